@@ -32,6 +32,8 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_dialog.h"
 #include "ui/framework/window_system.h"
+#include "ui/panes/balloon_beside.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -311,6 +313,7 @@ void CShutsujinCmdDialog::Open() {
 }
 
 void CShutsujinCmdDialog::Close() {
+    HideBalloon();
     ReleaseFocus();
     LoadDialogParts(293, 0);
     LoadDialogParts(282, 0);
@@ -784,11 +787,17 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
     if (m_bInputEnabled == 0) {
         return;
     }
+    if (record.nType == SEventRecord::kTypeFocus) {
+        UpdateBalloon();
+    } else if (record.nType == SEventRecord::kTypeKillFocus) {
+        HideBalloon();
+    }
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t id = rGetParam().uiDialogId;
         const uint32_t local = record.uiId - id;
         if (local >= kIdOfficer && local < kIdOfficer + kUnitNum) {
             EnterPersonButton(static_cast<int32_t>(local - kIdOfficer));
+            UpdateBalloon();
         } else if (local >= kIdSoldier && local < kIdSoldier + kUnitNum) {
             CallSliderDialog(static_cast<int32_t>(local - kIdSoldier));
             UpdateAll();
@@ -802,6 +811,7 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
             EnterEngunButton();
         } else if (local == kIdStrategist) {
             EnterStrategistButton();
+            UpdateBalloon();
         }
     }
     CQuorDialog::EventHandle(record);
@@ -939,6 +949,7 @@ int32_t CShutsujinCmdDialog::on_rl_up(EVENT_DATA* /*event*/) {
 int32_t CShutsujinCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
     m_bBalloon = !m_bBalloon;
     PlayDialogSE(2);
+    UpdateBalloon();
     return 1;
 }
 
@@ -966,6 +977,7 @@ int32_t CShutsujinCmdDialog::on_r1_up(EVENT_DATA* /*event*/) {
     if (focus >= 0 && focus < kUnitNum) {
         PlayDialogSE(1);
         EnterBulkPersonButton();
+        UpdateBalloon();
         return 1;
     }
     if (focus >= kFocusSoldier && focus < kFocusHeika && nGetNotSetKanouBushouNum() < m_nCandidate) {
@@ -989,6 +1001,48 @@ int32_t CShutsujinCmdDialog::on_r2_up(EVENT_DATA* /*event*/) {
 int32_t CShutsujinCmdDialog::on_r3_up(EVENT_DATA* /*event*/) {
     ClearUnitCommand();
     return 1;
+}
+
+// ======== the balloon ========
+
+void CShutsujinCmdDialog::HideBalloon() {
+    if (CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon(); balloon != nullptr) {
+        balloon->Hide();
+    }
+}
+
+void CShutsujinCmdDialog::UpdateBalloon() {
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    if (balloon == nullptr) {
+        return;
+    }
+    // The focused officer button (its unit's commander) or the strategist button (the strategist).
+    const CView* focused = g_WindowSystem.pGetFocusView();
+    CView* view = nullptr;
+    EPerson person = kNoPerson;
+    for (int32_t row = 0; row < kUnitNum && focused != nullptr; ++row) {
+        if (focused == m_apcOfficer[row]) {
+            view = m_apcOfficer[row];
+            person = m_Record.sUnit[row].pcPerson != nullptr ? m_Record.sUnit[row].pcPerson->eGetNumber() : kNoPerson;
+        }
+    }
+    const bool strategist = focused != nullptr && focused == m_pcStrategistBtn;
+    if (strategist) {
+        view = m_pcStrategistBtn;
+        person = realm_lookup::pcValidPerson(m_eStrategist) != nullptr ? m_eStrategist : kNoPerson;
+    }
+    if (!m_bBalloon || view == nullptr || person == kNoPerson) {
+        balloon->Hide();
+        return;
+    }
+    if (strategist) {
+        balloon->SetData_StrategistShutsujin(person);
+    } else {
+        balloon->SetData_PersonShutsujin(person);
+    }
+    const CNPOINT corner = view->ptGetAreaPosAbs();
+    balloon_beside::Show(*balloon, CREGION(corner.x, corner.y, view->rcGetArea().width, view->rcGetArea().height),
+                         view->rcGetArea().x);
 }
 
 // ======== the decision ========

@@ -164,6 +164,7 @@ public:
     const char* strGetSummary(int32_t i) const { return i >= 0 && i < kSummaryNum ? m_aszSummary[i] : ""; }
     const char* strGetHeader(int32_t i) const { return i >= 0 && i < kHeaderNum ? m_aszHeader[i] : ""; }
     bool isArmsPage() const { return m_bArmsPage; }
+    bool isBalloonOn() const { return m_bBalloon; }
     // The strategist's plan label for officer (at most 63 bytes, never a split character).
     static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
 
@@ -218,6 +219,10 @@ private:
     void CallHeikaDialog(int32_t row);
     void SenjouKakuninCommand();
     void ClearUnitCommand();
+    // The balloon of the focused officer or strategist while the balloon flag is set (officers kind 2,
+    // the strategist kind 28), beside the button; hidden otherwise.
+    void UpdateBalloon();
+    void HideBalloon();
     int32_t nFocus() const;
     // Runs a slider from minimum to maximum at value; true with value chosen.
     bool bRunSlider(const char* label, int32_t minimum, int32_t maximum, int32_t& value);

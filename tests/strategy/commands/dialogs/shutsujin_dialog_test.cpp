@@ -23,9 +23,12 @@
 #include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
 #include "strategy/commands/dialogs/toubatsu_cmd_dialog.h"
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
+#include "strategy/turn/turn_after_battle_foreigner.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
+#include "ui/panes/balloon_beside.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/nar_button.h"
 
 namespace shutsujin_dialog_test {
@@ -65,10 +68,12 @@ protected:
         SetParam(988, 0);
         list_run_log::SetMiddleMapAnswer(nullptr);
         shutsujin_player_form::Install(nullptr);
+        toubatsu_player_form::Install(nullptr);
     }
     void TearDown() override {
         list_run_log::SetMiddleMapAnswer(nullptr);
         shutsujin_player_form::Install(nullptr);
+        toubatsu_player_form::Install(nullptr);
         CCommandDialogTest::TearDown();
     }
     // A sortie record of type from city to target.
@@ -90,6 +95,41 @@ protected:
                                              : std::string("-"));
         }
         return out;
+    }
+    // Army g of district from city on target with officer's one unit of soldiers.
+    static void Army(int32_t g, int32_t district, int32_t city, int32_t target, int32_t officer, int32_t soldiers) {
+        using S = SGunzeiSaveData;
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<S::kLeader>(officer);
+        r->Set<S::kDistrict>(district);
+        r->Set<S::kCity>(city);
+        r->Set<S::kTargetCity>(target);
+        r->SetAt<S::kButai>(0, officer);
+        SButaiSaveData* b = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
+        b->Set<SButaiSaveData::kSoldier>(soldiers);
+        b->Set<SButaiSaveData::kGunzei>(g);
+        pcPerson(officer)->SetLocationGunzei(static_cast<EGunzei>(g));
+    }
+    // The middle map answered with the cities of picks in turn (-1 a cancel; a cancel once they run out).
+    static std::vector<int32_t>& rMapPicks() {
+        static std::vector<int32_t> s_Picks;
+        return s_Picks;
+    }
+    static void AnswerMapWithPicks() {
+        list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+            std::vector<int32_t>& picks = rMapPicks();
+            const int32_t pick = picks.empty() ? -1 : picks.front();
+            if (!picks.empty()) {
+                picks.erase(picks.begin());
+            }
+            int32_t row = -1;
+            for (uint32_t i = 0; i < call.uiCount; ++i) {
+                const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+                row = city != nullptr && city->eGetNumber() == pick ? static_cast<int32_t>(i) : row;
+            }
+            *result = list_run_log::nAnswerList(call, row);
+            return true;
+        });
     }
     static std::string strQuestions() {
         std::string out;
@@ -502,35 +542,9 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
     m_Screen.Start(kGroups);
     shutsujin_cmd_run::InstallPlayerForm();
     constexpr int32_t kAllyArmy = 1;
-    {
-        using S = SGunzeiSaveData;
-        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(kAllyArmy));
-        r->Set<S::kLeader>(31);
-        r->Set<S::kDistrict>(kAllyDistrict);
-        r->Set<S::kCity>(5);
-        r->Set<S::kTargetCity>(kTarget);
-        r->SetAt<S::kButai>(0, 31);
-        SButaiSaveData* b = g_GameData.cGetButaiElement()->pGetRecord(31u);
-        b->Set<SButaiSaveData::kSoldier>(3000);
-        b->Set<SButaiSaveData::kGunzei>(kAllyArmy);
-        pcPerson(31)->SetLocationGunzei(static_cast<EGunzei>(kAllyArmy));
-    }
+    Army(kAllyArmy, kAllyDistrict, 5, kTarget, 31, 3000);
     RebuildAll();
-    // The map's answers in turn: a city number, or -1 for a cancel.
-    static std::vector<int32_t> s_Picks;
-    list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
-        const int32_t pick = s_Picks.empty() ? -1 : s_Picks.front();
-        if (!s_Picks.empty()) {
-            s_Picks.erase(s_Picks.begin());
-        }
-        int32_t row = -1;
-        for (uint32_t i = 0; i < call.uiCount; ++i) {
-            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
-            row = city != nullptr && city->eGetNumber() == pick ? static_cast<int32_t>(i) : row;
-        }
-        *result = list_run_log::nAnswerList(call, row);
-        return true;
-    });
+    AnswerMapWithPicks();
     const struct {
         const char* pszName;
         std::vector<int32_t> picks;
@@ -546,7 +560,7 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
         SCOPED_TRACE(c.pszName);
         yes_no_script::Clear();
         g_CommitJournal.Clear();
-        s_Picks = c.picks;
+        rMapPicks() = c.picks;
         for (const bool yes : c.answers) {
             yes_no_script::PushAnswer(yes);
         }
@@ -604,6 +618,162 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     EXPECT_EQ(seen, "arms ");
     EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
     EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A subjugating army asks a city for help against the tribe it fights. The player's own army asks his
+// city 1 (of the district he rules directly): the subjugation's formation dialog opens, a cancel asks
+// 10683 (yes gives up, no opens it again). An ally's army asks him: he picks the sending city on the
+// middle map around the fight; a cancelled map asks 11011, whose yes refuses (-1), and city 2, of a
+// district he has delegated, asks 10709 before it forms.
+TEST_F(ShutsujinDialogTest, ASubjugationsCallIsAnsweredByThePlayer) {
+    m_Screen.Start(kGroups);
+    shutsujin_cmd_run::InstallPlayerForm();
+    AnswerMapWithPicks();
+    const char* decide = "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n";
+    const std::string cancelThenDecide = std::string("wait 2\npress B\nwait 4\n") + decide;
+    const struct {
+        const char* pszName;
+        bool bOwn;
+        std::string script;
+        std::vector<int32_t> picks;
+        std::vector<bool> answers;
+        const char* pszQuestions;
+        bool bSent;
+        bool bDialog;
+    } cases[] = {
+        {"own city cancels, forms again", true, cancelThenDecide, {}, {false}, "10683n", true, true},
+        {"own city decides", true, decide, {}, {}, "", true, true},
+        {"own city cancels and gives up", true, "wait 2\npress B\nwait 4\n", {}, {true}, "10683y", false, true},
+        {"the ally refused", false, "wait 2\n", {-1}, {true}, "11011y", false, false},
+        {"the ally helped from city 2", false, decide, {-1, kSource}, {false, true}, "11011n 10709y", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        yes_no_script::Clear();
+        g_CommitJournal.Clear();
+        mes_transcript::Clear();
+        for (const int32_t city : {1, kSource, 7}) {
+            pcCity(city)->SetSoldier(30000);
+        }
+        pcDistrict(kPlayerDistrict)->SetFood(100000);
+        pcDistrict(kPlayerAiDistrict)->SetFood(100000);
+        // The tribe stays at the fight's city; the asking army fights it there.
+        const int32_t fight = c.bOwn ? 1 : kTarget;
+        g_GameData.cGetForeignerGunzeiElement()->pGetRecord(kForeignArmy)->Set<SForeignerGunzeiSaveData::kCity>(fight);
+        if (c.bOwn) {
+            Army(5, kPlayerDistrict, 0, fight, kPlayerSovereign, 3000);
+        } else {
+            Army(5, kAllyDistrict, 5, fight, 31, 3000);
+        }
+        RebuildAll();
+        const EGunzei tribe = _MakeForeignerGunzei(pcCity(fight));
+        ASSERT_NE(tribe, -1);
+        rMapPicks() = c.picks;
+        for (const bool yes : c.answers) {
+            yes_no_script::PushAnswer(yes);
+        }
+        yes_no_script::SetUnscriptedAnswer(true);
+        bool dialog = false;
+        m_Screen.EveryFrame([&] { dialog = dialog || dynamic_cast<CToubatsuCmdDialog*>(g_WindowSystem.pGetModalView()); });
+        EGunzei out = static_cast<EGunzei>(40);
+        m_Screen.Play(c.script.c_str(), [&] {
+            CStrategyToubatsuCmdCtrl::DoCommandEngun(m_Screen.pHeap(), m_Screen.pHeap(), out, static_cast<EForce>(-1),
+                                                     static_cast<ECity>(c.bOwn ? 1 : kSource), tribe,
+                                                     static_cast<EGunzei>(5), static_cast<ECity>(fight));
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        const std::string asked = strQuestions();
+        EXPECT_EQ(asked.substr(0, std::string(c.pszQuestions).size()), c.pszQuestions) << asked;
+        EXPECT_EQ(dialog, c.bDialog);
+        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyToubatsuCmdCtrl::PostProcess"), c.bSent ? 1u : 0u);
+        EXPECT_NE(strTold().find("narration 10708"), std::string::npos) << strTold();
+        if (c.bSent) {
+            ASSERT_NE(out, 40);
+            ASSERT_NE(out, -1);
+            EXPECT_EQ(g_GameData.cGetGunzeiElement()->pcGetGunzei(out)->nGetState(), 3);
+        } else {
+            EXPECT_EQ(out, c.bOwn ? 40 : -1);
+        }
+        // The armies of this case leave the table for the next, their officers back in their cities.
+        for (const int32_t g : {static_cast<int32_t>(out), static_cast<int32_t>(tribe), 5}) {
+            CGunzei* army = g >= 0 && g < 40 ? g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)) : nullptr;
+            if (army == nullptr) {
+                continue;
+            }
+            for (int32_t p = 0; g != tribe && p < CPerson::kPersonNum; ++p) {
+                if (CPerson* officer = pcPerson(p);
+                    officer != nullptr && officer->eGetLocation() == CPerson::kLocationGunzeiFirst + g) {
+                    officer->SetLocationCity(army->eGetCity());
+                    officer->pGetRecord()->Set<SPersonSaveData::kDoneFlag>(0);
+                }
+            }
+            army->ClearGunzei();
+        }
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to
+// its right while the button's left edge, its width and the balloon's width stay left of x = 869, else
+// to its left; an empty unit, another button or + again hide it.
+TEST_F(ShutsujinDialogTest, TheBalloonBesideTheFocusedOfficer) {
+    const struct {
+        int32_t nLeft, nWidth, nBalloon;
+        bool bRight;
+    } sides[] = {{700, 110, 100, false}, {24, 110, 300, true}, {600, 110, 158, true}, {600, 110, 159, false}};
+    for (const auto& c : sides) {
+        EXPECT_EQ(balloon_beside::bOpensRight(c.nLeft, c.nWidth, c.nBalloon), c.bRight) << c.nLeft << " " << c.nBalloon;
+    }
+    m_Screen.Start(kGroups);
+    ASSERT_TRUE(CBalloonInfoManager::Create(m_Screen.pHeap()));
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    ASSERT_NE(balloon, nullptr);
+    {
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
+        record.sUnit[5] = SShutsujinUnitParam{pcPerson(15), pcPerson(15)->eGetHeika(), 1000, 0};
+        record.eStrategist = static_cast<EPerson>(16);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(0), 0);
+        EXPECT_FALSE(balloon->isVisible());
+        dialog.on_st_up(nullptr);
+        ASSERT_TRUE(dialog.isBalloonOn());
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->nGetType(), 2);
+        EXPECT_EQ(balloon->pGetRecord(), pcPerson(kPlayerRuler));
+        EXPECT_EQ(balloon->nGetSide(), balloon_beside::kSideRight);
+        EXPECT_EQ(balloon->rcGetTargetRegion().x, dialog.pcGetOfficerButton(0)->ptGetAreaPosAbs().x);
+        // Unit 6 stands at the right: its balloon opens to the left, ending over the button's right edge.
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(5), 0);
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->pGetRecord(), pcPerson(15));
+        CNPOINT size;
+        balloon->GetBalloonSize(size);
+        const CQuorStrNarButton* right = dialog.pcGetOfficerButton(5);
+        ASSERT_FALSE(balloon_beside::bOpensRight(right->rcGetArea().x, right->rcGetArea().width, size.x));
+        EXPECT_EQ(balloon->nGetSide(), balloon_beside::kSideLeft);
+        EXPECT_EQ(balloon->ptGetOffset().x, size.x - right->rcGetArea().width);
+        g_WindowSystem.SetFocusView(dialog.pcGetStrategistButton(), 0);
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->nGetType(), 28);
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(2), 0);
+        EXPECT_FALSE(balloon->isVisible());
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(0), 0);
+        EXPECT_TRUE(balloon->isVisible());
+        dialog.on_st_up(nullptr);
+        EXPECT_FALSE(balloon->isVisible());
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    CBalloonInfoManager::Destroy();
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
