@@ -23,8 +23,10 @@
 #include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
 #include "strategy/commands/dialogs/toubatsu_cmd_dialog.h"
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
+#include "strategy/screen/force_map.h"
 #include "strategy/turn/turn_after_battle_foreigner.h"
 #include "support/text_golden.h"
+#include "rules/cmd_ctrl_util.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/panes/balloon_beside.h"
@@ -774,6 +776,74 @@ TEST_F(ShutsujinDialogTest, TheBalloonBesideTheFocusedOfficer) {
         dialog.bRemoveFromManager();
     }
     CBalloonInfoManager::Destroy();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The player's sortie from the force map: the military button opens its menu, the sortie button asks
+// the controller and runs the command (the target map answered: city 3), the formation dialog formed
+// by Y and decided, the commit, the screen active again; a transcript golden. City 2 is handed to the
+// district the player rules directly, where the city's commands are offered.
+TEST_F(ShutsujinDialogTest, APlayersSortieFromTheForceMap) {
+    pcCity(kSource)->SetDistrict(static_cast<EDistrict>(kPlayerDistrict));
+    RebuildAll();
+    m_Screen.Start(kGroups);
+    yes_no_script::SetUnscriptedAnswer(true);
+    std::string picked;
+    static std::string* s_pPicked = nullptr;
+    s_pPicked = &picked;
+    list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        int32_t row = -1;
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+            row = city != nullptr && city->eGetNumber() == kTarget ? static_cast<int32_t>(i) : row;
+        }
+        *s_pPicked = "target map: " + std::to_string(call.uiCount) + " cities, city " +
+                     (row >= 0 ? std::to_string(kTarget) + " chosen" : std::string("none chosen"));
+        *result = list_run_log::nAnswerList(call, row);
+        return true;
+    });
+    const auto push = [](CForceMap& screen, int32_t index) {
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = cmdctrl_util::GetButtonEventID(10060, index);
+        screen.EventHandle(record);
+    };
+    std::string last;
+    m_Screen.EveryFrame([&] {
+        if (const CShutsujinCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+            const std::string line = "formation: " + strUnits(*dialog) + "; reserve " +
+                                     std::to_string(dialog->nGetYobihei()) + "; left " + dialog->strGetSummary(1) +
+                                     " soldiers, " + dialog->strGetSummary(2) + " food";
+            if (line != last) {
+                m_Screen.Note(line);
+                last = line;
+            }
+        }
+    });
+    {
+        CForceMap screen;
+        ASSERT_TRUE(screen.Create(static_cast<ECity>(kSource), 1, m_Screen.pHeap()));
+        screen.SetActive(1);
+        push(screen, 6);
+        m_Screen.Note("military menu " + std::to_string(screen.nGetSubCmdMenu()) + ", sortie button " +
+                      (screen.pcGetButton(17)->isVisible() && screen.pcGetButton(17)->isPushable() ? "offered" : "refused"));
+        m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n", [&] {
+            push(screen, 17);
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        m_Screen.Note("closed");
+        m_Screen.Note(picked);
+        m_Screen.Note("questions: " + strQuestions());
+        m_Screen.Note(strJournal());
+        m_Screen.Note(std::string("screen active ") + std::to_string(screen.isActive()) + ", leave " +
+                      std::to_string(screen.isLeave()));
+        screen.Destroy();
+    }
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyShutsujinCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    const CCity* source = pcCity(kSource);
+    m_Screen.Note("city 2 keeps " + std::to_string(source->nGetSoldier()) + " soldiers");
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("sortie_force_map"), m_Screen.strLog()));
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
