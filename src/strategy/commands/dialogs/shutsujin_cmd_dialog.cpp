@@ -33,6 +33,8 @@
 #include "ui/dialogs/slider_dialog.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_beside.h"
+#include "ui/panes/pane_parts.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
@@ -46,12 +48,18 @@ constexpr int32_t kParamFoodMargin = 443;
 constexpr int32_t kUnitX = 24;
 constexpr int32_t kUnitPitch = 118;
 constexpr int32_t kUnitWidth = 110;
+// Each unit is a column: the commander's face button, then his soldiers and troop arm below it.
 constexpr int32_t kOfficerY = 136;
-constexpr int32_t kOfficerHeight = 60;
-constexpr int32_t kSoldierY = 200;
-constexpr int32_t kHeikaY = 240;
+constexpr int32_t kOfficerHeight = 132;
+constexpr int32_t kSoldierY = kOfficerY + 135;
+constexpr int32_t kHeikaY = kOfficerY + 176;
 constexpr int32_t kButtonHeight = 36;
-constexpr int32_t kRowY = 292;
+constexpr int32_t kRowY = kHeikaY + 48;
+constexpr int32_t kGuideY = kRowY + 48;
+// The face inside the face button, and the strategist's plate over the foot of his face.
+constexpr CREGION kFaceInButton{7, 5, 96, 122};
+constexpr int32_t kPlanPlateY = 96;
+constexpr int32_t kPlanPlateHeight = 30;
 constexpr int32_t kSummaryX = 850;
 constexpr int32_t kButtonPart = 315;
 constexpr int32_t kFontSize = 20;
@@ -366,6 +374,28 @@ void CShutsujinCmdDialog::CreateRows() {
              CParamView2::SLayoutParamBase{kUnitX + (i % 4) * 246, 60 + (i / 4) * 34, 240, 32}, "");
     }
     make(m_pcEffect, id + 0x40, CParamView2::SLayoutParamBase{600, kRowY, 240, 36}, kLabelEffect);
+    // The faces over the face buttons (the strategist's last), shown while the button has an officer.
+    for (int32_t i = 0; i <= kUnitNum; ++i) {
+        m_apcFace[i] = pane_parts::pcOwnSprite(
+            allocator, view,
+            CREGION(kUnitX + i * kUnitPitch + kFaceInButton.x, kOfficerY + kFaceInButton.y, kFaceInButton.width,
+                    kFaceInButton.height),
+            priority);
+        m_anFace[i] = kNoFace;
+        if (m_apcFace[i] != nullptr) {
+            m_apcFace[i]->SetVisible(0);
+        }
+    }
+    if (IsAbleToSangun(m_Record.eType)) {
+        m_pcPlan = pNewWidgetObject<CParamView2>(allocator);
+        if (m_pcPlan != nullptr) {
+            const CParamView2::SLayoutParamBase region{kUnitX + kUnitNum * kUnitPitch, kOfficerY + kPlanPlateY,
+                                                       kUnitWidth, kPlanPlateHeight};
+            const CParamView2::SLayoutParam layout = RowLayout(region);
+            m_pcPlan->Create(id + 0x41, priority + 1, &region, &layout, view, allocator, kFontSize);
+            m_pcPlan->set_left(kLabelSangun);
+        }
+    }
 }
 
 void CShutsujinCmdDialog::DeleteRows() {
@@ -376,6 +406,8 @@ void CShutsujinCmdDialog::DeleteRows() {
         DropDialogChild(row, pAllocator());
     }
     DropDialogChild(m_pcEffect, pAllocator());
+    DropDialogChild(m_pcPlan, pAllocator());
+    DropEachTerminated(m_apcFace, pAllocator());
     for (CKeyGuideHelper*& guide : m_apcGuide) {
         DeleteWidgetObject(guide, pAllocator());
     }
@@ -424,7 +456,7 @@ void CShutsujinCmdDialog::CreateButton() {
             continue;
         }
         m_apcGuide[i] =
-            cmd_dialog_key_guide::pcCreate(CREGION(kUnitX + i * 200, 340, 190, 36), priority + 1, view, allocator);
+            cmd_dialog_key_guide::pcCreate(CREGION(kUnitX + i * 200, kGuideY, 190, 36), priority + 1, view, allocator);
         if (m_apcGuide[i] != nullptr) {
             m_apcGuide[i]->SetText(kGuideTexts[i][0], 90, kGuideTexts[i][1], kGuideTexts[i][1] != nullptr ? 90 : 0, 4);
         }
@@ -529,7 +561,9 @@ void CShutsujinCmdDialog::UpdatePersonView() {
         if (unit.pcPerson != nullptr && unit.pcPerson->eGetNumber() == m_eStrategist) {
             m_eStrategist = kNoPerson;
         }
-        std::snprintf(m_aszOfficer[row], kTextBytes, "%s", unit.pcPerson != nullptr ? unit.pcPerson->strGetFullName() : "-");
+        // A commander shows his face; an empty unit its dash.
+        std::snprintf(m_aszOfficer[row], kTextBytes, "%s", unit.pcPerson != nullptr ? "" : "-");
+        ShowFace(row, unit.pcPerson);
         if (unit.pcPerson != nullptr) {
             std::snprintf(m_aszSoldier[row], kTextBytes, "%d", unit.nHeiryoku);
         } else {
@@ -570,14 +604,27 @@ void CShutsujinCmdDialog::UpdatePersonView() {
         const CPerson* strategist = realm_lookup::pcValidPerson(m_eStrategist);
         char label[64];
         MakePlanLabel(strategist, label);
-        if (strategist != nullptr) {
-            std::snprintf(m_szStrategist, sizeof(m_szStrategist), "%s %s", strategist->strGetFullName(), label);
-        } else {
-            std::snprintf(m_szStrategist, sizeof(m_szStrategist), "%s", kLabelSangun);
+        std::snprintf(m_szStrategist, sizeof(m_szStrategist), "%s", strategist != nullptr ? "" : "-");
+        ShowFace(kUnitNum, strategist);
+        if (m_pcPlan != nullptr) {
+            m_pcPlan->set_right(strategist != nullptr ? label : "");
         }
         m_pcStrategistBtn->SetString(m_szStrategist, nullptr, TEXT_LOCATE_CENTER);
         m_pcStrategistBtn->SetNarrationMsg(nullptr, CreateMessage(CMsgArgs(kMsgNoStrategist)));
     }
+}
+
+void CShutsujinCmdDialog::ShowFace(int32_t i, const CPerson* officer) {
+    if (i < 0 || i > kUnitNum || m_apcFace[i] == nullptr) {
+        return;
+    }
+    const int32_t face = officer != nullptr ? officer->nGetFace() : kNoFace;
+    if (face != kNoFace && face != m_anFace[i]) {
+        pane_parts::DrawFace(m_apcFace[i], face, pAllocator());
+    }
+    m_anFace[i] = face;
+    const CView* view = pcGetDialogView();
+    m_apcFace[i]->SetVisible(face != kNoFace && (view == nullptr || view->isVisible()) ? 1 : 0);
 }
 
 void CShutsujinCmdDialog::UpdateStrategistEffect() {
@@ -668,6 +715,12 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
         show(row);
     }
     show(m_pcEffect);
+    show(m_pcPlan);
+    for (int32_t i = 0; i <= kUnitNum; ++i) {
+        if (m_apcFace[i] != nullptr) {
+            m_apcFace[i]->SetVisible(visible != 0 && m_anFace[i] != kNoFace ? 1 : 0);
+        }
+    }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         show(guide);
     }
@@ -696,8 +749,15 @@ bool CShutsujinCmdDialog::bAddToManager() {
             row->bAddToManager();
         }
     }
-    if (m_pcEffect != nullptr) {
-        m_pcEffect->bAddToManager();
+    for (CParamView2* row : {m_pcEffect, m_pcPlan}) {
+        if (row != nullptr) {
+            row->bAddToManager();
+        }
+    }
+    for (CImageSprite* face : m_apcFace) {
+        if (face != nullptr) {
+            face->bAddToManager();
+        }
     }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         if (guide != nullptr) {

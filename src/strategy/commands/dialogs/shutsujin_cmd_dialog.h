@@ -16,6 +16,7 @@ class CCity;
 class CDistrict;
 class CForce;
 class CGunzei;
+class CImageSprite;
 class CKeyGuideHelper;
 class CParamView2;
 class CPerson;
@@ -24,6 +25,9 @@ class CQuorStrNarButton;
 class CShutsujinCmdDialog : public CStrategyBaseCmdDialog2 {
 public:
     static constexpr int32_t kUnitNum = SStrategyShutsujinCmdParam::kUnitNum;
+    // The frame the commands open it in: its height and the decide button's place.
+    static constexpr int32_t kFrameHeight = 510;
+    static constexpr int32_t kFrameDecideY = 456;
     static constexpr int32_t kCandidateMax = 1300;
     static constexpr int32_t kSummaryNum = 10;
     // Focus indices: officers 0..5, soldiers 6..11, arms 12..17, reserve 18, request 19, strategist 20.
@@ -207,6 +211,8 @@ private:
     void UpdateCommonParam();
     void UpdatePersonView();
     void UpdateStrategistEffect();
+    // Face i (6: the strategist) shows officer's face, or none for null.
+    void ShowFace(int32_t i, const CPerson* officer);
     void ApplyPages();
     void LinkPad();
     void EnterPersonButton(int32_t row);
@@ -259,6 +265,12 @@ private:
     CParamView2* m_apcSummary[kSummaryNum] = {};
     CParamView2* m_apcHeader[kHeaderNum] = {};
     CParamView2* m_pcEffect = nullptr;
+    // The strategist's plate over the foot of his face: "参軍" and his plans.
+    CParamView2* m_pcPlan = nullptr;
+    // The faces of the six commanders and the strategist (last) and the face each shows (kNoFace: none).
+    static constexpr int32_t kNoFace = -1;
+    CImageSprite* m_apcFace[kUnitNum + 1] = {};
+    int32_t m_anFace[kUnitNum + 1] = {};
     CKeyGuideHelper* m_apcGuide[4] = {};
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};

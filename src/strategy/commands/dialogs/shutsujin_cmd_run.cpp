@@ -20,8 +20,8 @@
 
 namespace shutsujin_cmd_run_cpp {
 
-constexpr int32_t kDialogHeight = 440;
-constexpr int32_t kDecideY = 386;
+constexpr int32_t kDialogHeight = CShutsujinCmdDialog::kFrameHeight;
+constexpr int32_t kDecideY = CShutsujinCmdDialog::kFrameDecideY;
 constexpr E_DLGCAPTION kCaptionSortie = static_cast<E_DLGCAPTION>(4);
 constexpr E_DLGCAPTION kCaptionToubatsu = static_cast<E_DLGCAPTION>(146);
 constexpr EHelpId kHelpSortie = static_cast<EHelpId>(201);

@@ -340,7 +340,7 @@ TEST_F(ShutsujinDialogTest, TheQuestionsBeforeADecisionInOrder) {
     yes_no_script::PushAnswer(true);
     SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
     const int32_t decided = m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 3\npress A\nwait 4\n", [&] {
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         CShutsujinCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(record);
@@ -388,7 +388,7 @@ TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
         g_CommitJournal.Clear();
     };
     const auto sortie = [&](SStrategyShutsujinCmdParam record) {
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         CShutsujinCmdDialog dialog;
         if (cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(201),
                                    [&](CShutsujinCmdDialog& d) { d.SetParam(record); }, record)) {
@@ -407,7 +407,7 @@ TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
         record.eTargetCity = static_cast<ECity>(kSource);
         record.eType = SHUTSUZIN_GEIGEKI_ENGUN;
         record.bSpeech = 1;
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 146);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 146);
         CToubatsuCmdDialog dialog;
         if (cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(362),
                                    [&](CToubatsuCmdDialog& d) { d.SetParam(record); }, record)) {
@@ -514,20 +514,27 @@ TEST_F(ShutsujinDialogTest, APlayersSortieSession) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-// The formation dialog of a sortie from city 2 on city 3 after the automatic formation, through the gl
-// backend with the synthetic font: the header, the six units, the strategist, the reserve and request
-// buttons and the figures left behind.
+// The formation dialog of a sortie from city 2 on city 3 after the automatic formation and a second
+// unit, through the gl backend with the synthetic font and the sample faces: the header, the six units
+// (two commanders' faces), the strategist's face and plate, the reserve and request buttons and the
+// figures left behind.
 TEST_F(ShutsujinDialogTest, ThePicture) {
     CCommandGlScreen screen;
     screen.Start();
+    for (const int32_t officer : {15, 16, 17}) {
+        pcPerson(officer)->pGetRecord()->Set<SPersonSaveData::kFace>(officer - 14);
+    }
     {
         CShutsujinCmdDialog dialog;
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 440, 386, 4);
+        SQuorDialogParam param = MakeParam(screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         dialog.Initialize(param);
         dialog.SetParam(Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget));
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         dialog.Open();
         dialog.AutoSet();
+        dialog.SetUnitPerson(1, pcPerson(16));
+        dialog.SetStrategist(static_cast<EPerson>(17));
+        dialog.UpdateAll();
         EXPECT_NE(dialog.rGetRecord().sUnit[0].pcPerson, nullptr);
         EXPECT_NE(dialog.pcGetReserveButton(), nullptr);
         EXPECT_TRUE(picture_golden::MatchesGolden("shutsujin_dialog", screen.Picture()));
@@ -606,7 +613,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress RIGHT\nwait 1\npress A\n"
                   "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 2\npress B\nwait 3\n",
                   [&] {
-                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
                       CShutsujinCmdDialog dialog;
                       dialog.Initialize(param);
                       dialog.SetParam(record);
@@ -737,7 +744,7 @@ TEST_F(ShutsujinDialogTest, TheBalloonBesideTheFocusedOfficer) {
         record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
         record.sUnit[5] = SShutsujinUnitParam{pcPerson(15), pcPerson(15)->eGetHeika(), 1000, 0};
         record.eStrategist = static_cast<EPerson>(16);
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         CShutsujinCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(record);
