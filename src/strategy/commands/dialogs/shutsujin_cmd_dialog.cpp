@@ -59,6 +59,10 @@ constexpr int32_t kGuideY = kRowY + 48;
 // The face inside the face button, and the strategist's plate over the foot of his face.
 constexpr CREGION kFaceInButton{7, 5, 96, 122};
 constexpr int32_t kPlanPlateY = 96;
+// The workplace icon on the face: UI part 1473 + the building design's kind, of group 95.
+constexpr CNPOINT kWorkplaceAt{55, 5};
+constexpr int32_t kWorkplacePart = 1473;
+constexpr int32_t kWorkplaceGroup = 95;
 constexpr int32_t kPlanPlateHeight = 30;
 constexpr int32_t kSummaryX = 850;
 constexpr int32_t kButtonPart = 315;
@@ -408,6 +412,10 @@ void CShutsujinCmdDialog::DeleteRows() {
     DropDialogChild(m_pcEffect, pAllocator());
     DropDialogChild(m_pcPlan, pAllocator());
     DropEachTerminated(m_apcFace, pAllocator());
+    DropEachTerminated(m_apcWork, pAllocator());
+    for (int32_t& work : m_anWork) {
+        work = -1;
+    }
     for (CKeyGuideHelper*& guide : m_apcGuide) {
         DeleteWidgetObject(guide, pAllocator());
     }
@@ -615,16 +623,35 @@ void CShutsujinCmdDialog::UpdatePersonView() {
 }
 
 void CShutsujinCmdDialog::ShowFace(int32_t i, const CPerson* officer) {
-    if (i < 0 || i > kUnitNum || m_apcFace[i] == nullptr) {
+    if (i < 0 || i > kUnitNum) {
         return;
     }
+    CView* view = pcGetDialogView();
+    const int32_t shown = view == nullptr || view->isVisible() ? 1 : 0;
     const int32_t face = officer != nullptr ? officer->nGetFace() : kNoFace;
-    if (face != kNoFace && face != m_anFace[i]) {
-        pane_parts::DrawFace(m_apcFace[i], face, pAllocator());
+    if (m_apcFace[i] != nullptr) {
+        if (face != kNoFace && face != m_anFace[i]) {
+            pane_parts::DrawFace(m_apcFace[i], face, pAllocator());
+        }
+        m_apcFace[i]->SetVisible(face != kNoFace ? shown : 0);
     }
     m_anFace[i] = face;
-    const CView* view = pcGetDialogView();
-    m_apcFace[i]->SetVisible(face != kNoFace && (view == nullptr || view->isVisible()) ? 1 : 0);
+    const int32_t work = officer != nullptr ? officer->nGetWorkplaceKind() : -1;
+    if (work != m_anWork[i]) {
+        DropTerminated(m_apcWork[i], pAllocator());
+        m_anWork[i] = work;
+        if (work >= 0 && view != nullptr) {
+            m_apcWork[i] = pane_parts::pcPartSprite(
+                pAllocator(), view, CNPOINT(kUnitX + i * kUnitPitch + kWorkplaceAt.x, kOfficerY + kWorkplaceAt.y),
+                rGetParam().uiPriority + 3, kWorkplacePart + work, kWorkplaceGroup);
+            if (m_apcWork[i] != nullptr) {
+                m_apcWork[i]->bAddToManager();
+            }
+        }
+    }
+    if (m_apcWork[i] != nullptr) {
+        m_apcWork[i]->SetVisible(shown);
+    }
 }
 
 void CShutsujinCmdDialog::UpdateStrategistEffect() {
@@ -720,6 +747,7 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
         if (m_apcFace[i] != nullptr) {
             m_apcFace[i]->SetVisible(visible != 0 && m_anFace[i] != kNoFace ? 1 : 0);
         }
+        show(m_apcWork[i]);
     }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         show(guide);

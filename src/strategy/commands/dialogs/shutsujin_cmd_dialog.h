@@ -169,6 +169,8 @@ public:
     const char* strGetHeader(int32_t i) const { return i >= 0 && i < kHeaderNum ? m_aszHeader[i] : ""; }
     bool isArmsPage() const { return m_bArmsPage; }
     bool isBalloonOn() const { return m_bBalloon; }
+    // The building kind whose workplace icon face i (6: the strategist) shows, -1 for none.
+    int32_t nGetWorkplaceIcon(int32_t i) const { return i >= 0 && i <= kUnitNum && m_apcWork[i] != nullptr ? m_anWork[i] : -1; }
     // The strategist's plan label for officer (at most 63 bytes, never a split character).
     static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
 
@@ -211,7 +213,8 @@ private:
     void UpdateCommonParam();
     void UpdatePersonView();
     void UpdateStrategistEffect();
-    // Face i (6: the strategist) shows officer's face, or none for null.
+    // Face i (6: the strategist) shows officer's face, or none for null, with the icon of the building
+    // where he works (UI part 1473 + the design's kind) when he works at one.
     void ShowFace(int32_t i, const CPerson* officer);
     void ApplyPages();
     void LinkPad();
@@ -271,6 +274,9 @@ private:
     static constexpr int32_t kNoFace = -1;
     CImageSprite* m_apcFace[kUnitNum + 1] = {};
     int32_t m_anFace[kUnitNum + 1] = {};
+    // The workplace icons on the faces and the building kind each shows (-1: none).
+    CImageSprite* m_apcWork[kUnitNum + 1] = {};
+    int32_t m_anWork[kUnitNum + 1] = {-1, -1, -1, -1, -1, -1, -1};
     CKeyGuideHelper* m_apcGuide[4] = {};
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};

@@ -41,7 +41,7 @@ using namespace ai_realm_fixture::realm;
 constexpr int32_t kSource = kFrontCity;  // city 2 of the player's force, facing force 1's city 3
 constexpr int32_t kTarget = 3;
 constexpr int32_t kHeavy = 5;            // troop arm 5: heavy armour (heisou 2) of category 0
-constexpr std::initializer_list<int32_t> kGroups = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+constexpr std::initializer_list<int32_t> kGroups = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 95,
                                                     22, 23, 24, 26, 53, 282, 293, 295};
 
 class ShutsujinDialogTest : public CCommandDialogTest {
@@ -516,14 +516,21 @@ TEST_F(ShutsujinDialogTest, APlayersSortieSession) {
 
 // The formation dialog of a sortie from city 2 on city 3 after the automatic formation and a second
 // unit, through the gl backend with the synthetic font and the sample faces: the header, the six units
-// (two commanders' faces), the strategist's face and plate, the reserve and request buttons and the
-// figures left behind.
+// (two commanders' faces, the first with the icon of the building where he works), the strategist's
+// face and plate, the reserve and request buttons and the figures left behind. A unit emptied loses
+// its icon.
 TEST_F(ShutsujinDialogTest, ThePicture) {
     CCommandGlScreen screen;
-    screen.Start();
+    screen.StartWithMarkers();
     for (const int32_t officer : {15, 16, 17}) {
         pcPerson(officer)->pGetRecord()->Set<SPersonSaveData::kFace>(officer - 14);
     }
+    // Officer 15 works at city 2's building of kind 3 (slot 3), in action unit 5.
+    Unit(5, 0, kSource, -1, {15});
+    pcPerson(15)->pGetRecord()->Set<SPersonSaveData::kHouse>(kSource * 12 + 3);
+    RebuildAll();
+    ASSERT_EQ(pcPerson(15)->nGetWorkplaceKind(), 3);
+    ASSERT_EQ(pcPerson(16)->nGetWorkplaceKind(), -1);
     {
         CShutsujinCmdDialog dialog;
         SQuorDialogParam param = MakeParam(screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
@@ -537,7 +544,14 @@ TEST_F(ShutsujinDialogTest, ThePicture) {
         dialog.UpdateAll();
         EXPECT_NE(dialog.rGetRecord().sUnit[0].pcPerson, nullptr);
         EXPECT_NE(dialog.pcGetReserveButton(), nullptr);
+        ASSERT_EQ(dialog.rGetRecord().sUnit[0].pcPerson, pcPerson(15));
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(0), 3);
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(1), -1);
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(2), -1);
         EXPECT_TRUE(picture_golden::MatchesGolden("shutsujin_dialog", screen.Picture()));
+        dialog.SetUnitPerson(0, nullptr);
+        dialog.UpdateAll();
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(0), -1);
         dialog.Close();
     }
     screen.Stop();
