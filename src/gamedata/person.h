@@ -252,6 +252,9 @@ public:
     ECity eGetLocationCity() const;
     CCity* pGetLocationCity() const;
     CActionUnit* pGetLocationActionUnit() const;
+    // The kind (0..7) of the building design where he works: the first house of the action unit he
+    // stands in; -1 when he works at none.
+    int32_t nGetWorkplaceKind() const;
     CGunzei* pGetLocationGunzei() const;
     CForeignerCity* pGetLocationForeignerCity() const;
     CForeignerGunzei* pGetLocationForeignerGunzei() const;

@@ -75,6 +75,18 @@ CActionUnit* CPerson::pGetLocationActionUnit() const {
     return cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(code - kLocationActionUnitFirst));
 }
 
+int32_t CPerson::nGetWorkplaceKind() const {
+    const CActionUnit* unit = pGetLocationActionUnit();
+    EHouse houses[12] = {};
+    if (unit == nullptr || unit->GetHouse(houses) <= 0) {
+        return -1;
+    }
+    const CHouse* house = cGetHouseElement()->pcGetHouse(houses[0]);
+    const CHouseDesign* design = house != nullptr ? house->pGetDesign() : nullptr;
+    const int32_t kind = design != nullptr ? static_cast<int32_t>(design->eGetKind()) : -1;
+    return kind >= 0 && kind <= 7 ? kind : -1;
+}
+
 CGunzei* CPerson::pGetLocationGunzei() const {
     const int32_t code = eGetLocation();
     if (!IsInRange(code, kLocationGunzeiFirst, kLocationGunzeiNum)) {

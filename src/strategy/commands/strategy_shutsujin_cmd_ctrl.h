@@ -262,6 +262,28 @@ public:
     static SEngunSender ChooseEngunSender(const CCity& asked, const CDistrict& askedDistrict, const CForce& askedForce,
                                           EForce askingForce, const CCity* fight, bool preferUncut,
                                           PEngunCanGo canGo, int32_t enemy);
+    // The neighbours of fight held by force that pass canGo against enemy, into out (room for 6);
+    // their count (0 without fight).
+    static int32_t nGatherEngunCandidates(const CCity* fight, EForce force, int32_t enemy, PEngunCanGo canGo,
+                                          ECity* out);
+    // The player's answer to an ally's call: the sending city chosen on the middle map (caption 6,
+    // centred on centre) among candidates, each choice formed by form(context, city) (0 committed or 2
+    // gave up end it, any other result offers the choice again). A cancelled choice asks refusal
+    // (number 0 the absolute value of tuning parameter 308): yes stores -1 in out and ends it. A city
+    // of a district the player has delegated asks 10709 first.
+    using PEngunForm = int32_t (*)(void* context, ECity from);
+    static void ChooseEngunCityByPlayer(ovra::IMemoryAllocator* allocator, const ECity* candidates, int32_t count,
+                                        const CCity* centre, uint32_t refusal, EGunzei& out, PEngunForm form,
+                                        void* context);
+    template <class FForm>
+    static void ChooseEngunCityByPlayer(ovra::IMemoryAllocator* allocator, const ECity* candidates, int32_t count,
+                                        const CCity* centre, uint32_t refusal, EGunzei& out, FForm form) {
+        ChooseEngunCityByPlayer(
+            allocator, candidates, count, centre, refusal, out,
+            [](void* context, ECity from) { return (*static_cast<FForm*>(context))(from); }, &form);
+    }
+    // Narration 10708 of the units an answering army may still take (number 0).
+    static void NarrateEngunFreeUnits(int32_t free);
 };
 
 // Adds a formation's six rows to a commit's journal fields, as the sortie and subjugation commits

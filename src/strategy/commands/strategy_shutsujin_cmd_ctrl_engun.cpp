@@ -51,81 +51,6 @@ shutsujin_player_form::PFN_FORM s_pfnPlayerForm = nullptr;
 
 bool bAsk(uint32_t message) { return bYesNoNarration(CreateMessage(CMsgArgs(message)), nullptr); }
 
-// The player's answer to an ally's call: the sending city chosen on the middle map among candidates
-// (centred on centre), each choice formed by form (0 committed or 2 gave up end it, any other result
-// offers the choice again). A cancelled choice asks refusal (number 0 the absolute value of tuning
-// parameter 308): yes stores -1 in out and ends it. A city of a delegated district asks 10709 first.
-template <class FForm>
-void ChooseEngunCityByPlayer(CListCtrl& list, ovra::IMemoryAllocator* allocator, const ECity* candidates, int32_t count,
-                             const CCity* centre, uint32_t refusal, EGunzei& out, FForm form) {
-    CSelData rows[kEngunNearbyMax];
-    for (int32_t i = 0; i < count && i < kEngunNearbyMax; ++i) {
-        rows[i] = CSelData(realm_lookup::pcBoundCity(candidates[i]), 1, 0);
-    }
-    for (;;) {
-        for (int32_t i = 0; i < count; ++i) {
-            rows[i].SetSelected(false);
-        }
-        CListManager::AddCaption(static_cast<E_DLGCAPTION>(kEngunCaptionEngun));
-        CListManager::SetMiddleMapTarget(const_cast<CCity*>(centre), static_cast<EDataKind>(28));
-        const int32_t result =
-            list.nOpen(LISTTYPE_MIDDLEMAP, static_cast<EDataKind>(28), rows, static_cast<uint32_t>(count), 0, 1,
-                       LBMODE_NORMAL, nullptr, nullptr, 0x58000, static_cast<ECancel>(2), allocator, nullptr, 0, 0,
-                       nullptr, 0);
-        CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kEngunCaptionEngun));
-        CListManager::SetMiddleMapTarget(nullptr, kListDataNone);
-        if (result < 0) {
-            CMsgArgs args(refusal);
-            const int32_t fame = nAdjustParam(kEngunParamRefusal);
-            args.SetNum(0, fame < 0 ? -fame : fame);
-            if (bYesNoNarration(CreateMessage(args), nullptr)) {
-                out = static_cast<EGunzei>(-1);
-                return;
-            }
-            continue;
-        }
-        const CCity* chosen = result < count ? static_cast<const CCity*>(rows[result].pGetData()) : nullptr;
-        if (chosen == nullptr) {
-            continue;
-        }
-        const CDistrict* district = realm_lookup::pcValidDistrict(chosen->eGetDistrict());
-        if (district == nullptr || !district->IsUserDistrict()) {
-            CMsgArgs args(kEngunMsgDelegated);
-            args.SetCity(0, chosen);
-            if (!bYesNoNarration(CreateMessage(args), nullptr)) {
-                continue;
-            }
-        }
-        const int32_t formed = form(chosen->eGetNumber());
-        if (formed == kEngunHenseiDone || formed == kEngunHenseiGaveUp) {
-            return;
-        }
-    }
-}
-
-// The free units' narration (10708) for a call the player answers.
-void NarrateFreeUnits(int32_t free) {
-    CMsgArgs args(kEngunMsgFreeUnits);
-    args.SetNum(0, free);
-    Narration(CreateMessage(args), nullptr, 0, 0);
-}
-
-// The candidates next to target held by force that pass canGo against enemy; their count.
-int32_t nGatherEngunCandidates(const CCity* target, EForce force, int32_t enemy,
-                               CStrategyShutsujinCmdCtrl::PEngunCanGo canGo, ECity (&out)[kEngunNearbyMax]) {
-    if (target == nullptr) {
-        return 0;
-    }
-    ECity nearby[kEngunNearbyMax];
-    const int32_t found = target->GatherNearbyCities(nearby, force);
-    int32_t count = 0;
-    for (int32_t i = 0; i < found && i < kEngunNearbyMax; ++i) {
-        if (canGo(nearby[i], enemy)) {
-            out[count++] = nearby[i];
-        }
-    }
-    return count;
-}
 
 // The armies the tests script as sent, and whether a script is set.
 struct SEngunScript {
@@ -281,18 +206,8 @@ CStrategyShutsujinCmdCtrl::SEngunSender CStrategyShutsujinCmdCtrl::ChooseEngunSe
         sender.bPlayer = true;
         return sender;
     }
-    if (fight == nullptr) {
-        return sender;
-    }
-    ECity nearby[kEngunNearbyMax];
-    const int32_t found = fight->GatherNearbyCities(nearby, askedForce.eGetNumber());
     ECity candidates[kEngunNearbyMax];
-    int32_t count = 0;
-    for (int32_t i = 0; i < found && i < kEngunNearbyMax; ++i) {
-        if (canGo(nearby[i], enemy)) {
-            candidates[count++] = nearby[i];
-        }
-    }
+    const int32_t count = nGatherEngunCandidates(fight, askedForce.eGetNumber(), enemy, canGo, candidates);
     sender.eCity = eChooseEngunCity(candidates, count, preferUncut);
     return sender;
 }
@@ -336,6 +251,80 @@ int32_t CStrategyShutsujinCmdCtrl::GatherGeigekiEngunYouseiCity(int32_t budget, 
     return count;
 }
 
+// ---- the player's answers ----
+
+void CStrategyShutsujinCmdCtrl::ChooseEngunCityByPlayer(ovra::IMemoryAllocator* allocator, const ECity* candidates,
+                                                        int32_t count, const CCity* centre, uint32_t refusal,
+                                                        EGunzei& out, PEngunForm form, void* context) {
+    count = std::clamp(count, 0, kEngunNearbyMax);
+    CSelData rows[kEngunNearbyMax];
+    for (int32_t i = 0; i < count; ++i) {
+        rows[i] = CSelData(realm_lookup::pcBoundCity(candidates[i]), 1, 0);
+    }
+    CListCtrl list;
+    for (;;) {
+        for (int32_t i = 0; i < count; ++i) {
+            rows[i].SetSelected(false);
+        }
+        CListManager::AddCaption(static_cast<E_DLGCAPTION>(kEngunCaptionEngun));
+        CListManager::SetMiddleMapTarget(const_cast<CCity*>(centre), static_cast<EDataKind>(28));
+        const int32_t result =
+            list.nOpen(LISTTYPE_MIDDLEMAP, static_cast<EDataKind>(28), rows, static_cast<uint32_t>(count), 0, 1,
+                       LBMODE_NORMAL, nullptr, nullptr, 0x58000, static_cast<ECancel>(2), allocator, nullptr, 0, 0,
+                       nullptr, 0);
+        CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kEngunCaptionEngun));
+        CListManager::SetMiddleMapTarget(nullptr, kListDataNone);
+        if (result < 0) {
+            CMsgArgs args(refusal);
+            const int32_t fame = nAdjustParam(kEngunParamRefusal);
+            args.SetNum(0, fame < 0 ? -fame : fame);
+            if (bYesNoNarration(CreateMessage(args), nullptr)) {
+                out = static_cast<EGunzei>(-1);
+                return;
+            }
+            continue;
+        }
+        const CCity* chosen = result < count ? static_cast<const CCity*>(rows[result].pGetData()) : nullptr;
+        if (chosen == nullptr) {
+            continue;
+        }
+        const CDistrict* district = realm_lookup::pcValidDistrict(chosen->eGetDistrict());
+        if (district == nullptr || !district->IsUserDistrict()) {
+            CMsgArgs args(kEngunMsgDelegated);
+            args.SetCity(0, chosen);
+            if (!bYesNoNarration(CreateMessage(args), nullptr)) {
+                continue;
+            }
+        }
+        const int32_t formed = form(context, chosen->eGetNumber());
+        if (formed == kEngunHenseiDone || formed == kEngunHenseiGaveUp) {
+            return;
+        }
+    }
+}
+
+void CStrategyShutsujinCmdCtrl::NarrateEngunFreeUnits(int32_t free) {
+    CMsgArgs args(kEngunMsgFreeUnits);
+    args.SetNum(0, free);
+    Narration(CreateMessage(args), nullptr, 0, 0);
+}
+
+int32_t CStrategyShutsujinCmdCtrl::nGatherEngunCandidates(const CCity* target, EForce force, int32_t enemy,
+                                                          PEngunCanGo canGo, ECity* out) {
+    if (target == nullptr || out == nullptr) {
+        return 0;
+    }
+    ECity nearby[kEngunNearbyMax];
+    const int32_t found = target->GatherNearbyCities(nearby, force);
+    int32_t count = 0;
+    for (int32_t i = 0; i < found && i < kEngunNearbyMax; ++i) {
+        if (canGo(nearby[i], enemy)) {
+            out[count++] = nearby[i];
+        }
+    }
+    return count;
+}
+
 // ---- the reinforcement ----
 
 void CStrategyShutsujinCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* system,
@@ -373,7 +362,7 @@ void CStrategyShutsujinCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator
             record();
             return;
         }
-        NarrateFreeUnits(free);
+        NarrateEngunFreeUnits(free);
         if (sender.bOwnForce) {
             param.eCity = city;
             param.eYouseiCity = city;
@@ -382,8 +371,7 @@ void CStrategyShutsujinCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator
         }
         ECity candidates[kEngunNearbyMax];
         const int32_t count = nGatherEngunCandidates(targetCity, askedForce->eGetNumber(), enemy, bEngunCanGo, candidates);
-        CListCtrl list;
-        ChooseEngunCityByPlayer(list, allocator, candidates, count, targetCity, kEngunMsgRefuse, out, [&](ECity from) {
+        ChooseEngunCityByPlayer(allocator, candidates, count, targetCity, kEngunMsgRefuse, out, [&](ECity from) {
             param.eCity = from;
             return DoCommandEngun_Hensei(allocator, system, out, param, asking, 0);
         });
@@ -527,7 +515,7 @@ void CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun(ovra::IMemoryAllocator* al
         return;
     }
     if (sender.bPlayer && sender.bOwnForce) {
-        NarrateFreeUnits(std::min(nAdjustParam(kEngunParamArmyUnits),
+        NarrateEngunFreeUnits(std::min(nAdjustParam(kEngunParamArmyUnits),
                                   nAdjustParam(kEngunParamAllUnits) - nEngunUnitsOf(intercepting)));
         param.eCity = city;
         for (;;) {
@@ -539,13 +527,12 @@ void CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun(ovra::IMemoryAllocator* al
         }
     }
     if (sender.bPlayer) {
-        NarrateFreeUnits(std::min(nAdjustParam(kEngunParamArmyUnits),
+        NarrateEngunFreeUnits(std::min(nAdjustParam(kEngunParamArmyUnits),
                                   nAdjustParam(kEngunParamAllUnits) - nEngunUnitsOf(intercepting)));
         ECity candidates[kEngunNearbyMax];
         const int32_t found =
             nGatherEngunCandidates(battle, askedForce->eGetNumber(), enemyArmy->eGetForce(), bEngunCanGo, candidates);
-        CListCtrl list;
-        ChooseEngunCityByPlayer(list, allocator, candidates, found, battle, kEngunMsgRefuseGeigeki, out,
+        ChooseEngunCityByPlayer(allocator, candidates, found, battle, kEngunMsgRefuseGeigeki, out,
                                 [&](ECity from) {
                                     param.eCity = from;
                                     return DoCommandGeigekiEngun_Hensei(allocator, heap, out, param, intercepting,

@@ -1,6 +1,7 @@
 // The subjugation command: whether it can be ordered, its commit through the sortie's army builder with
 // the subjugation's states and report, and the reinforcement of a subjugating army formed by the rules
-// (the player's dialogs for his own cities are not built yet: those branches record the call).
+// or, for the player's cities, in his formation dialog with his choice of the sending city when an ally
+// asks him.
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "strategy/commands/commit_fields.h"
 #include "strategy/turn/turn_realm_report.h"
 #include "text/msg_args.h"
+#include "text/yes_no_narration.h"
 
 namespace {
 
@@ -28,7 +30,16 @@ constexpr uint32_t kToubatsuMsgReport = 11389;
 constexpr uint32_t kToubatsuMsgEngunReport = 11390;
 constexpr int32_t kToubatsuParamAllUnits = 52;
 constexpr int32_t kToubatsuHenseiDone = 0;
+constexpr int32_t kToubatsuHenseiCancelled = 1;
 constexpr int32_t kToubatsuHenseiGaveUp = 2;
+constexpr int32_t kToubatsuParamArmyUnits = 53;
+constexpr uint32_t kToubatsuMsgGiveUp = 10683;
+constexpr uint32_t kToubatsuMsgRefuse = 11011;
+constexpr int32_t kToubatsuCaptionEngun = 6;
+constexpr int32_t kToubatsuCancelOwn = 3;
+constexpr int32_t kToubatsuCancelAlly = 0;
+
+toubatsu_player_form::PFN_FORM s_pfnToubatsuForm = nullptr;
 
 // The reinforcement tests script, and whether it is set.
 bool s_bToubatsuScripted = false;
@@ -174,8 +185,34 @@ void CStrategyToubatsuCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator,
     const CStrategyShutsujinCmdCtrl::SEngunSender sender = CStrategyShutsujinCmdCtrl::ChooseEngunSender(
         *asked, *askedDistrict, *askedForce, askingForce->eGetNumber(), fight, !fight->bZetsudouKouka(),
         bToubatsuEngunCanGo, param.eTargetForce);
-    if (sender.bPlayer) {
+    if (sender.bPlayer && s_pfnToubatsuForm == nullptr) {
         record();
+        return;
+    }
+    if (sender.bPlayer) {
+        CStrategyShutsujinCmdCtrl::NarrateEngunFreeUnits(
+            std::min(nAdjustParam(kToubatsuParamArmyUnits), nAdjustParam(kToubatsuParamAllUnits) - asking->CalcButaiNum()));
+    }
+    if (sender.bPlayer && sender.bOwnForce) {
+        param.eCity = reinforcementCity;
+        for (;;) {
+            const int32_t formed = DoCommandEngun_Hensei(allocator, heap, out, param, asking, tribe);
+            if (formed == kToubatsuHenseiDone ||
+                (formed == kToubatsuHenseiGaveUp && bYesNoNarration(CreateMessage(CMsgArgs(kToubatsuMsgGiveUp)), nullptr))) {
+                return;
+            }
+        }
+    }
+    if (sender.bPlayer) {
+        ECity candidates[CCity::kNearbyNum];
+        const int32_t count = CStrategyShutsujinCmdCtrl::nGatherEngunCandidates(
+            fight, askedForce->eGetNumber(), param.eTargetForce, bToubatsuEngunCanGo, candidates);
+        CStrategyShutsujinCmdCtrl::ChooseEngunCityByPlayer(allocator, candidates, count, fight, kToubatsuMsgRefuse, out,
+                                                           [&](ECity from) {
+                                                               param.eCity = from;
+                                                               return DoCommandEngun_Hensei(allocator, heap, out, param,
+                                                                                            asking, tribe);
+                                                           });
         return;
     }
     if (sender.eCity != -1) {
@@ -184,7 +221,7 @@ void CStrategyToubatsuCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator,
     }
 }
 
-int32_t CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* /*allocator*/,
+int32_t CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* allocator,
                                                         ovra::IMemoryAllocator* /*heap*/, EGunzei& out,
                                                         SStrategyToubatsuCmdParam param, const CGunzei* army,
                                                         const CGunzei* tribeArmy) {
@@ -193,15 +230,25 @@ int32_t CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* 
     if (district == nullptr || realm_lookup::pcValidForce(city->eGetForce()) == nullptr) {
         return kToubatsuHenseiGaveUp;
     }
+    const int32_t room = nAdjustParam(kToubatsuParamAllUnits) - (army != nullptr ? army->CalcButaiNum() : 0);
     if (district->IsUserDistrict()) {
-        g_StandInJournal.Record("CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei", param.eCity, param.eTargetCity,
-                                army != nullptr ? army->eGetNumber() : -1,
-                                tribeArmy != nullptr ? tribeArmy->eGetNumber() : -1);
-        return kToubatsuHenseiGaveUp;
+        if (s_pfnToubatsuForm == nullptr) {
+            g_StandInJournal.Record("CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei", param.eCity, param.eTargetCity,
+                                    army != nullptr ? army->eGetNumber() : -1,
+                                    tribeArmy != nullptr ? tribeArmy->eGetNumber() : -1);
+            return kToubatsuHenseiGaveUp;
+        }
+        const bool own = army != nullptr && army->eGetForce() == city->eGetForce();
+        SStrategyToubatsuCmdParam formed = param;
+        if (s_pfnToubatsuForm(allocator, formed, room, own ? kToubatsuCancelOwn : kToubatsuCancelAlly,
+                              kToubatsuCaptionEngun) != 0) {
+            PostProcess(formed, &out);
+            return kToubatsuHenseiDone;
+        }
+        return own ? kToubatsuHenseiGaveUp : kToubatsuHenseiCancelled;
     }
     const int32_t enemy = tribeArmy != nullptr ? tribeArmy->nGetDepartureSoldier() : 0;
     const int32_t budget = CStrategyShutsujinCmdCtrl::nCalcGeigekiEngunBudget(*city, *district, enemy);
-    const int32_t room = nAdjustParam(kToubatsuParamAllUnits) - (army != nullptr ? army->CalcButaiNum() : 0);
     if (CStrategyShutsujinCmdCtrl::nFormAutomatically(
             *city, realm_lookup::pcBoundCity(param.eTargetCity), SHUTSUZIN_GEIGEKI_ENGUN,
             CStrategyAlgoUtil::SITUATION_GEIGEKI_ENGUN, room, budget,
@@ -211,6 +258,12 @@ int32_t CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* 
     PostProcess(param, &out);
     return kToubatsuHenseiDone;
 }
+
+namespace toubatsu_player_form {
+
+void Install(PFN_FORM form) { s_pfnToubatsuForm = form; }
+
+}  // namespace toubatsu_player_form
 
 namespace toubatsu_cmd_script {
 

@@ -75,23 +75,41 @@ public:
     // it was when none comes. Free units: the smaller of tuning parameter 53 and parameter 52 less the
     // army's units. Its own force forms from the city asked (DoCommandEngun_Hensei); an ally from its
     // best city next to city that passes the subjugation test of type 1 (first-candidate preference
-    // only while city is not under the supply cut). The player's branches, until his dialogs are
-    // built, send nothing and record the call ("CStrategyToubatsuCmdCtrl::DoCommandEngun":
-    // reinforcement city, tribe's army, army, city): a city of the district he rules directly, and an
-    // ally of his asked.
+    // only while city is not under the supply cut). The player's branches (narration 10708 of the free
+    // units first): his own city asked forms in his dialog (2 asks 10683: yes ends, no forms again);
+    // an ally's call lets him choose the sending city on the middle map centred on city (a cancel asks
+    // 11011, whose yes refuses: out -1; a city of a delegated district asks 10709). Without his dialog
+    // installed (toubatsu_player_form) they send nothing and record the call
+    // ("CStrategyToubatsuCmdCtrl::DoCommandEngun": reinforcement city, tribe's army, army, city).
     static void DoCommandEngun(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* heap, EGunzei& out,
                                EForce force, ECity reinforcementCity, EGunzei tribeArmy, EGunzei army, ECity city);
     // Forms and commits the reinforcement of a subjugation (type 3) from param's city: 0 committed, 2
     // when the city, its district or its force is missing or no unit was formed. Budget: the sortie's
     // budget of a reinforcement of an interception against the tribe's army's total alone; units the
     // smallest of the candidates, parameter 52 less the army's units, parameter 53 and budget /
-    // parameter 96, at least 1; ExecuteHensei in situation 4. The player's dialog records the call
+    // parameter 96, at least 1; ExecuteHensei in situation 4. A city of the district the player rules
+    // directly forms in his dialog (caption 6, at most parameter 52 less the army's units, cancel kind
+    // 3 for the army's own force, 0 for an ally): decided 0; cancelled 2 for his own force, 1 for an
+    // ally. Without his dialog installed the call is recorded
     // ("CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei": city, city of the fight, army, tribe's army)
     // and answers 2.
     static int32_t DoCommandEngun_Hensei(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* heap,
                                          EGunzei& out, SStrategyToubatsuCmdParam param, const CGunzei* army,
                                          const CGunzei* tribeArmy);
 };
+
+// ---- the player's formation dialog of a subjugation's reinforcement ----
+
+namespace toubatsu_player_form {
+
+// The player's formation of record in the subjugation's formation dialog, as
+// shutsujin_player_form's (caption, the units the army may still take, the cancel button's kind); 1
+// when decided, record then holding the formation. Installed by the dialogs' library at start-up.
+using PFN_FORM = int32_t (*)(ovra::IMemoryAllocator* allocator, SStrategyToubatsuCmdParam& record, int32_t maxUnits,
+                             int32_t cancelKind, int32_t caption);
+void Install(PFN_FORM form);
+
+}  // namespace toubatsu_player_form
 
 // ---- the reinforcement's script, for tests ----
 

@@ -54,9 +54,6 @@ constexpr int32_t kTreatmentLess = 1482;
 constexpr int32_t kForeignerPart = 4923;
 constexpr int32_t kMarkerGroup = 95;
 constexpr int32_t kWorkplaceGroup = 282;
-// The officer's location codes of working in an action unit.
-constexpr int32_t kLocationActionFirst = 256;
-constexpr int32_t kLocationActionLast = 1555;
 
 EFontColor Colour(uint32_t c) { return static_cast<EFontColor>(c); }
 
@@ -329,25 +326,11 @@ void CImageListPersonBtn::DrawMarker(CQuorSurface* state)
         return;
     }
     switch (m_eMarker) {
-    case MARKER_WORKPLACE: {
-        const int32_t location = person->eGetLocation();
-        if (location < c::kLocationActionFirst || location > c::kLocationActionLast) {
-            return;
-        }
-        const CActionUnit* unit = person->pGetLocationActionUnit();
-        EHouse houses[12] = {};
-        CHouseElement* table = cGetHouseElement();
-        if (unit == nullptr || table == nullptr || unit->GetHouse(houses) <= 0) {
-            return;
-        }
-        const CHouse* house = table->pcGetHouse(houses[0]);
-        const CHouseDesign* design = house != nullptr ? house->pGetDesign() : nullptr;
-        const int32_t kind = design != nullptr ? static_cast<int32_t>(design->eGetKind()) : -1;
-        if (kind >= 0 && kind <= 7) {
+    case MARKER_WORKPLACE:
+        if (const int32_t kind = person->nGetWorkplaceKind(); kind >= 0) {
             c::DrawMarkerPart(state, c::kWorkplaceFirst + kind, c::kMarkerCell, c::kMarkerGroup, c::kWorkplaceGroup);
         }
         return;
-    }
     case MARKER_TREATMENT:
         if (const int32_t part = nTreatmentMarker(person); part >= 0) {
             c::DrawMarkerPart(state, part, c::kMarkerCell, c::kMarkerGroup, -1);

@@ -14,8 +14,10 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
+#include "ui/panes/balloon_beside.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/pane_parts.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -44,7 +46,6 @@ constexpr int32_t kBondPart = 6038;
 constexpr CREGION kBondArea{35, 64, 68, 44};
 // "確認"
 constexpr const char* kConfirm = "\x8a\x6d\x94\x46";
-constexpr int32_t kBalloonRightLimit = 869;
 
 // The x of each card of a row, by count: the top row, then the bottom row (0 ends a row).
 struct SLayoutRows {
@@ -363,18 +364,8 @@ void CCardGetDirectionUnitView::UpdateBalloon(bool balloonsOn)
         return;
     }
     balloon->SetData_PersonShutsujin(static_cast<EPerson>(m_Param.nCard));
-    CNPOINT size;
-    balloon->GetBalloonSize(size);
     const CNPOINT corner = ptGetAreaPosAbs();
-    const CREGION area(corner.x, corner.y, rcGetArea().width, rcGetArea().height);
-    if (rcGetArea().x + rcGetArea().width + size.x < kBalloonRightLimit) {
-        balloon->SetAnchor(area, 0, 0, 3);
-    } else {
-        balloon->SetAnchor(area, size.x - area.width, 0, 2);
-    }
-    balloon->UpdatePosition();
-    balloon->UpdateData();
-    balloon->SetVisible(1);
+    balloon_beside::Show(*balloon, CREGION(corner.x, corner.y, rcGetArea().width, rcGetArea().height), rcGetArea().x);
 }
 
 // ======== the presentation ========

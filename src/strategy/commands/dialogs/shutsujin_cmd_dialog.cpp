@@ -32,6 +32,10 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_dialog.h"
 #include "ui/framework/window_system.h"
+#include "ui/panes/balloon_beside.h"
+#include "ui/panes/pane_parts.h"
+#include "ui/panes/pane_sprite_loops.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -44,12 +48,22 @@ constexpr int32_t kParamFoodMargin = 443;
 constexpr int32_t kUnitX = 24;
 constexpr int32_t kUnitPitch = 118;
 constexpr int32_t kUnitWidth = 110;
+// Each unit is a column: the commander's face button, then his soldiers and troop arm below it.
 constexpr int32_t kOfficerY = 136;
-constexpr int32_t kOfficerHeight = 60;
-constexpr int32_t kSoldierY = 200;
-constexpr int32_t kHeikaY = 240;
+constexpr int32_t kOfficerHeight = 132;
+constexpr int32_t kSoldierY = kOfficerY + 135;
+constexpr int32_t kHeikaY = kOfficerY + 176;
 constexpr int32_t kButtonHeight = 36;
-constexpr int32_t kRowY = 292;
+constexpr int32_t kRowY = kHeikaY + 48;
+constexpr int32_t kGuideY = kRowY + 48;
+// The face inside the face button, and the strategist's plate over the foot of his face.
+constexpr CREGION kFaceInButton{7, 5, 96, 122};
+constexpr int32_t kPlanPlateY = 96;
+// The workplace icon on the face: UI part 1473 + the building design's kind, of group 95.
+constexpr CNPOINT kWorkplaceAt{55, 5};
+constexpr int32_t kWorkplacePart = 1473;
+constexpr int32_t kWorkplaceGroup = 95;
+constexpr int32_t kPlanPlateHeight = 30;
 constexpr int32_t kSummaryX = 850;
 constexpr int32_t kButtonPart = 315;
 constexpr int32_t kFontSize = 20;
@@ -311,6 +325,7 @@ void CShutsujinCmdDialog::Open() {
 }
 
 void CShutsujinCmdDialog::Close() {
+    HideBalloon();
     ReleaseFocus();
     LoadDialogParts(293, 0);
     LoadDialogParts(282, 0);
@@ -363,6 +378,28 @@ void CShutsujinCmdDialog::CreateRows() {
              CParamView2::SLayoutParamBase{kUnitX + (i % 4) * 246, 60 + (i / 4) * 34, 240, 32}, "");
     }
     make(m_pcEffect, id + 0x40, CParamView2::SLayoutParamBase{600, kRowY, 240, 36}, kLabelEffect);
+    // The faces over the face buttons (the strategist's last), shown while the button has an officer.
+    for (int32_t i = 0; i <= kUnitNum; ++i) {
+        m_apcFace[i] = pane_parts::pcOwnSprite(
+            allocator, view,
+            CREGION(kUnitX + i * kUnitPitch + kFaceInButton.x, kOfficerY + kFaceInButton.y, kFaceInButton.width,
+                    kFaceInButton.height),
+            priority);
+        m_anFace[i] = kNoFace;
+        if (m_apcFace[i] != nullptr) {
+            m_apcFace[i]->SetVisible(0);
+        }
+    }
+    if (IsAbleToSangun(m_Record.eType)) {
+        m_pcPlan = pNewWidgetObject<CParamView2>(allocator);
+        if (m_pcPlan != nullptr) {
+            const CParamView2::SLayoutParamBase region{kUnitX + kUnitNum * kUnitPitch, kOfficerY + kPlanPlateY,
+                                                       kUnitWidth, kPlanPlateHeight};
+            const CParamView2::SLayoutParam layout = RowLayout(region);
+            m_pcPlan->Create(id + 0x41, priority + 1, &region, &layout, view, allocator, kFontSize);
+            m_pcPlan->set_left(kLabelSangun);
+        }
+    }
 }
 
 void CShutsujinCmdDialog::DeleteRows() {
@@ -373,6 +410,12 @@ void CShutsujinCmdDialog::DeleteRows() {
         DropDialogChild(row, pAllocator());
     }
     DropDialogChild(m_pcEffect, pAllocator());
+    DropDialogChild(m_pcPlan, pAllocator());
+    DropEachTerminated(m_apcFace, pAllocator());
+    DropEachTerminated(m_apcWork, pAllocator());
+    for (int32_t& work : m_anWork) {
+        work = -1;
+    }
     for (CKeyGuideHelper*& guide : m_apcGuide) {
         DeleteWidgetObject(guide, pAllocator());
     }
@@ -421,7 +464,7 @@ void CShutsujinCmdDialog::CreateButton() {
             continue;
         }
         m_apcGuide[i] =
-            cmd_dialog_key_guide::pcCreate(CREGION(kUnitX + i * 200, 340, 190, 36), priority + 1, view, allocator);
+            cmd_dialog_key_guide::pcCreate(CREGION(kUnitX + i * 200, kGuideY, 190, 36), priority + 1, view, allocator);
         if (m_apcGuide[i] != nullptr) {
             m_apcGuide[i]->SetText(kGuideTexts[i][0], 90, kGuideTexts[i][1], kGuideTexts[i][1] != nullptr ? 90 : 0, 4);
         }
@@ -526,7 +569,9 @@ void CShutsujinCmdDialog::UpdatePersonView() {
         if (unit.pcPerson != nullptr && unit.pcPerson->eGetNumber() == m_eStrategist) {
             m_eStrategist = kNoPerson;
         }
-        std::snprintf(m_aszOfficer[row], kTextBytes, "%s", unit.pcPerson != nullptr ? unit.pcPerson->strGetFullName() : "-");
+        // A commander shows his face; an empty unit its dash.
+        std::snprintf(m_aszOfficer[row], kTextBytes, "%s", unit.pcPerson != nullptr ? "" : "-");
+        ShowFace(row, unit.pcPerson);
         if (unit.pcPerson != nullptr) {
             std::snprintf(m_aszSoldier[row], kTextBytes, "%d", unit.nHeiryoku);
         } else {
@@ -567,13 +612,45 @@ void CShutsujinCmdDialog::UpdatePersonView() {
         const CPerson* strategist = realm_lookup::pcValidPerson(m_eStrategist);
         char label[64];
         MakePlanLabel(strategist, label);
-        if (strategist != nullptr) {
-            std::snprintf(m_szStrategist, sizeof(m_szStrategist), "%s %s", strategist->strGetFullName(), label);
-        } else {
-            std::snprintf(m_szStrategist, sizeof(m_szStrategist), "%s", kLabelSangun);
+        std::snprintf(m_szStrategist, sizeof(m_szStrategist), "%s", strategist != nullptr ? "" : "-");
+        ShowFace(kUnitNum, strategist);
+        if (m_pcPlan != nullptr) {
+            m_pcPlan->set_right(strategist != nullptr ? label : "");
         }
         m_pcStrategistBtn->SetString(m_szStrategist, nullptr, TEXT_LOCATE_CENTER);
         m_pcStrategistBtn->SetNarrationMsg(nullptr, CreateMessage(CMsgArgs(kMsgNoStrategist)));
+    }
+}
+
+void CShutsujinCmdDialog::ShowFace(int32_t i, const CPerson* officer) {
+    if (i < 0 || i > kUnitNum) {
+        return;
+    }
+    CView* view = pcGetDialogView();
+    const int32_t shown = view == nullptr || view->isVisible() ? 1 : 0;
+    const int32_t face = officer != nullptr ? officer->nGetFace() : kNoFace;
+    if (m_apcFace[i] != nullptr) {
+        if (face != kNoFace && face != m_anFace[i]) {
+            pane_parts::DrawFace(m_apcFace[i], face, pAllocator());
+        }
+        m_apcFace[i]->SetVisible(face != kNoFace ? shown : 0);
+    }
+    m_anFace[i] = face;
+    const int32_t work = officer != nullptr ? officer->nGetWorkplaceKind() : -1;
+    if (work != m_anWork[i]) {
+        DropTerminated(m_apcWork[i], pAllocator());
+        m_anWork[i] = work;
+        if (work >= 0 && view != nullptr) {
+            m_apcWork[i] = pane_parts::pcPartSprite(
+                pAllocator(), view, CNPOINT(kUnitX + i * kUnitPitch + kWorkplaceAt.x, kOfficerY + kWorkplaceAt.y),
+                rGetParam().uiPriority + 3, kWorkplacePart + work, kWorkplaceGroup);
+            if (m_apcWork[i] != nullptr) {
+                m_apcWork[i]->bAddToManager();
+            }
+        }
+    }
+    if (m_apcWork[i] != nullptr) {
+        m_apcWork[i]->SetVisible(shown);
     }
 }
 
@@ -665,6 +742,13 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
         show(row);
     }
     show(m_pcEffect);
+    show(m_pcPlan);
+    for (int32_t i = 0; i <= kUnitNum; ++i) {
+        if (m_apcFace[i] != nullptr) {
+            m_apcFace[i]->SetVisible(visible != 0 && m_anFace[i] != kNoFace ? 1 : 0);
+        }
+        show(m_apcWork[i]);
+    }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         show(guide);
     }
@@ -693,8 +777,15 @@ bool CShutsujinCmdDialog::bAddToManager() {
             row->bAddToManager();
         }
     }
-    if (m_pcEffect != nullptr) {
-        m_pcEffect->bAddToManager();
+    for (CParamView2* row : {m_pcEffect, m_pcPlan}) {
+        if (row != nullptr) {
+            row->bAddToManager();
+        }
+    }
+    for (CImageSprite* face : m_apcFace) {
+        if (face != nullptr) {
+            face->bAddToManager();
+        }
     }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         if (guide != nullptr) {
@@ -784,11 +875,17 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
     if (m_bInputEnabled == 0) {
         return;
     }
+    if (record.nType == SEventRecord::kTypeFocus) {
+        UpdateBalloon();
+    } else if (record.nType == SEventRecord::kTypeKillFocus) {
+        HideBalloon();
+    }
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t id = rGetParam().uiDialogId;
         const uint32_t local = record.uiId - id;
         if (local >= kIdOfficer && local < kIdOfficer + kUnitNum) {
             EnterPersonButton(static_cast<int32_t>(local - kIdOfficer));
+            UpdateBalloon();
         } else if (local >= kIdSoldier && local < kIdSoldier + kUnitNum) {
             CallSliderDialog(static_cast<int32_t>(local - kIdSoldier));
             UpdateAll();
@@ -802,6 +899,7 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
             EnterEngunButton();
         } else if (local == kIdStrategist) {
             EnterStrategistButton();
+            UpdateBalloon();
         }
     }
     CQuorDialog::EventHandle(record);
@@ -939,6 +1037,7 @@ int32_t CShutsujinCmdDialog::on_rl_up(EVENT_DATA* /*event*/) {
 int32_t CShutsujinCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
     m_bBalloon = !m_bBalloon;
     PlayDialogSE(2);
+    UpdateBalloon();
     return 1;
 }
 
@@ -966,6 +1065,7 @@ int32_t CShutsujinCmdDialog::on_r1_up(EVENT_DATA* /*event*/) {
     if (focus >= 0 && focus < kUnitNum) {
         PlayDialogSE(1);
         EnterBulkPersonButton();
+        UpdateBalloon();
         return 1;
     }
     if (focus >= kFocusSoldier && focus < kFocusHeika && nGetNotSetKanouBushouNum() < m_nCandidate) {
@@ -989,6 +1089,48 @@ int32_t CShutsujinCmdDialog::on_r2_up(EVENT_DATA* /*event*/) {
 int32_t CShutsujinCmdDialog::on_r3_up(EVENT_DATA* /*event*/) {
     ClearUnitCommand();
     return 1;
+}
+
+// ======== the balloon ========
+
+void CShutsujinCmdDialog::HideBalloon() {
+    if (CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon(); balloon != nullptr) {
+        balloon->Hide();
+    }
+}
+
+void CShutsujinCmdDialog::UpdateBalloon() {
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    if (balloon == nullptr) {
+        return;
+    }
+    // The focused officer button (its unit's commander) or the strategist button (the strategist).
+    const CView* focused = g_WindowSystem.pGetFocusView();
+    CView* view = nullptr;
+    EPerson person = kNoPerson;
+    for (int32_t row = 0; row < kUnitNum && focused != nullptr; ++row) {
+        if (focused == m_apcOfficer[row]) {
+            view = m_apcOfficer[row];
+            person = m_Record.sUnit[row].pcPerson != nullptr ? m_Record.sUnit[row].pcPerson->eGetNumber() : kNoPerson;
+        }
+    }
+    const bool strategist = focused != nullptr && focused == m_pcStrategistBtn;
+    if (strategist) {
+        view = m_pcStrategistBtn;
+        person = realm_lookup::pcValidPerson(m_eStrategist) != nullptr ? m_eStrategist : kNoPerson;
+    }
+    if (!m_bBalloon || view == nullptr || person == kNoPerson) {
+        balloon->Hide();
+        return;
+    }
+    if (strategist) {
+        balloon->SetData_StrategistShutsujin(person);
+    } else {
+        balloon->SetData_PersonShutsujin(person);
+    }
+    const CNPOINT corner = view->ptGetAreaPosAbs();
+    balloon_beside::Show(*balloon, CREGION(corner.x, corner.y, view->rcGetArea().width, view->rcGetArea().height),
+                         view->rcGetArea().x);
 }
 
 // ======== the decision ========

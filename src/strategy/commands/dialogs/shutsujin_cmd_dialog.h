@@ -16,6 +16,7 @@ class CCity;
 class CDistrict;
 class CForce;
 class CGunzei;
+class CImageSprite;
 class CKeyGuideHelper;
 class CParamView2;
 class CPerson;
@@ -24,6 +25,9 @@ class CQuorStrNarButton;
 class CShutsujinCmdDialog : public CStrategyBaseCmdDialog2 {
 public:
     static constexpr int32_t kUnitNum = SStrategyShutsujinCmdParam::kUnitNum;
+    // The frame the commands open it in: its height and the decide button's place.
+    static constexpr int32_t kFrameHeight = 510;
+    static constexpr int32_t kFrameDecideY = 456;
     static constexpr int32_t kCandidateMax = 1300;
     static constexpr int32_t kSummaryNum = 10;
     // Focus indices: officers 0..5, soldiers 6..11, arms 12..17, reserve 18, request 19, strategist 20.
@@ -164,6 +168,9 @@ public:
     const char* strGetSummary(int32_t i) const { return i >= 0 && i < kSummaryNum ? m_aszSummary[i] : ""; }
     const char* strGetHeader(int32_t i) const { return i >= 0 && i < kHeaderNum ? m_aszHeader[i] : ""; }
     bool isArmsPage() const { return m_bArmsPage; }
+    bool isBalloonOn() const { return m_bBalloon; }
+    // The building kind whose workplace icon face i (6: the strategist) shows, -1 for none.
+    int32_t nGetWorkplaceIcon(int32_t i) const { return i >= 0 && i <= kUnitNum && m_apcWork[i] != nullptr ? m_anWork[i] : -1; }
     // The strategist's plan label for officer (at most 63 bytes, never a split character).
     static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
 
@@ -206,6 +213,9 @@ private:
     void UpdateCommonParam();
     void UpdatePersonView();
     void UpdateStrategistEffect();
+    // Face i (6: the strategist) shows officer's face, or none for null, with the icon of the building
+    // where he works (UI part 1473 + the design's kind) when he works at one.
+    void ShowFace(int32_t i, const CPerson* officer);
     void ApplyPages();
     void LinkPad();
     void EnterPersonButton(int32_t row);
@@ -218,6 +228,10 @@ private:
     void CallHeikaDialog(int32_t row);
     void SenjouKakuninCommand();
     void ClearUnitCommand();
+    // The balloon of the focused officer or strategist while the balloon flag is set (officers kind 2,
+    // the strategist kind 28), beside the button; hidden otherwise.
+    void UpdateBalloon();
+    void HideBalloon();
     int32_t nFocus() const;
     // Runs a slider from minimum to maximum at value; true with value chosen.
     bool bRunSlider(const char* label, int32_t minimum, int32_t maximum, int32_t& value);
@@ -254,6 +268,15 @@ private:
     CParamView2* m_apcSummary[kSummaryNum] = {};
     CParamView2* m_apcHeader[kHeaderNum] = {};
     CParamView2* m_pcEffect = nullptr;
+    // The strategist's plate over the foot of his face: "参軍" and his plans.
+    CParamView2* m_pcPlan = nullptr;
+    // The faces of the six commanders and the strategist (last) and the face each shows (kNoFace: none).
+    static constexpr int32_t kNoFace = -1;
+    CImageSprite* m_apcFace[kUnitNum + 1] = {};
+    int32_t m_anFace[kUnitNum + 1] = {};
+    // The workplace icons on the faces and the building kind each shows (-1: none).
+    CImageSprite* m_apcWork[kUnitNum + 1] = {};
+    int32_t m_anWork[kUnitNum + 1] = {-1, -1, -1, -1, -1, -1, -1};
     CKeyGuideHelper* m_apcGuide[4] = {};
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};

@@ -435,6 +435,7 @@ void CShutsujinCmdDialog::ClearUnitCommand() {
         PlayDialogSE(3);
         ClearUnit(focus);
         m_Record.sUnit[focus].eHeika = static_cast<EHeika>(0);
+        UpdateBalloon();
         UpdateAll();
     } else if (focus == kFocusRequest && m_pcRequest != nullptr) {
         PlayDialogSE(3);
@@ -443,6 +444,7 @@ void CShutsujinCmdDialog::ClearUnitCommand() {
     } else if (focus == kFocusStrategist && m_pcStrategistBtn != nullptr) {
         PlayDialogSE(3);
         SetStrategist(kNoPerson);
+        UpdateBalloon();
         UpdateAll();
     }
 }

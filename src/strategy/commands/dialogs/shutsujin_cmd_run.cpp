@@ -1,6 +1,7 @@
 // The player's runs of the sortie and the subjugation: the sortie's target picked on the middle map
 // and its formation dialog in a loop back to the target, the subjugation's dialog against the tribe
-// staying at the city, and the formation dialog the answering sorties open for the player.
+// staying at the city, and the formation dialogs the answering sorties and subjugations open for the
+// player.
 #include <algorithm>
 
 #include "gamedata/foreigner_gunzei.h"
@@ -19,8 +20,8 @@
 
 namespace shutsujin_cmd_run_cpp {
 
-constexpr int32_t kDialogHeight = 440;
-constexpr int32_t kDecideY = 386;
+constexpr int32_t kDialogHeight = CShutsujinCmdDialog::kFrameHeight;
+constexpr int32_t kDecideY = CShutsujinCmdDialog::kFrameDecideY;
 constexpr E_DLGCAPTION kCaptionSortie = static_cast<E_DLGCAPTION>(4);
 constexpr E_DLGCAPTION kCaptionToubatsu = static_cast<E_DLGCAPTION>(146);
 constexpr EHelpId kHelpSortie = static_cast<EHelpId>(201);
@@ -69,11 +70,13 @@ ECity ePickTarget(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* all
     return target != nullptr ? target->eGetNumber() : static_cast<ECity>(-1);
 }
 
-int32_t nFormForPlayer(ovra::IMemoryAllocator* allocator, SStrategyShutsujinCmdParam& record, int32_t maxUnits,
-                       int32_t cancelKind, int32_t caption) {
+// The player's formation of record in a dialog of kind TDialog (help: its help page).
+template <class TDialog, class TRecord>
+int32_t nFormInDialog(ovra::IMemoryAllocator* allocator, TRecord& record, int32_t maxUnits, int32_t cancelKind,
+                      int32_t caption, EHelpId help) {
     SQuorDialogParam param = cmd_dialog_frame::MakeParam(allocator, kDialogHeight, kDecideY,
                                                          static_cast<E_DLGCAPTION>(caption));
-    CShutsujinCmdDialog dialog;
+    TDialog dialog;
     dialog.Initialize(param);
     dialog.SetParam(record);
     dialog.SetMaxUnitNum(maxUnits);
@@ -89,11 +92,21 @@ int32_t nFormForPlayer(ovra::IMemoryAllocator* allocator, SStrategyShutsujinCmdP
             dialog.m_dwButtonFlags |= CQuorDialog::kCancel;
         }
     }
-    dialog.m_eHelpId = kHelpSortie;
+    dialog.m_eHelpId = help;
     if (dialog.DoModal(nullptr) != 1) {
         return 0;
     }
     return dialog.GetParam(record) ? 1 : 0;
+}
+
+int32_t nFormForPlayer(ovra::IMemoryAllocator* allocator, SStrategyShutsujinCmdParam& record, int32_t maxUnits,
+                       int32_t cancelKind, int32_t caption) {
+    return nFormInDialog<CShutsujinCmdDialog>(allocator, record, maxUnits, cancelKind, caption, kHelpSortie);
+}
+
+int32_t nFormToubatsuForPlayer(ovra::IMemoryAllocator* allocator, SStrategyToubatsuCmdParam& record,
+                               int32_t maxUnits, int32_t cancelKind, int32_t caption) {
+    return nFormInDialog<CToubatsuCmdDialog>(allocator, record, maxUnits, cancelKind, caption, kHelpToubatsu);
 }
 
 }  // namespace shutsujin_cmd_run_cpp
@@ -162,6 +175,9 @@ void CStrategyToubatsuCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra
 
 namespace shutsujin_cmd_run {
 
-void InstallPlayerForm() { shutsujin_player_form::Install(nFormForPlayer); }
+void InstallPlayerForm() {
+    shutsujin_player_form::Install(nFormForPlayer);
+    toubatsu_player_form::Install(nFormToubatsuForPlayer);
+}
 
 }  // namespace shutsujin_cmd_run

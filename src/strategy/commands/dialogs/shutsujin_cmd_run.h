@@ -4,7 +4,8 @@
 
 namespace shutsujin_cmd_run {
 
-// Installs the formation dialog as the player's formation of the reinforcements and interceptions.
+// Installs the formation dialogs as the player's formation of the reinforcements, interceptions and
+// reinforcements of a subjugation.
 void InstallPlayerForm();
 
 }  // namespace shutsujin_cmd_run

@@ -75,10 +75,9 @@ EHeika CShutsujinHeikaDialog::eRun(CShutsujinCmdDialog& formation, int32_t row, 
         regions[i] = CREGION(nChoiceX(count, i), 8, 60, 20);
         disabled[i] = formation.IsEnableHeika(row, dialog.m_aeChoice[i]) ? 0 : 1;
         messages[i] = kMsgRefused;
-        if (dialog.m_aeChoice[i] == unit.eHeika) {
-            dialog.m_anSelect[0] = i;
-        }
     }
+    // The cursor starts on the officer's own arm, the first choice.
+    dialog.m_anSelect[0] = 0;
     SFontSelectData data;
     data.rgView = CREGION(40, 103, 858, 36);
     data.ptLeftArrow = CNPOINT(20, 4);

@@ -100,6 +100,13 @@ public:
                               227, 228, 229, 293, 295},
                              own);
     }
+    // The screen as Start makes it, with the officer markers' group 95 besides.
+    void StartWithMarkers() {
+        WidgetGlFixture::SetUp();
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 95, 225,
+                              226, 227, 228, 229, 293, 295},
+                             DialogGroups());
+    }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     // Two frames drawn; the second's TV picture at half size.

@@ -23,9 +23,14 @@
 #include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
 #include "strategy/commands/dialogs/toubatsu_cmd_dialog.h"
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
+#include "strategy/screen/force_map.h"
+#include "strategy/turn/turn_after_battle_foreigner.h"
 #include "support/text_golden.h"
+#include "rules/cmd_ctrl_util.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
+#include "ui/panes/balloon_beside.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/nar_button.h"
 
 namespace shutsujin_dialog_test {
@@ -36,7 +41,7 @@ using namespace ai_realm_fixture::realm;
 constexpr int32_t kSource = kFrontCity;  // city 2 of the player's force, facing force 1's city 3
 constexpr int32_t kTarget = 3;
 constexpr int32_t kHeavy = 5;            // troop arm 5: heavy armour (heisou 2) of category 0
-constexpr std::initializer_list<int32_t> kGroups = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+constexpr std::initializer_list<int32_t> kGroups = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 95,
                                                     22, 23, 24, 26, 53, 282, 293, 295};
 
 class ShutsujinDialogTest : public CCommandDialogTest {
@@ -65,10 +70,12 @@ protected:
         SetParam(988, 0);
         list_run_log::SetMiddleMapAnswer(nullptr);
         shutsujin_player_form::Install(nullptr);
+        toubatsu_player_form::Install(nullptr);
     }
     void TearDown() override {
         list_run_log::SetMiddleMapAnswer(nullptr);
         shutsujin_player_form::Install(nullptr);
+        toubatsu_player_form::Install(nullptr);
         CCommandDialogTest::TearDown();
     }
     // A sortie record of type from city to target.
@@ -90,6 +97,41 @@ protected:
                                              : std::string("-"));
         }
         return out;
+    }
+    // Army g of district from city on target with officer's one unit of soldiers.
+    static void Army(int32_t g, int32_t district, int32_t city, int32_t target, int32_t officer, int32_t soldiers) {
+        using S = SGunzeiSaveData;
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<S::kLeader>(officer);
+        r->Set<S::kDistrict>(district);
+        r->Set<S::kCity>(city);
+        r->Set<S::kTargetCity>(target);
+        r->SetAt<S::kButai>(0, officer);
+        SButaiSaveData* b = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
+        b->Set<SButaiSaveData::kSoldier>(soldiers);
+        b->Set<SButaiSaveData::kGunzei>(g);
+        pcPerson(officer)->SetLocationGunzei(static_cast<EGunzei>(g));
+    }
+    // The middle map answered with the cities of picks in turn (-1 a cancel; a cancel once they run out).
+    static std::vector<int32_t>& rMapPicks() {
+        static std::vector<int32_t> s_Picks;
+        return s_Picks;
+    }
+    static void AnswerMapWithPicks() {
+        list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+            std::vector<int32_t>& picks = rMapPicks();
+            const int32_t pick = picks.empty() ? -1 : picks.front();
+            if (!picks.empty()) {
+                picks.erase(picks.begin());
+            }
+            int32_t row = -1;
+            for (uint32_t i = 0; i < call.uiCount; ++i) {
+                const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+                row = city != nullptr && city->eGetNumber() == pick ? static_cast<int32_t>(i) : row;
+            }
+            *result = list_run_log::nAnswerList(call, row);
+            return true;
+        });
     }
     static std::string strQuestions() {
         std::string out;
@@ -298,7 +340,7 @@ TEST_F(ShutsujinDialogTest, TheQuestionsBeforeADecisionInOrder) {
     yes_no_script::PushAnswer(true);
     SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
     const int32_t decided = m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 3\npress A\nwait 4\n", [&] {
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         CShutsujinCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(record);
@@ -346,7 +388,7 @@ TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
         g_CommitJournal.Clear();
     };
     const auto sortie = [&](SStrategyShutsujinCmdParam record) {
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         CShutsujinCmdDialog dialog;
         if (cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(201),
                                    [&](CShutsujinCmdDialog& d) { d.SetParam(record); }, record)) {
@@ -365,7 +407,7 @@ TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
         record.eTargetCity = static_cast<ECity>(kSource);
         record.eType = SHUTSUZIN_GEIGEKI_ENGUN;
         record.bSpeech = 1;
-        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 146);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 146);
         CToubatsuCmdDialog dialog;
         if (cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(362),
                                    [&](CToubatsuCmdDialog& d) { d.SetParam(record); }, record)) {
@@ -472,23 +514,44 @@ TEST_F(ShutsujinDialogTest, APlayersSortieSession) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-// The formation dialog of a sortie from city 2 on city 3 after the automatic formation, through the gl
-// backend with the synthetic font: the header, the six units, the strategist, the reserve and request
-// buttons and the figures left behind.
+// The formation dialog of a sortie from city 2 on city 3 after the automatic formation and a second
+// unit, through the gl backend with the synthetic font and the sample faces: the header, the six units
+// (two commanders' faces, the first with the icon of the building where he works), the strategist's
+// face and plate, the reserve and request buttons and the figures left behind. A unit emptied loses
+// its icon.
 TEST_F(ShutsujinDialogTest, ThePicture) {
     CCommandGlScreen screen;
-    screen.Start();
+    screen.StartWithMarkers();
+    for (const int32_t officer : {15, 16, 17}) {
+        pcPerson(officer)->pGetRecord()->Set<SPersonSaveData::kFace>(officer - 14);
+    }
+    // Officer 15 works at city 2's building of kind 3 (slot 3), in action unit 5.
+    Unit(5, 0, kSource, -1, {15});
+    pcPerson(15)->pGetRecord()->Set<SPersonSaveData::kHouse>(kSource * 12 + 3);
+    RebuildAll();
+    ASSERT_EQ(pcPerson(15)->nGetWorkplaceKind(), 3);
+    ASSERT_EQ(pcPerson(16)->nGetWorkplaceKind(), -1);
     {
         CShutsujinCmdDialog dialog;
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 440, 386, 4);
+        SQuorDialogParam param = MakeParam(screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
         dialog.Initialize(param);
         dialog.SetParam(Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget));
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         dialog.Open();
         dialog.AutoSet();
+        dialog.SetUnitPerson(1, pcPerson(16));
+        dialog.SetStrategist(static_cast<EPerson>(17));
+        dialog.UpdateAll();
         EXPECT_NE(dialog.rGetRecord().sUnit[0].pcPerson, nullptr);
         EXPECT_NE(dialog.pcGetReserveButton(), nullptr);
+        ASSERT_EQ(dialog.rGetRecord().sUnit[0].pcPerson, pcPerson(15));
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(0), 3);
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(1), -1);
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(2), -1);
         EXPECT_TRUE(picture_golden::MatchesGolden("shutsujin_dialog", screen.Picture()));
+        dialog.SetUnitPerson(0, nullptr);
+        dialog.UpdateAll();
+        EXPECT_EQ(dialog.nGetWorkplaceIcon(0), -1);
         dialog.Close();
     }
     screen.Stop();
@@ -502,35 +565,9 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
     m_Screen.Start(kGroups);
     shutsujin_cmd_run::InstallPlayerForm();
     constexpr int32_t kAllyArmy = 1;
-    {
-        using S = SGunzeiSaveData;
-        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(kAllyArmy));
-        r->Set<S::kLeader>(31);
-        r->Set<S::kDistrict>(kAllyDistrict);
-        r->Set<S::kCity>(5);
-        r->Set<S::kTargetCity>(kTarget);
-        r->SetAt<S::kButai>(0, 31);
-        SButaiSaveData* b = g_GameData.cGetButaiElement()->pGetRecord(31u);
-        b->Set<SButaiSaveData::kSoldier>(3000);
-        b->Set<SButaiSaveData::kGunzei>(kAllyArmy);
-        pcPerson(31)->SetLocationGunzei(static_cast<EGunzei>(kAllyArmy));
-    }
+    Army(kAllyArmy, kAllyDistrict, 5, kTarget, 31, 3000);
     RebuildAll();
-    // The map's answers in turn: a city number, or -1 for a cancel.
-    static std::vector<int32_t> s_Picks;
-    list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
-        const int32_t pick = s_Picks.empty() ? -1 : s_Picks.front();
-        if (!s_Picks.empty()) {
-            s_Picks.erase(s_Picks.begin());
-        }
-        int32_t row = -1;
-        for (uint32_t i = 0; i < call.uiCount; ++i) {
-            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
-            row = city != nullptr && city->eGetNumber() == pick ? static_cast<int32_t>(i) : row;
-        }
-        *result = list_run_log::nAnswerList(call, row);
-        return true;
-    });
+    AnswerMapWithPicks();
     const struct {
         const char* pszName;
         std::vector<int32_t> picks;
@@ -546,7 +583,7 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
         SCOPED_TRACE(c.pszName);
         yes_no_script::Clear();
         g_CommitJournal.Clear();
-        s_Picks = c.picks;
+        rMapPicks() = c.picks;
         for (const bool yes : c.answers) {
             yes_no_script::PushAnswer(yes);
         }
@@ -590,7 +627,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress RIGHT\nwait 1\npress A\n"
                   "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 2\npress B\nwait 3\n",
                   [&] {
-                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
                       CShutsujinCmdDialog dialog;
                       dialog.Initialize(param);
                       dialog.SetParam(record);
@@ -604,6 +641,230 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     EXPECT_EQ(seen, "arms ");
     EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
     EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A subjugating army asks a city for help against the tribe it fights. The player's own army asks his
+// city 1 (of the district he rules directly): the subjugation's formation dialog opens, a cancel asks
+// 10683 (yes gives up, no opens it again). An ally's army asks him: he picks the sending city on the
+// middle map around the fight; a cancelled map asks 11011, whose yes refuses (-1), and city 2, of a
+// district he has delegated, asks 10709 before it forms.
+TEST_F(ShutsujinDialogTest, ASubjugationsCallIsAnsweredByThePlayer) {
+    m_Screen.Start(kGroups);
+    shutsujin_cmd_run::InstallPlayerForm();
+    AnswerMapWithPicks();
+    const char* decide = "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n";
+    const std::string cancelThenDecide = std::string("wait 2\npress B\nwait 4\n") + decide;
+    const struct {
+        const char* pszName;
+        bool bOwn;
+        std::string script;
+        std::vector<int32_t> picks;
+        std::vector<bool> answers;
+        const char* pszQuestions;
+        bool bSent;
+        bool bDialog;
+    } cases[] = {
+        {"own city cancels, forms again", true, cancelThenDecide, {}, {false}, "10683n", true, true},
+        {"own city decides", true, decide, {}, {}, "", true, true},
+        {"own city cancels and gives up", true, "wait 2\npress B\nwait 4\n", {}, {true}, "10683y", false, true},
+        {"the ally refused", false, "wait 2\n", {-1}, {true}, "11011y", false, false},
+        {"the ally helped from city 2", false, decide, {-1, kSource}, {false, true}, "11011n 10709y", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        yes_no_script::Clear();
+        g_CommitJournal.Clear();
+        mes_transcript::Clear();
+        for (const int32_t city : {1, kSource, 7}) {
+            pcCity(city)->SetSoldier(30000);
+        }
+        pcDistrict(kPlayerDistrict)->SetFood(100000);
+        pcDistrict(kPlayerAiDistrict)->SetFood(100000);
+        // The tribe stays at the fight's city; the asking army fights it there.
+        const int32_t fight = c.bOwn ? 1 : kTarget;
+        g_GameData.cGetForeignerGunzeiElement()->pGetRecord(kForeignArmy)->Set<SForeignerGunzeiSaveData::kCity>(fight);
+        if (c.bOwn) {
+            Army(5, kPlayerDistrict, 0, fight, kPlayerSovereign, 3000);
+        } else {
+            Army(5, kAllyDistrict, 5, fight, 31, 3000);
+        }
+        RebuildAll();
+        const EGunzei tribe = _MakeForeignerGunzei(pcCity(fight));
+        ASSERT_NE(tribe, -1);
+        rMapPicks() = c.picks;
+        for (const bool yes : c.answers) {
+            yes_no_script::PushAnswer(yes);
+        }
+        yes_no_script::SetUnscriptedAnswer(true);
+        bool dialog = false;
+        m_Screen.EveryFrame([&] { dialog = dialog || dynamic_cast<CToubatsuCmdDialog*>(g_WindowSystem.pGetModalView()); });
+        EGunzei out = static_cast<EGunzei>(40);
+        m_Screen.Play(c.script.c_str(), [&] {
+            CStrategyToubatsuCmdCtrl::DoCommandEngun(m_Screen.pHeap(), m_Screen.pHeap(), out, static_cast<EForce>(-1),
+                                                     static_cast<ECity>(c.bOwn ? 1 : kSource), tribe,
+                                                     static_cast<EGunzei>(5), static_cast<ECity>(fight));
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        const std::string asked = strQuestions();
+        EXPECT_EQ(asked.substr(0, std::string(c.pszQuestions).size()), c.pszQuestions) << asked;
+        EXPECT_EQ(dialog, c.bDialog);
+        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyToubatsuCmdCtrl::PostProcess"), c.bSent ? 1u : 0u);
+        EXPECT_NE(strTold().find("narration 10708"), std::string::npos) << strTold();
+        if (c.bSent) {
+            ASSERT_NE(out, 40);
+            ASSERT_NE(out, -1);
+            EXPECT_EQ(g_GameData.cGetGunzeiElement()->pcGetGunzei(out)->nGetState(), 3);
+        } else {
+            EXPECT_EQ(out, c.bOwn ? 40 : -1);
+        }
+        // The armies of this case leave the table for the next, their officers back in their cities.
+        for (const int32_t g : {static_cast<int32_t>(out), static_cast<int32_t>(tribe), 5}) {
+            CGunzei* army = g >= 0 && g < 40 ? g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)) : nullptr;
+            if (army == nullptr) {
+                continue;
+            }
+            for (int32_t p = 0; g != tribe && p < CPerson::kPersonNum; ++p) {
+                if (CPerson* officer = pcPerson(p);
+                    officer != nullptr && officer->eGetLocation() == CPerson::kLocationGunzeiFirst + g) {
+                    officer->SetLocationCity(army->eGetCity());
+                    officer->pGetRecord()->Set<SPersonSaveData::kDoneFlag>(0);
+                }
+            }
+            army->ClearGunzei();
+        }
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to
+// its right while the button's left edge, its width and the balloon's width stay left of x = 869, else
+// to its left; an empty unit, another button or + again hide it.
+TEST_F(ShutsujinDialogTest, TheBalloonBesideTheFocusedOfficer) {
+    const struct {
+        int32_t nLeft, nWidth, nBalloon;
+        bool bRight;
+    } sides[] = {{700, 110, 100, false}, {24, 110, 300, true}, {600, 110, 158, true}, {600, 110, 159, false}};
+    for (const auto& c : sides) {
+        EXPECT_EQ(balloon_beside::bOpensRight(c.nLeft, c.nWidth, c.nBalloon), c.bRight) << c.nLeft << " " << c.nBalloon;
+    }
+    m_Screen.Start(kGroups);
+    ASSERT_TRUE(CBalloonInfoManager::Create(m_Screen.pHeap()));
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    ASSERT_NE(balloon, nullptr);
+    {
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
+        record.sUnit[5] = SShutsujinUnitParam{pcPerson(15), pcPerson(15)->eGetHeika(), 1000, 0};
+        record.eStrategist = static_cast<EPerson>(16);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(0), 0);
+        EXPECT_FALSE(balloon->isVisible());
+        dialog.on_st_up(nullptr);
+        ASSERT_TRUE(dialog.isBalloonOn());
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->nGetType(), 2);
+        EXPECT_EQ(balloon->pGetRecord(), pcPerson(kPlayerRuler));
+        EXPECT_EQ(balloon->nGetSide(), balloon_beside::kSideRight);
+        EXPECT_EQ(balloon->rcGetTargetRegion().x, dialog.pcGetOfficerButton(0)->ptGetAreaPosAbs().x);
+        // Unit 6 stands at the right: its balloon opens to the left, ending over the button's right edge.
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(5), 0);
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->pGetRecord(), pcPerson(15));
+        CNPOINT size;
+        balloon->GetBalloonSize(size);
+        const CQuorStrNarButton* right = dialog.pcGetOfficerButton(5);
+        ASSERT_FALSE(balloon_beside::bOpensRight(right->rcGetArea().x, right->rcGetArea().width, size.x));
+        EXPECT_EQ(balloon->nGetSide(), balloon_beside::kSideLeft);
+        EXPECT_EQ(balloon->ptGetOffset().x, size.x - right->rcGetArea().width);
+        g_WindowSystem.SetFocusView(dialog.pcGetStrategistButton(), 0);
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->nGetType(), 28);
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(2), 0);
+        EXPECT_FALSE(balloon->isVisible());
+        g_WindowSystem.SetFocusView(dialog.pcGetOfficerButton(0), 0);
+        EXPECT_TRUE(balloon->isVisible());
+        dialog.on_st_up(nullptr);
+        EXPECT_FALSE(balloon->isVisible());
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    CBalloonInfoManager::Destroy();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The player's sortie from the force map: the military button opens its menu, the sortie button asks
+// the controller and runs the command (the target map answered: city 3), the formation dialog formed
+// by Y and decided, the commit, the screen active again; a transcript golden. City 2 is handed to the
+// district the player rules directly, where the city's commands are offered.
+TEST_F(ShutsujinDialogTest, APlayersSortieFromTheForceMap) {
+    pcCity(kSource)->SetDistrict(static_cast<EDistrict>(kPlayerDistrict));
+    RebuildAll();
+    m_Screen.Start(kGroups);
+    yes_no_script::SetUnscriptedAnswer(true);
+    std::string picked;
+    static std::string* s_pPicked = nullptr;
+    s_pPicked = &picked;
+    list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        int32_t row = -1;
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+            row = city != nullptr && city->eGetNumber() == kTarget ? static_cast<int32_t>(i) : row;
+        }
+        *s_pPicked = "target map: " + std::to_string(call.uiCount) + " cities, city " +
+                     (row >= 0 ? std::to_string(kTarget) + " chosen" : std::string("none chosen"));
+        *result = list_run_log::nAnswerList(call, row);
+        return true;
+    });
+    const auto push = [](CForceMap& screen, int32_t index) {
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = cmdctrl_util::GetButtonEventID(10060, index);
+        screen.EventHandle(record);
+    };
+    std::string last;
+    m_Screen.EveryFrame([&] {
+        if (const CShutsujinCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+            const std::string line = "formation: " + strUnits(*dialog) + "; reserve " +
+                                     std::to_string(dialog->nGetYobihei()) + "; left " + dialog->strGetSummary(1) +
+                                     " soldiers, " + dialog->strGetSummary(2) + " food";
+            if (line != last) {
+                m_Screen.Note(line);
+                last = line;
+            }
+        }
+    });
+    {
+        CForceMap screen;
+        ASSERT_TRUE(screen.Create(static_cast<ECity>(kSource), 1, m_Screen.pHeap()));
+        screen.SetActive(1);
+        push(screen, 6);
+        m_Screen.Note("military menu " + std::to_string(screen.nGetSubCmdMenu()) + ", sortie button " +
+                      (screen.pcGetButton(17)->isVisible() && screen.pcGetButton(17)->isPushable() ? "offered" : "refused"));
+        m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n", [&] {
+            push(screen, 17);
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        m_Screen.Note("closed");
+        m_Screen.Note(picked);
+        m_Screen.Note("questions: " + strQuestions());
+        m_Screen.Note(strJournal());
+        m_Screen.Note(std::string("screen active ") + std::to_string(screen.isActive()) + ", leave " +
+                      std::to_string(screen.isLeave()));
+        screen.Destroy();
+    }
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyShutsujinCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    const CCity* source = pcCity(kSource);
+    m_Screen.Note("city 2 keeps " + std::to_string(source->nGetSoldier()) + " soldiers");
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("sortie_force_map"), m_Screen.strLog()));
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
