@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_builder/sample_content.h"
@@ -333,6 +334,20 @@ TEST_F(ForceMapGl, ColourBlendsOnlyWhereTheMaskShows)
     EXPECT_EQ(pixel(dst, 0, 0), 100);
     dst->Clear();
     small->Clear();
+}
+
+// The soldier plates count whole thousands: 999 soldiers show 0.
+TEST_F(ForceMapGl, SoldierPlatesCountWholeThousands)
+{
+    const ECity own = eOwnedCity();
+    for (const auto& [soldiers, shown] : {std::pair{999, 0}, std::pair{1000, 1}, std::pair{25999, 25}, std::pair{0, 0}}) {
+        SCOPED_TRACE(soldiers);
+        cGetCityElement()->pcGetCity(own)->SetSoldier(soldiers);
+        CForceMap map;
+        ShowMap(map);
+        EXPECT_EQ(map.nGetSoldierNumberValue(own), shown);
+        TearDownMap(map);
+    }
 }
 
 // ---- the force map's city list ----
