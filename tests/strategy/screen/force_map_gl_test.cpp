@@ -43,38 +43,15 @@ using content_builder::SIdCodedPartSize;
 
 constexpr int32_t kFirstPiece = 4975;
 
-// The map's parts in the sizes the map draws them.
+// The map's parts in the sizes the map draws them: the pieces in their layout areas, the others as
+// the sample content has them.
 SIdCodedPartSize MapPartSize(int32_t part)
 {
     if (part >= kFirstPiece && part < kFirstPiece + 40) {
         const CREGION area = CForceMap::rgReferenceArea(part - kFirstPiece);
         return {static_cast<uint16_t>(area.width), static_cast<uint16_t>(area.height)};
     }
-    if (part >= 4944 && part <= 4951) {
-        return {68, 64};  // the cursor's frames
-    }
-    if (part >= 4954 && part <= 4969) {
-        return {24, 24};  // icon layers and icons
-    }
-    switch (part) {
-    case 4943:
-        return {640, 360};  // the country map, stretched to the display
-    case 4952:
-        return {12, 12};
-    case 4953:
-        return {30, 14};
-    case 4970:
-    case 4971:
-        return {12, 16};
-    case 4972:
-        return {24, 24};
-    case 4973:
-        return {28, 28};
-    case 4974:
-        return {36, 36};
-    default:
-        return content_builder::IdCodedPartSize(part);
-    }
+    return content_builder::IdCodedPartSize(part);
 }
 
 std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
