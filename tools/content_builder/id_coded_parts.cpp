@@ -71,6 +71,39 @@ bool isFrame(int32_t part)
 
 bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 
+// The force map's parts (4943-5014) in the sizes the map draws them: the country map at half the
+// display (stretched to it), the cursor's frames, the badge, the soldier plate, the icon layers and
+// icons, the two flags, the portrait's frame, mask and face, and each country's piece (an invented
+// size; a test that needs them in their layout gives sizes of its own).
+SIdCodedPartSize ForceMapPartSize(int32_t part)
+{
+    if (part >= 4944 && part <= 4951) {
+        return {68, 64};
+    }
+    if (part >= 4954 && part <= 4969) {
+        return {24, 24};
+    }
+    switch (part) {
+    case 4943:
+        return {640, 360};
+    case 4952:
+        return {12, 12};
+    case 4953:
+        return {30, 14};
+    case 4970:
+    case 4971:
+        return {12, 16};
+    case 4972:
+        return {24, 24};
+    case 4973:
+        return {28, 28};
+    case 4974:
+        return {36, 36};
+    default:
+        return {48, 40};
+    }
+}
+
 bool isButtonStrip(int32_t part)
 {
     return (part >= 291 && part <= 350) || (part >= 739 && part <= 768) || (part >= 4638 && part <= 4667);
@@ -198,6 +231,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (isPointerCursor(part)) {
         return {24, 24};
+    }
+    if (part >= 4943 && part <= 5014) {
+        return ForceMapPartSize(part);
     }
     return {16, 8};
 }

@@ -24,9 +24,6 @@ constexpr int32_t kFmiSeMove = 6;
 constexpr int32_t kFmiSeDecide = 2;
 constexpr int32_t kFmiSeCancel = 3;
 constexpr int32_t kFmiSeOpen = 1;
-constexpr int32_t kFmiCityListCaption = 73;
-constexpr int32_t kFmiCityDataKind = 28;
-constexpr uint32_t kFmiCityListPriority = 2288;
 constexpr int32_t kFmiDistanceMax = 0x7FFFFFFF;
 constexpr int32_t kFmiCityNum = CTacMainBase::kCityNum;
 
@@ -452,35 +449,12 @@ int32_t CForceMap::on_r2_up(EVENT_DATA* event)
 void CForceMap::CallCitySwitchList()
 {
     PlayButtonSE(kFmiSeOpen);
-    // The player's own districts' cities, his other cities, then the rest, each in city order.
-    CSelData rows[kFmiCityNum];
-    int32_t cities[kFmiCityNum] = {};
-    uint32_t count = 0;
-    for (int32_t group = 0; group < 3; ++group) {
-        for (int32_t c = 0; c < kFmiCityNum; ++c) {
-            CCity* city = pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
-            if (city == nullptr) {
-                continue;
-            }
-            const int32_t in = city->IsUserDistricts() ? 0 : (city->IsPlayers() ? 1 : 2);
-            if (in == group && count < static_cast<uint32_t>(kFmiCityNum)) {
-                rows[count] = CSelData(city);
-                cities[count] = c;
-                ++count;
-            }
-        }
-    }
-    CListManager::AddCaption(static_cast<E_DLGCAPTION>(kFmiCityListCaption));
-    static CListCtrl s_CityList;
-    const int32_t chosen = s_CityList.nOpen(static_cast<E_LISTTYPE>(0), static_cast<EDataKind>(kFmiCityDataKind), rows, count,
-                                            1, 1, LBMODE_NORMAL, this, nullptr, kFmiCityListPriority, CANCEL_CLOSE,
-                                            m_pAllocator, &m_cWorkHeap, -1, 0, nullptr, 0);
-    CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kFmiCityListCaption));
-    if (chosen < 0 || static_cast<uint32_t>(chosen) >= count || !FmiIsCity(cities[chosen])) {
+    const ECity city = eChooseFromCityList(static_cast<ECity>(GetCurrentFocusCityID()));
+    if (!FmiIsCity(city)) {
         return;
     }
     m_bLeave = 1;
-    m_eRequestCity = static_cast<ECity>(cities[chosen]);
+    m_eRequestCity = city;
     SetUIVisible(0, 0, 0, 0, 0);
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager(); bar != nullptr && bar->isInManager()) {
         bar->bRemoveFromManager();

@@ -433,7 +433,7 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
             m_pFlags->SetPos(static_cast<uint32_t>(i), flags.anPoint[i][0], flags.anPoint[i][1]);
         }
     }
-    // 15. The city picker.
+    // 15. The city picker; without its pictures (group 0) the view is not made either.
     SCityMapParam param;
     param.rgRegion = rgCalcPut(kPickerPlacement);
     param.nPriority = kPickerPriority;
@@ -444,10 +444,9 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
         return false;
     }
     if (!m_pCityMap->Create(param, this, m_pAllocator)) {
-        // Without the picker's pictures (screens made without the interface parts) the view has
-        // no picker, and every later step skips it.
         m_pCityMap->Destroy();
         DeleteWidgetObject(m_pCityMap, m_pAllocator);
+        return false;
     }
     CMarkerPinManager::AddViewOnce(this, m_pCityMap);
     // 16. The pins' houses and priorities.

@@ -167,9 +167,6 @@ public:
     void ptGetSubCmdPos(int32_t slot, CNPOINT& point) const;
     // The slot of a house button id: 31 + k for a pin the view has (k below the pins' count), else -1.
     int32_t nPinSlotOfId(uint32_t id) const;
-    // The rows of the city switch list: the player's directly ruled cities, his other cities, then
-    // all other valid cities, each in city order; the count (at most 40).
-    static int32_t nCitySwitchOrder(ECity (&out)[kCityNum]);
 
     // ---- city-technology presentation ----
 

@@ -51,8 +51,6 @@ namespace {
 constexpr uint32_t kCityWindowPriority = 2158;
 constexpr uint32_t kCityWindowKindHaizoku = 104;
 constexpr uint32_t kCityWindowKindHouseSelect = 105;
-constexpr uint32_t kListPriority = 2288;
-constexpr int32_t kCityListCaption = 73;
 constexpr int32_t kStopResearchMessage = 10268;
 // The construction's confirmations: the last technique institute, a lost research saving, a lost city
 // technology, a replacement.
@@ -401,60 +399,13 @@ int32_t CTacDomainCity::on_r2_up(EVENT_DATA*)
 
 // ---- the city list ----
 
-int32_t CTacDomainCity::nCitySwitchOrder(ECity (&out)[kCityNum])
-{
-    const EForce user = quorfunc::eGetUserForce();
-    int32_t n = 0;
-    for (int32_t group = 0; group < 3; ++group) {
-        for (int32_t c = 0; c < kCityNum; ++c) {
-            const CCity* city = pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
-            if (city == nullptr) {
-                continue;
-            }
-            const bool direct = city->IsUserDistricts();
-            const bool own = user != -1 && city->eGetForce() == user;
-            const int32_t its = direct ? 0 : (own ? 1 : 2);
-            if (its == group) {
-                out[n++] = static_cast<ECity>(c);
-            }
-        }
-    }
-    return n;
-}
-
 void CTacDomainCity::CallCitySwitchList()
 {
     if (m_nCmdMode != CMD_NONE) {
         return;
     }
-    // 1. The rows.
     PlaySE(1);
-    ECity order[kCityNum] = {};
-    const int32_t count = nCitySwitchOrder(order);
-    CSelData rows[kCityNum];
-    for (int32_t i = 0; i < count; ++i) {
-        rows[i] = CSelData(cGetCityElement()->pcGetCity(order[i]));
-    }
-    // 2.-4. The list under its caption, the current city as the map's target.
-    const CCity* current = pcCity();
-    CListManager::AddCaption(static_cast<E_DLGCAPTION>(kCityListCaption));
-    CListManager::SetMiddleMapTarget(const_cast<CCity*>(current), kListDataCity);
-    CListCtrl list;
-    const int32_t view = CListManager::nGetCitySwitchView();
-    const int32_t chosen =
-        list.nOpen(static_cast<E_LISTTYPE>(view == 1 ? 1 : 0), kListDataCity, rows, static_cast<uint32_t>(count), 1, 1,
-                   LBMODE_NORMAL, this, nullptr, kListPriority, static_cast<ECancel>(1), m_pAllocator, &m_cWorkHeap,
-                   -1, 0, nullptr, 0);
-    CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kCityListCaption));
-    CListManager::SetCitySwitchView(list.eGetLastListType() == static_cast<E_LISTTYPE>(1) ? 1 : 0);
-    CListManager::SetMiddleMapTarget(nullptr, kListDataCity);
-    // 5. A switch to another city.
-    ECity target = static_cast<ECity>(-1);
-    for (int32_t i = 0; chosen >= 0 && i < count; ++i) {
-        if (rows[i].isSelected()) {
-            target = order[i];
-        }
-    }
+    const ECity target = eChooseFromCityList(m_eCity);
     if (target >= 0 && target < kCityNum && target != m_eCity) {
         RequestCitySwitch(target);
         SetUIVisible(0, 0, 0, 0, 0);

@@ -261,6 +261,15 @@ public:
     // record's id).
     virtual void OnFoucusCitySelect(SEventRecord& record);
 
+    // ---- the city list ----
+
+    // The rows of the city list: the cities of the player's own districts, his other cities, then all
+    // other valid cities, each in city order; the count (at most 40).
+    static int32_t nCitySwitchOrder(ECity (&out)[kCityNum]);
+    // Runs the city list (caption 73, the city preselect marked, the switch lists' tabs, the list type
+    // it was last left in) and remembers the type it is left in; the chosen city, -1 on a cancel.
+    ECity eChooseFromCityList(ECity preselect);
+
     // ---- input and command dispatch ----
 
     // The screen's handler of its children's events: the focus previews a main command's menu and

@@ -69,4 +69,7 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {314, 1124, 5620, 5628},  {315, 1125, 5629, 5637},  {316, 1126, 5638, 5646},
     // The one-line narration bar's background (240).
     {240, 1127, 796, 798},
+    // The force map's country map (284) and its cursor, icons, flags, plates, portrait frames and the
+    // 40 countries' pieces (285).
+    {284, 1128, 4943, 4943},  {285, 1129, 4944, 5014},
 };

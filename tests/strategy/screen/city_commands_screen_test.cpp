@@ -21,6 +21,7 @@
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_house_select_win.h"
 #include "strategy/screen/tac_kensetsu_win.h"
+#include "strategy/screen/picker_parts.h"
 #include "support/lists/list_script.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/test_heap.h"
@@ -60,14 +61,17 @@ protected:
         g_CommitJournal.Clear();
         yes_no_script::Clear();
         list_ctrl_script::Clear();
+        m_PickerParts.Start();
     }
     void TearDown() override
     {
         list_ctrl_script::Stop();
         yes_no_script::Clear();
         g_CommitJournal.Clear();
+        m_PickerParts.Stop();
         ContentFixture::TearDown();
     }
+    picker_parts::CPickerParts m_PickerParts;
 
     CCity* pcTheCity() const { return cGetCityElement()->pcGetCity(m_eCity); }
 

@@ -33,6 +33,7 @@
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_house_select_win.h"
 #include "strategy/screen/tac_kensetsu_win.h"
+#include "strategy/screen/picker_parts.h"
 #include "support/lists/list_script.h"
 #include "support/test_heap.h"
 #include "text/msg_args.h"
@@ -139,14 +140,17 @@ protected:
         g_CommitJournal.Clear();
         yes_no_script::Clear();
         list_ctrl_script::Clear();
+        m_PickerParts.Start();
     }
     void TearDown() override
     {
         list_ctrl_script::Stop();
         yes_no_script::Clear();
         g_GameData.pGetGameBlock()->Set<SGameBlock::kRealmStage>(0);
+        m_PickerParts.Stop();
         CDomesticTest::TearDown();
     }
+    picker_parts::CPickerParts m_PickerParts;
 
     static void SetHouse(int32_t slot, int32_t kind, int32_t level, int32_t status, int32_t counter)
     {

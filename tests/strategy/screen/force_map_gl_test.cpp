@@ -1,8 +1,8 @@
 // The force map drawn through the display on the gl backend over id-coded UI parts in their layout
 // sizes, on the sample content's realm: its pictures at 1280 x 720 and on a small display of 854 x 480
 // (golden, half size), the layout's scaling, a creation that fails part way and is torn down whole,
-// the blinks phase by phase on the stepped clock, and the operations that ignore cities outside the
-// map.
+// the blinks phase by phase on the stepped clock, the operations that ignore cities outside the map,
+// and the city list the map opens.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_builder/sample_content.h"
@@ -28,6 +29,12 @@
 #include "strategy/screen/sample_scenario_load.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/list_run_log.h"
+#include "params/param_city.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/stand_in_journal.h"
 
 namespace force_map_gl_test {
 namespace {
@@ -36,38 +43,15 @@ using content_builder::SIdCodedPartSize;
 
 constexpr int32_t kFirstPiece = 4975;
 
-// The map's parts in the sizes the map draws them.
+// The map's parts in the sizes the map draws them: the pieces in their layout areas, the others as
+// the sample content has them.
 SIdCodedPartSize MapPartSize(int32_t part)
 {
     if (part >= kFirstPiece && part < kFirstPiece + 40) {
         const CREGION area = CForceMap::rgReferenceArea(part - kFirstPiece);
         return {static_cast<uint16_t>(area.width), static_cast<uint16_t>(area.height)};
     }
-    if (part >= 4944 && part <= 4951) {
-        return {68, 64};  // the cursor's frames
-    }
-    if (part >= 4954 && part <= 4969) {
-        return {24, 24};  // icon layers and icons
-    }
-    switch (part) {
-    case 4943:
-        return {640, 360};  // the country map, stretched to the display
-    case 4952:
-        return {12, 12};
-    case 4953:
-        return {30, 14};
-    case 4970:
-    case 4971:
-        return {12, 16};
-    case 4972:
-        return {24, 24};
-    case 4973:
-        return {28, 28};
-    case 4974:
-        return {36, 36};
-    default:
-        return content_builder::IdCodedPartSize(part);
-    }
+    return content_builder::IdCodedPartSize(part);
 }
 
 std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
@@ -327,6 +311,116 @@ TEST_F(ForceMapGl, ColourBlendsOnlyWhereTheMaskShows)
     EXPECT_EQ(pixel(dst, 0, 0), 100);
     dst->Clear();
     small->Clear();
+}
+
+// The soldier plates count whole thousands: 999 soldiers show 0.
+TEST_F(ForceMapGl, SoldierPlatesCountWholeThousands)
+{
+    const ECity own = eOwnedCity();
+    for (const auto& [soldiers, shown] : {std::pair{999, 0}, std::pair{1000, 1}, std::pair{25999, 25}, std::pair{0, 0}}) {
+        SCOPED_TRACE(soldiers);
+        cGetCityElement()->pcGetCity(own)->SetSoldier(soldiers);
+        CForceMap map;
+        ShowMap(map);
+        EXPECT_EQ(map.nGetSoldierNumberValue(own), shown);
+        TearDownMap(map);
+    }
+}
+
+// ---- the force map's city list ----
+
+// What the city list saw when it opened, and the row it answers.
+struct SCityListSeen {
+    int32_t nOpened = 0;
+    E_LISTTYPE eType = static_cast<E_LISTTYPE>(-1);
+    EDataKind eKind = static_cast<EDataKind>(-1);
+    E_DLGCAPTION eCaption = static_cast<E_DLGCAPTION>(-1);
+    const LIST_TAB_PARAM* pcTabs = nullptr;
+    const void* pcTarget = nullptr;
+    EDataKind eTargetKind = static_cast<EDataKind>(-1);
+    const CCity* pcFirstRow = nullptr;
+    int32_t nAnswer = -1;
+};
+SCityListSeen& rCityListSeen()
+{
+    static SCityListSeen seen;
+    return seen;
+}
+bool bAnswerCityList(const list_run_log::SListCall& call, int32_t* result)
+{
+    SCityListSeen& seen = rCityListSeen();
+    ++seen.nOpened;
+    seen.eType = call.eType;
+    seen.eKind = call.eKind;
+    seen.eCaption = call.eCaption;
+    seen.pcTabs = call.pTabs;
+    seen.pcTarget = CListManager::pGetMiddleMapTarget();
+    seen.eTargetKind = CListManager::eGetMiddleMapTargetKind();
+    seen.pcFirstRow = call.uiCount > 0 ? static_cast<const CCity*>(call.pRows[0].pGetData()) : nullptr;
+    *result = list_run_log::nAnswerList(call, seen.nAnswer);
+    return true;
+}
+
+// R2 on the force map opens the city list in the type it was last left in (the map or the list),
+// under caption 73, on the switch lists' tabs, with the city under focus preselected and the player's
+// own cities first; the preselection goes with the list. A cancel asks for nothing; a chosen row asks
+// for its city and leaves the map.
+TEST_F(ForceMapGl, TheCityListOpensAsLastLeftAndAsksForTheChosenCity)
+{
+    list_run_log::SetListAnswer(&bAnswerCityList);
+    list_run_log::SetMiddleMapAnswer(&bAnswerCityList);
+    // The sample's first owned city is the player's.
+    const ECity own = eOwnedCity();
+    cGetForceElement()->pcGetForce(cGetCityElement()->pcGetCity(own)->eGetForce())->SetPlayers(true);
+    ECity order[40] = {};
+    ASSERT_GE(CTacMainBase::nCitySwitchOrder(order), 2);
+    EXPECT_TRUE(cGetCityElement()->pcGetCity(order[0])->IsPlayers());
+    struct SCase {
+        const char* pszName;
+        int32_t nView;    // the city list's remembered type
+        int32_t nAnswer;  // the row chosen, -1 a cancel
+        int32_t nRequest;
+    };
+    for (const SCase& c : {SCase{"a cancel on the map", 1, -1, -1}, SCase{"a cancel on the list", 0, -1, -1},
+                           SCase{"the second row chosen on the map", 1, 1, order[1]},
+                           SCase{"the first row chosen on the list", 0, 0, order[0]}}) {
+        SCOPED_TRACE(c.pszName);
+        CListManager::SetCitySwitchView(c.nView);
+        rCityListSeen() = SCityListSeen{};
+        rCityListSeen().nAnswer = c.nAnswer;
+        CForceMap screen;
+        ASSERT_TRUE(screen.Create(own, 1, &m_ScreenHeap));
+        screen.SetActive(1);
+        g_StandInJournal.Clear();
+        screen.on_r2_up(nullptr);
+        const SCityListSeen& seen = rCityListSeen();
+        EXPECT_EQ(seen.nOpened, 1);
+        EXPECT_EQ(seen.eType, static_cast<E_LISTTYPE>(c.nView));
+        EXPECT_EQ(seen.eKind, kListDataCity);
+        EXPECT_EQ(seen.eCaption, static_cast<E_DLGCAPTION>(73));
+        // The map takes no tabs; the list the switch lists' template.
+        EXPECT_EQ(seen.pcTabs, c.nView == 1 ? nullptr : SParamCity::pGetTabSet(SParamCity::kTabSetCommand));
+        EXPECT_EQ(seen.pcTarget, cGetCityElement()->pcGetCity(own));
+        EXPECT_EQ(seen.eTargetKind, kListDataCity);
+        EXPECT_EQ(seen.pcFirstRow, cGetCityElement()->pcGetCity(order[0]));
+        EXPECT_EQ(CListManager::pGetMiddleMapTarget(), nullptr);
+        EXPECT_EQ(CListManager::nGetCitySwitchView(), c.nView);
+        std::vector<int32_t> sounds;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            if (std::string(call->pszName) == "sndmgrPlaySE") {
+                sounds.push_back(call->anArg[0]);
+            }
+        }
+        EXPECT_EQ(sounds, std::vector<int32_t>{1});
+        EXPECT_EQ(screen.isLeave(), c.nRequest == -1 ? 0 : 1);
+        if (c.nRequest != -1) {
+            EXPECT_EQ(screen.eGetRequestCity(), c.nRequest);
+        }
+        screen.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+    list_run_log::SetListAnswer(nullptr);
+    list_run_log::SetMiddleMapAnswer(nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // The force map's rules that need no screen: colour conversion and the force colour table's bounds,
 // blink colours, the layout's scaling, the plan pulse, the foreign figures' idle frames, directions,
-// patrols and march points, and the march's direction rule.
+// patrols and march points, the march's direction rule, and the flag colour of a sovereign city by
+// union, alliance and truce.
 #include <gtest/gtest.h>
 
+#include "gamedata/game_block.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/force.h"
+#include "rules/realm_fixture.h"
 #include "strategy/mapfx/tac_invasion.h"
 #include "strategy/screen/force_map.h"
 
@@ -144,6 +149,45 @@ TEST(ForceMapRules, MarchDirectionBySlope)
 TEST(ForceMapRules, FlagColourIsNeutralWithoutBothForces)
 {
     EXPECT_EQ(CForceMap::dwGetCityFlagColor(nullptr, nullptr), 0x40404040u);
+}
+
+class ForceMapFlagColour : public realm_test::CRealmTest {};
+
+// The first rule that holds gives the colour: the union's target seen by a member, a member seen by the
+// target, an alliance, two members, a truce; otherwise (and for a missing force) neutral grey.
+TEST_F(ForceMapFlagColour, UnionAllianceAndTruceInTheirOrder)
+{
+    constexpr int32_t kUser = 0;
+    constexpr int32_t kCity = 1;
+    constexpr int32_t kNoUnion = -1;
+    CForce* user = AddForce(kUser, 10, true);
+    CForce* city = AddForce(kCity, 20);
+    struct SCase {
+        const char* pszName;
+        int32_t nTarget;  // the union's target force
+        bool bUserMember, bCityMember;
+        int32_t nAlliance, nTruce;
+        uint32_t dwColour;
+    };
+    const SCase cases[] = {
+        {"nothing between them", kNoUnion, false, false, 0, 0, 0x40404040u},
+        {"the player's union against the city's force", kCity, true, false, 6, 6, 0x4038161Fu},
+        {"the city's union against the player", kUser, false, true, 6, 6, 0x402A233Fu},
+        {"an alliance before two members and a truce", kNoUnion, true, true, 1, 1, 0x40183E3Fu},
+        {"two members before a truce", kNoUnion, true, true, 0, 1, 0x402A233Fu},
+        {"a truce", kNoUnion, false, false, 0, 1, 0x403F3C00u},
+        {"members of no union with a target of neither", 5, false, false, 0, 0, 0x40404040u},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        g_GameData.pGetGameBlock()->Set<SGameBlock::kUnionField>(c.nTarget);
+        user->SetUnionMember(c.bUserMember);
+        city->SetUnionMember(c.bCityMember);
+        city->SetAliance(kUser, c.nAlliance);
+        city->SetNoWarfare(kUser, c.nTruce);
+        EXPECT_EQ(CForceMap::dwGetCityFlagColor(city, user), c.dwColour);
+        EXPECT_EQ(CForceMap::dwGetCityFlagColor(city, nullptr), 0x40404040u);
+    }
 }
 
 }  // namespace

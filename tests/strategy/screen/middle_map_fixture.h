@@ -23,6 +23,7 @@
 #include "content_builder/sample_startup.h"
 #include "rules/realm_fixture.h"
 #include "strategy/screen/city_select_map.h"
+#include "strategy/screen/picker_parts.h"
 #include "strategy/screen/middle_map.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
@@ -96,28 +97,10 @@ public:
             icons.push_back(part == 4881 ? content_builder::SIdCodedPartSize{24, 24}
                                          : content_builder::SIdCodedPartSize{12, 12});
         }
-        // Group 0 (the city picker's): the background, country shapes in their sizes, the dot, the
-        // ring, the glow's frames (20 + k wide) and the arrows.
-        std::vector<content_builder::SIdCodedPartSize> resident;
-        for (int32_t part = 0; part <= 226; ++part) {
-            content_builder::SIdCodedPartSize size{0, 0};
-            if (part == 132) {
-                size = {300, 280};
-            } else if (part >= 187) {
-                const CREGION country = rgGetCountry(static_cast<ECity>(part - 187));
-                size = {static_cast<uint16_t>(country.width), static_cast<uint16_t>(country.height)};
-            } else if (part == 141) {
-                size = {10, 10};
-            } else if (part == 179) {
-                size = {12, 12};
-            } else if (part >= 180 && part <= 186) {
-                size = {static_cast<uint16_t>(20 + part - 180), 20};
-            } else if (part == 173 || part == 174) {
-                size = {10, 14};
-            }
-            resident.push_back(size);
-        }
-        return {{84, 1850, 1091, 1188, map}, {281, 1851, 4865, 4881, icons}, {0, 1400, 0, 226, resident}};
+        // Group 0: the city picker's.
+        return {{84, 1850, 1091, 1188, map},
+                {281, 1851, 4865, 4881, icons},
+                {picker_parts::kGroup, 1400, picker_parts::kFirstPart, picker_parts::kLastPart, picker_parts::PartSizes()}};
     }
 
     using WidgetScreenFixture::nRefs;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/picker_parts.h"
 #include "strategy/turn/tacs_dom_main.h"
 #include "strategy/turn/tacs_screen.h"
 #include "strategy/turn/tacs_allocator.h"
@@ -89,10 +90,14 @@ protected:
         pGetTacsAllocator()->Term();
         m_pHeap.reset(new uint8_t[kHeapBytes]);
         ASSERT_TRUE(pGetTacsAllocator()->Init(m_pHeap.get(), kHeapBytes, 4, 4, 16));
+        m_PickerParts.Start();
     }
     void TearDown() override
     {
         tac_main_script::Clear();
+        delete m_pScreen;
+        m_pScreen = nullptr;
+        m_PickerParts.Stop();
         CTurnTacsTest::TearDown();
         EXPECT_EQ(pGetTacsAllocator()->GetUsedSize(), 0u);
         pGetTacsAllocator()->Term();
@@ -100,6 +105,7 @@ protected:
 
     static constexpr uint32_t kHeapBytes = 24u << 20;
     std::unique_ptr<uint8_t[]> m_pHeap;
+    picker_parts::CPickerParts m_PickerParts;
 
     static constexpr int32_t kThirdCity = 12;
 };

@@ -22,6 +22,7 @@
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/screen/city_select_map.h"
+#include "strategy/screen/picker_parts.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_house_select_win.h"
@@ -216,8 +217,13 @@ protected:
         SetSlots(kCity, 6);
         SetSlots(kSecondCity, 3);
         pGetGame()->SetStrategyInfoTab(0);
+        m_PickerParts.Start();
     }
-    void TearDown() override { realm_test::CRealmTest::TearDown(); }
+    void TearDown() override
+    {
+        m_PickerParts.Stop();
+        realm_test::CRealmTest::TearDown();
+    }
     static void SetSlots(int32_t city, int32_t n)
     {
         g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(city))->Set<SCitySaveData::kHouseSlotNum>(n);
@@ -231,6 +237,7 @@ protected:
     static int32_t nCalls(const char* name) { return static_cast<int32_t>(g_StandInJournal.uiCountOf(name)); }
 
     CTestHeap m_Heap{16u << 20};
+    picker_parts::CPickerParts m_PickerParts;
 };
 
 // A slot field of 15 (the most its five signed bits hold) makes 12 houses and 12 pins, never more;
@@ -595,13 +602,14 @@ TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
         EXPECT_EQ(g_QuorDialogManager.isFog(), 0);
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
     }
-    // What fails: a town part (by its journal name), or the flare of the one city that has it or the
-    // city picker (no memory for them).
+    // What fails: a town part (by its journal name), the flare of the one city that has it or the
+    // city picker (no memory for them), or the picker's pictures (group 0 not loaded).
     struct SCase {
         const char* pszFailing;
         uint32_t uiRefused;
         int32_t nCity;
         std::vector<std::string> ended;
+        bool bNoPictures = false;
     };
     const std::vector<std::string> wholeTown(town.begin() + 3, town.end());
     AddCity(39, kDistrict);
@@ -610,9 +618,12 @@ TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
                            SCase{"CCitizenManager::bCreate", 0, kCity, {"CBirdManager::Destroy"}},
                            SCase{"CCloudManager::bCreate", 0, kCity, {"CCitizenManager::Destroy", "CBirdManager::Destroy"}},
                            SCase{"the flare", sizeof(CFlareEffect), 39, wholeTown},
-                           SCase{"the city picker", sizeof(CCitySelectMap), kCity, wholeTown}}) {
+                           SCase{"the city picker", sizeof(CCitySelectMap), kCity, wholeTown},
+                           SCase{"the picker's pictures", 0, kCity, wholeTown, true}}) {
         g_StandInJournal.Clear();
-        if (c.uiRefused == 0) {
+        if (c.bNoPictures) {
+            m_PickerParts.Unload();
+        } else if (c.uiRefused == 0) {
             g_StandInJournal.FailNext(c.pszFailing);
         }
         CRefusingHeap heap(*m_Heap.pGet(), c.uiRefused);
@@ -625,6 +636,9 @@ TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
         ended.erase(ended.begin(), ended.begin() + made);
         EXPECT_EQ(ended, c.ended) << c.pszFailing;
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u) << c.pszFailing;
+        if (c.bNoPictures) {
+            m_PickerParts.Start();
+        }
     }
     // Without a refusal the flare's city is made.
     View view;

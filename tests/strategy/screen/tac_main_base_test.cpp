@@ -21,6 +21,7 @@
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
+#include "strategy/screen/picker_parts.h"
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
 #include "ui/dialogs/marker_view.h"
@@ -83,9 +84,16 @@ protected:
         AddRealm(kForce, kDistrict, kCity, kSovereign, true);
         Rebuild();
         pGetGame()->SetStrategyInfoTab(0);
+        m_PickerParts.Start();
+    }
+    void TearDown() override
+    {
+        m_PickerParts.Stop();
+        realm_test::CRealmTest::TearDown();
     }
 
     CTestHeap m_Heap{16u << 20};
+    picker_parts::CPickerParts m_PickerParts;
 };
 
 // ---- life ----

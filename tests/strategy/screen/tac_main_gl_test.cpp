@@ -119,7 +119,7 @@ protected:
         WidgetGlFixture::SetUp();
         // Group 0 and the screen's group 280 with archives of the test's own; group 1 (the force
         // colour) and the construction window's 244 (its frames and title) likewise; 23 (the marker
-        // cursor) from the sample.
+        // cursor) from the sample. Every archive id lies below the resource-id count.
         std::vector<widget_parts_fixture::SOwnGroup> own = {
             {0, 1400, 0, 226, Sizes(0, 226)},
             {1, 1398, 227, 290, Sizes(227, 290)},
@@ -304,7 +304,7 @@ class TacMainGlBalloon : public TacMainGl {
 protected:
     std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const override
     {
-        return {{78, 1852, 715, 723, {}}, {59, 1853, 616, 618, {}}, {52, 1854, 583, 591, {}}, {97, 1855, 1195, 1197, {}}};
+        return {{78, 1852, 715, 723, {}}, {59, 1853, 616, 618, {}}, {52, 1854, 583, 591, {}}, {97, 1845, 1195, 1197, {}}};
     }
     void TearDown() override
     {
@@ -341,8 +341,8 @@ protected:
     // The city's object groups in ranges of their own (the screen's groups cover their usual ones).
     std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const override
     {
-        return {{static_cast<int32_t>(CBtlObjManager::GetColorG1TID(50)), 1856, 6000, 6039, {}},
-                {static_cast<int32_t>(CBtlObjManager::GetZG1TID(50)), 1857, 5960, 5999, {}}};
+        return {{static_cast<int32_t>(CBtlObjManager::GetColorG1TID(50)), 1846, 6000, 6039, {}},
+                {static_cast<int32_t>(CBtlObjManager::GetZG1TID(50)), 1847, 5960, 5999, {}}};
     }
 
     void AddResources() override

@@ -26,6 +26,7 @@
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_kinou_win.h"
 #include "strategy/screen/tac_main_base.h"
+#include "strategy/screen/picker_parts.h"
 #include "support/test_heap.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
@@ -58,9 +59,11 @@ protected:
         for (int32_t& count : CTacDomainCity::GetSeichouTalkCount()) {
             count = 3;
         }
+        m_PickerParts.Start();
     }
     void TearDown() override
     {
+        m_PickerParts.Stop();
         SetZeroNinMode(false);
         yes_no_script::Clear();
         realm_test::CRealmTest::TearDown();
@@ -120,6 +123,7 @@ protected:
     }
 
     CTestHeap m_Heap{16u << 20};
+    picker_parts::CPickerParts m_PickerParts;
 };
 
 // ---- the sub-command menus ----

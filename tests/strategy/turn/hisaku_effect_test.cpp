@@ -14,6 +14,7 @@
 #include "rules/quorfunc.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/picker_parts.h"
 #include "support/realm_ids.h"
 #include "text/mes_transcript.h"
 
@@ -34,11 +35,15 @@ protected:
         CDomesticTest::SetUp();
         g_GameData.cGetCityTypeElement()->Bind();
         mes_transcript::Clear();
+        m_PickerParts.Start();
     }
     void TearDown() override {
+        m_PickerParts.Stop();
         mes_transcript::Clear();
         CDomesticTest::TearDown();
     }
+    picker_parts::CPickerParts m_PickerParts;
+
     CForce* PlanRealm(int32_t plan, bool player) {
         AddRealm(kPlanForce, kPlanDistrict, kPlanCity, kPlanSovereign, player);
         Rebuild();

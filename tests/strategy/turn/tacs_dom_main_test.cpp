@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "strategy/turn/tacs_dom_main.h"
+#include "strategy/screen/picker_parts.h"
 #include "turn_tacs_fixture.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 
@@ -19,6 +20,16 @@ using namespace turn_tacs_fixture;
 
 class TacsDomMainTest : public CTurnTacsTest {
 protected:
+    void SetUp() override {
+        CTurnTacsTest::SetUp();
+        m_PickerParts.Start();
+    }
+    void TearDown() override {
+        delete m_pScreen;
+        m_pScreen = nullptr;
+        m_PickerParts.Stop();
+        CTurnTacsTest::TearDown();
+    }
     static CTacMainBase::SRequest CityRequest(int32_t city) {
         CTacMainBase::SRequest request;
         request.eRequestCity = static_cast<ECity>(city);
@@ -30,11 +41,17 @@ protected:
         return request;
     }
 
-    // The screens' calls of the loop, with the music around them.
-    static std::vector<std::string> LoopTrace() {
-        return Trace({"CTacMainBase::", "CForceMap::", "CTacDomainCity::", "sndmgrChangeBGM", "LoadTacsParts",
-                      "UnloadTacsParts", "doBattleTutorial"});
+    // The screens' calls of the loop, with the music around them; the city picker's look-ups of the
+    // next and previous city are no steps of the loop.
+    static std::vector<std::string> LoopTrace(const std::vector<std::string>& prefixes = {
+                                                  "CTacMainBase::", "CForceMap::", "CTacDomainCity::", "sndmgrChangeBGM",
+                                                  "LoadTacsParts", "UnloadTacsParts", "doBattleTutorial"}) {
+        std::vector<std::string> trace = Trace(prefixes);
+        std::erase_if(trace, [](const std::string& name) { return name.find("UserDistrictCityID") != std::string::npos; });
+        return trace;
     }
+
+    picker_parts::CPickerParts m_PickerParts;
 };
 
 // From the force map the player opens a city, goes back to the map of the same city, and ends the
@@ -127,9 +144,9 @@ TEST_F(TacsDomMainTest, TutorialBattleReloadsThePartsOrEndsTheGame) {
         if (!quit) {
             expected.insert(expected.end(), {"CTacDomainCity::Create(2,6,1)", "CTacDomainCity::Open"});
         }
-        const std::vector<std::string> trace = Trace({"CTacMainBase::", "CForceMap::", "CTacDomainCity::",
-                                                      "LoadTacsParts", "UnloadTacsParts", "doBattleTutorial",
-                                                      "CBtlRecord::Initialize"});
+        const std::vector<std::string> trace = LoopTrace({"CTacMainBase::", "CForceMap::", "CTacDomainCity::",
+                                                          "LoadTacsParts", "UnloadTacsParts", "doBattleTutorial",
+                                                          "CBtlRecord::Initialize"});
         const auto unload = std::find(trace.begin(), trace.end(), "UnloadTacsParts(1)");
         ASSERT_GE(unload - trace.begin(), 3);
         ASSERT_GE(trace.end() - (unload - 3), static_cast<std::ptrdiff_t>(expected.size()));
