@@ -27,17 +27,34 @@ public:
     std::vector<int32_t> m_Events;
 };
 
-TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
+// A created manager acting on a scene that records what it is told, with one unit at slot 4 in the
+// program's unit manager for as long as the rig lives.
+struct SCutInRig {
+    SCutInRig() : heap(4096) {
+        cutins.SetHost(&host);
+        created = cutins.bCreate(heap.pGet());
+        g_pUnitManager = &units;
+        units.SetUnit(4, &unit);
+    }
+    ~SCutInRig() {
+        units.SetUnit(4, nullptr);
+        g_pUnitManager = saved;
+    }
     CBtlDirectionManager cutins;
     RecordingHost host;
-    cutins.SetHost(&host);
-    battle_test::CTestHeap heap(4096);
-    ASSERT_TRUE(cutins.bCreate(heap.pGet()));
+    battle_test::CTestHeap heap;
+    bool created = false;
     CUnitManager units;
     CUnitManager* saved = g_pUnitManager;
-    g_pUnitManager = &units;
     CUnitFormation unit;
-    units.SetUnit(4, &unit);
+};
+
+TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
+    SCutInRig rig;
+    ASSERT_TRUE(rig.created);
+    CBtlDirectionManager& cutins = rig.cutins;
+    const RecordingHost& host = rig.host;
+    const CUnitFormation& unit = rig.unit;
     cutins.SetDirectionData(DIRECTION_WAIT, 250);
     cutins.SetDirectionDataInstant(DIRECTION_DEATH, 0, 4);
     cutins.SetDirectionEndReason(BTL_END_REASON_TIME_UP);
@@ -63,8 +80,6 @@ TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
     EXPECT_EQ(host.m_Events, (std::vector<int32_t>{DIRECTION_WAIT, 100 + DIRECTION_WAIT, DIRECTION_DEATH,
                                                    100 + DIRECTION_DEATH, DIRECTION_END_REASON,
                                                    100 + DIRECTION_END_REASON}));
-    units.SetUnit(4, nullptr);
-    g_pUnitManager = saved;
 }
 
 TEST(BtlDirectionManagerTest, AFullQueueOrAManagerNotCreatedRefuses) {
@@ -109,16 +124,11 @@ TEST(BtlDirectionManagerTest, AFullQueueAppliesTheBattlesChangesAtOnce) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.eKind);
         const CErrLogCapture log;
-        CBtlDirectionManager cutins;
-        RecordingHost host;
-        cutins.SetHost(&host);
-        battle_test::CTestHeap heap(4096);
-        ASSERT_TRUE(cutins.bCreate(heap.pGet()));
-        CUnitManager units;
-        CUnitManager* saved = g_pUnitManager;
-        g_pUnitManager = &units;
-        CUnitFormation unit;
-        units.SetUnit(4, &unit);
+        SCutInRig rig;
+        ASSERT_TRUE(rig.created);
+        CBtlDirectionManager& cutins = rig.cutins;
+        const RecordingHost& host = rig.host;
+        const CUnitFormation& unit = rig.unit;
         for (int32_t i = 0; i < CBtlDirectionManager::kQueueMax; ++i) {
             cutins.SetDirectionData(DIRECTION_SOUND, i);
         }
@@ -136,8 +146,6 @@ TEST(BtlDirectionManagerTest, AFullQueueAppliesTheBattlesChangesAtOnce) {
         cutins.Update(0);
         EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_SOUND);
         EXPECT_EQ(cutins.pnGetActiveParams()[0], 0);
-        units.SetUnit(4, nullptr);
-        g_pUnitManager = saved;
     }
 
     const CErrLogCapture log;
