@@ -68,6 +68,13 @@ void CastTactic(int32_t casterId)
     }
 }
 
+// The kinds that change the battle (a plan, a tactic, a unit's fate, the result, the end): applied at
+// once when the queue cannot take them. The opening and the presentation steps are only shown.
+bool isAppliedWhenNotQueued(E_DIRECTION kind)
+{
+    return kind >= DIRECTION_HISAKU && kind <= DIRECTION_GATE_BROKEN;
+}
+
 int32_t nPersonNumber(const CPerson* person)
 {
     return person != nullptr && person->pGetRecord() != nullptr ? static_cast<int32_t>(person->eGetNumber()) : -1;
@@ -103,15 +110,34 @@ void CBtlDirectionManager::Initialize()
 
 void CBtlDirectionManager::SetDirectionData(E_DIRECTION kind, const int32_t* params, int32_t count)
 {
-    if (!m_bCreated || m_nQueued >= kQueueMax) {
-        g_ErrLogFile.Write("battle cut-ins: the queue cannot take another cut-in\n");
+    if (kind < DIRECTION_OPENING || kind > DIRECTION_WAIT) {
+        g_ErrLogFile.Write("battle cut-ins: a request of an unknown kind was refused\n");
         return;
     }
-    SEntry& entry = m_aQueue[(m_nHead + m_nQueued) % kQueueMax];
+    count = count < 0 ? 0 : count;
+    if (count > kParamNum) {
+        g_ErrLogFile.Write("battle cut-ins: a request with too many parameters was refused\n");
+        return;
+    }
+    SEntry entry;
     entry.eKind = kind;
     for (int32_t i = 0; i < kParamNum; ++i) {
         entry.anParam[i] = params != nullptr && i < count ? params[i] : 0;
     }
+    if (!m_bCreated || m_nQueued >= kQueueMax) {
+        if (m_bCreated && isAppliedWhenNotQueued(kind)) {
+            // A unit's fate or the battle's end must not be lost with the presentation.
+            g_ErrLogFile.Write("battle cut-ins: the queue is full; the cut-in is applied at once\n");
+            Act(entry);
+            if (m_pHost != nullptr) {
+                m_pHost->EndDirection(kind);
+            }
+            return;
+        }
+        g_ErrLogFile.Write("battle cut-ins: the queue cannot take another cut-in\n");
+        return;
+    }
+    m_aQueue[(m_nHead + m_nQueued) % kQueueMax] = entry;
     ++m_nQueued;
 }
 
@@ -158,6 +184,11 @@ void CBtlDirectionManager::Start(const SEntry& entry)
         m_anActive[i] = entry.anParam[i];
     }
     m_llRemainingMs = entry.eKind == DIRECTION_WAIT ? entry.anParam[0] : 0;
+    Act(entry);
+}
+
+void CBtlDirectionManager::Act(const SEntry& entry)
+{
     if (const uint32_t flag = uiOutOfPlayFlag(entry.eKind); flag != 0) {
         if (CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(entry.anParam[0]) : nullptr) {
             unit->SetReawake(0);
@@ -175,7 +206,7 @@ void CBtlDirectionManager::Start(const SEntry& entry)
         }
     }
     if (m_pHost != nullptr) {
-        m_pHost->OnDirectionAction(entry.eKind, m_anActive);
+        m_pHost->OnDirectionAction(entry.eKind, entry.anParam);
     }
 }
 

@@ -78,8 +78,11 @@ public:
     // The scene the cut-ins act on (null: none).
     void SetHost(IBtlDirectionHost* host) { m_pHost = host; }
 
-    // Queues a cut-in of kind with up to eight parameters (the others 0). A full queue (30) refuses
-    // the cut-in and writes so to the error log; so does a manager not created.
+    // Queues a cut-in of kind with up to eight parameters (the others 0; a negative count is none).
+    // A kind outside 0..22, more than eight parameters or a manager not created refuses the request.
+    // When the queue is full (30), a plan, tactic, unit fate, gate, result or end reason (kinds 1..11)
+    // is applied at once, its end told to the scene, and the others are dropped. Every refusal and
+    // every cut-in applied at once writes a line to the error log.
     void SetDirectionData(E_DIRECTION kind, const int32_t* params, int32_t count);
     void SetDirectionData(E_DIRECTION kind, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0, int32_t p4 = 0,
                           int32_t p5 = 0, int32_t p6 = 0, int32_t p7 = 0);
@@ -110,6 +113,8 @@ private:
         int32_t anParam[kParamNum];
     };
     void Start(const SEntry& entry);
+    // The kind's action on the battle and the scene's own action, without playing anything.
+    void Act(const SEntry& entry);
 
     IBtlDirectionHost* m_pHost = nullptr;
     bool m_bCreated = false;

@@ -1,6 +1,7 @@
 // The least cut-in manager and the scene around it: cut-ins play in the order queued, one at a time,
 // each acting when it starts (a unit's withdrawal, death or capture marks the unit out of play), a
-// wait running its milliseconds; a full queue refuses and says so; while cut-ins run the battle is
+// wait running its milliseconds; a full queue applies a change of the battle at once and drops a mere
+// presentation, saying so; while cut-ins run the battle is
 // paused and its ticks hold; the end reason's end asks the battle to end; the opening opens the
 // battle's input and shows its windows.
 #include "battle/presentation/btl_direction_manager.h"
@@ -26,17 +27,34 @@ public:
     std::vector<int32_t> m_Events;
 };
 
-TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
+// A created manager acting on a scene that records what it is told, with one unit at slot 4 in the
+// program's unit manager for as long as the rig lives.
+struct SCutInRig {
+    SCutInRig() : heap(4096) {
+        cutins.SetHost(&host);
+        created = cutins.bCreate(heap.pGet());
+        g_pUnitManager = &units;
+        units.SetUnit(4, &unit);
+    }
+    ~SCutInRig() {
+        units.SetUnit(4, nullptr);
+        g_pUnitManager = saved;
+    }
     CBtlDirectionManager cutins;
     RecordingHost host;
-    cutins.SetHost(&host);
-    battle_test::CTestHeap heap(4096);
-    ASSERT_TRUE(cutins.bCreate(heap.pGet()));
+    battle_test::CTestHeap heap;
+    bool created = false;
     CUnitManager units;
     CUnitManager* saved = g_pUnitManager;
-    g_pUnitManager = &units;
     CUnitFormation unit;
-    units.SetUnit(4, &unit);
+};
+
+TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
+    SCutInRig rig;
+    ASSERT_TRUE(rig.created);
+    CBtlDirectionManager& cutins = rig.cutins;
+    const RecordingHost& host = rig.host;
+    const CUnitFormation& unit = rig.unit;
     cutins.SetDirectionData(DIRECTION_WAIT, 250);
     cutins.SetDirectionDataInstant(DIRECTION_DEATH, 0, 4);
     cutins.SetDirectionEndReason(BTL_END_REASON_TIME_UP);
@@ -62,8 +80,6 @@ TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
     EXPECT_EQ(host.m_Events, (std::vector<int32_t>{DIRECTION_WAIT, 100 + DIRECTION_WAIT, DIRECTION_DEATH,
                                                    100 + DIRECTION_DEATH, DIRECTION_END_REASON,
                                                    100 + DIRECTION_END_REASON}));
-    units.SetUnit(4, nullptr);
-    g_pUnitManager = saved;
 }
 
 TEST(BtlDirectionManagerTest, AFullQueueOrAManagerNotCreatedRefuses) {
@@ -83,6 +99,72 @@ TEST(BtlDirectionManagerTest, AFullQueueOrAManagerNotCreatedRefuses) {
     cutins.Initialize();
     EXPECT_EQ(cutins.nGetQueuedCount(), 0);
     EXPECT_FALSE(cutins.isActive());
+}
+
+// A full queue must not lose what changes the battle: kinds 1..11 are applied at once and their end
+// told to the scene; the opening and the presentation steps are dropped. Unknown kinds and too many
+// parameters are refused; a negative count queues no parameters.
+TEST(BtlDirectionManagerTest, AFullQueueAppliesTheBattlesChangesAtOnce) {
+    struct SCase {
+        E_DIRECTION eKind;
+        bool bApplied;
+        uint32_t uiUnitState;  // the state bit the unit gets
+    };
+    const SCase cases[] = {
+        {DIRECTION_DEATH, true, CUnitFormation::kStateKilled},
+        {DIRECTION_ARREST, true, CUnitFormation::kStateCaptured},
+        {DIRECTION_TETTAI, true, CUnitFormation::kStateWithdrawn},
+        {DIRECTION_END_REASON, true, 0},
+        {DIRECTION_WIN, true, 0},
+        {DIRECTION_GATE_BROKEN, true, 0},
+        {DIRECTION_OPENING, false, 0},
+        {DIRECTION_CAMERA_MOVE, false, 0},
+        {DIRECTION_WAIT, false, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.eKind);
+        const CErrLogCapture log;
+        SCutInRig rig;
+        ASSERT_TRUE(rig.created);
+        CBtlDirectionManager& cutins = rig.cutins;
+        const RecordingHost& host = rig.host;
+        const CUnitFormation& unit = rig.unit;
+        for (int32_t i = 0; i < CBtlDirectionManager::kQueueMax; ++i) {
+            cutins.SetDirectionData(DIRECTION_SOUND, i);
+        }
+        cutins.SetDirectionData(c.eKind, 4);
+        EXPECT_EQ(cutins.nGetQueuedCount(), CBtlDirectionManager::kQueueMax);
+        EXPECT_FALSE(cutins.isActive());  // nothing playing was disturbed
+        EXPECT_EQ(unit.dwGetState() & (CUnitFormation::kStateKilled | CUnitFormation::kStateCaptured |
+                                       CUnitFormation::kStateWithdrawn),
+                  c.uiUnitState);
+        const std::vector<int32_t> expected =
+            c.bApplied ? std::vector<int32_t>{c.eKind, 100 + c.eKind} : std::vector<int32_t>{};
+        EXPECT_EQ(host.m_Events, expected);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        // The queue plays on unchanged: the first queued first.
+        cutins.Update(0);
+        EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_SOUND);
+        EXPECT_EQ(cutins.pnGetActiveParams()[0], 0);
+    }
+
+    const CErrLogCapture log;
+    CBtlDirectionManager cutins;
+    battle_test::CTestHeap heap(4096);
+    ASSERT_TRUE(cutins.bCreate(heap.pGet()));
+    const int32_t params[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    cutins.SetDirectionData(static_cast<E_DIRECTION>(23), params, 1);
+    cutins.SetDirectionData(DIRECTION_NONE, params, 1);
+    cutins.SetDirectionData(DIRECTION_SOUND, params, 9);
+    EXPECT_EQ(cutins.nGetQueuedCount(), 0);
+    EXPECT_EQ(log.Lines().size(), 3u);
+    cutins.SetDirectionData(DIRECTION_SOUND, params, -1);
+    cutins.SetDirectionData(DIRECTION_WAIT, params, 8);
+    ASSERT_EQ(cutins.nGetQueuedCount(), 2);
+    cutins.Update(0);
+    EXPECT_EQ(cutins.pnGetActiveParams()[0], 0);  // a negative count queues no parameters
+    cutins.Update(0);
+    EXPECT_EQ(cutins.pnGetActiveParams()[7], 8);
 }
 
 class BtlSceneCutInTest : public CBattleTest {};
