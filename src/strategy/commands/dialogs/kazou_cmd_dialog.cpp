@@ -189,7 +189,8 @@ void CKazouCmdDialog::CreateButton() {
     CView* view = pcGetDialogView();
     m_nOption = isSettingOn() ? kOptionAllow : kOptionRefuse;
     if (allocator != nullptr && view != nullptr && m_pcGroup == nullptr) {
-        m_pcSwitchBase = facility_dialog_parts::pNewSurfaceSprite(kOptionArea, rGetParam().uiPriority + 1, view, allocator);
+        m_pcSwitchBase =
+            facility_dialog_parts::pNewSurfaceSprite(kOptionArea, rGetParam().uiPriority + 1, view, allocator);
         if (m_pcSwitchBase != nullptr) {
             LayoutHelper::RenderSwitchBtnBase(m_pcSwitchBase->pGetOwnSurface(),
                                               CREGION(0, 0, kOptionArea.width, kOptionArea.height), 1);

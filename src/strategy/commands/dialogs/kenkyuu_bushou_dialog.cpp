@@ -294,7 +294,7 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
     if (allocator == nullptr || view == nullptr) {
         return;
     }
-    m_pcBack = facility_dialog_parts::pNewSurfaceSprite(kBackRegion, rGetParam().uiPriority, view, allocator);
+    m_pcBack = facility_dialog_parts::pNewSurfaceSprite(kBackRegion, rGetParam().uiPriority + 1, view, allocator);
     if (CQuorSurface* back = m_pcBack != nullptr ? m_pcBack->pGetOwnSurface() : nullptr; back != nullptr) {
         back->DrawFillClear(0);
         facility_dialog_parts::DrawPanel(back, kPanelFirst, kPanelLast, kPanelRegion, allocator);

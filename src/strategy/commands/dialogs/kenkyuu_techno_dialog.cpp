@@ -348,7 +348,7 @@ void CStrategyKenkyuuCmdDialog::CreatePart() {
     if (m_apcRow[3] != nullptr) {
         m_apcRow[3]->SetVisible(m_nSpecial);
     }
-    m_pcBack = facility_dialog_parts::pNewSurfaceSprite(kBackRegion, rGetParam().uiPriority, view, allocator);
+    m_pcBack = facility_dialog_parts::pNewSurfaceSprite(kBackRegion, rGetParam().uiPriority + 1, view, allocator);
     if (CQuorSurface* back = m_pcBack != nullptr ? m_pcBack->pGetOwnSurface() : nullptr; back != nullptr) {
         back->DrawFillClear(0);
         facility_dialog_parts::DrawPanel(back, kPanelFirst, kPanelLast, kPanelRegion, allocator);

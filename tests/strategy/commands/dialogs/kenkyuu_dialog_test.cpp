@@ -182,8 +182,8 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
     screen.Stop();
 }
 
-// The technology dialog lays its panels and divider on a background of its own under the buttons and
-// shows the hint line; both hide and show with the dialog.
+// The technology dialog lays its panels and divider on a background of its own, over the dialog's base
+// and under the buttons, and shows the hint line; both hide and show with the dialog.
 TEST_F(KenkyuuDialogTest, TheBoardHasItsBackgroundAndHint) {
     CCommandGlScreen screen;
     screen.Start();
@@ -197,7 +197,9 @@ TEST_F(KenkyuuDialogTest, TheBoardHasItsBackgroundAndHint) {
         ASSERT_NE(dialog->pcGetBackSprite(), nullptr);
         ASSERT_NE(dialog->pcGetHint(), nullptr);
         EXPECT_NE(dialog->pcGetBackSprite()->pGetOwnSurface(), nullptr);
-        EXPECT_LT(dialog->pcGetBackSprite()->uiGetPriority(), dialog->pcGetButton(0)->uiGetPriority());
+        // Over the dialog's own base, not over the buttons.
+        EXPECT_GT(dialog->pcGetBackSprite()->uiGetPriority(), param.uiPriority);
+        EXPECT_LE(dialog->pcGetBackSprite()->uiGetPriority(), dialog->pcGetButton(0)->uiGetPriority());
         dialog->SetVisible(0);
         EXPECT_FALSE(dialog->pcGetBackSprite()->isVisible());
         EXPECT_FALSE(dialog->pcGetHint()->isVisible());
