@@ -174,13 +174,13 @@ void ToggleBalloons(CImageListCtrl* list, int32_t& shown) {
 }
 
 void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* parent, uint32_t priority,
-                     ovra::IMemoryAllocator* allocator, bool many) {
+                     ovra::IMemoryAllocator* allocator, bool many, LIST_TAB_PARAM* tabs) {
     if (count <= 0) {
         return;
     }
     PlayDialogSE(kOpenSE);
     control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDetailedOfficers), rows, static_cast<uint32_t>(count),
-                  many ? 0 : 1, many ? count : 1, many ? LBMODE_MULTI : LBMODE_SINGLE_DECIDE, parent, nullptr, priority,
+                  many ? 0 : 1, many ? count : 1, many ? LBMODE_MULTI : LBMODE_SINGLE_DECIDE, parent, tabs, priority,
                   static_cast<ECancel>(2), allocator, nullptr, 0, 0, nullptr, 0);
 }
 
@@ -215,17 +215,51 @@ void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t divid
     if (background == nullptr) {
         return;
     }
-    LoadDialogParts(kLineGroup, 1);
-    LayoutHelper::bCreateFromParts(DialogPart(kLineFirst), DialogPart(kLineLast), background,
-                                   CREGION(base.x - 42, base.y + dividerY, 1108, 10), 1, allocator,
-                                   static_cast<DRAW_TYPE>(2), 0);
-    LoadDialogParts(kLineGroup, 0);
+    DrawDivider(background, base.x - 42, base.y + dividerY, allocator);
     CTextArea area(background);
     area.SetFontType(FONT_TYPE_20);
     area.SetTextColor(CTextArea::kDefaultTextColour, CTextArea::kDefaultEdgeColour);
     for (int32_t i = 0; i < count; ++i) {
         LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_LEFT, base.x + texts[i].x, base.y + texts[i].y,
                                        texts[i].pszText);
+    }
+}
+
+void DrawDivider(CQuorSurface* background, int32_t x, int32_t y, ovra::IMemoryAllocator* allocator) {
+    if (background == nullptr) {
+        return;
+    }
+    LoadDialogParts(kLineGroup, 1);
+    DrawPanel(background, kLineFirst, kLineLast, CREGION(x, y, 1108, 10), allocator);
+    LoadDialogParts(kLineGroup, 0);
+}
+
+void DrawPanel(CQuorSurface* surface, int32_t first, int32_t last, const CREGION& region,
+               ovra::IMemoryAllocator* allocator) {
+    if (surface != nullptr) {
+        LayoutHelper::bCreateFromParts(DialogPart(first), DialogPart(last), surface, region, 1, allocator,
+                                       static_cast<DRAW_TYPE>(2), 0);
+    }
+}
+
+CImageSprite* pNewSurfaceSprite(const CREGION& region, uint32_t priority, CView* parent,
+                                ovra::IMemoryAllocator* allocator) {
+    CImageSprite* sprite =
+        allocator != nullptr && parent != nullptr ? pNewWidgetObject<CImageSprite>(allocator) : nullptr;
+    if (sprite != nullptr && !sprite->bInitialize(CNPOINT(region.x, region.y), priority,
+                                                  CNPOINT(region.width, region.height), parent, nullptr, nullptr,
+                                                  nullptr, 0, 0, allocator, 1)) {
+        DeleteWidgetObject(sprite, allocator);
+        sprite = nullptr;
+    }
+    return sprite;
+}
+
+void DropSprite(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator) {
+    if (sprite != nullptr) {
+        sprite->bRemoveFromManager();
+        DeleteWidgetObject(sprite, allocator);
+        sprite = nullptr;
     }
 }
 
@@ -237,7 +271,7 @@ void SetThreePartImages(CQuorStrButton& button, int32_t part) {
 
 CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,
                            const char* const* labels, CQuorStrNarButton** tabs, CView* view,
-                           ovra::IMemoryAllocator* allocator) {
+                           ovra::IMemoryAllocator* allocator, int32_t tabLeft, int32_t tabWidth) {
     CGroupButton* group = allocator != nullptr && view != nullptr ? pNewWidgetObject<CGroupButton>(allocator) : nullptr;
     if (group == nullptr) {
         return nullptr;
@@ -249,8 +283,9 @@ CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firs
         if (tab == nullptr) {
             continue;
         }
-        tab->Create(firstId + static_cast<uint32_t>(i), priority,
-                    CREGION(i * area.width / 2, 0, area.width / 2, area.height), group, allocator);
+        const CREGION place = tabWidth > 0 ? CREGION(tabLeft + i * tabWidth, 0, tabWidth, area.height)
+                                           : CREGION(i * area.width / 2, 0, area.width / 2, area.height);
+        tab->Create(firstId + static_cast<uint32_t>(i), priority, place, group, allocator);
         SetThreePartImages(*tab, parts[i]);
         tab->SetString(labels[i], nullptr, TEXT_LOCATE_CENTER);
         if (!group->AddButton(tab)) {

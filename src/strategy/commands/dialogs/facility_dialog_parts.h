@@ -19,6 +19,7 @@ class CQuorStrButton;
 class CQuorStrNarButton;
 class CSelData;
 class CView;
+struct LIST_TAB_PARAM;
 
 namespace ovra {
 class IMemoryAllocator;
@@ -51,9 +52,10 @@ EPerson eFirstSelected(const CSelData* rows, const EPerson* persons, int32_t cou
 // The image list's balloons shown or hidden by turns, with sound effect 2.
 void ToggleBalloons(CImageListCtrl* list, int32_t& shown);
 // The detailed officer list (data kind 78) over the rows, one choice (with many set: any number of
-// them), modal over parent at priority, with sound effect 1; nothing without rows.
+// them), modal over parent at priority on the given tabs (null: the officers' standard tabs), with
+// sound effect 1; nothing without rows.
 void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* parent, uint32_t priority,
-                     ovra::IMemoryAllocator* allocator, bool many = false);
+                     ovra::IMemoryAllocator* allocator, bool many = false, LIST_TAB_PARAM* tabs = nullptr);
 // The focus stands on the image list or on one of its buttons.
 bool isListFocused(const CImageListCtrl* list);
 // A key over the image list: act runs while the focus stands on the list or one of its buttons; the
@@ -80,17 +82,28 @@ struct SBackgroundText {
 };
 void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t dividerY, const SBackgroundText* texts,
                     int32_t count, ovra::IMemoryAllocator* allocator);
+// The divider alone (1,108 x 10) with its top left at x, y of the background; nothing without one.
+void DrawDivider(CQuorSurface* background, int32_t x, int32_t y, ovra::IMemoryAllocator* allocator);
+// The panel of UI parts first to last (a nine-part family) over region of surface; nothing without one.
+void DrawPanel(CQuorSurface* surface, int32_t first, int32_t last, const CREGION& region,
+               ovra::IMemoryAllocator* allocator);
+// A sprite with a surface of its own over region of parent at priority; null when it cannot be made.
+CImageSprite* pNewSurfaceSprite(const CREGION& region, uint32_t priority, CView* parent,
+                                ovra::IMemoryAllocator* allocator);
+// The sprite taken from the manager and freed; sprite becomes null.
+void DropSprite(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator);
 // Keeps text (null: empty) in buffer (size bytes, cut there) and shows it on row's left (caption) or
 // right (value) side; a null row only keeps it.
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);
 // The button's four state pictures, each three parts of the family that begins at part.
 void SetThreePartImages(CQuorStrButton& button, int32_t part);
 // Two tabs in a radio group over area (its x and y in view): tab i takes id firstId + i, the pictures
-// of parts[i] and labels[i], and the left or right half of the area; the group is added to view. A tab
-// that cannot be made stays null; the group is null without memory.
+// of parts[i] and labels[i], and the left or right half of the area (with tabWidth set: tabWidth wide
+// at tabLeft + i x tabWidth); the group is added to view. A tab that cannot be made stays null; the
+// group is null without memory.
 CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,
                            const char* const* labels, CQuorStrNarButton** tabs, CView* view,
-                           ovra::IMemoryAllocator* allocator);
+                           ovra::IMemoryAllocator* allocator, int32_t tabLeft = 0, int32_t tabWidth = 0);
 // The key guide of the officer list's key (the L2 glyph and "一覧") over region under parent at
 // priority; null when it cannot be made.
 CKeyGuideHelper* pNewListKeyGuide(const CREGION& region, uint32_t priority, CView* parent,

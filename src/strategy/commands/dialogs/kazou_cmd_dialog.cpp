@@ -12,6 +12,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house_design.h"
+#include "params/param_person.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
@@ -55,6 +56,14 @@ constexpr int32_t kFontSize = 20;
 constexpr int32_t kListPriority = 4096;
 constexpr int32_t kOptionPart[2] = {315, 339};
 constexpr CREGION kOptionArea{124, 180, 210, 36};
+constexpr int32_t kOptionLeft = 5;
+constexpr int32_t kOptionWidth = 100;
+// The dividers across the dialog, from its top left.
+constexpr int32_t kDividerLeft = -41;
+constexpr int32_t kDividerY[2] = {166, 404};
+// The officer list's first tab: with the wanted raise for the turn's prompt, without for the command.
+constexpr int32_t kPromptTab = 20;
+constexpr int32_t kCommandTab = 21;
 constexpr CParamView2::SLayoutParamBase kSettingRegion{334, 180, 420, 36};
 constexpr CREGION kListRegion{24, 263, 976, 136};
 constexpr CREGION kKeyGuideRegion{802, 229, 198, 36};
@@ -180,9 +189,15 @@ void CKazouCmdDialog::CreateButton() {
     CView* view = pcGetDialogView();
     m_nOption = isSettingOn() ? kOptionAllow : kOptionRefuse;
     if (allocator != nullptr && view != nullptr && m_pcGroup == nullptr) {
+        m_pcSwitchBase =
+            facility_dialog_parts::pNewSurfaceSprite(kOptionArea, rGetParam().uiPriority + 1, view, allocator);
+        if (m_pcSwitchBase != nullptr) {
+            LayoutHelper::RenderSwitchBtnBase(m_pcSwitchBase->pGetOwnSurface(),
+                                              CREGION(0, 0, kOptionArea.width, kOptionArea.height), 1);
+        }
         m_pcGroup = facility_dialog_parts::pNewTabGroup(
             rGetParam().uiPriority + 1, kOptionArea, cmdctrl_util::GetButtonEventID(kGroupCaption, 0), kOptionPart,
-            kOptionLabels, m_apcOption, view, allocator);
+            kOptionLabels, m_apcOption, view, allocator, kOptionLeft, kOptionWidth);
         if (m_pcGroup != nullptr && m_apcOption[m_nOption] != nullptr) {
             m_pcGroup->SetSelect(m_apcOption[m_nOption], 0);
         }
@@ -202,6 +217,7 @@ void CKazouCmdDialog::CreateButton() {
 void CKazouCmdDialog::DeleteButton() {
     facility_dialog_parts::DropTabGroup(m_pcGroup, m_apcOption, pAllocator());
     DropDialogChild(m_pcSetting, pAllocator());
+    facility_dialog_parts::DropSprite(m_pcSwitchBase, pAllocator());
     CQuorDialog::DeleteButton();
     facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
@@ -228,13 +244,13 @@ void CKazouCmdDialog::CreateParam() {
                             &region, &layout, view, allocator, kFontSize);
         m_apcRow[r]->set_left(kRowLabels[r]);
     }
-    m_pcTable = pNewWidgetObject<CImageSprite>(allocator);
-    if (m_pcTable != nullptr &&
-        !m_pcTable->bInitialize(CNPOINT(kTableRegion.x, kTableRegion.y), rGetParam().uiPriority + 1,
-                                CNPOINT(kTableRegion.width, kTableRegion.height), view, nullptr, nullptr, nullptr, 0, 0,
-                                allocator, 1)) {
-        DeleteWidgetObject(m_pcTable, allocator);
-        m_pcTable = nullptr;
+    m_pcTable = facility_dialog_parts::pNewSurfaceSprite(kTableRegion, rGetParam().uiPriority + 1, view, allocator);
+}
+
+void CKazouCmdDialog::RenderBackGround() {
+    const CREGION& base = rcGetBaseRegion();
+    for (const int32_t y : kDividerY) {
+        facility_dialog_parts::DrawDivider(pcGetBackground(), base.x + kDividerLeft, base.y + y, pAllocator());
     }
 }
 
@@ -263,11 +279,7 @@ void CKazouCmdDialog::DeleteParts() {
     for (CParamView2*& row : m_apcRow) {
         DropDialogChild(row, allocator);
     }
-    if (m_pcTable != nullptr) {
-        m_pcTable->bRemoveFromManager();
-        DeleteWidgetObject(m_pcTable, allocator);
-        m_pcTable = nullptr;
-    }
+    facility_dialog_parts::DropSprite(m_pcTable, allocator);
 }
 
 // ======== selection, table, decide button ========
@@ -402,9 +414,8 @@ void CKazouCmdDialog::UpdateTable() {
     surface->DrawFillClear(0);
     LoadDialogParts(kTableGroup, 1);
     LoadDialogParts(kGridGroup, 1);
-    LayoutHelper::bCreateFromParts(DialogPart(kTableFirst), DialogPart(kTableLast), surface,
-                                   CREGION(0, 0, kTableRegion.width, kTableRegion.height), 1, pAllocator(),
-                                   static_cast<DRAW_TYPE>(2), 0);
+    facility_dialog_parts::DrawPanel(surface, kTableFirst, kTableLast,
+                                     CREGION(0, 0, kTableRegion.width, kTableRegion.height), pAllocator());
     for (int32_t k = 1; k <= m_nDistrict; ++k) {
         const STableLine line = GetTableLine(k - 1);
         const int32_t y = 30 * k + 4;
@@ -421,9 +432,8 @@ void CKazouCmdDialog::UpdateTable() {
                                        after, TEXT_LOCATE_LEFT, colour, static_cast<EFontType>(0));
         if (k <= 3) {
             // The grid line under the line, across both columns.
-            LayoutHelper::bCreateFromParts(DialogPart(kGridFirst), DialogPart(kGridLast), surface,
-                                           CREGION(1, y + 22, kNameWidth + kBalanceWidth, 4), 1, pAllocator(),
-                                           static_cast<DRAW_TYPE>(2), 0);
+            facility_dialog_parts::DrawPanel(surface, kGridFirst, kGridLast,
+                                             CREGION(1, y + 22, kNameWidth + kBalanceWidth, 4), pAllocator());
         }
     }
     LoadDialogParts(kGridGroup, 0);
@@ -521,6 +531,7 @@ void CKazouCmdDialog::Open() {
     CreateParam();
     CreateImageList();
     CreateSprite();
+    RenderBackGround();
     if (CBalloonInfo* balloon = pGetBalloonInfo(); balloon != nullptr) {
         balloon->SetData_Person(static_cast<EPerson>(-1));
     }
@@ -548,7 +559,8 @@ void CKazouCmdDialog::Close() {
 
 void CKazouCmdDialog::ShowInfoList() {
     facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nRows, this, rGetParam().uiPriority + kListPriority,
-                                           pAllocator(), true);
+                                           pAllocator(), true,
+                                           SParamPerson::pUseRelatedTab(m_nPrompt != 0 ? kPromptTab : kCommandTab));
     UpdateAll();
 }
 
@@ -586,6 +598,9 @@ void CKazouCmdDialog::ForEachPart(F&& act) {
     }
     if (m_pcSetting != nullptr) {
         act(*m_pcSetting);
+    }
+    if (m_pcSwitchBase != nullptr) {
+        act(*m_pcSwitchBase);
     }
     if (m_pcTable != nullptr) {
         act(*m_pcTable);

@@ -108,11 +108,14 @@ private:
     void CreateParam();
     void CreateImageList();
     void CreateSprite();
+    // The dividers over and under the options, the table and the list, into the frame's background.
+    void RenderBackGround();
     void DeleteParts();
     void LinkPads();
     bool isSettingOn() const;
     bool bSpeakDecision(int32_t count);
-    // act on each part that was made: the rows, the setting text, the table, the key guide, the list.
+    // act on each part that was made: the rows, the setting text, the switch base, the table, the key
+    // guide, the list.
     template <class F>
     void ForEachPart(F&& act);
 
@@ -138,6 +141,7 @@ private:
     CQuorStrNarButton* m_apcOption[2] = {};
     CParamView2* m_apcRow[kRowNum] = {};
     CParamView2* m_pcSetting = nullptr;
+    CImageSprite* m_pcSwitchBase = nullptr;
     CImageSprite* m_pcTable = nullptr;
     CImageListCtrl* m_pcImageList = nullptr;
     CKeyGuideHelper* m_pcKeyGuide = nullptr;

@@ -19,7 +19,9 @@
 #include "rules/quorfunc_domestic.h"
 #include "rules/quorfunc_other.h"
 #include "rules/realm_lookup.h"
+#include "params/param_person.h"
 #include "rules/sort_func.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
@@ -28,6 +30,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace kenkyuu_bushou_dialog_cpp {
@@ -52,6 +55,21 @@ constexpr int32_t kListPriority = 4096;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kParamMargin = 34;
 constexpr CNPOINT kPlacePos[2] = {{313, 155}, {543, 155}};
+// The part groups of the panels and dividers, loaded while the dialog is open.
+constexpr int32_t kPartGroups[] = {65, 50, 53};
+// The background under the cards: the panel, the dividers (into the frame's background, from the
+// dialog's top left) and the hint once the pair reaches what the research needs.
+constexpr CREGION kBackRegion{0, 0, 1024, 480};
+constexpr int32_t kPanelFirst = 640;
+constexpr int32_t kPanelLast = 648;
+constexpr CREGION kPanelRegion{24, 147, 976, 252};
+constexpr int32_t kDividerLeft = -42;
+constexpr int32_t kDividerY[2] = {96, 408};
+constexpr uint32_t kMsgReached = 11046;
+constexpr CREGION kReachedRegion{728, 119, 272, 20};
+// The officer lists' first tab, by the technology's first ability (leadership, war, intelligence,
+// politics): that ability first.
+constexpr int32_t kAbilityTabFirst = 7;
 // "研究技法", "研究費用", "金残り", "研究武将条件", "技法所効果", "研究武将", "研究期間", then the average
 // by ability: "平均統率", "平均武力", "平均知力", "平均政治", "不明".
 constexpr const char* kRowLabels[7] = {
@@ -68,6 +86,10 @@ constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 280, 36},  {2
 // "%dターン短縮" and "なし".
 constexpr char kShortenFormat[] = "\x25\x64\x83\x5e\x81\x5b\x83\x93\x92\x5a\x8f\x6b";
 constexpr char kNoShorten[] = "\x82\xc8\x82\xb5";
+
+LIST_TAB_PARAM* pAbilityTabs(int32_t ability) {
+    return ability >= 0 && ability < 4 ? SParamPerson::pUseRelatedTab(kAbilityTabFirst + ability) : nullptr;
+}
 
 int32_t nAbility(const CPerson& person, int32_t ability) {
     switch (ability) {
@@ -207,6 +229,10 @@ void CStrategyKenkyuuSelectBushouCmdDialog::Open() {
     m_nNecessary = quorfunc::nGetNecessaryParam(m_pTechnology, m_pForce);
     CreateBase();
     CreateButton();
+    for (const int32_t group : kPartGroups) {
+        LoadDialogParts(group, 1);
+    }
+    m_nPartsLoaded = 1;
     // The city's officers who can take an order and can research the technology, in list order.
     EPerson all[kCandidateMax];
     int32_t count = 0;
@@ -254,6 +280,12 @@ void CStrategyKenkyuuSelectBushouCmdDialog::Open() {
 void CStrategyKenkyuuSelectBushouCmdDialog::Close() {
     ReleaseFocus();
     CQuorDialog::Close();
+    if (m_nPartsLoaded != 0) {
+        for (const int32_t group : kPartGroups) {
+            LoadDialogParts(group, 0);
+        }
+        m_nPartsLoaded = 0;
+    }
 }
 
 void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
@@ -262,6 +294,16 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
     if (allocator == nullptr || view == nullptr) {
         return;
     }
+    m_pcBack = facility_dialog_parts::pNewSurfaceSprite(kBackRegion, rGetParam().uiPriority + 1, view, allocator);
+    if (CQuorSurface* back = m_pcBack != nullptr ? m_pcBack->pGetOwnSurface() : nullptr; back != nullptr) {
+        back->DrawFillClear(0);
+        facility_dialog_parts::DrawPanel(back, kPanelFirst, kPanelLast, kPanelRegion, allocator);
+    }
+    const CREGION& base = rcGetBaseRegion();
+    for (const int32_t y : kDividerY) {
+        facility_dialog_parts::DrawDivider(pcGetBackground(), base.x + kDividerLeft, base.y + y, allocator);
+    }
+    m_nReachedShown = 0;
     const int32_t ability = m_pTechnology->eGetParam(0);
     for (int32_t i = 0; i < kRowNum; ++i) {
         m_apcRow[i] = pNewWidgetObject<CParamView2>(allocator);
@@ -302,6 +344,7 @@ void CStrategyKenkyuuSelectBushouCmdDialog::DestroyPart() {
     for (CBushouSelectionWidget*& place : m_apcPlace) {
         DropDialogChild(place, pAllocator());
     }
+    facility_dialog_parts::DropSprite(m_pcBack, pAllocator());
 }
 
 void CStrategyKenkyuuSelectBushouCmdDialog::SetBushouInfo() {
@@ -329,6 +372,15 @@ void CStrategyKenkyuuSelectBushouCmdDialog::SetBushouInfo() {
     }
     if (pcGetPlace(0) == nullptr || pcGetPlace(1) == nullptr || m_pForce == nullptr) {
         return;
+    }
+    // A pair that reaches what the research needs leaves the hint for the rest of the dialog.
+    CQuorSurface* back = m_pcBack != nullptr ? m_pcBack->pGetOwnSurface() : nullptr;
+    if (shortened != 0 && back != nullptr) {
+        CMsgArgs args(kMsgReached);
+        args.SetNum(0, necessary);
+        LayoutHelper::DrawTextInRegion(back, kReachedRegion, CreateMessage(args), TEXT_LOCATE_LEFT,
+                                       static_cast<EFontColor>(0), static_cast<EFontType>(0));
+        m_nReachedShown = 1;
     }
     // The facility bonus: the force's highest research-facility levels summed over its cities.
     int32_t sum = 0;
@@ -382,7 +434,8 @@ void CStrategyKenkyuuSelectBushouCmdDialog::ChooseForPlace(int32_t place) {
     }
     SetVisible(0);
     const int32_t chosen = m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindPerson), rows.data(),
-                                            static_cast<uint32_t>(count), 1, 1, LBMODE_SINGLE_DECIDE, this, nullptr,
+                                            static_cast<uint32_t>(count), 1, 1, LBMODE_SINGLE_DECIDE, this,
+                                            pAbilityTabs(m_pTechnology->eGetParam(0)),
                                             rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
                                             pAllocator(), nullptr, 0, 0, nullptr, 0);
     if (chosen >= 0 && chosen < count) {
@@ -409,7 +462,8 @@ void CStrategyKenkyuuSelectBushouCmdDialog::ShowInfoList() {
     }
     SetVisible(0);
     const int32_t result = m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindPerson), rows.data(),
-                                            static_cast<uint32_t>(count), 2, 2, LBMODE_MULTI, this, nullptr,
+                                            static_cast<uint32_t>(count), 2, 2, LBMODE_MULTI, this,
+                                            pAbilityTabs(m_pTechnology->eGetParam(0)),
                                             rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
                                             pAllocator(), nullptr, 0, 0, nullptr, 0);
     if (result != -1) {
@@ -454,6 +508,9 @@ void CStrategyKenkyuuSelectBushouCmdDialog::SetVisible(int32_t visible) {
             place->SetVisible(visible);
         }
     }
+    if (m_pcBack != nullptr) {
+        m_pcBack->SetVisible(visible);
+    }
     CQuorDialog::SetVisible(visible);
 }
 
@@ -462,6 +519,9 @@ bool CStrategyKenkyuuSelectBushouCmdDialog::bAddToManager() {
         if (row != nullptr) {
             row->bAddToManager();
         }
+    }
+    if (m_pcBack != nullptr) {
+        m_pcBack->bAddToManager();
     }
     return CQuorDialog::bAddToManager();
 }

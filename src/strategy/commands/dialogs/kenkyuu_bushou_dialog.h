@@ -12,6 +12,7 @@
 
 class CCity;
 class CForce;
+class CImageSprite;
 class CParamView2;
 class CPerson;
 class CQuorSurface;
@@ -87,6 +88,9 @@ public:
         return place >= 0 && place < 2 ? m_apcPlace[place] : nullptr;
     }
     int32_t nGetNecessary() const { return m_nNecessary; }
+    // The background with the panel; whether the hint of a pair reaching the need was drawn on it.
+    CImageSprite* pcGetBackSprite() const { return m_pcBack; }
+    bool isReachedHintShown() const { return m_nReachedShown != 0; }
 
 private:
     void CreatePart();
@@ -110,5 +114,8 @@ private:
     CBushouSelectionWidget* m_apcPlace[2] = {};
     CPerson* m_apPair[2] = {};
     CParamView2* m_apcRow[kRowNum] = {};
+    CImageSprite* m_pcBack = nullptr;
+    int32_t m_nReachedShown = 0;
+    int32_t m_nPartsLoaded = 0;
     CListCtrl m_ListCtrl;
 };

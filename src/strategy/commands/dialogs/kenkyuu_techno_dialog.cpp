@@ -12,15 +12,18 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/technology.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/framework/font_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace kenkyuu_techno_dialog_cpp {
@@ -39,7 +42,7 @@ constexpr int32_t kNameX = 8;
 constexpr int32_t kNameY = 7;
 constexpr int32_t kExpY = 45;
 constexpr int32_t kTextHeight = 20;
-constexpr int32_t kByteWidth = 10;  // half the 20-pixel font: one byte of a two-byte character
+constexpr EFontType kExpFont = FONT_TYPE_20;
 constexpr int32_t kColourFirst = 106;
 constexpr uint32_t kDarkened = 0x40202020u;
 constexpr int32_t kIconUp = 1423;
@@ -53,6 +56,20 @@ constexpr int32_t kPartGroups[] = {65, 50, 69, 53, 95, 282, 97, 276};
 constexpr uint32_t kMsgKeyGuide = 7116;
 constexpr uint32_t kRefusals[6] = {0, 0, 11041, 11042, 11043, 11044};
 constexpr int32_t kFontSize = 20;
+// The background under the board: the panel of the groups, the special technology's panel and the
+// divider between the two groups; the hint line over them.
+constexpr CREGION kBackRegion{0, 0, 1024, 434};
+constexpr int32_t kPanelFirst = 640;
+constexpr int32_t kPanelLast = 648;
+constexpr CREGION kPanelRegion{24, 38, 976, 378};
+constexpr int32_t kSpecialFirst = 676;
+constexpr int32_t kSpecialLast = 684;
+constexpr CREGION kSpecialRegion{760, 66, 232, 171};
+constexpr int32_t kDividerFirst = 577;
+constexpr int32_t kDividerLast = 579;
+constexpr CREGION kDividerRegion{24, 257, 976, 10};
+constexpr uint32_t kMsgHint = 11045;
+constexpr CREGION kHintRegion{195, 15, 500, 20};
 // "金", "軍略", "政略", "固有".
 constexpr const char* kRowLabels[4] = {"\x8b\xe0", "\x8c\x52\x97\xaa", "\x90\xad\x97\xaa", "\x8c\xc5\x97\x4c"};
 constexpr CParamView2::SLayoutParamBase kRowRegions[4] = {
@@ -183,19 +200,20 @@ void CTechnoButton::DrawExplanation(CQuorSurface* surface, const char* text) {
     char line[128];
     std::snprintf(line, sizeof(line), "%s", text != nullptr ? text : "");
     int32_t icons = 0;
+    const int32_t byteWidth = CFontMgr::ptGetTypeCellSize(kExpFont).x;
     CNPOINT at[kIconMax];
     int32_t part[kIconMax];
     for (size_t i = 0; line[i] != '\0' && line[i + 1] != '\0'; ++i) {
         const bool up = std::memcmp(line + i, kUpArrow, 2) == 0;
         if ((up || std::memcmp(line + i, kDownArrow, 2) == 0) && icons < kIconMax) {
-            at[icons] = CNPOINT(kNameX + static_cast<int32_t>(i) * kByteWidth, kExpY);
+            at[icons] = CNPOINT(kNameX + static_cast<int32_t>(i) * byteWidth, kExpY);
             part[icons++] = up ? kIconUp : kIconDown;
             line[i] = line[i + 1] = ' ';
             ++i;
         }
     }
     LayoutHelper::DrawTextInRegion(surface, CREGION(kNameX, kExpY, kWidth - kNameX, kTextHeight), line,
-                                   TEXT_LOCATE_LEFT, static_cast<EFontColor>(0), static_cast<EFontType>(0));
+                                   TEXT_LOCATE_LEFT, static_cast<EFontColor>(0), kExpFont);
     for (int32_t k = 0; k < icons; ++k) {
         LayoutHelper::nDrawPartAt(surface, part[k], at[k]);
     }
@@ -330,11 +348,35 @@ void CStrategyKenkyuuCmdDialog::CreatePart() {
     if (m_apcRow[3] != nullptr) {
         m_apcRow[3]->SetVisible(m_nSpecial);
     }
+    m_pcBack = facility_dialog_parts::pNewSurfaceSprite(kBackRegion, rGetParam().uiPriority + 1, view, allocator);
+    if (CQuorSurface* back = m_pcBack != nullptr ? m_pcBack->pGetOwnSurface() : nullptr; back != nullptr) {
+        back->DrawFillClear(0);
+        facility_dialog_parts::DrawPanel(back, kPanelFirst, kPanelLast, kPanelRegion, allocator);
+        if (m_nSpecial != 0) {
+            facility_dialog_parts::DrawPanel(back, kSpecialFirst, kSpecialLast, kSpecialRegion, allocator);
+        }
+        facility_dialog_parts::DrawPanel(back, kDividerFirst, kDividerLast, kDividerRegion, allocator);
+    }
+    m_pcHint = pNewWidgetObject<CFontSprite>(allocator);
+    if (m_pcHint != nullptr && m_pcHint->bInitialize(CNPOINT(kHintRegion.x, kHintRegion.y), rGetParam().uiPriority + 2,
+                                                     CNPOINT(kHintRegion.width, kHintRegion.height), view, allocator)) {
+        LayoutHelper::STextSpriteInfo info{nullptr, TEXT_LOCATE_LEFT, static_cast<EFontColor>(0), 0};
+        LayoutHelper::SetTextSpriteInfo(m_pcHint, info, strDialogMessage(kMsgHint), kExpFont);
+    } else {
+        DeleteWidgetObject(m_pcHint, allocator);
+        m_pcHint = nullptr;
+    }
 }
 
 void CStrategyKenkyuuCmdDialog::DestroyPart() {
     for (CParamView2*& row : m_apcRow) {
         DropDialogChild(row, pAllocator());
+    }
+    facility_dialog_parts::DropSprite(m_pcBack, pAllocator());
+    if (m_pcHint != nullptr) {
+        m_pcHint->bRemoveFromManager();
+        DeleteWidgetObject(m_pcHint, pAllocator());
+        m_pcHint = nullptr;
     }
 }
 
@@ -395,6 +437,12 @@ void CStrategyKenkyuuCmdDialog::SetVisible(int32_t visible) {
             button->SetVisible(visible != 0 ? button->nGetVisible() : 0);
         }
     }
+    if (m_pcBack != nullptr) {
+        m_pcBack->SetVisible(visible);
+    }
+    if (m_pcHint != nullptr) {
+        m_pcHint->SetVisible(visible);
+    }
 }
 
 bool CStrategyKenkyuuCmdDialog::bAddToManager() {
@@ -402,6 +450,12 @@ bool CStrategyKenkyuuCmdDialog::bAddToManager() {
         if (row != nullptr) {
             row->bAddToManager();
         }
+    }
+    if (m_pcBack != nullptr) {
+        m_pcBack->bAddToManager();
+    }
+    if (m_pcHint != nullptr) {
+        m_pcHint->bAddToManager();
     }
     return CQuorDialog::bAddToManager();
 }

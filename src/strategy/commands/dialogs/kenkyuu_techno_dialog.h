@@ -12,7 +12,9 @@
 #include "ui/widgets/nar_button.h"
 
 class CCity;
+class CFontSprite;
 class CForce;
+class CImageSprite;
 class CParamView2;
 class CQuorSurface;
 class CTechnology;
@@ -85,6 +87,9 @@ public:
     bool hasSpecial() const { return m_nSpecial != 0; }
     int32_t nGetFocusIndex() const { return m_nFocus; }
     CTechnology* pcGetTechnology() const { return m_pTechnology; }
+    // The background with the panels and the divider, and the hint line; null before Open.
+    CImageSprite* pcGetBackSprite() const { return m_pcBack; }
+    CFontSprite* pcGetHint() const { return m_pcHint; }
 
 private:
     void CreateTechnoButton();
@@ -102,4 +107,6 @@ private:
     int32_t m_nPartsLoaded = 0;
     CTechnoButton* m_apcButton[kTechnologyNum] = {};
     CParamView2* m_apcRow[4] = {};
+    CImageSprite* m_pcBack = nullptr;
+    CFontSprite* m_pcHint = nullptr;
 };

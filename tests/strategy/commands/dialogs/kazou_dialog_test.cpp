@@ -2,7 +2,8 @@
 // automatic raise allowed, every officer selected, decide, the reopened dialog cancelled) committed as a
 // transcript golden and followed by the turn's stipend step reading the setting; the highest stipend
 // reached and kept listed but not selectable; the raises per corps and the gold refusal; the setting
-// alone; the officers of a decision outside the directly ruled district.
+// alone; the officers of a decision outside the directly ruled district; the officer list's tabs for
+// the command and for the turn's prompt.
 #include "strategy/commands/dialogs/kazou_cmd_dialog.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "support/text_golden.h"
 #include "strategy/turn/turn_income.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_run_log.h"
 
 namespace kazou_dialog_test {
 
@@ -258,6 +260,33 @@ TEST_F(KazouDialogTest, ADecisionOutsideTheRuledDistrictNamesItsOfficers) {
     EXPECT_EQ(strTold(), "nothing told");
     CStrategyKazouCmdCtrl::PostProcess(param);
     EXPECT_EQ(pcPerson(15)->nGetHouroku(), 820);
+}
+
+// The officer list opens on the stipend tabs: the command's without, the turn prompt's with the raise
+// each officer wants (column 104) after treatment, loyalty and, for the command, the stipend.
+TEST_F(KazouDialogTest, TheCommandAndThePromptOpenTheirOwnListTabs) {
+    static std::vector<int32_t> s_First;
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        s_First.clear();
+        for (const int32_t* c = call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr; c != nullptr && *c >= 0;
+             ++c) {
+            s_First.push_back(*c);
+        }
+        *result = list_run_log::nAnswerList(call, -1);
+        return true;
+    });
+    auto command = pDialog();
+    command->ShowInfoList();
+    EXPECT_EQ(s_First, (std::vector<int32_t>{0, 98, 56, 27, 15, 16, 17, 18, 58}));
+
+    const CPerson* asked[2] = {pcPerson(12), pcPerson(15)};
+    auto prompt = std::make_unique<CKazouCmdDialog>();
+    prompt->SetMember(asked, 2, pcDistrict(kPlayerDistrict));
+    prompt->BuildRows();
+    ASSERT_EQ(prompt->nGetRowCount(), 2);
+    prompt->ShowInfoList();
+    EXPECT_EQ(s_First, (std::vector<int32_t>{0, 98, 56, 104, 27, 15, 16, 17, 18, 58}));
+    list_run_log::SetListAnswer(nullptr);
 }
 
 }  // namespace kazou_dialog_test

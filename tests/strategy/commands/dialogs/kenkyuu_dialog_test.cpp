@@ -1,6 +1,7 @@
 // The research command's dialogs driven by scripted pad input over the player's city: a technology
 // chosen, the officer dialog's pair, cancel back to the technologies with the choice under the focus,
-// and the decision committed (a transcript golden).
+// and the decision committed (a transcript golden); the buttons' pictures, the officer cards, the
+// panels and hints, and the officer lists' tabs.
 #include "strategy/commands/dialogs/kenkyuu_bushou_dialog.h"
 #include "strategy/commands/dialogs/kenkyuu_techno_dialog.h"
 
@@ -20,6 +21,8 @@
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace kenkyuu_dialog_test {
 
@@ -177,6 +180,77 @@ TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
         dialog->Close();
     }
     screen.Stop();
+}
+
+// The technology dialog lays its panels and divider on a background of its own, over the dialog's base
+// and under the buttons, and shows the hint line; both hide and show with the dialog.
+TEST_F(KenkyuuDialogTest, TheBoardHasItsBackgroundAndHint) {
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        dialog->Open();
+        ASSERT_NE(dialog->pcGetBackSprite(), nullptr);
+        ASSERT_NE(dialog->pcGetHint(), nullptr);
+        EXPECT_NE(dialog->pcGetBackSprite()->pGetOwnSurface(), nullptr);
+        // Over the dialog's own base, not over the buttons.
+        EXPECT_GT(dialog->pcGetBackSprite()->uiGetPriority(), param.uiPriority);
+        EXPECT_LE(dialog->pcGetBackSprite()->uiGetPriority(), dialog->pcGetButton(0)->uiGetPriority());
+        dialog->SetVisible(0);
+        EXPECT_FALSE(dialog->pcGetBackSprite()->isVisible());
+        EXPECT_FALSE(dialog->pcGetHint()->isVisible());
+        dialog->SetVisible(1);
+        EXPECT_TRUE(dialog->pcGetHint()->isVisible());
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
+}
+
+// The officer lists open on the tab that puts the technology's first ability first (intelligence for
+// technology 0); a pair that reaches what the research needs leaves the hint 11046, one that does not
+// shows none.
+TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThePair) {
+    static std::vector<int32_t> s_First;
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        s_First.clear();
+        for (const int32_t* c = call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr; c != nullptr && *c >= 0;
+             ++c) {
+            s_First.push_back(*c);
+        }
+        *result = list_run_log::nAnswerList(call, -1);
+        return true;
+    });
+    // A period of several turns, so that a strong pair can shorten it.
+    for (int32_t level = 0; level < 5; ++level) {
+        SetParam(493 + level, 6);
+    }
+    CCommandGlScreen screen;
+    screen.Start();
+    std::vector<bool> hints;
+    for (const int32_t margin : {-1000, 1000}) {
+        SetParam(34, margin);
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
+        hints.push_back(dialog->isReachedHintShown());
+        s_First.clear();
+        dialog->ShowInfoList();
+        EXPECT_EQ(s_First, (std::vector<int32_t>{0, 17, 99, 100, 101, 15, 16, 18, 29}));
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
+    list_run_log::SetListAnswer(nullptr);
+    EXPECT_EQ(hints, (std::vector<bool>{true, false}));
 }
 
 }  // namespace kenkyuu_dialog_test
