@@ -24,6 +24,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_typed.h"
 #include "ui/lists/list_manager.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -41,6 +42,9 @@ constexpr EFontColor kHighlight = static_cast<EFontColor>(2);
 // The list guide over each image list: the list-button symbol and the word for list.
 constexpr char kListGuide[] = "\x87\x60\x88\xea\x97\x97";  // 一覧
 constexpr CREGION kGuideArea[2] = {{892, 20, 108, 36}, {892, 224, 108, 36}};
+// The three list buttons (the targets' map, the targets' list, the candidates' list) and their pictures.
+constexpr CREGION kListButtonArea[3] = {{868, 35, 64, 36}, {936, 35, 64, 36}, {936, 236, 64, 36}};
+constexpr int32_t kListButtonPart = 327;
 
 CParamView2::SLayoutParam ViewLayout(int32_t /*row*/, const CParamView2::SLayoutParamBase& region) {
     return dialog_rows::CaptionValueLayout(region);
@@ -162,28 +166,48 @@ void CEnvoyCmdDialog::FillEnvoyViews(int32_t nameView, int32_t politicsView) {
 // ======== input ========
 
 void CEnvoyCmdDialog::EventHandle(SEventRecord& record) {
+    if (record.nType == SEventRecord::kTypePush) {
+        const uint32_t id = record.uiId - rGetParam().uiDialogId;
+        if (id == kTargetMapId) {
+            OpenTargetList(LISTTYPE_MIDDLEMAP);
+        } else if (id == kTargetListId) {
+            OpenTargetList(LISTTYPE_NORMAL);
+        } else if (id == kPersonListId) {
+            facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aPersonRows, m_nPerson, this,
+                                                   rGetParam().uiPriority + kListPriority, pListAllocator());
+        }
+    }
     CQuorDialog::EventHandle(record);
     UpdateAll(1);
 }
 
+void CEnvoyCmdDialog::OpenTargetList(E_LISTTYPE type) {
+    if (m_nTarget <= 0) {
+        return;
+    }
+    BeforeTargetList();
+    TellListColumns(true);
+    CSelData rows[kTargetMax];
+    for (int32_t i = 0; i < m_nTarget; ++i) {
+        rows[i] = CSelData(pTargetRecord(i), 1, m_aTargetRows[i].isSelected() ? 1 : 0);
+    }
+    m_TargetListCtrl.nOpen(type, static_cast<EDataKind>(m_Layout.nTargetKind), rows, static_cast<uint32_t>(m_nTarget),
+                           1, 1, LBMODE_SINGLE_DECIDE, this, nullptr, rGetParam().uiPriority + kListPriority,
+                           static_cast<ECancel>(2), pListAllocator(), nullptr, 0, 0, nullptr, 0);
+    for (int32_t i = 0; i < m_nTarget; ++i) {
+        m_aTargetRows[i].SetSelected(rows[i].isSelected());
+    }
+}
+
 void CEnvoyCmdDialog::ShowInfoList() {
-    const uint32_t priority = rGetParam().uiPriority + kListPriority;
     if (facility_dialog_parts::isListFocused(m_pcTargetList) && m_nTarget > 0) {
         PlayDialogSE(1);
-        BeforeTargetList();
-        CSelData rows[kTargetMax];
-        for (int32_t i = 0; i < m_nTarget; ++i) {
-            rows[i] = CSelData(pTargetRecord(i), 1, m_aTargetRows[i].isSelected() ? 1 : 0);
-        }
-        m_TargetListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(m_Layout.nTargetKind), rows,
-                               static_cast<uint32_t>(m_nTarget), 1, 1, LBMODE_SINGLE_DECIDE, this, nullptr, priority,
-                               static_cast<ECancel>(2), pListAllocator(), nullptr, 0, 0, nullptr, 0);
-        for (int32_t i = 0; i < m_nTarget; ++i) {
-            m_aTargetRows[i].SetSelected(rows[i].isSelected());
-        }
+        CListManager::SetMiddleMapTarget(m_pcCity, static_cast<EDataKind>(kDataKindCity));
+        OpenTargetList(m_TargetListCtrl.eGetLastListType() == LISTTYPE_MIDDLEMAP ? LISTTYPE_MIDDLEMAP
+                                                                                : LISTTYPE_NORMAL);
     } else if (facility_dialog_parts::isListFocused(m_pcPersonList)) {
-        facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aPersonRows, m_nPerson, this, priority,
-                                               pListAllocator());
+        facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aPersonRows, m_nPerson, this,
+                                               rGetParam().uiPriority + kListPriority, pListAllocator());
     }
     UpdateAll(1);
 }
@@ -251,6 +275,8 @@ void CEnvoyCmdDialog::Open() {
 }
 
 void CEnvoyCmdDialog::Close() {
+    TellListColumns(false);
+    pGetBalloonInfo()->SetVisible(0);
     CListManager::SetMiddleMapTarget(nullptr, static_cast<EDataKind>(-1));
     ReleaseFocus();
     DeleteImageList();
@@ -260,9 +286,32 @@ void CEnvoyCmdDialog::Close() {
 void CEnvoyCmdDialog::CreateButton() {
     facility_dialog_parts::HoldButtonParts(m_nGroupLoaded, 1);
     CQuorDialog::CreateButton();
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+        if (m_apcListButton[i] != nullptr) {
+            continue;
+        }
+        CQuorStrNarButton* button = pNewWidgetObject<CQuorStrNarButton>(allocator);
+        if (button == nullptr) {
+            continue;
+        }
+        button->Create(rGetParam().uiDialogId + kTargetMapId + static_cast<uint32_t>(i), rGetParam().uiPriority + 1,
+                       kListButtonArea[i], view, allocator);
+        facility_dialog_parts::SetThreePartImages(*button, kListButtonPart);
+        button->SetString(kListGuide, nullptr, TEXT_LOCATE_CENTER);
+        view->AddView(button);
+        m_apcListButton[i] = button;
+    }
 }
 
 void CEnvoyCmdDialog::DeleteButton() {
+    for (CQuorStrNarButton*& button : m_apcListButton) {
+        DropDialogChild(button, pAllocator());
+    }
     CQuorDialog::DeleteButton();
     facility_dialog_parts::HoldButtonParts(m_nGroupLoaded, 0);
 }

@@ -18,12 +18,18 @@ class CForce;
 class CImageListCtrl;
 class CKeyGuideHelper;
 class CPerson;
+class CQuorStrNarButton;
 
 class CEnvoyCmdDialog : public CStrategyBaseCmdDialog2 {
 public:
     static constexpr int32_t kTargetMax = 40;
     static constexpr int32_t kPersonMax = 1300;
     static constexpr int32_t kViewMax = 9;
+    // The list buttons' ids after the dialog's: the targets on the map, the targets' list, the
+    // candidates' list.
+    static constexpr uint32_t kTargetMapId = 1;
+    static constexpr uint32_t kTargetListId = 2;
+    static constexpr uint32_t kPersonListId = 3;
 
     // What a dialog of the two sets apart: its views (labels and regions), the envoy list's height,
     // the key-guide message, and the target list's data kind.
@@ -57,7 +63,8 @@ public:
     int32_t on_l2_up(EVENT_DATA* event) override;
     int32_t on_st_up(EVENT_DATA* event) override;
     // The information list of the focused image list (sound effect 1): the targets (their own kind's
-    // list, the rows turned from leaders to targets and back) or the candidates (data kind 78).
+    // list or map, as the target list was last left; the rows turned from leaders to targets and
+    // back) or the candidates (data kind 78).
     void ShowInfoList();
 
     // ---- what tests read and drive ----
@@ -71,6 +78,8 @@ public:
     const char* strGetViewValue(int32_t i) const { return i >= 0 && i < kViewMax ? m_aszValue[i] : ""; }
     CImageListCtrl* pcGetTargetList() const { return m_pcTargetList; }
     CImageListCtrl* pcGetPersonList() const { return m_pcPersonList; }
+    // List button i (0 the targets' map, 1 the targets' list, 2 the candidates' list).
+    CQuorStrNarButton* pcGetListButton(int32_t i) const { return i >= 0 && i < 3 ? m_apcListButton[i] : nullptr; }
 
 protected:
     explicit CEnvoyCmdDialog(const SEnvoyLayout& layout);
@@ -91,6 +100,9 @@ protected:
     virtual void AfterOpen() {}
     // Before the force lists open (the force kind's columns read the plans).
     virtual void BeforeTargetList() {}
+    // The target kind's list columns told the command's city and the own force (the travel term and
+    // affinity columns read them); with set false only the force is cleared.
+    virtual void TellListColumns(bool set) = 0;
 
     // 10297 asked when the envoy of the directly ruled district would leave a front-line command city
     // with fewer than two officers who can take orders; false when the player answers no.
@@ -115,6 +127,8 @@ private:
     void CreateImageList();
     void DeleteImageList();
     void RenderBackGround();
+    // The targets in their kind's list run of type, the rows turned into the targets and back.
+    void OpenTargetList(E_LISTTYPE type);
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
     ovra::IMemoryAllocator* pListAllocator() const { return m_pListAllocator != nullptr ? m_pListAllocator : pAllocator(); }
 
@@ -132,6 +146,7 @@ private:
     int32_t m_nPerson = 0;
     CSelData m_aPersonRows[kPersonMax];
     CKeyGuideHelper* m_apcGuide[2] = {};
+    CQuorStrNarButton* m_apcListButton[3] = {};
     int32_t m_nBalloons = 0;
     int32_t m_nGroupLoaded = 0;
     ovra::IMemoryAllocator* m_pListAllocator = nullptr;

@@ -263,6 +263,14 @@ void DropSprite(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator) {
     }
 }
 
+void DrawPartsPanel(CQuorSurface* background, const CREGION& base, int32_t first, int32_t last, const CREGION& area,
+                    ovra::IMemoryAllocator* allocator) {
+    if (background != nullptr) {
+        ComposeParts(background, first, last, CREGION(base.x + area.x, base.y + area.y, area.width, area.height),
+                     allocator);
+    }
+}
+
 void SetThreePartImages(CQuorStrButton& button, int32_t part) {
     // Normal, pushed, off, focused, pushed with focus, off with focus.
     button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),

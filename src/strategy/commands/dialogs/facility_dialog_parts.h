@@ -92,6 +92,10 @@ CImageSprite* pNewSurfaceSprite(const CREGION& region, uint32_t priority, CView*
                                 ovra::IMemoryAllocator* allocator);
 // The sprite taken from the manager and freed; sprite becomes null.
 void DropSprite(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator);
+// The UI parts first to last (their group loaded for the drawing only) composed over area, given in
+// the dialog's coordinates, of the background whose base region is base; nothing without a background.
+void DrawPartsPanel(CQuorSurface* background, const CREGION& base, int32_t first, int32_t last, const CREGION& area,
+                    ovra::IMemoryAllocator* allocator);
 // Keeps text (null: empty) in buffer (size bytes, cut there) and shows it on row's left (caption) or
 // right (value) side; a null row only keeps it.
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);

@@ -69,6 +69,7 @@ void CGaikouCmdDialog::SetCity(ECity city) {
     if (!bSetCityBase(city)) {
         return;
     }
+    TellListColumns(true);
     EForce targets[CForce::kForceNum];
     const int32_t count = m_pcForce->nCalcGaikouTarget(targets);
     const E_FORCESORT keys[2] = {FORCESORT_GAIKOU_TERM, FORCESORT_NUMBER};
@@ -94,6 +95,15 @@ void* CGaikouCmdDialog::pTargetRecord(int32_t row) const {
 void CGaikouCmdDialog::BeforeTargetList() {
     if (m_pcForce != nullptr) {
         SParamForce::CreateForceHisakuData(m_pcForce->eGetNumber(), 0);
+    }
+}
+
+void CGaikouCmdDialog::TellListColumns(bool set) {
+    if (set) {
+        SParamForce::pcCity = m_pcCity;
+        SParamForce::pcForce = m_pcForce;
+    } else {
+        SParamForce::pcForce = nullptr;
     }
 }
 

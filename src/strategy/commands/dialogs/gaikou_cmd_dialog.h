@@ -30,6 +30,7 @@ protected:
     void* pTargetRecord(int32_t row) const override;
     bool bHasTarget() const override { return m_pcTarget != nullptr; }
     void FillViews() override;
+    void TellListColumns(bool set) override;
     void BeforeTargetList() override;
 
 private:

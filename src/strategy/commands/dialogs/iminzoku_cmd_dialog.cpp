@@ -7,6 +7,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
+#include "params/param_foreigner_force.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
@@ -71,6 +72,7 @@ void CIminzokuCmdDialog::SetCity(ECity city) {
     if (!bSetCityBase(city)) {
         return;
     }
+    TellListColumns(true);
     EForeignerForce tribes[CForeignerForceElement::kCapacity];
     const int32_t count = m_pcForce->nCalcForeignerGaikouTarget(tribes);
     const E_FOREIGNERFORCESORT keys[2] = {FOREIGNERFORCESORT_GAIKOU_TERM, FOREIGNERFORCESORT_NUMBER};
@@ -92,6 +94,15 @@ void CIminzokuCmdDialog::ReadTarget(int32_t row) {
 
 void* CIminzokuCmdDialog::pTargetRecord(int32_t row) const {
     return row >= 0 && row < nGetTargetNum() ? m_apcTarget[row] : nullptr;
+}
+
+void CIminzokuCmdDialog::TellListColumns(bool set) {
+    if (set) {
+        SParamForeignerForce::pcCity = m_pcCity;
+        SParamForeignerForce::pcForce = m_pcForce;
+    } else {
+        SParamForeignerForce::pcForce = nullptr;
+    }
 }
 
 void CIminzokuCmdDialog::FillViews() {

@@ -26,7 +26,13 @@ namespace yusou_busshi_cmd_dialog_cpp {
 
 constexpr int32_t kGuideGroup = 293;
 constexpr uint32_t kMsgKeyGuide = 7241;
-constexpr int32_t kDividerY = 78;
+// The dialog's own background and the separator under the first rows.
+constexpr int32_t kBackFirst = 1399;
+constexpr int32_t kBackLast = 1407;
+constexpr CREGION kBackArea{0, 0, 1080, 464};
+constexpr int32_t kLineFirst = 577;
+constexpr int32_t kLineLast = 579;
+constexpr CREGION kLineArea{52, 78, 976, 10};
 const char kTurnsAfter[] = "\x83\x5e\x81\x5b\x83\x93\x8c\xe3";  // ターン後
 const char kGoodsTitle[] = "\x97\x41\x91\x97\x95\xa8\x8e\x91";  // 輸送物資
 const char* const kGoods[CYusouBusshiCmdDialog::kGoodsNum] = {
@@ -228,7 +234,10 @@ void CYusouBusshiCmdDialog::DeleteSprite() {
 }
 
 void CYusouBusshiCmdDialog::RenderBackGround() {
-    facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), kDividerY, nullptr, 0, pAllocator());
+    facility_dialog_parts::DrawPartsPanel(pcGetBackground(), rcGetBaseRegion(), kBackFirst, kBackLast,
+                                          kBackArea, pAllocator());
+    facility_dialog_parts::DrawPartsPanel(pcGetBackground(), rcGetBaseRegion(), kLineFirst, kLineLast,
+                                          kLineArea, pAllocator());
 }
 
 // ======== refresh ========

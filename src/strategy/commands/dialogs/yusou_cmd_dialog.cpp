@@ -118,6 +118,10 @@ const char* const kGuideText[3] = {
     "\x87\x63\x91\x53\x8d\xc5\x91\xe5",  // 全最大
 };
 constexpr int32_t kDividerY = 276;
+// The two goods panels under the goods' rows (left goods 0-3, right goods 4-7).
+constexpr int32_t kPanelFirst = 676;
+constexpr int32_t kPanelLast = 684;
+constexpr CREGION kGoodsPanels[2] = {{90, 318, 402, 152}, {533, 318, 402, 152}};
 // The goods dialog: its size, inner view, caption and priority above the transport dialog.
 constexpr int32_t kGoodsWidth = 1080;
 constexpr int32_t kGoodsHeight = 464;
@@ -360,9 +364,11 @@ void CYusouCmdDialog::UpdateParam() {
 
 void CYusouCmdDialog::EnterIkkatsuNyuuryokuButton() {
     SetVisible(0);
+    // The goods dialog lives on the system's default allocator (the dialog's own without a system).
+    ovra::IMemoryAllocator* allocator = pWidgetAllocator(nullptr);
     SQuorDialogParam param =
-        cmd_dialog_frame::MakeParam(pAllocator(), kGoodsHeight, 0, static_cast<E_DLGCAPTION>(kGoodsCaption),
-                                    kGoodsInnerId);
+        cmd_dialog_frame::MakeParam(allocator != nullptr ? allocator : pAllocator(), kGoodsHeight, 0,
+                                    static_cast<E_DLGCAPTION>(kGoodsCaption), kGoodsInnerId);
     param.rgRequest = CREGION(0, 0, kGoodsWidth, kGoodsHeight);
     param.uiPriority = rGetParam().uiPriority + kGoodsPriority;
     param.ptDecideOffset = CNPOINT(0, 0);
@@ -571,6 +577,10 @@ void CYusouCmdDialog::DeleteButton() {
 
 void CYusouCmdDialog::RenderBackGround() {
     facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), kDividerY, nullptr, 0, pAllocator());
+    for (const CREGION& panel : kGoodsPanels) {
+        facility_dialog_parts::DrawPartsPanel(pcGetBackground(), rcGetBaseRegion(), kPanelFirst,
+                                              kPanelLast, panel, pAllocator());
+    }
 }
 
 void CYusouCmdDialog::CreateParam() {

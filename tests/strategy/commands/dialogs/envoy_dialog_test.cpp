@@ -13,12 +13,18 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
+#include "params/param_force.h"
+#include "params/param_foreigner_force.h"
 #include "rules/quorfunc_city_graph.h"
+#include "strategy/commands/middle_map_dialog.h"
 #include "strategy/commands/dialogs/gaikou_cmd_dialog.h"
 #include "strategy/commands/dialogs/iminzoku_cmd_dialog.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 
 namespace envoy_dialog_test {
@@ -198,6 +204,105 @@ TEST_F(EnvoyDialogTest, TheLastOfficerOfAFrontLineCityAsksFirst) {
     EXPECT_EQ(yes_no_script::pGetQuestion(1)->message.nMessage, 10297);
     EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyIminzokuCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
     EXPECT_NE(pcPerson(14)->pGetLocationActionUnit(), nullptr);
+}
+
+// What a list run of the envoy dialogs saw: its type and kind, and whether the kind's columns named the
+// command's city and the own force.
+struct SListSeen {
+    static inline std::string s_strLog;
+    static inline const CCity* s_pcCity = nullptr;
+    static inline const CForce* s_pcForce = nullptr;
+    static inline bool s_bForeign = false;
+    static void Note(int32_t type, int32_t kind) {
+        const bool foreign = kind == 186;
+        const CCity* city = foreign ? SParamForeignerForce::pcCity : SParamForce::pcCity;
+        const CForce* force = foreign ? SParamForeignerForce::pcForce : SParamForce::pcForce;
+        const bool told = kind == 78 || (city == s_pcCity && force == s_pcForce);
+        s_strLog += " " + std::to_string(type) + "/" + std::to_string(kind) + (told ? "" : "!");
+    }
+    // A list answered with its first row.
+    static bool bAnswer(const list_run_log::SListCall& call, int32_t* result) {
+        Note(call.eType, call.eKind);
+        *result = list_run_log::nAnswerList(call, 0);
+        return true;
+    }
+    // The map: its mode noted, then cancelled.
+    static int32_t Frame() {
+        auto* map = dynamic_cast<CMiddleMapDialog*>(g_WindowSystem.pGetModalView());
+        if (map == nullptr) {
+            CInpEvent::s_bCancel = 1;
+            return 0;
+        }
+        s_strLog += " map" + std::to_string(map->rGetMapParam().eMode);
+        Note(1, s_bForeign ? 186 : 43);
+        map->on_rd_up(nullptr);
+        return 0;
+    }
+};
+
+// The three list buttons stand where the layout puts them: the first opens the targets on their map
+// (force map, mode 0; tribe map, mode 11), the second the targets' list, the third the candidates'
+// list, each with the kind's columns told the command's city and the own force; a row answered there
+// becomes the choice. Closing clears the columns' force and hides the shared balloon.
+TEST_F(EnvoyDialogTest, TheListButtonsOpenTheTargetsAndCandidatesAndCloseClearsTheColumns) {
+    struct SCase {
+        bool bForeign;
+        const char* pszLog;
+    };
+    const SCase cases[] = {{false, " map0 1/43 0/43 0/78"}, {true, " map11 1/186 0/186 0/78"}};
+    m_Screen.Start(kDialogGroups);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.bForeign);
+        SListSeen::s_strLog.clear();
+        SListSeen::s_bForeign = c.bForeign;
+        SListSeen::s_pcCity = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(0));
+        SListSeen::s_pcForce = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(kPlayer));
+        list_run_log::SetListAnswer(SListSeen::bAnswer);
+        CInpEvent::SetFrame(SListSeen::Frame);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 486, 423, c.bForeign ? 147 : 14);
+        {
+            CGaikouCmdDialog gaikou;
+            CIminzokuCmdDialog iminzoku;
+            CEnvoyCmdDialog& dialog = c.bForeign ? static_cast<CEnvoyCmdDialog&>(iminzoku) : gaikou;
+            dialog.Initialize(param);
+            if (c.bForeign) {
+                g_GameData.SetSenryakuKaisetsu2(2, 1);
+                iminzoku.SetCity(static_cast<ECity>(0));
+            } else {
+                gaikou.SetCity(static_cast<ECity>(0));
+        }
+        ASSERT_GT(dialog.nGetTargetNum(), 0);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const CREGION places[3] = {{868, 35, 64, 36}, {936, 35, 64, 36}, {936, 236, 64, 36}};
+        for (int32_t i = 0; i < 3; ++i) {
+            ASSERT_NE(dialog.pcGetListButton(i), nullptr);
+            const CREGION& at = dialog.pcGetListButton(i)->rcGetArea();
+            EXPECT_EQ(at.x, places[i].x);
+            EXPECT_EQ(at.y, places[i].y);
+        }
+        for (uint32_t id = 1; id <= 3; ++id) {
+            SEventRecord push{SEventRecord::kTypePush, param.uiDialogId + id};
+            dialog.EventHandle(push);
+        }
+        CInpEvent::SetFrame(nullptr);
+        list_run_log::SetListAnswer(nullptr);
+        EXPECT_EQ(SListSeen::s_strLog, c.pszLog);
+        EXPECT_TRUE(dialog.pGetTargetRows()[0].isSelected());
+        ASSERT_NE(dialog.pcGetEnvoy(), nullptr);
+        EXPECT_EQ(dialog.pcGetEnvoy()->eGetNumber(), dialog.eGetCandidate(0));
+        EXPECT_EQ(dialog.pcGetDecide()->isPushable(), 1);
+
+        pGetBalloonInfo()->SetVisible(1);
+        dialog.Close();
+        dialog.bRemoveFromManager();
+        EXPECT_FALSE(pGetBalloonInfo()->isVisible());
+        EXPECT_EQ(c.bForeign ? SParamForeignerForce::pcForce : SParamForce::pcForce, nullptr);
+        }
+        // The list controls give their rows back with the dialog.
+        EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+    }
 }
 
 }  // namespace envoy_dialog_test

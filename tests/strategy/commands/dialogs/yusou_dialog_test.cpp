@@ -233,6 +233,7 @@ TEST_F(YusouDialogTest, TheGoodsDialogPicture) {
     CCommandGlScreen::OwnGroups own = CCommandGlScreen::FrameGroups();
     own.push_back({82, 315, 817, 1011, {}});
     own.push_back({50, 401, 577, 579, {}});
+    own.push_back({94, 1844, 1399, 1407, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
     CCommandGlScreen screen;
     screen.Start(own);
     {
