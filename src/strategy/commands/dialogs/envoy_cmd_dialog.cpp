@@ -304,12 +304,12 @@ void CEnvoyCmdDialog::CreateImageList() {
     const uint32_t priority = rGetParam().uiPriority + 2;
     if (m_pcTargetList == nullptr) {
         m_pcTargetList = facility_dialog_parts::pNewCandidateList(priority, m_TargetLayout, m_nTarget, kTargetMax,
-                                                                  m_aTargetRows, pcGetDialogView(), pAllocator(),
+                                                                  m_aTargetRows, nullptr, nullptr, pcGetDialogView(), pAllocator(),
                                                                   m_TargetListCtrl);
     }
     if (m_pcPersonList == nullptr) {
         m_pcPersonList = facility_dialog_parts::pNewCandidateList(priority, m_PersonLayout, m_nPerson, kPersonMax,
-                                                                  m_aPersonRows, pcGetDialogView(), pAllocator(),
+                                                                  m_aPersonRows, nullptr, nullptr, pcGetDialogView(), pAllocator(),
                                                                   m_PersonListCtrl);
     }
 }
