@@ -2,7 +2,8 @@
 // sizes, on the sample content's realm: its pictures at 1280 x 720 and on a small display of 854 x 480
 // (golden, half size), the layout's scaling, a creation that fails part way and is torn down whole,
 // the blinks phase by phase on the stepped clock, the operations that ignore cities outside the map,
-// and the city list the map opens.
+// the city list the map opens, the pad by mode and marker mode, the shared focus of a city's three
+// buttons and the secret-plan sounds.
 #include <gtest/gtest.h>
 
 #include <cstring>
