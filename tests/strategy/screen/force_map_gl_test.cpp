@@ -2,7 +2,8 @@
 // sizes, on the sample content's realm: its pictures at 1280 x 720 and on a small display of 854 x 480
 // (golden, half size), the layout's scaling, a creation that fails part way and is torn down whole,
 // the blinks phase by phase on the stepped clock, the operations that ignore cities outside the map,
-// and the city list the map opens.
+// the city list the map opens, the pad by mode and marker mode, the shared focus of a city's three
+// buttons and the secret-plan sounds.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,6 +34,9 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "params/param_city.h"
+#include "rules/cmd_ctrl_util.h"
+#include "ui/dialogs/marker_view.h"
+#include "ui/framework/event_record.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
 
@@ -61,6 +65,18 @@ std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
         sizes.push_back(MapPartSize(part));
     }
     return sizes;
+}
+
+// The sound effects played since the journal was last cleared, in order.
+std::vector<int32_t> SoundsPlayed()
+{
+    std::vector<int32_t> sounds;
+    for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+        if (std::string(call->pszName) == "sndmgrPlaySE") {
+            sounds.push_back(call->anArg[0]);
+        }
+    }
+    return sounds;
 }
 
 class ForceMapGl : public widget_gl_fixture::WidgetGlFixture {
@@ -405,13 +421,7 @@ TEST_F(ForceMapGl, TheCityListOpensAsLastLeftAndAsksForTheChosenCity)
         EXPECT_EQ(seen.pcFirstRow, cGetCityElement()->pcGetCity(order[0]));
         EXPECT_EQ(CListManager::pGetMiddleMapTarget(), nullptr);
         EXPECT_EQ(CListManager::nGetCitySwitchView(), c.nView);
-        std::vector<int32_t> sounds;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            if (std::string(call->pszName) == "sndmgrPlaySE") {
-                sounds.push_back(call->anArg[0]);
-            }
-        }
-        EXPECT_EQ(sounds, std::vector<int32_t>{1});
+        EXPECT_EQ(SoundsPlayed(), std::vector<int32_t>{1});
         EXPECT_EQ(screen.isLeave(), c.nRequest == -1 ? 0 : 1);
         if (c.nRequest != -1) {
             EXPECT_EQ(screen.eGetRequestCity(), c.nRequest);
@@ -421,6 +431,160 @@ TEST_F(ForceMapGl, TheCityListOpensAsLastLeftAndAsksForTheChosenCity)
     }
     list_run_log::SetListAnswer(nullptr);
     list_run_log::SetMiddleMapAnswer(nullptr);
+}
+
+// ---- the pad and the city buttons ----
+
+using PadHandler = int32_t (CForceMap::*)(EVENT_DATA*);
+
+// The pad in the free pointer mode (4), with a city confirmed (5) and in marker mode: what each
+// button does to the mode, the marker mode and the sounds, and nothing while the pad is refused.
+TEST_F(ForceMapGl, PadButtonsFollowTheModeAndMarkerMode)
+{
+    list_run_log::SetListAnswer(&bAnswerCityList);
+    list_run_log::SetMiddleMapAnswer(&bAnswerCityList);
+    const ECity own = eOwnedCity();
+    constexpr int32_t kMarker = -1;  // marker mode, entered from mode 4 by the cancel button
+    struct SCase {
+        const char* pszName;
+        int32_t nMode;  // 4, 5 or kMarker
+        bool bMarkerShown;
+        bool bRefused;
+        PadHandler pHandler;
+        int32_t nModeAfter;
+        int32_t bMarkerAfter;
+        std::vector<int32_t> anSounds;
+        int32_t nListsOpened;
+    };
+    const SCase cases[] = {
+        {"cancel in mode 4 with the first marker shown enters marker mode", 4, true, false, &CForceMap::on_rd_up, 4, 1,
+         {1}, 0},
+        {"cancel in mode 4 without a shown marker does nothing", 4, false, false, &CForceMap::on_rd_up, 4, 0, {}, 0},
+        {"cancel in mode 5 goes back to mode 4", 5, false, false, &CForceMap::on_rd_up, 4, 0, {3}, 0},
+        {"cancel in marker mode leaves it", kMarker, true, false, &CForceMap::on_rd_up, 4, 0, {3}, 0},
+        {"cancel refused in mode 5 does nothing", 5, false, true, &CForceMap::on_rd_up, 5, 0, {}, 0},
+        {"up in mode 4 moves the focus", 4, false, false, &CForceMap::on_lu_rdown, 4, 0, {6}, 0},
+        {"down in mode 4 moves the focus", 4, false, false, &CForceMap::on_ld_rdown, 4, 0, {6}, 0},
+        {"left in mode 4 moves the focus", 4, false, false, &CForceMap::on_ll_rdown, 4, 0, {6}, 0},
+        {"right in mode 4 moves the focus", 4, false, false, &CForceMap::on_lr_rdown, 4, 0, {6}, 0},
+        {"up in marker mode leaves the cities alone", kMarker, true, false, &CForceMap::on_lu_rdown, 4, 1, {}, 0},
+        {"left in marker mode leaves the cities alone", kMarker, true, false, &CForceMap::on_ll_rdown, 4, 1, {}, 0},
+        {"up refused does nothing", 4, false, true, &CForceMap::on_lu_rdown, 4, 0, {}, 0},
+        {"confirm in marker mode does nothing", kMarker, true, false, &CForceMap::on_rr_up, 4, 1, {}, 0},
+        {"R2 in mode 4 opens the city list", 4, false, false, &CForceMap::on_r2_up, 4, 0, {1}, 1},
+        {"R2 in marker mode opens no list", kMarker, true, false, &CForceMap::on_r2_up, 4, 1, {}, 0},
+        {"R2 refused opens no list", 4, false, true, &CForceMap::on_r2_up, 4, 0, {}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        rCityListSeen() = SCityListSeen{};
+        CForceMap screen;
+        ASSERT_TRUE(screen.Create(own, 1, &m_ScreenHeap));
+        screen.SetActive(1);
+        ASSERT_NE(screen.pcGetMarker(0), nullptr);
+        screen.pcGetMarker(0)->SetVisible(c.bMarkerShown ? 1 : 0);
+        screen.SetMode(c.nMode == kMarker ? CForceMap::kFreePointerMode : c.nMode);
+        if (c.nMode == kMarker) {
+            screen.on_rd_up(nullptr);
+            ASSERT_EQ(screen.isMarkerCursor(), 1);
+        }
+        screen.SetDisablePad(c.bRefused ? 1 : 0);
+        g_StandInJournal.Clear();
+        EXPECT_EQ((screen.*c.pHandler)(nullptr), 0);
+        EXPECT_EQ(screen.nGetMode(), c.nModeAfter);
+        EXPECT_EQ(screen.isMarkerCursor(), c.bMarkerAfter);
+        EXPECT_EQ(SoundsPlayed(), c.anSounds);
+        EXPECT_EQ(rCityListSeen().nOpened, c.nListsOpened);
+        EXPECT_EQ(screen.isLeave(), 0);
+        screen.SetDisablePad(0);
+        screen.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+    list_run_log::SetListAnswer(nullptr);
+    list_run_log::SetMiddleMapAnswer(nullptr);
+}
+
+// A focus on any one of a city's three buttons gives all three the focus and makes the city current;
+// a lost focus clears every city's buttons; senders that are no city buttons change nothing.
+TEST_F(ForceMapGl, ACitysThreeButtonsTakeAndLoseTheFocusTogether)
+{
+    CForceMap map;
+    ShowMap(map);
+    map.SetActive(1);
+    const ECity own = map.eGetCity();
+    ASSERT_NE(own, -1);
+    ECity other = static_cast<ECity>(-1);
+    for (int32_t c = 0; c < 40 && other == -1; ++c) {
+        if (c != own && pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c))) != nullptr) {
+            other = static_cast<ECity>(c);
+        }
+    }
+    ASSERT_NE(other, -1);
+    // Well away from the city panel.
+    const CREGION icon = CForceMap::rgGetCityIcon(other);
+    const auto record = [&](int32_t kind, uint32_t id) {
+        SEventRecord e{kind, id};
+        e.rgRegion = CREGION(icon.x + icon.width / 2, icon.y + icon.height / 2, 0, 0);
+        return e;
+    };
+    const auto focused = [&](int32_t city) {
+        return std::vector<bool>{map.rGetPieceButton(city).isFocused(), map.rGetCityColorButton(city).isFocused(),
+                                 map.rGetCityIconButton(city).isFocused()};
+    };
+    using Get = CQuorButton& (CForceMap::*)(int32_t);
+    for (Get button : {&CForceMap::rGetPieceButton, &CForceMap::rGetCityColorButton, &CForceMap::rGetCityIconButton}) {
+        (map.*button)(other).SetViewFlag(CView::kFlagFocus, true);
+        SEventRecord gotFocus = record(SEventRecord::kTypeFocus, cmdctrl_util::GetButtonEventID(CForceMap::kCityButtonGroup, other));
+        map.EventHandle(gotFocus);
+        EXPECT_EQ(focused(other), std::vector<bool>(3, true));
+        EXPECT_EQ(map.GetCurrentFocusCityID(), other);
+        EXPECT_EQ(map.eGetCity(), other);
+        // A lost focus: no city button keeps it, the current city stays.
+        SEventRecord lost = record(SEventRecord::kTypeKillFocus, cmdctrl_util::GetButtonEventID(CForceMap::kCityButtonGroup, other));
+        map.EventHandle(lost);
+        EXPECT_EQ(focused(other), std::vector<bool>(3, false));
+        EXPECT_EQ(map.eGetCity(), other);
+    }
+    // A focus event from a sender that is no city button leaves the flags as they are.
+    map.rGetPieceButton(other).SetViewFlag(CView::kFlagFocus, true);
+    SEventRecord stranger = record(SEventRecord::kTypeFocus, cmdctrl_util::GetButtonEventID(CForceMap::kCityButtonGroup, 40));
+    map.EventHandle(stranger);
+    EXPECT_EQ(focused(other), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(map.eGetCity(), other);
+    map.rGetPieceButton(other).SetViewFlag(CView::kFlagFocus, false);
+    TearDownMap(map);
+}
+
+// The plan codes' sounds: 169 once for the two codes that share it, 54 once, none for the code
+// without a sound, and none at all when the effects are off.
+TEST_F(ForceMapGl, SecretPlanSoundsPlayOncePerGroup)
+{
+    CForceMap map;
+    ShowMap(map);
+    struct SCase {
+        const char* pszName;
+        std::vector<uint32_t> adwCodes;  // cities 0, 1, ... in turn
+        int32_t bEffect;
+        std::vector<int32_t> anSounds;
+    };
+    const SCase cases[] = {
+        {"both codes of the first group and two of the second",
+         {0x40301810u, 0x40303910u, 0x40301839u, 0x40303910u, 0x40301810u}, 1, {169, 54}},
+        {"the second group alone", {0, 0x40303910u, 0x40303910u}, 1, {54}},
+        {"the code without a sound", {0x401E2939u, 0x401E2939u}, 1, {}},
+        {"effects off", {0x40301810u, 0x40303910u}, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        uint32_t codes[40] = {};
+        for (size_t i = 0; i < c.adwCodes.size(); ++i) {
+            codes[i] = c.adwCodes[i];
+        }
+        g_StandInJournal.Clear();
+        map.DoHisakuBeginingEffectSub(codes, c.bEffect);
+        EXPECT_EQ(SoundsPlayed(), c.anSounds);
+    }
+    TearDownMap(map);
 }
 
 }  // namespace

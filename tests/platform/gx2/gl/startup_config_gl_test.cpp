@@ -26,8 +26,8 @@ protected:
         // The panel (44), the information boxes (68), the screen border (275) and the tab bar's icons
         // (249) as groups of the test's own.
         std::vector<widget_gl_fixture::SOwnGroup> own = startup_panel_groups::PanelGroups();
-        own.push_back({275, 1862, 4668, 4676, {}});
-        own.push_back({249, 1863, 4516, 4519, {}});
+        own.push_back({275, 1843, 4668, 4676, {}});
+        own.push_back({249, 1844, 4516, 4519, {}});
         StartScreen({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 241, 291},
                     own);
         pGetGame()->pGetSystemData()->Reset();

@@ -12,8 +12,8 @@ namespace startup_panel_groups {
 inline std::vector<widget_gl_fixture::SOwnGroup> PanelGroups()
 {
     std::vector<widget_gl_fixture::SOwnGroup> own = newgame_parts::OwnGroups();
-    own.push_back({44, 1860, 537, 545, {}});
-    own.push_back({68, 1861, 667, 675, {}});
+    own.push_back({44, 1841, 537, 545, {}});
+    own.push_back({68, 1842, 667, 675, {}});
     return own;
 }
 
