@@ -84,6 +84,8 @@ protected:
                 }
             }
             EXPECT_EQ(sizes.size(), g.uiLast - g.uiFirst + 1) << "group " << g.nGroup;
+            // An id past the bundles has no place in them: its archive would land on another's.
+            EXPECT_LT(g.uiArchive, kResIdCount) << "group " << g.nGroup;
             m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
                 static_cast<int32_t>(g.uiFirst), sizes, content_builder::EIdCodedLayout::ROWS));
         }

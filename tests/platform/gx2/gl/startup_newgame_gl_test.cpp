@@ -43,8 +43,8 @@ protected:
         // The registries' besides: the general buttons, the cursor frames, the face panel (65) and the
         // name plates (52).
         std::vector<widget_gl_fixture::SOwnGroup> own = startup_panel_groups::PanelGroups();
-        own.push_back({65, 1862, 640, 648, {}});
-        own.push_back({52, 1863, 583, 591, {}});
+        own.push_back({65, 1839, 640, 648, {}});
+        own.push_back({52, 1840, 583, 591, {}});
         StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
                               8, 271, 9, 265, 95, 53, 276},
                              own);
