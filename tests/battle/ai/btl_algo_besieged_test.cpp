@@ -2,7 +2,8 @@
 // (melee at the gate, the ranged kept for the walls, a guard on the walls taking every weak gate and
 // going home), the capacity of gate and headquarters points, the threats once the last line falls,
 // the last stands' sortie along the safest route by power, the reckless last stand's reflex step
-// that issues nothing, and the barrier defence striking the enemies at the barrier.
+// that issues nothing, the wall duty of every climber at gate rate 100, and the barrier defence
+// striking the enemies at the barrier.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -348,6 +349,42 @@ TEST_F(CAlgoBesiegedTest, TheBarrierDefenceStrikesOnlyEnemiesWhoseFirstGateInRea
         ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
     }
     barrier.SetBarrier(false);
+}
+
+TEST_F(CAlgoBesiegedTest, AtGateRateHundredEveryClimberKeepsWallDutyBelowItTheyComeDownToTheHeadquarters)
+{
+    struct SCase {
+        int32_t gateEndurance;
+        int32_t rate;
+        bool comesDown;
+    };
+    // Tuning 174 at 2,000: the weakest line-one gate at 300 gives rate 100, at 20 rate 40.
+    const SCase cases[] = {{300, 100, false}, {20, 40, true}};
+    SetParam(174, 2'000);
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(120, 100), 300);
+    m_pWorld->Node(40, 60).uiGridLevel = 1;
+    for (const SCase& c : cases) {
+        gate.SetEndurance(c.gateEndurance);
+        MakeMap({Point(120, 1, 1, &gate)}, 1);
+        m_Manager.pcGetMapInfo()->UpdateMinEndurance();
+        ASSERT_EQ(m_Manager.pcGetMapInfo()->nGetGateRate(), c.rate);
+        // The enemy's headquarters is held too strongly to strike.
+        Scene().SetYobihei(30'000, 0);
+        CBtlAlgoDefenceBesieged algo;
+        CUnitFormation& climber = Unit(16, 40, 60);
+        climber.SetHeika(static_cast<EHeika>(1));
+        climber.rGetAlgo().dwFlags |= Algo::kOnWall;
+        Start(algo, {&climber});
+        algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+        // This open field has no wall points: on wall duty the climber is sent nowhere, but it is kept
+        // from the way down.
+        EXPECT_EQ(climber.rGetAlgo().pDestination, c.comesDown ? Home(1) : nullptr) << c.rate;
+        algo.Destroy();
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+    m_pWorld->Node(40, 60).uiGridLevel = 0;
 }
 
 }  // namespace

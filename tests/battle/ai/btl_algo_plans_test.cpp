@@ -192,6 +192,14 @@ void Route(CUnitFormation& unit, int32_t endurance)
     unit.SetOfficerEndurance(endurance);
 }
 
+// The side's units down to a fifth of their 1,000 troops.
+void Thin(SPlanBattle& b)
+{
+    for (CUnitFormation* u : b.own) {
+        u->SetHeiryoku(200);
+    }
+}
+
 void Aim(CUnitFormation& unit, EUnitState state, IBtlFocusableObj& target) { unit.rGetStateStack().Push(state, nullptr, &target, &target, 0); }
 
 TEST_F(CAlgoPlansTest, TheOtherRulesAnswerByTheBattleTheyRead)
@@ -208,26 +216,16 @@ TEST_F(CAlgoPlansTest, TheOtherRulesAnswerByTheBattleTheyRead)
     const SCase cases[] = {
         {"enpei: a routed unit with its officer near death", 14, 2, [](SPlanBattle& b) { Route(*b.own[0], 249); }, true},
         {"enpei: a routed unit with its officer at a quarter", 14, 2, [](SPlanBattle& b) { Route(*b.own[0], 250); }, false},
-        {"enpei: the first army down to a fifth of its troops", 14, 2,
-         [](SPlanBattle& b) {
-             for (CUnitFormation* u : b.own) {
-                 u->SetHeiryoku(200);
-             }
-         },
-         true},
+        {"enpei: the first army down to a fifth of its troops", 14, 2, Thin, true},
         {"enpei: down to a fifth, its home under attack", 14, 2,
          [](SPlanBattle& b) {
-             for (CUnitFormation* u : b.own) {
-                 u->SetHeiryoku(200);
-             }
+             Thin(b);
              b.ownHome->SetUnderAttack(true);
          },
          false},
         {"enpei: down to a fifth, the reserve below the tuning", 14, 2,
          [](SPlanBattle& b) {
-             for (CUnitFormation* u : b.own) {
-                 u->SetHeiryoku(200);
-             }
+             Thin(b);
              b.scene->SetYobihei(499, 0);
          },
          false},
