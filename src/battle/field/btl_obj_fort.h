@@ -77,6 +77,7 @@ public:
     void ResetFortEffect() { m_Effect = SFortEffect{}; }
     const SFortEffect& rGetFortEffect() const { return m_Effect; }
     int32_t nGetEffectRange() const { return m_nEffectRange; }
+    void SetEffectRange(int32_t range) { m_nEffectRange = range; }
     // The arrangement record of image slot 0..2 (slot 3 and above ignored), and the four picture
     // coordinates (zoom 0 x, y, zoom 1 x, y) with the square.
     void SetSpriteIndex(uint32_t record, uint32_t slot);

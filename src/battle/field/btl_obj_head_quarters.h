@@ -57,6 +57,7 @@ public:
     int32_t nGetAlarmTimer() const { return m_nAlarmTimer; }
     int32_t nGetLongAlarmTimer() const { return m_nLongAlarmTimer; }
     int32_t nGetAlertTimer() const { return m_nAlertTimer; }
+    void SetAlertTimer(int32_t ms) { m_nAlertTimer = ms; }
     // The tick's shots at the other side's units standing at the camp.
     void UpdateBattle();
     int32_t nGetTimeInRange(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anTimeInRange[unit] : 0; }

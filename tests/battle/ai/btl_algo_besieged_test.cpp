@@ -1,8 +1,9 @@
 // The walled defences on constructed battles: the hold after a change of strategy, the gate guards
 // (melee at the gate, the ranged kept for the walls, a guard on the walls taking every weak gate and
 // going home), the capacity of gate and headquarters points, the threats once the last line falls,
-// the last stands' sortie along the safest route by power, and the reckless last stand's reflex step
-// that issues nothing.
+// the last stands' sortie along the safest route by power, the reckless last stand's reflex step
+// that issues nothing, the wall duty of every climber at gate rate 100, and the barrier defence
+// striking the enemies at the barrier.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -282,7 +283,7 @@ TEST_F(CAlgoBesiegedTest, TheRecklessLastStandWeighsTheThreatsButIssuesNoReflexW
         // The enemy's headquarters is held too strongly to strike.
         Scene().SetYobihei(30'000, 0);
         CUnitFormation& own = Unit(16, 40, 60);
-        own.SetViewRange(400);
+        own.SetViewRange(400);  // the enemy next to it in sight
         CUnitFormation& enemy = Unit(0, 42, 60);
         enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
         enemy.SetAttackTarget(&own);
@@ -303,6 +304,87 @@ TEST_F(CAlgoBesiegedTest, TheRecklessLastStandWeighsTheThreatsButIssuesNoReflexW
         Units().Destroy();
         ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
     }
+}
+
+TEST_F(CAlgoBesiegedTest, TheBarrierDefenceStrikesOnlyEnemiesWhoseFirstGateInReachIsTheBarrier)
+{
+    struct SCase {
+        const char* name;
+        bool barrierFirst;
+        bool plainGateFirst;
+        bool struck;
+    };
+    const SCase cases[] = {
+        {"the barrier in reach", true, false, true},
+        {"a plain gate in reach", false, true, false},
+        {"a plain gate before the barrier", true, true, false},
+        {"no gate in reach", false, false, false},
+    };
+    CBtlObjDoor& barrier = m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+    barrier.SetBarrier(true);
+    CBtlObjDoor& plain = m_pWorld->PutGate(1, CNPOINT(120, 110), 500);
+    for (const SCase& c : cases) {
+        MakeMap({}, 1);
+        // The enemy's headquarters is held too strongly to strike.
+        Scene().SetYobihei(30'000, 0);
+        CUnitFormation& own = Unit(16, 40, 60);
+        own.SetViewRange(400);
+        CUnitFormation& enemy = Unit(0, 42, 60);
+        enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+        CFocusableObjList* reach = enemy.pcGetUnitList(CUnitFormation::UNIT_LIST_ATTACK_RANGE);
+        // Added in reverse: the list reads the plain gate first when both are there.
+        if (c.barrierFirst) {
+            reach->Add(&barrier, 0, 0);
+        }
+        if (c.plainGateFirst) {
+            reach->Add(&plain, 0, 0);
+        }
+        CBtlAlgoDefenceBarrier algo;
+        Start(algo, {&own});
+        algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+        EXPECT_EQ(own.rGetAlgo().pDestination == &enemy, c.struck) << c.name;
+        algo.Destroy();
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+    barrier.SetBarrier(false);
+}
+
+TEST_F(CAlgoBesiegedTest, AtGateRateHundredEveryClimberKeepsWallDutyBelowItTheyComeDownToTheHeadquarters)
+{
+    struct SCase {
+        int32_t gateEndurance;
+        int32_t rate;
+        bool comesDown;
+    };
+    // Tuning 174 at 2,000: the weakest line-one gate at 300 gives rate 100, at 20 rate 40.
+    const SCase cases[] = {{300, 100, false}, {20, 40, true}};
+    SetParam(174, 2'000);
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(120, 100), 300);
+    m_pWorld->Node(40, 60).uiGridLevel = 1;
+    for (const SCase& c : cases) {
+        gate.SetEndurance(c.gateEndurance);
+        MakeMap({Point(120, 1, 1, &gate)}, 1);
+        m_Manager.pcGetMapInfo()->UpdateMinEndurance();
+        ASSERT_EQ(m_Manager.pcGetMapInfo()->nGetGateRate(), c.rate);
+        // The enemy's headquarters is held too strongly to strike.
+        Scene().SetYobihei(30'000, 0);
+        CBtlAlgoDefenceBesieged algo;
+        CUnitFormation& climber = Unit(16, 40, 60);
+        climber.SetHeika(static_cast<EHeika>(1));
+        climber.rGetAlgo().dwFlags |= Algo::kOnWall;
+        Start(algo, {&climber});
+        algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+        // This open field has no wall points: on wall duty the climber is sent nowhere, but it is kept
+        // from the way down.
+        EXPECT_EQ(climber.rGetAlgo().pDestination, c.comesDown ? Home(1) : nullptr) << c.rate;
+        algo.Destroy();
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+    m_pWorld->Node(40, 60).uiGridLevel = 0;
 }
 
 }  // namespace

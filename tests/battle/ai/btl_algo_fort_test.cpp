@@ -1,7 +1,7 @@
 // The fort defence on constructed battles: units tied to the first sound special fort, who routes
 // (the troop limit, the second force while the fort holds, the enemy's plan 19, a unit at no point),
-// recovery at the headquarters, and the matched counter-attack that stops once the weighted strength
-// reaches the enemy's.
+// recovery at the headquarters, the matched counter-attack that stops once the weighted strength
+// reaches the enemy's, and the relief of threatened DF forts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/btl_algo_strategies.h"
+#include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -173,6 +174,55 @@ TEST_F(CAlgoFortTest, TheCounterAttackStopsOnceTheWeightedStrengthReachesTheEnem
         }
         EXPECT_EQ(sent, c.sentToFirst) << c.enough;
         EXPECT_EQ(free.nGetCount(), 3 - c.sentToFirst) << c.enough;
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+}
+
+TEST_F(CAlgoFortTest, ThreatenedDfFortsAreRelievedUnlessHeldOrAnEnemyIsWithinTheSpecialFortsReach)
+{
+    struct SCase {
+        const char* name;
+        int32_t specialRange;
+        bool held;
+        bool relieved;
+    };
+    // Rank S (no commander: tuning 619 at 100 always passes): every free unit chose the threatened
+    // DF fort (the enemy about 20,900 from it, within its reach of 102,400); the one valued least (the
+    // slower) goes to the special fort and the others to the DF fort.
+    const SCase cases[] = {
+        {"relieved", 1, false, true},
+        {"an enemy within the special fort's reach", 2'000, false, false},
+        {"the DF fort already held", 1, true, false},
+    };
+    SetParam(619, 100);
+    m_pWorld->PutGate(0, CNPOINT(110, 100), 500);
+    for (const SCase& c : cases) {
+        CBtlObjFort& special = Fort(0, 1, 500, true);
+        special.SetEffectRange(c.specialRange);
+        CBtlObjFort& df = Fort(5, 6, 500, false);
+        df.SetEffectRange(100);
+        const CNPOINT dfAt = btl_algo::ptTargetOf(df);
+        CUnitFormation& enemy = Make(0, 1'000, CNPOINT(dfAt.x, dfAt.y + 4'096));
+        std::vector<CUnitFormation*> own;
+        for (int32_t slot = 16; slot < 18; ++slot) {
+            CUnitFormation& unit = Unit(slot, 60 - 20 * (slot - 16), 60);
+            unit.SetHeiryoku(2'000);
+            unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_MOBILITY, 100'000 / (slot - 15));
+            own.push_back(&unit);
+        }
+        if (c.held) {
+            own[0]->rGetAlgo().pDestination = &df;
+        }
+        CFocusableObjList free;
+        for (auto it = own.rbegin(); it != own.rend(); ++it) {
+            free.Add(*it, -1, 0);
+        }
+        m_Fort.ReflexGoToDFFort(BTL_SIDE_DEFENCE, &free);
+        EXPECT_EQ(own[0]->rGetAlgo().pDestination, c.relieved || c.held ? &df : nullptr) << c.name;
+        EXPECT_EQ(own[1]->rGetAlgo().pDestination, c.relieved ? &special : nullptr) << c.name;
+        EXPECT_EQ(free.nGetCount(), c.relieved ? 0 : 2) << c.name;
+        (void)enemy;
         Units().Destroy();
         ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
     }

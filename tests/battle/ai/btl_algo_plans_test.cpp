@@ -1,12 +1,13 @@
 // The AI's secret plans on constructed battles: the general conditions (no plan, a used plan, too
 // early, a side more than three times stronger), the command it queues, a player's side that keeps
-// the plan for itself, and several plans' rules true and false.
+// the plan for itself, and every plan's rule true and false.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
+#include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -170,6 +171,168 @@ TEST_F(CAlgoPlansTest, EachRuleAnswersByTheBattleItReads)
             break;
         default: break;
         }
+        EXPECT_EQ(m_Frame.bPlanRule(BTL_SIDE_ATTACK, c.plan), c.expected) << c.name;
+        CAlgoTest::Units().Destroy();
+        ASSERT_TRUE(CAlgoTest::Units().bCreate(&m_pWorld->Heap()));
+    }
+}
+
+// The parts of a constructed battle a rule case arranges.
+struct SPlanBattle {
+    std::vector<CUnitFormation*> own;
+    std::vector<CUnitFormation*> enemies;
+    CBtlSceneManager* scene;
+    CBtlObjHeadQuarters* ownHome;
+    CBtlObjHeadQuarters* enemyHome;
+};
+
+void Route(CUnitFormation& unit, int32_t endurance)
+{
+    unit.SetState(unit.dwGetState() | CUnitFormation::kUnitRouted);
+    unit.SetOfficerEndurance(endurance);
+}
+
+// The side's units down to a fifth of their 1,000 troops.
+void Thin(SPlanBattle& b)
+{
+    for (CUnitFormation* u : b.own) {
+        u->SetHeiryoku(200);
+    }
+}
+
+void Aim(CUnitFormation& unit, EUnitState state, IBtlFocusableObj& target) { unit.rGetStateStack().Push(state, nullptr, &target, &target, 0); }
+
+TEST_F(CAlgoPlansTest, TheOtherRulesAnswerByTheBattleTheyRead)
+{
+    struct SCase {
+        const char* name;
+        int32_t plan;
+        int32_t ownNum;
+        void (*arrange)(SPlanBattle&);
+        bool expected;
+    };
+    // Every unit of either side is of its side's first army (even), troops 1,000 of 1,000; the reserve
+    // of each side is 1,000 and no army holds command points unless the case gives them.
+    const SCase cases[] = {
+        {"enpei: a routed unit with its officer near death", 14, 2, [](SPlanBattle& b) { Route(*b.own[0], 249); }, true},
+        {"enpei: a routed unit with its officer at a quarter", 14, 2, [](SPlanBattle& b) { Route(*b.own[0], 250); }, false},
+        {"enpei: the first army down to a fifth of its troops", 14, 2, Thin, true},
+        {"enpei: down to a fifth, its home under attack", 14, 2,
+         [](SPlanBattle& b) {
+             Thin(b);
+             b.ownHome->SetUnderAttack(true);
+         },
+         false},
+        {"enpei: down to a fifth, the reserve below the tuning", 14, 2,
+         [](SPlanBattle& b) {
+             Thin(b);
+             b.scene->SetYobihei(499, 0);
+         },
+         false},
+        {"kijin: a routed unit with its officer weak", 15, 2, [](SPlanBattle& b) { Route(*b.own[1], 249); }, true},
+        {"kijin: a routed unit with its officer sound", 15, 2, [](SPlanBattle& b) { Route(*b.own[1], 250); }, false},
+        {"kobu: two units fighting", 17, 2,
+         [](SPlanBattle& b) {
+             b.own[0]->pcGetUnitList(CUnitFormation::UNIT_LIST_THREAT)->Add(b.enemies[0], 0, 0);
+             Aim(*b.own[1], UNIT_STATE_ATTACK, *b.enemies[1]);
+         },
+         true},
+        {"kobu: one of two fighting", 17, 2, [](SPlanBattle& b) { Aim(*b.own[1], UNIT_STATE_ATTACK, *b.enemies[1]); }, false},
+        {"kobu: the only unit fighting", 17, 1, [](SPlanBattle& b) { Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[1]); }, true},
+        {"gihou: engaged, every enemy seen", 30, 2,
+         [](SPlanBattle& b) {
+             b.enemyHome->SetAlertTimer(0);
+             Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]);
+             g_pUnitManager->SetSeenMask(0, btl_algo::uiBit(*b.enemies[0]) | btl_algo::uiBit(*b.enemies[1]));
+         },
+         true},
+        {"gihou: engaged, every enemy seen, the enemy home alert", 30, 2,
+         [](SPlanBattle& b) {
+             Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]);
+             g_pUnitManager->SetSeenMask(0, btl_algo::uiBit(*b.enemies[0]) | btl_algo::uiBit(*b.enemies[1]));
+         },
+         false},
+        {"gihou: every enemy seen, none engaged", 30, 2,
+         [](SPlanBattle& b) {
+             b.enemyHome->SetAlertTimer(0);
+             g_pUnitManager->SetSeenMask(0, btl_algo::uiBit(*b.enemies[0]) | btl_algo::uiBit(*b.enemies[1]));
+         },
+         false},
+        {"gihou: engaged, none seen", 30, 2,
+         [](SPlanBattle& b) {
+             b.enemyHome->SetAlertTimer(0);
+             Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]);
+         },
+         false},
+        {"gihou: engaged, none seen, the enemy's reinforcements taken effect", 30, 2,
+         [](SPlanBattle& b) {
+             b.enemyHome->SetAlertTimer(0);
+             Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]);
+             CBtlRecord::SetEffectedHisaku(1, static_cast<EHisaku>(14));
+         },
+         true},
+        {"saihai: fighting with the command points spent", 32, 2, [](SPlanBattle& b) { Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]); },
+         true},
+        {"saihai: fighting with command points left", 32, 2,
+         [](SPlanBattle& b) {
+             Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]);
+             b.scene->SetSaihaiPoint(0, 50);
+         },
+         false},
+        {"saihai: points spent, nobody fighting", 32, 2, [](SPlanBattle& b) { Aim(*b.own[0], UNIT_STATE_MOVE, *b.enemies[0]); }, false},
+        {"chiyu: three units routed", 33, 3,
+         [](SPlanBattle& b) {
+             for (CUnitFormation* u : b.own) {
+                 Route(*u, 900);
+             }
+         },
+         true},
+        {"chiyu: two routed with sound officers", 33, 3,
+         [](SPlanBattle& b) {
+             Route(*b.own[0], 900);
+             Route(*b.own[1], 900);
+         },
+         false},
+        {"chiyu: wounded above half the troops", 33, 2,
+         [](SPlanBattle& b) {
+             b.own[0]->SetShouhei(600);
+             b.own[1]->SetShouhei(401);
+         },
+         true},
+        {"chiyu: wounded exactly half the troops", 33, 2,
+         [](SPlanBattle& b) {
+             b.own[0]->SetShouhei(600);
+             b.own[1]->SetShouhei(400);
+         },
+         false},
+        {"chiyu: the reserve low and an enemy at the home", 33, 2,
+         [](SPlanBattle& b) {
+             b.scene->SetYobihei(499, 0);
+             Aim(*b.enemies[0], UNIT_STATE_DESTRUCT, *b.ownHome);
+         },
+         true},
+        {"chiyu: the reserve low, no enemy at the home", 33, 2, [](SPlanBattle& b) { b.scene->SetYobihei(499, 0); }, false},
+    };
+    SetParam(220, 500);  // reserve the reinforcements need
+    SetParam(731, 100);  // wounded share (per 200) that calls for the healing
+    SetParam(916, 0);
+    for (const SCase& c : cases) {
+        SPlanBattle b{Row(0, c.ownNum), Row(1, 2), &Scene(), m_pWorld->Objects().pcGetHeadQuartersBySide(0),
+                      m_pWorld->Objects().pcGetHeadQuartersBySide(1)};
+        for (int32_t side = 0; side < 2; ++side) {
+            Scene().SetYobihei(1'000, side);
+            Scene().SetSaihaiPoint(side * 10, 0);
+            Scene().SetSaihaiPoint(side * 10 + 1, 0);
+            CBtlRecord::SetEffectedHisaku(side, static_cast<EHisaku>(-1));
+            CAlgoTest::Units().SetSeenMask(side, 0);
+        }
+        b.ownHome->SetUnderAttack(false);
+        b.enemyHome->SetAlertTimer(1'000);
+        for (CUnitFormation* u : b.own) {
+            u->SetHeiryokuMax(1'000);
+            u->SetSortieHeiryoku(1'000);
+        }
+        c.arrange(b);
         EXPECT_EQ(m_Frame.bPlanRule(BTL_SIDE_ATTACK, c.plan), c.expected) << c.name;
         CAlgoTest::Units().Destroy();
         ASSERT_TRUE(CAlgoTest::Units().bCreate(&m_pWorld->Heap()));
