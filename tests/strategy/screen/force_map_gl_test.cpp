@@ -3,7 +3,8 @@
 // (golden, half size), the layout's scaling, a creation that fails part way and is torn down whole,
 // the blinks phase by phase on the stepped clock, the operations that ignore cities outside the map,
 // the city list the map opens, the pad by mode and marker mode, the shared focus of a city's three
-// buttons and the secret-plan sounds.
+// buttons, the secret-plan sounds, the bounded waits for effects and the foreign figures standing,
+// patrolling and marching over animation tables of their own.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -39,6 +40,11 @@
 #include "ui/framework/event_record.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_report.h"
+#include "ui/framework/effect_anime.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 
 namespace force_map_gl_test {
 namespace {
@@ -583,6 +589,140 @@ TEST_F(ForceMapGl, SecretPlanSoundsPlayOncePerGroup)
         g_StandInJournal.Clear();
         map.DoHisakuBeginingEffectSub(codes, c.bEffect);
         EXPECT_EQ(SoundsPlayed(), c.anSounds);
+    }
+    TearDownMap(map);
+}
+
+// ---- the bounded waits ----
+
+// The debug output captured while it lives.
+class CCapturedOutput {
+public:
+    CCapturedOutput() { plat::DebugOutputSetSink(&CCapturedOutput::Sink, this); }
+    ~CCapturedOutput() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CCapturedOutput(const CCapturedOutput&) = delete;
+    CCapturedOutput& operator=(const CCapturedOutput&) = delete;
+    // How often line was written since the last call, the output then forgotten.
+    int32_t nTakeCount(const std::string& line)
+    {
+        int32_t n = 0;
+        for (size_t at = m_strText.find(line); at != std::string::npos; at = m_strText.find(line, at + 1)) {
+            ++n;
+        }
+        m_strText.clear();
+        return n;
+    }
+
+private:
+    static void Sink(void* context, const char* text) { static_cast<CCapturedOutput*>(context)->m_strText += text; }
+    std::string m_strText;
+};
+
+// The program's effect manager while it lives, with one kind only: the ruler's effect (75), one key
+// on a small picture, lasting as long as its frame rate makes it.
+class CRulerEffectOnly {
+public:
+    static constexpr int32_t kKind = 75;
+
+    CRulerEffectOnly() : m_pMemory(new uint8_t[kHeapBytes])
+    {
+        m_Heap.Init(m_pMemory.get(), kHeapBytes, 4, 4, 16);
+        m_Effects.bCreate(&m_Heap);
+        // A scene that loads no kind leaves every kind empty.
+        m_Effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(99));
+        SEffectConfig* config = m_Effects.pcGetConfig(kKind);
+        config->pKeys = static_cast<SEffectKey*>(m_Heap.Alloc(sizeof(SEffectKey), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+        *config->pKeys = SEffectKey{0.0f, 0.0f, 1.0f, 1.0f, 0.5f, 0.5f};
+        config->uiKeyCount = 1;
+        m_Effects.pcGetSurface(kKind)->bCreateEmptyImage(16, 16, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0);
+        m_pSaved = g_pEffectManager;
+        g_pEffectManager = &m_Effects;
+    }
+    ~CRulerEffectOnly()
+    {
+        g_pEffectManager = m_pSaved;
+        m_Effects.Destroy();
+    }
+    CRulerEffectOnly(const CRulerEffectOnly&) = delete;
+    CRulerEffectOnly& operator=(const CRulerEffectOnly&) = delete;
+
+    // The next effect started lasts 1,000 / rate ms.
+    void SetRate(float rate) { m_Effects.pcGetConfig(kKind)->fFrameRate = rate; }
+    CEffectManager& rGet() { return m_Effects; }
+
+private:
+    static constexpr uint32_t kHeapBytes = 1u << 20;
+    std::unique_ptr<uint8_t[]> m_pMemory;
+    ovra::CMemoryAllocator m_Heap;
+    CEffectManager m_Effects;
+    CEffectManager* m_pSaved = nullptr;
+};
+
+// The wait for the last effect started ends when the effect does, and after 10 s at the latest with
+// its log line, the effect still running; without the wait flag the blink does not wait at all.
+TEST_F(ForceMapGl, TheWaitForAnEffectEndsWithItOrAtTheBound)
+{
+    CForceMap map;
+    ShowMap(map);
+    CRulerEffectOnly effects;
+    CCapturedOutput output;
+    const std::string line = "force map: the wait for an effect ended after 10000 ms\n";
+    struct SCase {
+        const char* pszName;
+        float fRate;  // the effect lasts 1,000 / rate ms
+        int32_t bWait;
+        uint32_t uiMinMs, uiMaxMs;
+        int32_t nLogLines;
+        int32_t nStillRunning;
+    };
+    const SCase cases[] = {
+        {"an effect of 500 ms is waited for", 2.0f, 1, 500, 600, 0, 0},
+        {"an effect of 1,000 s is left at the bound", 0.001f, 1, CForceMap::kWaitBoundMs, CForceMap::kWaitBoundMs + 100, 1, 1},
+        {"no wait asked", 0.001f, 0, 0, 0, 0, 1},
+    };
+    const ECity city = eOwnedCity();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        effects.SetRate(c.fRate);
+        int32_t flags[40] = {};
+        flags[city] = 1;
+        const uint32_t t0 = uiOSGetTimeMs32();
+        map.BlinkCities3(nullptr, flags, static_cast<EEffect>(CRulerEffectOnly::kKind), 0, nullptr, 1, c.bWait);
+        const uint32_t elapsed = uiOSGetTimeMs32() - t0;
+        EXPECT_GE(elapsed, c.uiMinMs);
+        EXPECT_LE(elapsed, c.uiMaxMs);
+        EXPECT_EQ(effects.rGet().nGetActiveEffectNum(CEffectManager::BUFFER_MAP), c.nStillRunning);
+        EXPECT_EQ(output.nTakeCount(line), c.nLogLines);
+        effects.rGet().ClearEffectAnimeAll(0);
+    }
+    TearDownMap(map);
+}
+
+// The plan's pulse ends the display's screen effect however deeply it is nested, so it never waits
+// on it: the presentation takes its two pulses of 1,000 ms and no more, without a log line.
+TEST_F(ForceMapGl, ThePlanPulseDoesNotWaitOnANestedScreenEffect)
+{
+    CForceMap map;
+    ShowMap(map);
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    ASSERT_NE(screen, nullptr);
+    CQuorScreenEffect* fade = screen->pGetScreenEffect(0);
+    ASSERT_NE(fade, nullptr);
+    CCapturedOutput output;
+    for (const int32_t nests : {0, 1, 5}) {
+        SCOPED_TRACE(nests);
+        for (int32_t n = 0; n < nests; ++n) {
+            ASSERT_TRUE(fade->bBeginEffect(8, 128, EFFECT_TYPE_BLACK, 1, 0, 100000));
+        }
+        ASSERT_EQ(fade->nGetNestCount(), nests);
+        SCityColor colours[40] = {};
+        const uint32_t t0 = uiOSGetTimeMs32();
+        map.BlinkCitiesForHisaku(colours);
+        const uint32_t elapsed = uiOSGetTimeMs32() - t0;
+        EXPECT_GE(elapsed, 2000u);
+        EXPECT_LE(elapsed, 2010u);
+        EXPECT_EQ(fade->nGetNestCount(), 0);
+        EXPECT_EQ(output.nTakeCount("force map: the wait for the screen effect"), 0);
     }
     TearDownMap(map);
 }
