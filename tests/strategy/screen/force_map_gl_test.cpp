@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "content_builder/effect_content.h"
 #include "content_builder/sample_content.h"
 #include "core/fs/cafe_file_system.h"
 #include "core/lowlib/core_hooks.h"
@@ -41,6 +42,11 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_report.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "rules/foreigner_util.h"
+#include "ui/framework/quor_anime.h"
+#include "ui/framework/quor_anime_manager.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -725,6 +731,188 @@ TEST_F(ForceMapGl, ThePlanPulseDoesNotWaitOnANestedScreenEffect)
         EXPECT_EQ(output.nTakeCount("force map: the wait for the screen effect"), 0);
     }
     TearDownMap(map);
+}
+
+// ---- the foreign figures ----
+
+// The six figure sets of the foreign tribes (city animation entries 10 to 15): the content's figure
+// picture under each set's archive and, for each, an animation table of three rows (standing, -,
+// walking) by twelve directions whose one frame is direction + 1 pixels wide, the standing row from
+// the picture's left edge, the walking row from its middle, anchored at its bottom left.
+class ForceMapFigures : public ForceMapGl {
+protected:
+    static constexpr uint32_t kColumns = 12;
+
+    void SetUp() override
+    {
+        content_builder::Bytes picture;
+        for (const content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
+            if (r.uiId == 29) {  // the content's first figure picture
+                picture = r.data;
+            }
+        }
+        ASSERT_FALSE(picture.empty());
+        std::vector<std::vector<content_builder::SGmiaFrame>> cells;
+        for (uint32_t row = 0; row < 3; ++row) {
+            for (uint32_t column = 0; column < kColumns; ++column) {
+                const float left = row == 2 ? 0.5f : 0.0f;
+                cells.push_back({{100, left, 0.0f, static_cast<float>(column + 1) / 32.0f, 0.25f, left, 0.25f}});
+            }
+        }
+        const content_builder::Bytes table = content_builder::BuildGmiaFile(3, kColumns, cells);
+        for (uint32_t entry = 10; entry < CQuorAnimeManager::kCityNum; ++entry) {
+            m_Resources[CQuorAnimeManager::kCityTable[entry].uiPicture] = picture;
+            m_Resources[CQuorAnimeManager::kCityTable[entry].uiAnime] = table;
+        }
+        ForceMapGl::SetUp();
+        m_pAnimeMemory.reset(new uint8_t[kAnimeHeap]);
+        ASSERT_TRUE(m_AnimeHeap.Init(m_pAnimeMemory.get(), kAnimeHeap, 4, 4, 16));
+        ASSERT_TRUE(m_Anime.bCreateCity(&m_AnimeHeap));
+        m_pSavedAnime = g_pQuorAnimeManager;
+        g_pQuorAnimeManager = &m_Anime;
+    }
+
+    void TearDown() override
+    {
+        g_pQuorAnimeManager = m_pSavedAnime;
+        m_Anime.Destroy();
+        ForceMapGl::TearDown();
+    }
+
+    // Army t of tribe t (its district t's foreign force) in use, staying in city.
+    static void PlaceArmy(int32_t tribe, int32_t city)
+    {
+        g_GameData.cGetForeignerDistrictElement()->pGetRecord(static_cast<uint32_t>(tribe))->Set<SForeignerDistrictSaveData::kForeignerForce>(tribe);
+        SForeignerGunzeiSaveData* army = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(static_cast<uint32_t>(tribe));
+        army->Set<SForeignerGunzeiSaveData::kLeader>(1);
+        army->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(tribe);
+        army->Set<SForeignerGunzeiSaveData::kCity>(city);
+    }
+
+    static CNPOINT ptIconCentre(int32_t city)
+    {
+        const CREGION icon = CForceMap::rgGetCityIcon(city);
+        return CNPOINT(icon.x + icon.width / 2, icon.y + icon.height / 2);
+    }
+
+    static constexpr uint32_t kAnimeHeap = 4u << 20;
+    std::unique_ptr<uint8_t[]> m_pAnimeMemory;
+    ovra::CMemoryAllocator m_AnimeHeap;
+    CQuorAnimeManager m_Anime;
+    CQuorAnimeManager* m_pSavedAnime = nullptr;
+};
+
+// Each tribe's figure stands with its feet on the centre of its army's city, in the walking row and the
+// direction of its idle frame (T / 50 + 20 t) mod 120, moved by the patrol of that frame; the frames
+// advance with the clock; outside the player's turn the figures stand still facing 9; an army staying
+// in no city of the map is not shown.
+TEST_F(ForceMapFigures, FiguresStandAtTheirCitiesAndPatrolAsTheClockAdvances)
+{
+    const int32_t cities[CForceMap::kForeignerNum] = {3, 8, 14, 20, 27, 45};  // 45: no city of the map
+    for (int32_t t = 0; t < CForceMap::kForeignerNum; ++t) {
+        PlaceArmy(t, cities[t]);
+        ASSERT_NE(foreigner_util::pcGetForeignerGunzei(static_cast<EForeignerForce>(t)), nullptr) << t;
+    }
+    ASSERT_NE(m_Anime.pcGetAnime(CQuorAnimeManager::ANIME_TYPE_CITY, 15), nullptr);
+    struct SFigure {
+        int32_t nDir, nPatrolX;
+    };
+    struct SCase {
+        const char* pszName;
+        int32_t bUserTurn;
+        uint32_t uiElapsedMs;
+        SFigure aFigure[5];  // tribes 0 to 4
+    };
+    const SCase cases[] = {
+        // Frames 0, 20, 40, 60, 80.
+        {"the player's turn at the start", 1, 0, {{9, 0}, {9, -40}, {3, -40}, {3, 0}, {3, 40}}},
+        // Frames 5, 25, 45, 65, 85.
+        {"250 ms later", 1, 250, {{9, -10}, {10, -40}, {3, -30}, {3, 10}, {4, 40}}},
+        // Frames 32, 52, 72, 92, 112.
+        {"1,600 ms later", 1, 1600, {{1, -40}, {3, -16}, {3, 24}, {7, 40}, {9, 16}}},
+        {"outside the player's turn", 0, 1600, {{9, 0}, {9, 0}, {9, 0}, {9, 0}, {9, 0}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CForceMap map;
+        ASSERT_TRUE(map.Create(eOwnedCity(), c.bUserTurn, &m_ScreenHeap));
+        map.Open();
+        const uint32_t created = uiOSGetTimeMs32();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(c.uiElapsedMs));
+        map.UpdateForeignerAnime();
+        ASSERT_EQ(uiOSGetTimeMs32() - created, c.uiElapsedMs);
+        for (int32_t t = 0; t < 5; ++t) {
+            SCOPED_TRACE(t);
+            CQuorSprite& figure = map.rGetForeignerSprite(t);
+            const CNPOINT centre = ptIconCentre(cities[t]);
+            const CREGION& area = figure.rcGetArea();
+            EXPECT_TRUE(figure.isVisible());
+            EXPECT_EQ(area.width, c.aFigure[t].nDir + 1);
+            EXPECT_EQ(figure.rcGetSrcRegion().x, c.bUserTurn != 0 ? 16 : 0);
+            EXPECT_EQ(area.x, centre.x + c.aFigure[t].nPatrolX);
+            EXPECT_EQ(area.y + area.height, centre.y);
+            EXPECT_GT(area.height, 0);
+        }
+        EXPECT_FALSE(map.rGetForeignerSprite(5).isVisible());
+        map.Close();
+        map.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+}
+
+// What each frame of a march showed of the marching figure; each frame moves the clock on 100 ms.
+struct SMarchFrames {
+    CQuorSprite* pFigure = nullptr;
+    uint32_t uiStart = 0;
+    std::vector<std::pair<uint32_t, CREGION>> frames;
+    static void Hook(void* context)
+    {
+        SMarchFrames& m = *static_cast<SMarchFrames*>(context);
+        m.frames.emplace_back(uiOSGetTimeMs32() - m.uiStart, m.pFigure->rcGetArea());
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(100));
+    }
+};
+
+// A march of 2,000 ms: the walking figure, one direction throughout, its feet at the start city's centre
+// in the first frame, half way at 1,000 ms and on the way to the goal until the last frame; then it
+// stands at its army's city again.
+TEST_F(ForceMapFigures, AMarchWalksFromCityToCityInTwoSeconds)
+{
+    constexpr int32_t kFrom = 3;
+    constexpr int32_t kTo = 27;
+    PlaceArmy(0, kFrom);
+    CForceMap map;
+    ASSERT_TRUE(map.Create(eOwnedCity(), 1, &m_ScreenHeap));
+    map.Open();
+    SMarchFrames march;
+    march.pFigure = &map.rGetForeignerSprite(0);
+    march.uiStart = uiOSGetTimeMs32();
+    SetRenderSceneHook(&SMarchFrames::Hook, &march);
+    map.DoForeignerMove(static_cast<EForeignerForce>(0), static_cast<ECity>(kFrom), static_cast<ECity>(kTo));
+    SetRenderSceneHook(nullptr, nullptr);
+    ASSERT_EQ(march.frames.size(), 20u);
+    const CNPOINT from = ptIconCentre(kFrom);
+    const CNPOINT to = ptIconCentre(kTo);
+    ASSERT_NE(from, to);
+    const int32_t width = march.frames[0].second.width;
+    for (const auto& [elapsed, area] : march.frames) {
+        SCOPED_TRACE(elapsed);
+        EXPECT_EQ(area.width, width);
+        const CNPOINT expected(from.x + (to.x - from.x) * static_cast<int32_t>(elapsed) / 2000,
+                              from.y + (to.y - from.y) * static_cast<int32_t>(elapsed) / 2000);
+        EXPECT_NEAR(area.x, expected.x, 1);
+        EXPECT_NEAR(area.y + area.height, expected.y, 1);
+    }
+    EXPECT_EQ(march.frames[0].first, 0u);
+    EXPECT_EQ(march.frames[0].second.x, from.x);
+    EXPECT_EQ(march.frames[10].first, 1000u);
+    EXPECT_EQ(march.pFigure->rcGetSrcRegion().x, 16);
+    // Back at its army's city, patrolling.
+    EXPECT_TRUE(march.pFigure->isVisible());
+    EXPECT_EQ(march.pFigure->rcGetArea().y + march.pFigure->rcGetArea().height, from.y);
+    map.Close();
+    map.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
 }  // namespace
