@@ -3,7 +3,8 @@
 // (golden, half size), the layout's scaling, a creation that fails part way and is torn down whole,
 // the blinks phase by phase on the stepped clock, the operations that ignore cities outside the map,
 // the city list the map opens, the pad by mode and marker mode, the shared focus of a city's three
-// buttons and the secret-plan sounds.
+// buttons, the secret-plan sounds, the bounded waits for effects and the foreign figures standing,
+// patrolling and marching over animation tables of their own.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "content_builder/effect_content.h"
 #include "content_builder/sample_content.h"
 #include "core/fs/cafe_file_system.h"
 #include "core/lowlib/core_hooks.h"
@@ -39,6 +41,16 @@
 #include "ui/framework/event_record.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_report.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "rules/foreigner_util.h"
+#include "ui/framework/quor_anime.h"
+#include "ui/framework/quor_anime_manager.h"
+#include "ui/framework/effect_anime.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 
 namespace force_map_gl_test {
 namespace {
@@ -585,6 +597,322 @@ TEST_F(ForceMapGl, SecretPlanSoundsPlayOncePerGroup)
         EXPECT_EQ(SoundsPlayed(), c.anSounds);
     }
     TearDownMap(map);
+}
+
+// ---- the bounded waits ----
+
+// The debug output captured while it lives.
+class CCapturedOutput {
+public:
+    CCapturedOutput() { plat::DebugOutputSetSink(&CCapturedOutput::Sink, this); }
+    ~CCapturedOutput() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CCapturedOutput(const CCapturedOutput&) = delete;
+    CCapturedOutput& operator=(const CCapturedOutput&) = delete;
+    // How often line was written since the last call, the output then forgotten.
+    int32_t nTakeCount(const std::string& line)
+    {
+        int32_t n = 0;
+        for (size_t at = m_strText.find(line); at != std::string::npos; at = m_strText.find(line, at + 1)) {
+            ++n;
+        }
+        m_strText.clear();
+        return n;
+    }
+
+private:
+    static void Sink(void* context, const char* text) { static_cast<CCapturedOutput*>(context)->m_strText += text; }
+    std::string m_strText;
+};
+
+// The program's effect manager while it lives, with one kind only: the ruler's effect (75), one key
+// on a small picture, lasting as long as its frame rate makes it.
+class CRulerEffectOnly {
+public:
+    static constexpr int32_t kKind = 75;
+
+    CRulerEffectOnly() : m_pMemory(new uint8_t[kHeapBytes])
+    {
+        m_Heap.Init(m_pMemory.get(), kHeapBytes, 4, 4, 16);
+        m_Effects.bCreate(&m_Heap);
+        // A scene that loads no kind leaves every kind empty.
+        m_Effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(99));
+        SEffectConfig* config = m_Effects.pcGetConfig(kKind);
+        config->pKeys = static_cast<SEffectKey*>(m_Heap.Alloc(sizeof(SEffectKey), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+        *config->pKeys = SEffectKey{0.0f, 0.0f, 1.0f, 1.0f, 0.5f, 0.5f};
+        config->uiKeyCount = 1;
+        m_Effects.pcGetSurface(kKind)->bCreateEmptyImage(16, 16, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0);
+        m_pSaved = g_pEffectManager;
+        g_pEffectManager = &m_Effects;
+    }
+    ~CRulerEffectOnly()
+    {
+        g_pEffectManager = m_pSaved;
+        m_Effects.Destroy();
+    }
+    CRulerEffectOnly(const CRulerEffectOnly&) = delete;
+    CRulerEffectOnly& operator=(const CRulerEffectOnly&) = delete;
+
+    // The next effect started lasts 1,000 / rate ms.
+    void SetRate(float rate) { m_Effects.pcGetConfig(kKind)->fFrameRate = rate; }
+    CEffectManager& rGet() { return m_Effects; }
+
+private:
+    static constexpr uint32_t kHeapBytes = 1u << 20;
+    std::unique_ptr<uint8_t[]> m_pMemory;
+    ovra::CMemoryAllocator m_Heap;
+    CEffectManager m_Effects;
+    CEffectManager* m_pSaved = nullptr;
+};
+
+// The wait for the last effect started ends when the effect does, and after 10 s at the latest with
+// its log line, the effect still running; without the wait flag the blink does not wait at all.
+TEST_F(ForceMapGl, TheWaitForAnEffectEndsWithItOrAtTheBound)
+{
+    CForceMap map;
+    ShowMap(map);
+    CRulerEffectOnly effects;
+    CCapturedOutput output;
+    const std::string line = "force map: the wait for an effect ended after 10000 ms\n";
+    struct SCase {
+        const char* pszName;
+        float fRate;  // the effect lasts 1,000 / rate ms
+        int32_t bWait;
+        uint32_t uiMinMs, uiMaxMs;
+        int32_t nLogLines;
+        int32_t nStillRunning;
+    };
+    const SCase cases[] = {
+        {"an effect of 500 ms is waited for", 2.0f, 1, 500, 600, 0, 0},
+        {"an effect of 1,000 s is left at the bound", 0.001f, 1, CForceMap::kWaitBoundMs, CForceMap::kWaitBoundMs + 100, 1, 1},
+        {"no wait asked", 0.001f, 0, 0, 0, 0, 1},
+    };
+    const ECity city = eOwnedCity();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        effects.SetRate(c.fRate);
+        int32_t flags[40] = {};
+        flags[city] = 1;
+        const uint32_t t0 = uiOSGetTimeMs32();
+        map.BlinkCities3(nullptr, flags, static_cast<EEffect>(CRulerEffectOnly::kKind), 0, nullptr, 1, c.bWait);
+        const uint32_t elapsed = uiOSGetTimeMs32() - t0;
+        EXPECT_GE(elapsed, c.uiMinMs);
+        EXPECT_LE(elapsed, c.uiMaxMs);
+        EXPECT_EQ(effects.rGet().nGetActiveEffectNum(CEffectManager::BUFFER_MAP), c.nStillRunning);
+        EXPECT_EQ(output.nTakeCount(line), c.nLogLines);
+        effects.rGet().ClearEffectAnimeAll(0);
+    }
+    TearDownMap(map);
+}
+
+// The plan's pulse ends the display's screen effect however deeply it is nested, so it never waits
+// on it: the presentation takes its two pulses of 1,000 ms and no more, without a log line.
+TEST_F(ForceMapGl, ThePlanPulseDoesNotWaitOnANestedScreenEffect)
+{
+    CForceMap map;
+    ShowMap(map);
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    ASSERT_NE(screen, nullptr);
+    CQuorScreenEffect* fade = screen->pGetScreenEffect(0);
+    ASSERT_NE(fade, nullptr);
+    CCapturedOutput output;
+    for (const int32_t nests : {0, 1, 5}) {
+        SCOPED_TRACE(nests);
+        for (int32_t n = 0; n < nests; ++n) {
+            ASSERT_TRUE(fade->bBeginEffect(8, 128, EFFECT_TYPE_BLACK, 1, 0, 100000));
+        }
+        ASSERT_EQ(fade->nGetNestCount(), nests);
+        SCityColor colours[40] = {};
+        const uint32_t t0 = uiOSGetTimeMs32();
+        map.BlinkCitiesForHisaku(colours);
+        const uint32_t elapsed = uiOSGetTimeMs32() - t0;
+        EXPECT_GE(elapsed, 2000u);
+        EXPECT_LE(elapsed, 2010u);
+        EXPECT_EQ(fade->nGetNestCount(), 0);
+        EXPECT_EQ(output.nTakeCount("force map: the wait for the screen effect"), 0);
+    }
+    TearDownMap(map);
+}
+
+// ---- the foreign figures ----
+
+// The six figure sets of the foreign tribes (city animation entries 10 to 15): the content's figure
+// picture under each set's archive and, for each, an animation table of three rows (standing, -,
+// walking) by twelve directions whose one frame is direction + 1 pixels wide, the standing row from
+// the picture's left edge, the walking row from its middle, anchored at its bottom left.
+class ForceMapFigures : public ForceMapGl {
+protected:
+    static constexpr uint32_t kColumns = 12;
+
+    void SetUp() override
+    {
+        content_builder::Bytes picture;
+        for (const content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
+            if (r.uiId == 29) {  // the content's first figure picture
+                picture = r.data;
+            }
+        }
+        ASSERT_FALSE(picture.empty());
+        std::vector<std::vector<content_builder::SGmiaFrame>> cells;
+        for (uint32_t row = 0; row < 3; ++row) {
+            for (uint32_t column = 0; column < kColumns; ++column) {
+                const float left = row == 2 ? 0.5f : 0.0f;
+                cells.push_back({{100, left, 0.0f, static_cast<float>(column + 1) / 32.0f, 0.25f, left, 0.25f}});
+            }
+        }
+        const content_builder::Bytes table = content_builder::BuildGmiaFile(3, kColumns, cells);
+        for (uint32_t entry = 10; entry < CQuorAnimeManager::kCityNum; ++entry) {
+            m_Resources[CQuorAnimeManager::kCityTable[entry].uiPicture] = picture;
+            m_Resources[CQuorAnimeManager::kCityTable[entry].uiAnime] = table;
+        }
+        ForceMapGl::SetUp();
+        m_pAnimeMemory.reset(new uint8_t[kAnimeHeap]);
+        ASSERT_TRUE(m_AnimeHeap.Init(m_pAnimeMemory.get(), kAnimeHeap, 4, 4, 16));
+        ASSERT_TRUE(m_Anime.bCreateCity(&m_AnimeHeap));
+        m_pSavedAnime = g_pQuorAnimeManager;
+        g_pQuorAnimeManager = &m_Anime;
+    }
+
+    void TearDown() override
+    {
+        g_pQuorAnimeManager = m_pSavedAnime;
+        m_Anime.Destroy();
+        ForceMapGl::TearDown();
+    }
+
+    // Army t of tribe t (its district t's foreign force) in use, staying in city.
+    static void PlaceArmy(int32_t tribe, int32_t city)
+    {
+        g_GameData.cGetForeignerDistrictElement()->pGetRecord(static_cast<uint32_t>(tribe))->Set<SForeignerDistrictSaveData::kForeignerForce>(tribe);
+        SForeignerGunzeiSaveData* army = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(static_cast<uint32_t>(tribe));
+        army->Set<SForeignerGunzeiSaveData::kLeader>(1);
+        army->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(tribe);
+        army->Set<SForeignerGunzeiSaveData::kCity>(city);
+    }
+
+    static CNPOINT ptIconCentre(int32_t city)
+    {
+        const CREGION icon = CForceMap::rgGetCityIcon(city);
+        return CNPOINT(icon.x + icon.width / 2, icon.y + icon.height / 2);
+    }
+
+    static constexpr uint32_t kAnimeHeap = 4u << 20;
+    std::unique_ptr<uint8_t[]> m_pAnimeMemory;
+    ovra::CMemoryAllocator m_AnimeHeap;
+    CQuorAnimeManager m_Anime;
+    CQuorAnimeManager* m_pSavedAnime = nullptr;
+};
+
+// Each tribe's figure stands with its feet on the centre of its army's city, in the walking row and the
+// direction of its idle frame (T / 50 + 20 t) mod 120, moved by the patrol of that frame; the frames
+// advance with the clock; outside the player's turn the figures stand still facing 9; an army staying
+// in no city of the map is not shown.
+TEST_F(ForceMapFigures, FiguresStandAtTheirCitiesAndPatrolAsTheClockAdvances)
+{
+    const int32_t cities[CForceMap::kForeignerNum] = {3, 8, 14, 20, 27, 45};  // 45: no city of the map
+    for (int32_t t = 0; t < CForceMap::kForeignerNum; ++t) {
+        PlaceArmy(t, cities[t]);
+        ASSERT_NE(foreigner_util::pcGetForeignerGunzei(static_cast<EForeignerForce>(t)), nullptr) << t;
+    }
+    ASSERT_NE(m_Anime.pcGetAnime(CQuorAnimeManager::ANIME_TYPE_CITY, 15), nullptr);
+    struct SFigure {
+        int32_t nDir, nPatrolX;
+    };
+    struct SCase {
+        const char* pszName;
+        int32_t bUserTurn;
+        uint32_t uiElapsedMs;
+        SFigure aFigure[5];  // tribes 0 to 4
+    };
+    const SCase cases[] = {
+        // Frames 0, 20, 40, 60, 80.
+        {"the player's turn at the start", 1, 0, {{9, 0}, {9, -40}, {3, -40}, {3, 0}, {3, 40}}},
+        // Frames 5, 25, 45, 65, 85.
+        {"250 ms later", 1, 250, {{9, -10}, {10, -40}, {3, -30}, {3, 10}, {4, 40}}},
+        // Frames 32, 52, 72, 92, 112.
+        {"1,600 ms later", 1, 1600, {{1, -40}, {3, -16}, {3, 24}, {7, 40}, {9, 16}}},
+        {"outside the player's turn", 0, 1600, {{9, 0}, {9, 0}, {9, 0}, {9, 0}, {9, 0}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CForceMap map;
+        ASSERT_TRUE(map.Create(eOwnedCity(), c.bUserTurn, &m_ScreenHeap));
+        map.Open();
+        const uint32_t created = uiOSGetTimeMs32();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(c.uiElapsedMs));
+        map.UpdateForeignerAnime();
+        ASSERT_EQ(uiOSGetTimeMs32() - created, c.uiElapsedMs);
+        for (int32_t t = 0; t < 5; ++t) {
+            SCOPED_TRACE(t);
+            CQuorSprite& figure = map.rGetForeignerSprite(t);
+            const CNPOINT centre = ptIconCentre(cities[t]);
+            const CREGION& area = figure.rcGetArea();
+            EXPECT_TRUE(figure.isVisible());
+            EXPECT_EQ(area.width, c.aFigure[t].nDir + 1);
+            EXPECT_EQ(figure.rcGetSrcRegion().x, c.bUserTurn != 0 ? 16 : 0);
+            EXPECT_EQ(area.x, centre.x + c.aFigure[t].nPatrolX);
+            EXPECT_EQ(area.y + area.height, centre.y);
+            EXPECT_GT(area.height, 0);
+        }
+        EXPECT_FALSE(map.rGetForeignerSprite(5).isVisible());
+        map.Close();
+        map.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+}
+
+// What each frame of a march showed of the marching figure; each frame moves the clock on 100 ms.
+struct SMarchFrames {
+    CQuorSprite* pFigure = nullptr;
+    uint32_t uiStart = 0;
+    std::vector<std::pair<uint32_t, CREGION>> frames;
+    static void Hook(void* context)
+    {
+        SMarchFrames& m = *static_cast<SMarchFrames*>(context);
+        m.frames.emplace_back(uiOSGetTimeMs32() - m.uiStart, m.pFigure->rcGetArea());
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(100));
+    }
+};
+
+// A march of 2,000 ms: the walking figure, one direction throughout, its feet at the start city's centre
+// in the first frame, half way at 1,000 ms and on the way to the goal until the last frame; then it
+// stands at its army's city again.
+TEST_F(ForceMapFigures, AMarchWalksFromCityToCityInTwoSeconds)
+{
+    constexpr int32_t kFrom = 3;
+    constexpr int32_t kTo = 27;
+    PlaceArmy(0, kFrom);
+    CForceMap map;
+    ASSERT_TRUE(map.Create(eOwnedCity(), 1, &m_ScreenHeap));
+    map.Open();
+    SMarchFrames march;
+    march.pFigure = &map.rGetForeignerSprite(0);
+    march.uiStart = uiOSGetTimeMs32();
+    SetRenderSceneHook(&SMarchFrames::Hook, &march);
+    map.DoForeignerMove(static_cast<EForeignerForce>(0), static_cast<ECity>(kFrom), static_cast<ECity>(kTo));
+    SetRenderSceneHook(nullptr, nullptr);
+    ASSERT_EQ(march.frames.size(), 20u);
+    const CNPOINT from = ptIconCentre(kFrom);
+    const CNPOINT to = ptIconCentre(kTo);
+    ASSERT_NE(from, to);
+    const int32_t width = march.frames[0].second.width;
+    for (const auto& [elapsed, area] : march.frames) {
+        SCOPED_TRACE(elapsed);
+        EXPECT_EQ(area.width, width);
+        const CNPOINT expected(from.x + (to.x - from.x) * static_cast<int32_t>(elapsed) / 2000,
+                              from.y + (to.y - from.y) * static_cast<int32_t>(elapsed) / 2000);
+        EXPECT_NEAR(area.x, expected.x, 1);
+        EXPECT_NEAR(area.y + area.height, expected.y, 1);
+    }
+    EXPECT_EQ(march.frames[0].first, 0u);
+    EXPECT_EQ(march.frames[0].second.x, from.x);
+    EXPECT_EQ(march.frames[10].first, 1000u);
+    EXPECT_EQ(march.pFigure->rcGetSrcRegion().x, 16);
+    // Back at its army's city, patrolling.
+    EXPECT_TRUE(march.pFigure->isVisible());
+    EXPECT_EQ(march.pFigure->rcGetArea().y + march.pFigure->rcGetArea().height, from.y);
+    map.Close();
+    map.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
 }  // namespace
