@@ -70,7 +70,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {95, 60},       // defence from which a target counts as strong
     {96, 2000},     // soldiers per unit of an army; the smallest army budget with 97
     {97, 2000},     // added to 96 for the smallest army budget
-    {98, 5000},     // most reserve soldiers an army takes along
+    {98, 20},       // percent of an army's soldiers its formation first sets aside as reserve
     {99, 3},        // weight of leadership in an officer's strength
     {100, 2},       // weight of war ability in an officer's strength
     {101, 1},       // weight of intelligence in an officer's strength
