@@ -60,8 +60,7 @@ void ComposeParts(CQuorSurface* surface, int32_t first, int32_t last, const CREG
                   ovra::IMemoryAllocator* allocator) {
     const EG1T group = eGroupOf(first);
     LayoutHelper::LoadParts(group, 1);
-    LayoutHelper::bCreateFromParts(DialogPart(first), DialogPart(last), surface, region, 1, allocator,
-                                   static_cast<DRAW_TYPE>(2), 0);
+    DrawPanel(surface, first, last, region, allocator);
     LayoutHelper::LoadParts(group, 0);
 }
 
