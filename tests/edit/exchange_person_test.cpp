@@ -110,6 +110,108 @@ TEST_F(ExchangePersonTest, EachStreamFormIsReadIntoItsEntryWithTheEntrysNumbers)
     EXPECT_STREQ(reinterpret_cast<const char*>(Entry(9)->pGetBiography()->pbyGet<SB::kText>()), "x");
 }
 
+// The base edition's officer converted field by field: every field the older record shares is taken
+// at its place and width, the troop arm and tactic from their older word, the texts cut to their
+// fields with a terminator; every other bit of the destination stays, this edition's added fields get
+// their defaults and the plans are chosen from the converted abilities.
+TEST_F(ExchangePersonTest, TheBaseEditionsOfficerIsConvertedFieldByField)
+{
+    // The shared fields as the older record places them: (offset, high bit, low bit) of a word.
+    struct SBits {
+        uint32_t uiOffset;
+        uint32_t uiHigh;
+        uint32_t uiLow;
+    };
+    std::vector<SBits> shared = {
+        {52, 7, 6},                                                       // sex
+        {56, 31, 20},  {56, 19, 8},                                       // face, the value beside it
+        {60, 31, 22},  {60, 21, 12},  {60, 11, 2},  {60, 1, 0},           // birth, debut, death, reason
+        {64, 31, 0},                                                      // the four abilities
+        {152, 31, 29}, {152, 28, 21}, {152, 20, 17}, {152, 16, 8},        // bravery, rank, status, affinity
+        {156, 31, 20}, {156, 19, 8},  {160, 31, 20}, {176, 31, 20},       // blood, father, mother, sworn
+        {220, 31, 26}, {220, 25, 19}, {220, 18, 11}, {220, 10, 7},        // voice type, righteousness
+        {224, 31, 23}, {224, 22, 7},                                      // loyalty
+        {228, 31, 22}, {228, 21, 15}, {228, 14, 2},                       // service, district, location
+        {232, 31, 22}, {232, 21, 21}, {232, 20, 14}, {232, 13, 11}, {232, 10, 8},
+        {236, 31, 16}, {236, 15, 9},  {236, 8, 2},
+        {240, 31, 0},                                                     // the four growths
+    };
+    for (uint32_t word = 72; word < 152; word += 4) {  // the skills
+        shared.push_back({word, 31, 0});
+    }
+    for (uint32_t word = 164; word < 176; word += 4) {  // the spouses
+        shared.push_back({word, 31, 0});
+    }
+    for (uint32_t word = 180; word < 220; word += 4) {  // favourites and hates
+        shared.push_back({word, 31, 0});
+    }
+    const auto copyBits = [](uint8_t* to, const uint8_t* from, const SBits& b) {
+        const uint32_t mask = (b.uiHigh - b.uiLow == 31 ? ~0u : ((1u << (b.uiHigh - b.uiLow + 1)) - 1u)) << b.uiLow;
+        const uint32_t v = (uiLoadBigEndian(to + b.uiOffset, 4) & ~mask) | (uiLoadBigEndian(from + b.uiOffset, 4) & mask);
+        StoreBigEndian(to + b.uiOffset, 4, v);
+    };
+
+    // Both records full of a pattern; the older one's texts: a family name filling its field, a
+    // short given name, a reading and style names.
+    SOriginalPersonSaveData old{};
+    SP to{};
+    for (uint32_t i = 0; i < sizeof(old.aby); ++i) {
+        old.aby[i] = static_cast<uint8_t>(i * 37 + 11);
+    }
+    for (uint32_t i = 0; i < sizeof(to.aby); ++i) {
+        to.aby[i] = static_cast<uint8_t>(i * 91 + 5);
+    }
+    std::memcpy(old.aby + 7, "\x92\xa3\x92\xa3\x92", 5);
+    std::memcpy(old.aby + 2, "\x8e\x9c\0", 3);
+    std::memcpy(old.aby + 12, "abc\0", 4);
+    old.aby[37] = 0;
+    std::memcpy(old.aby + 42, "defghijklmnopq", 13);  // no terminator within the field
+    old.aby[64] = 90;   // leadership
+    old.aby[65] = 80;   // war
+    old.aby[66] = 70;   // intelligence
+    old.aby[67] = 60;   // politics
+    old.Set<SOriginalPersonSaveData::kHeika>(-3);
+    old.Set<SOriginalPersonSaveData::kTactics>(200);
+    const int32_t number = to.nGet<SP::kNumber>();
+
+    SP expected = to;
+    for (const SBits& b : shared) {
+        copyBits(expected.aby, old.aby, b);
+    }
+    // The texts: at most width - 1 bytes up to the first terminator, then a terminator.
+    const SRawBytes texts[] = {SP::kMeiName, SP::kSeiName, SP::kRuby, SP::kAzaName, SP::kAzaRuby};
+    for (const SRawBytes& t : texts) {
+        const uint8_t* from = old.aby + t.uiOffset;
+        uint32_t n = 0;
+        while (n < t.uiLength - 1 && from[n] != 0) {
+            ++n;
+        }
+        std::memcpy(expected.aby + t.uiOffset, from, n);
+        expected.aby[t.uiOffset + n] = 0;
+    }
+    expected.Set<SP::kHeika>(-3);
+    expected.Set<SP::kTactics>(200);
+    CPerson::SetDefaultUxData(expected);
+    EHisaku plans[CPerson::kHisakuSlots];
+    for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
+        plans[i] = static_cast<EHisaku>(expected.nGetAt<SP::kHisaku>(i));
+    }
+    const int32_t chosen = CPerson::nCalcSuitableHisaku(90, 70, plans, 80 + 60);
+    for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
+        expected.SetMinMaxKeepNoneAt<SP::kHisaku, 0, 59>(i, plans[i]);
+    }
+
+    EXPECT_EQ(CExchangePersonElement::ConvertOriginal(to, old), chosen);
+    for (uint32_t i = 0; i < sizeof(to.aby); ++i) {
+        EXPECT_EQ(to.aby[i], expected.aby[i]) << "byte " << i;
+    }
+    EXPECT_EQ(to.nGet<SP::kNumber>(), number);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(to.pbyGet<SP::kSeiName>())), "\x92\xa3\x92\xa3");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(to.pbyGet<SP::kAzaRuby>())), "defghijklmno");
+    EXPECT_EQ(to.nGet<SP::kHeika>(), -3);
+    EXPECT_EQ(to.nGet<SP::kTactics>(), 200);
+}
+
 // Mended: the reads' results were ignored, so a short file left a half-filled entry.
 TEST_F(ExchangePersonTest, AShortReadLeavesTheEntryEmptyAndSaysSo)
 {

@@ -130,11 +130,13 @@ TEST_F(CPersonConvertTest, TextsStayWithinTheirFields) {
         const char* pszOld;  // the older field's bytes, its full width
         const char* pszNew;  // what the new field holds, its full width
     } cases[] = {
-        {S::kMeiName, "\x8e\x9c\0\x41\x42", "\x8e\x9c\0\0\0"},
-        {S::kSeiName, "ABCDE", "ABCDE"},  // no terminator: the width bounds the copy
-        {S::kAzaName, "\0QQQQ", "\0\0\0\0\0"},
-        {S::kRuby, "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrstuvwxy"},
-        {S::kAzaRuby, "short\0zzzzzzz", "short\0\0\0\0\0\0\0\0"},
+        // Terminated texts, cut to their field with the terminator; the bytes after the terminator
+        // keep what the new record held (0xC3).
+        {S::kMeiName, "\x8e\x9c\0\x41\x42", "\x8e\x9c\0\xC3\xC3"},
+        {S::kSeiName, "ABCDE", "ABCD\0"},  // no terminator: the width bounds the read
+        {S::kAzaName, "\0QQQQ", "\0\xC3\xC3\xC3\xC3"},
+        {S::kRuby, "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrstuvwx"},
+        {S::kAzaRuby, "short\0zzzzzzz", "short\0\xC3\xC3\xC3\xC3\xC3\xC3\xC3"},
     };
     for (const auto& c : cases) {
         std::memcpy(m_Old.aby + c.field.uiOffset, c.pszOld, c.field.uiLength);

@@ -44,16 +44,17 @@ constexpr SRawField kSharedFields[] = {
     S::kSeijiGrow,
 };
 
-// The texts: copied up to their first zero within the width, the rest of the field zeroed.
+// The older record's texts, each copied into the field of the same place and width.
 constexpr SRawBytes kTexts[] = {S::kMeiName, S::kSeiName, S::kRuby, S::kAzaName, S::kAzaRuby};
+// The widest of them.
+constexpr uint32_t kTextWidthMax = 25;
 
+// A text copied as a terminated text cut to its field: at most width - 1 bytes and the terminator,
+// the bytes after the terminator left as they were. The source is never read past its own field.
 void CopyText(uint8_t* dst, const uint8_t* src, uint32_t width) {
-    uint32_t length = 0;
-    while (length < width && src[length] != 0) {
-        ++length;
-    }
-    std::memcpy(dst, src, length);
-    std::memset(dst + length, 0, width - length);
+    char text[kTextWidthMax + 1] = {};
+    std::memcpy(text, src, width < kTextWidthMax ? width : kTextWidthMax);
+    szStrCpy_s(reinterpret_cast<char*>(dst), width - 1, text);
 }
 
 void CopyField(S& dst, const SOriginalPersonSaveData& src, SRawField field) {
@@ -234,12 +235,9 @@ int32_t CExchangePersonElement::ConvertOriginal(SPersonSaveData& dst, const SOri
 
 void CExchangePersonElement::ConvertVelq(SPersonSaveData& dst, SMadeSlotSaveData& link,
                                          SPersonBiographySaveData& biography, const SVelqMakePerson& src) {
-    szStrCpy_s(reinterpret_cast<char*>(dst.pbyGet<S::kSeiName>()), S::kSeiName.uiLength - 1,
-               STextCopy<SV::kSeiName.uiLength>(src.pbyGet<SV::kSeiName>()).sz);
-    szStrCpy_s(reinterpret_cast<char*>(dst.pbyGet<S::kMeiName>()), S::kMeiName.uiLength - 1,
-               STextCopy<SV::kMeiName.uiLength>(src.pbyGet<SV::kMeiName>()).sz);
-    szStrCpy_s(reinterpret_cast<char*>(dst.pbyGet<S::kAzaName>()), S::kAzaName.uiLength - 1,
-               STextCopy<SV::kAzaName.uiLength>(src.pbyGet<SV::kAzaName>()).sz);
+    CopyText(dst.pbyGet<S::kSeiName>(), src.pbyGet<SV::kSeiName>(), S::kSeiName.uiLength);
+    CopyText(dst.pbyGet<S::kMeiName>(), src.pbyGet<SV::kMeiName>(), S::kMeiName.uiLength);
+    CopyText(dst.pbyGet<S::kAzaName>(), src.pbyGet<SV::kAzaName>(), S::kAzaName.uiLength);
     Zen2han(reinterpret_cast<char*>(dst.pbyGet<S::kRuby>()), STextCopy<SV::kRuby.uiLength>(src.pbyGet<SV::kRuby>()).sz,
             static_cast<int32_t>(S::kRuby.uiLength));
     Zen2han(reinterpret_cast<char*>(dst.pbyGet<S::kAzaRuby>()),
