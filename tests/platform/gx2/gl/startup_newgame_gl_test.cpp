@@ -16,6 +16,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/sample_realm_files.h"
 #include "platform/gx2/gl/startup_panel_groups.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_lookup.h"
@@ -49,14 +50,7 @@ protected:
                               8, 271, 9, 265, 95, 53, 276},
                              own);
         newgame_parts::LoadPictureGroup(m_PictureArchive);
-        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
-            if (file.strName.rfind("Ux\\Scenario\\", 0) == 0 || file.strName.rfind("Ux\\Adjust", 0) == 0) {
-                fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
-                                      std::string(file.data.begin(), file.data.end()));
-            }
-        }
-        g_pFileLayerAllocator = &m_Heap;
-        g_AdjustParamElement.Initialize();
+        sample_realm_files::Start(m_Folders.Content(), &m_Heap);
         m_bUp = true;
     }
     void TearDown() override
@@ -64,11 +58,7 @@ protected:
         if (m_bUp) {
             CInpEvent::SetFrame(nullptr);
             g_WindowSystem.SetFocusView(nullptr, 1);
-            std::destroy_at(&g_GameData);
-            std::construct_at(&g_GameData);
-            std::destroy_at(&g_AdjustParamElement);
-            std::construct_at(&g_AdjustParamElement);
-            g_pFileLayerAllocator = nullptr;
+            sample_realm_files::End();
         }
         WidgetGlFixture::TearDown();
     }

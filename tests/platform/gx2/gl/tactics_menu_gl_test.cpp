@@ -14,10 +14,10 @@
 #include "content_builder/sample_content.h"
 #include "core/fs/core_fs_fixture.h"
 #include "edit/mode/tactics_edit_manager.h"
-#include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "params/param_tactics.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/sample_realm_files.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/game_system.h"
@@ -46,14 +46,7 @@ protected:
         StartScreen({22, 23, 24, 26, 53, 79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240, 295},
                     ListBoxGroups());
         ResetListManagerForTests();
-        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
-            if (file.strName.rfind("Ux\\Scenario\\", 0) == 0 || file.strName.rfind("Ux\\Adjust", 0) == 0) {
-                fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
-                                      std::string(file.data.begin(), file.data.end()));
-            }
-        }
-        g_pFileLayerAllocator = &m_Heap;
-        g_AdjustParamElement.Initialize();
+        sample_realm_files::Start(m_Folders.Content(), &m_Heap);
         m_bUp = true;
         // The save service over the save volume, which holds the stored edits.
         RecordMainThread();
@@ -81,11 +74,7 @@ protected:
             m_Errors.CleanupErrEula();
             CCafeErrorManager::SetInstance(nullptr);
             ForgetMainThread();
-            std::destroy_at(&g_GameData);
-            std::construct_at(&g_GameData);
-            std::destroy_at(&g_AdjustParamElement);
-            std::construct_at(&g_AdjustParamElement);
-            g_pFileLayerAllocator = nullptr;
+            sample_realm_files::End();
         }
         WidgetGlFixture::TearDown();
     }
@@ -108,9 +97,7 @@ protected:
             CInpEvent::s_bCancel = 1;
             return 0;
         }
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-        g_WindowSystem.UpdateView();
-        g_WindowSystem.TimerEventCheck();
+        StepInputFrame();
         return 0;
     }
 

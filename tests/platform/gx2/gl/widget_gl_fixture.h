@@ -119,6 +119,13 @@ protected:
         CopyHalfSize(frame, picture, 0);
         return picture;
     }
+    // One frame of the input's waits: 33 ms on the clock, the views updated and the timers checked.
+    static void StepInputFrame()
+    {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        g_WindowSystem.UpdateView();
+        g_WindowSystem.TimerEventCheck();
+    }
     // Runs run() with the input's frames stepped on the clock (33 ms each, the views updated and the
     // timers checked): at frame beforeFrame before() runs, at frame pictureFrame the display's frame is
     // kept at half size and every wait is cancelled from then on. The kept frame.
@@ -147,9 +154,7 @@ protected:
                 CInpEvent::s_bCancel = 1;
                 return 0;
             }
-            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-            g_WindowSystem.UpdateView();
-            g_WindowSystem.TimerEventCheck();
+            StepInputFrame();
             return 0;
         });
         run();
