@@ -1,8 +1,8 @@
 // The game-state commands over the small realm (the player's force 2 with officer 12, district 1 and
 // city 3; force 5 with officer 30, district 6 and city 7): diplomacy set and read back with its
 // clamps, the computer's goals, the axis, the counts, the player's force, officers joining and
-// leaving, and the commands whose records are missing, which change nothing; in skip mode only the
-// queries act.
+// leaving, the kingdoms chosen by the player or without asking, and the commands whose records are
+// missing, which change nothing; in skip mode only the queries act.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +11,11 @@
 #include "events/event_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "rules/quorfunc_other.h"
 #include "rules/realm_lookup.h"
+#include "support/lists/list_script.h"
+#include "text/mes_win.h"
+#include "text/yes_no_narration.h"
 
 namespace {
 
@@ -161,6 +165,88 @@ TEST_F(EventStateCommands, OfficersLeaveAndAreCaptured) {
     EXPECT_FALSE(Person(31)->IsHoryo());
     Run({51, 0, 32, 0, kOther, 0, 0, 0});
     EXPECT_NE(Person(32)->eGetForce(), kOther);
+}
+
+
+// The kingdom commands: the player's choice from the kingdoms no force holds (asked again after a no,
+// ended by a list without a choice, the message window's event mode put back either way), the choice
+// without asking (the preferred kingdom when it is free), and the test of a held kingdom.
+class EventKingdomCommands : public EventStateCommands {
+protected:
+    void SetUp() override {
+        EventStateCommands::SetUp();
+        list_ctrl_script::Clear();
+        yes_no_script::Clear();
+        pGetMesWin()->SetFastForwardEnabled(1);
+        quorfunc::CalcMishiyouKingdom(m_aFree, m_nFree, 1, 0);
+        ASSERT_GE(m_nFree, 3);
+    }
+    void TearDown() override {
+        pGetMesWin()->SetFastForwardEnabled(0);
+        yes_no_script::Clear();
+        list_ctrl_script::Stop();
+        EventStateCommands::TearDown();
+    }
+    EKingdom m_aFree[43] = {};
+    int32_t m_nFree = 0;
+};
+
+TEST_F(EventKingdomCommands, ThePlayerChoosesAFreeKingdomAndConfirmsIt) {
+    // The force of the situation (script variable 9) takes the kingdom.
+    Event()->SetSituation(CEventSituation(EVENT_TRIGGER_SETTLEMENT, static_cast<EForce>(kOther), static_cast<ERank>(0), 0));
+    ASSERT_EQ(Var(9), kOther);
+    SetVar(11, -5);
+    list_ctrl_script::PushChoice(1);
+    list_ctrl_script::PushChoice(2);
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    Run({81, 0, 0, 0});
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
+    for (uint32_t i = 0; i < 2; ++i) {
+        const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(i);
+        EXPECT_EQ(call->eKind, kListDataKingdom);
+        EXPECT_EQ(call->uiCount, static_cast<uint32_t>(m_nFree));
+        EXPECT_EQ(call->eCancel, CANCEL_NONE);
+        EXPECT_EQ(call->eCaption, static_cast<E_DLGCAPTION>(44));
+        EXPECT_NE(call->pcTabs, nullptr);
+    }
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+    EXPECT_EQ(Var(11), m_aFree[2]);
+    EXPECT_EQ(Force(kOther)->eGetKingdom(), m_aFree[2]);
+    EXPECT_EQ(pGetMesWin()->nGetFastForwardEnabled(), 1);
+
+    // A list that ends without a choice ends the command: nothing taken, the event mode back.
+    list_ctrl_script::PushChoice(-1);
+    SetVar(11, -5);
+    Run({81, 0, 0, 0});
+    EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 3u);
+    EXPECT_EQ(Var(11), -5);
+    EXPECT_EQ(Force(kOther)->eGetKingdom(), m_aFree[2]);
+    EXPECT_EQ(pGetMesWin()->nGetFastForwardEnabled(), 1);
+
+    // Changes nothing in skip mode.
+    Run({81, 0, 0, 0}, true);
+    EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 3u);
+}
+
+TEST_F(EventKingdomCommands, TheAutomaticChoiceTakesThePreferredKingdomWhenItIsFree) {
+    CForce* force = Force(kOther);
+    force->pGetRecord()->aby[796] = static_cast<uint8_t>(m_aFree[1]);
+    Run({82, kOther, 0, 0});
+    EXPECT_EQ(Var(11), m_aFree[1]);
+    EXPECT_EQ(force->eGetKingdom(), m_aFree[1]);
+    Run({83, static_cast<uint8_t>(m_aFree[1]), 0, 0});
+    EXPECT_EQ(Var(25), 1);
+    Run({83, static_cast<uint8_t>(m_aFree[2]), 0, 0});
+    EXPECT_EQ(Var(25), 0);
+    // The preferred kingdom held now by force 5 itself: another free one is drawn.
+    Run({82, kOther, 0, 0});
+    EXPECT_NE(Var(11), m_aFree[1]);
+    EXPECT_EQ(force->eGetKingdom(), Var(11));
+    // A force that does not exist: nothing.
+    SetVar(11, -5);
+    Run({82, kMissing, 0, 0});
+    EXPECT_EQ(Var(11), -5);
 }
 
 }  // namespace
