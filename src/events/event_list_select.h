@@ -10,10 +10,10 @@ namespace event_list_select {
 // Whether the list opens for a container of count ids: 1 to 1,535.
 constexpr bool isOpenable(int32_t count) { return count >= 1 && count < CEventContainer::kCapacity; }
 
-// Shows the container's records (persons, cities, forces, districts; other kinds give empty rows) in
-// a modal list with the two count operands, and rebuilds the container from the rows chosen, in row
-// order (selection 0, or empty with selection -1 when none was chosen). Nothing when the count is
-// not openable. The skip view is hidden while the list is open.
+// Shows the container's records (persons, cities, forces, districts, secret plans, skills, tactics;
+// other kinds give empty rows) in a modal list with the two count operands, and rebuilds the
+// container from the rows chosen, in row order (selection 0, or empty with selection -1 when none was
+// chosen). Nothing when the count is not openable. The skip view is hidden while the list is open.
 void Run(CEventContainer& container, int32_t first, int32_t second);
 
 }  // namespace event_list_select

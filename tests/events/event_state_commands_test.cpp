@@ -1,8 +1,9 @@
 // The game-state commands over the small realm (the player's force 2 with officer 12, district 1 and
 // city 3; force 5 with officer 30, district 6 and city 7): diplomacy set and read back with its
 // clamps, the computer's goals, the axis, the counts, the player's force, officers dying, joining,
-// moving, marrying and leaving, cities and items changing hands, the kingdoms chosen by the player or without asking, and the commands whose records are
-// missing, which change nothing; in skip mode only the queries act.
+// moving, marrying and leaving, cities and items changing hands, the kingdoms chosen by the player or
+// without asking, and the commands whose records are missing, which change nothing; in skip mode only
+// the queries act.
 #include <gtest/gtest.h>
 
 #include <vector>
