@@ -2,8 +2,8 @@
 // list, confirms it with a yes/no question, and the force of the situation takes it.
 #include <memory>
 
-#include "core/memory/memory_allocator.h"
 #include "events/event_command_handlers.h"
+#include "events/event_list_select.h"
 #include "events/event_manager.h"
 #include "gamedata/game_data.h"
 #include "params/param_kingdom.h"
@@ -11,9 +11,6 @@
 #include "text/mes_win.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
-#include "ui/framework/window_system.h"
-#include "ui/lists/list_ctrl.h"
-#include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 
 namespace event_kingdom_select_cpp {
@@ -23,7 +20,6 @@ constexpr uint32_t kPromptMessage = 25720;
 constexpr uint32_t kConfirmMessage = 25721;
 constexpr int32_t kConfirmNameSlot = 1;
 constexpr auto kCaption = static_cast<E_DLGCAPTION>(44);
-constexpr uint32_t kListFlags = 0x80000;
 // The variables of the choice: the kingdom taken, and the force that takes it.
 constexpr auto kVarKingdom = static_cast<EEventScriptVariable>(11);
 constexpr auto kVarForce = static_cast<EEventScriptVariable>(9);
@@ -42,14 +38,9 @@ private:
 
 // The list of rows; the row the player chose, or -1 when the list ended without a choice.
 int32_t nChooseRow(CSelData* rows, int32_t count) {
-    ovra::IMemoryAllocator* heap = g_WindowSystem.pcGetAllocator();
-    auto* work = heap != nullptr ? const_cast<ovra::CMemoryAllocator*>(heap->AsCMemoryAllocator()) : nullptr;
-    CListManager::AddCaption(kCaption);
-    CListCtrl list;
-    const int32_t row = list.nOpen(LISTTYPE_NORMAL, kListDataKingdom, rows, static_cast<uint32_t>(count), 1, 1,
-                                   LBMODE_NORMAL, nullptr, SParamKingdom::pGetTabSet(SParamKingdom::kTabSetFeature),
-                                   kListFlags, CANCEL_NONE, heap, work, -1, 0, nullptr, 0);
-    CListManager::RemoveCaption(kCaption);
+    const int32_t row = event_list_select::nOpenList(event_list_select::SEventList{
+        kListDataKingdom, rows, count, 1, 1, LBMODE_NORMAL, SParamKingdom::pGetTabSet(SParamKingdom::kTabSetFeature),
+        kCaption});
     return row >= 0 && row < count ? row : -1;
 }
 

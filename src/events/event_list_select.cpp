@@ -61,6 +61,18 @@ bool hasRows(uint32_t kind) {
 
 }  // namespace
 
+int32_t nOpenList(const SEventList& list) {
+    ovra::IMemoryAllocator* heap = g_WindowSystem.pcGetAllocator();
+    auto* work = heap != nullptr ? const_cast<ovra::CMemoryAllocator*>(heap->AsCMemoryAllocator()) : nullptr;
+    CListManager::AddCaption(list.eCaption);
+    CListCtrl control;
+    const int32_t row = control.nOpen(LISTTYPE_NORMAL, list.eKind, list.pRows, static_cast<uint32_t>(list.nCount),
+                                      list.nFirst, list.nSecond, list.eMode, nullptr, list.pTabs, kListFlags,
+                                      CANCEL_NONE, heap, work, -1, 0, nullptr, 0);
+    CListManager::RemoveCaption(list.eCaption);
+    return row;
+}
+
 void Run(CEventContainer& container, int32_t first, int32_t second) {
     const int32_t count = container.nGetCount();
     if (!isOpenable(count)) {
@@ -82,13 +94,7 @@ void Run(CEventContainer& container, int32_t first, int32_t second) {
         skip->SetVisible(0);
     }
     const auto caption = static_cast<E_DLGCAPTION>(kind == kPersonKind || !hasRows(kind) ? kCaptionPerson : kCaptionOther);
-    ovra::IMemoryAllocator* heap = g_WindowSystem.pcGetAllocator();
-    auto* work = heap != nullptr ? const_cast<ovra::CMemoryAllocator*>(heap->AsCMemoryAllocator()) : nullptr;
-    CListManager::AddCaption(caption);
-    CListCtrl list;
-    list.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kind), rows.get(), static_cast<uint32_t>(count), first, second,
-               LBMODE_MULTI, nullptr, nullptr, kListFlags, CANCEL_NONE, heap, work, -1, 0, nullptr, 0);
-    CListManager::RemoveCaption(caption);
+    nOpenList(SEventList{static_cast<EDataKind>(kind), rows.get(), count, first, second, LBMODE_MULTI, nullptr, caption});
     if (shown) {
         skip->SetVisible(1);
     }
