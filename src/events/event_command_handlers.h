@@ -72,6 +72,7 @@ QUOR_EVENT_HANDLER(ActGetAllianceTerm);
 QUOR_EVENT_HANDLER(ActGetFriendship);
 QUOR_EVENT_HANDLER(ActSetFriendship);
 QUOR_EVENT_HANDLER(ActChangeUserForce);
+QUOR_EVENT_HANDLER(ActSelectKingdom);
 QUOR_EVENT_HANDLER(ActAutoAssignKingdom);
 QUOR_EVENT_HANDLER(ActExistKingdom);
 QUOR_EVENT_HANDLER(ActCountForceCityNum);

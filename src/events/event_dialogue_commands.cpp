@@ -147,10 +147,14 @@ uint32_t ActMenu(CEventScriptPlayer& player, const uint8_t* command, uint32_t le
     } else if (isZeroNinMode()) {
         player.SetResult(1);
     } else if (count == 3) {
+        // The choices are asked outside the message window's event mode, which is on after them.
+        window->SetFastForwardEnabled(0);
         scene->OpenMesWin();
         player.SetResult(window->nSelectNarration(texts[0], texts[1], texts[2], nullptr) + 1);
         scene->CloseMesWin();
+        window->SetFastForwardEnabled(1);
     } else {
+        window->SetFastForwardEnabled(0);
         scene->OpenMesWin();
         window->Narration(texts[0], nullptr, 0, 0, 0);
         CMenuData menu;
@@ -158,6 +162,7 @@ uint32_t ActMenu(CEventScriptPlayer& player, const uint8_t* command, uint32_t le
                            nullptr, nullptr, kMenuStyle);
         player.SetResult(dwInpMenu(menu, 0, nullptr, nullptr) + 1);
         scene->CloseMesWin();
+        window->SetFastForwardEnabled(1);
     }
     if (hidden) {
         skip->SetVisible(1);

@@ -8,6 +8,10 @@
 #include "events/event_manager.h"
 #include "events/event_presentation.h"
 #include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/skill.h"
+#include "gamedata/tactics.h"
+#include "params/param_force.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
@@ -21,6 +25,9 @@ constexpr uint32_t kPersonKind = 78;
 constexpr uint32_t kCityKind = 28;
 constexpr uint32_t kForceKind = 43;
 constexpr uint32_t kDistrictKind = 35;
+constexpr uint32_t kHisakuKind = 58;
+constexpr uint32_t kSkillKind = 91;
+constexpr uint32_t kTacticsKind = 92;
 constexpr int32_t kCaptionPerson = 66;
 constexpr int32_t kCaptionOther = 56;
 constexpr uint32_t kListFlags = 0x80000;
@@ -36,16 +43,35 @@ void* pRecord(uint32_t kind, int16_t id) {
             return g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(id));
         case kDistrictKind:
             return g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(id));
+        case kHisakuKind:
+            return g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(id));
+        case kSkillKind:
+            return g_GameData.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(id));
+        case kTacticsKind:
+            return g_GameData.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(id));
         default:
             return nullptr;
     }
 }
 
 bool hasRows(uint32_t kind) {
-    return kind == kPersonKind || kind == kCityKind || kind == kForceKind || kind == kDistrictKind;
+    return kind == kPersonKind || kind == kCityKind || kind == kForceKind || kind == kDistrictKind ||
+           kind == kHisakuKind || kind == kSkillKind || kind == kTacticsKind;
 }
 
 }  // namespace
+
+int32_t nOpenList(const SEventList& list) {
+    ovra::IMemoryAllocator* heap = g_WindowSystem.pcGetAllocator();
+    auto* work = heap != nullptr ? const_cast<ovra::CMemoryAllocator*>(heap->AsCMemoryAllocator()) : nullptr;
+    CListManager::AddCaption(list.eCaption);
+    CListCtrl control;
+    const int32_t row = control.nOpen(LISTTYPE_NORMAL, list.eKind, list.pRows, static_cast<uint32_t>(list.nCount),
+                                      list.nFirst, list.nSecond, list.eMode, nullptr, list.pTabs, kListFlags,
+                                      CANCEL_NONE, heap, work, -1, 0, nullptr, 0);
+    CListManager::RemoveCaption(list.eCaption);
+    return row;
+}
 
 void Run(CEventContainer& container, int32_t first, int32_t second) {
     const int32_t count = container.nGetCount();
@@ -58,6 +84,9 @@ void Run(CEventContainer& container, int32_t first, int32_t second) {
     for (int32_t i = 0; i < count; ++i) {
         ids[i] = container.shGetId(i);
         rows[i] = CSelData(pRecord(kind, ids[i]), 1, 0);
+        if (kind == kForceKind) {
+            SParamForce::CreateForceHisakuData(0);
+        }
     }
     CEvSkipView* skip = Event()->pGetSkipView();
     const bool shown = skip != nullptr && skip->isVisible() != 0;
@@ -65,13 +94,7 @@ void Run(CEventContainer& container, int32_t first, int32_t second) {
         skip->SetVisible(0);
     }
     const auto caption = static_cast<E_DLGCAPTION>(kind == kPersonKind || !hasRows(kind) ? kCaptionPerson : kCaptionOther);
-    ovra::IMemoryAllocator* heap = g_WindowSystem.pcGetAllocator();
-    auto* work = heap != nullptr ? const_cast<ovra::CMemoryAllocator*>(heap->AsCMemoryAllocator()) : nullptr;
-    CListManager::AddCaption(caption);
-    CListCtrl list;
-    list.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kind), rows.get(), static_cast<uint32_t>(count), first, second,
-               LBMODE_MULTI, nullptr, nullptr, kListFlags, CANCEL_NONE, heap, work, -1, 0, nullptr, 0);
-    CListManager::RemoveCaption(caption);
+    nOpenList(SEventList{static_cast<EDataKind>(kind), rows.get(), count, first, second, LBMODE_MULTI, nullptr, caption});
     if (shown) {
         skip->SetVisible(1);
     }

@@ -228,8 +228,9 @@ bool CEventManager::bPullOneTrigger(const CEventSituation& situation) {
     SetSituation(situation);
     InitializeCallback();
     SetSit2EvLocalVariable();
-
+    // The message window in event mode: its fast-forward button offered, its advance waiting for voices.
     CMesWin* window = pGetMesWin();
+    window->SetFastForwardEnabled(1);
     bool fired = false;
     const CEventTriggerData* table = pcGetTriggerData(static_cast<uint32_t>(situation.nGetKind()));
     if (table != nullptr && table->pbyGetData() != nullptr) {
@@ -267,6 +268,7 @@ bool CEventManager::bPullOneTrigger(const CEventSituation& situation) {
     } else if (kind >= EVENT_TRIGGER_SETTLEMENT && kind <= EVENT_TRIGGER_EXPEDITION && m_nSavedBgm != -1 && !standalone) {
         sndmgrChangeBGM(static_cast<eBGM_ID>(m_nSavedBgm), true, static_cast<int32_t>(kMusicMs));
     }
+    window->SetFastForwardEnabled(0);
     ReleaseCallback();
     for (uint32_t i = 0; i < 3; ++i) {
         sndmgrSetVolumeSE(kVolumeCategory[i], m_anSavedVolume[i]);

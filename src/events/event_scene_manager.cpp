@@ -14,6 +14,24 @@
 namespace {
 
 constexpr int32_t kCityNum = 40;
+// The balloon's priority inside an event, and outside it.
+constexpr uint32_t kBalloonEventPriority = 0x10001001;
+constexpr uint32_t kBalloonPriority = 0x10000000;
+
+// The balloon out of its sprite manager, when one exists.
+CBalloonInfo* pTakeOutBalloon() {
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    if (balloon != nullptr) {
+        balloon->bRemoveFromManager();
+    }
+    return balloon;
+}
+
+// The balloon into the active sprite manager at priority.
+void PutBackBalloon(CBalloonInfo* balloon, uint32_t priority) {
+    balloon->ChangePriority(priority);
+    balloon->bAddToManager();
+}
 
 }  // namespace
 
@@ -29,10 +47,13 @@ void CEventSceneManager::StartScene() {
     m_nSavedQuiet = window->nGetQuiet();
     m_nSavedKeepBar = window->nGetKeepBar();
     window->SetKeepBar(1);
+    // The screen as it stands stays behind the event.
+    g_WindowSystem.ManagedDrawOffScreen();
     if (!CBalloonInfoManager::isCreated()) {
         CBalloonInfoManager::Create(g_WindowSystem.pcGetAllocator());
         m_nBalloonCreated = 1;
     }
+    CBalloonInfo* balloon = pTakeOutBalloon();
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     if (bar != nullptr && bar->isInManager()) {
         m_uiBarPriority = bar->GetPriority();
@@ -42,6 +63,9 @@ void CEventSceneManager::StartScene() {
     window->RemoveFromManagerSelectButtonSprite();
     sndmgrReleaseAllVoiceStream(0);
     g_WindowSystem.GenerateScreen();
+    if (balloon != nullptr) {
+        PutBackBalloon(balloon, kBalloonEventPriority);
+    }
     window->AddToManagerSelectButtonSprite();
 }
 
@@ -51,6 +75,7 @@ void CEventSceneManager::EndScene(int32_t release) {
         DestroyBack();
         sndmgrReleaseAllVoiceStream(1);
     }
+    CBalloonInfo* balloon = pTakeOutBalloon();
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     if (bar != nullptr && bar->isInManager()) {
         bar->bRemoveFromManager();
@@ -58,9 +83,13 @@ void CEventSceneManager::EndScene(int32_t release) {
     CMesWin* window = pGetMesWin();
     window->RemoveFromManagerSelectButtonSprite();
     g_WindowSystem.DestructScreen();
-    if (m_nBalloonCreated != 0) {
-        CBalloonInfoManager::Destroy();
-        m_nBalloonCreated = 0;
+    if (balloon != nullptr) {
+        if (m_nBalloonCreated != 0) {
+            CBalloonInfoManager::Destroy();
+            m_nBalloonCreated = 0;
+        } else {
+            PutBackBalloon(balloon, kBalloonPriority);
+        }
     }
     window->SetQuiet(m_nSavedQuiet);
     window->SetKeepBar(m_nSavedKeepBar);

@@ -32,7 +32,7 @@ constexpr SOpcode kTable[event_code::kOpcodeNum] = {
     /*  61 */ Shows(ActSetAlliance), kNone, Shows(ActGetMarryed), Shows(ActMoveCityBushou), Shows(ActClearCity),
     /*  66 */ Shows(ActChangeCityDistrict), Acts(ActIsAxis), Acts(ActGetArmisticeTerm), Acts(ActGetAllianceTerm),
     /*  70 */ Acts(ActGetFriendship), Shows(ActSetFriendship), Shows(ActChangeUserForce), Acts(ActContainerReset),
-    /*  74 */ kNone, kNone, Acts(ActStringSet), kNone, kNone, kNone, kNone, kNone,
+    /*  74 */ kNone, kNone, Acts(ActStringSet), kNone, kNone, kNone, kNone, Shows(ActSelectKingdom),
     /*  82 */ Shows(ActAutoAssignKingdom), Acts(ActExistKingdom), Acts(ActCountForceCityNum),
     /*  85 */ Acts(ActCountForcePersonNum), Acts(ActCountPersonMibunNum), Shows(ActSetAlgoCity),
     /*  88 */ Shows(ActSetAlgoUnified), Shows(ActClearAlgoTarget), Shows(ActCreateAxis), Shows(ActClearAxis),

@@ -227,6 +227,7 @@ public:
 
     // ---- switches the event system sets around its scenes ----
     void SetFastForwardEnabled(int32_t on) { m_nFastEnabled = on; }
+    int32_t nGetFastForwardEnabled() const { return m_nFastEnabled; }
     void SetNoRender(int32_t on) { m_nNoRender = on; }
     void SetInputSuspended(int32_t on) { m_nInputSuspended = on; }
     void SetAutoAdvanceHeld(int32_t on) { m_nAutoHeld = on; }

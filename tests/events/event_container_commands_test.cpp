@@ -1,7 +1,7 @@
 // The container commands over the small realm: set by record kind, limit and exclude by a condition
 // on an attribute, search, sort by a key descriptor, shuffle and reverse, the selections and their
-// clip (clamped to the entries), pick out, pushes (on a full container ignored) and the list
-// window's refusal of an empty or full container.
+// clip (clamped to the entries), pick out, pushes (on a full container ignored), the list window's
+// refusal of an empty or full container and the container rebuilt from the rows the player chose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "events/event_list_select.h"
 #include "events/event_manager.h"
 #include "events/event_valuate_data.h"
+#include "support/lists/list_script.h"
 
 namespace {
 
@@ -190,6 +191,41 @@ TEST_F(EventContainerCommands, TheListWindowRefusesAnEmptyOrFullContainer) {
     Fill({});
     Run({110, 0, 0, 0, 1, 0, 1, 0});
     EXPECT_EQ(Main().nGetCount(), 0);
+}
+
+// The list shows the container's records of its kind and the container keeps the rows chosen, as
+// their records' numbers; a list left without a choice empties it.
+TEST_F(EventContainerCommands, TheListWindowKeepsTheRowsChosen) {
+    list_ctrl_script::Clear();
+    struct SCase {
+        uint8_t kind;
+        std::vector<int16_t> ids;
+        int32_t choice;
+        std::vector<int16_t> kept;
+    };
+    const SCase cases[] = {
+        {kCityKind, {7, kCity}, 1, {kCity}},
+        {78, {30, 12}, 0, {30}},
+        {35, {6, kDistrict}, 0, {6}},
+        {kCityKind, {7, kCity}, -1, {}},
+    };
+    for (const SCase& c : cases) {
+        Fill({});
+        Main().SetDataKind(c.kind);
+        for (int16_t id : c.ids) {
+            Main().Push(id);
+        }
+        list_ctrl_script::PushChoice(c.choice);
+        Run({110, 0, 0, 0, 1, 0, 1, 0});
+        const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(list_ctrl_script::uiGetOpenCount() - 1);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->eKind, static_cast<EDataKind>(c.kind));
+        EXPECT_EQ(call->uiCount, c.ids.size());
+        EXPECT_EQ(call->eCaption, static_cast<E_DLGCAPTION>(c.kind == 78 ? 66 : 56));
+        EXPECT_EQ(Ids(Main()), c.kept) << "kind " << int(c.kind);
+        EXPECT_EQ(Main().nGetSelect(), c.kept.empty() ? -1 : 0);
+    }
+    list_ctrl_script::Stop();
 }
 
 }  // namespace

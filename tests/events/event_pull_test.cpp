@@ -1,8 +1,8 @@
 // Trigger pulls over event sets the event builder compiles into a content folder: the gates of a
 // record (done flag, chapter state 2, trigger flag bit 1 after a fired record, repeatable records),
-// a chunk that cannot be read or is malformed (not fired, fires later), a game that is ending, the
-// result lines and the result window's title, the music and volumes around a pull, and the wait for
-// moving pictures at the end of an event, which pumps frames until its cap.
+// a chunk that cannot be read or is malformed (not fired, fires later), a game that is ending or ends
+// during an event, the result lines and the result window's title, the music and volumes around a
+// pull, and the wait for moving pictures at the end of an event, which pumps frames until its cap.
 #include "events/event_manager.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +234,30 @@ TEST_F(EventPull, TheWaitForMovingPicturesPumpsFramesUntilItsCap) {
     plat::SteppedClockStop();
     // Two waits (the end of the event and of the pull), ten seconds each.
     EXPECT_EQ(frames, 20);
+}
+
+// The game asked to end while an event's pictures still move: the walk over the records stops there.
+void EndTheGame(void* frames) {
+    ++*static_cast<int32_t*>(frames);
+    pGetGame()->GameLoad(2);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(20000));
+}
+
+TEST_F(EventPull, AGameThatEndsDuringAnEventStopsTheWalk) {
+    Load(Trigger(3, "1", 0, "") + Trigger(3, "2", 0, "") + kCountingChunk);
+    plat::SteppedClockStart(OSMillisecondsToTicks(5000));
+    int32_t frames = 0;
+    SetRenderSceneHook(EndTheGame, &frames);
+    CEventStillManager::HoldMoving(true);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    CEventStillManager::HoldMoving(false);
+    SetRenderSceneHook(nullptr, nullptr);
+    plat::SteppedClockStop();
+    EXPECT_GE(frames, 1);
+    EXPECT_EQ(Var(51), 1);
+    EXPECT_EQ(event_fired_journal::uiGetCount(), 1u);
+    EXPECT_FALSE(Event()->bGetDoneFlag(2));
+    pGetGame()->ClearGameEndState();
 }
 
 // The still and background managers of a pull come from the second allocator while it is active.

@@ -1,8 +1,9 @@
 // The game-state commands over the small realm (the player's force 2 with officer 12, district 1 and
 // city 3; force 5 with officer 30, district 6 and city 7): diplomacy set and read back with its
-// clamps, the computer's goals, the axis, the counts, the player's force, officers joining and
-// leaving, and the commands whose records are missing, which change nothing; in skip mode only the
-// queries act.
+// clamps, the computer's goals, the axis, the counts, the player's force, officers dying, joining,
+// moving, marrying and leaving, cities and items changing hands, the kingdoms chosen by the player or
+// without asking, and the commands whose records are missing, which change nothing; in skip mode only
+// the queries act.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +12,11 @@
 #include "events/event_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "rules/quorfunc_other.h"
 #include "rules/realm_lookup.h"
+#include "support/lists/list_script.h"
+#include "text/mes_win.h"
+#include "text/yes_no_narration.h"
 
 namespace {
 
@@ -32,6 +37,7 @@ protected:
     }
     static CForce* Force(int32_t f) { return realm_lookup::pcValidForce(static_cast<EForce>(f)); }
     static CPerson* Person(int32_t p) { return realm_lookup::pcValidPerson(static_cast<EPerson>(p)); }
+    realm_test::CPersonBuilder Builder(int32_t p) { return realm_test::CRealmTest::Person(p); }
 };
 
 TEST_F(EventStateCommands, DiplomacyIsSetAndReadBack) {
@@ -161,6 +167,141 @@ TEST_F(EventStateCommands, OfficersLeaveAndAreCaptured) {
     EXPECT_FALSE(Person(31)->IsHoryo());
     Run({51, 0, 32, 0, kOther, 0, 0, 0});
     EXPECT_NE(Person(32)->eGetForce(), kOther);
+}
+
+
+// Officers die, join, move, marry, become emperor and lose their whereabouts, each through the rules
+// function with the operands of its command.
+TEST_F(EventStateCommands, OfficersDieJoinMoveAndMarry) {
+    Officer(13, kDistrict, kCity);
+    Officer(31, 6, 7);
+    Builder(40).Mibun(2).Location(7).Male();
+    Builder(41).Mibun(3).District(kDistrict).Location(kCity).Female().Born(180);
+    Builder(42).Mibun(2).Location(7);
+    AddCity(8, kDistrict, kSovereign);
+    Rebuild();
+
+    Run({47, 0, 31, 0, kSovereign, 0, 0, 0});  // 31 killed by 12
+    EXPECT_EQ(Person(31) != nullptr ? Person(31)->eGetMibun() : kMibunShibou, kMibunShibou);
+    Run({50, 0, 40, 0, kDistrict, kCity, 0, 0});  // 40 joins district 1 in city 3
+    ASSERT_NE(Person(40), nullptr);
+    EXPECT_EQ(Person(40)->eGetMibun(), kMibunGeneki);
+    EXPECT_EQ(Person(40)->eGetDistrict(), kDistrict);
+    EXPECT_EQ(Person(40)->eGetLocation(), kCity);
+    Run({64, 0, 13, 0, 8, 0, 0, 0});  // 13 to city 8
+    EXPECT_EQ(Person(13)->eGetLocation(), 8);
+    Run({63, 0, kSovereign, 0, 41, 0, 0, 0});  // 12 marries 41
+    EXPECT_EQ(Person(kSovereign)->eGetMatePerson(CPerson::kMateNum - 1), 41);
+    EXPECT_EQ(Person(41)->eGetMatePerson(CPerson::kMateNum - 1), kSovereign);
+    Run({56, 0, kSovereign, 0});
+    EXPECT_EQ(g_GameData.pGetGameBlock()->nGet<SGameBlock::kEmperor>(), kSovereign);
+    Run({100, 0, 42, 0});  // a free officer is lost from sight; one in service is not
+    EXPECT_EQ(Person(42)->eGetMibun(), kMibunMihakken);
+    Run({100, 0, 13, 0});
+    EXPECT_EQ(Person(13)->eGetMibun(), kMibunGeneki);
+    // Skip mode changes nothing.
+    Run({64, 0, 13, 0, kCity, 0, 0, 0}, true);
+    EXPECT_EQ(Person(13)->eGetLocation(), 8);
+}
+
+// Cities change district and hands, items their holders.
+TEST_F(EventStateCommands, CitiesAndItemsChangeHands) {
+    Run({66, 7, kDistrict, 0});
+    EXPECT_EQ(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(7))->eGetDistrict(), kDistrict);
+    const CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(5));
+    ASSERT_NE(item, nullptr);
+    // Mode 1: to the force when it exists, else to the officer.
+    Run({92, 0, 5, 0, kOther, 0, 30, 0, 7, 1, 0, 0});
+    EXPECT_EQ(item->eGetForce(), kOther);
+    Run({92, 0, 5, 0, 127, 0, 30, 0, 7, 1, 0, 0});  // force code 127: none
+    EXPECT_EQ(item->eGetForce(), -1);
+    EXPECT_EQ(item->eGetOwner(), 30);
+    Run({92, 0, 5, 0, kOther, 0, kSovereign, 0, 7, 3, 0, 0});  // mode 3: nothing
+    EXPECT_EQ(item->eGetOwner(), 30);
+    Run({92, 0, 5, 0, kOther, 0, kSovereign, 0, 7, 2, 0, 0});  // mode 2: lost
+    EXPECT_EQ(item->eGetOwner(), -1);
+    EXPECT_EQ(item->eGetStatus(), ITEM_STATUS_LOST);
+}
+
+// The kingdom commands: the player's choice from the kingdoms no force holds (asked again after a no,
+// ended by a list without a choice, the message window's event mode put back either way), the choice
+// without asking (the preferred kingdom when it is free), and the test of a held kingdom.
+class EventKingdomCommands : public EventStateCommands {
+protected:
+    void SetUp() override {
+        EventStateCommands::SetUp();
+        list_ctrl_script::Clear();
+        yes_no_script::Clear();
+        pGetMesWin()->SetFastForwardEnabled(1);
+        quorfunc::CalcMishiyouKingdom(m_aFree, m_nFree, 1, 0);
+        ASSERT_GE(m_nFree, 3);
+    }
+    void TearDown() override {
+        pGetMesWin()->SetFastForwardEnabled(0);
+        yes_no_script::Clear();
+        list_ctrl_script::Stop();
+        EventStateCommands::TearDown();
+    }
+    EKingdom m_aFree[43] = {};
+    int32_t m_nFree = 0;
+};
+
+TEST_F(EventKingdomCommands, ThePlayerChoosesAFreeKingdomAndConfirmsIt) {
+    // The force of the situation (script variable 9) takes the kingdom.
+    Event()->SetSituation(CEventSituation(EVENT_TRIGGER_SETTLEMENT, static_cast<EForce>(kOther), static_cast<ERank>(0), 0));
+    ASSERT_EQ(Var(9), kOther);
+    SetVar(11, -5);
+    list_ctrl_script::PushChoice(1);
+    list_ctrl_script::PushChoice(2);
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    Run({81, 0, 0, 0});
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
+    for (uint32_t i = 0; i < 2; ++i) {
+        const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(i);
+        EXPECT_EQ(call->eKind, kListDataKingdom);
+        EXPECT_EQ(call->uiCount, static_cast<uint32_t>(m_nFree));
+        EXPECT_EQ(call->eCancel, CANCEL_NONE);
+        EXPECT_EQ(call->eCaption, static_cast<E_DLGCAPTION>(44));
+        EXPECT_NE(call->pcTabs, nullptr);
+    }
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+    EXPECT_EQ(Var(11), m_aFree[2]);
+    EXPECT_EQ(Force(kOther)->eGetKingdom(), m_aFree[2]);
+    EXPECT_EQ(pGetMesWin()->nGetFastForwardEnabled(), 1);
+
+    // A list that ends without a choice ends the command: nothing taken, the event mode back.
+    list_ctrl_script::PushChoice(-1);
+    SetVar(11, -5);
+    Run({81, 0, 0, 0});
+    EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 3u);
+    EXPECT_EQ(Var(11), -5);
+    EXPECT_EQ(Force(kOther)->eGetKingdom(), m_aFree[2]);
+    EXPECT_EQ(pGetMesWin()->nGetFastForwardEnabled(), 1);
+
+    // Changes nothing in skip mode.
+    Run({81, 0, 0, 0}, true);
+    EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 3u);
+}
+
+TEST_F(EventKingdomCommands, TheAutomaticChoiceTakesThePreferredKingdomWhenItIsFree) {
+    CForce* force = Force(kOther);
+    force->pGetRecord()->aby[796] = static_cast<uint8_t>(m_aFree[1]);
+    Run({82, kOther, 0, 0});
+    EXPECT_EQ(Var(11), m_aFree[1]);
+    EXPECT_EQ(force->eGetKingdom(), m_aFree[1]);
+    Run({83, static_cast<uint8_t>(m_aFree[1]), 0, 0});
+    EXPECT_EQ(Var(25), 1);
+    Run({83, static_cast<uint8_t>(m_aFree[2]), 0, 0});
+    EXPECT_EQ(Var(25), 0);
+    // The preferred kingdom held now by force 5 itself: another free one is drawn.
+    Run({82, kOther, 0, 0});
+    EXPECT_NE(Var(11), m_aFree[1]);
+    EXPECT_EQ(force->eGetKingdom(), Var(11));
+    // A force that does not exist: nothing.
+    SetVar(11, -5);
+    Run({82, kMissing, 0, 0});
+    EXPECT_EQ(Var(11), -5);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // An event asked for by number (trigger kind 5) pulled over the widget screen with the message window
 // made from its parts, its pages advanced by scripted presses: while the script plays, the event's
 // input window is the modal view and the message window opens under it; the screen's tree at that
-// moment and the lines the window showed are kept as a text golden.
+// moment and the lines the window showed are kept as a text golden. Around the pull the screen comes
+// back as it was: the focus, the modal view, the pointer cursor, the narration bar with its texts, the
+// balloon (carried into the event's sprite screen and back) and the message window out of event mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +16,10 @@
 #include "support/text_golden.h"
 #include "text/mes_transcript.h"
 #include "text/mes_win.h"
+#include "text/one_narration_view_manager.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 namespace {
 
@@ -88,6 +93,91 @@ TEST_F(EventPullScreenTest, TheEventsInputWindowIsModalWhileItsMessagesShow) {
     transcript += "result window: " + std::to_string(CEvResultWin::uiGetLastCount()) + " line(s), first \"" +
                   CEvResultWin::pszGetLastLine(0) + "\"\n";
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_pull_kind5.txt", transcript));
+}
+
+// What the pull saves of the screen is put back after it; while the script plays the balloon stands
+// in the event's sprite screen above the message window and the message window is in event mode.
+TEST_F(EventPullScreenTest, TheScreenAroundAPullComesBackAsItWas) {
+    CWindow previous;
+    previous.Create(7, 0x100, CREGION(0, 0, 200, 100), nullptr, &m_Heap);
+    g_WindowSystem.SetModalView(&previous);
+    g_WindowSystem.SetFocusView(&previous, 0);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    const bool barMade = !bar->isCreated() && bar->Create(&m_Heap);
+    ASSERT_TRUE(bar->isCreated());
+    bar->SetKeyGuide("guide");
+    bar->SetOneNarration("narration");
+    bar->bRemoveFromManager();
+    ASSERT_TRUE(bar->bAddToManager(0x4321, 0));
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    const bool cursorMade = !cursor->isCreated() && cursor->Create(&m_Heap);
+    const CNPOINT at(300, 200);
+    const CREGION range(100, 100, 600, 400);
+    cursor->InitializeMouseCursor(&at, &range);
+    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+
+    int32_t eventMode = -1;
+    uint32_t balloonPriority = 0;
+    bool barShownInside = true;
+    bool fired = false;
+    Run("wait 3\npress A\nwait 3\npress A\nwait 3\n",
+        [&] {
+            fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
+            return 0;
+        },
+        {{2, [&] {
+              eventMode = pGetMesWin()->nGetFastForwardEnabled();
+              balloonPriority = balloon->isActiveSpriteManager() ? balloon->uiGetPriority() : 0;
+              barShownInside = bar->isInManager();
+          }}});
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(eventMode, 1);
+    EXPECT_EQ(balloonPriority, 0x10001001u);
+    EXPECT_FALSE(barShownInside);
+
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), &previous);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &previous);
+    EXPECT_EQ(pGetMesWin()->nGetFastForwardEnabled(), 0);
+    EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
+    EXPECT_STREQ(bar->pszGetOneNarration(), "narration");
+    EXPECT_TRUE(bar->isInManager());
+    EXPECT_EQ(bar->GetPriority(), 0x4321u);
+    EXPECT_TRUE(cursor->isShown());
+    EXPECT_EQ(cursor->ptGetCursorPos().x, at.x);
+    EXPECT_EQ(cursor->ptGetCursorPos().y, at.y);
+    EXPECT_EQ(cursor->rgGetCursorRange(), range);
+    // A balloon made before the pull stays, back at its place among the screen's sprites.
+    EXPECT_EQ(CBalloonInfoManager::pGetBalloon(), balloon);
+    EXPECT_TRUE(balloon->isActiveSpriteManager());
+    EXPECT_EQ(balloon->uiGetPriority(), 0x10000000u);
+
+    CBalloonInfoManager::Destroy();
+    cursor->ReleaseMouseCursor();
+    if (cursorMade) {
+        cursor->Destroy();
+    }
+    bar->bRemoveFromManager();
+    bar->SetKeyGuide(nullptr);
+    bar->SetOneNarration(nullptr);
+    if (barMade) {
+        bar->Destroy();
+    }
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    g_WindowSystem.SetModalView(nullptr);
+    previous.Destroy();
+}
+
+// A balloon the scene made for itself goes with the scene.
+TEST_F(EventPullScreenTest, TheBalloonTheSceneMadeGoesWithIt) {
+    ASSERT_FALSE(CBalloonInfoManager::isCreated());
+    bool fired = false;
+    Run("wait 3\npress A\nwait 3\npress A\nwait 3\n", [&] {
+        fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
+        return 0;
+    });
+    EXPECT_TRUE(fired);
+    EXPECT_FALSE(CBalloonInfoManager::isCreated());
 }
 
 }  // namespace
