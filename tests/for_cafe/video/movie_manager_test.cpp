@@ -1,6 +1,7 @@
 // The movie manager over the least video player: the stream-set header it builds, the cancel masks,
 // the table's bounds, an open the player keeps refusing given up after its time-out (a duel movie's
-// whole-file buffer given back with it), and a test clip played, paused by the error viewer, resumed, sought and played to its end.
+// whole-file buffer given back with it), and a test clip played, paused by the error viewer, resumed,
+// sought and played to its end.
 #include <gtest/gtest.h>
 
 #include <cstring>
