@@ -284,6 +284,10 @@ bool CMovieManager::Open(int32_t id, int32_t cancelType, const CREGION* region)
         ovra::bReleaseResource(set);
     }
     if (!bOpened) {
+        // A duel movie's whole-file buffer goes back at once: the movie is not open, so no Close
+        // would free it, and the next movie's buffer record would take its place.
+        FreePreloadBuffer();
+        m_uiPreloaded = 0;
         return false;
     }
     m_nMovie = id;

@@ -1,6 +1,7 @@
 // The movie manager over the least video player: the stream-set header it builds, the cancel masks,
-// the table's bounds, an open the player keeps refusing given up after its time-out, and a test clip
-// played, paused by the error viewer, resumed, sought and played to its end.
+// the table's bounds, an open the player keeps refusing given up after its time-out (a duel movie's
+// whole-file buffer given back with it), and a test clip played, paused by the error viewer, resumed,
+// sought and played to its end.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -92,6 +93,27 @@ TEST_F(MovieManagerTest, AnOpenTheVideoPlayerRefusesIsGivenUpAfterItsTimeOut)
     EXPECT_EQ(m_pMovies->Loop(), 0);
     m_pMovies->Term();
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
+}
+
+TEST_F(MovieManagerTest, ARefusedDuelMovieGivesItsWholeFileBufferBack)
+{
+    // A duel movie is read whole into a buffer of its own; when the player refuses it, that buffer is
+    // freed at once, so the ordinary movie opened next cannot overwrite (and lose) it.
+    fstest::WriteHostFile(m_Folders.Content() / "Movie" / "MVI_MM.mp4", std::string(5000, 'm'));
+    fstest::WriteHostFile(m_Folders.Content() / "Movie" / "MVS_01_00.mp4", std::string(3000, 'o'));
+    ovra::IMemoryAllocator* global = ovra::CCafeSystem::pGetSystem()->pGetAllocator();
+    m_pMovies->InitializeManager(1, 0, 0);
+    const uint32_t usedBefore = global->GetUsedSize(CMovieManager::kAllocTag);
+    EXPECT_FALSE(m_pMovies->Open(51, CMovieManager::CANCEL_NONE, nullptr));
+    EXPECT_FALSE(m_pMovies->isPreloaded());
+    EXPECT_EQ(ovra::CCafeRawVideoPlayer(m_pMovies->pGetPlayer()).GetResetParam().buffer, nullptr);
+    EXPECT_EQ(global->GetUsedSize(CMovieManager::kAllocTag), usedBefore);
+    // The ordinary movie after it streams through the shared file buffer; it too is let go.
+    ovra::CCafeVideoPlayer::SetTestClip(1000);
+    ASSERT_TRUE(m_pMovies->Open(4, CMovieManager::CANCEL_NONE, nullptr));
+    EXPECT_EQ(ovra::CCafeRawVideoPlayer(m_pMovies->pGetPlayer()).GetResetParam().size, 3000u);
+    m_pMovies->Term();
+    EXPECT_EQ(global->GetUsedSize(CMovieManager::kAllocTag), usedBefore);
 }
 
 TEST_F(MovieManagerTest, ATestClipPlaysPausesResumesAndEnds)
