@@ -5,6 +5,7 @@
 
 #include "core/memory/memory_allocator_if.h"
 #include "core/system/cafe_system.h"
+#include "sound/sound_at_stream_engine_guard.h"
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
@@ -247,15 +248,23 @@ void CSoundATStreamEngine::FreeQueue(CQueue* queue)
 CSoundATStreamEngine::CRawPlayer* CSoundATStreamEngine::AllocRawPlayer()
 {
     CRawPlayer* raw = m_pFreePlayers;
-    if (raw == nullptr) {
-        return nullptr;
+    if (raw != nullptr) {
+        UnlinkRawPlayer(&m_pFreePlayers, raw);
     }
-    m_pFreePlayers = raw->next;
-    if (m_pFreePlayers != nullptr) {
-        m_pFreePlayers->previous = nullptr;
+    return raw;
+}
+
+void CSoundATStreamEngine::UnlinkRawPlayer(CRawPlayer** head, CRawPlayer* raw)
+{
+    if (raw->previous != nullptr) {
+        raw->previous->next = raw->next;
+    } else if (*head == raw) {
+        *head = raw->next;
+    }
+    if (raw->next != nullptr) {
+        raw->next->previous = raw->previous;
     }
     raw->previous = raw->next = nullptr;
-    return raw;
 }
 
 // keep: to the front of the lent list (it plays on); else to the front of the free list.
@@ -343,23 +352,18 @@ CSoundATStreamEngine::CQueue* CSoundATStreamEngine::pOpenRecord(uint64_t fileHan
 uint32_t CSoundATStreamEngine::EnqueueFragment(uint64_t fileHandle, uint64_t offset, uint64_t size, uint32_t lead,
                                                uint32_t length, uint32_t playFlags, uint32_t userValue)
 {
-    if (m_pLock == nullptr) {
-        return 0;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bScheduleOpen()) {
-        return 0;
-    }
-    CQueue* queue = pOpenRecord(fileHandle, offset, size);
-    if (queue == nullptr) {
-        return 0;
-    }
-    queue->lead = lead;
-    queue->end = lead + length;
-    queue->playFlags = playFlags;
-    queue->userValue = userValue;
-    LinkAfter(&m_pSchedule, queue);
-    return queue->handle;
+    return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        CQueue* queue = pOpenRecord(fileHandle, offset, size);
+        if (queue == nullptr) {
+            return 0u;
+        }
+        queue->lead = lead;
+        queue->end = lead + length;
+        queue->playFlags = playFlags;
+        queue->userValue = userValue;
+        LinkAfter(&m_pSchedule, queue);
+        return queue->handle;
+    });
 }
 
 uint32_t CSoundATStreamEngine::RequestTransition(uint32_t transitionFlags, uint64_t fileHandle, uint64_t offset,
@@ -368,258 +372,214 @@ uint32_t CSoundATStreamEngine::RequestTransition(uint32_t transitionFlags, uint6
                                                  uint32_t loopLength, uint32_t fadeInTime, uint32_t fadeOutTime,
                                                  uint32_t transitionTime, uint32_t playFlags, uint32_t userValue)
 {
-    if (m_pLock == nullptr) {
-        return 0;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bScheduleOpen()) {
-        return 0;
-    }
-    CQueue* previous = pLastScheduled();
-    CQueue* queue = pOpenRecord(fileHandle, offset, size);
-    if (queue == nullptr) {
-        return 0;
-    }
-    if (cachedBlock != nullptr && cachedSize != 0 && queue->file.SetCachedData(cachedBlock, cachedSize)) {
-        queue->cacheAttached = 1;
-    }
-    queue->playFlags = playFlags;
-    queue->lead = startPosition < 0 ? static_cast<uint32_t>(-static_cast<int64_t>(startPosition)) : 0;
-    queue->userValue = userValue;
-    queue->sampleRate = sampleRate;
-    queue->flags = kLooping;
-    if (loopLength != 0) {
-        queue->flags |= kLoop;
-        queue->loopStart = loopStart;
-        queue->loopLength = loopLength;
-    }
-    if (startPosition > 0) {
-        queue->startPosition = static_cast<uint32_t>(startPosition);
-        queue->time = static_cast<uint32_t>(startPosition);
-        queue->flags |= kStartPosition;
-    }
-    if (fadeInTime != 0) {
-        queue->flags |= kFadeIn | (uiCurveCode(transitionFlags & 0xF000u, 0x1000u) << 12);
-        queue->fadeInTime = fadeInTime;
-    }
-    LinkAfter(&m_pSchedule, queue);
-    if (previous == nullptr) {
-        return queue->handle;
-    }
-    previous->flags &= ~kLooping;
-    if (transitionTime == 0) {
-        previous->flags |= kCutNow | kFadeOutPending;
-    } else {
-        previous->flags &= ~kCutNow;
-        previous->flags |= kFadeOutPending;
-        if ((transitionFlags & 0x1u) != 0) {
-            previous->end = previous->time + transitionTime;
-        } else if (previous->time > transitionTime && previous->loopLength != 0 && previous->sampleRate != 0) {
-            const uint64_t loopEnd = uint64_t{previous->loopStart} + previous->loopLength;
-            previous->end = transitionTime + static_cast<uint32_t>(loopEnd * 1000u / previous->sampleRate);
+    return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        CQueue* previous = pLastScheduled();
+        CQueue* queue = pOpenRecord(fileHandle, offset, size);
+        if (queue == nullptr) {
+            return 0u;
+        }
+        if (cachedBlock != nullptr && cachedSize != 0 && queue->file.SetCachedData(cachedBlock, cachedSize)) {
+            queue->cacheAttached = 1;
+        }
+        queue->playFlags = playFlags;
+        queue->lead = startPosition < 0 ? static_cast<uint32_t>(-static_cast<int64_t>(startPosition)) : 0;
+        queue->userValue = userValue;
+        queue->sampleRate = sampleRate;
+        queue->flags = kLooping;
+        if (loopLength != 0) {
+            queue->flags |= kLoop;
+            queue->loopStart = loopStart;
+            queue->loopLength = loopLength;
+        }
+        if (startPosition > 0) {
+            queue->startPosition = static_cast<uint32_t>(startPosition);
+            queue->time = static_cast<uint32_t>(startPosition);
+            queue->flags |= kStartPosition;
+        }
+        if (fadeInTime != 0) {
+            queue->flags |= kFadeIn | (uiCurveCode(transitionFlags & 0xF000u, 0x1000u) << 12);
+            queue->fadeInTime = fadeInTime;
+        }
+        LinkAfter(&m_pSchedule, queue);
+        if (previous == nullptr) {
+            return queue->handle;
+        }
+        previous->flags &= ~kLooping;
+        if (transitionTime == 0) {
+            previous->flags |= kCutNow | kFadeOutPending;
         } else {
-            previous->end = transitionTime;
+            previous->flags &= ~kCutNow;
+            previous->flags |= kFadeOutPending;
+            if ((transitionFlags & 0x1u) != 0) {
+                previous->end = previous->time + transitionTime;
+            } else if (previous->time > transitionTime && previous->loopLength != 0 && previous->sampleRate != 0) {
+                const uint64_t loopEnd = uint64_t{previous->loopStart} + previous->loopLength;
+                previous->end = transitionTime + static_cast<uint32_t>(loopEnd * 1000u / previous->sampleRate);
+            } else {
+                previous->end = transitionTime;
+            }
         }
-    }
-    if (fadeOutTime == 0) {
-        previous->fadeOutTime = 0;
-    } else {
-        previous->fadeOutTime = fadeOutTime;
-        const int32_t lead = static_cast<int32_t>(queue->lead);
-        const int32_t out = static_cast<int32_t>(fadeOutTime);
-        uint32_t alignment = transitionFlags & 0x30u;
-        if (alignment == 0x10u && fadeInTime == 0) {
-            alignment = 0x20u;
+        if (fadeOutTime == 0) {
+            previous->fadeOutTime = 0;
+        } else {
+            previous->fadeOutTime = fadeOutTime;
+            const int32_t lead = static_cast<int32_t>(queue->lead);
+            const int32_t out = static_cast<int32_t>(fadeOutTime);
+            uint32_t alignment = transitionFlags & 0x30u;
+            if (alignment == 0x10u && fadeInTime == 0) {
+                alignment = 0x20u;
+            }
+            if (alignment == 0x00u) {
+                previous->fadeOutOffset = 14 - lead;
+            } else if (alignment == 0x10u) {
+                previous->fadeOutOffset = static_cast<int32_t>(fadeInTime) - out - lead;
+            } else if (alignment == 0x20u) {
+                previous->fadeOutOffset = -out - lead;
+            }
+            if (previous->fadeOutOffset < 0 && static_cast<uint32_t>(-static_cast<int64_t>(previous->fadeOutOffset)) > previous->end) {
+                previous->fadeOutOffset = -static_cast<int32_t>(previous->end);
+            }
+            previous->flags = (previous->flags & ~kFadeOutCurveMask) | (uiCurveCode(transitionFlags & 0xF00u, 0x100u) << 8);
         }
-        if (alignment == 0x00u) {
-            previous->fadeOutOffset = 14 - lead;
-        } else if (alignment == 0x10u) {
-            previous->fadeOutOffset = static_cast<int32_t>(fadeInTime) - out - lead;
-        } else if (alignment == 0x20u) {
-            previous->fadeOutOffset = -out - lead;
-        }
-        if (previous->fadeOutOffset < 0 && static_cast<uint32_t>(-static_cast<int64_t>(previous->fadeOutOffset)) > previous->end) {
-            previous->fadeOutOffset = -static_cast<int32_t>(previous->end);
-        }
-        previous->flags = (previous->flags & ~kFadeOutCurveMask) | (uiCurveCode(transitionFlags & 0xF00u, 0x100u) << 8);
-    }
-    return queue->handle;
+        return queue->handle;
+    });
 }
 
 bool CSoundATStreamEngine::ReenqueueFragment(uint32_t handle, uint64_t fileHandle, uint64_t offset, uint64_t size,
                                              uint32_t lead, uint32_t length, uint32_t playFlags, uint32_t userValue)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bScheduleOpen()) {
-        return false;
-    }
-    CQueue* queue = pFindScheduled(handle);
-    if (queue == nullptr || queue->player != nullptr) {
-        return false;
-    }
-    CQueue* front = queue->previous;
-    if (front != nullptr && (front->flags & kCutNow) == 0
-        && uint64_t{uiRemaining(front)} < uint64_t{queue->lead} + m_uiPrepareTime) {
-        return false;
-    }
-    for (CQueue* behind = queue->next; behind != nullptr; behind = behind->next) {
-        if (behind->player != nullptr) {
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        CQueue* queue = pFindScheduled(handle);
+        if (queue == nullptr || queue->player != nullptr) {
             return false;
         }
-    }
-    while (queue->next != nullptr) {
-        CQueue* behind = queue->next;
-        Unlink(&m_pSchedule, behind);
-        CloseAndFree(behind);
-    }
-    queue->file.Close(nullptr);
-    queue->file.Open(fileHandle, offset, size, 1, OVRA_FS_PRIORITY_4, nullptr);
-    queue->playFlags = playFlags;
-    queue->lead = lead;
-    queue->end = lead + length;
-    queue->userValue = userValue;
-    queue->time = queue->timeBase = queue->flags = 0;
-    queue->started = queue->cacheAttached = 0;
-    queue->sampleRate = queue->loopStart = queue->loopLength = queue->startPosition = 0;
-    queue->fadeInTime = queue->fadeOutTime = 0;
-    queue->fadeOutOffset = 0;
-    return true;
+        const CQueue* front = queue->previous;
+        if (front != nullptr && (front->flags & kCutNow) == 0
+            && uint64_t{uiRemaining(front)} < uint64_t{queue->lead} + m_uiPrepareTime) {
+            return false;
+        }
+        for (const CQueue* behind = queue->next; behind != nullptr; behind = behind->next) {
+            if (behind->player != nullptr) {
+                return false;
+            }
+        }
+        while (queue->next != nullptr) {
+            CQueue* behind = queue->next;
+            Unlink(&m_pSchedule, behind);
+            CloseAndFree(behind);
+        }
+        // A failed reopen leaves a fragment that runs silently on the clock to its end.
+        queue->file.Close(nullptr);
+        queue->file.Open(fileHandle, offset, size, 1, OVRA_FS_PRIORITY_4, nullptr);
+        queue->playFlags = playFlags;
+        queue->lead = lead;
+        queue->end = lead + length;
+        queue->userValue = userValue;
+        queue->time = queue->timeBase = queue->flags = 0;
+        queue->started = queue->cacheAttached = 0;
+        queue->sampleRate = queue->loopStart = queue->loopLength = queue->startPosition = 0;
+        queue->fadeInTime = queue->fadeOutTime = 0;
+        queue->fadeOutOffset = 0;
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::CanEnqueue()
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    return bScheduleOpen() && m_pFreeQueues != nullptr;
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] { return m_pFreeQueues != nullptr; });
 }
 
 bool CSoundATStreamEngine::IsIdle()
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    return bScheduleOpen() && m_pSchedule == nullptr;
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] { return m_pSchedule == nullptr; });
 }
 
 bool CSoundATStreamEngine::StopWithOverlap(uint32_t handle, uint32_t fadeTime)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    CQueue* queue = bRunning() ? pFindScheduled(handle) : nullptr;
-    if (queue == nullptr) {
-        return false;
-    }
-    Unlink(&m_pSchedule, queue);
-    queue->time = queue->timeBase = queue->end = 0;
-    if (queue->player == nullptr) {
-        CloseAndFree(queue);
-        return true;
-    }
-    CMelaStrPlayer* player = queue->player->player->pGetPlayer();
-    if (queue->started != 0) {
-        player->Stop(fadeTime, 0);
-    } else {
-        player->Stop(0, 0);
-        queue->started = 1;
-    }
-    queue->next = m_pStopping;
-    if (m_pStopping != nullptr) {
-        m_pStopping->previous = queue;
-    }
-    m_pStopping = queue;
-    return true;
-}
-
-bool CSoundATStreamEngine::Stop()
-{
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bScheduleOpen()) {
-        return false;
-    }
-    for (CRawPlayer* raw = m_pLentPlayers; raw != nullptr; raw = raw->next) {
-        raw->player->pGetPlayer()->Stop(0, 0);
-    }
-    for (CQueue** head : {&m_pSchedule, &m_pStopping}) {
-        CQueue* queue = *head;
-        while (queue != nullptr) {
-            CQueue* next = queue->next;
-            if (queue->player != nullptr) {
-                queue->player->player->pGetPlayer()->Stop(0, 0);
-                queue->end = queue->time = 0;
-            } else {
-                Unlink(head, queue);
-                CloseAndFree(queue);
-            }
-            queue = next;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        CQueue* queue = pFindScheduled(handle);
+        if (queue == nullptr) {
+            return false;
         }
-    }
-    return true;
+        Unlink(&m_pSchedule, queue);
+        queue->time = queue->timeBase = queue->end = 0;
+        if (queue->player == nullptr) {
+            CloseAndFree(queue);
+            return true;
+        }
+        CMelaStrPlayer* player = queue->player->player->pGetPlayer();
+        if (queue->started != 0) {
+            player->Stop(fadeTime, 0);
+        } else {
+            player->Stop(0, 0);
+            queue->started = 1;
+        }
+        queue->next = m_pStopping;
+        if (m_pStopping != nullptr) {
+            m_pStopping->previous = queue;
+        }
+        m_pStopping = queue;
+        return true;
+    });
 }
 
-bool CSoundATStreamEngine::SetOverlappedFadeoutTime(uint32_t fadeTime)
+void CSoundATStreamEngine::StopRecords(CQueue** head, uint32_t fadeTime)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bScheduleOpen()) {
-        return false;
-    }
-    for (CRawPlayer* raw = m_pLentPlayers; raw != nullptr; raw = raw->next) {
-        raw->player->pGetPlayer()->Stop(fadeTime, 0);
-    }
-    CQueue* queue = m_pStopping;
+    CQueue* queue = *head;
     while (queue != nullptr) {
         CQueue* next = queue->next;
         if (queue->player != nullptr) {
             queue->player->player->pGetPlayer()->Stop(fadeTime, 0);
             queue->end = queue->time = 0;
         } else {
-            Unlink(&m_pStopping, queue);
+            Unlink(head, queue);
             CloseAndFree(queue);
         }
         queue = next;
     }
-    return true;
 }
 
-bool CSoundATStreamEngine::SetLoop(bool on)
+bool CSoundATStreamEngine::Stop()
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    CQueue* last = bScheduleOpen() ? pLastScheduled() : nullptr;
-    if (last == nullptr) {
-        return false;
-    }
-    last->flags = on ? (last->flags | kLoop) : (last->flags & ~kLoop);
-    return last->player == nullptr || last->player->player->pGetPlayer()->SetLoop(on ? 1 : 0) >= 0;
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        for (CRawPlayer* raw = m_pLentPlayers; raw != nullptr; raw = raw->next) {
+            raw->player->pGetPlayer()->Stop(0, 0);
+        }
+        StopRecords(&m_pSchedule, 0);
+        StopRecords(&m_pStopping, 0);
+        return true;
+    });
 }
 
-bool CSoundATStreamEngine::SetLoop(uint32_t handle, bool on)
+bool CSoundATStreamEngine::SetOverlappedFadeoutTime(uint32_t fadeTime)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    CQueue* queue = bScheduleOpen() ? pFindScheduled(handle) : nullptr;
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        for (CRawPlayer* raw = m_pLentPlayers; raw != nullptr; raw = raw->next) {
+            raw->player->pGetPlayer()->Stop(fadeTime, 0);
+        }
+        StopRecords(&m_pStopping, fadeTime);
+        return true;
+    });
+}
+
+// Sets or clears the loop flag and forwards it to the fragment's player; false when the library refuses.
+bool CSoundATStreamEngine::bSetLoop(CQueue* queue, bool on)
+{
     if (queue == nullptr) {
         return false;
     }
     queue->flags = on ? (queue->flags | kLoop) : (queue->flags & ~kLoop);
     return queue->player == nullptr || queue->player->player->pGetPlayer()->SetLoop(on ? 1 : 0) >= 0;
+}
+
+bool CSoundATStreamEngine::SetLoop(bool on)
+{
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] { return bSetLoop(pLastScheduled(), on); });
+}
+
+bool CSoundATStreamEngine::SetLoop(uint32_t handle, bool on)
+{
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] { return bSetLoop(pFindScheduled(handle), on); });
 }
 
 }  // namespace ovra

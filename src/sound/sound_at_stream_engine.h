@@ -191,10 +191,19 @@ private:
 
     bool bRunning() const { return m_uiRunning != 0; }
     bool bScheduleOpen() const { return m_uiRunning != 0 && m_pSimplePlayer == nullptr; }
+    bool bAlways() const { return true; }
+    // Runs body under the engine lock when the guard holds, else gives fail (sound_at_stream_engine_guard.h).
+    template <class R, class F>
+    R Guarded(R fail, bool (CSoundATStreamEngine::*guard)() const, F body);
+    // Stops the players of a list's records with the fade time (their end and time cleared); frees
+    // at once the records that have no player.
+    void StopRecords(CQueue** head, uint32_t fadeTime);
+    bool bSetLoop(CQueue* queue, bool on);
     CQueue* AllocQueue();
     void FreeQueue(CQueue* queue);
     CRawPlayer* AllocRawPlayer();
     void FreeRawPlayer(CRawPlayer* raw, bool keep);
+    static void UnlinkRawPlayer(CRawPlayer** head, CRawPlayer* raw);
     CQueue* pFindScheduled(uint32_t handle) const;
     CQueue* pLastScheduled() const;
     void LinkAfter(CQueue** head, CQueue* queue);

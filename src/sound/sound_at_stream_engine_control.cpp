@@ -3,6 +3,7 @@
 #include "sound/sound_at_stream_engine.h"
 
 #include "core/system/cafe_system.h"
+#include "sound/sound_at_stream_engine_guard.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
 
@@ -47,75 +48,62 @@ void CSoundATStreamEngine::ForEachPlayer(int32_t (*call)(CMelaStrPlayer*, const 
 
 uint32_t CSoundATStreamEngine::GetPlayingQueueStatus()
 {
-    if (m_pLock == nullptr) {
-        return 0;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    uint32_t status = 0;
-    for (CQueue* queue = bScheduleOpen() ? m_pSchedule : nullptr; queue != nullptr; queue = queue->next) {
-        if (queue->started != 0 && queue->player != nullptr) {
-            status = queue->player->player->pGetPlayer()->GetStatus();
+    return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        uint32_t status = 0;
+        for (CQueue* queue = m_pSchedule; queue != nullptr; queue = queue->next) {
+            if (queue->started != 0 && queue->player != nullptr) {
+                status = queue->player->player->pGetPlayer()->GetStatus();
+            }
         }
-    }
-    return status;
+        return status;
+    });
 }
 
 bool CSoundATStreamEngine::GetPlayingQueueStatus(S_SOUND_STREAM_PLAYER_STATUS* out)
 {
-    if (m_pLock == nullptr || out == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    bool copied = false;
-    for (CQueue* queue = bScheduleOpen() ? m_pSchedule : nullptr; queue != nullptr; queue = queue->next) {
-        S_SOUND_STREAM_PLAYER_STATUS status{};
-        if (queue->started != 0 && queue->player != nullptr
-            && queue->player->player->pGetPlayer()->GetStatus(&status) == 0) {
-            *out = status;
-            copied = true;
+    return out != nullptr && Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        bool copied = false;
+        for (CQueue* queue = m_pSchedule; queue != nullptr; queue = queue->next) {
+            S_SOUND_STREAM_PLAYER_STATUS status{};
+            if (queue->started != 0 && queue->player != nullptr
+                && queue->player->player->pGetPlayer()->GetStatus(&status) == 0) {
+                *out = status;
+                copied = true;
+            }
         }
-    }
-    return copied;
+        return copied;
+    });
 }
 
 uint32_t CSoundATStreamEngine::GetQueueStatus(uint32_t handle)
 {
-    if (m_pLock == nullptr) {
-        return 0;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    const CQueue* queue = bScheduleOpen() ? pFindScheduled(handle) : nullptr;
-    if (queue == nullptr || queue->player == nullptr) {
-        return 0;
-    }
-    return uiFragmentStatus(queue->player->player->pGetPlayer()->GetStatus(), *queue);
+    return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        const CQueue* queue = pFindScheduled(handle);
+        if (queue == nullptr || queue->player == nullptr) {
+            return 0u;
+        }
+        return uiFragmentStatus(queue->player->player->pGetPlayer()->GetStatus(), *queue);
+    });
 }
 
 bool CSoundATStreamEngine::GetQueueStatus(uint32_t handle, S_SOUND_STREAM_PLAYER_STATUS* out)
 {
-    if (m_pLock == nullptr || out == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    const CQueue* queue = bScheduleOpen() ? pFindScheduled(handle) : nullptr;
-    if (queue == nullptr || queue->player == nullptr || queue->player->player->pGetPlayer()->GetStatus(out) != 0) {
-        return false;
-    }
-    out->status = uiFragmentStatus(out->status, *queue);
-    return true;
+    return out != nullptr && Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        const CQueue* queue = pFindScheduled(handle);
+        if (queue == nullptr || queue->player == nullptr || queue->player->player->pGetPlayer()->GetStatus(out) != 0) {
+            return false;
+        }
+        out->status = uiFragmentStatus(out->status, *queue);
+        return true;
+    });
 }
 
 uint32_t CSoundATStreamEngine::GetQueueTime(uint32_t handle)
 {
-    if (m_pLock == nullptr) {
-        return 0xFFFFFFFFu;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bScheduleOpen()) {
-        return 0xFFFFFFFFu;
-    }
-    const CQueue* queue = pFindScheduled(handle);
-    return queue != nullptr ? queue->time : 0;
+    return Guarded(0xFFFFFFFFu, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        const CQueue* queue = pFindScheduled(handle);
+        return queue != nullptr ? queue->time : 0u;
+    });
 }
 
 bool CSoundATStreamEngine::GetQueueFadeInInfo(uint32_t handle, uint32_t& start, uint32_t& time, int32_t& curve)
@@ -123,20 +111,18 @@ bool CSoundATStreamEngine::GetQueueFadeInInfo(uint32_t handle, uint32_t& start, 
     start = 0;
     time = 0;
     curve = -1;
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    const CQueue* queue = bScheduleOpen() ? pFindScheduled(handle) : nullptr;
-    if (queue == nullptr) {
-        return false;
-    }
-    if ((queue->flags & kFadeIn) != 0) {
-        start = queue->startPosition;
-        time = queue->fadeInTime;
-        curve = static_cast<int32_t>((queue->flags & kFadeInCurveMask) >> 12) + 1;
-    }
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        const CQueue* queue = pFindScheduled(handle);
+        if (queue == nullptr) {
+            return false;
+        }
+        if ((queue->flags & kFadeIn) != 0) {
+            start = queue->startPosition;
+            time = queue->fadeInTime;
+            curve = static_cast<int32_t>((queue->flags & kFadeInCurveMask) >> 12) + 1;
+        }
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::GetQueueFadeOutInfo(uint32_t handle, uint32_t& start, uint32_t& time, int32_t& curve)
@@ -144,333 +130,253 @@ bool CSoundATStreamEngine::GetQueueFadeOutInfo(uint32_t handle, uint32_t& start,
     start = 0;
     time = 0;
     curve = -1;
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    const CQueue* queue = bScheduleOpen() ? pFindScheduled(handle) : nullptr;
-    if (queue == nullptr || (queue->flags & kFadeOutPending) == 0) {
-        return false;
-    }
-    start = queue->end + static_cast<uint32_t>(queue->fadeOutOffset);
-    time = queue->fadeOutTime;
-    curve = static_cast<int32_t>((queue->flags & kFadeOutCurveMask) >> 8) + 1;
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        const CQueue* queue = pFindScheduled(handle);
+        if (queue == nullptr || (queue->flags & kFadeOutPending) == 0) {
+            return false;
+        }
+        start = queue->end + static_cast<uint32_t>(queue->fadeOutOffset);
+        time = queue->fadeOutTime;
+        curve = static_cast<int32_t>((queue->flags & kFadeOutCurveMask) >> 8) + 1;
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::IsValidQueueHandle(uint32_t handle)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    return bScheduleOpen() && pFindScheduled(handle) != nullptr;
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen, [&] { return pFindScheduled(handle) != nullptr; });
 }
 
 uint32_t CSoundATStreamEngine::GetQueueHandle(int32_t index)
 {
-    if (m_pLock == nullptr || index < 0 || index >= m_nPlayerCount) {
+    if (index < 0 || index >= m_nPlayerCount) {
         return 0;
     }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    return bScheduleOpen() ? m_pQueues[index].handle : 0;
+    return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] { return m_pQueues[index].handle; });
 }
 
 uint32_t CSoundATStreamEngine::GetQueueData(uint32_t handle)
 {
-    if (m_pLock == nullptr) {
-        return 0;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    const CQueue* queue = bScheduleOpen() ? pFindScheduled(handle) : nullptr;
-    return queue != nullptr ? queue->userValue : 0;
+    return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] {
+        const CQueue* queue = pFindScheduled(handle);
+        return queue != nullptr ? queue->userValue : 0u;
+    });
 }
 
 bool CSoundATStreamEngine::DetachCachedData(const uint8_t* block)
 {
-    if (m_pLock == nullptr) {
-        return true;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    for (CQueue* head : {m_pSchedule, m_pStopping}) {
-        for (CQueue* queue = head; queue != nullptr; queue = queue->next) {
-            if (queue->file.GetCachedData(nullptr) == block) {
-                return false;
+    return Guarded(true, &CSoundATStreamEngine::bAlways, [&] {
+        for (CQueue* head : {m_pSchedule, m_pStopping}) {
+            for (CQueue* queue = head; queue != nullptr; queue = queue->next) {
+                if (queue->file.GetCachedData(nullptr) == block) {
+                    return false;
+                }
             }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 // Mixing and control.
 
 bool CSoundATStreamEngine::SetMasterVolume(float volume, uint32_t fadeTime)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    for (int32_t i = 0; i < m_nPlayerCount; ++i) {
-        m_pPlayers[i].player->pGetPlayer()->SetMasterVolume(volume, fadeTime);
-    }
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        for (int32_t i = 0; i < m_nPlayerCount; ++i) {
+            m_pPlayers[i].player->pGetPlayer()->SetMasterVolume(volume, fadeTime);
+        }
+        return true;
+    });
 }
 
 float CSoundATStreamEngine::GetMasterVolume()
 {
-    if (m_pLock == nullptr) {
-        return 0.0f;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    MELASTRSTATUS status{};
-    if (!bRunning() || m_pPlayers[0].player->pGetPlayer()->GetStatus(&status) != 0) {
-        return 0.0f;
-    }
-    return status.masterVolume;
+    return Guarded(0.0f, &CSoundATStreamEngine::bRunning, [&] {
+        MELASTRSTATUS status{};
+        return m_pPlayers[0].player->pGetPlayer()->GetStatus(&status) == 0 ? status.masterVolume : 0.0f;
+    });
 }
 
 bool CSoundATStreamEngine::SetVolume(float volume, float overlapVolume)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    if (m_pSimplePlayer != nullptr) {
-        m_pSimplePlayer->player->pGetPlayer()->SetVolume(volume, 0);
-    }
-    for (CQueue* queue = m_pSchedule; queue != nullptr; queue = queue->next) {
-        if (queue->player != nullptr) {
-            queue->player->player->pGetPlayer()->SetVolume(volume, 0);
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        if (m_pSimplePlayer != nullptr) {
+            m_pSimplePlayer->player->pGetPlayer()->SetVolume(volume, 0);
         }
-    }
-    for (CRawPlayer* raw = m_pLentPlayers; raw != nullptr; raw = raw->next) {
-        raw->player->pGetPlayer()->SetVolume(overlapVolume, 0);
-    }
-    for (CQueue* queue = m_pStopping; queue != nullptr; queue = queue->next) {
-        if (queue->player != nullptr) {
-            queue->player->player->pGetPlayer()->SetVolume(overlapVolume, 0);
+        for (CQueue* queue = m_pSchedule; queue != nullptr; queue = queue->next) {
+            if (queue->player != nullptr) {
+                queue->player->player->pGetPlayer()->SetVolume(volume, 0);
+            }
         }
-    }
-    m_fVolume = volume;
-    return true;
+        for (CRawPlayer* raw = m_pLentPlayers; raw != nullptr; raw = raw->next) {
+            raw->player->pGetPlayer()->SetVolume(overlapVolume, 0);
+        }
+        for (CQueue* queue = m_pStopping; queue != nullptr; queue = queue->next) {
+            if (queue->player != nullptr) {
+                queue->player->player->pGetPlayer()->SetVolume(overlapVolume, 0);
+            }
+        }
+        m_fVolume = volume;
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::SetPitch(float pitch)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    ForEachPlayer([](CMelaStrPlayer* player, const void* arg) { return player->SetPitch(*static_cast<const float*>(arg), 0); },
-                  &pitch);
-    m_fPitch = pitch;
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        ForEachPlayer([](CMelaStrPlayer* player, const void* arg) { return player->SetPitch(*static_cast<const float*>(arg), 0); },
+                      &pitch);
+        m_fPitch = pitch;
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::SetSubTrackVolume(int32_t index, float volume)
 {
-    if (index < 0 || index >= 4 || m_pLock == nullptr) {
+    if (index < 0 || index >= 4) {
         return false;
     }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    for (int32_t i = 0; i < m_nPlayerCount; ++i) {
-        m_pPlayers[i].player->pGetPlayer()->SetSubTrackVolume(static_cast<uint32_t>(index), volume, 0);
-    }
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        for (int32_t i = 0; i < m_nPlayerCount; ++i) {
+            m_pPlayers[i].player->pGetPlayer()->SetSubTrackVolume(static_cast<uint32_t>(index), volume, 0);
+        }
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::SetSubTrackVolumes(const float* volumes)
 {
-    if (m_pLock == nullptr || volumes == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    ForEachPlayer([](CMelaStrPlayer* player, const void* arg) { return player->SetSubTrackVolumes(static_cast<const float*>(arg), 0); },
-                  volumes);
-    return true;
+    return volumes != nullptr && Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        ForEachPlayer([](CMelaStrPlayer* player, const void* arg) { return player->SetSubTrackVolumes(static_cast<const float*>(arg), 0); },
+                      volumes);
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::SetDuckingRouteType(uint8_t type)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    m_byDuckingRoute = type;
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        m_byDuckingRoute = type;
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::SetPrepareTime(uint32_t ms)
 {
-    if (ms < 100 || m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    m_uiPrepareTime = ms;
-    return true;
+    return ms >= 100 && Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        m_uiPrepareTime = ms;
+        return true;
+    });
 }
 
 uint32_t CSoundATStreamEngine::GetPrepareTime()
 {
-    if (m_pLock == nullptr) {
-        return 0;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    return bRunning() ? m_uiPrepareTime : 0;
+    return Guarded(0u, &CSoundATStreamEngine::bRunning, [&] { return m_uiPrepareTime; });
 }
 
+// Pause and Resume: every player paused or resumed at once, the state toggled; false when already so.
 bool CSoundATStreamEngine::Pause()
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning() || m_byPaused != 0) {
-        return false;
-    }
-    ForEachPlayer([](CMelaStrPlayer* player, const void*) { return player->Pause(0); }, nullptr);
-    m_byPaused = 1;
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        if (m_byPaused != 0) {
+            return false;
+        }
+        ForEachPlayer([](CMelaStrPlayer* player, const void*) { return player->Pause(0); }, nullptr);
+        m_byPaused = 1;
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::Resume()
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning() || m_byPaused == 0) {
-        return false;
-    }
-    ForEachPlayer([](CMelaStrPlayer* player, const void*) { return player->Resume(0); }, nullptr);
-    m_byPaused = 0;
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        if (m_byPaused == 0) {
+            return false;
+        }
+        ForEachPlayer([](CMelaStrPlayer* player, const void*) { return player->Resume(0); }, nullptr);
+        m_byPaused = 0;
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::LockSpooling()
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    ForEachPlayer([](CMelaStrPlayer* player, const void*) { return player->Lock(0); }, nullptr);
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        ForEachPlayer([](CMelaStrPlayer* player, const void*) { return player->Lock(0); }, nullptr);
+        return true;
+    });
 }
 
 bool CSoundATStreamEngine::UnlockSpooling(uint32_t flags)
 {
-    if (m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning()) {
-        return false;
-    }
-    ForEachPlayer([](CMelaStrPlayer* player, const void* arg) { return player->Unlock(*static_cast<const uint32_t*>(arg)); },
-                  &flags);
-    return true;
+    return Guarded(false, &CSoundATStreamEngine::bRunning, [&] {
+        ForEachPlayer([](CMelaStrPlayer* player, const void* arg) { return player->Unlock(*static_cast<const uint32_t*>(arg)); },
+                      &flags);
+        return true;
+    });
 }
 
 void CSoundATStreamEngine::DoWork()
 {
-    if (m_pLock == nullptr) {
-        return;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (m_pSimplePlayer != nullptr) {
-        WorkStep(uiMaskOf(m_pSimplePlayer));
-        return;
-    }
-    uint32_t mask = 0;
-    for (CQueue* head : {m_pSchedule, m_pStopping}) {
-        for (CQueue* queue = head; queue != nullptr; queue = queue->next) {
-            mask |= queue->player != nullptr ? uiMaskOf(queue->player) : 0u;
+    Guarded(false, &CSoundATStreamEngine::bAlways, [&] {
+        if (m_pSimplePlayer != nullptr) {
+            WorkStep(uiMaskOf(m_pSimplePlayer));
+            return true;
         }
-    }
-    WorkStep(mask);
+        uint32_t mask = 0;
+        for (CQueue* head : {m_pSchedule, m_pStopping}) {
+            for (CQueue* queue = head; queue != nullptr; queue = queue->next) {
+                mask |= queue->player != nullptr ? uiMaskOf(queue->player) : 0u;
+            }
+        }
+        WorkStep(mask);
+        return true;
+    });
 }
 
 // The simple player.
 
 CSoundStreamPlayer* CSoundATStreamEngine::LockSimplePlayer()
 {
-    if (m_pLock == nullptr) {
-        return nullptr;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (!bRunning() || m_pSchedule != nullptr) {
-        return nullptr;
-    }
-    // The caller lends one at a time and gives it back first.
-    assert(m_pSimplePlayer == nullptr);
-    CRawPlayer* raw = m_pFreePlayers;
-    if (m_uiConfigA != m_uiConfigB) {
-        while (raw != nullptr && raw != &m_pPlayers[0]) {
-            raw = raw->next;
+    return Guarded(static_cast<CSoundStreamPlayer*>(nullptr), &CSoundATStreamEngine::bRunning, [&]() -> CSoundStreamPlayer* {
+        if (m_pSchedule != nullptr) {
+            return nullptr;
         }
-    }
-    if (raw == nullptr) {
-        return nullptr;
-    }
-    if (raw->previous != nullptr) {
-        raw->previous->next = raw->next;
-    } else {
-        m_pFreePlayers = raw->next;
-    }
-    if (raw->next != nullptr) {
-        raw->next->previous = raw->previous;
-    }
-    raw->previous = raw->next = nullptr;
-    m_pSimplePlayer = raw;
-    return raw->player;
+        // The caller lends one at a time and gives it back first.
+        assert(m_pSimplePlayer == nullptr);
+        CRawPlayer* raw = m_pFreePlayers;
+        if (m_uiConfigA != m_uiConfigB) {
+            while (raw != nullptr && raw != &m_pPlayers[0]) {
+                raw = raw->next;
+            }
+        }
+        if (raw == nullptr) {
+            return nullptr;
+        }
+        UnlinkRawPlayer(&m_pFreePlayers, raw);
+        m_pSimplePlayer = raw;
+        return raw->player;
+    });
 }
 
 void CSoundATStreamEngine::UnlockSimplePlayer(bool keepPlaying, CCafeSoundStreamset* streamset)
 {
-    if (m_pLock == nullptr) {
-        return;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    CRawPlayer* raw = m_pSimplePlayer;
-    if (raw == nullptr) {
-        return;
-    }
-    SoundRelease(raw->heldStreamset);
-    raw->heldStreamset = nullptr;
-    if (streamset != nullptr) {
-        SoundAddRef(streamset);
-        raw->heldStreamset = streamset;
-    }
-    if (!keepPlaying) {
+    Guarded(false, &CSoundATStreamEngine::bAlways, [&] {
+        CRawPlayer* raw = m_pSimplePlayer;
+        if (raw == nullptr) {
+            return false;
+        }
         SoundRelease(raw->heldStreamset);
         raw->heldStreamset = nullptr;
-    }
-    FreeRawPlayer(raw, keepPlaying);
-    m_pSimplePlayer = nullptr;
+        if (streamset != nullptr && keepPlaying) {
+            // Held until the worker sees the player silent.
+            SoundAddRef(streamset);
+            raw->heldStreamset = streamset;
+        }
+        FreeRawPlayer(raw, keepPlaying);
+        m_pSimplePlayer = nullptr;
+        return true;
+    });
 }
 
 }  // namespace ovra

@@ -51,14 +51,7 @@ void CSoundATStreamEngine::WorkPlayers()
     while (raw != nullptr) {
         CRawPlayer* next = raw->next;
         if ((raw->player->pGetPlayer()->GetStatus() & kBusyBits) == 0) {
-            if (raw->previous != nullptr) {
-                raw->previous->next = raw->next;
-            } else {
-                m_pLentPlayers = raw->next;
-            }
-            if (raw->next != nullptr) {
-                raw->next->previous = raw->previous;
-            }
+            UnlinkRawPlayer(&m_pLentPlayers, raw);
             SoundRelease(raw->heldStreamset);
             raw->heldStreamset = nullptr;
             FreeRawPlayer(raw, false);
@@ -259,10 +252,7 @@ void CSoundATStreamEngine::Shutdown()
     while (m_pLentPlayers != nullptr) {
         CRawPlayer* raw = m_pLentPlayers;
         StopAndWait(raw, raw->heldStreamset != nullptr ? raw->heldStreamset->pGetStreamFile() : nullptr);
-        m_pLentPlayers = raw->next;
-        if (m_pLentPlayers != nullptr) {
-            m_pLentPlayers->previous = nullptr;
-        }
+        UnlinkRawPlayer(&m_pLentPlayers, raw);
         SoundRelease(raw->heldStreamset);
         raw->heldStreamset = nullptr;
         FreeRawPlayer(raw, false);

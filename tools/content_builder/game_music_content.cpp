@@ -7,6 +7,7 @@
 #include "platform/kernel/os_byte_order.h"
 #include "sound/res/sndres.h"
 
+#include <cstring>
 #include <set>
 
 namespace content_builder {
@@ -69,10 +70,7 @@ SeBytes BuildPlaylistStream(const SPlaylistSpec& spec)
     const uint32_t fragmentTable = nodeTable + 12 * nodes;
     const uint32_t total = fragmentTable + 16 * fragments;
     SeBytes out(total, 0);
-    out[0] = 'A';
-    out[1] = 'T';
-    out[2] = 'S';
-    out[3] = 'P';
+    std::memcpy(out.data(), "ATSP", 4);
     PutHeaderWord(out, 0x04, 56);
     PutHeaderWord(out, 0x0C, 0x03000500);
     PutHeaderWord(out, 0x14, nodes);
@@ -121,10 +119,7 @@ SeBytes BuildLoopsStream(const SLoopsSpec& spec)
     }
     const uint32_t total = at;
     SeBytes out(total, 0);
-    out[0] = 'A';
-    out[1] = 'T';
-    out[2] = 'S';
-    out[3] = 'L';
+    std::memcpy(out.data(), "ATSL", 4);
     PutHeaderWord(out, 0x04, 40);
     PutHeaderWord(out, 0x0C, 0x01000500 | (spec.uiMinorVersion << 16));
     PutHeaderWord(out, 0x10, spec.uiPrepareTime);
