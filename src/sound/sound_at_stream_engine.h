@@ -110,6 +110,12 @@ public:
     static void DeleteSoundATStreamEngine(CSoundATStreamEngine* engine);
     // The system time in ms, cut to 32 bits.
     static uint32_t GetTimerCount();
+    // The clock rule of a fragment that its player does not time: time moves by the time elapsed since
+    // its time base, scaled by 2 to the power pitch; the time base moves by what that step took, so the
+    // rounding remainder stays for the next pass.
+    static void AdvanceClock(uint32_t& time, uint32_t& timeBase, uint32_t now, float pitch);
+    // How long before the transition point a fragment is resumed: 24 ms scaled by the pitch.
+    static uint32_t uiResumeMargin(float pitch);
 
     ~CSoundATStreamEngine() override = default;
     void InterRelease() override { DeleteSoundATStreamEngine(this); }
@@ -211,7 +217,6 @@ private:
     void CloseAndFree(CQueue* queue);
     // Takes a record and opens its file on the range; null when none is free or the open fails.
     CQueue* pOpenRecord(uint64_t fileHandle, uint64_t offset, uint64_t size);
-    void AdvanceClock(CQueue* queue, uint32_t now) const;
     uint32_t uiRemaining(const CQueue* queue) const;
     void WorkStep(uint32_t mask);
     static uint32_t uiMaskOf(const CRawPlayer* raw);

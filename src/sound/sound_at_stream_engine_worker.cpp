@@ -81,25 +81,28 @@ uint32_t CSoundATStreamEngine::uiRemaining(const CQueue* queue) const
     return queue->time >= queue->end ? 0u : queue->end - queue->time;
 }
 
-// The clock rule: time moves with the system time, scaled by the pitch; the rounding remainder stays.
-void CSoundATStreamEngine::AdvanceClock(CQueue* queue, uint32_t now) const
+void CSoundATStreamEngine::AdvanceClock(uint32_t& time, uint32_t& timeBase, uint32_t now, float pitch)
 {
-    const uint32_t elapsed = now - queue->timeBase;
-    if (m_fPitch == 0.0f) {
-        queue->time += elapsed;
-        queue->timeBase = now;
+    const uint32_t elapsed = now - timeBase;
+    if (pitch == 0.0f) {
+        time += elapsed;
+        timeBase = now;
         return;
     }
-    const float scaled = static_cast<float>(elapsed) * std::exp2(m_fPitch);
+    const float scaled = static_cast<float>(elapsed) * std::exp2(pitch);
     const uint32_t step = scaled > 0.0f ? static_cast<uint32_t>(scaled) : 0u;
-    queue->time += step;
-    queue->timeBase += static_cast<uint32_t>(static_cast<float>(step) * std::exp2(-m_fPitch));
+    time += step;
+    timeBase += static_cast<uint32_t>(static_cast<float>(step) * std::exp2(-pitch));
+}
+
+uint32_t CSoundATStreamEngine::uiResumeMargin(float pitch)
+{
+    return pitch == 0.0f ? kResumeMarginMs : static_cast<uint32_t>(static_cast<float>(kResumeMarginMs) * std::exp2(pitch));
 }
 
 void CSoundATStreamEngine::WorkSchedule()
 {
-    const uint32_t margin = m_fPitch == 0.0f ? kResumeMarginMs
-                                             : static_cast<uint32_t>(static_cast<float>(kResumeMarginMs) * std::exp2(m_fPitch));
+    const uint32_t margin = uiResumeMargin(m_fPitch);
     CQueue* fragment = m_pSchedule;
     while (fragment != nullptr) {
         CQueue* const front = fragment->previous;
@@ -140,7 +143,7 @@ void CSoundATStreamEngine::WorkSchedule()
         MELASTRSTATUS status{};
         if (fragment->player == nullptr) {
             // d. Never played (its file did not open): on the clock to its end.
-            AdvanceClock(fragment, now);
+            AdvanceClock(fragment->time, fragment->timeBase, now, m_fPitch);
             if (fragment->time > fragment->end) {
                 Unlink(&m_pSchedule, fragment);
                 CloseAndFree(fragment);
@@ -206,7 +209,7 @@ void CSoundATStreamEngine::WorkSchedule()
                 fragment->time = static_cast<uint32_t>(position * 1000u / status.sampleRate);
                 fragment->timeBase = now;
             } else if ((status.status & MELA_STRSTAT_ACTIVE) == 0 || fragment->time != 0) {
-                AdvanceClock(fragment, now);
+                AdvanceClock(fragment->time, fragment->timeBase, now, m_fPitch);
             }
             if ((fragment->flags & kLooping) == 0) {
                 if ((fragment->flags & kFadeOutPending) != 0 && fragment->fadeOutOffset != 0

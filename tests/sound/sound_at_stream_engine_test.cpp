@@ -27,7 +27,9 @@ bool bSilentFrame(const std::vector<int16_t>& mix, size_t frame)
 
 TEST_F(CATStreamEngineTest, CreationRefusesBadPlayerCountsAndHandlesCountAcrossRecords)
 {
-    for (int32_t count : {1, 5}) {
+    // 1 and 5 are refused; 3 fails at the third player, as the sound device attaches two stream
+    // players at the most, and leaves nothing behind.
+    for (int32_t count : {1, 5, 3}) {
         const ovra::S_SATSE_INIT_PARAMS params{m_pDevice, count, 1000, 0, 0, ovra::OVRA_SIMPLETHREAD_PRIO_6, 0};
         EXPECT_EQ(ovra::CSoundATStreamEngine::CreateSoundATStreamEngine(params, nullptr), nullptr) << count;
     }
@@ -464,6 +466,72 @@ TEST_F(CATStreamEngineTest, CachedFileReadsFromTheBlockThenTheFile)
         }
         ovra::bReleaseResource(lock);
     }
+}
+
+}  // namespace at_stream_test
+
+namespace at_stream_test {
+
+// While the engine is paused nothing is started or timed; after the resume both go on.
+TEST_F(CATStreamEngineTest, WhilePausedNoFragmentIsStartedOrTimed)
+{
+    ASSERT_NE(pCreate(), nullptr);
+    const uint32_t first = Enqueue(0);
+    for (int32_t frame = 0; frame < 20; ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(m_pEngine->Pause());
+    const uint32_t second = Enqueue(1);
+    Frame();
+    const uint32_t paused = m_pEngine->GetQueueTime(first);
+    EXPECT_GT(paused, 0u);
+    for (int32_t frame = 0; frame < 20; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(m_pEngine->GetQueueTime(first), paused);
+    EXPECT_EQ(m_pEngine->GetQueueStatus(second), 0u);  // within the prepare time, yet not started
+    ASSERT_TRUE(m_pEngine->Resume());
+    for (int32_t frame = 0; frame < 20; ++frame) {
+        Frame();
+    }
+    EXPECT_GT(m_pEngine->GetQueueTime(first), paused);
+    EXPECT_NE(m_pEngine->GetQueueStatus(second), 0u);
+}
+
+namespace {
+
+struct SClockCase {
+    float pitch;
+    uint32_t time;
+    uint32_t timeBase;
+    uint32_t now;
+    uint32_t expectedTime;
+    uint32_t expectedBase;
+};
+
+}  // namespace
+
+// The clock rule of fragments their players do not time, and the resume margin, by pitch.
+TEST(ATStreamEngineClockTest, TheClockRuleScalesByThePitchAndKeepsTheRemainder)
+{
+    const SClockCase cases[] = {
+        {0.0f, 100, 1000, 1010, 110, 1010},
+        {1.0f, 100, 1000, 1010, 120, 1010},  // double rate: 20 ms of fragment time, the base 10 on
+        {-1.0f, 0, 1000, 1010, 5, 1010},
+        {0.5f, 0, 1000, 1010, 14, 1009},  // 14.14 ms taken as 14, which took 9.9 ms: the base 9 on
+        {0.0f, 0, 0xFFFFFFF0u, 0x10, 0x20, 0x10},  // across the wrap of the ms counter
+    };
+    for (const SClockCase& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        uint32_t time = c.time;
+        uint32_t base = c.timeBase;
+        ovra::CSoundATStreamEngine::AdvanceClock(time, base, c.now, c.pitch);
+        EXPECT_EQ(time, c.expectedTime);
+        EXPECT_EQ(base, c.expectedBase);
+    }
+    EXPECT_EQ(ovra::CSoundATStreamEngine::uiResumeMargin(0.0f), 24u);
+    EXPECT_EQ(ovra::CSoundATStreamEngine::uiResumeMargin(1.0f), 48u);
+    EXPECT_EQ(ovra::CSoundATStreamEngine::uiResumeMargin(-1.0f), 12u);
 }
 
 }  // namespace at_stream_test

@@ -237,8 +237,8 @@ std::vector<SMusicFile> BuildGameMusicFiles()
         }
         SeBytes stream = BuildInteractiveMusicStream(row.path);
         if (stream.empty()) {
-            // A plain tone of a second whose pitch tells the file's first id.
-            stream = BuildMusicPieceStream(Piece(0, 200.0 + 10.0 * row.id, 18, 0, true));
+            // A plain tone of half a second whose pitch tells the file's first id.
+            stream = BuildMusicPieceStream(Piece(0, 200.0 + 10.0 * row.id, 9, 0, true));
         }
         files.push_back({row.path, BuildSoundStreamset({stream})});
     }

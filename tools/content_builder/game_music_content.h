@@ -1,7 +1,7 @@
 // The game's music files named by the music table: each ".dsp" file a stream set over one plain
-// "WiiBGM" stream (a second of a stereo tone, looping), and the four ".atslu" files interactive streams:
-// "ATSP" playlists and "ATSL" loops over short stereo streams, with states and transitions a test can
-// follow (each fragment or section a tone of its own pitch).
+// "WiiBGM" stream (half a second of a stereo tone, looping), and the four ".atslu" files interactive
+// streams: "ATSP" playlists and "ATSL" loops over short stereo streams, with states and transitions a
+// test can follow (each fragment or section a tone of its own pitch).
 #pragma once
 #include "content_builder/se_bank_content.h"
 
