@@ -2,6 +2,7 @@
 // six-channel in-memory music.
 #include "content_builder/game_sound_content.h"
 #include "content_builder/bgm_stream_content.h"
+#include "content_builder/game_music_content.h"
 #include "content_builder/sound_container_content.h"
 #include "sound/res/sndres.h"
 
@@ -119,6 +120,9 @@ std::vector<SGameSoundFile> BuildGameSoundFiles()
         files.push_back({voices[row].path, BuildVoiceFile(voices[row].id)});
     }
     files.push_back({kSixChannelMusicName, BuildSixChannelMusic()});
+    for (SMusicFile& music : BuildGameMusicFiles()) {
+        files.push_back({std::move(music.name), std::move(music.bytes)});
+    }
     return files;
 }
 

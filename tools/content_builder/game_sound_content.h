@@ -1,7 +1,7 @@
 // The game's sound content: the seven sound-effect banks of the bank table (".hdw" and ".bdw" files,
 // each program a short tone whose pitch tells its number) and every voice file of the voice table (a
 // stream-set container over one "WiiVoice" DSP-ADPCM channel, a tone of 50 to 300 ms: 48 tones, each
-// encoded once).
+// encoded once), and the music files of the music table (game_music_content.h).
 #pragma once
 #include "content_builder/se_bank_content.h"
 

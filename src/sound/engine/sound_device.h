@@ -74,6 +74,10 @@ public:
     uint16_t usGetId() const { return m_usId; }
     bool bOwnsDevice() const { return m_usOwnsDevice != 0; }
     const MELASTRPLAYERINITPARAM& GetStreamInit() const { return m_streamInit; }
+    // The shared stream-buffer slot: the buffer the next stream player plays from (null: that player
+    // allocates one of its own and leaves it here).
+    void* pGetStreamBufferSlot() const { return m_streamInit.workBuffer; }
+    void SetStreamBufferSlot(void* buffer) { m_streamInit.workBuffer = buffer; }
     const MELAIMSPLAYERINITPARAM& GetImsInit() const { return m_imsInit; }
 
 private:
