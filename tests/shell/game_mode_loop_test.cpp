@@ -731,6 +731,7 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
             pSceneTestHeap()->Term();
         }
         ClearCalls();
+        new_bushou_script::SetName("Fa", "Gi");
         if (!c.bOfficerMade) {
             g_StandInJournal.FailNext("CNewBushouEditDlg::DoModal");
         }
@@ -744,8 +745,14 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
         EXPECT_EQ(madeOfficer, c.bHeap && c.eFile != EFile::VALID);
         EXPECT_EQ(uiCountOf("CampaignMenu"), c.eFile == EFile::VALID ? 1u : 0u);
         if (madeOfficer && c.bKept) {
-            // The record was reset to a new campaign before its officer was made.
-            EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(0)->nGetNakamaNum(), 6);
+            // The record was reset to a new campaign before its officer, named in the editor, was
+            // stored with the base tactic, skill and plan.
+            const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+            EXPECT_EQ(data->nGetNakamaNum(), 6);
+            EXPECT_STREQ(data->strGetFullName(), "FaGi");
+            EXPECT_TRUE(data->IsGetTactics(static_cast<ETactics>(25)));
+            EXPECT_TRUE(data->IsGetSkill(static_cast<ESkill>(18)));
+            EXPECT_TRUE(data->IsGetHisaku(static_cast<EHisaku>(17)));
         }
         if (!c.bHeap) {
             ASSERT_TRUE(pSceneTestHeap()->Init(m_pSceneMemory.get(), kSceneHeapSize, 4, 4, 16));
