@@ -17,6 +17,23 @@ bool bInRange(int32_t i, int32_t count) { return static_cast<uint32_t>(i) < stat
 
 int32_t nFlag(int32_t value) { return value != 0 ? 1 : 0; }
 
+// Flag i of an array of flags in the image: false without an image or out of range.
+template <SRawArray A>
+bool bGetFlag(const S* image, int32_t i)
+{
+    return image != nullptr && bInRange(i, static_cast<int32_t>(A.uiCount)) &&
+           image->nGetAt<A>(static_cast<uint32_t>(i)) != 0;
+}
+
+// Stores 1 for any non-zero value, else 0; nothing without an image or out of range.
+template <SRawArray A>
+void SetFlag(S* image, int32_t i, int32_t value)
+{
+    if (image != nullptr && bInRange(i, static_cast<int32_t>(A.uiCount))) {
+        image->SetAt<A>(static_cast<uint32_t>(i), nFlag(value));
+    }
+}
+
 // -1 as it is, any other value clamped to 0..max.
 int32_t nKeepNone(int32_t value, int32_t max) { return value == -1 ? -1 : FuncMinMax(0, value, max); }
 
@@ -39,6 +56,25 @@ char* AppendTextField(char* out, const uint8_t* field, uint32_t width)
         *out++ = static_cast<char>(field[i]);
     }
     return out;
+}
+
+// Slot i of a five-slot reference array: -1 or 0..max, 0 without an image or out of range.
+template <SRawArray A>
+int32_t nGetSlot(const S* image, int32_t i, int32_t max)
+{
+    if (image == nullptr || !bInRange(i, static_cast<int32_t>(A.uiCount))) {
+        return 0;
+    }
+    return nKeepNone(image->nGetAt<A>(static_cast<uint32_t>(i)), max);
+}
+
+// Keeps -1 and clamps any other value to 0..max; nothing without an image or out of range.
+template <SRawArray A>
+void SetSlot(S* image, int32_t i, int32_t value, int32_t max)
+{
+    if (image != nullptr && bInRange(i, static_cast<int32_t>(A.uiCount))) {
+        image->SetAt<A>(static_cast<uint32_t>(i), nKeepNone(value, max));
+    }
 }
 
 }  // namespace
@@ -131,18 +167,9 @@ const char* CCampaignData::strGetFullName() const
     return text;
 }
 
-bool CCampaignData::IsGetClear(int32_t stage) const
-{
-    return m_pSaveData != nullptr && bInRange(stage, kStageNum) &&
-           m_pSaveData->nGetAt<S::kClear>(static_cast<uint32_t>(stage)) != 0;
-}
+bool CCampaignData::IsGetClear(int32_t stage) const { return bGetFlag<S::kClear>(m_pSaveData, stage); }
 
-void CCampaignData::SetClear(int32_t stage, int32_t value)
-{
-    if (m_pSaveData != nullptr && bInRange(stage, kStageNum)) {
-        m_pSaveData->SetAt<S::kClear>(static_cast<uint32_t>(stage), nFlag(value));
-    }
-}
+void CCampaignData::SetClear(int32_t stage, int32_t value) { SetFlag<S::kClear>(m_pSaveData, stage, value); }
 
 int32_t CCampaignData::nGetClearNum() const
 {
@@ -165,14 +192,14 @@ bool CCampaignData::IsAllClear() const
 
 bool CCampaignData::IsGetMissionClear(int32_t stage, int32_t mission) const
 {
-    return m_pSaveData != nullptr && bInRange(stage, kStageNum) && bInRange(mission, kMissionNum) &&
-           m_pSaveData->nGetAt<S::kMissionClear>(static_cast<uint32_t>(mission * kStageNum + stage)) != 0;
+    return bInRange(stage, kStageNum) && bInRange(mission, kMissionNum) &&
+           bGetFlag<S::kMissionClear>(m_pSaveData, mission * kStageNum + stage);
 }
 
 void CCampaignData::SetMissionClear(int32_t stage, int32_t mission, int32_t value)
 {
-    if (m_pSaveData != nullptr && bInRange(stage, kStageNum) && bInRange(mission, kMissionNum)) {
-        m_pSaveData->SetAt<S::kMissionClear>(static_cast<uint32_t>(mission * kStageNum + stage), nFlag(value));
+    if (bInRange(stage, kStageNum) && bInRange(mission, kMissionNum)) {
+        SetFlag<S::kMissionClear>(m_pSaveData, mission * kStageNum + stage, value);
     }
 }
 
@@ -185,18 +212,9 @@ int32_t CCampaignData::nGetClearMissionNum(int32_t stage) const
     return count;
 }
 
-bool CCampaignData::IsGetNakama(EPerson p) const
-{
-    return m_pSaveData != nullptr && bInRange(p, kNakamaPersonNum) &&
-           m_pSaveData->nGetAt<S::kNakama>(static_cast<uint32_t>(p)) != 0;
-}
+bool CCampaignData::IsGetNakama(EPerson p) const { return bGetFlag<S::kNakama>(m_pSaveData, p); }
 
-void CCampaignData::SetNakama(EPerson p, int32_t value)
-{
-    if (m_pSaveData != nullptr && bInRange(p, kNakamaPersonNum)) {
-        m_pSaveData->SetAt<S::kNakama>(static_cast<uint32_t>(p), nFlag(value));
-    }
-}
+void CCampaignData::SetNakama(EPerson p, int32_t value) { SetFlag<S::kNakama>(m_pSaveData, p, value); }
 
 int32_t CCampaignData::nGetNakamaNum() const
 {
@@ -207,23 +225,11 @@ int32_t CCampaignData::nGetNakamaNum() const
     return count;
 }
 
-bool CCampaignData::IsGetTactics(ETactics t) const
-{
-    return m_pSaveData != nullptr && bInRange(t, kTacticsNum) &&
-           m_pSaveData->nGetAt<S::kTacticsFlag>(static_cast<uint32_t>(t)) != 0;
-}
+bool CCampaignData::IsGetTactics(ETactics t) const { return bGetFlag<S::kTacticsFlag>(m_pSaveData, t); }
 
-bool CCampaignData::IsGetSkill(ESkill s) const
-{
-    return m_pSaveData != nullptr && bInRange(s, kSkillNum) &&
-           m_pSaveData->nGetAt<S::kSkill>(static_cast<uint32_t>(s)) != 0;
-}
+bool CCampaignData::IsGetSkill(ESkill s) const { return bGetFlag<S::kSkill>(m_pSaveData, s); }
 
-bool CCampaignData::IsGetHisaku(EHisaku h) const
-{
-    return m_pSaveData != nullptr && bInRange(h, kHisakuNum) &&
-           m_pSaveData->nGetAt<S::kHisakuFlag>(static_cast<uint32_t>(h)) != 0;
-}
+bool CCampaignData::IsGetHisaku(EHisaku h) const { return bGetFlag<S::kHisakuFlag>(m_pSaveData, h); }
 
 int32_t CCampaignData::nGetHisakuNum() const
 {
@@ -236,18 +242,12 @@ int32_t CCampaignData::nGetHisakuNum() const
 
 EHisaku CCampaignData::eGetEquipHisaku(int32_t slot) const
 {
-    if (m_pSaveData == nullptr || !bInRange(slot, kSlotNum)) {
-        return static_cast<EHisaku>(0);
-    }
-    return static_cast<EHisaku>(
-        nKeepNone(m_pSaveData->nGetAt<S::kEquipHisaku>(static_cast<uint32_t>(slot)), kHisakuNum - 1));
+    return static_cast<EHisaku>(nGetSlot<S::kEquipHisaku>(m_pSaveData, slot, kHisakuNum - 1));
 }
 
 void CCampaignData::SetEquipHisaku(int32_t slot, EHisaku h)
 {
-    if (m_pSaveData != nullptr && bInRange(slot, kSlotNum)) {
-        m_pSaveData->SetAt<S::kEquipHisaku>(static_cast<uint32_t>(slot), nKeepNone(h, kHisakuNum - 1));
-    }
+    SetSlot<S::kEquipHisaku>(m_pSaveData, slot, h, kHisakuNum - 1);
 }
 
 bool CCampaignData::IsEquipHisaku(const SCampaignDataSaveData* image, EHisaku h)
@@ -265,33 +265,17 @@ bool CCampaignData::IsEquipHisaku(const SCampaignDataSaveData* image, EHisaku h)
 
 EPerson CCampaignData::eGetFavorites(int32_t slot) const
 {
-    if (m_pSaveData == nullptr || !bInRange(slot, kSlotNum)) {
-        return static_cast<EPerson>(0);
-    }
-    return static_cast<EPerson>(nKeepNone(m_pSaveData->nGetAt<S::kFavorites>(static_cast<uint32_t>(slot)), kPersonMax));
+    return static_cast<EPerson>(nGetSlot<S::kFavorites>(m_pSaveData, slot, kPersonMax));
 }
 
-void CCampaignData::SetFavorites(int32_t slot, EPerson p)
-{
-    if (m_pSaveData != nullptr && bInRange(slot, kSlotNum)) {
-        m_pSaveData->SetAt<S::kFavorites>(static_cast<uint32_t>(slot), nKeepNone(p, kPersonMax));
-    }
-}
+void CCampaignData::SetFavorites(int32_t slot, EPerson p) { SetSlot<S::kFavorites>(m_pSaveData, slot, p, kPersonMax); }
 
 EPerson CCampaignData::eGetHates(int32_t slot) const
 {
-    if (m_pSaveData == nullptr || !bInRange(slot, kSlotNum)) {
-        return static_cast<EPerson>(0);
-    }
-    return static_cast<EPerson>(nKeepNone(m_pSaveData->nGetAt<S::kHates>(static_cast<uint32_t>(slot)), kPersonMax));
+    return static_cast<EPerson>(nGetSlot<S::kHates>(m_pSaveData, slot, kPersonMax));
 }
 
-void CCampaignData::SetHates(int32_t slot, EPerson p)
-{
-    if (m_pSaveData != nullptr && bInRange(slot, kSlotNum)) {
-        m_pSaveData->SetAt<S::kHates>(static_cast<uint32_t>(slot), nKeepNone(p, kPersonMax));
-    }
-}
+void CCampaignData::SetHates(int32_t slot, EPerson p) { SetSlot<S::kHates>(m_pSaveData, slot, p, kPersonMax); }
 
 int32_t CCampaignData::nGetIkuseiPoint() const
 {
@@ -319,18 +303,9 @@ void CCampaignData::SetHighScore(int32_t stage, int32_t score)
     }
 }
 
-bool CCampaignData::IsGetTutorial(int32_t n) const
-{
-    return m_pSaveData != nullptr && bInRange(n, kTutorialNum) &&
-           m_pSaveData->nGetAt<S::kTutorial>(static_cast<uint32_t>(n)) != 0;
-}
+bool CCampaignData::IsGetTutorial(int32_t n) const { return bGetFlag<S::kTutorial>(m_pSaveData, n); }
 
-void CCampaignData::SetTutorial(int32_t n, int32_t value)
-{
-    if (m_pSaveData != nullptr && bInRange(n, kTutorialNum)) {
-        m_pSaveData->SetAt<S::kTutorial>(static_cast<uint32_t>(n), nFlag(value));
-    }
-}
+void CCampaignData::SetTutorial(int32_t n, int32_t value) { SetFlag<S::kTutorial>(m_pSaveData, n, value); }
 
 bool CCampaignData::IsGetMissionGet(int32_t mission) const
 {

@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/item.h"
-#include "gamedata/kizuna.h"
 #include "modes/campaign/campaign_data.h"
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
-#include "support/refusing_heap.h"
 #include "support/text_golden.h"
 
 namespace campaign_data_test {
@@ -47,21 +44,6 @@ protected:
                   CCampaignDataManager::kSaveBytes);
         return bytes;
     }
-    // Bond n listing officers, its conditions left open.
-    static void Bond(int32_t n, std::initializer_list<int32_t> persons)
-    {
-        SKizunaSaveData* bond = g_GameData.cGetKizunaElement()->pGetRecord(static_cast<uint32_t>(n));
-        bond->Set<SKizunaSaveData::kNumber>(n);
-        bond->pbyGet<SKizunaSaveData::kName>()[0] = 'B';
-        uint32_t slot = 0;
-        for (uint32_t i = 0; i < SKizunaSaveData::kPersonNum; ++i) {
-            bond->SetAt<SKizunaSaveData::kPerson>(i, -1);
-        }
-        for (const int32_t p : persons) {
-            bond->SetAt<SKizunaSaveData::kPerson>(slot++, p);
-        }
-    }
-
     std::optional<CCampaignDataScope> m_Campaign;
 };
 
