@@ -418,9 +418,6 @@ protected:
         ModeLoopFixture::SetUp();
         m_pWorkMemory.reset(new uint8_t[kWorkHeapSize]);
         ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWorkMemory.get(), kWorkHeapSize, 4, 4, 16));
-        // The scene heap the campaign's data and its officer editor take their memory from.
-        m_pSceneMemory.reset(new uint8_t[kSceneHeapSize]);
-        ASSERT_TRUE(pSceneTestHeap()->Init(m_pSceneMemory.get(), kSceneHeapSize, 4, 4, 16));
         CSaveLoad::CreateInstance(&m_Heap);
         ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
         // The content-delivery question of a first run is the menu's own tests' matter.
@@ -455,10 +452,7 @@ protected:
         CCafeHomeManager::SetInstance(nullptr);
         CSaveLoad::DeleteInstance(&m_Heap);
         pGetWorkAllocator()->Term();
-        CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
-        // The screens' pointer cursor is made in the scene heap, which goes with the test.
-        pGetMouseCursorManager()->Destroy();
-        pSceneTestHeap()->Term();
+        CloseSceneHeap();
         new_bushou_script::Clear();
         ModeLoopFixture::TearDown();
     }
@@ -550,8 +544,32 @@ protected:
     static ovra::CSafeMemoryAllocator* pSceneTestHeap() { return pGetGlobalHeap(GLOBAL_HEAP_SCENE); }
     static constexpr uint32_t kSceneHeapSize = 8u << 20;
 
+    // The scene heap the campaign's data and its officer editor take their memory from, for the
+    // campaign's cases only (the other screens keep running without it).
+    void OpenSceneHeap()
+    {
+        if (m_pSceneMemory == nullptr) {
+            m_pSceneMemory.reset(new uint8_t[kSceneHeapSize]);
+        }
+        ASSERT_TRUE(pSceneTestHeap()->Init(m_pSceneMemory.get(), kSceneHeapSize, 4, 4, 16));
+        m_bSceneOpen = true;
+    }
+    // What the campaign left in the scene heap given back, and the heap ended.
+    void CloseSceneHeap()
+    {
+        if (!m_bSceneOpen) {
+            return;
+        }
+        CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
+        // The screens' pointer cursor is made in the scene heap.
+        pGetMouseCursorManager()->Destroy();
+        pSceneTestHeap()->Term();
+        m_bSceneOpen = false;
+    }
+
     std::unique_ptr<uint8_t[]> m_pWorkMemory;
     std::unique_ptr<uint8_t[]> m_pSceneMemory;
+    bool m_bSceneOpen = false;
 };
 
 // Every main-menu room the player pushes: the kind it produces, what runs before the kind is
@@ -587,6 +605,10 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
             script.nNewScenario = 0;
             plat::SetRunScript(script);
         }
+        const bool campaign = c.eKind == CGame::GAME_KIND_CAMPAIGN_PLAY;
+        if (campaign) {
+            OpenSceneHeap();
+        }
         Play(newGame ? std::string() : c.strInput);
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
         if (newGame) {
@@ -603,7 +625,9 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
         ASSERT_FALSE(calls.empty());
         EXPECT_STREQ(calls.front().pszName, "sndmgrChangeBGM");
         // A campaign entered keeps its data: given back before the next case.
-        CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
+        if (campaign) {
+            CloseSceneHeap();
+        }
     }
 }
 
@@ -713,6 +737,7 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
         {"new campaign", true, EFile::NO_OFFICER, true, 0, CGame::GAME_KIND_CAMPAIGN_PLAY, true, 1},
         {"no campaign officer", true, EFile::NO_OFFICER, false, 0, CGame::GAME_KIND_CAMPAIGN_LEFT, false, 1},
     };
+    OpenSceneHeap();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         yes_no_script::Clear();
@@ -728,7 +753,7 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
             CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
         }
         if (!c.bHeap) {
-            pSceneTestHeap()->Term();
+            CloseSceneHeap();
         }
         ClearCalls();
         new_bushou_script::SetName("Fa", "Gi");
@@ -755,10 +780,10 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
             EXPECT_TRUE(data->IsGetHisaku(static_cast<EHisaku>(17)));
         }
         if (!c.bHeap) {
-            ASSERT_TRUE(pSceneTestHeap()->Init(m_pSceneMemory.get(), kSceneHeapSize, 4, 4, 16));
+            OpenSceneHeap();
         }
     }
-    CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
+    CloseSceneHeap();
 }
 
 // The title passes: quitting and answering no returns to the title, which switches zero-player mode

@@ -215,7 +215,7 @@ public:
     // Makes record 0 and its image in allocator and resets them; nothing without an allocator or when
     // either allocation fails (then no record exists). A table that exists is reset in place.
     void CreateData(ovra::IMemoryAllocator* allocator);
-    // Gives record and image back to allocator; a null allocator keeps both.
+    // Gives record and image back (to the allocator they came from); a null allocator keeps both.
     void DeleteData(ovra::IMemoryAllocator* allocator);
     CCampaignData* pcGetCampaignData(int32_t n) const;
     SCampaignDataSaveData* pGetSaveData() const { return m_pRecord != nullptr ? m_pSaveData : nullptr; }
@@ -229,6 +229,7 @@ public:
 private:
     CCampaignData* m_pRecord = nullptr;
     SCampaignDataSaveData* m_pSaveData = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
 
 // The only way to the campaign data: one table for the whole run, empty until created.

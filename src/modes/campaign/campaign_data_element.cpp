@@ -35,6 +35,7 @@ void CCampaignDataElement::CreateData(ovra::IMemoryAllocator* allocator)
         allocator->Free(record);
         return;
     }
+    m_pAllocator = allocator;
     m_pRecord = new (record) CCampaignData();
     m_pSaveData = new (image) SCampaignDataSaveData();
     m_pRecord->Initialize(SCampaignDataInit{m_pSaveData});
@@ -43,9 +44,12 @@ void CCampaignDataElement::CreateData(ovra::IMemoryAllocator* allocator)
 
 void CCampaignDataElement::DeleteData(ovra::IMemoryAllocator* allocator)
 {
-    if (allocator == nullptr) {
+    if (allocator == nullptr || m_pAllocator == nullptr) {
         return;
     }
+    // The blocks go back to the allocator they came from, whichever one the caller names.
+    allocator = m_pAllocator;
+    m_pAllocator = nullptr;
     if (m_pSaveData != nullptr) {
         allocator->Free(m_pSaveData);
         m_pSaveData = nullptr;

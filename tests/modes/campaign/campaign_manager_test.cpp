@@ -74,6 +74,13 @@ TEST_F(CampaignManagerTest, TheTableLivesInTheAllocatorHandedIn)
     CCampaignDataManager::DeleteCampaignData(heap.pGet());
     EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(0), nullptr);
     EXPECT_EQ(heap.pGet()->GetUsedSize(), 0u);
+
+    // Given back to the allocator it came from, whichever one the caller names.
+    CTestHeap other(1u << 20);
+    CCampaignDataManager::CreateCampaignData(heap.pGet());
+    CCampaignDataManager::DeleteCampaignData(other.pGet());
+    EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(0), nullptr);
+    EXPECT_EQ(heap.pGet()->GetUsedSize(), 0u);
 }
 
 // The officer copy: affinity 200 stored becomes 149, leadership 0 becomes 1, an existing affinity
