@@ -118,8 +118,7 @@ bool bBuildCampaign(uint8_t* buffer, uint32_t size)
 
 bool bLoadCampaign(const uint8_t* buffer, uint32_t size)
 {
-    CCampaignDataManager::LoadCampaignData(buffer, size);
-    return true;
+    return CCampaignDataManager::LoadCampaignData(buffer, size) != 0;
 }
 
 // Columns: mode, file, size, write, base edition, pause after a failed open / the loader / the commit,

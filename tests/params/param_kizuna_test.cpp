@@ -3,6 +3,7 @@
 // name order, and the companion colour with and without the campaign record.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "gamedata/kizuna.h"
@@ -11,6 +12,7 @@
 #include "modes/campaign/campaign_data.h"
 #include "params/catalogue_fixture.h"
 #include "params/param_kizuna.h"
+#include "support/campaign_data_scope.h"
 
 namespace param_kizuna_test {
 
@@ -36,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        CCampaignDataManager::pcGetCampaignData(0)->Clear();
         CCatalogueTest::TearDown();
     }
     static void Skill(int32_t n, const char* name)
@@ -111,6 +112,7 @@ TEST_F(ParamKizunaTest, OrdersKeepNoValueLast)
 TEST_F(ParamKizunaTest, UnlockedOfficersInTheCompanionColour)
 {
     CKizuna* bond = Bond(1, "b", {}, {}, {100, 101, 9000});
+    std::optional<CCampaignDataScope> campaign(std::in_place);
     CCampaignDataManager::pcGetCampaignData(0)->SetNakama(static_cast<EPerson>(101), true);
     ExpectColumns(&SParamKizuna::GetListParam, bond, {{4, "KaKu", 100}, {5, "KoKe", 101}, {6, kParamEmptyText, 9000},
                                                       {8, kParamEmptyText, -1}});
@@ -118,10 +120,8 @@ TEST_F(ParamKizunaTest, UnlockedOfficersInTheCompanionColour)
     EXPECT_EQ(SParamKizuna::e_person2(bond), static_cast<EFontColor>(113));
     EXPECT_EQ(SParamKizuna::e_person3(bond), kListColourOfLine);
     // Without the campaign record no officer takes the colour.
-    g_StandInJournal.FailNext("CCampaignDataManager::CreateCampaignData");
-    CCampaignDataManager::CreateCampaignData(nullptr);
+    campaign.reset();
     EXPECT_EQ(SParamKizuna::e_person2(bond), kListColourOfLine);
-    CCampaignDataManager::DeleteCampaignData(nullptr);
 }
 
 }  // namespace param_kizuna_test

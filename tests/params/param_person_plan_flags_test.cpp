@@ -4,12 +4,14 @@
 // behind it), the edited-in-game flag and the campaign rarity.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "catalogue_fixture.h"
 #include "gamedata/kizuna.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
+#include "support/campaign_data_scope.h"
 #include "text/str_enum_text.h"
 
 namespace param_person_plan_flags_test {
@@ -34,15 +36,16 @@ protected:
     {
         CCatalogueTest::SetUp();
         g_GameData.cGetKizunaElement()->Bind();
-        CCampaignDataManager::pcGetCampaignData(0)->Clear();
-        *CCampaignDataManager::pcGetCampaignDataSaveData() = SCampaignDataSaveData{};
+        m_Campaign.emplace();
     }
     void TearDown() override
     {
-        CCampaignDataManager::pcGetCampaignData(0)->Clear();
-        *CCampaignDataManager::pcGetCampaignDataSaveData() = SCampaignDataSaveData{};
+        m_Campaign.reset();
         CCatalogueTest::TearDown();
     }
+
+    // Campaign record 0 with an empty image.
+    std::optional<CCampaignDataScope> m_Campaign;
 
     static std::vector<int32_t> SortedBy(std::initializer_list<int32_t> persons, int32_t column, bool ascending)
     {
@@ -216,11 +219,9 @@ TEST_F(ParamPersonPlanFlagsTest, BondOfTheCampaignFormation)
     EXPECT_EQ(SortedBy({33, 30, 31, 32}, 238, false), (std::vector<int32_t>{30, 31, 32, 33}));
 
     // Without the campaign data: nothing, and no colour of its own.
-    g_StandInJournal.FailNext("CCampaignDataManager::CreateCampaignData");
-    CCampaignDataManager::CreateCampaignData(nullptr);
+    m_Campaign.reset();
     ExpectPersonColumns({{30, 238, kParamEmptyText, -1}, {33, 238, kParamEmptyText, -1}});
     EXPECT_EQ(column->pfnColour(pcPerson(32)), kListColourOfLine);
-    CCampaignDataManager::DeleteCampaignData(nullptr);
 }
 
 // Edited in the game: 0 without an edit record, not -1. The campaign rarity as its text.

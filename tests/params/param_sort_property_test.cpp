@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gamedata/make_person.h"
 #include "modes/campaign/campaign_data.h"
 #include "params/catalogue_fixture.h"
+#include "support/campaign_data_scope.h"
 
 namespace param_sort_property_test {
 
@@ -136,6 +138,7 @@ protected:
                 bond->SetAt<SKizunaSaveData::kPerson>(slot, pick(0, kPersonNum + 9));
             }
         }
+        m_Campaign.emplace();
         CCampaignDataManager::pcGetCampaignData(0)->CalcPersonKizuna();
         Rebuild();
         g_GameData.SetCurrentTurn(30);
@@ -147,9 +150,12 @@ protected:
 
     void TearDown() override
     {
-        CCampaignDataManager::pcGetCampaignData(0)->Clear();
+        m_Campaign.reset();
         CCatalogueTest::TearDown();
     }
+
+    // Campaign record 0 with an empty image.
+    std::optional<CCampaignDataScope> m_Campaign;
 
     // The order std::stable_sort gives the rows by the three-way comparator.
     static std::vector<CSelData> StableSorted(std::vector<CSelData> rows, PFN_LIST_COMPARE compare, bool negate)

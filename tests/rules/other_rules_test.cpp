@@ -10,6 +10,7 @@
 #include "gamedata/rank.h"
 #include "gamedata/realm/city_tech.h"
 #include "modes/campaign/campaign_data.h"
+#include "support/campaign_data_scope.h"
 #include "realm_fixture.h"
 #include "rules/quorfunc_other.h"
 
@@ -43,12 +44,13 @@ protected:
                 gd.cGetCampaignStageElement()->pGetRecord(s)->SetAt<SCampaignStageSaveData::kJoinPerson>(i, -1);
             }
         }
-        CCampaignDataManager::pcGetCampaignData(0)->Clear();
     }
     void TearDown() override {
-        CCampaignDataManager::pcGetCampaignData(0)->Clear();
         CRealmTest::TearDown();
     }
+
+    // Campaign record 0, empty.
+    CCampaignDataScope m_Campaign;
 
     // Rank r named, of a kind and court grade; the sovereign's rank when sovereign is set.
     static void PutRank(int32_t r, int32_t kind, int32_t grade, bool sovereign = false) {
@@ -420,11 +422,11 @@ TEST_F(OtherRulesTest, CampaignStageAndGettableOfficers) {
 }
 
 TEST(CampaignDataTest, CompanionFlagsOfRecordZero) {
+    const CCampaignDataScope campaign;
     CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(1), nullptr);
     EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(-1), nullptr);
-    data->Clear();
     struct Case {
         int32_t person;
         bool stored;
@@ -438,7 +440,7 @@ TEST(CampaignDataTest, CompanionFlagsOfRecordZero) {
     EXPECT_FALSE(data->IsGetNakama(static_cast<EPerson>(1)));
     data->SetNakama(static_cast<EPerson>(0), false);
     EXPECT_FALSE(data->IsGetNakama(static_cast<EPerson>(0)));
-    data->Clear();
+    CCampaignDataScope::Empty();
     EXPECT_FALSE(data->IsGetNakama(static_cast<EPerson>(1299)));
 }
 

@@ -15,7 +15,10 @@
 #include "content_builder/sample_content.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/stand_in_journal.h"
+#include "edit/creation/new_bushou_edit_dlg.h"
 #include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_data_util.h"
+#include "shell/startup_memory.h"
 #include "online/core/online_manager.h"
 #include "online/scenes/online_main_manager.h"
 #include "online/core/srv_data_request.h"
@@ -54,6 +57,7 @@
 #include "ui/framework/view.h"
 #include "ui/framework/window_system.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/inp_event.h"
 #include "core/system/cafe_system.h"
 
@@ -448,7 +452,8 @@ protected:
         CCafeHomeManager::SetInstance(nullptr);
         CSaveLoad::DeleteInstance(&m_Heap);
         pGetWorkAllocator()->Term();
-        CCampaignDataManager::DeleteCampaignData(nullptr);
+        CloseSceneHeap();
+        new_bushou_script::Clear();
         ModeLoopFixture::TearDown();
     }
 
@@ -536,7 +541,35 @@ protected:
     }
 
     CCafeHomeManager m_Home;
+    static ovra::CSafeMemoryAllocator* pSceneTestHeap() { return pGetGlobalHeap(GLOBAL_HEAP_SCENE); }
+    static constexpr uint32_t kSceneHeapSize = 8u << 20;
+
+    // The scene heap the campaign's data and its officer editor take their memory from, for the
+    // campaign's cases only (the other screens keep running without it).
+    void OpenSceneHeap()
+    {
+        if (m_pSceneMemory == nullptr) {
+            m_pSceneMemory.reset(new uint8_t[kSceneHeapSize]);
+        }
+        ASSERT_TRUE(pSceneTestHeap()->Init(m_pSceneMemory.get(), kSceneHeapSize, 4, 4, 16));
+        m_bSceneOpen = true;
+    }
+    // What the campaign left in the scene heap given back, and the heap ended.
+    void CloseSceneHeap()
+    {
+        if (!m_bSceneOpen) {
+            return;
+        }
+        CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
+        // The screens' pointer cursor is made in the scene heap.
+        pGetMouseCursorManager()->Destroy();
+        pSceneTestHeap()->Term();
+        m_bSceneOpen = false;
+    }
+
     std::unique_ptr<uint8_t[]> m_pWorkMemory;
+    std::unique_ptr<uint8_t[]> m_pSceneMemory;
+    bool m_bSceneOpen = false;
 };
 
 // Every main-menu room the player pushes: the kind it produces, what runs before the kind is
@@ -557,7 +590,7 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
         {"online", Room(2), CGame::GAME_KIND_ONLINE, 1, nullptr},
         {"edit", Room(3) + kQuit, CGame::GAME_KIND_QUIT, 2, "EditMenu"},
         {"options", Room(5) + kQuit, CGame::GAME_KIND_QUIT, 2, "OptionMenu"},
-        {"campaign", Room(4), CGame::GAME_KIND_CAMPAIGN_PLAY, 1, "CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson"},
+        {"campaign", Room(4), CGame::GAME_KIND_CAMPAIGN_PLAY, 1, "CNewBushouEditDlg::DoModal"},
         {"quit", kQuit, CGame::GAME_KIND_QUIT, 1, nullptr},
     };
     for (const SCase& c : cases) {
@@ -571,6 +604,10 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
             plat::SRunScript script;
             script.nNewScenario = 0;
             plat::SetRunScript(script);
+        }
+        const bool campaign = c.eKind == CGame::GAME_KIND_CAMPAIGN_PLAY;
+        if (campaign) {
+            OpenSceneHeap();
         }
         Play(newGame ? std::string() : c.strInput);
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
@@ -587,8 +624,9 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
         const std::vector<SStandInCall> calls = AllCalls();
         ASSERT_FALSE(calls.empty());
         EXPECT_STREQ(calls.front().pszName, "sndmgrChangeBGM");
-        if (CCampaignDataManager::pcGetCampaignData(0) != nullptr) {
-            CCampaignDataManager::pcGetCampaignData(0)->SetDataValid(false);
+        // A campaign entered keeps its data: given back before the next case.
+        if (campaign) {
+            CloseSceneHeap();
         }
     }
 }
@@ -673,56 +711,79 @@ TEST_F(GameMenuTest, TheContentDeliveryQuestionIsAskedOnceOnAFreshSaveFolder)
     plat::BossReset();
 }
 
-// The campaign entry: the data is created; without record 0 it is deleted again and the menu runs
-// again; a valid campaign save opens the campaign menu; without one the campaign's own officer is made
-// after a fade to black. Whatever does not lead into the campaign gives the data back.
+// The campaign entry: the data is created; without record 0 (no memory for it) the menu runs again; a
+// campaign file with a campaign officer opens the campaign menu; without a file, or with one whose
+// officer is not made yet, the campaign's own officer is made after a fade to black. Whatever does not
+// lead into the campaign gives the data back.
 TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
 {
+    enum class EFile { NONE, VALID, NO_OFFICER };
     struct SCase {
         const char* pszName;
-        std::vector<const char*> failures;
-        bool bValidSave;
+        bool bHeap;          // the scene heap can hold the record
+        EFile eFile;         // the campaign file on the save volume
+        bool bOfficerMade;   // the officer editor is decided
         int32_t nCampaignMenu;
         CGame::EGameKind eKind;
-        uint32_t uiDeletes;
+        bool bKept;          // record 0 is still there afterwards
         uint32_t uiMenuRuns;
     };
+    // No file is written before the cases that need one, in this order.
     const SCase cases[] = {
-        {"record missing", {"CCampaignDataManager::CreateCampaignData"}, false, 0, CGame::GAME_KIND_QUIT, 1, 2},
-        {"campaign played", {}, true, 8, CGame::GAME_KIND_CAMPAIGN_PLAY, 0, 1},
-        {"campaign menu left", {}, true, 0, CGame::GAME_KIND_CAMPAIGN_LEFT, 1, 1},
-        {"no campaign save", {"CAMPAIGN_DATA_UTIL::bLoadCampaignData"}, true, 0, CGame::GAME_KIND_CAMPAIGN_PLAY, 0,
-         1},
-        {"new campaign", {}, false, 0, CGame::GAME_KIND_CAMPAIGN_PLAY, 0, 1},
-        {"no campaign officer", {"CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson"}, false, 0,
-         CGame::GAME_KIND_CAMPAIGN_LEFT, 1, 1},
+        {"record missing", false, EFile::NONE, true, 0, CGame::GAME_KIND_QUIT, false, 2},
+        {"no campaign save", true, EFile::NONE, true, 0, CGame::GAME_KIND_CAMPAIGN_PLAY, true, 1},
+        {"campaign played", true, EFile::VALID, true, 8, CGame::GAME_KIND_CAMPAIGN_PLAY, true, 1},
+        {"campaign menu left", true, EFile::VALID, true, 0, CGame::GAME_KIND_CAMPAIGN_LEFT, false, 1},
+        {"new campaign", true, EFile::NO_OFFICER, true, 0, CGame::GAME_KIND_CAMPAIGN_PLAY, true, 1},
+        {"no campaign officer", true, EFile::NO_OFFICER, false, 0, CGame::GAME_KIND_CAMPAIGN_LEFT, false, 1},
     };
+    OpenSceneHeap();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         yes_no_script::Clear();
         campaign_menu_script::Clear();
-        // Record 0 as a campaign save would leave it.
-        CCampaignDataManager::DeleteCampaignData(nullptr);
-        CCampaignDataManager::pcGetCampaignData(0)->SetDataValid(c.bValidSave);
+        CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
+        if (c.eFile != EFile::NONE) {
+            // The campaign file as a campaign played before left it.
+            CCampaignDataManager::CreateCampaignData(pSceneTestHeap());
+            if (c.eFile == EFile::VALID) {
+                CCampaignDataManager::pcGetCampaignDataSaveData()->pbyGet<SCampaignDataSaveData::kMeiName>()[0] = 'G';
+            }
+            ASSERT_TRUE(CAMPAIGN_DATA_UTIL::bSaveCampaignData());
+            CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
+        }
+        if (!c.bHeap) {
+            CloseSceneHeap();
+        }
         ClearCalls();
-        for (const char* failure : c.failures) {
-            g_StandInJournal.FailNext(failure);
+        new_bushou_script::SetName("Fa", "Gi");
+        if (!c.bOfficerMade) {
+            g_StandInJournal.FailNext("CNewBushouEditDlg::DoModal");
         }
         Play(Room(4) + kQuit);
         campaign_menu_script::PushResult(c.nCampaignMenu);
 
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
-        EXPECT_EQ(uiCountOf("CCampaignDataManager::CreateCampaignData"), 1u);
-        EXPECT_EQ(uiCountOf("CCampaignDataManager::DeleteCampaignData"), c.uiDeletes);
+        EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(0) != nullptr, c.bKept);
         EXPECT_EQ(uiMenuRuns(), c.uiMenuRuns);
-        const bool madeOfficer = uiCountOf("CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson") != 0;
-        EXPECT_EQ(uiCountOf("CampaignMenu"), c.bValidSave && c.failures.empty() ? 1u : 0u);
-        if (madeOfficer) {
-            // The record was marked as holding no campaign before its officer was made.
-            EXPECT_FALSE(CCampaignDataManager::pcGetCampaignData(0)->IsDataValid());
+        const bool madeOfficer = uiCountOf("CNewBushouEditDlg::DoModal") != 0;
+        EXPECT_EQ(madeOfficer, c.bHeap && c.eFile != EFile::VALID);
+        EXPECT_EQ(uiCountOf("CampaignMenu"), c.eFile == EFile::VALID ? 1u : 0u);
+        if (madeOfficer && c.bKept) {
+            // The record was reset to a new campaign before its officer, named in the editor, was
+            // stored with the base tactic, skill and plan.
+            const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+            EXPECT_EQ(data->nGetNakamaNum(), 6);
+            EXPECT_STREQ(data->strGetFullName(), "FaGi");
+            EXPECT_TRUE(data->IsGetTactics(static_cast<ETactics>(25)));
+            EXPECT_TRUE(data->IsGetSkill(static_cast<ESkill>(18)));
+            EXPECT_TRUE(data->IsGetHisaku(static_cast<EHisaku>(17)));
+        }
+        if (!c.bHeap) {
+            OpenSceneHeap();
         }
     }
-    CCampaignDataManager::DeleteCampaignData(nullptr);
+    CloseSceneHeap();
 }
 
 // The title passes: quitting and answering no returns to the title, which switches zero-player mode

@@ -21,6 +21,7 @@
 #include "platform/kernel/os_thread.h"
 #include "shell/app_end.h"
 #include "shell/save_test_support.h"
+#include "support/campaign_data_scope.h"
 #include "support/save_image_edits.h"
 
 namespace save_load_test {
@@ -100,6 +101,7 @@ TEST_F(SaveLoadFixture, EveryModeReadsOrWritesItsFileOfItsExactSizeAndPausesWher
     // The edit keepers build and take their images only while their tables exist.
     ASSERT_TRUE(g_PersonEditManager.bCreateEditPerson(pGetWorkAllocator()));
     ASSERT_TRUE(g_TacticsEditManager.bCreateEditTactics(pGetWorkAllocator()));
+    const CCampaignDataScope campaign;
     // The counts are the process's: this test's jobs are what it adds to them.
     const uint32_t completionsBefore = CSaveLoad::uiGetCompletionCount();
     const uint32_t offMainBefore = CSaveLoad::uiGetOffMainThreadCount();
@@ -178,7 +180,7 @@ TEST_F(SaveLoadFixture, AFileOfTheWrongSizeIsRefusedBeforeItsLoaderRuns)
         {SLMODE_SYSTEM_LOAD, "SdataUx.vqx", 0, nullptr},
         {SLMODE_EDITED_OFFICER_LOAD, "BushouDataUx.vqx", 233999, "CPersonEditManager::LoadEditPerson"},
         {SLMODE_TACTICS_LOAD, "TacticsDataUx.vqx", 41821, "CTacticsEditManager::LoadEditTactics"},
-        {SLMODE_CAMPAIGN_LOAD, "CampaignUx.vqx", 100, "CCampaignDataManager::LoadCampaignData"},
+        {SLMODE_CAMPAIGN_LOAD, "CampaignUx.vqx", 100, nullptr},
         {SLMODE_GAME_HEADER, "SaveDatUx_00.vqx", 207, nullptr},
     };
     g_SystemData.Reset();

@@ -32,6 +32,8 @@ struct CCampaignConfig {
     // The battle AI's strategy forced on the attacker and on the defender (negative: none).
     int32_t nForcedAttackAlgo = -1;
     int32_t nForcedDefenceAlgo = -1;
+    // Missions 1..3 reached in the battle (set by the battle's events; read by the result screen).
+    int32_t anMission[3] = {};
 };
 
 namespace campaign_config_least {

@@ -614,7 +614,7 @@ void CDetailsInfoPerson::UpdatePerson()
                     continue;
                 }
                 const int32_t plan = FuncMinMax(0, kaCampaignPlan[i], 59);
-                const bool learnt = data->IsHisaku(static_cast<EHisaku>(plan));
+                const bool learnt = data->IsGetHisaku(static_cast<EHisaku>(plan));
                 m_apcCampaign[i]->SetMarkerBase(static_cast<EG1T>(learnt ? 35 : 42), 0);
                 m_apcCampaign[i]->SetFontColor(C(learnt ? 8 : 9));
             }

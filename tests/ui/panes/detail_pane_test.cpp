@@ -3,6 +3,7 @@
 // narrow-down, the officer pane's pages by tab, its paging, skill grid, campaign variant and plates.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/campaign_data.h"
 #include "panes_realm.h"
+#include "support/campaign_data_scope.h"
 #include "params/param_person.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -292,10 +294,10 @@ TEST_F(DetailPaneTest, PlatesAndTheCampaignVariant)
 // look they were made with.
 TEST_F(DetailPaneTest, CampaignMarkersWithAndWithoutCampaignData)
 {
-    CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
-    ASSERT_NE(data, nullptr);
-    data->Clear();
-    data->SetHisaku(static_cast<EHisaku>(10), true);  // marker 0 shows plan 10, marker 1 plan 11
+    std::optional<CCampaignDataScope> campaign(std::in_place);
+    ASSERT_NE(campaign->pGet(), nullptr);
+    // Marker 0 shows plan 10, marker 1 plan 11.
+    CCampaignDataManager::pcGetCampaignDataSaveData()->SetAt<SCampaignDataSaveData::kHisakuFlag>(10, 1);
     std::vector<int32_t> colours;
     auto look = [&colours] {
         CDetailsInfoPerson* pane = pPane();
@@ -304,12 +306,9 @@ TEST_F(DetailPaneTest, CampaignMarkersWithAndWithoutCampaignData)
         pane->on_ru_up(nullptr);
     };
     Open(static_cast<EPerson>(kOfficerA), {{3, look}}, 1);
-    g_StandInJournal.FailNext("CCampaignDataManager::CreateCampaignData");
-    CCampaignDataManager::CreateCampaignData(&m_Heap);
+    campaign.reset();
     ASSERT_EQ(CCampaignDataManager::pcGetCampaignData(0), nullptr);
     Open(static_cast<EPerson>(kOfficerA), {{3, look}}, 1);
-    CCampaignDataManager::CreateCampaignData(&m_Heap);
-    data->Clear();
     EXPECT_EQ(colours, (std::vector<int32_t>{8, 9, 8, 8}));
 }
 

@@ -16,6 +16,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "modes/campaign/campaign_data.h"
+#include "support/campaign_data_scope.h"
 #include "rules/quorfunc.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
@@ -202,9 +203,9 @@ TEST_F(TouyouDialogTest, TheCampaignsBondTutorialIsSpokenOnce) {
         quorfunc::GetKizunaPersonArray(bonds, count);
         ASSERT_EQ(count, 1);
     }
+    const CCampaignDataScope scope;
     CCampaignData* campaign = CCampaignDataManager::pcGetCampaignData(0);
     ASSERT_NE(campaign, nullptr);
-    campaign->SetTutorial(1, false);
     m_Screen.Start(kDialogGroups);
     m_Screen.Play("wait 2\npress A\nwait 4\nwait 2\npress A\nwait 4\nwait 2\npress A\nwait 4\n", [&] {
         for (const int32_t officer : {static_cast<int32_t>(kPrisoner), static_cast<int32_t>(kFreeOfficer),
@@ -226,7 +227,6 @@ TEST_F(TouyouDialogTest, TheCampaignsBondTutorialIsSpokenOnce) {
     EXPECT_EQ(lines, 3) << strTold();
     EXPECT_EQ(tutorials, 1) << strTold();
     EXPECT_TRUE(campaign->IsGetTutorial(1));
-    campaign->SetTutorial(1, false);
     bond->pbyGet<SKizunaSaveData::kName>()[0] = 0;
 }
 
