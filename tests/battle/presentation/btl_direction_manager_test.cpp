@@ -11,6 +11,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_sound_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
@@ -234,6 +235,45 @@ TEST_F(BtlDirectionManagerTest, AMapWarAppliesEveryEffectInTheFrameItStarts)
     EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrStopBGM"), 0u);
 }
 
+// Held A in an offline battle ends a skippable cut-in (an opening, a death) in that frame with its
+// action applied; online it has no effect; results and the end reason cannot be skipped.
+TEST_F(BtlDirectionManagerTest, HeldAOfflineSkipsOpeningsAndFatesOnly)
+{
+    struct SCase {
+        E_DIRECTION eKind;
+        int32_t nOnline;
+        bool bSkipped;
+    };
+    const SCase cases[] = {
+        {DIRECTION_TETTAI, 0, true},   {DIRECTION_TETTAI, 1, false}, {DIRECTION_WIN, 0, false},
+        {DIRECTION_LOSE, 0, false},    {DIRECTION_DRAW, 0, false},   {DIRECTION_END_REASON, 0, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.eKind);
+        m_Cutins.Initialize();
+        m_Unit.SetState(0);
+        m_Scene.SetStateFlags(0);
+        m_Scene.SetOnlineType(c.nOnline);
+        m_Scene.SetBattleStarted(0);
+        m_Cutins.SetDirectionData(c.eKind, 4);
+        // A long wait stands first so that the cut-in is running when the pad is held.
+        m_Cutins.SetDirectionData(DIRECTION_WAIT, 10);
+        m_Cutins.Update(16);
+        m_Cutins.Update(16);
+        ASSERT_EQ(m_Cutins.eGetActiveDirection() == c.eKind || !m_Cutins.isActive(), true);
+        HoldPad(CBtlDirectionManager::kSkipPad);
+        m_Cutins.Update(16);
+        HoldPad(0);
+        const bool ended = m_Cutins.eGetActiveDirection() != c.eKind;
+        EXPECT_EQ(ended, c.bSkipped);
+        EXPECT_EQ(m_Scene.isBattleStarted(), c.bSkipped ? 1 : 0);
+        if (c.bSkipped) {
+            EXPECT_EQ(m_Unit.dwGetState() & kGone, U::kStateWithdrawn);
+        }
+    }
+    m_Scene.SetOnlineType(0);
+}
+
 // The win of a commander without a unit of his on the side still ends the battle: kind 5 with slot
 // and face -1; the opening of such a commander queues nothing.
 TEST_F(BtlDirectionManagerTest, AWinWithoutTheCommandersUnitStillEndsTheBattle)
@@ -341,6 +381,38 @@ TEST_F(BtlSceneCutInTest, TeardownEmptiesTheListsBeforeThePoolGoes) {
     EXPECT_EQ(m_Units.pcGetUnit(0), nullptr);
     EXPECT_FALSE(m_Pool.isCreated());
     EXPECT_EQ(main.GetUsedSize(), 0u);
+}
+
+// Several routs queued together (the instant form, as the units queue them): each applies its
+// effect, but only the last of the run, with no request left behind it, sounds.
+TEST_F(BtlDirectionManagerTest, OnlyTheLastOfSeveralRoutsSounds)
+{
+    static std::vector<int32_t> s_Played;
+    s_Played.clear();
+    static const SBtlSoundOutput kOutput{
+        [](int32_t /*slot*/, int32_t effect, int32_t, float, float, float) {
+            s_Played.push_back(effect);
+            return true;
+        },
+        [](int32_t, int32_t) {},
+        [](int32_t) { return true; },
+        [](int32_t, float, float, float) {},
+        [](float* x, float* y, float* z) {
+            *x = *y = *z = 0.0f;
+            return true;
+        },
+        [](int32_t, int32_t) { return 0; },
+    };
+    SetBtlSoundOutput(&kOutput);
+    m_Clock.uiNow += 1000;  // past the first time window of the busy sounds
+    m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, 4);
+    m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, 4);
+    m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, 4);
+    m_Cutins.Update(16);
+    m_Scene.rGetSoundManager().Update(16);  // the reserved sounds take their channels
+    SetBtlSoundOutput(nullptr);
+    EXPECT_EQ(m_Started, std::vector<int32_t>(3, DIRECTION_KAISOU));
+    EXPECT_EQ(s_Played, std::vector<int32_t>{153});
 }
 
 }  // namespace btl_direction_manager_test
