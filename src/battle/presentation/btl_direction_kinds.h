@@ -102,6 +102,13 @@ protected:
     virtual void UpdateSteps(uint32_t t) = 0;
     // The caption in place: its sound, then the hold.
     void CaptionInPlace();
+    // The still slides in from the screen's right edge to x cx between t0 and t1 (shown with the
+    // slide's sound on the step's first frame, which it answers true); next state at t1.
+    bool SlideIn(CQuorSprite* still, int32_t cx, int32_t y, uint32_t t0, uint32_t t1, uint32_t t, int32_t next);
+    // The face and plate fade in at the still's y between t0 and t1; next state at t1.
+    void PortraitIn(int32_t stillY, uint32_t t0, uint32_t t1, uint32_t t, int32_t next);
+    // The officer's voice of the kind at the step's start; next state at t1.
+    void VoiceStep(uint32_t t1, uint32_t t, int32_t next);
     // The face and plate at the still's y, alpha 0, shown.
     void ShowPortrait(int32_t stillY);
     CUnitFormation* pcUnit() const;
@@ -199,12 +206,24 @@ public:
     CQuorSprite* pcGetStill() const { return m_pStill; }
     CQuorSprite* pcGetCaption() const { return m_pCaption; }
 
+    // A result's pictures: its group, still archive and caption part.
+    struct SResultArt {
+        int32_t nGroup;
+        uint32_t uiStill;
+        int32_t nCaption;
+    };
+    struct STimeline;
+
 protected:
+    // The lose's and the draw's timeline.
+    bool bUpdateTimeline(const STimeline& line, uint32_t frameMs);
     // The first frame: the group, the still and the caption sprites (the win's caption with a
     // surface of its own).
     void CreateSprites(int32_t group, int32_t still, int32_t caption, bool ownCaption);
     void DestroySprites();
     void SetStillAndCaptionAlpha(int32_t alpha);
+    // The end step: the pictures freed, one frame rendered, the result applied; false.
+    bool bEnd();
 
     uint32_t m_uiStateBit;
     int32_t m_nGroup = -1;

@@ -197,6 +197,46 @@ void CBtlDirectionOfficer::CaptionInPlace()
     btl_direction::PlaySE(m_Kind.nCaptionSound);
 }
 
+bool CBtlDirectionOfficer::SlideIn(CQuorSprite* still, int32_t cx, int32_t y, uint32_t t0, uint32_t t1, uint32_t t,
+                                   int32_t next)
+{
+    const bool first = bFirstOfStep();
+    if (first) {
+        Show(still, 1);
+        btl_direction::PlaySE(kSlideSound);
+    }
+    const int64_t w = btl_direction::ptScreen().x;
+    const int64_t x = t >= t1 ? cx : ((cx - w) * t + w * t1 - int64_t{cx} * t0) / (int64_t{t1} - t0);
+    if (still != nullptr) {
+        still->SetAreaPos(CNPOINT(static_cast<int32_t>(x), y));
+    }
+    if (t >= t1) {
+        SetState(next);
+    }
+    return first;
+}
+
+void CBtlDirectionOfficer::PortraitIn(int32_t stillY, uint32_t t0, uint32_t t1, uint32_t t, int32_t next)
+{
+    if (bFirstOfStep()) {
+        ShowPortrait(stillY);
+    }
+    SetPersonSpriteAlpha(btl_direction::byFadeIn(t0, t1, t));
+    if (t >= t1) {
+        SetState(next);
+    }
+}
+
+void CBtlDirectionOfficer::VoiceStep(uint32_t t1, uint32_t t, int32_t next)
+{
+    if (bFirstOfStep()) {
+        btl_direction::PlayVoice(pcUnit(), m_Kind.nVoice);
+    }
+    if (t >= t1) {
+        SetState(next);
+    }
+}
+
 void CBtlDirectionOfficer::ShowPortrait(int32_t stillY)
 {
     AdjustPersonSpritePos(static_cast<uint32_t>(stillY));
@@ -279,37 +319,14 @@ void CBtlDirectionDeath::UpdateSteps(uint32_t t)
     const int32_t cx = (screen.x - m_rcFrame.width) / 2;
     const int32_t canvasY = (screen.y - m_rcFrame.height) / 2;
     switch (m_nState) {
-    case 2: {
-        if (bFirstOfStep()) {
-            Show(m_pCanvas, 1);
-            btl_direction::PlaySE(kSlideSound);
-        }
-        const int64_t at = std::min<uint32_t>(t, 650);
-        const int64_t x = t >= 650 ? cx : ((int64_t{cx} - screen.x) * at + int64_t{screen.x} * 650 - int64_t{cx} * 300) / 350;
-        if (m_pCanvas != nullptr) {
-            m_pCanvas->SetAreaPos(CNPOINT(static_cast<int32_t>(x), canvasY));
-        }
-        if (t >= 650) {
-            SetState(11);
-        }
+    case 2:
+        SlideIn(m_pCanvas, cx, canvasY, 300, 650, t, 11);
         break;
-    }
     case 11:
-        if (bFirstOfStep()) {
-            ShowPortrait(canvasY);
-        }
-        SetPersonSpriteAlpha(t >= 950 ? 255 : byAlpha((int64_t{255} * t - 165750) / 300));
-        if (t >= 950) {
-            SetState(13);
-        }
+        PortraitIn(canvasY, 650, 950, t, 13);
         break;
     case 13:
-        if (bFirstOfStep()) {
-            btl_direction::PlayVoice(pcUnit(), m_Kind.nVoice);
-        }
-        if (t >= 1650) {
-            SetState(3);
-        }
+        VoiceStep(1650, t, 3);
         break;
     case 3: {
         if (bFirstOfStep()) {
@@ -430,36 +447,14 @@ void CBtlDirectionArrest::UpdateSteps(uint32_t t)
     const int32_t stillY = (screen.y - kStillH) / 2;
     const CREGION caption = m_pCaption != nullptr ? m_pCaption->rcGetArea() : CREGION();
     switch (m_nState) {
-    case 2: {
-        if (bFirstOfStep()) {
-            Show(m_pStillSprite, 1);
-            btl_direction::PlaySE(kSlideSound);
-        }
-        const int64_t x = t >= 700 ? cx : ((int64_t{cx} - screen.x) * t + int64_t{screen.x} * 700 - int64_t{cx} * 300) / 400;
-        if (m_pStillSprite != nullptr) {
-            m_pStillSprite->SetAreaPos(CNPOINT(static_cast<int32_t>(x), stillY));
-        }
-        if (t >= 700) {
-            SetState(11);
-        }
+    case 2:
+        SlideIn(m_pStillSprite, cx, stillY, 300, 700, t, 11);
         break;
-    }
     case 11:
-        if (bFirstOfStep()) {
-            ShowPortrait(stillY);
-        }
-        SetPersonSpriteAlpha(t >= 1100 ? 255 : byAlpha((int64_t{255} * t - 178500) / 400));
-        if (t >= 1100) {
-            SetState(13);
-        }
+        PortraitIn(stillY, 700, 1100, t, 13);
         break;
     case 13:
-        if (bFirstOfStep()) {
-            btl_direction::PlayVoice(pcUnit(), m_Kind.nVoice);
-        }
-        if (t >= 1800) {
-            SetState(14);
-        }
+        VoiceStep(1800, t, 14);
         break;
     case 14: {
         const int32_t x = (screen.x - caption.width) / 2;
@@ -568,21 +563,11 @@ void CBtlDirectionTettai::UpdateSteps(uint32_t t)
     const int32_t cx = (screen.x - m_rcFrame.width) / 2;
     const int32_t canvasY = (screen.y - m_rcFrame.height) / 2;
     switch (m_nState) {
-    case 2: {
-        if (bFirstOfStep()) {
-            Show(m_pCanvas, 1);
+    case 2:
+        if (SlideIn(m_pCanvas, cx, canvasY, 300, 600, t, 3)) {
             DrawSlideStill(kTettaiCanvasW - m_rcFrame.width);
-            btl_direction::PlaySE(kSlideSound);
-        }
-        const int64_t x = t >= 600 ? cx : ((int64_t{cx} - screen.x) * t + int64_t{screen.x} * 600 - int64_t{cx} * 300) / 300;
-        if (m_pCanvas != nullptr) {
-            m_pCanvas->SetAreaPos(CNPOINT(static_cast<int32_t>(x), canvasY));
-        }
-        if (t >= 600) {
-            SetState(3);
         }
         break;
-    }
     case 3:
         if (bFirstOfStep()) {
             Show(m_pCanvas, 1);
@@ -598,12 +583,7 @@ void CBtlDirectionTettai::UpdateSteps(uint32_t t)
         SetState(13);
         break;
     case 13:
-        if (bFirstOfStep()) {
-            btl_direction::PlayVoice(pcUnit(), m_Kind.nVoice);
-        }
-        if (t >= 1600) {
-            SetState(14);
-        }
+        VoiceStep(1600, t, 14);
         break;
     case 14: {
         if (bFirstOfStep()) {

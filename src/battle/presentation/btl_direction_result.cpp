@@ -22,14 +22,9 @@ constexpr uint32_t kCaptionPriority = 0x30001;
 constexpr uint32_t kNeutralColour = 0xFF404040u;
 constexpr int32_t kBgmFadeMs = 300;
 
-struct SResultArt {
-    int32_t nGroup;
-    uint32_t uiStill;
-    int32_t nCaption;
-};
-constexpr SResultArt kWinArt{125, 419, 2271};
-constexpr SResultArt kLoseArt{126, 417, 2296};
-constexpr SResultArt kDrawArt{132, 418, 2655};
+constexpr CBtlDirectionResult::SResultArt kWinArt{125, 419, 2271};
+constexpr CBtlDirectionResult::SResultArt kLoseArt{126, 417, 2296};
+constexpr CBtlDirectionResult::SResultArt kDrawArt{132, 418, 2655};
 
 constexpr int32_t kWinSound = 123;
 constexpr int32_t kLoseSound = 124;
@@ -126,6 +121,17 @@ void CBtlDirectionResult::DestroySprites()
     btl_direction::FreeSprite(m_pAllocator, m_pCaption);
     btl_direction::UnloadGroup(m_nGroup);
     m_bSpritesCreated = false;
+}
+
+bool CBtlDirectionResult::bEnd()
+{
+    if (m_bSpritesCreated) {
+        DestroySprites();
+        DefaultRenderScene();
+    }
+    Action();
+    EndDirection();
+    return false;
 }
 
 void CBtlDirectionResult::SetStillAndCaptionAlpha(int32_t alpha)
@@ -252,30 +258,42 @@ bool CBtlDirectionWin::bUpdate(const uint32_t& frameMs)
         }
         return true;
     case kStateEnd:
-        if (m_bSpritesCreated) {
-            DestroySprites();
-            DefaultRenderScene();
-        }
-        Action();
-        EndDirection();
-        return false;
+        return bEnd();
     default:
         return true;
     }
 }
 
-// ---- lose ----
+// ---- lose and draw ----
 
-bool CBtlDirectionLose::bUpdate(const uint32_t& frameMs)
+// The timeline of a still and a caption: the still fades in from 120 to 370 ms, the caption from 370
+// to its time (sliding 80 pixels down into place for the lose), both hold and fade out, the sprites go
+// at the end.
+struct CBtlDirectionResult::STimeline {
+    SResultArt art;
+    uint32_t uiCaptionIn;
+    uint32_t uiHoldEnd;
+    uint32_t uiFadeEnd;
+    uint32_t uiEnd;
+    bool bSlideAndSound;
+};
+
+bool CBtlDirectionResult::bUpdateTimeline(const STimeline& line, uint32_t frameMs)
 {
     CBtlDirectionBase::bUpdate(frameMs);
     const uint32_t t = m_uiElapsed;
     const CNPOINT centre =
-        m_pCaption != nullptr ? btl_direction::ptCentred(m_pCaption->rcGetArea().width, m_pCaption->rcGetArea().height) : CNPOINT();
+        m_pCaption != nullptr ? btl_direction::ptCentred(m_pCaption->rcGetArea().width, m_pCaption->rcGetArea().height)
+                              : CNPOINT();
+    const auto slide = [&](int32_t up) {
+        if (line.bSlideAndSound && m_pCaption != nullptr) {
+            m_pCaption->SetAreaPos(CNPOINT(centre.x, centre.y - up));
+        }
+    };
     switch (m_nState) {
     case 1:
         if (bFirstOfStep()) {
-            CreateSprites(kLoseArt.nGroup, static_cast<int32_t>(kLoseArt.uiStill), kLoseArt.nCaption, false);
+            CreateSprites(line.art.nGroup, static_cast<int32_t>(line.art.uiStill), line.art.nCaption, false);
             ResetElapsed();
         } else if (t >= 120) {
             SetState(2);
@@ -287,16 +305,16 @@ bool CBtlDirectionLose::bUpdate(const uint32_t& frameMs)
                 m_pStill->SetAlpha(0);
                 m_pStill->SetVisible(1);
             }
-            if (m_pCaption != nullptr) {
-                m_pCaption->SetAreaPos(CNPOINT(centre.x, centre.y - 80));
-            }
+            slide(80);
         }
         if (m_pStill != nullptr) {
             m_pStill->SetAlpha(btl_direction::byFadeIn(120, 370, t));
         }
         if (t >= 370) {
-            sndmgrFadeOutBGM(kBgmFadeMs);
-            btl_direction::PlaySE(kLoseSound);
+            if (line.bSlideAndSound) {
+                sndmgrFadeOutBGM(kBgmFadeMs);
+                btl_direction::PlaySE(kLoseSound);
+            }
             SetState(14);
         }
         return true;
@@ -306,100 +324,45 @@ bool CBtlDirectionLose::bUpdate(const uint32_t& frameMs)
             m_pCaption->SetVisible(1);
         }
         if (m_pCaption != nullptr) {
-            m_pCaption->SetAlpha(btl_direction::byFadeIn(370, 1170, t));
-            const int32_t up = t < 1170 ? static_cast<int32_t>(1170 - t) / 10 : 0;
-            m_pCaption->SetAreaPos(CNPOINT(centre.x, centre.y - up));
+            m_pCaption->SetAlpha(btl_direction::byFadeIn(370, line.uiCaptionIn, t));
         }
-        if (t >= 1170) {
+        slide(t < line.uiCaptionIn ? static_cast<int32_t>(line.uiCaptionIn - t) / 10 : 0);
+        if (t >= line.uiCaptionIn) {
             SetState(9);
         }
         return true;
     case 9:
-        if (t >= 8170) {
+        if (t >= line.uiHoldEnd) {
             SetState(15);
         }
         return true;
     case 15:
-        SetStillAndCaptionAlpha(btl_direction::byFadeOut(8170, 8770, t));
-        if (t >= 8770) {
+        SetStillAndCaptionAlpha(btl_direction::byFadeOut(line.uiHoldEnd, line.uiFadeEnd, t));
+        if (t >= line.uiFadeEnd) {
+            SetState(line.uiEnd > line.uiFadeEnd ? 19 : kStateEnd);
+        }
+        return true;
+    case 19:
+        if (t >= line.uiEnd) {
+            DestroySprites();
             SetState(kStateEnd);
         }
         return true;
     case kStateEnd:
-        if (m_bSpritesCreated) {
-            DestroySprites();
-            DefaultRenderScene();
-        }
-        Action();
-        EndDirection();
-        return false;
+        return bEnd();
     default:
         return true;
     }
 }
 
-// ---- draw ----
+bool CBtlDirectionLose::bUpdate(const uint32_t& frameMs)
+{
+    static constexpr STimeline kLine{kLoseArt, 1170, 8170, 8770, 8770, true};
+    return bUpdateTimeline(kLine, frameMs);
+}
 
 bool CBtlDirectionDraw::bUpdate(const uint32_t& frameMs)
 {
-    CBtlDirectionBase::bUpdate(frameMs);
-    const uint32_t t = m_uiElapsed;
-    switch (m_nState) {
-    case 1:
-        if (bFirstOfStep()) {
-            CreateSprites(kDrawArt.nGroup, static_cast<int32_t>(kDrawArt.uiStill), kDrawArt.nCaption, false);
-            ResetElapsed();
-        } else if (t >= 120) {
-            SetState(2);
-        }
-        return true;
-    case 2:
-        if (bFirstOfStep() && m_pStill != nullptr) {
-            m_pStill->SetAlpha(0);
-            m_pStill->SetVisible(1);
-        }
-        if (m_pStill != nullptr) {
-            m_pStill->SetAlpha(btl_direction::byFadeIn(120, 370, t));
-        }
-        if (t >= 370) {
-            SetState(14);
-        }
-        return true;
-    case 14:
-        if (bFirstOfStep() && m_pCaption != nullptr) {
-            m_pCaption->SetAlpha(0);
-            m_pCaption->SetVisible(1);
-        }
-        if (m_pCaption != nullptr) {
-            m_pCaption->SetAlpha(btl_direction::byFadeIn(370, 1370, t));
-        }
-        if (t >= 1370) {
-            SetState(9);
-        }
-        return true;
-    case 9:
-        if (t >= 5370) {
-            SetState(15);
-        }
-        return true;
-    case 15:
-        SetStillAndCaptionAlpha(btl_direction::byFadeOut(5370, 6370, t));
-        if (t >= 6370) {
-            SetState(19);
-        }
-        return true;
-    case 19:
-        if (t >= 6490) {
-            DestroySprites();
-            SetState(kStateEnd);
-        }
-        return true;
-    case kStateEnd:
-        DestroySprites();
-        Action();
-        EndDirection();
-        return false;
-    default:
-        return true;
-    }
+    static constexpr STimeline kLine{kDrawArt, 1370, 5370, 6370, 6490, false};
+    return bUpdateTimeline(kLine, frameMs);
 }
