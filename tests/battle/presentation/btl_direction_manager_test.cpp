@@ -318,6 +318,17 @@ TEST_F(BtlDirectionManagerTest, ThePlansStrengthAndTheSecondPlan)
     m_Cutins.Update(16);
     EXPECT_EQ(m_Enabled, std::vector<bool>{false});
     m_Scene.SetMapWar(0);
+
+    // A plan applied at once while the battle catches up: the queue and what plays untouched.
+    m_Scene.Initialize();
+    g_StandInJournal.Clear();
+    m_Scene.SetHisaku(1, static_cast<EHisaku>(13));
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 100);
+    m_Cutins.Update(16);
+    m_Cutins.ExecuteInstant(DIRECTION_HISAKU, 1, 13);
+    EXPECT_TRUE(m_Scene.isHisakuUsed(1));
+    EXPECT_EQ(m_Scene.eGetHisakuEffected(1), static_cast<EHisaku>(13));
+    EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
 }
 
 class BtlSceneCutInTest : public CBattleTest {};
