@@ -19,3 +19,7 @@ void sndmgrSetBgmStateId(int32_t state) { g_StandInJournal.Record("sndmgrSetBgmS
 
 void sndmgrFadeOutBGM(int32_t fade) { g_StandInJournal.Record("sndmgrFadeOutBGM", fade); }
 
+void sndmgrStopBGM() { g_StandInJournal.Record("sndmgrStopBGM"); }
+
+void sndmgrStopAll3DSE(uint32_t fade) { g_StandInJournal.Record("sndmgrStopAll3DSE", static_cast<int32_t>(fade)); }
+

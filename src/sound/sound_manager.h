@@ -76,6 +76,11 @@ void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
 void sndmgrSetBgmStateId(int32_t state);
 // Fades the background music out over fade ms. Stand-in: records the call ("sndmgrFadeOutBGM": fade).
 void sndmgrFadeOutBGM(int32_t fade);
+// Stops the background music at once. Stand-in: records the call ("sndmgrStopBGM").
+void sndmgrStopBGM();
+// Stops every positional sound effect, fading out over fade ms. Stand-in: records the call
+// ("sndmgrStopAll3DSE": fade).
+void sndmgrStopAll3DSE(uint32_t fade);
 // Stops every sound of slots 0-63 (voices fade out over fade ms). Recorded ("sndmgrStopAllSE": fade).
 void sndmgrStopAllSE(uint32_t fade);
 // The hearing radius of positional sounds, in game units: a sound farther from the listener does not

@@ -1,129 +1,127 @@
-// The battle's cut-in manager: presentations are queued in playing order and played one at a time,
-// and while one is queued or playing the battle is held. Least form until the battle presentations
-// exist (the battle presentation piece replaces it): each cut-in performs its kind's action at once
-// when it starts and ends on the next update, except a wait, which runs its milliseconds of frame
-// time; nothing is drawn.
+// The battle's cut-in manager: requests are queued in a ring of 30 and played one at a time by the
+// cut-in object of their kind, while the battle is held. A battle without display (a map war, frames
+// skipped) applies each request's effect in the frame it starts; a run of steps that end at once is
+// played in one frame, and at most one presented cut-in starts per frame. A request that changes the
+// battle (a plan, tactic, unit fate, gate, result or end reason) and finds no room is applied at once.
 #pragma once
 
 #include <cstdint>
 
 #include "battle/field/btl_types.h"
+#include "battle/presentation/btl_direction_kinds.h"
 #include "core/lowlib/geometry.h"
-#include "gamedata/data_index.h"
 
 namespace ovra {
 class IMemoryAllocator;
 }
 class CPerson;
 
-// The kinds of cut-in.
-enum E_DIRECTION : int32_t {
-    DIRECTION_NONE = -1,
-    DIRECTION_OPENING = 0,
-    DIRECTION_HISAKU = 1,
-    DIRECTION_SENPOU = 2,
-    DIRECTION_TETTAI = 3,  // withdrawal of a unit
-    DIRECTION_KAISOU = 4,  // rout of a unit
-    DIRECTION_WIN = 5,
-    DIRECTION_LOSE = 6,
-    DIRECTION_DRAW = 7,
-    DIRECTION_END_REASON = 8,
-    DIRECTION_DEATH = 9,
-    DIRECTION_ARREST = 10,
-    DIRECTION_GATE_BROKEN = 11,
-    DIRECTION_CAMERA_MOVE = 12,
-    DIRECTION_CAMERA_ZOOM = 13,
-    DIRECTION_EFFECT = 14,
-    DIRECTION_EFFECT_ARROW = 15,
-    DIRECTION_MESSAGE = 16,
-    DIRECTION_ADVICE = 17,
-    DIRECTION_SOUND = 18,
-    DIRECTION_IMAGE = 19,
-    DIRECTION_IMAGE2 = 20,
-    DIRECTION_RESUMPTION = 21,
-    DIRECTION_WAIT = 22,
-};
-
-// Why the battle ended: 0..2 from the end tests, 3..6 from retreat and surrender.
-enum EBtlEndReason : int32_t {
-    BTL_END_REASON_STRENGTH = 0,
-    BTL_END_REASON_HEADQUARTERS = 1,
-    BTL_END_REASON_TIME_UP = 2,
-};
-
-// What the battle scene does for the cut-ins.
-class IBtlDirectionHost {
-public:
-    virtual ~IBtlDirectionHost() = default;
-    // The action of a cut-in of the scene's own (the opening shows the battle's windows).
-    virtual void OnDirectionAction(E_DIRECTION kind, const int32_t* params) = 0;
-    // A cut-in ended (the end reason's end asks the battle to end).
-    virtual void EndDirection(E_DIRECTION kind) = 0;
-};
-
 class CBtlDirectionManager {
 public:
     static constexpr int32_t kQueueMax = 30;
-    static constexpr int32_t kParamNum = 8;
+    static constexpr int32_t kParamNum = SBtlDirectionData::kParamNum;
+    // A Resumption that is not the last request plays as a wait of this many milliseconds.
+    static constexpr int32_t kResumptionWaitMs = 500;
+    // The decide button held offline skips a skippable cut-in.
+    static constexpr uint32_t kSkipPad = 0x2000;
 
-    // Recorded: "CBtlDirectionManager::CBtlDirectionManager".
+    // Told of every request that starts, in play order: the request and whether its effect is enabled.
+    using StartObserver = void (*)(void* context, const SBtlDirectionData& data, bool enabled);
+
+    // Recorded: "CBtlDirectionManager::CBtlDirectionManager". The queue empty, the objects made.
     CBtlDirectionManager();
+    CBtlDirectionManager(const CBtlDirectionManager&) = delete;
+    CBtlDirectionManager& operator=(const CBtlDirectionManager&) = delete;
 
-    // Ready for a battle with the queue empty; false for a null allocator.
+    // Every cut-in object made ready with the allocator, kind order; false only for a null allocator.
     bool bCreate(ovra::IMemoryAllocator* allocator);
-    // The queue and the cut-in playing forgotten; not created any more.
+    // Every object's resources freed, reverse kind order; no active cut-in.
     void Destroy();
-    // The queue and the cut-in playing forgotten (the battle's start).
+    // The queue empty, no active cut-in (the battle's start).
     void Initialize();
-    // The scene the cut-ins act on (null: none).
-    void SetHost(IBtlDirectionHost* host) { m_pHost = host; }
 
-    // Queues a cut-in of kind with up to eight parameters (the others 0; a negative count is none).
-    // A kind outside 0..22, more than eight parameters or a manager not created refuses the request.
-    // When the queue is full (30), a plan, tactic, unit fate, gate, result or end reason (kinds 1..11)
-    // is applied at once, its end told to the scene, and the others are dropped. Every refusal and
-    // every cut-in applied at once writes a line to the error log.
+    // Appends a request. A full queue or an occupied slot: a kind 1..11 is applied at once as
+    // ExecuteInstant does, others are dropped; kinds outside 0..22 are refused; each with a line in the
+    // error log.
+    void SetDirectionData(const SBtlDirectionData& data);
+    // Up to eight parameters (a negative count is none, nine or more queue nothing).
     void SetDirectionData(E_DIRECTION kind, const int32_t* params, int32_t count);
     void SetDirectionData(E_DIRECTION kind, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0, int32_t p4 = 0,
                           int32_t p5 = 0, int32_t p6 = 0, int32_t p7 = 0);
-    // The same with the instant flag, which the least form does not distinguish.
-    void SetDirectionDataInstant(E_DIRECTION kind, int32_t instant, int32_t p1 = 0, int32_t p2 = 0);
-    // Queues an arrow pointing at a battle position (kind 15: x, y, then the four words).
-    void SetDirectionEffectArrow(const CNPOINT& position, int32_t a, int32_t b, int32_t c, int32_t ms);
+    void SetDirectionDataInstant(E_DIRECTION kind, int32_t instant, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0,
+                                 int32_t p4 = 0, int32_t p5 = 0, int32_t p6 = 0, int32_t p7 = 0);
+    // One arrow at a battle point (kind 15 with the second point absent).
+    void SetDirectionEffectArrow(const CNPOINT& position, int32_t screenBits, int32_t loop, int32_t waitEnd,
+                                 uint32_t ms);
+    // Kind 8; an offline tutorial battle's end step too.
     void SetDirectionEndReason(EBtlEndReason reason);
+    // Kind 5 for the commander's unit; a commander without a unit of his on the side still gives the
+    // result (slot -1, face -1), so the battle ends.
     void SetDirectionWinOffline(const CPerson* commander, EBTL_SIDE side);
     void SetDirectionWinOnline(int32_t unitSlot);
+    // Kind 0 for the commander's unit; nothing without one.
     void SetDirectionOpeningOffline(const CPerson* commander, EBTL_SIDE side);
     void SetDirectionOpeningOnline(int32_t unitSlot);
 
-    // One update with the frame's milliseconds: the cut-in playing ends when its time is out (every
-    // kind but the wait at its first update), then the next queued one starts and acts at once.
-    void Update(uint32_t frameDelta);
+    // Starts a request's cut-in.
+    void ExecuteDirection(SBtlDirectionData& data);
+    // One frame of the active cut-in.
+    void UpdateDirection(const uint32_t& frameMs);
+    // The per-frame driver.
+    void Update(const uint32_t& frameMs);
+    // A cut-in's effect at once, outside the queue (Execute, then Action when enabled).
+    void ExecuteInstant(E_DIRECTION kind, int32_t p1, int32_t p2);
 
-    // The kind playing, -1 when none; the number of cut-ins queued behind it.
-    E_DIRECTION eGetActiveDirection() const { return m_eActive; }
-    bool isActive() const { return m_eActive != DIRECTION_NONE; }
-    int32_t nGetQueuedCount() const { return m_nQueued; }
-    // The parameters of the cut-in playing.
-    const int32_t* pnGetActiveParams() const { return m_anActive; }
+    E_DIRECTION eGetActiveDirection() const;
+    bool isActive() const { return m_pActive != nullptr; }
+    int32_t nGetQueuedCount() const { return static_cast<int32_t>(m_uiCount); }
+    // The active request's parameters.
+    const int32_t* pnGetActiveParams() const { return m_ActiveData.anParam; }
+    CBtlDirectionBase* pcGetDirection(E_DIRECTION kind) const;
+    void SetStartObserver(StartObserver observer, void* context)
+    {
+        m_pfnStartObserver = observer;
+        m_pStartContext = context;
+    }
 
 private:
-    struct SEntry {
-        E_DIRECTION eKind;
-        int32_t anParam[kParamNum];
-    };
-    void Start(const SEntry& entry);
-    // The kind's action on the battle and the scene's own action, without playing anything.
-    void Act(const SEntry& entry);
+    // The held-A skip of an offline battle.
+    void SkipByPad();
 
-    IBtlDirectionHost* m_pHost = nullptr;
-    bool m_bCreated = false;
-    SEntry m_aQueue[kQueueMax] = {};
-    int32_t m_nHead = 0;
-    int32_t m_nQueued = 0;
-    E_DIRECTION m_eActive = DIRECTION_NONE;
-    int32_t m_anActive[kParamNum] = {};
-    int64_t m_llRemainingMs = 0;
+    uint32_t m_uiCount = 0;
+    uint32_t m_uiRead = 0;
+    uint32_t m_uiWrite = 0;
+    SBtlDirectionData m_aQueue[kQueueMax];
+    CBtlDirectionBase* m_apDirection[DIRECTION_KIND_NUM] = {};
+    CBtlDirectionBase* m_pActive = nullptr;
+    SBtlDirectionData m_ActiveData;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    StartObserver m_pfnStartObserver = nullptr;
+    void* m_pStartContext = nullptr;
+
+    CBtlDirectionOpening m_Opening;
+    CBtlDirectionHisaku m_Hisaku;
+    CBtlDirectionSenpou m_Senpou;
+    CBtlDirectionTettai m_Tettai;
+    CBtlDirectionKaisou m_Kaisou;
+    CBtlDirectionWin m_Win;
+    CBtlDirectionLose m_Lose;
+    CBtlDirectionDraw m_Draw;
+    CBtlDirectionEndReason m_EndReason;
+    CBtlDirectionDeath m_Death;
+    CBtlDirectionArrest m_Arrest;
+    CBtlDirectionGateBroken m_GateBroken;
+    CBtlDirectionCameraMove m_CameraMove;
+    CBtlDirectionStep m_CameraZoom;
+    CBtlDirectionStep m_Effect;
+    CBtlDirectionStep m_EffectArrow;
+    CBtlDirectionStep m_Msg;
+    CBtlDirectionStep m_MsgAdvice;
+    CBtlDirection2DSE m_2DSE;
+    CBtlDirectionStep m_Image;
+    CBtlDirectionStep m_Image2;
+    CBtlDirectionStep m_Resumption;
+    CBtlDirectionWait m_Wait;
 };
 
 // The one battle presentation manager of the program, made by start-up; null until then.

@@ -408,7 +408,7 @@ void CBtlCommand::ExecuteSenpou() const
     }
     const CGame* game = pGetGame();
     const bool tiny = (pScene() != nullptr && pScene()->isOnline(0)) || (game != nullptr && game->IsTinyTacticsEffect());
-    g_pBtlDirectionManager->SetDirectionDataInstant(DIRECTION_SENPOU, 0, tiny ? 1 : 0, anParam[0]);
+    g_pBtlDirectionManager->SetDirectionDataInstant(DIRECTION_SENPOU, tiny ? 1 : 0, anParam[0]);
 }
 
 void CBtlCommand::ExecuteHisaku() const

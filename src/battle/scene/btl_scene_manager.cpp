@@ -213,6 +213,10 @@ void CBtlSceneManager::Initialize()
     m_aullTutorialSteps[0] = 0;
     m_aullTutorialSteps[1] = 0;
     m_nBattleInputOpen = 0;
+    m_nBattleStarted = 0;
+    m_nBtlEvent = 0;
+    m_anHisakuUsed[0] = 0;
+    m_anHisakuUsed[1] = 0;
     m_nBattleLoop = 0;
     m_nCouncilView = 0;
     m_nObservedTick = 0;
@@ -330,7 +334,6 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         Destroy();
         return false;
     }
-    g_pBtlDirectionManager->SetHost(this);
 
     // A battle whose UI-part groups cannot all be had runs with the map-war UI.
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
@@ -731,7 +734,6 @@ void CBtlSceneManager::Destroy()
     btl_field_least::DestroyBtlObj();
     btl_field_least::DestroyStageData();
     if (g_pBtlDirectionManager != nullptr) {
-        g_pBtlDirectionManager->SetHost(nullptr);
         g_pBtlDirectionManager->Destroy();
     }
     if (isOpen()) {
@@ -822,27 +824,6 @@ void CBtlSceneManager::RequestEnd(bool withoutSettlement)
 {
     m_uiStateFlags |= kStateEndRequested;
     m_bCutShort = m_bCutShort || withoutSettlement;
-}
-
-void CBtlSceneManager::OnDirectionAction(E_DIRECTION kind, const int32_t* /*params*/)
-{
-    if (kind == DIRECTION_OPENING) {
-        SetVisibleForGungi(1);
-        m_uiStateFlags &= ~kStateOpening;
-        m_nCouncilView = 0;
-    }
-}
-
-void CBtlSceneManager::EndDirection(E_DIRECTION kind)
-{
-    if (kind == DIRECTION_END_REASON) {
-        m_uiStateFlags |= kStateEndRequested;
-        return;
-    }
-    // The units see the state the cut-in left.
-    if (g_pUnitManager != nullptr) {
-        g_pUnitManager->UpdateAfterDirrection();
-    }
 }
 
 void CBtlSceneManager::OnMouseMove(EVENT_DATA* event) {

@@ -33,7 +33,7 @@ struct SBtlClock {
     void* pContext;
 };
 
-class CBtlSceneManager : public CWindow, private IBtlDirectionHost {
+class CBtlSceneManager : public CWindow {
 public:
     // The set-up record of one battle (btl_init_param.h).
     struct SInitParam;
@@ -440,6 +440,41 @@ public:
     // The per-tick observer (null: none).
     void SetTickObserver(TickObserver observer, void* context);
 
+    // ---- what the cut-ins ask of the scene ----
+    // A cut-in ended: the scene no longer waits on it.
+    void EndDirection();
+    // The opening's end: the battle UI hidden for it shown, the opening bit and the pre-opening state
+    // cleared.
+    void EndOpening();
+    // A range selection in progress cancelled (completed when complete is set), and the selection's
+    // rectangle emptied.
+    void ResetRangeSelect(int32_t complete);
+    void ResetRangeRect();
+    // The drag of a command bar's face button ended, and the mini-map balloon and the unit focus window
+    // hidden (recorded: "CBtlSceneManager::EndDruggingKaoButton", "CBtlSceneManager::HideBalloon").
+    void EndDruggingKaoButton(void* button);
+    void HideBalloon();
+    // Set when the player cut the opening short.
+    void SetBattleStarted(int32_t started) { m_nBattleStarted = started; }
+    int32_t isBattleStarted() const { return m_nBattleStarted; }
+    // The battle-end step of a tutorial battle (recorded: "CBtlSceneManager::TriggerTutorialBattleEnd").
+    void TriggerTutorialBattleEnd();
+    // A scripted battle event runs in this battle; its end-of-battle effects (recorded:
+    // "CBtlEvent::ExecBtlEndEvent") run once.
+    bool isBtlEvent() const { return m_nBtlEvent != 0; }
+    void SetBtlEvent(int32_t event) { m_nBtlEvent = event; }
+    void ExecBtlEndEvent();
+    // The side's chosen plan in effect with its strength: used once per battle, its time left and
+    // duration the strength, the battle record's used plan; the plans with an immediate effect act.
+    void SetEffectedHisaku(int32_t side, int32_t strength);
+    bool isHisakuUsed(int32_t side) const { return btl::bSide(side) && m_anHisakuUsed[side] != 0; }
+    // Command points taken from the army, not below 0.
+    void DecreaseSaihaiPoint(int32_t points, int32_t army);
+    // The small tactic banner of the unit (recorded: "CBtlSceneManager::SetDirectionSenpou": slot).
+    void SetDirectionSenpou(uint32_t unitSlot);
+    // The army name through format ("%s" and the like), cut to at most max bytes with a trailing mark.
+    static void GetShortGunzeiName(char* out, uint32_t size, const char* format, const char* name, int32_t max);
+
     // The stage id of the running battle (its path finder's map-info file is that stage's); -1 (all bits)
     // before the first battle.
     uint32_t uiGetStageID() const { return static_cast<uint32_t>(m_nStage); }
@@ -452,9 +487,6 @@ private:
     // onto place's own point instead, with the same facing.
     static void WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
                             const IBtlFocusableObj* place);
-    // The cut-ins' host.
-    void OnDirectionAction(E_DIRECTION kind, const int32_t* params) override;
-    void EndDirection(E_DIRECTION kind) override;
 
     // The units in the unit manager's slots from the record's sources (slot = group x 8 + running count,
     // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
@@ -566,6 +598,9 @@ private:
     int32_t m_nTutorialType;
     uint64_t m_aullTutorialSteps[2];
     int32_t m_nBattleInputOpen;
+    int32_t m_nBattleStarted = 0;
+    int32_t m_nBtlEvent = 0;
+    int32_t m_anHisakuUsed[btl::kSideNum] = {};
     int32_t m_nBattleLoop;
     int32_t m_nCouncilView;
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;

@@ -9,6 +9,7 @@
 #include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_base.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -78,6 +79,15 @@ std::string strOrder(const CBtlCommand& order, int32_t side, char tag)
                   static_cast<int>(order.nTick & ~CBtlCommand::kPausedBit), static_cast<int>(side), tag,
                   static_cast<int>(order.eCommand), static_cast<int>(order.anParam[0]),
                   static_cast<int>(order.anParam[1]), static_cast<int>(order.anParam[2]));
+    return line;
+}
+
+std::string strCutin(int32_t tick, const SBtlDirectionData& data, bool enabled)
+{
+    char line[160];
+    std::snprintf(line, sizeof(line), "cutin %d %d %d,%d,%d instant %d enabled %d\n", static_cast<int>(tick),
+                  static_cast<int>(data.eKind), static_cast<int>(data.anParam[0]), static_cast<int>(data.anParam[1]),
+                  static_cast<int>(data.anParam[2]), data.nInstant != 0 ? 1 : 0, enabled ? 1 : 0);
     return line;
 }
 

@@ -4,14 +4,15 @@
 // side totals, reserves, the main armies' command points, the units in play) and an end line
 // (winners, end reason, ticks, the units routed, captured, killed and withdrawn per side); a line per
 // executed order (its step, side, queue, type and parameters) and, on request, a line per unit in use
-// every tenth tick (slot, state, head position, troops, wounded, flags), and on request the battle
-// AI's line per side at each AI step. Order lines read back give the orders to replay.
+// every tenth tick (slot, state, head position, troops, wounded, flags), on request the battle
+// AI's line per side at each AI step, and a line per cut-in started, in play order. Order lines read back give the orders to replay.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 class CBtlCommand;
+struct SBtlDirectionData;
 class CBtlSceneManager;
 
 namespace battle_log {
@@ -30,6 +31,8 @@ std::string strOrder(const CBtlCommand& order, int32_t side, char tag);
 std::string strAi(int32_t tick, int32_t side);
 // The battle AI's line of a side's change of strategy: "algo <tick> side <s> <old index> <new index>".
 std::string strAlgoChange(int32_t tick, int32_t side, uint32_t before, uint32_t after);
+// A started cut-in's line: "cutin <tick> <kind> <p1>,<p2>,<p3> instant <0|1> enabled <0|1>".
+std::string strCutin(int32_t tick, const SBtlDirectionData& data, bool enabled);
 // The units' lines, slot order.
 std::string strUnits();
 // An order line read back: its order (the step in nTick), side and queue tag; false for any other

@@ -8,6 +8,7 @@
 
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -194,6 +195,16 @@ void OnOrder(void* context, const CBtlCommand& order, int32_t side, char tag)
     bWrite(log, battle_log::strOrder(order, side, tag));
 }
 
+// Each started cut-in's line.
+void OnCutin(void* context, const SBtlDirectionData& data, bool enabled)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    if (g_pBtlSceneManager != nullptr) {
+        WriteHeaderOnce(log, *g_pBtlSceneManager);
+        bWrite(log, battle_log::strCutin(g_pBtlSceneManager->nGetTick(), data, enabled));
+    }
+}
+
 // At each order step, where the battle AI gives its orders: the replayed orders of that step, and
 // those of a step before the battle's first (step 0) at the first. The duels' results are left out:
 // the battle makes them itself.
@@ -286,6 +297,9 @@ bool bRun()
     if (scene != nullptr) {
         scene->SetTickObserver(&OnTick, &log);
     }
+    if (g_pBtlDirectionManager != nullptr) {
+        g_pBtlDirectionManager->SetStartObserver(&OnCutin, &log);
+    }
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->SetOrderObserver(&OnOrder, &log);
         g_pUnitManager->SetOrderSource(run.strOrders.empty() ? nullptr : &OnOrderStep, &replay);
@@ -299,6 +313,9 @@ bool bRun()
     }
     const int32_t stage = nGetBattleStage(armies);
     doBattleMain(armies, plans, -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
+    if (g_pBtlDirectionManager != nullptr) {
+        g_pBtlDirectionManager->SetStartObserver(nullptr, nullptr);
+    }
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->SetOrderObserver(nullptr, nullptr);
         g_pUnitManager->SetOrderSource(nullptr, nullptr);

@@ -212,11 +212,17 @@ protected:
     std::vector<std::string> CutIns()
     {
         std::vector<std::string> out;
-        for (m_CutIns.Update(0); m_CutIns.isActive(); m_CutIns.Update(1'000)) {
-            const int32_t* p = m_CutIns.pnGetActiveParams();
-            out.push_back(std::to_string(m_CutIns.eGetActiveDirection()) + ":" + std::to_string(p[0]) + "," +
-                          std::to_string(p[1]) + "," + std::to_string(p[2]));
+        m_CutIns.SetStartObserver(
+            [](void* context, const SBtlDirectionData& data, bool /*enabled*/) {
+                const int32_t* p = data.anParam;
+                static_cast<std::vector<std::string>*>(context)->push_back(
+                    std::to_string(data.eKind) + ":" + std::to_string(p[0]) + "," + std::to_string(p[1]) + "," +
+                    std::to_string(p[2]));
+            },
+            &out);
+        for (m_CutIns.Update(0); m_CutIns.isActive() || m_CutIns.nGetQueuedCount() > 0; m_CutIns.Update(1'000)) {
         }
+        m_CutIns.SetStartObserver(nullptr, nullptr);
         return out;
     }
     // Side 0 (played here) takes the fort from side 1.
@@ -245,7 +251,7 @@ TEST_F(BtlObjFortHintTest, TheFirstCaptureInATutorialShowsTheHintOnce)
     Scene().SetTutorial(1, 1, 0);
     TakeBySide0();
     EXPECT_EQ(Steps(), (V{"13/0", "14/0", "15/0", "17/31", "18/32"}));
-    EXPECT_EQ(CutIns(), (V{"12:0,0,1000", "15:" + centre + "," + centre + ",0", "18:21,0,0", "22:200,0,0", "21:0,0,0"}));
+    EXPECT_EQ(CutIns(), (V{"12:0,0,1000", "15:" + centre + "," + centre + ",-1", "18:21,0,0", "22:200,0,0", "21:0,0,0"}));
     EXPECT_TRUE(Scene().isTutorialFlag(13));
     TakeBySide0();
     EXPECT_EQ(Steps(), V{}) << "step 13 has fired";

@@ -42,12 +42,15 @@ protected:
     std::vector<int32_t> Played()
     {
         std::vector<int32_t> kinds;
+        m_Cutins.SetStartObserver(
+            [](void* context, const SBtlDirectionData& data, bool /*enabled*/) {
+                static_cast<std::vector<int32_t>*>(context)->push_back(data.eKind);
+            },
+            &kinds);
         for (int32_t guard = 0; guard < 64 && (m_Cutins.nGetQueuedCount() > 0 || m_Cutins.isActive()); ++guard) {
             m_Cutins.Update(1'000);
-            if (m_Cutins.isActive()) {
-                kinds.push_back(m_Cutins.eGetActiveDirection());
-            }
         }
+        m_Cutins.SetStartObserver(nullptr, nullptr);
         return kinds;
     }
     CBtlDirectionManager m_Cutins;

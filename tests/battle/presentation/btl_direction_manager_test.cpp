@@ -1,9 +1,7 @@
-// The least cut-in manager and the scene around it: cut-ins play in the order queued, one at a time,
-// each acting when it starts (a unit's withdrawal, death or capture marks the unit out of play), a
-// wait running its milliseconds; a full queue applies a change of the battle at once and drops a mere
-// presentation, saying so; while cut-ins run the battle is
-// paused and its ticks hold; the end reason's end asks the battle to end; the opening opens the
-// battle's input and shows its windows.
+// The cut-in manager over a battle scene: the ring of 30 and what a full queue does with each kind,
+// the Resumption shown only after the last request, a run of steps that end at once played in one
+// frame and one presented cut-in started per frame, the map war's effect-only play, the held-A skip,
+// the set-ups, and the effects of the plan, rout and officer cut-ins.
 #include "battle/presentation/btl_direction_manager.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +10,14 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_sound_manager.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/stand_in_journal.h"
+#include "ui/framework/cafe_pad_manager.h"
+
+#include "core/system/system_test_support.h"
 
 #include "battle/battle_fixture.h"
 
@@ -19,171 +25,332 @@ namespace btl_direction_manager_test {
 
 using battle_test::CBattleTest;
 using battle_test::CErrLogCapture;
+using U = CUnitFormation;
 
-class RecordingHost : public IBtlDirectionHost {
-public:
-    void OnDirectionAction(E_DIRECTION kind, const int32_t* /*params*/) override { m_Events.push_back(kind); }
-    void EndDirection(E_DIRECTION kind) override { m_Events.push_back(100 + kind); }
-    std::vector<int32_t> m_Events;
+constexpr uint32_t kGone = U::kStateKilled | U::kStateCaptured | U::kStateWithdrawn;
+
+class BtlDirectionManagerTest : public CBattleTest {
+protected:
+    void SetUp() override
+    {
+        CBattleTest::SetUp();
+        ASSERT_TRUE(m_Cutins.bCreate(m_Second.pGet()));
+        m_Cutins.SetStartObserver(&OnStart, this);
+        m_Units.SetUnit(4, &m_Unit);
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override
+    {
+        HoldPad(0);
+        StopPads();
+        m_Cutins.SetStartObserver(nullptr, nullptr);
+        m_Cutins.Destroy();
+        m_Units.SetUnit(4, nullptr);
+        CBattleTest::TearDown();
+    }
+    static void OnStart(void* context, const SBtlDirectionData& data, bool enabled)
+    {
+        auto* test = static_cast<BtlDirectionManagerTest*>(context);
+        test->m_Started.push_back(data.eKind);
+        test->m_StartedParam.push_back(data.anParam[0]);
+        test->m_Enabled.push_back(enabled);
+    }
+    // The widget buttons of mask held in the pad snapshot (the pad manager made over an engine system
+    // of the test's own when none is there).
+    void HoldPad(uint32_t mask)
+    {
+        if (CCafePadManager::pGetInstance() == nullptr) {
+            if (mask == 0) {
+                return;
+            }
+            if (ovra::CCafeSystem::pGetSystem() == nullptr) {
+                m_pSystemBlock = plat::pHeapAllocAligned(kSystemBlock, 64);
+                const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+                ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pSystemBlock, kSystemBlock, &params), nullptr);
+            }
+            ASSERT_TRUE(CCafePadManager::bInitInstance());
+        }
+        CCafePadManager* pads = CCafePadManager::pGetInstance();
+        pads->bValid = mask != 0 ? 1 : 0;
+        pads->dwWidgetHold = mask;
+    }
+    void StopPads()
+    {
+        if (m_pSystemBlock == nullptr) {
+            return;
+        }
+        CCafePadManager::TermInstance();
+        systest::DropSystem();
+        plat::HeapFree(m_pSystemBlock);
+        m_pSystemBlock = nullptr;
+    }
+    static constexpr uint32_t kSystemBlock = 4u << 20;
+    void* m_pSystemBlock = nullptr;
+    uint32_t uiFlags() const { return m_Scene.uiGetStateFlags(); }
+
+    U m_Unit;
+    std::vector<int32_t> m_Started;
+    std::vector<int32_t> m_StartedParam;
+    std::vector<bool> m_Enabled;
 };
 
-// A created manager acting on a scene that records what it is told, with one unit at slot 4 in the
-// program's unit manager for as long as the rig lives.
-struct SCutInRig {
-    SCutInRig() : heap(4096) {
-        cutins.SetHost(&host);
-        created = cutins.bCreate(heap.pGet());
-        g_pUnitManager = &units;
-        units.SetUnit(4, &unit);
-    }
-    ~SCutInRig() {
-        units.SetUnit(4, nullptr);
-        g_pUnitManager = saved;
-    }
-    CBtlDirectionManager cutins;
-    RecordingHost host;
-    battle_test::CTestHeap heap;
-    bool created = false;
-    CUnitManager units;
-    CUnitManager* saved = g_pUnitManager;
-    CUnitFormation unit;
-};
-
-TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
-    SCutInRig rig;
-    ASSERT_TRUE(rig.created);
-    CBtlDirectionManager& cutins = rig.cutins;
-    const RecordingHost& host = rig.host;
-    const CUnitFormation& unit = rig.unit;
-    cutins.SetDirectionData(DIRECTION_WAIT, 250);
-    cutins.SetDirectionDataInstant(DIRECTION_DEATH, 0, 4);
-    cutins.SetDirectionEndReason(BTL_END_REASON_TIME_UP);
-    EXPECT_EQ(cutins.nGetQueuedCount(), 3);
-    EXPECT_FALSE(cutins.isActive());
-
-    cutins.Update(100);  // the wait starts: its time counts from the next update
-    EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_WAIT);
-    cutins.Update(100);
-    cutins.Update(100);
-    cutins.Update(49);
-    EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_WAIT);  // 249 of 250 ms
-    cutins.Update(1);  // the wait ends, the death starts
-    EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_DEATH);
-    // The officer's end takes the unit off the field for good.
-    EXPECT_EQ(unit.dwGetState(), CUnitFormation::kStateKilled | CUnitFormation::kUnitReawake);
-    EXPECT_TRUE(unit.isOutOfPlay());
-    cutins.Update(16);
-    EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_END_REASON);
-    EXPECT_EQ(cutins.pnGetActiveParams()[0], BTL_END_REASON_TIME_UP);
-    cutins.Update(16);
-    EXPECT_FALSE(cutins.isActive());
-    EXPECT_EQ(host.m_Events, (std::vector<int32_t>{DIRECTION_WAIT, 100 + DIRECTION_WAIT, DIRECTION_DEATH,
-                                                   100 + DIRECTION_DEATH, DIRECTION_END_REASON,
-                                                   100 + DIRECTION_END_REASON}));
-}
-
-TEST(BtlDirectionManagerTest, AFullQueueOrAManagerNotCreatedRefuses) {
-    const CErrLogCapture log;
-    CBtlDirectionManager cutins;
-    cutins.SetDirectionData(DIRECTION_DRAW);
-    EXPECT_EQ(cutins.nGetQueuedCount(), 0);
-    battle_test::CTestHeap heap(4096);
-    ASSERT_TRUE(cutins.bCreate(heap.pGet()));
-    for (int32_t i = 0; i < CBtlDirectionManager::kQueueMax + 2; ++i) {
-        cutins.SetDirectionData(DIRECTION_SOUND, i);
-    }
-    EXPECT_EQ(cutins.nGetQueuedCount(), CBtlDirectionManager::kQueueMax);
-    EXPECT_EQ(log.Lines().size(), 3u);
-    cutins.Update(0);
-    EXPECT_EQ(cutins.pnGetActiveParams()[0], 0);  // the first queued plays first
-    cutins.Initialize();
-    EXPECT_EQ(cutins.nGetQueuedCount(), 0);
-    EXPECT_FALSE(cutins.isActive());
-}
-
-// A full queue must not lose what changes the battle: kinds 1..11 are applied at once and their end
-// told to the scene; the opening and the presentation steps are dropped. Unknown kinds and too many
-// parameters are refused; a negative count queues no parameters.
-TEST(BtlDirectionManagerTest, AFullQueueAppliesTheBattlesChangesAtOnce) {
+// 31 appends keep the first 30. The 31st is applied at once when it changes the battle (a unit's
+// fate, the result, the end reason, the gate: kinds 1..11) and dropped otherwise, each with a line in
+// the error log; what plays is unchanged. Unknown kinds and nine parameters are refused; a negative
+// count queues no parameters.
+TEST_F(BtlDirectionManagerTest, AFullQueueKeepsThirtyAndAppliesTheBattlesChangesAtOnce)
+{
     struct SCase {
         E_DIRECTION eKind;
-        bool bApplied;
-        uint32_t uiUnitState;  // the state bit the unit gets
+        uint32_t uiUnitBits;   // the unit's fate bit
+        uint32_t uiSceneBits;  // the scene's state bits after it
     };
     const SCase cases[] = {
-        {DIRECTION_DEATH, true, CUnitFormation::kStateKilled},
-        {DIRECTION_ARREST, true, CUnitFormation::kStateCaptured},
-        {DIRECTION_TETTAI, true, CUnitFormation::kStateWithdrawn},
-        {DIRECTION_END_REASON, true, 0},
-        {DIRECTION_WIN, true, 0},
-        {DIRECTION_GATE_BROKEN, true, 0},
-        {DIRECTION_OPENING, false, 0},
-        {DIRECTION_CAMERA_MOVE, false, 0},
-        {DIRECTION_WAIT, false, 0},
+        {DIRECTION_DEATH, U::kStateKilled, 0},
+        {DIRECTION_ARREST, U::kStateCaptured, 0},
+        {DIRECTION_TETTAI, U::kStateWithdrawn, 0},
+        {DIRECTION_WIN, 0, CBtlDirectionResult::kStateOver},
+        {DIRECTION_LOSE, 0, CBtlDirectionResult::kStateOver},
+        {DIRECTION_DRAW, 0, CBtlDirectionResult::kStateOver},
+        {DIRECTION_END_REASON, 0, 0},
+        {DIRECTION_OPENING, 0, 0},
+        {DIRECTION_CAMERA_MOVE, 0, 0},
+        {DIRECTION_WAIT, 0, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.eKind);
         const CErrLogCapture log;
-        SCutInRig rig;
-        ASSERT_TRUE(rig.created);
-        CBtlDirectionManager& cutins = rig.cutins;
-        const RecordingHost& host = rig.host;
-        const CUnitFormation& unit = rig.unit;
+        m_Cutins.Initialize();
+        m_Unit.SetState(0);
+        m_Scene.SetStateFlags(0);
+        m_Started.clear();
         for (int32_t i = 0; i < CBtlDirectionManager::kQueueMax; ++i) {
-            cutins.SetDirectionData(DIRECTION_SOUND, i);
+            m_Cutins.SetDirectionData(DIRECTION_SOUND, i);
         }
-        cutins.SetDirectionData(c.eKind, 4);
-        EXPECT_EQ(cutins.nGetQueuedCount(), CBtlDirectionManager::kQueueMax);
-        EXPECT_FALSE(cutins.isActive());  // nothing playing was disturbed
-        EXPECT_EQ(unit.dwGetState() & (CUnitFormation::kStateKilled | CUnitFormation::kStateCaptured |
-                                       CUnitFormation::kStateWithdrawn),
-                  c.uiUnitState);
-        const std::vector<int32_t> expected =
-            c.bApplied ? std::vector<int32_t>{c.eKind, 100 + c.eKind} : std::vector<int32_t>{};
-        EXPECT_EQ(host.m_Events, expected);
+        m_Cutins.SetDirectionData(c.eKind, 4);
+        EXPECT_EQ(m_Cutins.nGetQueuedCount(), CBtlDirectionManager::kQueueMax);
+        EXPECT_FALSE(m_Cutins.isActive());
+        EXPECT_EQ(m_Unit.dwGetState() & kGone, c.uiUnitBits);
+        EXPECT_EQ(uiFlags() & CBtlDirectionResult::kStateOver, c.uiSceneBits);
         EXPECT_EQ(log.Lines().size(), 1u);
-        // The queue plays on unchanged: the first queued first.
-        cutins.Update(0);
-        EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_SOUND);
-        EXPECT_EQ(cutins.pnGetActiveParams()[0], 0);
+        // The queue plays on unchanged, the whole run of sounds in one frame.
+        m_Started.clear();
+        m_Cutins.Update(16);
+        EXPECT_EQ(m_Started, std::vector<int32_t>(CBtlDirectionManager::kQueueMax, DIRECTION_SOUND));
+        EXPECT_EQ(m_StartedParam.size() > 0 ? m_StartedParam[m_StartedParam.size() - 30] : -1, 0);
+        m_StartedParam.clear();
     }
 
     const CErrLogCapture log;
-    CBtlDirectionManager cutins;
-    battle_test::CTestHeap heap(4096);
-    ASSERT_TRUE(cutins.bCreate(heap.pGet()));
+    m_Cutins.Initialize();
     const int32_t params[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    cutins.SetDirectionData(static_cast<E_DIRECTION>(23), params, 1);
-    cutins.SetDirectionData(DIRECTION_NONE, params, 1);
-    cutins.SetDirectionData(DIRECTION_SOUND, params, 9);
-    EXPECT_EQ(cutins.nGetQueuedCount(), 0);
+    m_Cutins.SetDirectionData(static_cast<E_DIRECTION>(23), params, 1);
+    m_Cutins.SetDirectionData(DIRECTION_NONE, params, 1);
+    m_Cutins.SetDirectionData(DIRECTION_SOUND, params, 9);
+    EXPECT_EQ(m_Cutins.nGetQueuedCount(), 0);
     EXPECT_EQ(log.Lines().size(), 3u);
-    cutins.SetDirectionData(DIRECTION_SOUND, params, -1);
-    cutins.SetDirectionData(DIRECTION_WAIT, params, 8);
-    ASSERT_EQ(cutins.nGetQueuedCount(), 2);
-    cutins.Update(0);
-    EXPECT_EQ(cutins.pnGetActiveParams()[0], 0);  // a negative count queues no parameters
-    cutins.Update(0);
-    EXPECT_EQ(cutins.pnGetActiveParams()[7], 8);
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, params, -1);
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, params, 8);
+    ASSERT_EQ(m_Cutins.nGetQueuedCount(), 2);
+    m_Cutins.Update(0);  // a wait of 0 ms ends at once
+    m_Cutins.Update(0);
+    EXPECT_EQ(m_StartedParam, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(m_Cutins.pnGetActiveParams()[7], 8);
+}
+
+// A camera move, a sound, a wait and a Resumption: the Resumption is shown when it is the last
+// request; with another request behind it when it starts it plays as a 500 ms wait. At most one
+// presented cut-in starts per frame; the frame it ends in, nothing is active any more.
+TEST_F(BtlDirectionManagerTest, TheResumptionIsShownOnlyAfterTheLastRequest)
+{
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another);
+        m_Started.clear();
+        m_StartedParam.clear();
+        m_Cutins.Initialize();
+        m_Cutins.SetDirectionData(DIRECTION_SOUND, 21);
+        m_Cutins.SetDirectionData(DIRECTION_WAIT, 200);
+        m_Cutins.SetDirectionData(DIRECTION_RESUMPTION);
+        if (another) {
+            m_Cutins.SetDirectionData(DIRECTION_SOUND, 30);
+        }
+        m_Cutins.Update(16);  // the sound ends at once, the wait is presented: nothing more this frame
+        EXPECT_EQ(m_Started, (std::vector<int32_t>{DIRECTION_SOUND, DIRECTION_WAIT}));
+        EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
+        for (int32_t i = 0; i < 11; ++i) {
+            m_Cutins.Update(16);
+        }
+        EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);  // 192 of 200 ms
+        m_Cutins.Update(16);
+        if (!another) {
+            // The Resumption (its presentation ends at its first update) ended in the same frame.
+            EXPECT_EQ(m_Started, (std::vector<int32_t>{DIRECTION_SOUND, DIRECTION_WAIT, DIRECTION_RESUMPTION}));
+            EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_NONE);
+            continue;
+        }
+        EXPECT_EQ(m_Started, (std::vector<int32_t>{DIRECTION_SOUND, DIRECTION_WAIT, DIRECTION_WAIT}));
+        EXPECT_EQ(m_StartedParam[2], CBtlDirectionManager::kResumptionWaitMs);
+        EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
+        for (int32_t i = 0; i < 30; ++i) {
+            m_Cutins.Update(16);
+        }
+        EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);  // 496 of 500 ms
+        m_Cutins.Update(16);
+        EXPECT_EQ(m_Started.back(), DIRECTION_SOUND);
+        EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_NONE);
+        EXPECT_EQ(m_Cutins.nGetQueuedCount(), 0);
+    }
+}
+
+// In a map war every request ends in the frame it starts, its action applied when enabled and
+// nothing built: the opening shows the UI, the officer's fate, the end reason's event, the result's
+// battle-over bit.
+TEST_F(BtlDirectionManagerTest, AMapWarAppliesEveryEffectInTheFrameItStarts)
+{
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0});
+    CreateScene(param, 1);
+    m_Scene.SetMapWar(1);
+    m_Scene.SetBtlEvent(1);
+    m_Units.SetUnit(4, &m_Unit);
+    m_Cutins.Initialize();
+    m_Cutins.SetDirectionData(DIRECTION_OPENING, 4);
+    m_Cutins.SetDirectionData(DIRECTION_DEATH, 4);
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 500);
+    m_Cutins.SetDirectionEndReason(BTL_END_REASON_TIME_UP);
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 500);
+    m_Cutins.SetDirectionWinOffline(nullptr, BTL_SIDE_ATTACK);
+    m_Cutins.Update(100);
+    EXPECT_EQ(m_Started, (std::vector<int32_t>{DIRECTION_OPENING, DIRECTION_DEATH, DIRECTION_WAIT, DIRECTION_END_REASON,
+                                               DIRECTION_WAIT, DIRECTION_WIN}));
+    EXPECT_FALSE(m_Cutins.isActive());
+    EXPECT_EQ(m_Cutins.nGetQueuedCount(), 0);
+    EXPECT_EQ(m_Unit.dwGetState() & kGone, U::kStateKilled);
+    EXPECT_EQ(uiFlags() & (CBtlSceneManager::kStateOpening | CBtlDirectionResult::kStateWin |
+                           CBtlDirectionResult::kStateOver),
+              CBtlDirectionResult::kStateOver);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlEvent::ExecBtlEndEvent"), 1u);
+    const auto* win = static_cast<const CBtlDirectionWin*>(m_Cutins.pcGetDirection(DIRECTION_WIN));
+    EXPECT_EQ(win->pcGetStill(), nullptr);
+    EXPECT_EQ(win->pcGetFaceSprite(), nullptr);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrStopBGM"), 0u);
+}
+
+// Held A in an offline battle ends a skippable cut-in (an opening, a death) in that frame with its
+// action applied; online it has no effect; results and the end reason cannot be skipped.
+TEST_F(BtlDirectionManagerTest, HeldAOfflineSkipsOpeningsAndFatesOnly)
+{
+    struct SCase {
+        E_DIRECTION eKind;
+        int32_t nOnline;
+        bool bSkipped;
+    };
+    const SCase cases[] = {
+        {DIRECTION_TETTAI, 0, true},   {DIRECTION_TETTAI, 1, false}, {DIRECTION_WIN, 0, false},
+        {DIRECTION_LOSE, 0, false},    {DIRECTION_DRAW, 0, false},   {DIRECTION_END_REASON, 0, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.eKind);
+        m_Cutins.Initialize();
+        m_Unit.SetState(0);
+        m_Scene.SetStateFlags(0);
+        m_Scene.SetOnlineType(c.nOnline);
+        m_Scene.SetBattleStarted(0);
+        m_Cutins.SetDirectionData(c.eKind, 4);
+        // A long wait stands first so that the cut-in is running when the pad is held.
+        m_Cutins.SetDirectionData(DIRECTION_WAIT, 10);
+        m_Cutins.Update(16);
+        m_Cutins.Update(16);
+        ASSERT_EQ(m_Cutins.eGetActiveDirection() == c.eKind || !m_Cutins.isActive(), true);
+        HoldPad(CBtlDirectionManager::kSkipPad);
+        m_Cutins.Update(16);
+        HoldPad(0);
+        const bool ended = m_Cutins.eGetActiveDirection() != c.eKind;
+        EXPECT_EQ(ended, c.bSkipped);
+        EXPECT_EQ(m_Scene.isBattleStarted(), c.bSkipped ? 1 : 0);
+        if (c.bSkipped) {
+            EXPECT_EQ(m_Unit.dwGetState() & kGone, U::kStateWithdrawn);
+        }
+    }
+    m_Scene.SetOnlineType(0);
+}
+
+// The win of a commander without a unit of his on the side still ends the battle: kind 5 with slot
+// and face -1; the opening of such a commander queues nothing.
+TEST_F(BtlDirectionManagerTest, AWinWithoutTheCommandersUnitStillEndsTheBattle)
+{
+    const CPerson* commander = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(100)));
+    ASSERT_NE(commander, nullptr);
+    m_Cutins.SetDirectionOpeningOffline(commander, BTL_SIDE_ATTACK);
+    EXPECT_EQ(m_Cutins.nGetQueuedCount(), 0);
+    m_Cutins.SetDirectionWinOffline(commander, BTL_SIDE_DEFENCE);
+    ASSERT_EQ(m_Cutins.nGetQueuedCount(), 1);
+    m_Scene.SetMapWar(1);
+    m_Cutins.Update(16);
+    EXPECT_EQ(m_Started, std::vector<int32_t>{DIRECTION_WIN});
+    EXPECT_EQ(m_StartedParam, std::vector<int32_t>{-1});
+    EXPECT_NE(uiFlags() & CBtlDirectionResult::kStateOver, 0u);
+    m_Scene.SetMapWar(0);
+}
+
+// The plan's strength: the record's base, with the intelligence of the side's skilled officers times
+// 1000 over P203 (1 when missing or below 1) when the base is above 0; a second plan of the side is
+// not enabled, nor one against the other side's plan 10.
+TEST_F(BtlDirectionManagerTest, ThePlansStrengthAndTheSecondPlan)
+{
+    EXPECT_EQ(CBtlDirectionHisaku::nGetStrength(0, -1), 0);
+    m_Scene.SetHisaku(0, static_cast<EHisaku>(12));
+    m_Scene.SetMapWar(1);
+    m_Cutins.SetDirectionData(DIRECTION_HISAKU, 0, 12);
+    m_Cutins.SetDirectionData(DIRECTION_HISAKU, 0, 12);
+    m_Cutins.SetDirectionData(DIRECTION_HISAKU, 1, 13);
+    m_Scene.SetHisakuEffected(0, static_cast<EHisaku>(-1));
+    m_Cutins.Update(16);
+    EXPECT_EQ(m_Enabled, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(m_Scene.isHisakuUsed(0));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SetEffectedHisaku"), 2u);
+    // Plan 10 in effect for side 0 stops side 1's plans.
+    m_Started.clear();
+    m_Enabled.clear();
+    m_Scene.Initialize();
+    m_Scene.SetHisakuEffected(0, static_cast<EHisaku>(10));
+    m_Scene.SetMapWar(1);
+    m_Cutins.SetDirectionData(DIRECTION_HISAKU, 1, 13);
+    m_Cutins.Update(16);
+    EXPECT_EQ(m_Enabled, std::vector<bool>{false});
+    m_Scene.SetMapWar(0);
+
+    // A plan applied at once while the battle catches up: the queue and what plays untouched.
+    m_Scene.Initialize();
+    g_StandInJournal.Clear();
+    m_Scene.SetHisaku(1, static_cast<EHisaku>(13));
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 100);
+    m_Cutins.Update(16);
+    m_Cutins.ExecuteInstant(DIRECTION_HISAKU, 1, 13);
+    EXPECT_TRUE(m_Scene.isHisakuUsed(1));
+    EXPECT_EQ(m_Scene.eGetHisakuEffected(1), static_cast<EHisaku>(13));
+    EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
 }
 
 class BtlSceneCutInTest : public CBattleTest {};
 
-// The opening holds the battle while it plays, opens the battle's input and shows the windows; the
-// end tests' cut-ins hold it again until the end reason's end asks the battle to end.
-TEST_F(BtlSceneCutInTest, CutInsHoldTheBattleAndTheEndReasonEndsIt) {
+// The opening opens the battle's input and shows the windows; a cut-in holds the battle while it
+// plays and its pause is lifted after it; the end tests' cut-ins hold it again until the result's
+// end marks the battle over.
+TEST_F(BtlSceneCutInTest, CutInsHoldTheBattleAndTheResultEndsIt) {
     CBtlSceneManager::SInitParam param = Record(1, 0, {0});
     CreateScene(param);
     EXPECT_EQ(m_Scene.isCouncilView(), 1);
     EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 0);
-    m_Cutins.SetDirectionOpeningOffline(nullptr, BTL_SIDE_ATTACK);
-    ASSERT_TRUE(bFrame(100));  // the tick starts the opening: the battle is paused for it
+    m_Cutins.SetDirectionData(DIRECTION_OPENING, 0);
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 120);
+    ASSERT_TRUE(bFrame(100));  // the tick plays the opening and starts the wait: the battle is paused for it
     EXPECT_EQ(m_Scene.isPaused(), 1);
     EXPECT_EQ(m_Scene.isCutinRunning(), 1);
     EXPECT_EQ(m_Scene.isCouncilView(), 0);
-    EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 1);
-    ASSERT_TRUE(bFrame(16));  // paused: every frame is a tick frame; the opening is active
     EXPECT_EQ(m_Scene.isBattleInputOpen(), 1);
+    EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 1);
+    EXPECT_EQ(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateOpening, 0u);
+    ASSERT_TRUE(bFrame(16));  // paused: every frame is a tick frame; the wait is active
     EXPECT_EQ(m_Scene.nGetTick(), 1);
     ASSERT_TRUE(bFrame(16));  // it ended: the pause it made is lifted
     EXPECT_EQ(m_Scene.isPaused(), 0);
@@ -196,8 +363,10 @@ TEST_F(BtlSceneCutInTest, CutInsHoldTheBattleAndTheEndReasonEndsIt) {
     }
     EXPECT_EQ(m_Scene.nGetWinner(0), 1);
     EXPECT_EQ(m_Scene.nGetWinner(1), 0);
-    // The announcement starts at the next tick; from then on the battle is held.
+    // The announcement starts at the next tick; from then on the battle is held until the result's
+    // end marks the battle over.
     EXPECT_EQ(m_Scene.nGetTick(), 3);
+    EXPECT_NE(m_Scene.uiGetStateFlags() & CBtlDirectionResult::kStateOver, 0u);
     EXPECT_EQ(m_Scene.nGetRemainingTime(), 900'000 - 100);
     EXPECT_EQ(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateRunning, 0u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlMiniMapWindow::CloseGiveUpMessage"), 1u);
@@ -223,6 +392,38 @@ TEST_F(BtlSceneCutInTest, TeardownEmptiesTheListsBeforeThePoolGoes) {
     EXPECT_EQ(m_Units.pcGetUnit(0), nullptr);
     EXPECT_FALSE(m_Pool.isCreated());
     EXPECT_EQ(main.GetUsedSize(), 0u);
+}
+
+// Several routs queued together (the instant form, as the units queue them): each applies its
+// effect, but only the last of the run, with no request left behind it, sounds.
+TEST_F(BtlDirectionManagerTest, OnlyTheLastOfSeveralRoutsSounds)
+{
+    static std::vector<int32_t> s_Played;
+    s_Played.clear();
+    static const SBtlSoundOutput kOutput{
+        [](int32_t /*slot*/, int32_t effect, int32_t, float, float, float) {
+            s_Played.push_back(effect);
+            return true;
+        },
+        [](int32_t, int32_t) {},
+        [](int32_t) { return true; },
+        [](int32_t, float, float, float) {},
+        [](float* x, float* y, float* z) {
+            *x = *y = *z = 0.0f;
+            return true;
+        },
+        [](int32_t, int32_t) { return 0; },
+    };
+    SetBtlSoundOutput(&kOutput);
+    m_Clock.uiNow += 1000;  // past the first time window of the busy sounds
+    m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, 4);
+    m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, 4);
+    m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, 4);
+    m_Cutins.Update(16);
+    m_Scene.rGetSoundManager().Update(16);  // the reserved sounds take their channels
+    SetBtlSoundOutput(nullptr);
+    EXPECT_EQ(m_Started, std::vector<int32_t>(3, DIRECTION_KAISOU));
+    EXPECT_EQ(s_Played, std::vector<int32_t>{153});
 }
 
 }  // namespace btl_direction_manager_test

@@ -232,7 +232,7 @@ TEST_F(BtlCameraTest, ACutInLocksTheCamera)
     CBtlSceneManager::SInitParam param = Record(1, 0, {0});
     CreateScene(param);
     EXPECT_EQ(m_Camera.isLock(), 0);
-    m_Cutins.SetDirectionOpeningOffline(nullptr, BTL_SIDE_ATTACK);
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 200);
     ASSERT_TRUE(bFrame(100));
     ASSERT_EQ(m_Scene.isCutinRunning(), 1);
     EXPECT_NE(m_Camera.isLock(), 0);

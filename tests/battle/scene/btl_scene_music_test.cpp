@@ -113,7 +113,8 @@ TEST_F(BtlMusicTest, ThePlanStatesWhilePlansRun) {
     m_Scene.SetHisakuEffected(1, kNoPlan);
     CBtlDirectionManager cutins;
     ASSERT_TRUE(cutins.bCreate(m_Main.pGet()));
-    cutins.SetDirectionData(DIRECTION_HISAKU, 0, 12);
+    // The enemy's plan cut-in sets the enemy's plan state itself as it starts.
+    cutins.SetDirectionData(DIRECTION_HISAKU, 1, 12);
     cutins.Update(0);
     ASSERT_EQ(cutins.eGetActiveDirection(), DIRECTION_HISAKU);
     CBtlDirectionManager* saved = g_pBtlDirectionManager;
