@@ -13,6 +13,7 @@
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/least_rule_strategy.h"
 #include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/gunzei.h"
@@ -145,6 +146,8 @@ protected:
         int32_t s = seed;
         nQuorRand(&s);
         m_Counts = SCounts{};
+        // As the strategy turn does before each battle: the last battle's plans in effect are forgotten.
+        CBtlRecord::Initialize();
         doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, 7, 1, 0, 0);
         m_Scene.SetTickObserver(nullptr, nullptr);
         for (CBtlAlgoBase* algo : hook.apAlgo) {
