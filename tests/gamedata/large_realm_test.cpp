@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "content_builder/full_realm.h"
 #include "content_builder/large_realm.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/foreigner_gunzei.h"
+#include "rules/quorfunc.h"
 #include "shell/headless/realm_invariants.h"
 
 namespace large_realm_test {
@@ -112,6 +116,40 @@ TEST_F(CLargeRealmTest, HoldsWhatTheBenchmarksNeed) {
 
     // The force order of the scenario lists the sixteen forces; the rest holds nothing.
     EXPECT_EQ(realm_invariants::RealmProblems(), std::vector<std::string>{});
+}
+
+// What a long game on the large realm needs: the full realm's resource bundles (its battle maps and
+// the battle AI's map data among them; without them no battle had a field), castle gates that stand
+// (a city without gate defences has gates the attacker can neither break nor pass), and forces of
+// every rating (the computer weighs negotiations only in the months its rating allows).
+TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
+    std::map<std::string, std::vector<uint8_t>> large;
+    for (const content_builder::SContentFile& file : content_builder::BuildLargeRealmContent()) {
+        large[file.strName] = file.data;
+    }
+    int32_t bundles = 0;
+    for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
+        if (file.strName.rfind("resfiles_", 0) == 0) {
+            ++bundles;
+            EXPECT_TRUE(large.count(file.strName) == 1 && large[file.strName] == file.data) << file.strName;
+        }
+    }
+    EXPECT_GT(bundles, 0);
+
+    g_AdjustParamElement.Initialize();
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        const CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+        ASSERT_NE(city, nullptr) << c;
+        for (uint32_t g = 0; g < 3; ++g) {
+            EXPECT_GT(city->nGetGateDefense(g), 0) << "city " << c << ", gate " << g;
+        }
+    }
+    std::set<int32_t> ratings;
+    for (int32_t f = 0; f < static_cast<int32_t>(content_builder::kLargeRealmForceNum); ++f) {
+        ratings.insert(quorfunc::HanteiSeiryokuKakudsuke(static_cast<EForce>(f)));
+    }
+    EXPECT_EQ(ratings, (std::set<int32_t>{0, 1, 2, 3}));
 }
 
 }  // namespace large_realm_test

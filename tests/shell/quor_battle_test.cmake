@@ -194,16 +194,17 @@ if(NOT algo_lines MATCHES "^ai 10 side 0 algo 10 line [-0-9]+ active [0-9]+ held
   set(failures "${failures}\n  --battle-algo=10:2 gives: ${algo_lines}")
   set(keep_work ON)
 endif()
-# The defender held at the besieged defence (4) from the start; the change of strategy, first at tick
-# 450, writes a line for each side whose index it changes.
-run(r --battle=first --battle-ticks=500 --battle-ai-log --battle-algo=-:4 "--battle-log=${work}/change.txt")
-file(STRINGS "${work}/change.txt" held_lines REGEX "^ai [0-9]+ side 1 algo 4 ")
+# The defender held at the counter defence (1) from the start; the change of strategy, first at tick
+# 450, writes a line for each side whose index it changes (on the sample castle the defender then
+# takes to the besieged defence).
+run(r --battle=first --battle-ticks=500 --battle-ai-log --battle-algo=-:1 "--battle-log=${work}/change.txt")
+file(STRINGS "${work}/change.txt" held_lines REGEX "^ai [0-9]+ side 1 algo 1 ")
 file(STRINGS "${work}/change.txt" change_lines REGEX "^algo ")
 file(STRINGS "${work}/change.txt" change_good REGEX "^algo (4[5-9]0|500) side [01] ([0-9]|1[0-2]) ([0-9]|1[0-2])$")
 list(LENGTH change_lines change_count)
 list(LENGTH change_good good_count)
 if(held_lines STREQUAL "" OR change_count EQUAL 0 OR NOT change_count EQUAL good_count)
-  set(failures "${failures}\n  --battle-algo=-:4 gives the change lines: ${change_lines}")
+  set(failures "${failures}\n  --battle-algo=-:1 gives the change lines: ${change_lines}")
   set(keep_work ON)
 endif()
 

@@ -94,11 +94,8 @@ CScenarioBuilder MakeFullRealmScenario98()
     return builder;
 }
 
-std::vector<SContentFile> BuildFullRealmContent()
+std::vector<SContentResource> BuildFullRealmResources()
 {
-    const CScenarioBuilder scenario0 = MakeFullRealmScenario0();
-    const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
-    const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
     std::vector<SContentResource> resources = BuildGameShaderResources();
     resources.push_back({kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())});
     resources.push_back({kTribeAppearanceResourceId, BuildTribeAppearanceResource()});
@@ -111,8 +108,16 @@ std::vector<SContentFile> BuildFullRealmContent()
     for (SContentResource& algo : BuildSampleAlgoResources()) {
         resources.push_back(std::move(algo));
     }
-    std::vector<SContentFile> tree =
-        BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);
+    return resources;
+}
+
+std::vector<SContentFile> BuildFullRealmContent()
+{
+    const CScenarioBuilder scenario0 = MakeFullRealmScenario0();
+    const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
+    const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
+    std::vector<SContentFile> tree = BuildContentTree(
+        {{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources());
     // The sample sound-effect bank's two blocks and the sample streams, bare.
     SSeBankFiles bank = BuildSampleSeBank();
     tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});

@@ -48,6 +48,11 @@ CScenarioBuilder MakeFullRealmScenario0();
 CScenarioBuilder MakeFullRealmScenario1();
 CScenarioBuilder MakeFullRealmScenario98();
 
+// The resources every realm's content tree carries: the game's pixel shaders, the city distances, the
+// tribes' appearance table, the sample's battle and city stages with their formations and the battle
+// AI's map data.
+std::vector<SContentResource> BuildFullRealmResources();
+
 // The content tree the build writes: scenarios 0, 1 and 98, the tuning-parameter files, the network
 // configuration, and the resource bundles with the game's pixel shaders, the city distances, the
 // tribes' appearance table and the sample's battle and city stages (btl_stage_content.h).

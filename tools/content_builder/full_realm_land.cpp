@@ -215,6 +215,8 @@ SFullRealmLand MakeLand()
 
 // What a city is: the seat of a force, the seat of another district, a city of a district, neutral.
 enum class ECityRank { FORCE_SEAT, DISTRICT_SEAT, HELD, NEUTRAL };
+// Each gate's defence by the city's rank; a barrier holds half as much again.
+constexpr int32_t kGateDefence[] = {800, 700, 600, 400};
 
 ECityRank eRankOf(const SFullRealmLand& land, int32_t c)
 {
@@ -254,7 +256,16 @@ void FillCities(CScenarioBuilder& builder, const SFullRealmLand& land, const SFu
         r.Set<S::kSecurity>(500 + (c * 37) % 400);
         r.Set<S::kType>(rank == ECityRank::FORCE_SEAT ? kCapitalType : kOtherTypes[c % std::size(kOtherTypes)]);
         r.Set<S::kHouseSlotNum>(5 + c % 4 + (rank == ECityRank::FORCE_SEAT ? 3 : 0));
-        // Every city is fought over on the sample castle stage.
+        // Every city is fought over on the sample castle stage, whose gates stand at the city's gate
+        // defence: the most a gate holds (800) at a force's seat, less at lesser cities. A city
+        // without gate defences (-1) gave its castle gates no endurance, so that a siege could
+        // neither break them nor pass them and the attacking battle AI took them for fallen already:
+        // every battle ran out its time with no blow struck.
+        const int32_t gate = kGateDefence[static_cast<int>(rank)];
+        for (uint32_t g = 0; g < S::kGate.uiCount; ++g) {
+            r.SetAt<S::kGate>(g, gate);
+        }
+        r.Set<S::kBarrier>(gate * 3 / 2);
         r.Set<S::kStage>(static_cast<int32_t>(kSampleCastleStage));
     });
 }

@@ -63,19 +63,36 @@ constexpr uint32_t kSeatHouseholds = 4;
 constexpr uint32_t kDistrictSeatHouseholds = 3;
 constexpr uint32_t kHeldHouseholds = 2;
 
-// Ages at the start: the sovereigns are the eldest of their courts, heads with grown children are 40
-// to 51, heads living alone 28 to 47; sons are 20 years younger than their fathers, daughters 22,
-// young children 8; wives 3 years younger than their husbands.
-constexpr int32_t kSovereignAge = 52;
+// Ages at the start: the sovereigns are 45 to 66, heads with grown children 40 to 65 (the eldest die
+// within the first ten years, so that successions and new officers come early), heads living alone
+// 28 to 47; sons are 20 years younger than their fathers, daughters 22, young children 8; wives 3
+// years younger than their husbands.
+constexpr int32_t kSovereignAges[kFullRealmForceNum] = {52, 61, 45, 66, 57, 49};
+constexpr int32_t kHeadAgeFirst = 40;
+constexpr int32_t kHeadAgeSpread = 26;
 constexpr int32_t kSonGap = 20;
 constexpr int32_t kDaughterGap = 22;
 constexpr int32_t kChildAge = 8;
 constexpr int32_t kWifeGap = 3;
 constexpr int32_t kFreeAge = 24;
-// Years of life: 70 to 81.
-constexpr int32_t kLifeBase = 70;
-constexpr int32_t kLifeSpread = 12;
+// Years of life: 62 to 81, so that some of the eldest heads and sovereigns are near the end of their
+// lives at the start and the realm loses officers from its first years on, as it gains them.
+constexpr int32_t kLifeBase = 62;
+constexpr int32_t kLifeSpread = 20;
 constexpr int32_t kServiceYears = 5;
+// The generations to come: every household's line has a child not yet appeared who comes of age
+// every kGenerationYears years, for kGenerations children, the households' first debuts spread over
+// the first kGenerationYears years; so that a realm of some 300 officers, each serving some forty
+// years and losing seven or eight a year, gains about as many. The scenario's officers stay below the
+// numbers the rules keep for other officers (750 on; 740, leaving room for the few officers placed at
+// numbers of their own), so the latest-born children of the last lines are left out. A child's father
+// is the youngest man of the line who is twenty or more at the birth and still alive; without one he
+// is the head.
+constexpr int32_t kGenerationYears = 15;
+constexpr int32_t kGenerations = 6;
+constexpr int32_t kScenarioOfficerEnd = 740;
+constexpr int32_t kFatherAge = 20;
+constexpr int32_t kDaughterEvery = 4;  // every fourth child of a line is a daughter
 
 // Ranks: the sovereigns hold rank 4 (a sovereign's rank), district rulers ranks 10.., half the other
 // serving officers ranks 30...
@@ -116,6 +133,7 @@ public:
             MakeFreeOfficers(c);
         }
         MakeTribe();
+        MakeGenerations();
         // Each sovereign after the first thinks well of the one before him.
         for (uint32_t f = 1; f < kFullRealmForceNum; ++f) {
             Get(m_People.anForceSovereign[f]).nFavorite = m_People.anForceSovereign[f - 1];
@@ -218,16 +236,17 @@ private:
             const uint32_t turn = m_uiHouseholds++;
             EHousehold kind = static_cast<EHousehold>(turn % static_cast<uint32_t>(EHousehold::COUNT));
             int32_t age = kind == EHousehold::ALONE ? 28 + static_cast<int32_t>(turn * 7 % 20)
-                                                    : 40 + static_cast<int32_t>(turn * 5 % 12);
+                                                    : kHeadAgeFirst + static_cast<int32_t>(turn * 11 % kHeadAgeSpread);
             int32_t surname = 6 + static_cast<int32_t>(turn % (std::size(kSurnames) - 6));
             const bool sovereign = forceSeat && h == 0;
             if (sovereign) {
                 kind = EHousehold::FULL;
-                age = kSovereignAge;
+                age = kSovereignAges[force];
                 surname = force;
             }
             const int32_t head = nMakeHousehold(kind, surname, age, district, city);
             heads.push_back(head);
+            m_Lines.push_back({head, city, surname});
             if (sovereign) {
                 m_People.anForceSovereign[force] = head;
                 Get(head).nRank = kSovereignRank;
@@ -289,6 +308,44 @@ private:
 
     const SFullRealmLand& m_Land;
     SFullRealmPeople m_People;
+    // The children to come of every household's line, numbered after everybody present at the start,
+    // the earliest born first.
+    void MakeGenerations()
+    {
+        std::vector<std::vector<int32_t>> men(m_Lines.size());
+        for (size_t line = 0; line < m_Lines.size(); ++line) {
+            men[line].push_back(m_Lines[line].nHead);
+        }
+        for (int32_t g = 0; g < kGenerations; ++g) {
+            for (size_t line = 0; line < m_Lines.size() && nNext() < kScenarioOfficerEnd; ++line) {
+                const int32_t head = m_Lines[line].nHead;
+                const int32_t birth =
+                    kStart - kDebutAge + 1 + static_cast<int32_t>(line) % kGenerationYears + g * kGenerationYears;
+                int32_t father = head;
+                for (int32_t m : men[line]) {
+                    const SFullOfficer& o = Get(m);
+                    if (o.nBirth + kFatherAge <= birth && o.nBirth + o.nLife > birth && o.nBirth > Get(father).nBirth) {
+                        father = m;
+                    }
+                }
+                const int32_t sex = (g + static_cast<int32_t>(line)) % kDaughterEvery == 0 ? 1 : 0;
+                const int32_t n = nAdd(m_Lines[line].nSurname, sex, birth, kMibunMitoujou, kNone, m_Lines[line].nCity);
+                Get(n).nFather = father;
+                Get(n).nBlood = Get(head).nBlood;
+                Get(n).nFavorite = father;
+                if (sex == 0) {
+                    men[line].push_back(n);
+                }
+            }
+        }
+    }
+
+    struct SLine {
+        int32_t nHead;
+        int32_t nCity;
+        int32_t nSurname;
+    };
+    std::vector<SLine> m_Lines;
     uint32_t m_uiHouseholds = 0;
 };
 

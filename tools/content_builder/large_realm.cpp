@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "content_builder/full_realm.h"
 #include "content_builder/full_realm_plan.h"
-#include "content_builder/game_shader_resources.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/item.h"
@@ -51,6 +51,10 @@ constexpr int32_t kMoveCommand = 12;
 constexpr int32_t kMoveMonths = 2;
 // The tribe's army, on the lands of the last city.
 constexpr int32_t kTribeCity = kCities - 1;
+// The sovereigns' nature ranks (0 C .. 3 S) by turns. A force's rating is its sovereign's rank, and
+// the computer weighs negotiations, plans and the like only in the months its rating allows: with
+// every sovereign at C no force of the realm ever sent an envoy.
+constexpr int32_t kSovereignNatureRanks[] = {3, 1, 2, 0};
 
 struct SLargeLand {
     std::array<int32_t, kFullRealmCityNum> anCityDistrict;
@@ -195,6 +199,7 @@ private:
         if (forceSeat) {
             m_People.anSovereign[static_cast<size_t>(force)] = head;
             Get(head).nRank = 4;
+            Get(head).nNatureRank = kSovereignNatureRanks[static_cast<size_t>(force) % std::size(kSovereignNatureRanks)];
         }
         for (uint32_t k = 0; k < kLargeRealmFreePerCity; ++k) {
             nAdd(kMibunZaiya, kNone, c, 22 + static_cast<int32_t>(k) * 9);
@@ -203,7 +208,8 @@ private:
         // A captive of the city's district, taken from another force.
         const int32_t captive = nAdd(kMibunHoryo, district, c, 40);
         Get(captive).nRank = kNone;
-        nAdd(kMibunMitoujou, kNone, c, 14);
+        // A youth who comes of age (at 16) in one of the first ten years, the cities by turns.
+        nAdd(kMibunMitoujou, kNone, c, 15 - c % 10);
     }
 
     const SLargeLand& m_Land;
@@ -446,9 +452,9 @@ CScenarioBuilder MakeLargeRealmScenario0() {
 std::vector<SContentFile> BuildLargeRealmContent() {
     const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
-    std::vector<SContentResource> resources = BuildGameShaderResources();
-    resources.push_back({kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())});
-    return BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, resources);
+    // The full realm's resources, its battle maps among them: without them no battle had a field to
+    // be fought on, its units never stood anywhere, and every battle ran out its time untouched.
+    return BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources());
 }
 
 }  // namespace content_builder

@@ -117,6 +117,15 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {157, 5},       // latent extra hit in tenths of the hit, strong latent power
     {158, 3},       // latent extra hit in tenths of the hit
     {160, 30},      // percent of a unit's battle losses that are wounded
+    // Command points, in tenths (an army holds at most 120): a side's main army gains 162 every 161
+    // milliseconds of battle time (other armies every twice that), so it can pay a 3-point tactic
+    // after half a minute and is full after two minutes of a fifteen-minute battle; 164 more every
+    // 163 milliseconds for each fort its side holds. Without them no army ever has points, the
+    // battle AI's attacker waits for points it never gets, and every battle runs out its time.
+    {161, 1000},    // milliseconds between command-point gains
+    {162, 1},       // command points an army gains each time
+    {163, 10000},   // milliseconds between the forts' command-point gains
+    {164, 1},       // command points an army gains each time per fort its side holds
     {174, 1000},    // milliseconds between strikes at headquarters, forts and gates
     {175, 1000},    // headquarters damage: strength addend and divisor
     {177, 50},      // headquarters damage: percent weight of the defence term
@@ -149,6 +158,11 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {251, 120},     // affinity percent of cavalry against spearmen
     {252, 120},     // affinity percent of spearmen against archers
     {273, 10000},   // milliseconds of agitation after a decisive duel loss
+    // A worked facility yields 70 percent of its design's output (with its worker's ability) over
+    // this divisor each month: 100 keeps a market at a few hundred gold a month, beside a city's base
+    // income of a hundred per plot. Left at 0 (read as 1) every market gave tens of thousands a
+    // month, and the forces' gold went thirtyfold in the first month.
+    {280, 100},     // divisor of a worked facility's output
     {281, 75},      // percent of a facility's yield without a worker, stage 1
     {282, 50},      // percent of a facility's yield without a worker, stage 2
     {283, 25},      // percent of a facility's yield without a worker, stage 3
