@@ -200,6 +200,12 @@ uint32_t ActCallMsg(CEventScriptPlayer& /*player*/, const uint8_t* command, uint
     return length;
 }
 
+void JoinShownName(char (&name)[kShownNameBytes], const char* first, const char* second) {
+    szStrNCpy(name, first != nullptr ? first : "", kShownNameBytes - 1);
+    const auto used = static_cast<uint32_t>(std::strlen(name));
+    szStrNCpy(name + used, second != nullptr ? second : "", kShownNameBytes - 1 - used);
+}
+
 uint32_t ActMasked(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
     const EPerson speaker = ePersonOf(command, 2);
     const EPerson listener = ePersonOf(command, 4);
@@ -212,15 +218,12 @@ uint32_t ActMasked(CEventScriptPlayer& player, const uint8_t* command, uint32_t 
     char* speech = pszVoicedText(pszText(command, at), speaker, listener);
     CEventEnvironment* env = EventEnvironmentUpdatable();
     constexpr auto kNone = static_cast<EPerson>(-1);
-    // The shown name: the two parts joined, cut to 255 bytes on a whole character.
-    char name[kMenuTextMax + 1];
-    char* part = env->NewExtractMessage(first, kNone, kNone);
-    szStrNCpy(name, part != nullptr ? part : "", kMenuTextMax);
-    env->DestroyMessage(part);
-    part = env->NewExtractMessage(second, kNone, kNone);
-    const auto used = static_cast<uint32_t>(std::strlen(name));
-    szStrNCpy(name + used, part != nullptr ? part : "", kMenuTextMax - used);
-    env->DestroyMessage(part);
+    char name[kShownNameBytes];
+    char* a = env->NewExtractMessage(first, kNone, kNone);
+    char* b = env->NewExtractMessage(second, kNone, kNone);
+    JoinShownName(name, a, b);
+    env->DestroyMessage(a);
+    env->DestroyMessage(b);
     Speak(player, command[1], speaker, speech, true, name);
     env->DestroyMessage(speech);
     return length;
