@@ -30,7 +30,9 @@ QUOR_EVENT_HANDLER(ActConverse);
 QUOR_EVENT_HANDLER(ActSoliloguy);
 QUOR_EVENT_HANDLER(ActNarration);
 QUOR_EVENT_HANDLER(ActMenu);
+QUOR_EVENT_HANDLER(ActCallMsg);
 QUOR_EVENT_HANDLER(ActStringSet);
+QUOR_EVENT_HANDLER(ActMasked);
 
 // Containers.
 QUOR_EVENT_HANDLER(ActContainerSet);
@@ -92,6 +94,10 @@ QUOR_EVENT_HANDLER(ActDestructCityHouses);
 QUOR_EVENT_HANDLER(ActAutoSetPerson);
 
 #undef QUOR_EVENT_HANDLER
+
+// The name a masked speech shows: first and second joined, cut to 255 bytes on a whole character.
+inline constexpr uint32_t kShownNameBytes = 256;
+void JoinShownName(char (&name)[kShownNameBytes], const char* first, const char* second);
 
 // Script variable n of the environment.
 int32_t nScriptVariable(uint32_t n);

@@ -5,12 +5,16 @@
 #include <cstring>
 
 #include "core/lowlib/little_endian.h"
+#include "core/lowlib/sjis_string.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
 #include "events/event_command_handlers.h"
 #include "events/event_manager.h"
 #include "events/event_presentation.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"
+#include "text/msg_args.h"
 #include "ui/widgets/sub_command_window.h"
 
 namespace event_commands {
@@ -28,6 +32,16 @@ constexpr uint32_t kMenuStyle = 13;
 
 EPerson ePersonOf(const uint8_t* command, uint32_t at) {
     return static_cast<EPerson>(EventEnvironment()->GetPersonIndex(static_cast<int32_t>(uiReadLe16(command + at))));
+}
+
+// The voice step: the voice number forgotten, the text expanded (the voice of a message it inserts
+// remembered) and that voice played.
+char* pszVoicedText(const char* source, EPerson speaker, EPerson listener) {
+    CEventEnvironment* env = EventEnvironmentUpdatable();
+    env->SetVoiceNumber(-1);
+    char* text = env->NewExtractMessage(source, speaker, listener);
+    CEventEnvironment::PlayEventVoice(env->nGetVoiceNumber());
+    return text;
 }
 
 // The text at at and the offset of the one after it.
@@ -75,10 +89,9 @@ void Speak(CEventScriptPlayer& player, int32_t mode, EPerson speaker, const char
 // keyGuide is set), released, and the voices stopped.
 uint32_t Speech(CEventScriptPlayer& player, const uint8_t* command, uint32_t length, uint32_t at, EPerson speaker,
                 EPerson listener, bool keyGuide) {
-    CEventEnvironment* env = EventEnvironmentUpdatable();
-    char* text = env->NewExtractMessage(pszText(command, at), speaker, listener);
+    char* text = pszVoicedText(pszText(command, at), speaker, listener);
     Speak(player, command[1], speaker, text, keyGuide, nullptr);
-    env->DestroyMessage(text);
+    EventEnvironmentUpdatable()->DestroyMessage(text);
     sndmgrStopAllVoiceSE(kStopVoiceMs);
     return length;
 }
@@ -101,7 +114,7 @@ uint32_t ActNarration(CEventScriptPlayer& player, const uint8_t* command, uint32
     CEventEnvironment* env = EventEnvironmentUpdatable();
     uint32_t at = 4;
     constexpr auto kNone = static_cast<EPerson>(-1);
-    char* text = env->NewExtractMessage(pszText(command, at), kNone, kNone);
+    char* text = pszVoicedText(pszText(command, at), kNone, kNone);
     if (player.isResultMsg()) {
         Event()->SetResultMsg(text);
     } else {
@@ -170,6 +183,49 @@ uint32_t ActMenu(CEventScriptPlayer& player, const uint8_t* command, uint32_t le
     for (uint32_t i = 0; i < count; ++i) {
         env->DestroyMessage(texts[i]);
     }
+    return length;
+}
+
+uint32_t ActCallMsg(CEventScriptPlayer& /*player*/, const uint8_t* command, uint32_t length) {
+    const uint32_t slot = command[1];
+    if (slot >= EV_STRING_NUM) {
+        return length;
+    }
+    CMsgArgs args(uiReadLe16(command + 2));
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t person = EventEnvironment()->GetPersonIndex(static_cast<int32_t>(uiReadLe16(command + 4 + 2 * i)));
+        args.SetBase(i, person >= 0 ? cGetPersonElement()->pcGetPerson(static_cast<EPerson>(person)) : nullptr);
+    }
+    EventEnvironmentUpdatable()->SetString(static_cast<EEventScriptString>(slot), CreateMessage(args));
+    return length;
+}
+
+void JoinShownName(char (&name)[kShownNameBytes], const char* first, const char* second) {
+    szStrNCpy(name, first != nullptr ? first : "", kShownNameBytes - 1);
+    const auto used = static_cast<uint32_t>(std::strlen(name));
+    szStrNCpy(name + used, second != nullptr ? second : "", kShownNameBytes - 1 - used);
+}
+
+uint32_t ActMasked(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
+    const EPerson speaker = ePersonOf(command, 2);
+    const EPerson listener = ePersonOf(command, 4);
+    if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
+        stills->SpeakPerson(speaker, 1);
+    }
+    uint32_t at = 8;
+    const char* first = pszText(command, at);
+    const char* second = pszText(command, at);
+    char* speech = pszVoicedText(pszText(command, at), speaker, listener);
+    CEventEnvironment* env = EventEnvironmentUpdatable();
+    constexpr auto kNone = static_cast<EPerson>(-1);
+    char name[kShownNameBytes];
+    char* a = env->NewExtractMessage(first, kNone, kNone);
+    char* b = env->NewExtractMessage(second, kNone, kNone);
+    JoinShownName(name, a, b);
+    env->DestroyMessage(a);
+    env->DestroyMessage(b);
+    Speak(player, command[1], speaker, speech, true, name);
+    env->DestroyMessage(speech);
     return length;
 }
 

@@ -246,21 +246,6 @@ EPerson CEventEnvironment::GetElectedBushou(EElectedBushouCategory category, EEl
     return static_cast<EPerson>(m_aeElected[static_cast<int32_t>(category) * static_cast<int32_t>(ELECTED_BUSHOU_TYPE_NUM) + type]);
 }
 
-char* CEventEnvironment::NewExtractMessage(const char* text, EPerson /*speaker*/, EPerson /*listener*/) {
-    ResetMessageVariables();
-    const char* source = text != nullptr ? text : "";
-    const size_t length = std::strlen(source);
-    char* copy = new (std::nothrow) char[length + 1];
-    if (copy != nullptr) {
-        std::memcpy(copy, source, length + 1);
-    }
-    return copy;
-}
-
-void CEventEnvironment::DestroyMessage(char* text) { delete[] text; }
-
-void CEventEnvironment::ResetMessageVariables() {}
-
 CEventSituationHolder::~CEventSituationHolder() = default;
 
 const uint8_t* CEventSituationHolder::psIsMatchSituation(const EventFileHeader::SEventTriggerHeader* record) const {

@@ -107,12 +107,21 @@ public:
     const CEventContainer& GetContainer() const { return m_Container; }
     CEventContainer& GetBackupContainer() { return m_Backup; }
 
-    // The message hooks of script texts. Least form until the text expansion exists: a new copy of
-    // the text as it is (an empty text for null), owned by the caller and given back to
-    // DestroyMessage; ResetMessageVariables does nothing.
+    // The texts of scripts made ready to show: the message arguments filled from the variables (the
+    // speaker and listener, below 1,500, into officer slots 0 and 1), escape sequences expanded and
+    // single-byte characters widened. A new text the caller gives back to DestroyMessage; the text is
+    // cut at 2,047 bytes on a whole character. Never null unless memory runs out.
     char* NewExtractMessage(const char* text, EPerson speaker, EPerson listener);
+    char* NewExtractMessageCore(const char* text);
     void DestroyMessage(char* text);
+    // The message manager's event slots 0-8 from the variable banks and script strings 1-9.
     void ResetMessageVariables();
+    // An operand of up to n characters read at p (digits and letters up to base 36; other characters
+    // count 0); a terminator ends it early.
+    static uint32_t GetHexNumber(const char*& p, int32_t n);
+    // The voice of an event message (25,001-25,520) played; -1 for any other number.
+    static int32_t PlayEventVoice(int32_t message);
+    void SetVoiceNumber(int32_t voice) { m_nVoice = voice; }
 
 private:
     int32_t m_anVariable[EV_VAR_NUM]{};
@@ -126,6 +135,11 @@ private:
     int32_t m_eAxisLeader = -1;
     uint32_t m_auiAxisMember[kForceNum]{};
 };
+
+// The escape characters of event texts: the character of entry 0-112 (0 for any other), and the
+// lowest entry of a character (114 for none).
+int32_t GetEventMessageEscapeSequenceCharactor(int32_t entry);
+int32_t GetEventMessageEscapeSequence(int32_t c);
 
 // The holder of the situation of the running pull: the environment's situation, and the matcher that
 // decides whether a trigger record's condition block is to be evaluated.

@@ -372,7 +372,14 @@ bool CEventManager::bCheckEvent(const uint8_t* record, uint32_t length, EvFileId
     if (m_uiResultCount > 0 && !isZeroNinMode()) {
         ExitEvent(EXIT_BEFORE_RESULT);
         CEvResultWin resultWindow;
-        resultWindow.DoModal(pszGetEventTitle(number), m_aszResult, m_uiResultCount);
+        resultWindow.Initialize(SEvResultWinParam{});
+        resultWindow.SetTitle(pszGetEventTitle(number));
+        const char* lines[kResultLineMax] = {};
+        for (uint32_t i = 0; i < m_uiResultCount; ++i) {
+            lines[i] = m_aszResult[i];
+        }
+        resultWindow.SetText(lines, static_cast<int32_t>(m_uiResultCount));
+        resultWindow.DoModal();
         ClearResultMsg();
     }
     EndEffect(kEventDimEffect, kEventDimMs);

@@ -55,7 +55,7 @@ public:
     static constexpr uint32_t kProperFileResetWord = 0xFFFFFFFFu;
     // The result lines the result block collects, and their room.
     static constexpr uint32_t kResultLineMax = CEvResultWin::kLineMax;
-    static constexpr uint32_t kResultLineBytes = CEvResultWin::kLineBytes;
+    static constexpr uint32_t kResultLineBytes = 256;
     // The event numbers with a title; the promoted-officer event, which is not dimmed.
     static constexpr uint32_t kTitleNum = 200;
     static constexpr uint32_t kPromotedEvent = 72;

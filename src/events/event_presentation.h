@@ -84,14 +84,34 @@ private:
     int32_t m_nVisible = 0;
 };
 
-// The result window shown after an event's result block. Least form: DoModal records the window
-// ("CEvResultWin::DoModal": the line count) and keeps its title and lines for tests, then returns.
+// The result window shown after an event's result block: a title of at most 20 bytes and up to ten
+// lines of at most 200 bytes each (longer texts cut on a whole character, lines beyond ten ignored),
+// their body the ten lines each followed by a line break. Until the window is drawn, DoModal records
+// the window ("CEvResultWin::DoModal": the line count given) and keeps its title and lines for tests,
+// then closes at once with the result 0.
+struct SEvResultWinParam {
+    void* pAllocator = nullptr;
+    uint32_t uiWord = 0;
+    uint32_t uiId = 4096;
+    uint32_t uiPriority = 0x80000;
+};
+
 class CEvResultWin {
 public:
     static constexpr uint32_t kLineMax = 10;
-    static constexpr uint32_t kLineBytes = 256;
+    static constexpr uint32_t kTitleMax = 20;
+    static constexpr uint32_t kLineTextMax = 200;
+    static constexpr uint32_t kBodyBytes = kLineMax * (kLineTextMax + 1) + 1;
 
-    void DoModal(const char* title, const char (*lines)[kLineBytes], uint32_t count);
+    void Initialize(const SEvResultWinParam& param) { m_Param = param; }
+    void SetTitle(const char* title);
+    // min(count, 10) lines; the lines beyond keep their earlier text.
+    void SetText(const char* const* lines, int32_t count);
+    // The ten lines joined, each followed by "\n".
+    void GetBody(char (&body)[kBodyBytes]) const;
+    const char* pszGetTitle() const { return m_szTitle; }
+    const char* pszGetLine(uint32_t i) const { return i < kLineMax ? m_aszLine[i] : ""; }
+    int32_t DoModal();
 
     // The last window shown: its title, lines and line count, and how many were shown.
     static const char* pszGetLastTitle();
@@ -99,4 +119,10 @@ public:
     static uint32_t uiGetLastCount();
     static uint32_t uiGetShownCount();
     static void ResetRecord();
+
+private:
+    SEvResultWinParam m_Param;
+    uint32_t m_uiCount = 0;
+    char m_szTitle[kTitleMax + 1]{};
+    char m_aszLine[kLineMax][kLineTextMax + 1]{};
 };

@@ -25,7 +25,7 @@ constexpr SOpcode kTable[event_code::kOpcodeNum] = {
     /*  20 */ Shows(ActMenu), Acts(ActContainerSet), Acts(ActContainerLimit), Acts(ActContainerExclude),
     /*  24 */ Acts(ActContainerSearch), Acts(ActContainerSelection), Acts(ActContainerCopy), Acts(ActContainerSort),
     /*  28 */ Acts(ActContainerPickOut), kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
-    /*  38 */ kNone, kNone, kNone, kNone, kNone, kNone, Shows(ActExecuteSimpleEvent), kNone, kNone,
+    /*  38 */ Acts(ActCallMsg), kNone, kNone, kNone, kNone, kNone, Shows(ActExecuteSimpleEvent), kNone, kNone,
     /*  47 */ Shows(ActKillBushou), Shows(ActRuinLord), Shows(ActIndependence), Shows(ActEmploy),
     /*  51 */ Shows(ActDischarge), Shows(ActMoveCityResource), Shows(ActSetAlgoTarget), kNone, kNone,
     /*  56 */ Shows(ActChangeEmperor), Shows(ActSetAxis), Shows(ActCancelAxis), Shows(ActSetArmistice), kNone,
@@ -38,7 +38,7 @@ constexpr SOpcode kTable[event_code::kOpcodeNum] = {
     /*  88 */ Shows(ActSetAlgoUnified), Shows(ActClearAlgoTarget), Shows(ActCreateAxis), Shows(ActClearAxis),
     /*  92 */ Shows(ActChangeItemHolder), Shows(ActCaptureBushou), kNone, kNone, kNone, kNone,
     /*  98 */ Shows(ActContainerPushFront), Shows(ActContainerPushBack), Shows(ActLoseSightZaiyaBushou),
-    /* 101 */ Shows(ActSetPreEndingFlag), Shows(ActRegistKaisou), kNone, kNone, kNone, kNone,
+    /* 101 */ Shows(ActSetPreEndingFlag), Shows(ActRegistKaisou), Shows(ActMasked), kNone, kNone, kNone,
     /* 107 */ Shows(ActDestructCityHouses), kNone, Shows(ActAutoSetPerson), Shows(ActContainerListSelect),
 };
 

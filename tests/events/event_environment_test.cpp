@@ -158,11 +158,6 @@ TEST_F(EventEnvironment, StringsKeepTwoHundredFiftyFiveBytesWithoutSplittingACha
     Env().SetString(static_cast<EEventScriptString>(10), "ignored");
     EXPECT_STREQ(Env().GetString(static_cast<EEventScriptString>(10)), "");
     EXPECT_STREQ(Env().GetString(static_cast<EEventScriptString>(-1)), "");
-
-    char* copy = Env().NewExtractMessage("as written", static_cast<EPerson>(-1), static_cast<EPerson>(-1));
-    ASSERT_NE(copy, nullptr);
-    EXPECT_STREQ(copy, "as written");
-    Env().DestroyMessage(copy);
 }
 
 TEST_F(EventEnvironment, LookupsAnswerRecordsVariablesAndNone) {

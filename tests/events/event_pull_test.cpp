@@ -169,8 +169,9 @@ TEST_F(EventPull, TheResultBlockKeepsTenLinesAndTheWindowIsTitledByTheEventNumbe
     EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
     EXPECT_EQ(CEvResultWin::uiGetShownCount(), 3u);
     EXPECT_EQ(CEvResultWin::uiGetLastCount(), 10u);
-    EXPECT_STREQ(CEvResultWin::pszGetLastLine(0), "line 0");
-    EXPECT_STREQ(CEvResultWin::pszGetLastLine(9), "line 9");
+    // The lines as expanded: letters and the space widened, digits as they are.
+    EXPECT_STREQ(CEvResultWin::pszGetLastLine(0), "\x82\x8C\x82\x89\x82\x8E\x82\x85\x81\x40" "0");
+    EXPECT_STREQ(CEvResultWin::pszGetLastLine(9), "\x82\x8C\x82\x89\x82\x8E\x82\x85\x81\x40" "9");
     // Event 250 has no title (and, beyond the done flags, fires on every pull).
     EXPECT_STREQ(CEvResultWin::pszGetLastTitle(), "");
     EXPECT_STREQ(CEventManager::pszGetEventTitle(0), "\x8A\xAF\x8E\xDD\x8F\x96\x94\x43");

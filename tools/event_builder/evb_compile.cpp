@@ -475,6 +475,15 @@ private:
             command = {ec::SC_CONVERSE, static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(b >> 8),
                        static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), 0, 0};
             PutText(command, Texts(t, 4, false)[0]);
+        } else if (name == "masked" && t.size() >= 5 && bWord(t[1], a) && bWord(t[2], b) && bWord(t[3], c)) {
+            // masked MODE SPEAKER LISTENER FIRST | SECOND | SPEECH: the speech under a shown name.
+            std::vector<std::string> texts = Texts(t, 4, true);
+            texts.resize(3);
+            command = {ec::SC_MASKED, static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(b >> 8),
+                       static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), 0, 0};
+            for (const std::string& text : texts) {
+                PutText(command, text);
+            }
         } else if ((name == "narration" || name == "soliloquy" || name == "stringset") && t.size() >= 3 && bWord(t[1], a)) {
             const uint8_t op = name == "narration" ? ec::SC_NARRATION : name == "soliloquy" ? ec::SC_SOLILOQUY : ec::SC_STRING_SET;
             command = {op, static_cast<uint8_t>(a), 0, 0};

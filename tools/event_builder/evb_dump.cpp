@@ -131,6 +131,18 @@ private:
                                 std::to_string(uiReadLe16(c + 4)) + " " + reinterpret_cast<const char*>(c + 8),
                      comment);
                 return true;
+            case ec::SC_MASKED: {
+                text = "masked " + std::to_string(c[1]) + " " + std::to_string(uiReadLe16(c + 2)) + " " +
+                       std::to_string(uiReadLe16(c + 4));
+                uint32_t at = 8;
+                for (uint32_t i = 0; i < 3; ++i) {
+                    const std::string part = reinterpret_cast<const char*>(c + at);
+                    text += (i == 0 ? " " : " | ") + part;
+                    at += static_cast<uint32_t>((part.size() + 1 + 3) & ~size_t{3});
+                }
+                Line(depth, text, comment);
+                return true;
+            }
             case ec::SC_NARRATION:
             case ec::SC_SOLILOQUY:
             case ec::SC_STRING_SET:

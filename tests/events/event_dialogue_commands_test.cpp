@@ -1,0 +1,145 @@
+// The dialogue commands over assembled scripts: speeches, monologues and narrations shown expanded
+// with their voices, yes/no questions whose answer steers the flow, menus in the computer-only game,
+// the masked speech and its shown name, and the commands that only fill script strings.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "event_script_fixture.h"
+#include "events/event_command_handlers.h"
+#include "events/event_manager.h"
+#include "gamedata/stand_in_journal.h"
+#include "shell/zero_nin_mode.h"
+#include "text/mes_win.h"
+#include "text/yes_no_narration.h"
+
+namespace {
+
+using event_test::Bytes;
+
+class EventDialogue : public event_test::EventScriptTest {
+protected:
+    void SetUp() override {
+        EventScriptTest::SetUp();
+        yes_no_script::Clear();
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override {
+        yes_no_script::Clear();
+        SetZeroNinMode(false);
+        EventScriptTest::TearDown();
+    }
+    // Plays body as a walking (not counting) player; the player's result.
+    int32_t Run(const std::string& body) {
+        const Bytes bytes = Chunk(body);
+        CEventScriptPlayer player;
+        player.Play(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        return player.nGetResult();
+    }
+    static std::string LastText() {
+        const CMesWin::SShown* shown = pGetMesWin()->pGetLastShown();
+        return shown != nullptr ? shown->szText : "<none>";
+    }
+    static int32_t LastSpeaker() {
+        const CMesWin::SShown* shown = pGetMesWin()->pGetLastShown();
+        return shown != nullptr ? static_cast<int32_t>(shown->ePerson) : -99;
+    }
+};
+
+// "ab" as the expansion widens it.
+const char kWideAb[] = "\x82\x81\x82\x82";
+
+TEST_F(EventDialogue, SpeechesAndNarrationsShowTheirExpandedTextsAndPlayTheirVoices) {
+    struct SCase {
+        const char* pszWhat;
+        const char* pszCommand;
+        int32_t nSpeaker;
+    };
+    const SCase cases[] = {
+        {"a conversation shows the speaker", "converse 0 12 30 ab", kSovereign},
+        {"a monologue has no officer", "soliloquy 0 ab", 1350},
+        {"a narration has none either", "narration 0 ab", -1},
+        {"a masked speech shows the speaker", "masked 0 12 30 x | y | ab", kSovereign},
+    };
+    for (const SCase& c : cases) {
+        const uint32_t shown = pGetMesWin()->uiGetShownCount();
+        Run(c.pszCommand);
+        EXPECT_EQ(pGetMesWin()->uiGetShownCount(), shown + 1) << c.pszWhat;
+        EXPECT_EQ(LastText(), kWideAb) << c.pszWhat;
+        EXPECT_EQ(LastSpeaker(), c.nSpeaker) << c.pszWhat;
+    }
+    // A text that inserts a message plays that message's voice before it is shown.
+    g_StandInJournal.Clear();
+    Run("converse 0 12 30 \\%0003ab");
+    const int32_t played = g_StandInJournal.nFind("sndmgrPlaySE");
+    ASSERT_GE(played, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(played))->anArg[0], 25003 - 24794);
+    // A text without one plays none.
+    g_StandInJournal.Clear();
+    Run("narration 0 ab");
+    EXPECT_EQ(g_StandInJournal.nFind("sndmgrPlaySE"), -1);
+}
+
+TEST_F(EventDialogue, AYesNoQuestionSteersTheFlow) {
+    const char* const questions[] = {"converse 2 12 30 ab", "soliloquy 2 ab", "narration 2 ab", "masked 2 12 30 x | y | ab"};
+    for (const char* question : questions) {
+        for (bool yes : {true, false}) {
+            yes_no_script::PushAnswer(yes);
+            Run(std::string(question) + "\nif 1\nsubstitute 40 value num(1)\nend\nelse 1023\nsubstitute 40 value num(2)\nend");
+            EXPECT_EQ(Var(40), yes ? 1 : 2) << question << (yes ? " yes" : " no");
+        }
+    }
+}
+
+TEST_F(EventDialogue, MenusInTheComputerOnlyGameTakeTheFirstChoice) {
+    SetZeroNinMode(true);
+    const uint32_t shown = pGetMesWin()->uiGetShownCount();
+    EXPECT_EQ(Run("menu Which? | one | two"), 1);
+    EXPECT_EQ(Run("menu Which? | one | two | three"), 1);
+    EXPECT_EQ(pGetMesWin()->uiGetShownCount(), shown);
+    // One text is a plain narration and leaves the result as a fresh player has it.
+    const int32_t fresh = Run("substitute 40 value num(0)");
+    EXPECT_EQ(Run("menu ab"), fresh);
+    EXPECT_EQ(LastText(), kWideAb);
+    // No text at all does nothing.
+    EXPECT_EQ(Run("cmd 20 0"), fresh);
+    EXPECT_EQ(pGetMesWin()->uiGetShownCount(), shown + 1);
+}
+
+TEST_F(EventDialogue, StringCommandsFillTheirSlotsAndIgnoreSlotsOfTenAndAbove) {
+    Run("stringset 2 ab\nstringset 10 cd");
+    EXPECT_STREQ(Event()->GetString(static_cast<EEventScriptString>(2)), kWideAb);
+    // The message-into-string command (slot 9, message 7151 with officers 12 and none): without message
+    // files the text is empty; slot 10 is left alone.
+    Event()->SetString(static_cast<EEventScriptString>(9), "old");
+    Run("cmd 38 " + std::to_string(10 | 7151 << 8) + " 12 0");
+    EXPECT_STREQ(Event()->GetString(static_cast<EEventScriptString>(9)), "old");
+    Run("cmd 38 " + std::to_string(9 | 7151 << 8) + " 12 0");
+    EXPECT_STREQ(Event()->GetString(static_cast<EEventScriptString>(9)), "");
+    // Both act in skip mode too.
+    const Bytes bytes = Chunk("stringset 3 ab");
+    CEventScriptPlayer player;
+    player.SetSkip(1);
+    player.Play(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    EXPECT_STREQ(Event()->GetString(static_cast<EEventScriptString>(3)), kWideAb);
+}
+
+TEST_F(EventDialogue, TheShownNameOfAMaskedSpeechIsCutOnAWholeCharacter) {
+    char name[event_commands::kShownNameBytes];
+    event_commands::JoinShownName(name, "\x92\xa3", "\x8e\x9c");
+    EXPECT_STREQ(name, "\x92\xa3\x8e\x9c");
+    const std::string first(200, 'a');
+    std::string second;
+    for (int32_t i = 0; i < 40; ++i) {
+        second += "\x82\xa0";
+    }
+    event_commands::JoinShownName(name, first.c_str(), second.c_str());
+    // 200 + 27 whole characters = 254 bytes; the 28th would leave no room for the terminator.
+    EXPECT_EQ(std::strlen(name), 254u);
+    EXPECT_EQ(std::string(name + 252), "\x82\xa0");
+    event_commands::JoinShownName(name, std::string(300, 'b').c_str(), "c");
+    EXPECT_EQ(std::string(name), std::string(255, 'b'));
+}
+
+}  // namespace
