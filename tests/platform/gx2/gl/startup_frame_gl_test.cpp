@@ -11,6 +11,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "startup/patch_dialog_view.h"
 #include "startup/startup_base_dialog.h"
+#include "startup/startup_test_dialog.h"
 #include "startup/startup_title_dialog.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/cafe_pad_manager.h"
@@ -25,30 +26,17 @@ namespace startup_frame_gl_test {
 
 // A dialog on the frame that puts on screen what the frame keeps hidden: its decide and cancel
 // buttons, the bottom decoration, the help plate with its button; caption 3 on the title decoration.
-class CShownFrameDialog : public CStartupBaseDialog {
+class CShownFrameDialog : public startup_test::CTestDialog {
 public:
     void Open() override
     {
-        CreateBase();
-        CreateButton();
-        SetTitle(static_cast<E_DLGCAPTION>(3), 0);
-        CStartupBaseDialog::Open();
+        CTestDialog::Open();
         for (CView* button : {static_cast<CView*>(pcGetDecide()), static_cast<CView*>(pcGetCancel()),
                               static_cast<CView*>(pcGetHelp())}) {
             button->SetVisible(1);
         }
         pcGetDeco(STARTUP_BASE_DECO_BOTTOM)->SetVisible(1);
         pcGetHelpPlate()->SetVisible(1);
-    }
-    bool bAddToManager() override
-    {
-        AddView(pcGetBaseView());
-        return CStartupBaseDialog::bAddToManager();
-    }
-    bool bRemoveFromManager() override
-    {
-        DeleteButton();
-        return CStartupBaseDialog::bRemoveFromManager();
     }
 };
 
