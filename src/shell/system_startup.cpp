@@ -36,6 +36,7 @@
 #include "shell/work_allocator.h"
 #include "sound/sound_manager.h"
 #include "startup/config/startup_configuration_dlg.h"
+#include "startup/startup_base_dialog.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
@@ -427,6 +428,8 @@ void ReleaseKeptBeforeSystemEnd()
         s_pErrorManager = nullptr;
     }
     CCafeWordFilter::TermInstance();
+    // The start-up menus' shared backdrop, when the program ends before the main menu gave it back.
+    CStartupBaseDialog::DeleteFromStreamBaseDialogBG();
     TermResManager();
     TermPartsMgr();
     if (s_nStepReached >= 10) {

@@ -8,6 +8,7 @@
 #include "shell/work_resource_stream.h"
 #include "startup/startup_base_dialog.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
@@ -47,11 +48,14 @@ constexpr SRoom kRooms[] = {
     {{10}, {kRoomItem}, 1, kAccess2},
 };
 
-// A start-up picture, loaded for one drawing and given back.
+// No picture: a number that loads nothing.
+constexpr uint32_t kNoPicture = UINT32_MAX;
+
+// A start-up picture, loaded for one drawing and given back (nothing for kNoPicture).
 class CPicture {
 public:
     CPicture(uint32_t id, ovra::IMemoryAllocator* allocator)
-        : m_uiCount(CStartupBaseDialog::CreateFromStreamAtOpening(id, m_pcSurface, allocator))
+        : m_uiCount(id == kNoPicture ? 0 : CStartupBaseDialog::CreateFromStreamAtOpening(id, m_pcSurface, allocator))
     {
     }
     ~CPicture() { CQuorSurface::DestroyFromStream(m_pcSurface, m_uiCount); }
@@ -72,7 +76,16 @@ void CStartupBaseDialog::CreateFromStreamBaseDialogBG()
 {
     using namespace startup_backgrounds;
     if (s_pcBackdrop == nullptr) {
+        // The backdrop's group is held for the copy only: the copy outlives it.
+        const ESurfaceParts part = DialogPart(kFirstPicturePart + static_cast<int32_t>(kBackdropPicture));
+        const int32_t group = pGetPartsMgr() != nullptr ? pGetPartsMgr()->GetG1TID(part) : EG1T_COUNT;
+        if (group != EG1T_COUNT) {
+            LoadDialogParts(group, 1);
+        }
         s_uiBackdropCount = CreateFromStreamAtOpening(kBackdropPicture, s_pcBackdrop, pWidgetAllocator(nullptr));
+        if (group != EG1T_COUNT) {
+            LoadDialogParts(group, 0);
+        }
     }
 }
 
@@ -130,15 +143,13 @@ void CStartupBaseDialog::InitBackGround()
         const CREGION to((screen.x - standard.width) / 2, (screen.y - standard.height) / 2, standard.width,
                          standard.height);
         const CREGION from(0, 0, kDesignWidth, kDesignHeight);
-        if (s_pcBackdrop != nullptr) {
-            LayoutHelper::DrawSurface(m_pcBaseSurface, s_pcBackdrop, from, to, 255u, 1, kAccess0,
+        // The shared backdrop, else the picture loaded for this drawing, copied opaque in the neutral
+        // colour (a colour word of 255 with alpha 1 would leave it black and transparent).
+        const CPicture loaded(s_pcBackdrop == nullptr ? kBackdropPicture : kNoPicture, m_Param.pAllocator);
+        CQuorSurface* backdrop = s_pcBackdrop != nullptr ? s_pcBackdrop : loaded.pcGet();
+        if (backdrop != nullptr) {
+            LayoutHelper::DrawSurface(m_pcBaseSurface, backdrop, rgPictureSource(backdrop, from), to, 255, kAccess0,
                                       static_cast<DRAW_TYPE>(0));
-        } else {
-            const CPicture backdrop(kBackdropPicture, m_Param.pAllocator);
-            if (backdrop.pcGet() != nullptr) {
-                LayoutHelper::DrawSurface(m_pcBaseSurface, backdrop.pcGet(), from, to, 255u, 1, kAccess0,
-                                          static_cast<DRAW_TYPE>(0));
-            }
         }
     }
     const CParamView2::SLayoutParamBase* items[kModeCount] = {pcGetOpeningItems(0) + kStripItem,
@@ -169,7 +180,8 @@ void CStartupBaseDialog::InitBackGround()
         const CPicture strip(kStripPicture, m_Param.pAllocator);
         if (strip.pcGet() != nullptr) {
             const CParamView2::SLayoutParamBase& design = *items[2];
-            LayoutHelper::DrawSurface(surface, strip.pcGet(), CREGION(0, 0, design.w, design.h),
+            LayoutHelper::DrawSurface(surface, strip.pcGet(),
+                                      rgPictureSource(strip.pcGet(), CREGION(0, 0, design.w, design.h)),
                                       CREGION(0, 0, at.width, at.height), 255, kAccess1, static_cast<DRAW_TYPE>(2));
         }
     }

@@ -201,7 +201,8 @@ public:
     static SCaptionPart GetCaptionPart(E_DLGCAPTION caption);
 
     // ---- the shared backdrop ----
-    // Loads start-up picture 33 into the shared backdrop when it is not loaded.
+    // Loads start-up picture 33 into the shared backdrop when it is not loaded, holding the picture's
+    // group for the loading.
     static void CreateFromStreamBaseDialogBG();
     // Gives the shared backdrop back when it is loaded.
     static void DeleteFromStreamBaseDialogBG();
@@ -290,6 +291,10 @@ public:
     {
         return CreateFromStreamAtOpening(id, surface, m_Param.pAllocator);
     }
+    // The part of a design region (a picture's place in its design size) that a start-up picture
+    // holds: the region cut to the picture, so that a picture smaller than its design is drawn whole
+    // and nothing is read past its edge.
+    static CREGION rgPictureSource(const CQuorSurface* picture, const CREGION& design);
 
 protected:
     // A derived dialog's content view: the base view under the dialog and the view under the base view

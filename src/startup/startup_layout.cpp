@@ -218,7 +218,8 @@ void DrawAtItem(CQuorSurface* dst, CQuorSurface* src, const CREGION* source, con
     CREGION to;
     CREGION local;
     CStartupBaseDialog::GetDrawStandardRegionAtOpening(&to, &local, item1920, item1600, item1280, nullptr, centre);
-    LayoutHelper::DrawSurface(dst, src, source != nullptr ? *source : local, to, 255, mode, static_cast<DRAW_TYPE>(2));
+    LayoutHelper::DrawSurface(dst, src, CStartupBaseDialog::rgPictureSource(src, source != nullptr ? *source : local), to, 255, mode,
+                              static_cast<DRAW_TYPE>(2));
 }
 
 }  // namespace startup_layout

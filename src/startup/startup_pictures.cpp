@@ -27,3 +27,17 @@ uint32_t CStartupBaseDialog::CreateFromStreamAtOpening(uint32_t id, CQuorSurface
     }
     return CStartupBaseDialogManager::CreateFromStreamAtStartupBaseDialog(id, surface, allocator);
 }
+
+CREGION CStartupBaseDialog::rgPictureSource(const CQuorSurface* picture, const CREGION& design)
+{
+    if (picture == nullptr) {
+        return design;
+    }
+    const int32_t width = picture->nGetWidth();
+    const int32_t height = picture->nGetHeight();
+    const int32_t x = design.x < 0 ? 0 : (design.x > width ? width : design.x);
+    const int32_t y = design.y < 0 ? 0 : (design.y > height ? height : design.y);
+    const int32_t right = design.x + design.width;
+    const int32_t bottom = design.y + design.height;
+    return CREGION(x, y, (right > width ? width : right) - x, (bottom > height ? height : bottom) - y);
+}

@@ -101,7 +101,8 @@ bool bDrawPictureOver(CImageSprite* sprite, uint32_t id, const CREGION& source, 
         return false;
     }
     CQuorSurface* surface = sprite->pGetOwnSurface();
-    LayoutHelper::DrawSurface(surface, picture, source, CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()), 255,
+    LayoutHelper::DrawSurface(surface, picture, CStartupBaseDialog::rgPictureSource(picture, source),
+                              CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()), 255,
                               static_cast<DRAW_ACCESS_MODE>(0), kScaled);
     surface->SetFlag(CQuorSurface::kFlagUpdate);
     CQuorSurface::DestroyFromStream(picture, count);

@@ -15,6 +15,7 @@
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/resource_fixture.h"
+#include "ui/framework/quor_surface.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/cafe_home_manager.h"
@@ -216,8 +217,12 @@ TEST_F(GameArchivesTest, SampleBundlesServeTheResidentArchivesAndTheStartupGroup
     EXPECT_EQ(nRefCount(289), 1);
     // Group 0's archive is resident: the main menu's load of it is served from memory.
     EXPECT_EQ(nRefCount(0), 1);
-    // The shared start-up backdrop is asked for; its picture is no part of the sample's groups.
-    EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);
+    // The shared start-up backdrop is made from its picture's group (290), held for the making only.
+    CQuorSurface* backdrop = CStartupBaseDialog::pcGetSharedBackdrop();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_GT(backdrop->nGetWidth(), 0);
+    EXPECT_EQ(nRefCount(290), 0);
+    CStartupBaseDialog::DeleteFromStreamBaseDialogBG();
 
     // The loading strip's group and the other resident group of start-up.
     EXPECT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(87), -1, nullptr));

@@ -12,6 +12,7 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "startup/startup_base_dialog.h"
+#include "startup/startup_test_dialog.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/quor_surface.h"
@@ -27,32 +28,7 @@
 
 namespace startup_frame_test {
 
-// A dialog as the start-up dialogs build on the frame: Open makes the base and the buttons, Close and
-// the removal give them back.
-class CTestDialog : public CStartupBaseDialog {
-public:
-    void Open() override
-    {
-        CreateBase();
-        CreateButton();
-        SetTitle(static_cast<E_DLGCAPTION>(3), 0);
-        CStartupBaseDialog::Open();
-        g_WindowSystem.SetFocusView(this, 0);
-    }
-    bool bAddToManager() override
-    {
-        if (pcGetBaseView() != nullptr && !isChildView(*this, pcGetBaseView())) {
-            AddView(pcGetBaseView());
-        }
-        return CStartupBaseDialog::bAddToManager();
-    }
-    bool bRemoveFromManager() override
-    {
-        DeleteButton();
-        return CStartupBaseDialog::bRemoveFromManager();
-    }
-    using CStartupBaseDialog::DrawRoomSprite;
-};
+using startup_test::CTestDialog;
 
 class StartupFrameTest : public modal_script_fixture::TModalScript<widget_screen_fixture::WidgetScreenFixture> {
 protected:

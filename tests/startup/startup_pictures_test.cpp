@@ -1,7 +1,7 @@
 // The numbered start-up pictures: a low number is its UI part, copied alone into a surface of the
-// part's size from the work heap; a high number is its resource, made into surfaces from the
-// allocator; a part in no loaded group, a part without area, a missing resource and a work heap
-// without a free block give nothing and leave nothing held.
+// part's size from the work heap, a place in its design size cut to what it holds; a high number is
+// its resource, made into surfaces from the allocator; a part in no loaded group, a part without
+// area, a missing resource and a work heap without a free block give nothing and leave nothing held.
 #include <gtest/gtest.h>
 
 #include "startup/startup_picture_fixture.h"
@@ -35,6 +35,19 @@ TEST_F(StartupPictures, ALowNumberIsItsPartAndAHighNumberItsResource)
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].rcSource, CREGION(0, 0, 24, 10));
     EXPECT_EQ(draws[0].rcDestination, CREGION(0, 0, 24, 10));
+    // A place in the picture's design size is cut to what the picture holds.
+    const struct {
+        CREGION design;
+        CREGION source;
+    } places[] = {
+        {CREGION(0, 0, 1280, 720), CREGION(0, 0, 24, 10)},
+        {CREGION(4, 2, 8, 6), CREGION(4, 2, 8, 6)},
+        {CREGION(20, 8, 100, 100), CREGION(20, 8, 4, 2)},
+        {CREGION(30, 0, 10, 10), CREGION(24, 0, 0, 10)},
+    };
+    for (const auto& p : places) {
+        EXPECT_EQ(CStartupBaseDialog::rgPictureSource(picture, p.design), p.source);
+    }
     uint32_t count = 1;
     CQuorSurface::DestroyFromStream(picture, count);
     EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
@@ -52,10 +65,14 @@ TEST_F(StartupPictures, ALowNumberIsItsPartAndAHighNumberItsResource)
 
 TEST_F(StartupPictures, WhatCannotBeHadGivesNothing)
 {
-    // Picture 2's part has no area; picture 36's group (part 4728) is not loaded.
+    // Before its group is loaded picture 36 (part 4728) is in no loaded group; then the group is
+    // loaded with picture 2's part of no area.
+    {
+        CQuorSurface* picture = nullptr;
+        EXPECT_EQ(CStartupBaseDialog::CreateFromStreamAtOpening(36, picture, pAllocator()), 0u);
+        EXPECT_EQ(picture, nullptr);
+    }
     LoadPictureGroup(2, 0, 12);
-    ASSERT_NE(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(4728)),
-              pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(4694)));
     // The work heap taken whole for one case: no block to read a resource into.
     void* all = nullptr;
     const struct {
@@ -64,7 +81,6 @@ TEST_F(StartupPictures, WhatCannotBeHadGivesNothing)
         bool bTakeWork;
     } cases[] = {
         {"a part without area", 2, false},
-        {"a part of no loaded group", 36, false},
         {"a resource not in the bundles", 40, false},
         {"no block for the resource", kResourcePicture, true},
     };

@@ -197,6 +197,9 @@ TEST_F(StartupScreensTest, TheBackgroundsDrawTheBackdropTheStripAndTheGate)
         const std::vector<CQuorSurface::SDrawParameter> draws = DrawsOnto(dialog.pcGetBaseSurface());
         ASSERT_EQ(draws.size(), c.uiDraws);
         EXPECT_EQ(draws[0].pSource, backdrop);
+        // Opaque: the backdrop is the screen's background.
+        EXPECT_EQ(draws[0].byAlpha, 255);
+        EXPECT_EQ(draws[0].dwColour, CQuorSurface::kNeutralColour);
         EXPECT_EQ(dialog.pcGetStripSprite() != nullptr, c.bStripSprite);
         if (CImageSprite* strip = dialog.pcGetStripSprite(); strip != nullptr) {
             EXPECT_EQ(strip->uiGetPriority(), 288u);

@@ -147,7 +147,8 @@ int32_t nDecodeIdCodedPart(const uint8_t* rgb, bool* rim)
     return nJoin(codes);
 }
 
-Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout)
+Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
+                              const std::vector<bool>& white)
 {
     // Each part stands in a cell one pixel larger on every side, the cell's border repeating the
     // part's rim: a picture stretched from a part samples between texels, and at its edges then takes
@@ -195,7 +196,9 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         for (int32_t py = -1; py <= r.height; ++py) {
             for (int32_t px = -1; px <= r.width; ++px) {
                 const bool rim = px <= 0 || py <= 0 || px + 1 >= r.width || py + 1 >= r.height;
-                const SPartColour c = IdCodedPartColour(firstPart + static_cast<int32_t>(i), rim);
+                const SPartColour c = i < white.size() && white[i]
+                                          ? SPartColour{0xFF, 0xFF, 0xFF, 0xFF}
+                                          : IdCodedPartColour(firstPart + static_cast<int32_t>(i), rim);
                 uint8_t* p = &pixels[((static_cast<size_t>(r.y + py)) * width + r.x + px) * 4];
                 p[0] = c.r;
                 p[1] = c.g;
@@ -209,6 +212,35 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         return {};
     }
     return BuildUiPartArchive(records, g1t);
+}
+
+SIdCodedPartSize StartupPartSize(int32_t part)
+{
+    switch (part) {
+    case 829: case 844: case 902: case 905: case 909: case 917: case 921: case 929: case 949:
+        return {38, 28};
+    case 826:
+        return {28, 26};
+    case 857:
+        return {40, 30};
+    case 994:
+    case 995:
+        return {90, 22};
+    case 1263:
+        return {218, 18};
+    case 5179:
+        return {326, 192};
+    case 4692 + 23:
+        return {160, 160};
+    case 4692 + 33:
+        return {320, 180};
+    case 4692 + 34:
+        return {320, 54};
+    case 4692 + 24: case 4692 + 25: case 4692 + 26: case 4692 + 27:
+        return {64, 64};
+    default:
+        return {0, 0};
+    }
 }
 
 SIdCodedPartSize IdCodedPartSize(int32_t part)
@@ -234,6 +266,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (part >= 4943 && part <= 5014) {
         return ForceMapPartSize(part);
+    }
+    if (const SIdCodedPartSize size = StartupPartSize(part); size.uiWidth != 0) {
+        return size;
     }
     return {16, 8};
 }

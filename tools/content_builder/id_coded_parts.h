@@ -40,13 +40,24 @@ enum class EIdCodedLayout {
 // A decoded UI-part archive of consecutive parts from firstPart with these sizes, on one texture of
 // 256 pixels' width (wider when a part is) and as many rows as they need (a power of two). Each part
 // stands in a cell one pixel larger on every side that repeats its rim, so that a stretched picture
-// of it never takes a neighbour's pixels; parts of no width or height take no room.
-Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout);
+// of it never takes a neighbour's pixels; parts of no width or height take no room. The parts white
+// marks (by index) are plain opaque white instead, rim and all.
+Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
+                              const std::vector<bool>& white = {});
 
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
 // font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures
-// 24 x 24 (in cells of 40); 16 x 8 for any other part.
+// 24 x 24 (in cells of 40), the start-up frame's buttons, decorations and help plate in their sizes
+// and the title's pictures smaller than they are drawn; 16 x 8 for any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
+
+// The start-up frame's and title's parts (in groups 82, 86 and 289) and the start-up pictures (group
+// 290): the frame's button looks, the help button and its plate, the two decorations, the title's
+// prompt and logo, and the pictures the frame and the title stretch over the screen (the sky, the
+// backdrop, the bottom strip, the companion web's code pictures) at half their size or less, so that
+// group 82's texture stays within 256 x 256. 0 x 0 for any other part (the
+// other start-up pictures are IdCodedPartSize's 16 x 8).
+SIdCodedPartSize StartupPartSize(int32_t part);
 
 }  // namespace content_builder

@@ -61,10 +61,11 @@ Bytes BuildDeliveredNetConfig()
     return out;
 }
 
-// The start-up's groups (white squares) and the groups of the game's data that the widget layer uses
-// (id-coded), by number.
+// The start-up's groups of white squares (of which 82, 86 and 289 hold the start-up frame's and
+// title's parts id-coded), and the groups of the game's data that the widget layer uses and the
+// start-up pictures (id-coded), by number.
 constexpr uint32_t kStartupGroups[] = {0, 1, 82, 86, 87, 279, 289};
-constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 341};
+constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 
 SSampleUiGroup SampleGroup(const SG1TKnownRow& row, bool idCoded)
 {
@@ -94,7 +95,18 @@ std::vector<SSampleUiGroup> SampleUiGroups()
 Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
 {
     if (!g.bIdCoded) {
-        return MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1);
+        // White squares, but the start-up frame's and title's parts id-coded in their sizes.
+        std::vector<SIdCodedPartSize> sizes;
+        std::vector<bool> white;
+        for (uint32_t part = g.uiFirstPart; part <= g.uiLastPart; ++part) {
+            const SIdCodedPartSize size = StartupPartSize(static_cast<int32_t>(part));
+            white.push_back(size.uiWidth == 0);
+            sizes.push_back(size.uiWidth == 0 ? SIdCodedPartSize{kTextureSide, kTextureSide} : size);
+        }
+        if (std::find(white.begin(), white.end(), false) == white.end()) {
+            return MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1);
+        }
+        return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS, white);
     }
     std::vector<SIdCodedPartSize> sizes;
     for (uint32_t part = g.uiFirstPart; part <= g.uiLastPart; ++part) {

@@ -22,8 +22,9 @@ struct SSampleUiGroup {
     bool bIdCoded;
 };
 // The groups start-up and the loading strip load (82, 86, 87, 279, 289) and the two whose archives
-// are resident (0, 1), of white squares; the button strips of groups 2-9, the last captions (341) and
-// every widget-layer group of the program's table, id-coded.
+// are resident (0, 1), of white squares but for the start-up frame's and title's parts (id-coded in
+// their sizes); the button strips of groups 2-9, the start-up pictures (290), the last captions (341)
+// and every widget-layer group of the program's table, id-coded.
 extern const std::vector<SSampleUiGroup> kSampleUiGroups;
 // A group's archive, decoded (before its LZP coding).
 Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group);

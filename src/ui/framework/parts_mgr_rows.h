@@ -18,8 +18,9 @@ struct SG1TKnownRow {
 
 // The game's data: the resident groups 0 and 1, the button strips of groups 2-9 (three parts each),
 // the start-up groups 82 and 86, the now-loading strip (87: lettering, glow, flare and relief), 124
-// (its range only), the groups resident from start-up to the end (279, 289), the last captions (341)
-// and the key-guide pictures (221, its range only).
+// (its range only), the groups resident from start-up to the end (279, 289), the last captions (341),
+// the key-guide pictures (221, its range only) and the start-up pictures below 37 (290: the title's
+// sky, the menus' backdrop and strip, the rooms and the gate pieces).
 inline constexpr SG1TKnownRow kG1TGameRows[] = {
     {0, 1400, 0, 226},        {1, 1398, 227, 290},      {2, 233, 291, 293},
     {3, 234, 294, 296},       {4, 235, 297, 299},       {5, 236, 300, 302},
@@ -27,6 +28,7 @@ inline constexpr SG1TKnownRow kG1TGameRows[] = {
     {9, 240, 312, 314},       {82, 315, 817, 1011},     {86, 325, 1207, 1329},
     {87, 326, 1330, 1334},    {124, kResIdCount, 1604, 1608}, {279, 1680, 5041, 5056},
     {289, 1681, 5136, 5180},  {341, 664, 5181, 5185},  {221, kResIdCount, 4509, 4523},
+    {290, 1130, 4692, 4728},
 };
 
 // The widget layer's groups: the state images of the switch, green and red buttons and their focused
