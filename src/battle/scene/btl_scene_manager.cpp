@@ -215,6 +215,9 @@ void CBtlSceneManager::Initialize()
     m_nBattleInputOpen = 0;
     m_nBattleLoop = 0;
     m_nCouncilView = 0;
+    m_nBattlePromptOpen = 0;
+    m_Input = SBtlInputState{};
+    m_Input.ptSavedCursor = g_WindowSystem.ptGetScreenSize() / 2;
     m_nObservedTick = 0;
     m_bCutShort = false;
     m_nDoneSingleCombat = 0;
@@ -647,7 +650,6 @@ void CBtlSceneManager::SetHisaku(int32_t side, EHisaku plan)
 bool CBtlSceneManager::bCanDoSingleCombat(CUnitFormation* const /*pair*/[2]) const { return false; }
 
 
-void CBtlSceneManager::RefleshRoute() { g_StandInJournal.Record("CBtlSceneManager::RefleshRoute"); }
 
 
 void CBtlSceneManager::SortFortsAndHeadQuarters()
@@ -845,12 +847,4 @@ void CBtlSceneManager::EndDirection(E_DIRECTION kind)
     }
 }
 
-void CBtlSceneManager::OnMouseMove(EVENT_DATA* event) {
-    g_StandInJournal.Record("CBtlSceneManager::OnMouseMove", event != nullptr ? event->ptPos.x : -1,
-                            event != nullptr ? event->ptPos.y : -1);
-}
 
-void CBtlSceneManager::OnMouseLeftUp(EVENT_DATA* event) {
-    g_StandInJournal.Record("CBtlSceneManager::OnMouseLeftUp", event != nullptr ? event->ptPos.x : -1,
-                            event != nullptr ? event->ptPos.y : -1);
-}

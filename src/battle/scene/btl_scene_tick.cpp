@@ -116,6 +116,7 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     btl_field_least::Update();
     UpdateGame();
     AfterGameStep();
+    UpdateInputFrame();
     UpdateCamera();
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
