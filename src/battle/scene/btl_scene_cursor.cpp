@@ -333,7 +333,7 @@ void CBtlSceneManager::UpdateRoute()
 
 void CBtlSceneManager::UpdateInputFrame()
 {
-    if (m_nMapWarNow != 0 || m_nFullUI == 0) {
+    if (m_nMapWarNow != 0) {
         return;
     }
     if (nOpeMode() < 2) {

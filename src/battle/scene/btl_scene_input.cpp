@@ -92,7 +92,7 @@ bool CBtlSceneManager::isInputInhibitedForUnit() const
 bool CBtlSceneManager::isInputInhibitedForUI() const
 {
     const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
-    return m_MoveWindowManager.isEnable() == 0 || (cutins != nullptr && cutins->isActive()) || m_nMapWarNow != 0 ||
+    return m_Input.anJump[SBtlInputState::JUMP_UI_ENABLED] == 0 || (cutins != nullptr && cutins->isActive()) || m_nMapWarNow != 0 ||
            m_nRunningSingleCombat != 0 || m_nBattlePromptOpen != 0;
 }
 

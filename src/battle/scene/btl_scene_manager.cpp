@@ -37,6 +37,7 @@
 #include "shell/game_system_save.h"
 #include "ui/framework/event_record.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 CBtlSceneManager* g_pBtlSceneManager = nullptr;
 
@@ -268,6 +269,9 @@ bool CBtlSceneManager::bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, i
             m_anSaihaiPoint[army] = static_cast<int32_t>(std::clamp<int64_t>(start, INT32_MIN, kSaihaiPointMax));
         }
     }
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        m_aCommandWindow[side].SetSide(side, m_nUserArmy1 != -1 && side == s_nPlayerSide);
+    }
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t side = i / 2;
         const int32_t k = i % 2;
@@ -345,6 +349,17 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
                   m_aCommandWindow[1].bCreate(1, playerSide == 1, ui) && m_TotalInfoWindow.bCreate(ui) &&
                   m_MoveWindowManager.bCreate(ui);
         m_nFullUI = created ? 1 : 0;
+    }
+    // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.
+    if (created && m_nMapWar == 0) {
+        SetEnableMoveWindow(1);
+        if (CMouseCursorManager* cursor = pGetMouseCursorManager()) {
+            cursor->Create(presentation);
+            ResetCursorRange(g_WindowSystem.ptGetScreenSize() / 2, 1);
+            cursor->SetBattleFlag(1);
+            // The battle hears the pad wherever the pointer points.
+            cursor->SetForceSendMsgView(this);
+        }
     }
     if (!created) {
         Destroy();
@@ -702,7 +717,11 @@ void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
     m_MiniMapWindow.SetVisible(visible);
 }
 
-void CBtlSceneManager::SetEnableMoveWindow(int32_t enable) { m_MoveWindowManager.SetEnable(enable); }
+void CBtlSceneManager::SetEnableMoveWindow(int32_t enable)
+{
+    m_MoveWindowManager.SetEnable(enable);
+    m_Input.anJump[SBtlInputState::JUMP_UI_ENABLED] = enable;
+}
 
 void CBtlSceneManager::Destroy()
 {
@@ -713,6 +732,11 @@ void CBtlSceneManager::Destroy()
     WriteSysData();
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();
+    HideMouse();
+    if (CMouseCursorManager* cursor = pGetMouseCursorManager(); cursor != nullptr && m_nMapWar == 0) {
+        cursor->SetForceSendMsgView(nullptr);
+        cursor->Destroy();
+    }
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_TotalInfoWindow.Destroy();

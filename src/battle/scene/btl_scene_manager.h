@@ -403,6 +403,7 @@ public:
     // Applies a zoom level (-5..10) to the effects, the map, the objects, the view, the camera.
     void ChangeZoom(int32_t level);
     int32_t nGetZoomLevel() const { return m_nZoomLevel; }
+    int32_t nGetZoomMode() const { return m_nZoomMode; }
     int32_t on_tap(EVENT_DATA* event) override;
     int32_t on_double_tap(EVENT_DATA* event) override;
     int32_t on_drag_start(EVENT_DATA* event) override;

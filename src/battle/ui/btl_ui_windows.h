@@ -38,6 +38,12 @@ public:
     void SetSpecialFortMark(bool mark) { m_bSpecialFortMark = mark; }
 
     // ---- what the battle's input asks of the bar ----
+    // The bar's side and whether it is the player's (set with each battle, made or not).
+    void SetSide(int32_t side, bool playerSide)
+    {
+        m_nSide = side;
+        m_bPlayerBar = playerSide;
+    }
     // The selection over the bar's side: select all of its player's units that may be selected, or
     // none (the WithChangeGunzei forms also show the first army; ClearAllUnit alone keeps it).
     // Recorded ("CBtlCommandWindow::SelectAllUnitWithChangeGunzei" and the others: side).
