@@ -26,6 +26,5 @@ inline constexpr uint32_t kHighlightMs = 600;
 // Forts whose kind lies below this count as forts of the focus and the cursor.
 inline constexpr int32_t kFortKindEnd = 6;
 
-using J = SBtlInputState;
 
 }  // namespace btl_input

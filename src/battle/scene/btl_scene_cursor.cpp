@@ -52,7 +52,6 @@ CNPOINT ptSquareCentre(const SBtlPathNode& node)
 
 }  // namespace
 
-using namespace btl_input;
 
 IBtlFocusableObj* CBtlSceneManager::pcGetFocusableObj() const
 {
@@ -84,7 +83,7 @@ int32_t CBtlSceneManager::CheckFocusFort()
     }
     if (focus->eGetObjType() == BTL_OBJ_FORT) {
         const CBtlObjFort* fort = static_cast<const CBtlObjFort*>(focus);
-        return fort->nGetEffectKind() < kFortKindEnd && fort->nGetEndurance() > 0 && rPlayerBar().CheckUnitInFort(0) > 0
+        return fort->nGetEffectKind() < btl_input::kFortKindEnd && fort->nGetEndurance() > 0 && rPlayerBar().CheckUnitInFort(0) > 0
                    ? 2
                    : 0;
     }
@@ -166,7 +165,7 @@ void CBtlSceneManager::UpdateCursorAndFocus(const CNPOINT& screenPoint)
             if (kind == BTL_OBJ_HEADQUARTERS) {
                 ChangeMouseCursorForBattle(EBTL_CURSOR_TARGET_4);
             } else if (fort != nullptr) {
-                if (fort->nGetEffectKind() < kFortKindEnd && fort->nGetEndurance() != 0) {
+                if (fort->nGetEffectKind() < btl_input::kFortKindEnd && fort->nGetEndurance() != 0) {
                     ChangeMouseCursorForBattle(EBTL_CURSOR_TARGET_4);
                 }
             } else {
@@ -209,29 +208,29 @@ void CBtlSceneManager::CheckJumpCancel()
     CBtlCommandWindow& bar = rPlayerBar();
     // 1. The jump unit watch.
     const CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(bar.nGetJumpUnit()) : nullptr;
-    if (unit != nullptr && jump[J::JUMP_L_ALONE] == 0 && jump[J::JUMP_R_ALONE] == 0) {
+    if (unit != nullptr && jump[SBtlInputState::JUMP_L_ALONE] == 0 && jump[SBtlInputState::JUMP_R_ALONE] == 0) {
         const int32_t valid = (unit->dwGetDispFlags() & CUnitFormation::kDispPlayers) != 0 &&
                                       (unit->dwGetState() & (CUnitFormation::kUnitRouted | CUnitFormation::kUnitReawake)) == 0
                                   ? 1
                                   : 0;
-        if (valid == 0 && jump[J::JUMP_UNIT_VALID] != 0 && jump[J::JUMP_UNIT_ID] == unit->nGetUnitID()) {
+        if (valid == 0 && jump[SBtlInputState::JUMP_UNIT_VALID] != 0 && jump[SBtlInputState::JUMP_UNIT_ID] == unit->nGetUnitID()) {
             bar.ResetPendingSelection();
         }
-        jump[J::JUMP_UNIT_ID] = unit->nGetUnitID();
-        jump[J::JUMP_UNIT_VALID] = valid;
+        jump[SBtlInputState::JUMP_UNIT_ID] = unit->nGetUnitID();
+        jump[SBtlInputState::JUMP_UNIT_VALID] = valid;
     }
     // 2. Several buttons held.
     const int32_t held = g_WindowSystem.get_multi_pad_down();
     if (held == 0) {
-        jump[J::JUMP_LOCK] = 0;
-    } else if (held > 1 && jump[J::JUMP_LOCK] == 0) {
-        if (jump[J::JUMP_ZR_ALONE] != 0) {
+        jump[SBtlInputState::JUMP_LOCK] = 0;
+    } else if (held > 1 && jump[SBtlInputState::JUMP_LOCK] == 0) {
+        if (jump[SBtlInputState::JUMP_ZR_ALONE] != 0) {
             SetFocusNextFortOrHeadQuarter(1);
         }
-        jump[J::JUMP_ZL] = 0;
-        jump[J::JUMP_ZR_ALONE] = 0;
-        jump[J::JUMP_A] = 0;
-        jump[J::JUMP_LOCK] = 1;
+        jump[SBtlInputState::JUMP_ZL] = 0;
+        jump[SBtlInputState::JUMP_ZR_ALONE] = 0;
+        jump[SBtlInputState::JUMP_A] = 0;
+        jump[SBtlInputState::JUMP_LOCK] = 1;
     }
     // 3. Pending jumps finished or dropped while input is taken away.
     bool acted = false;
@@ -251,14 +250,14 @@ void CBtlSceneManager::CheckJumpCancel()
             acted = true;
         };
         if (bar.IsHideGunzeiPlayable() || bar.IsCurrentGunzeiPlayable()) {
-            if (jump[J::JUMP_L_ALONE] != 0) {
+            if (jump[SBtlInputState::JUMP_L_ALONE] != 0) {
                 if (current != first) {
                     jumpWith(1);
                 } else if (selected == 0 || selected > 1) {
                     drop();
                 }
             }
-            if (jump[J::JUMP_R_ALONE] != 0) {
+            if (jump[SBtlInputState::JUMP_R_ALONE] != 0) {
                 if (current != first || selected == 1) {
                     jumpWith(0);
                 } else {
@@ -266,20 +265,20 @@ void CBtlSceneManager::CheckJumpCancel()
                 }
             }
         }
-        if (jump[J::JUMP_ZR_ALONE] != 0) {
+        if (jump[SBtlInputState::JUMP_ZR_ALONE] != 0) {
             SetFocusNextFortOrHeadQuarter(1);
         }
-        for (const int32_t entry : {J::JUMP_A, J::JUMP_L_ALONE, J::JUMP_ZL, J::JUMP_ZR_ALONE, J::JUMP_R_ALONE}) {
+        for (const int32_t entry : {SBtlInputState::JUMP_A, SBtlInputState::JUMP_L_ALONE, SBtlInputState::JUMP_ZL, SBtlInputState::JUMP_ZR_ALONE, SBtlInputState::JUMP_R_ALONE}) {
             jump[entry] = 0;
         }
     }
     // 4. The fort-selection mode only on a manned own headquarters or fort.
     const int32_t fort = CheckFocusFort();
     if (fort != 1 && fort != 2) {
-        jump[J::JUMP_FORT_SELECTION] = 0;
+        jump[SBtlInputState::JUMP_FORT_SELECTION] = 0;
     }
     // 5. The bar hidden after a cancelled jump.
-    if (acted && jump[J::JUMP_KEEP_BAR] == 0) {
+    if (acted && jump[SBtlInputState::JUMP_KEEP_BAR] == 0) {
         bar.SetVisible(0);
     }
 }

@@ -32,7 +32,6 @@ constexpr uint32_t kDecideNoEntry = SBtlPathNode::kFlagImpassable | SBtlPathNode
 
 }  // namespace
 
-using namespace btl_input;
 
 // ---- helpers ----
 
@@ -100,7 +99,7 @@ bool CBtlSceneManager::CheckPushRRMode() { return rPlayerBar().CheckSelectedUnit
 
 void CBtlSceneManager::ChangeGameSpeed(int32_t up)
 {
-    PlaySe(kSeMove);
+    PlaySe(btl_input::kSeMove);
     m_nBattleSpeed = std::clamp(m_nBattleSpeed + (up != 0 ? 1 : -1), 0, kSpeedMax);
     m_TotalInfoWindow.UpdateButtonState();
 }
@@ -148,7 +147,7 @@ void CBtlSceneManager::UpdateKeyGuide() {}
 
 void CBtlSceneManager::SelectAllUnit(int32_t hideCursor)
 {
-    PlaySe(kSeSelect);
+    PlaySe(btl_input::kSeSelect);
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->ClearMiddleTargetAll();
     }
@@ -163,7 +162,7 @@ void CBtlSceneManager::SelectAllUnit(int32_t hideCursor)
 
 void CBtlSceneManager::CancelAllUnit(int32_t hideCursor)
 {
-    PlaySe(kSeSelect);
+    PlaySe(btl_input::kSeSelect);
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->ClearMiddleTargetAll();
     }
@@ -284,7 +283,7 @@ void CBtlSceneManager::ChangeFocusSelect(int32_t group)
 
 void CBtlSceneManager::CancelSelectionStandard()
 {
-    PlaySe(kSeSelect);
+    PlaySe(btl_input::kSeSelect);
     CBtlCommandWindow& bar = rPlayerBar();
     bar.HideCursor();
     bar.ClearAllUnitWithChangeGunzei();
@@ -294,7 +293,7 @@ void CBtlSceneManager::CancelSelectionStandard()
 
 void CBtlSceneManager::JumpWaitingFriendStandard(int32_t busy)
 {
-    PlaySe(kSeMove);
+    PlaySe(btl_input::kSeMove);
     CBtlCommandWindow& bar = rPlayerBar();
     bar.HideCursor();
     bar.CameraJumpToNextUnit(busy, 0);
@@ -315,7 +314,7 @@ void CBtlSceneManager::JumpProcessingFriendStandard(int32_t p)
 
 void CBtlSceneManager::JumpWaitingFortStandard()
 {
-    PlaySe(kSeMove);
+    PlaySe(btl_input::kSeMove);
     DropBothLocks();
     SetFocusNextFortOrHeadQuarter(0);
 }
@@ -415,7 +414,7 @@ void CBtlSceneManager::SetRelayPointExpert()
 
 void CBtlSceneManager::MoveKaoButtonFocus(int32_t right, int32_t add)
 {
-    PlaySe(kSeMove);
+    PlaySe(btl_input::kSeMove);
     CBtlCommandWindow& bar = rPlayerBar();
     if (right != 0) {
         bar.MoveFocusToRight();
@@ -433,7 +432,7 @@ void CBtlSceneManager::MoveKaoButtonGroupFocus(int32_t right)
 {
     CBtlCommandWindow& bar = rPlayerBar();
     if (bCurrentArmyPlayable()) {
-        PlaySe(kSeMove);
+        PlaySe(btl_input::kSeMove);
     }
     if (right != 0) {
         bar.MoveFocusGroupRight();
@@ -446,7 +445,7 @@ void CBtlSceneManager::MoveKaoButtonGroupFocus(int32_t right)
 
 void CBtlSceneManager::MoveKaoButtonEnemyFocus(int32_t right)
 {
-    PlaySe(kSeMove);
+    PlaySe(btl_input::kSeMove);
     CBtlCommandWindow& enemy = rEnemyBar();
     const int32_t unit = right != 0 ? enemy.SetCursorEnemyRight() : enemy.SetCursorEnemyLeft();
     enemy.ShowFocusEnemy(unit);
@@ -454,7 +453,7 @@ void CBtlSceneManager::MoveKaoButtonEnemyFocus(int32_t right)
 
 void CBtlSceneManager::MoveFortOrHeadQuarterFocus(int32_t right)
 {
-    PlaySe(kSeMove);
+    PlaySe(btl_input::kSeMove);
     SetFocusNextFortOrHeadQuarter(right != 0 ? 0 : 1);
     DropBothLocks();
 }
@@ -462,7 +461,7 @@ void CBtlSceneManager::MoveFortOrHeadQuarterFocus(int32_t right)
 void CBtlSceneManager::MoveKaoButtonSelected(int32_t right)
 {
     if (bCurrentArmyPlayable()) {
-        PlaySe(kSeMove);
+        PlaySe(btl_input::kSeMove);
     }
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->ClearMiddleTargetAll();
@@ -484,44 +483,44 @@ int32_t CBtlSceneManager::on_rr_down(EVENT_DATA* /*event*/)
     CBtlCommandWindow& bar = rPlayerBar();
     switch (nOpeMode()) {
     case 0:
-        if (jump[J::JUMP_LOCK] != 0 || jump[J::JUMP_A] != 0) {
+        if (jump[SBtlInputState::JUMP_LOCK] != 0 || jump[SBtlInputState::JUMP_A] != 0) {
             return 0;
         }
-        jump[J::JUMP_A_NO_SELECTION] = CheckPushRRMode() ? 1 : 0;
-        if (bar.isFriendLock() != 0 && !bHeld(kL) && !bHeld(kR)) {
+        jump[SBtlInputState::JUMP_A_NO_SELECTION] = CheckPushRRMode() ? 1 : 0;
+        if (bar.isFriendLock() != 0 && !bHeld(btl_input::kL) && !bHeld(btl_input::kR)) {
             SelectLockOnUnitStandard();
-            jump[J::JUMP_A] = 0;
-        } else if (jump[J::JUMP_A_NO_SELECTION] == 0 && jump[J::JUMP_FORT_SELECTION] == 0) {
+            jump[SBtlInputState::JUMP_A] = 0;
+        } else if (jump[SBtlInputState::JUMP_A_NO_SELECTION] == 0 && jump[SBtlInputState::JUMP_FORT_SELECTION] == 0) {
             DecidePresident();
-            jump[J::JUMP_A] = 1;
+            jump[SBtlInputState::JUMP_A] = 1;
         } else {
             const int32_t fort = CheckFocusFort();
-            jump[J::JUMP_FORT_SELECTION] = fort == 1 || fort == 2 ? 1 : 0;
+            jump[SBtlInputState::JUMP_FORT_SELECTION] = fort == 1 || fort == 2 ? 1 : 0;
             if (fort == 1 || fort == 2) {
                 SelectUnitInFortPresident(fort == 1 ? 1 : 0);
-                jump[J::JUMP_A] = 0;
+                jump[SBtlInputState::JUMP_A] = 0;
             } else {
                 SelectDown();
-                jump[J::JUMP_A] = 1;
+                jump[SBtlInputState::JUMP_A] = 1;
             }
         }
         break;
     case 1:
-        if (bar.isFriendLock() != 0 && !bHeld(kL) && !bHeld(kR)) {
+        if (bar.isFriendLock() != 0 && !bHeld(btl_input::kL) && !bHeld(btl_input::kR)) {
             SelectLockOnUnitStandard();
-            jump[J::JUMP_A] = 0;
+            jump[SBtlInputState::JUMP_A] = 0;
         } else {
             const CMouseCursorManager* cursor = pGetMouseCursorManager();
             if (cursor != nullptr && cursor->isShown()) {
                 SendPointer(&CBtlSceneManager::OnMouseLeftDown);
             }
-            jump[J::JUMP_A] = 1;
+            jump[SBtlInputState::JUMP_A] = 1;
         }
         break;
     default:
-        if (bHeld(kL) && bCurrentArmyPlayable()) {
+        if (bHeld(btl_input::kL) && bCurrentArmyPlayable()) {
             ChangeFocusSelect(0);
-        } else if (bHeld(kZL) && !bHeld(kZR) && bCurrentArmyPlayable()) {
+        } else if (bHeld(btl_input::kZL) && !bHeld(btl_input::kZR) && bCurrentArmyPlayable()) {
             ChangeFocusSelect(1);
         } else {
             SelectExpert();
@@ -539,24 +538,24 @@ int32_t CBtlSceneManager::on_rr_up(EVENT_DATA* /*event*/)
     int32_t* jump = m_Input.anJump;
     switch (nOpeMode()) {
     case 0:
-        if ((jump[J::JUMP_LOCK] == 0 && jump[J::JUMP_A] != 0) || m_Input.nRangeSelect != 0) {
-            if (jump[J::JUMP_A_NO_SELECTION] != 0) {
+        if ((jump[SBtlInputState::JUMP_LOCK] == 0 && jump[SBtlInputState::JUMP_A] != 0) || m_Input.nRangeSelect != 0) {
+            if (jump[SBtlInputState::JUMP_A_NO_SELECTION] != 0) {
                 SelectUp();
             }
-            jump[J::JUMP_A] = 0;
+            jump[SBtlInputState::JUMP_A] = 0;
         }
         break;
     case 1:
-        if (jump[J::JUMP_A] != 0) {
+        if (jump[SBtlInputState::JUMP_A] != 0) {
             SelectUp();
         }
         break;
     default:
-        if (bHeld(kZL) && bHeld(kZR)) {
+        if (bHeld(btl_input::kZL) && bHeld(btl_input::kZR)) {
             if (m_Input.nRangeSelect != 0) {
                 SelectUp();
             }
-            PlaySe(kSeDecide);
+            PlaySe(btl_input::kSeDecide);
             DoTrustDialog();
         } else {
             SelectUp();
@@ -581,7 +580,7 @@ int32_t CBtlSceneManager::on_ru_down(EVENT_DATA* /*event*/)
         DecideBeginner();
         break;
     default:
-        if (!bHeld(kL) && !bHeld(kZL)) {
+        if (!bHeld(btl_input::kL) && !bHeld(btl_input::kZL)) {
             DecideExpert();
         }
         break;
@@ -598,17 +597,17 @@ int32_t CBtlSceneManager::on_rd_down(EVENT_DATA* /*event*/)
     switch (nOpeMode()) {
     case 0:
         CancelSelectionStandard();
-        m_Input.anJump[J::JUMP_B] = 1;
+        m_Input.anJump[SBtlInputState::JUMP_B] = 1;
         break;
     case 1:
-        m_Input.anJump[J::JUMP_B] = 1;
+        m_Input.anJump[SBtlInputState::JUMP_B] = 1;
         break;
     default:
-        if (bHeld(kL)) {
+        if (bHeld(btl_input::kL)) {
             JumpFriendExpert();
-        } else if (bHeld(kR)) {
+        } else if (bHeld(btl_input::kR)) {
             JumpEnemyExpert();
-        } else if (bHeld(kZR)) {
+        } else if (bHeld(btl_input::kZR)) {
             JumpFortExpert();
         } else {
             rPlayerBar().LockOffFriend();
@@ -623,15 +622,15 @@ int32_t CBtlSceneManager::on_rd_up(EVENT_DATA* /*event*/)
     const int32_t council = m_nCouncilView;
     if (m_MiniMapWindow.isBtlMap() != 0) {
         m_MiniMapWindow.LeaveBtlMap();
-        PlaySe(kSeMapClose);
+        PlaySe(btl_input::kSeMapClose);
     }
     if ((m_nUserArmy1 == -1 || (m_nBattleInputOpen == 0 && council == 0)) ||
         (m_uiStateFlags & kStateEndRequested) != 0) {
         return 0;
     }
-    if (nOpeMode() == 1 && m_Input.anJump[J::JUMP_B] != 0) {
+    if (nOpeMode() == 1 && m_Input.anJump[SBtlInputState::JUMP_B] != 0) {
         CancelSelectionStandard();
-        m_Input.anJump[J::JUMP_B] = 0;
+        m_Input.anJump[SBtlInputState::JUMP_B] = 0;
     }
     return 0;
 }
@@ -643,7 +642,7 @@ int32_t CBtlSceneManager::on_rl_down(EVENT_DATA* /*event*/)
     }
     if (nOpeMode() < 2) {
         InvocateSenpouStandard();
-    } else if (!bHeld(kL)) {
+    } else if (!bHeld(btl_input::kL)) {
         SetRelayPointExpert();
         DropBothLocks();
     } else {
@@ -658,14 +657,14 @@ int32_t CBtlSceneManager::on_l1_down(EVENT_DATA* /*event*/)
     if (!bPadGuard()) {
         return 0;
     }
-    m_Input.auiPressTime[J::PRESS_L] = uiGetClockMs();
+    m_Input.auiPressTime[SBtlInputState::PRESS_L] = uiGetClockMs();
     int32_t* jump = m_Input.anJump;
     if (isExpert()) {
         ShowFriendCursorExpert();
-    } else if (jump[J::JUMP_LOCK] == 0 && jump[J::JUMP_L_ALONE] == 0 && jump[J::JUMP_R_ALONE] == 0 &&
+    } else if (jump[SBtlInputState::JUMP_LOCK] == 0 && jump[SBtlInputState::JUMP_L_ALONE] == 0 && jump[SBtlInputState::JUMP_R_ALONE] == 0 &&
                g_WindowSystem.get_multi_pad_down() == 1) {
         JumpWaitingFriendStandard(0);
-        jump[J::JUMP_L_ALONE] = 1;
+        jump[SBtlInputState::JUMP_L_ALONE] = 1;
     }
     return 0;
 }
@@ -680,9 +679,9 @@ int32_t CBtlSceneManager::on_l1_up(EVENT_DATA* /*event*/)
         CBtlCommandWindow& bar = rPlayerBar();
         bar.SetFocusToLastSelect();
         bar.UpdateSenpouKeyGuide();
-    } else if (m_Input.anJump[J::JUMP_L_ALONE] != 0) {
+    } else if (m_Input.anJump[SBtlInputState::JUMP_L_ALONE] != 0) {
         JumpProcessingFriendStandard(mode == 0 ? 1 : 0);
-        m_Input.anJump[J::JUMP_L_ALONE] = 0;
+        m_Input.anJump[SBtlInputState::JUMP_L_ALONE] = 0;
     }
     return 0;
 }
@@ -692,11 +691,11 @@ int32_t CBtlSceneManager::on_r1_down(EVENT_DATA* /*event*/)
     if (!bPadGuard()) {
         return 0;
     }
-    m_Input.auiPressTime[J::PRESS_R] = uiGetClockMs();
+    m_Input.auiPressTime[SBtlInputState::PRESS_R] = uiGetClockMs();
     int32_t* jump = m_Input.anJump;
     if (isExpert()) {
         CBtlCommandWindow& enemy = rEnemyBar();
-        if (!bHeld(kL) && !bHeld(kZL) && bCurrentArmyPlayable()) {
+        if (!bHeld(btl_input::kL) && !bHeld(btl_input::kZL) && bCurrentArmyPlayable()) {
             enemy.ShowCursor(0);
             rPlayerBar().UpdateSenpouKeyGuide();
             rPlayerBar().LockOffFriend();
@@ -705,10 +704,10 @@ int32_t CBtlSceneManager::on_r1_down(EVENT_DATA* /*event*/)
             rPlayerBar().UpdateSenpouKeyGuide();
             rPlayerBar().LockOffFriend();
         }
-    } else if (jump[J::JUMP_LOCK] == 0 && jump[J::JUMP_L_ALONE] == 0 && jump[J::JUMP_R_ALONE] == 0 &&
+    } else if (jump[SBtlInputState::JUMP_LOCK] == 0 && jump[SBtlInputState::JUMP_L_ALONE] == 0 && jump[SBtlInputState::JUMP_R_ALONE] == 0 &&
                g_WindowSystem.get_multi_pad_down() == 1) {
         JumpWaitingFriendStandard(1);
-        jump[J::JUMP_R_ALONE] = 1;
+        jump[SBtlInputState::JUMP_R_ALONE] = 1;
     }
     return 0;
 }
@@ -721,9 +720,9 @@ int32_t CBtlSceneManager::on_r1_up(EVENT_DATA* /*event*/)
     const int32_t mode = nOpeMode();
     if (mode >= 2) {
         rEnemyBar().HideCursor();
-    } else if (m_Input.anJump[J::JUMP_R_ALONE] != 0) {
+    } else if (m_Input.anJump[SBtlInputState::JUMP_R_ALONE] != 0) {
         JumpProcessingFriendStandard(mode == 0 ? 1 : 0);
-        m_Input.anJump[J::JUMP_R_ALONE] = 0;
+        m_Input.anJump[SBtlInputState::JUMP_R_ALONE] = 0;
     }
     return 0;
 }
@@ -736,7 +735,7 @@ int32_t CBtlSceneManager::on_r1_rdown(EVENT_DATA* /*event*/)
         return 0;
     }
     CBtlCommandWindow& enemy = rEnemyBar();
-    if (!bHeld(kL) && !bHeld(kZL) && enemy.isCursorShown() == 0 && bCurrentArmyPlayable()) {
+    if (!bHeld(btl_input::kL) && !bHeld(btl_input::kZL) && enemy.isCursorShown() == 0 && bCurrentArmyPlayable()) {
         enemy.ShowCursor(0);
     } else if (!bCurrentArmyPlayable()) {
         enemy.HideCursor();
@@ -752,12 +751,12 @@ int32_t CBtlSceneManager::on_l2_down(EVENT_DATA* /*event*/)
     OnlineRetreatCheck();
     int32_t* jump = m_Input.anJump;
     if (isExpert()) {
-        if (jump[J::JUMP_ZL] == 0 && bCurrentArmyPlayable()) {
-            jump[J::JUMP_ZL] = 1;
+        if (jump[SBtlInputState::JUMP_ZL] == 0 && bCurrentArmyPlayable()) {
+            jump[SBtlInputState::JUMP_ZL] = 1;
             SetModeGroupSelection();
         }
-    } else if (jump[J::JUMP_LOCK] == 0 && jump[J::JUMP_ZL] == 0) {
-        jump[J::JUMP_ZL] = 1;
+    } else if (jump[SBtlInputState::JUMP_LOCK] == 0 && jump[SBtlInputState::JUMP_ZL] == 0) {
+        jump[SBtlInputState::JUMP_ZL] = 1;
     }
     return 0;
 }
@@ -769,13 +768,13 @@ int32_t CBtlSceneManager::on_l2_up(EVENT_DATA* /*event*/)
     }
     int32_t* jump = m_Input.anJump;
     if (isExpert()) {
-        if (jump[J::JUMP_ZL] != 0) {
+        if (jump[SBtlInputState::JUMP_ZL] != 0) {
             SetModeUnitSelection();
-            jump[J::JUMP_ZL] = 0;
+            jump[SBtlInputState::JUMP_ZL] = 0;
         }
-    } else if (jump[J::JUMP_LOCK] == 0 && jump[J::JUMP_ZL] != 0) {
+    } else if (jump[SBtlInputState::JUMP_LOCK] == 0 && jump[SBtlInputState::JUMP_ZL] != 0) {
         OpenTrustDialogStandard();
-        jump[J::JUMP_ZL] = 0;
+        jump[SBtlInputState::JUMP_ZL] = 0;
     }
     return 0;
 }
@@ -789,9 +788,9 @@ int32_t CBtlSceneManager::on_r2_down(EVENT_DATA* /*event*/)
     int32_t* jump = m_Input.anJump;
     if (isExpert()) {
         DropBothLocks();
-    } else if (jump[J::JUMP_LOCK] == 0 && jump[J::JUMP_ZR_ALONE] == 0) {
+    } else if (jump[SBtlInputState::JUMP_LOCK] == 0 && jump[SBtlInputState::JUMP_ZR_ALONE] == 0) {
         JumpWaitingFortStandard();
-        jump[J::JUMP_ZR_ALONE] = 1;
+        jump[SBtlInputState::JUMP_ZR_ALONE] = 1;
     }
     return 0;
 }
@@ -802,9 +801,9 @@ int32_t CBtlSceneManager::on_r2_up(EVENT_DATA* /*event*/)
         return 0;
     }
     int32_t* jump = m_Input.anJump;
-    if (jump[J::JUMP_LOCK] == 0 && jump[J::JUMP_ZR_ALONE] != 0) {
+    if (jump[SBtlInputState::JUMP_LOCK] == 0 && jump[SBtlInputState::JUMP_ZR_ALONE] != 0) {
         JumpProcessingFortStandard();
-        jump[J::JUMP_ZR_ALONE] = 0;
+        jump[SBtlInputState::JUMP_ZR_ALONE] = 0;
     }
     return 0;
 }
@@ -812,7 +811,7 @@ int32_t CBtlSceneManager::on_r2_up(EVENT_DATA* /*event*/)
 int32_t CBtlSceneManager::on_lu_down(EVENT_DATA* event)
 {
     if (bPadGuard()) {
-        if (!bHeld(kL) && !bHeld(kZL) && !bHeld(kR) && !bHeld(kZR)) {
+        if (!bHeld(btl_input::kL) && !bHeld(btl_input::kZL) && !bHeld(btl_input::kR) && !bHeld(btl_input::kZR)) {
             SelectAllUnit(isExpert() ? 0 : 1);
         }
         DropBothLocks();
@@ -824,7 +823,7 @@ int32_t CBtlSceneManager::on_lu_down(EVENT_DATA* event)
 int32_t CBtlSceneManager::on_ld_down(EVENT_DATA* event)
 {
     if (bPadGuard()) {
-        if (!bHeld(kL) && !bHeld(kZL) && !bHeld(kR) && !bHeld(kZR)) {
+        if (!bHeld(btl_input::kL) && !bHeld(btl_input::kZL) && !bHeld(btl_input::kR) && !bHeld(btl_input::kZR)) {
             CancelAllUnit(isExpert() ? 0 : 1);
         }
         DropBothLocks();
@@ -845,20 +844,20 @@ int32_t CBtlSceneManager::OnDirectionPad(EVENT_DATA* /*event*/, int32_t right)
         }
         return 0;
     }
-    if (offline && bHeld(kZR) && bHeld(kZL)) {
+    if (offline && bHeld(btl_input::kZR) && bHeld(btl_input::kZL)) {
         ChangeGameSpeed(right);
         return 0;
     }
     if (m_nUserArmy1 == -1) {
         return 0;
     }
-    if (bHeld(kL)) {
-        MoveKaoButtonFocus(right, bHeld(kA) ? 1 : 0);
-    } else if (m_Input.anJump[J::JUMP_ZL] != 0) {
+    if (bHeld(btl_input::kL)) {
+        MoveKaoButtonFocus(right, bHeld(btl_input::kA) ? 1 : 0);
+    } else if (m_Input.anJump[SBtlInputState::JUMP_ZL] != 0) {
         MoveKaoButtonGroupFocus(right);
-    } else if (bHeld(kR) && bCurrentArmyPlayable()) {
+    } else if (bHeld(btl_input::kR) && bCurrentArmyPlayable()) {
         MoveKaoButtonEnemyFocus(right);
-    } else if (bHeld(kZR) && bCurrentArmyPlayable()) {
+    } else if (bHeld(btl_input::kZR) && bCurrentArmyPlayable()) {
         MoveFortOrHeadQuarterFocus(right);
     } else {
         MoveKaoButtonSelected(right);
@@ -882,7 +881,7 @@ int32_t CBtlSceneManager::on_lr_down(EVENT_DATA* event)
 
 int32_t CBtlSceneManager::on_st_down(EVENT_DATA* /*event*/)
 {
-    m_Input.auiPressTime[J::PRESS_PLUS] = uiGetClockMs();
+    m_Input.auiPressTime[SBtlInputState::PRESS_PLUS] = uiGetClockMs();
     if (m_nCouncilView != 0 || m_nCutinRunning != 0 || m_nBattleInputOpen == 0 ||
         (m_uiStateFlags & kStateEndRequested) != 0 || m_nMapWarNow != 0 || isOnline(0)) {
         return 0;
@@ -899,14 +898,14 @@ int32_t CBtlSceneManager::on_st_down(EVENT_DATA* /*event*/)
 
 int32_t CBtlSceneManager::on_se_down(EVENT_DATA* /*event*/)
 {
-    m_Input.auiPressTime[J::PRESS_MINUS] = uiGetClockMs();
+    m_Input.auiPressTime[SBtlInputState::PRESS_MINUS] = uiGetClockMs();
     if (m_nCouncilView != 0 || m_nBattleInputOpen == 0 || (m_uiStateFlags & kStateEndRequested) != 0) {
         return 0;
     }
     if (isOnline(0)) {
         OnlineRetreatCheck();
     } else {
-        PlaySe(kSeDecide);
+        PlaySe(btl_input::kSeDecide);
         ToggleTimeStop(1, 1);
     }
     return 0;
@@ -921,7 +920,7 @@ int32_t CBtlSceneManager::on_l3_down(EVENT_DATA* /*event*/)
     if (isOnline(0)) {
         const int32_t type = m_anOnlineType[opponent];
         if ((type == 1 || type == 2) && m_pHistory != nullptr) {
-            PlaySe(kSeNameToggle);
+            PlaySe(btl_input::kSeNameToggle);
             m_Input.nEnemyNameToggle ^= 1;
             m_TotalInfoWindow.SetEnemyName(nullptr);
         }
@@ -959,18 +958,18 @@ void CBtlSceneManager::CheckInput()
     const bool expert = mode >= 2;
     CBtlCommandWindow& bar = rPlayerBar();
     // The secret-plan chord.
-    if (bHeld(kR) && bHeld(kL) && m_nUserArmy1 >= 0 && m_nUserArmy1 % btl::kArmiesPerSide == 0 &&
+    if (bHeld(btl_input::kR) && bHeld(btl_input::kL) && m_nUserArmy1 >= 0 && m_nUserArmy1 % btl::kArmiesPerSide == 0 &&
         !isInputInhibitedForUI() && m_nTick > 1) {
         const uint32_t now = uiGetClockMs();
-        const bool quick = static_cast<int32_t>(now - m_Input.auiPressTime[J::PRESS_L]) < static_cast<int32_t>(kHisakuChordMs) &&
-                           static_cast<int32_t>(now - m_Input.auiPressTime[J::PRESS_R]) < static_cast<int32_t>(kHisakuChordMs);
+        const bool quick = static_cast<int32_t>(now - m_Input.auiPressTime[SBtlInputState::PRESS_L]) < static_cast<int32_t>(kHisakuChordMs) &&
+                           static_cast<int32_t>(now - m_Input.auiPressTime[SBtlInputState::PRESS_R]) < static_cast<int32_t>(kHisakuChordMs);
         if (!expert || quick) {
             bar.ProcessAfterHisakuInvocation();
             InvocatePlayerHisaku();
         }
     }
     if (mode == 0 && bar.isFriendLock() != 0 && !isInputInhibited() &&
-        (bHeld(kZL) || bHeld(kZR) || bHeld(WIDGET_PADFLAG_RL) || bHeld(WIDGET_PADFLAG_RU) ||
+        (bHeld(btl_input::kZL) || bHeld(btl_input::kZR) || bHeld(WIDGET_PADFLAG_RL) || bHeld(WIDGET_PADFLAG_RU) ||
          bHeld(WIDGET_PADFLAG_RD) ||
          bHeld(WIDGET_PADFLAG_LU | WIDGET_PADFLAG_LD | WIDGET_PADFLAG_LL | WIDGET_PADFLAG_LR))) {
         bar.LockOffFriend();
@@ -997,11 +996,11 @@ void CBtlSceneManager::CheckInput()
             HideMouse();
         }
     } else {
-        if (!bHeld(kZL) && m_Input.anJump[J::JUMP_ZL] != 0) {
+        if (!bHeld(btl_input::kZL) && m_Input.anJump[SBtlInputState::JUMP_ZL] != 0) {
             SetModeUnitSelection();
-            m_Input.anJump[J::JUMP_ZL] = 0;
+            m_Input.anJump[SBtlInputState::JUMP_ZL] = 0;
         }
-        if (!bHeld(kL) && !bHeld(kZL) && !bHeld(kR) && !bHeld(kZR) && focused) {
+        if (!bHeld(btl_input::kL) && !bHeld(btl_input::kZL) && !bHeld(btl_input::kR) && !bHeld(btl_input::kZR) && focused) {
             const CMouseCursorManager* cursor = pGetMouseCursorManager();
             if (cursor == nullptr || !cursor->isShown()) {
                 ResetCursorRange(m_Input.ptSavedCursor, 0);

@@ -232,6 +232,7 @@ public:
     // skips the time the duel took and its banner is asked for. False when a unit is missing.
     bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
     int32_t isRunningSingleCombat() const { return m_nRunningSingleCombat; }
+    void SetRunningSingleCombat(int32_t running) { m_nRunningSingleCombat = running; }
     // Executes order 14 (nothing online against a player or for army -1): an army other than its
     // side's first retreats alone (asked when the local player commands its side; its units leave the
     // field with their officers' fates and wait at the headquarters, nobody commands a side any more

@@ -59,7 +59,6 @@ CNPOINT ptMapOrigin()
 
 }  // namespace
 
-using namespace btl_input;
 
 CNPOINT CBtlSceneManager::ptClampToScreen(const CNPOINT& point)
 {
@@ -72,7 +71,7 @@ CNPOINT CBtlSceneManager::ptClampToScreen(const CNPOINT& point)
 void CBtlSceneManager::OnMouseMove(EVENT_DATA* event)
 {
     const CNPOINT point = ptClampToScreen(event != nullptr ? event->ptPos : ptCursor());
-    const bool aHeld = bHeld(kA);
+    const bool aHeld = bHeld(btl_input::kA);
     bool move = !aHeld && m_Input.nRangeSelect == 0;
     if (nOpeMode() == 0) {
         move = (!aHeld || m_Input.anJump[SBtlInputState::JUMP_A_NO_SELECTION] == 0 ||
@@ -131,7 +130,7 @@ void CBtlSceneManager::EventHandle(SEventRecord& record)
     case kEventDrag: {
         const CNPOINT start = ptClampToScreen(CNPOINT(record.rgRegion.x, record.rgRegion.y));
         const CNPOINT current = ptClampToScreen(CNPOINT(record.rgRegion.width, record.rgRegion.height));
-        if (bHeld(kA)) {
+        if (bHeld(btl_input::kA)) {
             m_Input.nRangeSelect = 1;
             m_Input.ptRangeStart = start;
             m_Input.ptRangeCurrent = current;
@@ -178,7 +177,7 @@ void CBtlSceneManager::EventMouseMove(const CNPOINT& point)
         const int32_t dx = map.x - m_Input.ptPressMap.x;
         const int32_t dy = map.y - m_Input.ptPressMap.y;
         if (m_MiniMapWindow.nDragging == 0 && dx * dx + dy * dy > kPressSlopSq && g_pUnitManager != nullptr) {
-            g_pUnitManager->OnMouseMove(point, bHeld(kA) ? 1 : 0);
+            g_pUnitManager->OnMouseMove(point, bHeld(btl_input::kA) ? 1 : 0);
         }
         if ((m_Input.nEdgeV != 0 && m_Input.nStickV != 0) || (m_Input.nEdgeH != 0 && m_Input.nStickH != 0)) {
             CameraMoveWithCursor();
@@ -209,14 +208,14 @@ void CBtlSceneManager::EventMouseLeftDown(const CNPOINT& point)
     }
     CBtlCommandWindow& bar = rPlayerBar();
     if (bar.CheckUnitInHQ(0) <= 0) {
-        PlaySe(kSeEmptyHeadQuarters);
+        PlaySe(btl_input::kSeEmptyHeadQuarters);
         return;
     }
     if (g_pBtlObjManager != nullptr) {
-        g_pBtlObjManager->SetFlashDeadline(uiGetClockMs() + kHighlightMs);
+        g_pBtlObjManager->SetFlashDeadline(uiGetClockMs() + btl_input::kHighlightMs);
     }
     if (bar.CheckUnitInHQ(0) == 1 && bar.CheckSelectedUnitInHQ(0) == 1) {
-        PlaySe(kSeDecide);
+        PlaySe(btl_input::kSeDecide);
     }
 }
 
@@ -239,7 +238,7 @@ void CBtlSceneManager::EventMouseRightUp(const CNPOINT& point)
 {
     if (m_MiniMapWindow.isBtlMap() != 0) {
         m_MiniMapWindow.LeaveBtlMap();
-        PlaySe(kSeMapClose);
+        PlaySe(btl_input::kSeMapClose);
         return;
     }
     if (g_pUnitManager != nullptr) {
@@ -264,7 +263,7 @@ void CBtlSceneManager::CameraMoveWithCursor()
     if (isInputInhibited()) {
         return;
     }
-    if (nOpeMode() == 2 && m_nUserArmy1 != -1 && (bHeld(kR) || bHeld(kZR))) {
+    if (nOpeMode() == 2 && m_nUserArmy1 != -1 && (bHeld(btl_input::kR) || bHeld(btl_input::kZR))) {
         return;
     }
     const CNPOINT cursor = ptCursor();
@@ -310,7 +309,7 @@ int32_t CBtlSceneManager::on_ls_down(EVENT_DATA* event)
         return 0;
     }
     const bool expert = isExpert();
-    const bool pan = expert ? (m_nUserArmy1 != -1 && (bHeld(kR) || bHeld(kZR))) || m_nCouncilView != 0
+    const bool pan = expert ? (m_nUserArmy1 != -1 && (bHeld(btl_input::kR) || bHeld(btl_input::kZR))) || m_nCouncilView != 0
                             : m_nCouncilView != 0;
     if (pan) {
         SetCameraMoveCommand(event->fLStickX, event->fLStickY);
@@ -367,7 +366,7 @@ void CBtlSceneManager::SetCameraMoveCommand(float x, float y)
 int32_t CBtlSceneManager::on_rs_down(EVENT_DATA* event)
 {
     if (event == nullptr || (m_nBattleInputOpen == 0 && m_nCouncilView == 0) ||
-        (m_uiStateFlags & kStateEndRequested) != 0 || bHeld(kA)) {
+        (m_uiStateFlags & kStateEndRequested) != 0 || bHeld(btl_input::kA)) {
         return 0;
     }
     if (event->fRStickY > kZoomStick && m_nZoomLevel > kZoomMin) {

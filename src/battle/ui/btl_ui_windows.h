@@ -88,6 +88,11 @@ public:
     // The target cursor of the enemy bar (its flag and unit, -1 none).
     int32_t isTargetCursor() const { return m_nTargetCursor; }
     int32_t nGetTargetCursorUnit() const { return m_nTargetCursorUnit; }
+    void SetTargetCursor(int32_t shown, int32_t unit)
+    {
+        m_nTargetCursor = shown;
+        m_nTargetCursorUnit = unit;
+    }
     // Least forms of the bar's focus, jumps and keys: each recorded under its own name with the side
     // (and its argument). bSelectLastJumpUnit answers false, the enemy cursor's moves -1 (no unit).
     void UpdateSenpouKeyGuide();
