@@ -626,6 +626,8 @@ private:
     void InvocatePlayerHisaku();
     void OnlineRetreatCheck();
     void UpdateKeyGuide();
+    // A scene event of a kind at the pointer event's point (the cursor's without one), within the screen.
+    void SendPointEvent(int32_t kind, const EVENT_DATA* event);
     // A pointer event sent to the scene's own handler at the cursor.
     void SendPointer(void (CBtlSceneManager::*handler)(EVENT_DATA*));
     CNPOINT ptCursor() const;

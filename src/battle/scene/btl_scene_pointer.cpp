@@ -78,47 +78,37 @@ void CBtlSceneManager::OnMouseMove(EVENT_DATA* event)
                 m_Input.anJump[SBtlInputState::JUMP_LOCK] != 0) &&
                m_Input.nRangeSelect == 0;
     }
-    SEventRecord record{};
     if (move) {
-        record.nType = kEventMove;
-        record.rgRegion = CREGION(point.x, point.y, 0, 0);
+        SendPointEvent(kEventMove, event);
     } else {
+        SEventRecord record{};
         const CNPOINT start = m_Input.ptPressMap + ptMapOrigin();
         record.nType = kEventDrag;
         record.uiId = event != nullptr ? event->dwParam : 0;
         record.uiTime = uiGetClockMs();
         record.rgRegion = CREGION(start.x, start.y, point.x, point.y);
+        CallEventHandle(record);
     }
-    CallEventHandle(record);
 }
 
-void CBtlSceneManager::OnMouseLeftDown(EVENT_DATA* event)
+void CBtlSceneManager::SendPointEvent(int32_t kind, const EVENT_DATA* event)
 {
     const CNPOINT point = ptClampToScreen(event != nullptr ? event->ptPos : ptCursor());
     SEventRecord record{};
-    record.nType = kEventLeftDown;
+    record.nType = kind;
     record.rgRegion = CREGION(point.x, point.y, 0, 0);
     CallEventHandle(record);
 }
+
+void CBtlSceneManager::OnMouseLeftDown(EVENT_DATA* event) { SendPointEvent(kEventLeftDown, event); }
 
 void CBtlSceneManager::OnMouseLeftUp(EVENT_DATA* event)
 {
-    const CNPOINT point = ptClampToScreen(event != nullptr ? event->ptPos : ptCursor());
-    SEventRecord record{};
-    record.nType = kEventLeftUp;
-    record.rgRegion = CREGION(point.x, point.y, 0, 0);
-    CallEventHandle(record);
+    SendPointEvent(kEventLeftUp, event);
     m_Input.nLeftUpSuppress = 0;
 }
 
-void CBtlSceneManager::OnMouseRightUp(EVENT_DATA* event)
-{
-    const CNPOINT point = ptClampToScreen(event != nullptr ? event->ptPos : ptCursor());
-    SEventRecord record{};
-    record.nType = kEventRightUp;
-    record.rgRegion = CREGION(point.x, point.y, 0, 0);
-    CallEventHandle(record);
-}
+void CBtlSceneManager::OnMouseRightUp(EVENT_DATA* event) { SendPointEvent(kEventRightUp, event); }
 
 void CBtlSceneManager::EventHandle(SEventRecord& record)
 {
