@@ -354,7 +354,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     if (created && m_nMapWar == 0) {
         SetEnableMoveWindow(1);
         if (CMouseCursorManager* cursor = pGetMouseCursorManager()) {
-            cursor->Create(presentation);
+            m_bOwnCursor = cursor->Create(presentation);
             ResetCursorRange(g_WindowSystem.ptGetScreenSize() / 2, 1);
             cursor->SetBattleFlag(1);
             // The battle hears the pad wherever the pointer points.
@@ -732,11 +732,13 @@ void CBtlSceneManager::Destroy()
     WriteSysData();
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();
-    HideMouse();
-    if (CMouseCursorManager* cursor = pGetMouseCursorManager(); cursor != nullptr && m_nMapWar == 0) {
+    // The cursor made from the battle's heap goes with it, also when the battle became a map war.
+    if (CMouseCursorManager* cursor = pGetMouseCursorManager(); cursor != nullptr && m_bOwnCursor) {
+        HideMouse();
         cursor->SetForceSendMsgView(nullptr);
         cursor->Destroy();
     }
+    m_bOwnCursor = false;
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_TotalInfoWindow.Destroy();

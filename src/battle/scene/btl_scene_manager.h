@@ -745,6 +745,8 @@ private:
     int32_t m_nBattleLoop;
     int32_t m_nCouncilView;
     int32_t m_nBattlePromptOpen = 0;
+    // The pointer cursor was made for this battle (from its presentation heap).
+    bool m_bOwnCursor = false;
     SBtlInputState m_Input;
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;
     ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;
