@@ -2,7 +2,8 @@
 # with a bound of 10,000 and 300 ticks, write the header, a tick line for every tick and the end line (the battle
 # ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
-# given back with the battle AI off give the same orders and tick lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# given back with the battle AI off give the same orders and tick lines; the player's input script into the
+# shown battle gives his orders, and its log replays alike; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
@@ -208,10 +209,32 @@ if(held_lines STREQUAL "" OR change_count EQUAL 0 OR NOT change_count EQUAL good
   set(keep_work ON)
 endif()
 
+# The player's input script into the shown battle: his orders are side 0's main-queue moves or attacks
+# (types 1 and 5), and the log's orders given back with the battle AI off and a player (any script)
+# give the same orders and tick lines.
+set(script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/select_and_attack.txt")
+run(r --battle=first --battle-shown --battle-ticks=200 "--battle-input=${script}" "--battle-log=${work}/input.txt")
+file(STRINGS "${work}/input.txt" input_orders REGEX "^order ")
+file(STRINGS "${work}/input.txt" input_ticks REGEX "^tick ")
+file(STRINGS "${work}/input.txt" player_orders REGEX "^order [0-9]+ 0 m [15] ")
+list(JOIN input_orders "\n" input_text)
+file(WRITE "${work}/input_orders.txt" "${input_text}\n")
+file(WRITE "${work}/no_input.txt" "wait 1\n")
+run(p --battle=first --battle-shown --battle-ticks=200 --battle-ai=off "--battle-input=${work}/no_input.txt"
+  "--battle-orders=${work}/input_orders.txt" "--battle-log=${work}/input_replay.txt")
+file(STRINGS "${work}/input_replay.txt" input_replay_orders REGEX "^order ")
+file(STRINGS "${work}/input_replay.txt" input_replay_ticks REGEX "^tick ")
+if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "" OR player_orders STREQUAL "" OR NOT p_status EQUAL 0 OR
+   NOT input_orders STREQUAL input_replay_orders OR NOT input_ticks STREQUAL input_replay_ticks)
+  set(failures "${failures}\n  the input script's run (status ${r_status}, replay ${p_status}) gives the player's orders '${player_orders}', or its replay differs")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"
-  "--battle=first|--battle-orders=${work}/none.txt" "--battle=first|--battle-algo=13:2")
+  "--battle=first|--battle-orders=${work}/none.txt" "--battle=first|--battle-algo=13:2"
+  "--battle=first|--battle-input=${script}" "--battle=first|--battle-shown|--battle-input=${work}/none.txt")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")
   string(REPLACE "|" ";" options "${bad}")

@@ -62,6 +62,8 @@ bool CUnitManager::bCreate(ovra::IMemoryAllocator* allocator)
 
 void CUnitManager::Destroy()
 {
+    m_pFocus = nullptr;
+    m_pFocusTarget = nullptr;
     for (int32_t slot = 0; slot < kUnitNum; ++slot) {
         SetUnit(slot, nullptr);
     }

@@ -106,6 +106,39 @@ public:
     // The order passes of an update for the scene's step (pausedPass: the second one).
     void ExecuteOrders(int32_t pausedPass);
 
+    // ---- the player's pointer (unit_manager_input.cpp) ----
+    // Nothing while the scene holds the units' input back or before the units exist. A press marks the
+    // player's unit (or the units at his headquarters) under the point pending; a move with dragging
+    // marks those under the scene's range rectangle; a release makes the pending units the selection;
+    // a double click on one's own unit selects all one's units on screen; a right-button release
+    // orders the selection to the point (a way-point with middle).
+    void OnMouseLeftDown(const CNPOINT& point);
+    void OnMouseLeftUp(const CNPOINT& point);
+    void OnMouseLeftDouble(const CNPOINT& point);
+    void OnMouseMove(const CNPOINT& point, int32_t dragging);
+    void OnMouseRightUp(const CNPOINT& point, int32_t middle);
+    // The side's selected units (those that may take it) ordered to a battle position.
+    void UpdateCommandInput(const CNPOINT& position, int32_t side, int32_t middle);
+    // A move or attack order for the selection; a way-point order. False when no place can be found.
+    bool bSetTarget(const CNPOINT& position, int32_t side);
+    bool bSetMiddleTarget(const CNPOINT& position, int32_t side);
+    // The way-points of the player's units cleared by order.
+    void ClearMiddleTargetAll();
+    // The order voice of the highest officer among the units.
+    void PlayVoiceMeirei(CFocusableObjList* units);
+    // The unit under a screen point becomes the focus (the largest overlap value; none while a range
+    // rectangle is drawn).
+    void UpdateFocus(const CNPOINT& screenPoint);
+    CUnitFormation* pcGetFocusUnit() const { return m_pFocus; }
+    IBtlFocusableObj* pcGetFocusTarget() const { return m_pFocusTarget; }
+    const CNPOINT& ptGetCommandPos() const { return m_ptCommandPos; }
+    // A unit's overlap with a screen point: its commander's screen place within the unit's hit box
+    // gives the place's y (0 when not shown to the viewing side or resting at a headquarters or fort),
+    // and with a region whether the place lies inside it; both set the under-the-pointer flag.
+    static constexpr int32_t kUnitHitHalf = 16;
+    int32_t nCheckOverlap(CUnitFormation& unit, const CNPOINT& point) const;
+    bool bCheckRegionOverlap(CUnitFormation& unit, const CREGION& region) const;
+
     // ---- sight ----
     // The units a side (0 or 1) knows of, one bit per unit id; 0 for any other side.
     uint32_t dwGetSeenMask(int32_t side) const;
@@ -177,6 +210,9 @@ private:
     CFocusableObjList m_aListForce[kForceNum];
     CFocusableObjList m_aListArmy[kArmyNum];
     CFocusableObjList m_Selection;
+    CUnitFormation* m_pFocus = nullptr;
+    IBtlFocusableObj* m_pFocusTarget = nullptr;
+    CNPOINT m_ptCommandPos;
     CBtlCommandQueue m_MainQueue;
     CBtlCommandQueue m_ImmediateQueue;
     uint32_t m_adwSeenMask[2] = {};

@@ -7,6 +7,7 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_path_finder.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
@@ -23,12 +24,19 @@ const CBtlObjFort* pcFort(int32_t slot)
 
 namespace btl_field_least {
 
-void CreateStageData(int32_t stage, ovra::IMemoryAllocator* /*heap*/, int32_t display)
+void CreateStageData(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display)
 {
     g_StandInJournal.Record("CBtlMapManager::CreateStageData", stage, display);
     // The stage's heights and square attributes, which the path grid is built from (a stage without
     // them keeps the tables of the last one).
     CBtlMapManager::LoadGridHeightData(static_cast<uint32_t>(stage), 0);
+    // A shown battle converts between the screen and the field (the pointer's orders): its grids, cell
+    // depths and bitmap-to-metre table.
+    // depths and bitmap-to-metre table at the scene's zoom mode, without the map's pictures.
+    if (display != 0 && g_pBtlMapManager != nullptr && g_pBtlSceneManager != nullptr) {
+        g_pBtlMapManager->CreateStageData(static_cast<EZoomMode>(g_pBtlSceneManager->nGetZoomMode()),
+                                          static_cast<uint32_t>(stage), heap, heap, 0, 0);
+    }
 }
 
 void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display)

@@ -37,6 +37,7 @@
 #include "shell/game_system_save.h"
 #include "ui/framework/event_record.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 CBtlSceneManager* g_pBtlSceneManager = nullptr;
 
@@ -219,6 +220,9 @@ void CBtlSceneManager::Initialize()
     m_anHisakuUsed[1] = 0;
     m_nBattleLoop = 0;
     m_nCouncilView = 0;
+    m_nBattlePromptOpen = 0;
+    m_Input = SBtlInputState{};
+    m_Input.ptSavedCursor = g_WindowSystem.ptGetScreenSize() / 2;
     m_nObservedTick = 0;
     m_bCutShort = false;
     m_nDoneSingleCombat = 0;
@@ -268,6 +272,9 @@ bool CBtlSceneManager::bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, i
             const int64_t start = static_cast<int64_t>(kSaihaiHeadStartScale) * nAdjustParam(kParamSaihaiHeadStart);
             m_anSaihaiPoint[army] = static_cast<int32_t>(std::clamp<int64_t>(start, INT32_MIN, kSaihaiPointMax));
         }
+    }
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        m_aCommandWindow[side].SetSide(side, m_nUserArmy1 != -1 && side == s_nPlayerSide);
     }
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t side = i / 2;
@@ -345,6 +352,17 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
                   m_aCommandWindow[1].bCreate(1, playerSide == 1, ui) && m_TotalInfoWindow.bCreate(ui) &&
                   m_MoveWindowManager.bCreate(ui);
         m_nFullUI = created ? 1 : 0;
+    }
+    // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.
+    if (created && m_nMapWar == 0) {
+        SetEnableMoveWindow(1);
+        if (CMouseCursorManager* cursor = pGetMouseCursorManager()) {
+            m_bOwnCursor = cursor->Create(presentation);
+            ResetCursorRange(g_WindowSystem.ptGetScreenSize() / 2, 1);
+            cursor->SetBattleFlag(1);
+            // The battle hears the pad wherever the pointer points.
+            cursor->SetForceSendMsgView(this);
+        }
     }
     if (!created) {
         Destroy();
@@ -650,7 +668,6 @@ void CBtlSceneManager::SetHisaku(int32_t side, EHisaku plan)
 bool CBtlSceneManager::bCanDoSingleCombat(CUnitFormation* const /*pair*/[2]) const { return false; }
 
 
-void CBtlSceneManager::RefleshRoute() { g_StandInJournal.Record("CBtlSceneManager::RefleshRoute"); }
 
 
 void CBtlSceneManager::SortFortsAndHeadQuarters()
@@ -703,7 +720,11 @@ void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
     m_MiniMapWindow.SetVisible(visible);
 }
 
-void CBtlSceneManager::SetEnableMoveWindow(int32_t enable) { m_MoveWindowManager.SetEnable(enable); }
+void CBtlSceneManager::SetEnableMoveWindow(int32_t enable)
+{
+    m_MoveWindowManager.SetEnable(enable);
+    m_Input.anJump[SBtlInputState::JUMP_UI_ENABLED] = enable;
+}
 
 void CBtlSceneManager::Destroy()
 {
@@ -714,6 +735,13 @@ void CBtlSceneManager::Destroy()
     WriteSysData();
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();
+    // The cursor made from the battle's heap goes with it, also when the battle became a map war.
+    if (CMouseCursorManager* cursor = pGetMouseCursorManager(); cursor != nullptr && m_bOwnCursor) {
+        HideMouse();
+        cursor->SetForceSendMsgView(nullptr);
+        cursor->Destroy();
+    }
+    m_bOwnCursor = false;
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_TotalInfoWindow.Destroy();
@@ -826,12 +854,4 @@ void CBtlSceneManager::RequestEnd(bool withoutSettlement)
     m_bCutShort = m_bCutShort || withoutSettlement;
 }
 
-void CBtlSceneManager::OnMouseMove(EVENT_DATA* event) {
-    g_StandInJournal.Record("CBtlSceneManager::OnMouseMove", event != nullptr ? event->ptPos.x : -1,
-                            event != nullptr ? event->ptPos.y : -1);
-}
 
-void CBtlSceneManager::OnMouseLeftUp(EVENT_DATA* event) {
-    g_StandInJournal.Record("CBtlSceneManager::OnMouseLeftUp", event != nullptr ? event->ptPos.x : -1,
-                            event != nullptr ? event->ptPos.y : -1);
-}

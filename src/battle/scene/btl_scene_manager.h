@@ -8,6 +8,7 @@
 
 #include "battle/field/btl_types.h"
 #include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_input_state.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "battle/scene/combo_combat_manager.h"
 #include "battle/ui/btl_ui_windows.h"
@@ -231,8 +232,7 @@ public:
     // skips the time the duel took and its banner is asked for. False when a unit is missing.
     bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
     int32_t isRunningSingleCombat() const { return m_nRunningSingleCombat; }
-    // Least form until the route display exists: recorded ("CBtlSceneManager::RefleshRoute").
-    void RefleshRoute();
+    void SetRunningSingleCombat(int32_t running) { m_nRunningSingleCombat = running; }
     // Executes order 14 (nothing online against a player or for army -1): an army other than its
     // side's first retreats alone (asked when the local player commands its side; its units leave the
     // field with their officers' fates and wait at the headquarters, nobody commands a side any more
@@ -314,13 +314,130 @@ public:
     int32_t isMapWarBattle() const { return m_nMapWar; }
 
     // Non-zero while pointer moves and releases on the face buttons go on to the scene, so that a drag
-    // begun on a face button goes on over the field. Least form until the battle's input is built: the
-    // flag as set, and the moves and releases handed on recorded ("CBtlSceneManager::OnMouseMove",
-    // "CBtlSceneManager::OnMouseLeftUp": the pointer's x and y).
+    // begun on a face button goes on over the field.
     int32_t isPassPointer() const { return m_isPassPointer; }
     void SetPassPointer(int32_t pass) { m_isPassPointer = pass; }
+
+    // ---- the player's input: the pad (btl_scene_input.cpp) ----
+    // The scene event kinds the pointer handlers send to EventHandle.
+    static constexpr int32_t kEventDrag = 21;
+    static constexpr int32_t kEventMove = 23;
+    static constexpr int32_t kEventLeftDown = 24;
+    static constexpr int32_t kEventLeftUp = 25;
+    static constexpr int32_t kEventRightUp = 26;
+    // The game speed's range and the edge band of the cursor, in pixels.
+    static constexpr int32_t kCursorMargin = 32;
+    // Every pad handler answers 0; what each button does depends on the operation mode (0 president,
+    // 1 beginner, 2 and 3 expert) read at the event. Nothing is done before battle input opens, while
+    // the council view shows, for a player without an army or once the end is requested, but where a
+    // button says otherwise.
+    int32_t on_lu_down(EVENT_DATA* event) override;
+    int32_t on_ld_down(EVENT_DATA* event) override;
+    int32_t on_ll_down(EVENT_DATA* event) override;
+    int32_t on_lr_down(EVENT_DATA* event) override;
+    int32_t on_ru_down(EVENT_DATA* event) override;
+    int32_t on_rd_down(EVENT_DATA* event) override;
+    int32_t on_rl_down(EVENT_DATA* event) override;
+    int32_t on_rr_down(EVENT_DATA* event) override;
+    int32_t on_st_down(EVENT_DATA* event) override;
+    int32_t on_se_down(EVENT_DATA* event) override;
+    int32_t on_l1_down(EVENT_DATA* event) override;
+    int32_t on_l2_down(EVENT_DATA* event) override;
+    int32_t on_l3_down(EVENT_DATA* event) override;
+    int32_t on_r1_down(EVENT_DATA* event) override;
+    int32_t on_r2_down(EVENT_DATA* event) override;
+    int32_t on_r3_down(EVENT_DATA* event) override;
+    int32_t on_r1_rdown(EVENT_DATA* event) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_l1_up(EVENT_DATA* event) override;
+    int32_t on_l2_up(EVENT_DATA* event) override;
+    int32_t on_r1_up(EVENT_DATA* event) override;
+    int32_t on_r2_up(EVENT_DATA* event) override;
+    int32_t on_r1_ignore_up(EVENT_DATA* event) override;
+    // The per-frame input check: the secret-plan chord, the locks, the cursor shown or hidden.
+    void CheckInput();
+    // Input held back: a cut-in runs or waits, the battle runs without display, a duel runs or a
+    // battle prompt is open; for the units also while the council view shows or the player has no army;
+    // for the UI also while the movable windows are disabled.
+    bool isInputInhibited() const;
+    bool isInputInhibitedForUnit() const;
+    bool isInputInhibitedForUI() const;
+    // No unit of the player's bar is selected.
+    bool CheckPushRRMode();
+    // Sound 6 and the game speed one up or down within 0..2.
+    void ChangeGameSpeed(int32_t up);
+    // The delegation dialog and the battle prompts' open flags (the dialogs set them).
+    void SetBattlePromptOpen(int32_t open) { m_nBattlePromptOpen = open; }
+    int32_t isBattlePromptOpen() const { return m_nBattlePromptOpen; }
+    // The pointer cursor's range for the battle screen (the screen and 28 pixels beyond its right and
+    // bottom), shown at position (or where it is) when hidden; HideMouse keeps its place and hides it.
+    void ResetCursorRange(const CNPOINT& position, int32_t usePosition);
+    void HideMouse();
+    const SBtlInputState& rGetInput() const { return m_Input; }
+    SBtlInputState& rGetInput() { return m_Input; }
+    // The standard schemes' pending-press words (SBtlInputState::EJump), for tests too.
+    int32_t nGetJumpState(int32_t entry) const
+    {
+        return entry >= 0 && entry < SBtlInputState::JUMP_NUM ? m_Input.anJump[entry] : 0;
+    }
+    void SetBattleInputOpen(int32_t open) { m_nBattleInputOpen = open; }
+    void SetCouncilView(int32_t shown) { m_nCouncilView = shown; }
+    void SetGameSpeed(int32_t speed) { m_nBattleSpeed = speed; }
+
+    // ---- pointer, sticks, touch and zoom (btl_scene_pointer.cpp) ----
     void OnMouseMove(EVENT_DATA* event) override;
+    void OnMouseLeftDown(EVENT_DATA* event) override;
     void OnMouseLeftUp(EVENT_DATA* event) override;
+    void OnMouseRightUp(EVENT_DATA* event) override;
+    void EventHandle(SEventRecord& record) override;
+    void EventMouseMove(const CNPOINT& point);
+    void EventMouseLeftDown(const CNPOINT& point);
+    void EventMouseLeftUp(const CNPOINT& point);
+    void EventMouseRightUp(const CNPOINT& point);
+    // Ends a running range selection (complete: the unit manager gets the release first).
+    void ResetRangeSelect(int32_t complete);
+    void CameraMoveWithCursor();
+    int32_t on_ls_down(EVENT_DATA* event) override;
+    int32_t on_rs_down(EVENT_DATA* event) override;
+    void SetCameraMoveCommand(float x, float y);
+    // Applies a zoom level (-5..10) to the effects, the map, the objects, the view, the camera.
+    void ChangeZoom(int32_t level);
+    int32_t nGetZoomLevel() const { return m_nZoomLevel; }
+    int32_t nGetZoomMode() const { return m_nZoomMode; }
+    int32_t on_tap(EVENT_DATA* event) override;
+    int32_t on_double_tap(EVENT_DATA* event) override;
+    int32_t on_drag_start(EVENT_DATA* event) override;
+    int32_t on_drag(EVENT_DATA* event) override;
+    int32_t on_drag_end(EVENT_DATA* event) override;
+    int32_t on_flick(EVENT_DATA* event) override;
+    // The touch glide: one camera step by a screen offset; the glide started and stopped; its frame.
+    void ScrollCamera(const CNPOINT& step);
+    void StartKanseiScroll(const CNPOINT& velocity);
+    void EndKanseiScroll();
+    void UpdateKanseiScroll();
+    static void CalcAbsSub(int32_t& value, int32_t step, int32_t limit);
+    static int32_t LimAdd(int32_t a, int32_t b, int32_t max) { return a + b < max ? a + b : max; }
+    static int32_t LimSub(int32_t a, int32_t b, int32_t min) { return a - b > min ? a - b : min; }
+    // A point within the screen (the pointer and the touch may report points beyond it).
+    static CNPOINT ptClampToScreen(const CNPOINT& point);
+
+    // ---- cursor, focus, jump cancelling and the route (btl_scene_cursor.cpp) ----
+    // The unit manager's focused unit, else the object manager's focused object; null when neither.
+    IBtlFocusableObj* pcGetFocusableObj() const;
+    void SetFocusNextFortOrHeadQuarter(int32_t forward);
+    // 1 the player's headquarters with a unit of his in it, 2 a standing fort of his side with one.
+    int32_t CheckFocusFort();
+    void UpdateFocus(const CNPOINT& screenPoint);
+    void CheckJumpCancel();
+    void UpdateInput();
+    void UpdateCursorAndFocus(const CNPOINT& screenPoint);
+    void UpdateRoute();
+    // The route arrows redrawn at the next frame.
+    void RefleshRoute();
+    // The frame's input work after the game step: jump cancelling, margins, cursor and focus, route,
+    // glide and the input check (only in a battle with display).
+    void UpdateInputFrame();
 
     // ---- the state the per-tick log and the tests read ----
     int32_t nGetTick() const { return m_nTick; }
@@ -360,6 +477,8 @@ public:
     int32_t nGetBattleSpeed() const { return m_nBattleSpeed; }
     int32_t nGetScrollSpeed() const { return m_nScrollSpeed; }
     int32_t nGetWaitSelect() const { return m_nWaitSelect; }
+    int32_t nGetCameraSlide() const { return m_nCameraSlide; }
+    void SetCameraSlide(int32_t slide) { m_nCameraSlide = slide; }
     int32_t isPaused() const { return m_nPaused; }
     void SetPaused(int32_t paused) { m_nPaused = paused; }
     int32_t isCutinRunning() const { return m_nCutinRunning; }
@@ -488,6 +607,63 @@ private:
     static void WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
                             const IBtlFocusableObj* place);
 
+    // The pad's helpers and the player's actions (btl_scene_input.cpp).
+    int32_t nOpeMode() const;
+    bool isExpert() const { return nOpeMode() >= 2; }
+    bool bPadGuard() const;
+    bool bHeld(uint32_t flag) const;
+    bool bCurrentArmyPlayable();
+    CBtlCommandWindow& rPlayerBar();
+    CBtlCommandWindow& rEnemyBar();
+    void DropBothLocks();
+    void PlaySe(int32_t effect);
+    void SelectAllUnit(int32_t hideCursor);
+    void CancelAllUnit(int32_t hideCursor);
+    void DecideBeginner();
+    void DecideExpert();
+    void DecidePresident();
+    void SelectDown();
+    void SelectUp();
+    void SelectExpert();
+    void SelectLockOnUnitStandard();
+    void SelectUnitInFortPresident(int32_t which);
+    void ChangeFocusSelect(int32_t group);
+    void CancelSelectionStandard();
+    void JumpWaitingFriendStandard(int32_t busy);
+    void JumpProcessingFriendStandard(int32_t p);
+    void JumpWaitingFortStandard();
+    void JumpProcessingFortStandard();
+    void JumpFocusFortOrHeadQuarter();
+    void JumpFriendExpert();
+    void JumpEnemyExpert();
+    void JumpFortExpert();
+    void ShowFriendCursorExpert();
+    void SetModeGroupSelection();
+    void SetModeUnitSelection();
+    void SetRelayPointExpert();
+    void MoveKaoButtonFocus(int32_t right, int32_t add);
+    void MoveKaoButtonGroupFocus(int32_t right);
+    void MoveKaoButtonEnemyFocus(int32_t right);
+    void MoveFortOrHeadQuarterFocus(int32_t right);
+    void MoveKaoButtonSelected(int32_t right);
+    void ClearFlagsAndLockOn() { DropBothLocks(); }
+    int32_t OnDirectionPad(EVENT_DATA* event, int32_t right);
+    // The player's actions of the pad that belong to the battle actions (least forms, recorded:
+    // "CBtlSceneManager::InvocateSenpouStandard", "...OpenTrustDialogStandard", "...DoTrustDialog",
+    // "...FunctionSubCmd", "...InvocatePlayerHisaku", "...OnlineRetreatCheck", "...UpdateKeyGuide").
+    void InvocateSenpouStandard();
+    void OpenTrustDialogStandard();
+    void DoTrustDialog();
+    void FunctionSubCmd();
+    void InvocatePlayerHisaku();
+    void OnlineRetreatCheck();
+    void UpdateKeyGuide();
+    // A scene event of a kind at the pointer event's point (the cursor's without one), within the screen.
+    void SendPointEvent(int32_t kind, const EVENT_DATA* event);
+    // A pointer event sent to the scene's own handler at the cursor.
+    void SendPointer(void (CBtlSceneManager::*handler)(EVENT_DATA*));
+    CNPOINT ptCursor() const;
+
     // The units in the unit manager's slots from the record's sources (slot = group x 8 + running count,
     // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
     // stay out, with a line in the error log) and the sides' soldiers; true.
@@ -603,6 +779,10 @@ private:
     int32_t m_anHisakuUsed[btl::kSideNum] = {};
     int32_t m_nBattleLoop;
     int32_t m_nCouncilView;
+    int32_t m_nBattlePromptOpen = 0;
+    // The pointer cursor was made for this battle (from its presentation heap).
+    bool m_bOwnCursor = false;
+    SBtlInputState m_Input;
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;
     ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;
     CMapWarEffects m_MapWarEffects;

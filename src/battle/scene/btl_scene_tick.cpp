@@ -11,6 +11,7 @@
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_record.h"
+#include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
@@ -116,6 +117,7 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     btl_field_least::Update();
     UpdateGame();
     AfterGameStep();
+    UpdateInputFrame();
     UpdateCamera();
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
@@ -143,6 +145,10 @@ void CBtlSceneManager::UpdateCamera()
     camera->SetLock(m_nCutinRunning);
     const unsigned int frameTime = static_cast<unsigned int>(std::max(0, m_nFrameDelta));
     camera->Update(frameTime);
+    // The map scrolls with the camera's focus.
+    if (g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->Update(camera->ptGetFocus());
+    }
 }
 
 void CBtlSceneManager::UpdateGame()

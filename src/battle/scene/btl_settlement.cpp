@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"

@@ -31,6 +31,9 @@ struct SHeadlessBattle {
     // --battle-orders=PATH: a battle log whose order lines are given to the battle at their steps;
     // empty: none.
     std::string strOrders;
+    // --battle-input=PATH: an input script played into the shown battle, whose player then commands the
+    // attacker's first army; empty: none (nobody commands an army).
+    std::string strInput;
     // --battle-ai=off: the battle AI gives no orders.
     bool bAi = true;
     // --battle-ai-log: the battle AI's lines at each AI step.

@@ -43,6 +43,7 @@ enum EOption : int32_t {
     OPTION_BATTLE_AI,
     OPTION_BATTLE_AI_LOG,
     OPTION_BATTLE_ALGO,
+    OPTION_BATTLE_INPUT,
     OPTION_BASE_SAVE,
     OPTION_BASE_TITLE,
     OPTION_UTC_OFFSET,
@@ -114,6 +115,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--battle-ai-log", nullptr, "the battle AI's lines in the battle's log at each AI step"},
     {"--battle-algo", "A:D",
      "the battle AI's strategies of side 0 and side 1 (0 to 12, - keeps the\nchoice) set after the choice at battle start"},
+    {"--battle-input", "PATH",
+     "play this input script (the --input lines) into the shown battle, the\nplayer commanding the attacker's "
+     "first army in operation mode 0"},
     {"--base-save", "DIR", "the base edition's save data, read only (else none: nothing to import)"},
     {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
     {"--utc-offset", "+HH:MM",
@@ -489,6 +493,9 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_BATTLE_ORDERS:
         out->HeadlessBattle.strOrders = value;
         return !out->HeadlessBattle.strOrders.empty();
+    case OPTION_BATTLE_INPUT:
+        out->HeadlessBattle.strInput = value;
+        return !out->HeadlessBattle.strInput.empty();
     case OPTION_BATTLE_AI:
         if (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0) {
             return false;
@@ -638,7 +645,8 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     }
     // The battle run: a new game's one battle, with its own options.
     for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS,
-                                 OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI, OPTION_BATTLE_AI_LOG, OPTION_BATTLE_ALGO}) {
+                                 OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI, OPTION_BATTLE_AI_LOG, OPTION_BATTLE_ALGO,
+                                 OPTION_BATTLE_INPUT}) {
         if (given[option] && !given[OPTION_BATTLE]) {
             *error = std::string(kOptions[option].pcName) + " goes only with --battle";
             return false;
@@ -659,6 +667,15 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     if (struct stat st {}; given[OPTION_BATTLE_ORDERS] &&
                            (::stat(out->HeadlessBattle.strOrders.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
         *error = "--battle-orders=" + strShown(out->HeadlessBattle.strOrders.c_str()) + ": no such file";
+        return false;
+    }
+    if (given[OPTION_BATTLE_INPUT] && !given[OPTION_BATTLE_SHOWN]) {
+        *error = "--battle-input goes only with --battle-shown";
+        return false;
+    }
+    if (struct stat st {}; given[OPTION_BATTLE_INPUT] &&
+                           (::stat(out->HeadlessBattle.strInput.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+        *error = "--battle-input=" + strShown(out->HeadlessBattle.strInput.c_str()) + ": no such file";
         return false;
     }
     // The display: the window when asked for by the option or the environment, unless headless.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,17 @@
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
 #include "platform/proc/proc_exit.h"
+#include "platform/vpad/vpad.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
 #include "shell/app_end.h"
+#include "shell/game_system.h"
 #include "shell/frame_pump.h"
 #include "shell/headless/battle_log.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/tac_demo_play.h"
+#include "ui/framework/input_script.h"
 
 namespace headless_battle {
 
@@ -53,12 +57,21 @@ struct SReplayOrder {
     char cTag;
 };
 
-// The orders of --battle-orders in their file's order, and the next one to give.
+// The orders of --battle-orders in their file's order, and the next one to give; the side a player
+// commanded (-1 none): his orders came between the steps' order passes.
 struct SReplay {
     std::vector<SReplayOrder> orders;
     size_t uNext = 0;
     bool bStarted = false;
+    int32_t nPlayerSide = -1;
 };
+
+// A player's order was given after the order pass of its step and ran in the next pass: it is given
+// again at the next step's pass, keeping its own step.
+bool bPlayersOrder(const SReplay& replay, const SReplayOrder& given)
+{
+    return given.cTag == 'm' && given.nSide == replay.nPlayerSide;
+}
 
 EForce eCityForce(int32_t city)
 {
@@ -213,10 +226,19 @@ void OnOrderStep(void* context, int32_t step)
     SReplay& replay = *static_cast<SReplay*>(context);
     const bool first = replay.uNext == 0 && !replay.bStarted;
     replay.bStarted = true;
-    while (replay.uNext < replay.orders.size() && replay.orders[replay.uNext].order.nTick <= step) {
+    const auto due = [&replay](const SReplayOrder& given) {
+        return given.order.nTick + (bPlayersOrder(replay, given) ? 1 : 0);
+    };
+    while (replay.uNext < replay.orders.size() && due(replay.orders[replay.uNext]) <= step) {
         const SReplayOrder& given = replay.orders[replay.uNext++];
-        if ((given.order.nTick == step || first) && given.order.eCommand != BTL_COMMAND_SINGLE_COMBAT_DONE &&
-            g_pUnitManager != nullptr) {
+        if ((due(given) != step && !first) || given.order.eCommand == BTL_COMMAND_SINGLE_COMBAT_DONE ||
+            g_pUnitManager == nullptr) {
+            continue;
+        }
+        if (bPlayersOrder(replay, given)) {
+            g_pUnitManager->rGetMainQueue().Enqueue(given.order.eCommand, given.order.nTick, given.order.anParam,
+                                                    CBtlCommand::kParamNum, given.nSide);
+        } else {
             g_pUnitManager->EnqueueCommand(given.order.eCommand, given.order.anParam, CBtlCommand::kParamNum,
                                            given.nSide, given.cTag == 'i' ? 1 : 0);
         }
@@ -238,6 +260,24 @@ bool bReadReplay(const std::string& path, SReplay* replay)
         }
     }
     return !in.bad();
+}
+
+// The input script of --battle-input, played into the GamePad frame by frame while the battle runs.
+void PlayBattleInput(void* context)
+{
+    vpad_script::PushSample(static_cast<input_script::CInputPlayer*>(context)->NextSample());
+}
+
+// Reads and parses the input script; false with the reason.
+bool bReadInput(const std::string& path, input_script::CInputPlayer* player, std::string* why)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        *why = "cannot be read";
+        return false;
+    }
+    return player->bParse(text.str(), why);
 }
 
 // The orderly end asked of the process service; the frame pump carries it out.
@@ -282,6 +322,12 @@ bool bRun()
         plat::RunScriptRefuse(("--battle-orders=" + run.strOrders + ": cannot be read").c_str());
         return false;
     }
+    input_script::CInputPlayer input;
+    std::string why;
+    if (!run.strInput.empty() && !bReadInput(run.strInput, &input, &why)) {
+        plat::RunScriptRefuse(("--battle-input=" + run.strInput + ": " + why).c_str());
+        return false;
+    }
     bTacHandGameToComputer();
 
     EGunzei armies[btl::kArmyNum];
@@ -312,7 +358,20 @@ bool bRun()
         g_pBtlAlgoManager->SetForcedAlgo(forced(run.anAlgo[0]), forced(run.anAlgo[1]));
     }
     const int32_t stage = nGetBattleStage(armies);
-    doBattleMain(armies, plans, -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
+    // With an input script the player commands the attacker's first army in the president scheme.
+    const bool played = !run.strInput.empty();
+    const EBtlOpeMode mode = pGetGame()->eGetBtlOpeMode();
+    replay.nPlayerSide = played ? 0 : -1;
+    if (played) {
+        pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
+        vpad_script::SetConnected(true);
+        SetFrameInputHook(&PlayBattleInput, &input);
+    }
+    doBattleMain(armies, plans, played ? 0 : -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
+    if (played) {
+        SetFrameInputHook(nullptr, nullptr);
+        pGetGame()->SetBtlOpeMode(mode);
+    }
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(nullptr, nullptr);
     }

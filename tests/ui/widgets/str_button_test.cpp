@@ -472,20 +472,24 @@ TEST_F(ScalableButtonTest, PointerMovesGoOnToTheBattleSceneWhileItAsks)
     EVENT_DATA event{};
     event.ptPos = CNPOINT(12, 34);
     button.OnMouseMove(&event);
-    CBtlSceneManager scene;
+    // The scene's pointer handlers as the button reaches them.
+    struct CPointerScene : CBtlSceneManager {
+        std::vector<std::string> calls;
+        void OnMouseMove(EVENT_DATA* e) override
+        {
+            calls.push_back("move " + std::to_string(e->ptPos.x) + "," + std::to_string(e->ptPos.y));
+        }
+        void OnMouseLeftUp(EVENT_DATA* /*e*/) override { calls.push_back("up"); }
+    };
+    CPointerScene scene;
     g_pBtlSceneManager = &scene;
-    g_StandInJournal.Clear();
     button.OnMouseMove(&event);
     button.OnMouseLeftUp(&event);
-    EXPECT_EQ(g_StandInJournal.uiGetCount(), 0u);
+    EXPECT_TRUE(scene.calls.empty());
     scene.SetPassPointer(1);
     button.OnMouseMove(&event);
     button.OnMouseLeftUp(&event);
-    ASSERT_EQ(g_StandInJournal.uiGetCount(), 2u);
-    EXPECT_STREQ(g_StandInJournal.pGetCall(0)->pszName, "CBtlSceneManager::OnMouseMove");
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 12);
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[1], 34);
-    EXPECT_STREQ(g_StandInJournal.pGetCall(1)->pszName, "CBtlSceneManager::OnMouseLeftUp");
+    EXPECT_EQ(scene.calls, (std::vector<std::string>{"move 12,34", "up"}));
     button.Destroy();
     sheet->Clear();
 }

@@ -1,0 +1,560 @@
+// The player's battle input over a fixture battle whose player commands army 0 (slots 0 and 1 of side
+// 0 against slot 16): the pad's buttons in the four operation modes, the holds on input, selection and
+// orders through the order entry (paused orders marked), the expert targets, way-points, the range
+// selection and points off the screen, the edge scrolling, the touch glide and the zoom.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/unit_formation.h"
+#include "battle/scene/btl_camera_manager.h"
+#include "battle/scene/btl_command.h"
+#include "battle/scene/btl_sound_manager.h"
+#include "gamedata/stand_in_journal.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/window_system.h"
+
+#include "battle/battle_fixture.h"
+#include "core/system/system_test_support.h"
+
+namespace btl_scene_input_test {
+
+using battle_test::CBattleTest;
+using J = SBtlInputState;
+
+constexpr uint32_t kA = WIDGET_PADFLAG_RR;
+constexpr uint32_t kL = WIDGET_PADFLAG_L1;
+constexpr uint32_t kR = WIDGET_PADFLAG_R1;
+constexpr uint32_t kZL = WIDGET_PADFLAG_L2;
+constexpr uint32_t kZR = WIDGET_PADFLAG_R2;
+constexpr uint8_t kOpenGround = 4;
+// A field point a few squares from the units, square (100, 100).
+const CNPOINT kPoint(100 * 50 * 1024 + 25600, 100 * 50 * 1024 + 25600);
+
+// The 2-D sounds the scene plays.
+std::vector<int32_t> s_Sounds;
+const SBtlSoundOutput kSoundRecorder{
+    [](int32_t, int32_t, int32_t, float, float, float) { return true; }, [](int32_t, int32_t) {},
+    [](int32_t) { return false; }, [](int32_t, float, float, float) {},
+    [](float*, float*, float*) { return false; },
+    [](int32_t effect, int32_t) {
+        s_Sounds.push_back(effect);
+        return 0;
+    }};
+
+class BtlSceneInputTest : public CBattleTest {
+protected:
+    void SetUp() override {
+        CBattleTest::SetUp();
+        m_pSavedFinder = g_pBtlPathFinder;
+        g_pBtlPathFinder = m_pFinder.get();
+        m_pSavedCamera = g_pBtlCameraManager;
+        g_pBtlCameraManager = &m_Camera;
+        for (SSqrAttr& attr : btl_map_grid::GetSqrAttrTable()) {
+            attr = SSqrAttr{};
+            attr.Set<SSqrAttr::kTerrain>(kOpenGround);
+        }
+        // The pad manager over a system of the test's own when there is none.
+        if (CCafePadManager::pGetInstance() == nullptr) {
+            if (ovra::CCafeSystem::pGetSystem() == nullptr) {
+                m_pSystemBlock = plat::pHeapAllocAligned(kSystemBlockSize, 64);
+                const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+                ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pSystemBlock, kSystemBlockSize, &params), nullptr);
+            }
+            m_bOwnPads = CCafePadManager::bInitInstance();
+        }
+        ASSERT_NE(CCafePadManager::pGetInstance(), nullptr);
+        Hold(0);
+        SetBtlSoundOutput(&kSoundRecorder);
+        s_Sounds.clear();
+        m_Param = Record(1000, 1000, {0, 10});
+        ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(0), 1000, 0));
+        CreateScene(m_Param, 0, 0);
+        ASSERT_TRUE(m_pFinder->bCreate(m_PathHeap.pGet()));
+        for (const int32_t slot : {0, 1, 16}) {
+            const CNPOINT square(90 + slot / 8, 90 + slot % 8);
+            m_Units.bInitializePosition(static_cast<uint32_t>(slot),
+                                        CNPOINT(square.x * 51200 + 25600, square.y * 51200 + 25600), CNPOINT(32768, 0));
+        }
+        // The opening has played: the council view is gone and input is open.
+        m_Scene.SetCouncilView(0);
+        m_Scene.SetBattleInputOpen(1);
+        Mode(0);
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override {
+        Hold(0);
+        SetBtlSoundOutput(nullptr);
+        pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(1));
+        CBattleTest::TearDown();
+        m_pFinder->Destroy();
+        g_pBtlPathFinder = m_pSavedFinder;
+        g_pBtlCameraManager = m_pSavedCamera;
+        if (m_bOwnPads) {
+            CCafePadManager::TermInstance();
+        }
+        if (m_pSystemBlock != nullptr) {
+            systest::DropSystem();
+            plat::HeapFree(m_pSystemBlock);
+        }
+    }
+    // The pad buttons held now.
+    static void Hold(uint32_t buttons) {
+        CCafePadManager* pads = CCafePadManager::pGetInstance();
+        pads->bValid = 1;
+        pads->dwWidgetHold = buttons;
+    }
+    static void Mode(int32_t mode) { pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(mode)); }
+    CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
+    bool bSelected(int32_t slot) { return (Unit(slot).dwGetDispFlags() & CUnitFormation::kDispSelected) != 0; }
+    // The recorded calls of the bars and of the scene's least actions, in order.
+    static std::vector<std::string> Actions() {
+        std::vector<std::string> out;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            const std::string name = call->pszName;
+            if (name.rfind("CBtlCommandWindow::", 0) == 0 || name.rfind("CBtlSceneManager::", 0) == 0) {
+                out.push_back(name.substr(name.find("::") + 2));
+            }
+        }
+        return out;
+    }
+    // The orders of side 0 waiting in the queues (the immediate queue's first): run now, their type,
+    // step and parameters.
+    struct SOrder {
+        int32_t nType;
+        int32_t nTick;
+        std::vector<int32_t> params;
+    };
+    std::vector<SOrder> Pending() {
+        std::vector<SOrder> out;
+        struct SSeen {
+            std::vector<SOrder>* pOut;
+        } seen{&out};
+        m_Units.SetOrderObserver(
+            [](void* context, const CBtlCommand& order, int32_t side, char) {
+                if (side == 0) {
+                    static_cast<SSeen*>(context)->pOut->push_back(
+                        SOrder{order.eCommand, order.nTick, {order.anParam[0], order.anParam[1], order.anParam[2]}});
+                }
+            },
+            &seen);
+        m_Units.rGetImmediateQueue().Execute(0x7FFFFFFF, 0, 1);
+        m_Units.rGetMainQueue().Execute(0x7FFFFFFF, 0, 1);
+        m_Units.SetOrderObserver(nullptr, nullptr);
+        return out;
+    }
+
+    std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
+    CTestHeap m_PathHeap{2u * 1024u * 1024u};
+    CBtlPathFinder* m_pSavedFinder = nullptr;
+    CBtlCameraManager m_Camera;
+    CBtlCameraManager* m_pSavedCamera = nullptr;
+    CBtlSceneManager::SInitParam m_Param;
+    bool m_bOwnPads = false;
+    static constexpr uint32_t kSystemBlockSize = 4u << 20;
+    void* m_pSystemBlock = nullptr;
+    EVENT_DATA m_Event{};
+};
+
+// The buttons of the pad table, each in the modes it differs in: what the scene asks of the bars and of
+// the battle actions, with the buttons held at the event.
+TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
+    using Handler = int32_t (CBtlSceneManager::*)(EVENT_DATA*);
+    struct SCase {
+        const char* pszName;
+        int32_t nMode;
+        Handler pHandler;
+        uint32_t uiHeld;
+        std::vector<std::string> expected;
+    };
+    const std::vector<SCase> cases = {
+        {"X mode 0: the locks only", 0, &CBtlSceneManager::on_ru_down, 0, {}},
+        {"X mode 1: the beginner's decide", 1, &CBtlSceneManager::on_ru_down, 0,
+         {"HideCursor", "UpdateSenpouKeyGuide", "DoGroupingAllGunzei"}},
+        {"X mode 2: the expert's decide", 2, &CBtlSceneManager::on_ru_down, 0, {"UpdateSenpouKeyGuide", "DoGroupingAllGunzei"}},
+        {"X mode 3 with L: nothing", 3, &CBtlSceneManager::on_ru_down, kL, {}},
+        {"B mode 0: the selection cancelled", 0, &CBtlSceneManager::on_rd_down, 0,
+         {"HideCursor", "ClearAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide"}},
+        {"B mode 1: only remembered", 1, &CBtlSceneManager::on_rd_down, 0, {}},
+        {"B mode 2 with L: the camera to the current unit", 2, &CBtlSceneManager::on_rd_down, kL,
+         {"CameraJumpToCurrentUnit"}},
+        {"B up mode 0: nothing more", 0, &CBtlSceneManager::on_rd_up, 0, {}},
+        {"Y mode 0: the tactic", 0, &CBtlSceneManager::on_rl_down, 0, {"InvocateSenpouStandard"}},
+        {"Y mode 1: the tactic", 1, &CBtlSceneManager::on_rl_down, 0, {"InvocateSenpouStandard"}},
+        {"Y mode 2 with L: the focused unit's tactic", 2, &CBtlSceneManager::on_rl_down, kL, {"InvocateSenpouByPad"}},
+        {"L mode 0 alone: a jump to a waiting unit", 0, &CBtlSceneManager::on_l1_down, kL,
+         {"HideCursor", "CameraJumpToNextUnit", "ShowCursor"}},
+        {"L mode 0 with R: no jump of its own", 0, &CBtlSceneManager::on_l1_down, kL | kR, {}},
+        {"L mode 2: the friends' cursor", 2, &CBtlSceneManager::on_l1_down, kL,
+         {"ShowCursor", "UpdateSenpouKeyGuide", "HideCursor"}},
+        {"L up mode 2: the last selected", 2, &CBtlSceneManager::on_l1_up, 0, {"SetFocusToLastSelect", "UpdateSenpouKeyGuide"}},
+        {"R mode 1 alone: a jump to a busy unit", 1, &CBtlSceneManager::on_r1_down, kR,
+         {"HideCursor", "CameraJumpToNextUnit", "ShowCursor"}},
+        {"R mode 2: the enemy bar's cursor", 2, &CBtlSceneManager::on_r1_down, kR, {"ShowCursor", "UpdateSenpouKeyGuide"}},
+        {"R up mode 3: the enemy cursor hidden", 3, &CBtlSceneManager::on_r1_up, 0, {"HideCursor"}},
+        {"ZL mode 0: the retreat check", 0, &CBtlSceneManager::on_l2_down, kZL, {"OnlineRetreatCheck"}},
+        {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL,
+         {"OnlineRetreatCheck", "UpdateUnitFocus", "UpdateSenpouKeyGuide", "ShowCursor", "HideCursor"}},
+        {"ZR mode 2: the retreat check", 2, &CBtlSceneManager::on_r2_down, kZR, {"OnlineRetreatCheck"}},
+        {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"FunctionSubCmd"}},
+        {"up mode 0: all selected", 0, &CBtlSceneManager::on_lu_down, 0,
+         {"SelectAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide", "HideCursor"}},
+        {"up mode 2: all selected, cursor kept", 2, &CBtlSceneManager::on_lu_down, 0,
+         {"SelectAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide"}},
+        {"up with ZR held: nothing selected", 0, &CBtlSceneManager::on_lu_down, kZR, {}},
+        {"down mode 1: none selected", 1, &CBtlSceneManager::on_ld_down, 0,
+         {"ClearAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide", "HideCursor"}},
+        {"right mode 2 with L: the focus moves", 2, &CBtlSceneManager::on_lr_down, kL,
+         {"MoveFocusToRight", "UpdateSenpouKeyGuide"}},
+        {"right mode 2 with R: the enemy cursor moves", 2, &CBtlSceneManager::on_lr_down, kR,
+         {"SetCursorEnemyRight", "ShowFocusEnemy"}},
+        {"left stick press mode 0: the other army", 0, &CBtlSceneManager::on_l3_down, 0, {"ToggleGunzei", "HideCursor"}},
+        {"right stick press: the enemy's other army", 2, &CBtlSceneManager::on_r3_down, 0, {"ToggleGunzei"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Mode(c.nMode);
+        Hold(c.uiHeld);
+        g_StandInJournal.Clear();
+        EXPECT_EQ((m_Scene.*c.pHandler)(&m_Event), 0);
+        EXPECT_EQ(Actions(), c.expected);
+        m_Scene.rGetInput() = SBtlInputState{};
+        m_Scene.rGetInput().ptSavedCursor = CNPOINT(640, 360);
+    }
+}
+
+// The pending presses of the standard schemes: L alone starts its jump and its release finishes it;
+// ZL's release opens the delegation dialog; ZR's press steps the fort focus and its release jumps the
+// camera; A in mode 0 with units selected decides (the order), and ZL+ZR with A in the expert schemes
+// opens the delegation dialog.
+TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
+    Hold(kL);
+    m_Scene.on_l1_down(&m_Event);
+    EXPECT_EQ(m_Scene.nGetJumpState(J::JUMP_L_ALONE), 1);
+    Hold(0);
+    g_StandInJournal.Clear();
+    m_Scene.on_l1_up(&m_Event);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"HideCursor", "CameraJumpToLastJumpUnit", "UpdateSenpouKeyGuide"}));
+    EXPECT_EQ(m_Scene.nGetJumpState(J::JUMP_L_ALONE), 0);
+
+    Hold(kZL);
+    m_Scene.on_l2_down(&m_Event);
+    Hold(0);
+    g_StandInJournal.Clear();
+    m_Scene.on_l2_up(&m_Event);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"OpenTrustDialogStandard"}));
+
+    // A with units selected: the president's decide gives the order at the cursor.
+    m_Scene.on_lu_down(&m_Event);
+    Hold(kA);
+    m_Scene.on_rr_down(&m_Event);
+    EXPECT_EQ(m_Scene.nGetJumpState(J::JUMP_A), 1);
+    EXPECT_EQ(m_Scene.nGetJumpState(J::JUMP_A_NO_SELECTION), 0);
+    EXPECT_EQ(m_Scene.rGetInput().nPresidentDecided, 1);
+
+    Mode(2);
+    Hold(kZL | kZR);
+    g_StandInJournal.Clear();
+    s_Sounds.clear();
+    m_Scene.on_rr_up(&m_Event);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog", "UpdateKaoButtonPos", "UpdateSenpouKeyGuide"}));
+    EXPECT_EQ(s_Sounds, (std::vector<int32_t>{1}));
+}
+
+// No button acts before battle input opens, while the council view shows, once the end is requested;
+// the pointer's orders are held while a cut-in is queued, a duel runs or a prompt is open; a player
+// without an army only changes the speed.
+TEST_F(BtlSceneInputTest, InputIsHeldWhileItMayNotAct) {
+    struct SCase {
+        const char* pszName;
+        void (*pfnSet)(CBtlSceneManager&, bool on);
+    };
+    const std::vector<SCase> cases = {
+        {"before input opens", [](CBtlSceneManager& s, bool on) { s.SetBattleInputOpen(on ? 0 : 1); }},
+        {"council view", [](CBtlSceneManager& s, bool on) { s.SetCouncilView(on ? 1 : 0); }},
+        {"end requested",
+         [](CBtlSceneManager& s, bool on) {
+             s.SetStateFlags(on ? s.uiGetStateFlags() | CBtlSceneManager::kStateEndRequested
+                                : s.uiGetStateFlags() & ~CBtlSceneManager::kStateEndRequested);
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        c.pfnSet(m_Scene, true);
+        g_StandInJournal.Clear();
+        m_Scene.on_lu_down(&m_Event);
+        m_Scene.on_rl_down(&m_Event);
+        m_Scene.on_ru_down(&m_Event);
+        EXPECT_TRUE(Actions().empty());
+        EXPECT_FALSE(bSelected(0));
+        c.pfnSet(m_Scene, false);
+    }
+    // The units selected, the orders of the pointer are held while input is.
+    m_Scene.on_lu_down(&m_Event);
+    ASSERT_TRUE(bSelected(0));
+    Pending();
+    struct SHold {
+        const char* pszName;
+        void (*pfnSet)(CBtlSceneManager&, CBtlDirectionManager&, bool on);
+    };
+    const std::vector<SHold> holds = {
+        {"a battle without display",
+         [](CBtlSceneManager& s, CBtlDirectionManager&, bool on) { s.SetMapWar(on ? 1 : 0); }},
+        {"a duel", [](CBtlSceneManager& s, CBtlDirectionManager&, bool on) { s.SetRunningSingleCombat(on ? 1 : 0); }},
+        {"a prompt", [](CBtlSceneManager& s, CBtlDirectionManager&, bool on) { s.SetBattlePromptOpen(on ? 1 : 0); }},
+    };
+    for (const SHold& h : holds) {
+        SCOPED_TRACE(h.pszName);
+        h.pfnSet(m_Scene, m_Cutins, true);
+        EXPECT_TRUE(m_Scene.isInputInhibitedForUnit());
+        m_Units.OnMouseRightUp(CNPOINT(640, 360), 0);
+        m_Scene.OnMouseRightUp(&m_Event);
+        EXPECT_TRUE(Pending().empty());
+        h.pfnSet(m_Scene, m_Cutins, false);
+    }
+    m_Units.OnMouseRightUp(CNPOINT(640, 360), 0);
+    EXPECT_FALSE(Pending().empty());
+
+    // Watching without an army: the pad's unit buttons do nothing, left and right still change the speed.
+    m_Scene.SetUserArmies(-1, -1);
+    g_StandInJournal.Clear();
+    m_Scene.on_lu_down(&m_Event);
+    m_Scene.on_rl_down(&m_Event);
+    EXPECT_TRUE(Actions().empty());
+    m_Scene.SetGameSpeed(0);
+    m_Scene.on_lr_down(&m_Event);
+    EXPECT_EQ(m_Scene.nGetBattleSpeed(), 1);
+}
+
+// The game speed stays within 0..2 and every press plays sound 6; online it never changes.
+TEST_F(BtlSceneInputTest, TheGameSpeedStaysWithinItsRange) {
+    m_Scene.SetGameSpeed(2);
+    m_Scene.on_lr_down(&m_Event);
+    EXPECT_EQ(m_Scene.nGetBattleSpeed(), 2);
+    m_Scene.on_ll_down(&m_Event);
+    m_Scene.on_ll_down(&m_Event);
+    m_Scene.on_ll_down(&m_Event);
+    EXPECT_EQ(m_Scene.nGetBattleSpeed(), 0);
+    EXPECT_EQ(s_Sounds, (std::vector<int32_t>{6, 6, 6, 6}));
+    m_Scene.SetOnlineType(3);
+    m_Scene.on_lr_down(&m_Event);
+    EXPECT_EQ(m_Scene.nGetBattleSpeed(), 0);
+}
+
+// Up selects all the player's units (sound 4); an order at a point sends them there through the order
+// entry, with the point shown at the units; given while paused the order carries the paused mark and
+// waits for the paused pass.
+TEST_F(BtlSceneInputTest, SelectedUnitsMoveByTheOrderEntryAndPausedOrdersAreMarked) {
+    m_Scene.on_lu_down(&m_Event);
+    EXPECT_TRUE(bSelected(0));
+    EXPECT_TRUE(bSelected(1));
+    EXPECT_FALSE(bSelected(16));
+    EXPECT_EQ(s_Sounds, (std::vector<int32_t>{4}));
+    // Up also cleared the way-points, by order.
+    ASSERT_EQ(Pending().size(), 1u);
+    const uint32_t both = 0x3;
+    m_Units.UpdateCommandInput(kPoint, 0, 0);
+    EXPECT_NE(Unit(0).dwGetState() & CUnitFormation::kUnitDestinationShown, 0u);
+    const CNPOINT shown = Unit(0).ptGetDestination();
+    std::vector<SOrder> orders = Pending();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
+    EXPECT_EQ(orders[0].params[0], static_cast<int32_t>(both));
+    EXPECT_EQ(shown, CNPOINT(orders[0].params[1], orders[0].params[2]));
+
+    // Paused offline, on a frame of the step: the order waits for the paused pass.
+    ASSERT_TRUE(bFrame(100));
+    m_Scene.SetPaused(1);
+    ASSERT_TRUE(bFrame(100));
+    m_Units.UpdateCommandInput(kPoint, 0, 0);
+    // Given with the pause flag, the order goes to the immediate queue.
+    CBtlCommandQueue& queue = m_Units.rGetImmediateQueue();
+    const uint32_t given = queue.uiGetPending(0);
+    ASSERT_GT(given, 0u);
+    queue.Execute(m_Scene.nGetOrderStep() + 5, 0, 0);
+    EXPECT_EQ(queue.uiGetPending(0), given);
+    orders = Pending();
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
+    EXPECT_EQ(orders[0].nTick, m_Scene.nGetOrderStep() | CBtlCommand::kPausedBit);
+}
+
+// The way-points: each right-button release with the way-point flag adds one order and one provisional
+// point at every selected unit; clearing them gives one order for the units that hold some.
+TEST_F(BtlSceneInputTest, WayPointsChainAndClear) {
+    m_Scene.on_lu_down(&m_Event);
+    Pending();
+    const CNPOINT second(kPoint.x + 51200, kPoint.y);
+    m_Units.UpdateCommandInput(kPoint, 0, 1);
+    m_Units.UpdateCommandInput(second, 0, 1);
+    EXPECT_EQ(Unit(0).nGetMiddleTargetVirtualNum(), 2);
+    std::vector<SOrder> orders = Pending();
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE_MIDDLE);
+    EXPECT_EQ(orders[1].nType, BTL_COMMAND_MOVE_MIDDLE);
+    EXPECT_EQ(Unit(0).nGetMiddleTargetNum(), 2);
+    m_Units.ClearMiddleTargetAll();
+    EXPECT_EQ(Unit(0).nGetMiddleTargetVirtualNum(), 0);
+    orders = Pending();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_DELETE_MIDDLE_TARGET);
+    EXPECT_EQ(orders[0].params[0], 0x3);
+}
+
+// The expert schemes' targets: the enemy bar's target cursor names a unit (an attack on its id); ZR
+// picks the focused fort (an attack on 38 + its slot while it stands, never once it has fallen).
+TEST_F(BtlSceneInputTest, ExpertTargetsAttackAUnitOrAFort) {
+    Mode(2);
+    m_Scene.on_lu_down(&m_Event);
+    Pending();
+    m_Units.SetSeenMask(0, 1u << 16);
+    m_Scene.rGetCommandWindow(1).SetTargetCursor(1, 16);
+    m_Units.UpdateCommandInput(kPoint, 0, 0);
+    EXPECT_EQ(Unit(0).pcGetDestinationObj(), &Unit(16));
+    std::vector<SOrder> orders = Pending();
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_ATTACK);
+    EXPECT_EQ(orders[0].params[1], 16);
+    m_Scene.rGetCommandWindow(1).SetTargetCursor(0, -1);
+
+    struct SCase {
+        const char* pszName;
+        int32_t nDurability;
+        int32_t nType;
+    };
+    for (const SCase& c : {SCase{"standing", 500, BTL_COMMAND_ATTACK}, SCase{"fallen", 0, BTL_COMMAND_NULL}}) {
+        SCOPED_TRACE(c.pszName);
+        SetFort(2, 1, c.nDurability, 0);
+        m_Scene.SortFortsAndHeadQuarters();
+        while (m_Scene.pcGetSortedFort(m_Scene.nGetHomeFortIndex()) != &m_aForts[2]) {
+            m_Scene.SetFocusNextFortOrHeadQuarter(1);
+        }
+        Hold(kZR);
+        m_Units.UpdateCommandInput(kPoint, 0, 0);
+        Hold(0);
+        orders = Pending();
+        const bool attack = !orders.empty() && orders[0].nType == BTL_COMMAND_ATTACK;
+        EXPECT_EQ(attack, c.nType == BTL_COMMAND_ATTACK);
+        if (attack) {
+            EXPECT_EQ(orders[0].params[1], CBtlCommand::kTargetFort + 2);
+        }
+    }
+}
+
+// A range selection of zero width or height selects what lies at its point; points off the screen
+// are taken at the screen's edge (the units here stand at the screen's corner: no map).
+TEST_F(BtlSceneInputTest, RangeSelectionOfNoSizeIsAPointAndPointsOffTheScreenAreClamped) {
+    SBtlInputState& input = m_Scene.rGetInput();
+    input.nRangeSelect = 1;
+    struct SCase {
+        const char* pszName;
+        CNPOINT ptStart;
+        CNPOINT ptAt;
+        bool bPending;
+        CREGION rgSelect;
+    };
+    for (const SCase& c : {SCase{"a point on the units", {0, 0}, {0, 0}, true, {0, 0, 0, 0}},
+                           SCase{"a line through them", {0, 0}, {0, 300}, true, {0, 0, 0, 300}},
+                           SCase{"a point beside them", {200, 200}, {200, 200}, false, {200, 200, 0, 0}},
+                           SCase{"off the screen", {-40, -30}, {5000, 9000}, true, {0, 0, 1279, 719}}}) {
+        SCOPED_TRACE(c.pszName);
+        input.ptRangeStart = CBtlSceneManager::ptClampToScreen(c.ptStart);
+        m_Units.OnMouseMove(c.ptAt, 1);
+        EXPECT_EQ((Unit(0).dwGetDispFlags() & CUnitFormation::kDispPending) != 0, c.bPending);
+        EXPECT_EQ(input.rgSelect, c.rgSelect);
+    }
+    m_Units.OnMouseLeftUp(CNPOINT(-5, -5));
+    EXPECT_TRUE(bSelected(0));
+    EXPECT_EQ(CBtlSceneManager::ptClampToScreen(CNPOINT(-1, 720)), CNPOINT(0, 719));
+}
+
+// The cursor at the left edge: x = 31 gathers the frame's scroll (8 pixels at scroll speed 0 and a
+// 16 ms frame), the second frame sends the camera 16 pixels; x = 32 and 33 lie inside and scroll
+// nothing.
+TEST_F(BtlSceneInputTest, TheCursorScrollsTheCameraOnlyWithinTheEdgeBand) {
+    ASSERT_EQ(m_Scene.nGetScrollSpeed(), 0);
+    m_Scene.SetCameraSlide(0);
+    m_Clock.uiNow += 16;
+    ASSERT_TRUE(m_Scene.bUpdate(0));
+    ASSERT_EQ(m_Scene.nGetFrameDelta(), 16);
+    // The pointer hidden, the cursor's place is the one kept.
+    m_Scene.HideMouse();
+    SBtlInputState& input = m_Scene.rGetInput();
+    for (const int32_t x : {32, 33}) {
+        input.ptSavedCursor = CNPOINT(x, 360);
+        m_Scene.CameraMoveWithCursor();
+        EXPECT_EQ(input.ptEdgeAccum, CNPOINT(0, 0)) << x;
+    }
+    m_Camera.ClearCommand();
+    input.ptSavedCursor = CNPOINT(31, 360);
+    m_Scene.CameraMoveWithCursor();
+    EXPECT_EQ(input.ptEdgeAccum, CNPOINT(-8, 0));
+    EXPECT_EQ(m_Camera.rGetCommand().nKind, SFocusCommand::kNone);
+    m_Scene.CameraMoveWithCursor();
+    EXPECT_EQ(m_Camera.rGetCommand().nKind, SFocusCommand::kScroll);
+    EXPECT_EQ(m_Camera.rGetCommand().ptOffset, CNPOINT(-16, 0));
+    EXPECT_EQ(input.ptEdgeAccum, CNPOINT(0, 0));
+    // With the camera-slide option the edge gathers nothing.
+    m_Scene.SetCameraSlide(1);
+    m_Scene.CameraMoveWithCursor();
+    EXPECT_EQ(input.ptEdgeAccum, CNPOINT(0, 0));
+}
+
+// Touch: a drag step scrolls at most 32 pixels; a flick glides, losing about 20 pixels of speed a
+// frame without changing sign, and a tap stops it.
+TEST_F(BtlSceneInputTest, TouchDragsScrollAndFlicksGlideToRest) {
+    m_Event.touch.dx = 100;
+    m_Event.touch.dy = -7;
+    m_Scene.on_drag(&m_Event);
+    EXPECT_EQ(m_Camera.rGetCommand().ptOffset, CNPOINT(32, -7));
+    EXPECT_EQ(m_Camera.rGetCommand().nInstant, 1);
+    struct SCase {
+        CNPOINT ptVelocity;
+        std::vector<int32_t> steps;
+    };
+    for (const SCase& c : {SCase{{30, 0}, {30, 10}}, SCase{{-45, 0}, {-45, -25, -5}}}) {
+        m_Event.touch.dx = c.ptVelocity.x;
+        m_Event.touch.dy = c.ptVelocity.y;
+        m_Scene.on_flick(&m_Event);
+        std::vector<int32_t> steps;
+        for (int32_t frame = 0; m_Scene.rGetInput().nKansei != 0 && frame < 20; ++frame) {
+            m_Scene.UpdateKanseiScroll();
+            steps.push_back(m_Camera.rGetCommand().ptOffset.x);
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(m_Scene.rGetInput().ptKanseiVelocity, CNPOINT(0, 0));
+    }
+    // A steep flick keeps its x until the angle flattens.
+    m_Scene.StartKanseiScroll(CNPOINT(5, 1000));
+    m_Scene.UpdateKanseiScroll();
+    EXPECT_EQ(m_Scene.rGetInput().ptKanseiVelocity, CNPOINT(5, 981));
+    m_Scene.on_tap(&m_Event);
+    EXPECT_EQ(m_Scene.rGetInput().nKansei, 0);
+}
+
+// The right stick zooms one level per event between -5 and 10, not while A is held.
+TEST_F(BtlSceneInputTest, TheRightStickZoomsWithinItsLevels) {
+    m_Scene.ChangeZoom(0);
+    m_Event.fRStickY = -0.5f;
+    for (int32_t i = 0; i < 14; ++i) {
+        m_Scene.on_rs_down(&m_Event);
+    }
+    EXPECT_EQ(m_Scene.nGetZoomLevel(), 10);
+    m_Event.fRStickY = 0.5f;
+    Hold(kA);
+    m_Scene.on_rs_down(&m_Event);
+    EXPECT_EQ(m_Scene.nGetZoomLevel(), 10);
+    Hold(0);
+    for (int32_t i = 0; i < 20; ++i) {
+        m_Scene.on_rs_down(&m_Event);
+    }
+    EXPECT_EQ(m_Scene.nGetZoomLevel(), -5);
+    EXPECT_EQ(m_Camera.eGetZoomLevel(), static_cast<EZoomLevel>(-5));
+}
+
+}  // namespace btl_scene_input_test
