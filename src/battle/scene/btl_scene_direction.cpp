@@ -1,5 +1,5 @@
 // What the battle's cut-ins ask of the scene: the end of a cut-in and of the opening, the plan put
-// in effect, command points taken, and the least forms of the range selection, the face-button drag,
+// in effect, command points taken, and the least forms of the face-button drag,
 // the balloon, the tactic banner, the tutorial's end step and the scripted event's end, which later
 // issues of the battle UI, tutorial and events replace.
 #include <cstdio>
@@ -30,12 +30,6 @@ void CBtlSceneManager::EndOpening()
     m_nBattleInputOpen = 1;
 }
 
-void CBtlSceneManager::ResetRangeSelect(int32_t complete)
-{
-    g_StandInJournal.Record("CBtlSceneManager::ResetRangeSelect", complete);
-}
-
-void CBtlSceneManager::ResetRangeRect() {}
 
 void CBtlSceneManager::EndDruggingKaoButton(void* /*button*/)
 {

@@ -565,9 +565,7 @@ public:
     // The opening's end: the battle UI hidden for it shown, the opening bit and the pre-opening state
     // cleared.
     void EndOpening();
-    // A range selection in progress cancelled (completed when complete is set), and the selection's
-    // rectangle emptied.
-    void ResetRangeSelect(int32_t complete);
+    // The selection's rectangle emptied.
     void ResetRangeRect();
     // The drag of a command bar's face button ended, and the mini-map balloon and the unit focus window
     // hidden (recorded: "CBtlSceneManager::EndDruggingKaoButton", "CBtlSceneManager::HideBalloon").

@@ -248,6 +248,8 @@ void CBtlSceneManager::ResetRangeSelect(int32_t complete)
     m_Input.nRangeSelect = 0;
 }
 
+void CBtlSceneManager::ResetRangeRect() { m_Input.rgSelect = CREGION(); }
+
 void CBtlSceneManager::CameraMoveWithCursor()
 {
     if (isInputInhibited()) {

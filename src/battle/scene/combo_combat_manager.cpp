@@ -3,6 +3,7 @@
 // combo's tactic effect on both.
 #include "battle/scene/combo_combat_manager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/field/focusable_obj_list.h"
