@@ -236,7 +236,7 @@ TEST_F(CAlgoFortTest, TheCommandersNatureRankChoosesItsChanceAndHowDfFortsAreRel
         const char* name;
         int32_t nature;  // the commander's nature rank: 3 S, 2 A, 1 B, 0 C
         int32_t enemyTroops;
-        IBtlFocusableObj* first;  // where the faster unit goes (the dF fort, the special fort or nowhere)
+        IBtlFocusableObj* first;  // where the faster unit goes (the DF fort, the special fort or nowhere)
         int32_t firstMs;
         IBtlFocusableObj* second;
         int32_t secondMs;
