@@ -132,6 +132,15 @@ public:
     bool isCityMode() const { return m_bCityMode; }
     int32_t nGetObjNum() const { return m_nObjNum; }
     CBtlBaseObj* pcGetObj(int32_t n) const { return n >= 0 && n < m_nObjNum ? m_apObj[n] : nullptr; }
+    // Tests: lists objects the caller owns in the walk order, and forgets them again (never destroyed
+    // here); only while no arrangement is loaded.
+    void ListOwnedObjForTest(CBtlBaseObj* object)
+    {
+        if (m_nObjNum < kArrDataMax) {
+            m_apObj[m_nObjNum++] = object;
+        }
+    }
+    void ForgetOwnedObjForTest() { m_nObjNum = 0; }
 
     // ---- focus and screen places ----
     // Sprite colour words: an unfocused record (city stages 50..52 their own), a focused one, a darkened one.

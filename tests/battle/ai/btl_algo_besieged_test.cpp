@@ -3,7 +3,8 @@
 // going home), the capacity of gate and headquarters points, the threats once the last line falls,
 // the last stands' sortie along the safest route by power, the reckless last stand's reflex step
 // that issues nothing, the wall duty of every climber at gate rate 100, and the barrier defence
-// striking the enemies at the barrier.
+// striking the enemies at the barrier, its climbers taken onto the walls before anyone strikes, and
+// the climbers sent onto the walls at a standing barrier but not once a barrier has fallen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,8 +12,10 @@
 
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/btl_algo_strategies.h"
+#include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_node.h"
 #include "gamedata/heika.h"
 
 namespace algo_test {
@@ -385,6 +388,127 @@ TEST_F(CAlgoBesiegedTest, AtGateRateHundredEveryClimberKeepsWallDutyBelowItTheyC
         ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
     }
     m_pWorld->Node(40, 60).uiGridLevel = 0;
+}
+
+// A barrier map: barrier gate 0 at square (120, 100) with wall points on its first side (the wall
+// squares (120, 106), (120, 111) and (120, 116) in direction 0), a second barrier gate 1 at (100, 100).
+class CAlgoBarrierTest : public CAlgoBesiegedTest {
+protected:
+    static constexpr int32_t kWallSquares[3] = {106, 111, 116};
+
+    void SetUp() override
+    {
+        CAlgoBesiegedTest::SetUp();
+        m_pBarrier = &m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+        m_pBarrier->SetBarrier(true);
+        m_pOther = &m_pWorld->PutGate(1, CNPOINT(100, 100), 500);
+        m_pOther->SetBarrier(true);
+        m_pWorld->Objects().ListOwnedObjForTest(m_pBarrier);
+        m_pWorld->Objects().ListOwnedObjForTest(m_pOther);
+        for (int32_t y : kWallSquares) {
+            m_pWorld->Node(120 - 64, y - 64).uiFlags |= btl_algo::kWallFlag;
+        }
+    }
+    void TearDown() override
+    {
+        for (int32_t y : kWallSquares) {
+            m_pWorld->Node(120 - 64, y - 64).uiFlags &= ~btl_algo::kWallFlag;
+        }
+        m_pBarrier->SetBarrier(false);
+        m_pOther->SetBarrier(false);
+        m_pWorld->Objects().ForgetOwnedObjForTest();
+        CAlgoBesiegedTest::TearDown();
+    }
+    void MakeBarrierMap()
+    {
+        SAlgoPoint wall = Point(120, 1, 1, nullptr);
+        wall.dwFlags |= SAlgoPoint::kWallSide1;
+        MakeMap({wall, Point(100, 1, 1, nullptr)}, 1);
+        ASSERT_EQ(m_Manager.pcGetMapInfo()->nGetWallPointNum(), 3);
+        ASSERT_TRUE(m_Manager.pcGetMapInfo()->isBarrierMap());
+    }
+    // A climber at node (40, 60) with a reach beyond every wall point.
+    CUnitFormation& Climber(int32_t slot, int32_t nx = 40)
+    {
+        CUnitFormation& unit = Unit(slot, nx, 60);
+        unit.SetHeika(static_cast<EHeika>(1));
+        unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_RANGE, 100);
+        return unit;
+    }
+    bool bOnWallPoint(const CUnitFormation& unit) const
+    {
+        const CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+        for (int32_t n = 0; n < map->nGetWallPointNum(); ++n) {
+            if (unit.rGetAlgo().pDestination == map->pcGetWallPointObj(n)) {
+                return (unit.rGetAlgo().dwFlags & Algo::kOnWall) != 0;
+            }
+        }
+        return false;
+    }
+    CBtlObjDoor* m_pBarrier = nullptr;
+    CBtlObjDoor* m_pOther = nullptr;
+};
+
+TEST_F(CAlgoBarrierTest, ClimbersAimedAtAStandingBarrierGoOntoItsWallsUntilABarrierFalls)
+{
+    struct SCase {
+        const char* name;
+        int32_t arms;
+        int32_t targetEndurance;
+        bool plainTarget;
+        bool otherFallen;
+        bool onWall;
+    };
+    const SCase cases[] = {
+        {"a climber at the standing barrier", 1, 100, false, false, true},
+        {"the barrier below 100", 1, 99, false, false, false},
+        {"a climber aimed at a plain gate", 1, 500, true, false, false},
+        {"a soldier who cannot climb", 0, 500, false, false, false},
+        {"the other barrier gate broken", 1, 500, false, true, false},
+    };
+    for (const SCase& c : cases) {
+        m_pOther->SetEndurance(c.otherFallen ? 0 : 500);
+        m_pBarrier->SetBarrier(!c.plainTarget);
+        MakeBarrierMap();
+        CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+        map->UpdatePointControl();
+        ASSERT_EQ(map->isBarrierFallen(), c.otherFallen) << c.name;
+        m_pBarrier->SetEndurance(c.targetEndurance);
+        CUnitFormation& unit = Climber(16);
+        unit.SetHeika(static_cast<EHeika>(c.arms));
+        unit.rGetAlgo().pTarget = m_pBarrier;
+        CFocusableObjList free;
+        free.Add(&unit, -1, 0);
+        m_Frame.ReflexGoOnBarrier(&free);
+        EXPECT_EQ(bOnWallPoint(unit), c.onWall) << c.name;
+        EXPECT_EQ(free.nGetCount(), c.onWall ? 0 : 1) << c.name;
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+    m_pOther->SetEndurance(500);
+    m_pBarrier->SetEndurance(500);
+}
+
+TEST_F(CAlgoBarrierTest, TheBarrierDefenceTakesItsClimbersOntoTheWallsBeforeTheOthersStrikeAtTheBarrier)
+{
+    MakeBarrierMap();
+    // The enemy's headquarters is held too strongly to strike.
+    Scene().SetYobihei(30'000, 0);
+    CUnitFormation& climber = Climber(16);
+    climber.SetViewRange(400);
+    CUnitFormation& soldier = Unit(17, 41, 60);
+    soldier.SetViewRange(400);
+    CUnitFormation& enemy = Unit(0, 42, 60);
+    enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+    enemy.pcGetUnitList(CUnitFormation::UNIT_LIST_ATTACK_RANGE)->Add(m_pBarrier, 0, 0);
+    CBtlAlgoDefenceBarrier algo;
+    Start(algo, {&climber, &soldier});
+    algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+    // The climber nearest the enemy goes onto the walls all the same; the soldier strikes.
+    EXPECT_TRUE(bOnWallPoint(climber));
+    EXPECT_EQ(soldier.rGetAlgo().pDestination, &enemy);
+    algo.Destroy();
 }
 
 }  // namespace

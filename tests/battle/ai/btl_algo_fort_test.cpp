@@ -1,10 +1,11 @@
 // The fort defence on constructed battles: units tied to the first sound special fort, who routes
 // (the troop limit, the second force while the fort holds, the enemy's plan 19, a unit at no point),
 // recovery at the headquarters, the matched counter-attack that stops once the weighted strength
-// reaches the enemy's, and the relief of threatened DF forts.
+// reaches the enemy's, and the relief of threatened DF forts, by the commander's nature rank.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
@@ -13,6 +14,7 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 
 namespace algo_test {
@@ -226,6 +228,89 @@ TEST_F(CAlgoFortTest, ThreatenedDfFortsAreRelievedUnlessHeldOrAnEnemyIsWithinThe
         Units().Destroy();
         ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
     }
+}
+
+TEST_F(CAlgoFortTest, TheCommandersNatureRankChoosesItsChanceAndHowDfFortsAreRelieved)
+{
+    struct SCase {
+        const char* name;
+        int32_t nature;  // the commander's nature rank: 3 S, 2 A, 1 B, 0 C
+        int32_t enemyTroops;
+        IBtlFocusableObj* first;  // where the faster unit goes (the DF fort, the special fort or nowhere)
+        int32_t firstMs;
+        IBtlFocusableObj* second;
+        int32_t secondMs;
+    };
+    // Two free units of 2,000 troops, the faster listed first, both choosing the threatened DF fort.
+    // Only the rank's own chance (tuning 619 + rank) is 100, the others 0. Rank A sends both to the
+    // DF fort unless their troops fall short of the enemy near it, then the last of them (the slower)
+    // holds the special fort instead; ranks B and C send none when short, and otherwise send in list
+    // order until the troops sent exceed the enemy's.
+    constexpr int32_t kRelief = CBtlAlgoDefenceFort::kReliefMs;
+    constexpr int32_t kHold = CBtlAlgoDefenceFort::kFortMs;
+    IBtlFocusableObj* const df = &m_pWorld->PutFort(5, CNPOINT(140, 100), 1, 500);
+    IBtlFocusableObj* const special = &m_pWorld->PutFort(0, CNPOINT(120, 100), 1, 500);
+    const SCase cases[] = {
+        {"A, enough", 2, 1'000, df, kRelief, df, kRelief},
+        {"A, short", 2, 5'000, df, kRelief, special, kHold},
+        {"A, exactly the enemy's troops", 2, 4'000, df, kRelief, special, kHold},
+        {"B, one exceeds", 1, 1'000, df, kRelief, nullptr, 0},
+        {"B, both needed", 1, 3'000, df, kRelief, df, kRelief},
+        {"B, short", 1, 5'000, nullptr, 0, nullptr, 0},
+        {"B, exactly the enemy's troops", 1, 4'000, nullptr, 0, nullptr, 0},
+        {"C, one exceeds", 0, 1'000, df, kRelief, nullptr, 0},
+        {"C, short", 0, 5'000, nullptr, 0, nullptr, 0},
+        {"a rank out of the table reads S's chance", 7, 1'000, df, kRelief, special, kRelief},
+    };
+    auto param = std::make_unique<CBtlSceneManager::SInitParam>();
+    param->aeCommander[0] = static_cast<EPerson>(-1);
+    param->aeCommander[1] = static_cast<EPerson>(300);
+    Scene().SetInitParam(param.get());
+    m_pWorld->PutGate(0, CNPOINT(110, 100), 500);
+    for (const SCase& c : cases) {
+        Person(300).NatureRank(c.nature);
+        const int32_t rank = c.nature >= 0 && c.nature <= 3 ? 3 - c.nature : 0;
+        for (int32_t r = 0; r < 4; ++r) {
+            SetParam(619 + r, r == rank ? 100 : 0);
+        }
+        Fort(0, 1, 500, true).SetEffectRange(1);
+        CBtlObjFort& fort = Fort(5, 6, 500, false);
+        fort.SetEffectRange(100);
+        const CNPOINT dfAt = btl_algo::ptTargetOf(fort);
+        Make(0, 1'000, CNPOINT(dfAt.x, dfAt.y + 4'096)).SetHeiryoku(c.enemyTroops);
+        std::vector<CUnitFormation*> own;
+        for (int32_t slot = 16; slot < 18; ++slot) {
+            CUnitFormation& unit = Unit(slot, 60 - 20 * (slot - 16), 60);
+            unit.SetHeiryoku(2'000);
+            unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_MOBILITY, 100'000 / (slot - 15));
+            own.push_back(&unit);
+        }
+        CFocusableObjList free;
+        for (auto it = own.rbegin(); it != own.rend(); ++it) {
+            free.Add(*it, -1, 0);
+        }
+        m_Fort.ReflexGoToDFFort(BTL_SIDE_DEFENCE, &free);
+        EXPECT_EQ(own[0]->rGetAlgo().pDestination, c.first) << c.name;
+        EXPECT_EQ(own[0]->rGetAlgo().nCancelTimer, c.firstMs) << c.name;
+        EXPECT_EQ(own[1]->rGetAlgo().pDestination, c.second) << c.name;
+        EXPECT_EQ(own[1]->rGetAlgo().nCancelTimer, c.secondMs) << c.name;
+        EXPECT_EQ(free.nGetCount(), (c.first == nullptr ? 1 : 0) + (c.second == nullptr ? 1 : 0)) << c.name;
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+    // A rank whose own chance is 0 relieves nothing, whatever the other ranks' chances.
+    Person(300).NatureRank(2);
+    SetParam(619, 100);
+    SetParam(620, 0);
+    Make(0, 1'000, CNPOINT(btl_algo::ptTargetOf(*df).x, btl_algo::ptTargetOf(*df).y + 4'096));
+    CUnitFormation& unit = Unit(16, 60, 60);
+    unit.SetHeiryoku(2'000);
+    CFocusableObjList free;
+    free.Add(&unit, -1, 0);
+    m_Fort.ReflexGoToDFFort(BTL_SIDE_DEFENCE, &free);
+    EXPECT_EQ(unit.rGetAlgo().pDestination, nullptr);
+    EXPECT_EQ(free.nGetCount(), 1);
+    Scene().SetInitParam(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The AI's secret plans on constructed battles: the general conditions (no plan, a used plan, too
 // early, a side more than three times stronger), the command it queues, a player's side that keeps
-// the plan for itself, and every plan's rule true and false.
+// the plan for itself, and every plan's rule true and false (time windows, homes set apart as areas of
+// their own, sighting lists).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +12,15 @@
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/btl_path_node.h"
 #include "battle/field/unit_state_stack.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/tactics.h"
 
 namespace algo_test {
 namespace {
@@ -337,6 +343,229 @@ TEST_F(CAlgoPlansTest, TheOtherRulesAnswerByTheBattleTheyRead)
         CAlgoTest::Units().Destroy();
         ASSERT_TRUE(CAlgoTest::Units().bCreate(&m_pWorld->Heap()));
     }
+}
+
+// Moves the unit's formation so that its commander stands at the given point.
+void Place(CUnitFormation& unit, const CNPOINT& at) { ASSERT_TRUE(g_pUnitManager->bInitializePosition(unit.unGetUnitID(), at, CNPOINT(32'768, 0))); }
+
+// A point a little off the side's headquarters.
+CNPOINT ptByHome(const CBtlObjHeadQuarters& home) { return CNPOINT(btl_algo::ptTargetOf(home).x, btl_algo::ptTargetOf(home).y + 4'096); }
+
+realm_test::CPersonBuilder OfficerOf(const CUnitFormation& unit)
+{
+    return realm_test::CPersonBuilder(g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(unit.eGetBushouID())));
+}
+
+void See(CUnitFormation& unit, CUnitFormation& seen) { unit.pcGetUnitList(CUnitFormation::UNIT_LIST_SIGHT)->Add(&seen, 0, 0); }
+
+TEST_F(CAlgoPlansTest, TheRulesOfTimeWindowsHomesAndSightAnswerByTheBattleTheyRead)
+{
+    struct SCase {
+        const char* name;
+        int32_t plan;
+        int32_t side;
+        int32_t enemyNum;
+        void (*arrange)(SPlanBattle&);
+        bool expected;
+    };
+    // Plan 10's record time is 3 (ms of battle left), plan 18's is 2; the manager's plan delay is 0,
+    // so a window is open only at that very time. Each side has two units unless the case says; the
+    // battle is offline, both sides on strategy 0, 1 ms left. Officers have abilities 60 x 4 (240).
+    const SCase cases[] = {
+        {"musaku: its time, no enemy plan", 10, 0, 2, [](SPlanBattle& b) { b.scene->SetRemainingTime(3); }, true},
+        {"musaku: its time, the enemy's plan used", 10, 0, 2,
+         [](SPlanBattle& b) {
+             b.scene->SetRemainingTime(3);
+             CBtlRecord::SetEffectedHisaku(1, static_cast<EHisaku>(11));
+         },
+         false},
+        {"musaku: an enemy with points and a dear tactic, a unit fighting", 10, 0, 2,
+         [](SPlanBattle& b) {
+             b.scene->SetSaihaiPoint(10, 60);
+             Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]);
+         },
+         true},
+        {"musaku: an enemy with a dear tactic but 59 points", 10, 0, 2,
+         [](SPlanBattle& b) {
+             b.scene->SetSaihaiPoint(10, 59);
+             Aim(*b.own[0], UNIT_STATE_ATTACK, *b.enemies[0]);
+         },
+         false},
+        {"musaku: the threat but nobody fighting", 10, 0, 2, [](SPlanBattle& b) { b.scene->SetSaihaiPoint(10, 60); }, false},
+        {"renkan: besieged defender, its time, nothing seen", 18, 1, 2,
+         [](SPlanBattle& b) {
+             g_pBtlAlgoManager->SetAlgoIndex(1, 4);
+             b.scene->SetRemainingTime(2);
+         },
+         true},
+        {"renkan: its time but not besieged", 18, 1, 2, [](SPlanBattle& b) { b.scene->SetRemainingTime(2); }, false},
+        {"renkan: besieged, its time, an enemy in sight", 18, 1, 2,
+         [](SPlanBattle& b) {
+             g_pBtlAlgoManager->SetAlgoIndex(1, 4);
+             b.scene->SetRemainingTime(2);
+             See(*b.own[1], *b.enemies[0]);
+         },
+         false},
+        {"renkan: besieged, its time, online", 18, 1, 2,
+         [](SPlanBattle& b) {
+             g_pBtlAlgoManager->SetAlgoIndex(1, 4);
+             b.scene->SetRemainingTime(2);
+             b.scene->SetOnlineType(1);
+         },
+         false},
+        {"renkan: a routed enemy seen far from its home", 18, 0, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             See(*b.own[0], *b.enemies[0]);
+         },
+         true},
+        {"renkan: a routed enemy seen by its home", 18, 0, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             Place(*b.enemies[0], ptByHome(*b.enemyHome));
+             See(*b.own[0], *b.enemies[0]);
+         },
+         false},
+        {"renkan: a routed enemy far from home, seen by nobody", 18, 0, 2, [](SPlanBattle& b) { Route(*b.enemies[0], 900); }, false},
+        {"kinki: a routed enemy by its home", 19, 0, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[1], 900);
+             Place(*b.enemies[1], ptByHome(*b.enemyHome));
+         },
+         true},
+        {"kinki: a routed enemy far from its home", 19, 0, 2, [](SPlanBattle& b) { Route(*b.enemies[1], 900); }, false},
+        {"kinki: two spotted enemies below 3/10 by their home", 19, 0, 2,
+         [](SPlanBattle& b) {
+             for (CUnitFormation* e : b.enemies) {
+                 Place(*e, ptByHome(*b.enemyHome));
+                 e->SetState(e->dwGetState() | CUnitFormation::kUnitSpotted);
+                 e->SetHeiryoku(299);
+             }
+         },
+         true},
+        {"kinki: of two by their home one weak, one at 3/10", 19, 0, 2,
+         [](SPlanBattle& b) {
+             for (CUnitFormation* e : b.enemies) {
+                 Place(*e, ptByHome(*b.enemyHome));
+                 e->SetState(e->dwGetState() | CUnitFormation::kUnitSpotted);
+             }
+             b.enemies[0]->SetHeiryoku(299);
+             b.enemies[1]->SetHeiryoku(300);
+         },
+         false},
+        {"kinki: two weak by their home, unspotted", 19, 0, 2,
+         [](SPlanBattle& b) {
+             for (CUnitFormation* e : b.enemies) {
+                 Place(*e, ptByHome(*b.enemyHome));
+                 e->SetHeiryoku(299);
+             }
+         },
+         false},
+        {"hobaku (defender): a routed enemy seen far from its home", 34, 1, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             See(*b.own[0], *b.enemies[0]);
+         },
+         true},
+        {"hobaku (defender): a routed enemy seen by its home", 34, 1, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             Place(*b.enemies[0], ptByHome(*b.enemyHome));
+             See(*b.own[0], *b.enemies[0]);
+         },
+         false},
+        {"hobaku (defender): seen far, online", 34, 1, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             See(*b.own[0], *b.enemies[0]);
+             b.scene->SetOnlineType(1);
+         },
+         false},
+        {"hobaku (defender): seen far by a routed unit", 34, 1, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             Route(*b.own[0], 900);
+             See(*b.own[0], *b.enemies[0]);
+         },
+         false},
+        {"hobaku (defender): three enemies, a weak officer", 34, 1, 3,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[1], 900);
+             See(*b.own[0], *b.enemies[1]);
+             OfficerOf(*b.enemies[1]).Abilities(49, 50, 50, 50);
+         },
+         false},
+        {"hobaku (defender): three enemies, a strong officer", 34, 1, 3,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[1], 900);
+             See(*b.own[0], *b.enemies[1]);
+         },
+         true},
+        {"hobaku (attacker): a routed enemy seen outside the castle", 34, 0, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             See(*b.own[0], *b.enemies[0]);
+             const_cast<SBtlPathNode*>(btl_algo::psNodeAt(b.enemies[0]->ptGetCommanderPos()))->uiFlags |= SBtlPathNode::kFlagOutsideCastle;
+         },
+         true},
+        {"hobaku (attacker): a routed enemy seen inside", 34, 0, 2,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[0], 900);
+             See(*b.own[0], *b.enemies[0]);
+         },
+         false},
+    };
+    // The squares around each headquarters form an area of their own (1 for side 0's, 2 for side
+    // 1's), 40 area steps (2,457,600) from the rest of the field and from each other.
+    std::vector<uint8_t> info(CBtlPathFinder::kMapInfoBytes, 0);
+    for (int32_t side = 0; side < 2; ++side) {
+        const SBtlPathNode* home = btl_algo::psNodeAt(btl_algo::ptTargetOf(*m_pWorld->Objects().pcGetHeadQuartersBySide(side)));
+        ASSERT_NE(home, nullptr);
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            for (int32_t dy = -1; dy <= 1; ++dy) {
+                info[CBtlPathFinder::kNodeToAreaAt + 2 * ((home->nX + dx) * 128 + home->nY + dy) + 1] = static_cast<uint8_t>(side + 1);
+            }
+        }
+    }
+    for (int32_t a = 0; a < 3; ++a) {
+        for (int32_t b = 0; b < 3; ++b) {
+            info[CBtlPathFinder::kAreaDistanceAt + a * 1'024 + b] = a == b ? 0 : 40;
+        }
+    }
+    ASSERT_TRUE(m_pWorld->bBuild(info));
+    g_GameData.cGetHisakuElement()->pGetRecord(10)->Set<SHisakuSaveData::kTerm>(3);
+    g_GameData.cGetHisakuElement()->pGetRecord(18)->Set<SHisakuSaveData::kTerm>(2);
+    ASSERT_EQ(g_GameData.cGetHisakuElement()->pGetRecord(10)->nGet<SHisakuSaveData::kTerm>(), 3);
+    TacticRecord(7).Set<STacticsSaveData::kCost>(60);
+    for (int32_t slot = 0; slot < 32; ++slot) {
+        m_aSource[slot].eTactics = static_cast<ETactics>(7);
+    }
+    for (const SCase& c : cases) {
+        const int32_t other = 1 - c.side;
+        SPlanBattle b{Row(c.side, 2), Row(other, c.enemyNum), &Scene(), m_pWorld->Objects().pcGetHeadQuartersBySide(c.side),
+                      m_pWorld->Objects().pcGetHeadQuartersBySide(other)};
+        for (CUnitFormation* u : b.enemies) {
+            m_aSource[u->unGetUnitID()].eTactics = static_cast<ETactics>(7);
+        }
+        for (int32_t side = 0; side < 2; ++side) {
+            Scene().SetSaihaiPoint(side * 10, 0);
+            CBtlRecord::SetEffectedHisaku(side, static_cast<EHisaku>(-1));
+            m_Manager.SetAlgoIndex(side, 0);
+        }
+        Scene().SetOnlineType(0);
+        Scene().SetRemainingTime(1);
+        // The far enemies stand beyond either reach of their home, the near ones within it.
+        ASSERT_GE(btl_algo::nPathDistance(b.enemies[0]->ptGetCommanderPos(), btl_algo::ptTargetOf(*b.enemyHome)), btl_algo::kNearHome);
+        c.arrange(b);
+        EXPECT_EQ(m_Frame.bPlanRule(static_cast<EBTL_SIDE>(c.side), c.plan), c.expected) << c.name;
+        for (CUnitFormation* e : b.enemies) {
+            const_cast<SBtlPathNode*>(btl_algo::psNodeAt(e->ptGetCommanderPos()))->uiFlags &= ~SBtlPathNode::kFlagOutsideCastle;
+            OfficerOf(*e).Abilities(60, 60, 60, 60);
+        }
+        CAlgoTest::Units().Destroy();
+        ASSERT_TRUE(CAlgoTest::Units().bCreate(&m_pWorld->Heap()));
+    }
+    Scene().SetOnlineType(0);
 }
 
 }  // namespace
