@@ -1,7 +1,13 @@
 // Filling a campaign battle's start record from the stage configuration and the player's formation.
 #include "modes/campaign/campaign_battle.h"
 
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_record.h"
 #include "battle/scene/campaign_config.h"
+#include "core/memory/memory_allocator.h"
+#include "gamedata/realm/gunzei.h"
 #include "gamedata/person.h"
 #include "modes/campaign/campaign_data.h"
 #include "platform/kernel/os_time.h"
@@ -15,7 +21,7 @@ namespace {
 constexpr const char* kAllyHelpName = "\x96\xa1\x95\xfb\x89\x87";
 constexpr const char* kEnemyHelpName = "\x93\x47\x89\x87";
 
-const CPerson* pcOfficer(EPerson person) { return person != kNoPerson ? realm_lookup::pcPerson(person) : nullptr; }
+const CPerson* pcOfficer(EPerson person) { return person != kNoPerson ? realm_lookup::pcBoundPerson(person) : nullptr; }
 
 // The battle armies of configuration group g: the main army of its side, or the side's second army.
 int32_t nArmyOfGroup(int32_t group) { return (group / 2) * btl::kArmiesPerSide + group % 2; }
@@ -76,3 +82,51 @@ void FillCampaignInitParam(CBtlSceneManager::SInitParam& param, const EPerson* o
 }
 
 }  // namespace campaign_battle
+
+void doBattleCampaign()
+{
+    EPerson officers[campaign_battle::kFormationNum];
+    EHeika heika[campaign_battle::kFormationNum];
+    for (int32_t slot = 0; slot < campaign_battle::kFormationNum; ++slot) {
+        officers[slot] = kNoPerson;
+        heika[slot] = static_cast<EHeika>(-1);
+    }
+    doBattleCampaign(officers, heika);
+}
+
+void doBattleCampaign(const EPerson* officers, const EHeika* heika)
+{
+    CBtlRecord::Initialize();
+    CBtlSceneManager::SInitParam param;
+    campaign_battle::FillCampaignInitParam(param, officers, heika);
+    const int32_t side = pcGetCampaignConfig()->nGetPlayerSide();
+    ovra::CMemoryAllocator heaps[3];
+    void* blocks[3] = {};
+    const bool ran = bDoBattleStart(param, btl::kArmiesPerSide * side, -1, 0, nullptr, &heaps[0], &heaps[1], &heaps[2], blocks[0],
+                   blocks[1], blocks[2], side, 0, 1, 0);
+
+    EGunzei armies[btl::kArmyNum];
+    for (int32_t army = 0; army < btl::kArmyNum; ++army) {
+        const CGunzei* gunzei = pcBound(cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(army)));
+        armies[army] = static_cast<EGunzei>(gunzei != nullptr && gunzei->IsUsed() ? army : -1);
+    }
+    CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    // A battle that could not be created, or that the player quit, leaves the troop tables as they were.
+    if (ran && !isBtlQuitGame() && data != nullptr) {
+        data->ClearTmpHeiryoku();
+        for (int32_t group = 0; group < CCampaignConfig::kGroupNum; ++group) {
+            for (int32_t slot = 0; slot < CCampaignConfig::kUnitsPerGroup; ++slot) {
+                const CUnitFormation* unit =
+                    g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnitFormation(static_cast<uint32_t>(group * 8 + slot))
+                                              : nullptr;
+                if (unit != nullptr && unit->isCreated()) {
+                    data->AddHeiryoku(CCampaignConfig::nEntryOf(group, slot), unit->nGetHeiryoku());
+                    data->AddFushouhei(CCampaignConfig::nEntryOf(group, slot), unit->nGetShouhei());
+                }
+            }
+        }
+        AfterBattle(armies);
+    }
+    doBattleEnd(&heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1], blocks[2]);
+    param.ReleaseUnitSource();
+}

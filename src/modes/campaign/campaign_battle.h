@@ -27,3 +27,9 @@ inline constexpr int32_t kHeihouJinDef = 300;
 void FillCampaignInitParam(CBtlSceneManager::SInitParam& param, const EPerson* officers, const EHeika* heika);
 
 }  // namespace campaign_battle
+
+// Runs the loaded stage's battle with the player's formation (officer and troop arm per slot 0..5, -1
+// empty) and, unless the player quit it, puts each unit slot's remaining and wounded troops into the
+// campaign record's troop tables; returns when the battle has ended. The first form: no formation.
+void doBattleCampaign();
+void doBattleCampaign(const EPerson* officers, const EHeika* heika);

@@ -9,6 +9,7 @@
 #include "modes/campaign/campaign_battle.h"
 #include "modes/campaign/campaign_data.h"
 #include "rules/realm_fixture.h"
+#include "support/campaign_data_scope.h"
 
 namespace campaign_battle_test {
 
@@ -116,6 +117,20 @@ TEST_F(CampaignBattleTest, CastleDefencesDependOnTheBattlefield)
         }
         EXPECT_EQ(param.nHeihouJinDef, 300);
     }
+}
+
+// A battle that cannot be created (no battle scene) settles nothing: the troop tables keep their values.
+TEST_F(CampaignBattleTest, ABattleThatDidNotRunLeavesTheTroopTables)
+{
+    CCampaignDataScope campaign;
+    CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    ASSERT_NE(data, nullptr);
+    data->AddHeiryoku(3, 500);
+    data->AddFushouhei(3, 40);
+    ASSERT_EQ(g_pBtlSceneManager, nullptr);
+    doBattleCampaign();
+    EXPECT_EQ(data->nGetHeiryoku(3), 500);
+    EXPECT_EQ(data->nGetFushouhei(3), 40);
 }
 
 }  // namespace campaign_battle_test
