@@ -103,46 +103,20 @@ int32_t CCampaignConfig::nEntryOfArmy(int32_t army, int32_t u)
     return nEntryOf(btl::nSideOfArmy(army) * 2 + (btl::bMainArmy(army) ? 0 : 1), u);
 }
 
-const SCampaignUnitEntry* CCampaignConfig::pcGetEntry(int32_t e) const
-{
-    return e >= 0 && e < kEntryNum ? &m_aEntry[e] : nullptr;
-}
-
 EPerson CCampaignConfig::eGetOfficer(int32_t e) const
 {
-    const SCampaignUnitEntry* entry = pcGetEntry(e);
-    return static_cast<EPerson>(entry != nullptr ? entry->nGet<SCampaignUnitEntry::kOfficer>() : -1);
+    return static_cast<EPerson>(nGetEntryField<SCampaignUnitEntry::kOfficer>(e, -1));
 }
 
-int32_t CCampaignConfig::nGetHeika(int32_t e) const
-{
-    const SCampaignUnitEntry* entry = pcGetEntry(e);
-    return entry != nullptr ? entry->nGet<SCampaignUnitEntry::kHeika>() : 0;
-}
+int32_t CCampaignConfig::nGetHeika(int32_t e) const { return nGetEntryField<SCampaignUnitEntry::kHeika>(e, 0); }
 
-int32_t CCampaignConfig::nGetTroops(int32_t e) const
-{
-    const SCampaignUnitEntry* entry = pcGetEntry(e);
-    return entry != nullptr ? entry->nGet<SCampaignUnitEntry::kTroops>() : 0;
-}
+int32_t CCampaignConfig::nGetTroops(int32_t e) const { return nGetEntryField<SCampaignUnitEntry::kTroops>(e, 0); }
 
-int32_t CCampaignConfig::nGetStartColumn(int32_t e) const
-{
-    const SCampaignUnitEntry* entry = pcGetEntry(e);
-    return entry != nullptr ? entry->nGet<SCampaignUnitEntry::kStartColumn>() : 0;
-}
+int32_t CCampaignConfig::nGetStartColumn(int32_t e) const { return nGetEntryField<SCampaignUnitEntry::kStartColumn>(e, 0); }
 
-int32_t CCampaignConfig::nGetStartRow(int32_t e) const
-{
-    const SCampaignUnitEntry* entry = pcGetEntry(e);
-    return entry != nullptr ? entry->nGet<SCampaignUnitEntry::kStartRow>() : 0;
-}
+int32_t CCampaignConfig::nGetStartRow(int32_t e) const { return nGetEntryField<SCampaignUnitEntry::kStartRow>(e, 0); }
 
-int32_t CCampaignConfig::nGetHeldBack(int32_t e) const
-{
-    const SCampaignUnitEntry* entry = pcGetEntry(e);
-    return entry != nullptr ? entry->nGet<SCampaignUnitEntry::kHeldBack>() : 0;
-}
+int32_t CCampaignConfig::nGetHeldBack(int32_t e) const { return nGetEntryField<SCampaignUnitEntry::kHeldBack>(e, 0); }
 
 const CBtlObjPoint* CCampaignConfig::pcGetStartPoint(int32_t e) const
 {

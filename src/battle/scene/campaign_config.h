@@ -114,7 +114,12 @@ public:
     void SetStage(int32_t stage) { m_nStage = stage; }
 
 private:
-    const SCampaignUnitEntry* pcGetEntry(int32_t e) const;
+    // Field F of entry e; none outside the 24 entries.
+    template <SRawField F>
+    int32_t nGetEntryField(int32_t e, int32_t none) const
+    {
+        return e >= 0 && e < kEntryNum ? m_aEntry[e].nGet<F>() : none;
+    }
 
     int32_t m_nStage;
     SCampaignUnitEntry m_aEntry[kEntryNum];
