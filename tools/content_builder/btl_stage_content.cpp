@@ -8,6 +8,7 @@
 
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/btl_arr_content.h"
+#include "content_builder/campaign_stage_content.h"
 #include "content_builder/btl_stage_design.h"
 #include "content_builder/g1t_writer.h"
 
@@ -427,6 +428,9 @@ std::vector<SContentResource> BuildSampleStages()
         }
     }
     for (SContentResource& r : BuildSampleArrangements()) {
+        out.push_back(std::move(r));
+    }
+    for (SContentResource& r : BuildSampleCampaignStages()) {
         out.push_back(std::move(r));
     }
     return out;

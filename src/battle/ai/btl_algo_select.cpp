@@ -14,7 +14,7 @@
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "battle/scene/campaign_config_least.h"
+#include "battle/scene/campaign_config.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -125,12 +125,12 @@ void CBtlAlgoManager::SelectAlgo(int32_t side, int32_t atStart)
 void CBtlAlgoManager::SelectAlgoOffence(int32_t side, int32_t atStart)
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    const CCampaignConfig* campaign = campaign_config_least::pcGetCampaignConfig();
+    const CCampaignConfig* campaign = pcGetCampaignConfig();
     if (scene == nullptr || !btl::bSide(side)) {
         return;
     }
-    if (scene->isCampaign() != 0 && campaign != nullptr && campaign->nForcedAttackAlgo >= 0) {
-        m_auiAlgo[side] = static_cast<uint32_t>(campaign->nForcedAttackAlgo);
+    if (scene->isCampaign() != 0 && campaign->nGetAttackAlgo() >= 0) {
+        m_auiAlgo[side] = static_cast<uint32_t>(campaign->nGetAttackAlgo());
         return;
     }
     int32_t top[2] = {};
@@ -172,7 +172,7 @@ void CBtlAlgoManager::SelectAlgoOffence(int32_t side, int32_t atStart)
 void CBtlAlgoManager::SelectAlgoDefence(int32_t side, int32_t atStart)
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    const CCampaignConfig* campaign = campaign_config_least::pcGetCampaignConfig();
+    const CCampaignConfig* campaign = pcGetCampaignConfig();
     if (scene == nullptr || !btl::bSide(side)) {
         return;
     }
@@ -180,8 +180,8 @@ void CBtlAlgoManager::SelectAlgoDefence(int32_t side, int32_t atStart)
         m_auiAlgo[side] = kAlgoAllRound;
         return;
     }
-    if (scene->isCampaign() != 0 && campaign != nullptr && campaign->nForcedDefenceAlgo >= 0) {
-        m_auiAlgo[side] = static_cast<uint32_t>(campaign->nForcedDefenceAlgo);
+    if (scene->isCampaign() != 0 && campaign->nGetDefenceAlgo() >= 0) {
+        m_auiAlgo[side] = static_cast<uint32_t>(campaign->nGetDefenceAlgo());
         return;
     }
     CBtlAlgoMapInfo* map = m_pMapInfo;

@@ -22,7 +22,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_field_least.h"
-#include "battle/scene/campaign_config_least.h"
+#include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_init_param.h"
 #include "core/file/err_log_file.h"
 #include "gamedata/adjust_param.h"
@@ -44,9 +44,8 @@ CBtlSceneManager* g_pBtlSceneManager = nullptr;
 namespace {
 
 constexpr int32_t kPlayerSideNone = 2;
-// A path-grid square in millimetres; the unit flags of a campaign unit held back (reawake requested,
+// The unit flags of a campaign unit held back (reawake requested,
 // withdrawn): it waits at its headquarters to enter the battle later.
-constexpr int32_t kSquareMilliMeter = 50;
 constexpr uint32_t kHeldBackFlags = 0x202;
 // Fort kinds of the campaign configuration: none, an attacking fort.
 constexpr int32_t kCampaignFortNone = -1;
@@ -254,8 +253,7 @@ bool CBtlSceneManager::bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, i
     m_nTutorialKind = tutorialKind;
     const CGameSystemData* system = pGetGame()->pGetSystemData();
     m_nZoomMode = system->nGet<CGameSystemData::kBattleCouncilOption>() == 0 ? 1 : 0;
-    const CCampaignConfig* config = campaign_config_least::pcGetCampaignConfig();
-    m_nCampaignWord = config != nullptr ? config->nStage : -1;
+    m_nCampaignWord = pcGetCampaignConfig()->nGetStage();
     ReadConfigData();
 
     m_nUserArmy1 = userArmy1;
@@ -387,6 +385,7 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
 {
     CUnitManager* units = g_pUnitManager;
     const CBtlObjManager* objects = g_pBtlObjManager;
+    const CCampaignConfig* config = pcGetCampaignConfig();
     btl::SUnitSlots slots;
     int32_t placed[btl::kSideNum] = {};
     for (int32_t army = 0; army < btl::kArmyNum && units != nullptr; ++army) {
@@ -401,14 +400,16 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
             }
             const int32_t slot = slots.nNext(army);
             CUnitFormation* unit = slot >= 0 ? units->pcGetUnit(slot) : nullptr;
-            const CCampaignConfig::SEntry* entry = campaign_config_least::pcGetEntry(army, u);
+            const int32_t entry = CCampaignConfig::nEntryOfArmy(army, u);
+            const CBtlObjPoint* start = config->pcGetStartPoint(entry);
             const int32_t k = std::min(placed[side]++, kWaitPointNum - 1);
-            if (unit == nullptr || entry == nullptr) {
+            if (unit == nullptr || start == nullptr) {
                 continue;
             }
-            const CNPOINT square(entry->nSquareX * kSquareMilliMeter * 1024, entry->nSquareY * kSquareMilliMeter * 1024);
+            CNPOINT square;
+            start->ptGetTargetMilliMeterPos(square);
             WarpToPlace(*unit, square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), home);
-            if (entry->nHeldBack != 0 && home != nullptr) {
+            if (config->nGetHeldBack(entry) != 0 && home != nullptr) {
                 CNPOINT target;
                 home->ptGetTargetMilliMeterPos(target);
                 unit->SetState(unit->dwGetState() | kHeldBackFlags);
@@ -455,7 +456,7 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
         return;
     }
     const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
-    const CCampaignConfig* config = m_nCampaign != 0 ? campaign_config_least::pcGetCampaignConfig() : nullptr;
+    const CCampaignConfig* config = m_nCampaign != 0 ? pcGetCampaignConfig() : nullptr;
     int32_t gate = 0;
     for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
         CBtlObjDoor* door = objects->pcGetGate(n);
@@ -483,7 +484,7 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
             fort->SetTechBacked(side < static_cast<uint32_t>(btl::kSideNum) &&
                                 (param.auiSideFlags[side] & SInitParam::kSideFlagFortTech) != 0);
         } else if (kind < static_cast<uint32_t>(CBtlObjFort::kNeutralKind)) {
-            const int32_t wanted = config != nullptr ? config->anFortKind[n] : static_cast<int32_t>(kind);
+            const int32_t wanted = config != nullptr ? config->nGetFortKind(n) : static_cast<int32_t>(kind);
             if (wanted != static_cast<int32_t>(kind)) {
                 fort->SetEffectKind(wanted);
                 if (wanted != kCampaignFortNone) {
@@ -495,7 +496,7 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
             } else if (camp < SInitParam::kKyoukaJinNum) {
                 fort->SetEndurance(param.anKyoukaJinDef[camp++]);
             }
-        } else if (fort != nullptr && config != nullptr && config->anFortKind[n] == kCampaignAttackFort) {
+        } else if (fort != nullptr && config != nullptr && config->nGetFortKind(n) == kCampaignAttackFort) {
             fort->SetupAtkFort();
         }
     }
@@ -550,8 +551,8 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
                 g_ErrLogFile.Write("battle: more than 24 units: the later ones show no banner\n");
             }
             // A campaign's units held back count only in the side's maximum.
-            const CCampaignConfig::SEntry* entry = campaign_config_least::pcGetEntry(army, u);
-            if (m_nCampaign == 0 || entry == nullptr || entry->nHeldBack == 0) {
+            if (m_nCampaign == 0 ||
+                pcGetCampaignConfig()->nGetHeldBack(CCampaignConfig::nEntryOfArmy(army, u)) == 0) {
                 m_anFieldSoldiers[side] += source.nHeiryoku;
                 m_anSideTotal[side] += source.nHeiryoku;
             }

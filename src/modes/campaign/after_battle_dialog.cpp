@@ -5,7 +5,7 @@
 #include <new>
 
 #include "battle/scene/btl_record.h"
-#include "battle/scene/campaign_config_least.h"
+#include "battle/scene/campaign_config.h"
 #include "core/lowlib/func_min_max.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/adjust_param.h"
@@ -191,11 +191,11 @@ int32_t CAfterBattleDialog::on_rr_up(EVENT_DATA* /*event*/)
         data->SetHighScore(stage, total);
     }
     if (data->nGetBattleResult() == 1) {
-        const CCampaignConfig* config = campaign_config_least::pcGetCampaignConfig();
+        const CCampaignConfig* config = pcGetCampaignConfig();
         int32_t fresh[kMissionNum] = {};
         bool any = false;
         for (int32_t m = 0; m < kMissionNum; ++m) {
-            if (!data->IsGetMissionClear(stage, m) && config != nullptr && config->anMission[m] != 0) {
+            if (!data->IsGetMissionClear(stage, m) && config->nGetMission(m) != 0) {
                 data->SetMissionGet(m, 1);
                 fresh[m] = 1;
                 any = true;

@@ -10,7 +10,7 @@
 #include "battle/field/btl_obj_door.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
-#include "battle/scene/campaign_config_least.h"
+#include "battle/scene/campaign_config.h"
 #include "content_builder/btl_algo_content.h"
 
 namespace algo_test {
@@ -251,14 +251,12 @@ TEST_F(CAlgoTest, FixedAnswersOfVersusTutorialAndCampaignBattles)
     m_Manager.SelectAlgo(1, 1);
     EXPECT_EQ(m_Manager.uiGetAlgoIndex(1), 3u);
     Scene().SetTutorial(0, 0, 0);
-    CCampaignConfig config{};
-    config.nForcedAttackAlgo = 13;
-    config.nForcedDefenceAlgo = 6;
-    campaign_config_least::SetCampaignConfig(&config);
+    pcGetCampaignConfig()->rGetSetting().Set<SCampaignBattleSetting::kAttackAlgo>(13);
+    pcGetCampaignConfig()->rGetSetting().Set<SCampaignBattleSetting::kDefenceAlgo>(6);
     Scene().SetCampaign(1);
     m_Manager.SelectAlgo(0, 1);
     m_Manager.SelectAlgo(1, 1);
-    campaign_config_least::SetCampaignConfig(nullptr);
+    pcGetCampaignConfig()->Reset();
     Scene().SetCampaign(0);
     EXPECT_EQ(m_Manager.uiGetAlgoIndex(0), 13u);
     EXPECT_EQ(m_Manager.uiGetAlgoIndex(1), 6u);

@@ -12,7 +12,7 @@
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
-#include "battle/scene/campaign_config_least.h"
+#include "battle/scene/campaign_config.h"
 #include "gamedata/heika.h"
 
 #include "battle/battle_fixture.h"
@@ -28,8 +28,19 @@ using battle_test::CErrLogCapture;
 class BtlSceneUnitsTest : public CBattleTest {
 protected:
     void TearDown() override {
-        campaign_config_least::SetCampaignConfig(nullptr);
+        pcGetCampaignConfig()->Reset();
         CBattleTest::TearDown();
+    }
+    // Entry e of the campaign configuration: its officer, start square, troops and held-back word.
+    static void SetEntry(int32_t e, int32_t officer, int32_t column, int32_t row, int32_t troops, int32_t heldBack)
+    {
+        SCampaignUnitEntry& entry = pcGetCampaignConfig()->rGetEntry(e);
+        entry.Set<SCampaignUnitEntry::kOfficer>(officer);
+        entry.Set<SCampaignUnitEntry::kStartColumn>(column);
+        entry.Set<SCampaignUnitEntry::kStartRow>(row);
+        entry.Set<SCampaignUnitEntry::kTroops>(troops);
+        entry.Set<SCampaignUnitEntry::kHeldBack>(heldBack);
+        pcGetCampaignConfig()->MakeStartPoints();
     }
     void SetUp() override {
         CBattleTest::SetUp();
@@ -266,12 +277,10 @@ TEST_F(BtlSceneUnitsTest, BattlesOnReusedMemoryGiveTheSameHash) {
 // facing; a unit held back waits unseen at its headquarters and counts only in its side's maximum.
 TEST_F(BtlSceneUnitsTest, ACampaignPlacesItsUnitsAndHoldsSomeBack) {
     CBtlObjHeadQuarters* home = m_aHome;
-    CCampaignConfig config{};
-    config.nStage = 7;
-    config.aEntry[0] = {static_cast<EPerson>(200), 90, 110, 1000, 0, 0};
-    config.aEntry[1] = {static_cast<EPerson>(201), 91, 111, 1000, 0, 1};
-    config.aEntry[2 * CCampaignConfig::kUnitsPerGroup] = {static_cast<EPerson>(260), 120, 100, 1000, 0, 0};
-    campaign_config_least::SetCampaignConfig(&config);
+    pcGetCampaignConfig()->SetStage(7);
+    SetEntry(0, 200, 90, 110, 1000, 0);
+    SetEntry(1, 201, 91, 111, 1000, 1);
+    SetEntry(2 * CCampaignConfig::kUnitsPerGroup, 260, 120, 100, 1000, 0);
     CBtlSceneManager::SInitParam param = Record(500, 600);
     AddUnit(param, 0, 0, 0, 1000);
     AddUnit(param, 0, 1, 0, 2000);
@@ -331,10 +340,8 @@ TEST_F(BtlSceneUnitsTest, AUnitOnAnUnenterableSquareWaitsAtItsHeadquarters) {
     m_Scene.Destroy();
     m_Scene.Initialize();
 
-    CCampaignConfig config{};
-    config.aEntry[0] = {static_cast<EPerson>(200), campaignSquare.x, campaignSquare.y, 1000, 0, 0};
-    config.aEntry[1] = {static_cast<EPerson>(201), 91, 111, 1000, 0, 0};
-    campaign_config_least::SetCampaignConfig(&config);
+    SetEntry(0, 200, campaignSquare.x, campaignSquare.y, 1000, 0);
+    SetEntry(1, 201, 91, 111, 1000, 0);
     PlaceHeadQuarters();
     ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 1, 0));
     ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/btl_record.h"
-#include "battle/scene/campaign_config_least.h"
+#include "battle/scene/campaign_config.h"
 #include "gamedata/campaign_stage.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/after_battle_dialog.h"
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        campaign_config_least::SetCampaignConfig(nullptr);
+        pcGetCampaignConfig()->Reset();
         m_Campaign.reset();
         CBtlRecord::SetBattleTime(0, 0);
         CRealmTest::TearDown();
@@ -139,10 +139,8 @@ TEST_F(AfterBattlePointsTest, SurvivalFloorDefeatAndBonus)
 TEST_F(AfterBattlePointsTest, TheConfirmationCommitsPointsHighScoreAndNewMissions)
 {
     CTestHeap heap(1u << 20);
-    CCampaignConfig config{};
-    config.anMission[0] = 1;
-    config.anMission[1] = 1;
-    campaign_config_least::SetCampaignConfig(&config);
+    pcGetCampaignConfig()->SetMission(0, 1);
+    pcGetCampaignConfig()->SetMission(1, 1);
     Data().SetMissionClear(kStage, 0, 1);  // mission 1 cleared before
     Data().SetBattleResult(1);
     Data().SetIkuseiPoint(999990);

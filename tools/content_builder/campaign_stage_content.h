@@ -1,0 +1,15 @@
+// The sample campaign's stage resources: the unit entries (1708) and battle settings (1709) of its
+// 15 stages, and the deployment records of the battlefields (1707).
+#pragma once
+
+#include <vector>
+
+#include "content_builder/sample_content.h"
+
+namespace content_builder {
+
+inline constexpr int32_t kSampleCampaignStageNum = 15;
+
+std::vector<SContentResource> BuildSampleCampaignStages();
+
+}  // namespace content_builder
