@@ -83,7 +83,8 @@ TEST_F(InputScriptRun, ABadScriptEndsTheProgramBeforeAnythingRuns)
 
 // The title waits for the script's press; the menu opens once and its cancel key quits (the headless
 // reader answers the question yes).
-// Disabled: hangs when run after other tests of its shard (order-dependent state, not yet found).
+// Disabled: hangs when run after other tests of its shard (order-dependent state, not yet found); run
+// alone it passes, and run right after CComputerRunTest.ASaveMonthBeforeTheLoadedGameIsRefused it hangs.
 TEST_F(InputScriptRun, DISABLED_AScriptPressesTheTitleWalksTheRoomsAndQuits)
 {
     const std::string script = strWrite("walk.txt",
