@@ -83,8 +83,10 @@ TEST_F(InputScriptRun, ABadScriptEndsTheProgramBeforeAnythingRuns)
 
 // The title waits for the script's press; the menu opens once and its cancel key quits (the headless
 // reader answers the question yes).
-// Disabled: hangs when run after other tests of its shard (order-dependent state, not yet found); run
-// alone it passes, and run right after CComputerRunTest.ASaveMonthBeforeTheLoadedGameIsRefused it hangs.
+// Disabled: fails or hangs on a loaded machine. The loading runs on a real thread, so the frames spent
+// before the title listens vary with the load, and the script's press, counted in frames, can come
+// before the title listens; the title then waits until the run's last frame, or never returns when the
+// exit arrives inside its modal wait in this process. On an idle machine it passes in any order.
 TEST_F(InputScriptRun, DISABLED_AScriptPressesTheTitleWalksTheRoomsAndQuits)
 {
     const std::string script = strWrite("walk.txt",
