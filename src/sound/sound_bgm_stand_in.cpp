@@ -21,5 +21,3 @@ void sndmgrFadeOutBGM(int32_t fade) { g_StandInJournal.Record("sndmgrFadeOutBGM"
 
 void sndmgrStopBGM() { g_StandInJournal.Record("sndmgrStopBGM"); }
 
-void sndmgrStopAll3DSE(uint32_t fade) { g_StandInJournal.Record("sndmgrStopAll3DSE", static_cast<int32_t>(fade)); }
-

@@ -36,6 +36,14 @@ void sndmgrStopAllSE(uint32_t fade)
     }
 }
 
+void sndmgrStopAll3DSE(uint32_t fade)
+{
+    LogSoundCall("sndmgrStopAll3DSE", static_cast<int32_t>(fade));
+    if (CSoundManager* sound = pSNDMGR()) {
+        sound->StopAll3DSE(fade);
+    }
+}
+
 void sndmgrStopAllVoiceSE(uint32_t fade)
 {
     LogSoundCall("sndmgrStopAllVoiceSE", static_cast<int32_t>(fade));

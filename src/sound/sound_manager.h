@@ -78,8 +78,7 @@ void sndmgrSetBgmStateId(int32_t state);
 void sndmgrFadeOutBGM(int32_t fade);
 // Stops the background music at once. Stand-in: records the call ("sndmgrStopBGM").
 void sndmgrStopBGM();
-// Stops every positional sound effect, fading out over fade ms. Stand-in: records the call
-// ("sndmgrStopAll3DSE": fade).
+// Stops every positional sound effect, fading out over fade ms. Recorded ("sndmgrStopAll3DSE": fade).
 void sndmgrStopAll3DSE(uint32_t fade);
 // Stops every sound of slots 0-63 (voices fade out over fade ms). Recorded ("sndmgrStopAllSE": fade).
 void sndmgrStopAllSE(uint32_t fade);
