@@ -46,7 +46,9 @@ void UpdateWaitRead(int32_t pump)
         }
         return;
     }
-    if (g_CoreHooks.pfnQuietWaitPass() == 0) {
+    // On the stepped clock a sleep would move the clock without waiting: the pass then waits on the
+    // request itself (below), so that a read's length in real time never shows in the game's time.
+    if (g_CoreHooks.pfnQuietWaitPass() == 0 && !plat::bSteppedClockActive()) {
         OSSleepTicks(OSMillisecondsToTicks(kIdleSleepMs));
     }
 }
@@ -54,7 +56,7 @@ void UpdateWaitRead(int32_t pump)
 int64_t llWaitReadIdleTicks(int32_t pump)
 {
     if (pump == 0) {
-        return 0;
+        return plat::bSteppedClockActive() ? OSMillisecondsToTicks(kIdleSleepMs) : 0;
     }
     const uint32_t elapsed = uiOSGetTimeMs32() - s_uiLastPumpTime;
     return elapsed > kPumpIntervalMs ? 0 : OSMillisecondsToTicks(kPumpIntervalMs + 1 - elapsed);
