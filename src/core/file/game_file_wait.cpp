@@ -46,9 +46,7 @@ void UpdateWaitRead(int32_t pump)
         }
         return;
     }
-    // On the stepped clock a sleep would move the clock without waiting: the pass then waits on the
-    // request itself (below), so that a read's length in real time never shows in the game's time.
-    if (g_CoreHooks.pfnQuietWaitPass() == 0 && !plat::bSteppedClockActive()) {
+    if (g_CoreHooks.pfnQuietWaitPass() == 0) {
         OSSleepTicks(OSMillisecondsToTicks(kIdleSleepMs));
     }
 }
@@ -56,6 +54,9 @@ void UpdateWaitRead(int32_t pump)
 int64_t llWaitReadIdleTicks(int32_t pump)
 {
     if (pump == 0) {
+        // On the stepped clock the pass's sleep moves the clock without waiting: the wait then goes on
+        // on the request itself, so that a read's length in real time does not show in the game's
+        // time as passes without end.
         return plat::bSteppedClockActive() ? OSMillisecondsToTicks(kIdleSleepMs) : 0;
     }
     const uint32_t elapsed = uiOSGetTimeMs32() - s_uiLastPumpTime;
