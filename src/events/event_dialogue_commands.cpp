@@ -101,7 +101,7 @@ uint32_t Speech(CEventScriptPlayer& player, const uint8_t* command, uint32_t len
 uint32_t ActConverse(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
     const EPerson speaker = ePersonOf(command, 2);
     if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
-        stills->SpeakPerson(speaker, 1);
+        stills->SpeakPerson(&speaker, 1);
     }
     return Speech(player, command, length, 8, speaker, ePersonOf(command, 4), true);
 }
@@ -210,7 +210,7 @@ uint32_t ActMasked(CEventScriptPlayer& player, const uint8_t* command, uint32_t 
     const EPerson speaker = ePersonOf(command, 2);
     const EPerson listener = ePersonOf(command, 4);
     if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
-        stills->SpeakPerson(speaker, 1);
+        stills->SpeakPerson(&speaker, 1);
     }
     uint32_t at = 8;
     const char* first = pszText(command, at);

@@ -19,6 +19,8 @@
 #include "shell/game_system.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
+#include "text/mes_transcript.h"
+#include "ui/widgets/inp_event.h"
 
 namespace {
 
@@ -217,6 +219,19 @@ TEST_F(EventPull, MusicAndVolumesComeBackAfterAPull) {
     EXPECT_EQ(Event()->pGetSkipView(), nullptr);
 }
 
+// A pull whose script asks a menu: the menu's frame puts a portrait on the centre and sends it on a
+// move that outlasts every wait, then answers the menu.
+const char kPortraitChunk[] = "chunk 0\nmenu a | b | c | d\nsubstitute 51 add var(51) num(1)\nend\n";
+
+int32_t HoldAPortraitMoving() {
+    if (CEventPersonStillManager* persons = Event()->pGetPersonStillManager(); persons != nullptr && !persons->IsMoving()) {
+        persons->RegistPerson(STILL_POS_CENTRE, static_cast<EPerson>(12));
+        persons->MovePerson(STILL_POS_CENTRE, PERSON_STILL_SPEAK, 0x7FFFFFFFu);
+    }
+    CInpEvent::s_dwValue = 0;
+    return 0;
+}
+
 // Frames of the wait for moving pictures, the stepped clock advancing by a second each.
 void StepASecond(void* frames) {
     ++*static_cast<int32_t*>(frames);
@@ -224,13 +239,13 @@ void StepASecond(void* frames) {
 }
 
 TEST_F(EventPull, TheWaitForMovingPicturesPumpsFramesUntilItsCap) {
-    Load(Trigger(3, "1", 0, "") + kCountingChunk);
+    Load(Trigger(3, "1", 0, "") + kPortraitChunk);
     plat::SteppedClockStart(OSMillisecondsToTicks(5000));
     int32_t frames = 0;
     SetRenderSceneHook(StepASecond, &frames);
-    CEventStillManager::HoldMoving(true);
+    CInpEvent::SetFrame(HoldAPortraitMoving);
     EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
-    CEventStillManager::HoldMoving(false);
+    CInpEvent::SetFrame(nullptr);
     SetRenderSceneHook(nullptr, nullptr);
     plat::SteppedClockStop();
     // Two waits (the end of the event and of the pull), ten seconds each.
@@ -245,13 +260,13 @@ void EndTheGame(void* frames) {
 }
 
 TEST_F(EventPull, AGameThatEndsDuringAnEventStopsTheWalk) {
-    Load(Trigger(3, "1", 0, "") + Trigger(3, "2", 0, "") + kCountingChunk);
+    Load(Trigger(3, "1", 0, "") + Trigger(3, "2", 0, "") + kPortraitChunk);
     plat::SteppedClockStart(OSMillisecondsToTicks(5000));
     int32_t frames = 0;
     SetRenderSceneHook(EndTheGame, &frames);
-    CEventStillManager::HoldMoving(true);
+    CInpEvent::SetFrame(HoldAPortraitMoving);
     EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
-    CEventStillManager::HoldMoving(false);
+    CInpEvent::SetFrame(nullptr);
     SetRenderSceneHook(nullptr, nullptr);
     plat::SteppedClockStop();
     EXPECT_GE(frames, 1);
@@ -268,12 +283,12 @@ void NoteStill(void* where) {
 }
 
 TEST_F(EventPull, ThePicturesManagersComeFromTheSecondAllocatorWhileItIsActive) {
-    Load(Trigger(3, "1", 0, "repeat") + kCountingChunk);
+    Load(Trigger(3, "1", 0, "repeat") + kPortraitChunk);
     std::vector<uint8_t> memory(0x80000);
     ovra::CSafeMemoryAllocator pool;
     ASSERT_TRUE(pool.Init(memory.data(), static_cast<uint32_t>(memory.size()), 4, 4, 16));
     plat::SteppedClockStart(OSMillisecondsToTicks(5000));
-    CEventStillManager::HoldMoving(true);
+    CInpEvent::SetFrame(HoldAPortraitMoving);
     const void* still = nullptr;
     SetRenderSceneHook(NoteStill, &still);
     for (bool active : {false, true}) {
@@ -289,7 +304,7 @@ TEST_F(EventPull, ThePicturesManagersComeFromTheSecondAllocatorWhileItIsActive) 
         EXPECT_EQ(inBlock, active);
     }
     SetRenderSceneHook(nullptr, nullptr);
-    CEventStillManager::HoldMoving(false);
+    CInpEvent::SetFrame(nullptr);
     plat::SteppedClockStop();
     EXPECT_TRUE(Event()->bReleaseEventAllocator2(&pool));
     EXPECT_EQ(pool.GetUsedSize(), 0u);
@@ -301,17 +316,17 @@ TEST_F(EventPull, TheSoleWindowIgnoresInputWhileTheSkipQuestionIsOpen) {
     CEventSoleWindow sole;
     Event()->CreateEvView();
     Event()->pGetSkipView()->SetShown(1);
-    g_StandInJournal.Clear();
+    mes_transcript::Clear();
     EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 1);
     EXPECT_EQ(sole.on_st_up(nullptr), 0);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 0u);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
     EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 0);
     sole.on_st_up(nullptr);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 1u);
     // Without the offer START goes nowhere.
     Event()->pGetSkipView()->SetShown(0);
     sole.on_st_up(nullptr);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 1u);
     Event()->DestroyEvView();
     EXPECT_EQ(Event()->pGetSkipView(), nullptr);
 }
