@@ -72,7 +72,7 @@ protected:
 TEST_F(EventPullScreenTest, TheEventsInputWindowIsModalWhileItsMessagesShow) {
     std::string screen;
     bool fired = false;
-    Run("wait 3\npress A\nwait 3\npress A\nwait 3\n",
+    Run("wait 3\npress A\nwait 3\npress A\nwait 3\npress A\nwait 3\n",
         [&] {
             fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
             return 0;
@@ -121,7 +121,7 @@ TEST_F(EventPullScreenTest, TheScreenAroundAPullComesBackAsItWas) {
     uint32_t balloonPriority = 0;
     bool barShownInside = true;
     bool fired = false;
-    Run("wait 3\npress A\nwait 3\npress A\nwait 3\n",
+    Run("wait 3\npress A\nwait 3\npress A\nwait 3\npress A\nwait 3\n",
         [&] {
             fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
             return 0;
@@ -172,7 +172,7 @@ TEST_F(EventPullScreenTest, TheScreenAroundAPullComesBackAsItWas) {
 TEST_F(EventPullScreenTest, TheBalloonTheSceneMadeGoesWithIt) {
     ASSERT_FALSE(CBalloonInfoManager::isCreated());
     bool fired = false;
-    Run("wait 3\npress A\nwait 3\npress A\nwait 3\n", [&] {
+    Run("wait 3\npress A\nwait 3\npress A\nwait 3\npress A\nwait 3\n", [&] {
         fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
         return 0;
     });

@@ -1,0 +1,130 @@
+// The pictures of an event scene on the gl backend, drawn through the display as the game shows them:
+// two officers' portraits on the left and the right (the left one speaking), a portrait still fading
+// in over the middle and the message window with the speaker's name plate; and the result window over
+// the dimmed screen with its frame, title and lines. Both are kept as picture goldens at half size.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "events/event_person_still_manager.h"
+#include "events/event_result_window.h"
+#include "events/event_still_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "text/mes_win.h"
+#include "ui/widgets/sprite_kinds.h"
+
+namespace event_scene_gl_test {
+
+const std::string kGoldenFolder = std::string(QUOR_GOLDEN_DIR) + "/../../platform/gx2/gl/golden";
+
+constexpr auto kLeftOfficer = static_cast<EPerson>(0);
+constexpr auto kRightOfficer = static_cast<EPerson>(1);
+// Still 141 shows officer 12 as made for face 5; with another face the still shows his current one.
+constexpr int32_t kPortraitStill = 141;
+constexpr int32_t kStillOfficer = 12;
+
+class EventSceneGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // The message window's groups; the result window's frame (group 106, part 1603) of the test's
+        // own.
+        StartScreenWithFaces({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270},
+                             {{106, 390, 1603, 1603, {}}});
+        CPersonElement* people = g_GameData.cGetPersonElement();
+        people->Bind();
+        for (const auto& [person, face] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{kStillOfficer, 3}}) {
+            SPersonSaveData* record = people->pGetRecord(static_cast<uint32_t>(person));
+            m_Faces.push_back({person, record->nGet<SPersonSaveData::kFace>()});
+            record->Set<SPersonSaveData::kFace>(face);
+        }
+    }
+    void TearDown() override
+    {
+        CPersonElement* people = g_GameData.cGetPersonElement();
+        for (const auto& [person, face] : m_Faces) {
+            people->pGetRecord(static_cast<uint32_t>(person))->Set<SPersonSaveData::kFace>(face);
+        }
+        WidgetGlFixture::TearDown();
+    }
+
+    std::vector<std::pair<int32_t, int32_t>> m_Faces;
+};
+
+TEST_F(EventSceneGl, TwoPortraitsAStillFadingInAndASpeech)
+{
+    CEventPersonStillManager persons;
+    persons.Initialize();
+    persons.SetSituation(2);
+    persons.RegistPerson(STILL_POS_LEFT, kLeftOfficer);
+    persons.RegistPerson(STILL_POS_RIGHT, kRightOfficer);
+    persons.MovePerson(kLeftOfficer, STILL_POS_LEFT, 1);
+    persons.MovePerson(kRightOfficer, STILL_POS_RIGHT, 0);
+    // The listener darkened as SpeakPerson leaves him.
+    persons.SpeakPerson(kLeftOfficer);
+    persons.Update();
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(400));
+    persons.Update();
+    EXPECT_FALSE(persons.IsMoving());
+
+    CEventStillManager stills;
+    stills.Initialize();
+    stills.RegistStill(0, kPortraitStill);
+    stills.Update();
+    // Half-way through its 800 ms: a quarter of full opacity.
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(400));
+    stills.Update();
+    ASSERT_NE(stills.pcGetSprite(0), nullptr);
+    EXPECT_EQ(stills.pcGetSprite(0)->byGetAlpha(), 63);
+
+    CMesWin window;
+    window.Create(&m_Heap, 1);
+    ASSERT_TRUE(window.isCreated());
+    window.Open(CMesWin::kPriorityFront, nullptr);
+    window.EventPersonMes(kLeftOfficer, "The river is high. We cross at first light.", 0, "Guan Lin");
+    const plat::SGx2Frame frame = Frame();
+    EXPECT_TRUE(persons.pcGetSprite(STILL_POS_LEFT)->isInManager());
+    EXPECT_TRUE(window.pcGetNamePlate()->isVisible());
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_conversation", HalfSize(frame)));
+    window.Close();
+    window.Destroy();
+    stills.Release();
+    persons.Release();
+}
+
+TEST_F(EventSceneGl, TheResultWindowWithItsTitleAndLines)
+{
+    CEvResultWin result;
+    SEvResultWinParam param;
+    param.pAllocator = &m_Heap;
+    result.Initialize(param);
+    result.SetTitle("The Council");
+    const char* lines[] = {"Guan Lin joins the force.", "Loyalty of the city rises by 10.", "The harvest is stored."};
+    result.SetText(lines, 3);
+    result.Open();
+    // The dimming fades in over its second.
+    for (int32_t i = 0; i < 70; ++i) {
+        Frame();
+    }
+    const plat::SGx2Frame frame = Frame();
+    ASSERT_NE(result.pcGetBackground(), nullptr);
+    EXPECT_TRUE(result.pcGetFontSprite(0)->isVisible());
+    EXPECT_TRUE(result.pcGetFontSprite(1)->isVisible());
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), &result);
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_result_window", HalfSize(frame)));
+    // The decide button closes it with the window's sound; the wait ends with a cancel.
+    CInpEvent::s_bCancel = 0;
+    result.on_rd_up(nullptr);
+    EXPECT_EQ(CInpEvent::s_bCancel, 1);
+    CInpEvent::s_bCancel = 0;
+    result.Close();
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(result.pcGetFontSprite(0), nullptr);
+    EXPECT_EQ(result.pcGetBackground(), nullptr);
+}
+
+}  // namespace event_scene_gl_test
