@@ -8,7 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "event_builder.h"
 #include "events/event_manager.h"
@@ -45,6 +48,36 @@ chunk 0
 end
 )";
 
+// Event 6 asked for by number: an officer speaks, the player is asked a yes/no question whose answer
+// chooses the next line, and the result window closes the event.
+const char kQuestionSet[] = R"(
+set ECF00000
+bounds 600 70 300
+key 0x00C0FFEE
+include 0 1 2 3 4 5
+trigger 5 chunk 0 event 6 chapter 0
+  condition
+    inspect eq var(24) num(6)
+  end
+  simple
+  end
+  result
+    narration 0 The river is crossed.
+    narration 0 Morale rises.
+  end
+end
+chunk 0
+  converse 0 12 30 The river is high tonight.
+  narration 2 Shall the army cross now?
+  if 1
+    narration 0 The boats push off in the dark.
+  end
+  else 1023
+    narration 0 The army waits for the dawn.
+  end
+end
+)";
+
 class EventPullScreenTest : public modal_script_fixture::ModalScriptFixture {
 protected:
     void SetUp() override {
@@ -52,7 +85,16 @@ protected:
         mes_transcript::Clear();
         pGetMesWin()->Create(&m_Heap, 1);
         ASSERT_TRUE(pGetMesWin()->isCreated());
-        const evb::SCompileResult compiled = evb::Compile(kKind5Set);
+        Install(kKind5Set);
+    }
+    void TearDown() override {
+        Event()->Terminate();
+        pGetMesWin()->Destroy();
+        ModalScriptFixture::TearDown();
+    }
+    // Compiles the set into the content folder and rebuilds the event data from it.
+    void Install(const char* set) {
+        const evb::SCompileResult compiled = evb::Compile(set);
         ASSERT_TRUE(compiled.bOk) << compiled.strError;
         for (const evb::SOutputFile& file : compiled.aFile) {
             const std::filesystem::path path = m_Folders.Content() / file.strName;
@@ -62,10 +104,16 @@ protected:
         }
         Event()->Initialize(static_cast<EPerson>(0), 1);
     }
-    void TearDown() override {
-        Event()->Terminate();
-        pGetMesWin()->Destroy();
-        ModalScriptFixture::TearDown();
+    // The lines the message window showed, one a line.
+    static std::string strMessages() {
+        std::string messages;
+        for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
+            if (const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i); entry != nullptr) {
+                messages += "  kind " + std::to_string(entry->eKind) + " speaker " + std::to_string(entry->nSpeaker) +
+                            " answer " + std::to_string(entry->nAnswer) + ": " + entry->szText + "\n";
+            }
+        }
+        return messages;
     }
 };
 
@@ -93,6 +141,41 @@ TEST_F(EventPullScreenTest, TheEventsInputWindowIsModalWhileItsMessagesShow) {
     transcript += "result window: " + std::to_string(CEvResultWin::uiGetLastCount()) + " line(s), first \"" +
                   CEvResultWin::pszGetLastLine(0) + "\"\n";
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_pull_kind5.txt", transcript));
+}
+
+// The question of an event asked over the screen: while the yes/no box waits the screen's tree is kept;
+// yes (the decide button) chooses the crossing, and the result window, closed by the player, shows the
+// result block's two lines under the event's title.
+TEST_F(EventPullScreenTest, AQuestionOfAnEventAndItsResultWindow) {
+    Install(kQuestionSet);
+    std::string screen;
+    std::string resultScreen;
+    bool fired = false;
+    // The screen at the question, and the first frame at which the result window is the modal view.
+    std::vector<std::pair<int32_t, std::function<void()>>> actions = {
+        {7, [&] { screen = screen_test::strDumpScreen(g_WindowSystem); }}};
+    for (int32_t frame = 8; frame < 40; ++frame) {
+        actions.emplace_back(frame, [&] {
+            if (resultScreen.empty() && dynamic_cast<CEvResultWin*>(g_WindowSystem.pGetModalView()) != nullptr) {
+                resultScreen = screen_test::strDumpScreen(g_WindowSystem);
+            }
+        });
+    }
+    Run("wait 3\npress A\nwait 6\npress A\nwait 3\npress A\nwait 3\npress A\nwait 3\n",
+        [&] {
+            fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 6, 0, 0));
+            return 0;
+        },
+        actions);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(CEvResultWin::uiGetLastCount(), 2u);
+    EXPECT_NE(resultScreen.find("CEvResultWin"), std::string::npos) << resultScreen;
+    const std::string transcript = "screen at the question:\n" + screen + "messages:\n" + strMessages() +
+                                   "screen while the result window waits:\n" + resultScreen +
+                                   "result window: \"" + CEvResultWin::pszGetLastTitle() + "\", " +
+                                   std::to_string(CEvResultWin::uiGetLastCount()) + " line(s)\n";
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_question.txt", transcript));
 }
 
 // What the pull saves of the screen is put back after it; while the script plays the balloon stands
