@@ -20,6 +20,8 @@
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "text/mes_transcript.h"
+#include "text/msg_args.h"
+#include "text/yes_no_narration.h"
 #include "ui/widgets/inp_event.h"
 
 namespace {
@@ -329,6 +331,93 @@ TEST_F(EventPull, TheSoleWindowIgnoresInputWhileTheSkipQuestionIsOpen) {
     EXPECT_EQ(mes_transcript::uiGetCount(), 1u);
     Event()->DestroyEvView();
     EXPECT_EQ(Event()->pGetSkipView(), nullptr);
+}
+
+// START released once while the menu of an event waits: the skip question is asked (its message
+// noted); the menu is answered.
+uint32_t s_uiQuestion = 0;
+
+int32_t PressStartOnceAndAnswer() {
+    if (s_uiQuestion == 0 && Event()->pGetSoleWindow() != nullptr) {
+        ClearCreatedMessages();
+        Event()->pGetSoleWindow()->on_st_up(nullptr);
+        const SCreatedMessage* question = pGetCreatedMessage(0);
+        s_uiQuestion = question != nullptr ? question->args.uiGetMessageNumber() : 1;
+    }
+    CInpEvent::s_dwValue = 0;
+    return 0;
+}
+
+TEST_F(EventPull, TheSkipQuestionEndsTheEventOnYesAndLetsItGoOnOnNo) {
+    Load(Trigger(3, "1", 0, "repeat") + kPortraitChunk);
+    for (bool yes : {true, false}) {
+        SetVar(51, 0);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        s_uiQuestion = 0;
+        g_StandInJournal.Clear();
+        CInpEvent::SetFrame(PressStartOnceAndAnswer);
+        EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+        CInpEvent::SetFrame(nullptr);
+        // Yes: the line after the menu never plays.
+        EXPECT_EQ(Var(51), yes ? 0 : 1) << yes;
+        // The question of a settlement's event, with its sound.
+        EXPECT_EQ(s_uiQuestion, CEvSkipView::kQuestionOther);
+        const int32_t se = g_StandInJournal.nFind("sndmgrPlaySE");
+        ASSERT_GE(se, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(se))->anArg[0], CEvSkipView::kQuestionSe);
+        EXPECT_FALSE(EventSceneManager()->isFlag(EV_SCENE_FLAG_INPUT_LOCK));
+        EXPECT_FALSE(EventSceneManager()->isFlag(EV_SCENE_FLAG_EXIT));
+    }
+}
+
+TEST_F(EventPull, TheSkipQuestionByTriggerKind) {
+    struct SCase {
+        EEventTriggerKind eKind;
+        uint32_t uiMessage;
+        uint32_t uiArgs;
+    };
+    const SCase cases[] = {
+        {EVENT_TRIGGER_TURN_START, CEvSkipView::kQuestionTurn, 2},
+        {EVENT_TRIGGER_DIRECT, CEvSkipView::kQuestionDirect, 0},
+        {EVENT_TRIGGER_PRISONERS, CEvSkipView::kQuestionOther, 2},
+    };
+    for (const SCase& c : cases) {
+        Event()->SetSituation(CEventSituation(c.eKind));
+        CEvSkipView view;
+        ClearCreatedMessages();
+        mes_transcript::Clear();
+        yes_no_script::PushAnswer(false);
+        EXPECT_EQ(view.on_st_up(), 0);
+        ASSERT_EQ(uiGetCreatedMessageCount(), 1u) << c.eKind;
+        EXPECT_EQ(pGetCreatedMessage(0)->args.uiGetMessageNumber(), c.uiMessage) << c.eKind;
+        // The question is asked as a narration; no leaves the scene as it was.
+        ASSERT_EQ(mes_transcript::uiGetCount(), 1u);
+        EXPECT_EQ(mes_transcript::pGetEntry(0)->nSpeaker, -1);
+        EXPECT_EQ(mes_transcript::pGetEntry(0)->nAnswer, 0);
+        EXPECT_FALSE(EventSceneManager()->isFlag(EV_SCENE_FLAG_EXIT));
+        EXPECT_EQ(view.nGetBusy(), 0);
+    }
+    Event()->SetSituation(CEventSituation());
+}
+
+// An event whose situation asks for it forces the skip option.
+TEST_F(EventPull, ASituationWithItsExtraWordForcesTheSkipOption) {
+    Load(Trigger(5, "1", 0, "repeat") + kPortraitChunk);
+    static int32_t s_nForced;
+    for (int32_t extra : {0, 1}) {
+        s_nForced = -1;
+        CInpEvent::SetFrame([]() -> int32_t {
+            if (const CEvSkipView* skip = Event()->pGetSkipView(); skip != nullptr) {
+                s_nForced = skip->isForced() ? 1 : 0;
+            }
+            CInpEvent::s_dwValue = 0;
+            return 0;
+        });
+        EXPECT_TRUE(EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 1, 0, extra)));
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_EQ(s_nForced, extra);
+    }
 }
 
 }  // namespace
