@@ -89,6 +89,31 @@ TEST_F(EventDialogue, SpeechesAndNarrationsShowTheirExpandedTextsAndPlayTheirVoi
     EXPECT_EQ(g_StandInJournal.nFind("sndmgrPlaySE"), -1);
 }
 
+// A conversation line puts its speaker's portrait at his speaking place and the others at their
+// listening places, darkened.
+TEST_F(EventDialogue, AConversationMovesTheSpeakersPortraitForward) {
+    Event()->InitializeCallback();
+    CEventPersonStillManager* persons = Event()->pGetPersonStillManager();
+    ASSERT_NE(persons, nullptr);
+    persons->SetSituation(2);
+    persons->RegistPerson(STILL_POS_LEFT, static_cast<EPerson>(kSovereign));
+    persons->RegistPerson(STILL_POS_RIGHT, static_cast<EPerson>(30));
+    for (const auto& [speaker, listener] : {std::pair{12, 30}, std::pair{30, 12}}) {
+        persons->AllClearOrder();
+        Run("converse 0 " + std::to_string(speaker) + " " + std::to_string(listener) + " ab");
+        const int32_t speaking = persons->eGetPos(static_cast<EPerson>(speaker));
+        const int32_t listening = persons->eGetPos(static_cast<EPerson>(listener));
+        const SStillOrder& forward = persons->pGetQueue(speaking)[0];
+        const SStillOrder& back = persons->pGetQueue(listening)[0];
+        EXPECT_EQ(forward.nKind, STILL_ORDER_MOVE) << speaker;
+        EXPECT_FLOAT_EQ(forward.fScale, 1.0f) << speaker;
+        EXPECT_EQ(forward.byDarkness, 0) << speaker;
+        EXPECT_FLOAT_EQ(back.fScale, 0.8f) << speaker;
+        EXPECT_EQ(back.byDarkness, CEventPersonStillManager::kListenDarkness) << speaker;
+    }
+    Event()->ReleaseCallback();
+}
+
 TEST_F(EventDialogue, AYesNoQuestionSteersTheFlow) {
     const char* const questions[] = {"converse 2 12 30 ab", "soliloquy 2 ab", "narration 2 ab", "masked 2 12 30 x | y | ab"};
     for (const char* question : questions) {
