@@ -78,6 +78,32 @@ chunk 0
 end
 )";
 
+// Event 7 asked for by number: a question with two choices (the second taken) steers the next line.
+const char kChoiceSet[] = R"(
+set ECF00000
+bounds 600 70 300
+key 0x00C0FFEE
+include 0 1 2 3 4 5
+trigger 5 chunk 0 event 7 chapter 0
+  condition
+    inspect eq var(24) num(7)
+  end
+  simple
+  end
+  result
+  end
+end
+chunk 0
+  menu Which road do we take? | The mountain pass | The river ford
+  if 1
+    narration 0 Up into the mountains.
+  end
+  else 1023
+    narration 0 Down to the ford.
+  end
+end
+)";
+
 class EventPullScreenTest : public modal_script_fixture::ModalScriptFixture {
 protected:
     void SetUp() override {
@@ -176,6 +202,27 @@ TEST_F(EventPullScreenTest, AQuestionOfAnEventAndItsResultWindow) {
                                    "result window: \"" + CEvResultWin::pszGetLastTitle() + "\", " +
                                    std::to_string(CEvResultWin::uiGetLastCount()) + " line(s)\n";
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_question.txt", transcript));
+}
+
+// A question with two choices: the second button chosen with the pad, the flow takes the second line.
+TEST_F(EventPullScreenTest, AQuestionWithTwoChoicesTakesTheOneChosen) {
+    Install(kChoiceSet);
+    bool fired = false;
+    std::string screen;
+    Run("wait 3\npress DOWN\nwait 2\npress A\nwait 3\npress A\nwait 3\n",
+        [&] {
+            fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 7, 0, 0));
+            return 0;
+        },
+        {{2, [&] { screen = screen_test::strDumpScreen(g_WindowSystem); }}});
+    EXPECT_TRUE(fired);
+    // The two choice buttons stand shown in the message window while it asks.
+    EXPECT_NE(screen.find("CQuorStrButton flags=0x208001"), std::string::npos) << screen;
+    const std::string messages = strMessages();
+    ASSERT_GE(mes_transcript::uiGetCount(), 2u) << messages;
+    const SMesTranscriptEntry* last = mes_transcript::pGetEntry(mes_transcript::uiGetCount() - 1);
+    // "Down to the ford." widened to full width begins with the wide D.
+    EXPECT_EQ(std::string(last->szText).substr(0, 2), "\x82\x63") << messages;
 }
 
 // What the pull saves of the screen is put back after it; while the script plays the balloon stands
