@@ -67,6 +67,12 @@ SLayout Layout(int32_t situation) {
 
 using namespace event_person_still_manager_cpp;
 
+const SStillOrder CEventPersonStillManager::s_Cleared = [] {
+    SStillOrder order;
+    CEventPersonStillManager::ClearOrder(order);
+    return order;
+}();
+
 CEventPersonStillManager::CEventPersonStillManager() { Reset(); }
 
 CEventPersonStillManager::~CEventPersonStillManager() { Release(); }
@@ -407,11 +413,7 @@ void CEventPersonStillManager::StopShakePerson(EPerson person) {
     }
     SStillOrder* queue = m_aQueue[pos];
     if (m_aPos[pos].nRunning == STILL_ORDER_SHAKE) {
-        event_still::TakeBaseValues(m_aPos[pos].Base, queue[0]);
-        SStillOrder cleared;
-        ClearOrder(cleared);
-        event_still::ShiftQueue(queue, kQueueNum, cleared);
-        m_aPos[pos].nRunning = STILL_ORDER_NONE;
+        FinishOrder(pos);
         return;
     }
     for (uint32_t i = 0; i < kQueueNum; ++i) {
@@ -433,30 +435,12 @@ void CEventPersonStillManager::AddOrder(EStillPos pos, const SStillOrder& order)
     if (!isInUse(pos)) {
         return;
     }
-    SStillOrder* queue = m_aQueue[pos];
+    const event_still::SQueue queue = Queue(pos);
     if (m_aPos[pos].nRunning == STILL_ORDER_NONE) {
-        queue[0] = order;
-        return;
+        m_aQueue[pos][0] = order;
+    } else if (!event_still::bPutBehindHide(queue, order) && !event_still::bPutInFirstEmpty(queue, order)) {
+        event_still::PutLastOverFull(m_aPos[pos], queue, order);
     }
-    SStillOrder cleared;
-    ClearOrder(cleared);
-    if (queue[kQueueNum - 1].nKind == STILL_ORDER_HIDE) {
-        queue[0] = queue[kQueueNum - 1];
-        for (uint32_t i = 1; i < kQueueNum; ++i) {
-            queue[i] = cleared;
-        }
-        queue[kQueueNum - 1] = order;
-        return;
-    }
-    for (uint32_t i = 0; i < kQueueNum; ++i) {
-        if (queue[i].nKind == STILL_ORDER_NONE) {
-            queue[i] = order;
-            return;
-        }
-    }
-    event_still::TakeBaseValues(m_aPos[pos].Base, queue[0]);
-    event_still::ShiftQueue(queue, kQueueNum, cleared);
-    queue[kQueueNum - 1] = order;
 }
 
 void CEventPersonStillManager::Update() {
@@ -465,14 +449,12 @@ void CEventPersonStillManager::Update() {
         if (entry.nInUse == 0) {
             continue;
         }
-        if (entry.nRunning == STILL_ORDER_NONE) {
-            const SStillOrder& next = m_aQueue[pos][0];
-            if (next.nKind == STILL_ORDER_NONE) {
-                continue;
-            }
-            entry.nRunning = next.nKind;
+        const bool starts = entry.nRunning == STILL_ORDER_NONE;
+        if (!event_still::bRunNext(entry, Queue(pos))) {
+            continue;
+        }
+        if (starts) {
             entry.nShake = 0;
-            event_still::StartClock(entry.Clock, next.uiDuration);
         }
         if (entry.nRunning == STILL_ORDER_SHAKE) {
             ShakeStep(pos);
@@ -556,18 +538,13 @@ void CEventPersonStillManager::ShakeStep(int32_t pos) {
 }
 
 void CEventPersonStillManager::FinishOrder(int32_t pos) {
-    SStillOrder* queue = m_aQueue[pos];
-    event_still::TakeBaseValues(m_aPos[pos].Base, queue[0]);
-    SStillOrder cleared;
-    ClearOrder(cleared);
-    event_still::ShiftQueue(queue, kQueueNum, cleared);
+    event_still::FinishEntry(m_aPos[pos], Queue(pos));
     m_aPos[pos].nRunning = STILL_ORDER_NONE;
 }
 
 bool CEventPersonStillManager::IsMoving() const {
     for (int32_t pos = 0; pos < kPosNum; ++pos) {
-        if (m_aPos[pos].nInUse != 0 &&
-            (m_aPos[pos].nRunning != STILL_ORDER_NONE || m_aQueue[pos][0].nKind != STILL_ORDER_NONE)) {
+        if (event_still::isMoving(m_aPos[pos], m_aQueue[pos][0])) {
             return true;
         }
     }

@@ -87,23 +87,15 @@ public:
     int32_t nGetShakeCount(int32_t pos) const { return bPos(pos) ? m_aPos[pos].nShake : 0; }
 
 private:
-    struct SPos {
-        SStillOrder Base;
+    struct SPos : event_still::SPicture {
         CImageSprite* pSprite = nullptr;
         CQuorSurface* pFace = nullptr;
-        int32_t nWidth = 0;
-        int32_t nHeight = 0;
-        float fScale = 0.0f;
-        int32_t nX = 0;
-        int32_t nY = 0;
-        event_still::SClock Clock;
-        int32_t nInUse = 0;
         int32_t nLock = 0;
         EPerson ePerson = static_cast<EPerson>(-1);
-        int32_t nRunning = STILL_ORDER_NONE;
         int32_t nShake = 0;
     };
 
+    event_still::SQueue Queue(int32_t pos) { return {m_aQueue[pos], kQueueNum, s_Cleared}; }
     static bool bPos(int32_t pos) { return pos >= 0 && pos < kPosNum; }
     // The portrait taken off the position at once, without a fade.
     void Remove(int32_t pos);
@@ -114,6 +106,8 @@ private:
     void AnimationStep(int32_t pos);
     void ShakeStep(int32_t pos);
     void FinishOrder(int32_t pos);
+
+    static const SStillOrder s_Cleared;
 
     SPos m_aPos[kPosNum];
     SStillOrder m_aQueue[kPosNum][kQueueNum];

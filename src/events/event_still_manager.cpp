@@ -55,6 +55,8 @@ const CEventStillManager::SPortraitStill* CEventStillManager::pGetPortraitStill(
     return isPortraitStill(still) ? &kPortraitStill[still - kPortraitFirst] : nullptr;
 }
 
+const SStillOrder CEventStillManager::s_Cleared{};
+
 CEventStillManager::CEventStillManager() { Reset(); }
 
 CEventStillManager::~CEventStillManager() { Release(); }
@@ -64,7 +66,6 @@ void CEventStillManager::Reset() {
         CQuorSprite* sprite = m_aSlot[i].pSprite;
         CQuorSurface* surface = m_aSlot[i].pSurface;
         m_aSlot[i] = SSlot{};
-        m_aSlot[i].Base.nKind = 0;
         m_aSlot[i].pSprite = sprite;
         m_aSlot[i].pSurface = surface;
         for (SStillOrder& order : m_aQueue[i]) {
@@ -268,42 +269,17 @@ void CEventStillManager::AddOrder(int32_t slotNumber, const SStillOrder& order) 
     if (!bSlot(slotNumber) || m_aSlot[slotNumber].nInUse == 0) {
         return;
     }
-    SStillOrder* queue = m_aQueue[slotNumber];
-    for (uint32_t i = 0; i < kQueueNum; ++i) {
-        if (queue[i].nKind == STILL_ORDER_NONE) {
-            queue[i] = order;
-            return;
-        }
+    const event_still::SQueue queue = Queue(slotNumber);
+    if (!event_still::bPutInFirstEmpty(queue, order) && !event_still::bPutBehindHide(queue, order)) {
+        event_still::PutLastOverFull(m_aSlot[slotNumber], queue, order);
     }
-    SStillOrder cleared;
-    ClearOrder(cleared);
-    if (queue[kQueueNum - 1].nKind == STILL_ORDER_HIDE) {
-        queue[0] = queue[kQueueNum - 1];
-        for (uint32_t i = 1; i < kQueueNum; ++i) {
-            queue[i] = cleared;
-        }
-    } else {
-        event_still::TakeBaseValues(m_aSlot[slotNumber].Base, queue[0]);
-        event_still::ShiftQueue(queue, kQueueNum, cleared);
-    }
-    queue[kQueueNum - 1] = order;
 }
 
 void CEventStillManager::Update() {
     for (int32_t i = 0; i < kSlotNum; ++i) {
-        SSlot& slot = m_aSlot[i];
-        if (slot.nInUse == 0) {
-            continue;
+        if (m_aSlot[i].nInUse != 0 && event_still::bRunNext(m_aSlot[i], Queue(i))) {
+            ActStill(i);
         }
-        if (slot.nRunning == STILL_ORDER_NONE) {
-            const SStillOrder& next = m_aQueue[i][0];
-            if (next.nKind == STILL_ORDER_NONE) {
-                continue;
-            }
-            slot.nRunning = next.nKind;
-            event_still::StartClock(slot.Clock, next.uiDuration);
-        }
-        ActStill(i);
     }
 }
 
@@ -334,7 +310,6 @@ void CEventStillManager::ActStill(int32_t slotNumber) {
 
 void CEventStillManager::FinishOrder(int32_t slotNumber) {
     SSlot& slot = m_aSlot[slotNumber];
-    SStillOrder* queue = m_aQueue[slotNumber];
     if (slot.nRunning == STILL_ORDER_HIDE) {
         if (slot.pSprite != nullptr) {
             slot.pSprite->SetVisible(0);
@@ -344,17 +319,13 @@ void CEventStillManager::FinishOrder(int32_t slotNumber) {
         }
         slot.nInUse = 0;
     }
-    event_still::TakeBaseValues(slot.Base, queue[0]);
-    SStillOrder cleared;
-    ClearOrder(cleared);
-    event_still::ShiftQueue(queue, kQueueNum, cleared);
+    event_still::FinishEntry(slot, Queue(slotNumber));
     slot.nRunning = STILL_ORDER_NONE;
 }
 
 bool CEventStillManager::IsMoving() const {
     for (int32_t i = 0; i < kSlotNum; ++i) {
-        if (m_aSlot[i].nInUse != 0 &&
-            (m_aSlot[i].nRunning != STILL_ORDER_NONE || m_aQueue[i][0].nKind != STILL_ORDER_NONE)) {
+        if (event_still::isMoving(m_aSlot[i], m_aQueue[i][0])) {
             return true;
         }
     }

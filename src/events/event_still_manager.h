@@ -80,21 +80,13 @@ public:
     CQuorSurface* pcGetSurface(int32_t slot) const { return bSlot(slot) ? m_aSlot[slot].pSurface : nullptr; }
 
 private:
-    struct SSlot {
-        SStillOrder Base;
+    struct SSlot : event_still::SPicture {
         CQuorSprite* pSprite = nullptr;
         CQuorSurface* pSurface = nullptr;
-        int32_t nWidth = 0;
-        int32_t nHeight = 0;
-        float fScale = 0.0f;
-        int32_t nX = 0;
-        int32_t nY = 0;
-        event_still::SClock Clock;
-        int32_t nInUse = 0;
         int32_t nStill = 0;
-        int32_t nRunning = STILL_ORDER_NONE;
     };
 
+    event_still::SQueue Queue(int32_t slot) { return {m_aQueue[slot], kQueueNum, s_Cleared}; }
     static bool bSlot(int32_t slot) { return slot >= 0 && slot < kSlotNum; }
     // The base values of a picture of size at pos: the screen's centre, moved aside for positions 1
     // and 2 and raised when raise is set.
@@ -107,6 +99,8 @@ private:
     static SStillOrder ShowOrder(const SSlot& slot, const uint32_t* duration);
     void ActStill(int32_t slot);
     void FinishOrder(int32_t slot);
+
+    static const SStillOrder s_Cleared;
 
     SSlot m_aSlot[kSlotNum];
     SStillOrder m_aQueue[kSlotNum][kQueueNum];

@@ -95,4 +95,54 @@ void ShiftQueue(SStillOrder* queue, uint32_t count, const SStillOrder& cleared) 
     queue[count - 1] = cleared;
 }
 
+bool bPutInFirstEmpty(const SQueue& queue, const SStillOrder& order) {
+    for (uint32_t i = 0; i < queue.uiCount; ++i) {
+        if (queue.pOrder[i].nKind == STILL_ORDER_NONE) {
+            queue.pOrder[i] = order;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool bPutBehindHide(const SQueue& queue, const SStillOrder& order) {
+    const uint32_t last = queue.uiCount - 1;
+    if (queue.pOrder[last].nKind != STILL_ORDER_HIDE) {
+        return false;
+    }
+    queue.pOrder[0] = queue.pOrder[last];
+    for (uint32_t i = 1; i < queue.uiCount; ++i) {
+        queue.pOrder[i] = queue.rCleared;
+    }
+    queue.pOrder[last] = order;
+    return true;
+}
+
+void FinishEntry(SPicture& picture, const SQueue& queue) {
+    TakeBaseValues(picture.Base, queue.pOrder[0]);
+    ShiftQueue(queue.pOrder, queue.uiCount, queue.rCleared);
+}
+
+void PutLastOverFull(SPicture& picture, const SQueue& queue, const SStillOrder& order) {
+    FinishEntry(picture, queue);
+    queue.pOrder[queue.uiCount - 1] = order;
+}
+
+bool bRunNext(SPicture& picture, const SQueue& queue) {
+    if (picture.nRunning != STILL_ORDER_NONE) {
+        return true;
+    }
+    const SStillOrder& next = queue.pOrder[0];
+    if (next.nKind == STILL_ORDER_NONE) {
+        return false;
+    }
+    picture.nRunning = next.nKind;
+    StartClock(picture.Clock, next.uiDuration);
+    return true;
+}
+
+bool isMoving(const SPicture& picture, const SStillOrder& first) {
+    return picture.nInUse != 0 && (picture.nRunning != STILL_ORDER_NONE || first.nKind != STILL_ORDER_NONE);
+}
+
 }  // namespace event_still

@@ -97,4 +97,40 @@ uint32_t dwDarknessColour(uint8_t darkness);
 // The queue's entries moved down by one from entry 0 (entry 0 dropped), the last entry cleared.
 void ShiftQueue(SStillOrder* queue, uint32_t count, const SStillOrder& cleared);
 
+// What a picture of either manager shows and plays: the base values of its running order, its size at
+// scale 1, the centre and scale drawn last, the clock, whether it is in use and the running kind.
+struct SPicture {
+    SStillOrder Base;
+    int32_t nWidth = 0;
+    int32_t nHeight = 0;
+    float fScale = 0.0f;
+    int32_t nX = 0;
+    int32_t nY = 0;
+    SClock Clock;
+    int32_t nInUse = 0;
+    int32_t nRunning = STILL_ORDER_NONE;
+};
+
+// A picture's queue of count orders, cleared entries equal to cleared.
+struct SQueue {
+    SStillOrder* pOrder;
+    uint32_t uiCount;
+    const SStillOrder& rCleared;
+};
+
+// The order written to the first empty entry; false when every entry is taken.
+bool bPutInFirstEmpty(const SQueue& queue, const SStillOrder& order);
+// A hide order in the last entry becomes entry 0, the entries after it are cleared and order goes
+// last; false (nothing changed) when the last entry holds no hide order.
+bool bPutBehindHide(const SQueue& queue, const SStillOrder& order);
+// The running order counts as finished: the base values take entry 0's, the queue moves down.
+void FinishEntry(SPicture& picture, const SQueue& queue);
+// The order written last after entry 0 counted as finished (a full queue).
+void PutLastOverFull(SPicture& picture, const SQueue& queue, const SStillOrder& order);
+// The next order started when none runs (its kind running, its clock from now); false when none
+// runs and entry 0 is empty.
+bool bRunNext(SPicture& picture, const SQueue& queue);
+// In use with a running order or an order waiting in entry 0 (first).
+bool isMoving(const SPicture& picture, const SStillOrder& first);
+
 }  // namespace event_still
