@@ -27,16 +27,7 @@ protected:
         EventPresentationTest::TearDown();
     }
     // Frames of ms until the portraits stand still (at most limit frames): the frames run.
-    int32_t Play(uint32_t ms, int32_t limit = 1000) {
-        int32_t frames = 0;
-        m_Persons.Update();
-        while (m_Persons.IsMoving() && frames < limit) {
-            AdvanceMs(ms);
-            m_Persons.Update();
-            ++frames;
-        }
-        return frames;
-    }
+    int32_t Play(uint32_t ms, int32_t limit = 1000) { return PlayUntilStill(m_Persons, ms, limit); }
     // The centre of a position's portrait on the screen and its drawn width.
     CNPOINT Centre(int32_t pos) const {
         const CREGION area = m_Persons.pcGetSprite(pos)->rcGetArea();

@@ -30,6 +30,18 @@ protected:
     }
     // ms on the stepped clock.
     static void AdvanceMs(uint32_t ms) { plat::SteppedClockAdvance(OSMillisecondsToTicks(ms)); }
+    // Frames of ms each after a first one until manager stands still (at most limit): the frames run.
+    template <class TManager>
+    static int32_t PlayUntilStill(TManager& manager, uint32_t ms, int32_t limit) {
+        int32_t frames = 0;
+        manager.Update();
+        while (manager.IsMoving() && frames < limit) {
+            AdvanceMs(ms);
+            manager.Update();
+            ++frames;
+        }
+        return frames;
+    }
 
     void* m_pSystemBlock = nullptr;
 };

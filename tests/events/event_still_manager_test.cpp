@@ -32,16 +32,7 @@ protected:
         EventPresentationTest::TearDown();
     }
     // Frames of ms each until the manager stands still (at most limit frames); the frames run.
-    int32_t Play(uint32_t ms, int32_t limit = 1000) {
-        int32_t frames = 0;
-        m_Stills.Update();
-        while (m_Stills.IsMoving() && frames < limit) {
-            plat::SteppedClockAdvance(OSMillisecondsToTicks(ms));
-            m_Stills.Update();
-            ++frames;
-        }
-        return frames;
-    }
+    int32_t Play(uint32_t ms, int32_t limit = 1000) { return PlayUntilStill(m_Stills, ms, limit); }
     void Step(uint32_t ms) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(ms));
         m_Stills.Update();

@@ -26,83 +26,43 @@
 
 namespace {
 
-// A set of every scenario with one event asked for by number 5, its speech and its result line.
-const char kKind5Set[] = R"(
-set ECF00000
-bounds 600 70 300
-key 0x00C0FFEE
-include 0 1 2 3 4 5
-trigger 5 chunk 0 event 5 chapter 0
-  condition
-    inspect eq var(24) num(5)
-  end
-  simple
-  end
-  result
-    narration 0 The council is remembered.
-  end
-end
-chunk 0
-  narration 0 The lords gather in the great hall.
-  soliloquy 0 Who will speak first?
-end
-)";
+// A set of every scenario with one event asked for by number: its result block's lines and its chunk's
+// commands.
+std::string strDirectEventSet(int32_t event, const std::string& result, const std::string& chunk) {
+    const std::string number = std::to_string(event);
+    return "\nset ECF00000\nbounds 600 70 300\nkey 0x00C0FFEE\ninclude 0 1 2 3 4 5\ntrigger 5 chunk 0 event " + number +
+           " chapter 0\n  condition\n    inspect eq var(24) num(" + number + ")\n  end\n  simple\n  end\n  result\n" +
+           result + "  end\nend\nchunk 0\n" + chunk + "end\n";
+}
 
-// Event 6 asked for by number: an officer speaks, the player is asked a yes/no question whose answer
-// chooses the next line, and the result window closes the event.
-const char kQuestionSet[] = R"(
-set ECF00000
-bounds 600 70 300
-key 0x00C0FFEE
-include 0 1 2 3 4 5
-trigger 5 chunk 0 event 6 chapter 0
-  condition
-    inspect eq var(24) num(6)
-  end
-  simple
-  end
-  result
-    narration 0 The river is crossed.
-    narration 0 Morale rises.
-  end
-end
-chunk 0
-  converse 0 12 30 The river is high tonight.
-  narration 2 Shall the army cross now?
-  if 1
-    narration 0 The boats push off in the dark.
-  end
-  else 1023
-    narration 0 The army waits for the dawn.
-  end
-end
-)";
+// Event 5: a speech and a monologue, and its result line.
+const std::string kKind5Set = strDirectEventSet(5, "    narration 0 The council is remembered.\n",
+                                                "  narration 0 The lords gather in the great hall.\n"
+                                                "  soliloquy 0 Who will speak first?\n");
 
-// Event 7 asked for by number: a question with two choices (the second taken) steers the next line.
-const char kChoiceSet[] = R"(
-set ECF00000
-bounds 600 70 300
-key 0x00C0FFEE
-include 0 1 2 3 4 5
-trigger 5 chunk 0 event 7 chapter 0
-  condition
-    inspect eq var(24) num(7)
-  end
-  simple
-  end
-  result
-  end
-end
-chunk 0
-  menu Which road do we take? | The mountain pass | The river ford
-  if 1
-    narration 0 Up into the mountains.
-  end
-  else 1023
-    narration 0 Down to the ford.
-  end
-end
-)";
+// Event 6: an officer speaks, the player is asked a yes/no question whose answer chooses the next
+// line, and the result window closes the event.
+const std::string kQuestionSet = strDirectEventSet(6,
+                                                   "    narration 0 The river is crossed.\n"
+                                                   "    narration 0 Morale rises.\n",
+                                                   "  converse 0 12 30 The river is high tonight.\n"
+                                                   "  narration 2 Shall the army cross now?\n"
+                                                   "  if 1\n"
+                                                   "    narration 0 The boats push off in the dark.\n"
+                                                   "  end\n"
+                                                   "  else 1023\n"
+                                                   "    narration 0 The army waits for the dawn.\n"
+                                                   "  end\n");
+
+// Event 7: a question with two choices (the second taken) steers the next line.
+const std::string kChoiceSet = strDirectEventSet(7, "",
+                                                 "  menu Which road do we take? | The mountain pass | The river ford\n"
+                                                 "  if 1\n"
+                                                 "    narration 0 Up into the mountains.\n"
+                                                 "  end\n"
+                                                 "  else 1023\n"
+                                                 "    narration 0 Down to the ford.\n"
+                                                 "  end\n");
 
 class EventPullScreenTest : public modal_script_fixture::ModalScriptFixture {
 protected:
@@ -119,7 +79,7 @@ protected:
         ModalScriptFixture::TearDown();
     }
     // Compiles the set into the content folder and rebuilds the event data from it.
-    void Install(const char* set) {
+    void Install(const std::string& set) {
         const evb::SCompileResult compiled = evb::Compile(set);
         ASSERT_TRUE(compiled.bOk) << compiled.strError;
         for (const evb::SOutputFile& file : compiled.aFile) {
