@@ -7,6 +7,7 @@
 #include "text/msg_args.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -55,7 +56,9 @@ int32_t CEvSkipView::on_st_up(EVENT_DATA* /*event*/) {
     question.SetAutoAdvanceHeld(1);
     question.Open(kQuestionPriority, nullptr);
     const EEventTriggerKind kind = EventEnvironment()->eGetTriggerKind();
-    const uint32_t number = kind == 0 ? kQuestionTurn : kind == 5 ? kQuestionDirect : kQuestionOther;
+    const uint32_t number = kind == EVENT_TRIGGER_TURN_START ? kQuestionTurn
+                            : kind == EVENT_TRIGGER_DIRECT   ? kQuestionDirect
+                                                             : kQuestionOther;
     CMsgArgs args(number);
     if (number != kQuestionDirect) {
         args.SetBase(0, nullptr);
@@ -69,6 +72,10 @@ int32_t CEvSkipView::on_st_up(EVENT_DATA* /*event*/) {
             scene->CloseMesWin();
         }
     }
+    // Closing the question window gives the pointer cursor back as it found it; an event started by
+    // number keeps the cursor's mode as it stands now.
+    const bool cursor = g_WindowSystem.isPointerCursorActive();
+    const CNPOINT cursorAt = g_WindowSystem.ptGetMousePos();
     question.Close();
     question.Destroy();
 
@@ -81,6 +88,9 @@ int32_t CEvSkipView::on_st_up(EVENT_DATA* /*event*/) {
     }
     if (open) {
         window->SetAutoAdvanceHeld(0);
+    }
+    if (kind == EVENT_TRIGGER_DIRECT) {
+        g_WindowSystem.SetPointerCursor(cursor ? 1 : 0, cursorAt);
     }
     m_nBusy = 0;
     return 0;

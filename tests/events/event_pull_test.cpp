@@ -22,6 +22,7 @@
 #include "text/mes_transcript.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 
 namespace {
@@ -388,7 +389,13 @@ TEST_F(EventPull, TheSkipQuestionByTriggerKind) {
         ClearCreatedMessages();
         mes_transcript::Clear();
         yes_no_script::PushAnswer(false);
+        g_WindowSystem.SetPointerCursor(1, CNPOINT(10, 20));
         EXPECT_EQ(view.on_st_up(), 0);
+        if (c.eKind == EVENT_TRIGGER_DIRECT) {
+            // An event started by number keeps the pointer cursor's mode through the question.
+            EXPECT_TRUE(g_WindowSystem.isPointerCursorActive());
+        }
+        g_WindowSystem.SetPointerCursor(0, CNPOINT(-1, -1));
         ASSERT_EQ(uiGetCreatedMessageCount(), 1u) << c.eKind;
         EXPECT_EQ(pGetCreatedMessage(0)->args.uiGetMessageNumber(), c.uiMessage) << c.eKind;
         // The question is asked as a narration; no leaves the scene as it was.
