@@ -122,13 +122,11 @@ void CEvResultWin::InitBackGround() {
         return;
     }
     CPartsMgr* parts = pGetPartsMgr();
-    if (parts != nullptr) {
-        parts->Load(static_cast<EG1T>(kPartGroup), -1, nullptr);
-    }
+    const bool loaded = parts != nullptr && parts->Load(static_cast<EG1T>(kPartGroup), -1, nullptr);
     LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFramePart), static_cast<ESurfaceParts>(kFramePart), m_pcBack,
                                    CREGION(0, 0, m_rgWindow.width, m_rgWindow.height), 1, m_pAllocator,
                                    static_cast<DRAW_TYPE>(0), 0);
-    if (parts != nullptr) {
+    if (loaded) {
         parts->UnLoad(static_cast<EG1T>(kPartGroup), -1, nullptr);
     }
 }

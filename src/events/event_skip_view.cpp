@@ -20,8 +20,7 @@ void CEvSkipView::Create(uint32_t id, uint32_t style, const CREGION& region, CVi
     m_uiStyle = style;
     CView::Create(id, style, region, parent, m_pAllocator);
     if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr && m_nPartsLoaded == 0) {
-        parts->Load(static_cast<EG1T>(kPartGroup), -1, nullptr);
-        m_nPartsLoaded = 1;
+        m_nPartsLoaded = parts->Load(static_cast<EG1T>(kPartGroup), -1, nullptr) ? 1 : 0;
     }
 }
 
