@@ -164,6 +164,40 @@ TEST_F(EventPullScreenTest, AQuestionOfAnEventAndItsResultWindow) {
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_question.txt", transcript));
 }
 
+// START released while the first line waits: the skip question is asked over the event; yes ends the
+// line's wait at once and the event with it (its monologue never shows), then the result window.
+TEST_F(EventPullScreenTest, StartDuringALineAsksToSkipYesEndsTheEventNoLetsItGoOn) {
+    bool fired = false;
+    std::string screen;
+    Run("wait 3\npress PLUS\nwait 3\npress A\nwait 3\npress A\nwait 3\n",
+        [&] {
+            fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
+            return 0;
+        },
+        {{6, [&] { screen = screen_test::strDumpScreen(g_WindowSystem); }}});
+    EXPECT_TRUE(fired);
+    const std::string messages = strMessages();
+    // The line, then the question answered yes; no monologue after it.
+    ASSERT_EQ(mes_transcript::uiGetCount(), 2u) << messages;
+    EXPECT_EQ(mes_transcript::pGetEntry(1)->eKind, MES_KIND_YES_NO) << messages;
+    EXPECT_EQ(mes_transcript::pGetEntry(1)->nAnswer, 1) << messages;
+    // While it asks, the question's own window and its yes/no box stand over the event.
+    EXPECT_NE(screen.find("CYNWindow"), std::string::npos) << screen;
+    EXPECT_EQ(CEvResultWin::uiGetLastCount(), 1u);
+    EXPECT_FALSE(EventSceneManager()->isFlag(EV_SCENE_FLAG_INPUT_LOCK));
+
+    // No (the cancel button) lets the event go on: the line is shown again and its monologue follows.
+    mes_transcript::Clear();
+    Run("wait 3\npress PLUS\nwait 3\npress B\nwait 3\npress A\nwait 3\npress A\nwait 3\npress A\nwait 3\n", [&] {
+        fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
+        return 0;
+    });
+    EXPECT_TRUE(fired);
+    ASSERT_EQ(mes_transcript::uiGetCount(), 3u) << strMessages();
+    EXPECT_EQ(mes_transcript::pGetEntry(1)->nAnswer, 0) << strMessages();
+    EXPECT_EQ(mes_transcript::pGetEntry(2)->nSpeaker, 1350) << strMessages();
+}
+
 // A question with two choices: the second button chosen with the pad, the flow takes the second line.
 TEST_F(EventPullScreenTest, AQuestionWithTwoChoicesTakesTheOneChosen) {
     Install(kChoiceSet);
