@@ -207,6 +207,7 @@ void CEventPersonStillManager::RegistPerson(EStillPos pos, EPerson person) {
     GetStillBaseData(pos, PERSON_STILL_LISTEN, place);
     static_cast<SEventStillBaseData&>(entry.Base) = place;
     if (entry.pSprite != nullptr) {
+        event_still::JoinActiveScreen(entry.pSprite);
         if (CQuorSurface* own = entry.pSprite->pGetOwnSurface(); own != nullptr) {
             own->DrawFillClear(0);
             if (entry.pFace != nullptr) {

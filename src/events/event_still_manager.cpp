@@ -169,6 +169,7 @@ void CEventStillManager::SetSprite(SSlot& slot) const {
     if (slot.pSprite == nullptr) {
         return;
     }
+    event_still::JoinActiveScreen(slot.pSprite);
     slot.pSprite->SetSurface(slot.pSurface);
     slot.pSprite->SetSrcRegion(CREGION(0, 0, slot.nWidth, slot.nHeight));
     slot.pSprite->SetArea(CREGION(slot.Base.nX, slot.Base.nY, slot.nWidth, slot.nHeight));

@@ -88,6 +88,13 @@ void ColourStep(SStillOrder& base, const SStillOrder& target, float f, CQuorSurf
     }
 }
 
+void JoinActiveScreen(CQuorSprite* sprite) {
+    if (sprite != nullptr && !sprite->isActiveSpriteManager()) {
+        sprite->bRemoveFromManager();
+        sprite->bAddToManager();
+    }
+}
+
 void ShiftQueue(SStillOrder* queue, uint32_t count, const SStillOrder& cleared) {
     for (uint32_t i = 0; i + 1 < count; ++i) {
         queue[i] = queue[i + 1];

@@ -94,6 +94,10 @@ void ColourStep(SStillOrder& base, const SStillOrder& target, float f, CQuorSurf
 // The colour word of a darkness (0 none to 64 black).
 uint32_t dwDarknessColour(uint8_t darkness);
 
+// The sprite moved into the sprite manager of the active sprite screen when it stands in another one:
+// an event's scene makes its own screen after its managers were made.
+void JoinActiveScreen(CQuorSprite* sprite);
+
 // The queue's entries moved down by one from entry 0 (entry 0 dropped), the last entry cleared.
 void ShiftQueue(SStillOrder* queue, uint32_t count, const SStillOrder& cleared);
 
