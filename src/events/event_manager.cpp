@@ -25,6 +25,7 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
@@ -373,7 +374,7 @@ bool CEventManager::bCheckEvent(const uint8_t* record, uint32_t length, EvFileId
         ExitEvent(EXIT_BEFORE_RESULT);
         CEvResultWin resultWindow;
         SEvResultWinParam param;
-        param.pAllocator = g_WindowSystem.pcGetAllocator();
+        param.pAllocator = pWidgetAllocator(g_WindowSystem.pcGetAllocator());
         resultWindow.Initialize(param);
         resultWindow.SetTitle(pszGetEventTitle(number));
         const char* lines[kResultLineMax] = {};
