@@ -6,14 +6,12 @@
 // balloon (carried into the event's sprite screen and back) and the message window out of event mode.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "event_builder.h"
+#include "event_screen_support.h"
 #include "events/event_manager.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
@@ -79,28 +77,8 @@ protected:
         ModalScriptFixture::TearDown();
     }
     // Compiles the set into the content folder and rebuilds the event data from it.
-    void Install(const std::string& set) {
-        const evb::SCompileResult compiled = evb::Compile(set);
-        ASSERT_TRUE(compiled.bOk) << compiled.strError;
-        for (const evb::SOutputFile& file : compiled.aFile) {
-            const std::filesystem::path path = m_Folders.Content() / file.strName;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(file.aBytes.data()), static_cast<std::streamsize>(file.aBytes.size()));
-        }
-        Event()->Initialize(static_cast<EPerson>(0), 1);
-    }
-    // The lines the message window showed, one a line.
-    static std::string strMessages() {
-        std::string messages;
-        for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
-            if (const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i); entry != nullptr) {
-                messages += "  kind " + std::to_string(entry->eKind) + " speaker " + std::to_string(entry->nSpeaker) +
-                            " answer " + std::to_string(entry->nAnswer) + ": " + entry->szText + "\n";
-            }
-        }
-        return messages;
-    }
+    void Install(const std::string& set) { ASSERT_TRUE(event_screen_support::InstallEventSet(m_Folders.Content(), set)); }
+    static std::string strMessages() { return event_screen_support::strShownMessages(); }
 };
 
 TEST_F(EventPullScreenTest, TheEventsInputWindowIsModalWhileItsMessagesShow) {

@@ -6,10 +6,7 @@
 
 #include <string>
 
-#include <filesystem>
-#include <fstream>
-
-#include "event_builder.h"
+#include "event_screen_support.h"
 #include "events/event_manager.h"
 #include "events/event_person_still_manager.h"
 #include "events/event_result_window.h"
@@ -177,15 +174,7 @@ protected:
         mes_transcript::Clear();
         pGetMesWin()->Create(&m_Heap, 1);
         ASSERT_TRUE(pGetMesWin()->isCreated());
-        const evb::SCompileResult compiled = evb::Compile(kSceneSet);
-        ASSERT_TRUE(compiled.bOk) << compiled.strError;
-        for (const evb::SOutputFile& file : compiled.aFile) {
-            const std::filesystem::path path = m_Folders.Content() / file.strName;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(file.aBytes.data()), static_cast<std::streamsize>(file.aBytes.size()));
-        }
-        Event()->Initialize(static_cast<EPerson>(0), 1);
+        ASSERT_TRUE(event_screen_support::InstallEventSet(m_Folders.Content(), kSceneSet));
     }
     void TearDown() override
     {
@@ -273,13 +262,8 @@ TEST_F(EventPlayGl, AnEventPlaysWithPortraitsAStillAQuestionAndTheResultWindow)
     EXPECT_EQ(shownPortraits, 2);
     EXPECT_GT(stillAlpha, 0);
     EXPECT_LT(stillAlpha, 255);
-    std::string transcript = "screen at the question:\n" + question + "messages:\n";
-    for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
-        if (const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i); entry != nullptr) {
-            transcript += "  kind " + std::to_string(entry->eKind) + " speaker " + std::to_string(entry->nSpeaker) +
-                          " answer " + std::to_string(entry->nAnswer) + ": " + entry->szText + "\n";
-        }
-    }
+    const std::string transcript =
+        "screen at the question:\n" + question + "messages:\n" + event_screen_support::strShownMessages();
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_scene_question.txt", transcript));
 }
 
