@@ -101,13 +101,28 @@ uint32_t Speech(CEventScriptPlayer& player, const uint8_t* command, uint32_t len
 uint32_t ActConverse(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
     const EPerson speaker = ePersonOf(command, 2);
     if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
-        stills->SpeakPerson(speaker, 1);
+        stills->SpeakPerson(&speaker, 1);
     }
     return Speech(player, command, length, 8, speaker, ePersonOf(command, 4), true);
 }
 
 uint32_t ActSoliloguy(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
-    return Speech(player, command, length, 4, kNoOfficer, kNoOfficer, false);
+    uint32_t at = 4;
+    char* text = pszVoicedText(pszText(command, at), kNoOfficer, kNoOfficer);
+    SkipViewStep(false);
+    CEventSceneManager* scene = EventSceneManager();
+    CMesWin* window = pGetMesWin();
+    const int32_t mode = command[1];
+    scene->OpenMesWin();
+    if (mode == kModeYesNo) {
+        Answer(player, mode, window->bYesNoPersonMes(kNoOfficer, text));
+    } else {
+        window->PersonMes(kNoOfficer, text, mode != kModeNoWait ? 1 : 0, 0, BUSTUP_POS_CENTRE, 1, -1);
+    }
+    scene->CloseMesWin();
+    EventEnvironmentUpdatable()->DestroyMessage(text);
+    sndmgrStopAllVoiceSE(kStopVoiceMs);
+    return length;
 }
 
 uint32_t ActNarration(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
@@ -150,6 +165,7 @@ uint32_t ActMenu(CEventScriptPlayer& player, const uint8_t* command, uint32_t le
     const bool hidden = skip != nullptr && skip->isVisible() != 0;
     if (hidden) {
         skip->SetVisible(0);
+        skip->SetEnable(0);
     }
     CEventSceneManager* scene = EventSceneManager();
     CMesWin* window = pGetMesWin();
@@ -167,9 +183,13 @@ uint32_t ActMenu(CEventScriptPlayer& player, const uint8_t* command, uint32_t le
         scene->CloseMesWin();
         window->SetFastForwardEnabled(1);
     } else {
+        // The question stands at the event message place above a menu of the other texts.
+        CREGION region;
+        CMesWin::CalcEvMsgWinRegion(region);
+        const CNPOINT place(region.x, region.y);
         window->SetFastForwardEnabled(0);
-        scene->OpenMesWin();
-        window->Narration(texts[0], nullptr, 0, 0, 0);
+        window->Open(CMesWin::kPriorityFront, nullptr);
+        window->Narration(texts[0], &place, 0, 0, 0);
         CMenuData menu;
         MakeNormalMenuData(menu, texts + 1, count - 1, kMenuWidth, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, nullptr, kMenuStyle);
@@ -179,6 +199,7 @@ uint32_t ActMenu(CEventScriptPlayer& player, const uint8_t* command, uint32_t le
     }
     if (hidden) {
         skip->SetVisible(1);
+        skip->SetEnable(1);
     }
     for (uint32_t i = 0; i < count; ++i) {
         env->DestroyMessage(texts[i]);
@@ -210,7 +231,7 @@ uint32_t ActMasked(CEventScriptPlayer& player, const uint8_t* command, uint32_t 
     const EPerson speaker = ePersonOf(command, 2);
     const EPerson listener = ePersonOf(command, 4);
     if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
-        stills->SpeakPerson(speaker, 1);
+        stills->SpeakPerson(&speaker, 1);
     }
     uint32_t at = 8;
     const char* first = pszText(command, at);

@@ -25,6 +25,7 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
@@ -372,7 +373,9 @@ bool CEventManager::bCheckEvent(const uint8_t* record, uint32_t length, EvFileId
     if (m_uiResultCount > 0 && !isZeroNinMode()) {
         ExitEvent(EXIT_BEFORE_RESULT);
         CEvResultWin resultWindow;
-        resultWindow.Initialize(SEvResultWinParam{});
+        SEvResultWinParam param;
+        param.pAllocator = pWidgetAllocator(g_WindowSystem.pcGetAllocator());
+        resultWindow.Initialize(param);
         resultWindow.SetTitle(pszGetEventTitle(number));
         const char* lines[kResultLineMax] = {};
         for (uint32_t i = 0; i < m_uiResultCount; ++i) {
@@ -522,6 +525,11 @@ void CEventManager::ReleaseCallback() {
 
 void CEventManager::CreateEvView() {
     m_pSkipView = std::make_unique<CEvSkipView>();
+    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+    m_pSkipView->Create(CEvSkipView::kId, CEvSkipView::kStyle,
+                        CREGION(screen.x - CEvSkipView::kRightInset, screen.y - CEvSkipView::kBottomInset,
+                                CEvSkipView::kWidth, CEvSkipView::kHeight),
+                        m_pSoleWindow.get(), g_WindowSystem.pcGetAllocator());
     m_pSkipView->SetVisible(0);
 }
 

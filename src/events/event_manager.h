@@ -144,6 +144,7 @@ public:
     // Ends the active second allocator and forgets its block (which it does not free).
     void TermEventAllocator2();
     bool IsActiveEventAllocator2() const { return m_pbyAllocator2Block != nullptr; }
+    ovra::IMemoryAllocator* pGetEventAllocator2() { return &m_Allocator2; }
     uint8_t* pbyGetEventAllocator2Block() const { return m_pbyAllocator2Block; }
     uint32_t uiGetEventAllocator2Size() const { return m_uiAllocator2Size; }
     // A block of kAllocator2Bytes taken from pool (allocation tag 40): false, taking nothing, when

@@ -7,12 +7,20 @@
 #include <string>
 
 #include "event_script_fixture.h"
+#include "core/system/cafe_system.h"
+#include "core/system/system_test_support.h"
+#include "message_compiler/msg_compiler.h"
+#include "platform/kernel/os_heap.h"
+#include "support/test_heap.h"
+#include "text/msg_test_manager.h"
+#include "text/vqx_msg_mgr.h"
 #include "events/event_command_handlers.h"
 #include "events/event_manager.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/zero_nin_mode.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
+#include "ui/widgets/inp_event.h"
 
 namespace {
 
@@ -81,6 +89,31 @@ TEST_F(EventDialogue, SpeechesAndNarrationsShowTheirExpandedTextsAndPlayTheirVoi
     EXPECT_EQ(g_StandInJournal.nFind("sndmgrPlaySE"), -1);
 }
 
+// A conversation line puts its speaker's portrait at his speaking place and the others at their
+// listening places, darkened.
+TEST_F(EventDialogue, AConversationMovesTheSpeakersPortraitForward) {
+    Event()->InitializeCallback();
+    CEventPersonStillManager* persons = Event()->pGetPersonStillManager();
+    ASSERT_NE(persons, nullptr);
+    persons->SetSituation(2);
+    persons->RegistPerson(STILL_POS_LEFT, static_cast<EPerson>(kSovereign));
+    persons->RegistPerson(STILL_POS_RIGHT, static_cast<EPerson>(30));
+    for (const auto& [speaker, listener] : {std::pair{12, 30}, std::pair{30, 12}}) {
+        persons->AllClearOrder();
+        Run("converse 0 " + std::to_string(speaker) + " " + std::to_string(listener) + " ab");
+        const int32_t speaking = persons->eGetPos(static_cast<EPerson>(speaker));
+        const int32_t listening = persons->eGetPos(static_cast<EPerson>(listener));
+        const SStillOrder& forward = persons->pGetQueue(speaking)[0];
+        const SStillOrder& back = persons->pGetQueue(listening)[0];
+        EXPECT_EQ(forward.nKind, STILL_ORDER_MOVE) << speaker;
+        EXPECT_FLOAT_EQ(forward.fScale, 1.0f) << speaker;
+        EXPECT_EQ(forward.byDarkness, 0) << speaker;
+        EXPECT_FLOAT_EQ(back.fScale, 0.8f) << speaker;
+        EXPECT_EQ(back.byDarkness, CEventPersonStillManager::kListenDarkness) << speaker;
+    }
+    Event()->ReleaseCallback();
+}
+
 TEST_F(EventDialogue, AYesNoQuestionSteersTheFlow) {
     const char* const questions[] = {"converse 2 12 30 ab", "soliloquy 2 ab", "narration 2 ab", "masked 2 12 30 x | y | ab"};
     for (const char* question : questions) {
@@ -107,6 +140,45 @@ TEST_F(EventDialogue, MenusInTheComputerOnlyGameTakeTheFirstChoice) {
     EXPECT_EQ(pGetMesWin()->uiGetShownCount(), shown + 1);
 }
 
+// The menu's frame: the skip view's state noted, the third item chosen.
+int32_t s_nSkipVisibleInMenu = -1;
+int32_t s_nSkipEnabledInMenu = -1;
+
+int32_t ChooseTheThirdItem() {
+    if (const CEvSkipView* skip = Event()->pGetSkipView(); skip != nullptr) {
+        s_nSkipVisibleInMenu = skip->isVisible();
+        s_nSkipEnabledInMenu = skip->isEnable();
+    }
+    CInpEvent::s_dwValue = 2;
+    return 0;
+}
+
+TEST_F(EventDialogue, AMenuAsksUnderItsQuestionWithTheSkipViewPutAway) {
+    Event()->CreateEvView();
+    CEvSkipView* skip = Event()->pGetSkipView();
+    skip->SetVisible(1);
+    skip->SetEnable(1);
+    CInpEvent::SetFrame(ChooseTheThirdItem);
+    // Four texts: the first is the question, the other three the menu; the third item is result 3.
+    EXPECT_EQ(Run("menu Which road? | north | east | south\nif 3\nsubstitute 40 value num(7)\nend"), 3);
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(Var(40), 7);
+    EXPECT_EQ(s_nSkipVisibleInMenu, 0);
+    EXPECT_EQ(s_nSkipEnabledInMenu, 0);
+    EXPECT_EQ(skip->isVisible(), 1);
+    EXPECT_EQ(skip->isEnable(), 1);
+    // The question was shown as a narration; the message window's event mode is on again.
+    EXPECT_EQ(LastSpeaker(), -1);
+    EXPECT_EQ(pGetMesWin()->nGetFastForwardEnabled(), 1);
+    // A skip view that was hidden stays hidden.
+    skip->SetVisible(0);
+    CInpEvent::SetFrame(ChooseTheThirdItem);
+    Run("menu Which road? | north | east");
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(skip->isVisible(), 0);
+    Event()->DestroyEvView();
+}
+
 TEST_F(EventDialogue, StringCommandsFillTheirSlotsAndIgnoreSlotsOfTenAndAbove) {
     Run("stringset 2 ab\nstringset 10 cd");
     EXPECT_STREQ(Event()->GetString(static_cast<EEventScriptString>(2)), kWideAb);
@@ -123,6 +195,38 @@ TEST_F(EventDialogue, StringCommandsFillTheirSlotsAndIgnoreSlotsOfTenAndAbove) {
     player.SetSkip(1);
     player.Play(bytes.data(), static_cast<uint32_t>(bytes.size()));
     EXPECT_STREQ(Event()->GetString(static_cast<EEventScriptString>(3)), kWideAb);
+}
+
+// Under a message manager the message-into-string command fills the message with the officers it
+// names: the first two person codes go into the message's officer slots 0 and 1.
+TEST_F(EventDialogue, TheMessageIntoStringCommandFillsTheMessagesOfficers) {
+    void* block = plat::pHeapAllocAligned(16u << 20, 64);
+    ASSERT_NE(block, nullptr);
+    const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+    ASSERT_NE(ovra::CCafeSystem::CreateSystem(block, 16u << 20, &params), nullptr);
+    const msgc::SCompileResult compiled =
+        msgc::Compile("section 1\nmessage 7151: {officer0.name} greets {officer1.name}.\n");
+    ASSERT_TRUE(compiled.bOk) << compiled.strError;
+    msg_test::CMemoryFileAccess access;
+    for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+        access.files["Ux/Msg/VQXMSG0" + std::to_string(k) + ".vqx"] = compiled.aSection[k];
+    }
+    CTestHeap heap;
+    ASSERT_NE(InitVQXMSGMGR(heap.pGet(), &access), nullptr);
+    Person(kSovereign).Name("Guan", "Lin");
+    Person(30).Name("Zhao", "Ren");
+
+    // Person codes 12 and 30 in the command's first two 16-bit person fields.
+    Run("cmd 38 " + std::to_string(9 | 7151 << 8) + " " + std::to_string(12 | 30 << 16) + " 0");
+    const std::string text = Event()->GetString(static_cast<EEventScriptString>(9));
+    EXPECT_NE(text.find("Guan"), std::string::npos) << text;
+    EXPECT_NE(text.find(" greets "), std::string::npos) << text;
+    EXPECT_NE(text.find("Zhao"), std::string::npos) << text;
+    EXPECT_LT(text.find("Guan"), text.find("Zhao")) << text;
+
+    TermVQXMSGMGR();
+    systest::DropSystem();
+    plat::HeapFree(block);
 }
 
 TEST_F(EventDialogue, TheShownNameOfAMaskedSpeechIsCutOnAWholeCharacter) {

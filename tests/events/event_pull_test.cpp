@@ -19,6 +19,11 @@
 #include "shell/game_system.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
+#include "text/mes_transcript.h"
+#include "text/msg_args.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 
 namespace {
 
@@ -217,6 +222,19 @@ TEST_F(EventPull, MusicAndVolumesComeBackAfterAPull) {
     EXPECT_EQ(Event()->pGetSkipView(), nullptr);
 }
 
+// A pull whose script asks a menu: the menu's frame puts a portrait on the centre and sends it on a
+// move that outlasts every wait, then answers the menu.
+const char kPortraitChunk[] = "chunk 0\nmenu a | b | c | d\nsubstitute 51 add var(51) num(1)\nend\n";
+
+int32_t HoldAPortraitMoving() {
+    if (CEventPersonStillManager* persons = Event()->pGetPersonStillManager(); persons != nullptr && !persons->IsMoving()) {
+        persons->RegistPerson(STILL_POS_CENTRE, static_cast<EPerson>(12));
+        persons->MovePerson(STILL_POS_CENTRE, PERSON_STILL_SPEAK, 0x7FFFFFFFu);
+    }
+    CInpEvent::s_dwValue = 0;
+    return 0;
+}
+
 // Frames of the wait for moving pictures, the stepped clock advancing by a second each.
 void StepASecond(void* frames) {
     ++*static_cast<int32_t*>(frames);
@@ -224,13 +242,13 @@ void StepASecond(void* frames) {
 }
 
 TEST_F(EventPull, TheWaitForMovingPicturesPumpsFramesUntilItsCap) {
-    Load(Trigger(3, "1", 0, "") + kCountingChunk);
+    Load(Trigger(3, "1", 0, "") + kPortraitChunk);
     plat::SteppedClockStart(OSMillisecondsToTicks(5000));
     int32_t frames = 0;
     SetRenderSceneHook(StepASecond, &frames);
-    CEventStillManager::HoldMoving(true);
+    CInpEvent::SetFrame(HoldAPortraitMoving);
     EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
-    CEventStillManager::HoldMoving(false);
+    CInpEvent::SetFrame(nullptr);
     SetRenderSceneHook(nullptr, nullptr);
     plat::SteppedClockStop();
     // Two waits (the end of the event and of the pull), ten seconds each.
@@ -245,13 +263,13 @@ void EndTheGame(void* frames) {
 }
 
 TEST_F(EventPull, AGameThatEndsDuringAnEventStopsTheWalk) {
-    Load(Trigger(3, "1", 0, "") + Trigger(3, "2", 0, "") + kCountingChunk);
+    Load(Trigger(3, "1", 0, "") + Trigger(3, "2", 0, "") + kPortraitChunk);
     plat::SteppedClockStart(OSMillisecondsToTicks(5000));
     int32_t frames = 0;
     SetRenderSceneHook(EndTheGame, &frames);
-    CEventStillManager::HoldMoving(true);
+    CInpEvent::SetFrame(HoldAPortraitMoving);
     EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
-    CEventStillManager::HoldMoving(false);
+    CInpEvent::SetFrame(nullptr);
     SetRenderSceneHook(nullptr, nullptr);
     plat::SteppedClockStop();
     EXPECT_GE(frames, 1);
@@ -268,12 +286,12 @@ void NoteStill(void* where) {
 }
 
 TEST_F(EventPull, ThePicturesManagersComeFromTheSecondAllocatorWhileItIsActive) {
-    Load(Trigger(3, "1", 0, "repeat") + kCountingChunk);
+    Load(Trigger(3, "1", 0, "repeat") + kPortraitChunk);
     std::vector<uint8_t> memory(0x80000);
     ovra::CSafeMemoryAllocator pool;
     ASSERT_TRUE(pool.Init(memory.data(), static_cast<uint32_t>(memory.size()), 4, 4, 16));
     plat::SteppedClockStart(OSMillisecondsToTicks(5000));
-    CEventStillManager::HoldMoving(true);
+    CInpEvent::SetFrame(HoldAPortraitMoving);
     const void* still = nullptr;
     SetRenderSceneHook(NoteStill, &still);
     for (bool active : {false, true}) {
@@ -289,7 +307,7 @@ TEST_F(EventPull, ThePicturesManagersComeFromTheSecondAllocatorWhileItIsActive) 
         EXPECT_EQ(inBlock, active);
     }
     SetRenderSceneHook(nullptr, nullptr);
-    CEventStillManager::HoldMoving(false);
+    CInpEvent::SetFrame(nullptr);
     plat::SteppedClockStop();
     EXPECT_TRUE(Event()->bReleaseEventAllocator2(&pool));
     EXPECT_EQ(pool.GetUsedSize(), 0u);
@@ -301,19 +319,112 @@ TEST_F(EventPull, TheSoleWindowIgnoresInputWhileTheSkipQuestionIsOpen) {
     CEventSoleWindow sole;
     Event()->CreateEvView();
     Event()->pGetSkipView()->SetShown(1);
-    g_StandInJournal.Clear();
+    mes_transcript::Clear();
     EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 1);
     EXPECT_EQ(sole.on_st_up(nullptr), 0);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 0u);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
     EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 0);
     sole.on_st_up(nullptr);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 1u);
     // Without the offer START goes nowhere.
     Event()->pGetSkipView()->SetShown(0);
     sole.on_st_up(nullptr);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 1u);
     Event()->DestroyEvView();
     EXPECT_EQ(Event()->pGetSkipView(), nullptr);
+}
+
+// START released once while the menu of an event waits: the skip question is asked (its message
+// noted); the menu is answered.
+uint32_t s_uiQuestion = 0;
+
+int32_t PressStartOnceAndAnswer() {
+    if (s_uiQuestion == 0 && Event()->pGetSoleWindow() != nullptr) {
+        ClearCreatedMessages();
+        Event()->pGetSoleWindow()->on_st_up(nullptr);
+        const SCreatedMessage* question = pGetCreatedMessage(0);
+        s_uiQuestion = question != nullptr ? question->args.uiGetMessageNumber() : 1;
+    }
+    CInpEvent::s_dwValue = 0;
+    return 0;
+}
+
+TEST_F(EventPull, TheSkipQuestionEndsTheEventOnYesAndLetsItGoOnOnNo) {
+    Load(Trigger(3, "1", 0, "repeat") + kPortraitChunk);
+    for (bool yes : {true, false}) {
+        SetVar(51, 0);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        s_uiQuestion = 0;
+        g_StandInJournal.Clear();
+        CInpEvent::SetFrame(PressStartOnceAndAnswer);
+        EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+        CInpEvent::SetFrame(nullptr);
+        // Yes: the line after the menu never plays.
+        EXPECT_EQ(Var(51), yes ? 0 : 1) << yes;
+        // The question of a settlement's event, with its sound.
+        EXPECT_EQ(s_uiQuestion, CEvSkipView::kQuestionOther);
+        const int32_t se = g_StandInJournal.nFind("sndmgrPlaySE");
+        ASSERT_GE(se, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(se))->anArg[0], CEvSkipView::kQuestionSe);
+        EXPECT_FALSE(EventSceneManager()->isFlag(EV_SCENE_FLAG_INPUT_LOCK));
+        EXPECT_FALSE(EventSceneManager()->isFlag(EV_SCENE_FLAG_EXIT));
+    }
+}
+
+TEST_F(EventPull, TheSkipQuestionByTriggerKind) {
+    struct SCase {
+        EEventTriggerKind eKind;
+        uint32_t uiMessage;
+        uint32_t uiArgs;
+    };
+    const SCase cases[] = {
+        {EVENT_TRIGGER_TURN_START, CEvSkipView::kQuestionTurn, 2},
+        {EVENT_TRIGGER_DIRECT, CEvSkipView::kQuestionDirect, 0},
+        {EVENT_TRIGGER_PRISONERS, CEvSkipView::kQuestionOther, 2},
+    };
+    for (const SCase& c : cases) {
+        Event()->SetSituation(CEventSituation(c.eKind));
+        CEvSkipView view;
+        ClearCreatedMessages();
+        mes_transcript::Clear();
+        yes_no_script::PushAnswer(false);
+        g_WindowSystem.SetPointerCursor(1, CNPOINT(10, 20));
+        EXPECT_EQ(view.on_st_up(), 0);
+        if (c.eKind == EVENT_TRIGGER_DIRECT) {
+            // An event started by number keeps the pointer cursor's mode through the question.
+            EXPECT_TRUE(g_WindowSystem.isPointerCursorActive());
+        }
+        g_WindowSystem.SetPointerCursor(0, CNPOINT(-1, -1));
+        ASSERT_EQ(uiGetCreatedMessageCount(), 1u) << c.eKind;
+        EXPECT_EQ(pGetCreatedMessage(0)->args.uiGetMessageNumber(), c.uiMessage) << c.eKind;
+        // The question is asked as a narration; no leaves the scene as it was.
+        ASSERT_EQ(mes_transcript::uiGetCount(), 1u);
+        EXPECT_EQ(mes_transcript::pGetEntry(0)->nSpeaker, -1);
+        EXPECT_EQ(mes_transcript::pGetEntry(0)->nAnswer, 0);
+        EXPECT_FALSE(EventSceneManager()->isFlag(EV_SCENE_FLAG_EXIT));
+        EXPECT_EQ(view.nGetBusy(), 0);
+    }
+    Event()->SetSituation(CEventSituation());
+}
+
+// An event whose situation asks for it forces the skip option.
+TEST_F(EventPull, ASituationWithItsExtraWordForcesTheSkipOption) {
+    Load(Trigger(5, "1", 0, "repeat") + kPortraitChunk);
+    static int32_t s_nForced;
+    for (int32_t extra : {0, 1}) {
+        s_nForced = -1;
+        CInpEvent::SetFrame([]() -> int32_t {
+            if (const CEvSkipView* skip = Event()->pGetSkipView(); skip != nullptr) {
+                s_nForced = skip->isForced() ? 1 : 0;
+            }
+            CInpEvent::s_dwValue = 0;
+            return 0;
+        });
+        EXPECT_TRUE(EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 1, 0, extra)));
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_EQ(s_nForced, extra);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "events/event_presentation.h"
+#include "gamedata/stand_in_journal.h"
+#include "ui/widgets/inp_event.h"
 
 namespace {
 
@@ -73,6 +75,35 @@ TEST(EventResultWindow, TenLinesAreKeptAndTheBodyEndsEachWithABreak) {
     EXPECT_EQ(CEvResultWin::uiGetLastCount(), 1u);
     EXPECT_STREQ(CEvResultWin::pszGetLastTitle(), "title");
     EXPECT_STREQ(CEvResultWin::pszGetLastLine(1), "line1");
+}
+
+// The decide, cancel and start buttons close the window alike: its sound, a cancel posted to the wait
+// and the result 0. A window never opened closes without doing anything; without an allocator it
+// opens without its frame picture.
+TEST(EventResultWindow, EveryButtonClosesWithTheSameSoundAndResult) {
+    using PFN_BUTTON = int32_t (CEvResultWin::*)(EVENT_DATA*);
+    for (PFN_BUTTON button : {&CEvResultWin::on_rd_up, &CEvResultWin::on_rr_up, &CEvResultWin::on_st_up}) {
+        CEvResultWin window;
+        window.Initialize(SEvResultWinParam{});
+        g_StandInJournal.Clear();
+        CInpEvent::s_bCancel = 0;
+        EXPECT_EQ((window.*button)(nullptr), 0);
+        EXPECT_EQ(CInpEvent::s_bCancel, 1);
+        const int32_t se = g_StandInJournal.nFind("sndmgrPlaySE");
+        ASSERT_GE(se, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(se))->anArg[0], CEvResultWin::kCloseSe);
+        CInpEvent::s_bCancel = 0;
+    }
+    CEvResultWin never;
+    never.Close();
+    EXPECT_FALSE(never.isOpen());
+    // Without an allocator (and without a window system to wait in) the window opens without its frame
+    // and closes at once.
+    CEvResultWin bare;
+    bare.Initialize(SEvResultWinParam{});
+    EXPECT_EQ(bare.DoModal(), 0);
+    EXPECT_EQ(bare.pcGetBackground(), nullptr);
+    EXPECT_FALSE(bare.isOpen());
 }
 
 }  // namespace
