@@ -1,8 +1,9 @@
-// The numbered start-up pictures: the low numbers are UI parts of the groups the caller has loaded,
-// the others resources read through the work heap.
+// The numbered start-up pictures: the low numbers are UI parts (their group held for the copy when the
+// caller has not loaded it), the others resources read through the work heap.
 #include "core/lowlib/geometry.h"
 #include "startup/startup_backgrounds.h"
 #include "startup/startup_base_dialog.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
@@ -16,13 +17,26 @@ uint32_t CStartupBaseDialog::CreateFromStreamAtOpening(uint32_t id, CQuorSurface
     if (id < kFirstResourcePicture) {
         CPartsMgr* parts = pGetPartsMgr();
         const ESurfaceParts part = static_cast<ESurfaceParts>(kFirstPicturePart + static_cast<int32_t>(id));
-        CREGION region;
-        if (parts == nullptr || parts->pGetParts(part, &region) == nullptr || region.width <= 0 ||
-            region.height <= 0) {
+        if (parts == nullptr) {
             return 0;
         }
-        const bool made = LayoutHelper::bCreateFromParts(part, part, surface, CREGION(0, 0, region.width, region.height),
-                                                         1, pGetWorkAllocator(), static_cast<DRAW_TYPE>(0), 0);
+        // A part whose group the caller has not loaded is read with its group held for the copy only.
+        CREGION region;
+        EG1T held = EG1T_COUNT;
+        if (parts->pGetParts(part, &region) == nullptr) {
+            held = parts->GetG1TID(part);
+            if (held != EG1T_COUNT) {
+                LoadDialogParts(held, 1);
+            }
+        }
+        bool made = false;
+        if (parts->pGetParts(part, &region) != nullptr && region.width > 0 && region.height > 0) {
+            made = LayoutHelper::bCreateFromParts(part, part, surface, CREGION(0, 0, region.width, region.height), 1,
+                                                  pGetWorkAllocator(), static_cast<DRAW_TYPE>(0), 0);
+        }
+        if (held != EG1T_COUNT) {
+            LoadDialogParts(held, 0);
+        }
         return made ? 1u : 0u;
     }
     return CStartupBaseDialogManager::CreateFromStreamAtStartupBaseDialog(id, surface, allocator);
