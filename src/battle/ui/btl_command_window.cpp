@@ -46,31 +46,6 @@ constexpr int32_t kGroupSheetHeight = 312;
 
 constexpr DRAW_TYPE kPlain = static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain);
 
-CQuorSurface* pPart(int32_t part, CREGION& source)
-{
-    source = CREGION();
-    CPartsMgr* parts = pGetPartsMgr();
-    return parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), &source) : nullptr;
-}
-
-CQuorSurface* pNewImage(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator)
-{
-    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
-    if (surface != nullptr && !surface->bCreateEmptyImage(width, height, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0)) {
-        surface->Clear();
-        return nullptr;
-    }
-    return surface;
-}
-
-void ReleaseImage(CQuorSurface*& surface)
-{
-    if (surface != nullptr) {
-        surface->Clear();
-        surface = nullptr;
-    }
-}
-
 // A sprite showing region of surface at area under parent, registered with draw type 2; false (left
 // empty) for a null surface.
 bool bShow(CQuorSprite& sprite, CQuorSurface* surface, const CREGION& source, const CREGION& area, CField* parent,
@@ -200,7 +175,7 @@ bool CBtlCommandWindow::bCreate(const CNPOINT& position, CField* /*parent*/, int
         return false;
     }
     CREGION size;
-    pPart(ownBar != 0 ? kPartPlayersBar : kPartOthersBar, size);
+    pUIPart(ownBar != 0 ? kPartPlayersBar : kPartOthersBar, size);
     SetAreaSize(CNPOINT(size.width, size.height));
     if (CQuorSprite* background = pcGetBaseSprite()) {
         const CREGION& at = background->rcGetArea();
@@ -299,7 +274,7 @@ void CBtlCommandWindow::CreateKaoButton(ovra::IMemoryAllocator* allocator)
 void CBtlCommandWindow::CreateHisakuSprite()
 {
     CREGION frame;
-    pPart(m_nOwnBar != 0 ? kPartPlanFramePlayers : kPartPlanFrameOthers, frame);
+    pUIPart(m_nOwnBar != 0 ? kPartPlanFramePlayers : kPartPlanFrameOthers, frame);
     if (frame.width > 0 && frame.height > 0) {
         m_pPlanMask = pNewImage(frame.width, frame.height, m_pAllocator);
         const CNPOINT at = m_nOwnBar != 0 ? CNPOINT(9, 28) : CNPOINT(9, 12);
@@ -309,7 +284,7 @@ void CBtlCommandWindow::CreateHisakuSprite()
         }
     }
     CREGION name;
-    CQuorSurface* names = pPart(m_nOwnBar != 0 ? kPartPlanNamePlayers : kPartPlanNameOthers, name);
+    CQuorSurface* names = pUIPart(m_nOwnBar != 0 ? kPartPlanNamePlayers : kPartPlanNameOthers, name);
     if (m_nOwnBar != 0) {
         bShow(m_PlanName, names, CREGION(name.x, name.y + 360, 56, 24), CREGION(27, 48, 56, 24), this, 1);
         if (m_PlanLabel.bInitialize(CNPOINT(30, 72), 0, static_cast<ESurfaceParts>(kPartPlanLabel), this, 0, m_pAllocator)) {
@@ -339,7 +314,7 @@ void CBtlCommandWindow::CreateGroupLine()
         bShow(m_aHorizontalLine[i], m_pHorizontalImage, CREGION(0, 0, 60, 2), CREGION(123 + 58 * i, 116, 60, 2), this, 1);
         m_abHorizontalShown[i] = true;
     }
-    CQuorSurface* badges = pPart(kPartBadge, m_rcBadgeSource);
+    CQuorSurface* badges = pUIPart(kPartBadge, m_rcBadgeSource);
     for (int32_t i = 0; i < kSlots; ++i) {
         bShow(m_aBadge[i], badges, m_rcBadgeSource, CREGION(0, 0, m_rcBadgeSource.width, m_rcBadgeSource.height), this, 0);
         m_abBadgeShown[i] = false;

@@ -242,6 +242,20 @@ private:
     // The unit of face button (army, slot); null for an empty slot.
     CUnitFormation* pcUnitAt(int32_t army, int32_t slot) const;
     CUnitFormation* pcFocusedUnit() const;
+    // Work on the unit of every face button in use, army by army and slot by slot.
+    template <class Work>
+    void EachUnit(Work work) const
+    {
+        for (const auto& army : m_aaKaoButton) {
+            for (const CKaoButton& button : army) {
+                if (CUnitFormation* unit = button.pcGetUnit()) {
+                    work(*unit);
+                }
+            }
+        }
+    }
+    // Every commandable unit of the side's armies loses its selection.
+    void DeselectCommandable() const;
     // The slot of the army showing the unit; -1 when none does.
     int32_t nSlotOfUnit(int32_t army, const CUnitFormation* unit) const;
     bool isLostLeaveBar() const;

@@ -240,14 +240,7 @@ void CBtlCommandWindow::ToggleGunzei()
         m_nJumpIndex = -1;
     } else {
         if (!isHeld(kPadL)) {
-            for (int32_t a = 0; a < kArmies; ++a) {
-                for (int32_t s = 0; s < kSlots; ++s) {
-                    CUnitFormation* unit = pcUnitAt(a, s);
-                    if (unit != nullptr && isCommandable(*unit)) {
-                        SetSelected(*unit, false);
-                    }
-                }
-            }
+            DeselectCommandable();
         }
         m_nCurrentGunzei = next;
     }
@@ -363,14 +356,7 @@ void CBtlCommandWindow::SetSelectionFlagBase(int32_t select, int32_t exclusive)
     }
     const bool clearAll = select == 0 && exclusive == 0;
     if (select == exclusive) {
-        for (int32_t a = 0; a < kArmies; ++a) {
-            for (int32_t s = 0; s < kSlots; ++s) {
-                CUnitFormation* unit = pcUnitAt(a, s);
-                if (unit != nullptr && isCommandable(*unit)) {
-                    SetSelected(*unit, false);
-                }
-            }
-        }
+        DeselectCommandable();
         if (clearAll) {
             m_pLastSelect = nullptr;
         }
@@ -932,15 +918,18 @@ void CBtlCommandWindow::ClearLastSelectUnit()
     }
 }
 
+void CBtlCommandWindow::DeselectCommandable() const
+{
+    EachUnit([](CUnitFormation& unit) {
+        if (isCommandable(unit)) {
+            SetSelected(unit, false);
+        }
+    });
+}
+
 void CBtlCommandWindow::ClearAllSelecting()
 {
-    for (int32_t a = 0; a < kArmies; ++a) {
-        for (int32_t s = 0; s < kSlots; ++s) {
-            if (CUnitFormation* unit = pcUnitAt(a, s)) {
-                SetDispFlag(*unit, CUnitFormation::kDispPending, false);
-            }
-        }
-    }
+    EachUnit([](CUnitFormation& unit) { SetDispFlag(unit, CUnitFormation::kDispPending, false); });
 }
 
 void CBtlCommandWindow::SelectUnitByKaoButton(int32_t slot)
@@ -951,24 +940,14 @@ void CBtlCommandWindow::SelectUnitByKaoButton(int32_t slot)
     }
     if (isCommandable(*picked) && !isSelected(*picked)) {
         SetDispFlag(*picked, CUnitFormation::kDispPending, true);
-        for (int32_t a = 0; a < kArmies; ++a) {
-            for (int32_t s = 0; s < kSlots; ++s) {
-                if (CUnitFormation* unit = pcUnitAt(a, s)) {
-                    SetSelected(*unit, false);
-                }
-            }
-        }
+        EachUnit([](CUnitFormation& unit) { SetSelected(unit, false); });
     }
-    for (int32_t a = 0; a < kArmies; ++a) {
-        for (int32_t s = 0; s < kSlots; ++s) {
-            CUnitFormation* unit = pcUnitAt(a, s);
-            if (unit != nullptr && (unit->dwGetDispFlags() & CUnitFormation::kDispPending) != 0 &&
-                (unit->dwGetState() & CUnitFormation::kUnitRouted) == 0) {
-                SetDispFlag(*unit, CUnitFormation::kDispPending, false);
-                SetSelected(*unit, true);
-            }
+    EachUnit([](CUnitFormation& unit) {
+        if ((unit.dwGetDispFlags() & CUnitFormation::kDispPending) != 0 && (unit.dwGetState() & CUnitFormation::kUnitRouted) == 0) {
+            SetDispFlag(unit, CUnitFormation::kDispPending, false);
+            SetSelected(unit, true);
         }
-    }
+    });
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->ClearMiddleTargetAll();
     }

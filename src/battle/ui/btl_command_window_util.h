@@ -1,12 +1,18 @@
-// Small tests and changes of a battle unit that the command bar's files share: lost, commandable,
-// selected, the operation mode, and the order of group numbers with "none" last.
+// What the command bar's and the face buttons' files share: tests and changes of a battle unit (lost,
+// commandable, selected), the operation mode, the order of group numbers with "none" last, UI parts
+// and the images they make.
 #pragma once
 
 #include <cstdint>
 
 #include "battle/field/unit_formation.h"
+#include "core/lowlib/geometry.h"
 
+class CQuorSurface;
 class IBtlFocusableObj;
+namespace ovra {
+class IMemoryAllocator;
+}
 
 namespace btl_bar {
 
@@ -30,6 +36,13 @@ inline void SetSelected(CUnitFormation& unit, bool on) { SetDispFlag(unit, CUnit
 
 // The battle operation mode setting (0 and 1 the standard modes, 2 the expert mode).
 int32_t nOpeMode();
+
+// A UI part's surface and source rectangle; null (an empty rectangle) when it is not loaded.
+CQuorSurface* pUIPart(int32_t part, CREGION& source);
+// An empty image of the size from the allocator, remembering it; null when it cannot be made.
+CQuorSurface* pNewImage(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator);
+// Gives an image of pNewImage back and nulls it (nothing for null).
+void ReleaseImage(CQuorSurface*& surface);
 
 // Ascending, with -1 ("none") after every other value.
 inline int32_t nCompareKey(int32_t x, int32_t y)

@@ -63,19 +63,12 @@ constexpr int32_t kStateReawake = 14;
 
 constexpr DRAW_TYPE kPlain = static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain);
 
-CQuorSurface* pPart(int32_t part, CREGION& source)
-{
-    source = CREGION();
-    CPartsMgr* parts = pGetPartsMgr();
-    return parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), &source) : nullptr;
-}
-
 // A sprite showing a UI part with the part's size at pos under parent, registered; false (the sprite
 // left empty) when the part is not loaded.
 bool bShowPart(CQuorSprite& sprite, int32_t part, uint32_t priority, CField* parent, const CNPOINT& pos, int32_t visible)
 {
     CREGION source;
-    CQuorSurface* surface = pPart(part, source);
+    CQuorSurface* surface = btl_bar::pUIPart(part, source);
     if (surface == nullptr || !sprite.bCreate(surface, priority, parent, kPlain)) {
         return false;
     }
@@ -107,25 +100,6 @@ void Drop(CImageSprite& sprite)
 {
     sprite.bRemoveFromManager();
     sprite.Terminate();
-}
-
-void ReleaseSurface(CQuorSurface*& surface)
-{
-    if (surface != nullptr) {
-        surface->Clear();
-        surface = nullptr;
-    }
-}
-
-// A 20 x 20 picture surface of the allocator, cleared; null when it cannot be made.
-CQuorSurface* pNewPicture(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator)
-{
-    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
-    if (surface != nullptr && !surface->bCreateEmptyImage(width, height, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0)) {
-        surface->Clear();
-        return nullptr;
-    }
-    return surface;
 }
 
 bool isRoutedOrDown(const CUnitFormation& unit)
@@ -174,7 +148,7 @@ void CKaoButton::Create(int32_t playersBar, uint32_t id, CUnitFormation* unit, C
         m_pButton->Destroy();
         DeleteWidgetObject(m_pButton, allocator);
     }
-    m_pFaceSurface = pNewPicture(kFaceWidth, kFaceHeight, allocator);
+    m_pFaceSurface = btl_bar::pNewImage(kFaceWidth, kFaceHeight, allocator);
     GetKaoSurface(unit->pcGetSource());
     SetKaoSurfaceButton(kFaceWidth, kFaceHeight, unit->pcGetSource());
     if (playersBar == 0 && m_pButton != nullptr) {
@@ -184,8 +158,8 @@ void CKaoButton::Create(int32_t playersBar, uint32_t id, CUnitFormation* unit, C
 
     bShowPart(m_StatusIcon, kPartStatusIcon, 15, &m_Plate, ptSide(38, 35, 19), 0);
 
-    m_pArmsSurface = pNewPicture(kArmsSize, kArmsSize, allocator);
-    m_pArmsFamilySurface = pNewPicture(kArmsSize, kArmsSize, allocator);
+    m_pArmsSurface = btl_bar::pNewImage(kArmsSize, kArmsSize, allocator);
+    m_pArmsFamilySurface = btl_bar::pNewImage(kArmsSize, kArmsSize, allocator);
     DrawHeika();
     if (m_pArmsSurface != nullptr && m_Arms.bCreate(m_pArmsSurface, CBtlMoveWindow::kPriority, &m_Plate, kPlain)) {
         m_Arms.SetSrcRegion(CREGION(0, 0, kArmsSize, kArmsSize));
@@ -267,7 +241,7 @@ void CKaoButton::SetKaoSurfaceButton(uint32_t /*width*/, uint32_t /*height*/, co
 void CKaoButton::CreateSenpouName(ETactics tactic)
 {
     CREGION sheet;
-    CQuorSurface* surface = pPart(kPartTacticNames, sheet);
+    CQuorSurface* surface = btl_bar::pUIPart(kPartTacticNames, sheet);
     const int32_t t = static_cast<int32_t>(tactic);
     if (surface == nullptr || t < 0 || !m_TacticName.bCreate(surface, 0, &m_Plate, kPlain)) {
         ClearSenpouSprite();
@@ -650,7 +624,7 @@ void CKaoButton::Destroy(ovra::IMemoryAllocator* allocator)
     if (m_pUnit == nullptr) {
         return;
     }
-    ReleaseSurface(m_pFaceSurface);
+    btl_bar::ReleaseImage(m_pFaceSurface);
     Drop(m_TacticPlate);
     Drop(m_TacticName);
     Drop(m_TacticCost);
@@ -659,8 +633,8 @@ void CKaoButton::Destroy(ovra::IMemoryAllocator* allocator)
     Drop(m_KeyGuide);
     Drop(m_Plate);
     Drop(m_Arms);
-    ReleaseSurface(m_pArmsSurface);
-    ReleaseSurface(m_pArmsFamilySurface);
+    btl_bar::ReleaseImage(m_pArmsSurface);
+    btl_bar::ReleaseImage(m_pArmsFamilySurface);
     Drop(m_Frame);
     Drop(m_StatusIcon);
     if (m_pButton != nullptr) {
