@@ -230,6 +230,16 @@ if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "" OR player_orders STREQUAL "" OR
   set(keep_work ON)
 endif()
 
+# The command bar's script: the player's units selected through the bar (after showing another army of
+# his side) are sent on as one order of his side.
+run(c --battle=first --battle-shown --battle-ticks=120
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/command_bar.txt" "--battle-log=${work}/bar.txt")
+file(STRINGS "${work}/bar.txt" bar_orders REGEX "^order [0-9]+ 0 m [15] 3 ")
+if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR bar_orders STREQUAL "")
+  set(failures "${failures}\n  the command bar's script (status ${c_status}) gives no order of both player's units")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"

@@ -430,7 +430,7 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         for (int32_t s = 0; s < btl::kSideNum; ++s) {
             CBtlCommandWindow& window = scene->rGetCommandWindow(s);
             window.SetVisible(1);
-            window.Update(0);
+            window.Update(0u);
             window.SetVisible(0);
         }
     }

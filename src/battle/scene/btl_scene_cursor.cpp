@@ -238,7 +238,7 @@ void CBtlSceneManager::CheckJumpCancel()
         const int32_t n = bar.CheckAllNoAnnihilatedUnit(-1);
         const int32_t first = n == 0 || !bar.IsCurrentGunzeiPlayable() ? 0 : bar.GetKaoButtonIndexFromButtonPos(0, -1);
         const int32_t current = bar.nGetCurrentKaoButton();
-        const int32_t selected = bar.CheckSelectedUnit(0) >> 16;
+        const int32_t selected = bar.CheckSelectedUnit(0);
         const auto drop = [&bar, &acted]() {
             bar.ResetPendingSelection();
             bar.HideCursor();
@@ -342,7 +342,24 @@ void CBtlSceneManager::UpdateInputFrame()
     UpdateCursorAndFocus(ptCursor());
     if (bUpdatableUIs()) {
         UpdateRoute();
+        UpdateCommandWindows();
     }
     UpdateKanseiScroll();
     CheckInput();
+}
+
+void CBtlSceneManager::UpdateCommandWindows()
+{
+    const uint32_t elapsed = m_nFrameDelta > 0 ? static_cast<uint32_t>(m_nFrameDelta) : 0u;
+    CBtlCommandWindow& player = rPlayerBar();
+    player.UpdateKaoButtonPosByCondition();
+    for (CBtlCommandWindow& bar : m_aCommandWindow) {
+        bar.Update(elapsed);
+        if (isExpert()) {
+            if (m_nUserArmy1 == -1 && bar.isCursorShown() != 0) {
+                bar.HideCursor();
+            }
+            bar.UpdateSelectUnitFocus(0);
+        }
+    }
 }

@@ -31,11 +31,6 @@ void CBtlSceneManager::EndOpening()
 }
 
 
-void CBtlSceneManager::EndDruggingKaoButton(void* /*button*/)
-{
-    g_StandInJournal.Record("CBtlSceneManager::EndDruggingKaoButton");
-}
-
 void CBtlSceneManager::HideBalloon() { g_StandInJournal.Record("CBtlSceneManager::HideBalloon"); }
 
 void CBtlSceneManager::TriggerTutorialBattleEnd() { g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialBattleEnd"); }

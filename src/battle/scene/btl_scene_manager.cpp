@@ -220,6 +220,8 @@ void CBtlSceneManager::Initialize()
     m_nBattleLoop = 0;
     m_nCouncilView = 0;
     m_nBattlePromptOpen = 0;
+    m_nLostUnitsLeaveBar = 0;
+    m_nKeitouDisp = 0;
     m_Input = SBtlInputState{};
     m_Input.ptSavedCursor = g_WindowSystem.ptGetScreenSize() / 2;
     m_nObservedTick = 0;
@@ -344,11 +346,21 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
     bool created = m_MiniMapWindow.bCreate(m_nStage, ui);
-    if (m_nMapWar == 0 && groups) {
+    if (m_nMapWar == 0) {
+        // The bars of a shown battle answer for themselves: one that cannot be made stays empty, and
+        // without their UI parts they hold their face buttons undrawn, so the player's input still
+        // reaches his units through them.
         const int32_t playerSide = eGetPlayerSide();
-        created = created && m_aCommandWindow[0].bCreate(0, playerSide == 0, ui) &&
-                  m_aCommandWindow[1].bCreate(1, playerSide == 1, ui) && m_TotalInfoWindow.bCreate(ui) &&
-                  m_MoveWindowManager.bCreate(ui);
+        m_MoveWindowManager.bCreate();
+        for (int32_t side = 0; side < btl::kSideNum; ++side) {
+            const int32_t own = side == playerSide ? 1 : 0;
+            const CNPOINT at = own != 0 ? CNPOINT(CBtlCommandWindow::kPlayersX, CBtlCommandWindow::kPlayersY)
+                                        : CNPOINT(CBtlCommandWindow::kOthersX, CBtlCommandWindow::kOthersY);
+            m_aCommandWindow[side].bCreate(at, this, own, ui);
+        }
+    }
+    if (m_nMapWar == 0 && groups) {
+        created = created && m_TotalInfoWindow.bCreate(ui);
         m_nFullUI = created ? 1 : 0;
     }
     // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.
@@ -713,6 +725,7 @@ void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
 
 void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
 {
+    m_Input.nDragButton = -1;
     if (m_nFullUI != 0) {
         m_aCommandWindow[0].SetVisible(visible);
         m_aCommandWindow[1].SetVisible(visible);

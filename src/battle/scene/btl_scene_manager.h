@@ -19,6 +19,8 @@
 struct _SNetEntryHistory;
 struct CSingleCombatResult;
 class CBtlCommand;
+class CBtlDruggableButton;
+class CQuorSurface;
 class CUnitFormation;
 class IBtlFocusableObj;
 namespace ovra {
@@ -438,6 +440,9 @@ public:
     // The frame's input work after the game step: jump cancelling, margins, cursor and focus, route,
     // glide and the input check (only in a battle with display).
     void UpdateInputFrame();
+    // The command bars' frame: the player's face buttons ordered by their units' condition, both bars
+    // refreshed, and in the expert mode the focus kept on usable units.
+    void UpdateCommandWindows();
 
     // ---- the state the per-tick log and the tests read ----
     int32_t nGetTick() const { return m_nTick; }
@@ -567,10 +572,28 @@ public:
     void EndOpening();
     // The selection's rectangle emptied.
     void ResetRangeRect();
-    // The drag of a command bar's face button ended, and the mini-map balloon and the unit focus window
-    // hidden (recorded: "CBtlSceneManager::EndDruggingKaoButton", "CBtlSceneManager::HideBalloon").
-    void EndDruggingKaoButton(void* button);
+    // The mini-map balloon and the unit focus window hidden (recorded: "CBtlSceneManager::HideBalloon").
     void HideBalloon();
+    // The drag of a command bar's face button (btl_scene_kao_drag.cpp): a press asks the bar that owns
+    // the button which face button is meant (none: no drag) and keeps its grab offset; moves carry the
+    // drag picture's rectangle with the pointer; the end hands the pointer to the player's bar and
+    // forgets the drag. The dragged button's index, -1 none.
+    void StartDruggingKaoButton(CBtlDruggableButton* button);
+    void DrugKaoButton(EVENT_DATA* event);
+    void EndDruggingKaoButton(CBtlDruggableButton* button);
+    int32_t nGetDruggingKaoButton() const { return m_Input.nDragButton; }
+    const CREGION& rgGetDragPicture() const { return m_Input.rgDrag; }
+    // The movable windows' manager.
+    CBtlMoveWindowManager& rGetMoveWindowManager() { return m_MoveWindowManager; }
+    // Lost units keep their face buttons, hidden and off the bar, while set.
+    int32_t isLostUnitsLeaveBar() const { return m_nLostUnitsLeaveBar; }
+    void SetLostUnitsLeaveBar(int32_t leave) { m_nLostUnitsLeaveBar = leave; }
+    // The face buttons show the arms' families while set.
+    int32_t isKeitouDisp() const { return m_nKeitouDisp; }
+    void SetKeitouDisp(int32_t family) { m_nKeitouDisp = family; }
+    // The sheet of the arms icons (large 20-pixel or small 16-pixel) and the icon of the arms in a
+    // side colour on it; null when the sheet is not loaded.
+    static CQuorSurface* eGetHeikaPartsIndexAndRegion(CREGION* region, EBTL_COLOR colour, EHeika arms, int32_t large);
     // Set when the player cut the opening short.
     void SetBattleStarted(int32_t started) { m_nBattleStarted = started; }
     int32_t isBattleStarted() const { return m_nBattleStarted; }
@@ -778,6 +801,8 @@ private:
     int32_t m_nBattleLoop;
     int32_t m_nCouncilView;
     int32_t m_nBattlePromptOpen = 0;
+    int32_t m_nLostUnitsLeaveBar = 0;
+    int32_t m_nKeitouDisp = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;
     SBtlInputState m_Input;

@@ -40,3 +40,33 @@ void CBtlSceneManager::UnloadUIPartGroups()
         }
     }
 }
+
+namespace {
+
+// The arms icons: the sheets, their cells, and the row of each side colour and column of each arms.
+constexpr int32_t kPartArmsLarge = 5043;
+constexpr int32_t kPartArmsSmall = 5044;
+constexpr int32_t kArmsLarge = 20;
+constexpr int32_t kArmsSmall = 16;
+constexpr int32_t kColourRow[4] = {0, 2, 1, 3};
+constexpr int32_t kArmsColumn[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 15, 17, 14, 16, 13, 12};
+
+}  // namespace
+
+CQuorSurface* CBtlSceneManager::eGetHeikaPartsIndexAndRegion(CREGION* region, EBTL_COLOR colour, EHeika arms, int32_t large)
+{
+    CREGION sheet;
+    CPartsMgr* parts = pGetPartsMgr();
+    CQuorSurface* surface =
+        parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(large != 0 ? kPartArmsLarge : kPartArmsSmall), &sheet)
+                         : nullptr;
+    const int32_t size = large != 0 ? kArmsLarge : kArmsSmall;
+    const int32_t c = static_cast<int32_t>(colour);
+    const int32_t a = static_cast<int32_t>(arms);
+    const int32_t row = c >= 0 && c < 4 ? kColourRow[c] : 0;
+    const int32_t column = a >= 0 && a < 18 ? kArmsColumn[a] : 0;
+    if (region != nullptr) {
+        *region = CREGION(sheet.x + column * size, sheet.y + row * size, size, size);
+    }
+    return surface;
+}

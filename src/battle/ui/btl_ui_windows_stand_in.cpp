@@ -1,9 +1,10 @@
-// The least battle windows: their creation (failures a test scripts), visibility and the calls the
-// scene makes, recorded.
+// The least battle windows and the least share of the command bar: the total-information and mini-map
+// windows (their creation, failures a test scripts, visibility and the calls the scene makes, recorded),
+// and the bar's camera jumps, cursors, enemy cursor, tactic keys and secret-plan button, recorded under
+// their names with the bar's side.
 #include "battle/ui/btl_ui_windows.h"
 
-#include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
@@ -14,46 +15,6 @@ bool bCreated(const char* name, ovra::IMemoryAllocator* allocator)
 }
 
 }  // namespace
-
-bool CBtlCommandWindow::bCreate(int32_t side, bool playerSide, ovra::IMemoryAllocator* allocator)
-{
-    g_StandInJournal.Record("CBtlCommandWindow::bCreate", side, playerSide ? 1 : 0);
-    m_nSide = side;
-    m_bPlayerBar = playerSide;
-    m_nCursorShown = 0;
-    m_nFriendLock = 0;
-    m_nEnemyLock = 0;
-    m_nJumpUnit = -1;
-    m_nPendingIndex = -1;
-    m_nGroupSelection = 0;
-    m_nCurrentKaoButton = 0;
-    m_nCursorIndex = -1;
-    m_nTargetCursor = 0;
-    m_nTargetCursorUnit = -1;
-    m_nVisible = 0;
-    m_nSaihaiSpeed = 0;
-    m_eHisakuButton = static_cast<EHisaku>(-1);
-    m_bCreated = bCreated("CBtlCommandWindow::bCreate", allocator);
-    return m_bCreated;
-}
-
-void CBtlCommandWindow::Destroy() { m_bCreated = false; }
-
-void CBtlCommandWindow::SetVisible(int32_t visible)
-{
-    if (visible != m_nVisible) {
-        g_StandInJournal.Record("CBtlCommandWindow::SetVisible", m_nSide, visible);
-    }
-    m_nVisible = visible;
-}
-
-void CBtlCommandWindow::Update(uint32_t /*delta*/) { g_StandInJournal.Record("CBtlCommandWindow::Update", m_nSide); }
-
-void CBtlCommandWindow::SetHisakuButtonSurface(EHisaku plan)
-{
-    g_StandInJournal.Record("CBtlCommandWindow::SetHisakuButtonSurface", m_nSide, plan);
-    m_eHisakuButton = plan;
-}
 
 bool CBtlTotalInfoWindow::bCreate(ovra::IMemoryAllocator* allocator)
 {
@@ -72,6 +33,8 @@ void CBtlTotalInfoWindow::SetVisible(int32_t visible)
     m_nVisible = visible;
 }
 
+void CBtlTotalInfoWindow::SetEnemyName(const char* /*name*/) { g_StandInJournal.Record("CBtlTotalInfoWindow::SetEnemyName"); }
+
 bool CBtlMiniMapWindow::bCreate(int32_t stage, ovra::IMemoryAllocator* allocator)
 {
     g_StandInJournal.Record("CBtlMiniMapWindow::bCreate", stage);
@@ -87,110 +50,25 @@ void CBtlMiniMapWindow::CreateFlare(const CNPOINT& position)
     g_StandInJournal.Record("CBtlMiniMapWindow::CreateFlare", position.x, position.y);
 }
 
-bool CBtlMoveWindowManager::bCreate(ovra::IMemoryAllocator* allocator)
+void CBtlMiniMapWindow::LeaveBtlMap()
 {
-    m_nEnable = 0;
-    m_bCreated = bCreated("CBtlMoveWindowManager::bCreate", allocator);
-    return m_bCreated;
+    g_StandInJournal.Record("CBtlMiniMapWindow::LeaveBtlMap");
+    m_nBtlMap = 0;
 }
 
-// ---- the bar's input operations ----
+// ---- the command bar's camera jumps, cursors, tactics and plan button ----
 
-namespace {
-
-constexpr uint32_t kUnselectable = CUnitFormation::kUnitRouted | CUnitFormation::kUnitReawake;
-
-bool bSelectable(const CUnitFormation& unit)
+void CBtlCommandWindow::SetHisakuButtonSurface(EHisaku plan)
 {
-    return (unit.dwGetDispFlags() & CUnitFormation::kDispPlayers) != 0 && (unit.dwGetState() & kUnselectable) == 0 &&
-           !unit.isOutOfPlay();
+    g_StandInJournal.Record("CBtlCommandWindow::SetHisakuButtonSurface", m_nSide, plan);
+    m_eHisakuButton = plan;
 }
-
-}  // namespace
-
-template <class Work>
-void CBtlCommandWindow::EachPlayerUnit(Work work) const
-{
-    if (g_pUnitManager == nullptr) {
-        return;
-    }
-    for (int32_t slot = 0; slot < btl::kUnitSlotsPerSide; ++slot) {
-        CUnitFormation* unit = g_pUnitManager->pcGetUnit((m_nSide & 1) * btl::kUnitSlotsPerSide + slot);
-        if (unit != nullptr && unit->isCreated()) {
-            work(*unit);
-        }
-    }
-}
-
-void CBtlCommandWindow::SelectAllUnitWithChangeGunzei()
-{
-    g_StandInJournal.Record("CBtlCommandWindow::SelectAllUnitWithChangeGunzei", m_nSide);
-    EachPlayerUnit([](CUnitFormation& unit) {
-        if (bSelectable(unit)) {
-            unit.SetDispFlags(unit.dwGetDispFlags() | CUnitFormation::kDispSelected);
-        }
-    });
-}
-
-void CBtlCommandWindow::ClearAllUnitWithChangeGunzei()
-{
-    g_StandInJournal.Record("CBtlCommandWindow::ClearAllUnitWithChangeGunzei", m_nSide);
-    EachPlayerUnit([](CUnitFormation& unit) { unit.SetDispFlags(unit.dwGetDispFlags() & ~CUnitFormation::kDispSelected); });
-}
-
-void CBtlCommandWindow::ClearAllUnit()
-{
-    g_StandInJournal.Record("CBtlCommandWindow::ClearAllUnit", m_nSide);
-    EachPlayerUnit([](CUnitFormation& unit) { unit.SetDispFlags(unit.dwGetDispFlags() & ~CUnitFormation::kDispSelected); });
-}
-
-int32_t CBtlCommandWindow::CheckSelectedUnit(int32_t /*unused*/) const
-{
-    int32_t count = 0;
-    EachPlayerUnit([&count](const CUnitFormation& unit) {
-        count += bSelectable(unit) && (unit.dwGetDispFlags() & CUnitFormation::kDispSelected) != 0 ? 1 : 0;
-    });
-    return count << 16;
-}
-
-int32_t CBtlCommandWindow::CheckUnitInHQ(int32_t /*unused*/) const
-{
-    int32_t count = 0;
-    EachPlayerUnit([&count](const CUnitFormation& unit) {
-        count += bSelectable(unit) && unit.eGetState() == UNIT_STATE_AT_HEADQUARTERS ? 1 : 0;
-    });
-    return count;
-}
-
-int32_t CBtlCommandWindow::CheckSelectedUnitInHQ(int32_t /*unused*/) const
-{
-    int32_t count = 0;
-    EachPlayerUnit([&count](const CUnitFormation& unit) {
-        count += bSelectable(unit) && unit.eGetState() == UNIT_STATE_AT_HEADQUARTERS &&
-                         (unit.dwGetDispFlags() & CUnitFormation::kDispSelected) != 0
-                     ? 1
-                     : 0;
-    });
-    return count;
-}
-
-int32_t CBtlCommandWindow::CheckUnitInFort(int32_t /*unused*/) const { return 0; }
-
-int32_t CBtlCommandWindow::CheckAllNoAnnihilatedUnit(int32_t army) const
-{
-    int32_t count = 0;
-    EachPlayerUnit([&count, army](const CUnitFormation& unit) {
-        count += !unit.isOutOfPlay() && (army < 0 || unit.nGetGunzei() == army) ? 1 : 0;
-    });
-    return count;
-}
-
-int32_t CBtlCommandWindow::GetKaoButtonIndexFromButtonPos(int32_t position, int32_t /*army*/) const { return position; }
 
 void CBtlCommandWindow::ShowCursor(int32_t group)
 {
     g_StandInJournal.Record("CBtlCommandWindow::ShowCursor", m_nSide, group);
     m_nCursorShown = 1;
+    m_nFocusKind = group != 0 ? 1 : 0;
 }
 
 void CBtlCommandWindow::HideCursor()
@@ -206,19 +84,30 @@ void CBtlCommandWindow::LockOffEnemy() { m_nEnemyLock = 0; }
 void CBtlCommandWindow::ResetPendingSelection()
 {
     m_nJumpUnit = -1;
-    m_nPendingIndex = -1;
+    m_nJumpIndex = -1;
 }
 
 void CBtlCommandWindow::ClearCursorUnit() { m_nCursorIndex = -1; }
 
-void CBtlCommandWindow::SetUnitLastSelect(int32_t unit)
+// The field focus followed every frame: nothing to follow until the bar's cursors exist (not recorded,
+// as it runs every frame).
+void CBtlCommandWindow::UpdateUnitFocus() {}
+
+void CBtlCommandWindow::ToggleKeitou()
 {
-    g_StandInJournal.Record("CBtlCommandWindow::SetUnitLastSelect", m_nSide, unit);
+    if (g_pBtlSceneManager != nullptr) {
+        g_pBtlSceneManager->SetKeitouDisp(g_pBtlSceneManager->isKeitouDisp() != 0 ? 0 : 1);
+    }
 }
 
-void CBtlCommandWindow::EndDrugging(int32_t index, const CNPOINT& point)
+void CBtlCommandWindow::UpdateUnitFlareOnMiniMap(int32_t unit, int32_t alone)
 {
-    g_StandInJournal.Record("CBtlCommandWindow::EndDrugging", m_nSide, index, point.x, point.y);
+    g_StandInJournal.Record("CBtlCommandWindow::UpdateUnitFlareOnMiniMap", m_nSide, unit, alone);
+}
+
+void CBtlCommandWindow::FocusOnUnitformation(uint32_t id)
+{
+    g_StandInJournal.Record("CBtlCommandWindow::FocusOnUnitformation", m_nSide, static_cast<int32_t>(id));
 }
 
 #define QUOR_BAR_RECORD(name)                                                                                    \
@@ -227,27 +116,12 @@ void CBtlCommandWindow::EndDrugging(int32_t index, const CNPOINT& point)
     void CBtlCommandWindow::name(int32_t a) { g_StandInJournal.Record("CBtlCommandWindow::" #name, m_nSide, a); }
 
 QUOR_BAR_RECORD(UpdateSenpouKeyGuide)
-QUOR_BAR_RECORD(UpdateKaoButtonPos)
-QUOR_BAR_RECORD(DoGroupingAllGunzei)
-QUOR_BAR_RECORD(ChangeFocusGroupSelect)
-QUOR_BAR_RECORD(ChangeFocusUnitSelect)
 QUOR_BAR_RECORD(CameraJumpToCurrentUnit)
 QUOR_BAR_RECORD(JumpToUnit)
-QUOR_BAR_RECORD(MoveFocusToLeft)
-QUOR_BAR_RECORD(MoveFocusToRight)
-QUOR_BAR_RECORD(SelectFocusedUnitMulti)
-QUOR_BAR_RECORD(MoveFocusGroupLeft)
-QUOR_BAR_RECORD(MoveFocusGroupRight)
-QUOR_BAR_RECORD(ToggleGunzei)
-QUOR_BAR_RECORD(ToggleKeitou)
 QUOR_BAR_RECORD(InvocateSenpouByPad)
-QUOR_BAR_RECORD(SetFocusToLastSelect)
-QUOR_BAR_RECORD(UpdateUnitFocus)
 QUOR_BAR_RECORD(UpdateShowFocus)
 QUOR_BAR_RECORD(ProcessAfterHisakuInvocation)
-QUOR_BAR_RECORD_1(SelectNextUnitInFort)
 QUOR_BAR_RECORD_1(ShowFocusEnemy)
-QUOR_BAR_RECORD_1(ShiftSelectUnitPos)
 
 #undef QUOR_BAR_RECORD
 #undef QUOR_BAR_RECORD_1
@@ -278,12 +152,4 @@ int32_t CBtlCommandWindow::SetCursorEnemyRight()
 {
     g_StandInJournal.Record("CBtlCommandWindow::SetCursorEnemyRight", m_nSide);
     return -1;
-}
-
-void CBtlTotalInfoWindow::SetEnemyName(const char* /*name*/) { g_StandInJournal.Record("CBtlTotalInfoWindow::SetEnemyName"); }
-
-void CBtlMiniMapWindow::LeaveBtlMap()
-{
-    g_StandInJournal.Record("CBtlMiniMapWindow::LeaveBtlMap");
-    m_nBtlMap = 0;
 }

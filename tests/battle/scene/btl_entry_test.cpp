@@ -30,9 +30,9 @@ using battle_test::CTestHeap;
 // The runner's steps as the least bodies record them.
 const std::vector<std::string> kSteps = {
     "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
-    "CBtlMiniMapWindow::bCreate", "CBtlCommandWindow::bCreate", "CBtlTotalInfoWindow::bCreate", "bDoCouncil",
+    "CBtlMiniMapWindow::bCreate", "CBtlTotalInfoWindow::bCreate", "bDoCouncil",
     "bDoUnitLocate", "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
-    "sndmgrChangeBGM", "CBtlCommandWindow::Update", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
+    "sndmgrChangeBGM", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
     "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
 
 class BtlEntryTest : public CBattleTest {
@@ -168,11 +168,9 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
     };
     const std::vector<std::string> start = {"bDoBattleStart", "CBtlMapManager::CreateStageData",
                                             "CBtlObjManager::CreateBtlObj", "CBtlMiniMapWindow::bCreate"};
-    const std::vector<std::string> windows = {"CBtlCommandWindow::bCreate", "CBtlCommandWindow::bCreate",
-                                              "CBtlTotalInfoWindow::bCreate"};
-    const std::vector<std::string> shownEnd = {"sndmgrChangeBGM", "CBtlCommandWindow::Update",
-                                               "CBtlCommandWindow::Update", "sndmgrStopAllSE", "bEndBattle",
-                                               "AfterBattle", "doBattleEnd"};
+    const std::vector<std::string> windows = {"CBtlTotalInfoWindow::bCreate"};
+    const std::vector<std::string> shownEnd = {"sndmgrChangeBGM", "sndmgrStopAllSE", "bEndBattle", "AfterBattle",
+                                               "doBattleEnd"};
     const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
         std::vector<std::string> out;
         for (const auto& part : parts) {
@@ -245,7 +243,7 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
         {"main heap", 1024 * 1024, nullptr, -1, 0, -1},
         {"second heap", main + 64 * 1024, nullptr, -1, 0, -1},
         {"third heap", main + btl_heap::kSecondSize + 64 * 1024, nullptr, -1, 0, -1},
-        {"scene", 0, "CBtlCommandWindow::bCreate", -1, 0, -1},
+        {"scene", 0, "CBtlTotalInfoWindow::bCreate", -1, 0, -1},
         {"council", 0, "bDoCouncil", 0, 0, 3},
         {"deployment", 0, "bDoUnitLocate", 10, 1, -1},
     };

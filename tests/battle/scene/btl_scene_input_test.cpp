@@ -175,11 +175,11 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
     const std::vector<SCase> cases = {
         {"X mode 0: the locks only", 0, &CBtlSceneManager::on_ru_down, 0, {}},
         {"X mode 1: the beginner's decide", 1, &CBtlSceneManager::on_ru_down, 0,
-         {"HideCursor", "UpdateSenpouKeyGuide", "DoGroupingAllGunzei"}},
-        {"X mode 2: the expert's decide", 2, &CBtlSceneManager::on_ru_down, 0, {"UpdateSenpouKeyGuide", "DoGroupingAllGunzei"}},
+         {"HideCursor", "UpdateSenpouKeyGuide"}},
+        {"X mode 2: the expert's decide", 2, &CBtlSceneManager::on_ru_down, 0, {"UpdateSenpouKeyGuide"}},
         {"X mode 3 with L: nothing", 3, &CBtlSceneManager::on_ru_down, kL, {}},
         {"B mode 0: the selection cancelled", 0, &CBtlSceneManager::on_rd_down, 0,
-         {"HideCursor", "ClearAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide"}},
+         {"HideCursor", "UpdateSenpouKeyGuide"}},
         {"B mode 1: only remembered", 1, &CBtlSceneManager::on_rd_down, 0, {}},
         {"B mode 2 with L: the camera to the current unit", 2, &CBtlSceneManager::on_rd_down, kL,
          {"CameraJumpToCurrentUnit"}},
@@ -192,29 +192,30 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
         {"L mode 0 with R: no jump of its own", 0, &CBtlSceneManager::on_l1_down, kL | kR, {}},
         {"L mode 2: the friends' cursor", 2, &CBtlSceneManager::on_l1_down, kL,
          {"ShowCursor", "UpdateSenpouKeyGuide", "HideCursor"}},
-        {"L up mode 2: the last selected", 2, &CBtlSceneManager::on_l1_up, 0, {"SetFocusToLastSelect", "UpdateSenpouKeyGuide"}},
+        {"L up mode 2: the last selected", 2, &CBtlSceneManager::on_l1_up, 0,
+         {"UpdateUnitFlareOnMiniMap", "UpdateShowFocus", "UpdateSenpouKeyGuide"}},
         {"R mode 1 alone: a jump to a busy unit", 1, &CBtlSceneManager::on_r1_down, kR,
          {"HideCursor", "CameraJumpToNextUnit", "ShowCursor"}},
         {"R mode 2: the enemy bar's cursor", 2, &CBtlSceneManager::on_r1_down, kR, {"ShowCursor", "UpdateSenpouKeyGuide"}},
         {"R up mode 3: the enemy cursor hidden", 3, &CBtlSceneManager::on_r1_up, 0, {"HideCursor"}},
         {"ZL mode 0: the retreat check", 0, &CBtlSceneManager::on_l2_down, kZL, {"OnlineRetreatCheck"}},
         {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL,
-         {"OnlineRetreatCheck", "UpdateUnitFocus", "UpdateSenpouKeyGuide", "ShowCursor", "HideCursor"}},
+         {"OnlineRetreatCheck", "UpdateSenpouKeyGuide", "ShowCursor", "HideCursor"}},
         {"ZR mode 2: the retreat check", 2, &CBtlSceneManager::on_r2_down, kZR, {"OnlineRetreatCheck"}},
         {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"FunctionSubCmd"}},
         {"up mode 0: all selected", 0, &CBtlSceneManager::on_lu_down, 0,
-         {"SelectAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide", "HideCursor"}},
+         {"UpdateSenpouKeyGuide", "HideCursor"}},
         {"up mode 2: all selected, cursor kept", 2, &CBtlSceneManager::on_lu_down, 0,
-         {"SelectAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide"}},
+         {"UpdateSenpouKeyGuide"}},
         {"up with ZR held: nothing selected", 0, &CBtlSceneManager::on_lu_down, kZR, {}},
         {"down mode 1: none selected", 1, &CBtlSceneManager::on_ld_down, 0,
-         {"ClearAllUnitWithChangeGunzei", "UpdateSenpouKeyGuide", "HideCursor"}},
+         {"UpdateSenpouKeyGuide", "HideCursor"}},
         {"right mode 2 with L: the focus moves", 2, &CBtlSceneManager::on_lr_down, kL,
-         {"MoveFocusToRight", "UpdateSenpouKeyGuide"}},
+         {"UpdateUnitFlareOnMiniMap", "UpdateSenpouKeyGuide"}},
         {"right mode 2 with R: the enemy cursor moves", 2, &CBtlSceneManager::on_lr_down, kR,
          {"SetCursorEnemyRight", "ShowFocusEnemy"}},
-        {"left stick press mode 0: the other army", 0, &CBtlSceneManager::on_l3_down, 0, {"ToggleGunzei", "HideCursor"}},
-        {"right stick press: the enemy's other army", 2, &CBtlSceneManager::on_r3_down, 0, {"ToggleGunzei"}},
+        {"left stick press mode 0: the other army", 0, &CBtlSceneManager::on_l3_down, 0, {"HideCursor"}},
+        {"right stick press: the enemy's other army", 2, &CBtlSceneManager::on_r3_down, 0, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -262,7 +263,7 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
     g_StandInJournal.Clear();
     s_Sounds.clear();
     m_Scene.on_rr_up(&m_Event);
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog", "UpdateKaoButtonPos", "UpdateSenpouKeyGuide"}));
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog", "UpdateSenpouKeyGuide"}));
     EXPECT_EQ(s_Sounds, (std::vector<int32_t>{1}));
 }
 
