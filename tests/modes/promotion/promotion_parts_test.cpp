@@ -8,11 +8,13 @@
 #include "modes/promotion/batteki_candidates.h"
 #include "modes/promotion/batteki_creation.h"
 #include "modes/promotion/batteki_expedition_start.h"
+#include "modes/promotion/batteki_hisaku_view.h"
 #include "modes/promotion/batteki_turn.h"
 #include "modes/promotion/batteki_util.h"
 #include "promotion_fixture.h"
 #include "support/lists/list_script.h"
 #include "support/test_heap.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace promotion_test {
 
@@ -361,6 +363,30 @@ TEST_F(CPromotionTest, ExpeditionWithoutDestination) {
     EXPECT_EQ(record->nGetStartTurn(), 5);
     EXPECT_EQ(pcPerson(751)->eGetLocationCity(), kCity);
     EXPECT_EQ(Messages(), (std::vector<int32_t>{11211, 11212, 11222}));
+}
+
+}  // namespace promotion_test
+
+namespace promotion_test {
+
+// The secret-plan view: a plate for each plan that exists, in slot order without gaps (plans 0 and 2
+// valid, 1 none: plates at y 47 and 78).
+TEST_F(CPromotionTest, PlanViewPlatesByValidPlan) {
+    CTestHeap heap;
+    for (const int32_t plan : {3, 7}) {
+        std::memcpy(g_GameData.cGetHisakuElement()->pGetRecord(static_cast<uint32_t>(plan))->pbyGet<SHisakuSaveData::kName>(),
+                    "P", 1);
+    }
+    Person(760).Hisaku(0, 3).Hisaku(1, -1).Hisaku(2, 7).Hisaku(3, -1).Hisaku(4, 12);
+    CBattekiPersonHisakuView view;
+    ASSERT_TRUE(view.Create(0x100, 0x60000, nullptr, CREGION(40, 50, 190, 210), heap.pGet(), static_cast<EPerson>(760)));
+    ASSERT_EQ(view.nGetPlateNum(), 2);
+    EXPECT_EQ(view.pcGetPlate(0)->rcGetArea().y, 47);
+    EXPECT_EQ(view.pcGetPlate(1)->rcGetArea().y, 78);
+    EXPECT_EQ(view.pcGetPlate(1)->rcGetArea().x, 20);
+    EXPECT_EQ(view.pcGetPlate(2), nullptr);
+    view.Destroy();
+    EXPECT_EQ(view.nGetPlateNum(), 0);
 }
 
 }  // namespace promotion_test
