@@ -3,6 +3,7 @@
 #include "modes/promotion/batteki_event.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -197,7 +198,10 @@ bool IsBattekiEventProbability(const CForce* force) {
     const int32_t b = c > 0 ? std::max(0, kWantedNum - force->CalcTotalPersonNum() / c) : 0;
     const int32_t elapsed =
         g_GameData.nGetCurrentTurn() - pBlock()->nGet<SGameBlock::kLastBattekiTurn>() - nParam(kParamTurnGap);
-    const int32_t chance = std::min(kChanceMax, (a + b) * nParam(kParamChanceA) * elapsed * nParam(kParamChanceB));
+    // Worked out wide and capped, so that large factors or a long wait cannot wrap round to a
+    // negative chance.
+    const int64_t product = static_cast<int64_t>(a + b) * nParam(kParamChanceA) * elapsed * nParam(kParamChanceB);
+    const auto chance = static_cast<int32_t>(std::clamp<int64_t>(product, INT32_MIN, kChanceMax));
     const int32_t draw = quorfunc::RandI(99, force->eGetSovereign(), 0, 0, 0);
     return chance <= draw;
 }

@@ -112,8 +112,13 @@ TEST_F(CPromotionTest, TheEventComesOneTurnAfterTheGap) {
 
 // The chance: (a + b) x P570 x elapsed x P571 capped at 100 against a keyed draw on the ruler.
 TEST_F(CPromotionTest, ChanceByPromotedOfficersOfficersAndParameters) {
-    // Capped at 100: the draw (0..99) never refuses.
+    // Capped at 100: the draw (0..99) never refuses, also where the product passes 32 bits.
     EXPECT_FALSE(IsBattekiEventProbability(pcPlayer()));
+    SetParam(570, 40000);  // 16 x 40,000 x 4 x 40,000 wraps to a negative 32-bit number
+    SetParam(571, 40000);
+    EXPECT_FALSE(IsBattekiEventProbability(pcPlayer()));
+    SetParam(570, 10);
+    SetParam(571, 10);
     // A missing P570 or P571 gives chance 0.
     SetParam(570, 0);
     EXPECT_TRUE(IsBattekiEventProbability(pcPlayer()));
