@@ -8,6 +8,7 @@
 #include "gamedata/raw_table.h"
 
 class CPerson;
+enum EHouseDesignKind : int32_t;
 
 struct SBattekiPersonSaveData : TRawRecord<160> {
     static constexpr SRawField kNumber = RawSignedBits(0, 31, 27);
@@ -22,6 +23,7 @@ struct SBattekiPersonSaveData : TRawRecord<160> {
     static constexpr SRawArray kEvent = RawArray(RawI32(108), 3);
     static constexpr SRawArray kTactics = RawArray(RawI32(120), 5);
     static constexpr SRawField kType = RawSignedBits(140, 31, 29);
+    static constexpr SRawField kHouseKind = RawBits(140, 28, 24);       // the house kind of the promotion
     static constexpr SRawField kForeignerHeika = RawBits(140, 21, 16);  // byte +141 bits 5..0
 };
 static_assert(sizeof(SBattekiPersonSaveData) == 160);
@@ -33,18 +35,45 @@ public:
 
     constexpr CBattekiPerson() = default;
 
+    // The ability values of the record by kind.
+    static constexpr uint32_t kParamTousotsu = 0;
+    static constexpr uint32_t kParamBuryoku = 1;
+    static constexpr uint32_t kParamChiryoku = 2;
+    static constexpr uint32_t kParamSeiji = 3;
+    // The start turn of no expedition.
+    static constexpr int32_t kNoStartTurn = -1;
+
     EBattekiPerson eGetNumber() const { return static_cast<EBattekiPerson>(m_pRecord->nGet<S::kNumber>()); }
+    void SetNumber(int32_t n) { m_pRecord->SetMinMax<S::kNumber, 0, 9>(n); }
     bool IsActive() const { return m_pRecord->isSet<S::kActive>(); }
+    void SetActive(bool active) { m_pRecord->Set<S::kActive>(active ? 1 : 0); }
     EPerson eGetPerson() const { return static_cast<EPerson>(m_pRecord->nGet<S::kPerson>()); }
-    // The four ability values recorded when the promotion began (index 0..3; 0 past them).
+    void SetPerson(int32_t p) { m_pRecord->SetMinMax<S::kPerson, 0, 1499>(p); }
+    // The record's own ability values (kParamTousotsu .. kParamSeiji; 0 past them): a candidate's
+    // values, kept once he is an officer.
     int32_t nGetRecordedParam(uint32_t i) const {
         return i == 0 ? m_pRecord->nGet<S::kRecordedParam0>() : m_pRecord->nGetAt<S::kRecordedParam>(i - 1);
     }
+    // Held to 1..100; nothing past kParamSeiji.
+    void SetRecordedParam(uint32_t i, int32_t v) {
+        if (i == 0) {
+            m_pRecord->SetMinMax<S::kRecordedParam0, 1, 100>(v);
+        } else {
+            m_pRecord->SetMinMaxAt<S::kRecordedParam, 1, 100>(i - 1, v);
+        }
+    }
     ETactics eGetTactic() const { return static_cast<ETactics>(m_pRecord->nGet<S::kTactic>()); }
+    void SetTactic(int32_t t) { m_pRecord->SetMinMax<S::kTactic, 0, 254>(t); }
+    // The turn the expedition began; kNoStartTurn (the halfword's all ones) when none is under way.
     int32_t nGetStartTurn() const { return m_pRecord->nGet<S::kStartTurn>(); }
+    void SetStartTurn(int32_t turn) { m_pRecord->Set<S::kStartTurn>(turn); }
     int32_t eGetType() const { return m_pRecord->nGet<S::kType>(); }
+    void SetType(int32_t type) { m_pRecord->SetMinMax<S::kType, 0, 2>(type); }
+    EHouseDesignKind eGetHouseKind() const { return static_cast<EHouseDesignKind>(m_pRecord->nGet<S::kHouseKind>()); }
+    void SetHouseKind(int32_t kind) { m_pRecord->SetMinMax<S::kHouseKind, 0, 7>(kind); }
     // Bit n set: a troop arm of foreign troop type n was granted.
     int32_t nGetForeignerHeikaBits() const { return m_pRecord->nGet<S::kForeignerHeika>(); }
+    void SetForeignerHeikaBits(int32_t bits) { m_pRecord->Set<S::kForeignerHeika>(bits); }
 
     // The officer of the record; null when he lies outside the officer table.
     const CPerson* pcGetPerson() const;
@@ -75,11 +104,11 @@ public:
     // The leading training slots in use (0..3).
     int32_t nGetTrainingCount() const;
 
-    // Expedition slot i (-1 none; 0 past 3); the setter holds the value to 0..49.
+    // Expedition slot i (-1 none; 0 past 3); the setter keeps -1 and holds other values to 0..49.
     EBattekiExpedition eGetEvent(uint32_t i) const {
         return static_cast<EBattekiExpedition>(m_pRecord->nGetAt<S::kEvent>(i));
     }
-    void SetEvent(uint32_t i, int32_t v) { m_pRecord->SetMinMaxAt<S::kEvent, 0, 49>(i, v); }
+    void SetEvent(uint32_t i, int32_t v) { m_pRecord->SetMinMaxKeepNoneAt<S::kEvent, 0, 49>(i, v); }
 
     // Learned tactic i (0 past 5); the setter keeps -1 and holds other values to 0..254.
     ETactics eGetTactics(uint32_t i) const { return static_cast<ETactics>(m_pRecord->nGetAt<S::kTactics>(i)); }

@@ -63,6 +63,7 @@ struct SGameBlock : TRawRecord<784> {
     static constexpr SRawArray kHisakuNumber = RawArray(RawI32(388), 60);
     static constexpr SRawArray kPetition = RawArray(RawI32(628), 6);    // -1: a free slot
     static constexpr SRawArray kPetitionSolved = RawArray(RawU32(652), 6);
+    static constexpr SRawField kLastBattekiTurn = RawSignedBits(676, 18, 3);  // the last promotion closed, 0..2,047
     static constexpr SRawField kGameFlags = RawU32(680);
     static constexpr SRawField kLastComboMonth = RawI16(764);           // the turn the last officer combo paid
     static constexpr SRawField kTravelerTurn = RawI16(766);             // the turn of the last traveller's service, 0..2,047
@@ -72,6 +73,8 @@ struct SGameBlock : TRawRecord<784> {
     static constexpr uint32_t kForceOrderNum = 40;
     static constexpr uint32_t kPetitionSlots = 6;
     static constexpr uint32_t kSaveFlagBit = 15;  // the game flag copied into the save header
+    // The game flag that switches the promotion of officers off (the same bit as the save header's).
+    static constexpr uint32_t kGameFlagNoBatteki = 1u << kSaveFlagBit;
     // The game flag that switches off the officer directory and the records of the game's progress.
     static constexpr uint32_t kGameFlagNoCount = 0x4000;
     // The lifespan setting under which nobody dies of age.

@@ -1,4 +1,4 @@
-// The least forms of the promoted officers' turn-start steps: recorded calls.
+// The least forms of the promoted officers' turn-start steps not built yet: recorded calls.
 #include "modes/promotion/batteki_turn.h"
 
 #include "gamedata/realm/force.h"
@@ -10,19 +10,12 @@ int32_t nBattekiForceArg(const CForce* force) { return force != nullptr ? force-
 
 }  // namespace
 
-void DoBattekiEvent(const CForce* force) { g_StandInJournal.Record("DoBattekiEvent", nBattekiForceArg(force)); }
-
 void DoBattekiExpedition(const CForce* force)
 {
     g_StandInJournal.Record("DoBattekiExpedition", nBattekiForceArg(force));
 }
 
 void DoBattekiTraining(const CForce* force) { g_StandInJournal.Record("DoBattekiTraining", nBattekiForceArg(force)); }
-
-void StartBattekiExpedition(const CForce* force)
-{
-    g_StandInJournal.Record("StartBattekiExpedition", nBattekiForceArg(force));
-}
 
 void StartBattekiTraining(const CForce* force)
 {

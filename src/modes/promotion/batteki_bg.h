@@ -1,0 +1,47 @@
+// The full-screen backgrounds of the promotion screens: the candidate background (stills 1463 and
+// 1464) and the event background of the expedition's farewell (still 1446), each one sprite at the
+// back of the screen, put up and taken down behind a black fade.
+#pragma once
+
+#include <cstdint>
+
+class CQuorSprite;
+
+namespace batteki {
+
+class CBattekiBg {
+public:
+    static constexpr uint32_t kPriority = 0x50000;
+
+    CBattekiBg() = default;
+    ~CBattekiBg();
+    CBattekiBg(const CBattekiBg&) = delete;
+    CBattekiBg& operator=(const CBattekiBg&) = delete;
+
+    // Shows still over the whole screen (recorded "CBattekiBg::Put": still); a background already up
+    // is replaced. Without the picture the sprite holds its place and draws nothing.
+    void Put(uint32_t still);
+    // Takes the background down (recorded "CBattekiBg::Take"); nothing while it is off.
+    void Take();
+    bool IsOn() const { return m_bOn; }
+    uint32_t uiGetStill() const { return m_uiStill; }
+
+private:
+    CQuorSprite* m_pSprite = nullptr;  // the sprite while the background is up
+    bool m_bOn = false;
+    uint32_t m_uiStill = 0;
+};
+
+// Fades the screen to black over ms milliseconds and waits until it is black; nothing is faded (and
+// no frame pumped) without a sprite screen.
+void FadeToBlack(int32_t ms);
+// Lifts the black over ms milliseconds and waits until it is gone.
+void FadeFromBlack(int32_t ms);
+
+// The expedition's event background: black, still 1446 up, the black lifted over 500 ms; and the
+// same fade around taking it down.
+void SetEventBG();
+void ClearEventBG();
+CBattekiBg& rGetEventBg();
+
+}  // namespace batteki

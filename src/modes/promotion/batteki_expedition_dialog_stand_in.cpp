@@ -1,0 +1,17 @@
+// The least destination dialog of the expedition's start: the scripted destination buttons pushed in
+// turn in place of the player's.
+#include "gamedata/realm/force.h"
+#include "gamedata/stand_in_journal.h"
+#include "modes/promotion/batteki_expedition_start.h"
+#include "modes/promotion/batteki_select.h"
+
+int32_t CBattekiExpeditionStartStartCmdDialog::DoModal() {
+    int32_t pushes[8];
+    const uint32_t n = batteki_select_script::uiTakeDestinations(pushes, 8);
+    for (uint32_t i = 0; i < n && !m_bDecided; ++i) {
+        g_StandInJournal.Record("CBattekiExpeditionStartStartCmdDialog::DoModal",
+                                m_pcForce != nullptr ? m_pcForce->eGetNumber() : -1, pushes[i]);
+        bPushDestination(pushes[i]);
+    }
+    return m_bDecided ? 1 : 0;
+}
