@@ -130,13 +130,13 @@ bool CBtlSingleCombatMain::bCanDoSingleCombat(CUnitFormation* const units[2], in
         std::max(nDuelBaseWar(units[0]), nDuelBaseWar(units[1])) < kDuelWarMin) {
         return false;
     }
-    // 6. With human players, one of them takes part.
+    // 6. With human players, one of their armies takes part.
     const int32_t players[2] = {scene->nGetUserArmy(0), scene->nGetUserArmy(1)};
     if (players[0] >= 0 || players[1] >= 0) {
         bool involved = false;
         for (const CUnitFormation* unit : {units[0], units[1]}) {
             for (const int32_t army : players) {
-                involved = involved || (army >= 0 && army / btl::kArmiesPerSide == unit->eGetBattleSide());
+                involved = involved || (army >= 0 && army == unit->nGetGunzei());
             }
         }
         if (!involved) {
@@ -334,7 +334,8 @@ void CBtlSingleCombatMain::DoCardBattle(const CUnitSrc* const* sources)
     const CSingleCombatChoice& theirs = m_aaChoice[m_nRound][them];
     // 1. The exchange.
     int32_t gains[2] = {};
-    singleCombatMatch(mine, theirs, gains[me], gains[them], sources[me], sources[them]);
+    singleCombatMatch(mine, theirs, gains[me], gains[them], sources != nullptr ? sources[me] : nullptr,
+                      sources != nullptr ? sources[them] : nullptr);
     m_anLife[me] += gains[me];
     m_anLife[them] += gains[them];
     m_anLastGain[me] = gains[me];
