@@ -1,6 +1,6 @@
 // The duel screen the duel rules drive round by round, and the short presentation of a duel fought
-// without it. Least form until the duel screen is built: each call is recorded in the stand-in journal,
-// the player's choice is the first card of his hand, and nothing is drawn.
+// without it. The screen is a least form until it is built: each call is recorded in the stand-in
+// journal, the player's choice is the first card of his hand, and nothing is drawn.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +44,8 @@ public:
 
     // The short presentation of a duel fought without the screen: the two units by side, the result,
     // side A shown left and side B right, the recorded rounds (the life each round's winner gained and
-    // the winner side, 2 for a level round). Recorded ("CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat":
-    // side A, side B, round count, margin).
+    // the winner side, 2 for a level round). A blocking loop over the frame pump timed by the system
+    // clock; a click cuts it short; everything it makes is released before it returns.
     static void ShowDirectionSimpleSingleCombat(CUnitFormation* const units[2], CSingleCombatResult result,
                                                 int32_t sideA, int32_t sideB, ovra::IMemoryAllocator* allocator,
                                                 int32_t roundCount, const int32_t* roundAmounts,

@@ -1,5 +1,5 @@
-// Least body of the duel screen and the short duel presentation: each call is recorded, the player's
-// choice is the first card of his hand, and nothing is drawn.
+// Least body of the duel screen: each call is recorded, the player's choice is the first card of his
+// hand, and nothing is drawn.
 #include "battle/presentation/btl_single_combat.h"
 
 #include "battle/field/unit_src.h"
@@ -55,12 +55,3 @@ void CBtlSingleCombatUI::EndSingleCombat(const int32_t* lives, int32_t /*flag*/)
 }
 
 void CBtlSingleCombatUI::Destroy() { g_StandInJournal.Record("CBtlSingleCombatUI::Destroy"); }
-
-void CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(CUnitFormation* const /*units*/[2], CSingleCombatResult result,
-                                                         int32_t sideA, int32_t sideB, ovra::IMemoryAllocator* /*allocator*/,
-                                                         int32_t roundCount, const int32_t* /*roundAmounts*/,
-                                                         const int32_t* /*roundWinners*/)
-{
-    g_StandInJournal.Record("CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat", sideA, sideB, roundCount,
-                            result.anWord[2]);
-}

@@ -14,6 +14,8 @@
 #include "battle/presentation/btl_single_combat.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "ui/framework/view.h"
 
@@ -77,14 +79,19 @@ TEST_F(BtlDuelTest, WhoPlaysTheDuelAndWhatMakesWay) {
          {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::Create 0,1", "CBtlSingleCombatUI::EndSingleCombat",
           "sndmgrSetBgmStateId 3"}},
         {"a simple duel: no screen, the short presentation", 0, 1, 1,
-         {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat 0,1", "sndmgrSetBgmStateId 3"}},
+         {"sndmgrSetBgmStateId 8", "sndmgrSetBgmStateId 3"}},
         {"a map war: no screen, no music", 1, 1, 0, {}},
     };
     for (const SCase& c : cases) {
         pGetGame()->SetBattleEffect(c.nSimple != 0 ? BATTLE_EFFECT_TINY_IKKIUCHI : static_cast<EBattleEffect>(0));
         Start(c.nMapWar);
         m_Scene.SetIninFlag(0, 3, c.nDelegates);
+        // The short presentation runs on the system clock: a stepped one, 16 ms a frame.
+        plat::SteppedClockStart(0);
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(16)); }, nullptr);
         ASSERT_TRUE(bDuel()) << c.pszName;
+        plat::SteppedClockStop();
+        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
         std::vector<std::string> calls = Calls();
         std::vector<std::string> expected = c.calls;
         // The rules' end lives: the two lives always add up to 200.
