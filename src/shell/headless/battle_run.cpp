@@ -292,7 +292,8 @@ bool bReadInput(const std::string& path, input_script::CInputPlayer* player, std
     return player->bParse(text.str(), why);
 }
 
-// The orderly end asked of the process service; the frame pump carries it out.
+}  // namespace
+
 void EndTheRun()
 {
     plat::ProcRequestExit();
@@ -300,8 +301,6 @@ void EndTheRun()
         DefaultRenderScene();
     }
 }
-
-}  // namespace
 
 bool bRunAsked() { return plat::GetHeadlessBattle().bActive || plat::GetHeadlessBattle().bDuel; }
 

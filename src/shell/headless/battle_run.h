@@ -12,5 +12,7 @@ bool bRunAsked();
 // when the cities named cannot fight each other (no such city, a city without a force, both of one
 // force) or no pair of neighbouring cities of different forces exists, or the log cannot be written.
 bool bRun();
+// The run's orderly end, asked of the process service and carried out by the frame pump.
+void EndTheRun();
 
 }  // namespace headless_battle

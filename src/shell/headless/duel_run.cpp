@@ -18,11 +18,9 @@
 #include "platform/config/run_script.h"
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
-#include "platform/proc/proc_exit.h"
 #include "rules/realm_lookup.h"
-#include "shell/app_end.h"
-#include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/headless/battle_run.h"
 #include "strategy/screen/tac_demo_play.h"
 
 namespace headless_duel {
@@ -156,15 +154,6 @@ void OnTick(void* context, CBtlSceneManager& scene)
     scene.RequestEnd(true);
 }
 
-// The orderly end asked of the process service; the frame pump carries it out.
-void EndTheRun()
-{
-    plat::ProcRequestExit();
-    while (!CheckExitGame()) {
-        DefaultRenderScene();
-    }
-}
-
 }  // namespace
 
 bool bRun()
@@ -245,7 +234,7 @@ bool bRun()
         plat::FsReportFailure("cannot write the duel log", log.uiMark);
         return false;
     }
-    EndTheRun();
+    headless_battle::EndTheRun();
     return true;
 }
 

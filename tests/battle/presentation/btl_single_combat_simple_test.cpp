@@ -5,24 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_single_combat.h"
-#include "core/fs/input_stream.h"
-#include "core/memory/memory_allocator.h"
-#include "core/system/system_test_support.h"
 #include "gamedata/stand_in_journal.h"
-#include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 
 #include "battle/battle_fixture.h"
-#include "core/resource/resource_fixture.h"
+#include "battle/parts_support.h"
 
 namespace btl_single_combat_simple_test {
 
@@ -34,23 +29,10 @@ protected:
     {
         CBattleTest::SetUp();
         // The presentation's groups and those the parts manager's table puts its parts in, held
-        // already, each part a 4 x 4 picture.
-        m_pBlock = plat::pHeapAllocAligned(kSystemBlockSize, 64);
-        ASSERT_NE(m_pBlock, nullptr);
-        const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
-        ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kSystemBlockSize, &params), nullptr);
-        ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapBytes, 4, 4, 16));
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
+        // already.
+        ASSERT_TRUE(m_Parts.bInit());
         for (const int32_t g : {308, 309, 310, 311, 312, 127, 69}) {
-            const SG1TGroup& row = pGetPartsMgr()->GetGroup(static_cast<EG1T>(g));
-            std::vector<restest::SPartSpec> records;
-            for (uint32_t p = row.uiFirstPart; p <= row.uiLastPart; ++p) {
-                records.push_back(restest::SPartSpec{0, 0, 4, 4, 0});
-            }
-            const restest::Bytes archive = restest::BuildLinkArchive(records, restest::BuildTextures({{4, 4, 1}}));
-            ovra::CByteArrayInputStream stream;
-            stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
-            ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(g), &stream)) << g;
+            ASSERT_TRUE(battle_test::CPartsSupport::bHold(g)) << g;
         }
         CBtlSceneManager::SInitParam param = Record(1000, 1000, {0, 10});
         CreateScene(param, 0, -1);
@@ -65,9 +47,7 @@ protected:
         plat::SteppedClockStop();
         SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
         CBattleTest::TearDown();
-        TermPartsMgr();
-        systest::DropSystem();
-        plat::HeapFree(m_pBlock);
+        m_Parts.Term();
     }
     static void Frame(void* context)
     {
@@ -110,11 +90,7 @@ protected:
     }
 
     static constexpr int32_t kGroups[4] = {311, 127, 69, 312};
-    static constexpr uint32_t kSystemBlockSize = 4u << 20;
-    void* m_pBlock = nullptr;
-    static constexpr uint32_t kHeapBytes = 1u << 20;
-    std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapBytes]};
-    ovra::CMemoryAllocator m_Heap;
+    battle_test::CPartsSupport m_Parts;
     CUnitFormation* m_apPair[2] = {};
     int32_t m_nFrames = 0;
     int32_t m_nReleaseAt = -1;
