@@ -53,6 +53,12 @@ EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t parameter);
 // "sndmgrPlayIkkiuchiVoiceType": type, line); no voice plays.
 void sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t parameter, E_IKKIUCHI_VOICE voice);
 void sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE voice);
+// The voice number of a duel line of a voice type. Stand-in: type x 12 + line (-1 for a type below 0).
+eSE_ID eGetIkkiuchiVoiceID(EVoiceType type, E_IKKIUCHI_VOICE_BASE line);
+// Forgets the preloaded voices, and preloads one voice for the duel. Stand-ins: recorded
+// ("sndmgrClearLoadVoice"; "sndmgrLoadVoice": the voice number); nothing is read.
+void sndmgrClearLoadVoice();
+void sndmgrLoadVoice(eSE_ID id);
 
 // The background music's volume. Least form until the music manager plays: a plain value (100 at start)
 // that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).

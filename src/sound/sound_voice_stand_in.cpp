@@ -1,5 +1,5 @@
-// Least bodies of the officers' strategy-map, battle and duel voices and the civil official's voice:
-// each call is recorded in the stand-in journal.
+// Least bodies of the officers' strategy-map, battle and duel voices (with the duel's preloading) and
+// the civil official's voice: each call is recorded in the stand-in journal.
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
@@ -31,3 +31,11 @@ void sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t parameter, E_IKKIUCHI_VOIC
 void sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE voice) {
     g_StandInJournal.Record("sndmgrPlayIkkiuchiVoiceType", type, voice);
 }
+
+eSE_ID eGetIkkiuchiVoiceID(EVoiceType type, E_IKKIUCHI_VOICE_BASE line) {
+    return static_cast<eSE_ID>(type < 0 ? -1 : static_cast<int32_t>(type) * 12 + line);
+}
+
+void sndmgrClearLoadVoice() { g_StandInJournal.Record("sndmgrClearLoadVoice"); }
+
+void sndmgrLoadVoice(eSE_ID id) { g_StandInJournal.Record("sndmgrLoadVoice", id); }

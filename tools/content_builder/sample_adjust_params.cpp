@@ -157,6 +157,20 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {250, 120},     // affinity percent of archers against cavalry
     {251, 120},     // affinity percent of cavalry against spearmen
     {252, 120},     // affinity percent of spearmen against archers
+    {253, 20},      // duel roll: term of the soldier gap
+    {254, 60},      // duel roll: term of the stronger unit's soldiers (less a point per hundred)
+    {255, 30},      // duel roll: added for each of the two officers who dislikes the other
+    {256, 40},      // duel roll: taken off when the weaker officer is a sovereign
+    {257, 60},      // duel roll: taken off the chance
+    {258, 999},     // duel roll: the range drawn from (a chance in thousandths)
+    {259, 20},      // duel roll: term of the war ability gap
+    {260, 100},     // duel cards: weight of the expected strength (less 26 a point away)
+    {261, 1},       // duel cards: level bonus of a war ability of 90 (twice from 95)
+    {262, 3},       // duel cards: special-card chance added by the skill for them
+    {263, 2},       // duel cards: special-card chance taken off per point of weaker war ability, tenths
+    {265, 2},       // duel cards: the power card's factor
+    {266, 99},      // duel cards: the range a special-card chance is drawn from
+    {271, 30000},   // online duel: milliseconds before the first card is played for the player
     {273, 10000},   // milliseconds of agitation after a decisive duel loss
     // A worked facility yields 70 percent of its design's output (with its worker's ability) over
     // this divisor each month: 100 keeps a market at a few hundred gold a month, beside a city's base
@@ -232,6 +246,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {399, 100},     // fame every quarter with technology 21 at level 5
     {405, 30},      // fame each union member gains from a won battle
     {406, 5},       // chance in percent that a facility breaks in a fallen city
+    {413, 60},      // online duel: seconds the peer's choice is awaited before the duel breaks off
     {428, 30},      // secret plans to use before the conversation about them comes
     {431, 100},     // percent of the food eaten when marching
     {432, 150},     // least percent of the garrison an enemy neighbour must exceed to worry

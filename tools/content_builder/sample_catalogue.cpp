@@ -1,6 +1,6 @@
 // The sample realms' catalogues: the secret plans, troop arms and tactics (the counted tables'
 // records: the first three named by hand, the others made by rule), and every skill, technology and
-// rank with a made-up name.
+// rank with a made-up name, and the duel cards.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -10,6 +10,7 @@
 #include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/rank.h"
+#include "gamedata/single_combat_card.h"
 #include "gamedata/skill.h"
 #include "gamedata/tactics.h"
 #include "gamedata/technology.h"
@@ -270,6 +271,19 @@ void FillRanks(CScenarioBuilder& builder)
     });
 }
 
+// The duel cards: kinds 0, 1 and 2 (the only ones dealt) beat one another in a ring, 0 over 1, 1 over
+// 2 and 2 over 0; the other kinds are level with every card.
+void FillDuelCards(CScenarioBuilder& builder)
+{
+    using S = SSingleCombatCardSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_SINGLE_COMBAT_CARD, [](S& r, uint32_t slot) {
+        r.Set<S::kType>(static_cast<int32_t>(slot));
+        for (uint32_t t = 0; t < S::kTypeNum; ++t) {
+            r.SetAt<S::kPoint>(t, slot < 3 && t == (slot + 1) % 3 ? 2 : 1);
+        }
+    });
+}
+
 }  // namespace
 
 void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
@@ -281,6 +295,7 @@ void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
     FillTechnologies(builder);
     FillRanks(builder);
     FillPetitions(builder);
+    FillDuelCards(builder);
 }
 
 }  // namespace content_builder

@@ -277,7 +277,7 @@ void CUnitFormation::StrikeUnit(CUnitFormation& target, int32_t e, bool attackBe
         CUnitFormation* pair[2] = {};
         pair[eGetBattleSide() & 1] = this;
         pair[target.eGetBattleSide() & 1] = &target;
-        if (scene->bCanDoSingleCombat(pair) && g_pUnitManager != nullptr) {
+        if (scene->bCanDoSingleCombat(pair, 1) && g_pUnitManager != nullptr) {
             const int32_t params[2] = {m_nUnitID, target.m_nUnitID};
             const int32_t side = scene->isOnlinePvP(0) ? CBtlSceneManager::eGetPlayerSide() : 0;
             g_pUnitManager->EnqueueCommand(BTL_COMMAND_SINGLE_COMBAT_DO, params, 2, side, 0);

@@ -9,6 +9,7 @@
 #include "core/lowlib/geometry.h"
 
 class CBtlSEObject;
+class CEffectAnime;
 class CQuorSprite;
 class CQuorSurface;
 
@@ -16,16 +17,28 @@ class CQuorSurface;
 // with the opening's own issue: until then the play ends at its first update.
 class CBtlDirectionOpening : public CBtlDirectionBase {
 public:
+    // The still (0) and the three copies of the caption (1 to 3).
+    static constexpr int32_t kSpriteNum = 4;
+
     bool bCreate(ovra::IMemoryAllocator* allocator) override;
+    void Destroy() override;
     bool bUpdate(const uint32_t& frameMs) override;
     void Execute(SBtlDirectionData& data) override;
     void Action() override;
     bool isSkippable() const override { return true; }
+    const CQuorSprite* pcGetSprite(int32_t n) const { return n >= 0 && n < kSpriteNum ? m_apSprite[n] : nullptr; }
 
 private:
+    void CreateSprites();
+    void FreeSprites();
+    void UpdateSteps(uint32_t t);
+
     CUnitFormation* m_pUnit = nullptr;
     int32_t m_nSide = -1;
     int32_t m_nFace = -1;
+    CQuorSprite* m_apSprite[kSpriteNum] = {};
+    CREGION m_arcRegion[kSpriteNum];
+    CQuorSurface* m_pStill = nullptr;
 };
 
 // Kind 1: a side's secret plan takes effect with its strength (the movie through the plan and gate
@@ -323,6 +336,86 @@ private:
 
 class CBtlDirection2DSE : public CBtlDirectionStep {
 public:
+    void Execute(SBtlDirectionData& data) override;
+};
+
+// Kind 14: an effect at a battle point (or a screen point), held for a time or until it ends.
+class CBtlDirectionEffect : public CBtlDirectionBase {
+public:
+    bool bCreate(ovra::IMemoryAllocator* allocator) override;
+    bool bUpdate(const uint32_t& frameMs) override;
+    void Execute(SBtlDirectionData& data) override;
+    void Action() override {}
+    const CEffectAnime* pcGetAnime(int32_t n) const { return n >= 0 && n < 2 ? m_apAnime[n] : nullptr; }
+    int32_t nGetEffectKind(int32_t n) const { return n >= 0 && n < 2 ? m_anStarted[n] : -1; }
+
+protected:
+    // Stops the animations still playing, the camera lock off, Action; false.
+    bool bEnd();
+    // Whether the step goes on: until the animations end, or for its duration.
+    bool bRunning() const;
+    // A point of the battle (millimetres) or of the screen as a screen point and its depth.
+    static CNPOINT ptScreenOf(const CNPOINT& point, bool screen, int32_t* depth);
+    CEffectAnime* pcStart(int32_t kind, const CNPOINT& at, int32_t depth);
+
+    int32_t m_nEffect = 119;
+    CNPOINT m_ptPoint;
+    int32_t m_nScreen = 0;
+    int32_t m_nLoop = 0;
+    int32_t m_nWaitEnd = 0;
+    uint32_t m_uiDuration = 0;
+    CEffectAnime* m_apAnime[2] = {};
+    int32_t m_anStarted[2] = {-1, -1};
+};
+
+// Kind 15: arrows pointing at up to two spots, the arrow's direction by the screen cell it falls in.
+class CBtlDirectionEffectArrow : public CBtlDirectionEffect {
+public:
+    bool bUpdate(const uint32_t& frameMs) override;
+    void Execute(SBtlDirectionData& data) override;
+    void EndDirection() override;
+    // The arrow effect of a screen point (the 3 x 3 cells row by row); -1 outside the screen.
+    static int32_t nArrowEffect(const CNPOINT& screen);
+
+private:
+    CNPOINT m_aptPoint[2];
+    uint8_t m_byScreenBits = 0;
+};
+
+// Kind 16: a narration in the message window, read before the step ends.
+class CBtlDirectionMsg : public CBtlDirectionBase {
+public:
+    bool bUpdate(const uint32_t& frameMs) override;
+    void Execute(SBtlDirectionData& data) override;
+    void Action() override {}
+
+protected:
+    int32_t m_nMessage = -1;
+};
+
+// Kind 19: a centred UI part that fades in, holds with its sound and fades out.
+class CBtlDirectionImage : public CBtlDirectionBase {
+public:
+    bool bCreate(ovra::IMemoryAllocator* allocator) override;
+    bool bUpdate(const uint32_t& frameMs) override;
+    void Execute(SBtlDirectionData& data) override;
+    void Action() override {}
+    const CQuorSprite* pcGetSprite() const { return m_pSprite; }
+
+protected:
+    CQuorSprite* m_pSprite = nullptr;
+    CBtlSEObject* m_pSound = nullptr;
+    int32_t m_nPart = -1;
+    int32_t m_nSound = -1;
+    uint32_t m_uiFadeIn = 0;
+    uint32_t m_uiHold = 0;
+    uint32_t m_uiFadeOut = 0;
+};
+
+// Kind 21: the picture announcing that the battle resumes, the field's effects moving behind it.
+class CBtlDirectionResumption : public CBtlDirectionImage {
+public:
+    bool bUpdate(const uint32_t& frameMs) override;
     void Execute(SBtlDirectionData& data) override;
 };
 

@@ -113,14 +113,14 @@ private:
     CBtlDirectionGateBroken m_GateBroken;
     CBtlDirectionCameraMove m_CameraMove;
     CBtlDirectionStep m_CameraZoom;
-    CBtlDirectionStep m_Effect;
-    CBtlDirectionStep m_EffectArrow;
-    CBtlDirectionStep m_Msg;
+    CBtlDirectionEffect m_Effect;
+    CBtlDirectionEffectArrow m_EffectArrow;
+    CBtlDirectionMsg m_Msg;
     CBtlDirectionStep m_MsgAdvice;
     CBtlDirection2DSE m_2DSE;
-    CBtlDirectionStep m_Image;
+    CBtlDirectionImage m_Image;
     CBtlDirectionStep m_Image2;
-    CBtlDirectionStep m_Resumption;
+    CBtlDirectionResumption m_Resumption;
     CBtlDirectionWait m_Wait;
 };
 

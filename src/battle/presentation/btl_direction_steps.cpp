@@ -1,11 +1,42 @@
-// The presentation steps' effect: the camera move's command and lock, the 2-D sound at the step's
-// start and the wait's milliseconds with the camera locked. The other steps' presentations (zoom,
-// effect, arrow, message, advice, pictures, resumption) come with the steps' own issue, which
-// replaces CBtlDirectionStep here: until then each ends at its first update.
+// The presentation steps: the camera move with its command and lock, the zoom, an effect on the field,
+// the arrows at up to two spots, a narration, the 2-D sound, a fading picture, the resumption's
+// picture and the wait. The tutorial adviser's message and the still that waits for the player end
+// at their first update until the battle's tutorial and its notice window exist.
+#include <algorithm>
+
+#include "battle/field/btl_map_grid.h"
+#include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_common.h"
 #include "battle/presentation/btl_direction_kinds.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_sound_manager.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+#include "ui/framework/effect_anime.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_sprite.h"
+
+namespace {
+namespace steps {
+
+// The depth grid the field's effects are placed with.
+constexpr EGridType kEffectGrid = static_cast<EGridType>(3);
+constexpr int32_t kArrowSound = 30;
+// The arrow's effect per screen cell, row by row.
+constexpr int32_t kArrowEffects[9] = {39, 32, 33, 38, 39, 34, 37, 36, 35};
+// The picture's groups and priority; the resumption's picture and times.
+constexpr int32_t kImageGroups[2] = {135, 261};
+constexpr uint32_t kImagePriority = 0x30000;
+constexpr int32_t kResumptionPart = 2413;
+constexpr int32_t kResumptionSound = 30;
+constexpr uint32_t kResumptionFadeMs = 250;
+constexpr uint32_t kResumptionHoldMs = 1500;
+
+bool bPlaying(const CEffectAnime* anime) { return anime != nullptr && anime->isActive(); }
+
+}  // namespace steps
+}  // namespace
 
 bool CBtlDirectionStep::bUpdate(const uint32_t& frameMs)
 {
@@ -77,3 +108,255 @@ bool CBtlDirectionWait::bUpdate(const uint32_t& frameMs)
 }
 
 void CBtlDirectionWait::Action() { btl_direction::SetCameraLock(0); }
+
+// ---- the effect ----
+
+bool CBtlDirectionEffect::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    const bool created = CBtlDirectionBase::bCreate(allocator);
+    m_nEffect = 119;
+    m_apAnime[0] = m_apAnime[1] = nullptr;
+    return created;
+}
+
+void CBtlDirectionEffect::Execute(SBtlDirectionData& data)
+{
+    CBtlDirectionBase::Execute(data);
+    m_nEffect = data.anParam[0];
+    m_ptPoint = CNPOINT(data.anParam[1], data.anParam[2]);
+    m_nScreen = data.anParam[3];
+    m_nWaitEnd = data.anParam[5];
+    // A looping effect would never end: waiting for the end plays it once.
+    m_nLoop = m_nWaitEnd != 0 ? 0 : data.anParam[4];
+    m_uiDuration = static_cast<uint32_t>(std::max(data.anParam[6], 0));
+    m_apAnime[0] = m_apAnime[1] = nullptr;
+    m_anStarted[0] = m_anStarted[1] = -1;
+}
+
+CNPOINT CBtlDirectionEffect::ptScreenOf(const CNPOINT& point, bool screen, int32_t* depth)
+{
+    if (screen) {
+        *depth = 0;
+        return point;
+    }
+    CNPOINT out;
+    CUnitManager::MilliMeterToScreenWithZAlpha(&out, depth, point, steps::kEffectGrid);
+    return out;
+}
+
+CEffectAnime* CBtlDirectionEffect::pcStart(int32_t kind, const CNPOINT& at, int32_t depth)
+{
+    CEffectManager* effects = g_pEffectManager;
+    return effects != nullptr ? effects->pcCreateEffect(static_cast<EEffect>(kind), at, static_cast<uint32_t>(depth), m_nLoop,
+                                                        0, CEffectManager::BUFFER_AUTO)
+                              : nullptr;
+}
+
+bool CBtlDirectionEffect::bRunning() const
+{
+    if (m_nWaitEnd != 0) {
+        return steps::bPlaying(m_apAnime[0]) || steps::bPlaying(m_apAnime[1]);
+    }
+    return m_uiElapsed < m_uiDuration;
+}
+
+bool CBtlDirectionEffect::bEnd()
+{
+    for (CEffectAnime*& anime : m_apAnime) {
+        if (steps::bPlaying(anime)) {
+            anime->Inactive();
+        }
+        anime = nullptr;
+    }
+    btl_direction::SetCameraLock(0);
+    Action();
+    return false;
+}
+
+bool CBtlDirectionEffect::bUpdate(const uint32_t& frameMs)
+{
+    CBtlDirectionBase::bUpdate(frameMs);
+    if (bFirstOfStep()) {
+        int32_t depth = 0;
+        const CNPOINT at = ptScreenOf(m_ptPoint, m_nScreen != 0, &depth);
+        m_apAnime[0] = pcStart(m_nEffect, at, depth);
+        m_anStarted[0] = m_apAnime[0] != nullptr ? m_nEffect : -1;
+        btl_direction::SetCameraLock(1);
+    }
+    return bRunning() || bEnd();
+}
+
+// ---- the arrows ----
+
+void CBtlDirectionEffectArrow::Execute(SBtlDirectionData& data)
+{
+    CBtlDirectionBase::Execute(data);
+    m_aptPoint[0] = CNPOINT(data.anParam[0], data.anParam[1]);
+    m_aptPoint[1] = CNPOINT(data.anParam[2], data.anParam[3]);
+    m_byScreenBits = static_cast<uint8_t>(data.anParam[4]);
+    m_nWaitEnd = data.anParam[6];
+    m_nLoop = m_nWaitEnd != 0 ? 0 : data.anParam[5];
+    m_uiDuration = static_cast<uint32_t>(std::max(data.anParam[7], 0));
+    m_apAnime[0] = m_apAnime[1] = nullptr;
+    m_anStarted[0] = m_anStarted[1] = -1;
+}
+
+int32_t CBtlDirectionEffectArrow::nArrowEffect(const CNPOINT& screen)
+{
+    const CNPOINT size = btl_direction::ptScreen();
+    const int32_t cw = size.x / 3;
+    const int32_t ch = size.y / 3;
+    for (int32_t cell = 0; cell < 9 && cw > 0 && ch > 0; ++cell) {
+        const int32_t x = (cell % 3) * cw;
+        const int32_t y = (cell / 3) * ch;
+        if (screen.x >= x && screen.x < x + cw && screen.y >= y && screen.y < y + ch) {
+            return steps::kArrowEffects[cell];
+        }
+    }
+    return -1;
+}
+
+bool CBtlDirectionEffectArrow::bUpdate(const uint32_t& frameMs)
+{
+    CBtlDirectionBase::bUpdate(frameMs);
+    const bool first = bFirstOfStep();
+    for (int32_t i = 0; i < 2; ++i) {
+        const CNPOINT& point = m_aptPoint[i];
+        if (point.x < 0 || point.y < 0) {
+            continue;
+        }
+        int32_t depth = 0;
+        const CNPOINT at = ptScreenOf(point, (m_byScreenBits >> i & 1) != 0, &depth);
+        if (first) {
+            const int32_t kind = nArrowEffect(at);
+            if (kind >= 0) {
+                m_apAnime[i] = pcStart(kind, at, depth);
+                m_anStarted[i] = kind;
+                btl_direction::PlaySE(steps::kArrowSound);
+            }
+        } else if (steps::bPlaying(m_apAnime[i])) {
+            m_apAnime[i]->SetCenterPos(at);
+        }
+    }
+    if (first) {
+        btl_direction::SetCameraLock(1);
+    }
+    return bRunning() || bEnd();
+}
+
+void CBtlDirectionEffectArrow::EndDirection()
+{
+    if (CBtlSceneManager* scene = g_pBtlSceneManager) {
+        scene->EndDirection();
+    }
+}
+
+// ---- the narration ----
+
+void CBtlDirectionMsg::Execute(SBtlDirectionData& data)
+{
+    CBtlDirectionBase::Execute(data);
+    m_nMessage = data.anParam[0];
+}
+
+bool CBtlDirectionMsg::bUpdate(const uint32_t& frameMs)
+{
+    CBtlDirectionBase::bUpdate(frameMs);
+    if (m_nMessage >= 0) {
+        Narration(CreateMessage(CMsgArgs(static_cast<uint32_t>(m_nMessage))), nullptr, 1, 0);
+    }
+    Action();
+    return false;
+}
+
+// ---- the picture ----
+
+bool CBtlDirectionImage::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    const bool created = CBtlDirectionBase::bCreate(allocator);
+    m_pSprite = nullptr;
+    m_pSound = nullptr;
+    return created;
+}
+
+void CBtlDirectionImage::Execute(SBtlDirectionData& data)
+{
+    CBtlDirectionBase::Execute(data);
+    m_nPart = data.anParam[0];
+    m_nSound = data.anParam[1];
+    m_uiFadeIn = static_cast<uint32_t>(std::max(data.anParam[2], 0));
+    m_uiHold = static_cast<uint32_t>(std::max(data.anParam[3], 0));
+    m_uiFadeOut = static_cast<uint32_t>(std::max(data.anParam[4], 0));
+    m_pSprite = nullptr;
+    m_pSound = nullptr;
+}
+
+bool CBtlDirectionImage::bUpdate(const uint32_t& frameMs)
+{
+    CBtlDirectionBase::bUpdate(frameMs);
+    if (m_pSprite == nullptr) {
+        for (const int32_t group : steps::kImageGroups) {
+            btl_direction::LoadGroup(group);
+        }
+        m_pSprite = btl_direction::pcMakePartSprite(m_pAllocator, m_nPart, steps::kImagePriority);
+        if (m_pSprite == nullptr) {
+            for (int32_t g = 1; g >= 0; --g) {
+                btl_direction::UnloadGroup(steps::kImageGroups[g]);
+            }
+            Action();
+            return false;
+        }
+        m_pSprite->SetVisible(1);
+        btl_direction::SetCameraLock(1);
+        ResetElapsed();
+    }
+    const uint32_t t = m_uiElapsed;
+    if (t < m_uiFadeIn) {
+        m_pSprite->SetAlpha(static_cast<uint8_t>(std::min<uint32_t>(t * 255 / m_uiFadeIn, 255)));
+        return true;
+    }
+    if (t < m_uiFadeIn + m_uiHold) {
+        m_pSprite->SetAlpha(255);
+        if (m_nSound != -1 && m_pSound == nullptr && g_pBtlSceneManager != nullptr) {
+            m_pSound = g_pBtlSceneManager->rGetSoundManager().pcPlay2D(m_nSound, 0, 1);
+        }
+        return true;
+    }
+    if (t < m_uiFadeIn + m_uiHold + m_uiFadeOut) {
+        const uint32_t out = (t - m_uiFadeIn - m_uiHold) * 255 / m_uiFadeOut;
+        m_pSprite->SetAlpha(static_cast<uint8_t>(out >= 255 ? 0 : 255 - out));
+        return true;
+    }
+    m_pSprite->SetVisible(0);
+    btl_direction::FreeSprite(m_pAllocator, m_pSprite);
+    for (int32_t g = 1; g >= 0; --g) {
+        btl_direction::UnloadGroup(steps::kImageGroups[g]);
+    }
+    btl_direction::SetCameraLock(0);
+    Action();
+    return false;
+}
+
+// ---- the resumption ----
+
+void CBtlDirectionResumption::Execute(SBtlDirectionData& data)
+{
+    CBtlDirectionBase::Execute(data);
+    m_nPart = steps::kResumptionPart;
+    m_nSound = steps::kResumptionSound;
+    m_uiFadeIn = steps::kResumptionFadeMs;
+    m_uiHold = steps::kResumptionHoldMs;
+    m_uiFadeOut = steps::kResumptionFadeMs;
+    m_pSprite = nullptr;
+    m_pSound = nullptr;
+}
+
+bool CBtlDirectionResumption::bUpdate(const uint32_t& frameMs)
+{
+    // The field's effects keep moving behind the announcement.
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (g_pEffectManager != nullptr && scene != nullptr && scene->isMapWar() == 0) {
+        g_pEffectManager->Update(frameMs, 0, 0);
+    }
+    return CBtlDirectionImage::bUpdate(frameMs);
+}

@@ -1,11 +1,11 @@
-// The duel screen the battle hands a duel to, with its small card and choice records. Least form until
-// the duels are built: each call is recorded, and the duel ends with the code and result a test
-// scripts (code 5 and no outcome when none is scripted).
+// The officers' duel: its card and choice records and the rules that deal the hands, let each side
+// choose, settle up to five rounds and give the result back to the battle.
 #pragma once
 
 #include <cstdint>
 
 #include "battle/field/unit_formation.h"
+#include "battle/presentation/btl_single_combat_ui.h"
 
 class CUnitSrc;
 
@@ -13,57 +13,185 @@ namespace ovra {
 class IMemoryAllocator;
 }  // namespace ovra
 
-// A card of the duel: two words, both -1 after init.
+// The duel cards' kinds (0..7, the card table's records); hands are dealt kinds 0..2; -1 no card.
+enum ESingleCombatCard : int32_t;
+// The two special cards: the power card multiplies the played strength, the counter card turns the
+// exchange round.
+enum ESpecialCard : int32_t { SPECIAL_CARD_POWER = 0, SPECIAL_CARD_COUNTER = 1, SPECIAL_CARD_NUM = 2 };
+
+// One card of a hand: its kind and strength, both -1 for an empty slot.
 struct CSingleCombatCardUnit {
-    int32_t anWord[2];
+    int32_t nCard;
+    int32_t nStrength;
     CSingleCombatCardUnit() { init(); }
-    void init() { anWord[0] = anWord[1] = -1; }
+    CSingleCombatCardUnit(int32_t card, int32_t strength) : nCard(card), nStrength(strength) {}
+    void init() { nCard = nStrength = -1; }
+    ESingleCombatCard eGetCard() const { return static_cast<ESingleCombatCard>(nCard); }
+    int32_t nGetStrength() const { return nStrength; }
+    bool isEqual(const CSingleCombatCardUnit& other) const { return nCard == other.nCard && nStrength == other.nStrength; }
 };
 
-// A choice of the duel: seven bytes, all 0xFF after init.
+// The cards one side plays in a round, also the record the two consoles of an online duel exchange:
+// byte 0 the kind, bytes 1..5 the strengths (filled from byte 1 on), byte 6 the special card; 255 none.
 struct CSingleCombatChoice {
-    uint8_t abyChoice[7];
+    static constexpr uint32_t kBytes = 7;
+    static constexpr uint32_t kStrengthNum = 5;
+    static constexpr uint8_t kNone = 0xFF;
+    uint8_t abyChoice[kBytes];
     CSingleCombatChoice() { init(); }
     void init()
     {
         for (uint8_t& b : abyChoice) {
-            b = 0xFF;
+            b = kNone;
         }
     }
+    // The kind (-1 for none), strength slot i, the special card (-1 for none).
+    int32_t nGetCard() const { return abyChoice[0] == kNone ? -1 : abyChoice[0]; }
+    int32_t nGetStrength(uint32_t i) const { return i < kStrengthNum ? abyChoice[1 + i] : kNone; }
+    int32_t nGetSpecial() const { return abyChoice[6] == kNone ? -1 : abyChoice[6]; }
+    void SetSpecial(int32_t special) { abyChoice[6] = special < 0 ? kNone : static_cast<uint8_t>(special); }
+    // The sum of the strengths held; the strengths from slot 0 up to the first empty one.
+    int32_t nGetStrengthSum() const;
+    int32_t nGetValidNum() const;
+    // Adds the card's strength in the first empty slot and sets the kind (nothing when all five are used).
+    void AddCardUnit(const CSingleCombatCardUnit& card);
+    // Takes back the first slot of the card's strength; the kind goes when no slot is left.
+    void SubCardUnit(const CSingleCombatCardUnit& card);
 };
 
-class CBtlSingleCombatUI {
+// The duel rules. The duel screen is its first part; the rules drive it unless the duel runs without
+// a screen. Arrays indexed by side hold the battle sides 0 and 1.
+class CBtlSingleCombatMain : public CBtlSingleCombatUI {
 public:
-    static constexpr int32_t kCardNum = 10;
-    // The code of a duel played to its end; below it the network cut the duel short.
-    static constexpr int32_t kCodeFinished = 5;
+    static constexpr int32_t kHandNum = 5;
+    static constexpr int32_t kRoundNum = 5;
+    static constexpr int32_t kLifeTotal = 200;
+    static constexpr int32_t kKindNum = 3;
+    // DoBattle's answer for a duel played to its end; 0 and 1 are an online duel broken off.
+    static constexpr int32_t kDuelFinished = -1;
 
-    // Recorded ("CBtlSingleCombatUI::Init").
+    // What the rules read and write on the duel's way (the duel run's log): after each resolved round,
+    // and the result at the end.
+    struct SObserver {
+        void (*pfnRound)(void* context, const CBtlSingleCombatMain& duel, int32_t round);
+        void* pContext;
+    };
+    static void SetObserver(const SObserver* observer);
+
+    // Clears the rule state (round winners and gains to -1).
     void Init();
-    // Recorded ("CBtlSingleCombatUI::Create": first side, against a player, played by the computer,
-    // without presentation). False without both sources.
-    bool Create(const CUnitSrc* first, const CUnitSrc* second, ovra::IMemoryAllocator* allocator, int32_t firstSide,
-                int32_t againstPlayer, int32_t autoPlay, int32_t noPresentation, CUnitFormation* firstUnit,
-                CUnitFormation* secondUnit);
-    // The duel: the scripted code (recorded: "CBtlSingleCombatUI::DoBattle": the code).
-    int32_t DoBattle(const CUnitSrc* first, const CUnitSrc* second);
-    // Recorded ("CBtlSingleCombatUI::Destroy").
+    // Sets a duel up: the hands dealt, the lives at 100, the screen made unless noScreen, the voices
+    // preloaded.
+    void Create(const CUnitSrc* mine, const CUnitSrc* other, ovra::IMemoryAllocator* allocator, int32_t playerSide,
+                int32_t online, int32_t automatic, int32_t noScreen, CUnitFormation* myUnit, CUnitFormation* otherUnit);
+    // Plays the rounds: kDuelFinished, or 0 / 1 when an online duel broke off.
+    int32_t DoBattle(const CUnitSrc* mine, const CUnitSrc* other);
+    // Tears the screen down (nothing without one).
     void Destroy();
-    // The duel's result: the scripted one.
+    // Winner, loser and margin (0..200); level: -1, -1, 0. Untouched when a unit is missing.
     void GetResult(CSingleCombatResult& result) const;
-    // The short presentation of a simple duel. Recorded ("CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat":
-    // first side, second side, code).
-    static void ShowDirectionSimpleSingleCombat(CUnitFormation* const units[2], const CSingleCombatResult& result,
-                                                int32_t first, int32_t second, ovra::IMemoryAllocator* allocator,
-                                                int32_t code, const CSingleCombatCardUnit* cards0,
-                                                const CSingleCombatCardUnit* cards1);
-    // The answer of the next duels (tests).
-    static void SetScriptedDuel(int32_t code, const CSingleCombatResult& result);
 
-    const CSingleCombatCardUnit* pcGetCards(int32_t side) const { return m_aCards[side & 1]; }
+    // Whether the two units (indexed by side) may duel; with roll non-zero also whether it happens now.
+    static bool bCanDoSingleCombat(CUnitFormation* const units[2], int32_t roll);
+    static bool bCanDoSingleCombat_ForTute(CUnitFormation* const units[2], int32_t roll);
+
+    // Card match of two kinds: each side's points against the other's class (the loser's turned to
+    // minus the winner's); unchanged when a kind has no card record.
+    static void singleCombatMatch(ESingleCombatCard a, ESingleCombatCard b, int32_t& pa, int32_t& pb);
+    // One exchange: the life each side gains (the unit sources are not used).
+    static void singleCombatMatch(const CSingleCombatChoice& a, const CSingleCombatChoice& b, int32_t& ga, int32_t& gb,
+                                  const CUnitSrc* sa, const CUnitSrc* sb);
+    // The hand order for quorfunc::MargeSort: 1 when a goes after b.
+    static int32_t nCardCompare(void* context, const void* a, const void* b);
+    static int32_t nIncludeCard(const CSingleCombatCardUnit* hand, int32_t count, int32_t kind);
+    static bool isIncludeCard(const CSingleCombatCardUnit* hand, int32_t count, const CSingleCombatCardUnit& card);
+    static int32_t nDuplicateNum(const CSingleCombatCardUnit* hand, int32_t count);
+    static bool isWinable(int32_t kind, const CSingleCombatCardUnit* hand, int32_t count);
+    static bool isLosable(int32_t kind, const CSingleCombatCardUnit* hand, int32_t count);
+    static bool isDrawable(int32_t kind, const CSingleCombatCardUnit* hand, int32_t count);
+    // Removes the first card equal to card (every one with all), packing the hand; the cards removed.
+    static int32_t removeCard(CSingleCombatCardUnit* hand, const CSingleCombatCardUnit& card, int32_t all);
+
+    // The computer's choice for the side whose hand comes first.
+    CSingleCombatChoice eGetCPUCard(int32_t myCount, const CSingleCombatCardUnit* myHand, const int32_t* mySpecial,
+                                    int32_t myLife, int32_t otherCount, const CSingleCombatCardUnit* otherHand,
+                                    const int32_t* otherSpecial, int32_t otherLife, int32_t round);
+    // Deals one card to side (the hand, index and count do not change it).
+    CSingleCombatCardUnit GetEscCard(const CUnitFormation* own, const CUnitFormation* opponent,
+                                     const CSingleCombatCardUnit* hand, int32_t index, int32_t count, int32_t side);
+    // Deals count cards into hand slots 0..count-1; nothing when the hand or a unit is missing.
+    void GetEscCardList(const CUnitFormation* own, const CUnitFormation* opponent, CSingleCombatCardUnit* hand,
+                        int32_t count, int32_t side);
+    // The strength 3..9 of a newly dealt card; 0 when a unit is missing.
+    int32_t nGetCardNumber(const CUnitFormation* own, const CUnitFormation* opponent);
+    // Whether the peer has waited longer than allowed since startMs (the duel then breaks off), and
+    // whether the peer's record names what the peer cannot play.
+    bool bCheckTimeout(uint32_t startMs);
+    bool bCheckGap(const CSingleCombatChoice& choice);
+
+    // The three steps of one round: the choices (-1, or 0 / 1 when an online round broke off), the
+    // exchange, and the end of the round.
+    int32_t DoCardBattleStart(const CUnitSrc* const* sources);
+    void DoCardBattle(const CUnitSrc* const* sources);
+    void DoCardBattleEnd(const CUnitSrc* const* sources);
+
+    // ---- the rule state (the short presentation, the duel run's log and the tests read it) ----
+    int32_t nGetHandCount(int32_t side) const { return m_anHandCount[side & 1]; }
+    const CSingleCombatCardUnit* pcGetHand(int32_t side) const { return m_aaHand[side & 1]; }
+    CSingleCombatCardUnit* pGetHand(int32_t side) { return m_aaHand[side & 1]; }
+    void SetHandCount(int32_t side, int32_t count) { m_anHandCount[side & 1] = count; }
+    int32_t nGetLife(int32_t side) const { return m_anLife[side & 1]; }
+    void SetLife(int32_t side, int32_t life) { m_anLife[side & 1] = life; }
+    const int32_t* pcGetSpecial(int32_t side) const { return m_aanSpecial[side & 1]; }
+    void SetSpecial(int32_t side, int32_t special, int32_t held) { m_aanSpecial[side & 1][special & 1] = held; }
+    int32_t isKindUsed(int32_t side, int32_t kind) const { return m_aanKindUsed[side & 1][kind % kKindNum]; }
+    void SetKindUsed(int32_t side, int32_t kind, int32_t used) { m_aanKindUsed[side & 1][kind % kKindNum] = used; }
+    int32_t isPoweredUp(int32_t side) const { return m_anPoweredUp[side & 1]; }
+    int32_t isPoweredDown(int32_t side) const { return m_anPoweredDown[side & 1]; }
+    const CSingleCombatChoice& rGetChoice(int32_t round, int32_t side) const { return m_aaChoice[round % kRoundNum][side & 1]; }
+    void SetChoice(int32_t round, int32_t side, const CSingleCombatChoice& choice) { m_aaChoice[round % kRoundNum][side & 1] = choice; }
+    int32_t nGetRound() const { return m_nRound; }
+    void SetRound(int32_t round) { m_nRound = round; }
+    int32_t nGetDrawCounter() const { return m_nDrawCounter; }
+    int32_t nGetRecordedRounds() const { return m_nRecordedRounds; }
+    const int32_t* pcGetRoundGains() const { return m_anRoundGain; }
+    const int32_t* pcGetRoundWinners() const { return m_anRoundWinner; }
+    int32_t nGetLastRoundWinner() const { return m_nLastRoundWinner; }
+    int32_t nGetPlayerSide() const { return m_nPlayerSide; }
+    int32_t nGetOtherSide() const { return m_nOtherSide; }
+    const CUnitFormation* pcGetUnit(int32_t side) const { return m_apUnit[side & 1]; }
+    // The last round's gains of each side (the duel run's log).
+    int32_t nGetLastGain(int32_t side) const { return m_anLastGain[side & 1]; }
 
 private:
-    CSingleCombatCardUnit m_aCards[2][5];
-    CSingleCombatCardUnit m_aCardUnits[kCardNum];
-    CSingleCombatChoice m_aChoices[kCardNum];
+    // Draws one card into side's hand (to the end) unless it holds five.
+    void DrawCard(int32_t side);
+    // Online: the player's choice sent and the peer's received; -1, or the code the duel breaks off with.
+    int32_t nExchangeChoice(const CSingleCombatChoice& mine, CSingleCombatChoice* theirs);
+    void PreloadVoices();
+
+    ovra::IMemoryAllocator* m_pAllocator;
+    int32_t m_anHandCount[2];
+    CSingleCombatCardUnit m_aaHand[2][kHandNum];
+    int32_t m_anLife[2];
+    int32_t m_nOnline;
+    int32_t m_nAutomatic;
+    int32_t m_nNoScreen;
+    int32_t m_nScreenMade;
+    int32_t m_nPlayerSide;
+    int32_t m_nOtherSide;
+    CUnitFormation* m_apUnit[2];
+    int32_t m_nDrawCounter;
+    int32_t m_nRound;
+    int32_t m_aanSpecial[2][SPECIAL_CARD_NUM];
+    int32_t m_anHandLimit[2];
+    int32_t m_anPoweredUp[2];
+    int32_t m_anPoweredDown[2];
+    int32_t m_aanKindUsed[2][kKindNum];
+    CSingleCombatChoice m_aaChoice[kRoundNum][2];
+    int32_t m_nRecordedRounds;
+    int32_t m_anRoundGain[kRoundNum];
+    int32_t m_anRoundWinner[kRoundNum];
+    int32_t m_nLastRoundWinner;
+    int32_t m_anLastGain[2];
 };

@@ -438,7 +438,7 @@ void CBtlCommand::ExecuteSingleCombatDo() const
     pair[b->eGetBattleSide() & 1] = b;
     scene->SetDoneSingleCombat(0);
     CSingleCombatResult result{{-1, -1, 2'147'483'647, 0}};
-    if (scene->bCanDoSingleCombat(pair) && scene->bDoSingleCombat(pair, &result)) {
+    if (scene->bCanDoSingleCombat(pair, 0) && scene->bDoSingleCombat(pair, &result)) {
         if (units != nullptr) {
             units->EnqueueCommand(BTL_COMMAND_SINGLE_COMBAT_DONE, result.anWord, 3, BTL_SIDE_ATTACK, 1);
         }

@@ -1,6 +1,6 @@
-// A duel from the battle: the battle hands the two officers to the duel screen, its sounds and music
-// making way, and takes the battle back afterwards: the duel-done flag, the music, a duel the network
-// cut short, the clock and the duel's banner.
+// A duel from the battle: the battle hands the two officers to the duel rules, its sounds and music
+// making way, and takes the battle back afterwards: the duel-done flag, the music, the short
+// presentation, a duel the network broke off, the clock and the duel's banner.
 #include <cstdint>
 
 #include "battle/field/unit_formation.h"
@@ -24,6 +24,11 @@ constexpr uint32_t kDuelSoundFadeMs = 500;
 constexpr int32_t kIninKindDuel = 3;
 
 }  // namespace
+
+bool CBtlSceneManager::bCanDoSingleCombat(CUnitFormation* const pair[2], int32_t roll) const
+{
+    return CBtlSingleCombatMain::bCanDoSingleCombat(pair, roll);
+}
 
 bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result)
 {
@@ -77,17 +82,17 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
         bar->SetKeyGuide("");
     }
-    // 10. The duel screen.
-    CBtlSingleCombatUI screen;
-    screen.Init();
-    int32_t code = CBtlSingleCombatUI::kCodeFinished;
-    if (screen.Create(sources[first], sources[second], m_pPresentationHeap, first, againstPlayer, autoPlay,
-                      noDisplay != 0 || simple ? 1 : 0, units[first], units[second])) {
-        code = screen.DoBattle(sources[first], sources[second]);
-    }
-    screen.Destroy();
-    screen.GetResult(*result);
-    // 12. The duel is done; the music comes back.
+    // 10. The duel by its rules, on the screen unless there is none.
+    CBtlSingleCombatMain duel;
+    duel.Init();
+    duel.Create(sources[first], sources[second], m_pPresentationHeap, first, againstPlayer, autoPlay,
+                noDisplay != 0 || simple ? 1 : 0, units[first], units[second]);
+    const int32_t code = duel.DoBattle(sources[first], sources[second]);
+    duel.Destroy();
+    duel.GetResult(*result);
+    // 12. The duel is done; the music comes back. The rules answer -1 for a duel played to its end
+    // and 0 or 1 for one the network broke off.
+    const bool finished = code == CBtlSingleCombatMain::kDuelFinished;
     m_nDoneSingleCombat = 1;
     int32_t showCombo = 0;
     const auto musicBack = [&]() {
@@ -96,7 +101,7 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
         SetBgmStateid(state);
     };
     if (noDisplay == 0) {
-        showCombo = code >= CBtlSingleCombatUI::kCodeFinished && result->anWord[2] == 0 ? 1 : 0;
+        showCombo = finished && result->anWord[2] == 0 ? 1 : 0;
         if (!simple) {
             musicBack();
         }
@@ -105,13 +110,17 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     m_nRunningSingleCombat = 0;
     if (simple) {
         SetVisibleAllUI(0);
-        CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(units, *result, first, second, m_pPresentationHeap, code,
-                                                            screen.pcGetCards(0), screen.pcGetCards(1));
+        CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(units, *result, first, second, m_pPresentationHeap,
+                                                            duel.nGetRecordedRounds(), duel.pcGetRoundGains(),
+                                                            duel.pcGetRoundWinners());
         SetVisibleAllUI(1);
         musicBack();
     }
-    // 14. A duel the network cut short.
-    if (code < CBtlSingleCombatUI::kCodeFinished) {
+    if (m_pfnDuelObserver != nullptr) {
+        m_pfnDuelObserver(m_pDuelObserverContext, *this, pair, *result, duel.nGetRecordedRounds(), code);
+    }
+    // 14. A duel the network broke off.
+    if (!finished) {
         HandOnlineToComputerOrEnd();
         if (bSrvConnect()) {
             return true;

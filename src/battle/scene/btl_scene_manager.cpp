@@ -678,10 +678,6 @@ void CBtlSceneManager::SetHisaku(int32_t side, EHisaku plan)
     }
 }
 
-bool CBtlSceneManager::bCanDoSingleCombat(CUnitFormation* const /*pair*/[2]) const { return false; }
-
-
-
 
 void CBtlSceneManager::SortFortsAndHeadQuarters()
 {

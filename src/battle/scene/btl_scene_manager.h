@@ -224,15 +224,25 @@ public:
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
-    // Whether the two units' officers (indexed by side) may duel now, and the duel itself filling the
-    // result. Least forms until the duels exist: no duel takes place (false).
-    bool bCanDoSingleCombat(CUnitFormation* const pair[2]) const;
-    // The duel of the pair (indexed by side) on the duel screen: the battle's sounds and music make
-    // way, the screen decides (the computer plays it for armies the player does not lead, those that
+    // Whether the two units' officers (indexed by side) may duel (the duel rules' test; with roll
+    // non-zero also whether the duel happens now).
+    bool bCanDoSingleCombat(CUnitFormation* const pair[2], int32_t roll) const;
+    // The duel of the pair (indexed by side) by the duel rules: the battle's sounds and music make
+    // way, the rules play it (the computer chooses for armies the player does not lead, those that
     // delegate duels, a map war and the simple-duel setting), the duel-done flag is set, the music comes
-    // back, a duel the network cut short hands the battle to the computer or ends it, the battle's clock
-    // skips the time the duel took and its banner is asked for. False when a unit is missing.
+    // back, the short presentation replays a simple duel, a duel the network broke off hands the battle
+    // to the computer or ends it, the battle's clock skips the time the duel took and its banner is
+    // asked for. False when a unit is missing.
     bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
+    // Called after each duel with the pair, the result, the rounds played and the rules' code (the
+    // per-tick log of headless runs).
+    using DuelObserver = void (*)(void* context, const CBtlSceneManager& scene, CUnitFormation* const pair[2],
+                                  const CSingleCombatResult& result, int32_t rounds, int32_t code);
+    void SetDuelObserver(DuelObserver observer, void* context)
+    {
+        m_pfnDuelObserver = observer;
+        m_pDuelObserverContext = context;
+    }
     int32_t isRunningSingleCombat() const { return m_nRunningSingleCombat; }
     void SetRunningSingleCombat(int32_t running) { m_nRunningSingleCombat = running; }
     // Executes order 14 (nothing online against a player or for army -1): an army other than its
@@ -819,6 +829,8 @@ private:
     CComboCombatManager m_ComboManager;
     // The per-tick observer and the last tick it was told; whether the battle was cut short.
     TickObserver m_pfnTickObserver = nullptr;
+    DuelObserver m_pfnDuelObserver = nullptr;
+    void* m_pDuelObserverContext = nullptr;
     void* m_pTickObserverContext = nullptr;
     int32_t m_nObservedTick;
     bool m_bCutShort;

@@ -1,6 +1,8 @@
 // The battle run of a headless game (--battle and its options): after the run script's new game is
 // set up, one battle between two cities is fought (as a map war, or shown frame by frame on the
-// stepped clock), its per-tick log written, and the program ends. Set once from the command line.
+// stepped clock), its per-tick log written, and the program ends; or one duel between two officers
+// is fought through the battle's duel (--duel and its options), its log written. Set once from the
+// command line.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,14 @@ namespace plat {
 constexpr int32_t kHeadlessBattleCityMax = 39;
 // The largest battle AI strategy index --battle-algo names.
 constexpr uint32_t kHeadlessBattleAlgoMax = 12;
+// The largest officer number --duel=A:B names.
+constexpr int32_t kHeadlessDuelOfficerMax = 1499;
+// --duel-mode: without a screen, with the short presentation, on the duel screen.
+constexpr int32_t kHeadlessDuelModeRules = 0;
+constexpr int32_t kHeadlessDuelModeShort = 1;
+constexpr int32_t kHeadlessDuelModeScreen = 2;
+constexpr int32_t kHeadlessDuelModeNum = 3;
+inline constexpr const char* kHeadlessDuelModeNames[kHeadlessDuelModeNum] = {"rules", "short", "screen"};
 
 struct SHeadlessBattle {
     // --battle: a battle run is asked for; with the first pair of neighbouring cities of different
@@ -40,6 +50,15 @@ struct SHeadlessBattle {
     bool bAiLog = false;
     // --battle-algo=A:D: the strategy indices set after the choice at battle start (-1 keeps it).
     int32_t anAlgo[2] = {-1, -1};
+    // --duel: a duel run is asked for, between the two officers of highest war ability of different
+    // forces (--duel=first) or officers A and B (--duel=A:B).
+    bool bDuel = false;
+    bool bDuelFirst = true;
+    int32_t anDuelOfficer[2] = {-1, -1};
+    // --duel-mode: one of kHeadlessDuelMode*.
+    int32_t nDuelMode = kHeadlessDuelModeRules;
+    // --duel-log=PATH: the duel log's file; empty: standard output.
+    std::string strDuelLog;
 };
 
 // The battle run in force (all defaults until SetHeadlessBattle).

@@ -44,6 +44,9 @@ enum EOption : int32_t {
     OPTION_BATTLE_AI_LOG,
     OPTION_BATTLE_ALGO,
     OPTION_BATTLE_INPUT,
+    OPTION_DUEL,
+    OPTION_DUEL_MODE,
+    OPTION_DUEL_LOG,
     OPTION_BASE_SAVE,
     OPTION_BASE_TITLE,
     OPTION_UTC_OFFSET,
@@ -118,6 +121,12 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--battle-input", "PATH",
      "play this input script (the --input lines) into the shown battle, the\nplayer commanding the attacker's "
      "first army in operation mode 0"},
+    {"--duel", "first|A:B",
+     "after the new game is set up, fight one duel and end: the two officers\nof highest war ability of different "
+     "forces, or officers A and B (0 to\n1499), each leading a one-unit army of his force"},
+    {"--duel-mode", "rules|short|screen",
+     "the duel without a screen (default), with its short presentation, or\non the duel screen (not built yet)"},
+    {"--duel-log", "PATH", "the duel's log (default standard output); its folder must exist"},
     {"--base-save", "DIR", "the base edition's save data, read only (else none: nothing to import)"},
     {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
     {"--utc-offset", "+HH:MM",
@@ -345,6 +354,27 @@ bool bParseBattleAlgo(const char* value, SHeadlessBattle* out)
     return true;
 }
 
+// "first", or A:B with two different officers 0..1499.
+bool bParseDuel(const char* value, SHeadlessBattle* out)
+{
+    if (std::strcmp(value, "first") == 0) {
+        out->bDuelFirst = true;
+        return true;
+    }
+    const char* colon = std::strchr(value, ':');
+    uint32_t a = 0;
+    uint32_t b = 0;
+    const uint32_t max = static_cast<uint32_t>(kHeadlessDuelOfficerMax);
+    if (colon == nullptr || !bParseNumber(value, static_cast<size_t>(colon - value), 0, max, &a) ||
+        !bParseNumber(colon + 1, std::strlen(colon + 1), 0, max, &b) || a == b) {
+        return false;
+    }
+    out->bDuelFirst = false;
+    out->anDuelOfficer[0] = static_cast<int32_t>(a);
+    out->anDuelOfficer[1] = static_cast<int32_t>(b);
+    return true;
+}
+
 // Takes one option's value into out; false when the value is malformed.
 bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::string* contentOption,
                   std::string* saveOption, std::string* bossOption, std::string* baseSaveOption)
@@ -507,6 +537,20 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         return true;
     case OPTION_BATTLE_ALGO:
         return bParseBattleAlgo(value, &out->HeadlessBattle);
+    case OPTION_DUEL:
+        out->HeadlessBattle.bDuel = true;
+        return bParseDuel(value, &out->HeadlessBattle);
+    case OPTION_DUEL_MODE:
+        for (int32_t mode = 0; mode < kHeadlessDuelModeNum; ++mode) {
+            if (std::strcmp(value, kHeadlessDuelModeNames[mode]) == 0) {
+                out->HeadlessBattle.nDuelMode = mode;
+                return true;
+            }
+        }
+        return false;
+    case OPTION_DUEL_LOG:
+        out->HeadlessBattle.strDuelLog = value;
+        return !out->HeadlessBattle.strDuelLog.empty();
     case OPTION_COUNT:
         break;
     }
@@ -651,6 +695,25 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
             *error = std::string(kOptions[option].pcName) + " goes only with --battle";
             return false;
         }
+    }
+    // The duel run: a new game's one duel, with its own options.
+    for (const EOption option : {OPTION_DUEL_MODE, OPTION_DUEL_LOG}) {
+        if (given[option] && !given[OPTION_DUEL]) {
+            *error = std::string(kOptions[option].pcName) + " goes only with --duel";
+            return false;
+        }
+    }
+    if (given[OPTION_DUEL] && (!given[OPTION_NEW] || given[OPTION_BATTLE] || given[OPTION_MONTHS])) {
+        *error = "--duel goes only with --new, and without --battle and --months";
+        return false;
+    }
+    if (out->HeadlessBattle.nDuelMode == kHeadlessDuelModeScreen) {
+        *error = "--duel-mode=screen: the duel screen is not built yet";
+        return false;
+    }
+    if (const char* fault = pcChronicleFault(out->HeadlessBattle.strDuelLog); given[OPTION_DUEL_LOG] && fault != nullptr) {
+        *error = "--duel-log=" + strShown(out->HeadlessBattle.strDuelLog.c_str()) + ": " + fault;
+        return false;
     }
     if (given[OPTION_BATTLE] && !given[OPTION_NEW]) {
         *error = "--battle goes only with --new";

@@ -91,6 +91,16 @@ std::string strCutin(int32_t tick, const SBtlDirectionData& data, bool enabled)
     return line;
 }
 
+std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3], int32_t rounds, int32_t code)
+{
+    char line[200];
+    std::snprintf(line, sizeof(line), "duel %d %d %d winner %d loser %d margin %d rounds %d code %d\n",
+                  static_cast<int>(tick), static_cast<int>(slots[0]), static_cast<int>(slots[1]),
+                  static_cast<int>(result[0]), static_cast<int>(result[1]), static_cast<int>(result[2]),
+                  static_cast<int>(rounds), static_cast<int>(code));
+    return line;
+}
+
 std::string strUnits()
 {
     std::string out;

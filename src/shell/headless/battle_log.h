@@ -5,7 +5,8 @@
 // (winners, end reason, ticks, the units routed, captured, killed and withdrawn per side); a line per
 // executed order (its step, side, queue, type and parameters) and, on request, a line per unit in use
 // every tenth tick (slot, state, head position, troops, wounded, flags), on request the battle
-// AI's line per side at each AI step, and a line per cut-in started, in play order. Order lines read back give the orders to replay.
+// AI's line per side at each AI step, a line per cut-in started, in play order, and a line per duel.
+// Order lines read back give the orders to replay.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,9 @@ std::string strAi(int32_t tick, int32_t side);
 std::string strAlgoChange(int32_t tick, int32_t side, uint32_t before, uint32_t after);
 // A started cut-in's line: "cutin <tick> <kind> <p1>,<p2>,<p3> instant <0|1> enabled <0|1>".
 std::string strCutin(int32_t tick, const SBtlDirectionData& data, bool enabled);
+// A duel's line: "duel <tick> <slot A> <slot B> winner <w> loser <l> margin <m> rounds <n> code <c>"
+// (the two slots of the pair by side, -1 for none; the result's words; the duel rules' code).
+std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3], int32_t rounds, int32_t code);
 // The units' lines, slot order.
 std::string strUnits();
 // An order line read back: its order (the step in nTick), side and queue tag; false for any other

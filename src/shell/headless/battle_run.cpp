@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/ai/btl_algo_manager.h"
+#include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_command.h"
@@ -28,6 +29,7 @@
 #include "shell/game_system.h"
 #include "shell/frame_pump.h"
 #include "shell/headless/battle_log.h"
+#include "shell/headless/duel_run.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/tac_demo_play.h"
@@ -218,6 +220,16 @@ void OnCutin(void* context, const SBtlDirectionData& data, bool enabled)
     }
 }
 
+// Each duel's line.
+void OnDuel(void* context, const CBtlSceneManager& scene, CUnitFormation* const pair[2], const CSingleCombatResult& result,
+            int32_t rounds, int32_t code)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    WriteHeaderOnce(log, scene);
+    const int32_t slots[2] = {pair[0] != nullptr ? pair[0]->nGetUnitID() : -1, pair[1] != nullptr ? pair[1]->nGetUnitID() : -1};
+    bWrite(log, battle_log::strDuel(scene.nGetTick(), slots, result.anWord, rounds, code));
+}
+
 // At each order step, where the battle AI gives its orders: the replayed orders of that step, and
 // those of a step before the battle's first (step 0) at the first. The duels' results are left out:
 // the battle makes them itself.
@@ -280,7 +292,8 @@ bool bReadInput(const std::string& path, input_script::CInputPlayer* player, std
     return player->bParse(text.str(), why);
 }
 
-// The orderly end asked of the process service; the frame pump carries it out.
+}  // namespace
+
 void EndTheRun()
 {
     plat::ProcRequestExit();
@@ -289,13 +302,14 @@ void EndTheRun()
     }
 }
 
-}  // namespace
-
-bool bRunAsked() { return plat::GetHeadlessBattle().bActive; }
+bool bRunAsked() { return plat::GetHeadlessBattle().bActive || plat::GetHeadlessBattle().bDuel; }
 
 bool bRun()
 {
     const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
+    if (run.bDuel) {
+        return headless_duel::bRun();
+    }
     int32_t attack = run.nAttackCity;
     int32_t defence = run.nDefenceCity;
     if (run.bFirst && !bFirstPair(&attack, &defence)) {
@@ -342,6 +356,7 @@ bool bRun()
     CBtlSceneManager* scene = g_pBtlSceneManager;
     if (scene != nullptr) {
         scene->SetTickObserver(&OnTick, &log);
+        scene->SetDuelObserver(&OnDuel, &log);
     }
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(&OnCutin, &log);
@@ -387,6 +402,7 @@ bool bRun()
     }
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);
+        scene->SetDuelObserver(nullptr, nullptr);
         if (!log.bHeader) {
             bWrite(log, battle_log::strHeader(*scene));
         }

@@ -6,11 +6,13 @@
 
 namespace headless_battle {
 
-// Whether a battle run was asked for.
+// Whether a battle run or a duel run was asked for.
 bool bRunAsked();
 // Fights the run's battle and ends the run in order: true. False, after one line on standard error,
 // when the cities named cannot fight each other (no such city, a city without a force, both of one
 // force) or no pair of neighbouring cities of different forces exists, or the log cannot be written.
 bool bRun();
+// The run's orderly end, asked of the process service and carried out by the frame pump.
+void EndTheRun();
 
 }  // namespace headless_battle

@@ -183,9 +183,26 @@ TEST_F(BtlDirectionManagerTest, TheResumptionIsShownOnlyAfterTheLastRequest)
         EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);  // 192 of 200 ms
         m_Cutins.Update(16);
         if (!another) {
-            // The Resumption (its presentation ends at its first update) ended in the same frame.
+            // The Resumption's picture: transparent in its first frame, opaque from 250 ms, fading
+            // from 1,750 ms and gone at 2,000 ms.
             EXPECT_EQ(m_Started, (std::vector<int32_t>{DIRECTION_SOUND, DIRECTION_WAIT, DIRECTION_RESUMPTION}));
-            EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_NONE);
+            ASSERT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_RESUMPTION);
+            const auto* resumption = static_cast<const CBtlDirectionResumption*>(m_Cutins.pcGetDirection(DIRECTION_RESUMPTION));
+            ASSERT_NE(resumption->pcGetSprite(), nullptr);
+            EXPECT_EQ(resumption->pcGetSprite()->byGetAlpha(), 0);
+            uint32_t ms = 0;
+            while (m_Cutins.eGetActiveDirection() == DIRECTION_RESUMPTION && ms < 3000) {
+                m_Cutins.Update(10);
+                ms += 10;
+                if (ms >= 250 && ms < 1750) {
+                    ASSERT_NE(resumption->pcGetSprite(), nullptr);
+                    EXPECT_EQ(resumption->pcGetSprite()->byGetAlpha(), 255) << ms;
+                } else if (ms > 1750 && ms < 2000) {
+                    EXPECT_LT(resumption->pcGetSprite()->byGetAlpha(), 255) << ms;
+                }
+            }
+            EXPECT_EQ(ms, 2000u);
+            EXPECT_EQ(resumption->pcGetSprite(), nullptr);
             continue;
         }
         EXPECT_EQ(m_Started, (std::vector<int32_t>{DIRECTION_SOUND, DIRECTION_WAIT, DIRECTION_WAIT}));
@@ -333,8 +350,8 @@ TEST_F(BtlDirectionManagerTest, ThePlansStrengthAndTheSecondPlan)
 
 class BtlSceneCutInTest : public CBattleTest {};
 
-// The opening opens the battle's input and shows the windows; a cut-in holds the battle while it
-// plays and its pause is lifted after it; the end tests' cut-ins hold it again until the result's
+// The opening, played to its end, opens the battle's input and shows the windows; a cut-in holds the
+// battle while it plays and its pause is lifted after it; the end tests' cut-ins hold it again until the result's
 // end marks the battle over.
 TEST_F(BtlSceneCutInTest, CutInsHoldTheBattleAndTheResultEndsIt) {
     CBtlSceneManager::SInitParam param = Record(1, 0, {0});
@@ -343,17 +360,25 @@ TEST_F(BtlSceneCutInTest, CutInsHoldTheBattleAndTheResultEndsIt) {
     EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 0);
     m_Cutins.SetDirectionData(DIRECTION_OPENING, 0);
     m_Cutins.SetDirectionData(DIRECTION_WAIT, 120);
-    ASSERT_TRUE(bFrame(100));  // the tick plays the opening and starts the wait: the battle is paused for it
+    ASSERT_TRUE(bFrame(100));  // the tick starts the opening: the battle is paused for it
     EXPECT_EQ(m_Scene.isPaused(), 1);
     EXPECT_EQ(m_Scene.isCutinRunning(), 1);
+    // The opening's nine seconds; then the wait plays.
+    for (int32_t f = 0; m_Cutins.eGetActiveDirection() == DIRECTION_OPENING; ++f) {
+        ASSERT_LT(f, 1000);
+        ASSERT_TRUE(bFrame(100));
+    }
+    EXPECT_EQ(m_Scene.isPaused(), 1);
     EXPECT_EQ(m_Scene.isCouncilView(), 0);
     EXPECT_EQ(m_Scene.isBattleInputOpen(), 1);
     EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 1);
     EXPECT_EQ(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateOpening, 0u);
-    ASSERT_TRUE(bFrame(16));  // paused: every frame is a tick frame; the wait is active
+    for (int32_t f = 0; m_Scene.isCutinRunning() != 0; ++f) {  // paused: every frame is a tick frame
+        ASSERT_LT(f, 100);
+        ASSERT_TRUE(bFrame(16));
+    }
     EXPECT_EQ(m_Scene.nGetTick(), 1);
-    ASSERT_TRUE(bFrame(16));  // it ended: the pause it made is lifted
-    EXPECT_EQ(m_Scene.isPaused(), 0);
+    EXPECT_EQ(m_Scene.isPaused(), 0);  // the wait ended: the pause it made is lifted
     EXPECT_EQ(m_Scene.nGetRemainingTime(), 900'000);  // no tick rule ran while it played
 
     // Side 1 has no soldiers: the next tick decides the battle for side 0.

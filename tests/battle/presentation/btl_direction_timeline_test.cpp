@@ -225,4 +225,43 @@ TEST_F(BtlDirectionTimelineTest, TheOfficersCaptionsComeInPlaceAtTheirTimes)
     EXPECT_EQ(arrest->pcGetCaption(), nullptr);  // freed at the end
 }
 
+// The opening: the still centred from 950 ms, shaken by offset 1 at 5,000 ms and offset 29 at
+// 5,749 ms; at 7,050 ms the caption's echoes 50 pixels either side at alpha 31 with the grey at its
+// brightest (127); nine seconds in all, after which the battle UI is revealed and the opening bit
+// cleared.
+TEST_F(BtlDirectionTimelineTest, TheOpeningsBandShakeAndEcho)
+{
+    CBtlSceneManager::SInitParam param = Record(1000, 1000, {0, 10});
+    CreateScene(param, 0, -1);
+    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+    const CNPOINT still((screen.x - 1280) / 2, (screen.y - 448) / 2);
+    int32_t checked = 0;
+    const auto* opening = static_cast<const CBtlDirectionOpening*>(m_Cutins.pcGetDirection(DIRECTION_OPENING));
+    const uint32_t ran = Play(DIRECTION_OPENING, 0, [&](uint32_t t) {
+        const CQuorSprite* picture = opening->pcGetSprite(0);
+        const auto at = [](const CQuorSprite* sprite) { return CNPOINT(sprite->rcGetArea().x, sprite->rcGetArea().y); };
+        if (t == 1000 || t == 5000 || t == 5749) {
+            ASSERT_NE(picture, nullptr);
+            const CNPOINT offset = t == 1000 ? CNPOINT(0, 0) : t == 5000 ? CNPOINT(-3, 6) : CNPOINT(8, 7);
+            EXPECT_EQ(at(picture).x, still.x + offset.x) << t;
+            EXPECT_EQ(at(picture).y, still.y + offset.y) << t;
+            EXPECT_EQ(picture->rcGetArea().height, 448) << t;
+            ++checked;
+        }
+        if (t == 7050) {
+            const CQuorSprite* echoes[3] = {opening->pcGetSprite(1), opening->pcGetSprite(2), opening->pcGetSprite(3)};
+            ASSERT_TRUE(echoes[0] != nullptr && echoes[1] != nullptr && echoes[2] != nullptr);
+            EXPECT_EQ(at(echoes[0]).x - at(echoes[2]).x, 50);
+            EXPECT_EQ(at(echoes[1]).x - at(echoes[2]).x, -50);
+            EXPECT_EQ(echoes[0]->dwGetColour(), 0x1F7F7F7Fu);
+            EXPECT_EQ(echoes[2]->dwGetColour(), 0xFF7F7F7Fu);
+            ++checked;
+        }
+    });
+    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(ran, 9050u);
+    EXPECT_EQ(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateOpening, 0u);
+    EXPECT_EQ(opening->pcGetSprite(0), nullptr);  // freed at the end
+}
+
 }  // namespace btl_direction_timeline_test

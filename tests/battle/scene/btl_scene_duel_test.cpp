@@ -1,8 +1,9 @@
-// A duel from the battle over the least duel screen: who plays it (the player for his own army when he
-// does not delegate duels, the computer otherwise and always in a map war), the battle's sounds and
-// music making way and coming back (none of it in a map war), the duel-done flag, the duel's banner
-// for an outcome, a duel the network cut short that hands the battle to the computer, and a missing
-// unit.
+// A duel from the battle by the duel rules over the least duel screen: who plays it (the player for
+// his own army when he does not delegate duels, the computer otherwise and always in a map war, where
+// there is no screen), the battle's sounds and music making way and coming back (none of it in a map
+// war), the duel-done flag, the duel's banner for an outcome, the short presentation of a simple duel,
+// an online duel broken off (the rules' code 0 or 1) that hands the battle to the computer, and a
+// missing unit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,10 @@
 #include "battle/presentation/btl_single_combat.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "ui/framework/view.h"
 
 #include "battle/battle_fixture.h"
 
@@ -21,7 +26,7 @@ namespace btl_scene_duel_test {
 class BtlDuelTest : public battle_test::CBattleTest {
 protected:
     void TearDown() override {
-        CBtlSingleCombatUI::SetScriptedDuel(CBtlSingleCombatUI::kCodeFinished, CSingleCombatResult{{-1, -1, 0, 0}});
+        pGetGame()->SetBattleEffect(m_eEffect);
         CBattleTest::TearDown();
     }
     // The battle of armies 0 and 10, one unit each (slots 0 and 16), shown or a map war, the player
@@ -45,10 +50,9 @@ protected:
         std::vector<std::string> out;
         for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
             const std::string name = call->pszName;
-            if (name.rfind("CBtlSingleCombatUI::Create", 0) == 0) {
-                out.push_back(name + " " + std::to_string(call->anArg[0]) + "," + std::to_string(call->anArg[1]) + "," +
-                              std::to_string(call->anArg[2]) + "," + std::to_string(call->anArg[3]));
-            } else if (name == "sndmgrSetBgmStateId" || name == "CBtlSingleCombatUI::DoBattle" ||
+            if (name == "CBtlSingleCombatUI::Create" || name == "CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat") {
+                out.push_back(name + " " + std::to_string(call->anArg[0]) + "," + std::to_string(call->anArg[1]));
+            } else if (name == "sndmgrSetBgmStateId" || name == "CBtlSingleCombatUI::EndSingleCombat" ||
                        name == "CComboCombatManager::SetSingleCombatDirection") {
                 out.push_back(name + " " + std::to_string(call->anArg[0]));
             }
@@ -56,6 +60,7 @@ protected:
         return out;
     }
     CSingleCombatResult m_Result{{-1, -1, 2'147'483'647, 0}};
+    const EBattleEffect m_eEffect = pGetGame()->eGetBattleEffect();
 };
 
 TEST_F(BtlDuelTest, WhoPlaysTheDuelAndWhatMakesWay) {
@@ -63,27 +68,52 @@ TEST_F(BtlDuelTest, WhoPlaysTheDuelAndWhatMakesWay) {
         const char* pszName;
         int32_t nMapWar;
         int32_t nDelegates;  // the player's army's duel delegation flag (0: the computer plays)
-        CSingleCombatResult result;
-        std::vector<std::string> calls;
+        int32_t nSimple;     // the short-duel setting
+        std::vector<std::string> calls;  // the banner's word is the result's winner, added below
     };
     const std::vector<SCase> cases = {
-        {"the player plays, an outcome", 0, 1, {{0, 16, 250, 0}},
-         {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::Create 0,0,0,0", "CBtlSingleCombatUI::DoBattle 5",
-          "sndmgrSetBgmStateId 3", "CComboCombatManager::SetSingleCombatDirection 0"}},
-        {"delegated, no outcome", 0, 0, {{-1, -1, 0, 0}},
-         {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::Create 0,0,1,0", "CBtlSingleCombatUI::DoBattle 5",
-          "sndmgrSetBgmStateId 3", "CComboCombatManager::SetSingleCombatDirection -1"}},
-        {"a map war", 1, 1, {{16, 0, 300, 0}},
-         {"CBtlSingleCombatUI::Create 0,0,1,1", "CBtlSingleCombatUI::DoBattle 5",
-          "CComboCombatManager::SetSingleCombatDirection 16"}},
+        {"the player plays", 0, 1, 0,
+         {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::Create 0,0", "CBtlSingleCombatUI::EndSingleCombat",
+          "sndmgrSetBgmStateId 3"}},
+        {"delegated", 0, 0, 0,
+         {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::Create 0,1", "CBtlSingleCombatUI::EndSingleCombat",
+          "sndmgrSetBgmStateId 3"}},
+        {"a simple duel: no screen, the short presentation", 0, 1, 1,
+         {"sndmgrSetBgmStateId 8", "sndmgrSetBgmStateId 3"}},
+        {"a map war: no screen, no music", 1, 1, 0, {}},
     };
     for (const SCase& c : cases) {
+        pGetGame()->SetBattleEffect(c.nSimple != 0 ? BATTLE_EFFECT_TINY_IKKIUCHI : static_cast<EBattleEffect>(0));
         Start(c.nMapWar);
         m_Scene.SetIninFlag(0, 3, c.nDelegates);
-        CBtlSingleCombatUI::SetScriptedDuel(CBtlSingleCombatUI::kCodeFinished, c.result);
+        // The short presentation runs on the system clock: a stepped one, 16 ms a frame.
+        plat::SteppedClockStart(0);
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(16)); }, nullptr);
         ASSERT_TRUE(bDuel()) << c.pszName;
-        EXPECT_EQ(Calls(), c.calls) << c.pszName;
-        EXPECT_EQ(m_Result.anWord[0], c.result.anWord[0]) << c.pszName;
+        plat::SteppedClockStop();
+        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+        std::vector<std::string> calls = Calls();
+        std::vector<std::string> expected = c.calls;
+        // The rules' end lives: the two lives always add up to 200.
+        for (std::string& call : calls) {
+            if (call.rfind("CBtlSingleCombatUI::EndSingleCombat", 0) == 0) {
+                call = "CBtlSingleCombatUI::EndSingleCombat";
+            }
+        }
+        if (m_Result.anWord[0] != -1) {
+            expected.push_back("CComboCombatManager::SetSingleCombatDirection " + std::to_string(m_Result.anWord[0]));
+            EXPECT_TRUE((m_Result.anWord[0] == 0 && m_Result.anWord[1] == 16) ||
+                        (m_Result.anWord[0] == 16 && m_Result.anWord[1] == 0))
+                << c.pszName;
+            EXPECT_GT(m_Result.anWord[2], 0) << c.pszName;
+            EXPECT_LE(m_Result.anWord[2], 200) << c.pszName;
+        } else {
+            EXPECT_EQ(m_Result.anWord[2], 0) << c.pszName;
+            if (c.nMapWar == 0) {
+                expected.push_back("CComboCombatManager::SetSingleCombatDirection -1");
+            }
+        }
+        EXPECT_EQ(calls, expected) << c.pszName;
         EXPECT_EQ(m_Scene.isDoneSingleCombat(), 1) << c.pszName;
         EXPECT_EQ(m_Scene.isRunningSingleCombat(), 0) << c.pszName;
         m_Scene.Destroy();
@@ -91,17 +121,23 @@ TEST_F(BtlDuelTest, WhoPlaysTheDuelAndWhatMakesWay) {
     }
 }
 
-// A duel cut short by the network (a code below 5) with the server still reached: the computer takes
-// the other side, and neither the clock nor the banner is touched.
-TEST_F(BtlDuelTest, ADuelCutShortHandsTheBattleToTheComputer) {
+// An online duel against a player whose choice cannot be sent: the rules break off with code 1 (not
+// the old "below 5" reading of a finished duel), the computer takes the other side while the server
+// is reached, and neither the clock nor the banner is touched; the stick works as before.
+TEST_F(BtlDuelTest, ADuelBrokenOffHandsTheBattleToTheComputer) {
     Start(0);
-    CBtlSingleCombatUI::SetScriptedDuel(3, CSingleCombatResult{{0, 16, 250, 0}});
+    m_Scene.SetOnlineType(1);
+    const uint8_t stick = CView::bNoStickEmulate;
+    CView::bNoStickEmulate = 1;
     int32_t onlineType = 0;
     ASSERT_TRUE(bDuel(&onlineType));
     EXPECT_EQ(onlineType, 3);
     EXPECT_EQ(m_Scene.isDoneSingleCombat(), 1);
+    EXPECT_EQ(CView::bNoStickEmulate, 1);
+    CView::bNoStickEmulate = stick;
     for (const std::string& call : Calls()) {
         EXPECT_EQ(call.find("SetSingleCombatDirection"), std::string::npos);
+        EXPECT_EQ(call.find("EndSingleCombat"), std::string::npos);
     }
 }
 

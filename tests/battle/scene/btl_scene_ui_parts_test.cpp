@@ -4,17 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "core/fs/input_stream.h"
-#include "core/memory/memory_allocator.h"
-#include "core/system/system_test_support.h"
-#include "platform/kernel/os_heap.h"
 #include "ui/framework/parts_mgr.h"
 
 #include "battle/battle_fixture.h"
-#include "core/resource/resource_fixture.h"
+#include "battle/parts_support.h"
 
 namespace btl_scene_ui_parts_test {
 
@@ -27,34 +22,15 @@ protected:
     void SetUp() override
     {
         CBattleTest::SetUp();
-        m_pBlock = plat::pHeapAllocAligned(kSystemBlockSize, 64);
-        ASSERT_NE(m_pBlock, nullptr);
-        const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
-        ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kSystemBlockSize, &params), nullptr);
-        ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapBytes, 4, 4, 16));
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
+        ASSERT_TRUE(m_Parts.bInit());
     }
     void TearDown() override
     {
         CBattleTest::TearDown();
-        TermPartsMgr();
-        systest::DropSystem();
-        plat::HeapFree(m_pBlock);
+        m_Parts.Term();
     }
     // Group g held once already, as a screen before the battle would hold it (its archive in memory).
-    void Hold(int32_t g)
-    {
-        const EG1T group = static_cast<EG1T>(g);
-        const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
-        std::vector<restest::SPartSpec> records;
-        for (uint32_t p = row.uiFirstPart; p <= row.uiLastPart; ++p) {
-            records.push_back(restest::SPartSpec{0, 0, 1, 1, 0});
-        }
-        const restest::Bytes archive = restest::BuildLinkArchive(records, restest::BuildTextures({{2, 2, 1}}));
-        ovra::CByteArrayInputStream stream;
-        stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream)) << g;
-    }
+    void Hold(int32_t g) { ASSERT_TRUE(battle_test::CPartsSupport::bHold(g)) << g; }
     static std::vector<int32_t> Counts()
     {
         std::vector<int32_t> counts;
@@ -64,11 +40,7 @@ protected:
         return counts;
     }
 
-    static constexpr uint32_t kSystemBlockSize = 4u << 20;
-    void* m_pBlock = nullptr;
-    static constexpr uint32_t kHeapBytes = 1u << 20;
-    std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapBytes]};
-    ovra::CMemoryAllocator m_Heap;
+    battle_test::CPartsSupport m_Parts;
 };
 
 // With the groups up to 78 to be had (here: held already), a shown battle takes those four, stops at

@@ -1,0 +1,66 @@
+// The engine system and the UI-part manager for battle tests that show pictures: made over a heap of
+// their own, and groups held as if a screen before the battle held them (their archives built in
+// memory, each part a small picture).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/fs/input_stream.h"
+#include "core/memory/memory_allocator.h"
+#include "core/system/system_test_support.h"
+#include "platform/kernel/os_heap.h"
+#include "ui/framework/parts_mgr.h"
+
+#include "core/resource/resource_fixture.h"
+
+namespace battle_test {
+
+class CPartsSupport {
+public:
+    // The system and the parts manager; false (with a failure) when either cannot be made.
+    bool bInit()
+    {
+        m_pBlock = plat::pHeapAllocAligned(kSystemBlockSize, 64);
+        const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+        if (m_pBlock == nullptr || ovra::CCafeSystem::CreateSystem(m_pBlock, kSystemBlockSize, &params) == nullptr ||
+            !m_Heap.Init(m_Memory.get(), kHeapBytes, 4, 4, 16) || !InitPartsMgr(&m_Heap)) {
+            ADD_FAILURE() << "no parts manager";
+            return false;
+        }
+        return true;
+    }
+    void Term()
+    {
+        TermPartsMgr();
+        systest::DropSystem();
+        plat::HeapFree(m_pBlock);
+        m_pBlock = nullptr;
+    }
+    // Group g held once, each of its parts a one-pixel picture.
+    static bool bHold(int32_t g)
+    {
+        const EG1T group = static_cast<EG1T>(g);
+        const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
+        std::vector<restest::SPartSpec> records;
+        for (uint32_t p = row.uiFirstPart; p <= row.uiLastPart; ++p) {
+            records.push_back(restest::SPartSpec{0, 0, 1, 1, 0});
+        }
+        const restest::Bytes archive = restest::BuildLinkArchive(records, restest::BuildTextures({{2, 2, 1}}));
+        ovra::CByteArrayInputStream stream;
+        stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
+        return pGetPartsMgr()->bLoadFromStream(group, &stream);
+    }
+
+private:
+    static constexpr uint32_t kSystemBlockSize = 4u << 20;
+    static constexpr uint32_t kHeapBytes = 1u << 20;
+    void* m_pBlock = nullptr;
+    std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapBytes]};
+    ovra::CMemoryAllocator m_Heap;
+};
+
+}  // namespace battle_test
