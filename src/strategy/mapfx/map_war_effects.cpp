@@ -12,6 +12,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
 #include "sound/sound_manager.h"
+#include "strategy/mapfx/tac_anime_draw.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/parts_mgr.h"
@@ -43,17 +44,6 @@ constexpr int32_t kEndReasonShown = 7;
 constexpr int32_t kCutInDrainMax = 600000;
 constexpr int32_t kOutcomeFrameMax = 3600;
 constexpr LayoutHelper::S_ANIME_PARAM kGrayKeys[] = {{0, 0}, {500, 255}, {1000, 255}};
-
-void LoadGroup(int32_t group, bool load)
-{
-    if (CPartsMgr* parts = pGetPartsMgr()) {
-        if (load) {
-            parts->Load(static_cast<EG1T>(group), -1, nullptr);
-        } else {
-            parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
-        }
-    }
-}
 
 const CPerson* pcPerson(EPerson n) { return pcValid(cGetPersonElement()->pcGetPerson(n)); }
 
@@ -141,8 +131,8 @@ bool CMapWarEffects::bCreate(EPerson commander0, int32_t troops0, int32_t extra0
     m_pAllocator = allocator;
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
     CView::Create(0, priority, CREGION(0, 0, screen.x, screen.y), parent, allocator);
-    LoadGroup(kGroupFaces, true);
-    LoadGroup(kGroupBelt, true);
+    tac_anime_draw::LoadPartGroup(kGroupFaces, true);
+    tac_anime_draw::LoadPartGroup(kGroupBelt, true);
     for (int32_t id = 0; id < SPR_NUM; ++id) {
         CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
         if (surface == nullptr) {
@@ -225,8 +215,8 @@ void CMapWarEffects::Destroy()
         }
     }
     CView::Destroy();
-    LoadGroup(kGroupBelt, false);
-    LoadGroup(kGroupFaces, false);
+    tac_anime_draw::LoadPartGroup(kGroupBelt, false);
+    tac_anime_draw::LoadPartGroup(kGroupFaces, false);
     m_pAllocator = nullptr;
 }
 

@@ -72,4 +72,15 @@ void FreeSurface(CQuorSurface*& surface)
     }
 }
 
+void LoadPartGroup(int32_t group, bool load)
+{
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        if (load) {
+            parts->Load(static_cast<EG1T>(group), -1, nullptr);
+        } else {
+            parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
+        }
+    }
+}
+
 }  // namespace tac_anime_draw

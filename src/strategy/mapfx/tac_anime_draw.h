@@ -71,5 +71,7 @@ void DrawPartRect(CQuorSurface* dst, int32_t part, const CREGION& from, const CR
 CQuorSurface* pNewClearSurface(ovra::IMemoryAllocator* allocator, int32_t width, int32_t height, bool text);
 // Clear() on a surface and null.
 void FreeSurface(CQuorSurface*& surface);
+// Loads a UI-part group (a use more), or unloads it (a use less); nothing without a parts manager.
+void LoadPartGroup(int32_t group, bool load);
 
 }  // namespace tac_anime_draw

@@ -3,7 +3,6 @@
 // (background, window alpha, masking, the state's end).
 #include "strategy/mapfx/tac_hisaku_anime.h"
 
-#include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
 #include "sound/sound_manager.h"
@@ -11,6 +10,7 @@
 #include "ui/framework/font_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace tac_hisaku_anime_cpp {
 
@@ -36,26 +36,6 @@ constexpr CNPOINT kTextSize[CTacHisakuAnime::kTextNum] = {
 void PlaySE(int32_t id)
 {
     sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kCancelType));
-}
-
-ovra::IMemoryAllocator* pAllocatorOrDefault(ovra::IMemoryAllocator* allocator)
-{
-    if (allocator != nullptr) {
-        return allocator;
-    }
-    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    return system != nullptr ? system->pGetAllocator() : nullptr;
-}
-
-void LoadGroup(int32_t group, bool load)
-{
-    if (CPartsMgr* parts = pGetPartsMgr()) {
-        if (load) {
-            parts->Load(static_cast<EG1T>(group), -1, nullptr);
-        } else {
-            parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
-        }
-    }
 }
 
 }  // namespace tac_hisaku_anime_cpp
@@ -124,7 +104,7 @@ bool CTacHisakuAnime::Create(uint32_t attributes, CField* parent, ovra::IMemoryA
     if (m_bCreated) {
         return true;
     }
-    m_pAllocator = pAllocatorOrDefault(allocator);
+    m_pAllocator = pWidgetAllocator(allocator);
     if (!CreateMainSurface()) {
         DeleteMainSurface();
         m_pAllocator = nullptr;
@@ -135,8 +115,8 @@ bool CTacHisakuAnime::Create(uint32_t attributes, CField* parent, ovra::IMemoryA
     CWindow::Create(0, attributes, area, parent, m_pAllocator);
     SetBaseSpriteSurface(m_pMainSurface);
     SetBaseSpriteSurfaceRegion(CREGION(0, 0, m_pMainSurface->nGetWidth(), m_pMainSurface->nGetHeight()));
-    LoadGroup(kGroupA, true);
-    LoadGroup(kGroupB, true);
+    tac_anime_draw::LoadPartGroup(kGroupA, true);
+    tac_anime_draw::LoadPartGroup(kGroupB, true);
     CreateSurface();
     CreateFontSurface();
     bAddToManager();
@@ -159,8 +139,8 @@ void CTacHisakuAnime::Destroy()
     DeleteFontSurface();
     DeleteSurface();
     DeleteMainSurface();
-    LoadGroup(kGroupB, false);
-    LoadGroup(kGroupA, false);
+    tac_anime_draw::LoadPartGroup(kGroupB, false);
+    tac_anime_draw::LoadPartGroup(kGroupA, false);
     g_WindowSystem.SetModalView(m_pPrevModal);
     m_pPrevModal = nullptr;
     SetViewFlag(kModalFlag, false);

@@ -46,17 +46,6 @@ const CPerson* pcPerson(EPerson n)
                                                                       : nullptr;
 }
 
-void LoadGroup(int32_t group, bool load)
-{
-    if (CPartsMgr* parts = pGetPartsMgr()) {
-        if (load) {
-            parts->Load(static_cast<EG1T>(group), -1, nullptr);
-        } else {
-            parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
-        }
-    }
-}
-
 // A framed picture composed from a group's parts over the whole surface.
 void ComposeFrame(CQuorSurface* surface, int32_t group, int32_t first, int32_t last,
                   ovra::IMemoryAllocator* allocator)
@@ -64,12 +53,12 @@ void ComposeFrame(CQuorSurface* surface, int32_t group, int32_t first, int32_t l
     if (surface == nullptr) {
         return;
     }
-    LoadGroup(group, true);
+    tac_anime_draw::LoadPartGroup(group, true);
     CQuorSurface* target = surface;
     LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), target,
                                    CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()), 1, allocator,
                                    static_cast<DRAW_TYPE>(0), 0);
-    LoadGroup(group, false);
+    tac_anime_draw::LoadPartGroup(group, false);
 }
 
 }  // namespace tac_hisaku_anime_content_cpp
