@@ -46,6 +46,11 @@ public:
     bool isCreated() const { return m_bCreated; }
     void SetVisible(int32_t visible) { m_nVisible = visible; }
     int32_t isVisible() const { return m_nVisible; }
+    // Its place on the screen, and its per-frame update (least form: counted).
+    void SetAreaPos(const CNPOINT& position) { m_ptAreaPos = position; }
+    const CNPOINT& ptGetAreaPos() const { return m_ptAreaPos; }
+    void Update() { ++m_uiUpdates; }
+    uint32_t uiGetUpdateCount() const { return m_uiUpdates; }
     // Recorded ("CBtlMiniMapWindow::CloseGiveUpMessage").
     void CloseGiveUpMessage();
     // A flare on the mini-map at a battle position (recorded: "CBtlMiniMapWindow::CreateFlare": x, y).
@@ -64,4 +69,6 @@ private:
     bool m_bCreated = false;
     int32_t m_nVisible = 0;
     int32_t m_nBtlMap = 0;
+    CNPOINT m_ptAreaPos{0, 0};
+    uint32_t m_uiUpdates = 0;
 };

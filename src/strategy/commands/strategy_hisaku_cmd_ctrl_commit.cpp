@@ -21,6 +21,7 @@
 #include "strategy/commands/hisaku_presentation.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/mapfx/tac_hisaku_anime.h"
+#include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/hisaku_effect.h"
 #include "strategy/turn/tacs_bgm.h"
 #include "strategy/turn/turn_realm_report.h"

@@ -183,8 +183,8 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
     const SCase cases[] = {
         {"map war", 1, -1, 0,
          join({start, attack,
-               {"CMapWarEffects::bCreate", "CMapWarEffects::Destroy", "sndmgrStopAllSE", "bEndBattle", "AfterBattle",
-                "doBattleEnd"}})},
+               {"CMapWarEffects::bCreate", "sndmgrStopAllSE", "CMapWarEffects::Destroy", "sndmgrStopAllSE",
+                "bEndBattle", "AfterBattle", "doBattleEnd"}})},
         {"shown, no player army", 0, -1, 0, join({start, windows, attack, shownEnd})},
         {"player attacking", 0, 0, 0, join({start, windows, {"bDoCouncil"}, attack, shownEnd})},
         {"player defending", 0, 10, 1, join({start, windows, {"bDoCouncil", "bDoUnitLocate"}, attack, shownEnd})},
@@ -207,7 +207,8 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
         EXPECT_EQ(m_Scene.nGetEndReason(), 2);
         EXPECT_GE(m_Scene.nGetTick(), 9000);
         EXPECT_NE(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateEndRequested, 0u);
-        EXPECT_EQ(uiGetRenderSceneCount() > 1, c.nMapWar == 0);
+        // A shown battle pumps its frames, and so does a map war's clash.
+        EXPECT_GT(uiGetRenderSceneCount(), 1u);
         EXPECT_EQ(IsLoadingNow(), 0);
         EXPECT_EQ(CBtlSceneManager::pGetMainAllocator(), nullptr);
         EXPECT_FALSE(m_Pool.isCreated());

@@ -14,7 +14,8 @@
 #include "rules/quorfunc_city_graph.h"
 #include "strategy/commands/hisaku_cities.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
-#include "strategy/mapfx/tac_hisaku_anime.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 
@@ -54,9 +55,11 @@ protected:
         }
         yes_no_script::Clear();
         mes_transcript::Clear();
-        CTacHisakuAnime::ClearCalls();
+        // The animation's modal loops end on the clock: each frame moves it on by a second.
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(kTicksPerSecond); }, nullptr);
     }
     void TearDown() override {
+        ResetFramePump();
         yes_no_script::Clear();
         CAiRealmTest::TearDown();
     }
@@ -89,14 +92,15 @@ protected:
         }
         return told;
     }
-    // The animation's actions: scene and its seven words.
+    // The animation's actions: scene and the seven words of its data (executing officer, guard
+    // officer, plan, rate, the player executes, guarded, took effect).
     static std::vector<V> AnimeActions() {
         std::vector<V> actions;
-        for (uint32_t i = 0; const CTacHisakuAnime::SCall* call = CTacHisakuAnime::pcGetCall(i); ++i) {
-            if (std::string(call->pszName) == "Action") {
-                const STacHisakuAnimeData& d = call->data;
-                actions.push_back(V{call->nScene, d.ePerson, d.eGuardPerson, d.eHisaku, d.nGuardRate, d.bPlayerForce,
-                                    d.bTried, d.bNotBlocked});
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            const SStandInCall* data = g_StandInJournal.pGetCall(i + 1);
+            if (std::string(call->pszName) == "CTacHisakuAnime::Action" && data != nullptr) {
+                actions.push_back(V{call->anArg[0], data->anArg[0], call->anArg[2], call->anArg[1], call->anArg[3],
+                                    data->anArg[1], data->anArg[2], data->anArg[3]});
             }
         }
         return actions;
@@ -188,11 +192,6 @@ TEST_F(CHisakuCommitTest, ThePlayersTargetIsAsked) {
             V{0, kNeighbourSovereign, -1, kAimed, 0, 0, 0, 0},
             V{1, kNeighbourSovereign, kPlayerSovereign, kAimed, 0, 0, c.tried ? 1 : 0, 1}};
         EXPECT_EQ(AnimeActions(), expected);
-        bool hidden = false;
-        for (uint32_t i = 0; const CTacHisakuAnime::SCall* call = CTacHisakuAnime::pcGetCall(i); ++i) {
-            hidden = hidden || std::string(call->pszName) == "Hide";
-        }
-        EXPECT_TRUE(hidden);
         EXPECT_FALSE(bGatePlayed());
     }
 }

@@ -51,6 +51,10 @@
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "strategy/mapfx/tac_invasion.h"
+#include "strategy/screen/tac_main_base.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/widgets/flags_manager.h"
 
 namespace force_map_gl_test {
 namespace {
@@ -913,6 +917,159 @@ TEST_F(ForceMapFigures, AMarchWalksFromCityToCityInTwoSeconds)
     map.Close();
     map.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// ---- the march ----
+
+// The march's figure (city animation entry 0) as the foreign tribes' figures are made.
+class ForceMapMarch : public ForceMapFigures {
+protected:
+    void SetUp() override
+    {
+        for (const content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
+            if (r.uiId == 29) {
+                m_Resources[CQuorAnimeManager::kCityTable[0].uiPicture] = r.data;
+            }
+        }
+        std::vector<std::vector<content_builder::SGmiaFrame>> cells;
+        for (uint32_t row = 0; row < 3; ++row) {
+            for (uint32_t column = 0; column < kColumns; ++column) {
+                cells.push_back({{100, 0.0f, 0.0f, static_cast<float>(column + 1) / 32.0f, 0.25f, 0.0f, 0.25f}});
+            }
+        }
+        m_Resources[CQuorAnimeManager::kCityTable[0].uiAnime] = content_builder::BuildGmiaFile(3, kColumns, cells);
+        ForceMapFigures::SetUp();
+        s_pMarch = this;
+    }
+    void TearDown() override
+    {
+        ResetFramePump();
+        s_pMarch = nullptr;
+        ForceMapFigures::TearDown();
+    }
+    // Two cities of the map with a force apart from each other, and one without a force.
+    static std::pair<ECity, ECity> Route()
+    {
+        const ECity from = eOwnedCity();
+        for (int32_t c = 39; c >= 0; --c) {
+            if (c != from && CForceMap::rgGetCityIcon(c).x != CForceMap::rgGetCityIcon(from).x) {
+                return {from, static_cast<ECity>(c)};
+            }
+        }
+        return {from, from};
+    }
+    static inline ForceMapMarch* s_pMarch = nullptr;
+};
+
+// One row of pixels recoloured: the key pixels take the tint by their brightness against the
+// brightest one (which takes the full tint), the others and the alpha stay; a row without key pixels
+// is copied as it is.
+TEST_F(ForceMapMarch, TheFigureIsRecolouredByItsKeyPixels)
+{
+    CQuorSurface src;
+    CQuorSurface dst;
+    ASSERT_TRUE(src.bCreateEmptyImage(4, 1, &m_ScreenHeap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    ASSERT_TRUE(dst.bCreateEmptyImage(4, 1, &m_ScreenHeap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    // Bytes R, G, B, A in memory: a bright key pixel, a darker one, a green one (G beyond the key), a
+    // grey one (R below the key).
+    const auto px = [](uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; };
+    const uint32_t row[4] = {px(240, 120, 240, 255), px(120, 60, 120, 128), px(200, 200, 200, 255),
+                             px(90, 90, 90, 255)};
+    ASSERT_TRUE(src.bLoadPixelData(CNPOINT(4, 1), 4, row));
+    const SColor tint{255, 200, 100, 40};  // A, R, G, B
+    CTacInvasionEff::CopySurfaceWithColorReplace(&dst, CREGION(0, 0, 4, 1), &src, CREGION(0, 0, 4, 1), tint, 96, 255,
+                                                 0, 128, 96, 255);
+    EXPECT_EQ(dst.dwGetPixel(0, 0), px(200, 100, 40, 255));
+    // Brightness 100 against 200: half the tint.
+    EXPECT_EQ(dst.dwGetPixel(1, 0), px(100, 50, 20, 128));
+    EXPECT_EQ(dst.dwGetPixel(2, 0), row[2]);
+    EXPECT_EQ(dst.dwGetPixel(3, 0), row[3]);
+    const uint32_t plain[4] = {row[2], row[3], row[3], row[2]};
+    ASSERT_TRUE(src.bLoadPixelData(CNPOINT(4, 1), 4, plain));
+    CTacInvasionEff::CopySurfaceWithColorReplace(&dst, CREGION(0, 0, 4, 1), &src, CREGION(0, 0, 4, 1), tint, 96, 255,
+                                                 0, 128, 96, 255);
+    for (int32_t x = 0; x < 4; ++x) {
+        EXPECT_EQ(dst.dwGetPixel(x, 0), plain[x]) << x;
+    }
+    // A rectangle reaching outside a surface is refused.
+    CTacInvasionEff::CopySurfaceWithColorReplace(&dst, CREGION(2, 0, 4, 1), &src, CREGION(0, 0, 4, 1), tint, 96, 255,
+                                                 0, 128, 96, 255);
+    src.Destroy();
+    dst.Destroy();
+}
+
+// The march over the force map: the figure in the force's colour (its low bits dropped) fades in,
+// walks from one city's centre to the other's (halfway at 1,000 ms, in the picture) and ends after
+// 2,000 ms with its sound stopped; a city without a force leaves the figure's colours as they are
+// (the neutral 0x40 in each channel); a target of number 40 or more is the point (0, 0).
+TEST_F(ForceMapMarch, TheFigureMarchesBetweenTwoCities)
+{
+    CForceMap map;
+    ShowMap(map);
+    const auto [from, to] = Route();
+    const CREGION a = CForceMap::rgGetCityIcon(from);
+    const CREGION b = CForceMap::rgGetCityIcon(to);
+    const CNPOINT centreA(a.x + a.width / 2, a.y + a.height / 2);
+    const CNPOINT centreB(b.x + b.width / 2, b.y + b.height / 2);
+    {
+        CTacInvasionEff effect;
+        ASSERT_TRUE(effect.bCreate(&m_ScreenHeap, &map, from, to));
+        const CForce* force = pcValid(cGetForceElement()->pcGetForce(pcValid(cGetCityElement()->pcGetCity(from))->eGetForce()));
+        ASSERT_NE(force, nullptr);
+        const SColor_BE colour = sGetForceColour(force->nGetColor()).cloth;
+        EXPECT_EQ(effect.dwGetTint(), static_cast<uint32_t>((colour.byR() & 0xFC) << 24 | (colour.byG() & 0xFC) << 16 |
+                                                            (colour.byB() & 0xFC) << 8 | 0xFF));
+        g_StandInJournal.Clear();
+        plat::SGx2Frame picture;
+        ASSERT_TRUE(effect.bUpdate());
+        while (effect.nGetElapsed() < 1000) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(50));
+            ASSERT_TRUE(effect.bUpdate());
+        }
+        EXPECT_EQ(effect.nGetElapsed(), 1000);
+        EXPECT_EQ(effect.ptGetPosition().x, (centreA.x + centreB.x) / 2);
+        EXPECT_EQ(effect.pcGetSprite()->byGetAlpha(), 255);
+        picture = Picture();
+        while (effect.bUpdate()) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(50));
+        }
+        EXPECT_GE(effect.nGetElapsed(), 2000);
+        EXPECT_EQ(effect.nGetSoundHandle(), -1);
+        EXPECT_EQ(SoundsPlayed(), std::vector<int32_t>{CTacInvasionEff::kSoundEffect});
+        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrStopSE"), 1u);
+        effect.Destroy();
+        EXPECT_TRUE(picture_golden::MatchesGolden(std::string(QUOR_MAPFX_GOLDEN_DIR), "tac_invasion", picture));
+    }
+    {
+        // The whole march as the turn engine plays it: about two seconds of frames.
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(33)); }, nullptr);
+        const uint32_t start = uiOSGetTimeMs32();
+        doTacInvasion(&m_ScreenHeap, &map, from, to);
+        const uint32_t took = uiOSGetTimeMs32() - start;
+        EXPECT_GE(took, 2000u);
+        EXPECT_LE(took, 2200u);
+        SetRenderSceneHook(nullptr, nullptr);
+    }
+    {
+        // Without a force: the figure keeps its colours.
+        const ECity city = from;
+        SCitySaveData* record = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(city));
+        const SCitySaveData kept = *record;
+        g_GameData.cGetDistrictElement()->pGetRecord(static_cast<uint32_t>(pcValid(cGetCityElement()->pcGetCity(city))->eGetDistrict()))
+            ->Set<SDistrictSaveData::kForce>(-1);
+        CTacInvasionEff effect;
+        ASSERT_TRUE(effect.bCreate(&m_ScreenHeap, &map, city, static_cast<ECity>(40)));
+        EXPECT_FALSE(effect.isTinted());
+        EXPECT_EQ(effect.dwGetTint(), 0x404040FFu);
+        ASSERT_TRUE(effect.bUpdate());
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(1000));
+        ASSERT_TRUE(effect.bUpdate());
+        EXPECT_EQ(effect.ptGetPosition().x, centreA.x / 2);
+        EXPECT_EQ(effect.ptGetPosition().y, centreA.y / 2);
+        effect.Destroy();
+        *record = kept;
+    }
+    TearDownMap(map);
 }
 
 }  // namespace

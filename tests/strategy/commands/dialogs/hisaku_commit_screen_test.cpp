@@ -7,6 +7,8 @@
 #include <string>
 
 #include "command_dialog_fixture.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
 #include "strategy/ai/hisaku_points_support.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/screen/tac_main_base.h"
@@ -23,6 +25,8 @@ class HisakuCommitScreenTest : public CCommandDialogTest {};
 
 TEST_F(HisakuCommitScreenTest, EveryPathGivesTheScreenBack) {
     m_Screen.Start({});
+    // The secret-plan animation's modal loops end on the clock: each frame moves it on by a second.
+    SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(kTicksPerSecond); }, nullptr);
     PutPlan(2, HISAKU_TYPE_OTHER, 60, 6);
     PutPlan(4, HISAKU_TYPE_OWN, 60, 3);
     PutPlan(40, HISAKU_TYPE_COUNTER, 30, 6);
@@ -76,6 +80,7 @@ TEST_F(HisakuCommitScreenTest, EveryPathGivesTheScreenBack) {
             yes_no_script::Clear();
         }
     }
+    SetRenderSceneHook(nullptr, nullptr);
     g_WindowSystem.SetFocusView(nullptr, 1);
     bar->Destroy();
     focused.Destroy();

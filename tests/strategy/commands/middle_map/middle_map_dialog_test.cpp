@@ -23,7 +23,8 @@
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/ai/hisaku_points_support.h"
 #include "strategy/commands/hisaku_cities.h"
-#include "strategy/mapfx/tac_hisaku_anime.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
 #include "strategy/screen/middle_map_fixture.h"
 #include "support/made_messages.h"
 #include "support/text_golden.h"
@@ -618,11 +619,14 @@ protected:
         yes_no_script::Clear();
         mes_transcript::Clear();
         g_CommitJournal.Clear();
-        CTacHisakuAnime::ClearCalls();
+        m_uiAnimeFrom = g_StandInJournal.uiGetCount();
+        // The animation's modal loops end on the clock: each frame moves it on by a second.
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(kTicksPerSecond); }, nullptr);
     }
     void TearDown() override
     {
         list_run_log::SetListAnswer(nullptr);
+        ResetFramePump();
         yes_no_script::Clear();
         s_pCommand = nullptr;
         MiddleMapDialogTest::TearDown();
@@ -702,13 +706,14 @@ protected:
             out += std::string(kKinds[e->eKind]) + " " + std::to_string(e->message.nMessage) +
                    (e->eKind == MES_KIND_YES_NO ? (e->nAnswer == 1 ? " yes" : " no") : "") + "\n";
         }
-        for (uint32_t i = 0; const CTacHisakuAnime::SCall* call = CTacHisakuAnime::pcGetCall(i); ++i) {
-            if (std::string(call->pszName) == "Action") {
-                const STacHisakuAnimeData& a = call->data;
-                out += "animation scene " + std::to_string(call->nScene) + ": officer " + std::to_string(a.ePerson) +
-                       ", guard " + std::to_string(a.eGuardPerson) + ", plan " + std::to_string(a.eHisaku) +
-                       ", rate " + std::to_string(a.nGuardRate) + ", player " + std::to_string(a.bPlayerForce) +
-                       ", tried " + std::to_string(a.bTried) + ", through " + std::to_string(a.bNotBlocked) + "\n";
+        for (uint32_t i = m_uiAnimeFrom; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            const SStandInCall* data = g_StandInJournal.pGetCall(i + 1);
+            if (std::string(call->pszName) == "CTacHisakuAnime::Action" && data != nullptr) {
+                out += "animation scene " + std::to_string(call->anArg[0]) + ": officer " +
+                       std::to_string(data->anArg[0]) + ", guard " + std::to_string(call->anArg[2]) + ", plan " +
+                       std::to_string(call->anArg[1]) + ", rate " + std::to_string(call->anArg[3]) + ", player " +
+                       std::to_string(data->anArg[1]) + ", tried " + std::to_string(data->anArg[2]) + ", through " +
+                       std::to_string(data->anArg[3]) + "\n";
             }
         }
         return out;
@@ -730,6 +735,7 @@ protected:
     std::string m_strLog;
     int32_t m_nListRuns = 0;
     bool m_bMapPlayed = false;
+    uint32_t m_uiAnimeFrom = 0;
 };
 
 // The player's session: the plan list (the plan he cannot pay for shown but not choosable), the map
@@ -748,7 +754,7 @@ TEST_F(HisakuCommandTest, APlayersSessionAndAGuardAcceptedByThePlayer)
     Note("-- force 1 runs plan 3 against the player");
     mes_transcript::Clear();
     g_CommitJournal.Clear();
-    CTacHisakuAnime::ClearCalls();
+    m_uiAnimeFrom = g_StandInJournal.uiGetCount();
     Person(10).Hisaku(2, kGuardPlan);
     yes_no_script::PushAnswer(true);
     SStrategyHisakuCmdParam param{static_cast<EHisaku>(kPlan), static_cast<EForce>(kOther),
