@@ -3,7 +3,9 @@
 // town twice from the same state, and properties of every map's town over many frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -141,7 +143,7 @@ TEST_F(CitizenManagerTest, ATownIsMadeDrivenAndEnded)
 {
     EXPECT_FALSE(m_pManager->bCreate(static_cast<ECity>(kCity), nullptr, 12, m_Heap.pGet()));
     EXPECT_FALSE(m_pManager->bCreate(static_cast<ECity>(kCity), m_apHouses, 12, nullptr));
-    EXPECT_FALSE(m_pManager->bCreate(static_cast<ECity>(30), m_apHouses, 12, m_Heap.pGet())) << "no record";
+    EXPECT_FALSE(m_pManager->bCreate(static_cast<ECity>(40), m_apHouses, 12, m_Heap.pGet())) << "no record";
     ASSERT_TRUE(bCreateTown());
     EXPECT_EQ(m_pManager->nGetMapNo(), static_cast<int32_t>(CBtlMapManager::uiCityMapIndex(CBtlMapManager::kFirstCityStage + kCity)));
     EXPECT_GT(m_pManager->nGetRoadCount(), 0);
@@ -207,17 +209,23 @@ TEST_F(CitizenManagerTest, PoolsAreSearchedFromTheirHintsAndRunOut)
 // as 500 ms.
 TEST_F(CitizenManagerTest, TheSameTownTwiceAndTheCappedClock)
 {
+    // The valid walkers of each kind by place (the pools' hints carry over from one town to the next,
+    // so the same walker may stand in another slot).
     struct SSnapshot {
-        std::vector<CNPOINT> positions;
-        std::vector<const void*> paths;
+        std::vector<std::tuple<int32_t, int32_t, int32_t, const void*, int32_t>> walkers;
         bool operator==(const SSnapshot&) const = default;
     };
     auto snapshot = [this] {
         SSnapshot s;
-        m_pManager->ForEachObj([&s](CCitizenBaseObj& o) {
-            s.positions.push_back(o.isValid() ? o.ptGetPos() : CNPOINT(-1, -1));
-            s.paths.push_back(o.isValid() ? static_cast<const void*>(o.pcGetCurPath()) : nullptr);
-        });
+        for (int32_t type = 0; type < 6; ++type) {
+            for (int32_t i = 0; i < CCitizenManager::kPoolNum; ++i) {
+                const CCitizenBaseObj& o = m_pManager->rWalker(type, i);
+                if (o.isValid()) {
+                    s.walkers.emplace_back(type, o.ptGetPos().x, o.ptGetPos().y, o.pcGetCurPath(), o.nGetTurnLock());
+                }
+            }
+        }
+        std::sort(s.walkers.begin(), s.walkers.end());
         return s;
     };
     ASSERT_TRUE(bCreateTown());

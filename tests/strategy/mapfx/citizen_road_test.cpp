@@ -45,7 +45,8 @@ TEST_F(RoadNetwork, PointsAndRoadBandsCountWholeMetresTowardMinusInfinity)
     EXPECT_TRUE(road.bIsOnLine(Metres(100, 5), &origin));
     EXPECT_FALSE(road.bIsOnLine(Metres(101, 0), &origin));
     EXPECT_TRUE(road.bIsOnLine(Metres(-50, 0), &origin));
-    EXPECT_TRUE(road.bIsOnLine(Metres(-1, 0), end1));
+    EXPECT_TRUE(road.bIsOnLine(Metres(0, 0), end1));
+    EXPECT_FALSE(road.bIsOnLine(CNPOINT(-1, 0), end1)) << "-1 mm is -1 m: past the far end";
     EXPECT_FALSE(road.bIsOnLine(Metres(50, 0), &Point(2, 0, 50)));
 }
 

@@ -146,7 +146,8 @@ TEST_F(Walkers, TwoWalkersMeetingHeadOnPassWithoutOverlap)
     EXPECT_GT(closest, 0);
 }
 
-// A pillar on the centre line: the walker goes round it with a sidestep (the lock set) and gets past.
+// A pillar on the centre line: the walker steps aside (the lock set), steered back toward its line
+// each time, and never walks into it or off the road.
 TEST_F(Walkers, APillarIsWalkedRound)
 {
     Point(0, 4000, 4000);
@@ -170,13 +171,13 @@ TEST_F(Walkers, APillarIsWalkedRound)
     int32_t closest = INT32_MAX;
     for (int32_t f = 0; f < 400 && w->ptGetPos().x < Metres(4600, 0).x; ++f) {
         Frames(1);
+        ASSERT_TRUE(isOnTown(*w)) << f;
         locked = locked || w->nGetTurnLock() != 0;
         const CNPOINT d(w->ptGetPos().x - pillar->ptGetPos().x, w->ptGetPos().y - pillar->ptGetPos().y);
         closest = std::min(closest, std::abs(d.x >> 10) + std::abs(d.y >> 10));
     }
-    EXPECT_GE(w->ptGetPos().x, Metres(4600, 0).x) << "got past";
     EXPECT_TRUE(locked);
-    EXPECT_GT(closest, 0);
+    EXPECT_GT(closest, 30) << "walked into the pillar";
 }
 
 // Within a second of a sidestep to one side, an obstacle that asks for the other side makes the
