@@ -31,8 +31,10 @@ bool CBirdManager::bCreate(ovra::IMemoryAllocator* allocator)
     for (int32_t i = 0; i < kBirdNum; ++i) {
         new (&m_pBirds[i]) CBirdAnime();
     }
-    // Without its sheet a bird could only ever be activated without a picture: no birds at all.
-    if (!bCreateSurface() || m_pSheet == nullptr || !bCreateSprite()) {
+    // Without their sheet the birds could only be activated without a picture: none are made and none
+    // is ever launched (the view opens without birds).
+    bCreateSurface();
+    if (m_pSheet != nullptr && !bCreateSprite()) {
         Destroy();
         return false;
     }
@@ -143,7 +145,7 @@ void CBirdManager::Update(const CNPOINT& origin)
         return;
     }
     ++m_uiFrame;
-    if (m_nActive < kBirdNum && (m_nActive == 0 || (m_uiFrame % kLaunchBeat == 0 && ushRand() % 3 == 0))) {
+    if (m_pSheet != nullptr && m_nActive < kBirdNum && (m_nActive == 0 || (m_uiFrame % kLaunchBeat == 0 && ushRand() % 3 == 0))) {
         bLaunch(origin);
     }
     for (int32_t i = 0; i < kBirdNum; ++i) {

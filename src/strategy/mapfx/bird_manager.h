@@ -41,7 +41,7 @@ public:
     CBirdManager& operator=(const CBirdManager&) = delete;
 
     // Makes the 15 birds on the bird sheet; false for a null allocator, when the birds' array cannot
-    // be had, the sheet is missing or a bird's sprite cannot be made.
+    // be had or a bird's sprite cannot be made. Without the sheet no bird is made or ever launched.
     bool bCreate(ovra::IMemoryAllocator* allocator);
     bool bCreateSurface();
     bool bCreateSprite();
@@ -53,6 +53,7 @@ public:
     void Update(const CNPOINT& origin);
 
     bool isCreated() const { return m_pBirds != nullptr; }
+    bool hasSheet() const { return m_pSheet != nullptr; }
     int32_t nGetActiveCount() const { return m_nActive; }
     uint32_t uiGetFrame() const { return m_uiFrame; }
     void SetFrame(uint32_t frame) { m_uiFrame = frame; }

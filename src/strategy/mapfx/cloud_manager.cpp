@@ -44,10 +44,9 @@ bool CCloudManager::bCreate(ovra::IMemoryAllocator* allocator, ECloudType type)
     pGetPartsMgr()->UnLoad(group, -1, nullptr);
     m_uiLastTime = uiOSGetTimeMs32();
     for (int32_t i = 0; i < kCloudNum; ++i) {
-        if (!m_aCloud[i].bCreate(type)) {
-            return false;
-        }
-        if (m_isShadow != 0 && !m_aShadow[i].bCreate(CLOUD_SHADOW)) {
+        if (!m_aCloud[i].bCreate(type) || (m_isShadow != 0 && !m_aShadow[i].bCreate(CLOUD_SHADOW))) {
+            // The screens end only a set they made: what was made goes now, pictures and all.
+            Destroy();
             return false;
         }
     }

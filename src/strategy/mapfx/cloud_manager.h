@@ -29,7 +29,7 @@ public:
     CCloudManager& operator=(const CCloudManager&) = delete;
 
     // Builds the set of a type, pre-rolled as if it had run for 250 seconds; false for a null
-    // allocator or a cloud that cannot be made.
+    // allocator or a cloud that cannot be made (what was made is then ended).
     bool bCreate(ovra::IMemoryAllocator* allocator, ECloudType type);
     // One frame; the offset (screen pixels) moves every cloud as drawn, not as stored.
     void Update(int32_t offsetX, int32_t offsetY);

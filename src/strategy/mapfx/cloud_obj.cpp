@@ -40,7 +40,11 @@ bool CCloudObj::bCreate(ECloudType type)
     m_Sprite.SetArea(whole);
     m_Sprite.SetVisible(0);
     m_Sprite.SetColour(kLooks[type].dwColour);
-    return m_Sprite.bAddToManager();
+    if (!m_Sprite.bAddToManager()) {
+        m_Sprite.Destroy();
+        return false;
+    }
+    return true;
 }
 
 void CCloudObj::Destroy()
