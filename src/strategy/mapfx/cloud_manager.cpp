@@ -17,7 +17,8 @@ CCloudManager::CCloudManager()
 void CCloudManager::LoadPicture(ECloudSurfaceType t, ovra::IMemoryAllocator* allocator)
 {
     CREGION rect;
-    CQuorSurface* source = pGetPartsMgr()->pGetParts(
+    CPartsMgr* parts = pGetPartsMgr();
+    CQuorSurface* source = parts == nullptr ? nullptr : parts->pGetParts(
         static_cast<ESurfaceParts>(t == CLOUD_SURFACE_CLOUD ? kCloudPart : kShadowPart), &rect);
     if (source == nullptr || rect.width <= 0 || rect.height <= 0) {
         return;
@@ -38,10 +39,12 @@ bool CCloudManager::bCreate(ovra::IMemoryAllocator* allocator, ECloudType type)
     m_nQuietTime = 500;
     m_isShadow = type == CLOUD_TOWN ? 1 : 0;
     const EG1T group = static_cast<EG1T>(kPartsGroup);
-    pGetPartsMgr()->Load(group, -1, nullptr);
-    LoadPicture(CLOUD_SURFACE_CLOUD, allocator);
-    LoadPicture(CLOUD_SURFACE_SHADOW, allocator);
-    pGetPartsMgr()->UnLoad(group, -1, nullptr);
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        parts->Load(group, -1, nullptr);
+        LoadPicture(CLOUD_SURFACE_CLOUD, allocator);
+        LoadPicture(CLOUD_SURFACE_SHADOW, allocator);
+        parts->UnLoad(group, -1, nullptr);
+    }
     m_uiLastTime = uiOSGetTimeMs32();
     for (int32_t i = 0; i < kCloudNum; ++i) {
         if (!m_aCloud[i].bCreate(type) || (m_isShadow != 0 && !m_aShadow[i].bCreate(CLOUD_SHADOW))) {
