@@ -4,6 +4,8 @@
 // main commands' highlight images, and the balloon that explains a design of the construction window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -572,6 +574,48 @@ TEST_F(TacMainGlTown, TheCityViewAfterThreeHundredFramesShowsItsTown)
     view.Close();
     view.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// The birds on the sample's bird sheet: a leader at once when none flies; flocks on the 512-frame beat
+// up to 15 birds (then nothing more is launched and no record is free); one pixel right a frame, at
+// most one up or down; retired 2,048 pixels right of the view's left edge.
+TEST_F(TacMainGlTown, BirdsFlockUpToFifteenAndLeaveOnTheRight)
+{
+    CBirdManager birds;
+    ASSERT_TRUE(birds.bCreate(&m_Heap));
+    ASSERT_TRUE(birds.hasSheet());
+    EXPECT_EQ(birds.nGetEmptyBirdID(), 0);
+    const CNPOINT far(1 << 20, 0);  // a view so far right that nobody leaves
+    birds.Update(far);
+    EXPECT_GE(birds.nGetActiveCount(), 1);
+    EXPECT_EQ(birds.rGetBird(0).x, 1);
+    int32_t most = 0;
+    for (int32_t f = 0; f < 512 * 200 && most < CBirdManager::kBirdNum; ++f) {
+        CBirdManager::SBird before[CBirdManager::kBirdNum];
+        for (int32_t i = 0; i < CBirdManager::kBirdNum; ++i) {
+            before[i] = birds.rGetBird(i);
+        }
+        birds.Update(far);
+        for (int32_t i = 0; i < CBirdManager::kBirdNum; ++i) {
+            const CBirdManager::SBird& b = birds.rGetBird(i);
+            if (before[i].isActive != 0 && b.isActive != 0) {
+                ASSERT_EQ(b.x, before[i].x + 1);
+                ASSERT_LE(std::abs(b.y - before[i].y), 1);
+            }
+        }
+        ASSERT_LE(birds.nGetActiveCount(), CBirdManager::kBirdNum);
+        most = std::max(most, birds.nGetActiveCount());
+    }
+    EXPECT_EQ(most, CBirdManager::kBirdNum);
+    EXPECT_EQ(birds.nGetEmptyBirdID(), CBirdManager::kBirdNum);
+    // The view back at the map's left: every bird 2,048 pixels or more to the right leaves.
+    birds.Update(CNPOINT(0, 0));
+    EXPECT_LT(birds.nGetActiveCount(), CBirdManager::kBirdNum);
+    for (int32_t i = 0; i < CBirdManager::kBirdNum; ++i) {
+        EXPECT_TRUE(birds.rGetBird(i).isActive == 0 || birds.rGetBird(i).x < CBirdManager::kRetireX) << i;
+    }
+    birds.Destroy();
+    EXPECT_FALSE(birds.isCreated());
 }
 
 // ---- the player's turn on the strategy screen ----
