@@ -73,6 +73,9 @@ void BM_TownFrame(benchmark::State& state)
         g_pCitizenManager = saved;
         return;
     }
+    int32_t made = 0;
+    town->ForEachObj([&made](CCitizenBaseObj& o) { made += o.isValid() ? 1 : 0; });
+    state.counters["objects"] = made;
     double total = 0.0;
     for (auto _ : state) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));

@@ -23,6 +23,13 @@ constexpr int32_t kDiagonal = 11585;  // cos 45 degrees x 16,384
 
 CNPOINT ptSub(const CNPOINT& a, const CNPOINT& b) { return CNPOINT(a.x - b.x, a.y - b.y); }
 
+// The diagonal sidestep of direction v to side s (each product shifted by 14, toward zero).
+CNPOINT ptDiagonal(const CNPOINT& v, int32_t s)
+{
+    return s < 0 ? CNPOINT((v.x - v.y) * kDiagonal / kFrac, (v.x + v.y) * kDiagonal / kFrac)
+                 : CNPOINT((v.x + v.y) * kDiagonal / kFrac, (v.y - v.x) * kDiagonal / kFrac);
+}
+
 }  // namespace
 
 void CCitizenBaseObj::ResetData()
@@ -209,7 +216,7 @@ bool CCitizenBaseObj::UpdateDecideRoadDir(uint32_t /*budget*/)
     return true;
 }
 
-bool CCitizenBaseObj::UpdateFromBasePointToRoad(uint32_t /*budget*/)
+bool CCitizenBaseObj::bHandOver(CBaseFuncUpdate* next)
 {
     if (m_pCurPath == nullptr || !m_pCurPath->bHasCapacity()) {
         return false;
@@ -218,22 +225,13 @@ bool CCitizenBaseObj::UpdateFromBasePointToRoad(uint32_t /*budget*/)
         m_pPrevPath->LeaveCitizenBaseObj(this);
     }
     m_pCurPath->EnterCitizenBaseObj(this);
-    m_pFunc = &m_FuncMoveRoad;
+    m_pFunc = next;
     return true;
 }
 
-bool CCitizenBaseObj::UpdateFromRoadToBasePoint(uint32_t /*budget*/)
-{
-    if (m_pCurPath == nullptr || !m_pCurPath->bHasCapacity()) {
-        return false;
-    }
-    if (m_pPrevPath != nullptr) {
-        m_pPrevPath->LeaveCitizenBaseObj(this);
-    }
-    m_pCurPath->EnterCitizenBaseObj(this);
-    m_pFunc = &m_FuncMoveBasePoint;
-    return true;
-}
+bool CCitizenBaseObj::UpdateFromBasePointToRoad(uint32_t /*budget*/) { return bHandOver(&m_FuncMoveRoad); }
+
+bool CCitizenBaseObj::UpdateFromRoadToBasePoint(uint32_t /*budget*/) { return bHandOver(&m_FuncMoveBasePoint); }
 
 bool CCitizenBaseObj::UpdateMoveRoad(uint32_t budget)
 {
@@ -314,8 +312,7 @@ CCitizenBaseObj::SStep CCitizenBaseObj::Advance(const CNPOINT& d, int32_t steps)
 bool CCitizenBaseObj::bSideStep(const CNPOINT& v, int32_t steps, int32_t s, SStep* out) const
 {
     const int32_t rm = nMeter(m_nRadius);
-    const CNPOINT diagonal = s < 0 ? CNPOINT((v.x - v.y) * kDiagonal / kFrac, (v.x + v.y) * kDiagonal / kFrac)
-                                   : CNPOINT((v.x + v.y) * kDiagonal / kFrac, (v.y - v.x) * kDiagonal / kFrac);
+    const CNPOINT diagonal = ptDiagonal(v, s);
     const CNPOINT square = s < 0 ? CNPOINT(-v.y, v.x) : CNPOINT(v.y, -v.x);
     for (const CNPOINT& d : {diagonal, square}) {
         const SStep c = Advance(d, steps);
@@ -353,9 +350,7 @@ void CCitizenBaseObj::Move(uint32_t budget, const CNPOINT& v, const CNPOINT& b, 
         } else if (bSideStep(v, steps, s, &side)) {
             Commit(side, s);
         } else {
-            const CNPOINT d = s < 0 ? CNPOINT((v.x - v.y) * kDiagonal / kFrac, (v.x + v.y) * kDiagonal / kFrac)
-                                    : CNPOINT((v.x + v.y) * kDiagonal / kFrac, (v.y - v.x) * kDiagonal / kFrac);
-            const SStep diagonal = Advance(d, steps);
+            const SStep diagonal = Advance(ptDiagonal(v, s), steps);
             Commit(bIsInternOnPath(diagonal.pos) ? diagonal : hold, lock);
         }
         return;

@@ -129,6 +129,9 @@ private:
         m_nTurnLock = lock;
     }
     CCitizenRoad* pcNextRoad() const;
+    // Leaves the previous piece for the current one when it has room, going on to next; false (wait)
+    // when it is full.
+    bool bHandOver(CBaseFuncUpdate* next);
 
     int32_t m_isValid;
     CNPOINT m_ptPos;
