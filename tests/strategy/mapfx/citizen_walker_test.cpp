@@ -32,6 +32,19 @@ protected:
         }
         return false;
     }
+    // A walker of a kind on a road from intersection 0 toward intersection 1 that starts west of x
+    // metres (the start end is a keyed draw: fractions are tried in turn); null when none does.
+    CCitizenBaseObj* pcWalkerEastward(ECitizenObjType type, CCitizenRoad& road, int32_t x)
+    {
+        for (int32_t f = 1; f < 255; ++f) {
+            CCitizenBaseObj* c = m_pManager->pcCreateCitizenBaseObjOnRoad(type, f, 32, &road);
+            if (c->pcGetFarPoint() == &m_pManager->rInterSection(1) && c->ptGetPos().x < Metres(x, 0).x) {
+                return c;
+            }
+            c->Destroy();
+        }
+        return nullptr;
+    }
 };
 
 // A walker placed on road 0 walks to B, waits there while B is full, crosses it onto road 1 and keeps
@@ -157,15 +170,7 @@ TEST_F(Walkers, APillarIsWalkedRound)
     ASSERT_TRUE(pillar->bCreate(&road, 30 * kM, Metres(4500, 4000), 48, CITIZEN_STATE_ON_ROAD));
     EXPECT_TRUE(pillar->bIsObstacle());
     EXPECT_FALSE(pillar->Action(CNPOINT()));
-    CCitizenBaseObj* w = nullptr;
-    for (int32_t f = 1; f < 255 && w == nullptr; ++f) {
-        CCitizenBaseObj* c = m_pManager->pcCreateCitizenBaseObjOnRoad(CITIZEN_HEISHI, f, 32, &road);
-        if (c->pcGetFarPoint() == &m_pManager->rInterSection(1) && c->ptGetPos().x < Metres(4200, 0).x) {
-            w = c;
-        } else {
-            c->Destroy();
-        }
-    }
+    CCitizenBaseObj* w = pcWalkerEastward(CITIZEN_HEISHI, road, 4200);
     ASSERT_NE(w, nullptr);
     bool locked = false;
     int32_t closest = INT32_MAX;
@@ -180,22 +185,14 @@ TEST_F(Walkers, APillarIsWalkedRound)
     EXPECT_GT(closest, 30) << "walked into the pillar";
 }
 
-// Within a second of a sidestep to one side, an obstacle that asks for the other side makes the
-// walker hold still; when the lock has run out it steps aside again.
+// A sidestep sets the lock to the side taken; within its second an obstacle that asks for the other
+// side makes the walker hold still, and the lock counts down toward 0.
 TEST_F(Walkers, TheTurnLockHolds)
 {
     Point(0, 4000, 4000);
     Point(1, 5000, 4000);
     CCitizenRoad& road = Road(0, 0, 1, 90);
-    CCitizenBaseObj* w = nullptr;
-    for (int32_t f = 1; f < 255 && w == nullptr; ++f) {
-        CCitizenBaseObj* c = m_pManager->pcCreateCitizenBaseObjOnRoad(CITIZEN_SHOUNIN, f, 32, &road);
-        if (c->pcGetFarPoint() == &m_pManager->rInterSection(1) && c->ptGetPos().x < Metres(4400, 0).x) {
-            w = c;
-        } else {
-            c->Destroy();
-        }
-    }
+    CCitizenBaseObj* w = pcWalkerEastward(CITIZEN_SHOUNIN, road, 4400);
     ASSERT_NE(w, nullptr);
     Frames(1);
     ASSERT_TRUE(w->isFunc(w->rMoveRoad()));
