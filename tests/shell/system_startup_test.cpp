@@ -239,9 +239,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
          "CBtlPathFinder::CBtlPathFinder", "CUnitManager::CUnitManager",
          "CFocusableObjNodePool::CFocusableObjNodePool", "CEffectManager::CEffectManager",
          "CBtlViewManager::CBtlViewManager", "CBtlDirectionManager::CBtlDirectionManager",
-         "CBtlCameraManager::CBtlCameraManager", "CBtlAlgoManager::CBtlAlgoManager",
-         "CCitizenManager::CCitizenManager",
-         "CCloudManager::CCloudManager"},
+         "CBtlCameraManager::CBtlCameraManager", "CBtlAlgoManager::CBtlAlgoManager"},
         {},
         {"*"},  // step 22 loads the scenario: the game data's own calls
         {},

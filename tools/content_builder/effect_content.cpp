@@ -48,6 +48,10 @@ struct SSampleAnime {
 };
 constexpr SSampleAnime kSampleAnimes[] = {{752, 39, false}, {754, 40, false}, {757, 44, false}, {29, 45, true}};
 constexpr uint32_t kFlareArchive = 517;
+// The town walkers' figure sets (city entries 1-9: picture archives 30-38 on animation resources
+// 46-51, entries 1 and 2, 6 and 7, 8 and 9 sharing theirs) and the bird sheet.
+constexpr uint32_t kWalkerArchiveFirst = 30;
+constexpr uint32_t kBirdSheet = 1671;
 
 // Two motions of two variants: each cell two frames (the picture's halves) of 100 ms each.
 Bytes SampleGmia()
@@ -59,6 +63,18 @@ Bytes SampleGmia()
                          SGmiaFrame{200, 0.5f, top, 0.5f, 0.5f, 0.75f, top + 0.5f}});
     }
     return BuildGmiaFile(2, 2, cells);
+}
+
+// A walker's sheet: 4 motions (rows) of 12 facings (columns), each cell two frames of 120 ms, the
+// picture's halves, anchored at their feet.
+Bytes WalkerGmia()
+{
+    std::vector<std::vector<SGmiaFrame>> cells;
+    for (uint32_t c = 0; c < 4 * 12; ++c) {
+        cells.push_back({SGmiaFrame{120, 0.0f, 0.0f, 0.5f, 1.0f, 0.25f, 1.0f},
+                         SGmiaFrame{240, 0.5f, 0.0f, 0.5f, 1.0f, 0.25f, 1.0f}});
+    }
+    return BuildGmiaFile(4, 12, cells);
 }
 
 }  // namespace
@@ -133,6 +149,16 @@ std::vector<SContentResource> BuildSampleEffectResources()
         resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});
         resources.push_back({a.uiAnime, SampleGmia()});
     }
+    // Each walker kind in a bright colour of its own (its two frames a shade apart), 32 x 64 a frame.
+    for (uint32_t k = 0; k < 9; ++k) {
+        const uint32_t colour = dwKindColour(k * 7 + 3) | 0x00808080u;
+        resources.push_back({kWalkerArchiveFirst + k, BuildLzpArchive(TwoCellPicture(6, 6, colour, colour & 0xFFE0E0E0u))});
+    }
+    for (uint32_t anime : {46u, 47u, 48u, 49u, 50u, 51u}) {
+        resources.push_back({anime, WalkerGmia()});
+    }
+    // The bird sheet: eight 36 x 36 wing frames in its top row, dark grey and a shade lighter.
+    resources.push_back({kBirdSheet, TwoCellPicture(9, 6, 0xFF303030u, 0xFF505050u)});
     return resources;
 }
 

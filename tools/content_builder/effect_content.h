@@ -34,8 +34,8 @@ Bytes BuildEffectArchive(uint32_t keyCount, float frameRate, float scale, uint32
                          const std::vector<SEffectKey>& keys, const Bytes& picture);
 
 // The sample's effect archives of the 118 kinds (each a 16 x 8 picture of two cells in the kind's
-// colours, two keys at 10 keys per second), the flare picture and the animations, as resources
-// (archives LZP-packed).
+// colours, two keys at 10 keys per second), the flare picture, the animations, the town walkers'
+// figure sets (city entries 1-9) and the bird sheet (resource 1671), as resources (archives LZP-packed).
 std::vector<SContentResource> BuildSampleEffectResources();
 // The flags the sample gives a kind's archive.
 uint32_t uiSampleEffectFlags(int32_t kind);

@@ -137,8 +137,13 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     for (const SSampleUiGroup& g : kSampleUiGroups) {
         Place(members, g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g)));
     }
+    // The animations and effects, unless the resources given replace them.
     for (SContentResource& resource : BuildSampleEffectResources()) {
-        Place(members, resource.uiId, std::move(resource.data));
+        const bool given = std::any_of(resources.begin(), resources.end(),
+                                       [&resource](const SContentResource& r) { return r.uiId == resource.uiId; });
+        if (!given) {
+            Place(members, resource.uiId, std::move(resource.data));
+        }
     }
     std::vector<SContentFile> files;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {

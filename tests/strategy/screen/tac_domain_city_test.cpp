@@ -28,6 +28,10 @@
 #include "strategy/screen/tac_house_select_win.h"
 #include "support/refusing_heap.h"
 #include "support/stand_in_calls.h"
+#include "strategy/mapfx/bird_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "platform/kernel/os_time.h"
+#include <memory>
 #include "support/test_heap.h"
 #include "ui/dialogs/quor_dialog.h"
 #include "ui/framework/event_record.h"
@@ -540,10 +544,10 @@ TEST_F(TacDomainCityTest, AFinishedHouseCompletesOnceAndNotInTheTurnItsCityChang
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
-// The town comes and goes with the view: birds, citizens (with the city and its slots) and clouds are
-// made in that order, moved every frame, the citizens hear every left release, and all three end with
-// the view; the fog bands' flag and regions are set while it exists. A town, a flare or a city picker
-// that fails to be made fails the view, and the teardown ends only what was made.
+// The town comes and goes with the view: birds, citizens and clouds are made with it, moved every
+// frame, and all three end with the view; the fog bands' flag and regions are set while it exists. A
+// town part, a flare or a city picker that fails to be made fails the view, and the teardown ends
+// what was made.
 TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
 {
     CCitizenManager citizens;
@@ -559,25 +563,15 @@ TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
     } const saved;
     g_pCitizenManager = &citizens;
     g_pCloudManager = &clouds;
-    const std::vector<std::string> town = {"CBirdManager::bCreate", "CCitizenManager::bCreate", "CCloudManager::bCreate",
-                                           "CCloudManager::Destroy", "CCitizenManager::Destroy", "CBirdManager::Destroy"};
-    auto TownCalls = [&town] {
-        std::vector<std::string> out;
-        for (const std::string& name : JournalNames()) {
-            for (const std::string& t : town) {
-                if (name == t) {
-                    out.push_back(name);
-                }
-            }
-        }
-        return out;
-    };
+    auto screen = std::make_unique<CQuorSpriteScreen>();  // the clouds' sprites are registered on it
+    ASSERT_TRUE(screen->bCreate());
     {
-        g_StandInJournal.Clear();
         View view;
         ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
-        EXPECT_EQ(TownCalls(), std::vector<std::string>(town.begin(), town.begin() + 3));
-        EXPECT_EQ(stand_in_calls::Recorded("CCitizenManager::bCreate"), std::vector<std::string>{"(5,6,0,0)"});
+        EXPECT_TRUE(view.rGetBirds().isCreated());
+        EXPECT_TRUE(citizens.isCreated());
+        EXPECT_TRUE(clouds.isCreated());
+        EXPECT_TRUE(clouds.hasShadows()) << "the city view's clouds cast shadows";
         EXPECT_EQ(g_QuorDialogManager.isFog(), 1);
         const CREGION& top = g_QuorDialogManager.rgGetFogRegion(0);
         const CREGION& bottom = g_QuorDialogManager.rgGetFogRegion(1);
@@ -588,56 +582,59 @@ TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
         EXPECT_LE(top.width, 1280);
         EXPECT_EQ(bottom.width, top.width);
         view.SetActive(1);
+        const uint32_t before = citizens.uiGetLastTime();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         view.Update();
         view.Update();
-        EXPECT_EQ(citizens.nGetUpdateCount(), 2);
-        EXPECT_TRUE(view.rGetBirds().isCreated());
+        EXPECT_NE(citizens.uiGetLastTime(), before) << "the town moved";
+        EXPECT_EQ(clouds.uiGetLastTime(), citizens.uiGetLastTime());
         EVENT_DATA release{};
         release.ptPos = CNPOINT(-500, -500);
         view.OnMouseLeftUp(&release);
-        EXPECT_EQ(nCalls("CCitizenManager::OnMouseLeftUp"), 1);
         view.Destroy();
-        EXPECT_EQ(TownCalls(), town);
         EXPECT_FALSE(view.rGetBirds().isCreated());
+        EXPECT_FALSE(citizens.isCreated());
+        EXPECT_FALSE(clouds.isCreated());
         EXPECT_EQ(g_QuorDialogManager.isFog(), 0);
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
     }
-    // What fails: a town part (by its journal name), the flare of the one city that has it or the
-    // city picker (no memory for them), or the picker's pictures (group 0 not loaded).
+    // What fails: the birds' array (no memory for it), the clouds (no sprite screen for their sprites),
+    // the flare of the one city that has it or the city picker (no memory for them), or the picker's
+    // pictures (group 0 not loaded).
     struct SCase {
         const char* pszFailing;
         uint32_t uiRefused;
         int32_t nCity;
-        std::vector<std::string> ended;
+        bool bNoScreen = false;
         bool bNoPictures = false;
     };
-    const std::vector<std::string> wholeTown(town.begin() + 3, town.end());
     AddCity(39, kDistrict);
     Rebuild();
-    for (const SCase& c : {SCase{"CBirdManager::bCreate", 0, kCity, {}},
-                           SCase{"CCitizenManager::bCreate", 0, kCity, {"CBirdManager::Destroy"}},
-                           SCase{"CCloudManager::bCreate", 0, kCity, {"CCitizenManager::Destroy", "CBirdManager::Destroy"}},
-                           SCase{"the flare", sizeof(CFlareEffect), 39, wholeTown},
-                           SCase{"the city picker", sizeof(CCitySelectMap), kCity, wholeTown},
-                           SCase{"the picker's pictures", 0, kCity, wholeTown, true}}) {
-        g_StandInJournal.Clear();
+    for (const SCase& c : {SCase{"the birds", sizeof(CBirdAnime) * CBirdManager::kBirdNum, kCity},
+                           SCase{"the clouds", 0, kCity, true},
+                           SCase{"the flare", sizeof(CFlareEffect), 39},
+                           SCase{"the city picker", sizeof(CCitySelectMap), kCity},
+                           SCase{"the picker's pictures", 0, kCity, false, true}}) {
         if (c.bNoPictures) {
             m_PickerParts.Unload();
-        } else if (c.uiRefused == 0) {
-            g_StandInJournal.FailNext(c.pszFailing);
+        }
+        if (c.bNoScreen) {
+            screen->Destroy();
         }
         CRefusingHeap heap(*m_Heap.pGet(), c.uiRefused);
         View view;
         EXPECT_FALSE(view.Create(static_cast<ECity>(c.nCity), 1, &heap)) << c.pszFailing;
         EXPECT_EQ(view.pcGetCityMap(), nullptr) << c.pszFailing;
-        const uint32_t made = static_cast<uint32_t>(TownCalls().size());
         view.Destroy();
-        std::vector<std::string> ended = TownCalls();
-        ended.erase(ended.begin(), ended.begin() + made);
-        EXPECT_EQ(ended, c.ended) << c.pszFailing;
+        EXPECT_FALSE(view.rGetBirds().isCreated()) << c.pszFailing;
+        EXPECT_FALSE(citizens.isCreated()) << c.pszFailing;
+        EXPECT_FALSE(clouds.isCreated()) << c.pszFailing;
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u) << c.pszFailing;
         if (c.bNoPictures) {
             m_PickerParts.Start();
+        }
+        if (c.bNoScreen) {
+            ASSERT_TRUE(screen->bCreate());
         }
     }
     // Without a refusal the flare's city is made.

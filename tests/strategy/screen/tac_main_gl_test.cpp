@@ -4,6 +4,8 @@
 // main commands' highlight images, and the balloon that explains a design of the construction window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_node_pool.h"
 #include "content_builder/btl_arr_content.h"
@@ -42,6 +45,12 @@
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/nar_button.h"
 #include "shell/zero_nin_mode.h"
+#include "content_builder/effect_content.h"
+#include "content_builder/id_coded_parts.h"
+#include "strategy/mapfx/bird_manager.h"
+#include "strategy/mapfx/citizen_manager.h"
+#include "strategy/mapfx/cloud_manager.h"
+#include "ui/framework/quor_anime_manager.h"
 #include "strategy/screen/tac_kinou_win.h"
 #include "support/text_golden.h"
 #include "text/msg_args.h"
@@ -433,6 +442,180 @@ TEST_F(TacMainGlCityView, TwoSampleCitiesWithTheirPins)
 {
     ShowCity(static_cast<ECity>(0), "city_view_city0");
     ShowCity(static_cast<ECity>(4), "city_view_city4");
+}
+
+// The living town: the city view of city 0 after 300 frames, with the walkers of the sample's figure
+// sets on its streets and by its houses, a flock of birds on the bird sheet and the clouds with their
+// shadows on id-coded pictures.
+class TacMainGlTown : public TacMainGlCityView {
+protected:
+    void AddResources() override
+    {
+        TacMainGlCityView::AddResources();
+        for (const content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
+            if ((r.uiId >= 29 && r.uiId <= 38) || (r.uiId >= 45 && r.uiId <= 51) || r.uiId == CBirdManager::kSheetResource) {
+                m_Resources[r.uiId] = r.data;
+            }
+        }
+        // City 0's map (stage 50) with its picture.
+        for (const content_builder::SContentResource& r : content_builder::BuildSampleStageResources(50, true)) {
+            m_Resources[r.uiId] = r.data;
+        }
+    }
+    void SetUp() override
+    {
+        TacMainGlCityView::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        m_Map.Init(widget_gl_fixture::kScreenWidth, widget_gl_fixture::kScreenHeight);
+        m_pSavedAnime = g_pQuorAnimeManager;
+        g_pQuorAnimeManager = &m_Anime;
+        ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
+        m_pSavedCitizens = g_pCitizenManager;
+        m_pSavedClouds = g_pCloudManager;
+        m_pCitizens = std::make_unique<CCitizenManager>();
+        g_pCitizenManager = m_pCitizens.get();
+        g_pCloudManager = &m_Clouds;
+        // The cloud pictures: the group that holds their parts, id-coded.
+        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+            const SG1TGroup& row = pGetPartsMgr()->GetGroup(static_cast<EG1T>(g));
+            if (row.uiFirstPart <= CCloudManager::kCloudPart && CCloudManager::kShadowPart <= row.uiLastPart &&
+                row.uiLastPart != UINT32_MAX) {
+                std::vector<content_builder::SIdCodedPartSize> sizes;
+                for (uint32_t part = row.uiFirstPart; part <= row.uiLastPart; ++part) {
+                    sizes.push_back(part == CCloudManager::kCloudPart    ? content_builder::SIdCodedPartSize{160, 80}
+                                    : part == CCloudManager::kShadowPart ? content_builder::SIdCodedPartSize{160, 80}
+                                                                         : content_builder::SIdCodedPartSize{8, 8});
+                }
+                const restest::Bytes archive = content_builder::BuildIdCodedPartArchive(
+                    static_cast<int32_t>(row.uiFirstPart), sizes, content_builder::EIdCodedLayout::ROWS);
+                ovra::CByteArrayInputStream stream;
+                ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
+                ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(g), &stream));
+                stream.Close();
+                m_eCloudGroup = static_cast<EG1T>(g);
+                break;
+            }
+        }
+        ASSERT_NE(m_eCloudGroup, static_cast<EG1T>(-1));
+        // A busy town: 60 walkers on its roads.
+        m_nWalkers = 60;
+        g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(438))->Initialize(SAdjustParamInit{&m_nWalkers});
+    }
+    void TearDown() override
+    {
+        if (m_pCitizens != nullptr) {
+            m_pCitizens->Destroy();
+            g_pCitizenManager = m_pSavedCitizens;
+            g_pCloudManager = m_pSavedClouds;
+            m_Clouds.Destroy();
+            m_Anime.Destroy();
+            g_pQuorAnimeManager = m_pSavedAnime;
+            if (m_eCloudGroup != static_cast<EG1T>(-1)) {
+                pGetPartsMgr()->UnLoad(m_eCloudGroup, -1, nullptr);
+            }
+            m_Map.DestroyStageData();
+            m_Map.Term();
+            g_pBtlMapManager = m_pSavedMap;
+        }
+        TacMainGlCityView::TearDown();
+    }
+
+    CBtlMapManager m_Map;
+    CBtlMapManager* m_pSavedMap = nullptr;
+    CQuorAnimeManager m_Anime;
+    CQuorAnimeManager* m_pSavedAnime = nullptr;
+    std::unique_ptr<CCitizenManager> m_pCitizens;
+    CCitizenManager* m_pSavedCitizens = nullptr;
+    CCloudManager m_Clouds;
+    CCloudManager* m_pSavedClouds = nullptr;
+    EG1T m_eCloudGroup = static_cast<EG1T>(-1);
+    int32_t m_nWalkers = 0;
+};
+
+TEST_F(TacMainGlTown, TheCityViewAfterThreeHundredFramesShowsItsTown)
+{
+    CTacDomainCity view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(0), 1, &m_ScreenHeap));
+    view.Open();
+    view.ReflectMode();
+    view.bAddToManager();
+    view.SetUIVisible(1, 1, 1, 1, 1);
+    view.UpdateUI();
+    view.SetActive(1);
+    ASSERT_TRUE(view.rGetBirds().hasSheet());
+    for (int32_t f = 0; f < 300; ++f) {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        view.Update();
+    }
+    int32_t walkers = 0;
+    int32_t shown = 0;
+    m_pCitizens->ForEachObj([&](CCitizenBaseObj& o) {
+        if (o.isValid() && !o.bIsObstacle()) {
+            ++walkers;
+            shown += o.rGetSprite().isVisible() ? 1 : 0;
+        }
+    });
+    EXPECT_GT(walkers, 40);
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(view.rGetBirds().nGetActiveCount(), 0);
+    EXPECT_EQ(view.rGetBirds().uiGetFrame(), 300u);
+    int32_t clouds = 0;
+    for (int32_t i = 0; i < CCloudManager::kCloudNum; ++i) {
+        clouds += m_Clouds.rCloud(i).nGetState() != CCloudObj::IDLE ? 1 : 0;
+        EXPECT_EQ(m_Clouds.rShadow(i).nGetState(), m_Clouds.rCloud(i).nGetState());
+    }
+    EXPECT_GT(clouds, 0);
+    EXPECT_TRUE(picture_golden::MatchesGolden("city_view_town", Picture()));
+    view.bRemoveFromManager();
+    view.Close();
+    view.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// The birds on the sample's bird sheet: a leader at once when none flies; flocks on the 512-frame beat
+// up to 15 birds (then nothing more is launched and no record is free); one pixel right a frame, at
+// most one up or down; retired 2,048 pixels right of the view's left edge.
+TEST_F(TacMainGlTown, BirdsFlockUpToFifteenAndLeaveOnTheRight)
+{
+    CBirdManager birds;
+    ASSERT_TRUE(birds.bCreate(&m_Heap));
+    ASSERT_TRUE(birds.hasSheet());
+    EXPECT_EQ(birds.nGetEmptyBirdID(), 0);
+    const CNPOINT far(1 << 20, 0);  // a view so far right that nobody leaves
+    birds.Update(far);
+    EXPECT_GE(birds.nGetActiveCount(), 1);
+    EXPECT_EQ(birds.rGetBird(0).x, 1);
+    int32_t most = 0;
+    for (int32_t f = 0; f < 512 * 200 && most < CBirdManager::kBirdNum; ++f) {
+        CBirdManager::SBird before[CBirdManager::kBirdNum];
+        for (int32_t i = 0; i < CBirdManager::kBirdNum; ++i) {
+            before[i] = birds.rGetBird(i);
+        }
+        birds.Update(far);
+        for (int32_t i = 0; i < CBirdManager::kBirdNum; ++i) {
+            const CBirdManager::SBird& b = birds.rGetBird(i);
+            if (before[i].isActive != 0 && b.isActive != 0) {
+                ASSERT_EQ(b.x, before[i].x + 1);
+                ASSERT_LE(std::abs(b.y - before[i].y), 1);
+            }
+        }
+        ASSERT_LE(birds.nGetActiveCount(), CBirdManager::kBirdNum);
+        most = std::max(most, birds.nGetActiveCount());
+    }
+    EXPECT_EQ(most, CBirdManager::kBirdNum);
+    EXPECT_EQ(birds.nGetEmptyBirdID(), CBirdManager::kBirdNum);
+    // The view back at the map's left: every bird 2,048 pixels or more to the right leaves.
+    birds.Update(CNPOINT(0, 0));
+    EXPECT_LT(birds.nGetActiveCount(), CBirdManager::kBirdNum);
+    for (int32_t i = 0; i < CBirdManager::kBirdNum; ++i) {
+        EXPECT_TRUE(birds.rGetBird(i).isActive == 0 || birds.rGetBird(i).x < CBirdManager::kRetireX) << i;
+    }
+    birds.Destroy();
+    EXPECT_FALSE(birds.isCreated());
 }
 
 // ---- the player's turn on the strategy screen ----

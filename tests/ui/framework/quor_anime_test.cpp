@@ -259,11 +259,11 @@ TEST_F(QuorAnimeManagerTest, TheCitySetLoadsWhatItFindsAndASecondLoadReplacesThe
     StartArchives();
     const uint32_t used = m_Heap.GetUsedSize();
     ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
-    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x10001u);  // the sample holds entry 0 only
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu);  // the sample holds entries 0-9 (the figures and the town walkers)
     const uint32_t once = m_Heap.GetUsedSize();
     ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
     EXPECT_EQ(m_Heap.GetUsedSize(), once);
-    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x10001u);
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu);
     m_Anime.Destroy();
     EXPECT_EQ(m_Heap.GetUsedSize(), used);
     EXPECT_FALSE(m_Anime.isCityCreated());
