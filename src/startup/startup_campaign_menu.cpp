@@ -67,7 +67,7 @@ constexpr SRow kRows[CStartupCampaignView::kRowNum] = {
     {{414, 197, 380, 36}, &kWide, "\x83\x4e\x83\x8a\x83\x41\x83\x58\x83\x65\x81\x5b\x83\x57\x90\x94"},
     {{414, 243, 380, 36}, &kWide, "\x92\x87\x8a\xd4\x95\x90\x8f\xab"},
     {{414, 289, 380, 36}, &kWide, "\x88\xe7\x90\xac\x82\x6f"},
-    {{794, 243, 380, 36}, &kWideRight, "\x8a\x6c\x93\xbe\x8a\x47"},
+    {{794, 243, 380, 36}, &kWideRight, "\x8a\x6c\x93\xbe\xe3\x4a"},
     {{794, 289, 380, 36}, &kWideRight, "\x8f\x4b\x93\xbe\x94\xe9\x8d\xf4\x90\x94"},
     {{514, 350, 120, 36}, &kAbility, nullptr},
     {{634, 350, 120, 36}, &kAbility, nullptr},

@@ -257,7 +257,7 @@ void CStartupCollaboBaseCharaView::Create(uint32_t id, uint32_t priority, const 
     }
     LoadDialogParts(kCharaGroup, 1);
     for (int32_t i = 0; i < m_Param.nCount; ++i) {
-        const CEditPerson* edit = pcValid(g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(m_Param.peOfficer[i])));
+        const CEditPerson* edit = pcBound(g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(m_Param.peOfficer[i])));
         const bool wears = edit != nullptr && edit->IsDataValid() &&
                            edit->pGetRecord()->nGet<SEditPersonSaveData::kFace>() == m_Param.pnFace[i];
         m_aRows[i] = CSelData(const_cast<int32_t*>(&m_Param.pnPortrait[i]), isSelectable(m_Param, i) ? 1 : 0,
@@ -331,8 +331,8 @@ int32_t CStartupCollaboBaseCharaView::nApply()
             continue;
         }
         const EPerson officer = m_Param.peOfficer[i];
-        CEditPerson* edit = pcValid(g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(officer)));
-        CPerson* person = pcValid(persons->pcGetPerson(officer));
+        CEditPerson* edit = pcBound(g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(officer)));
+        CPerson* person = pcBound(persons->pcGetPerson(officer));
         if (edit == nullptr || person == nullptr) {
             continue;
         }

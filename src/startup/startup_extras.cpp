@@ -73,7 +73,7 @@ void RunMenu(ovra::IMemoryAllocator* allocator, CWindow* parent, FRun run)
     param.eCaption = static_cast<E_DLGCAPTION>(STARTUP_UTIL::kCaptionAchievements);
     param.rgBase = CREGION(0, 0, 1024, 576);
     dialog.Initialize(param);
-    while (dialog.DoModal(parent) == 1) {
+    while (dialog.DoModal(parent) == 1 && dialog.nGetSelect() >= 0 && dialog.nGetSelect() < dialog.nGetButtonCount()) {
         run(dialog.nGetSelect(), param.pAllocator, dialog.uiGetPriority() + kListPriorityStep);
     }
 }
@@ -157,6 +157,8 @@ void CExtrasMenuDlg::Open()
     CreateStrButton();
     SetTitle(static_cast<E_DLGCAPTION>(m_nCaption), 0);
     m_nSelect = m_nNone;
+    // A run ended from outside (the program's end) leaves no earlier decide behind.
+    m_nResult = 0;
     CStartupBaseDialog::Open();
     m_Fade.StartFadeIn(kFadeInRequestMs);
     SetAlphaAll(0);

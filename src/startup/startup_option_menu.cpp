@@ -363,6 +363,8 @@ void CStartupEntryMenuDialog::Open()
 {
     newgame_parts::LoadGroups(kDialogGroups, 1);
     m_nEntry = -1;
+    // A run ended from outside (the program's end) leaves no earlier decide behind.
+    m_nResult = 0;
     CreateBase();
     CreateButton();
     if (m_pcView == nullptr) {
