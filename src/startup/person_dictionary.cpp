@@ -170,9 +170,10 @@ bool CRenderScrollSpritePD::Create(ovra::IMemoryAllocator* allocator, const CREG
 
 void CRenderScrollSpritePD::Destroy()
 {
+    // The surface remembers its allocator: Clear gives it back.
     if (m_pcFrame != nullptr) {
         m_pcFrame->Clear();
-        DeleteWidgetObject(m_pcFrame, m_pAllocator);
+        m_pcFrame = nullptr;
     }
 }
 
@@ -304,7 +305,7 @@ void CPersonDictionaryView::Create(uint32_t id, uint32_t priority, const CREGION
     m_pAllocator = pWidgetAllocator(allocator);
     CView::Create(id, priority, region, parent, m_pAllocator);
     LoadDialogParts(44, 1);
-    newgame_parts::pcCreatePanel(*this, 44, SItem{-80, 80, 1184, 436}, {537, 545}, m_pAllocator);
+    m_pcPanel = newgame_parts::pcCreatePanel(*this, 44, SItem{-80, 80, 1184, 436}, {537, 545}, m_pAllocator);
     LoadDialogParts(44, 0);
     m_pcRows = rows;
     m_ePerson = officer;
@@ -519,6 +520,11 @@ void CPersonDictionaryView::Destroy()
         DeleteWidgetObject(m_pcRenderer, m_pAllocator);
     }
     newgame_parts::LoadGroups(kViewGroups, 0);
+    DestroyBaseSprite();
+    if (m_pcPanel != nullptr) {
+        m_pcPanel->Clear();
+        m_pcPanel = nullptr;
+    }
     m_pAllocator = nullptr;
 }
 

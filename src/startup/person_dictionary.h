@@ -135,6 +135,8 @@ private:
     void SetRowText(int32_t row, const char* text);
 
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    // The base sprite's panel surface.
+    CQuorSurface* m_pcPanel = nullptr;
     SScrollViewData m_ListData;
     CScrollView* m_pcList = nullptr;
     CRenderScrollSpritePD* m_pcRenderer = nullptr;

@@ -123,7 +123,7 @@ void CStartupCollaboBaseView::Create(uint32_t id, uint32_t priority, const CREGI
     m_Param = param;
     CView::Create(id, priority, region, parent, m_pAllocator);
     LoadDialogParts(44, 1);
-    newgame_parts::pcCreatePanel(*this, 44, CParamView2::SLayoutParamBase{-80, 0, 1184, 424}, {537, 545}, m_pAllocator);
+    m_pcPanel = newgame_parts::pcCreatePanel(*this, 44, CParamView2::SLayoutParamBase{-80, 0, 1184, 424}, {537, 545}, m_pAllocator);
     LoadDialogParts(44, 0);
     newgame_parts::LoadGroups(kPageGroups, 1);
     LoadDialogParts(m_Param.nGroup, 1);
@@ -171,6 +171,11 @@ void CStartupCollaboBaseView::Destroy()
     }
     LoadDialogParts(m_Param.nGroup, 0);
     newgame_parts::LoadGroups(kPageGroups, 0);
+    DestroyBaseSprite();
+    if (m_pcPanel != nullptr) {
+        m_pcPanel->Clear();
+        m_pcPanel = nullptr;
+    }
     m_pAllocator = nullptr;
 }
 

@@ -15,6 +15,7 @@ class CFontSprite;
 class CImageSprite;
 class CKeyGuideHelper;
 class CQuorStrNarButton;
+class CQuorSurface;
 
 namespace ovra {
 class IMemoryAllocator;
@@ -63,6 +64,8 @@ public:
 
 private:
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    // The base sprite's panel surface.
+    CQuorSurface* m_pcPanel = nullptr;
     CImageSprite* m_apcPicture[2] = {};
     CFontSprite* m_pcText = nullptr;
     CQuorStrNarButton* m_pcButton = nullptr;
