@@ -102,11 +102,6 @@ constexpr uint32_t kRepeatR = 0x800;
 
 void PlaySE(uint32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
 
-const char* pszOf(const char* (*column)(void*), CPerson* person)
-{
-    const char* text = person != nullptr ? column(person) : nullptr;
-    return text != nullptr ? text : "";
-}
 
 // text cut at width bytes on a character boundary, then "open", the second text and "close" when the
 // second text is not empty, all within width bytes; padded with spaces to width bytes.
@@ -551,9 +546,9 @@ void CPersonDictionaryView::UpdateUI()
     const bool event = IsEventPerson(person) != 0;
     char name[kNameBytes + 2];
     char ruby[kRubyBytes + 2];
-    NamePart(name, pszOf(&SParamPerson::str_name, person), pszOf(&SParamPerson::str_azaname, person), "\x81\x69",
+    NamePart(name, STARTUP_UTIL::pszPersonText(&SParamPerson::str_name, person), STARTUP_UTIL::pszPersonText(&SParamPerson::str_azaname, person), "\x81\x69",
              "\x81\x6a", kNameBytes);
-    NamePart(ruby, pszOf(&SParamPerson::str_rubi, person), pszOf(&SParamPerson::str_azarubi, person), "(", ")",
+    NamePart(ruby, STARTUP_UTIL::pszPersonText(&SParamPerson::str_rubi, person), STARTUP_UTIL::pszPersonText(&SParamPerson::str_azarubi, person), "(", ")",
              kRubyBytes);
     char line[96];
     std::snprintf(line, sizeof(line), "%s  %s", name, ruby);
@@ -561,7 +556,7 @@ void CPersonDictionaryView::UpdateUI()
     const char* (*const abilities[4])(void*) = {&SParamPerson::str_tousotsu_base, &SParamPerson::str_buryoku_base,
                                                  &SParamPerson::str_chiryoku_base, &SParamPerson::str_seiji_base};
     for (int32_t k = 0; k < 4; ++k) {
-        SetRowText(1 + k, met ? pszOf(abilities[k], person) : "");
+        SetRowText(1 + k, met ? STARTUP_UTIL::pszPersonText(abilities[k], person) : "");
     }
     const EPerson parents[2] = {person->eGetFather(), person->eGetMother()};
     for (int32_t k = 0; k < 2; ++k) {
@@ -594,7 +589,7 @@ void CPersonDictionaryView::UpdateUI()
             surface->DrawFillClear(0);
             if (met) {
                 char biography[1024];
-                ConvertAutoLFString(biography, sizeof(biography), pszOf(&SParamPerson::str_retsuden, person), 42, 14,
+                ConvertAutoLFString(biography, sizeof(biography), STARTUP_UTIL::pszPersonText(&SParamPerson::str_retsuden, person), 42, 14,
                                     static_cast<EKinsokuType>(1));
                 LayoutHelper::DrawTextInRegion(surface, CREGION(10, 8, 440, 332), biography, TEXT_LOCATE_LEFT,
                                                static_cast<EFontColor>(0), static_cast<EFontType>(0));
@@ -929,11 +924,7 @@ int32_t OpenPersonDictionary(ovra::IMemoryAllocator* allocator, CSelData* rows, 
                              int32_t& leftWithX, CView* parent, int32_t startup)
 {
     CPersonDictionaryDialog dialog;
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = 0x50000;
-    param.uiDialogId = 4096;
-    param.rgRequest = CREGION(0, 0, 1024, 576);
+    SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(allocator, 0x50000, CREGION(0, 0, 1024, 576), 4096, -1);
     dialog.Initialize(param);
     dialog.SetSelData(rows);
     dialog.SetRenderDataNum(count);

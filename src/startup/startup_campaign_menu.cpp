@@ -90,11 +90,6 @@ constexpr CREGION kSpriteRegions[CStartupCampaignView::kSpriteNum] = {
 constexpr int32_t kCompanionLast = 898;
 constexpr int32_t kPlanNum = 60;
 
-const char* pszOf(const char* (*column)(void*), CPerson* person)
-{
-    const char* text = person != nullptr ? column(person) : nullptr;
-    return text != nullptr ? text : "";
-}
 
 }  // namespace startup_campaign_menu
 
@@ -229,10 +224,10 @@ void CStartupCampaignView::CreateParam()
     }
     if (m_apcRow[10] != nullptr) {
         m_apcRow[10]->SetSlotColour(CParamView2::SPRITE_LEFT, static_cast<EFontColor>(0));
-        m_apcRow[10]->set_left(pszOf(&SParamPerson::str_tactics_exp, person));
+        m_apcRow[10]->set_left(STARTUP_UTIL::pszPersonText(&SParamPerson::str_tactics_exp, person));
     }
     char name[kNameBytes + 1];
-    MakeNameText(name, pszOf(&SParamPerson::str_name, person), pszOf(&SParamPerson::str_azaname, person));
+    MakeNameText(name, STARTUP_UTIL::pszPersonText(&SParamPerson::str_name, person), STARTUP_UTIL::pszPersonText(&SParamPerson::str_azaname, person));
     SetRight(0, name);
 
     const CCampaignData* campaign = CCampaignDataManager::pcGetCampaignData(0);
@@ -312,7 +307,7 @@ void CStartupCampaignView::CreateMarker()
         AddView(marker);
         m_apcMarker[i] = marker;
         if (i == kSkillNum) {
-            marker->SetString(pszOf(&SParamPerson::str_tactics, person));
+            marker->SetString(STARTUP_UTIL::pszPersonText(&SParamPerson::str_tactics, person));
             continue;
         }
         const bool has = person != nullptr && person->IsGetSkills(static_cast<ESkill>(i));
@@ -498,16 +493,10 @@ uint32_t CampaignMenuDlg(int32_t preset, ovra::IMemoryAllocator* allocator)
     CStartupCampaignDialog dialog;
     CCampaignDataManager::ReflectCampaignPerson();
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = 16;
-    param.rgRequest = CREGION(0, 0, screen.x, screen.y);
-    param.uiDialogId = 0x10000;
-    param.eCaption = static_cast<E_DLGCAPTION>(CStartupCampaignDialog::kCaption);
+    SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(allocator, 16, CREGION(0, 0, screen.x, screen.y), 0x10000,
+                                                           CStartupCampaignDialog::kCaption);
     dialog.Initialize(param);
-    dialog.m_dwFrameFlags &= ~CStartupBaseDialog::kFlagDecide;
-    dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagCancel;
-    dialog.m_eCancelKind = static_cast<CStartupBaseDialog::E_CANCELBTN>(0);
+    STARTUP_UTIL::SetCancelOnly(dialog);
     int32_t result = preset;
     if (preset == -1) {
         if (dialog.DoModal() == 0) {

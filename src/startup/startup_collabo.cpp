@@ -11,6 +11,7 @@
 #include "gamedata/person.h"
 #include "shell/game_system.h"
 #include "startup/newgame/newgame_view_parts.h"
+#include "startup/startup_util.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
@@ -81,15 +82,9 @@ bool isSelectable(const SCollaboParam& param, int32_t i)
 void RunDialog(CStartupBaseDialog& dialog, ovra::IMemoryAllocator* allocator, uint32_t priority, const CREGION& region,
                uint32_t id)
 {
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = priority;
-    param.rgRequest = region;
-    param.uiDialogId = id;
+    SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(allocator, priority, region, id, -1);
     dialog.Initialize(param);
-    dialog.m_dwFrameFlags &= ~CStartupBaseDialog::kFlagDecide;
-    dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagCancel;
-    dialog.m_eCancelKind = static_cast<CStartupBaseDialog::E_CANCELBTN>(0);
+    STARTUP_UTIL::SetCancelOnly(dialog);
 }
 
 int32_t RunPage(int32_t page, ovra::IMemoryAllocator* allocator)

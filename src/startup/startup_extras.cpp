@@ -15,6 +15,7 @@
 #include "startup/newgame/newgame_view_parts.h"
 #include "startup/newgame/startup_list_openers.h"
 #include "startup/startup_collabo.h"
+#include "startup/startup_util.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/quor_surface.h"
@@ -65,13 +66,8 @@ void RunMenu(ovra::IMemoryAllocator* allocator, CWindow* parent, FRun run)
 {
     TDialog dialog;
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = kMenuPriority;
-    param.rgRequest = CREGION(0, 0, screen.x, screen.y);
-    param.uiDialogId = kMenuIdBase;
-    param.eCaption = static_cast<E_DLGCAPTION>(STARTUP_UTIL::kCaptionAchievements);
-    param.rgBase = CREGION(0, 0, 1024, 576);
+    SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(allocator, kMenuPriority, CREGION(0, 0, screen.x, screen.y),
+                                                           kMenuIdBase, STARTUP_UTIL::kCaptionAchievements);
     dialog.Initialize(param);
     while (dialog.DoModal(parent) == 1 && dialog.nGetSelect() >= 0 && dialog.nGetSelect() < dialog.nGetButtonCount()) {
         run(dialog.nGetSelect(), param.pAllocator, dialog.uiGetPriority() + kListPriorityStep);

@@ -91,16 +91,10 @@ int32_t RunMenuLoop(CStartupEntryMenuDialog& dialog, int32_t entryCount, int32_t
 {
     allocator = pWidgetAllocator(allocator);
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    SQuorDialogParam param;
-    param.pAllocator = allocator;
-    param.uiPriority = 16;
-    param.rgRequest = CREGION(0, 0, screen.x, screen.y);
-    param.uiDialogId = 0x10000;
-    param.rgBase = CREGION(0, 0, 1024, 576);
+    SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(allocator, 16, CREGION(0, 0, screen.x, screen.y), 0x10000, -1);
     dialog.Initialize(param);
-    dialog.m_dwFrameFlags &= ~CStartupBaseDialog::kFlagDecide;
-    dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagCancel | CStartupBaseDialog::kFlagStripSprite;
-    dialog.m_eCancelKind = static_cast<CStartupBaseDialog::E_CANCELBTN>(0);
+    STARTUP_UTIL::SetCancelOnly(dialog);
+    dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagStripSprite;
     int32_t entry = firstEntry;
     if (entry == -1) {
         if (dialog.DoModal() == 0) {

@@ -28,19 +28,6 @@ namespace fs = std::filesystem;
 constexpr int32_t kMenuFrame = 600;
 constexpr int32_t kConfigFrame = 650;
 
-plat::SGx2Frame HalfSize(const plat::SGx2Frame& frame)
-{
-    plat::SGx2Frame half = {frame.uiWidth / 2, frame.uiHeight / 2,
-                            std::vector<uint8_t>(static_cast<size_t>(frame.uiWidth / 2) * (frame.uiHeight / 2) * 4)};
-    for (uint32_t y = 0; y < half.uiHeight; ++y) {
-        for (uint32_t x = 0; x < half.uiWidth; ++x) {
-            const uint8_t* p = picture_golden::pcPixel(frame, x * 2, y * 2);
-            std::copy(p, p + 4, half.Pixels.begin() + (static_cast<size_t>(y) * half.uiWidth + x) * 4);
-        }
-    }
-    return half;
-}
-
 std::string strRead(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -92,7 +79,7 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     const plat::SGx2Frame menu = frame("dump1", kMenuFrame);
     ASSERT_EQ(menu.uiWidth, 1280u);
     ASSERT_EQ(menu.uiHeight, 720u);
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", HalfSize(menu)));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", picture_golden::HalfSize(menu)));
 
     ASSERT_EQ(run("options_cancel.txt", "dump2", std::to_string(kConfigFrame)), 0);
     EXPECT_NE(frame("dump1", kConfigFrame).Pixels, frame("dump2", kConfigFrame).Pixels)
