@@ -24,6 +24,8 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
@@ -96,6 +98,10 @@ constexpr int32_t kEditPersonNum = 1300;
 constexpr int32_t kNameBytes = 16;
 constexpr int32_t kRubyBytes = 38;
 constexpr int32_t kFirstVisibleRule = 10;
+// The in-game dimming behind the dictionary.
+constexpr uint32_t kDimPriority = 0x4FFFF;
+constexpr int32_t kDimLevel = 178;
+constexpr uint32_t kDimEndMs = 500;
 // The shoulder buttons' bits among the repeating buttons.
 constexpr uint32_t kRepeatL = 0x400;
 constexpr uint32_t kRepeatR = 0x800;
@@ -326,6 +332,7 @@ void CPersonDictionaryView::Create(uint32_t id, uint32_t priority, const CREGION
     m_uiKeyGuide = kKeyGuide;
     DrawNarration(CreateMessage(CMsgArgs(kKeyGuide)));
     UpdateUI();
+    g_WindowSystem.EnableFlick(1);
 }
 
 void CPersonDictionaryView::CreateScrollView()
@@ -487,6 +494,7 @@ void CPersonDictionaryView::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
+    g_WindowSystem.EnableFlick(0);
     newgame_parts::Drop(m_pcSlideSprite, m_pAllocator);
     m_pcSlideSurface = nullptr;
     for (CQuorStrButton*& tab : m_apcTab) {
@@ -930,13 +938,23 @@ int32_t OpenPersonDictionary(ovra::IMemoryAllocator* allocator, CSelData* rows, 
     dialog.SetRenderDataNum(count);
     dialog.SetPerson(officer);
     dialog.SetStartup(startup);
+    // In a game the screen behind the dictionary is dimmed while it is open.
+    CQuorScreenEffect* dim = nullptr;
     if (startup == 0) {
         dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagPlain3044;
+        CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+        dim = screen != nullptr ? screen->pGetScreenEffect() : nullptr;
+        if (dim != nullptr) {
+            dim->bBeginEffect(kDimPriority, kDimLevel, static_cast<EFFECT_TYPE>(0), 1, 0, 0);
+        }
     }
     CView* modal = parent != nullptr ? g_WindowSystem.pGetModalView() : nullptr;
     dialog.DoModal(nullptr);
     if (parent != nullptr) {
         g_WindowSystem.SetModalView(modal);
+    }
+    if (dim != nullptr) {
+        dim->bEndEffect(kDimEndMs, 0, 0);
     }
     leftWithX = dialog.nGetLeftWithX();
     dialog.bRemoveFromManager();

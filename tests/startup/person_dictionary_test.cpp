@@ -15,6 +15,8 @@
 #include "params/param_person.h"
 #include "startup/sovereign_map_select.h"
 #include "ui/dialogs/marker_view.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/lists/sel_data.h"
 
 namespace person_dictionary_test {
@@ -69,6 +71,11 @@ protected:
         CPerson* person = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
         person->pGetRecord()->pbyGet<SPersonSaveData::kMeiName>()[0] = 'Q';
         return person;
+    }
+
+    static Action Cancel()
+    {
+        return [] { CInpEvent::s_bCancel = 1; };
     }
 
     std::vector<CPerson*> m_Valid;
@@ -293,6 +300,25 @@ TEST_F(PersonDictionaryTest, TheDialogAnswersTheChosenRowAndHowItWasLeft)
               }}});
         EXPECT_EQ(result, 3);
         EXPECT_EQ(left, withX ? 1 : 0);
+    }
+}
+
+// In a game the screen behind the dictionary is dimmed while it is open, not in the start-up menus.
+TEST_F(PersonDictionaryTest, InAGameTheScreenBehindIsDimmed)
+{
+    std::vector<CSelData> rows = Rows(3);
+    for (const int32_t startup : {0, 1}) {
+        bool dimmed = false;
+        int32_t left = 0;
+        Run("wait 10\n",
+            [&] { return OpenPersonDictionary(&m_Heap, rows.data(), 3, m_Valid[0]->eGetNumber(), left, nullptr, startup); },
+            {{3,
+              [&] {
+                  CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+                  dimmed = screen != nullptr && screen->pGetScreenEffect()->isActive();
+              }},
+             {4, Cancel()}});
+        EXPECT_EQ(dimmed, startup == 0) << startup;
     }
 }
 

@@ -384,6 +384,58 @@ TEST_F(StartupMenusTest, TheExtrasListsLeaveOutTheirExceptions)
     EXPECT_GT(typeThree, 0u) << "the sample holds no defensive plan to leave out";
 }
 
+// The officer directory opens its list with the officer edits applied and gives them back when the
+// list is left.
+TEST_F(StartupMenusTest, TheDirectoryHoldsTheOfficerEditsWhileItsListIsOpen)
+{
+    bool listOpen = false;
+    bool editsHeld = false;
+    Run("wait 20\n", [&] { STARTUP_UTIL::PersonDictionary(&m_Heap, 0x51000, nullptr); return 0; },
+        {{3,
+          [&] {
+              listOpen = g_WindowSystem.pGetModalView() != nullptr;
+              editsHeld = g_PersonEditManager.isEditPersonCreated();
+          }},
+         {4, Cancel()}});
+    EXPECT_TRUE(listOpen);
+    EXPECT_TRUE(editsHeld);
+    EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+}
+
+// The page's character button opens the character dialog over the officer edits; X without a change
+// ends it with 0, so nothing is saved; X after a tick ends it with 1, which saves. The edits are given
+// back either way.
+TEST_F(StartupMenusTest, TheCharacterDialogAnswersWhetherAnEditChanged)
+{
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick);
+        int32_t answer = -2;
+        const int32_t result = Run(
+            "wait 40\n", [&] { return StartUpCollaboPage3(&m_Heap); },
+            {{3,
+              [] {
+                  CStartupCollaboBaseView* view = pModal<CStartupCollaboBaseDialog>()->pcGetView();
+                  SEventRecord record{};
+                  record.nType = SEventRecord::kTypePush;
+                  record.uiId = view->pcGetButton()->uiGetId();
+                  view->EventHandle(record);
+              }},
+             {6,
+              [tick] {
+                  CStartupCollaboBaseCharaDialog* chara = pModal<CStartupCollaboBaseCharaDialog>();
+                  if (tick) {
+                      chara->pcGetView()->pcGetRows()[0].SetSelected(true);
+                  }
+                  chara->on_ru_up(nullptr);
+              }},
+             {10, [&] { answer = pModal<CStartupCollaboBaseDialog>()->pcGetView()->nGetLastCharaResult(); }},
+             {11, Cancel()}});
+        EXPECT_EQ(result, 10);
+        EXPECT_EQ(answer, tick ? 1 : 0);
+        EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+    }
+}
+
 // ======== the collaboration pages ========
 
 class CollaboApplyTest : public StartupMenusTest {
