@@ -182,8 +182,8 @@ TEST_F(PersonDictionaryTest, ParentsFrom1410To1499AreNotShown)
     }
 }
 
-// ZL on officer 194 with all four alternate faces offered steps 0, 1, 2, 3, 4, 0; with only the third
-// offered 0, 3, 0. Refused in-game, for an edited officer, for one not met and from 1300 on.
+// ZL on officer 194 with all four alternate faces offered steps 0, 1, 2, 3, 4, 0; a face not offered is
+// passed over. Refused in-game, for an edited officer, for one not met and from 1300 on.
 TEST_F(PersonDictionaryTest, ZlStepsTheOfferedFacesInStartUpOnly)
 {
     CPerson* officer = Make(194);
@@ -206,19 +206,16 @@ TEST_F(PersonDictionaryTest, ZlStepsTheOfferedFacesInStartUpOnly)
     EXPECT_EQ(steps(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 0}));
     EXPECT_EQ(m_View.uiGetKeyGuide(), CPersonDictionaryView::kKeyGuideFace);
     m_View.Destroy();
-    bool lockable = true;
-    for (const int32_t face : {1102, 1137, 1191}) {
-        lockable = lockable && CGame::bUnlockFaceID(static_cast<uint32_t>(face));
-        pGetGame()->SetFlagUnlockFace(static_cast<uint32_t>(face), 0);
-    }
-    if (lockable) {
-        Open(rows, static_cast<EPerson>(194));
-        EXPECT_EQ(steps(), (std::vector<uint32_t>{0, 3, 0}));
-        m_View.Destroy();
-    }
-    for (const int32_t face : faces) {
-        pGetGame()->SetFlagUnlockFace(static_cast<uint32_t>(face), 1);
-    }
+    // Of officer 437's two faces only the first waits for its unlock: locked, ZL steps 0, 2, 0.
+    CPerson* other = Make(437);
+    pGetGame()->SetFlagBushou(static_cast<EPerson>(437), 1);
+    ASSERT_TRUE(CGame::bUnlockFaceID(1103));
+    ASSERT_FALSE(CGame::bUnlockFaceID(1194));
+    pGetGame()->SetFlagUnlockFace(1103, 0);
+    std::vector<CSelData> otherRows = {CSelData(other, true)};
+    Open(otherRows, static_cast<EPerson>(437));
+    EXPECT_EQ(steps(), (std::vector<uint32_t>{0, 2, 0}));
+    m_View.Destroy();
     // Refusals: in-game; edited; not met; an officer from 1300 on.
     Open(rows, static_cast<EPerson>(194), 0);
     m_View.on_l2_rdown(nullptr);

@@ -25,8 +25,10 @@ namespace option_menu_gl_test {
 namespace fs = std::filesystem;
 
 // The option menu faded in; the configuration shown before the setting is changed.
-constexpr int32_t kMenuFrame = 600;
-constexpr int32_t kConfigFrame = 650;
+constexpr int32_t kMenuFrame = 890;
+constexpr int32_t kConfigFrame = 990;
+// The decide's save done (the decide is pressed on frame 1025).
+constexpr int32_t kSavedFrame = 1100;
 
 std::string strRead(const fs::path& file)
 {
@@ -58,10 +60,13 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     for (const char* sub : {"dump1", "dump2", "save"}) {
         ASSERT_TRUE(fs::create_directories(work / sub));
     }
-    const auto run = [&](const char* script, const char* dump, const std::string& frames) {
+    // Each run ends once what it shows is done: the first after its decide has been saved, the second
+    // after the configuration's frame.
+    const auto run = [&](const char* script, const char* dump, const std::string& frames, int32_t lastFrame) {
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / dump).string() +
                                     "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
-                                    "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_STARTUP_GOLDEN_DIR +
+                                    "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
+                                    std::to_string(lastFrame) + " '--input=" + QUOR_STARTUP_GOLDEN_DIR +
                                     "/../scripts/" + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                     (work / "save").string() + "' > '" + (work / dump).string() + ".log' 2>&1";
         return std::system(command.c_str());
@@ -73,7 +78,9 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
         EXPECT_TRUE(picture_golden::bReadPng((work / dump / file).string(), &picture)) << dump << " " << file;
         return picture;
     };
-    ASSERT_EQ(run("options_config.txt", "dump1", std::to_string(kMenuFrame) + "," + std::to_string(kConfigFrame)), 0);
+    ASSERT_EQ(run("options_config.txt", "dump1", std::to_string(kMenuFrame) + "," + std::to_string(kConfigFrame),
+                  kSavedFrame),
+              0);
     const auto written = Files(work / "save");
     ASSERT_FALSE(written.empty());
     const plat::SGx2Frame menu = frame("dump1", kMenuFrame);
@@ -81,7 +88,7 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
     ASSERT_EQ(menu.uiHeight, 720u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", picture_golden::HalfSize(menu)));
 
-    ASSERT_EQ(run("options_cancel.txt", "dump2", std::to_string(kConfigFrame)), 0);
+    ASSERT_EQ(run("options_cancel.txt", "dump2", std::to_string(kConfigFrame), kConfigFrame + 1), 0);
     EXPECT_NE(frame("dump1", kConfigFrame).Pixels, frame("dump2", kConfigFrame).Pixels)
         << "the fresh start shows the setting as the first run left it";
     EXPECT_EQ(Files(work / "save"), written);
