@@ -68,6 +68,7 @@ bool bReadInputScript(const std::string& path, std::string* error)
         *error = "input script " + path + ": " + why;
         return false;
     }
+    input_script::ResetPoints();
     return true;
 }
 

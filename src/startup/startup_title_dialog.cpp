@@ -12,6 +12,7 @@
 #include "strategy/mapfx/cloud_manager.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
@@ -499,6 +500,11 @@ void CStartupTitleDialog::Update(float seconds)
     if (m_nTimingOut != 0) {
         // The time-out's fade is pumping frames: the title only waits for it.
     } else if (state == CStartupTitleView::kStateWaiting) {
+        if (m_nListening == 0) {
+            // From here a press is taken: an input script waiting for the title may go on.
+            m_nListening = 1;
+            input_script::ReachPoint(input_script::kPointTitle);
+        }
         if (m_nScriptPressed == 0 && bPressedAtOnce()) {
             m_nScriptPressed = 1;
             m_pcView->EnterButton();

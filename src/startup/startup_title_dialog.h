@@ -143,5 +143,7 @@ private:
     int32_t m_nTitleMode = 0;
     // Whether the run script's press was given, and whether the time-out's fade is running.
     int32_t m_nScriptPressed = 0;
+    // Whether the input script was told that the title listens.
+    int32_t m_nListening = 0;
     int32_t m_nTimingOut = 0;
 };

@@ -82,18 +82,15 @@ TEST_F(InputScriptRun, ABadScriptEndsTheProgramBeforeAnythingRuns)
 }
 
 // The title waits for the script's press; the menu opens once and its cancel key quits (the headless
-// reader answers the question yes).
-// Disabled: fails or hangs on a loaded machine. The loading runs on a real thread, so the frames spent
-// before the title listens vary with the load, and the script's press, counted in frames, can come
-// before the title listens; the title then waits until the run's last frame, or never returns when the
-// exit arrives inside its modal wait in this process. On an idle machine it passes in any order.
-TEST_F(InputScriptRun, DISABLED_AScriptPressesTheTitleWalksTheRoomsAndQuits)
+// reader answers the question yes). The loading runs on a real thread, so the frames spent before the
+// title listens vary with the machine's load: the script waits for the title, not for a frame count.
+TEST_F(InputScriptRun, AScriptPressesTheTitleWalksTheRoomsAndQuits)
 {
     const std::string script = strWrite("walk.txt",
-                                        "wait 240\npress A\nwait 120\npress RIGHT\nwait 10\npress RIGHT\nwait 10\n"
+                                        "await title\npress A\nwait 120\npress RIGHT\nwait 10\npress RIGHT\nwait 10\n"
                                         "press B\nwait 40\npress A\nwait 60\n");
     std::string err;
-    EXPECT_EQ(nRun({"--input=" + script, "--exit-after-frames=5000"}, &err), kQuorExitOk) << err;
+    EXPECT_EQ(nRun({"--input=" + script, "--clock=stepped", "--exit-after-frames=5000"}, &err), kQuorExitOk) << err;
     EXPECT_EQ(CDavrOpeningStartAnimeDialog::uiGetOpenCount(), 1u);
 }
 

@@ -54,7 +54,10 @@ void UpdateWaitRead(int32_t pump)
 int64_t llWaitReadIdleTicks(int32_t pump)
 {
     if (pump == 0) {
-        return 0;
+        // On the stepped clock the pass's sleep moves the clock without waiting: the wait then goes on
+        // on the request itself, so that a read's length in real time does not show in the game's
+        // time as passes without end.
+        return plat::bSteppedClockActive() ? OSMillisecondsToTicks(kIdleSleepMs) : 0;
     }
     const uint32_t elapsed = uiOSGetTimeMs32() - s_uiLastPumpTime;
     return elapsed > kPumpIntervalMs ? 0 : OSMillisecondsToTicks(kPumpIntervalMs + 1 - elapsed);

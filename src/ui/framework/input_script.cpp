@@ -3,6 +3,7 @@
 #include "ui/framework/input_script.h"
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "platform/swkbd/swkbd.h"
@@ -196,9 +197,32 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
         action->keyboard.uiFrames = static_cast<uint32_t>(n);
         return true;
     }
+    if (verb == "await") {
+        if (w.size() != 2 || w[1] != kPointTitle) {
+            *why = "await needs a point: title";
+            return false;
+        }
+        action->strAwait = w[1];
+        return true;
+    }
     *why = "unknown command " + verb;
     return false;
 }
+
+namespace {
+// The points reached, by name; touched by the frame loop's thread only.
+std::map<std::string, uint32_t> s_Points;
+}  // namespace
+
+void ReachPoint(const char* name) { ++s_Points[name];}
+
+uint32_t uiPointCount(const std::string& name)
+{
+    const auto at = s_Points.find(name);
+    return at == s_Points.end() ? 0 : at->second;
+}
+
+void ResetPoints() { s_Points.clear(); }
 
 VPADStatus MakeSample(const SInputFrame& frame)
 {
@@ -219,6 +243,7 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
     std::istringstream lines(text);
     std::string line;
     int32_t number = 0;
+    std::map<std::string, uint32_t> awaits;
     while (std::getline(lines, line)) {
         ++number;
         std::vector<std::string> words;
@@ -230,6 +255,9 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
             }
             m_Queue.clear();
             return false;
+        }
+        if (!action.strAwait.empty()) {
+            m_Queue.push_back(SQueued{false, {}, {}, action.strAwait, ++awaits[action.strAwait]});
         }
         if (action.bKeyboard) {
             m_Queue.push_back(SQueued{true, {}, action.keyboard});
@@ -243,9 +271,15 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
 
 VPADStatus CInputPlayer::NextSample()
 {
-    while (!m_Queue.empty() && m_Queue.front().bKeyboard) {
-        const SKeyboardAnswer& answer = m_Queue.front().keyboard;
-        plat::SwkbdScriptAnswer(answer.strText.c_str(), answer.bOk, answer.uiFrames);
+    while (!m_Queue.empty() && (m_Queue.front().bKeyboard || !m_Queue.front().strAwait.empty())) {
+        const SQueued& front = m_Queue.front();
+        if (!front.strAwait.empty()) {
+            if (uiPointCount(front.strAwait) < front.uiAwaitCount) {
+                return MakeSample(SInputFrame{});
+            }
+        } else {
+            plat::SwkbdScriptAnswer(front.keyboard.strText.c_str(), front.keyboard.bOk, front.keyboard.uiFrames);
+        }
         m_Queue.pop_front();
     }
     SInputFrame frame;

@@ -11,6 +11,9 @@
 //   drag <x0> <y0> <x1> <y1> <frames> the panel touched from the first point to the second over
 //                                    frames + 1 frames, then released
 //   keyboard "<text>" ok|cancel [<frames>]   the answer of the software keyboard's next form
+//   await <point>                    nothing held until the program has reached that point once more
+//                                    (the n-th await of a point waits for its n-th reaching); points:
+//                                    title (the title listens for its press)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -39,12 +42,22 @@ struct SKeyboardAnswer {
     uint32_t uiFrames = 0;
 };
 
-// What one script line stands for: frames, or a keyboard answer.
+// What one script line stands for: frames, a keyboard answer, or a point to wait for.
 struct SInputAction {
     std::vector<SInputFrame> frames;
     bool bKeyboard = false;
     SKeyboardAnswer keyboard;
+    std::string strAwait;
 };
+
+// The points a script can wait for, reached by the program as it goes.
+inline constexpr const char* kPointTitle = "title";
+// The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
+void ReachPoint(const char* name);
+// How often a point has been reached since the last reset.
+uint32_t uiPointCount(const std::string& name);
+// Forgets every point reached (a new run).
+void ResetPoints();
 
 // The most frames one line may stand for.
 constexpr int64_t kMaxFrames = 100000;
@@ -80,6 +93,9 @@ private:
         bool bKeyboard = false;
         SInputFrame frame;
         SKeyboardAnswer keyboard;
+        // An await: the point, and how often it must have been reached.
+        std::string strAwait;
+        uint32_t uiAwaitCount = 0;
     };
     std::deque<SQueued> m_Queue;
 };

@@ -101,8 +101,9 @@ TEST_F(GameFileWait, UnpumpedPassesServiceTheConsoleAndSleepWhenNoOverlayShows)
 }
 
 // Holds the first file-system call of one kind on the device worker until the main thread has
-// waited long enough: until `frames` frames were pumped (advancing the stepped clock 1 ms per turn
-// meanwhile) or, with frames 0, until `presents` unpumped passes were made.
+// waited long enough: until `frames` frames were pumped or, with frames 0, until `presents` unpumped
+// passes were made; the stepped clock moves 1 ms per turn meanwhile, as time passes while a read is
+// held.
 struct SHold {
     SHold(plat::EFsCall call, uint32_t frames, uint32_t presents) : eCall(call), uiFrames(frames), uiPresents(presents)
     {
@@ -134,9 +135,7 @@ struct SHold {
                                     : GetShellServiceJournal().uiPresentCount >= self->uiPresents) {
                 return;
             }
-            if (self->uiFrames != 0) {
-                AdvanceMs(1);
-            }
+            AdvanceMs(1);
             std::this_thread::yield();
         }
     }
@@ -215,9 +214,11 @@ TEST_F(GameFileWait, AMainThreadReadWithoutLoadingScreenSleeps16MsPerPass)
     std::vector<uint8_t> buf(3000);
     uint32_t got = 0;
     ASSERT_TRUE(file.bRead(buf.data(), 3000, &got));
+    // Each pass sleeps 16 ms, then waits on the request until the clock has moved on 16 ms more: on
+    // the stepped clock passes never follow each other faster than time passes.
     const uint32_t passes = GetShellServiceJournal().uiPresentCount;
     EXPECT_GE(passes, 5u);
-    EXPECT_EQ(NowMs() - t0, 16 * static_cast<int64_t>(passes));
+    EXPECT_GE(NowMs() - t0, 32 * static_cast<int64_t>(passes - 1) + 16);
     EXPECT_EQ(errors.uiGetUpdateCount() - errorBase, passes);
     EXPECT_EQ(Frames(), 0u);
 }

@@ -176,6 +176,10 @@ private:
         if (!bAction(words, &action, why)) {
             return false;
         }
+        if (!action.strAwait.empty()) {
+            *why = "await belongs to the program's scripts: wait on a text with on message";
+            return false;
+        }
         Enqueue(m_Queue, action, false);
         return true;
     }

@@ -165,6 +165,9 @@ TEST(ScreenInputScriptParse, BadLinesAreRefusedWithTheirNumber) {
         {"on message \"\" press A", "on needs"},
         {"on message \"a\" on message \"b\" press A", "cannot hold another"},
         {"jump 3", "unknown command jump"},
+        {"await", "await needs a point"},
+        {"await menu", "await needs a point"},
+        {"await title", "await belongs to the program's scripts"},
     };
     for (const auto& c : cases) {
         screen_test::CInputScript script;
@@ -174,6 +177,37 @@ TEST(ScreenInputScriptParse, BadLinesAreRefusedWithTheirNumber) {
         EXPECT_NE(error.find(c.pcWhy), std::string::npos) << c.pcLine << ": " << error;
         EXPECT_TRUE(script.bDone()) << c.pcLine;
     }
+}
+
+// The program's player holds nothing at an await until the point is reached as often as the awaits of
+// it so far, whenever that happens: a point reached early lets a later await pass at once.
+TEST(InputPlayerAwait, AnAwaitHoldsUntilItsPointIsReached) {
+    uint32_t a = 0;
+    uint32_t b = 0;
+    ASSERT_TRUE(input_script::bButton("A", &a) && input_script::bButton("B", &b));
+    input_script::SInputFrame held;
+    held.uiHold = a;
+    a = input_script::MakeSample(held).hold;
+    held.uiHold = b;
+    b = input_script::MakeSample(held).hold;
+    ASSERT_NE(a, 0u);
+    input_script::ResetPoints();
+    input_script::CInputPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.bParse("await title\npress A\nawait title\npress B\n", &error)) << error;
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(player.NextSample().hold, 0u);
+    }
+    input_script::ReachPoint(input_script::kPointTitle);
+    EXPECT_EQ(player.NextSample().hold, a);
+    EXPECT_EQ(player.NextSample().hold, 0u);
+    EXPECT_EQ(player.NextSample().hold, 0u);  // the second await: reached once, needs twice
+    input_script::ReachPoint(input_script::kPointTitle);
+    input_script::ReachPoint(input_script::kPointTitle);
+    EXPECT_EQ(player.NextSample().hold, b);
+    EXPECT_EQ(player.NextSample().hold, 0u);
+    EXPECT_TRUE(player.bDone());
+    input_script::ResetPoints();
 }
 
 // The screen content root: the sample content written under /vol/content is what the services read;

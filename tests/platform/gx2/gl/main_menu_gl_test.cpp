@@ -21,9 +21,10 @@ namespace main_menu_gl_test {
 namespace fs = std::filesystem;
 
 // The presented frames the goldens hold: the New game button focused for 56 frames, the Options
-// button focused for 53 (the script's timing, counted from the first frame).
-constexpr int32_t kNewGameFrame = 420;
-constexpr int32_t kOptionsFrame = 525;
+// button focused for 53 (the script's timing, counted from the first frame; the title listens from the
+// 44th).
+constexpr int32_t kNewGameFrame = 223;
+constexpr int32_t kOptionsFrame = 328;
 
 TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
 {
