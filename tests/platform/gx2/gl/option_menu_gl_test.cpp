@@ -25,10 +25,10 @@ namespace option_menu_gl_test {
 namespace fs = std::filesystem;
 
 // The option menu faded in; the configuration shown before the setting is changed.
-constexpr int32_t kMenuFrame = 890;
-constexpr int32_t kConfigFrame = 990;
-// The decide's save done (the decide is pressed on frame 1025).
-constexpr int32_t kSavedFrame = 1100;
+constexpr int32_t kMenuFrame = 480;
+constexpr int32_t kConfigFrame = 590;
+// The decide's save done (the decide is pressed on frame 619).
+constexpr int32_t kSavedFrame = 700;
 
 std::string strRead(const fs::path& file)
 {
