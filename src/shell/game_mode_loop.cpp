@@ -29,7 +29,9 @@
 #include "sound/sound_manager.h"
 #include "startup/newgame/new_game_chain.h"
 #include "startup/startup_base_dialog.h"
+#include "startup/startup_campaign_menu.h"
 #include "startup/startup_menu.h"
+#include "startup/startup_option_menu.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/turn/foreigner_initialise.h"
@@ -287,7 +289,7 @@ CGame::EGameKind CGame::eDecideGameKind()
             }
             int32_t detail = 0;
             if (CAMPAIGN_DATA_UTIL::bLoadCampaignData(&detail) && campaign->IsDataValid()) {
-                if (CampaignMenu(nullptr) == GAME_KIND_CAMPAIGN_PLAY) {
+                if (CampaignMenu(nullptr) == static_cast<uint32_t>(GAME_KIND_CAMPAIGN_PLAY)) {
                     return GAME_KIND_CAMPAIGN_PLAY;
                 }
                 CCampaignDataManager::DeleteCampaignData(pSceneHeap());

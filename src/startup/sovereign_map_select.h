@@ -12,7 +12,8 @@ int32_t nSelectSovereignMiddleMapBase(CSelData* rows, uint32_t count, int32_t mi
                                       CView* parent, uint32_t priority, ECancel cancel, ovra::IMemoryAllocator* list,
                                       ovra::IMemoryAllocator* pane);
 
-// Opens the dictionary entry of officer over the rows; the exit choice (5: closed). closeAll is set
-// when the player closes everything; firstScenario is 1 in the first scenario.
+// Opens the officer dictionary over the rows (at most 1,500 shown) on officer; startup is 1 in the
+// start-up menus (no game loaded), which offers the alternate faces. leftWithX is 1 when the player
+// left with X, else 0; the answer is the last row chosen in the name list, -1 for none.
 int32_t OpenPersonDictionary(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, EPerson officer,
-                             int32_t& closeAll, CView* parent, int32_t firstScenario);
+                             int32_t& leftWithX, CView* parent, int32_t startup);

@@ -1,14 +1,13 @@
 // The main menu dialog over its animated scene: opening and closing with the scene, the content-delivery
 // question, the rooms turned into entries, the per-frame step machine, decide and cancel, and the run
 // script's answer given through the same pushes as a player's. Beside it the entries' game-creation
-// kinds and the least forms of the campaign, edit and option menus.
+// kinds.
 #include "startup/startup_menu.h"
 
 #include <cstdio>
 #include <iterator>
 
 #include "gamedata/save_header.h"
-#include "gamedata/stand_in_journal.h"
 #include "online/core/srv_data_request.h"
 #include "platform/config/run_script.h"
 #include "shell/cafe_boss_manager.h"
@@ -57,10 +56,6 @@ constexpr uint32_t kLoadId = 4096;
 constexpr uint32_t kNewGameId = 4097;
 
 uint32_t s_uiOpenCount = 0;
-
-int32_t s_anCampaignResult[32];
-uint32_t s_uiCampaignNum = 0;
-uint32_t s_uiCampaignNext = 0;
 
 // Whether the run script answers the menu: it names a game or quit, or nobody could press a button.
 bool bRunScriptAnswers()
@@ -367,35 +362,3 @@ void CDavrOpeningStartAnimeDialog::GetSelectParam(SScenarioSelectParam* out) con
         *out = m_Select;
     }
 }
-
-// ======== the menus the entries open (least forms) ========
-
-int32_t CampaignMenu(CWindow* /*parent*/)
-{
-    using namespace startup_menu;
-    const int32_t result = s_uiCampaignNext < s_uiCampaignNum ? s_anCampaignResult[s_uiCampaignNext++] : 0;
-    g_StandInJournal.Record("CampaignMenu", result);
-    return result;
-}
-
-void EditMenu(CWindow* /*parent*/) { g_StandInJournal.Record("EditMenu"); }
-
-void OptionMenu(CWindow* /*parent*/) { g_StandInJournal.Record("OptionMenu"); }
-
-namespace campaign_menu_script {
-
-void PushResult(int32_t result)
-{
-    using namespace startup_menu;
-    if (s_uiCampaignNum < std::size(s_anCampaignResult)) {
-        s_anCampaignResult[s_uiCampaignNum++] = result;
-    }
-}
-
-void Clear()
-{
-    startup_menu::s_uiCampaignNum = 0;
-    startup_menu::s_uiCampaignNext = 0;
-}
-
-}  // namespace campaign_menu_script

@@ -1,7 +1,6 @@
 // The main menu: the statuses of the start-up menus, the menu's entries and the game-creation kinds
 // the game shell acts on, and the dialog over the animated scene that turns a room into an entry and
-// runs the new-game steps from its per-frame update. Beside it the campaign, edit and option menus the
-// shell opens from the entries (least forms until those menus exist).
+// runs the new-game steps from its per-frame update.
 #pragma once
 
 #include <cstdint>
@@ -149,17 +148,3 @@ private:
 
 // The shell's entry with no scenario: does nothing, both values stay.
 void SelectScenarioAndForce(EScenario& scenario, EForce& force);
-
-// The campaign's menu: 8 to play the campaign, another value to leave. Least form until the campaign
-// start menu exists: the next result queued by a test (campaign_menu_script), 0 (leave) without one.
-// Recorded ("CampaignMenu").
-int32_t CampaignMenu(CWindow* parent);
-// The edit and option menus: recorded ("EditMenu", "OptionMenu"), they return at once.
-void EditMenu(CWindow* parent);
-void OptionMenu(CWindow* parent);
-
-namespace campaign_menu_script {
-// A result of the campaign menu's least form.
-void PushResult(int32_t result);
-void Clear();
-}  // namespace campaign_menu_script

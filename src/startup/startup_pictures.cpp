@@ -2,6 +2,7 @@
 // caller has not loaded it), the others resources read through the work heap.
 #include "core/lowlib/geometry.h"
 #include "startup/startup_backgrounds.h"
+#include "shell/work_allocator.h"
 #include "startup/startup_base_dialog.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/parts_mgr.h"

@@ -7,6 +7,7 @@
 
 #include "startup/startup_anime_view.h"
 #include "startup/startup_util.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_surface.h"

@@ -70,4 +70,30 @@ void DropEffect(CEffectAnime*& effect)
     }
 }
 
+SQuorDialogParam MakeDialogParam(ovra::IMemoryAllocator* allocator, uint32_t priority, const CREGION& region,
+                                 uint32_t id, int32_t caption)
+{
+    SQuorDialogParam param;
+    param.pAllocator = pWidgetAllocator(allocator);
+    param.uiPriority = priority;
+    param.rgRequest = region;
+    param.uiDialogId = id;
+    param.eCaption = static_cast<E_DLGCAPTION>(caption);
+    param.rgBase = CREGION(0, 0, 1024, 576);
+    return param;
+}
+
+void SetCancelOnly(CStartupBaseDialog& dialog)
+{
+    dialog.m_dwFrameFlags &= ~CStartupBaseDialog::kFlagDecide;
+    dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagCancel;
+    dialog.m_eCancelKind = static_cast<CStartupBaseDialog::E_CANCELBTN>(0);
+}
+
+const char* pszPersonText(const char* (*column)(void*), CPerson* person)
+{
+    const char* text = person != nullptr ? column(person) : nullptr;
+    return text != nullptr ? text : "";
+}
+
 }  // namespace STARTUP_UTIL

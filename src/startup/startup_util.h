@@ -5,10 +5,13 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "ui/dialogs/quor_dialog.h"
 
 class CEffectAnime;
 class CField;
 class CImageSprite;
+class CPerson;
+class CStartupBaseDialog;
 class CQuorSurface;
 
 namespace ovra {
@@ -42,5 +45,14 @@ CImageSprite* pMakeSprite(CField* parent, ovra::IMemoryAllocator* allocator, con
 // with the access mode; nothing when the picture or the surface is missing.
 void DrawPicture(CQuorSurface* surface, uint32_t id, const CREGION& region, int32_t mode,
                  ovra::IMemoryAllocator* allocator);
+
+// A start-up dialog's parameter record: the allocator (null: the UI's default), priority, region,
+// child id base and caption; the second region (0, 0, 1024, 576).
+SQuorDialogParam MakeDialogParam(ovra::IMemoryAllocator* allocator, uint32_t priority, const CREGION& region,
+                                 uint32_t id, int32_t caption);
+// The frame's buttons: no decide button, a cancel button of kind 0.
+void SetCancelOnly(CStartupBaseDialog& dialog);
+// A catalogue column's text of an officer; "" for a null officer or text.
+const char* pszPersonText(const char* (*column)(void*), CPerson* person);
 
 }  // namespace STARTUP_UTIL

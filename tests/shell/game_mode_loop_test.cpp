@@ -171,7 +171,6 @@ protected:
 
     static void ResetScripts()
     {
-        campaign_menu_script::Clear();
         yes_no_script::Clear();
         plat::ResetRunScript();
         ResetTacsParts();
@@ -477,6 +476,10 @@ protected:
         }
         return lines + "press A\nwait 20\n";
     }
+    // The cancel key on a menu the main menu opened, once its fade-in has run: back to the main menu.
+    static constexpr const char* kLeave = "wait 30\npress B\nwait 20\n";
+    // Start pushed on the campaign menu once its fade-in has run.
+    static constexpr const char* kStart = "wait 30\npress A\nwait 30\n";
     // The cancel key on the idle menu: quit.
     static constexpr const char* kQuit = "wait 12\npress B\nwait 20\n";
     // A press on the title, and the title's pan into the menu.
@@ -588,8 +591,8 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
         {"new game", Room(1), CGame::GAME_KIND_NEW, 1, nullptr},
         {"load", Room(0) + kQuit, CGame::GAME_KIND_QUIT, 2, nullptr},
         {"online", Room(2), CGame::GAME_KIND_ONLINE, 1, nullptr},
-        {"edit", Room(3) + kQuit, CGame::GAME_KIND_QUIT, 2, "EditMenu"},
-        {"options", Room(5) + kQuit, CGame::GAME_KIND_QUIT, 2, "OptionMenu"},
+        {"edit", Room(3) + kLeave + kQuit, CGame::GAME_KIND_QUIT, 2, nullptr},
+        {"options", Room(5) + kLeave + kQuit, CGame::GAME_KIND_QUIT, 2, nullptr},
         {"campaign", Room(4), CGame::GAME_KIND_CAMPAIGN_PLAY, 1, "CNewBushouEditDlg::DoModal"},
         {"quit", kQuit, CGame::GAME_KIND_QUIT, 1, nullptr},
     };
@@ -741,7 +744,6 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         yes_no_script::Clear();
-        campaign_menu_script::Clear();
         CCampaignDataManager::DeleteCampaignData(pSceneTestHeap());
         if (c.eFile != EFile::NONE) {
             // The campaign file as a campaign played before left it.
@@ -760,15 +762,14 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
         if (!c.bOfficerMade) {
             g_StandInJournal.FailNext("CNewBushouEditDlg::DoModal");
         }
-        Play(Room(4) + kQuit);
-        campaign_menu_script::PushResult(c.nCampaignMenu);
+        // The campaign menu is played or left.
+        Play(Room(4) + (c.nCampaignMenu == 8 ? kStart : kLeave) + kQuit);
 
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
         EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(0) != nullptr, c.bKept);
         EXPECT_EQ(uiMenuRuns(), c.uiMenuRuns);
         const bool madeOfficer = uiCountOf("CNewBushouEditDlg::DoModal") != 0;
         EXPECT_EQ(madeOfficer, c.bHeap && c.eFile != EFile::VALID);
-        EXPECT_EQ(uiCountOf("CampaignMenu"), c.eFile == EFile::VALID ? 1u : 0u);
         if (madeOfficer && c.bKept) {
             // The record was reset to a new campaign before its officer, named in the editor, was
             // stored with the base tactic, skill and plan.

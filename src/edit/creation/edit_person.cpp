@@ -264,6 +264,16 @@ int32_t CEditPersonElement::GetScenarioFaceID(uint32_t n) const
     return m_pScenario != nullptr && n < kEditPersonNum ? m_pScenario[n].nGet<SE::kFace>() : 0;
 }
 
+bool CEditPersonElement::IsChangedFromScenario(uint32_t n) const
+{
+    if (m_pCurrent == nullptr || m_pScenario == nullptr || n >= kEditPersonNum) {
+        return false;
+    }
+    SE probe = m_pCurrent[n];
+    CopyScenarioFields(probe, m_pScenario[n]);
+    return std::memcmp(probe.aby, m_pCurrent[n].aby, sizeof(SE)) != 0;
+}
+
 void CEditPersonElement::RestoreSaveData(uint32_t n, const SEditPersonSaveData* record)
 {
     if (m_pCurrent != nullptr && record != nullptr && n < kEditPersonNum) {

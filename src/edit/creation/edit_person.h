@@ -105,6 +105,9 @@ public:
     void RestoreScenario(uint32_t n);
     // The face of scenario record n; 0 for n of 1,300 or more or without a table.
     int32_t GetScenarioFaceID(uint32_t n) const;
+    // Whether record n holds a value the scenario's officer n does not (the edited flag aside); false
+    // while the table is absent and for n of 1,300 or more.
+    bool IsChangedFromScenario(uint32_t n) const;
     // The 180 bytes of record over current record n; nothing for n of 1,300 or more.
     void RestoreSaveData(uint32_t n, const SEditPersonSaveData* record);
 

@@ -54,6 +54,7 @@ public:
     // Record n back to the scenario values, unedited.
     void RestoreEditPerson(uint32_t n) { m_EditPerson.RestoreScenario(n); }
     int32_t GetScenarioFaceID(uint32_t n) const { return m_EditPerson.GetScenarioFaceID(n); }
+    bool IsChangedFromScenario(uint32_t n) const { return m_EditPerson.IsChangedFromScenario(n); }
 
     // ---- the exchange-officer table (see CExchangePersonElement) ----
     bool bCreateExchangePerson(ovra::IMemoryAllocator* heap) { return m_ExchangePerson.bCreateData(heap); }

@@ -8,6 +8,7 @@
 #include "core/memory/memory_allocator.h"
 #include "gamedata/game_data.h"
 #include "params/param_city.h"
+#include "params/param_hisaku.h"
 #include "params/param_person.h"
 #include "startup/newgame/new_bushou.h"
 #include "ui/lists/list_manager.h"
@@ -23,6 +24,7 @@ constexpr uint32_t kListPriority = 0x58000;
 constexpr int32_t kPersonStartupTabSet = 1;
 constexpr int32_t kPersonFaceEditTabSet = 1;
 constexpr int32_t kPersonFaceEditInitTabSet = 1;
+constexpr int32_t kPersonDirectoryTabSet = 1;
 constexpr int32_t kRowMax = 1500;
 constexpr int32_t kCityNum = 40;
 
@@ -43,6 +45,9 @@ struct SOpen {
     int32_t nStartRow = -1;
     const void* pcScrollTo = nullptr;
     bool bLastChoose = false;
+    uint32_t uiPriority = kListPriority;
+    bool bJisseki = false;
+    bool bShoki = false;
 };
 
 // The list run over rows; failed is set (and -1 returned) when the control cannot be made.
@@ -66,6 +71,8 @@ int32_t nRun(const SOpen& open, CSelData* rows, uint32_t count, ovra::IMemoryAll
     if (open.bLastChoose) {
         list->SetFlag(CListCtrl::FLAG_ENABLE_LAST_CHOOSE, 1);
     }
+    list->SetFlag(CListCtrl::FLAG_JISSEKI, open.bJisseki ? 1 : 0);
+    list->SetFlag(CListCtrl::FLAG_SHOKI, open.bShoki ? 1 : 0);
     if (open.pcScrollTo != nullptr) {
         list->SetScrollH(rows, count, open.pcScrollTo);
     }
@@ -74,7 +81,7 @@ int32_t nRun(const SOpen& open, CSelData* rows, uint32_t count, ovra::IMemoryAll
     }
     auto* work = const_cast<ovra::CMemoryAllocator*>(heap->AsCMemoryAllocator());
     const int32_t result = list->nOpen(open.eType, open.eKind, rows, count, 0, static_cast<int32_t>(open.uiMaximum),
-                                       open.eMode, parent, open.pTabs, kListPriority, open.eCancel, heap, work,
+                                       open.eMode, parent, open.pTabs, open.uiPriority, open.eCancel, heap, work,
                                        open.nStartRow, 0, nullptr, 0);
     list->~CListCtrl();
     heap->Free(memory);
@@ -265,6 +272,35 @@ int32_t CityListMultiNewForce(CSelData* rows, uint32_t count, uint32_t maximum, 
     bool failed = false;
     return nRun(CityOpen(LISTTYPE_MIDDLEMAP, LBMODE_MULTI, maximum, kCancelAllowed, pcCityMapTabs()), rows, count,
                 allocator, caption, parent, &failed);
+}
+
+}  // namespace STARTUP_UTIL
+
+namespace STARTUP_UTIL {
+
+int32_t PersonListDirectory(CSelData* rows, uint32_t count, ovra::IMemoryAllocator* allocator, E_DLGCAPTION caption,
+                            CView* parent, uint32_t priority)
+{
+    SOpen open = PersonOpen(LBMODE_JUMP, 1, static_cast<ECancel>(1), kPersonDirectoryTabSet);
+    open.uiPriority = priority;
+    open.bJisseki = true;
+    bool failed = false;
+    return nRun(open, rows, count, allocator, caption, parent, &failed);
+}
+
+int32_t HisakuListAchievement(CSelData* rows, uint32_t count, ovra::IMemoryAllocator* allocator, E_DLGCAPTION caption,
+                              CView* parent, uint32_t priority)
+{
+    SOpen open;
+    open.eKind = kListDataHisaku;
+    open.eMode = LBMODE_VIEW;
+    open.eCancel = static_cast<ECancel>(1);
+    open.pTabs = SParamHisaku::pGetTabSet(SParamHisaku::kTabSetAchievements);
+    open.uiPriority = priority;
+    open.bJisseki = true;
+    open.bShoki = true;
+    bool failed = false;
+    return nRun(open, rows, count, allocator, caption, parent, &failed);
 }
 
 }  // namespace STARTUP_UTIL

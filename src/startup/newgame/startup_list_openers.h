@@ -70,6 +70,14 @@ CCity* CityListNewForce(ovra::IMemoryAllocator* allocator, E_DLGCAPTION caption,
 int32_t CityListMultiNewForce(CSelData* rows, uint32_t count, uint32_t maximum, ovra::IMemoryAllocator* allocator,
                               E_DLGCAPTION caption, CView* parent);
 
+// The extras' lists: the officer directory (records mode: what the player has not met stays hidden;
+// its detail command opens the officer dictionary) and the secret-plan achievements (view only), at
+// the priority given; the list's raw result.
+int32_t PersonListDirectory(CSelData* rows, uint32_t count, ovra::IMemoryAllocator* allocator, E_DLGCAPTION caption,
+                            CView* parent, uint32_t priority);
+int32_t HisakuListAchievement(CSelData* rows, uint32_t count, ovra::IMemoryAllocator* allocator, E_DLGCAPTION caption,
+                              CView* parent, uint32_t priority);
+
 // Nothing to load: the start-up lists use the parts the menus hold.
 inline void LoadStartupParts() {}
 

@@ -344,8 +344,10 @@ int32_t CListCtrl::nOpenDetail(int32_t row, EDataKind kind, CSelData* rows, uint
             const EPerson person = eIndexOf<CPerson>(record);
             if (IsFlag(FLAG_JISSEKI) != 0) {
                 const CGame* game = pGetGame();
-                exit = OpenPersonDictionary(allocator, rows, count, person, closeAll, parent,
-                                            game != nullptr && game->byGetScenario() == 0 ? 1 : 0);
+                // The dictionary answers the row last chosen, not an exit choice: it is closed.
+                OpenPersonDictionary(allocator, rows, count, person, closeAll, parent,
+                                     game != nullptr && game->byGetScenario() == 0 ? 1 : 0);
+                exit = kDetailPaneClosed;
                 shown = person;
             } else {
                 shown = CDetailsInfoPersonCtrl::DoCommand(allocator, rows, count, parent, person, exit, closeAll, word);

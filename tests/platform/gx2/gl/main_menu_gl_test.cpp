@@ -26,20 +26,6 @@ namespace fs = std::filesystem;
 constexpr int32_t kNewGameFrame = 223;
 constexpr int32_t kOptionsFrame = 328;
 
-// Every second pixel of every second row.
-plat::SGx2Frame HalfSize(const plat::SGx2Frame& frame)
-{
-    plat::SGx2Frame half = {frame.uiWidth / 2, frame.uiHeight / 2,
-                            std::vector<uint8_t>(static_cast<size_t>(frame.uiWidth / 2) * (frame.uiHeight / 2) * 4)};
-    for (uint32_t y = 0; y < half.uiHeight; ++y) {
-        for (uint32_t x = 0; x < half.uiWidth; ++x) {
-            const uint8_t* p = picture_golden::pcPixel(frame, x * 2, y * 2);
-            std::copy(p, p + 4, half.Pixels.begin() + (static_cast<size_t>(y) * half.uiWidth + x) * 4);
-        }
-    }
-    return half;
-}
-
 TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
 {
 #ifndef QUOR_PROGRAM
@@ -68,7 +54,7 @@ TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
         ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
         ASSERT_EQ(frame.uiWidth, 1280u);
         ASSERT_EQ(frame.uiHeight, 720u);
-        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, shot.pszGolden, HalfSize(frame)));
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, shot.pszGolden, picture_golden::HalfSize(frame)));
     }
     fs::remove_all(work, ignored);
 #endif

@@ -34,6 +34,20 @@ inline plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h
     return out;
 }
 
+// Every second pixel of every second row.
+inline plat::SGx2Frame HalfSize(const plat::SGx2Frame& frame)
+{
+    plat::SGx2Frame half = {frame.uiWidth / 2, frame.uiHeight / 2,
+                            std::vector<uint8_t>(static_cast<size_t>(frame.uiWidth / 2) * (frame.uiHeight / 2) * 4)};
+    for (uint32_t y = 0; y < half.uiHeight; ++y) {
+        for (uint32_t x = 0; x < half.uiWidth; ++x) {
+            const uint8_t* p = pcPixel(frame, x * 2, y * 2);
+            std::copy(p, p + 4, half.Pixels.begin() + (static_cast<size_t>(y) * half.uiWidth + x) * 4);
+        }
+    }
+    return half;
+}
+
 // Reads an 8-bit RGBA PNG (any PNG libpng converts); false when it cannot be read.
 bool bReadPng(const std::string& path, plat::SGx2Frame* out);
 

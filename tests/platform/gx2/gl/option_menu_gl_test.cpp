@@ -1,0 +1,99 @@
+// The option menu as the program shows it on the gl backend, played by the input scripts
+// tests/startup/scripts/options_config.txt (the title, Options, the configuration, its first setting
+// changed, decided, back, Quit, yes) and options_cancel.txt (the same with the configuration
+// cancelled). The first run ends with status 0 and writes the system data into its save folder; its
+// frame of the option menu after the fade-in, at half size, against tests/startup/golden/option_menu.png.
+// The second run, a fresh start over the same folder, shows the configuration with the changed setting
+// read back (its frame differs from the first run's before the change) and, cancelled, leaves the
+// file's bytes as they were.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/gx2/gl/picture_golden.h"
+
+namespace option_menu_gl_test {
+
+namespace fs = std::filesystem;
+
+// The option menu faded in; the configuration shown before the setting is changed.
+constexpr int32_t kMenuFrame = 480;
+constexpr int32_t kConfigFrame = 590;
+// The decide's save done (the decide is pressed on frame 619).
+constexpr int32_t kSavedFrame = 700;
+
+std::string strRead(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every file's bytes under the folder, by relative path.
+std::vector<std::pair<std::string, std::string>> Files(const fs::path& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.emplace_back(fs::relative(entry.path(), folder).string(), strRead(entry.path()));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_option_menu_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    for (const char* sub : {"dump1", "dump2", "save"}) {
+        ASSERT_TRUE(fs::create_directories(work / sub));
+    }
+    // Each run ends once what it shows is done: the first after its decide has been saved, the second
+    // after the configuration's frame.
+    const auto run = [&](const char* script, const char* dump, const std::string& frames, int32_t lastFrame) {
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / dump).string() +
+                                    "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
+                                    "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
+                                    std::to_string(lastFrame) + " '--input=" + QUOR_STARTUP_GOLDEN_DIR +
+                                    "/../scripts/" + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                    (work / "save").string() + "' > '" + (work / dump).string() + ".log' 2>&1";
+        return std::system(command.c_str());
+    };
+    const auto frame = [&](const char* dump, int32_t n) {
+        char file[32];
+        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
+        plat::SGx2Frame picture = {};
+        EXPECT_TRUE(picture_golden::bReadPng((work / dump / file).string(), &picture)) << dump << " " << file;
+        return picture;
+    };
+    ASSERT_EQ(run("options_config.txt", "dump1", std::to_string(kMenuFrame) + "," + std::to_string(kConfigFrame),
+                  kSavedFrame),
+              0);
+    const auto written = Files(work / "save");
+    ASSERT_FALSE(written.empty());
+    const plat::SGx2Frame menu = frame("dump1", kMenuFrame);
+    ASSERT_EQ(menu.uiWidth, 1280u);
+    ASSERT_EQ(menu.uiHeight, 720u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", picture_golden::HalfSize(menu)));
+
+    ASSERT_EQ(run("options_cancel.txt", "dump2", std::to_string(kConfigFrame), kConfigFrame + 1), 0);
+    EXPECT_NE(frame("dump1", kConfigFrame).Pixels, frame("dump2", kConfigFrame).Pixels)
+        << "the fresh start shows the setting as the first run left it";
+    EXPECT_EQ(Files(work / "save"), written);
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace option_menu_gl_test
