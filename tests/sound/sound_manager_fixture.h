@@ -106,7 +106,7 @@ protected:
     inline static CSoundManagerTest* s_pSelf = nullptr;
     fstest::CVolumeFolders m_folders;
     void* m_pBlock = nullptr;
-    CTestHeap m_sound{16u << 20};
+    CSafeTestHeap m_sound{16u << 20};
     CTestHeap m_work{1u << 20};
     CTestHeap m_voice{1u << 20};
     CTestHeap m_voiceStream{1u << 20};
