@@ -7,6 +7,7 @@
 #include "sound/engine/sound_resources.h"
 #include "sound/sound_at_stream_file.h"
 #include "sound/sound_at_stream_player.h"
+#include "sound/sound_worker_sleep.h"
 
 namespace ovra {
 
@@ -19,7 +20,7 @@ int CSoundATStreamPlayer::WorkThreadEntry(CCafeSimpleThread* /*thread*/, void* p
 void CSoundATStreamPlayer::Sleep(bool running)
 {
     m_uiPasses.fetch_add(1);
-    OSSleepTicks(int64_t{kBusClockSpeed} / 4 * (running ? 10 : 50) / 1000);
+    SoundWorkerSleepMs(m_pThread->pGetStartEvent(), running ? 10 : 50);
 }
 
 void CSoundATStreamPlayer::WorkThreadProc()
@@ -177,7 +178,7 @@ void CSoundATStreamPlayer::PlayPlain(REQUEST::PLAY& play)
     while ((lent = m_pEngine->LockSimplePlayer()) == nullptr) {
         plat::MutexUnlock(mutex);
         m_pEngine->DoWork();
-        OSSleepTicks(int64_t{kBusClockSpeed} / 4 * 10 / 1000);
+        SoundWorkerSleepMs(m_pThread->pGetStartEvent(), 10);
         plat::MutexLock(mutex);
         if (m_uiState != STATE_PREPARING || (m_request.flags & kReqPlay)) {
             giveUp();
@@ -417,7 +418,7 @@ void CSoundATStreamPlayer::Drain()
     m_pEngine->Resume();
     while (!m_pEngine->IsIdle()) {
         m_pEngine->DoWork();
-        OSSleepTicks(int64_t{kBusClockSpeed} / 4 * 10 / 1000);
+        SoundWorkerSleepMs(m_pThread->pGetStartEvent(), 10);
     }
 }
 

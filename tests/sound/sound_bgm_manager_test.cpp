@@ -35,6 +35,13 @@ int32_t nFramePeak()
 
 class CBgmManagerTest : public CSoundManagerTest {
 protected:
+    void SetUp() override
+    {
+        CSoundManagerTest::SetUp();
+        // The music's workers move the clock by their sleeps (the fixture's tear-down sets it back).
+        SetSoundWorkersDriveClock(true);
+    }
+
     // The music files of ids, each a plain tone of its own pitch (looping).
     void WriteMusic(std::initializer_list<int32_t> ids, uint32_t groups = 9)
     {

@@ -16,6 +16,7 @@
 #include "sound/engine/sound_device.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_manager.h"
+#include "sound/sound_worker_sleep.h"
 #include "support/test_heap.h"
 
 #include <string>
@@ -60,6 +61,7 @@ protected:
         s_pSelf = nullptr;
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
+        SetSoundWorkersDriveClock(false);
         plat::SteppedClockStop();
     }
 

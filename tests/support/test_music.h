@@ -8,6 +8,7 @@
 #include "core/fs/core_fs_fixture.h"
 #include "core/system/system_test_support.h"
 #include "sound/res/sndres.h"
+#include "sound/sound_worker_sleep.h"
 #include "support/test_sound_manager.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,15 @@ public:
         }
         std::string error;
         EXPECT_TRUE(content_builder::bWriteContentFiles(m_folders.Content().string(), files, error)) << error;
+        // The music's workers move the stepped clock by their sleeps, as a frame's present would.
+        SetSoundWorkersDriveClock(true);
         m_pSound = pStartTestSoundManager(true);
         EXPECT_NE(m_pSound, nullptr);
     }
     ~CTestMusic()
     {
         DiscardSNDMGR();
+        SetSoundWorkersDriveClock(false);
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
     }
