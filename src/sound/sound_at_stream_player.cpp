@@ -351,7 +351,8 @@ bool CSoundATStreamPlayer::SetMasterVolume(float v, uint32_t ms)
     return m_uiState != STATE_OFF && m_pEngine->SetMasterVolume(v, ms);
 }
 
-bool CSoundATStreamPlayer::SetVolume(float v, uint32_t ms)
+bool CSoundATStreamPlayer::bRecordValue(float v, uint32_t ms, float S_SOUND_ATSTREAM_PLAY_PARAM::*field,
+                                        float REQUEST::*value, uint32_t REQUEST::*time, uint32_t bit)
 {
     if (ms > kMaxTime || m_pLock == nullptr) {
         return false;
@@ -361,30 +362,22 @@ bool CSoundATStreamPlayer::SetVolume(float v, uint32_t ms)
         return false;
     }
     if (ms == 0) {
-        m_request.play.param.volume = v;
+        m_request.play.param.*field = v;
     }
-    m_request.volume = v;
-    m_request.volumeFade = ms;
-    m_request.flags |= kReqVolume;
+    m_request.*value = v;
+    m_request.*time = ms;
+    m_request.flags |= bit;
     return true;
+}
+
+bool CSoundATStreamPlayer::SetVolume(float v, uint32_t ms)
+{
+    return bRecordValue(v, ms, &S_SOUND_ATSTREAM_PLAY_PARAM::volume, &REQUEST::volume, &REQUEST::volumeFade, kReqVolume);
 }
 
 bool CSoundATStreamPlayer::SetPitch(float p, uint32_t ms)
 {
-    if (ms > kMaxTime || m_pLock == nullptr) {
-        return false;
-    }
-    plat::CMutexLock lock(m_pLock->pGetMutex());
-    if (m_uiState == STATE_OFF) {
-        return false;
-    }
-    if (ms == 0) {
-        m_request.play.param.pitch = p;
-    }
-    m_request.pitch = p;
-    m_request.pitchFade = ms;
-    m_request.flags |= kReqPitch;
-    return true;
+    return bRecordValue(p, ms, &S_SOUND_ATSTREAM_PLAY_PARAM::pitch, &REQUEST::pitch, &REQUEST::pitchFade, kReqPitch);
 }
 
 bool CSoundATStreamPlayer::SetLoopCount(uint32_t n)

@@ -201,13 +201,20 @@ private:
     CSoundATStreamPlayer(const S_SATSP_INIT_PARAMS& params, IMemoryAllocator* allocator, CPrefetchCache* caches,
                          uint8_t* header);
 
+    // Records a volume or pitch request (time 0 also sets the pending play's field).
+    bool bRecordValue(float v, uint32_t ms, float S_SOUND_ATSTREAM_PLAY_PARAM::*field, float REQUEST::*value,
+                      uint32_t REQUEST::*time, uint32_t bit);
     static int WorkThreadEntry(CCafeSimpleThread* thread, void* player);
     void WorkThreadProc();
     int32_t Prepare(REQUEST::PLAY& play);
     // Fold the controls that arrived since Play into the worker's copy (under the lock).
     void FoldControls(S_SOUND_ATSTREAM_PLAY_PARAM& param);
     void PlayPlain(REQUEST::PLAY& play);
-    void ApplyPlainRequests(CMelaStrPlayer* lent, bool& volumeChanged);
+    // Takes the volume, pitch, sub-track, pause and resume requests (under the lock) into their fades;
+    // interactive streams keep the pause in the status extra bits.
+    void TakeFadeRequests(bool interactive, bool& volumeChanged, bool& pitchChanged, bool subChanged[4]);
+    // Hands the changed fade values to the engine (the play fade with interactive streams).
+    void ApplyFades(bool withPlayFade, bool volumeChanged, bool pitchChanged, const bool subChanged[4]);
     // One control pass of an interactive stream; false when a stop with fade 0 sends the loops
     // straight to their drain.
     bool ControlPass(bool loops, SPlayback& pb);

@@ -183,24 +183,6 @@ bool CSoundATStreamPlayer::ControlPass(bool loops, SPlayback& pb)
                 m_playFade.Release(CSoundATStreamEngine::GetTimerCount());
             }
         }
-        if (m_request.flags & kReqVolume) {
-            if (m_request.volumeFade == 0) {
-                m_volumeFade.Clear(m_request.volume);
-                volumeChanged = true;
-            } else {
-                m_volumeFade.Start(m_request.volume, m_request.volumeFade);
-            }
-            m_request.flags &= ~kReqVolume;
-        }
-        if (m_request.flags & kReqPitch) {
-            if (m_request.pitchFade == 0) {
-                m_pitchFade.Clear(m_request.pitch);
-                pitchChanged = true;
-            } else {
-                m_pitchFade.Start(m_request.pitch, m_request.pitchFade);
-            }
-            m_request.flags &= ~kReqPitch;
-        }
         if (m_request.flags & kReqLoop) {
             if (!loops) {
                 m_request.flags &= ~kReqLoop;
@@ -210,55 +192,11 @@ bool CSoundATStreamPlayer::ControlPass(bool loops, SPlayback& pb)
                 m_request.flags &= ~kReqLoop;
             }
         }
-        for (int32_t i = 0; i < 4; ++i) {
-            if (m_request.flags & (kReqSubTrack0 << i)) {
-                if (m_request.subFade[i] == 0) {
-                    m_subFade[i].Clear(m_request.subVolume[i]);
-                    subChanged[i] = true;
-                } else {
-                    m_subFade[i].Start(m_request.subVolume[i], m_request.subFade[i]);
-                }
-                m_request.flags &= ~(kReqSubTrack0 << i);
-            }
-        }
-        if (m_request.flags & kReqPause) {
-            if (m_request.pauseFade == 0) {
-                m_pauseFade.Clear(0.0f);
-                m_pEngine->Pause();
-                volumeChanged = true;
-            } else {
-                m_pauseFade.Start(0.0f, m_request.pauseFade);
-            }
-            m_uiExtraBits |= 8u;
-            m_request.flags &= ~kReqPause;
-        }
-        if (m_request.flags & kReqResume) {
-            m_pEngine->Resume();
-            if (m_request.resumeFade == 0) {
-                m_pauseFade.Clear(1.0f);
-                volumeChanged = true;
-            } else {
-                m_pauseFade.Start(1.0f, m_request.resumeFade);
-            }
-            m_uiExtraBits &= ~8u;
-            m_request.flags &= ~kReqResume;
-        }
+        TakeFadeRequests(true, volumeChanged, pitchChanged, subChanged);
     }
-    const uint32_t now = CSoundATStreamEngine::GetTimerCount();
     bool running = false;
-    FadePass(now, true, running, volumeChanged, pitchChanged, subChanged);
-    if (volumeChanged) {
-        const float volume = m_volumeFade.fGet() * m_pauseFade.fGet();
-        m_pEngine->SetVolume(m_playFade.fGet() * volume, volume);
-    }
-    for (int32_t i = 0; i < 4; ++i) {
-        if (subChanged[i]) {
-            m_pEngine->SetSubTrackVolume(i, m_subFade[i].fGet());
-        }
-    }
-    if (pitchChanged) {
-        m_pEngine->SetPitch(m_pitchFade.fGet());
-    }
+    FadePass(CSoundATStreamEngine::GetTimerCount(), true, running, volumeChanged, pitchChanged, subChanged);
+    ApplyFades(true, volumeChanged, pitchChanged, subChanged);
     Sleep(running);
     return true;
 }

@@ -80,7 +80,8 @@ void CSoundATStreamPlayer::WorkThreadProc()
         plat::MutexUnlock(mutex);
         SoundRelease(play.streamset);
         plat::MutexLock(mutex);
-        const bool again = (m_request.flags & kReqPlay) != 0;
+        // A request that came meanwhile, or the end (whose signal a sleep may have taken), is served at once.
+        const bool again = (m_request.flags & kReqPlay) != 0 || m_uiState == STATE_OFF;
         plat::MutexUnlock(mutex);
         if (!again) {
             plat::EventWait(m_pThread->pGetStartEvent());
@@ -250,25 +251,18 @@ void CSoundATStreamPlayer::PlayPlain(REQUEST::PLAY& play)
             library->Stop(m_request.stopFade, 0);
             m_request.flags &= ~kReqStop;
         }
+        if (m_request.flags & kReqLoop) {
+            library->SetLoopCount(m_request.loopCount);
+            m_request.flags &= ~kReqLoop;
+        }
         bool volumeChanged = false;
-        ApplyPlainRequests(library, volumeChanged);
-        plat::MutexUnlock(mutex);
-        const uint32_t now = CSoundATStreamEngine::GetTimerCount();
-        bool running = false;
         bool pitchChanged = false;
         bool subChanged[4] = {};
-        FadePass(now, false, running, volumeChanged, pitchChanged, subChanged);
-        if (volumeChanged) {
-            m_pEngine->SetVolume(m_volumeFade.fGet() * m_pauseFade.fGet(), m_volumeFade.fGet());
-        }
-        if (pitchChanged) {
-            m_pEngine->SetPitch(m_pitchFade.fGet());
-        }
-        for (int32_t i = 0; i < 4; ++i) {
-            if (subChanged[i]) {
-                m_pEngine->SetSubTrackVolume(i, m_subFade[i].fGet());
-            }
-        }
+        TakeFadeRequests(false, volumeChanged, pitchChanged, subChanged);
+        plat::MutexUnlock(mutex);
+        bool running = false;
+        FadePass(CSoundATStreamEngine::GetTimerCount(), false, running, volumeChanged, pitchChanged, subChanged);
+        ApplyFades(false, volumeChanged, pitchChanged, subChanged);
         Sleep(running);
         if ((library->GetStatus() & 3u) == 0 && !file->IsBusy()) {
             break;
@@ -284,59 +278,54 @@ void CSoundATStreamPlayer::PlayPlain(REQUEST::PLAY& play)
     plat::MutexUnlock(mutex);
 }
 
-void CSoundATStreamPlayer::ApplyPlainRequests(CMelaStrPlayer* lent, bool& volumeChanged)
+void CSoundATStreamPlayer::TakeFadeRequests(bool interactive, bool& volumeChanged, bool& pitchChanged,
+                                            bool subChanged[4])
 {
-    if (m_request.flags & kReqVolume) {
-        if (m_request.volumeFade == 0) {
-            m_volumeFade.Clear(m_request.volume);
-            m_pEngine->SetVolume(m_request.volume, m_request.volume);
-        } else {
-            m_volumeFade.Start(m_request.volume, m_request.volumeFade);
+    // A time of 0 sets the fade at once (its value changed), another starts it.
+    auto take = [&](uint32_t bit, CFadeCtrl& fade, float value, uint32_t time, bool& changed) {
+        if ((m_request.flags & bit) == 0) {
+            return;
         }
-        m_request.flags &= ~kReqVolume;
-    }
-    if (m_request.flags & kReqPitch) {
-        if (m_request.pitchFade == 0) {
-            m_pitchFade.Clear(m_request.pitch);
-            m_pEngine->SetPitch(m_request.pitch);
+        if (time == 0) {
+            fade.Clear(value);
+            changed = true;
         } else {
-            m_pitchFade.Start(m_request.pitch, m_request.pitchFade);
+            fade.Start(value, time);
         }
-        m_request.flags &= ~kReqPitch;
-    }
-    if (m_request.flags & kReqLoop) {
-        lent->SetLoopCount(m_request.loopCount);
-        m_request.flags &= ~kReqLoop;
-    }
+        m_request.flags &= ~bit;
+    };
+    take(kReqVolume, m_volumeFade, m_request.volume, m_request.volumeFade, volumeChanged);
+    take(kReqPitch, m_pitchFade, m_request.pitch, m_request.pitchFade, pitchChanged);
     for (int32_t i = 0; i < 4; ++i) {
-        if (m_request.flags & (kReqSubTrack0 << i)) {
-            if (m_request.subFade[i] == 0) {
-                m_subFade[i].Clear(m_request.subVolume[i]);
-                m_pEngine->SetSubTrackVolume(i, m_request.subVolume[i]);
-            } else {
-                m_subFade[i].Start(m_request.subVolume[i], m_request.subFade[i]);
-            }
-            m_request.flags &= ~(kReqSubTrack0 << i);
-        }
+        take(kReqSubTrack0 << i, m_subFade[i], m_request.subVolume[i], m_request.subFade[i], subChanged[i]);
     }
     if (m_request.flags & kReqPause) {
         if (m_request.pauseFade == 0) {
-            m_pauseFade.Clear(0.0f);
             m_pEngine->Pause();
-        } else {
-            m_pauseFade.Start(0.0f, m_request.pauseFade);
         }
-        m_request.flags &= ~kReqPause;
+        take(kReqPause, m_pauseFade, 0.0f, m_request.pauseFade, volumeChanged);
+        m_uiExtraBits |= interactive ? 8u : 0u;
     }
     if (m_request.flags & kReqResume) {
         m_pEngine->Resume();
-        if (m_request.resumeFade == 0) {
-            m_pauseFade.Clear(1.0f);
-            volumeChanged = true;
-        } else {
-            m_pauseFade.Start(1.0f, m_request.resumeFade);
+        take(kReqResume, m_pauseFade, 1.0f, m_request.resumeFade, volumeChanged);
+        m_uiExtraBits &= interactive ? ~8u : ~0u;
+    }
+}
+
+void CSoundATStreamPlayer::ApplyFades(bool withPlayFade, bool volumeChanged, bool pitchChanged, const bool subChanged[4])
+{
+    if (volumeChanged) {
+        const float volume = m_volumeFade.fGet() * m_pauseFade.fGet();
+        m_pEngine->SetVolume((withPlayFade ? m_playFade.fGet() : 1.0f) * volume, withPlayFade ? volume : m_volumeFade.fGet());
+    }
+    for (int32_t i = 0; i < 4; ++i) {
+        if (subChanged[i]) {
+            m_pEngine->SetSubTrackVolume(i, m_subFade[i].fGet());
         }
-        m_request.flags &= ~kReqResume;
+    }
+    if (pitchChanged) {
+        m_pEngine->SetPitch(m_pitchFade.fGet());
     }
 }
 

@@ -86,32 +86,28 @@ bool CSoundManager::SetNextPlayBGM(eBGM_ID id, int32_t loop)
     return PlayBGM(id, loop, 0);
 }
 
-bool CSoundManager::SetBGMVolume(int32_t volume, unsigned fade)
+// The volume 0-100 stored as the music volume while the system is active; the level played: that
+// volume, or inactive while the system is not active.
+float CSoundManager::fMusicLevel(int32_t volume, int32_t inactive)
 {
-    if (m_nBGMInitialised == 0) {
-        return false;
-    }
     volume = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
     if (m_nSystemActive != 0) {
         m_nBGMVolume = volume;
     } else {
-        volume = 0;
+        volume = inactive;
     }
-    return m_bgm.SetVolume(static_cast<float>(volume) / 100.0f, fade > kBgmMaxFade ? kBgmMaxFade : fade);
+    return static_cast<float>(volume) / 100.0f;
+}
+
+bool CSoundManager::SetBGMVolume(int32_t volume, unsigned fade)
+{
+    return m_nBGMInitialised != 0 && m_bgm.SetVolume(fMusicLevel(volume, 0), fade > kBgmMaxFade ? kBgmMaxFade : fade);
 }
 
 bool CSoundManager::SetMasterVolume(int32_t volume, unsigned fade)
 {
-    if (m_nBGMInitialised == 0) {
-        return false;
-    }
-    volume = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
-    if (m_nSystemActive != 0) {
-        m_nBGMVolume = volume;
-    } else {
-        volume = -10000;
-    }
-    return m_bgm.SetMasterVolume(static_cast<float>(volume) / 100.0f, fade > kBgmMaxFade ? kBgmMaxFade : fade);
+    return m_nBGMInitialised != 0
+           && m_bgm.SetMasterVolume(fMusicLevel(volume, -10000), fade > kBgmMaxFade ? kBgmMaxFade : fade);
 }
 
 void CSoundManager::OnPlay()

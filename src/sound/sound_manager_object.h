@@ -199,6 +199,7 @@ public:
     float m_fListenableRadius = 1.0e9f;
 
 private:
+    float fMusicLevel(int32_t volume, int32_t inactive);
     bool bSlotOk(int32_t slot) const { return m_nSEOn != 0 && static_cast<uint32_t>(slot) < kSoundSlotCount; }
     // Plays what the slot holds: a bank sound (at position when given and its record is 3-D) or a voice.
     bool bPlaySlot(int32_t slot, const float* position);
