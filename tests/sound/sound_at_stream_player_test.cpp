@@ -150,25 +150,28 @@ TEST_F(CATStreamPlayerTest, APlaylistWalksItsGraphAndAStateChangeReplacesTheWait
     ASSERT_NE(pOpen("list.atslu", content_builder::BuildPlaylistStream(spec)), nullptr);
     ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, false, 0, 0));
     ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
-    // A sounding on one queue and B waiting (not started) on the other.
+    // A sounding on one queue and B waiting (not started) on the other, seen with the engine's schedule
+    // held still (the worker threads' sleeps move the stepped clock far faster than the audio plays),
+    // so that the replacement can be seen before B is due.
     uint32_t waiting = 0;
     ASSERT_TRUE(bUntil([&] {
+        if (!engine->Pause()) {
+            return false;
+        }
         const std::vector<int32_t> nodes = QueuedNodes();
         for (int32_t i = 0; i < 2; ++i) {
             const uint32_t handle = engine->GetQueueHandle(i);
             const uint32_t sounding = engine->GetQueueStatus(engine->GetQueueHandle(1 - i));
-            if (nodes[i] == 2 && nodes[1 - i] == 1 && engine->GetQueueStatus(handle) == 0 && (sounding & 0xBu) == 1u) {
+            if (nodes[i] == 2 && nodes[1 - i] == 1 && engine->GetQueueStatus(handle) == 0 && (sounding & 3u) == 1u) {
                 waiting = handle;
                 return true;
             }
         }
+        engine->Resume();
         return false;
     }));
     EXPECT_EQ(m_pPlayer->nGetKind(), 1);
     const uint32_t record = engine->GetQueueData(waiting);
-    // The engine's schedule held still (the worker threads' sleeps move the stepped clock far faster
-    // than the audio plays), so that the replacement can be seen.
-    ASSERT_TRUE(engine->Pause());
     ASSERT_TRUE(m_pPlayer->SetStateId(1));
     // B's queue now holds C; the fragment that sounds (A) is left alone.
     ASSERT_TRUE(bUntil([&] { return m_pPlayer->GetQueueNodeIdx(waiting) == 4; }));
