@@ -1,7 +1,8 @@
 // The streamed-audio player on the null sink: its requests and status words before the worker takes
-// them, refusals, and interactive streams: a playlist walks its graph and a state change replaces the
-// fragment queued but not yet sounding; loops start the wanted section and pass to another at a
-// transition entry of the current section's link.
+// them, refusals, and interactive streams: a playlist walks its graph and a state change brings the
+// new state's fragment (in place of the one queued but not yet sounding while the engine takes it);
+// loops start the wanted section and pass to another at a transition entry of the current section's
+// link.
 #include "sound_at_stream_engine_fixture.h"
 
 #include "core/fs/input_stream.h"
