@@ -1,13 +1,17 @@
 // The shell's work allocator, the core's hooks to it and to the memory caches, and the sound
-// manager's hooks to the loading frame and the voice heaps.
+// manager's hooks to the loading frame, the voice heaps and the music stream thread's wait.
 #include "shell/work_allocator.h"
 
 #include "core/lowlib/core_hooks.h"
 #include "shell/cafe_cache_manager.h"
+#include "shell/cafe_error_manager.h"
+#include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
+#include "shell/platform_startup.h"
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
 #include "sound/sound_manager_object.h"
+#include "ui/framework/cafe_pad_manager.h"
 
 namespace {
 
@@ -21,6 +25,22 @@ void PumpSoundLoading()
     DefaultRenderScene();
 }
 
+// One pass of the wait for the music stream thread: the error viewer, the pads and the HOME button
+// kept alive, one frame presented.
+void StreamWaitPass()
+{
+    if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance()) {
+        errors->Update();
+    }
+    if (CCafePadManager* pads = CCafePadManager::pGetInstance()) {
+        pads->Update();
+    }
+    if (CCafeHomeManager* home = CCafeHomeManager::pGetInstance()) {
+        home->Update();
+    }
+    PresentForCafeWithSetViewport(1);
+}
+
 }  // namespace
 
 ovra::CSafeMemoryAllocator* pGetWorkAllocator() { return pGetGlobalHeap(GLOBAL_HEAP_WORK); }
@@ -29,7 +49,7 @@ void InstallHeapHooks()
 {
     g_CoreHooks.pfnGetWorkAllocator = pWorkHeap;
     g_CoreHooks.pResourceCache = CCafeCacheManager::pGetInstance();
-    g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap};
+    g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap, StreamWaitPass};
 }
 
 void RemoveHeapHooks()

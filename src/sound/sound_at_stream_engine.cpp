@@ -177,6 +177,8 @@ void CSoundATStreamEngine::Finalize()
         m_uiRunning = 0;
     }
     if (m_pThread != nullptr) {
+        // Ends a sleep that follows the stepped clock.
+        plat::EventSignal(m_pThread->pGetStartEvent());
         plat::bThreadJoin(m_pThread->pGetThread(), nullptr);
         bReleaseResource(m_pThread);
         m_pThread = nullptr;

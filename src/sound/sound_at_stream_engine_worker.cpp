@@ -9,6 +9,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
+#include "sound/sound_worker_sleep.h"
 
 #include <cmath>
 #include <cstring>
@@ -26,7 +27,7 @@ void CSoundATStreamEngine::WorkThreadProc()
     const int64_t pass = int64_t{kBusClockSpeed} / 4 * kPassMs / 1000;
     while (bWorkPass()) {
         m_uiPasses.fetch_add(1);
-        OSSleepTicks(pass);
+        SoundWorkerSleep(m_pThread->pGetStartEvent(), pass);
     }
 }
 

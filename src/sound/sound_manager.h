@@ -74,16 +74,19 @@ void sndmgrSetVolumeVoiceSE(int32_t volume);
 int32_t sndmgrGetVolumeSE();
 int32_t sndmgrGetVolumeVoiceSE();
 
-// Changes the background music to id (loop: play it again when it ends; fade: the change-over time).
-// Stand-in: records the call ("sndmgrChangeBGM": id, loop, fade); no music plays.
+// Changes the background music to id (loop: play it again when it ends; fade: the change-over time;
+// the old music fades out over fade / 2 and the new one starts at full volume once it is silent).
+// Recorded ("sndmgrChangeBGM": id, loop, fade).
 void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
-// Switches the playing background music to one of its variations (states). Stand-in: records the call
+// Switches the playing interactive music to one of its variations (states). Recorded
 // ("sndmgrSetBgmStateId": state).
 void sndmgrSetBgmStateId(int32_t state);
-// Fades the background music out over fade ms. Stand-in: records the call ("sndmgrFadeOutBGM": fade).
+// Fades the background music out over fade ms (0 or less: 1 ms). Recorded ("sndmgrFadeOutBGM": fade).
 void sndmgrFadeOutBGM(int32_t fade);
-// Stops the background music at once. Stand-in: records the call ("sndmgrStopBGM").
+// Stops the background music at once. Recorded ("sndmgrStopBGM").
 void sndmgrStopBGM();
+// Whether music plays (false without a sound manager).
+bool sndmgrIsPlayingBGM();
 // Stops every positional sound effect, fading out over fade ms. Recorded ("sndmgrStopAll3DSE": fade).
 void sndmgrStopAll3DSE(uint32_t fade);
 // Stops every sound of slots 0-63 (voices fade out over fade ms). Recorded ("sndmgrStopAllSE": fade).
@@ -123,7 +126,7 @@ void DiscardSNDMGR();
 // (100 at start, 0 outside 0-15).
 int32_t sndmgrGetVolumeSE(int32_t category);
 void sndmgrSetVolumeSE(int32_t category, int32_t volume);
-// The background music requested last by sndmgrChangeBGM; -1 before any.
+// The background music requested last; -1 before any and without a sound manager.
 int32_t sndmgrGetLastBGMID();
 // Stops every 2-D sound effect that events started, fading out over fade ms (0: at once).
 void sndmgrStopAllEV2DSE(uint32_t fade);

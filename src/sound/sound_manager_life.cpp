@@ -104,7 +104,12 @@ bool CSoundManager::InitializeBGM(ovra::IMemoryAllocator*)
         pMakeDevice(m_pAllocator, &m_pDeviceArea1, &m_pDeviceArea2, 0) == nullptr) {
         return false;
     }
-    // The music manager starts with the music: until it plays, only its state is kept here.
+    if (m_nBGMInitialised != 0) {
+        return true;
+    }
+    if (!m_bgm.OnInitSndStr(static_cast<unsigned>(m_nEnable), m_pAllocator)) {
+        return false;
+    }
     m_nBGMInitialised = 1;
     return true;
 }
@@ -167,7 +172,10 @@ bool CSoundManager::TerminateSE()
 
 bool CSoundManager::TerminateBGM()
 {
-    m_nBGMInitialised = 0;
+    if (m_nBGMInitialised != 0) {
+        m_bgm.OnDestroySndStr();
+        m_nBGMInitialised = 0;
+    }
     return true;
 }
 
@@ -200,13 +208,6 @@ bool CSoundManager::Destroy()
     m_pDeviceArea2 = nullptr;
     m_pAllocator = nullptr;
     return result;
-}
-
-bool CSoundManager::SetBGMVolume(int32_t volume, unsigned)
-{
-    // The music manager applies it once it plays; the volume the music is held at is kept.
-    m_nAppliedBGMVolume = volume;
-    return m_nBGMInitialised != 0;
 }
 
 CSoundManager* InitSNDMGR(unsigned enable, ovra::IMemoryAllocator* alloc)

@@ -2,6 +2,7 @@
 // voices are loaded and played, the preloaded voices, the positional listener and the music state.
 #pragma once
 #include "sound/mela/mela_3d.h"
+#include "sound/sound_bgm_manager.h"
 
 #include <cstdint>
 
@@ -30,11 +31,15 @@ inline constexpr uint16_t kSoundManagerAllocTag = 40;
 
 // What the sound manager reaches above its floor, installed by the shell at start-up: one loading
 // frame (the loading view's update and one pass of the frame pump), the voice heap (preloaded voice
-// files) and the voice-stream heap (the voice slots' stream sets). Defaults: nothing, null.
+// files), the voice-stream heap (the voice slots' stream sets), one pass of the music stream thread's
+// wait (the error viewer, the pads and the HOME button updated, a frame presented) and the shell's
+// sound-mode flag. Defaults: nothing, null, a pass that only yields, sound on.
 struct SSoundHooks {
     void (*pfnPumpLoading)();
     ovra::IMemoryAllocator* (*pfnGetVoiceHeap)();
     ovra::IMemoryAllocator* (*pfnGetVoiceStreamHeap)();
+    void (*pfnStreamWaitPass)() = nullptr;
+    int32_t (*pfnSoundMode)() = nullptr;
 };
 extern SSoundHooks g_SoundHooks;
 extern const SSoundHooks kDefaultSoundHooks;
@@ -149,14 +154,28 @@ public:
     void InitForProcBG();
     bool isSuspendedForProcBG() const { return m_suspend[0] != 0; }
 
-    // ---- music (the music manager is a least form: whether music plays is a flag) ----
-    void OnPlay() {}
-    bool IsBGMPlaying() const { return m_bBGMPlaying; }
-    // Test hook until the music manager plays.
-    void SetBGMPlaying(bool playing) { m_bBGMPlaying = playing; }
+    // ---- music ----
+    eBGM_ID ChangeBGM(eBGM_ID id, int32_t loop, int32_t fade, int32_t withFade);
+    bool PlayBGM(eBGM_ID id, int32_t loop, int32_t fade);
+    void StopBGM(int32_t fade);
+    bool SetNextPlayBGM(eBGM_ID id, int32_t loop);
+    bool PauseBGM() const { return m_nBGMInitialised != 0; }
+    bool ResumeBGM() const { return m_nBGMInitialised != 0; }
+    bool IsBGMPlaying() const { return m_bgm.IsPlaying(); }
+    bool IsBGMPausing() const { return false; }
+    eBGM_ID GetLastBGMID() const { return static_cast<eBGM_ID>(m_nLastBGM); }
+    int32_t IsLoopBGM() const { return m_nBGMLoop; }
+    void SetBgmStateId(int32_t state) { m_bgm.SetBgmStateId(state); }
     bool SetBGMVolume(int32_t volume, unsigned fade);
+    int32_t GetBGMVolume() const { return m_nBGMInitialised != 0 ? m_nBGMVolume : -10000; }
+    bool SetMasterVolume(int32_t volume, unsigned fade);
+    void OnPlay();
     int32_t nGetBGMVolume() const { return m_nBGMVolume; }
-    int32_t nGetAppliedBGMVolume() const { return m_nAppliedBGMVolume; }
+    // The volume the music manager plays at, 0-100.
+    int32_t nGetAppliedBGMVolume() const { return static_cast<int32_t>(m_bgm.GetVolume() * 100.0f + 0.5f); }
+    int32_t nGetCurrentBGM() const { return m_nCurrentBGM; }
+    int32_t nGetNextBGM() const { return m_nNextBGM; }
+    CBgmManager& GetBgmManager() { return m_bgm; }
 
     // The frames the manager has been updated (UpdateSNDMGR) since it was made.
     uint32_t uiGetUpdateCount() const { return m_uiUpdateCount; }
@@ -180,6 +199,7 @@ public:
     float m_fListenableRadius = 1.0e9f;
 
 private:
+    float fMusicLevel(int32_t volume, int32_t inactive);
     bool bSlotOk(int32_t slot) const { return m_nSEOn != 0 && static_cast<uint32_t>(slot) < kSoundSlotCount; }
     // Plays what the slot holds: a bank sound (at position when given and its record is 3-D) or a voice.
     bool bPlaySlot(int32_t slot, const float* position);
@@ -233,7 +253,6 @@ private:
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     int32_t m_suspend[4] = {};
     bool m_bLoading = false;
-    bool m_bBGMPlaying = false;
-    int32_t m_nAppliedBGMVolume = 100;
+    CBgmManager m_bgm;
     uint32_t m_uiUpdateCount = 0;
 };

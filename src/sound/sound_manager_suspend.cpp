@@ -3,6 +3,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
+#include "sound/sound_at_stream_player.h"
 #include "sound/sound_manager.h"
 
 namespace {
@@ -29,11 +30,22 @@ void CSoundManager::InitForProcBG()
 
 bool CSoundManager::SuspendBGMForProcBG(unsigned)
 {
-    // The music player comes with the music manager; no music plays before it.
-    return false;
+    ovra::CSoundATStreamPlayer* player = m_bgm.pGetPlayer();
+    if (player == nullptr || !m_bgm.IsPlaying()) {
+        return false;
+    }
+    player->Pause(0);
+    DeviceWork();
+    return true;
 }
 
-void CSoundManager::ResumeBGMFromProcBG(unsigned) {}
+void CSoundManager::ResumeBGMFromProcBG(unsigned)
+{
+    if (ovra::CSoundATStreamPlayer* player = m_bgm.pGetPlayer()) {
+        player->Resume(0);
+        DeviceWork();
+    }
+}
 
 bool CSoundManager::SuspendSEForProcBG()
 {

@@ -19,6 +19,7 @@
 #include "shell/game_system.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
+#include "support/test_sound_manager.h"
 #include "text/mes_transcript.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
@@ -196,6 +197,8 @@ TEST_F(EventPull, TheResultBlockKeepsTenLinesAndTheWindowIsTitledByTheEventNumbe
 
 TEST_F(EventPull, MusicAndVolumesComeBackAfterAPull) {
     Load(Trigger(0, "1", 0, "") + Trigger(3, "2", 0, "") + kCountingChunk);
+    // The music requested last is the sound manager's (one without a device: nothing sounds).
+    ASSERT_NE(pStartTestSoundManager(), nullptr);
     sndmgrChangeBGM(static_cast<eBGM_ID>(7), true, 0);
     for (int32_t category : {4, 5, 6}) {
         sndmgrSetVolumeSE(category, 40 + category);
@@ -215,6 +218,7 @@ TEST_F(EventPull, MusicAndVolumesComeBackAfterAPull) {
     EXPECT_TRUE(Pull(EVENT_TRIGGER_TURN_START));
     EXPECT_GE(g_StandInJournal.nFind("sndmgrFadeOutBGM"), 0);
     EXPECT_EQ(g_StandInJournal.nFind("sndmgrChangeBGM"), -1);
+    DiscardSNDMGR();
     // Released after the pull: no presentation object outlives it.
     EXPECT_EQ(Event()->pGetCallback(), nullptr);
     EXPECT_EQ(Event()->pGetPersonStillManager(), nullptr);

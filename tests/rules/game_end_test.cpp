@@ -47,7 +47,6 @@ protected:
         *pGetGame() = CGame();
         pGetMesWin()->ResetRecord();
         ASSERT_NE(pStartTestSoundManager(), nullptr);
-        pSNDMGR()->SetBGMPlaying(false);
         ClearCreatedMessages();
         ClearNarrationJournal();
         ResetShellServices();

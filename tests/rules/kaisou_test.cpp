@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <thread>
 #include <vector>
 
 #include "realm_fixture.h"
+#include "platform/ax/ax_sink.h"
 #include "rules/quorfunc_kaisou.h"
 #include "shell/game_system.h"
 #include "shell/shell_services.h"
 #include "sound/sound_manager.h"
+#include "sound/sound_at_stream_player.h"
+#include "support/test_music.h"
 #include "support/test_sound_manager.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
@@ -41,7 +45,6 @@ protected:
         *pGetGame() = CGame();
         pGetMesWin()->ResetRecord();
         ASSERT_NE(pStartTestSoundManager(), nullptr);
-        pSNDMGR()->SetBGMPlaying(false);
         ClearCreatedMessages();
         ClearNarrationJournal();
         ResetShellServices();
@@ -440,27 +443,63 @@ TEST_F(CTouitsuTest, MissingForceOrSovereignDoesNothing) {
     EXPECT_EQ(pGetMesWin()->uiGetOpenCount(), 0u);
 }
 
+// The unification's music waits follow the music really playing. The music manager opens the new
+// music in the frame in which the old one falls silent, so the old music's fade-out and the
+// unification's own (played once) usually sound without a silent frame between them: the first wait
+// then lasts until the unification's music has ended, the wait for it to start runs to its cap of
+// 5,001 frames and the last wait ends at once.
 TEST_F(CTouitsuTest, MusicWaitsFollowThePlayingState) {
     BuildPlayerRealm({});
     SetScenario(4, 9);
-    // The old music plays for 10 frames, then the new one starts at once and never ends: the last
-    // wait is cut off.
+    CTestMusic music({2, 37});
+    CSoundManager* sound = music.pGetSound();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->isBGMInitialised());
+    sndmgrChangeBGM(static_cast<eBGM_ID>(2), true, 0);
+    // Without a window system or a display the frame pump only calls the frame hook: the hook renders
+    // an audio frame and updates the sound as the display's present and the pump's frame would.
+    for (int32_t frame = 0; frame < 100000 && !sound->IsBGMPlaying(); ++frame) {
+        plat::AxRenderFrames(1);
+        UpdateSNDMGR();
+        std::this_thread::yield();
+    }
+    // Until the old music really sounds (its stream set read and its stream started).
+    for (int32_t frame = 0; frame < 100000 && (sound->GetBgmManager().pGetPlayer()->GetStatus() & 3u) != 1u; ++frame) {
+        plat::AxRenderFrames(1);
+        UpdateSNDMGR();
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(sound->GetBgmManager().pGetPlayer()->GetStatus() & 3u, 1u);
+    // The playing state seen in each frame, runs of equal states counted once.
     struct SHook {
         int32_t nFrames = 0;
+        std::vector<bool> runs;
     } hook;
-    pSNDMGR()->SetBGMPlaying(true);
     SetRenderSceneHook(
         [](void* context) {
             auto* h = static_cast<SHook*>(context);
-            if (++h->nFrames == 10) {
-                pSNDMGR()->SetBGMPlaying(false);
-            } else if (h->nFrames == 11) {
-                pSNDMGR()->SetBGMPlaying(true);
+            ++h->nFrames;
+            plat::AxRenderFrames(1);
+            UpdateSNDMGR();
+            std::this_thread::yield();
+            const bool playing = pSNDMGR()->IsBGMPlaying();
+            if (h->runs.empty() || h->runs.back() != playing) {
+                h->runs.push_back(playing);
             }
         },
         &hook);
     EXPECT_EQ(DoTouitsuOpe(pcForce(0)), 1);
-    EXPECT_EQ(hook.nFrames, 10 + 1 + 5001 + 1);
+    SetRenderSceneHook(nullptr, nullptr);
+    // The old music while it fades, then the unification's music, silence once it has ended. When the
+    // old music falls silent between a frame's sound update and its look at the music, that frame
+    // sees the gap and the waits end with the music: no wait runs to its cap.
+    const std::vector<bool> seamless{true, false};
+    const std::vector<bool> gap{true, false, true, false};
+    EXPECT_TRUE(hook.runs == seamless || hook.runs == gap);
+    // Half a second of music is 168 audio frames, one a frame here.
+    EXPECT_GT(hook.nFrames, 168);
+    EXPECT_LT(hook.nFrames, hook.runs == gap ? 5001 : 2 * 5001);
+    EXPECT_EQ(sound->GetLastBGMID(), 37);
 }
 
 }  // namespace

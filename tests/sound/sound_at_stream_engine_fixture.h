@@ -20,6 +20,7 @@
 #include "sound/mela/mela_str_player.h"
 #include "sound/mela/wii_bgm.h"
 #include "sound/sound_at_stream_engine.h"
+#include "sound/sound_worker_sleep.h"
 
 #include <thread>
 #include <vector>
@@ -47,6 +48,8 @@ protected:
     {
         systest::DropSystem();
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+        // Each worker pass moves the clock by its sleep.
+        SetSoundWorkersDriveClock(true);
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
         ASSERT_TRUE(fstest::bCreateContentSystem(m_pBlock, kBlockSize));
         const ovra::S_PD_SD_INIT_PARAMS params{nullptr, {1}, {0, 0x20000 + 2 * 66560, nullptr, 1}, {0, 4, 16384, nullptr, 1}};
@@ -78,6 +81,7 @@ protected:
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
         plat::AxJournalTake();
+        SetSoundWorkersDriveClock(false);
         plat::SteppedClockStop();
     }
 

@@ -16,6 +16,7 @@
 #include "sound/engine/sound_device.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_manager.h"
+#include "sound/sound_worker_sleep.h"
 #include "support/test_heap.h"
 
 #include <string>
@@ -60,6 +61,7 @@ protected:
         s_pSelf = nullptr;
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
+        SetSoundWorkersDriveClock(false);
         plat::SteppedClockStop();
     }
 
@@ -106,7 +108,7 @@ protected:
     inline static CSoundManagerTest* s_pSelf = nullptr;
     fstest::CVolumeFolders m_folders;
     void* m_pBlock = nullptr;
-    CTestHeap m_sound{16u << 20};
+    CSafeTestHeap m_sound{16u << 20};
     CTestHeap m_work{1u << 20};
     CTestHeap m_voice{1u << 20};
     CTestHeap m_voiceStream{1u << 20};

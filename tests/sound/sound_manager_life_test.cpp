@@ -51,8 +51,9 @@ TEST_F(CSoundManagerTest, TheMusicMakesTheDeviceAndTheSoundEffectsReuseIt)
     ASSERT_NE(sound, nullptr);
     ovra::CSoundDevice* device = ovra::CSoundDevice::pGetSoundDevice();
     ASSERT_NE(device, nullptr);
-    // The manager's reference and one of each player.
-    EXPECT_EQ(device->uiGetRefCount(), 3u);
+    // The manager's reference, the effects' and the voices' players, and the music's: its player, its
+    // engine and the engine's two stream players.
+    EXPECT_EQ(device->uiGetRefCount(), 7u);
     EXPECT_EQ(device->GetStreamInit().workBufferSize, 2097152u);
     EXPECT_EQ(device->GetImsInit().bufferSize, 1228800u);
     EXPECT_EQ(device->GetImsInit().trackCount, 4u);

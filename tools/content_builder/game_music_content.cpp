@@ -3,7 +3,6 @@
 #include "content_builder/game_music_content.h"
 
 #include "content_builder/bgm_stream_content.h"
-#include "content_builder/sound_container_content.h"
 #include "platform/kernel/os_byte_order.h"
 #include "sound/res/sndres.h"
 
@@ -240,7 +239,8 @@ std::vector<SMusicFile> BuildGameMusicFiles()
             // A plain tone of half a second whose pitch tells the file's first id.
             stream = BuildMusicPieceStream(Piece(0, 200.0 + 10.0 * row.id, 9, 0, true));
         }
-        files.push_back({row.path, BuildSoundStreamset({stream})});
+        // The music manager opens each file as the one stream of a stream set it describes itself.
+        files.push_back({row.path, std::move(stream)});
     }
     return files;
 }

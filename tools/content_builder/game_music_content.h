@@ -1,6 +1,5 @@
-// The game's music files named by the music table: each ".dsp" file a stream set over one plain
-// "WiiBGM" stream (half a second of a stereo tone, looping), and the four ".atslu" files interactive
-// streams: "ATSP" playlists and "ATSL" loops over short stereo streams, with states and transitions a
+// The game's music files named by the music table: each ".dsp" file one plain "WiiBGM" stream (half a
+// second of a stereo tone, looping), and the four ".atslu" files interactive streams: "ATSP" playlists and "ATSL" loops over short stereo streams, with states and transitions a
 // test can follow (each fragment or section a tone of its own pitch).
 #pragma once
 #include "content_builder/se_bank_content.h"
@@ -80,7 +79,7 @@ struct SMusicFile {
     std::string name;
     SeBytes bytes;
 };
-// Every distinct file of the music table, in a stream set each.
+// Every distinct file of the music table: the bare stream, which the music manager opens as stream 0.
 std::vector<SMusicFile> BuildGameMusicFiles();
 
 }  // namespace content_builder

@@ -1,0 +1,110 @@
+// The music stream thread: opens a music file's stream set, or gives one back, on a short-lived thread
+// of its own (one at a time) while the main thread keeps the error viewer, the pads, the HOME button
+// and the display alive, polling the thread's finished flag.
+#include "core/fs/input_stream.h"
+#include "platform/kernel/os_thread.h"
+#include "sound/engine/sound_device.h"
+#include "sound/engine/sound_resources.h"
+#include "sound/sound_bgm_manager.h"
+#include "sound/sound_manager_object.h"
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+constexpr uint32_t kHeaderBytes = 28;
+
+plat::SThread s_thread{};
+bool s_bThread = false;
+alignas(16) unsigned char s_aStack[64 * 1024];
+uint8_t s_aHeader[kHeaderBytes];
+const char* s_pszName = nullptr;
+ovra::CCafeSoundStreamset* s_pResult = nullptr;
+std::atomic<int32_t> s_nFinished{0};
+
+void StartThread(int (*entry)(int, void*))
+{
+    s_bThread = plat::bThreadCreate(&s_thread, entry, 0, nullptr, s_aStack + sizeof(s_aStack), sizeof(s_aStack), 16, 2u);
+    if (s_bThread) {
+        plat::ThreadResume(&s_thread);
+    } else {
+        s_nFinished.store(1);
+    }
+}
+
+void JoinThread()
+{
+    if (s_bThread) {
+        plat::bThreadJoin(&s_thread, nullptr);
+        plat::ThreadDestroy(&s_thread);
+        s_thread = plat::SThread{};
+        s_bThread = false;
+    }
+}
+
+}  // namespace
+
+bool bSoundModeOn() { return g_SoundHooks.pfnSoundMode == nullptr || g_SoundHooks.pfnSoundMode() != 0; }
+
+void SetUpStreamOpenThread(const ovra::S_G1L_HEADER* header, const char* name)
+{
+    std::memcpy(s_aHeader, header, kHeaderBytes);
+    s_pszName = name;
+    s_pResult = nullptr;
+    s_nFinished.store(0);
+    StartThread(&StreamOpenFunc);
+}
+
+int StreamOpenFunc(int, void*)
+{
+    ovra::CByteArrayInputStream stream;
+    const uint32_t size = static_cast<uint32_t>(s_aHeader[8]) << 24 | static_cast<uint32_t>(s_aHeader[9]) << 16
+                          | static_cast<uint32_t>(s_aHeader[10]) << 8 | s_aHeader[11];
+    ovra::CCafeSoundStreamset* result = nullptr;
+    if (stream.Open(s_aHeader, 0, size > kHeaderBytes ? kHeaderBytes : size)) {
+        if (ovra::CSoundDevice* device = ovra::CSoundDevice::pGetSoundDevice()) {
+            result = device->CreateSoundStreamset(&stream, s_pszName, nullptr, nullptr);
+        }
+        stream.Close();
+    }
+    s_pResult = result;
+    s_nFinished.store(1);
+    return 0;
+}
+
+void SetUpStreamCloseThread(ovra::CCafeSoundStreamset* set)
+{
+    s_pResult = set;
+    s_nFinished.store(0);
+    StartThread(&StreamCloseFunc);
+}
+
+int StreamCloseFunc(int, void*)
+{
+    if (s_pResult != nullptr) {
+        ovra::SoundRelease(s_pResult);
+        s_pResult = nullptr;
+    }
+    s_nFinished.store(1);
+    return 0;
+}
+
+ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
+{
+    while (s_nFinished.load() <= 0) {
+        if (g_SoundHooks.pfnStreamWaitPass != nullptr) {
+            g_SoundHooks.pfnStreamWaitPass();
+        } else {
+            std::this_thread::yield();
+        }
+    }
+    return s_pResult;
+}
+
+bool IsStreamOpenCloseThreadFinish() { return s_nFinished.load() > 0; }
+
+void CleanUpStreamOpenThread() { JoinThread(); }
+
+void CleanUpStreamCloseThread() { JoinThread(); }

@@ -1,0 +1,17 @@
+// The sleep of the music's worker threads (the streamed-audio engine's and player's). While the stepped
+// clock runs, a worker follows the clock that the program's frames move and never moves it itself, so
+// that a run on the stepped clock neither races its clock nor spins; tests of the workers' timing can
+// have the workers drive the clock instead (each sleep moves it, as a plain sleep on the stepped clock
+// does).
+#pragma once
+#include "platform/kernel/os_event.h"
+
+#include <cstdint>
+
+// Sleeps ticks; a signal of wake ends the sleep early (the signal is taken).
+void SoundWorkerSleep(plat::SEvent* wake, int64_t ticks);
+// Sleeps ms milliseconds of the system clock.
+void SoundWorkerSleepMs(plat::SEvent* wake, uint32_t ms);
+// Whether the workers' sleeps move the stepped clock (false: they follow it).
+void SetSoundWorkersDriveClock(bool drive);
+bool bSoundWorkersDriveClock();

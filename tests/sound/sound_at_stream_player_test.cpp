@@ -1,0 +1,238 @@
+// The streamed-audio player on the null sink: its requests and status words before the worker takes
+// them, refusals, and interactive streams: a playlist walks its graph and a state change brings the
+// new state's fragment (in place of the one queued but not yet sounding while the engine takes it);
+// loops start the wanted section and pass to another at a transition entry of the current section's
+// link.
+#include "sound_at_stream_engine_fixture.h"
+
+#include "core/fs/input_stream.h"
+#include "platform/kernel/os_byte_order.h"
+#include "sound/sound_at_stream_player.h"
+
+#include <string>
+
+namespace at_stream_test {
+
+namespace {
+
+using content_builder::SMusicNode;
+using content_builder::SPlaylistSpec;
+
+class CATStreamPlayerTest : public CATStreamEngineTest {
+protected:
+    void TearDown() override
+    {
+        ovra::SoundRelease(m_pSet);
+        m_pSet = nullptr;
+        if (m_pPlayer != nullptr) {
+            ovra::bReleaseResource(m_pPlayer);
+            m_pPlayer = nullptr;
+        }
+        CATStreamEngineTest::TearDown();
+    }
+
+    ovra::CSoundATStreamPlayer* pCreatePlayer(int32_t caches = 0)
+    {
+        const ovra::S_SATSP_INIT_PARAMS params{m_pDevice, 65536, 2, 0x80000, 0x80000, caches, 0x20000,
+                                               ovra::OVRA_SIMPLETHREAD_PRIO_6, 0};
+        m_pPlayer = ovra::CSoundATStreamPlayer::CreateSoundATStreamPlayer(params, nullptr);
+        return m_pPlayer;
+    }
+
+    // A stream set over a file of the content folder holding bytes as its one stream.
+    ovra::CCafeSoundStreamset* pOpen(const std::string& name, const SeBytes& bytes)
+    {
+        fstest::WriteHostFile(m_folders.Content() / name, bytes.data(), bytes.size());
+        uint8_t header[28] = {'G', '1', 'L', '_', '0', '0', '0', '0'};
+        StoreBigEndian(header + 8, 4, 28);
+        StoreBigEndian(header + 12, 4, 28);
+        StoreBigEndian(header + 20, 4, 1);
+        ovra::CByteArrayInputStream stream;
+        EXPECT_TRUE(stream.Open(header, 0, sizeof(header)));
+        m_pSet = m_pDevice->CreateSoundStreamset(&stream, name.c_str(), nullptr, nullptr);
+        return m_pSet;
+    }
+
+    // Renders audio frames and lets the worker threads run until done() holds (at most limit frames).
+    template <class F>
+    bool bUntil(F done, int32_t limit = 100000)
+    {
+        for (int32_t i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            plat::AxRenderFrames(1);
+            m_pDevice->pGetMelaDevice()->DoWork(0);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+
+    // The playlist node queued on each engine queue (-1 for none).
+    std::vector<int32_t> QueuedNodes()
+    {
+        std::vector<int32_t> nodes;
+        for (int32_t i = 0; i < 2; ++i) {
+            nodes.push_back(m_pPlayer->GetQueueNodeIdx(m_pPlayer->pGetEngine()->GetQueueHandle(i)));
+        }
+        return nodes;
+    }
+
+    ovra::CSoundATStreamPlayer* m_pPlayer = nullptr;
+    ovra::CCafeSoundStreamset* m_pSet = nullptr;
+};
+
+content_builder::SMusicPiece Piece(uint32_t groups, double hz)
+{
+    return content_builder::SMusicPiece{0, hz, groups * content_builder::kMusicFrameSamples, 0, false};
+}
+
+}  // namespace
+
+// What a request leaves before the worker takes it, and what is refused without any change.
+TEST_F(CATStreamPlayerTest, RequestsAndStatusBeforeTheWorkerAndRefusals)
+{
+    ASSERT_NE(pCreatePlayer(), nullptr);
+    ASSERT_NE(pOpen("plain.dsp", content_builder::BuildMusicPieceStream(Piece(9, 440.0))), nullptr);
+    EXPECT_EQ(m_pPlayer->GetStatus(), 0u);
+    ovra::S_SOUND_STREAM_PLAYER_STATUS status{};
+    EXPECT_TRUE(m_pPlayer->GetStatus(&status));
+    // A stream the set's table does not hold is refused, and nothing is held for it (the mend).
+    EXPECT_FALSE(m_pPlayer->Play(m_pSet, 1, true, 0, 0));
+    EXPECT_EQ(m_pSet->uiGetRefCount(), 1u);
+    // Times above 30,000 ms and sub-track 4 are refused.
+    EXPECT_FALSE(m_pPlayer->Stop(30001, 0));
+    EXPECT_FALSE(m_pPlayer->Pause(30001));
+    EXPECT_FALSE(m_pPlayer->SetVolume(0.5f, 30001));
+    EXPECT_FALSE(m_pPlayer->SetSubTrackVolume(4, 0.5f, 0));
+    const float volumes[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    EXPECT_FALSE(m_pPlayer->SetSubTrackVolumes(volumes, 30001));
+    EXPECT_TRUE(m_pPlayer->SetSubTrackVolume(3, 0.5f, 30000));
+
+    // Paused before the worker takes the request: the play starts paused and reports 11.
+    ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+    ASSERT_TRUE(engine->Pause());  // (keeps the worker from sounding while the test looks)
+    ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 5));
+    ASSERT_TRUE(m_pPlayer->Pause(0));
+    const uint32_t pending = m_pPlayer->GetStatus();
+    EXPECT_TRUE(pending == 11u || (pending & 8u) != 0) << pending;
+    // The state id of a pending request follows SetStateId.
+    EXPECT_TRUE(m_pPlayer->SetStateId(2));
+    EXPECT_EQ(m_pPlayer->GetStateId(), 2);
+    // It plays paused; a resume lets it sound; a stop ends it.
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->nGetKind() == 0 && (m_pPlayer->GetStatus() & 1u) != 0; }));
+    EXPECT_EQ(m_pPlayer->GetStateId(), 2);
+    ASSERT_TRUE(m_pPlayer->Resume(0));
+    ASSERT_TRUE(bUntil([&] { return (m_pPlayer->GetStatus() & 9u) == 1u; }));
+    ASSERT_TRUE(m_pPlayer->Stop(0, 0));
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+    EXPECT_EQ(m_pPlayer->GetStatus(), 0u);
+    // A play request withdrawn by a stop gives its stream set back.
+    ASSERT_TRUE(engine->Pause());
+    ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 0));
+    ASSERT_TRUE(m_pPlayer->Stop(10, 0));
+    EXPECT_TRUE(bUntil([&] { return m_pSet->uiGetRefCount() == 1u; }));
+}
+
+// A playlist walks its graph from the node after node 0 (A, B, A...); when the state changes while
+// one fragment sounds and the next waits, the new state's fragment follows (in place of the waiting
+// one while the engine still takes a replacement).
+TEST_F(CATStreamPlayerTest, APlaylistWalksItsGraphAndAStateChangeReplacesTheWaitingFragment)
+{
+    SPlaylistSpec spec;
+    // Four seconds each: the worker passes come long before the waiting fragment is prepared.
+    spec.fragments = {Piece(72, 262.0), Piece(72, 330.0), Piece(18, 494.0)};
+    // 0 entry (alternative 5 for state 1); 1 A then 2, alternative 3; 2 B then 1, alternative 6; 3, 5
+    // and 6 (state 1, no sound) on to 4; 4 C (state 1) then 1. In state 1 every node leads to C, so
+    // the sounding A's own re-routing is refused and the search goes on to the waiting B.
+    spec.nodes = {SMusicNode{0, 3, 1, 5}, SMusicNode{0, 0, 2, 3}, SMusicNode{0, 1, 1, 6}, SMusicNode{1, 3, 4, -1},
+                  SMusicNode{1, 2, 1, -1}, SMusicNode{1, 3, 4, -1}, SMusicNode{1, 3, 4, -1}};
+    spec.uiPrepareTime = 100;
+    ASSERT_NE(pCreatePlayer(), nullptr);
+    ASSERT_NE(pOpen("list.atslu", content_builder::BuildPlaylistStream(spec)), nullptr);
+    ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, false, 0, 0));
+    ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+    // A sounding on one queue and B waiting (not started) on the other, seen with the engine's schedule
+    // held still (the worker threads' sleeps move the stepped clock far faster than the audio plays),
+    // so that the replacement can be seen before B is due.
+    uint32_t waiting = 0;
+    ASSERT_TRUE(bUntil([&] {
+        if (!engine->Pause()) {
+            return false;
+        }
+        const std::vector<int32_t> nodes = QueuedNodes();
+        for (int32_t i = 0; i < 2; ++i) {
+            const uint32_t handle = engine->GetQueueHandle(i);
+            const uint32_t sounding = engine->GetQueueStatus(engine->GetQueueHandle(1 - i));
+            // The waiting fragment has no stream player yet (the schedule does not change while held).
+            bool unprepared = false;
+            for (int32_t r = 0; r < 2; ++r) {
+                unprepared = unprepared || (engine->pGetQueueRecord(r)->handle == handle && engine->pGetQueueRecord(r)->player == nullptr);
+            }
+            if (nodes[i] == 2 && nodes[1 - i] == 1 && unprepared && (sounding & 3u) == 1u) {
+                waiting = handle;
+                return true;
+            }
+        }
+        engine->Resume();
+        return false;
+    }));
+    EXPECT_EQ(m_pPlayer->nGetKind(), 1);
+    const uint32_t record = engine->GetQueueData(waiting);
+    ASSERT_TRUE(m_pPlayer->SetStateId(1));
+    // The new state's fragment C is queued: on B's queue in place of B (the same queue record, whose
+    // index + 1 is the engine's user value), with A left alone; or, when the engine no longer takes
+    // the replacement, behind B by the walk.
+    ASSERT_TRUE(engine->Resume());
+    ASSERT_TRUE(bUntil([&] {
+        const std::vector<int32_t> nodes = QueuedNodes();
+        return nodes[0] == 4 || nodes[1] == 4;
+    }));
+    if (m_pPlayer->GetQueueNodeIdx(waiting) == 4) {
+        EXPECT_EQ(engine->GetQueueData(waiting), record);
+    }
+    ASSERT_TRUE(m_pPlayer->Stop(0, 0));
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+    EXPECT_TRUE(engine->IsIdle());
+}
+
+// Loops start in the wanted section and, once the state changes, pass to the wanted section at the
+// window of the current section's link; the engine's queue then carries the new section.
+TEST_F(CATStreamPlayerTest, LoopsStartTheWantedSectionAndPassAtTheLinksWindow)
+{
+    const std::string battle = "SND\\BGM\\Battle\\QUOR_BATTLE.atslu";
+    ASSERT_NE(pCreatePlayer(), nullptr);
+    ASSERT_NE(pOpen("loops.atslu", content_builder::BuildInteractiveMusicStream(battle)), nullptr);
+    m_pPlayer->SetRandomSeed(1);
+    ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 0));
+    ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+    auto sections = [&] {
+        std::vector<uint32_t> s;
+        for (int32_t i = 0; i < 2; ++i) {
+            const uint32_t handle = engine->GetQueueHandle(i);
+            if (handle != 0) {
+                s.push_back(engine->GetQueueData(handle));
+            }
+        }
+        return s;
+    };
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->nGetKind() == 2 && sections() == std::vector<uint32_t>{0}; }));
+    ASSERT_TRUE(bUntil([&] { return (m_pPlayer->GetStatus() & 3u) == 1u; }));
+    // State 1: section 0's link to 1 is a window from 0 to 800 ms of its play time.
+    ASSERT_TRUE(m_pPlayer->SetStateId(1));
+    ASSERT_TRUE(bUntil([&] {
+        for (uint32_t s : sections()) {
+            if (s == 1) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    // In the end only section 1 remains, looping.
+    ASSERT_TRUE(bUntil([&] { return sections() == std::vector<uint32_t>{1}; }));
+    EXPECT_EQ(m_pPlayer->GetStatus() & 3u, 1u);
+    ASSERT_TRUE(m_pPlayer->Stop(100, 0));
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+}
+
+}  // namespace at_stream_test

@@ -1,0 +1,268 @@
+// The music manager on the null sink: plain music plays, loops, fades out and pauses; a change waits
+// for the old music to fall silent before the new one starts; the stream thread's open goes on while
+// frames are presented; interactive music starts in its state; refused ids and the sound-mode flag.
+#include "sound_manager_fixture.h"
+
+#include "content_builder/game_music_content.h"
+#include "platform/ax/ax.h"
+#include "sound/res/sndres.h"
+#include "sound/sound_at_stream_player.h"
+#include "sound/sound_bgm_manager.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace sound_test {
+
+namespace {
+
+eBGM_ID Bgm(int32_t id) { return static_cast<eBGM_ID>(id); }
+
+// The peak of one rendered frame of the TV output's left channel.
+int32_t nFramePeak()
+{
+    int16_t out[kAxFrameSamples * kAxMaxChannels];
+    AXDeviceFinalOutputInfo info{};
+    if (AXGetDeviceFinalOutput(AX_DEVICE_TV, out, sizeof(out), &info) != 0) {
+        return 0;
+    }
+    int32_t peak = 0;
+    for (uint32_t i = 0; i < info.samples; ++i) {
+        peak = std::max(peak, std::abs(static_cast<int32_t>(out[i * info.channels])));
+    }
+    return peak;
+}
+
+class CBgmManagerTest : public CSoundManagerTest {
+protected:
+    void SetUp() override
+    {
+        CSoundManagerTest::SetUp();
+        // The music's workers move the clock by their sleeps (the fixture's tear-down sets it back).
+        SetSoundWorkersDriveClock(true);
+    }
+
+    // The music files of ids, each a plain tone of its own pitch (looping).
+    void WriteMusic(std::initializer_list<int32_t> ids, uint32_t groups = 9)
+    {
+        std::vector<content_builder::SContentFile> files;
+        for (int32_t id : ids) {
+            const content_builder::SMusicPiece piece{0, 300.0 + 20.0 * id, groups * content_builder::kMusicFrameSamples, 0, true};
+            files.push_back({BgmFileTable[id].path, content_builder::BuildMusicPieceStream(piece)});
+        }
+        WriteContent(files);
+    }
+    void WriteInteractive(const char* name)
+    {
+        WriteContent({{name, content_builder::BuildInteractiveMusicStream(name)}});
+    }
+
+    // One frame: the audio frame rendered (its peak kept), the manager's update, a moment for the
+    // worker threads.
+    int32_t Frame()
+    {
+        plat::AxRenderFrames(1);
+        const int32_t peak = nFramePeak();
+        UpdateSNDMGR();
+        std::this_thread::yield();
+        return peak;
+    }
+    // Frames until done() holds; false when it never did within limit frames.
+    template <class F>
+    bool bFramesUntil(F done, int32_t limit = 200000)
+    {
+        for (int32_t i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            m_peaks.push_back(Frame());
+        }
+        return done();
+    }
+    ovra::CSoundATStreamPlayer* pPlayer() { return pSNDMGR()->GetBgmManager().pGetPlayer(); }
+
+    std::vector<int32_t> m_peaks;
+};
+
+}  // namespace
+
+TEST_F(CBgmManagerTest, PlainMusicPlaysLoopsPausesAndFadesOut)
+{
+    WriteBanks();
+    WriteMusic({2});
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->isBGMInitialised());
+    ASSERT_NE(pPlayer(), nullptr);
+    EXPECT_FALSE(sound->IsBGMPlaying());
+    sndmgrChangeBGM(Bgm(2), true, 2000);
+    EXPECT_EQ(sndmgrGetLastBGMID(), 2);
+    // Requested, then taken by the per-frame step: preparing, then playing a plain stream.
+    ASSERT_TRUE(bFramesUntil([&] { return sound->IsBGMPlaying(); }));
+    ASSERT_TRUE(bFramesUntil([&] { return pPlayer()->nGetKind() == 0; }));
+    ASSERT_TRUE(bFramesUntil([&] { return !m_peaks.empty() && m_peaks.back() > 0; }));
+    // It loops: after three times its length it still sounds.
+    const uint32_t start = ovra::CSoundATStreamEngine::GetTimerCount();
+    ASSERT_TRUE(bFramesUntil([&] { return ovra::CSoundATStreamEngine::GetTimerCount() - start > 1600; }));
+    EXPECT_TRUE(sound->IsBGMPlaying());
+    EXPECT_EQ(pPlayer()->GetStatus() & 3u, 1u);
+
+    // Paused: the status reports it and the output falls silent; resumed, it sounds again.
+    ASSERT_TRUE(pPlayer()->Pause(0));
+    ASSERT_TRUE(bFramesUntil([&] { return (pPlayer()->GetStatus() & 8u) != 0 && m_peaks.back() == 0; }));
+    ASSERT_TRUE(pPlayer()->Resume(0));
+    ASSERT_TRUE(bFramesUntil([&] { return m_peaks.back() > 0; }));
+
+    // A fade-out of a second: the level falls to silence and the music ends.
+    m_peaks.clear();
+    sndmgrFadeOutBGM(1000);
+    EXPECT_EQ(sndmgrGetLastBGMID(), -1);
+    ASSERT_TRUE(bFramesUntil([&] { return !sound->IsBGMPlaying(); }));
+    // The worker threads' sleeps move the stepped clock, so the second passes in a few frames; once
+    // the music has ended the output is silent.
+    EXPECT_GT(m_peaks.front(), 0);
+    EXPECT_EQ(Frame(), 0);
+}
+
+// A change from A to B: A's fade-out (the request restarts it over half the change time) reaches
+// silence before B's stream set is opened, and B starts at full level; a change to the music already
+// requested keeps it playing; a change during an open in progress waits its turn.
+TEST_F(CBgmManagerTest, AChangeLetsTheOldMusicFallSilentBeforeTheNewOneStarts)
+{
+    WriteBanks();
+    WriteMusic({2, 3, 4});
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    sndmgrChangeBGM(Bgm(2), true, 0);
+    ASSERT_TRUE(bFramesUntil([&] { return sound->IsBGMPlaying() && !m_peaks.empty() && m_peaks.back() > 0; }));
+    // The same id and loop flag: nothing changes.
+    const ovra::CCafeSoundStreamset* first = sound->GetBgmManager().pGetStreamset();
+    EXPECT_EQ(sound->ChangeBGM(Bgm(2), 1, 1000, 1), Bgm(2));
+    EXPECT_FALSE(sound->GetBgmManager().bStopPending());
+    EXPECT_EQ(sound->GetBgmManager().pGetStreamset(), first);
+
+    m_peaks.clear();
+    EXPECT_EQ(sound->ChangeBGM(Bgm(3), 1, 1000, 1), Bgm(2));
+    EXPECT_TRUE(sound->GetBgmManager().bStopPending());
+    EXPECT_STREQ(sound->GetBgmManager().pszGetCurrentFile(), "");
+    // Until A has stopped B stays requested and the stream set of A is held.
+    ASSERT_TRUE(bFramesUntil([&] {
+        if (sound->GetBgmManager().pszGetRequestedFile()[0] != '\0') {
+            EXPECT_EQ(sound->GetBgmManager().pGetStreamset(), first);
+            return false;
+        }
+        return true;
+    }));
+    EXPECT_GT(m_peaks.front(), 0);
+    EXPECT_STREQ(sound->GetBgmManager().pszGetCurrentFile(), BgmFileTable[3].path);
+    ASSERT_TRUE(bFramesUntil([&] { return sound->IsBGMPlaying() && m_peaks.back() > 0; }));
+
+    // A change requested while B is still being opened: C waits for B's stop and then starts.
+    EXPECT_EQ(sound->ChangeBGM(Bgm(4), 0, 0, 1), Bgm(3));
+    ASSERT_TRUE(bFramesUntil([&] {
+        return std::string(sound->GetBgmManager().pszGetCurrentFile()) == BgmFileTable[4].path && sound->IsBGMPlaying();
+    }));
+    EXPECT_EQ(sound->GetLastBGMID(), 4);
+    EXPECT_EQ(sound->IsLoopBGM(), 0);
+}
+
+// The stream thread's open takes many presents: each pass of the wait updates the pads, the HOME
+// manager and the error viewer and presents a frame (the shell's hook, counted here).
+TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
+{
+    WriteBanks();
+    WriteMusic({5});
+    static uint32_t s_uiPasses = 0;
+    s_uiPasses = 0;
+    g_SoundHooks.pfnStreamWaitPass = [] {
+        ++s_uiPasses;
+        // Each present steps the clock by a frame, as the display's present does.
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        std::this_thread::yield();
+    };
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    sndmgrChangeBGM(Bgm(5), true, 0);
+    ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() != nullptr; }));
+    EXPECT_TRUE(IsStreamOpenCloseThreadFinish());
+    EXPECT_GE(s_uiPasses, 1u);
+    // Giving the stream set back runs on the thread as well.
+    const uint32_t opened = s_uiPasses;
+    sndmgrStopBGM();
+    ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() == nullptr; }));
+    EXPECT_GE(s_uiPasses, opened + 1);
+}
+
+// Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9
+// for id 38, id 35 (the same file, not counted as interactive) in state 0.
+TEST_F(CBgmManagerTest, InteractiveMusicStartsInTheStateOfItsId)
+{
+    const char* battle = BgmFileTable[15].path;
+    WriteBanks();
+    WriteInteractive(battle);
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    struct SCase {
+        int32_t id;
+        int32_t state;
+    };
+    for (const SCase& c : {SCase{15, 1}, SCase{38, 9}, SCase{35, 0}}) {
+        SCOPED_TRACE(c.id);
+        sndmgrChangeBGM(Bgm(c.id), true, 0);
+        ASSERT_TRUE(bFramesUntil([&] {
+            const CBgmManager& bgm = sound->GetBgmManager();
+            return !bgm.bStopPending() && bgm.pszGetRequestedFile()[0] == '\0' && sound->IsBGMPlaying()
+                   && pPlayer()->nGetKind() == 2;
+        }));
+        EXPECT_EQ(pPlayer()->GetStateId(), c.state);
+        EXPECT_EQ(IsATSBGM(Bgm(c.id)), c.id != 35);
+    }
+    sndmgrStopBGM();
+    ASSERT_TRUE(bFramesUntil([&] { return !sound->IsBGMPlaying(); }));
+}
+
+TEST_F(CBgmManagerTest, RefusedIdsVolumesPitchAndTheSoundModeFlag)
+{
+    WriteBanks();
+    WriteMusic({6});
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    // Ids outside 0-41 never reach the music table: 42 stops, a negative id is refused.
+    EXPECT_TRUE(sound->PlayBGM(Bgm(42), 1, 0));
+    EXPECT_EQ(sound->GetLastBGMID(), -1);
+    EXPECT_FALSE(sound->PlayBGM(Bgm(-3), 1, 0));
+    EXPECT_FALSE(sound->SetNextPlayBGM(Bgm(42), 0));
+    EXPECT_FALSE(sound->SetNextPlayBGM(Bgm(-1), 0));
+    EXPECT_STREQ(sound->GetBgmManager().pszGetRequestedFile(), "");
+    EXPECT_EQ(sound->ChangeBGM(Bgm(-1), 0, 500, 1), Bgm(-1));
+    EXPECT_EQ(sndmgrGetLastBGMID(), -1);
+    EXPECT_STREQ(sound->GetBgmManager().pszGetRequestedFile(), "");
+
+    // Volumes: clamped, the fade capped; an inactive system plays at 0 and keeps the stored volume.
+    EXPECT_TRUE(sound->SetBGMVolume(150, 40000));
+    EXPECT_EQ(sound->GetBGMVolume(), 100);
+    sound->SystemActivate(0);
+    EXPECT_TRUE(sound->SetBGMVolume(50, 0));
+    EXPECT_EQ(sound->GetBGMVolume(), 100);
+    EXPECT_EQ(sound->nGetAppliedBGMVolume(), 0);
+    sound->SystemActivate(1);
+    EXPECT_EQ(sound->nGetAppliedBGMVolume(), 100);
+    EXPECT_TRUE(sound->GetBgmManager().SetMasterVolume(0.3f, 0));
+    EXPECT_FLOAT_EQ(sound->GetBgmManager().GetVolume(), 0.3f);
+    sound->GetBgmManager().SetStoredPitch(3.0f);
+    EXPECT_FLOAT_EQ(sound->GetBgmManager().GetPitch(), 1.0f);
+    EXPECT_TRUE(sound->PauseBGM());
+    EXPECT_TRUE(sound->ResumeBGM());
+    EXPECT_FALSE(sound->IsBGMPausing());
+
+    // Music plays; with the shell's sound mode off it does not count as playing.
+    sndmgrChangeBGM(Bgm(6), true, 0);
+    ASSERT_TRUE(bFramesUntil([&] { return sound->IsBGMPlaying(); }));
+    g_SoundHooks.pfnSoundMode = [] { return int32_t{0}; };
+    EXPECT_FALSE(sound->IsBGMPlaying());
+    EXPECT_FALSE(sndmgrIsPlayingBGM());
+    g_SoundHooks.pfnSoundMode = nullptr;
+    EXPECT_TRUE(sndmgrIsPlayingBGM());
+}
+
+}  // namespace sound_test
