@@ -25,6 +25,7 @@
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_screen_effect.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -524,6 +525,10 @@ void CPersonDictionaryView::Destroy()
     }
     newgame_parts::LoadGroups(kViewGroups, 0);
     DestroyBaseSprite();
+    // The information balloon a row or marker showed goes with the view.
+    if (CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon(); balloon != nullptr) {
+        balloon->SetVisible(0);
+    }
     if (m_pcPanel != nullptr) {
         m_pcPanel->Clear();
         m_pcPanel = nullptr;

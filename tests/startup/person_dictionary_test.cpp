@@ -18,6 +18,7 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
 
 namespace person_dictionary_test {
 
@@ -107,6 +108,18 @@ TEST_F(PersonDictionaryTest, TheListStartsOnTheOfficersRow)
     for (const CSelData& row : other) {
         EXPECT_FALSE(row.isSelected());
     }
+}
+
+// The information balloon a row or marker showed is hidden when the view goes.
+TEST_F(PersonDictionaryTest, TheBalloonGoesWithTheView)
+{
+    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+    std::vector<CSelData> rows = Rows(10);
+    Open(rows, m_Valid[0]->eGetNumber());
+    CBalloonInfoManager::pGetBalloon()->SetVisible(1);
+    m_View.Destroy();
+    EXPECT_FALSE(CBalloonInfoManager::pGetBalloon()->isVisible());
+    CBalloonInfoManager::Destroy();
 }
 
 // The row colours: the shown officer's row 31 (32 under the cursor), the cursor's row 30, an officer
