@@ -260,10 +260,10 @@ bool CInputPlayer::bParse(const std::string& text, std::string* error)
             m_Queue.push_back(SQueued{false, {}, {}, action.strAwait, ++awaits[action.strAwait]});
         }
         if (action.bKeyboard) {
-            m_Queue.push_back(SQueued{true, {}, action.keyboard});
+            m_Queue.push_back(SQueued{true, {}, action.keyboard, {}, 0});
         }
         for (const SInputFrame& frame : action.frames) {
-            m_Queue.push_back(SQueued{false, frame, {}});
+            m_Queue.push_back(SQueued{false, frame, {}, {}, 0});
         }
     }
     return true;

@@ -263,7 +263,7 @@ int32_t CListCtrl::nOpenDetail(int32_t row, EDataKind kind, CSelData* rows, uint
     const int32_t word = m_nPaneModeWord;
     const bool pane = record != nullptr;
     // A sub-list of the next kind, asked for by the pane.
-    auto subList = [this](EDataKind next) {
+    auto subList = [](EDataKind next) {
         if (next != kListDataNone) {
             CListManager::bSetListCtrlNextKind(next);
         }

@@ -277,12 +277,12 @@ TEST_F(CHisakuCommitTest, PlanTwentyFourSealsAndItsEndRestores) {
     }
     quorfunc::CalcCityCostData();
     // A cost to itself other than 0 shows whether the costs were worked out again.
-    auto spoil = [this] {
+    auto spoil = [] {
         for (const int32_t c : {3, 4, 0}) {
             pcCity(c)->GetCityCostData().anCost[c] = 77;
         }
     };
-    auto recomputed = [this] { return V{pcCity(3)->GetCityCostData().anCost[3] == 0 ? 1 : 0}; };
+    auto recomputed = [] { return V{pcCity(3)->GetCityCostData().anCost[3] == 0 ? 1 : 0}; };
 
     spoil();
     SStrategyHisakuCmdParam param = Param(kFuuto, kPlayer, kNeighbour, kPlayerRuler);
