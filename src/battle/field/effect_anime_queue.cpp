@@ -11,6 +11,12 @@ void CEffectAnimeQueue::Enqueue(CEffectAnime* effect)
     if (effect == nullptr) {
         return;
     }
+    // A ring whose write slot still holds a pending effect is full: the new effect is let go rather
+    // than overwriting one that would then never be stopped.
+    if (m_apRing[m_nWrite] != nullptr) {
+        effect->Inactive();
+        return;
+    }
     effect->ResetTime();
     effect->SetVisible(0);
     m_apRing[m_nWrite] = effect;

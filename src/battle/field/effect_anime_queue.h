@@ -29,7 +29,11 @@ public:
     void Clean();
 
     CEffectAnime* pcGetCurrent() const { return m_pCurrent; }
-    int32_t nGetPending() const { return (m_nWrite - m_nRead + kRingNum) % kRingNum; }
+    int32_t nGetPending() const
+    {
+        return m_nWrite == m_nRead && m_apRing[m_nRead] != nullptr ? kRingNum
+                                                                    : (m_nWrite - m_nRead + kRingNum) % kRingNum;
+    }
 
 private:
     CEffectAnime* m_pCurrent = nullptr;

@@ -197,4 +197,34 @@ TEST_F(BtlEffectTest, AQueuePlaysOneEffectAtATime)
     EXPECT_FALSE(second->isActive());
 }
 
+// A queue holds 128 pending effects: one more while none has played is stopped and let go, and the
+// waiting ones keep their turns.
+TEST_F(BtlEffectTest, AFullQueueLetsAFurtherEffectGo)
+{
+    CBtlEffect effect;
+    effect.Initialize(&m_Picture, CREGION(0, 0, 16, 16), CNPOINT(), 100, 0, 0, 0);
+    CUnitFormation unit;
+    m_Units.SetUnit(3, &unit);
+    CEffectAnimeQueue& queue = *m_Units.pcGetEffectQueue(3, 1);
+    std::vector<CEffectAnime*> waiting;
+    for (int32_t i = 0; i < CEffectAnimeQueue::kRingNum; ++i) {
+        waiting.push_back(effect.pcCreate(CNPOINT(), 0));
+        ASSERT_NE(waiting.back(), nullptr) << i;
+        queue.Enqueue(waiting.back());
+    }
+    EXPECT_EQ(queue.nGetPending(), CEffectAnimeQueue::kRingNum);
+    CEffectAnime* extra = effect.pcCreate(CNPOINT(), 0);
+    ASSERT_NE(extra, nullptr);
+    queue.Enqueue(extra);
+    EXPECT_FALSE(extra->isActive());
+    EXPECT_EQ(queue.nGetPending(), CEffectAnimeQueue::kRingNum);
+    queue.Update(CNPOINT(), 10);
+    EXPECT_EQ(queue.pcGetCurrent(), waiting.front());
+    EXPECT_EQ(queue.nGetPending(), CEffectAnimeQueue::kRingNum - 1);
+    queue.Clean();
+    for (const CEffectAnime* e : waiting) {
+        EXPECT_FALSE(e->isActive());
+    }
+}
+
 }  // namespace btl_effect_test
