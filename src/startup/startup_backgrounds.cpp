@@ -76,16 +76,8 @@ void CStartupBaseDialog::CreateFromStreamBaseDialogBG()
 {
     using namespace startup_backgrounds;
     if (s_pcBackdrop == nullptr) {
-        // The backdrop's group is held for the copy only: the copy outlives it.
-        const ESurfaceParts part = DialogPart(kFirstPicturePart + static_cast<int32_t>(kBackdropPicture));
-        const int32_t group = pGetPartsMgr() != nullptr ? pGetPartsMgr()->GetG1TID(part) : EG1T_COUNT;
-        if (group != EG1T_COUNT) {
-            LoadDialogParts(group, 1);
-        }
+        // The picture's group is held for the copy only (the copy outlives it).
         s_uiBackdropCount = CreateFromStreamAtOpening(kBackdropPicture, s_pcBackdrop, pWidgetAllocator(nullptr));
-        if (group != EG1T_COUNT) {
-            LoadDialogParts(group, 0);
-        }
     }
 }
 
