@@ -10,6 +10,7 @@
 
 class CBtlSEObject;
 class CEffectAnime;
+class CNoticeWindow;
 class CQuorSprite;
 class CQuorSurface;
 
@@ -393,6 +394,21 @@ protected:
     int32_t m_nMessage = -1;
 };
 
+// Kind 17: the tutorial adviser's message, with its still picture, addressing the player's ruler or
+// the player's first army.
+class CBtlDirectionMsgAdvice : public CBtlDirectionMsg {
+public:
+    bool bUpdate(const uint32_t& frameMs) override;
+    void Execute(SBtlDirectionData& data) override;
+    // The form of address for other forms than 0: the army name cut to 9 bytes on a whole character
+    // with "…" when it is 10 bytes or longer, then "殿".
+    static void MakeAddress(char* out, uint32_t size, const char* army);
+
+private:
+    int32_t m_nForm = 0;
+    int32_t m_nStill = -1;
+};
+
 // Kind 19: a centred UI part that fades in, holds with its sound and fades out.
 class CBtlDirectionImage : public CBtlDirectionBase {
 public:
@@ -417,6 +433,27 @@ class CBtlDirectionResumption : public CBtlDirectionImage {
 public:
     bool bUpdate(const uint32_t& frameMs) override;
     void Execute(SBtlDirectionData& data) override;
+};
+
+// Kind 20: a still picture on a darkened screen with a notice window, held until the player confirms.
+class CBtlDirectionImage2 : public CBtlDirectionBase {
+public:
+    bool bCreate(ovra::IMemoryAllocator* allocator) override;
+    bool bUpdate(const uint32_t& frameMs) override;
+    void Execute(SBtlDirectionData& data) override;
+    void Action() override {}
+    const CQuorSprite* pcGetSprite() const { return m_pSprite; }
+    CNoticeWindow* pcGetNotice() const { return m_pNotice; }
+
+private:
+    void Release();
+
+    CQuorSprite* m_pSprite = nullptr;
+    CNoticeWindow* m_pNotice = nullptr;
+    CQuorSurface* m_pStill = nullptr;
+    int32_t m_nStill = -1;
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
 };
 
 class CBtlDirectionWait : public CBtlDirectionBase {

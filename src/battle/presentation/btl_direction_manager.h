@@ -116,10 +116,10 @@ private:
     CBtlDirectionEffect m_Effect;
     CBtlDirectionEffectArrow m_EffectArrow;
     CBtlDirectionMsg m_Msg;
-    CBtlDirectionStep m_MsgAdvice;
+    CBtlDirectionMsgAdvice m_MsgAdvice;
     CBtlDirection2DSE m_2DSE;
     CBtlDirectionImage m_Image;
-    CBtlDirectionStep m_Image2;
+    CBtlDirectionImage2 m_Image2;
     CBtlDirectionResumption m_Resumption;
     CBtlDirectionWait m_Wait;
 };

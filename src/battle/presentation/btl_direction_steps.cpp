@@ -1,8 +1,11 @@
 // The presentation steps: the camera move with its command and lock, the zoom, an effect on the field,
 // the arrows at up to two spots, a narration, the 2-D sound, a fading picture, the resumption's
-// picture and the wait. The tutorial adviser's message and the still that waits for the player end
-// at their first update until the battle's tutorial and its notice window exist.
+// picture, the tutorial adviser's message, the still that waits for the player's confirmation and
+// the wait.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/unit_manager.h"
@@ -11,11 +14,19 @@
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_sound_manager.h"
+#include "battle/scene/btl_init_param.h"
+#include "core/memory/memory_allocator_if.h"
+#include "rules/cmd_ctrl_util.h"
+#include "shell/tuto_still.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
+#include "ui/framework/bg_loader.h"
+#include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/widgets/yn_window.h"
 
 namespace {
 namespace steps {
@@ -32,6 +43,24 @@ constexpr int32_t kResumptionPart = 2413;
 constexpr int32_t kResumptionSound = 30;
 constexpr uint32_t kResumptionFadeMs = 250;
 constexpr uint32_t kResumptionHoldMs = 1500;
+
+// The still step's darkening (the active screen's second effect), its picture's and its notice
+// window's priorities and the window's place beside the picture.
+constexpr uint32_t kStillEffect = 1;
+constexpr uint32_t kStillEffectPriority = 0x10000FFE;
+constexpr uint32_t kStillPriority = 0x10001002;
+constexpr uint32_t kNoticePriority = 0x1000100A;
+constexpr CNPOINT kNoticeOffset{220, 502};
+// The adviser's address: the army name's longest form, and "…" and "殿".
+constexpr size_t kAddressCut = 9;
+constexpr const char* kEllipsis = "\x81\x63";
+constexpr const char* kHonorific = "%s\x93\x61";
+
+CQuorScreenEffect* pcStillEffect()
+{
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    return screen != nullptr ? screen->pGetScreenEffect(kStillEffect) : nullptr;
+}
 
 bool bPlaying(const CEffectAnime* anime) { return anime != nullptr && anime->isActive(); }
 
@@ -359,4 +388,139 @@ bool CBtlDirectionResumption::bUpdate(const uint32_t& frameMs)
         g_pEffectManager->Update(frameMs, 0, 0);
     }
     return CBtlDirectionImage::bUpdate(frameMs);
+}
+
+// ---- the adviser's message ----
+
+void CBtlDirectionMsgAdvice::Execute(SBtlDirectionData& data)
+{
+    CBtlDirectionMsg::Execute(data);
+    m_nForm = data.anParam[1];
+    m_nStill = data.anParam[2];
+}
+
+void CBtlDirectionMsgAdvice::MakeAddress(char* out, uint32_t size, const char* army)
+{
+    const char* name = army != nullptr ? army : "";
+    char cut[64] = {};
+    if (std::strlen(name) >= steps::kAddressCut + 1) {
+        // Cut on a whole character: a Shift-JIS lead byte takes its trail byte with it.
+        size_t end = 0;
+        while (end < steps::kAddressCut) {
+            const auto lead = static_cast<unsigned char>(name[end]);
+            const size_t step = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+            if (end + step > steps::kAddressCut) {
+                break;
+            }
+            end += step;
+        }
+        std::snprintf(cut, sizeof(cut), "%.*s%s", static_cast<int>(end), name, steps::kEllipsis);
+    } else {
+        std::snprintf(cut, sizeof(cut), "%s", name);
+    }
+    std::snprintf(out, size, steps::kHonorific, cut);
+}
+
+bool CBtlDirectionMsgAdvice::bUpdate(const uint32_t& frameMs)
+{
+    CBtlDirectionBase::bUpdate(frameMs);
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const CPerson* adviser = scene != nullptr ? scene->pcGetTutorialAdviser() : nullptr;
+    StartTutorialCommon();
+    CTutoStill still;
+    CMsgArgs args(static_cast<uint32_t>(m_nMessage < 0 ? 0 : m_nMessage));
+    if (m_nForm == 0) {
+        const CPerson* player = scene != nullptr ? scene->pcGetTutorialPlayer() : nullptr;
+        args.SetBase(0, reinterpret_cast<const CObject*>(adviser));
+        args.SetBase(1, reinterpret_cast<const CObject*>(player));
+    } else {
+        // The first army the player commands in this battle.
+        const CBtlSceneManager::SInitParam* param = scene != nullptr ? scene->pcGetInitParam() : nullptr;
+        const int32_t army = scene != nullptr ? scene->nGetUserArmy(0) : -1;
+        char address[64];
+        MakeAddress(address, sizeof(address), param != nullptr && btl::bArmy(army) ? param->aszGunzeiName[army] : "");
+        args.SetStr(0, address);
+    }
+    DoTutorialMes(adviser, still, CreateMessage(args), static_cast<eTUTOSTILL>(m_nStill));
+    EndTutorialCommon(still);
+    Action();
+    return false;
+}
+
+// ---- the still that waits for the player ----
+
+bool CBtlDirectionImage2::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    const bool created = CBtlDirectionBase::bCreate(allocator);
+    m_pSprite = nullptr;
+    m_pNotice = nullptr;
+    m_pStill = nullptr;
+    return created;
+}
+
+void CBtlDirectionImage2::Execute(SBtlDirectionData& data)
+{
+    CBtlDirectionBase::Execute(data);
+    m_nStill = data.anParam[0];
+    m_nWidth = std::max(data.anParam[4], 0);
+    m_nHeight = std::max(data.anParam[5], 0);
+    m_pSprite = nullptr;
+    m_pNotice = nullptr;
+    m_pStill = nullptr;
+}
+
+void CBtlDirectionImage2::Release()
+{
+    if (m_pNotice != nullptr) {
+        m_pNotice->Close();
+        m_pNotice->~CNoticeWindow();
+        m_pAllocator->Free(m_pNotice);
+        m_pNotice = nullptr;
+    }
+    if (CQuorScreenEffect* effect = steps::pcStillEffect()) {
+        effect->bEndEffect(500, 0, 0);
+    }
+    if (m_pSprite != nullptr) {
+        m_pSprite->SetVisible(0);
+        btl_direction::FreeSprite(m_pAllocator, m_pSprite);
+    }
+    m_pStill = nullptr;
+    btl_direction::SetCameraLock(0);
+}
+
+bool CBtlDirectionImage2::bUpdate(const uint32_t& frameMs)
+{
+    CBtlDirectionBase::bUpdate(frameMs);
+    if (m_pSprite == nullptr) {
+        // The picture on the darkened screen, and the notice window under it.
+        if (CQuorScreenEffect* effect = steps::pcStillEffect()) {
+            effect->bBeginEffect(steps::kStillEffectPriority, 128, static_cast<EFFECT_TYPE>(0), 1, 300, 0);
+        }
+        m_pStill = CBgLoader::pLoadBin(static_cast<uint32_t>(m_nStill), CNPOINT(m_nWidth, m_nHeight), CBgLoader::STILL_TYPE_2);
+        m_pSprite = btl_direction::pcMakeSprite(m_pAllocator, m_pStill, CREGION(0, 0, m_nWidth, m_nHeight), steps::kStillPriority);
+        if (m_pSprite == nullptr) {
+            Release();
+            Action();
+            return false;
+        }
+        m_pSprite->SetVisible(1);
+        btl_direction::SetCameraLock(1);
+        ResetElapsed();
+        void* block = m_pAllocator != nullptr
+                          ? m_pAllocator->Alloc(sizeof(CNoticeWindow), ovra::MakeAllocInfo(ovra::kAllocTagGame))
+                          : nullptr;
+        if (block != nullptr) {
+            m_pNotice = new (block) CNoticeWindow(m_pAllocator);
+            const CREGION& at = m_pSprite->rcGetArea();
+            const uint32_t priority = steps::kNoticePriority;
+            m_pNotice->Open(CNPOINT(at.x + steps::kNoticeOffset.x, at.y + steps::kNoticeOffset.y), &priority);
+        }
+    }
+    // Held until the player confirms; a window that could not be made holds nothing.
+    if (m_pNotice != nullptr && !m_pNotice->isConfirmed()) {
+        return true;
+    }
+    Release();
+    Action();
+    return false;
 }

@@ -1,24 +1,37 @@
 // The short duel: a duel the rules fought without the duel screen, replayed as a self-running
-// presentation (the opening image, the panel unfolding, the gauge and its ticks, the recorded rounds
-// moving the balance gauge with the indicator, the hit on the loser, the final hold), timed by the
-// system clock with one frame pumped on every pass and cut short by a click.
+// presentation (the opening image, the panel unfolding, the emblem, the two portraits, the officers'
+// plates, names, armies and war abilities, the gauge and its ticks, the recorded rounds moving the
+// balance gauge with the indicator while the portraits lunge, the hit on the loser, who turns sepia,
+// the final hold), timed by the system clock with one frame pumped on every pass and cut short by a
+// click. The panel is one image rebuilt every frame from a snapshot of itself.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_src.h"
 #include "battle/presentation/btl_direction_common.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "core/lowlib/geometry.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/bar.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace {
+namespace short_duel {
 
 // The UI-part groups the presentation loads, in loading order (unloaded in reverse).
 constexpr int32_t kGroups[] = {311, 127, 69, 312};
@@ -31,6 +44,10 @@ constexpr int32_t kPartMinorTick = 5525;
 constexpr int32_t kPartValueBar = 5558;
 constexpr int32_t kPartFullBar = 5559;
 constexpr int32_t kPartIndicator = 5592;
+constexpr int32_t kPartEmblem = 5539;
+constexpr int32_t kPartHeading = 5550;
+constexpr int32_t kPartWarPlate = 5549;
+constexpr int32_t kPartNamePlate[2] = {2297, 2298};
 // Priorities.
 constexpr uint32_t kPriorityPanel = 0x30000;
 constexpr uint32_t kPriorityOpening = 0x30001;
@@ -52,6 +69,30 @@ constexpr int32_t kGaugeCentreY = 44;
 constexpr int32_t kHitX[2] = {348, 932};
 constexpr int32_t kHitY = 200;
 constexpr int32_t kEffectHit = 74;
+// The panel's elements (pixels inside the panel image), by side where a side has its own.
+constexpr CNPOINT kEmblemAt{575, 163};
+constexpr CNPOINT kHeadingAt{240, 17};
+constexpr int32_t kPortraitX[2] = {186, 770};
+constexpr int32_t kPortraitY = 58;
+constexpr int32_t kPortraitW = 324;
+constexpr int32_t kPortraitH = 460;
+constexpr int32_t kFaceW = 360;
+constexpr int32_t kFaceH = 512;
+constexpr int32_t kPortraitSlide = 200;
+constexpr CNPOINT kNamePlateAt[2] = {{133, 320}, {767, 320}};
+constexpr CREGION kNameAt[2] = {{184, 346, 192, 48}, {904, 346, 192, 48}};
+constexpr CNPOINT kNameSurface{256, 64};
+constexpr CREGION kArmyAt[2] = {{196, 320, 168, 24}, {916, 320, 168, 24}};
+constexpr CNPOINT kWarPlateAt[2] = {{142, 277}, {938, 277}};
+constexpr CREGION kWarLabelAt[2] = {{186, 287, 48, 24}, {994, 287, 48, 24}};
+constexpr CREGION kWarValueAt[2] = {{254, 287, 36, 24}, {1062, 287, 36, 24}};
+// "%s軍", "武力".
+constexpr const char* kArmyFormat = "%s\x8c\x52";
+constexpr const char* kWarLabel = "\x95\x90\x97\xcd";
+// The draw settings: the neutral colour, the portrait's last draw, the emblem's brightening.
+constexpr uint32_t kNeutral = 0x40404040;
+constexpr uint32_t kPortraitColour = 0x404040;
+constexpr uint32_t kBrighten = 0x202020;
 // The stages' times.
 constexpr uint32_t kOpeningMs = 1240;
 constexpr uint32_t kUnfoldMs = 400;
@@ -83,6 +124,16 @@ struct SShortDuel {
     CREGION rcPanel;
     CQuorSprite* pOpening = nullptr;
     CQuorSprite* pPanel = nullptr;
+    // The panel image the panel sprite shows, its snapshot S2 and its bare copy S3, the sepia faces.
+    CQuorSurface* pImage = nullptr;
+    CQuorSurface* pSnapshot = nullptr;
+    CQuorSurface* pBare = nullptr;
+    CQuorSurface* apSepia[2] = {};
+    // Each side's officer: face number, full name, army name and war ability.
+    int32_t anFace[2] = {-1, -1};
+    char aszName[2][64] = {};
+    char aszArmy[2][64] = {};
+    int32_t anWar[2] = {};
     CQuorSprite* apTick[1 + 2 + 16] = {};
     CQuorSprite* pIndicator = nullptr;
     CBar ValueBar;
@@ -146,13 +197,137 @@ void Show(CQuorSprite* sprite, int32_t visible, uint8_t alpha)
     }
 }
 
+// A cleared working surface of the allocator (pixel format 9); null when it cannot be made.
+CQuorSurface* pcMakeSurface(ovra::IMemoryAllocator* allocator, int32_t w, int32_t h)
+{
+    CQuorSurface* surface = pNewWidgetSurface(allocator);
+    if (surface != nullptr && !surface->bCreateEmptyImage(w, h, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        ReleaseShownSurface(nullptr, surface);
+    }
+    if (surface != nullptr) {
+        surface->DrawFillClear(1);
+    }
+    return surface;
+}
+
+CREGION rcWhole(const CQuorSurface* surface)
+{
+    return surface != nullptr ? CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()) : CREGION();
+}
+
+// to := a copy of from (both of the panel's size).
+void CopyWhole(CQuorSurface* to, CQuorSurface* from)
+{
+    if (to != nullptr && from != nullptr) {
+        to->DrawSurfaceCopy(from, rcWhole(from), CNPOINT(0, 0), 1);
+    }
+}
+
+// A UI part drawn onto the panel image at its own size.
+void DrawPart(SShortDuel& d, int32_t part, const CNPOINT& at, uint32_t colour, uint8_t alpha, int32_t mode, int32_t type)
+{
+    CREGION region;
+    CPartsMgr* parts = pGetPartsMgr();
+    CQuorSurface* picture = parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), &region) : nullptr;
+    if (picture != nullptr && d.pImage != nullptr) {
+        LayoutHelper::DrawSurface(d.pImage, picture, region, CREGION(at.x, at.y, region.width, region.height), colour, alpha,
+                                  static_cast<DRAW_ACCESS_MODE>(mode), static_cast<DRAW_TYPE>(type));
+    }
+}
+
+// A text drawn into a surface of its own of size, then onto the panel image scaled into place.
+void DrawText(SShortDuel& d, const CREGION& place, const CNPOINT& size, const char* text, int32_t font, int32_t colour,
+              ETextLocate locate, uint8_t alpha)
+{
+    CQuorSurface* surface = pcMakeSurface(d.pAllocator, size.x, size.y);
+    if (surface == nullptr) {
+        return;
+    }
+    CTextArea area(surface);
+    area.SetFontType(static_cast<EFontType>(font));
+    area.SetFontColor(static_cast<EFontColor>(colour));
+    area.strDrawTextXY(locate, text, nullptr);
+    LayoutHelper::DrawSurface(d.pImage, surface, rcWhole(surface), place, kNeutral, alpha, static_cast<DRAW_ACCESS_MODE>(1),
+                              static_cast<DRAW_TYPE>(2));
+    ReleaseShownSurface(nullptr, surface);
+}
+
+// The officer's face (360 x 512 from the face cache) and its region there; null without one.
+CQuorSurface* pcFace(int32_t face, CREGION* region)
+{
+    quorframebuffer* faces = GetQuorFrameBuffer();
+    CQuorSurface* picture = nullptr;
+    int32_t texture = 0;
+    tagRECT rect{};
+    if (faces == nullptr || face < 0 || faces->create(face, static_cast<enDiffSize>(0), picture, texture, rect) != 0) {
+        return nullptr;
+    }
+    *region = CREGION(rect.left, rect.top, kFaceW, kFaceH);
+    return picture;
+}
+
+// A side's portrait at x on the panel image: the face (or its sepia copy) scaled into 324 x 460, then
+// drawn onto the panel at alpha.
+void DrawPortrait(SShortDuel& d, int32_t side, int32_t x, uint8_t alpha, bool sepia)
+{
+    CREGION from(0, 0, kFaceW, kFaceH);
+    CQuorSurface* face = sepia ? d.apSepia[side] : pcFace(d.anFace[side], &from);
+    if (face == nullptr || d.pImage == nullptr) {
+        return;
+    }
+    CQuorSurface* scaled = pcMakeSurface(d.pAllocator, kPortraitW, kPortraitH);
+    if (scaled == nullptr) {
+        return;
+    }
+    LayoutHelper::DrawSurface(scaled, face, from, rcWhole(scaled), kNeutral, 255, static_cast<DRAW_ACCESS_MODE>(1),
+                              static_cast<DRAW_TYPE>(2));
+    LayoutHelper::DrawSurface(d.pImage, scaled, rcWhole(scaled), CREGION(x, kPortraitY, kPortraitW, kPortraitH),
+                              kPortraitColour, alpha, static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(6));
+    ReleaseShownSurface(nullptr, scaled);
+}
+
+// One side's name plate, name, army line, war plate, war label and war value, at alpha.
+void DrawLabelsOf(SShortDuel& d, int32_t side, uint8_t alpha)
+{
+    DrawPart(d, kPartNamePlate[side], kNamePlateAt[side], kNeutral, alpha, 1, 3);
+    DrawText(d, kNameAt[side], kNameSurface, d.aszName[side], 3, 19, TEXT_LOCATE_CENTER, alpha);
+    char line[96];
+    std::snprintf(line, sizeof(line), kArmyFormat, d.aszArmy[side]);
+    DrawText(d, kArmyAt[side], CNPOINT(kArmyAt[side].width, kArmyAt[side].height), line, 2, 19, TEXT_LOCATE_CENTER, alpha);
+    DrawPart(d, kPartWarPlate, kWarPlateAt[side], kNeutral, alpha, 1, 3);
+    DrawText(d, kWarLabelAt[side], CNPOINT(kWarLabelAt[side].width, kWarLabelAt[side].height), kWarLabel, 2, 0,
+             TEXT_LOCATE_LEFT, alpha);
+    std::snprintf(line, sizeof(line), "%d", static_cast<int>(d.anWar[side]));
+    DrawText(d, kWarValueAt[side], CNPOINT(kWarValueAt[side].width, kWarValueAt[side].height), line, 2, 0,
+             TEXT_LOCATE_RIGHT, alpha);
+}
+
+// The heading, then both sides' plates, names, armies and war abilities, at alpha.
+void DrawLabels(SShortDuel& d, uint8_t alpha)
+{
+    DrawPart(d, kPartHeading, kHeadingAt, kNeutral, alpha, 1, 3);
+    for (int32_t side = 0; side < 2; ++side) {
+        DrawLabelsOf(d, side, alpha);
+    }
+}
+
 // Makes what stage 1 and the panel need; false when the gauge or the panel cannot be made.
 bool bSetUp(SShortDuel& d)
 {
     d.pOpening = pcMakePartSprite(d.pAllocator, kPartOpening, kPriorityOpening);
     Show(d.pOpening, 1, 0);
-    d.pPanel = pcMakePartSprite(d.pAllocator, kPartPanel, kPriorityPanel);
-    if (d.pPanel == nullptr) {
+    // The panel sprite shows its own copy of the panel image.
+    CREGION part;
+    CPartsMgr* parts = pGetPartsMgr();
+    CQuorSurface* picture = parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(kPartPanel), &part) : nullptr;
+    if (picture == nullptr || (d.pImage = pcMakeSurface(d.pAllocator, part.width, part.height)) == nullptr) {
+        return false;
+    }
+    d.pImage->DrawSurfaceCopy(picture, part, CNPOINT(0, 0), 1);
+    d.pPanel = btl_direction::pcMakeSprite(d.pAllocator, d.pImage, rcWhole(d.pImage), kPriorityPanel);
+    d.pSnapshot = pcMakeSurface(d.pAllocator, part.width, part.height);
+    d.pBare = pcMakeSurface(d.pAllocator, part.width, part.height);
+    if (d.pPanel == nullptr || d.pSnapshot == nullptr || d.pBare == nullptr) {
         return false;
     }
     d.rcPanel = d.pPanel->rcGetArea();
@@ -193,6 +368,9 @@ void TearDown(SShortDuel& d)
     FreeSprite(d.pAllocator, d.pPanel);
     d.ValueBar.Destroy();
     d.FullBar.Destroy();
+    for (CQuorSurface** surface : {&d.pImage, &d.pSnapshot, &d.pBare, &d.apSepia[0], &d.apSepia[1]}) {
+        ReleaseShownSurface(nullptr, *surface);
+    }
 }
 
 // Stage 6's look at alpha a: the gauge and the ticks.
@@ -240,17 +418,75 @@ bool bOpening(SShortDuel& d)
         return true;
     }
     d.pPanel->SetArea(panel);
-    // 3 to 5. The emblem and the two portraits come in, each with its hold.
-    for (const uint32_t hold : {kEmblemHoldMs, kPortraitAHoldMs, kPortraitBHoldMs}) {
-        if (bStage(d, kFadeMs, true, [](uint32_t) {}) || bHold(d, hold)) {
+    CopyWhole(d.pSnapshot, d.pImage);
+    CopyWhole(d.pBare, d.pImage);
+    // 3. The emblem fades in.
+    const auto restore = [&]() { CopyWhole(d.pImage, d.pSnapshot); };
+    if (bStage(d, kFadeMs, true, [&](uint32_t t) {
+            restore();
+            DrawPart(d, kPartEmblem, kEmblemAt, kNeutral, btl_direction::byFadeIn(0, kFadeMs, t), 0, 2);
+        }) ||
+        bHold(d, kEmblemHoldMs)) {
+        return true;
+    }
+    CopyWhole(d.pSnapshot, d.pImage);
+    // 4, 5. Side A's portrait slides in from the left, side B's from the right, each fading in.
+    const uint32_t holds[2] = {kPortraitAHoldMs, kPortraitBHoldMs};
+    for (int32_t side = 0; side < 2; ++side) {
+        if (bStage(d, kFadeMs, true, [&](uint32_t t) {
+                restore();
+                const int32_t slide = kPortraitSlide - static_cast<int32_t>(t);
+                DrawPortrait(d, side, kPortraitX[side] + (side == 0 ? -slide : slide),
+                             btl_direction::byFadeIn(0, kFadeMs, t), false);
+            }) ||
+            bHold(d, holds[side])) {
             return true;
         }
+        CopyWhole(d.pSnapshot, d.pImage);
     }
-    // 6. The gauge and its ticks fade in.
-    if (bStage(d, kFadeMs, true, [&](uint32_t t) { ShowGauge(d, btl_direction::byFadeIn(0, kFadeMs, t)); })) {
+    // 6. The gauge, its ticks and the labels fade in.
+    if (bStage(d, kFadeMs, true, [&](uint32_t t) {
+            const uint8_t alpha = btl_direction::byFadeIn(0, kFadeMs, t);
+            d.pImage->DrawFillClear(1);
+            restore();
+            ShowGauge(d, alpha);
+            DrawLabels(d, alpha);
+        })) {
         return true;
     }
     return bHold(d, kGaugeHoldMs);
+}
+
+// Stage 7: both faces copied full size and turned sepia.
+void MakeSepia(SShortDuel& d)
+{
+    for (int32_t side = 0; side < 2; ++side) {
+        CREGION from;
+        CQuorSurface* face = pcFace(d.anFace[side], &from);
+        d.apSepia[side] = pcMakeSurface(d.pAllocator, kFaceW, kFaceH);
+        if (d.apSepia[side] == nullptr) {
+            continue;
+        }
+        if (face != nullptr) {
+            LayoutHelper::DrawSurface(d.apSepia[side], face, from, rcWhole(d.apSepia[side]), kNeutral, 255,
+                                      static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(0));
+        }
+        d.apSepia[side]->ChangeSepia(255);
+    }
+}
+
+// A round's panel: the bare panel, the emblem (brightened while the blow lands), the heading, then
+// each side's portrait at its shift (the sepia copy when due) and its labels.
+void DrawRoundPanel(SShortDuel& d, bool brighten)
+{
+    CopyWhole(d.pImage, d.pBare);
+    DrawPart(d, kPartEmblem, kEmblemAt, brighten ? kNeutral + kBrighten : kNeutral, 255, 0, 2);
+    DrawPart(d, kPartHeading, kHeadingAt, kNeutral, 255, 1, 3);
+    for (int32_t side = 0; side < 2; ++side) {
+        const int32_t x = kPortraitX[side] + (side == 0 ? d.anShift[side] : -d.anShift[side]);
+        DrawPortrait(d, side, x, 255, d.nSepiaSide == side);
+        DrawLabelsOf(d, side, 255);
+    }
 }
 
 // The blow offsets of a round at t: the lunge p and the other side's q.
@@ -349,6 +585,7 @@ void PlayRound(SShortDuel& d, const SRound& r, bool single)
             const bool lost = impact ? side == loser : side == r.nPreviousLoser;
             d.anShift[side] = lost ? p - 50 : q;
         }
+        DrawRoundPanel(d, t >= 80 && t < 160);
         if (g_pEffectManager != nullptr) {
             g_pEffectManager->Update(now - d.uiLastMs, 0, 0);
         }
@@ -361,6 +598,7 @@ void PlayRound(SShortDuel& d, const SRound& r, bool single)
     FreeSprite(d.pAllocator, d.pIndicator);
 }
 
+}  // namespace short_duel
 }  // namespace
 
 void CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(CUnitFormation* const units[2], CSingleCombatResult result,
@@ -368,6 +606,7 @@ void CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(CUnitFormation* const u
                                                          int32_t roundCount, const int32_t* roundAmounts,
                                                          const int32_t* roundWinners)
 {
+    using namespace short_duel;
     // 1, 2. Both units; the loser side (side A 0, side B 1) and the rounds.
     if (units == nullptr || units[sideA & 1] == nullptr || units[sideB & 1] == nullptr) {
         return;
@@ -382,9 +621,26 @@ void CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(CUnitFormation* const u
     SShortDuel d;
     d.pAllocator = allocator;
     d.uiLastMs = uiOSGetTimeMs32();
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const CBtlSceneManager::SInitParam* param = scene != nullptr ? scene->pcGetInitParam() : nullptr;
+    for (int32_t side = 0; side < 2; ++side) {
+        const CUnitFormation* unit = units[side == 0 ? sideA & 1 : sideB & 1];
+        if (const CUnitSrc* source = unit->pcGetSource()) {
+            d.anFace[side] = source->nFace;
+            std::snprintf(d.aszName[side], sizeof(d.aszName[side]), "%s", source->strGetFullName());
+            d.anWar[side] = source->nBuryoku;
+        }
+        const int32_t army = unit->nGetGunzei();
+        if (param != nullptr && army >= 0 && army < btl::kArmyNum) {
+            std::snprintf(d.aszArmy[side], sizeof(d.aszArmy[side]), "%.*s", static_cast<int>(sizeof(param->aszGunzeiName[army])),
+                          param->aszGunzeiName[army]);
+        }
+    }
     if (bSetUp(d)) {
-        // 1 to 7. The opening stages; a click skips the rest of them and the rounds.
+        // 1 to 6. The opening stages; a click skips the rest of them and the rounds.
         const bool skipped = bOpening(d);
+        // 7. The sepia portraits.
+        MakeSepia(d);
         if (!skipped) {
             // 8. The rounds; after a click each remaining round gets one frame.
             int32_t previousLoser = -1;

@@ -539,6 +539,9 @@ public:
     bool isTutorialFlag(int32_t step) const;
     int32_t TriggerTutorial(int32_t step, int32_t argument = 0);
     void TriggerTutorialTactics();
+    // The tutorial's adviser and the player's officer the adviser speaks to (least forms: none chosen).
+    const CPerson* pcGetTutorialAdviser() const;
+    const CPerson* pcGetTutorialPlayer() const;
     // The siege tutorial's gate, the latent-power and the ambush steps (least forms: recorded,
     // "CBtlSceneManager::TriggerTutorialGateDestruction": x, y; "...Senzai" / "...Ambush": unit id).
     void TriggerTutorialGateDestruction(const CNPOINT& position) const;

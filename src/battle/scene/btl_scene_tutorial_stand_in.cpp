@@ -31,6 +31,10 @@ int32_t CBtlSceneManager::TriggerTutorial(int32_t step, int32_t argument)
     return step;
 }
 
+const CPerson* CBtlSceneManager::pcGetTutorialAdviser() const { return nullptr; }
+
+const CPerson* CBtlSceneManager::pcGetTutorialPlayer() const { return nullptr; }
+
 void CBtlSceneManager::TriggerTutorialTactics() { g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialTactics"); }
 
 void CBtlSceneManager::TriggerTutorialGateDestruction(const CNPOINT& position) const

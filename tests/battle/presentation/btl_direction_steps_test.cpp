@@ -1,6 +1,7 @@
 // The presentation steps through the manager: a camera move of no time ends in its first update, the
 // arrow's effect by the screen cell of its point (the centre's is the top-left's), an effect held for
-// its time with the camera locked, a picture without fade-in opaque at once, and a wait of 0.
+// its time with the camera locked, a picture without fade-in opaque at once, a wait of 0, the
+// adviser's form of address and its message, and the still held until the player confirms.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +9,9 @@
 #include "battle/presentation/btl_direction_kinds.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_camera_manager.h"
+#include "text/mes_transcript.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/widgets/yn_window.h"
 #include "ui/framework/window_system.h"
 
 #include "battle/battle_fixture.h"
@@ -85,6 +88,60 @@ TEST_F(BtlDirectionStepsTest, APictureWithoutFadeInIsOpaqueAtOnce)
     EXPECT_EQ(image->pcGetSprite()->byGetAlpha(), 255);
     EXPECT_EQ(nFramesToEnd(16), 13);
     EXPECT_EQ(image->pcGetSprite(), nullptr);
+}
+
+// The address of forms other than 0: the army name and "殿"; from 10 bytes on it is cut to 9 bytes on a
+// whole character, followed by "…".
+TEST_F(BtlDirectionStepsTest, TheAdvisersFormOfAddress)
+{
+    struct SCase {
+        const char* army;
+        const char* address;
+    };
+    const SCase cases[] = {
+        {"", "\x93\x61"},
+        {"ABCDEFGHI", "ABCDEFGHI\x93\x61"},
+        {"ABCDEFGHIJ", "ABCDEFGHI\x81\x63\x93\x61"},
+        // Four two-byte characters and a fifth that would straddle byte 9: cut after 8 bytes.
+        {"\x8c\x52\x8c\x52\x8c\x52\x8c\x52\x8c\x52", "\x8c\x52\x8c\x52\x8c\x52\x8c\x52\x81\x63\x93\x61"},
+        {"A\x8c\x52\x8c\x52\x8c\x52\x8c\x52Z", "A\x8c\x52\x8c\x52\x8c\x52\x8c\x52\x81\x63\x93\x61"},
+    };
+    for (const SCase& c : cases) {
+        char out[64];
+        CBtlDirectionMsgAdvice::MakeAddress(out, sizeof(out), c.army);
+        EXPECT_STREQ(out, c.address) << c.army;
+    }
+    // The step shows its message in the message window and ends in its first update.
+    const uint32_t shown = mes_transcript::uiGetCount();
+    m_Cutins.SetDirectionData(DIRECTION_ADVICE, 5000, 1, 66);
+    EXPECT_EQ(nFramesToEnd(16), 1);
+    EXPECT_GT(mes_transcript::uiGetCount(), shown);
+}
+
+// The still: the screen darkened, the picture and the notice window under it; held until the player
+// confirms, then everything goes.
+TEST_F(BtlDirectionStepsTest, TheStillWaitsForTheConfirmation)
+{
+    m_Cutins.SetDirectionData(DIRECTION_IMAGE2, 900, 0, 0, 0, 640, 360);
+    const auto* still = static_cast<const CBtlDirectionImage2*>(m_Cutins.pcGetDirection(DIRECTION_IMAGE2));
+    for (int32_t frame = 0; frame < 50; ++frame) {
+        m_Cutins.Update(16);
+    }
+    EXPECT_TRUE(m_Cutins.isActive());
+    ASSERT_NE(still->pcGetSprite(), nullptr);
+    ASSERT_NE(still->pcGetNotice(), nullptr);
+    EXPECT_TRUE(still->pcGetSprite()->isVisible());
+    EXPECT_EQ(still->pcGetSprite()->uiGetPriority(), 0x10001002u);
+    if (g_pBtlCameraManager != nullptr) {
+        EXPECT_NE(g_pBtlCameraManager->isLock(), 0);
+    }
+    SEventRecord push{};
+    push.nType = SEventRecord::kTypePush;
+    push.uiId = CNoticeWindow::kConfirmId;
+    still->pcGetNotice()->EventHandle(push);
+    EXPECT_EQ(nFramesToEnd(16), 1);
+    EXPECT_EQ(still->pcGetSprite(), nullptr);
+    EXPECT_EQ(still->pcGetNotice(), nullptr);
 }
 
 }  // namespace btl_direction_steps_test

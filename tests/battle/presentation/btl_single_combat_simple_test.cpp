@@ -4,6 +4,7 @@
 // every path gives back all it took (memory and UI-part groups).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 
 #include "battle/battle_fixture.h"
@@ -40,9 +44,11 @@ protected:
         m_apPair[1] = m_Units.pcGetUnit(16);
         plat::SteppedClockStart(0);
         SetRenderSceneHook(&Frame, this);
+        CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
     }
     void TearDown() override
     {
+        CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
         g_WindowSystem.SetMouseDown(false);
         plat::SteppedClockStop();
         SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
@@ -55,6 +61,18 @@ protected:
         plat::SteppedClockAdvance(OSMillisecondsToTicks(kFrameMs));
         if (++self->m_nFrames == self->m_nReleaseAt) {
             g_WindowSystem.SetMouseDown(false);
+        }
+        // The indicator's place while it shows, and the value bar's length.
+        if (const CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
+            const CQuorSpriteManager* sprites = screen->pcGetSpriteManager();
+            for (const CQuorSprite* s = sprites->pcGetFirstSprite(); s != nullptr; s = sprites->pcGetNextSprite(s)) {
+                if (s->uiGetPriority() == 0x30006 && s->isVisible()) {
+                    self->m_Indicator.push_back(s->rcGetArea().x);
+                }
+                if (s->uiGetPriority() == 0x30004 && s->isVisible()) {
+                    self->m_nBarWidth = s->rcGetArea().width;
+                }
+            }
         }
     }
     // Plays the presentation; the milliseconds it took. What it takes must all come back.
@@ -94,6 +112,9 @@ protected:
     CUnitFormation* m_apPair[2] = {};
     int32_t m_nFrames = 0;
     int32_t m_nReleaseAt = -1;
+    CQuorSpriteScreen m_Screen;
+    std::vector<int32_t> m_Indicator;
+    int32_t m_nBarWidth = -1;
 };
 
 TEST_F(ShortDuelTest, FiveRoundsLastAboutSevenAndAHalfSeconds) {
@@ -123,6 +144,18 @@ TEST_F(ShortDuelTest, AClickSkipsTheRest) {
     const uint32_t ms = Play(CSingleCombatResult{{0, 16, 60, 0}}, {60}, {0});
     EXPECT_LT(ms, 1240u + 400u);
     EXPECT_TRUE(Sounds().empty());
+}
+
+// A round worth more than the room left moves the gauge only to its end: side B's 150 from the middle
+// stops at 0 and the indicator travels the clamped 100 points (350 pixels); side A's 50 then starts
+// from 0 and ends at 50 (175 pixels of the 700-pixel bar).
+TEST_F(ShortDuelTest, ARoundIsClampedToTheGaugesEnd) {
+    Play(CSingleCombatResult{{16, 0, 50, 0}}, {150, 50}, {1, 0});
+    ASSERT_FALSE(m_Indicator.empty());
+    const int32_t centre = m_Indicator.front();
+    EXPECT_EQ(*std::min_element(m_Indicator.begin(), m_Indicator.end()), centre - 350);
+    EXPECT_EQ(m_Indicator.back(), centre - 350 + 175);
+    EXPECT_EQ(m_nBarWidth, 175);
 }
 
 TEST_F(ShortDuelTest, AMissingUnitShowsNothing) {

@@ -212,6 +212,18 @@ TEST_F(SingleCombatTest, TheRollsTerms) {
     m_Scene.SetOnlineType(3);
     EXPECT_FALSE(roll(13));
     m_Scene.SetOnlineType(0);
+    // The weaker officer (the first at equal war) rules his force: P256 comes off v, offline only.
+    AddForce(3, 100);
+    AddDistrict(3, 3, 100);
+    Person(100).Serve(3, 3);
+    SetParam(256, 5);
+    EXPECT_TRUE(roll(13 + 13 - 5));
+    EXPECT_FALSE(roll(13 + 14 - 5));
+    SetParam(255, 0);
+    m_Scene.SetOnlineType(3);
+    EXPECT_TRUE(roll(12));
+    m_Scene.SetOnlineType(0);
+    SetParam(255, 7);
     // A campaign battle naming the second officer: the draw from 30,000 is above v.
     m_Scene.SetCampaign(1);
     pcGetCampaignConfig()->rGetSetting().Set<SCampaignBattleSetting::kDuelPerson>(110);
