@@ -1,6 +1,6 @@
-// A duel from the battle by the duel rules over the least duel screen: who plays it (the player for
-// his own army when he does not delegate duels, the computer otherwise and always in a map war, where
-// there is no screen), the battle's sounds and music making way and coming back (none of it in a map
+// A duel from the battle by the duel rules over the duel screen: who plays it (the player for his own
+// army when he does not delegate duels, the computer otherwise, after the player answers yes to its
+// question, and always in a map war, where there is no screen; the screen's opening speeches show it), the battle's sounds and music making way and coming back (none of it in a map
 // war), the duel-done flag, the duel's banner for an outcome, the short presentation of a simple duel,
 // an online duel broken off (the rules' code 0 or 1) that hands the battle to the computer, and a
 // missing unit.
@@ -17,6 +17,8 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "text/person_mes.h"
+#include "text/yes_no_narration.h"
 #include "ui/framework/view.h"
 
 #include "battle/battle_fixture.h"
@@ -39,7 +41,14 @@ protected:
     bool bDuel(int32_t* onlineType = nullptr) {
         CUnitFormation* pair[2] = {m_Units.pcGetUnit(0), m_Units.pcGetUnit(16)};
         g_StandInJournal.Clear();
+        ClearPersonMesJournal();
+        yes_no_script::Clear();
+        // The screen and the short presentation run on the system clock: a stepped one, 16 ms a frame.
+        plat::SteppedClockStart(0);
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(16)); }, nullptr);
         const bool done = m_Scene.bDoSingleCombat(pair, &m_Result);
+        plat::SteppedClockStop();
+        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
         if (onlineType != nullptr) {
             *onlineType = m_Scene.eGetOnlineType(0);
         }
@@ -70,28 +79,21 @@ TEST_F(BtlDuelTest, WhoPlaysTheDuelAndWhatMakesWay) {
         int32_t nDelegates;  // the player's army's duel delegation flag (0: the computer plays)
         int32_t nSimple;     // the short-duel setting
         std::vector<std::string> calls;  // the banner's word is the result's winner, added below
+        uint32_t uiSpeeches;             // the screen's opening speeches
+        uint32_t uiQuestions;            // whether the computer is to play the player's cards
     };
     const std::vector<SCase> cases = {
-        {"the player plays", 0, 1, 0,
-         {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::Create 0,0", "CBtlSingleCombatUI::EndSingleCombat",
-          "sndmgrSetBgmStateId 3"}},
-        {"delegated", 0, 0, 0,
-         {"sndmgrSetBgmStateId 8", "CBtlSingleCombatUI::Create 0,1", "CBtlSingleCombatUI::EndSingleCombat",
-          "sndmgrSetBgmStateId 3"}},
+        {"the player plays", 0, 1, 0, {"sndmgrSetBgmStateId 8", "sndmgrSetBgmStateId 3"}, 2, 0},
+        {"delegated", 0, 0, 0, {"sndmgrSetBgmStateId 8", "sndmgrSetBgmStateId 3"}, 2, 1},
         {"a simple duel: no screen, the short presentation", 0, 1, 1,
-         {"sndmgrSetBgmStateId 8", "sndmgrSetBgmStateId 3"}},
-        {"a map war: no screen, no music", 1, 1, 0, {}},
+         {"sndmgrSetBgmStateId 8", "sndmgrSetBgmStateId 3"}, 0, 0},
+        {"a map war: no screen, no music", 1, 1, 0, {}, 0, 0},
     };
     for (const SCase& c : cases) {
         pGetGame()->SetBattleEffect(c.nSimple != 0 ? BATTLE_EFFECT_TINY_IKKIUCHI : static_cast<EBattleEffect>(0));
         Start(c.nMapWar);
         m_Scene.SetIninFlag(0, 3, c.nDelegates);
-        // The short presentation runs on the system clock: a stepped one, 16 ms a frame.
-        plat::SteppedClockStart(0);
-        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(16)); }, nullptr);
         ASSERT_TRUE(bDuel()) << c.pszName;
-        plat::SteppedClockStop();
-        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
         std::vector<std::string> calls = Calls();
         std::vector<std::string> expected = c.calls;
         // The rules' end lives: the two lives always add up to 200.
@@ -114,6 +116,13 @@ TEST_F(BtlDuelTest, WhoPlaysTheDuelAndWhatMakesWay) {
             }
         }
         EXPECT_EQ(calls, expected) << c.pszName;
+        uint32_t speeches = 0;
+        for (uint32_t i = 0; i < uiGetPersonMesCount(); ++i) {
+            const int32_t message = pGetPersonMesCall(i)->message.nMessage;
+            speeches += message == 5958 || message == 5959 ? 1 : 0;
+        }
+        EXPECT_EQ(speeches, c.uiSpeeches) << c.pszName;
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), c.uiQuestions) << c.pszName;
         EXPECT_EQ(m_Scene.isDoneSingleCombat(), 1) << c.pszName;
         EXPECT_EQ(m_Scene.isRunningSingleCombat(), 0) << c.pszName;
         m_Scene.Destroy();
