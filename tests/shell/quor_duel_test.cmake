@@ -2,7 +2,8 @@
 # of different forces) fought by the rules alone, run twice, writes its header, per round both sides'
 # choices and the round's outcome, and the result, byte-identical from one run to the next and equal to
 # the golden log, with status 0 and nothing on standard error; the same duel with its short
-# presentation in a shown battle writes the same log (the presentation changes no data); the lives of
+# presentation in a shown battle and on the duel screen writes the same log (the presentations change
+# no data); the lives of
 # each round add up to 200 and follow the gains; bad duel options exit 2 with one line and the usage
 # line, before anything is written, and officers that cannot duel end the run with status 3.
 # With QUOR_UPDATE_GOLDEN=1 in the environment the golden log is written instead of compared.
@@ -24,7 +25,7 @@ function(run name)
   set(${name}_err "${err}" PARENT_SCOPE)
 endfunction()
 
-foreach(mode rules_1 rules_2 short)
+foreach(mode rules_1 rules_2 short screen)
   string(REGEX REPLACE "_[0-9]$" "" duel_mode "${mode}")
   run(r --duel=first --duel-mode=${duel_mode} "--duel-log=${work}/${mode}.txt")
   if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "")
@@ -38,6 +39,10 @@ if(NOT log_rules_1 STREQUAL log_rules_2)
 endif()
 if(NOT log_rules_1 STREQUAL log_short)
   set(failures "${failures}\n  the short presentation's run wrote another log than the rules'")
+  set(keep_work ON)
+endif()
+if(NOT log_rules_1 STREQUAL log_screen)
+  set(failures "${failures}\n  the duel screen's run wrote another log than the rules'")
   set(keep_work ON)
 endif()
 
@@ -91,7 +96,7 @@ if(NOT x_status EQUAL 3 OR x_err STREQUAL "" OR EXISTS "${work}/same.txt")
 endif()
 
 # Bad duel options: one line naming the fault and the usage line, status 2, nothing written.
-set(bad_cases "--duel=3:3" "--duel=1500:1" "--duel=next" "--duel=first|--duel-mode=screen"
+set(bad_cases "--duel=3:3" "--duel=1500:1" "--duel=next"
   "--duel=first|--duel-mode=fast" "--duel-mode=rules" "--duel=first|--battle=first" "--duel=first|--months=2")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")

@@ -125,7 +125,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "after the new game is set up, fight one duel and end: the two officers\nof highest war ability of different "
      "forces, or officers A and B (0 to\n1499), each leading a one-unit army of his force"},
     {"--duel-mode", "rules|short|screen",
-     "the duel without a screen (default), with its short presentation, or\non the duel screen (not built yet)"},
+     "the duel without a screen (default), with its short presentation, or\non the duel screen"},
     {"--duel-log", "PATH", "the duel's log (default standard output); its folder must exist"},
     {"--base-save", "DIR", "the base edition's save data, read only (else none: nothing to import)"},
     {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
@@ -705,10 +705,6 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     }
     if (given[OPTION_DUEL] && (!given[OPTION_NEW] || given[OPTION_BATTLE] || given[OPTION_MONTHS])) {
         *error = "--duel goes only with --new, and without --battle and --months";
-        return false;
-    }
-    if (out->HeadlessBattle.nDuelMode == kHeadlessDuelModeScreen) {
-        *error = "--duel-mode=screen: the duel screen is not built yet";
         return false;
     }
     if (const char* fault = pcChronicleFault(out->HeadlessBattle.strDuelLog); given[OPTION_DUEL_LOG] && fault != nullptr) {

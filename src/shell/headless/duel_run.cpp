@@ -200,13 +200,15 @@ bool bRun()
         param.aeStrategist[side] = static_cast<EPerson>(-1);
         param.psGetUnitSrc(kArmies[side], 0)->bCreate(log.aeOfficer[side]);
     }
-    // The short presentation asks for a shown battle with the short-duel setting; the rules alone
-    // run in a map war, where the duel has no screen.
-    const bool shown = run.nDuelMode == plat::kHeadlessDuelModeShort;
+    // The short presentation asks for a shown battle with the short-duel setting, the duel screen for
+    // a shown battle without it; the rules alone run in a map war, where the duel has no screen.
+    const bool shown = run.nDuelMode == plat::kHeadlessDuelModeShort || run.nDuelMode == plat::kHeadlessDuelModeScreen;
     CGame* game = pGetGame();
     const EBattleEffect effect = game->eGetBattleEffect();
-    if (shown) {
+    if (run.nDuelMode == plat::kHeadlessDuelModeShort) {
         game->SetBattleEffect(BATTLE_EFFECT_TINY_IKKIUCHI);
+    } else if (shown) {
+        game->SetBattleEffect(static_cast<EBattleEffect>(0));
     }
     CBtlSceneManager* scene = g_pBtlSceneManager;
     const CBtlSingleCombatMain::SObserver rounds{&OnRound, &log};
