@@ -1,0 +1,416 @@
+// The duel screen on the stepped clock (16 ms a frame): card faces by strength, the player's card play
+// by touch and keys (another kind replaces the choice, the power key twice, the counter card's zero,
+// a missing special, pad wrap), the online time-out, the gauge's run by the life change, the movie by
+// the officers' sexes and the round's segments by the hands, the end without a movie, the opening's
+// timed speeches and the question, and a whole duel on the screen giving the rules' outcome; every
+// build and teardown gives back what it took.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_src.h"
+#include "battle/presentation/btl_single_combat.h"
+#include "gamedata/game_data.h"
+#include "gamedata/single_combat_card.h"
+#include "gamedata/stand_in_journal.h"
+#include "rules/quorfunc.h"
+#include "ui/framework/pad_info.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
+#include "text/person_mes.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/view.h"
+
+#include "battle/battle_fixture.h"
+#include "battle/parts_support.h"
+
+namespace btl_single_combat_ui_test {
+
+constexpr uint32_t kFrameMs = 16;
+
+CSingleCombatChoice Choice(int32_t kind, std::vector<int32_t> strengths, int32_t special = -1)
+{
+    CSingleCombatChoice c;
+    for (int32_t s : strengths) {
+        c.AddCardUnit(CSingleCombatCardUnit(kind, s));
+    }
+    c.SetSpecial(special);
+    return c;
+}
+
+class DuelScreenTest : public battle_test::CBattleTest {
+protected:
+    void SetUp() override
+    {
+        CBattleTest::SetUp();
+        ASSERT_TRUE(m_Parts.bInit());
+        for (const int32_t g : {79, 68, 81, 308, 309, 310, 311, 312}) {
+            ASSERT_TRUE(battle_test::CPartsSupport::bHold(g)) << g;
+        }
+        // Card kinds: 0 beats 1, 1 beats 2, 2 beats 0.
+        for (uint32_t k = 0; k < 8; ++k) {
+            SSingleCombatCardSaveData& r = m_aCards[k];
+            std::memset(&r, 0, sizeof(r));
+            r.Set<SSingleCombatCardSaveData::kType>(static_cast<int32_t>(k));
+            for (uint32_t t = 0; t < 8; ++t) {
+                r.SetAt<SSingleCombatCardSaveData::kPoint>(t, k < 3 && t == (k + 1) % 3 ? 2 : 1);
+            }
+            CSingleCombatCard* card = cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k));
+            m_apSaved[k] = card->pGetRecord();
+            card->Initialize(SSingleCombatCardInit{&r});
+        }
+        for (int32_t id : {253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 265, 266, 269, 271, 413}) {
+            SetParam(id, 0);
+        }
+        SetParam(260, 100);
+        SetParam(265, 2);
+        SetParam(266, 99);
+        SetParam(271, 10000);
+        m_Param = Record(1000, 1000, {0, 10});
+        for (int32_t side = 0; side < 2; ++side) {
+            m_Param.psGetUnitSrc(side * 10, 0)->nBuryoku = 95 - 15 * side;
+        }
+        CreateScene(m_Param, 0, 0);
+        m_apPair[0] = m_Units.pcGetUnit(0);
+        m_apPair[1] = m_Units.pcGetUnit(16);
+        plat::SteppedClockStart(0);
+        SetRenderSceneHook(&Frame, this);
+        g_StandInJournal.Clear();
+        ClearPersonMesJournal();
+        yes_no_script::Clear();
+        m_uiUsed = m_Second.pGet()->GetUsedSize();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(m_Second.pGet()->GetUsedSize(), m_uiUsed);
+        plat::SteppedClockStop();
+        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+        for (uint32_t k = 0; k < 8; ++k) {
+            cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k))->Initialize(
+                SSingleCombatCardInit{m_apSaved[k]});
+        }
+        yes_no_script::Clear();
+        CBattleTest::TearDown();
+        m_Parts.Term();
+    }
+    static void Frame(void* context)
+    {
+        auto* self = static_cast<DuelScreenTest*>(context);
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(kFrameMs));
+        ++self->m_nFrames;
+    }
+    CUnitSrc* Source(int32_t side) { return m_Param.psGetUnitSrc(side * 10, 0); }
+    // The duel with its screen, the player on side 0.
+    void Create(CBtlSingleCombatMain& duel, int32_t automatic, int32_t online = 0)
+    {
+        duel.Init();
+        duel.Create(Source(0), Source(1), m_Second.pGet(), 0, online, automatic, 0, m_apPair[0], m_apPair[1]);
+    }
+    static std::vector<int32_t> Sounds()
+    {
+        std::vector<int32_t> out;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            if (std::string(call->pszName) == "sndmgrPlaySE") {
+                out.push_back(call->anArg[0]);
+            }
+        }
+        return out;
+    }
+    static int32_t nCount(const char* name)
+    {
+        int32_t n = 0;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            n += std::string(call->pszName) == name ? 1 : 0;
+        }
+        return n;
+    }
+    uint32_t uiNow() const { return uiOSGetTimeMs32(); }
+
+    battle_test::CPartsSupport m_Parts;
+    CBtlSceneManager::SInitParam m_Param;
+    CUnitFormation* m_apPair[2] = {};
+    SSingleCombatCardSaveData m_aCards[8];
+    SSingleCombatCardSaveData* m_apSaved[8] = {};
+    uint32_t m_uiUsed = 0;
+    int32_t m_nFrames = 0;
+};
+
+// Strengths 3 to 36 are printed, 0 as the counter card's mark; 1, 2 and 37 have no face, and a kind
+// outside 0..2 leaves the card as it was.
+TEST_F(DuelScreenTest, CardFacesByStrength)
+{
+    const struct {
+        int32_t nStrength;
+        int32_t nIndex;
+    } cases[] = {{0, 0}, {1, -1}, {2, -1}, {3, 1}, {36, 34}, {37, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CBtlSingleCombatUI::nGetSurfaceIndexFromStrength(c.nStrength), c.nIndex) << c.nStrength;
+    }
+    CBtlSingleCombatMain duel;
+    Create(duel, 0);
+    for (const int32_t index : {0, 1, 34}) {
+        EXPECT_NE(duel.pcGetStrengthSurface(index, 0), nullptr) << index;
+    }
+    EXPECT_NE(duel.pcGetResultNumber(0), nullptr);
+    EXPECT_EQ(duel.pcGetResultNumber(0)->nGetWidth(), 40);  // "弾返" is wider than a number
+    EXPECT_EQ(duel.pcGetResultNumber(180)->nGetWidth(), 30);
+    CQuorCardButton& card = duel.rGetCardButton(0, 0);
+    duel.SetCardSurface(&card, 3, 5);
+    duel.SetCardSurface(&card, 0, 1);
+    EXPECT_EQ(card.isUseStrength(), 0);
+    duel.SetCardSurface(&card, 0, 0);
+    EXPECT_EQ(card.isUseStrength(), 1);
+    EXPECT_EQ(card.pcGetStrengthSurface(BTN_STATE_NORMAL), duel.pcGetStrengthSurface(0, 0));
+    EXPECT_EQ(card.pcGetStrengthSurface(BTN_STATE_PUSH), duel.pcGetStrengthSurface(0, 1));
+    EXPECT_EQ(card.pcGetStrengthSurface(BTN_STATE_OFF), duel.pcGetStrengthSurface(0, 2));
+    duel.Destroy();
+}
+
+// Choosing: two cards of kind 0, then a card of kind 1 replaces them (the special stays); the power key
+// twice returns the plain strengths, the counter card shows 0; a special key without its card plays
+// sound 5; the decide key takes a choice with strength only.
+TEST_F(DuelScreenTest, CardPlayByTouchAndKeys)
+{
+    CBtlSingleCombatMain duel;
+    Create(duel, 0);
+    const int32_t special[2] = {1, 0};
+    const int32_t none[2] = {0, 0};
+    const CSingleCombatCardUnit mine[5] = {{0, 4}, {0, 5}, {1, 6}, {2, 7}, {2, 8}};
+    const CSingleCombatCardUnit theirs[5] = {{0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}};
+    duel.BeforeBattle(mine, theirs, special, none);
+    // Input is not active before the opening: the keys do nothing.
+    EXPECT_EQ(duel.on_ru_up(nullptr), 0);
+    EXPECT_EQ(duel.on_r1_up(nullptr), 0);
+    const auto push = [&](int32_t slot) {
+        CQuorCardButton& card = duel.rGetCardButton(0, slot);
+        card.SetToggle(!card.isToggle());
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = CBtlSingleCombatUI::kPlayerCardId + static_cast<uint32_t>(slot);
+        duel.EventHandle(record);
+    };
+    duel.bStartSingleCombat();
+    EXPECT_EQ(duel.isInputActive(), 1);
+    EXPECT_EQ(duel.on_ru_up(nullptr), 0);  // nothing chosen: refused
+    push(0);
+    push(1);
+    EXPECT_EQ(duel.rGetCurrentChoice().nGetStrengthSum(), 9);
+    EXPECT_EQ(duel.rGetCardButton(0, 0).rcGetArea().y, CBtlSingleCombatUI::kCardY - CBtlSingleCombatUI::kCardRaise);
+    g_StandInJournal.Clear();
+    EXPECT_EQ(duel.on_r1_up(nullptr), 1);  // the power card
+    EXPECT_EQ(duel.rGetCurrentChoice().nGetSpecial(), SPECIAL_CARD_POWER);
+    EXPECT_EQ(duel.rGetCardButton(0, 0).pcGetStrengthSurface(BTN_STATE_NORMAL), duel.pcGetStrengthSurface(8 - 2, 0));
+    push(2);
+    EXPECT_EQ(duel.rGetCurrentChoice().nGetCard(), 1);
+    EXPECT_EQ(duel.rGetCurrentChoice().nGetStrengthSum(), 6);
+    EXPECT_EQ(duel.rGetCurrentChoice().nGetSpecial(), SPECIAL_CARD_POWER);
+    EXPECT_EQ(duel.rGetCardButton(0, 0).rcGetArea().y, CBtlSingleCombatUI::kCardY);
+    EXPECT_EQ(duel.on_r1_up(nullptr), 1);  // twice: off again
+    EXPECT_EQ(duel.rGetCurrentChoice().nGetSpecial(), -1);
+    EXPECT_EQ(duel.rGetCardButton(0, 2).pcGetStrengthSurface(BTN_STATE_NORMAL), duel.pcGetStrengthSurface(6 - 2, 0));
+    EXPECT_EQ(duel.on_l1_up(nullptr), 0);  // no counter card
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{1, 1, 5}));
+    EXPECT_EQ(duel.on_ru_up(nullptr), 1);
+    CSingleCombatChoice chosen;
+    EXPECT_TRUE(duel.bGetResult(chosen));
+    EXPECT_EQ(chosen.nGetCard(), 1);
+    duel.AfterBattle();
+    EXPECT_FALSE(duel.bGetResult(chosen));
+    EXPECT_EQ(duel.nGetRoundIndex(), 1);
+    duel.Destroy();
+}
+
+// Pad navigation: five cards wrap from the first to the fifth; one card has no neighbours.
+TEST_F(DuelScreenTest, PadNavigationWrapsOverFiveCards)
+{
+    CBtlSingleCombatMain duel;
+    Create(duel, 0);
+    const int32_t none[2] = {0, 0};
+    const CSingleCombatCardUnit five[5] = {{0, 4}, {0, 5}, {1, 6}, {2, 7}, {2, 8}};
+    duel.BeforeBattle(five, five, none, none);
+    S_PADINFO* first = duel.pcGetPadInfo(&duel.rGetCardButton(0, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->apNextView[2], &duel.rGetCardButton(0, 4));
+    EXPECT_EQ(duel.pcGetPadInfo(&duel.rGetCardButton(0, 4))->apNextView[3], &duel.rGetCardButton(0, 0));
+    const CSingleCombatCardUnit one[5] = {{2, 4}, {}, {}, {}, {}};
+    duel.BeforeBattle(one, five, none, none);
+    first = duel.pcGetPadInfo(&duel.rGetCardButton(0, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->apNextView[2], nullptr);
+    EXPECT_EQ(first->apNextView[3], nullptr);
+    EXPECT_EQ(duel.pcGetPadInfo(&duel.rGetCardButton(0, 1)), nullptr);
+    duel.Destroy();
+}
+
+// Online, with the limit reached and nothing chosen, the first card is played; offline the elapsed
+// time is 0 and the choice never times out.
+TEST_F(DuelScreenTest, TheOnlineChoiceTimesOut)
+{
+    CBtlSingleCombatMain duel;
+    Create(duel, 0);
+    const int32_t none[2] = {0, 0};
+    const CSingleCombatCardUnit hand[5] = {{1, 4}, {0, 5}, {}, {}, {}};
+    duel.BeforeBattle(hand, hand, none, none);
+    CSingleCombatChoice chosen;
+    duel.UpdateUI(0);
+    EXPECT_FALSE(duel.bGetResult(chosen));
+    duel.UpdateUI(9999);
+    EXPECT_FALSE(duel.bGetResult(chosen));
+    EXPECT_EQ(duel.rGetGauge(2).nGetValue(), 1);
+    duel.UpdateUI(10000);
+    EXPECT_TRUE(duel.bGetResult(chosen));
+    EXPECT_EQ(chosen.nGetCard(), 1);
+    EXPECT_EQ(chosen.nGetStrengthSum(), 4);
+    EXPECT_EQ(duel.rGetGauge(2).nGetValue(), 0);
+    duel.Destroy();
+}
+
+// The gauge runs for min(750, 5 |change| + 500) ms with its sound and the gainer's voice; no change:
+// no run, no sound, no voice.
+TEST_F(DuelScreenTest, TheGaugeRunsByTheLifeChange)
+{
+    CBtlSingleCombatMain duel;
+    Create(duel, 1);
+    const struct {
+        int32_t nLife;
+        uint32_t uiMs;
+    } cases[] = {{150, 750}, {140, 550}, {140, 0}};
+    for (const auto& c : cases) {
+        g_StandInJournal.Clear();
+        const uint32_t start = uiNow();
+        duel.DamageGauge(c.nLife, 200 - c.nLife);
+        const uint32_t ms = uiNow() - start;
+        EXPECT_GE(ms, c.uiMs) << c.nLife;
+        EXPECT_LE(ms, c.uiMs + 2 * kFrameMs) << c.nLife;
+        EXPECT_EQ(duel.rGetGauge(0).nGetValue(), c.nLife);
+        EXPECT_EQ(Sounds(), c.uiMs != 0 ? std::vector<int32_t>{149} : std::vector<int32_t>{}) << c.nLife;
+        EXPECT_EQ(nCount("sndmgrPlayIkkiuchiVoice"), c.uiMs != 0 ? 1 : 0) << c.nLife;
+        EXPECT_FALSE(duel.rGetScreenSprite(7).isVisible());
+    }
+    duel.Destroy();
+}
+
+// The intro movie by the officers' sexes, and the round's segments by the two hands and gains.
+TEST_F(DuelScreenTest, TheMovieAndItsSegments)
+{
+    EXPECT_EQ(CBtlSingleCombatUI::nGetMovieId(true, true), 51);
+    EXPECT_EQ(CBtlSingleCombatUI::nGetMovieId(true, false), 52);
+    EXPECT_EQ(CBtlSingleCombatUI::nGetMovieId(false, true), 53);
+    EXPECT_EQ(CBtlSingleCombatUI::nGetMovieId(false, false), 54);
+    CBtlSingleCombatMain duel;
+    duel.Init();
+    const struct {
+        CSingleCombatChoice mine;
+        CSingleCombatChoice other;
+        int32_t a;
+        int32_t b;
+        int32_t nPattern;
+    } cases[] = {
+        {Choice(0, {3}, SPECIAL_CARD_POWER), Choice(1, {9, 9}), 10, 0, 0},
+        {Choice(0, {4, 6}), Choice(1, {3}), 10, 0, 1},
+        {Choice(0, {4}), Choice(1, {3}), 10, 0, 2},
+        {Choice(0, {4}), Choice(1, {3}, SPECIAL_CARD_COUNTER), 0, 10, 3},
+        {Choice(0, {4}), Choice(1, {3, 8}), 0, 10, 4},
+        {Choice(0, {12}), Choice(0, {5}), 0, 0, 8},
+        {Choice(0, {9}), Choice(0, {5}), 0, 0, 9},
+        {Choice(0, {3}), Choice(0, {10}), 0, 0, 10},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(duel.eGetMoviePattern(c.mine, c.other, c.a, c.b), c.nPattern) << c.nPattern;
+    }
+    EXPECT_EQ(CBtlSingleCombatUI::nAttackPhase(0), 10);
+    EXPECT_EQ(CBtlSingleCombatUI::nDefencePhase(0), 15);
+    EXPECT_EQ(CBtlSingleCombatUI::nAttackPhase(8), 8);
+    EXPECT_EQ(CBtlSingleCombatUI::nDefencePhase(8), 13);
+    const int32_t equal = duel.eGetMoviePattern(Choice(0, {10}), Choice(0, {10}), 0, 0);
+    EXPECT_EQ(equal, quorfunc::RandI(1, 0, 0, 0, 0) == 1 ? 12 : 14);
+}
+
+// Without a movie the close holds five seconds: a defeat has the other officer's voice, a victory
+// silences the music for sound 130 first; a drawn duel has no voice and no sepia.
+TEST_F(DuelScreenTest, TheEndWithoutAMovie)
+{
+    CBtlSingleCombatMain duel;
+    Create(duel, 1);
+    const struct {
+        int32_t anLives[2];
+        std::vector<int32_t> sounds;
+        int32_t nVoices;
+    } cases[] = {{{-10, 210}, {}, 1}, {{210, -10}, {130}, 1}, {{100, 100}, {}, 0}};
+    for (const auto& c : cases) {
+        g_StandInJournal.Clear();
+        const uint32_t start = uiNow();
+        duel.EndSingleCombat(c.anLives, 0);
+        const uint32_t ms = uiNow() - start;
+        EXPECT_GE(ms, 5000u);
+        EXPECT_LE(ms, 5000u + 2 * kFrameMs);
+        EXPECT_EQ(Sounds(), c.sounds);
+        EXPECT_EQ(nCount("sndmgrPlayIkkiuchiVoice"), c.nVoices);
+        EXPECT_EQ(nCount("sndmgrSetVolumeBGM"), c.sounds.empty() ? 0 : 1);
+        EXPECT_EQ(duel.isInputActive(), 0);
+    }
+    duel.Destroy();
+}
+
+// Online against a person the two speeches last 5,000 ms each and no question is asked; offline with
+// the player's army the computer plays only after a yes to the question.
+TEST_F(DuelScreenTest, TheOpeningsSpeechesAndQuestion)
+{
+    {
+        m_Scene.SetOnlineType(1);
+        CBtlSingleCombatMain duel;
+        Create(duel, 1, 1);
+        const uint32_t start = uiNow();
+        EXPECT_EQ(duel.bStartSingleCombat(), 1);
+        EXPECT_GE(uiNow() - start, 10000u);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+        ASSERT_EQ(uiGetPersonMesCount(), 2u);
+        EXPECT_EQ(pGetPersonMesCall(0)->message.nMessage, 5958);
+        EXPECT_EQ(pGetPersonMesCall(1)->message.nMessage, 5959);
+        duel.Destroy();
+        m_Scene.SetOnlineType(0);
+    }
+    for (const bool yes : {false, true}) {
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        CBtlSingleCombatMain duel;
+        Create(duel, 1);
+        EXPECT_EQ(duel.bStartSingleCombat(), yes ? 1 : 0);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+        EXPECT_TRUE(duel.rGetScreenSprite(1).isVisible());
+        EXPECT_FALSE(duel.rGetScreenSprite(7).isVisible());
+        EXPECT_EQ(duel.rGetScreenSprite(1).byGetAlpha(), 255);  // no movie: full alpha at once
+        duel.Destroy();
+    }
+}
+
+// A whole duel on the screen, the computer playing the player's cards, ends as the rules alone end it.
+TEST_F(DuelScreenTest, ADuelOnTheScreenEndsAsTheRulesEndIt)
+{
+    CSingleCombatResult alone{{-1, -1, -1, 0}};
+    {
+        CBtlSingleCombatMain duel;
+        duel.Init();
+        duel.Create(Source(0), Source(1), m_Second.pGet(), 0, 0, 1, 1, m_apPair[0], m_apPair[1]);
+        duel.DoBattle(Source(0), Source(1));
+        duel.GetResult(alone);
+    }
+    yes_no_script::PushAnswer(true);
+    CBtlSingleCombatMain duel;
+    Create(duel, 1);
+    EXPECT_EQ(duel.DoBattle(Source(0), Source(1)), CBtlSingleCombatMain::kDuelFinished);
+    duel.Destroy();
+    CSingleCombatResult shown{{-1, -1, -1, 0}};
+    duel.GetResult(shown);
+    for (int32_t w = 0; w < 3; ++w) {
+        EXPECT_EQ(shown.anWord[w], alone.anWord[w]) << w;
+    }
+    EXPECT_GT(nCount("sndmgrPlayIkkiuchiVoice"), 0);
+}
+
+}  // namespace btl_single_combat_ui_test
