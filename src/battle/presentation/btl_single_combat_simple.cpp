@@ -12,6 +12,7 @@
 #include "battle/field/unit_src.h"
 #include "battle/presentation/btl_direction_common.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/presentation/btl_single_combat_ui_common.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/lowlib/geometry.h"
@@ -197,19 +198,6 @@ void Show(CQuorSprite* sprite, int32_t visible, uint8_t alpha)
     }
 }
 
-// A cleared working surface of the allocator (pixel format 9); null when it cannot be made.
-CQuorSurface* pcMakeSurface(ovra::IMemoryAllocator* allocator, int32_t w, int32_t h)
-{
-    CQuorSurface* surface = pNewWidgetSurface(allocator);
-    if (surface != nullptr && !surface->bCreateEmptyImage(w, h, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        ReleaseShownSurface(nullptr, surface);
-    }
-    if (surface != nullptr) {
-        surface->DrawFillClear(1);
-    }
-    return surface;
-}
-
 CREGION rcWhole(const CQuorSurface* surface)
 {
     return surface != nullptr ? CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()) : CREGION();
@@ -239,7 +227,7 @@ void DrawPart(SShortDuel& d, int32_t part, const CNPOINT& at, uint32_t colour, u
 void DrawText(SShortDuel& d, const CREGION& place, const CNPOINT& size, const char* text, int32_t font, int32_t colour,
               ETextLocate locate, uint8_t alpha)
 {
-    CQuorSurface* surface = pcMakeSurface(d.pAllocator, size.x, size.y);
+    CQuorSurface* surface = duel_screen::pcMakeSurface(d.pAllocator, size.x, size.y);
     if (surface == nullptr) {
         return;
     }
@@ -275,7 +263,7 @@ void DrawPortrait(SShortDuel& d, int32_t side, int32_t x, uint8_t alpha, bool se
     if (face == nullptr || d.pImage == nullptr) {
         return;
     }
-    CQuorSurface* scaled = pcMakeSurface(d.pAllocator, kPortraitW, kPortraitH);
+    CQuorSurface* scaled = duel_screen::pcMakeSurface(d.pAllocator, kPortraitW, kPortraitH);
     if (scaled == nullptr) {
         return;
     }
@@ -320,13 +308,13 @@ bool bSetUp(SShortDuel& d)
     CREGION part;
     CPartsMgr* parts = pGetPartsMgr();
     CQuorSurface* picture = parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(kPartPanel), &part) : nullptr;
-    if (picture == nullptr || (d.pImage = pcMakeSurface(d.pAllocator, part.width, part.height)) == nullptr) {
+    if (picture == nullptr || (d.pImage = duel_screen::pcMakeSurface(d.pAllocator, part.width, part.height)) == nullptr) {
         return false;
     }
     d.pImage->DrawSurfaceCopy(picture, part, CNPOINT(0, 0), 1);
     d.pPanel = btl_direction::pcMakeSprite(d.pAllocator, d.pImage, rcWhole(d.pImage), kPriorityPanel);
-    d.pSnapshot = pcMakeSurface(d.pAllocator, part.width, part.height);
-    d.pBare = pcMakeSurface(d.pAllocator, part.width, part.height);
+    d.pSnapshot = duel_screen::pcMakeSurface(d.pAllocator, part.width, part.height);
+    d.pBare = duel_screen::pcMakeSurface(d.pAllocator, part.width, part.height);
     if (d.pPanel == nullptr || d.pSnapshot == nullptr || d.pBare == nullptr) {
         return false;
     }
@@ -463,7 +451,7 @@ void MakeSepia(SShortDuel& d)
     for (int32_t side = 0; side < 2; ++side) {
         CREGION from;
         CQuorSurface* face = pcFace(d.anFace[side], &from);
-        d.apSepia[side] = pcMakeSurface(d.pAllocator, kFaceW, kFaceH);
+        d.apSepia[side] = duel_screen::pcMakeSurface(d.pAllocator, kFaceW, kFaceH);
         if (d.apSepia[side] == nullptr) {
             continue;
         }
