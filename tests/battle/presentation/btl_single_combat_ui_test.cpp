@@ -389,6 +389,25 @@ TEST_F(DuelScreenTest, TheOpeningsSpeechesAndQuestion)
     }
 }
 
+// An intro movie that never leaves its first phase (no clip plays: its position stays 0) is given up
+// after 10,000 ms of pumped frames; the opening goes on without a movie and the plates show.
+TEST_F(DuelScreenTest, AStalledIntroMovieIsGivenUp)
+{
+    yes_no_script::PushAnswer(true);
+    CBtlSingleCombatMain duel;
+    Create(duel, 1);
+    const uint32_t start = uiNow();
+    const int32_t frames = m_nFrames;
+    duel.bStartSingleCombat();
+    const uint32_t ms = uiNow() - start;
+    EXPECT_EQ(duel.pcGetMovie(), nullptr);
+    EXPECT_GE(ms, 1000u + 600u + 10000u);
+    EXPECT_LE(ms, 1000u + 600u + 10000u + 300u + 8 * kFrameMs);
+    EXPECT_EQ(static_cast<uint32_t>(m_nFrames - frames) * kFrameMs, ms);  // every pass pumped a frame
+    EXPECT_TRUE(duel.rGetScreenSprite(14).isVisible());
+    duel.Destroy();
+}
+
 // A whole duel on the screen, the computer playing the player's cards, ends as the rules alone end it.
 TEST_F(DuelScreenTest, ADuelOnTheScreenEndsAsTheRulesEndIt)
 {
