@@ -362,6 +362,10 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     if (m_nMapWar == 0 && groups) {
         created = created && m_TotalInfoWindow.bCreate(ui);
         m_nFullUI = created ? 1 : 0;
+        // The units' icons, now that their pictures are in.
+        if (g_pUnitManager != nullptr) {
+            g_pUnitManager->nCreateIcons();
+        }
     }
     // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.
     if (created && m_nMapWar == 0) {
