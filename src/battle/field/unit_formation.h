@@ -185,6 +185,8 @@ public:
     // making for a unit without one: false, with nothing kept, when it cannot be made.
     CUnitIcon* pcGetIcon() const { return m_pIcon; }
     bool bCreateIcon();
+    // A unit put together elsewhere (tests and tools) takes an icon its maker made and releases.
+    void SetIcon(CUnitIcon* icon) { m_pIcon = icon; }
     // The screen point of the unit's commander (the icon's unit point).
     CNPOINT ptGetScreenPoint() const;
     // Whether the unit was made and not destroyed (its figures exist).
