@@ -7,5 +7,7 @@ namespace battle_goals {
 void PrintFieldObjectsGoal();
 // The battle tick at full armies against its goals (nothing when it did not run).
 void PrintBattleTickGoal();
+// The unit icons' frame against its goal (nothing when it did not run).
+void PrintIconPassGoal();
 
 }  // namespace battle_goals

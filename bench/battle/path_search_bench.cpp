@@ -126,5 +126,6 @@ int main(int argc, char** argv)
     }
     battle_goals::PrintFieldObjectsGoal();
     battle_goals::PrintBattleTickGoal();
+    battle_goals::PrintIconPassGoal();
     return 0;
 }

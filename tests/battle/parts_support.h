@@ -40,16 +40,20 @@ public:
         plat::HeapFree(m_pBlock);
         m_pBlock = nullptr;
     }
-    // Group g held once, each of its parts a one-pixel picture.
-    static bool bHold(int32_t g)
+    // Group g held once, each of its parts a one-pixel picture (with cells, each part a 16 x 16 cell of
+    // its own place on a 256 x 256 sheet, the 257th part on the first's again).
+    static bool bHold(int32_t g, bool cells = false)
     {
         const EG1T group = static_cast<EG1T>(g);
         const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
         std::vector<restest::SPartSpec> records;
         for (uint32_t p = row.uiFirstPart; p <= row.uiLastPart; ++p) {
-            records.push_back(restest::SPartSpec{0, 0, 1, 1, 0});
+            const uint32_t k = (p - row.uiFirstPart) % 256;
+            records.push_back(cells ? restest::SPartSpec{static_cast<uint16_t>(k % 16 * 16), static_cast<uint16_t>(k / 16 * 16), 16, 16, 0}
+                                    : restest::SPartSpec{0, 0, 1, 1, 0});
         }
-        const restest::Bytes archive = restest::BuildLinkArchive(records, restest::BuildTextures({{2, 2, 1}}));
+        const restest::Bytes archive =
+            restest::BuildLinkArchive(records, restest::BuildTextures({cells ? restest::STextureSpec{8, 8, 1} : restest::STextureSpec{2, 2, 1}}));
         ovra::CByteArrayInputStream stream;
         stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
         return pGetPartsMgr()->bLoadFromStream(group, &stream);

@@ -178,13 +178,13 @@ void CBtlObjFort::ChangeOwner(int32_t oldOwner, int32_t newOwner)
         pcCreateEffectAtScreen(nColorIndexOf(newOwner) + kOwnerEffectBase, screen, depth);
         if (newOwner == 0 || newOwner == 1) {
             CBtlCommandWindow& gauge = scene.rGetCommandWindow(newOwner);
-            gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() + 1);
+            gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() + 1, mapWar ? 0 : 1);
         }
     }
     if (oldOwner == 0 || oldOwner == 1) {
         CBtlCommandWindow& gauge = scene.rGetCommandWindow(oldOwner);
         if (!mapWar) {
-            gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() - 1);
+            gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() - 1, 1);
         }
         // The side no longer holds this special fort: its gauge loses the mark and, when shown, is drawn
         // again as it stands.

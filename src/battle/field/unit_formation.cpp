@@ -10,6 +10,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/field/unit_src.h"
+#include "battle/ui/unit_icon.h"
 #include "core/memory/allocator_array.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
@@ -47,7 +48,7 @@ int32_t CUnitFormation::nGetArmsMotionKind() const
 void CUnitFormation::Initialize() { *this = CUnitFormation(); }
 
 bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CUnitSrc* source,
-                             ovra::IMemoryAllocator* allocator, int32_t /*withIcon*/)
+                             ovra::IMemoryAllocator* allocator, int32_t withIcon)
 {
     if (source == nullptr || allocator == nullptr) {
         return false;
@@ -104,7 +105,34 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
         m_dwState |= kUnitInAmbush;
     }
     UpdateStatus();
+    // A shown battle's unit carries its icon once the display can show it; a unit whose icon cannot
+    // be made then fails whole.
+    if (withIcon != 0 && CUnitIcon::isDisplayReady() && !bCreateIcon()) {
+        Destroy();
+        return false;
+    }
     return true;
+}
+
+bool CUnitFormation::bCreateIcon()
+{
+    if (m_pIcon != nullptr) {
+        return true;
+    }
+    m_pIcon = ovra::pNewArray<CUnitIcon>(m_pAllocator, 1);
+    if (m_pIcon == nullptr || !m_pIcon->bCreate(g_pUnitManager, this, nullptr, m_pAllocator)) {
+        ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
+        return false;
+    }
+    m_pIcon->InitSpritePos(ptGetScreenPoint());
+    return true;
+}
+
+CNPOINT CUnitFormation::ptGetScreenPoint() const
+{
+    CNPOINT screen;
+    CUnitManager::MilliMeterToScreen(&screen, ptGetCommanderPos());
+    return screen;
 }
 
 void CUnitFormation::Destroy()
@@ -112,6 +140,7 @@ void CUnitFormation::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
+    ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
     if (m_pPath != nullptr) {
         m_pPath->Clear();
     }
@@ -143,6 +172,9 @@ void CUnitFormation::Warp(const CNPOINT& position, const CNPOINT& direction, int
     }
     if (reform != 0) {
         SoldierReformation(m_eFormationSize, FORMATION_TYPE_NORMAL);
+    }
+    if (m_pIcon != nullptr) {
+        m_pIcon->InitSpritePos(ptGetScreenPoint());
     }
 }
 

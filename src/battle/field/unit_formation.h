@@ -24,6 +24,7 @@ class CFocusableObjList;
 class CTactics;
 class CUnitFormation;
 class CUnitSrc;
+class CUnitIcon;
 struct SFortEffect;
 namespace ovra {
 class IMemoryAllocator;
@@ -180,6 +181,14 @@ public:
     // Frees every owned part and brings the unit back to its initial values; nothing for a unit never
     // made.
     void Destroy();
+    // The unit's icon on the battle field (made with a shown battle's units; null otherwise), and its
+    // making for a unit without one: false, with nothing kept, when it cannot be made.
+    CUnitIcon* pcGetIcon() const { return m_pIcon; }
+    bool bCreateIcon();
+    // A unit put together elsewhere (tests and tools) takes an icon its maker made and releases.
+    void SetIcon(CUnitIcon* icon) { m_pIcon = icon; }
+    // The screen point of the unit's commander (the icon's unit point).
+    CNPOINT ptGetScreenPoint() const;
     // Whether the unit was made and not destroyed (its figures exist).
     bool isCreated() const { return m_pFigures != nullptr && m_pAllocator != nullptr; }
     // Places the unit at once: head, previous head, ordered destination and placement at position,
@@ -754,6 +763,7 @@ private:
     const CUnitSoldier* m_apSoldier[kSoldierNum] = {};
     // Made by bCreate.
     const CUnitSrc* m_pSource = nullptr;
+    CUnitIcon* m_pIcon = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     int32_t m_nHeiryokuMax = 0;
     int32_t m_nHeiryokuAtTick = 0;

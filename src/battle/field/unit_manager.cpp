@@ -2,6 +2,7 @@
 // at the headquarters, the state hash, what each side knows of, the vector helpers and the global
 // pointer.
 #include "battle/field/unit_manager.h"
+#include "battle/ui/unit_icon.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +45,7 @@ bool CUnitManager::bCreate(ovra::IMemoryAllocator* allocator)
     }
     Destroy();
     unit_formation_def::LoadFormationDefs();
+    CUnitIcon::InitializeCycle();
     m_pOwnUnits = ovra::pNewArray<CUnitFormation>(allocator, kUnitNum);
     if (m_pOwnUnits == nullptr) {
         return false;

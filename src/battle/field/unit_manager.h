@@ -106,6 +106,19 @@ public:
     // The order passes of an update for the scene's step (pausedPass: the second one).
     void ExecuteOrders(int32_t pausedPass);
 
+    // ---- the units' icons (unit_manager_icons.cpp) ----
+    // The frame's icon pass: each icon decides where it heads, the visible icons are pushed off each
+    // other, the shared blinks advance by elapsed, then each icon glides and is drawn (on a tick its
+    // fort-effect plate steps first).
+    void DrawIcons(uint32_t elapsed);
+    // Icons for the units made before the display could show them (none when it still cannot); a unit
+    // whose icon cannot be made goes on without one. Returns the icons made.
+    int32_t nCreateIcons();
+    // Every icon placed at once at its default spot.
+    void InitializeIconPos();
+    // Every icon shown or hidden.
+    void SetIconsVisible(int32_t visible);
+
     // ---- the player's pointer (unit_manager_input.cpp) ----
     // Nothing while the scene holds the units' input back or before the units exist. A press marks the
     // player's unit (or the units at his headquarters) under the point pending; a move with dragging

@@ -12,6 +12,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/ui/unit_icon.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -116,7 +117,9 @@ int32_t CUnitManager::nCheckOverlap(CUnitFormation& unit, const CNPOINT& point) 
     }
     CNPOINT screen;
     MilliMeterToScreen(&screen, unit.ptGetCommanderPos());
-    if (std::abs(point.x - screen.x) > kUnitHitHalf || std::abs(point.y - screen.y) > kUnitHitHalf) {
+    // A point on the unit's icon counts as a point on the unit.
+    const bool onIcon = unit.pcGetIcon() != nullptr && unit.pcGetIcon()->bIsOverlapped(point);
+    if (!onIcon && (std::abs(point.x - screen.x) > kUnitHitHalf || std::abs(point.y - screen.y) > kUnitHitHalf)) {
         return 0;
     }
     SetDisp(unit, U::kDispPointer, true);
@@ -133,8 +136,9 @@ bool CUnitManager::bCheckRegionOverlap(CUnitFormation& unit, const CREGION& regi
     }
     CNPOINT screen;
     MilliMeterToScreen(&screen, unit.ptGetCommanderPos());
-    const bool inside = screen.x >= region.x && screen.x <= region.x + region.width && screen.y >= region.y &&
-                        screen.y <= region.y + region.height;
+    const bool inside = (screen.x >= region.x && screen.x <= region.x + region.width && screen.y >= region.y &&
+                         screen.y <= region.y + region.height) ||
+                        (unit.pcGetIcon() != nullptr && unit.pcGetIcon()->bIsRegionOverlapped(region));
     SetDisp(unit, U::kDispPointer, inside);
     return inside;
 }

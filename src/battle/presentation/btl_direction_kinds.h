@@ -65,10 +65,21 @@ private:
     char m_szName[20] = {};
 };
 
-// Kind 2: a unit's tactic; applied at its end, or with a voice, its effect and a banner in the instant
-// form. The presentation comes with the tactic's own issue: until then the play ends at its first update.
+// Kind 2: a unit's tactic: the field darkens, the officer's face and plate come in, a band opens into
+// the picture of the tactic's kind with its scrolling light, the name and explanation fade in, the
+// voice sounds, the band closes, and when an affected unit is on screen the effect plays on the
+// affected units for a second before the tactic is applied; the instant form gives the voice, the
+// effect and a banner at once.
 class CBtlDirectionSenpou : public CBtlDirectionBase {
 public:
+    static constexpr int32_t kGroup = 127;
+    static constexpr int32_t kBandW = 1280;
+    static constexpr int32_t kBandH = 448;
+    static constexpr uint32_t kBandPriority = 0x30000;
+    static constexpr uint32_t kApplyEffectMs = 1'000;
+
+    bool bCreate(ovra::IMemoryAllocator* allocator) override;
+    void Destroy() override;
     bool bUpdate(const uint32_t& frameMs) override;
     void Execute(SBtlDirectionData& data) override;
     bool bEnable() override { return m_bExecutable; }
@@ -76,10 +87,45 @@ public:
     void InstantAction() override;
     bool isSkippable() const override { return true; }
 
+    // The face's travel at t ms; the band's region (opening or closing) at t; the texts' alpha at t.
+    static int32_t nGetLoopOffset(uint32_t t);
+    static void GetExpandShrinkRegion(CREGION& region, int32_t expand, uint32_t t);
+    static uint8_t byGetFadeInAlpha(uint32_t t);
+
+    CQuorSprite* pcGetBandSprite() const { return m_pBand; }
+    bool isEffectDone() const { return m_bEffectDone; }
+    bool isPlayerSide() const { return m_bPlayerSide; }
+    uint8_t byGetTextAlpha() const { return m_byTextAlpha; }
+
 private:
+    void CreateSprites();
+    void FreeSprites();
+    bool CreateOriginalBaseSurface();
+    void MovePersonSprite(uint32_t limit);
+    void PlaceBand(const CREGION& region);
+    bool bUpdateSurface();
+    void DrawTmpSurface(CQuorSurface* surface, int32_t direction);
+    void DrawTmpSurfaceString(CQuorSurface* surface, int32_t direction);
+    void DrawTextWithAlpha(CQuorSurface* surface, const CREGION& box, const char* text, int32_t font);
+    void CreateApplyEffect();
+    // Whether some unit of the tactic's range stands on the screen.
+    bool bRangeOnScreen() const;
+    bool bUpdateSteps();
+    bool bUpdateEnd();
+
     CUnitFormation* m_pUnit = nullptr;
     const class CTactics* m_pTactics = nullptr;
     bool m_bExecutable = false;
+    bool m_bPlayerSide = false;
+    bool m_bEffectDone = true;
+    bool m_bApplying = false;
+    int32_t m_nKind = 0;
+    CQuorSurface* m_pWork = nullptr;
+    CQuorSurface* m_pStill = nullptr;
+    CQuorSprite* m_pBand = nullptr;
+    CQuorSprite* m_pTop = nullptr;
+    CQuorSurface* m_pTopSurface = nullptr;
+    uint8_t m_byTextAlpha = 0;
 };
 
 // Kinds 3, 9 and 10: a unit's officer withdraws, is killed or is captured: a still slides in from

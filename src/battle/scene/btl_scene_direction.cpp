@@ -78,7 +78,10 @@ void CBtlSceneManager::DecreaseSaihaiPoint(int32_t points, int32_t army)
 
 void CBtlSceneManager::SetDirectionSenpou(uint32_t unitSlot)
 {
-    g_StandInJournal.Record("CBtlSceneManager::SetDirectionSenpou", static_cast<int32_t>(unitSlot));
+    const CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnitFormation(unitSlot) : nullptr;
+    if (unit != nullptr) {
+        m_SimpleDirection.AddSenpouDirection(unit->eGetBattleSide(), unitSlot);
+    }
 }
 
 void CBtlSceneManager::GetShortGunzeiName(char* out, uint32_t size, const char* format, const char* name, int32_t max)

@@ -358,10 +358,15 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
                                         : CNPOINT(CBtlCommandWindow::kOthersX, CBtlCommandWindow::kOthersY);
             m_aCommandWindow[side].bCreate(at, this, own, ui);
         }
+        m_SimpleDirection.Create(ui);
     }
     if (m_nMapWar == 0 && groups) {
         created = created && m_TotalInfoWindow.bCreate(ui);
         m_nFullUI = created ? 1 : 0;
+        // The units' icons, now that their pictures are in.
+        if (g_pUnitManager != nullptr) {
+            g_pUnitManager->nCreateIcons();
+        }
     }
     // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.
     if (created && m_nMapWar == 0) {
@@ -728,6 +733,7 @@ void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
         m_TotalInfoWindow.SetVisible(visible);
     }
     m_MiniMapWindow.SetVisible(visible);
+    m_SimpleDirection.SetVisible(visible);
 }
 
 void CBtlSceneManager::SetEnableMoveWindow(int32_t enable)
@@ -754,6 +760,7 @@ void CBtlSceneManager::Destroy()
     m_bOwnCursor = false;
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
+    m_SimpleDirection.Destroy();
     m_TotalInfoWindow.Destroy();
     m_MiniMapWindow.Destroy();
     m_MoveWindowManager.Destroy();

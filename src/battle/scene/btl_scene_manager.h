@@ -8,6 +8,7 @@
 
 #include "battle/field/btl_types.h"
 #include "battle/presentation/btl_direction_manager.h"
+#include "battle/presentation/btl_simple_direction.h"
 #include "battle/scene/btl_input_state.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "battle/scene/combo_combat_manager.h"
@@ -623,8 +624,9 @@ public:
     bool isHisakuUsed(int32_t side) const { return btl::bSide(side) && m_anHisakuUsed[side] != 0; }
     // Command points taken from the army, not below 0.
     void DecreaseSaihaiPoint(int32_t points, int32_t army);
-    // The small tactic banner of the unit (recorded: "CBtlSceneManager::SetDirectionSenpou": slot).
+    // The small tactic banner of the unit of the slot, on its side's queue.
     void SetDirectionSenpou(uint32_t unitSlot);
+    CBtlSimpleDirectionManager& rGetSimpleDirectionManager() { return m_SimpleDirection; }
     // The army name through format ("%s" and the like), cut to at most max bytes with a trailing mark.
     static void GetShortGunzeiName(char* out, uint32_t size, const char* format, const char* name, int32_t max);
 
@@ -830,6 +832,7 @@ private:
     CBtlMoveWindowManager m_MoveWindowManager;
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
+    CBtlSimpleDirectionManager m_SimpleDirection;
     // The per-tick observer and the last tick it was told; whether the battle was cut short.
     TickObserver m_pfnTickObserver = nullptr;
     DuelObserver m_pfnDuelObserver = nullptr;

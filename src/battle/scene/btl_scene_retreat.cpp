@@ -73,6 +73,7 @@ void CBtlSceneManager::ChangeToMapWar()
 {
     m_nMapWar = 1;
     m_nMapWarNow = 1;
+    m_SimpleDirection.Destroy();
 }
 
 void CBtlSceneManager::GiveUp(int32_t side)

@@ -119,6 +119,14 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     AfterGameStep();
     UpdateInputFrame();
     UpdateCamera();
+    // The field's signs of a shown battle: the units' icons and the tactic banners.
+    if (m_nMapWarNow == 0 && m_nMapWar == 0) {
+        const uint32_t frameMs = static_cast<uint32_t>(std::max(0, m_nFrameDelta));
+        if (g_pUnitManager != nullptr) {
+            g_pUnitManager->DrawIcons(frameMs);
+        }
+        m_SimpleDirection.Update(frameMs);
+    }
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
 

@@ -159,7 +159,6 @@ bool CBtlCommandWindow::bCreate(const CNPOINT& position, CField* /*parent*/, int
     m_nTargetCursor = 0;
     m_nTargetCursorUnit = -1;
     m_nGroupSelection = 0;
-    m_nSaihaiSpeed = 0;
     m_nGaugePoint = 0;
     m_eHisakuButton = static_cast<EHisaku>(-1);
 
@@ -184,6 +183,12 @@ bool CBtlCommandWindow::bCreate(const CNPOINT& position, CField* /*parent*/, int
         return false;
     }
     m_bCreated = true;
+    SSaihaiGaugeInfo gauge;
+    gauge.uiSideFlag = ownBar != 0 ? 1 : 0;
+    gauge.ptPos = ownBar != 0 ? CNPOINT(108, 120) : CNPOINT(94, 79);
+    gauge.uiPriority = kGaugePriority;
+    gauge.rcRect = CREGION(ownBar != 0 ? 0 : 8, 0, 8, 12);
+    m_SaihaiGauge.bCreate(gauge, this, allocator);
     InitializeAlignmentData();
     CreateKaoButton(allocator);
     CreateHisakuSprite();
@@ -384,6 +389,7 @@ void CBtlCommandWindow::Destroy()
     }
     DestroyHisakuSprite();
     DestroyKaoButton();
+    m_SaihaiGauge.Destroy();
     m_pLastSelect = nullptr;
     m_nJumpUnit = -1;
     m_nFriendLock = 0;
@@ -413,6 +419,7 @@ void CBtlCommandWindow::SetVisible(int32_t visible)
         const bool tacticCutin = g_pBtlDirectionManager != nullptr && g_pBtlDirectionManager->eGetActiveDirection() == 2;
         ChangeGunzei(tacticCutin ? 0 : 1);
         m_PlanGauge.SetVisible(1);
+        m_SaihaiGauge.SetVisible(1);
         m_PlanName.SetVisible(1);
         m_PlanLabel.SetVisible(1);
         UpdateGroup();
@@ -423,6 +430,7 @@ void CBtlCommandWindow::SetVisible(int32_t visible)
         m_nCurrentGunzei = current;
         m_InvocationSprite.SetVisible(0);
         m_PlanGauge.SetVisible(0);
+        m_SaihaiGauge.SetVisible(0);
         m_PlanName.SetVisible(0);
         m_PlanLabel.SetVisible(0);
         SetGroupLineVisibleFalse();
@@ -435,6 +443,7 @@ void CBtlCommandWindow::ChangePriority(uint32_t p)
     m_PlanName.ChangePriority(p + 1);
     m_PlanGauge.ChangePriority(p + 1);
     m_PlanLabel.ChangePriority(p + 1);
+    m_SaihaiGauge.ChangePriority(p);
     for (auto& army : m_aaKaoButton) {
         for (CKaoButton& button : army) {
             button.ChangePriority(p + 4);
@@ -499,6 +508,8 @@ void CBtlCommandWindow::Update(uint32_t elapsed)
     const int32_t army = btl::bSide(side) && m_nCurrentGunzei >= 0 ? side * kArmies + m_nCurrentGunzei : -1;
     const int32_t points = scene != nullptr ? scene->nGetSaihaiPoint(army) : 0;
     m_nGaugePoint = points / 10;
+    m_SaihaiGauge.SetCurrentPoint(static_cast<uint32_t>(m_nGaugePoint < 0 ? 0 : m_nGaugePoint));
+    m_SaihaiGauge.Update(elapsed);
     m_nBadgeTimer += static_cast<int32_t>(elapsed);
     const int32_t frame = (m_nBadgeTimer / kBadgeFrameMs) % kBadgeFrames;
     for (CQuorSprite& badge : m_aBadge) {

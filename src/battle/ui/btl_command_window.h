@@ -9,6 +9,7 @@
 #include "battle/field/btl_types.h"
 #include "battle/ui/btl_move_window.h"
 #include "battle/ui/kao_button.h"
+#include "battle/ui/saihai_gauge.h"
 #include "gamedata/data_index.h"
 #include "ui/framework/quor_sprite.h"
 
@@ -186,12 +187,18 @@ public:
     // side, plan).
     void SetHisakuButtonSurface(EHisaku plan);
     EHisaku eGetHisakuButton() const { return m_eHisakuButton; }
-    // The speed of the bar's command-point gauge, its mark of a special fort its side holds, and the
-    // whole points it shows.
-    int32_t nGetSaihaiSpeed() const { return m_nSaihaiSpeed; }
-    void SetSaihaiSpeed(int32_t speed) { m_nSaihaiSpeed = speed; }
-    bool isSpecialFortMark() const { return m_bSpecialFortMark; }
-    void SetSpecialFortMark(bool mark) { m_bSpecialFortMark = mark; }
+    // The speed of the bar's command-point gauge (with animate its fanfare plays), its mark of a
+    // special fort its side holds, and the whole points it shows.
+    int32_t nGetSaihaiSpeed() const { return m_SaihaiGauge.nGetSpeed(); }
+    void SetSaihaiSpeed(int32_t speed, int32_t animate = 0)
+    {
+        m_SaihaiGauge.SetSpeed(static_cast<uint32_t>(speed), animate);
+    }
+    bool isSpecialFortMark() const { return m_SaihaiGauge.uiGetSpecial() != 0; }
+    void SetSpecialFortMark(bool mark) { m_SaihaiGauge.SetSpecial(mark ? 1 : 0); }
+    const CSaihaiGauge& rGetSaihaiGauge() const { return m_SaihaiGauge; }
+    // The gauge's placing on the bar: the bar's side flag set (the player's bar) or clear.
+    static constexpr uint32_t kGaugePriority = 1535;
     int32_t nGetGaugePoint() const { return m_nGaugePoint; }
 
     // ---- camera jumps, cursors and tactics (least forms: recorded under their names with the side) ----
@@ -317,7 +324,6 @@ private:
     int32_t m_nAttention = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     // The least forms' state.
-    bool m_bSpecialFortMark = false;
     int32_t m_nCursorShown = 0;
     int32_t m_nFriendLock = 0;
     int32_t m_nEnemyLock = 0;
@@ -326,6 +332,6 @@ private:
     int32_t m_nCursorIndex = -1;
     int32_t m_nTargetCursor = 0;
     int32_t m_nTargetCursorUnit = -1;
-    int32_t m_nSaihaiSpeed = 0;
+    CSaihaiGauge m_SaihaiGauge;
     EHisaku m_eHisakuButton = static_cast<EHisaku>(-1);
 };

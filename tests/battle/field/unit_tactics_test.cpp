@@ -171,10 +171,13 @@ TEST_F(UnitTacticsTest, TheTacticCutInCasts)
     U& ally = Make(1, 1'000, ptNode(42, 40));
     U& enemy = Make(16, 1'000, ptNode(44, 40));
     m_aSource[0].eTactics = static_cast<ETactics>(20);
+    // The cut-in played through to its end (its presentation runs about 3.5 s).
     const auto cast = [&]() {
         cutins.SetDirectionDataInstant(DIRECTION_SENPOU, 0, 0, 0);
         cutins.Update(0);
-        cutins.Update(0);
+        for (int32_t frame = 0; frame < 1000 && cutins.isActive(); ++frame) {
+            cutins.Update(16);
+        }
     };
     struct SCase {
         int32_t nPoints;

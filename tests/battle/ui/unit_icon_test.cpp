@@ -1,0 +1,406 @@
+// The unit icon: its making with the unit and a failed making that leaves nothing behind, its drawing
+// (visibility by alpha, the leader line, the troop colours, selection, lock-on), its placement (overlap
+// pushes, the bounded pass, fading in, scrolling and gliding), and the status sign of a unit.
+#include "battle/ui/unit_icon.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "battle/field/focusable_obj_list.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_state_stack.h"
+#include "battle/scene/btl_init_param.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/widgets/bar.h"
+
+#include "battle/battle_fixture.h"
+#include "battle/parts_support.h"
+#include "support/refusing_heap.h"
+
+namespace unit_icon_test {
+
+using battle_test::CBattleTest;
+using battle_test::CPartsSupport;
+using U = CUnitFormation;
+
+// Every UI part the icon, the gauge and the status sign show.
+constexpr int32_t kIconParts[] = {2461, 2462, 2463, 2310, 2471, 2472, 2473, 2474, 2475, 2476, 2477, 2478, 5051,
+                                  2460, 2386, 2388, 2363, 2323, 2536, 2537, 2538, 2539, 2540, 2541, 2544, 2546,
+                                  2550, 2552};
+
+// The distinct groups of parts.
+std::set<int32_t> Groups(const int32_t* parts, size_t count)
+{
+    std::set<int32_t> groups;
+    for (size_t i = 0; i < count; ++i) {
+        groups.insert(static_cast<int32_t>(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(parts[i]))));
+    }
+    return groups;
+}
+
+class UnitIconTest : public CBattleTest {
+protected:
+    void SetUp() override
+    {
+        CBattleTest::SetUp();
+        ASSERT_TRUE(m_Parts.bInit());
+        ASSERT_TRUE(m_Screen.bCreate());
+        for (const int32_t g : Groups(kIconParts, std::size(kIconParts))) {
+            ASSERT_TRUE(CPartsSupport::bHold(g, true)) << g;
+        }
+        CUnitIcon::rGetFrame() = CUnitIcon::SFrame();
+        CUnitIcon::InitializeCycle();
+    }
+    void TearDown() override
+    {
+        CUnitIcon::rGetFrame() = CUnitIcon::SFrame();
+        CBattleTest::TearDown();
+        m_Screen.Destroy();
+        m_Parts.Term();
+    }
+    // A shown battle of one unit on each side (slots 0 and 16), each with its icon.
+    void Build()
+    {
+        m_Param = Record(1000, 1000, {0, 10});
+        CreateScene(m_Param, 0, -1);
+        ASSERT_NE(Unit(0).pcGetIcon(), nullptr);
+        ASSERT_NE(Unit(16).pcGetIcon(), nullptr);
+    }
+    U& Unit(int32_t id) { return *m_Units.pcGetUnit(id); }
+    CUnitIcon& Icon(int32_t id) { return *Unit(id).pcGetIcon(); }
+    // Draws icon at anchor p in the default direction with its unit at the anchor's unit point.
+    static void Place(CUnitIcon& icon, const CNPOINT& p)
+    {
+        icon.DecideSpritePos(p + CNPOINT(16, 98));
+        icon.SetPos(p);
+    }
+
+    CBtlSceneManager::SInitParam m_Param;
+    CPartsSupport m_Parts;
+    CQuorSpriteScreen m_Screen;
+};
+
+// A unit made with its icon fails whole when any allocation of its own or of its icon's is refused, and
+// gives back all it took; so does one whose icon finds a picture missing.
+TEST_F(UnitIconTest, AFailedMakingLeavesNothingBehind)
+{
+    Build();
+    const CUnitSrc* source = m_Param.psGetUnitSrc(0, 0);
+    CRefusingHeap heap(*m_Main.pGet());
+    const uint32_t before = heap.GetUsedSize();
+    U unit;
+    ASSERT_TRUE(unit.bCreate(5, static_cast<EBTL_SIDE>(0), 0, source, &heap, 1));
+    ASSERT_NE(unit.pcGetIcon(), nullptr);
+    const uint32_t asked = heap.uiGetAsked();
+    unit.Destroy();
+    EXPECT_EQ(heap.GetUsedSize(), before);
+    for (uint32_t n = 1; n <= asked; ++n) {
+        CRefusingHeap refusing(*m_Main.pGet());
+        refusing.m_uiRefuseAt = n;
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(unit.bCreate(5, static_cast<EBTL_SIDE>(0), 0, source, &refusing, 1));
+        EXPECT_EQ(unit.pcGetIcon(), nullptr);
+        EXPECT_EQ(refusing.GetUsedSize(), before);
+    }
+    // Each picture the icon needs missing in turn: the icon fails and Destroy releases what it made.
+    // (Without the frame's picture the display is not ready and a unit is made without an icon.)
+    const int32_t c = Icon(0).nGetColour();
+    const int32_t kFrame[4] = {2461, 2462, 2463, 2310};
+    const int32_t kSignA[4] = {2475, 2477, 2476, 2478};
+    const int32_t kSignB[4] = {2471, 2473, 2472, 2474};
+    const int32_t needed[] = {kFrame[c], kSignA[c], kSignB[c], 5051, 2460, 2386, 2388, 2363, 2323};
+    for (const int32_t part : needed) {
+        const int32_t g = static_cast<int32_t>(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(part)));
+        SCOPED_TRACE(part);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(g), -1, nullptr);
+        CUnitIcon icon;
+        EXPECT_FALSE(icon.bCreate(&m_Units, &Unit(0), nullptr, &heap));
+        icon.Destroy();
+        EXPECT_EQ(heap.GetUsedSize(), before);
+        ASSERT_TRUE(CPartsSupport::bHold(g, true));
+    }
+}
+
+// Alpha 0 hides the icon and refreshes its numbers with 0; the default direction draws no leader line;
+// a unit 192 pixels from the line's start gets all 96 dots, a farther one 96 dots that stop short.
+TEST_F(UnitIconTest, AlphaAndTheLeaderLine)
+{
+    Build();
+    CUnitIcon& icon = Icon(0);
+    Place(icon, CNPOINT(300, 200));
+    icon.ManagedDraw();
+    EXPECT_TRUE(icon.bIsVisible());
+    EXPECT_TRUE(icon.rGetFrameSprite().isVisible());
+    EXPECT_FALSE(icon.rGetDot(0).isVisible()) << "the default direction draws no line";
+    Unit(0).SetAlpha(0);
+    icon.ManagedDraw();
+    EXPECT_FALSE(icon.bIsVisible());
+    EXPECT_FALSE(icon.rGetFrameSprite().isVisible());
+    Unit(0).SetAlpha(255);
+
+    struct SCase {
+        int32_t nDistance;
+        int32_t nShown;
+        int32_t nLastY;
+    };
+    // The line starts at T = P + (-30, 26) = (270, 226); the unit straight below it.
+    const SCase kCases[] = {{192, 96, 226 + 192 * 95 / 96}, {400, 96, 226 + 400 * 95 / 200}, {100, 50, 226 + 100 * 49 / 50}};
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.nDistance);
+        icon.DecideSpritePosWithDir(CNPOINT(270, 226 + c.nDistance), CNPOINT(1, 0));
+        icon.SetPos(CNPOINT(300, 200));
+        icon.ManagedDraw();
+        int32_t shown = 0;
+        for (int32_t k = 0; k < CUnitIcon::kDotNum; ++k) {
+            shown += icon.rGetDot(k).isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.nShown);
+        EXPECT_EQ(icon.rGetDot(c.nShown - 1).rcGetArea().y, c.nLastY);
+        EXPECT_EQ(icon.rGetDot(0).rcGetArea().x, 270);
+    }
+}
+
+// Troops below a quarter of the start show in 0x40402D2D; selected with the flash at rest in operation
+// mode 1, the highlight is black and the plate enlarged; a routed unit shows the rout sign instead.
+TEST_F(UnitIconTest, TroopColoursSelectionAndRout)
+{
+    Build();
+    CUnitIcon& icon = Icon(0);
+    Place(icon, CNPOINT(300, 200));
+    const int32_t start = Unit(0).nGetSortieHeiryoku();
+    struct SCase {
+        int32_t nTroops;
+        uint32_t dwColour;
+    };
+    for (const SCase& c : {SCase{start / 4 - 1, 0x40402D2Du}, SCase{start / 4, 0x40404040u}, SCase{start, 0x40404040u}}) {
+        Unit(0).SetHeiryoku(c.nTroops);
+        icon.ManagedDraw();
+        EXPECT_EQ(icon.dwGetTroopColour(), c.dwColour) << c.nTroops;
+    }
+    EXPECT_EQ(icon.nGetScale(), 10);
+    CUnitIcon::rGetFrame().nOpeMode = 1;
+    Unit(0).SetDispFlags(U::kDispFocus);
+    icon.ManagedDraw();
+    EXPECT_EQ(icon.rGetFlash().nValue, 0);
+    EXPECT_EQ(icon.rGetHighlightSprite().dwGetColour(), 0x40000000u);
+    EXPECT_EQ(icon.rGetFrameSprite().dwGetColour(), 0x407F7F7Fu);
+    EXPECT_EQ(icon.nGetScale(), 11);
+    EXPECT_EQ(icon.rGetFaceSprite().pGetSurface(), icon.pcGetFaceImage(CUnitIcon::FACE_ICON_SELECTED));
+    // One flash climbs and falls back in about 200 ms of frames.
+    icon.StartFlush();
+    CUnitIcon::rGetFrame().uiStep = 50;
+    uint32_t frames = 0;
+    do {
+        icon.ManagedDraw();
+        ++frames;
+    } while (icon.rGetFlash().nValue > 0 && frames < 100);
+    EXPECT_EQ(frames, 4u);
+    Unit(0).SetDispFlags(0);
+    Unit(0).SetState(U::kUnitRouted);
+    icon.ManagedDraw();
+    EXPECT_TRUE(icon.rGetRoutSign().isVisible());
+    EXPECT_EQ(icon.rGetFaceSprite().pGetSurface(), icon.pcGetFaceImage(CUnitIcon::FACE_ICON_DIMMED));
+}
+
+// A lock-on started on frame 0 shows its second sprite on frames 4 to 12 and ends after frame 33.
+TEST_F(UnitIconTest, TheLockOnRunsThirtyFourFrames)
+{
+    Build();
+    CUnitIcon& icon = Icon(16);
+    Place(icon, CNPOINT(300, 200));
+    CUnitIcon::SFrame& frame = CUnitIcon::rGetFrame();
+    frame.nOpeMode = 2;
+    frame.dwTargeted = 1u << 16;
+    frame.uiPadPressed = CUnitIcon::kPadLockOn;
+    frame.uiPadHeld = CUnitIcon::kPadLockOnCurrent;
+    frame.pCurrentUnit = &Unit(16);
+    std::vector<int32_t> second;
+    for (int32_t k = 0; k < 40; ++k) {
+        icon.ManagedDraw();
+        frame.uiPadPressed = 0;
+        if (icon.rGetLockOn(1).isVisible()) {
+            second.push_back(k);
+        }
+        if (k == 0) {
+            EXPECT_EQ(icon.rGetLockOn(0).rcGetArea().width, 48) << "the first frame's square is 48 wide";
+        }
+        if (k == 33) {
+            EXPECT_EQ(icon.nGetLockOn(), -1);
+        }
+    }
+    EXPECT_EQ(second, (std::vector<int32_t>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    frame.dwTargeted = 0;
+    icon.ManagedDraw();
+    EXPECT_FALSE(icon.rGetLockOn(0).isVisible());
+}
+
+// The offset ellipse; coincident targets overlap; an icon pointing sideways is pushed up by an icon
+// but down by a gauge; thirty stacked icons stop after 256 moves.
+TEST_F(UnitIconTest, OverlapPushesAndTheBoundedPass)
+{
+    EXPECT_EQ(CUnitIcon::ptGetOffset(CNPOINT(23170, -23170)), CNPOINT(0, 75));
+    EXPECT_EQ(CUnitIcon::ptGetOffset(CNPOINT(23170, 23170)), CNPOINT(-113, 0));
+    Build();
+    CUnitIcon& a = Icon(0);
+    CUnitIcon& b = Icon(16);
+    CUnitIcon* list[2] = {&a, &b};
+    // Sideways (o.y = 0): pushed above the other icon, whose key is not smaller.
+    a.DecideSpritePosWithDir(CNPOINT(300, 300), CNPOINT(1, 1));
+    b.SetTarget(a.ptGetTarget());
+    a.SetDepthKey(10);
+    b.SetDepthKey(10);
+    EXPECT_TRUE(a.bCheckOverlapped(list, 2));
+    EXPECT_EQ(a.ptGetTarget().y, b.ptGetTarget().y - 28 - 2);
+    EXPECT_FALSE(a.bCheckOverlapped(list, 2)) << "just clear of it now";
+    // The same sideways icon against a shown gauge is pushed below it.
+    a.DecideSpritePosWithDir(CNPOINT(300, 300), CNPOINT(1, 1));
+    CBarWithNumber gauge;
+    gauge.SetArea(CREGION(a.ptGetTarget().x + 16, a.ptGetTarget().y + 16, 60, 40));
+    gauge.SetVisible(1);
+    gauge.Update(5);
+    CBarWithNumber* gauges[1] = {&gauge};
+    CUnitIcon::SetFieldGauges(gauges, 1);
+    b.SetTarget(CNPOINT(-1000, -1000));
+    const int32_t gy = a.ptGetTarget().y;
+    EXPECT_TRUE(a.bCheckOverlapped(list, 2));
+    EXPECT_EQ(a.ptGetTarget().y, gy + 24 + 2);
+    CUnitIcon::SetFieldGauges(nullptr, 0);
+    // Thirty icons on one spot: the pass gives up after 256 moves.
+    std::vector<CUnitIcon> icons(30);
+    std::vector<CUnitIcon*> stack;
+    for (CUnitIcon& icon : icons) {
+        icon.DecideSpritePos(CNPOINT(500, 500));
+        stack.push_back(&icon);
+    }
+    EXPECT_EQ(CUnitIcon::nResolveOverlaps(stack.data(), 30), CUnitIcon::kOverlapMoves);
+    std::vector<CUnitIcon*> two = {stack[0], stack[1]};
+    two[1]->SetTarget(two[0]->ptGetTarget());
+    EXPECT_EQ(CUnitIcon::nResolveOverlaps(two.data(), 2), 1) << "two coincident icons: one move";
+}
+
+// Gliding: 92 % of the way in a frame of 100 ms (95 % while homing); a unit fading in snaps to its
+// target; a 15-pixel scroll while homing is ignored, a 16-pixel one carries the icon with the map.
+TEST_F(UnitIconTest, GlideSnapAndScroll)
+{
+    Build();
+    CUnitIcon& icon = Icon(0);
+    CUnitIcon::SFrame& frame = CUnitIcon::rGetFrame();
+    struct SCase {
+        const char* pszName;
+        bool bHoming;
+        CNPOINT scroll;
+        uint32_t uiMs;
+        CNPOINT expected;
+    };
+    const SCase kCases[] = {
+        {"100 ms glide", false, CNPOINT(), 100, CNPOINT(92, 184)},
+        {"100 ms glide homing", true, CNPOINT(), 100, CNPOINT(95, 190)},
+        {"50 ms glide", false, CNPOINT(), 50, CNPOINT(50, 100)},
+        {"15 px scroll homing: glide", true, CNPOINT(15, 0), 100, CNPOINT(95, 190)},
+        {"16 px scroll homing: carried", true, CNPOINT(16, 0), 100, CNPOINT(-16, 0)},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        frame.bHoming = c.bHoming;
+        icon.UpdateSpritePos(CNPOINT(), 0);
+        icon.SetPos(CNPOINT());
+        icon.SetTarget(CNPOINT(100, 200));
+        icon.UpdateSpritePos(c.scroll, c.uiMs);
+        EXPECT_EQ(icon.ptGetPos(), c.expected);
+    }
+    frame.bHoming = false;
+    Unit(0).SetAlpha(0);
+    icon.UpdateSpritePos(CNPOINT(), 16);
+    Unit(0).SetAlpha(128);
+    icon.SetPos(CNPOINT());
+    icon.SetTarget(CNPOINT(100, 200));
+    icon.UpdateSpritePos(CNPOINT(), 16);
+    EXPECT_EQ(icon.ptGetPos(), CNPOINT(100, 200)) << "faded in: placed without gliding";
+    EXPECT_EQ(icon.nGetDepthKey(), 220);
+}
+
+// The status sign: each code with the viewing side's sight and without; routed in Wait with contact
+// gives 7; a fort engaged by the local player's side or by the other.
+TEST_F(UnitIconTest, TheStatusSign)
+{
+    Build();
+    U& unit = Unit(0);
+    CQuorSprite sprite;
+    struct SCase {
+        const char* pszName;
+        int32_t nTarget;  // -1 none, 0 a unit, 2 a fort
+        uint32_t uiState;
+        EUnitState eTop;
+        bool bContact;
+        int32_t nSeen, nUnseen;
+    };
+    const SCase kCases[] = {
+        {"nothing", -1, 0, UNIT_STATE_NULL, false, 0, 0},
+        {"engaging a unit", 0, 0, UNIT_STATE_ATTACK, false, 2, 0},
+        {"engaging a fort", 2, 0, UNIT_STATE_ATTACK, false, 9, 0},
+        {"routed", -1, U::kUnitRouted, UNIT_STATE_RETURN, false, 6, 0},
+        {"at the headquarters", -1, 0, UNIT_STATE_AT_HEADQUARTERS, false, 5, 0},
+        {"moving", -1, U::kUnitMoving, UNIT_STATE_MOVE, false, 1, 0},
+        {"at a fort", -1, 0, UNIT_STATE_AT_FORT, false, 4, 0},
+        {"routed in Wait with contact", -1, U::kUnitRouted, UNIT_STATE_WAIT, true, 7, 7},
+        {"a fort engaged in Wait with contact", 2, 0, UNIT_STATE_WAIT, true, 9, 7},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CUnitStateStack& stack = unit.rGetStateStack();
+        stack.Reset();
+        IBtlFocusableObj* target = c.nTarget == 0   ? static_cast<IBtlFocusableObj*>(&Unit(16))
+                                   : c.nTarget == 2 ? static_cast<IBtlFocusableObj*>(&m_aForts[0])
+                                                    : nullptr;
+        if (c.eTop != UNIT_STATE_NULL && c.eTop != UNIT_STATE_WAIT) {
+            stack.Push(c.eTop, nullptr, target, nullptr, 0);
+        } else if (target != nullptr) {
+            stack.pcGetCurrent()->pTarget = target;
+        }
+        unit.SetState(c.uiState);
+        CFocusableObjList* contact = unit.pcGetUnitList(U::UNIT_LIST_CONTACT);
+        contact->ClearAll();
+        if (c.bContact) {
+            contact->Add(&Unit(16), 16, 0);
+        }
+        m_Units.SetSeenMask(0, ~0u);
+        m_Scene.SetSideMasks(1, 1);
+        EXPECT_EQ(UpdateUnitStatusIcon(&sprite, &unit), c.nSeen);
+        EXPECT_EQ(sprite.isVisible(), c.nSeen != 0);
+        m_Units.SetSeenMask(0, 0);
+        m_Units.SetSeenMask(1, 0);
+        EXPECT_EQ(UpdateUnitStatusIcon(&sprite, &unit), c.nUnseen);
+        EXPECT_EQ(sprite.isVisible(), c.nUnseen != 0);
+        if (c.nUnseen == 0) {
+            EXPECT_EQ(sprite.pGetSurface(), nullptr);
+        }
+        contact->ClearAll();
+        if (stack.pcGetCurrent() != nullptr) {
+            stack.pcGetCurrent()->pTarget = nullptr;
+        }
+    }
+    // A fort engaged by the local player's side shows 2536, by the other side 2540.
+    CUnitStateStack& stack = unit.rGetStateStack();
+    stack.Reset();
+    stack.Push(UNIT_STATE_ATTACK, nullptr, &m_aForts[0], nullptr, 0);
+    m_Units.SetSeenMask(0, ~0u);
+    m_Units.SetSeenMask(1, ~0u);
+    CREGION own;
+    CREGION other;
+    CQuorSurface* ownSurface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(2536), &own);
+    pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(2540), &other);
+    for (const uint8_t mask : {uint8_t{1}, uint8_t{2}}) {
+        m_Scene.SetSideMasks(mask, 3);
+        EXPECT_EQ(UpdateUnitStatusIcon(&sprite, &unit), 9);
+        EXPECT_EQ(sprite.rcGetSrcRegion(), mask == 1 ? own : other);
+        EXPECT_EQ(sprite.pGetSurface(), ownSurface);
+    }
+    stack.Reset();
+}
+
+}  // namespace unit_icon_test
