@@ -345,13 +345,13 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     // A battle whose UI-part groups cannot all be had runs with the map-war UI.
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
-    bool created = m_MiniMapWindow.bCreate(m_nStage, ui);
+    m_MoveWindowManager.bCreate();
+    bool created = m_MiniMapWindow.bCreate(CNPOINT(kMiniMapWindowX, kMiniMapWindowY), m_nStage, ui);
     if (m_nMapWar == 0) {
         // The bars of a shown battle answer for themselves: one that cannot be made stays empty, and
         // without their UI parts they hold their face buttons undrawn, so the player's input still
         // reaches his units through them.
         const int32_t playerSide = eGetPlayerSide();
-        m_MoveWindowManager.bCreate();
         for (int32_t side = 0; side < btl::kSideNum; ++side) {
             const int32_t own = side == playerSide ? 1 : 0;
             const CNPOINT at = own != 0 ? CNPOINT(CBtlCommandWindow::kPlayersX, CBtlCommandWindow::kPlayersY)

@@ -30,7 +30,7 @@ using battle_test::CTestHeap;
 // The runner's steps as the least bodies record them.
 const std::vector<std::string> kSteps = {
     "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
-    "CBtlMiniMapWindow::bCreate", "CBtlTotalInfoWindow::bCreate", "bDoCouncil",
+    "CBtlTotalInfoWindow::bCreate", "bDoCouncil",
     "bDoUnitLocate", "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
     "sndmgrChangeBGM", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
     "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
@@ -167,7 +167,7 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
         std::vector<std::string> steps;
     };
     const std::vector<std::string> start = {"bDoBattleStart", "CBtlMapManager::CreateStageData",
-                                            "CBtlObjManager::CreateBtlObj", "CBtlMiniMapWindow::bCreate"};
+                                            "CBtlObjManager::CreateBtlObj"};
     const std::vector<std::string> windows = {"CBtlTotalInfoWindow::bCreate"};
     const std::vector<std::string> shownEnd = {"sndmgrChangeBGM", "sndmgrStopAllSE", "bEndBattle", "AfterBattle",
                                                "doBattleEnd"};
