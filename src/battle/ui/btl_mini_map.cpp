@@ -634,6 +634,18 @@ void CBtlMiniMap::DrawFlares()
     }
 }
 
+CREGION CBtlMiniMap::rcViewFrame(const CNPOINT& p1, const CNPOINT& p2, const CNPOINT& o, const CNPOINT& view)
+{
+    // The corners never come closer than their own pieces: 167 = 191 - 2 x 12, 25 = 2 x 12 + 1.
+    const int32_t dx = std::max(1, p2.x - p1.x);
+    const int32_t dy = std::max(1, p2.y - p1.y);
+    const int32_t left = std::clamp((-o.x - p1.x) * kSize / dx, 0, 167);
+    const int32_t top = std::clamp((-o.y - p1.y) * kSize / dy, 0, 167);
+    const int32_t right = std::clamp((view.x - o.x - p1.x) * kSize / dx, 25, kLast);
+    const int32_t bottom = std::clamp((view.y - o.y - p1.y) * kSize / dy, 25, kLast);
+    return CREGION(left, top, right, bottom);
+}
+
 void CBtlMiniMap::DrawViewFrame()
 {
     const CBtlMapManager* map = g_pBtlMapManager;
@@ -645,15 +657,11 @@ void CBtlMiniMap::DrawViewFrame()
     const EGridType grid = static_cast<EGridType>(2);
     map->MeterToMapBmp(eSceneZoom(), &p1, CNPOINT(6400, 3200), grid);
     map->MeterToMapBmp(eSceneZoom(), &p2, CNPOINT(6400, 9600), grid);
-    const int32_t dx = std::max(1, p2.x - p1.x);
-    const int32_t dy = std::max(1, p2.y - p1.y);
-    const CNPOINT o = map->ptGetScreenOffset();
-    const CNPOINT view = g_WindowSystem.ptGetScreenSize();
-    const int32_t left = std::clamp((-o.x - p1.x) * kSize / dx, 0, 167);
-    const int32_t top = std::clamp((-o.y - p1.y) * kSize / dy, 0, 167);
-    const int32_t right = std::clamp((view.x - o.x - p1.x) * kSize / dx, 25, kLast);
-    const int32_t bottom = std::clamp((view.y - o.y - p1.y) * kSize / dy, 25, kLast);
-    m_rcViewFrame = CREGION(left, top, right, bottom);
+    m_rcViewFrame = rcViewFrame(p1, p2, map->ptGetScreenOffset(), g_WindowSystem.ptGetScreenSize());
+    const int32_t left = m_rcViewFrame.x;
+    const int32_t top = m_rcViewFrame.y;
+    const int32_t right = m_rcViewFrame.width;
+    const int32_t bottom = m_rcViewFrame.height;
     const CNPOINT corner(12, 12);
     DrawPart(m_Corner, CNPOINT(0, 0), corner, CNPOINT(left, top), kNeutral, 255);
     DrawPart(m_Corner, CNPOINT(24, 0), corner, CNPOINT(right - 11, top), kNeutral, 255);

@@ -79,6 +79,10 @@ public:
     int32_t isShowViewFrame() const { return m_nShowViewFrame; }
     int32_t nDragFollow = 0;
 
+    // The view frame (left, top, right, bottom) for the map-bitmap points of the mini-map's corners, the
+    // map's scroll origin and the view's size.
+    static CREGION rcViewFrame(const CNPOINT& topLeft, const CNPOINT& bottomRight, const CNPOINT& origin,
+                               const CNPOINT& view);
     // The mini-map picture file of a stage (0: none).
     static uint32_t uiGetMinimapFileID(uint32_t stage);
 
