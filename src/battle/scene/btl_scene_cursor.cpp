@@ -354,6 +354,7 @@ void CBtlSceneManager::UpdateCommandWindows()
     CBtlCommandWindow& player = rPlayerBar();
     player.UpdateKaoButtonPosByCondition();
     m_MiniMapWindow.Update();
+    m_TotalInfoWindow.Update();
     for (CBtlCommandWindow& bar : m_aCommandWindow) {
         bar.Update(elapsed);
         if (isExpert()) {

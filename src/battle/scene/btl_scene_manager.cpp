@@ -360,7 +360,12 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         }
     }
     if (m_nMapWar == 0 && groups) {
-        created = created && m_TotalInfoWindow.bCreate(ui);
+        // The window's lower row shows the side whose first force has colour 0.
+        UpdateSideTotals();
+        const int32_t low = m_aaeColor[1][0] == 0 ? 1 : 0;
+        created = created && m_TotalInfoWindow.bCreate(CNPOINT(kTotalInfoWindowX, kTotalInfoWindowY), &m_anYobihei[low],
+                                                        &m_anYobihei[low ^ 1], &m_anSideTotal[low], &m_anSideTotal[low ^ 1],
+                                                        &m_nRemainingTime, ui, std::max(m_anSideTotal[0], m_anSideTotal[1]));
         m_nFullUI = created ? 1 : 0;
     }
     // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.

@@ -63,6 +63,9 @@ public:
     // Where the mini-map window starts.
     static constexpr int32_t kMiniMapWindowX = 1040;
     static constexpr int32_t kMiniMapWindowY = 467;
+    // Where the overall-information window starts.
+    static constexpr int32_t kTotalInfoWindowX = 31;
+    static constexpr int32_t kTotalInfoWindowY = 23;
     // The headquarters and forts sorted for focus jumps; the home index while idle.
     static constexpr int32_t kSortedFortNum = 8;
     static constexpr int32_t kHomeFortIdle = 7;
