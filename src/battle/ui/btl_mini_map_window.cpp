@@ -14,11 +14,9 @@
 #include "text/yes_no_narration.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
-#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
-#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"
 #include "ui/widgets/yn_window.h"
 
@@ -73,22 +71,7 @@ bool CBtlMiniMapWindow::bCreate(const CNPOINT& position, int32_t stage, ovra::IM
         return false;
     }
     m_bCreated = true;
-    CreateBaseSprite(region);
-    m_pBackground = btl_bar::pNewImage(kWidth, kHeight, allocator);
-    if (m_pBackground != nullptr) {
-        CPartsMgr* parts = pGetPartsMgr();
-        const bool loaded = parts != nullptr && parts->Load(static_cast<EG1T>(kPartGroup), -1, nullptr);
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFirstPart), static_cast<ESurfaceParts>(kLastPart),
-                                       m_pBackground, region, 1, allocator, static_cast<DRAW_TYPE>(2), 0);
-        SetBaseSpriteSurface(m_pBackground);
-        SetBaseSpriteSurfaceRegion(region);
-        SetAreaPos(position);
-        SetAreaSize(CNPOINT(kWidth, kHeight));
-        SetViewFlag(kFlagPixelHit, true);
-        if (loaded) {
-            parts->UnLoad(static_cast<EG1T>(kPartGroup), -1, nullptr);
-        }
-    }
+    m_pBackground = pComposeBackground(kPartGroup, kFirstPart, kLastPart, region, position, 2, allocator);
     if (!m_MiniMap.bCreate(1, this, allocator, CNPOINT(kMiniMapAt, kMiniMapAt), static_cast<uint32_t>(stage),
                            isNoField() ? 0 : 1)) {
         return false;

@@ -10,10 +10,8 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_command_window_util.h"
 #include "platform/kernel/os_time.h"
-#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
-#include "ui/widgets/layout_helper.h"
 
 namespace btl_total_info_window_cpp {
 
@@ -80,22 +78,7 @@ bool CBtlTotalInfoWindow::bCreate(const CNPOINT& position, const int32_t* player
         return false;
     }
     m_bCreated = true;
-    CreateBaseSprite(region);
-    m_pBackground = btl_bar::pNewImage(kWidth, kHeight, allocator);
-    if (m_pBackground != nullptr) {
-        CPartsMgr* parts = pGetPartsMgr();
-        const bool loaded = parts != nullptr && parts->Load(static_cast<EG1T>(kPartGroup), -1, nullptr);
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFirstPart), static_cast<ESurfaceParts>(kLastPart),
-                                       m_pBackground, region, 1, allocator, static_cast<DRAW_TYPE>(0), 0);
-        SetBaseSpriteSurface(m_pBackground);
-        SetBaseSpriteSurfaceRegion(region);
-        SetAreaPos(position);
-        SetAreaSize(CNPOINT(kWidth, kHeight));
-        SetViewFlag(kFlagPixelHit, true);
-        if (loaded) {
-            parts->UnLoad(static_cast<EG1T>(kPartGroup), -1, nullptr);
-        }
-    }
+    m_pBackground = pComposeBackground(kPartGroup, kFirstPart, kLastPart, region, position, 0, allocator);
     // The names: the colour-0 side's below, the other above.
     const CNPOINT nameAt[2] = {CNPOINT(119, 66), CNPOINT(119, 24)};
     for (int32_t k = 0; k < 2; ++k) {
