@@ -286,6 +286,13 @@ std::vector<SContentResource> BattleStageResources(uint32_t stage, const SStageD
     out.push_back({uiPositionFileID(stage), PictureFile(kG1TFormatRGBA8, 4, 4, 16, 16, [](int32_t x, int32_t y) {
                        return 0xFF000000u | static_cast<uint32_t>(x * 16) << 16 | static_cast<uint32_t>(y * 16) << 8;
                    })});
+    // The mini-map: the part of the map the battle covers, 192 pixels square.
+    constexpr int32_t kMini = 192;
+    out.push_back({uiMinimapFileID(stage), PictureFile(kG1TFormatRGBA8, 8, 8, kMini, kMini, [&](int32_t x, int32_t y) {
+                       const int32_t bx = 304 + x * 2508 / kMini;
+                       const int32_t by = 580 + y * 1653 / kMini;
+                       return dwMapPixel(design.terrain, bx / kBattlePixelsX, by * 2 / 21, false);
+                   })});
     return out;
 }
 

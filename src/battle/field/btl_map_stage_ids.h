@@ -29,6 +29,13 @@ inline constexpr uint16_t kBattleBmp[kBattleStageNum] = {
     832, 833, 837, 840, 834, 850, 835, 836, 842, 831, 839, 841, 846, 867, 727, 845, 860, 864, 869, 870, 847, 868, 872,
     873, 875, 838, 861, 858, 849, 843, 866, 863, 871, 862, 865, 851, 852, 874, 848, 853, 854, 855, 856, 857, 859,
 };
+// The mini-map picture of battle stages 0..44 and of the versus stages 45..49.
+inline constexpr uint16_t kBattleMinimap[kBattleStageNum] = {
+    1184, 1185, 1189, 1192, 1186, 1202, 1187, 1188, 1194, 1183, 1191, 1193, 1198, 1219, 1196,
+    1197, 1212, 1216, 1221, 1222, 1199, 1220, 1224, 1225, 1227, 1190, 1213, 1210, 1201, 1195,
+    1218, 1215, 1223, 1214, 1217, 1203, 1204, 1226, 1200, 1205, 1206, 1207, 1208, 1209, 1211,
+};
+inline constexpr uint16_t kVsMinimap[5] = {101, 102, 103, 771, 772};
 // The path finder's map-info files of the versus stages.
 inline constexpr uint16_t kVsMapInfo[5] = {107, 108, 109, 725, 726};
 
@@ -47,6 +54,11 @@ constexpr uint32_t uiCityMapOf(uint32_t stage) { return kCityMap[(stage - kFirst
 
 // The files of a stage. The versus stages 45..47 and 48..49 each have their own ranges; a city stage
 // has no position texture (0).
+// The mini-map picture of a stage; 0 (none) for a city stage.
+constexpr uint32_t uiMinimapFileID(uint32_t stage)
+{
+    return isBattle(stage) ? kBattleMinimap[stage] : isVs(stage) ? kVsMinimap[stage - kFirstVsStage] : 0;
+}
 constexpr uint32_t uiBmpFileID(uint32_t stage)
 {
     return isCity(stage) ? 1275 + uiCityMapOf(stage)

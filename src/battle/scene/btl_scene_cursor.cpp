@@ -353,6 +353,8 @@ void CBtlSceneManager::UpdateCommandWindows()
     const uint32_t elapsed = m_nFrameDelta > 0 ? static_cast<uint32_t>(m_nFrameDelta) : 0u;
     CBtlCommandWindow& player = rPlayerBar();
     player.UpdateKaoButtonPosByCondition();
+    m_MiniMapWindow.Update();
+    m_TotalInfoWindow.Update();
     for (CBtlCommandWindow& bar : m_aCommandWindow) {
         bar.Update(elapsed);
         if (isExpert()) {

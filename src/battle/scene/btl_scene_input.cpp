@@ -136,6 +136,10 @@ void CBtlSceneManager::HideMouse()
 // ---- the player's battle actions reached from the pad (least forms) ----
 
 void CBtlSceneManager::InvocateSenpouStandard() { g_StandInJournal.Record("CBtlSceneManager::InvocateSenpouStandard"); }
+void CBtlSceneManager::InvocatePlayerSenpou(CUnitFormation* unit)
+{
+    g_StandInJournal.Record("CBtlSceneManager::InvocatePlayerSenpou", unit != nullptr ? unit->nGetUnitID() : -1);
+}
 void CBtlSceneManager::OpenTrustDialogStandard() { g_StandInJournal.Record("CBtlSceneManager::OpenTrustDialogStandard"); }
 void CBtlSceneManager::DoTrustDialog() { g_StandInJournal.Record("CBtlSceneManager::DoTrustDialog"); }
 void CBtlSceneManager::FunctionSubCmd() { g_StandInJournal.Record("CBtlSceneManager::FunctionSubCmd"); }

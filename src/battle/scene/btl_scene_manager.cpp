@@ -345,13 +345,13 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     // A battle whose UI-part groups cannot all be had runs with the map-war UI.
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
-    bool created = m_MiniMapWindow.bCreate(m_nStage, ui);
+    m_MoveWindowManager.bCreate();
+    bool created = m_MiniMapWindow.bCreate(CNPOINT(kMiniMapWindowX, kMiniMapWindowY), m_nStage, ui);
     if (m_nMapWar == 0) {
         // The bars of a shown battle answer for themselves: one that cannot be made stays empty, and
         // without their UI parts they hold their face buttons undrawn, so the player's input still
         // reaches his units through them.
         const int32_t playerSide = eGetPlayerSide();
-        m_MoveWindowManager.bCreate();
         for (int32_t side = 0; side < btl::kSideNum; ++side) {
             const int32_t own = side == playerSide ? 1 : 0;
             const CNPOINT at = own != 0 ? CNPOINT(CBtlCommandWindow::kPlayersX, CBtlCommandWindow::kPlayersY)
@@ -361,7 +361,12 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         m_SimpleDirection.Create(ui);
     }
     if (m_nMapWar == 0 && groups) {
-        created = created && m_TotalInfoWindow.bCreate(ui);
+        // The window's lower row shows the side whose first force has colour 0.
+        UpdateSideTotals();
+        const int32_t low = m_aaeColor[1][0] == 0 ? 1 : 0;
+        created = created && m_TotalInfoWindow.bCreate(CNPOINT(kTotalInfoWindowX, kTotalInfoWindowY), &m_anYobihei[low],
+                                                        &m_anYobihei[low ^ 1], &m_anSideTotal[low], &m_anSideTotal[low ^ 1],
+                                                        &m_nRemainingTime, ui, std::max(m_anSideTotal[0], m_anSideTotal[1]));
         m_nFullUI = created ? 1 : 0;
         // The units' icons, now that their pictures are in.
         if (g_pUnitManager != nullptr) {

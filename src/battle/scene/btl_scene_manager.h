@@ -61,6 +61,12 @@ public:
     static constexpr int32_t kOnlineStatePeerLost = 4;
     // Delegation kinds per army.
     static constexpr int32_t kIninKindNum = 4;
+    // Where the mini-map window starts.
+    static constexpr int32_t kMiniMapWindowX = 1040;
+    static constexpr int32_t kMiniMapWindowY = 467;
+    // Where the overall-information window starts.
+    static constexpr int32_t kTotalInfoWindowX = 31;
+    static constexpr int32_t kTotalInfoWindowY = 23;
     // The headquarters and forts sorted for focus jumps; the home index while idle.
     static constexpr int32_t kSortedFortNum = 8;
     static constexpr int32_t kHomeFortIdle = 7;
@@ -581,6 +587,8 @@ public:
     // ---- what the cut-ins ask of the scene ----
     // A cut-in ended: the scene no longer waits on it.
     void EndDirection();
+    // The command bar's tactic of the unit (least form, recorded: "CBtlSceneManager::InvocatePlayerSenpou": id).
+    void InvocatePlayerSenpou(CUnitFormation* unit);
     // The opening's end: the battle UI hidden for it shown, the opening bit and the pre-opening state
     // cleared.
     void EndOpening();

@@ -61,7 +61,6 @@ public:
     void SetVisible(int32_t visible) override;
     int32_t isVisible() const { return m_nBarVisible; }
     void ChangePriority(uint32_t priority) override;
-    void OnKillFocus() override {}
     void EventHandle(SEventRecord& record) override;
     // The movable window's refresh slot (the bar refreshes through Update(elapsed)).
     void Update() override {}
@@ -182,11 +181,20 @@ public:
     bool isBadgeShown(int32_t p) const { return m_abBadgeShown[p]; }
     CScalableButton* pcGetGroupButton(int32_t i) const { return m_apGroupButton[i]; }
 
-    // ---- the secret-plan button and the gauge (least forms until they are built) ----
-    // The secret plan shown on the bar's plan button, -1 none (recorded: "CBtlCommandWindow::SetHisakuButtonSurface":
-    // side, plan).
+    // ---- the secret-plan button and its readiness gauge ----
+    // The plan's name row on the plan button (the other bar's plan -1 only empties the gauge).
     void SetHisakuButtonSurface(EHisaku plan);
     EHisaku eGetHisakuButton() const { return m_eHisakuButton; }
+    // The readiness gauge for percent (0..100): the filled sector of the plan mask shown over the frame.
+    void UpdateHisakuButton(uint32_t percent);
+    void SetHisakuNameDark();
+    // After a secret plan was invoked: the invocation sign goes.
+    void ProcessAfterHisakuInvocation();
+    uint32_t uiGetHisakuPercent() const { return m_uiHisakuPercent; }
+    const CQuorSprite& rGetPlanName() const { return m_PlanName; }
+    const CQuorSprite& rGetPlanLabel() const { return m_PlanLabel; }
+    const CImageSprite& rGetInvocationSprite() const { return m_InvocationSprite; }
+    CQuorSurface* pcGetPlanMask() const { return m_pPlanMask; }
     // The speed of the bar's command-point gauge (with animate its fanfare plays), its mark of a
     // special fort its side holds, and the whole points it shows.
     int32_t nGetSaihaiSpeed() const { return m_SaihaiGauge.nGetSpeed(); }
@@ -201,23 +209,52 @@ public:
     static constexpr uint32_t kGaugePriority = 1535;
     int32_t nGetGaugePoint() const { return m_nGaugePoint; }
 
-    // ---- camera jumps, cursors and tactics (least forms: recorded under their names with the side) ----
-    void ShowCursor(int32_t group);
-    void HideCursor();
-    int32_t isCursorShown() const { return m_nCursorShown; }
+    // ---- camera jumps and locks ----
+    void CameraJumpToCurrentUnit();
+    // To the next (right) or previous unit of the player's first two armies; the camera moves there
+    // only with moveCamera.
+    void CameraJumpToNextUnit(int32_t right, int32_t moveCamera);
+    void CameraJumpToLastJumpUnit(int32_t selectAfter, int32_t selectInFort, int32_t follow);
+    void JumpToUnit();
     void LockOffFriend();
     void LockOffEnemy();
+    // The jump unit left the battle or is no longer seen; the friendly locked unit left the battle.
+    bool IsAutoLockOff() const;
+    bool IsAutoLockOffFriend() const;
+    bool bSelectLastJumpUnit();
+    // The unit of the locked enemy id (below 32), else null.
+    CUnitFormation* pcGetJumpUnit() const;
     int32_t isFriendLock() const { return m_nFriendLock; }
     int32_t isEnemyLock() const { return m_nEnemyLock; }
     void SetFriendLock(int32_t lock) { m_nFriendLock = lock; }
     void SetEnemyLock(int32_t lock) { m_nEnemyLock = lock; }
-    // The unit of the last camera jump (-1 none) and its index.
+    // The unit slot id of the last camera jump (-1 none), and the unit the last jump went to.
     int32_t nGetJumpUnit() const { return m_nJumpUnit; }
     void SetJumpUnit(int32_t unit) { m_nJumpUnit = unit; }
+    CUnitFormation* pcGetLastJumpUnit() const { return m_pLastJumpUnit; }
+    CUnitFormation* pcGetLockedFriend() const { return m_pLockedFriend; }
+    int32_t nGetLockedEnemy() const { return m_nLockedEnemy; }
+    // The scene's reset of the pending selection: no jump unit, no pending index.
     void ResetPendingSelection();
+    // A double tap on a face button (view id): the camera follows its unit.
+    void FocusOnUnitformation(uint32_t id);
+
+    // ---- cursors on the face buttons and the enemy cursor ----
+    void ShowCursor(int32_t group);
+    void HideCursor();
+    int32_t isCursorShown() const { return m_nCursorShown; }
+    int32_t nGetAttention() const { return m_nAttention; }
+    // Touch: each army's focus on the unit nearest the pointer; the focused unit.
+    CUnitFormation* ShowKaoButtonCursor();
+    void ClearAllKaoButtonCursor();
+    void UpdateShowFocus();
+    void UpdateUnitAttentionCursor();
+    void ClearCursorUnit();
+    int32_t SetCursorEnemyLeft() { return SetCursorEnemyBase(0); }
+    int32_t SetCursorEnemyRight() { return SetCursorEnemyBase(1); }
+    void ShowFocusEnemy(int32_t unit);
     int32_t isGroupSelection() const { return m_nGroupSelection; }
     void SetGroupSelection(int32_t mode) { m_nGroupSelection = mode; }
-    void ClearCursorUnit();
     int32_t isTargetCursor() const { return m_nTargetCursor; }
     int32_t nGetTargetCursorUnit() const { return m_nTargetCursorUnit; }
     void SetTargetCursor(int32_t shown, int32_t unit)
@@ -225,22 +262,20 @@ public:
         m_nTargetCursor = shown;
         m_nTargetCursorUnit = unit;
     }
-    void UpdateSenpouKeyGuide();
-    bool bSelectLastJumpUnit();
-    void CameraJumpToNextUnit(int32_t busy, int32_t unused);
-    void CameraJumpToLastJumpUnit(int32_t a, int32_t b, int32_t c);
-    void CameraJumpToCurrentUnit();
-    void JumpToUnit();
-    int32_t SetCursorEnemyLeft();
-    int32_t SetCursorEnemyRight();
-    void ShowFocusEnemy(int32_t unit);
-    void ToggleKeitou();
-    void InvocateSenpouByPad();
+
+    // ---- the field focus, the mini-map and tactics ----
     void UpdateUnitFocus();
-    void UpdateShowFocus();
-    void ProcessAfterHisakuInvocation();
-    void UpdateUnitFlareOnMiniMap(int32_t unit, int32_t alone);
-    void FocusOnUnitformation(uint32_t id);
+    void OnKillFocus() override;
+    // Flares the unit (id >= 0) on the mini-map, alone when clearFirst is set.
+    void UpdateUnitFlareOnMiniMap(int32_t unit, int32_t clearFirst);
+    void InvocateSenpouByKey(int32_t position);
+    void InvocateSenpouByPad();
+    bool InvocateSenpouLastSelect();
+    void UpdateSenpouKeyGuide();
+    void UpdateHeikaAll();
+    // The face surface of the button showing unit id, null when none.
+    CQuorSurface* pcGetFaceSurface(int32_t unit) const;
+    void ToggleKeitou();
 
 private:
     // The slots of the army in bar order (grouped, then by position) into slots; their count. The
@@ -283,6 +318,12 @@ private:
     void SetHorizontalShown(int32_t p, bool shown);
     // The side whose command points the gauge shows.
     int32_t nGaugeSide() const;
+    // The enemy cursor one slot right or left; the unit slot id under it, -1 when nothing moved.
+    int32_t SetCursorEnemyBase(int32_t right);
+    // Every face button's cursor and zoom frames hidden (the idle frame where shown).
+    void HideAllCursorFrames(int32_t withZoom, int32_t clearAnimation);
+    // The unit may invoke its tactic now: the scene invokes it; whether it did.
+    static bool bInvocateSenpou(CUnitFormation* unit);
 
     bool m_bCreated = false;
     int32_t m_nOwnBar = 0;
@@ -324,6 +365,10 @@ private:
     int32_t m_nAttention = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     // The least forms' state.
+    CUnitFormation* m_pLastJumpUnit = nullptr;
+    CUnitFormation* m_pLockedFriend = nullptr;
+    CUnitFormation* m_pFieldFocus = nullptr;
+    uint32_t m_uiHisakuPercent = 0;
     int32_t m_nCursorShown = 0;
     int32_t m_nFriendLock = 0;
     int32_t m_nEnemyLock = 0;

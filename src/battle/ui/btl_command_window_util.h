@@ -7,6 +7,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "core/lowlib/geometry.h"
+#include "ui/framework/display/quor_surface_vertex.h"
 
 class CQuorSurface;
 class IBtlFocusableObj;
@@ -43,6 +44,16 @@ CQuorSurface* pUIPart(int32_t part, CREGION& source);
 CQuorSurface* pNewImage(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator);
 // Gives an image of pNewImage back and nulls it (nothing for null).
 void ReleaseImage(CQuorSurface*& surface);
+
+// The filled sector of the secret-plan gauge for percent readiness over a w x h frame: one triangle
+// and up to two rectangles (angles anticlockwise from the right, screen y downwards).
+struct SHisakuSector {
+    float fAngle = 0.0f;
+    SSurfaceTriangle triangle{};
+    CREGION aRect[2];
+    int32_t nRects = 0;
+};
+SHisakuSector sGetHisakuSector(uint32_t percent, int32_t width, int32_t height);
 
 // Ascending, with -1 ("none") after every other value.
 inline int32_t nCompareKey(int32_t x, int32_t y)

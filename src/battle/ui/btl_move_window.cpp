@@ -4,8 +4,10 @@
 
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_button.h"
+#include "battle/ui/btl_command_window_util.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/widgets/layout_helper.h"
 
 namespace {
 
@@ -56,6 +58,30 @@ bool CBtlMoveWindow::bCreate(ESurfaceParts part, const CNPOINT& position, ovra::
     SetAreaSize(CNPOINT(source.width, source.height));
     SetViewFlag(kFlagPixelHit, true);
     return bRegister();
+}
+
+CQuorSurface* CBtlMoveWindow::pComposeBackground(int32_t group, int32_t first, int32_t last, const CREGION& region,
+                                                const CNPOINT& position, int32_t drawType,
+                                                ovra::IMemoryAllocator* allocator)
+{
+    CreateBaseSprite(region);
+    CQuorSurface* background = btl_bar::pNewImage(region.width, region.height, allocator);
+    if (background == nullptr) {
+        return nullptr;
+    }
+    CPartsMgr* parts = pGetPartsMgr();
+    const bool loaded = parts != nullptr && parts->Load(static_cast<EG1T>(group), -1, nullptr);
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), background, region,
+                                   1, allocator, static_cast<DRAW_TYPE>(drawType), 0);
+    SetBaseSpriteSurface(background);
+    SetBaseSpriteSurfaceRegion(region);
+    SetAreaPos(position);
+    SetAreaSize(CNPOINT(region.width, region.height));
+    SetViewFlag(kFlagPixelHit, true);
+    if (loaded) {
+        parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
+    }
+    return background;
 }
 
 void CBtlMoveWindow::Destroy()

@@ -45,6 +45,14 @@ public:
     void OnMouseLeftDown(EVENT_DATA* event) override;
     void OnMouseLeftUp(EVENT_DATA* event) override;
 
+protected:
+    // The window's base sprite on region showing a new background composed from the parts first..last
+    // of UI-part group (held for the composition) with the draw type; the window moved to position,
+    // sized to the region and hit on its pixels. Without memory for the picture the window keeps no
+    // background and stays where it is. The picture, or null.
+    CQuorSurface* pComposeBackground(int32_t group, int32_t first, int32_t last, const CREGION& region,
+                                     const CNPOINT& position, int32_t drawType, ovra::IMemoryAllocator* allocator);
+
 private:
     // Registers with the scene's manager; on refusal leaves the scene's children again.
     bool bRegister();

@@ -394,7 +394,7 @@ TEST_F(BtlSceneCutInTest, CutInsHoldTheBattleAndTheResultEndsIt) {
     EXPECT_NE(m_Scene.uiGetStateFlags() & CBtlDirectionResult::kStateOver, 0u);
     EXPECT_EQ(m_Scene.nGetRemainingTime(), 900'000 - 100);
     EXPECT_EQ(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateRunning, 0u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlMiniMapWindow::CloseGiveUpMessage"), 1u);
+    EXPECT_FALSE(m_Scene.rGetMiniMapWindow().isGiveUpOpen());
     // The wait of 500 ms before the end reason, at 16 ms a frame.
     EXPECT_GT(frames, 500 / 16);
 }

@@ -30,7 +30,7 @@ using battle_test::CTestHeap;
 // The runner's steps as the least bodies record them.
 const std::vector<std::string> kSteps = {
     "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
-    "CBtlMiniMapWindow::bCreate", "CBtlTotalInfoWindow::bCreate", "bDoCouncil",
+    "bDoCouncil",
     "bDoUnitLocate", "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
     "sndmgrChangeBGM", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
     "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
@@ -167,8 +167,8 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
         std::vector<std::string> steps;
     };
     const std::vector<std::string> start = {"bDoBattleStart", "CBtlMapManager::CreateStageData",
-                                            "CBtlObjManager::CreateBtlObj", "CBtlMiniMapWindow::bCreate"};
-    const std::vector<std::string> windows = {"CBtlTotalInfoWindow::bCreate"};
+                                            "CBtlObjManager::CreateBtlObj"};
+    const std::vector<std::string> windows = {};
     const std::vector<std::string> shownEnd = {"sndmgrChangeBGM", "sndmgrStopAllSE", "bEndBattle", "AfterBattle",
                                                "doBattleEnd"};
     const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
@@ -244,7 +244,6 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
         {"main heap", 1024 * 1024, nullptr, -1, 0, -1},
         {"second heap", main + 64 * 1024, nullptr, -1, 0, -1},
         {"third heap", main + btl_heap::kSecondSize + 64 * 1024, nullptr, -1, 0, -1},
-        {"scene", 0, "CBtlTotalInfoWindow::bCreate", -1, 0, -1},
         {"council", 0, "bDoCouncil", 0, 0, 3},
         {"deployment", 0, "bDoUnitLocate", 10, 1, -1},
     };

@@ -1,0 +1,189 @@
+// The battle mini-map in the mini-map window of a shown fixture battle: its conversions, the units it
+// draws and those it leaves out, the flares (none for a unit at a headquarters its side does not
+// have), the headquarters alerts, the view frame at both ends of the zoom, and the window's retreat
+// request and map view.
+#include "battle/ui/btl_mini_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_state_stack.h"
+#include "battle/scene/btl_command.h"
+#include "battle/ui/btl_ui_windows.h"
+#include "gamedata/stand_in_journal.h"
+
+#include "battle/battle_fixture.h"
+
+namespace btl_mini_map_test {
+
+using battle_test::CBattleTest;
+
+class BtlMiniMapTest : public CBattleTest {
+protected:
+    void Build(int32_t mapWar = 0) {
+        m_Param = Record(1000, 1000, {0, 10});
+        ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(0), 1000, 0));
+        CreateScene(m_Param, mapWar, 0);
+        m_Units.SetSeenMask(0, ~0u);
+        m_Units.SetSeenMask(1, ~0u);
+        m_Scene.SetSideMasks(1, 1);
+    }
+    CBtlMiniMapWindow& Window() { return m_Scene.rGetMiniMapWindow(); }
+    CBtlMiniMap& Map() { return Window().rGetMiniMap(); }
+
+    CBtlSceneManager::SInitParam m_Param;
+};
+
+// Map bitmap -> mini-map -> the screen over the mini-map -> map bitmap comes back to the point within a
+// mini-map pixel, at the corners and the middle of the covered region; the overlap test counts its
+// bounds in.
+TEST_F(BtlMiniMapTest, ConversionsGoRoundTrip) {
+    Build();
+    ASSERT_TRUE(Map().isCreated());
+    const CNPOINT origin = Window().ptGetAreaPosAbs() + CNPOINT(4, 4);
+    const CNPOINT points[] = {{304, 580}, {1558, 1406}, {2812, 2233}};
+    for (const CNPOINT& bmp : points) {
+        SCOPED_TRACE(bmp.x);
+        CNPOINT mini;
+        Map().MapBmpToMiniMap(mini, bmp);
+        CNPOINT screen;
+        Map().MiniMapToScreenOverlapMiniMap(screen, mini);
+        EXPECT_EQ(screen, origin + mini);
+        // Back to the map bitmap within one mini-map pixel (2508 / 192 by 1653 / 192).
+        CNPOINT back;
+        Map().ScreenOverlapMiniMapToMapBmp(back, screen);
+        EXPECT_LE(bmp.x - back.x, 13);
+        EXPECT_LE(bmp.y - back.y, 9);
+        EXPECT_GE(bmp.x - back.x, 0);
+        EXPECT_GE(bmp.y - back.y, 0);
+    }
+    CNPOINT mini;
+    Map().MapBmpToMiniMap(mini, CNPOINT(1558, 1407));
+    EXPECT_EQ(mini, CNPOINT(96, 96));
+    // A point beyond the mini-map is taken at its edge.
+    CNPOINT edge;
+    Map().ScreenOverlapMiniMapToMapBmp(edge, origin + CNPOINT(500, -50));
+    EXPECT_EQ(edge, CNPOINT(2812, 580));
+    EXPECT_TRUE(Map().bIsOverlap(origin));
+    EXPECT_TRUE(Map().bIsOverlap(origin + CNPOINT(192, 192)));
+    EXPECT_FALSE(Map().bIsOverlap(origin + CNPOINT(193, 0)));
+    EXPECT_FALSE(Map().bIsOverlap(origin - CNPOINT(1, 0)));
+}
+
+// Every unit the viewing side knows gets a dot; one it does not know, one resting at its headquarters
+// and one that has withdrawn get none.
+TEST_F(BtlMiniMapTest, UnitsTheViewingSideDoesNotSeeAreNotDrawn) {
+    Build();
+    Map().Update();
+    EXPECT_EQ(Map().nGetDotCount(), 3);
+    m_Units.SetSeenMask(0, 0x3u);
+    m_Units.SetSeenMask(1, 0x3u);
+    Map().Update();
+    EXPECT_EQ(Map().nGetDotCount(), 2) << "side 1's unit is not known";
+    m_Units.pcGetUnit(1)->SetState(m_Units.pcGetUnit(1)->dwGetState() | 0x200u);
+    Map().Update();
+    EXPECT_EQ(Map().nGetDotCount(), 1) << "a withdrawn unit";
+}
+
+// A flare is drawn in 15 frames and then stops until the next request; a unit resting at a
+// headquarters its side does not have gets no flare at all.
+TEST_F(BtlMiniMapTest, FlaresRunFifteenFramesAndNeedAPlace) {
+    Build();
+    m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() & ~CBtlSceneManager::kStateOpening);
+    Map().SetFlareUnitID(0, 1);
+    int32_t drawn = 0;
+    for (int32_t f = 0; f < 20; ++f) {
+        Map().Update();
+        drawn += Map().nGetFlaresDrawn();
+    }
+    EXPECT_EQ(drawn, CBtlMiniMap::kFlareFrames);
+    EXPECT_EQ(Map().nGetFlareCounter(), -1);
+
+    CUnitFormation& unit = *m_Units.pcGetUnit(1);
+    unit.rGetStateStack().Push(static_cast<EUnitState>(6), nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(unit.eGetState(), 6);
+    Map().SetFlareUnitID(1, 1);
+    Map().Update();
+    EXPECT_EQ(Map().nGetFlaresDrawn(), 0) << "no headquarters of side 0 in this battle";
+    // Clearing first keeps one flare; without clearing they add up to six.
+    for (int32_t i = 0; i < 8; ++i) {
+        Map().SetFlareUnitID(0, 0);
+    }
+    EXPECT_EQ(Map().nGetFlareCount(), CBtlMiniMap::kFlareMax);
+    Map().SetFlareUnitID(0, 1);
+    EXPECT_EQ(Map().nGetFlareCount(), 1);
+}
+
+// An alert runs three seconds; a request while it runs is ignored; once idle it starts again.
+TEST_F(BtlMiniMapTest, AnAlertRunsThreeSecondsAndIsNotRestarted) {
+    Build();
+    Map().SetAlert(0);
+    EXPECT_EQ(Map().uiGetAlertTimer(0), 0u);
+    Map().UpdateAlert(1);
+    const uint32_t step = Map().uiGetAlertTimer(0);
+    EXPECT_EQ(step, 16u);
+    Map().SetAlert(0);
+    EXPECT_EQ(Map().uiGetAlertTimer(0), step) << "a running alert is not restarted";
+    Map().SetAlert(2);
+    EXPECT_EQ(Map().uiGetAlertTimer(1), CBtlMiniMap::kAlertIdle);
+    for (int32_t f = 0; f < 200; ++f) {
+        Map().UpdateAlert(1);
+    }
+    EXPECT_EQ(Map().uiGetAlertTimer(0), CBtlMiniMap::kAlertIdle);
+    Map().SetAlert(0);
+    EXPECT_EQ(Map().uiGetAlertTimer(0), 0u);
+}
+
+// The view frame at zoom level 0 (the screen shows part of the map) and at level 10 (the whole map
+// fits, the frame is held at the mini-map's edges), and never smaller than its corner pieces.
+TEST_F(BtlMiniMapTest, TheViewFrameFollowsTheScrollAndTheZoom) {
+    const CNPOINT view(1280, 720);
+    EXPECT_EQ(CBtlMiniMap::rcViewFrame(CNPOINT(304, 580), CNPOINT(2812, 2233), CNPOINT(-1000, -800), view),
+              CREGION(53, 25, 151, 109));
+    EXPECT_EQ(CBtlMiniMap::rcViewFrame(CNPOINT(126, 241), CNPOINT(1171, 930), CNPOINT(0, 0), view),
+              CREGION(0, 0, 191, 133));
+    EXPECT_EQ(CBtlMiniMap::rcViewFrame(CNPOINT(0, 0), CNPOINT(0, 0), CNPOINT(-100000, -100000), CNPOINT(0, 0)),
+              CREGION(167, 167, 191, 191));
+    EXPECT_EQ(CBtlMiniMap::rcViewFrame(CNPOINT(0, 0), CNPOINT(10000, 10000), CNPOINT(0, 0), CNPOINT(1, 1)),
+              CREGION(0, 0, 25, 25));
+}
+
+// The retreat request of an offline battle with a player army queues the general retreat of his army;
+// the map view opens and a right click closes it, a right click outside it does nothing.
+TEST_F(BtlMiniMapTest, TheRetreatRequestAndTheMapView) {
+    Build();
+    Window().EnterRetreatButton();
+    std::vector<std::vector<int32_t>> orders;
+    m_Units.SetOrderObserver(
+        [](void* context, const CBtlCommand& order, int32_t side, char) {
+            static_cast<std::vector<std::vector<int32_t>>*>(context)->push_back({order.eCommand, side, order.anParam[0]});
+        },
+        &orders);
+    m_Units.rGetImmediateQueue().Execute(0x7FFFFFFF, 0, 1);
+    m_Units.rGetMainQueue().Execute(0x7FFFFFFF, 0, 1);
+    m_Units.SetOrderObserver(nullptr, nullptr);
+    EXPECT_EQ(orders, (std::vector<std::vector<int32_t>>{{BTL_COMMAND_ALL_UNIT_RETREAT, 0, 0}}));
+    Window().OnMouseRightUp(nullptr);
+    EXPECT_EQ(Window().isBtlMap(), 0);
+    Window().EnterBtlMap();
+    EXPECT_EQ(Window().isBtlMap(), 1);
+    EXPECT_TRUE(Window().isVisible());
+    Window().OnMouseRightUp(nullptr);
+    EXPECT_EQ(Window().isBtlMap(), 0);
+    EXPECT_FALSE(Window().isVisible());
+}
+
+// Without the battle field (map war) the window is 224 pixels high and shows no view frame.
+TEST_F(BtlMiniMapTest, WithoutTheFieldNoViewFrame) {
+    Build(1);
+    ASSERT_TRUE(Window().isCreated());
+    EXPECT_EQ(Map().isShowViewFrame(), 0);
+    ASSERT_NE(Window().pcGetBaseSprite(), nullptr);
+    EXPECT_EQ(Window().pcGetBaseSprite()->rcGetArea().height, CBtlMiniMapWindow::kNoFieldHeight);
+}
+
+}  // namespace btl_mini_map_test
