@@ -135,6 +135,7 @@ void CBtlSceneManager::Initialize()
 {
     m_ComboManager.Init();
     m_nStage = -1;
+    m_uiUIFlags = 0;
     m_nBgmState = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;

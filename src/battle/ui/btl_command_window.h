@@ -229,6 +229,8 @@ public:
     void ShowFocusEnemy(int32_t unit);
     void ToggleKeitou();
     void InvocateSenpouByPad();
+    // The last-selected unit's tactic asked for when the unit may use it now; whether it was.
+    bool InvocateSenpouLastSelect();
     void UpdateUnitFocus();
     void UpdateShowFocus();
     void ProcessAfterHisakuInvocation();

@@ -117,7 +117,8 @@ protected:
         std::vector<std::string> out;
         for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
             const std::string name = call->pszName;
-            if (name.rfind("CBtlCommandWindow::", 0) == 0 || name.rfind("CBtlSceneManager::", 0) == 0) {
+            if (name.rfind("CBtlCommandWindow::", 0) == 0 || name.rfind("CBtlSceneManager::", 0) == 0 ||
+                name.rfind("CBtlIninMenu::", 0) == 0 || name.rfind("CBtlKinouWin::", 0) == 0) {
                 out.push_back(name.substr(name.find("::") + 2));
             }
         }
@@ -184,8 +185,8 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
         {"B mode 2 with L: the camera to the current unit", 2, &CBtlSceneManager::on_rd_down, kL,
          {"CameraJumpToCurrentUnit"}},
         {"B up mode 0: nothing more", 0, &CBtlSceneManager::on_rd_up, 0, {}},
-        {"Y mode 0: the tactic", 0, &CBtlSceneManager::on_rl_down, 0, {"InvocateSenpouStandard"}},
-        {"Y mode 1: the tactic", 1, &CBtlSceneManager::on_rl_down, 0, {"InvocateSenpouStandard"}},
+        {"Y mode 0: no tactic without a selected unit", 0, &CBtlSceneManager::on_rl_down, 0, {}},
+        {"Y mode 1: no tactic without a selected unit", 1, &CBtlSceneManager::on_rl_down, 0, {}},
         {"Y mode 2 with L: the focused unit's tactic", 2, &CBtlSceneManager::on_rl_down, kL, {"InvocateSenpouByPad"}},
         {"L mode 0 alone: a jump to a waiting unit", 0, &CBtlSceneManager::on_l1_down, kL,
          {"HideCursor", "CameraJumpToNextUnit", "ShowCursor"}},
@@ -202,7 +203,7 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
         {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL,
          {"OnlineRetreatCheck", "UpdateSenpouKeyGuide", "ShowCursor", "HideCursor"}},
         {"ZR mode 2: the retreat check", 2, &CBtlSceneManager::on_r2_down, kZR, {"OnlineRetreatCheck"}},
-        {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"FunctionSubCmd"}},
+        {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"DoModal"}},
         {"up mode 0: all selected", 0, &CBtlSceneManager::on_lu_down, 0,
          {"UpdateSenpouKeyGuide", "HideCursor"}},
         {"up mode 2: all selected, cursor kept", 2, &CBtlSceneManager::on_lu_down, 0,
@@ -248,7 +249,7 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
     Hold(0);
     g_StandInJournal.Clear();
     m_Scene.on_l2_up(&m_Event);
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"OpenTrustDialogStandard"}));
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog"}));
 
     // A with units selected: the president's decide gives the order at the cursor.
     m_Scene.on_lu_down(&m_Event);
