@@ -586,7 +586,10 @@ public:
     // After the configuration dialog: the battle settings read again, the info window's buttons
     // refreshed.
     void UpdateConfigData();
-    // The key guide's message number last set (0 the empty guide).
+    // The key guide for the frame: empty while the battle ends, does not run or a cut-in plays; left
+    // alone without the focus or before the frame loop; else by mode, online situation, buttons held
+    // and selection. The message number last set (0 the empty guide).
+    void UpdateKeyGuide();
     uint32_t uiGetKeyGuide() const { return m_uiKeyGuide; }
     void SetBattleLoop(int32_t started) { m_nBattleLoop = started; }
     // The opening's end: the battle UI hidden for it shown, the opening bit and the pre-opening state
@@ -727,10 +730,6 @@ private:
     void RegroupAtHeadQuarters(int32_t side);
     // Least form (recorded: "CBtlSceneManager::OnlineRetreatCheck").
     void OnlineRetreatCheck();
-    // The key guide for the frame: empty while the battle ends, does not run or a cut-in plays; left
-    // alone without the focus or before the frame loop; else by mode, online situation, buttons held
-    // and selection.
-    void UpdateKeyGuide();
     uint32_t uiChooseKeyGuide();
     // A scene event of a kind at the pointer event's point (the cursor's without one), within the screen.
     void SendPointEvent(int32_t kind, const EVENT_DATA* event);
