@@ -275,6 +275,9 @@ void CBtlSceneManager::UpdateTickRules()
 void CBtlSceneManager::AfterGameStep()
 {
     m_ComboManager.Update();
+    if (m_nMapWarNow == 0) {
+        m_ComboManager.rGetBanners().Update();
+    }
     if (m_nTick == m_nObservedTick) {
         return;
     }
