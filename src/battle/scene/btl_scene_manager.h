@@ -664,8 +664,19 @@ public:
     uint32_t uiGetUIFlags() const { return m_uiUIFlags; }
     // The small tactic banner of the unit (recorded: "CBtlSceneManager::SetDirectionSenpou": slot).
     void SetDirectionSenpou(uint32_t unitSlot);
-    // The army name through format ("%s" and the like), cut to at most max bytes with a trailing mark.
+    // The army name through format (one "%s"): a name longer than max bytes is cut to max - 2 bytes on
+    // a whole character and ends in the mark; the result is copied into out (size bytes with the
+    // terminator) without splitting a double-byte character, always terminated.
     static void GetShortGunzeiName(char* out, uint32_t size, const char* format, const char* name, int32_t max);
+    // The small arms icon of arms 0..4 in a side colour, small or large; 0 (none) for other arms.
+    static int32_t eGetHeikaPartsIndex(EBTL_COLOR colour, EHeika arms, int32_t large);
+    // The online type of the side is the online tutorial (4) or the mock battle (5); no side plays over
+    // a local network.
+    static constexpr int32_t kOnlineTypeTutorial = 4;
+    static constexpr int32_t kOnlineTypeMimic = 5;
+    bool isOnlineTutorial(int32_t side) const;
+    bool isOnlineMimic(int32_t side) const;
+    bool isOnlinePvPLan(int32_t /*side*/) const { return false; }
 
     // The stage id of the running battle (its path finder's map-info file is that stage's); -1 (all bits)
     // before the first battle.
