@@ -450,9 +450,15 @@ public:
     // The frame's input work after the game step: jump cancelling, margins, cursor and focus, route,
     // glide and the input check (only in a battle with display).
     void UpdateInputFrame();
-    // The command bars' frame: the player's face buttons ordered by their units' condition, both bars
-    // refreshed, and in the expert mode the focus kept on usable units.
-    void UpdateCommandWindows();
+    // The battle UI's frame (when the UIs may update): the president's decision consumed, the locks
+    // whose units left dropped, both bars refreshed and their face buttons placed as the mode asks, the
+    // mini-map updated, the pause indicator pulsing while paused and no cut-in runs.
+    void UpdateUI();
+    uint8_t byGetPauseAlpha() const { return m_byPauseAlpha; }
+    int32_t isPauseIndicatorShown() const { return m_nPauseIndicatorShown; }
+    // The top-left corner for a pop-up of size: at (1040, 147), or (44, 291) fixed, when not at the
+    // cursor; else beside the cursor, clear of the unit icons, inside the safe area.
+    void GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int32_t atCursor, int32_t fixed) const;
 
     // ---- the state the per-tick log and the tests read ----
     int32_t nGetTick() const { return m_nTick; }
@@ -762,7 +768,8 @@ private:
     void UpdateSaihaiPoints(int64_t period, int32_t gain, bool withFortTech, bool byForts);
     // After a game step: the observer for each tick not told yet.
     void AfterGameStep();
-    // The windows may be updated this frame (the full UI exists and the battle is shown).
+    // The windows may be updated this frame: the full UI exists, the battle is shown and no cut-in of
+    // kinds 1, 2, 5, 6, 7, 9, 10 or 11 runs.
     bool bUpdatableUIs() const;
     // The end tests' common tail: the announcement and the result for winner w (-1: a draw).
     void AnnounceEnd(int32_t winner, int32_t reason);
@@ -868,6 +875,8 @@ private:
     int32_t m_nKeitouDisp = 0;
     uint32_t m_uiUIFlags = 0;
     uint32_t m_uiKeyGuide = 0;
+    uint8_t m_byPauseAlpha = 255;
+    int32_t m_nPauseIndicatorShown = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;
     SBtlInputState m_Input;

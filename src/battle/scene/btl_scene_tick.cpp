@@ -57,8 +57,6 @@ void CBtlSceneManager::ResetBaseTime()
     m_uiLastFrameTime = now;
 }
 
-bool CBtlSceneManager::bUpdatableUIs() const { return m_nFullUI != 0 && m_nMapWarNow == 0; }
-
 bool CBtlSceneManager::bUpdate(int32_t reset)
 {
     const uint32_t now = uiGetClockMs();
@@ -121,6 +119,9 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     UpdateCamera();
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
+    if (bUpdatableUIs()) {
+        UpdateUI();
+    }
 
     if (bUpdatableUIs() && m_nPauseRequest != 0 && m_nStepFlag != 0) {
         m_nPauseRequest = 0;

@@ -231,6 +231,11 @@ public:
     void InvocateSenpouByPad();
     // The last-selected unit's tactic asked for when the unit may use it now; whether it was.
     bool InvocateSenpouLastSelect();
+    // Whether the enemy lock's or the friend lock's unit has left the field; the attention cursor's
+    // frame.
+    bool IsAutoLockOff() const;
+    bool IsAutoLockOffFriend() const;
+    void UpdateUnitAttentionCursor();
     void UpdateUnitFocus();
     void UpdateShowFocus();
     void ProcessAfterHisakuInvocation();
