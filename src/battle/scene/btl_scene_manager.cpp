@@ -136,6 +136,7 @@ void CBtlSceneManager::Initialize()
     m_ComboManager.Init();
     m_nStage = -1;
     m_uiUIFlags = 0;
+    m_apHisakuGlow[0] = m_apHisakuGlow[1] = nullptr;
     m_nBgmState = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;

@@ -20,6 +20,7 @@ struct _SNetEntryHistory;
 struct CSingleCombatResult;
 class CBtlCommand;
 class CBtlDruggableButton;
+class CEffectAnime;
 class CQuorSurface;
 class CUnitFormation;
 class IBtlFocusableObj;
@@ -455,6 +456,11 @@ public:
     // mini-map updated, the pause indicator pulsing while paused and no cut-in runs.
     void UpdateUI();
     uint8_t byGetPauseAlpha() const { return m_byPauseAlpha; }
+    // The glow over each side's plan button while its plan runs (started when the bar shows, its grey
+    // following the plan's progress t 0..32,767, played out when the plan ends, dropped when the bar
+    // hides); the grey of progress t on the player's side or the other.
+    void UpdateHisakuEffect();
+    static int32_t nHisakuGlowGrey(int32_t t, int32_t players);
     int32_t isPauseIndicatorShown() const { return m_nPauseIndicatorShown; }
     // The top-left corner for a pop-up of size: at (1040, 147), or (44, 291) fixed, when not at the
     // cursor; else beside the cursor, clear of the unit icons, inside the safe area.
@@ -876,6 +882,7 @@ private:
     uint32_t m_uiUIFlags = 0;
     uint32_t m_uiKeyGuide = 0;
     uint8_t m_byPauseAlpha = 255;
+    CEffectAnime* m_apHisakuGlow[btl::kSideNum] = {};
     int32_t m_nPauseIndicatorShown = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;

@@ -10,6 +10,9 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/unit_icon_rect.h"
+#include "ui/framework/effect_anime.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 
@@ -26,6 +29,20 @@ constexpr int32_t kSecondPassGap = 20;
 // The pause indicator's blink.
 constexpr uint32_t kPauseBlinkMs = 1000;
 constexpr int32_t kPauseAlphaBase = 127;
+
+// The plan glow: the plan buttons' pictures on the player's bar and the other one, the glow's place on
+// them, its progress scale and the grey bands.
+constexpr int32_t kPlanButtonOwn = 0x948;
+constexpr int32_t kPlanButtonOther = 0x949;
+const CNPOINT kGlowOwn(9, 28);
+const CNPOINT kGlowOther(9, 12);
+constexpr int32_t kGlowScale = 32767;
+constexpr int32_t kGlowFallFrom = 6553;
+constexpr int32_t kGlowRiseFrom = 26213;
+constexpr int32_t kGlowRiseSpan = 6554;
+constexpr int32_t kGlowFall = 19660;
+constexpr int32_t kGlowLow = 16;
+constexpr uint32_t kGlowAlpha = 0x40000000u;
 
 bool bTouch(const CREGION& a, const CREGION& b)
 {
@@ -91,6 +108,7 @@ void CBtlSceneManager::UpdateUI()
             bar.UpdateKaoButtonPos();
         }
     }
+    UpdateHisakuEffect();
     m_MiniMapWindow.Update();
     // The pause indicator pulses once a second while the pause is shown, hidden during a cut-in.
     const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
@@ -185,5 +203,76 @@ void CBtlSceneManager::GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int3
         pos = c1;
     } else {
         pos = fits2 ? pick2 : (fits1 ? pick1 : p);
+    }
+}
+
+int32_t CBtlSceneManager::nHisakuGlowGrey(int32_t t, int32_t players)
+{
+    const int32_t base = players != 0 ? 64 : 32;
+    const int32_t peak = players != 0 ? 128 : 96;
+    int32_t g = base;
+    if (t >= kGlowRiseFrom) {
+        g = (peak - kGlowLow) * (t - kGlowRiseFrom) / kGlowRiseSpan + kGlowLow;
+    } else if (t >= kGlowFallFrom) {
+        g = (base - kGlowLow) * (kGlowRiseFrom - t) / kGlowFall + kGlowLow;
+    }
+    return g & 0xFF;
+}
+
+void CBtlSceneManager::UpdateHisakuEffect()
+{
+    const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
+    if (cutins != nullptr && cutins->isActive()) {
+        return;
+    }
+    const int32_t player = eGetPlayerSide() & 1;
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        CBtlCommandWindow& bar = m_aCommandWindow[side];
+        CEffectAnime*& glow = m_apHisakuGlow[side];
+        if (bar.isVisible() == 0) {
+            if (glow != nullptr) {
+                glow->SetVisible(0);
+                glow->Inactive();
+                glow = nullptr;
+            }
+            continue;
+        }
+        if (static_cast<int32_t>(m_aeHisakuEffected[side]) == -1) {
+            if (glow != nullptr && glow->isActive()) {
+                glow->SetLoop(0);
+                glow->Update(m_nFrameDelta, CNPOINT(0, 0));
+            } else {
+                glow = nullptr;
+            }
+            continue;
+        }
+        const int32_t duration = m_anHisakuDuration[side];
+        if (duration == 0) {
+            continue;
+        }
+        if (glow != nullptr && !glow->isActive()) {
+            glow = nullptr;
+        }
+        const bool own = side == player;
+        CREGION button;
+        CPartsMgr* parts = pGetPartsMgr();
+        if (parts == nullptr || parts->pGetParts(static_cast<ESurfaceParts>(own ? kPlanButtonOwn : kPlanButtonOther), &button) == nullptr) {
+            button = CREGION(0, 0, 0, 0);
+        }
+        const CNPOINT centre = bar.ptGetAreaPosAbs() + (own ? kGlowOwn : kGlowOther) + CNPOINT(button.width / 2, button.height / 2);
+        if (glow == nullptr) {
+            glow = g_pEffectManager != nullptr
+                       ? g_pEffectManager->pcCreateEffect(static_cast<EEffect>(0), centre, 0, 1, 0, CEffectManager::BUFFER_AUTO)
+                       : nullptr;
+            continue;
+        }
+        const auto t = static_cast<int32_t>(int64_t{duration - m_anHisakuTime[side]} * kGlowScale / duration);
+        if (t >= kGlowRiseFrom) {
+            const uint32_t ahead = static_cast<uint32_t>(m_nFrameDelta) * static_cast<uint32_t>(t - kGlowRiseFrom) / kGlowRiseSpan;
+            glow->Update(static_cast<int32_t>(ahead), CNPOINT(0, 0));
+        }
+        const auto g = static_cast<uint32_t>(nHisakuGlowGrey(t, own ? 1 : 0));
+        glow->SetColor(kGlowAlpha | (g << 16) | (g << 8) | g);
+        glow->SetCenterPos(centre);
     }
 }

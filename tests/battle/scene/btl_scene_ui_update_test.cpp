@@ -100,4 +100,19 @@ TEST_F(BtlUiUpdateTest, WhereAPopUpStands)
     }
 }
 
+// The plan glow's grey: the base until t 6,553, falling to 16 at 26,213, rising to the peak at the end.
+TEST(BtlPlanGlow, ItsGreyFollowsThePlansProgress)
+{
+    struct SCase {
+        int32_t nT;
+        int32_t nOwn;
+        int32_t nOther;
+    };
+    for (const SCase& c : {SCase{0, 64, 32}, SCase{6552, 64, 32}, SCase{16000, 40, 24}, SCase{26212, 16, 16},
+                           SCase{26213, 16, 16}, SCase{32767, 128, 96}}) {
+        EXPECT_EQ(CBtlSceneManager::nHisakuGlowGrey(c.nT, 1), c.nOwn) << c.nT;
+        EXPECT_EQ(CBtlSceneManager::nHisakuGlowGrey(c.nT, 0), c.nOther) << c.nT;
+    }
+}
+
 }  // namespace btl_scene_ui_update_test
