@@ -137,6 +137,7 @@ void CBtlSceneManager::Initialize()
     m_nStage = -1;
     m_uiUIFlags = 0;
     m_apHisakuGlow[0] = m_apHisakuGlow[1] = nullptr;
+    m_llSenpouGuide = -1;
     m_nBgmState = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;

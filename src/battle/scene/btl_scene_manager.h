@@ -883,6 +883,7 @@ private:
     uint32_t m_uiKeyGuide = 0;
     uint8_t m_byPauseAlpha = 255;
     CEffectAnime* m_apHisakuGlow[btl::kSideNum] = {};
+    int64_t m_llSenpouGuide = -1;
     int32_t m_nPauseIndicatorShown = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;

@@ -94,7 +94,7 @@ void CBtlSceneManager::UpdateUI()
             if (players) {
                 bar.UpdateKaoButtonPosByCondition();
             }
-            if (m_nUserArmy1 == -1) {
+            if (m_nUserArmy1 == -1 && bar.isCursorShown() != 0) {
                 bar.HideCursor();
             }
             bar.UpdateSelectUnitFocus(0);
@@ -102,7 +102,15 @@ void CBtlSceneManager::UpdateUI()
         } else if (players) {
             bar.UpdateKaoButtonPosByCondition();
             bar.UpdateUnitAttentionCursor();
-            bar.UpdateSenpouKeyGuide();
+            // The tactic key guide follows the selection, the army shown and its command points; it is
+            // rewritten when one of them changed.
+            const int32_t army = bar.nGetCurrentGunzei();
+            const int64_t guide = (int64_t{bar.CheckSelectedUnit(0)} << 40) ^ (int64_t{army} << 32) ^
+                                  nGetSaihaiPoint(side * btl::kArmiesPerSide + army);
+            if (guide != m_llSenpouGuide) {
+                m_llSenpouGuide = guide;
+                bar.UpdateSenpouKeyGuide();
+            }
             bar.UpdateKaoButtonPos();
         } else {
             bar.UpdateKaoButtonPos();

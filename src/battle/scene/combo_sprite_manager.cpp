@@ -172,18 +172,23 @@ void CComboSpriteManager::Destroy()
     Init(nullptr);
 }
 
+void CComboSpriteManager::FreeLine(int32_t slot, int32_t line)
+{
+    CComboSprite*& sprite = m_apSlot[slot][line];
+    if (sprite != nullptr) {
+        sprite->Terminate();
+        sprite->~CComboSprite();
+        if (m_pAllocator != nullptr) {
+            m_pAllocator->Free(sprite);
+        }
+        sprite = nullptr;
+    }
+}
+
 void CComboSpriteManager::FreeSlot(int32_t slot)
 {
-    for (CComboSprite*& line : m_apSlot[slot]) {
-        if (line != nullptr) {
-            line->Terminate();
-            line->~CComboSprite();
-            if (m_pAllocator != nullptr) {
-                m_pAllocator->Free(line);
-            }
-            line = nullptr;
-        }
-    }
+    FreeLine(slot, 0);
+    FreeLine(slot, 1);
 }
 
 bool CComboSpriteManager::PushQueue(int32_t slot)
@@ -273,7 +278,8 @@ bool CComboSpriteManager::bMessageLine(int32_t slot, int32_t line, int32_t offic
     sprite->uiMessageLine = 1;
     sprite->uiSlidesRight = 1;
     if (!sprite->bSetPersonAndMes(officer, colour, text)) {
-        FreeSlot(slot);
+        // Only this line goes; a first line made already stays.
+        FreeLine(slot, line);
         return false;
     }
     return true;

@@ -93,6 +93,7 @@ public:
 private:
     // A line of slot made at point (null when memory or drawing fails).
     CComboSprite* pcMakeLine(int32_t slot, int32_t line, const CNPOINT& point, int32_t withBright);
+    void FreeLine(int32_t slot, int32_t line);
     void FreeSlot(int32_t slot);
     // The next message slot of the ring, or -1 when it is still occupied.
     int32_t nTakeMessageSlot();
