@@ -4,6 +4,7 @@
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders and tick lines; the player's input script into the
 # shown battle gives his orders, and its log replays alike; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# the tactic and plan script gives the player's tactic and plan orders;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
@@ -237,6 +238,17 @@ run(c --battle=first --battle-shown --battle-ticks=120
 file(STRINGS "${work}/bar.txt" bar_orders REGEX "^order [0-9]+ 0 m [15] 3 ")
 if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR bar_orders STREQUAL "")
   set(failures "${failures}\n  the command bar's script (status ${c_status}) gives no order of both player's units")
+  set(keep_work ON)
+endif()
+
+# The tactic and plan script: the player's side orders its first unit's tactic (type 9) and its secret
+# plan (type 10, side 0 and plan 11).
+run(t --battle=first --battle-shown --battle-ticks=900
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/tactic_and_plan.txt" "--battle-log=${work}/tactic.txt")
+file(STRINGS "${work}/tactic.txt" tactic_orders REGEX "^order [0-9]+ 0 m 9 ")
+file(STRINGS "${work}/tactic.txt" plan_orders REGEX "^order [0-9]+ 0 m 10 0 11 ")
+if(NOT t_status EQUAL 0 OR NOT t_err STREQUAL "" OR tactic_orders STREQUAL "" OR plan_orders STREQUAL "")
+  set(failures "${failures}\n  the tactic and plan script (status ${t_status}) gives the tactic orders '${tactic_orders}' and the plan orders '${plan_orders}'")
   set(keep_work ON)
 endif()
 

@@ -212,6 +212,8 @@ void FillTactics(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kCoefficient>(100);
         r.Set<S::kDamageType>(t.nDamageType);
         r.SetAt<S::kEquipHeika>(static_cast<uint32_t>(t.nEquipCategory), 1);
+        // The arms that may use a tactic are also those it works on.
+        r.SetAt<S::kEffectHeika>(static_cast<uint32_t>(t.nEquipCategory), 1);
     });
 }
 

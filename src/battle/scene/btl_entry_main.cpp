@@ -467,6 +467,7 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
     } else {
         g_WindowSystem.SetFocusView(scene, 0);
         CView::bNoStickEmulate = 1;
+        scene->SetBattleLoop(1);
         for (;;) {
             if (!scene->bUpdate(0)) {
                 break;

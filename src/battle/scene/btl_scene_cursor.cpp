@@ -342,26 +342,7 @@ void CBtlSceneManager::UpdateInputFrame()
     UpdateCursorAndFocus(ptCursor());
     if (bUpdatableUIs()) {
         UpdateRoute();
-        UpdateCommandWindows();
     }
     UpdateKanseiScroll();
     CheckInput();
-}
-
-void CBtlSceneManager::UpdateCommandWindows()
-{
-    const uint32_t elapsed = m_nFrameDelta > 0 ? static_cast<uint32_t>(m_nFrameDelta) : 0u;
-    CBtlCommandWindow& player = rPlayerBar();
-    player.UpdateKaoButtonPosByCondition();
-    m_MiniMapWindow.Update();
-    m_TotalInfoWindow.Update();
-    for (CBtlCommandWindow& bar : m_aCommandWindow) {
-        bar.Update(elapsed);
-        if (isExpert()) {
-            if (m_nUserArmy1 == -1 && bar.isCursorShown() != 0) {
-                bar.HideCursor();
-            }
-            bar.UpdateSelectUnitFocus(0);
-        }
-    }
 }

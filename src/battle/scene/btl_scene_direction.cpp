@@ -1,26 +1,8 @@
-// What the battle's cut-ins ask of the scene: the end of a cut-in and of the opening, the plan put
-// in effect, command points taken, and the least forms of the face-button drag,
-// the balloon, the tactic banner, the tutorial's end step and the scripted event's end, which later
-// issues of the battle UI, tutorial and events replace.
-#include <cstdio>
-#include <cstring>
-
-#include "battle/field/focusable_obj_list.h"
-#include "battle/field/focusable_obj_node_pool.h"
-#include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager.h"
-#include "battle/scene/btl_record.h"
+// What the battle's cut-ins ask of the scene: the end of the opening, and the least forms of the
+// tutorial's end step and the scripted event's end, which later issues of the tutorial and the events
+// replace.
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
-
-namespace {
-
-// The plans with an effect of their own when they take effect: the ambush.
-constexpr int32_t kHisakuAmbushPlan = 12;
-
-}  // namespace
-
-void CBtlSceneManager::EndDirection() { g_StandInJournal.Record("CBtlSceneManager::EndDirection"); }
 
 void CBtlSceneManager::EndOpening()
 {
@@ -30,49 +12,12 @@ void CBtlSceneManager::EndOpening()
     m_nBattleInputOpen = 1;
 }
 
-
-void CBtlSceneManager::HideBalloon() { g_StandInJournal.Record("CBtlSceneManager::HideBalloon"); }
-
 void CBtlSceneManager::TriggerTutorialBattleEnd() { g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialBattleEnd"); }
 
 void CBtlSceneManager::ExecBtlEndEvent()
 {
     if (m_nBtlEvent != 0) {
         g_StandInJournal.Record("CBtlEvent::ExecBtlEndEvent");
-    }
-}
-
-void CBtlSceneManager::SetEffectedHisaku(int32_t side, int32_t strength)
-{
-    if (!btl::bSide(side)) {
-        return;
-    }
-    const EHisaku plan = m_aeHisaku[side];
-    m_anHisakuUsed[side] = 1;
-    m_aeHisakuEffected[side] = plan;
-    CBtlRecord::SetEffectedHisaku(side, plan);
-    SetHisakuTime(side, strength, strength);
-    g_StandInJournal.Record("CBtlSceneManager::SetEffectedHisaku", side, strength);
-    if (plan != kHisakuAmbushPlan || g_pUnitManager == nullptr) {
-        return;
-    }
-    const CFocusableObjList* list = g_pUnitManager->pcGetListSides(side);
-    for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr; node != nullptr;
-         node = node->pNext) {
-        if (node->pObj != nullptr && node->pObj->eGetObjType() == BTL_OBJ_UNIT) {
-            auto* unit = static_cast<CUnitFormation*>(node->pObj);
-            if (!unit->isOutOfPlay()) {
-                unit->SetState(unit->dwGetState() | CUnitFormation::kUnitInAmbush);
-            }
-        }
-    }
-}
-
-void CBtlSceneManager::DecreaseSaihaiPoint(int32_t points, int32_t army)
-{
-    if (btl::bArmy(army)) {
-        const int64_t left = int64_t{m_anSaihaiPoint[army]} - points;
-        m_anSaihaiPoint[army] = static_cast<int32_t>(left < 0 ? 0 : (left > INT32_MAX ? INT32_MAX : left));
     }
 }
 
@@ -84,28 +29,3 @@ void CBtlSceneManager::SetDirectionSenpou(uint32_t unitSlot)
     }
 }
 
-void CBtlSceneManager::GetShortGunzeiName(char* out, uint32_t size, const char* format, const char* name, int32_t max)
-{
-    if (out == nullptr || size == 0) {
-        return;
-    }
-    char cut[64];
-    std::snprintf(cut, sizeof(cut), "%s", name != nullptr ? name : "");
-    const size_t limit = max > 0 ? static_cast<size_t>(max) : 0;
-    if (std::strlen(cut) > limit && limit >= 3) {
-        // Cut on a whole character (Shift-JIS lead bytes take two), then the ellipsis.
-        size_t end = 0;
-        while (end < limit - 2) {
-            const auto lead = static_cast<unsigned char>(cut[end]);
-            const size_t step = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
-            if (end + step > limit - 2) {
-                break;
-            }
-            end += step;
-        }
-        cut[end] = '\x81';
-        cut[end + 1] = '\x63';
-        cut[end + 2] = '\0';
-    }
-    std::snprintf(out, size, format, cut);
-}

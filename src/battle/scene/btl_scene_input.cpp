@@ -135,17 +135,7 @@ void CBtlSceneManager::HideMouse()
 
 // ---- the player's battle actions reached from the pad (least forms) ----
 
-void CBtlSceneManager::InvocateSenpouStandard() { g_StandInJournal.Record("CBtlSceneManager::InvocateSenpouStandard"); }
-void CBtlSceneManager::InvocatePlayerSenpou(CUnitFormation* unit)
-{
-    g_StandInJournal.Record("CBtlSceneManager::InvocatePlayerSenpou", unit != nullptr ? unit->nGetUnitID() : -1);
-}
-void CBtlSceneManager::OpenTrustDialogStandard() { g_StandInJournal.Record("CBtlSceneManager::OpenTrustDialogStandard"); }
-void CBtlSceneManager::DoTrustDialog() { g_StandInJournal.Record("CBtlSceneManager::DoTrustDialog"); }
-void CBtlSceneManager::FunctionSubCmd() { g_StandInJournal.Record("CBtlSceneManager::FunctionSubCmd"); }
-void CBtlSceneManager::InvocatePlayerHisaku() { g_StandInJournal.Record("CBtlSceneManager::InvocatePlayerHisaku"); }
 void CBtlSceneManager::OnlineRetreatCheck() { g_StandInJournal.Record("CBtlSceneManager::OnlineRetreatCheck"); }
-void CBtlSceneManager::UpdateKeyGuide() {}
 
 // ---- the actions ----
 

@@ -135,6 +135,9 @@ void CBtlSceneManager::Initialize()
 {
     m_ComboManager.Init();
     m_nStage = -1;
+    m_uiUIFlags = 0;
+    m_apHisakuGlow[0] = m_apHisakuGlow[1] = nullptr;
+    m_llSenpouGuide = -1;
     m_nBgmState = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;
@@ -631,8 +634,11 @@ bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTic
         }
     }
     ReadConfigData();
+    // The banners live on the presentation heap of a battle with display.
+    m_ComboManager.rGetBanners().Init(m_nFullUI != 0 ? m_pPresentationHeap : nullptr);
     if (isDoCombo()) {
         m_ComboManager.ChoiceCombo();
+        m_ComboManager.BuildBanners();
     }
     return true;
 }
@@ -754,6 +760,7 @@ void CBtlSceneManager::Destroy()
     }
     m_nMapWarNow = 0;
     WriteSysData();
+    m_ComboManager.rGetBanners().Destroy();
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();
     // The cursor made from the battle's heap goes with it, also when the battle became a map war.

@@ -21,6 +21,7 @@ struct _SNetEntryHistory;
 struct CSingleCombatResult;
 class CBtlCommand;
 class CBtlDruggableButton;
+class CEffectAnime;
 class CQuorSurface;
 class CUnitFormation;
 class IBtlFocusableObj;
@@ -457,9 +458,20 @@ public:
     // The frame's input work after the game step: jump cancelling, margins, cursor and focus, route,
     // glide and the input check (only in a battle with display).
     void UpdateInputFrame();
-    // The command bars' frame: the player's face buttons ordered by their units' condition, both bars
-    // refreshed, and in the expert mode the focus kept on usable units.
-    void UpdateCommandWindows();
+    // The battle UI's frame (when the UIs may update): the president's decision consumed, the locks
+    // whose units left dropped, both bars refreshed and their face buttons placed as the mode asks, the
+    // mini-map updated, the pause indicator pulsing while paused and no cut-in runs.
+    void UpdateUI();
+    uint8_t byGetPauseAlpha() const { return m_byPauseAlpha; }
+    // The glow over each side's plan button while its plan runs (started when the bar shows, its grey
+    // following the plan's progress t 0..32,767, played out when the plan ends, dropped when the bar
+    // hides); the grey of progress t on the player's side or the other.
+    void UpdateHisakuEffect();
+    static int32_t nHisakuGlowGrey(int32_t t, int32_t players);
+    int32_t isPauseIndicatorShown() const { return m_nPauseIndicatorShown; }
+    // The top-left corner for a pop-up of size: at (1040, 147), or (44, 291) fixed, when not at the
+    // cursor; else beside the cursor, clear of the unit icons, inside the safe area.
+    void GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int32_t atCursor, int32_t fixed) const;
 
     // ---- the state the per-tick log and the tests read ----
     int32_t nGetTick() const { return m_nTick; }
@@ -585,10 +597,23 @@ public:
     void SetTickObserver(TickObserver observer, void* context);
 
     // ---- what the cut-ins ask of the scene ----
-    // A cut-in ended: the scene no longer waits on it.
+    // A cut-in ended (or the bar focused a unit): the player's bar leaves the ZL group selection.
     void EndDirection();
-    // The command bar's tactic of the unit (least form, recorded: "CBtlSceneManager::InvocatePlayerSenpou": id).
-    void InvocatePlayerSenpou(CUnitFormation* unit);
+    // The council's battle-map view opened, and closed with the balloon hidden.
+    void EnterBtlMap();
+    void LeaveBtlMap();
+    // The camera's starting zoom (10 with the zoom setting on, else 0) and its place on the player's
+    // headquarters.
+    void SetCameraStartingPos();
+    // After the configuration dialog: the battle settings read again, the info window's buttons
+    // refreshed.
+    void UpdateConfigData();
+    // The key guide for the frame: empty while the battle ends, does not run or a cut-in plays; left
+    // alone without the focus or before the frame loop; else by mode, online situation, buttons held
+    // and selection. The message number last set (0 the empty guide).
+    void UpdateKeyGuide();
+    uint32_t uiGetKeyGuide() const { return m_uiKeyGuide; }
+    void SetBattleLoop(int32_t started) { m_nBattleLoop = started; }
     // The opening's end: the battle UI hidden for it shown, the opening bit and the pre-opening state
     // cleared.
     void EndOpening();
@@ -627,16 +652,54 @@ public:
     void SetBtlEvent(int32_t event) { m_nBtlEvent = event; }
     void ExecBtlEndEvent();
     // The side's chosen plan in effect with its strength: used once per battle, its time left and
-    // duration the strength, the battle record's used plan; the plans with an immediate effect act.
+    // duration the strength, the battle record's used plan, the other side's plan shown on its bar when
+    // it is the player's opponent; the plans with an immediate effect act: 12 the ambush, 14 the
+    // reserve refill of the first army, 15 the regroup at the headquarters, 30 the reserve call, 32 the
+    // command-point swing, 33 the healing.
     void SetEffectedHisaku(int32_t side, int32_t strength);
     bool isHisakuUsed(int32_t side) const { return btl::bSide(side) && m_anHisakuUsed[side] != 0; }
-    // Command points taken from the army, not below 0.
+    // The plans' immediate effects, also for the scripted events: every unit of the side still in play
+    // hidden in ambush; the opponent's first army sends its wounded to its headquarters and P728 % of
+    // its troops back to its reserve; the side's units heal P731 % of their wounded and P732 % of its
+    // headquarters' wounded return to its reserve; the side's armies gain P1156 command points and the
+    // opponent's lose P1157.
+    void ExecAmbush(int32_t side);
+    void ExecGihou(int32_t side);
+    void ExecChiyu(int32_t side);
+    void ExecSaihai(int32_t side);
+    // Command points given to or taken from the army, within 0..120.
+    void IncreaseSaihaiPoint(int32_t points, int32_t army);
     void DecreaseSaihaiPoint(int32_t points, int32_t army);
+    // The player's side asks for its plan: order 10 queued (immediate while paused) unless the plan is
+    // used, there is none, or the opponent's plan 10 is in effect.
+    void InvocatePlayerHisaku();
+    // The unit's tactic asked for: order 9 queued for its side (immediate while paused), the tactic-used
+    // state bit set and the tutorial told.
+    void InvocatePlayerSenpou(CUnitFormation* unit);
+    // The delegation dialog for the army the player's bar shows, when it is one of the player's.
+    void DoTrustDialog();
+    // The function menu of the + button: resume, the switch to a battle without display, or the return
+    // to the main menu (the battle ends, the quit flag set, the zero-officer mode ended).
+    void FunctionSubCmd();
+    // The pause indicator's flags word: bit 0 shows it.
+    static constexpr uint32_t kUIFlagPause = 0x1;
+    uint32_t uiGetUIFlags() const { return m_uiUIFlags; }
     // The small tactic banner of the unit of the slot, on its side's queue.
     void SetDirectionSenpou(uint32_t unitSlot);
     CBtlSimpleDirectionManager& rGetSimpleDirectionManager() { return m_SimpleDirection; }
-    // The army name through format ("%s" and the like), cut to at most max bytes with a trailing mark.
+    // The army name through format (one "%s"): a name longer than max bytes is cut to max - 2 bytes on
+    // a whole character and ends in the mark; the result is copied into out (size bytes with the
+    // terminator) without splitting a double-byte character, always terminated.
     static void GetShortGunzeiName(char* out, uint32_t size, const char* format, const char* name, int32_t max);
+    // The small arms icon of arms 0..4 in a side colour, small or large; 0 (none) for other arms.
+    static int32_t eGetHeikaPartsIndex(EBTL_COLOR colour, EHeika arms, int32_t large);
+    // The online type of the side is the online tutorial (4) or the mock battle (5); no side plays over
+    // a local network.
+    static constexpr int32_t kOnlineTypeTutorial = 4;
+    static constexpr int32_t kOnlineTypeMimic = 5;
+    bool isOnlineTutorial(int32_t side) const;
+    bool isOnlineMimic(int32_t side) const;
+    bool isOnlinePvPLan(int32_t /*side*/) const { return false; }
 
     // The stage id of the running battle (its path finder's map-info file is that stage's); -1 (all bits)
     // before the first battle.
@@ -692,16 +755,16 @@ private:
     void MoveKaoButtonSelected(int32_t right);
     void ClearFlagsAndLockOn() { DropBothLocks(); }
     int32_t OnDirectionPad(EVENT_DATA* event, int32_t right);
-    // The player's actions of the pad that belong to the battle actions (least forms, recorded:
-    // "CBtlSceneManager::InvocateSenpouStandard", "...OpenTrustDialogStandard", "...DoTrustDialog",
-    // "...FunctionSubCmd", "...InvocatePlayerHisaku", "...OnlineRetreatCheck", "...UpdateKeyGuide").
+    // The standard schemes' tactic (Y): the single selected unit's tactic, and the selection dropped.
     void InvocateSenpouStandard();
+    // Sound 1 and the delegation dialog.
     void OpenTrustDialogStandard();
-    void DoTrustDialog();
-    void FunctionSubCmd();
-    void InvocatePlayerHisaku();
+    // The plan 14 refill of the first army's units from the reserve, and the plan 15 regroup.
+    void RefillReserve(int32_t side);
+    void RegroupAtHeadQuarters(int32_t side);
+    // Least form (recorded: "CBtlSceneManager::OnlineRetreatCheck").
     void OnlineRetreatCheck();
-    void UpdateKeyGuide();
+    uint32_t uiChooseKeyGuide();
     // A scene event of a kind at the pointer event's point (the cursor's without one), within the screen.
     void SendPointEvent(int32_t kind, const EVENT_DATA* event);
     // A pointer event sent to the scene's own handler at the cursor.
@@ -722,7 +785,8 @@ private:
     void UpdateSaihaiPoints(int64_t period, int32_t gain, bool withFortTech, bool byForts);
     // After a game step: the observer for each tick not told yet.
     void AfterGameStep();
-    // The windows may be updated this frame (the full UI exists and the battle is shown).
+    // The windows may be updated this frame: the full UI exists, the battle is shown and no cut-in of
+    // kinds 1, 2, 5, 6, 7, 9, 10 or 11 runs.
     bool bUpdatableUIs() const;
     // The end tests' common tail: the announcement and the result for winner w (-1: a draw).
     void AnnounceEnd(int32_t winner, int32_t reason);
@@ -826,6 +890,12 @@ private:
     int32_t m_nBattlePromptOpen = 0;
     int32_t m_nLostUnitsLeaveBar = 0;
     int32_t m_nKeitouDisp = 0;
+    uint32_t m_uiUIFlags = 0;
+    uint32_t m_uiKeyGuide = 0;
+    uint8_t m_byPauseAlpha = 255;
+    CEffectAnime* m_apHisakuGlow[btl::kSideNum] = {};
+    int64_t m_llSenpouGuide = -1;
+    int32_t m_nPauseIndicatorShown = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;
     SBtlInputState m_Input;

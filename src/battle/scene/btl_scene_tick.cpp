@@ -57,8 +57,6 @@ void CBtlSceneManager::ResetBaseTime()
     m_uiLastFrameTime = now;
 }
 
-bool CBtlSceneManager::bUpdatableUIs() const { return m_nFullUI != 0 && m_nMapWarNow == 0; }
-
 bool CBtlSceneManager::bUpdate(int32_t reset)
 {
     const uint32_t now = uiGetClockMs();
@@ -129,6 +127,9 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     }
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
+    if (bUpdatableUIs()) {
+        UpdateUI();
+    }
 
     if (bUpdatableUIs() && m_nPauseRequest != 0 && m_nStepFlag != 0) {
         m_nPauseRequest = 0;
@@ -283,6 +284,9 @@ void CBtlSceneManager::UpdateTickRules()
 void CBtlSceneManager::AfterGameStep()
 {
     m_ComboManager.Update();
+    if (m_nMapWarNow == 0) {
+        m_ComboManager.rGetBanners().Update();
+    }
     if (m_nTick == m_nObservedTick) {
         return;
     }

@@ -1,9 +1,13 @@
-// The UI-part groups a battle holds while it runs: loaded in order at its creation, stopping at the
-// first that cannot be had, and given back in reverse order at its teardown, exactly those it took.
+// The UI-part groups a battle holds while it runs (loaded in order at its creation, stopping at the
+// first that cannot be had, and given back in reverse order at its teardown, exactly those it took),
+// and the scene's lookups for the screens: the shortened army name, the arms icons, the online tests.
 #include "battle/scene/btl_scene_manager.h"
 
+#include <cstdio>
 #include <iterator>
 
+#include "core/lowlib/ring_string_buffer.h"
+#include "core/lowlib/sjis_string.h"
 #include "ui/framework/parts_mgr.h"
 
 namespace {
@@ -70,3 +74,54 @@ CQuorSurface* CBtlSceneManager::eGetHeikaPartsIndexAndRegion(CREGION* region, EB
     }
     return surface;
 }
+
+namespace {
+
+// The small arms icons of arms 0..4 in colours 0..3, small then large.
+constexpr int32_t kHeikaIcons[5][4][2] = {
+    {{2508, 2509}, {2510, 2511}, {2512, 2513}, {2514, 2515}},
+    {{2500, 2501}, {2502, 2503}, {2504, 2505}, {2506, 2507}},
+    {{2492, 2493}, {2494, 2495}, {2496, 2497}, {2498, 2499}},
+    {{2516, 2517}, {2518, 2519}, {2520, 2521}, {2522, 2523}},
+    {{2524, 2525}, {2526, 2527}, {2528, 2529}, {2530, 2531}},
+};
+// The mark a cut name ends with ("...", one double-byte character).
+constexpr const char* kCutMark = "\x81\x63";
+// The ring string buffer's size.
+constexpr uint32_t kRingBytes = 256;
+
+}  // namespace
+
+int32_t CBtlSceneManager::eGetHeikaPartsIndex(EBTL_COLOR colour, EHeika arms, int32_t large)
+{
+    const int32_t c = static_cast<int32_t>(colour);
+    const int32_t a = static_cast<int32_t>(arms);
+    if (c < 0 || c >= 4 || a < 0 || a >= static_cast<int32_t>(std::size(kHeikaIcons))) {
+        return 0;
+    }
+    return kHeikaIcons[a][c][large != 0 ? 1 : 0];
+}
+
+void CBtlSceneManager::GetShortGunzeiName(char* out, uint32_t size, const char* format, const char* name, int32_t max)
+{
+    if (out == nullptr || size == 0) {
+        return;
+    }
+    const char* shown = name != nullptr ? name : "";
+    if (max >= 0 && uiStrLen(shown) > static_cast<uint32_t>(max)) {
+        // At most max - 2 bytes on a whole character, then the mark.
+        char head[kRingBytes];
+        szStrNCpy_s(head, kRingBytes - 1, shown, max > 2 ? static_cast<uint32_t>(max - 2) : 0);
+        char* cut = g_RingStringBuffer.strGetBuffer();
+        std::snprintf(cut, kRingBytes, "%s%s", head, kCutMark);
+        shown = cut;
+    }
+    // Formatted whole, then copied into the caller's buffer without splitting a character.
+    char* whole = g_RingStringBuffer.strGetBuffer();
+    std::snprintf(whole, kRingBytes, format != nullptr ? format : "%s", shown);
+    szStrNCpy_s(out, size - 1, whole, size - 1);
+}
+
+bool CBtlSceneManager::isOnlineTutorial(int32_t side) const { return eGetOnlineType(side) == kOnlineTypeTutorial; }
+
+bool CBtlSceneManager::isOnlineMimic(int32_t side) const { return eGetOnlineType(side) == kOnlineTypeMimic; }

@@ -2,6 +2,7 @@
 #include "battle/scene/btl_view_circles.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace btl_view {
 

@@ -346,6 +346,10 @@ void CComboCombatManager::ActivateCombo(SComboUnit& entry, bool strategist)
         }
     }
     g_StandInJournal.Record("CComboCombatManager::ActivateCombo", entry.eCombo, strategist ? 1 : 0);
+    const auto n = static_cast<int32_t>(&entry - m_aChosen);
+    if (n >= 0 && n < m_nChosen) {
+        m_Banners.PushQueue(n);
+    }
     entry = SComboUnit{};
 }
 
@@ -382,10 +386,22 @@ const SComboUnit* CComboCombatManager::psGetComboUnit(int32_t n) const
 void CComboCombatManager::SetInfoMesDirection(int32_t message)
 {
     g_StandInJournal.Record("CComboCombatManager::SetInfoMesDirection", message);
+    m_Banners.bSetInfoFromMessenger(message);
+}
+
+void CComboCombatManager::BuildBanners()
+{
+    for (int32_t n = 0; n < m_nChosen; ++n) {
+        const SComboUnit& e = m_aChosen[n];
+        m_Banners.bSetCombo(n, e.pFirst, e.pSecond, e.eStrategist, e.eCombo);
+    }
 }
 
 void CComboCombatManager::SetSingleCombatDirection(const CSingleCombatResult& result, int32_t drawn, int32_t loserOnly)
 {
     g_StandInJournal.Record("CComboCombatManager::SetSingleCombatDirection", result.anWord[0], result.anWord[1],
                             drawn, loserOnly);
+    if (m_Banners.bSetSingleCombatDirection(result, drawn, loserOnly)) {
+        m_Banners.PushQueueInterrupt(CComboSpriteManager::kDuelSlot);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "battle/scene/combo_sprite_manager.h"
 #include "gamedata/data_index.h"
 
 class CUnitFormation;
@@ -55,18 +56,22 @@ public:
     // Chosen entry n, null outside the chosen count.
     const SComboUnit* psGetComboUnit(int32_t n) const;
     int32_t nGetChosenCount() const { return m_nChosen; }
-    // Recorded: "CComboCombatManager::SetInfoMesDirection": message (the banners come with the banner
-    // manager).
+    // The messenger's banner of a message (recorded: "CComboCombatManager::SetInfoMesDirection": message).
     void SetInfoMesDirection(int32_t message);
-    // Recorded: "CComboCombatManager::SetSingleCombatDirection": the result's first three words and
-    // drawn, loser only (the duel's banner comes with the banner manager).
+    // The duel's banner put at the head of the queue (recorded: "CComboCombatManager::SetSingleCombatDirection":
+    // the result's first two words, drawn, loser only).
     void SetSingleCombatDirection(const CSingleCombatResult& result, int32_t drawn, int32_t loserOnly);
+    // The banners: chosen entry n's banner is built into slot n when the combos are chosen in a shown
+    // battle, and queued when the entry fires.
+    CComboSpriteManager& rGetBanners() { return m_Banners; }
+    void BuildBanners();
 
     // The combo's tactic: 202 + 5 x type + effect, 25 more with a strategist; -1 for a combo that is not
     // in the combo table or whose type or effect is outside 0..4.
     static int32_t nGetComboTactics(int32_t combo, bool strategist);
 
 private:
+    CComboSpriteManager m_Banners;
     int32_t m_nChosen = 0;
     SComboUnit m_aChosen[kChosenMax] = {};
 };

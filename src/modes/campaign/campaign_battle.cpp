@@ -96,6 +96,8 @@ void doBattleCampaign()
 
 void doBattleCampaign(const EPerson* officers, const EHeika* heika)
 {
+    // The campaign record's outcome of a battle the player abandoned from its function menu.
+    constexpr int32_t kBattleResultAbandoned = 4;
     CBtlRecord::Initialize();
     CBtlSceneManager::SInitParam param;
     campaign_battle::FillCampaignInitParam(param, officers, heika);
@@ -111,6 +113,10 @@ void doBattleCampaign(const EPerson* officers, const EHeika* heika)
         armies[army] = static_cast<EGunzei>(gunzei != nullptr && gunzei->IsUsed() ? army : -1);
     }
     CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    // A battle the player quit from its function menu is recorded as abandoned.
+    if (ran && isBtlQuitGame() && data != nullptr) {
+        data->SetBattleResult(kBattleResultAbandoned);
+    }
     // A battle that could not be created, or that the player quit, leaves the troop tables as they were.
     if (ran && !isBtlQuitGame() && data != nullptr) {
         data->ClearTmpHeiryoku();

@@ -41,6 +41,8 @@ namespace {
 
 constexpr int32_t kCityNum = 40;
 constexpr int32_t kOfficerNum = 1500;
+// The secret plan of the player of an input script.
+constexpr int32_t kPlayedPlan = 11;
 
 // The log being written, and whether a write failed.
 struct SBattleLog {
@@ -351,7 +353,9 @@ bool bRun()
     CStrategyShutsujinCmdCtrl::DoCommandGeigeki(nullptr, nullptr, interceptor, attacker, armies[0],
                                                 static_cast<ECity>(defence), nullptr, 0);
     armies[btl::kArmiesPerSide] = interceptor;
-    EHisaku plans[btl::kSideNum] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
+    // The player of an input script holds a secret plan (plan 11) his script may invoke; the computer's
+    // side holds none.
+    EHisaku plans[btl::kSideNum] = {static_cast<EHisaku>(run.strInput.empty() ? -1 : kPlayedPlan), static_cast<EHisaku>(-1)};
 
     CBtlSceneManager* scene = g_pBtlSceneManager;
     if (scene != nullptr) {

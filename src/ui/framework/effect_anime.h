@@ -114,6 +114,8 @@ public:
     bool isStarted() const { return m_isStarted != 0; }
     EEffect eGetKind() const { return m_eKind; }
     int32_t isLoop() const { return m_isLoop; }
+    // A looping effect set not to loop plays to the end of its cycle.
+    void SetLoop(int32_t loop) { m_isLoop = loop; }
     int32_t isRotate() const { return m_isRotate; }
     float fGetAngle() const { return m_fAngle; }
     CQuorSurface* pGetSurface() const { return m_pSurface; }

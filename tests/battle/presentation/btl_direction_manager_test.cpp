@@ -324,7 +324,8 @@ TEST_F(BtlDirectionManagerTest, ThePlansStrengthAndTheSecondPlan)
     m_Cutins.Update(16);
     EXPECT_EQ(m_Enabled, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(m_Scene.isHisakuUsed(0));
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SetEffectedHisaku"), 2u);
+    EXPECT_TRUE(m_Scene.isHisakuUsed(1));
+    EXPECT_EQ(m_Scene.eGetHisakuEffected(0), 12);
     // Plan 10 in effect for side 0 stops side 1's plans.
     m_Started.clear();
     m_Enabled.clear();

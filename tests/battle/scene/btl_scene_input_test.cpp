@@ -117,7 +117,8 @@ protected:
         std::vector<std::string> out;
         for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
             const std::string name = call->pszName;
-            if (name.rfind("CBtlSceneManager::", 0) == 0) {
+            if (name.rfind("CBtlSceneManager::", 0) == 0 || name.rfind("CBtlIninMenu::", 0) == 0 ||
+                name.rfind("CBtlKinouWin::", 0) == 0) {
                 out.push_back(name.substr(name.find("::") + 2));
             }
         }
@@ -184,8 +185,8 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
         {"B mode 2 with L: the camera to the current unit", 2, &CBtlSceneManager::on_rd_down, kL,
          {}},
         {"B up mode 0: nothing more", 0, &CBtlSceneManager::on_rd_up, 0, {}},
-        {"Y mode 0: the tactic", 0, &CBtlSceneManager::on_rl_down, 0, {"InvocateSenpouStandard"}},
-        {"Y mode 1: the tactic", 1, &CBtlSceneManager::on_rl_down, 0, {"InvocateSenpouStandard"}},
+        {"Y mode 0: no tactic without a selected unit", 0, &CBtlSceneManager::on_rl_down, 0, {}},
+        {"Y mode 1: no tactic without a selected unit", 1, &CBtlSceneManager::on_rl_down, 0, {}},
         {"Y mode 2 with L: the focused unit's tactic", 2, &CBtlSceneManager::on_rl_down, kL, {}},
         {"L mode 0 alone: a jump to a waiting unit", 0, &CBtlSceneManager::on_l1_down, kL,
          {}},
@@ -202,7 +203,7 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
         {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL,
          {"OnlineRetreatCheck"}},
         {"ZR mode 2: the retreat check", 2, &CBtlSceneManager::on_r2_down, kZR, {"OnlineRetreatCheck"}},
-        {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"FunctionSubCmd"}},
+        {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"DoModal"}},
         {"up mode 0: all selected", 0, &CBtlSceneManager::on_lu_down, 0,
          {}},
         {"up mode 2: all selected, cursor kept", 2, &CBtlSceneManager::on_lu_down, 0,
@@ -248,7 +249,7 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
     Hold(0);
     g_StandInJournal.Clear();
     m_Scene.on_l2_up(&m_Event);
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"OpenTrustDialogStandard"}));
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog"}));
 
     // A with units selected: the president's decide gives the order at the cursor.
     m_Scene.on_lu_down(&m_Event);
@@ -556,6 +557,78 @@ TEST_F(BtlSceneInputTest, TheRightStickZoomsWithinItsLevels) {
     }
     EXPECT_EQ(m_Scene.nGetZoomLevel(), -5);
     EXPECT_EQ(m_Camera.eGetZoomLevel(), static_cast<EZoomLevel>(-5));
+}
+
+// The key guide by operation mode, online situation, buttons held and selection; empty while the battle
+// does not run or a cut-in plays, and left alone without the focus.
+TEST_F(BtlSceneInputTest, TheKeyGuideFollowsTheSituation) {
+    struct SCase {
+        const char* pszName;
+        int32_t nMode;
+        int32_t nOnline;  // 0 offline, 1 against a player, 3 against the computer
+        uint32_t uiHeld;
+        bool bSelected;
+        bool bZLGroup;
+        uint32_t uiGuide;
+    };
+    const std::vector<SCase> cases = {
+        {"mode 0 offline", 0, 0, 0, false, false, 7215},
+        {"mode 0 offline, selected", 0, 0, 0, true, false, 7216},
+        {"mode 1 offline", 1, 0, 0, false, false, 7207},
+        {"mode 1 online player, no surrender yet", 1, 1, 0, false, false, 7211},
+        {"mode 1 online computer, selected", 1, 3, 0, true, false, 7214},
+        {"mode 2 L and ZR: L first", 2, 0, kL | kZR, false, false, 7178},
+        {"mode 2 ZL group mode online player", 2, 1, 0, false, true, 7191},
+        {"mode 3 R", 3, 0, kR, false, false, 7179},
+        {"mode 3 ZR online computer", 3, 3, kZR, false, false, 7194},
+        {"mode 2 nothing held online player", 2, 1, 0, false, false, 7201},
+    };
+    m_Scene.SetBattleLoop(1);
+    m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
+    g_WindowSystem.SetFocusView(&m_Scene, 0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Mode(c.nMode);
+        Hold(c.uiHeld);
+        m_Scene.SetOnlineType(c.nOnline);
+        m_Scene.rGetInput().anJump[J::JUMP_ZL] = c.bZLGroup ? 1 : 0;
+        if (c.bSelected) {
+            m_Scene.on_lu_down(&m_Event);
+        } else {
+            m_Scene.on_ld_down(&m_Event);
+        }
+        m_Scene.UpdateKeyGuide();
+        EXPECT_EQ(m_Scene.uiGetKeyGuide(), c.uiGuide);
+    }
+    m_Scene.SetOnlineType(0);
+    Hold(0);
+    m_Scene.rGetInput().anJump[J::JUMP_ZL] = 0;
+    // A cut-in playing, or the battle not running, empties it; it comes back on the next frame.
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 500);
+    m_Cutins.Update(16);
+    m_Scene.UpdateKeyGuide();
+    EXPECT_EQ(m_Scene.uiGetKeyGuide(), 0u);
+    m_Cutins.Initialize();
+    Mode(0);
+    m_Scene.on_ld_down(&m_Event);
+    m_Scene.UpdateKeyGuide();
+    EXPECT_EQ(m_Scene.uiGetKeyGuide(), 7215u);
+    m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() & ~CBtlSceneManager::kStateRunning);
+    m_Scene.UpdateKeyGuide();
+    EXPECT_EQ(m_Scene.uiGetKeyGuide(), 0u);
+    // Without the focus the guide is left as it was.
+    m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    m_Scene.UpdateKeyGuide();
+    EXPECT_EQ(m_Scene.uiGetKeyGuide(), 0u);
+    // No player army: 7223 in the standard schemes, 7196 in the expert ones.
+    g_WindowSystem.SetFocusView(&m_Scene, 0);
+    m_Scene.SetUserArmies(-1, -1);
+    m_Scene.UpdateKeyGuide();
+    EXPECT_EQ(m_Scene.uiGetKeyGuide(), 7223u);
+    Mode(2);
+    m_Scene.UpdateKeyGuide();
+    EXPECT_EQ(m_Scene.uiGetKeyGuide(), 7196u);
 }
 
 }  // namespace btl_scene_input_test

@@ -1,0 +1,370 @@
+// The player's battle actions: the secret plan asked for once per side (not while the opponent's plan
+// 10 runs), stamped immediate while paused; every battle plan taking effect once with its immediate
+// effects (ambush, reserve refill, reserve call, command-point swing, healing); the command points held
+// within 0..120; the tactic's order and state bits; the delegation dialog for the player's armies only;
+// the function menu's three answers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_state_stack.h"
+#include "battle/scene/btl_command.h"
+#include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_record.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
+#include "gamedata/stand_in_journal.h"
+#include "shell/zero_nin_mode.h"
+
+#include "battle/battle_fixture.h"
+
+namespace btl_scene_actions_test {
+
+using battle_test::CBattleTest;
+
+class BtlActionsTest : public CBattleTest {
+protected:
+    void SetUp() override
+    {
+        CBattleTest::SetUp();
+        CBtlKinouWin::ClearAnswers();
+    }
+    void TearDown() override
+    {
+        CBtlKinouWin::ClearAnswers();
+        SetBtlQuitGame(false);
+        SetZeroNinMode(false);
+        CBattleTest::TearDown();
+    }
+
+    // A battle the player commands side 0's first army in: army 0 with two units, army 10 with one.
+    void Create(int32_t reserve0 = 1000, int32_t reserve1 = 1000)
+    {
+        m_Param = Record(reserve0, reserve1, {0, 10});
+        ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(0), 1000, 0));
+        CreateScene(m_Param, 0, 0);
+    }
+
+    struct SOrder {
+        bool bImmediate;
+        int32_t nType;
+        int32_t nSide;
+        std::vector<int32_t> params;
+        bool operator==(const SOrder&) const = default;
+    };
+    // The orders waiting in the queues (run now), side by side, the immediate queue's first.
+    std::vector<SOrder> Pending()
+    {
+        struct SSeen {
+            std::vector<SOrder> orders;
+            bool bImmediate = true;
+        } seen;
+        m_Units.SetOrderObserver(
+            [](void* context, const CBtlCommand& order, int32_t side, char) {
+                auto& s = *static_cast<SSeen*>(context);
+                s.orders.push_back(SOrder{s.bImmediate, order.eCommand, side, {order.anParam[0], order.anParam[1]}});
+            },
+            &seen);
+        for (int32_t side = 0; side < 2; ++side) {
+            seen.bImmediate = true;
+            m_Units.rGetImmediateQueue().Execute(0x7FFFFFFF, side, 1);
+            seen.bImmediate = false;
+            m_Units.rGetMainQueue().Execute(0x7FFFFFFF, side, 1);
+        }
+        m_Units.SetOrderObserver(nullptr, nullptr);
+        return seen.orders;
+    }
+
+    CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
+    // Paused as a frame leaves it (every frame of a pause is a step boundary).
+    void Pause(int32_t paused)
+    {
+        m_Scene.SetPaused(paused);
+        bFrame(0);
+    }
+
+    CBtlSceneManager::SInitParam m_Param;
+};
+
+// The plan is asked for while it is unused, chosen and not blocked by the opponent's plan 10; while
+// paused the order is immediate.
+TEST_F(BtlActionsTest, ThePlanIsAskedForOncePerSide)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nPlan;
+        bool bUsed;
+        int32_t nOpponentPlan;
+        int32_t nPaused;
+        std::vector<SOrder> expected;
+    };
+    const std::vector<SCase> cases = {
+        {"asked", 11, false, -1, 0, {{false, BTL_COMMAND_HISAKU, 0, {0, 11}}}},
+        {"paused: immediate", 30, false, 13, 1, {{true, BTL_COMMAND_HISAKU, 0, {0, 30}}}},
+        {"used", 11, true, -1, 0, {}},
+        {"no plan", -1, false, -1, 0, {}},
+        {"the opponent's plan 10", 11, false, 10, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Create();
+        m_Scene.SetHisaku(0, static_cast<EHisaku>(c.nPlan));
+        m_Scene.SetHisakuEffected(1, static_cast<EHisaku>(c.nOpponentPlan));
+        if (c.bUsed) {
+            m_Scene.SetEffectedHisaku(0, 0);
+        }
+        Pause(c.nPaused);
+        m_Scene.InvocatePlayerHisaku();
+        EXPECT_EQ(Pending(), c.expected);
+        m_Scene.SetPaused(0);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+// Every battle plan takes effect once: used, in effect with its time, written into the battle record;
+// the opponent's plan is shown on its bar. Plans without an immediate effect (11 sight, 13
+// headquarters, 34 the endurance blow among them) leave troops and points as they are.
+TEST_F(BtlActionsTest, EachPlanTakesEffectOnce)
+{
+    std::vector<int32_t> plans;
+    for (int32_t plan = 10; plan <= 19; ++plan) {
+        plans.push_back(plan);
+    }
+    for (int32_t plan = 30; plan <= 34; ++plan) {
+        plans.push_back(plan);
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        for (int32_t plan : plans) {
+            SCOPED_TRACE(testing::Message() << "side " << side << " plan " << plan);
+            Create();
+            m_Scene.SetHisaku(side, static_cast<EHisaku>(plan));
+            m_Scene.SetEffectedHisaku(side, 4000);
+            EXPECT_TRUE(m_Scene.isHisakuUsed(side));
+            EXPECT_FALSE(m_Scene.isHisakuUsed(1 - side));
+            EXPECT_EQ(m_Scene.eGetHisakuEffected(side), plan);
+            EXPECT_EQ(CBtlRecord::eGetEffectedHisaku(side), plan);
+            EXPECT_EQ(m_Scene.nGetHisakuTime(side), 4000);
+            EXPECT_EQ(m_Scene.rGetCommandWindow(1).eGetHisakuButton(), side == 1 && m_Scene.isFullUI() ? plan : -1);
+            if (plan == 11 || plan == 13 || plan == 34) {
+                EXPECT_EQ(Unit(side * 16).nGetHeiryoku(), 1000);
+                EXPECT_EQ(m_Scene.nGetYobihei(side), 1000);
+                EXPECT_EQ(m_Scene.nGetYobihei(1 - side), 1000);
+            }
+            // Asked again, nothing is queued.
+            m_Scene.SetPlayerSide(side);
+            m_Scene.InvocatePlayerHisaku();
+            EXPECT_TRUE(Pending().empty());
+            m_Scene.Destroy();
+            m_Scene.Initialize();
+        }
+    }
+}
+
+// Plan 12 hides every unit of the side still in play; plan 33 heals the side's wounded and returns a
+// share of its headquarters' wounded to its reserve; plan 30 sends the opponent's first army's wounded
+// to its headquarters and a share of its troops to its reserve (the side totals stay); plan 32 swings
+// the command points within 0..120.
+TEST_F(BtlActionsTest, ThePlansImmediateEffects)
+{
+    SetParam(728, 10);
+    SetParam(731, 50);
+    SetParam(732, 25);
+    SetParam(1156, 30);
+    SetParam(1157, 40);
+    Create();
+    Unit(1).SetState(Unit(1).dwGetState() | CUnitFormation::kStateKilled);
+    m_Scene.SetHisaku(0, static_cast<EHisaku>(12));
+    m_Scene.SetEffectedHisaku(0, 1000);
+    EXPECT_NE(Unit(0).dwGetState() & CUnitFormation::kUnitInAmbush, 0u);
+    EXPECT_EQ(Unit(1).dwGetState() & CUnitFormation::kUnitInAmbush, 0u);
+    EXPECT_EQ(Unit(16).dwGetState() & CUnitFormation::kUnitInAmbush, 0u);
+
+    Unit(0).SetHeiryoku(600);
+    Unit(0).SetShouhei(300);
+    m_Scene.IncreaseHeadQuartersDamagedHeiryoku(400, 0);
+    m_Scene.ExecChiyu(0);
+    EXPECT_EQ(Unit(0).nGetHeiryoku(), 750);
+    EXPECT_EQ(Unit(0).nGetShouhei(), 150);
+    EXPECT_EQ(m_Scene.nGetYobihei(0), 1100);
+    EXPECT_EQ(m_Scene.nGetHeadQuartersDamagedHeiryoku(0), 300);
+
+    Unit(16).SetShouhei(200);
+    const int64_t before = int64_t{Unit(16).nGetHeiryoku()} + m_Scene.nGetYobihei(1);
+    m_Scene.ExecGihou(0);
+    EXPECT_EQ(Unit(16).nGetHeiryoku(), 900);
+    EXPECT_EQ(Unit(16).nGetShouhei(), 0);
+    EXPECT_EQ(m_Scene.nGetYobihei(1), 1100);
+    EXPECT_EQ(m_Scene.nGetHeadQuartersDamagedHeiryoku(1), 200);
+    EXPECT_EQ(int64_t{Unit(16).nGetHeiryoku()} + m_Scene.nGetYobihei(1), before);
+
+    m_Scene.SetSaihaiPoint(0, 100);
+    m_Scene.SetSaihaiPoint(1, 10);
+    m_Scene.SetSaihaiPoint(10, 30);
+    m_Scene.SetSaihaiPoint(11, 60);
+    m_Scene.ExecSaihai(0);
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(0), 120);
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(1), 40);
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(10), 0);
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(11), 20);
+}
+
+// Plan 14 refills the first army's units from nine tenths of the reserve: wholly when it holds enough,
+// else evenly from the bottom (100 reserve, shortfalls 30 and 80: 30 each, then the last 30 to the
+// second; 10 left); a unit waiting at the headquarters takes nothing.
+TEST_F(BtlActionsTest, TheReserveRefill)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nReserve;
+        int32_t anTroops[2];
+        bool bFirstAtHome;
+        int32_t anAfter[2];
+        int32_t nReserveAfter;
+    };
+    const SCase cases[] = {
+        {"evenly from the bottom", 100, {970, 920}, false, {1000, 980}, 10},
+        {"enough for all", 1000, {970, 920}, false, {1000, 1000}, 890},
+        {"one at the headquarters", 1000, {970, 920}, true, {970, 1000}, 920},
+        {"three left over split", 37, {990, 990}, false, {1000, 1000}, 17},
+        {"none left", 0, {970, 920}, false, {970, 920}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Create(c.nReserve);
+        for (int32_t n = 0; n < 2; ++n) {
+            Unit(n).SetHeiryokuMax(1000);
+            Unit(n).SetHeiryoku(c.anTroops[n]);
+        }
+        if (c.bFirstAtHome) {
+            Unit(0).rGetStateStack().Reset();
+            Unit(0).rGetStateStack().Push(UNIT_STATE_AT_HEADQUARTERS, nullptr, nullptr, nullptr, 0);
+        }
+        m_Scene.SetHisaku(0, static_cast<EHisaku>(14));
+        m_Scene.SetEffectedHisaku(0, 1000);
+        EXPECT_EQ(Unit(0).nGetHeiryoku(), c.anAfter[0]);
+        EXPECT_EQ(Unit(1).nGetHeiryoku(), c.anAfter[1]);
+        EXPECT_EQ(m_Scene.nGetYobihei(0), c.nReserveAfter);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+// The command points never leave 0..120: a cost above the points leaves 0, never a negative count.
+TEST_F(BtlActionsTest, CommandPointsStayWithinTheirRange)
+{
+    Create();
+    struct SCase {
+        int32_t nStart;
+        int32_t nChange;
+        int32_t nAfter;
+    };
+    for (const SCase& c : {SCase{100, 30, 120}, SCase{20, -50, 0}, SCase{50, -50, 0}, SCase{0, 0x7FFFFFFF, 120},
+                           SCase{40, static_cast<int32_t>(0x80000001), 0}}) {
+        m_Scene.SetSaihaiPoint(3, c.nStart);
+        if (c.nChange >= 0) {
+            m_Scene.IncreaseSaihaiPoint(c.nChange, 3);
+        } else {
+            m_Scene.DecreaseSaihaiPoint(-c.nChange, 3);
+        }
+        EXPECT_EQ(m_Scene.nGetSaihaiPoint(3), c.nAfter) << c.nStart << " " << c.nChange;
+    }
+    m_Scene.IncreaseSaihaiPoint(10, 20);
+    m_Scene.DecreaseSaihaiPoint(10, -1);
+    EXPECT_EQ(m_Scene.nGetSaihaiPoint(20), 0);
+}
+
+// A unit's tactic is queued for its side (immediate while paused) with the tactic-used bit set; the
+// standard schemes' Y asks for nothing without exactly one selected unit.
+TEST_F(BtlActionsTest, TheTacticIsQueuedForTheUnitsSide)
+{
+    Create();
+    m_Scene.InvocatePlayerSenpou(nullptr);
+    EXPECT_TRUE(Pending().empty());
+    m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | 0x10);
+    m_Scene.InvocatePlayerSenpou(&Unit(1));
+    EXPECT_EQ(Pending(), (std::vector<SOrder>{{false, BTL_COMMAND_SENPOU, 0, {1, 0}}}));
+    EXPECT_EQ(m_Scene.uiGetStateFlags() & 0x30, 0x20u);
+    Pause(1);
+    m_Scene.InvocatePlayerSenpou(&Unit(16));
+    EXPECT_EQ(Pending(), (std::vector<SOrder>{{true, BTL_COMMAND_SENPOU, 1, {16, 0}}}));
+    m_Scene.SetPaused(0);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::TriggerTutorialTactics"), 2u);
+
+    pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
+    m_Scene.SetBattleInputOpen(1);
+    m_Scene.rGetCommandWindow(0).ClearAllUnit();
+    m_Scene.on_rl_down(nullptr);
+    EXPECT_TRUE(Pending().empty());
+}
+
+// The delegation dialog shows the states of the player's army on his bar; for another army nothing.
+TEST_F(BtlActionsTest, TheDelegationDialogIsForThePlayersArmies)
+{
+    Create();
+    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(0);
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        m_Scene.SetIninFlag(0, kind, kind == 0 || kind == 3 ? 1 : 0);
+    }
+    struct SCase {
+        int32_t nShown;
+        bool bOpens;
+    };
+    for (const SCase& c : {SCase{1, false}, SCase{0, true}}) {
+        g_StandInJournal.Clear();
+        bar.SetCurrentGunzei(c.nShown);
+        m_Scene.DoTrustDialog();
+        const int32_t at = g_StandInJournal.nFind("CBtlIninMenu::DoTrustDialog");
+        ASSERT_EQ(at >= 0, c.bOpens) << c.nShown;
+        if (c.bOpens) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(at));
+            EXPECT_EQ(call->anArg[0], 0);
+            EXPECT_EQ(call->anArg[1], 1);
+            EXPECT_EQ(call->anArg[2], 0);
+            EXPECT_EQ(call->anArg[3], 1);
+        }
+    }
+}
+
+// The function menu: resume leaves the battle running with the pause indicator as the pause; the
+// switch runs the rest without display; the main menu ends the battle, sets the quit flag and ends the
+// zero-officer mode.
+TEST_F(BtlActionsTest, TheFunctionMenusAnswers)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nAnswer;
+        int32_t nPaused;
+        bool bEnds;
+        int32_t nMapWar;
+    };
+    const SCase cases[] = {
+        {"resume", CBtlKinouWin::kResultResume, 1, false, 0},
+        {"map war", CBtlKinouWin::kResultMapWar, 0, false, 1},
+        {"main menu", CBtlKinouWin::kResultMainMenu, 0, true, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Create();
+        m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
+        m_Scene.SetPaused(c.nPaused);
+        SetZeroNinMode(true);
+        CBtlKinouWin::PushAnswer(c.nAnswer);
+        m_Scene.FunctionSubCmd();
+        EXPECT_EQ((m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateEndRequested) != 0, c.bEnds);
+        EXPECT_EQ(m_Scene.isRunning(), !c.bEnds);
+        EXPECT_EQ(isBtlQuitGame(), c.bEnds);
+        EXPECT_EQ(isZeroNinMode(), !c.bEnds);
+        EXPECT_EQ(m_Scene.isMapWar(), c.nMapWar);
+        EXPECT_EQ(m_Scene.uiGetUIFlags() & CBtlSceneManager::kUIFlagPause, c.nPaused != 0 ? 1u : 0u);
+        SetBtlQuitGame(false);
+        m_Scene.SetPaused(0);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+}  // namespace btl_scene_actions_test
