@@ -2,6 +2,8 @@
 // map view and still managers, and the timeline of the entries.
 #include "events/kaisou_window.h"
 
+#include "core/memory/memory_allocator_if.h"
+
 #include "events/event_map_view.h"
 #include "events/event_person_still_manager.h"
 #include "events/event_scene_manager.h"
@@ -44,6 +46,19 @@ const CKaisouDataKind* pcKaisouKind(const CKaisouData* entry) {
     return entry != nullptr ? pcValid(cGetKaisouDataKindElement()->pcGetKaisouDataKind(entry->eGetKind())) : nullptr;
 }
 
+// The heap when it can hold the map view's picture, else the default allocator.
+ovra::IMemoryAllocator* pKaisouAllocator(ovra::IMemoryAllocator* heap) {
+    constexpr uint32_t kMapBytes = CEvMapView::kMapWidth * CEvMapView::kMapHeight * 4;
+    if (heap != nullptr) {
+        void* probe = heap->Alloc(kMapBytes, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+        if (probe != nullptr) {
+            heap->Free(probe);
+            return heap;
+        }
+    }
+    return pWidgetAllocator(nullptr);
+}
+
 template <class T>
 void FreeKaisouObject(T*& object, ovra::IMemoryAllocator* allocator) {
     if (object != nullptr) {
@@ -56,8 +71,10 @@ void FreeKaisouObject(T*& object, ovra::IMemoryAllocator* allocator) {
 
 // ======== the window ========
 
+// The map view's picture alone (1280 x 720) is far larger than the event heap the game clear hands
+// over, so the window's objects come from the default allocator when the heap cannot give them.
 CKaisouWin::CKaisouWin(const EKaisouData* entries, ovra::IMemoryAllocator* allocator)
-    : m_pEntries(entries), m_pAllocator(pWidgetAllocator(allocator)) {}
+    : m_pEntries(entries), m_pAllocator(pKaisouAllocator(allocator)) {}
 
 CKaisouWin::~CKaisouWin() { Close(); }
 
