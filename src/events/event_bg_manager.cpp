@@ -69,7 +69,9 @@ void CEventBGManager::ResetAllOrder() {
         m_anOrderStill[i] = -1;
         m_anOrderBack[i] = 0;
     }
-    m_nOrderCount = 1;
+    // One hide order stays queued; with nothing shown and no black-out it would hide nothing, so none
+    // is kept then and the exit's wait for moving pictures has nothing to wait for.
+    m_nOrderCount = m_nCurrentStill != -1 || m_nBlackOut != 0 ? 1 : 0;
     if (m_nBlackOut != 0) {
         EndBlackOut();
     }

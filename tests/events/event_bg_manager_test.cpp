@@ -129,6 +129,8 @@ TEST_F(EventBGManager, AChangeOfBackgroundFadesToBlackShowsTheNextAtOnceAndClear
 }
 
 TEST_F(EventBGManager, SixtyFourOrdersAreKeptAndAResetLeavesOneHideOrder) {
+    m_BG.AddOrder(kMap, 0);
+    Play(100);
     for (int32_t i = 0; i < 65; ++i) {
         m_BG.AddOrder(i, 0);
     }
@@ -137,9 +139,13 @@ TEST_F(EventBGManager, SixtyFourOrdersAreKeptAndAResetLeavesOneHideOrder) {
     m_BG.ResetAllOrder();
     EXPECT_EQ(m_BG.nGetOrderCount(), 1);
     EXPECT_EQ(m_BG.nGetOrderStill(0), -1);
+    EXPECT_EQ(m_BG.nGetState(), CEventBGManager::STATE_FADE_OUT);
     Play(50);
     EXPECT_EQ(m_BG.nGetCurrentStill(), -1);
     EXPECT_EQ(m_BG.nGetOrderCount(), 0);
+    // With nothing shown a reset leaves nothing to wait for.
+    m_BG.ResetAllOrder();
+    EXPECT_FALSE(m_BG.IsMoving());
 }
 
 class EventBGManagerWithoutScreen : public EventBGManager {
