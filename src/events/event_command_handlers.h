@@ -50,6 +50,36 @@ QUOR_EVENT_HANDLER(ActContainerListSelect);
 
 // Presentation.
 QUOR_EVENT_HANDLER(ActExecuteSimpleEvent);
+QUOR_EVENT_HANDLER(ActWait);
+QUOR_EVENT_HANDLER(ActShowStill);
+QUOR_EVENT_HANDLER(ActHideStill);
+QUOR_EVENT_HANDLER(ActPlayBgm);
+QUOR_EVENT_HANDLER(ActPlaySound);
+QUOR_EVENT_HANDLER(ActLoopSound);
+QUOR_EVENT_HANDLER(ActStopSound);
+QUOR_EVENT_HANDLER(ActChangeBack);
+QUOR_EVENT_HANDLER(ActRestoreBack);
+QUOR_EVENT_HANDLER(ActSetSituation);
+QUOR_EVENT_HANDLER(ActRegistPersonStill);
+QUOR_EVENT_HANDLER(ActShowPersonStill);
+QUOR_EVENT_HANDLER(ActLockPersonStill);
+QUOR_EVENT_HANDLER(ActUnRegistPersonStill);
+QUOR_EVENT_HANDLER(ActShowSubStill);
+QUOR_EVENT_HANDLER(ActHideSubStill);
+QUOR_EVENT_HANDLER(ActSkipOption);
+QUOR_EVENT_HANDLER(ActWaitStill);
+QUOR_EVENT_HANDLER(ActPaintCityArea);
+QUOR_EVENT_HANDLER(ActEraseCityArea);
+QUOR_EVENT_HANDLER(ActDrawCityPoint);
+QUOR_EVENT_HANDLER(ActEraseCityPoint);
+QUOR_EVENT_HANDLER(ActPlayScreenEffect);
+QUOR_EVENT_HANDLER(ActStopScreenEffect);
+QUOR_EVENT_HANDLER(ActShakePersonStill);
+QUOR_EVENT_HANDLER(ActStopPersonStill);
+QUOR_EVENT_HANDLER(ActShowSubStillItem);
+QUOR_EVENT_HANDLER(ActPlayPersonEffect);
+QUOR_EVENT_HANDLER(ActChangeATSState);
+QUOR_EVENT_HANDLER(ActWaitSE);
 
 // The game state.
 QUOR_EVENT_HANDLER(ActKillBushou);
@@ -98,6 +128,14 @@ QUOR_EVENT_HANDLER(ActAutoSetPerson);
 // The name a masked speech shows: first and second joined, cut to 255 bytes on a whole character.
 inline constexpr uint32_t kShownNameBytes = 256;
 void JoinShownName(char (&name)[kShownNameBytes], const char* first, const char* second);
+
+// The sound-effect slots the sound commands use (4, 5, 6), and the sound number each last started
+// (-1: found idle).
+inline constexpr int32_t kEventSoundSlotNum = 3;
+int32_t nGetEventSoundNumber(int32_t i);
+// Tests: what tells whether a sound slot plays (null: the sound manager), every remembered number
+// forgotten.
+void SetEventSoundProbe(bool (*playing)(int32_t slot));
 
 // Script variable n of the environment.
 int32_t nScriptVariable(uint32_t n);

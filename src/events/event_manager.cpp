@@ -10,6 +10,8 @@
 #include "core/lowlib/sjis_string.h"
 #include "core/system/safe_memory_allocator.h"
 #include "events/event_file_reader.h"
+#include "events/event_pump.h"
+#include "events/event_screen_saved.h"
 #include "events/event_script_file.h"
 #include "events/event_script_player.h"
 #include "gamedata/game_data.h"
@@ -43,7 +45,6 @@ constexpr uint32_t kPullEndEffectMs = 2000;
 constexpr uint32_t kMusicMs = 2000;
 // The sound-effect categories a pull saves and restores.
 constexpr int32_t kVolumeCategory[3] = {4, 5, 6};
-constexpr uint32_t kBarTextMax = 127;
 // The key guides: skip offered or not, fast-forward off or on.
 constexpr uint32_t kKeyGuide[2][2] = {{7158, 7159}, {7151, 7152}};
 
@@ -71,69 +72,7 @@ void EndEffect(uint32_t index, uint32_t ms) {
     }
 }
 
-// Pumps frames while more is true, for at most cap milliseconds of the system clock.
-template <class TMore>
-void PumpWhile(TMore more, uint32_t cap) {
-    const uint32_t start = uiOSGetTimeMs32();
-    while (more() && uiOSGetTimeMs32() - start < cap) {
-        DefaultRenderScene();
-    }
-}
-
-// What a pull saves of the screen around it and puts back at its end.
-struct SPullSaved {
-    int32_t nCursorShown = 0;
-    int32_t nCursorFocusCheck = 0;
-    CNPOINT ptCursor;
-    CREGION rgCursor;
-    CView* pcFocus = nullptr;
-    char szKeyGuide[kBarTextMax + 1] = {};
-    char szNarration[kBarTextMax + 1] = {};
-    bool bBarShown = false;
-    uint32_t uiBarPriority = 0;
-
-    void Save() {
-        if (CMouseCursorManager* cursor = pGetMouseCursorManager(); cursor != nullptr) {
-            nCursorShown = cursor->isShown() ? 1 : 0;
-            nCursorFocusCheck = cursor->IsFocusCheck();
-            ptCursor = cursor->ptGetCursorPos();
-            rgCursor = cursor->rgGetCursorRange();
-            if (nCursorShown != 0) {
-                cursor->SetFocusCheck(0);
-                cursor->ReleaseMouseCursor();
-            }
-        }
-        pcFocus = g_WindowSystem.SetFocusView(nullptr, 0);
-        if (COneNarrationViewManager* bar = pGetOneNarrationViewManager(); bar != nullptr) {
-            szStrNCpy(szKeyGuide, bar->pszGetKeyGuide(), kBarTextMax);
-            szStrNCpy(szNarration, bar->pszGetOneNarration(), kBarTextMax);
-            bBarShown = bar->isInManager();
-            uiBarPriority = bar->GetPriority();
-            bar->SetKeyGuide("");
-            bar->SetOneNarration("");
-        }
-    }
-
-    void Restore() const {
-        if (nCursorShown != 0) {
-            if (CMouseCursorManager* cursor = pGetMouseCursorManager(); cursor != nullptr) {
-                cursor->InitializeMouseCursor(&ptCursor, &rgCursor);
-                cursor->SetFocusCheck(nCursorFocusCheck);
-            }
-        }
-        g_WindowSystem.SetFocusView(pcFocus, 0);
-        if (COneNarrationViewManager* bar = pGetOneNarrationViewManager(); bar != nullptr) {
-            bar->SetKeyGuide(szKeyGuide);
-            bar->SetOneNarration(szNarration);
-            if (bar->isInManager()) {
-                bar->bRemoveFromManager();
-            }
-            if (bBarShown) {
-                bar->bAddToManager(uiBarPriority, 0);
-            }
-        }
-    }
-};
+using event_pump::PumpWhile;
 
 // The heap shape of the second allocator.
 constexpr int32_t kAllocator2Shift = 4;
@@ -218,7 +157,7 @@ bool CEventManager::PullTrigger(const CEventSituation& situation) {
 }
 
 bool CEventManager::bPullOneTrigger(const CEventSituation& situation) {
-    SPullSaved saved;
+    SEventScreenSaved saved;
     saved.Save();
     m_bSceneStarted = false;
     for (uint32_t i = 0; i < 3; ++i) {

@@ -129,6 +129,8 @@ public:
     // The event clock.
     uint32_t dwGetEvTimer() const;
 
+    // The volume of event sound slot i (4 + i) saved when the pull began.
+    int32_t nGetSavedSoundVolume(int32_t i) const { return i >= 0 && i < 3 ? m_anSavedVolume[i] : 0; }
     CEventCallback* pGetCallback() const { return m_pCallback.get(); }
     CEventPersonStillManager* pGetPersonStillManager() const { return m_pPersonStill.get(); }
     CEventStillManager* pGetStillManager() const { return m_pStill.get(); }

@@ -2,6 +2,7 @@
 #include "events/event_scene_manager.h"
 
 #include "events/event_manager.h"
+#include "events/event_map_view.h"
 #include "events/event_presentation.h"
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"

@@ -254,6 +254,8 @@ public:
     int32_t nGetCurrentTurn() const;
     // Start year + (start month + turn) / 12, truncating toward zero.
     int32_t nGetCurrentYear() const;
+    // The year of month counter turn: start year + (start month + turn) / 12, truncating toward zero.
+    int32_t nGetYearOfTurn(int32_t turn) const;
     // (start month + turn) % 12, with the sign of the sum.
     EMonth eGetCurrentMonth() const;
     // Stores turn held to 0..32,767.
@@ -267,6 +269,9 @@ public:
     // Texts in buffers of the ring string buffer (Shift-JIS).
     const char* strGetSeason() const;
     const char* strGetYear() const;
+    // A year as the calendar prints it: "%u", a year before the common era as its magnitude after
+    // the era's prefix.
+    static const char* strYearText(int32_t year);
     const char* strGetYearNen() const;
     const char* strGetMonth() const;
     const char* strGetMonthGatsu() const;

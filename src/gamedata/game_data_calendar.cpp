@@ -40,6 +40,11 @@ int32_t CGameData::nGetCurrentYear() const {
     return m_ScenarioHeader.nGet<SScenarioHeader::kStartYear>() + nGetMonthsFromStartYear(m_ScenarioHeader, m_GameBlock) / 12;
 }
 
+int32_t CGameData::nGetYearOfTurn(int32_t turn) const {
+    return m_ScenarioHeader.nGet<SScenarioHeader::kStartYear>() +
+           (m_ScenarioHeader.nGet<SScenarioHeader::kStartMonth>() + turn) / 12;
+}
+
 EMonth CGameData::eGetCurrentMonth() const {
     return static_cast<EMonth>(nGetMonthsFromStartYear(m_ScenarioHeader, m_GameBlock) % 12);
 }
@@ -64,8 +69,9 @@ const char* CGameData::strGetSeason() const {
     return g_RingStringBuffer.strFormat("%s", season < 4 ? kSeasonText[season] : "");
 }
 
-const char* CGameData::strGetYear() const {
-    const int32_t year = nGetCurrentYear();
+const char* CGameData::strGetYear() const { return strYearText(nGetCurrentYear()); }
+
+const char* CGameData::strYearText(int32_t year) {
     if (year < 0) {
         return g_RingStringBuffer.strFormat("%s%u", kKigenzen, uiMagnitude(year));
     }

@@ -13,6 +13,7 @@ struct SKaisouDataKindSaveData : TRawRecord<52> {
     static constexpr SRawField kReplace = RawBits(28, 25, 25);             // read when an entry is registered
     static constexpr SRawField kImportantOnly = RawBits(28, 24, 24);       // read when an entry is registered
     static constexpr SRawField kPlayback = RawBits(28, 23, 23);            // read by the playback
+    static constexpr SRawField kPoints = RawSignedBits(28, 22, 13);        // the reminiscence's score
     static constexpr SRawField kPresentation = RawSignedBits(28, 12, 4);   // read by the playback, -1 none
 };
 static_assert(sizeof(SKaisouDataKindSaveData) == 52);
@@ -31,12 +32,15 @@ public:
     EKaisouDataKind eGetIndex() const {
         return static_cast<EKaisouDataKind>(m_pRecord->nGet<SKaisouDataKindSaveData::kNumber>());
     }
+    // What sort of moment the kind records (the byte its number is kept in).
+    int32_t nGetCategory() const { return m_pRecord->nGet<SKaisouDataKindSaveData::kNumber>(); }
     const char* strGetName() const;
     int32_t nGetMaxNum() const { return m_pRecord->nGet<SKaisouDataKindSaveData::kMaxNum>(); }
     bool IsReplace() const { return m_pRecord->isSet<SKaisouDataKindSaveData::kReplace>(); }
     bool IsImportantOnly() const { return m_pRecord->isSet<SKaisouDataKindSaveData::kImportantOnly>(); }
     bool IsPlayback() const { return m_pRecord->isSet<SKaisouDataKindSaveData::kPlayback>(); }
     int32_t nGetPresentation() const { return m_pRecord->nGet<SKaisouDataKindSaveData::kPresentation>(); }
+    int32_t nGetPoints() const { return m_pRecord->nGet<SKaisouDataKindSaveData::kPoints>(); }
 };
 
 inline constexpr SRawTableForm kKaisouDataKindTableForm{.eKind = DATA_KIND_KAISOU_DATA_KIND};

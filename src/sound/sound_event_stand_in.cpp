@@ -28,3 +28,7 @@ void sndmgrSetVolumeSE(int32_t category, int32_t volume) {
 void sndmgrStopAllEV2DSE(uint32_t fade) { g_StandInJournal.Record("sndmgrStopAllEV2DSE", static_cast<int32_t>(fade)); }
 
 void sndmgrReleaseAllVoiceStream(int32_t stop) { g_StandInJournal.Record("sndmgrReleaseAllVoiceStream", stop); }
+
+void sndmgrReadPlaySE(int32_t slot, eSE_ID id, bool loop, int32_t /*arg*/, int32_t fade) {
+    g_StandInJournal.Record("sndmgrReadPlaySE", slot, id, loop ? 1 : 0, fade);
+}

@@ -132,3 +132,7 @@ int32_t sndmgrGetLastBGMID();
 void sndmgrStopAllEV2DSE(uint32_t fade);
 // Releases the voice streams of the sound-effect channels 7-10 (stop 1: stopped first).
 void sndmgrReleaseAllVoiceStream(int32_t stop);
+// Reads sound effect id into slot and starts it (loop: again and again; fade: its fade-in in ms; the
+// fourth argument is handed on). Least form: recorded ("sndmgrReadPlaySE": slot, id, loop, fade);
+// nothing plays.
+void sndmgrReadPlaySE(int32_t slot, eSE_ID id, bool loop, int32_t arg, int32_t fade);

@@ -229,7 +229,9 @@ public:
     void SetFastForwardEnabled(int32_t on) { m_nFastEnabled = on; }
     int32_t nGetFastForwardEnabled() const { return m_nFastEnabled; }
     void SetNoRender(int32_t on) { m_nNoRender = on; }
+    int32_t nGetNoRender() const { return m_nNoRender; }
     void SetInputSuspended(int32_t on) { m_nInputSuspended = on; }
+    int32_t nGetInputSuspended() const { return m_nInputSuspended; }
     void SetAutoAdvanceHeld(int32_t on) { m_nAutoHeld = on; }
     void SetKeepBar(int32_t on) { m_nKeepBar = on; }
     int32_t nGetKeepBar() const { return m_nKeepBar; }

@@ -114,7 +114,7 @@ std::vector<std::string> Trace(const std::vector<std::string>& names)
     static const SArgs kArgs[] = {
         {"TacsTurnMain", 2},     {"LoadTacsParts", 1},
         {"UnloadTacsParts", 1},  {"UpdateForceMap", 1},
-        {"EventPullTrigger", 1},
+        {"EventPullTrigger", 1}, {"sndmgrChangeBGM", 1},
     };
     std::vector<std::string> trace;
     const std::vector<SStandInCall> calls = AllCalls();
@@ -141,7 +141,7 @@ std::vector<std::string> Trace(const std::vector<std::string>& names)
 const std::vector<std::string> kLoopNames = {
     "CTacDomainCity::InitLocation", "LoadTacsParts",    "UnloadTacsParts",
     "UpdateForceMap",               "TurnOperation",           "TacsTurnMain",
-    "EventPullTrigger",             "ExecKaisou",              "CGame::PlayEndingMovie",
+    "EventPullTrigger",             "sndmgrChangeBGM",         "CGame::PlayEndingMovie",
 };
 
 // The shared state of every test here: the sample content with scenario 0 loaded, the least forms'
@@ -257,7 +257,8 @@ TEST_F(GameMainLoopTest, GameEndStatesTakeTheirPaths)
         {"game over", [](CGame& g) { g.GameOver(0); }, {"UnloadTacsParts:1"}, 0, -1, 0},
         {"clear by unification",
          [](CGame& g) { g.GameEnding(CGame::kClearKindTouitsu, static_cast<EPerson>(3)); },
-         {"UnloadTacsParts:1", "EventPullTrigger:2", "ExecKaisou", "CGame::PlayEndingMovie"},
+         // The reminiscence plays (its music, track 33), then the ending movie.
+         {"UnloadTacsParts:1", "EventPullTrigger:2", "sndmgrChangeBGM:33", "CGame::PlayEndingMovie"},
          2,
          -1,
          0},

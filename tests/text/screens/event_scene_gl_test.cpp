@@ -1,7 +1,8 @@
 // The pictures of an event scene on the gl backend, drawn through the display as the game shows them:
 // two officers' portraits on the left and the right (the left one speaking), a portrait still fading
 // in over the middle and the message window with the speaker's name plate; and the result window over
-// the dimmed screen with its frame, title and lines. Both are kept as picture goldens at half size.
+// the dimmed screen with its frame, title and lines, each built from its parts; and an event played
+// with them. The pictures are kept as goldens at half size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,7 +100,7 @@ TEST_F(EventSceneGl, TwoPortraitsAStillFadingInAndASpeech)
     const plat::SGx2Frame frame = Frame();
     EXPECT_TRUE(persons.pcGetSprite(STILL_POS_LEFT)->isInManager());
     EXPECT_TRUE(window.pcGetNamePlate()->isVisible());
-    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_conversation", HalfSize(frame)));
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_conversation_parts", HalfSize(frame)));
     window.Close();
     window.Destroy();
     stills.Release();
@@ -125,7 +126,7 @@ TEST_F(EventSceneGl, TheResultWindowWithItsTitleAndLines)
     EXPECT_TRUE(result.pcGetFontSprite(0)->isVisible());
     EXPECT_TRUE(result.pcGetFontSprite(1)->isVisible());
     EXPECT_EQ(g_WindowSystem.pGetModalView(), &result);
-    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_result_window", HalfSize(frame)));
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_result_window_parts", HalfSize(frame)));
     // The decide button closes it with the window's sound; the wait ends with a cancel.
     CInpEvent::s_bCancel = 0;
     result.on_rd_up(nullptr);
@@ -137,8 +138,10 @@ TEST_F(EventSceneGl, TheResultWindowWithItsTitleAndLines)
     EXPECT_EQ(result.pcGetBackground(), nullptr);
 }
 
-// Event 8 asked for by number: officer 0 speaks to officer 1, the player is asked a yes/no question,
-// and the result window shows the result block's lines.
+// Event 8 asked for by number: its picture commands set the scene (situation 2, officer 0 on the left
+// and officer 1 on the right, the left one forward, still 141 into slot 0), officer 0 speaks to
+// officer 1, the player is asked a yes/no question, and the result window shows the result block's
+// lines.
 const char kSceneSet[] = R"(
 set ECF00000
 bounds 600 70 300
@@ -156,15 +159,22 @@ trigger 5 chunk 0 event 8 chapter 0
   end
 end
 chunk 0
+  cmd 39 2
+  cmd 40 0 1
+  cmd 40 256 2
+  cmd 41 0 257
+  cmd 41 256 2
+  cmd 45 0 141
   converse 0 0 1 The river is high. We cross at first light.
   narration 2 Shall the army cross now?
 end
 )";
 
 // The event played on the gl backend with scripted presses: while its conversation line waits, the
-// two officers stand on the left and the right and a still fades in (put there as the event's picture
-// commands would) in the event's own sprite screen; the question is answered and the result window
-// closed by the player. The screen at the question and the lines shown are kept as a text golden.
+// two officers its commands placed stand on the left and the right and the still fades in, in the
+// event's own sprite screen; the question is answered and the result window closed by the player. The
+// conversation and the result window are the played frames; the screen at the question and the lines
+// shown are kept as a text golden.
 class EventPlayGl : public modal_script_fixture::TModalScript<EventSceneGl> {
 protected:
     void SetUp() override
@@ -191,22 +201,6 @@ protected:
         ASSERT_TRUE(g_SystemManager.bInit(nullptr));
         ASSERT_NE(InitCallbackManager(), nullptr);
     }
-    // The pictures the event's commands would show: the two officers placed at once, the speaker
-    // forward, and the still starting its fade.
-    static void ShowThePictures()
-    {
-        CEventPersonStillManager* persons = Event()->pGetPersonStillManager();
-        CEventStillManager* stills = Event()->pGetStillManager();
-        ASSERT_NE(persons, nullptr);
-        ASSERT_NE(stills, nullptr);
-        persons->SetSituation(2);
-        persons->RegistPerson(STILL_POS_LEFT, kLeftOfficer);
-        persons->RegistPerson(STILL_POS_RIGHT, kRightOfficer);
-        persons->MovePerson(kLeftOfficer, STILL_POS_LEFT, 1);
-        persons->MovePerson(kRightOfficer, STILL_POS_RIGHT, 0);
-        persons->SpeakPerson(kLeftOfficer);
-        stills->RegistStill(0, kPortraitStill);
-    }
 };
 
 TEST_F(EventPlayGl, AnEventPlaysWithPortraitsAStillAQuestionAndTheResultWindow)
@@ -217,8 +211,7 @@ TEST_F(EventPlayGl, AnEventPlaysWithPortraitsAStillAQuestionAndTheResultWindow)
     int32_t shownPortraits = 0;
     int32_t stillAlpha = -1;
     std::vector<std::pair<int32_t, Action>> actions = {
-        {2, [] { ShowThePictures(); }},
-        // 15 frames of 33 ms into the still's 800 ms fade: the pictures stand in the event's own
+        // Some frames of 33 ms into the still's 800 ms fade: the pictures stand in the event's own
         // sprite screen, the still part-way in.
         {17, [&] {
              conversation = HalfSize(EventSceneGl::Frame());
@@ -262,6 +255,8 @@ TEST_F(EventPlayGl, AnEventPlaysWithPortraitsAStillAQuestionAndTheResultWindow)
     EXPECT_EQ(shownPortraits, 2);
     EXPECT_GT(stillAlpha, 0);
     EXPECT_LT(stillAlpha, 255);
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_conversation", conversation));
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_result_window", result));
     const std::string transcript =
         "screen at the question:\n" + question + "messages:\n" + event_screen_support::strShownMessages();
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_scene_question.txt", transcript));

@@ -1,0 +1,284 @@
+// The reminiscence: its selection (entries no longer true, each overlap rule, ties on points, more than
+// eight candidates, none at all, the bonuses) against hand-computed oracles, and its playback on the
+// stepped clock (the entries at their seconds, fewer than two entries, music 33).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "event_presentation_fixture.h"
+#include "events/event_map_view.h"
+#include "events/exec_kaisou.h"
+#include "events/kaisou_window.h"
+#include "gamedata/kaisou_data.h"
+#include "gamedata/kaisou_data_kind.h"
+#include "gamedata/stand_in_journal.h"
+#include "ui/framework/window_system.h"
+
+namespace {
+
+constexpr int32_t kOtherOfficer = 30;
+
+class KaisouTest : public event_test::EventPresentationTest {
+protected:
+    void SetUp() override {
+        EventPresentationTest::SetUp();
+        g_GameData.cGetKaisouDataElement()->Bind();
+        g_GameData.cGetKaisouDataKindElement()->Bind();
+        Clear();
+    }
+    // Every entry free (numbered by its place), every kind out of use.
+    static void Clear() {
+        for (uint32_t i = 0; i < 120; ++i) {
+            SKaisouDataSaveData* r = g_GameData.cGetKaisouDataElement()->pGetRecord(i);
+            *r = SKaisouDataSaveData{};
+            r->Set<SKaisouDataSaveData::kNumber>(static_cast<int32_t>(i));
+            r->Set<SKaisouDataSaveData::kKind>(-1);
+        }
+        for (uint32_t k = 0; k < 100; ++k) {
+            *g_GameData.cGetKaisouDataKindElement()->pGetRecord(k) = SKaisouDataKindSaveData{};
+        }
+    }
+    // A kind in use (named) of a category worth points.
+    static void Kind(int32_t k, int32_t category, int32_t points, bool needsPlayer = false, int32_t picture = -1,
+                     bool portrait = false) {
+        SKaisouDataKindSaveData* r = g_GameData.cGetKaisouDataKindElement()->pGetRecord(static_cast<uint32_t>(k));
+        r->Set<SKaisouDataKindSaveData::kNumber>(category);
+        r->pbyGet<SKaisouDataKindSaveData::kName>()[0] = 'k';
+        r->Set<SKaisouDataKindSaveData::kPoints>(points);
+        r->Set<SKaisouDataKindSaveData::kImportantOnly>(needsPlayer ? 1 : 0);
+        r->Set<SKaisouDataKindSaveData::kPresentation>(picture);
+        r->Set<SKaisouDataKindSaveData::kPlayback>(portrait ? 1 : 0);
+    }
+    static CKaisouData* Entry(int32_t place) {
+        return g_GameData.cGetKaisouDataElement()->pcGetKaisouData(static_cast<EKaisouData>(place));
+    }
+    static CKaisouData* Put(int32_t place, int32_t kind, int32_t turn, bool player = false, int32_t force = -1,
+                            int32_t officer = -1, int32_t city = -1) {
+        CKaisouData* e = Entry(place);
+        e->SetKind(static_cast<EKaisouDataKind>(kind));
+        e->SetTurn(turn);
+        e->SetUserKanyo(player);
+        e->SetForce(static_cast<EForce>(force));
+        e->SetPerson(static_cast<EPerson>(officer));
+        e->SetCity(static_cast<ECity>(city));
+        return e;
+    }
+    static std::vector<int32_t> Selected() {
+        EKaisouData order[kaisou::kChosenNum];
+        kaisou::SelectKaisou(order);
+        return std::vector<int32_t>(order, order + kaisou::kChosenNum);
+    }
+};
+
+// ======== selection ========
+
+TEST_F(KaisouTest, TheBestEightByPointsInDateOrder) {
+    struct SCase {
+        const char* pszName;
+        void (*fill)();
+        std::vector<int32_t> order;
+    };
+    const SCase cases[] = {
+        {"none at all", [] {}, {-1, -1, -1, -1, -1, -1, -1, -1}},
+        // Eleven entries of 50 points, one of 80 and one of 90 (category 12, sorted a turn late): the
+        // two best, then the lowest places of the ties; a later date sorts later, and among equal
+        // sort dates the lower place goes first.
+        {"ties, more than eight, a later category",
+         [] {
+             Kind(40, 30, 50);
+             Kind(41, 31, 80);
+             Kind(42, 12, 90);
+             for (int32_t p = 0; p < 10; ++p) {
+                 Put(p, 40, 10 - p);
+             }
+             Put(4, 40, 4);
+             Put(10, 41, 3);
+             Put(11, 42, 3);
+         },
+         {10, 4, 11, 5, 3, 2, 1, 0}},
+        // Everything worth 10 points: entries no longer true and entries covered drop out.
+        {"invalid entries and each overlap rule",
+         [] {
+             Kind(40, 30, 10);
+             Kind(44, 30, 10, true);
+             Kind(45, 8, 10);
+             Kind(46, 7, 10);
+             Kind(47, 24, 10);
+             Kind(48, 10, 10);
+             Kind(49, 17, 10);
+             Kind(50, 25, 10);
+             Put(0, 43, 1);                                      // a kind not in use
+             Put(1, 44, 1);                                      // the player's only, not the player's
+             Put(2, 44, 1, true);                                // the player's, but no opening entry
+             Put(3, 45, 2, false, kPlayerForce, kOtherOfficer);  // recruited by a force he is not in
+             Put(4, 45, 7, false, kPlayerForce, kSovereign);     // covered by the Koukin moment (9)
+             Put(5, 46, 2, false, kPlayerForce);                 // half the land: one city is not
+             Put(6, 47, 5);                                      // a son's death
+             Put(7, 48, 5, false, 5, 233);                       // a ruin about officer 233 that turn
+             Put(8, 40, 5);                                      // same turn, a higher number: stays
+             Put(9, 49, 7);                                      // the Koukin moment
+             Put(10, 45, 7, false, kPlayerForce, kSovereign);    // a higher number than it: stays
+             Put(12, 40, 9);                                     // covered by the BijoRenkan moment (13)
+             Put(13, 50, 9);
+         },
+         {6, 8, 9, 10, 13, -1, -1, -1}},
+    };
+    for (const SCase& c : cases) {
+        Clear();
+        c.fill();
+        EXPECT_EQ(Selected(), c.order) << c.pszName;
+    }
+}
+
+TEST_F(KaisouTest, PointsAndTheirBonuses) {
+    Kind(48, 10, 10);
+    Kind(51, 1, 20);
+    Kind(52, 13, 30);
+    // Two ruins of the player's: the older earns the bonus.
+    Put(0, 48, 3, true);
+    Put(1, 48, 2, true);
+    EXPECT_EQ(kaisou::GetOldestRuinKaisou(), 1);
+    EXPECT_EQ(kaisou::nCalcKaisouPoint(Entry(1)), 10 + 100 + 200);
+    EXPECT_EQ(kaisou::nCalcKaisouPoint(Entry(0)), 10 + 100);
+    // An entry of a kind not in use scores -1.
+    Put(2, 60, 1);
+    EXPECT_EQ(kaisou::nCalcKaisouPoint(Entry(2)), -1);
+    // The newest domination earns nothing while the force holds just the cities it held then.
+    CKaisouData* domination = Put(3, 51, 4, false, kPlayerForce);
+    domination->SetShihaiCities(kCity, 1);
+    EXPECT_EQ(kaisou::GetNewestDominationKaisou(), -1);
+    domination->SetShihaiCities(7, 1);
+    EXPECT_EQ(kaisou::GetNewestDominationKaisou(), 3);
+    EXPECT_EQ(kaisou::nCalcKaisouPoint(Entry(3)), 20 + 200);
+    // The newest enthronement of the player's.
+    Put(4, 52, 1, true);
+    Put(5, 52, 6, true);
+    Put(6, 52, 6, true);
+    EXPECT_EQ(kaisou::GetNewestEnthronementKaisou(), 5);
+    EXPECT_EQ(kaisou::GetOldestDominationKaisou(), -1);  // the domination entry is not the player's
+}
+
+TEST_F(KaisouTest, AProvinceIsHeldWhenEveryCityInUseOfItIs) {
+    Kind(56, 6, 20);  // category 6: province 5
+    const CKaisouData* entry = Put(0, 56, 1, false, kPlayerForce);
+    auto province = [](int32_t city, int32_t p) {
+        g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(city))->Set<SCitySaveData::kProvince>(p);
+    };
+    // A province without cities passes.
+    EXPECT_TRUE(kaisou::IsValidKaisouProvince(entry, 5));
+    province(kCity, 5);
+    EXPECT_TRUE(kaisou::IsValidKaisou(entry));
+    // Force 5 holds city 7.
+    province(7, 5);
+    EXPECT_FALSE(kaisou::IsValidKaisou(entry));
+    // A force not in use holds nothing.
+    Put(1, 56, 1, false, 9);
+    EXPECT_FALSE(kaisou::IsValidKaisouProvince(Entry(1), 4));
+}
+
+// ======== playback ========
+
+class KaisouPlayback : public KaisouTest {
+protected:
+    void SetUp() override {
+        KaisouTest::SetUp();
+        Kind(40, 30, 10, false, 141, true);
+        Kind(48, 10, 10, false, -1, true);
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override {
+        if (m_pWindow != nullptr) {
+            m_pWindow->Close();
+            delete m_pWindow;
+        }
+        KaisouTest::TearDown();
+    }
+    void Open(std::vector<int32_t> entries) {
+        entries.resize(CKaisouWin::kEntryNum, -1);
+        for (int32_t k = 0; k < CKaisouWin::kEntryNum; ++k) {
+            m_aeEntry[k] = static_cast<EKaisouData>(entries[static_cast<size_t>(k)]);
+        }
+        m_pWindow = new CKaisouWin(m_aeEntry, nullptr);
+        m_pWindow->Open();
+    }
+    // One frame ms after the last: the callback's and the window's updates.
+    void Frame(uint32_t ms) {
+        AdvanceMs(ms);
+        m_pWindow->pGetCallback()->Update();
+        m_pWindow->Update(static_cast<float>(ms) / 1000.0f);
+    }
+    // Frames of ms until second t of the sequence.
+    void PlayUntil(int32_t t, uint32_t ms = 250) {
+        while (!m_pWindow->isFinished() && m_pWindow->pGetCallback()->uiGetElapsed() < static_cast<uint32_t>(t) * 1000) {
+            Frame(ms);
+        }
+    }
+    bool Done(int32_t step, int32_t k) const { return m_pWindow->pGetCallback()->isStepDone(step, k); }
+
+    EKaisouData m_aeEntry[CKaisouWin::kEntryNum];
+    CKaisouWin* m_pWindow = nullptr;
+};
+
+TEST_F(KaisouPlayback, EntriesComeAtTheirSecondsAndTheLastStaysUntilTheClosingFade) {
+    for (int32_t p = 0; p < 8; ++p) {
+        Put(p, 40, p, true, kPlayerForce, kSovereign, kCity)->SetShihaiCities(kCity, 1);
+    }
+    Open({0, 1, 2, 3, 4, 5, 6, 7});
+    ASSERT_NE(m_pWindow->pGetCallback(), nullptr);
+    const int32_t music = g_StandInJournal.nFind("sndmgrChangeBGM");
+    ASSERT_GE(music, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(music))->anArg[0], 33);
+    Frame(1);
+    // Entry 1 starts at second 8: its tint and point at 9, its narration and pictures at 10.
+    PlayUntil(9);
+    EXPECT_TRUE(Done(5, 1));
+    EXPECT_FALSE(Done(0, 1));
+    EXPECT_EQ(m_pWindow->pGetMapView()->eGetAreaForce(kCity), kPlayerForce);
+    PlayUntil(10);
+    EXPECT_TRUE(Done(0, 1));
+    EXPECT_TRUE(Done(2, 1));
+    // With eight entries there is no catch-up: the seventh ends at 45, the last starts at 46.
+    PlayUntil(45);
+    EXPECT_TRUE(Done(6, 6));
+    EXPECT_FALSE(Done(5, 7));
+    PlayUntil(47);
+    EXPECT_TRUE(Done(5, 7));
+    PlayUntil(57);
+    EXPECT_EQ(m_pWindow->pGetMapView()->nGetFadeState(), 1);
+    EXPECT_GE(g_StandInJournal.nFind("sndmgrFadeOutBGM"), 0);
+    PlayUntil(66);
+    EXPECT_TRUE(m_pWindow->isFinished());
+    // The last entry never goes out by itself.
+    EXPECT_FALSE(Done(4, 7));
+    EXPECT_FALSE(Done(6, 7));
+}
+
+TEST_F(KaisouPlayback, WithTwoEntriesTheClockJumpsToTheLastAndWithOneItEndsAtOnce) {
+    Put(0, 48, 1, true, kPlayerForce, kSovereign, kCity)->SetShihaiCities(kCity, 1);
+    Put(1, 40, 2, false, kPlayerForce, -1, 7);
+    Open({0, 1});
+    Frame(1);
+    PlayUntil(6);
+    // A ruin with a portrait changes its look two seconds after it came in.
+    EXPECT_TRUE(Done(3, 0));
+    PlayUntil(9);
+    EXPECT_TRUE(Done(6, 0));
+    EXPECT_EQ(m_pWindow->pGetMapView()->eGetAreaForce(kCity), kPlayerForce);
+    // Entry 0 over at second 9: the clock jumps to 46 in the same frame.
+    EXPECT_GE(m_pWindow->pGetCallback()->uiGetElapsed(), 46000u);
+    PlayUntil(47);
+    EXPECT_TRUE(Done(5, 1));
+    // Not the player's: every tint cleared, none painted.
+    EXPECT_EQ(m_pWindow->pGetMapView()->eGetAreaForce(kCity), -1);
+    m_pWindow->Close();
+    delete m_pWindow;
+    m_pWindow = nullptr;
+
+    Open({0});
+    Frame(1);
+    EXPECT_TRUE(m_pWindow->isFinished());
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrChangeBGM"), 2u);
+}
+
+}  // namespace
