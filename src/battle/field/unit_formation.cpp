@@ -47,7 +47,7 @@ int32_t CUnitFormation::nGetArmsMotionKind() const
 void CUnitFormation::Initialize() { *this = CUnitFormation(); }
 
 bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CUnitSrc* source,
-                             ovra::IMemoryAllocator* allocator, int32_t /*withIcon*/)
+                             ovra::IMemoryAllocator* allocator, int32_t withIcon)
 {
     if (source == nullptr || allocator == nullptr) {
         return false;
@@ -78,7 +78,7 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     m_nFormationKind = unit_formation_def::nGetKind(m_eHeika);
     m_eFormationSize = unit_formation_def::eGetFormationSize(m_nHeiryoku, mapWar, m_eHeika);
     m_eFormationType = FORMATION_TYPE_NORMAL;
-    if (!bCreateFigures() || !m_StateStack.bCreate(allocator)) {
+    if (!bCreateFigures() || !m_StateStack.bCreate(allocator) || (withIcon != 0 && !bCreateFigureSprites())) {
         Destroy();
         return false;
     }
@@ -117,6 +117,7 @@ void CUnitFormation::Destroy()
     }
     ovra::DeleteArray(m_pAllocator, m_pPath, 1);
     m_StateStack.Destroy();
+    DestroyFigureSprites();
     ovra::DeleteArray(m_pAllocator, m_pFigures, m_nFigureNum);
     for (CFocusableObjList*& list : m_apUnitList) {
         ovra::DeleteArray(m_pAllocator, list, 1);
