@@ -849,3 +849,8 @@ private:
     STacticsEffect m_aTacticsEffect[kTacticsSlotNum] = {};
     CNPOINT m_aptMiddleTargetVirtual[kMiddleTargetMax] = {};
 };
+
+struct SCycle;
+// A blink cycle's step: rising, value + step, turning to falling at the maximum; falling, value - step,
+// turning to rising at 0; the value stays within 0 and the maximum (16-bit arithmetic).
+void UpdateCycle(SCycle& cycle, int32_t step);

@@ -1,11 +1,33 @@
 // A battle unit on the screen: its figures' sprites in a shown battle, and the frame's drawing, the
 // unit fading in and out by 32 a tick as the viewing side sees it or loses it, its figures drawing
-// themselves. Drawing reads the unit and changes nothing the battle computes.
+// themselves; and the step of a blink cycle. Drawing reads the unit and changes nothing the battle
+// computes.
 #include <algorithm>
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/unit_icon.h"
+
+void UpdateCycle(SCycle& cycle, int32_t step)
+{
+    const int32_t max = static_cast<int16_t>(cycle.nMax);
+    int32_t value = static_cast<int16_t>(cycle.nValue);
+    if (cycle.nRising != 0) {
+        value = static_cast<int16_t>(value + step);
+        if (value >= max) {
+            value = max;
+            cycle.nRising = 0;
+        }
+    } else {
+        value = static_cast<int16_t>(value - step);
+        if (value <= 0) {
+            value = 0;
+            cycle.nRising = 1;
+        }
+    }
+    cycle.nValue = std::clamp(value, 0, std::max(max, 0));
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_ui_balloon.h"
 #include "battle/scene/btl_unit_slots.h"
 
 #include "gamedata/net_config.h"
@@ -363,9 +364,11 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         created = created && m_TotalInfoWindow.bCreate(ui);
         m_nFullUI = created ? 1 : 0;
     }
-    // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.
+    // A shown battle's windows take input from the start, its information balloon is its own, and its
+    // pointer cursor shows at the centre.
     if (created && m_nMapWar == 0) {
         SetEnableMoveWindow(1);
+        btl_ui_balloon::Create(ui);
         if (CMouseCursorManager* cursor = pGetMouseCursorManager()) {
             m_bOwnCursor = cursor->Create(presentation);
             ResetCursorRange(g_WindowSystem.ptGetScreenSize() / 2, 1);
@@ -752,6 +755,7 @@ void CBtlSceneManager::Destroy()
         cursor->Destroy();
     }
     m_bOwnCursor = false;
+    btl_ui_balloon::Destroy();
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_TotalInfoWindow.Destroy();
