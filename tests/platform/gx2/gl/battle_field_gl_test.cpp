@@ -42,7 +42,8 @@ bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, con
 #ifdef QUOR_PROGRAM
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + dump.string() + "' '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=" + gpu + " '--content=" + QUOR_CONTENT_DIR +
-                                "' '--save=" + (work / "save").string() + "' --new=0 --seed=1 --battle=first --battle-shown" +
+                                "' '--save=" + (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
+                                "/../boss' --new=0 --seed=1 --battle=first --battle-shown" +
                                 " --battle-ticks=" + std::to_string(kTicks) + " '--battle-log=" + log.string() + "' > '" +
                                 (work / "out.txt").string() + "' 2>&1";
     return std::system(command.c_str()) == 0;
