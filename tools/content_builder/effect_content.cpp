@@ -45,8 +45,10 @@ struct SSampleAnime {
     uint32_t uiPicture;
     uint32_t uiAnime;
     bool bArchive;
+    uint32_t uiHeight;  // a battle set's drawn height (0: the city figure set)
 };
-constexpr SSampleAnime kSampleAnimes[] = {{752, 39, false}, {754, 40, false}, {757, 44, false}, {29, 45, true}};
+constexpr SSampleAnime kSampleAnimes[] = {
+    {752, 39, false, 392}, {754, 40, false, 1416}, {757, 44, false, 912}, {29, 45, true, 0}};
 constexpr uint32_t kFlareArchive = 517;
 // The town walkers' figure sets (city entries 1-9: picture archives 30-38 on animation resources
 // 46-51, entries 1 and 2, 6 and 7, 8 and 9 sharing theirs) and the bird sheet.
@@ -63,6 +65,20 @@ Bytes SampleGmia()
                          SGmiaFrame{200, 0.5f, top, 0.5f, 0.5f, 0.75f, top + 0.5f}});
     }
     return BuildGmiaFile(2, 2, cells);
+}
+
+// A battle motion set: 8 motions (rows) of 12 directions (columns), each cell two frames of 200 ms,
+// the picture's halves cut to a figure about 24 pixels tall of a picture drawn height pixels tall,
+// anchored at the feet.
+Bytes BattleGmia(uint32_t height)
+{
+    const float tall = height > 24 ? 24.0f / static_cast<float>(height) : 1.0f;
+    std::vector<std::vector<SGmiaFrame>> cells;
+    for (uint32_t c = 0; c < 8 * 12; ++c) {
+        cells.push_back({SGmiaFrame{200, 0.0f, 0.0f, 0.5f, tall, 0.25f, tall},
+                         SGmiaFrame{400, 0.5f, 0.0f, 0.5f, tall, 0.25f, tall}});
+    }
+    return BuildGmiaFile(8, 12, cells);
 }
 
 // A walker's sheet: 4 motions (rows) of 12 facings (columns), each cell two frames of 120 ms, the
@@ -147,7 +163,7 @@ std::vector<SContentResource> BuildSampleEffectResources()
     for (const SSampleAnime& a : kSampleAnimes) {
         const Bytes picture = TwoCellPicture(5, 5, dwKindColour(a.uiPicture), dwKindColour(a.uiAnime));
         resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});
-        resources.push_back({a.uiAnime, SampleGmia()});
+        resources.push_back({a.uiAnime, a.uiHeight != 0 ? BattleGmia(a.uiHeight) : SampleGmia()});
     }
     // Each walker kind in a bright colour of its own (its two frames a shade apart), 32 x 64 a frame.
     for (uint32_t k = 0; k < 9; ++k) {

@@ -79,7 +79,7 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     m_nFormationKind = unit_formation_def::nGetKind(m_eHeika);
     m_eFormationSize = unit_formation_def::eGetFormationSize(m_nHeiryoku, mapWar, m_eHeika);
     m_eFormationType = FORMATION_TYPE_NORMAL;
-    if (!bCreateFigures() || !m_StateStack.bCreate(allocator)) {
+    if (!bCreateFigures() || !m_StateStack.bCreate(allocator) || (withIcon != 0 && !bCreateFigureSprites())) {
         Destroy();
         return false;
     }
@@ -146,6 +146,7 @@ void CUnitFormation::Destroy()
     }
     ovra::DeleteArray(m_pAllocator, m_pPath, 1);
     m_StateStack.Destroy();
+    DestroyFigureSprites();
     ovra::DeleteArray(m_pAllocator, m_pFigures, m_nFigureNum);
     for (CFocusableObjList*& list : m_apUnitList) {
         ovra::DeleteArray(m_pAllocator, list, 1);

@@ -173,8 +173,8 @@ public:
     // Every field back to its initial value; the unit must own nothing (after Destroy).
     void Initialize();
     // Makes the unit of slot id for side and army from source with allocator's figures, state stack,
-    // relation lists (from the battle's node pool) and duel result record; withIcon is kept for the
-    // unit icons of a shown battle. False, with nothing changed, for a null source or allocator, and
+    // relation lists (from the battle's node pool) and duel result record; withIcon (a shown battle)
+    // adds the figures' sprites. False, with nothing changed, for a null source or allocator, and
     // after Destroy when a part cannot be had.
     bool bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CUnitSrc* source, ovra::IMemoryAllocator* allocator,
                  int32_t withIcon);
@@ -562,6 +562,15 @@ public:
     // The soldier figures follow the troops (unit_formation_figures.cpp): the figures the troops' size
     // needs, brought back or sent off, the formation closing its ranks when it moves.
     void UpdateFigures();
+    // ---- drawing (unit_formation_draw.cpp; a shown battle only, reading the unit) ----
+    // The figures' sprites of a shown battle, and their end.
+    bool bCreateFigureSprites();
+    void DestroyFigureSprites();
+    // The frame's drawing: on a tick frame the unit's alpha target steps by 32 towards shown (visible
+    // from the viewing side, not at headquarters, rerouted or waiting, not withdrawn or waiting to
+    // reawake) or hidden; the alpha of the frame between them by the tick fraction; every figure of
+    // the formation draws itself. A withdrawn or waiting unit shows nothing.
+    void ManagedDraw(int32_t layer);
     // Brings back up to n figures sent off, the commander first; sends off n figures of the formation.
     void SoldierRecover(int32_t n);
     void SoldierDebacle(int32_t n, EFormationSize size);
@@ -850,3 +859,8 @@ private:
     STacticsEffect m_aTacticsEffect[kTacticsSlotNum] = {};
     CNPOINT m_aptMiddleTargetVirtual[kMiddleTargetMax] = {};
 };
+
+struct SCycle;
+// A blink cycle's step: rising, value + step, turning to falling at the maximum; falling, value - step,
+// turning to rising at 0; the value stays within 0 and the maximum (16-bit arithmetic).
+void UpdateCycle(SCycle& cycle, int32_t step);

@@ -22,6 +22,8 @@ CUnitManager* g_pUnitManager = nullptr;
 namespace {
 
 constexpr uint32_t kOutOfPlay = CUnitFormation::kStateGone;
+// The grid kind that stands for the grid type of the node under a position.
+constexpr int32_t kGridOfNode = 3;
 
 int32_t nSideOfSlot(int32_t slot) { return (slot >> 4) & 1; }
 int32_t nForceOfSlot(int32_t slot) { return (slot >> 3) & 3; }
@@ -398,7 +400,17 @@ void CUnitManager::MilliMeterToScreenWithZAlpha(CNPOINT* out, int32_t* depth, co
     if (map == nullptr) {
         return;
     }
-    map->MeterToMapBmpWithZAlpha(map->eGetZoomMode(), out, depth, CNPOINT(position.x >> 10, position.y >> 10), type);
+    // Grid 3 stands for the grid type of the node under the position (the grid's edge squares for a
+    // position off it); another grid takes the node's type when the two are one apart.
+    int32_t grid = static_cast<int32_t>(type);
+    if (const CBtlPathFinder* finder = g_pBtlPathFinder) {
+        const int32_t node = static_cast<int32_t>(finder->psGetNodeOfMilliMeter(position)->uiGridLevel);
+        grid = grid == kGridOfNode || grid - node == 1 || grid - node == -1 ? node : grid;
+    } else if (grid == kGridOfNode) {
+        grid = 0;
+    }
+    map->MeterToMapBmpWithZAlpha(map->eGetZoomMode(), out, depth, CNPOINT(position.x >> 10, position.y >> 10),
+                                 static_cast<EGridType>(grid));
     out->x += map->ptGetScreenOffset().x;
     out->y += map->ptGetScreenOffset().y;
 }

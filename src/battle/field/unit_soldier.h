@@ -15,8 +15,12 @@
 #include "core/lowlib/geometry.h"
 
 struct SBtlPathNode;
+class CQuorSprite;
 class IBtlFocusableObj;
 class CUnitFormation;
+namespace ovra {
+class IMemoryAllocator;
+}
 
 class CUnitSoldier {
 public:
@@ -189,6 +193,23 @@ public:
     static int32_t nStepDir(int32_t current, int32_t wanted);
     uint32_t dwGetFightFlags() const { return m_dwFightFlags; }
     void SetFightFlags(uint32_t flags) { m_dwFightFlags = flags; }
+
+    // ---- drawing (a shown battle only; nothing here changes what the battle computes) ----
+    // One sprite a figure on the picture of the cell's kind, registered with the active sprite screen;
+    // true without a picture for the kind or a sprite screen (the cell then draws nothing). False when
+    // the sprites cannot be had.
+    bool bCreateSprites(ovra::IMemoryAllocator* allocator);
+    void DestroySprites(ovra::IMemoryAllocator* allocator);
+    // The frame: on a tick boundary the alpha steps (leaving -8, fallen -4, living +16; the shown alpha
+    // +32, an unfocused ambush's down to 96), the alpha between them by the tick fraction and at most
+    // the unit's, the motion's clock by the frame time, and each figure's frame of its motion and
+    // direction placed at its drawn position, in the side's colour and the unit's highlight.
+    void ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t unitAlpha, int32_t frameMs);
+    // Figure sprite k (null without sprites); the figures' alpha this frame.
+    const CQuorSprite* pcGetSprite(int32_t figure) const;
+    uint8_t byGetFigureAlpha() const { return m_byFigureAlpha; }
+    // Hides every figure.
+    void SetUnvisible();
     // Whether the soldier takes part in the fighting: present, not excluded, not fallen or leaving.
     bool bCanFight() const
     {
@@ -246,4 +267,11 @@ private:
     const IBtlFocusableObj* m_pTargetObj = nullptr;
     uint32_t m_dwFightFlags = 0;
     int32_t m_nDamage = 0;
+    // Drawing: the figures' sprites, the alpha bytes (between ticks, before, target, shown), the alpha
+    // drawn and the highlight brightness.
+    CQuorSprite* m_pSprites = nullptr;
+    int32_t m_nSprites = 0;
+    uint8_t m_abyAlpha[4] = {255, 255, 255, 255};
+    uint8_t m_byFigureAlpha = 255;
+    int32_t m_nBright = 64;
 };

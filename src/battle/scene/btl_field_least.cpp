@@ -14,6 +14,8 @@ namespace {
 
 // The drawing priority of the battle's field objects.
 constexpr uint32_t kObjPriority = 32;
+// Whether the battle loaded the map's stage (a shown battle), which its end then unloads.
+bool s_bStageLoaded = false;
 
 const CBtlObjFort* pcFort(int32_t slot)
 {
@@ -30,12 +32,13 @@ void CreateStageData(int32_t stage, ovra::IMemoryAllocator* heap, int32_t displa
     // The stage's heights and square attributes, which the path grid is built from (a stage without
     // them keeps the tables of the last one).
     CBtlMapManager::LoadGridHeightData(static_cast<uint32_t>(stage), 0);
-    // A shown battle converts between the screen and the field (the pointer's orders): its grids, cell
-    // depths and bitmap-to-metre table.
-    // depths and bitmap-to-metre table at the scene's zoom mode, without the map's pictures.
+    // A shown battle converts between the screen and the field (the pointer's orders) and draws the
+    // map: its grids, cell depths and bitmap-to-metre table at the scene's zoom mode, and its pictures
+    // and sprite.
     if (display != 0 && g_pBtlMapManager != nullptr && g_pBtlSceneManager != nullptr) {
         g_pBtlMapManager->CreateStageData(static_cast<EZoomMode>(g_pBtlSceneManager->nGetZoomMode()),
-                                          static_cast<uint32_t>(stage), heap, heap, 0, 0);
+                                          static_cast<uint32_t>(stage), heap, heap, 1, 1);
+        s_bStageLoaded = true;
     }
 }
 
@@ -51,7 +54,13 @@ void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display)
     }
 }
 
-void Update() {}
+void Update()
+{
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (g_pBtlObjManager != nullptr && scene != nullptr && scene->isMapWar() == 0) {
+        g_pBtlObjManager->Update(CNPOINT(), 0);
+    }
+}
 
 void UpdateBtlObjs()
 {
@@ -60,7 +69,14 @@ void UpdateBtlObjs()
     }
 }
 
-void DestroyStageData() { g_StandInJournal.Record("CBtlMapManager::DestroyStageData"); }
+void DestroyStageData()
+{
+    g_StandInJournal.Record("CBtlMapManager::DestroyStageData");
+    if (s_bStageLoaded && g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->DestroyStageData();
+    }
+    s_bStageLoaded = false;
+}
 
 void DestroyBtlObj()
 {

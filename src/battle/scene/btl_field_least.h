@@ -23,10 +23,12 @@ inline constexpr int32_t kFortSideNone = 2;
 // (the object manager's, from heap) for a battle with or without display.
 void CreateStageData(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display);
 void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display);
-// The frame's layout of the map and the objects, and the objects' battle work: nothing to do.
+// The frame's layout of the objects on the scrolled map (a battle shown now), and the objects' battle
+// work.
 void Update();
 void UpdateBtlObjs();
-// Recorded ("CBtlMapManager::DestroyStageData"; the objects through the object manager's own).
+// Recorded ("CBtlMapManager::DestroyStageData"; the stage a shown battle loaded is unloaded; the
+// objects through the object manager's own).
 void DestroyStageData();
 void DestroyBtlObj();
 

@@ -94,7 +94,7 @@ void CBtlSceneManager::UpdateKeyGuide()
 
 void CBtlSceneManager::EnterBtlMap()
 {
-    m_MiniMapWindow.SetBtlMap(1);
+    m_MiniMapWindow.EnterBtlMap();
 }
 
 void CBtlSceneManager::LeaveBtlMap()

@@ -3,6 +3,7 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_ui_balloon.h"
 #include "battle/scene/btl_unit_slots.h"
 
 #include "gamedata/net_config.h"
@@ -376,9 +377,11 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
             g_pUnitManager->nCreateIcons();
         }
     }
-    // A shown battle's windows take input from the start, and its pointer cursor shows at the centre.
+    // A shown battle's windows take input from the start, its information balloon is its own, and its
+    // pointer cursor shows at the centre.
     if (created && m_nMapWar == 0) {
         SetEnableMoveWindow(1);
+        btl_ui_balloon::Create(ui);
         if (CMouseCursorManager* cursor = pGetMouseCursorManager()) {
             m_bOwnCursor = cursor->Create(presentation);
             ResetCursorRange(g_WindowSystem.ptGetScreenSize() / 2, 1);
@@ -770,6 +773,7 @@ void CBtlSceneManager::Destroy()
         cursor->Destroy();
     }
     m_bOwnCursor = false;
+    btl_ui_balloon::Destroy();
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_SimpleDirection.Destroy();

@@ -112,7 +112,6 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     m_nGameTime = static_cast<int32_t>(static_cast<int64_t>(m_nTick) * kTickMs + ((m_nFraction * kTickMs) >> 8));
     m_nGameDelta = m_nGameTime - previous;
 
-    btl_field_least::Update();
     UpdateGame();
     AfterGameStep();
     UpdateInputFrame();
@@ -158,6 +157,7 @@ void CBtlSceneManager::UpdateCamera()
     if (g_pBtlMapManager != nullptr) {
         g_pBtlMapManager->Update(camera->ptGetFocus());
     }
+    btl_field_least::Update();
 }
 
 void CBtlSceneManager::UpdateGame()
@@ -192,7 +192,11 @@ void CBtlSceneManager::UpdateGame()
         }
     }
     m_nCutinRunning = cutins != nullptr && (cutins->isActive() || cutins->nGetQueuedCount() > 0) ? 1 : 0;
+    // While a cut-in runs the units are only drawn.
     if (m_nCutinRunning != 0 || wasRunning != 0) {
+        if (g_pUnitManager != nullptr) {
+            g_pUnitManager->Draw(0);
+        }
         return;
     }
     if ((m_uiStateFlags & kStateEndRequested) != 0) {
@@ -200,6 +204,7 @@ void CBtlSceneManager::UpdateGame()
     }
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->Update(m_nPaused, 1);
+        g_pUnitManager->Draw(1);
     }
     btl_field_least::UpdateBtlObjs();
     if (m_nTickFlag != 0) {

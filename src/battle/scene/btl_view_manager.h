@@ -2,6 +2,8 @@
 // made at start-up, its construction recorded).
 #pragma once
 
+#include <cstdint>
+
 class CBtlViewManager {
 public:
     // Recorded: "CBtlViewManager::CBtlViewManager".

@@ -77,8 +77,8 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "always step)"},
     {"--exit-after-frames", "N", "ask the program to exit after N presented frames"},
     {"--gpu", "null|gl",
-     "the GPU renderer: none (the default), or OpenGL ES through EGL\nwithout a window (Mesa); "
-     "QUOR_GPU_DUMP=DIR writes presented frames\nas PNG files"},
+     "the GPU renderer: none (the default, else $QUOR_GPU), or OpenGL ES\nthrough EGL without a window (Mesa); "
+     "QUOR_GPU_DUMP=DIR writes\npresented frames as PNG files"},
     {"--window", nullptr,
      "the desktop window (excludes --headless; QUOR_DISPLAY=window does\nthe same)"},
     {"--audio", "null|sdl",
@@ -145,6 +145,7 @@ constexpr uint32_t kMaxNumber = 0x7FFFFFFFu;
 constexpr const char* kContentVariable = "QUOR_CONTENT_DIR";
 constexpr const char* kSaveVariable = "QUOR_SAVE_DIR";
 constexpr const char* kDisplayVariable = "QUOR_DISPLAY";
+constexpr const char* kGpuVariable = "QUOR_GPU";
 // The file layer takes volume folders of fewer bytes than this.
 constexpr size_t kMaxFolderLength = 1024;
 
@@ -750,6 +751,13 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
             *error = std::string(kDisplayVariable) + "=" + strShown(display) + ": window or headless";
             return false;
         }
+    }
+    // The renderer from the environment when the option does not name one.
+    if (const char* gpu = lookup != nullptr ? lookup(context, kGpuVariable) : nullptr;
+        !given[OPTION_GPU] && gpu != nullptr && gpu[0] != '\0' &&
+        !bApplyOption(OPTION_GPU, gpu, out, nullptr, nullptr, nullptr, nullptr)) {
+        *error = std::string(kGpuVariable) + "=" + strShown(gpu) + ": null or gl";
+        return false;
     }
     if (out->bWindow) {
         out->eGpu = HOST_GPU_GL;

@@ -134,6 +134,8 @@ struct STexture {
     SGx2SurfaceLayout Layout;
     GX2Surface Surface;
     bool bCpuNewer;             // memory changed since the last upload
+    bool bUploadedKnown;        // ullUploaded holds the memory's hash at the last upload
+    uint64_t ullUploaded;
     uint32_t uiGpuNewerLevels;  // levels rendered since the last read-back (bits)
     bool bTiled;                // the CPU reads it only through an aperture
     uint64_t ullLastUse;
@@ -318,6 +320,7 @@ public:
         glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearBufferfv(GL_COLOR, 0, rgba);
         texture->uiGpuNewerLevels |= 1u << buffer.viewMip;
+        texture->bUploadedKnown = false;
     }
 
     void ClearDepthStencil(const GX2DepthBuffer& buffer, float depth, uint32_t stencil, uint32_t flags) override
@@ -371,6 +374,7 @@ public:
             const GLint dh = static_cast<GLint>(to->Layout.auiHeight[dstLevel]);
             glBlitFramebuffer(0, 0, sw, sh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             to->uiGpuNewerLevels |= 1u << dstLevel;
+            to->bUploadedKnown = false;
             return;
         }
         // Formats GL cannot render to: copy the memory, row by row, once it is current.
@@ -606,7 +610,7 @@ private:
             texture.bCpuNewer = false;
         }
         if (texture.bCpuNewer) {
-            Upload(texture);
+            UploadChanged(texture);
         }
         return &texture;
     }
@@ -663,9 +667,54 @@ private:
         }
     }
 
+    // The hash of the memory a texture is read from (both blocks); false when its sizes are unknown.
+    static bool bMemoryHash(const STexture& texture, uint64_t* hash)
+    {
+        const GX2Surface& s = texture.Surface;
+        if (s.image == nullptr || s.imageSize == 0 || (s.mipSize != 0 && s.mipmaps == nullptr)) {
+            return false;
+        }
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        const auto mix = [&h](const void* memory, uint32_t size) {
+            const uint8_t* bytes = static_cast<const uint8_t*>(memory);
+            uint32_t n = 0;
+            for (; n + 8 <= size; n += 8) {
+                uint64_t word = 0;
+                std::memcpy(&word, bytes + n, 8);
+                h = (h ^ word) * 0x100000001B3ull;
+                h ^= h >> 29;
+            }
+            for (; n < size; ++n) {
+                h = (h ^ bytes[n]) * 0x100000001B3ull;
+            }
+        };
+        mix(s.image, s.imageSize);
+        if (s.mipSize != 0) {
+            mix(s.mipmaps, s.mipSize);
+        }
+        *hash = h;
+        return true;
+    }
+
+    // Memory to GL when it holds other bytes than GL was last given: an input-cache invalidation of all
+    // memory marks every texture, and a large one is then not decoded and sent again for nothing.
+    void UploadChanged(STexture& texture)
+    {
+        uint64_t hash = 0;
+        const bool known = bMemoryHash(texture, &hash);
+        if (known && texture.bUploadedKnown && texture.uiGpuNewerLevels == 0 && hash == texture.ullUploaded) {
+            texture.bCpuNewer = false;
+            return;
+        }
+        Upload(texture);
+        texture.bUploadedKnown = known;
+        texture.ullUploaded = hash;
+    }
+
     // Memory to GL, every level and slice.
     void Upload(STexture& texture)
     {
+        texture.bUploadedKnown = false;
         // GL holds memory's pixels afterwards, whatever it held.
         texture.bCpuNewer = false;
         texture.uiGpuNewerLevels = 0;
@@ -849,6 +898,7 @@ private:
             STexture* texture = buffer != nullptr ? pTextureFor(buffer->surface, false) : nullptr;
             if (texture != nullptr && state.auiTargetChannelMask[i] != 0) {
                 texture->uiGpuNewerLevels |= 1u << buffer->viewMip;
+                texture->bUploadedKnown = false;
             }
         }
     }

@@ -1,12 +1,14 @@
 // The battle's UI-part groups: taken in order up to the first that cannot be loaded, the battle then
 // running with the map-war UI, and given back at the teardown exactly as taken, so that the parts
-// manager's counts return to where they were after any number of battles.
+// manager's counts return to where they were after any number of battles; a shown battle's
+// information balloon is made with its windows and goes with them, a map war makes none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "ui/framework/parts_mgr.h"
+#include "ui/panes/balloon_info.h"
 
 #include "battle/battle_fixture.h"
 #include "battle/parts_support.h"
@@ -23,6 +25,7 @@ protected:
     {
         CBattleTest::SetUp();
         ASSERT_TRUE(m_Parts.bInit());
+        CBalloonInfoManager::Destroy();
     }
     void TearDown() override
     {
@@ -67,14 +70,20 @@ TEST_F(BtlSceneUiPartsTest, TheGroupsTakenAreGivenBackExactly)
             CreateScene(param, c.nMapWar);
             ASSERT_EQ(m_Scene.nGetUIPartGroupsTaken(), c.nTaken);
             ASSERT_EQ(m_Scene.isFullUI(), c.nFullUI);
-            std::vector<int32_t> during = before;
-            for (int32_t i = 0; i < c.nTaken; ++i) {
-                ++during[i];
+            // The groups taken, once more each (the balloon may hold one of them besides).
+            const std::vector<int32_t> during = Counts();
+            for (size_t i = 0; i < during.size(); ++i) {
+                if (static_cast<int32_t>(i) < c.nTaken) {
+                    ASSERT_GE(during[i], before[i] + 1) << kGroups[i];
+                } else {
+                    ASSERT_EQ(during[i], before[i]) << kGroups[i];
+                }
             }
-            ASSERT_EQ(Counts(), during);
+            ASSERT_EQ(CBalloonInfoManager::isCreated(), c.nMapWar == 0);
             m_Scene.Destroy();
             m_Scene.Initialize();
             ASSERT_EQ(Counts(), before) << "battle " << battle;
+            ASSERT_FALSE(CBalloonInfoManager::isCreated());
         }
     }
 }

@@ -234,6 +234,36 @@ TEST_F(HostConfig, TheWindowComesFromTheOptionOrTheEnvironmentUnlessHeadless)
     }
 }
 
+// The renderer: the option, else the environment's QUOR_GPU (empty counts as unset), else none; a
+// variable naming no renderer is refused.
+TEST_F(HostConfig, TheRendererComesFromTheOptionOrTheEnvironment)
+{
+    struct SCase {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        bool bParsed;
+        plat::EHostGpu eGpu;
+    };
+    const SCase cases[] = {
+        {{}, {{"QUOR_GPU", "gl"}}, true, plat::HOST_GPU_GL},
+        {{}, {{"QUOR_GPU", "null"}}, true, plat::HOST_GPU_NULL},
+        {{}, {{"QUOR_GPU", ""}}, true, plat::HOST_GPU_NULL},
+        {{"--gpu=null"}, {{"QUOR_GPU", "gl"}}, true, plat::HOST_GPU_NULL},
+        {{"--gpu=gl"}, {{"QUOR_GPU", "vulkan"}}, true, plat::HOST_GPU_GL},
+        {{}, {{"QUOR_GPU", "vulkan"}}, false, plat::HOST_GPU_NULL},
+    };
+    for (const SCase& c : cases) {
+        SEnv env;
+        env.values = c.env;
+        SHostConfig config;
+        std::string error;
+        EXPECT_EQ(bParse(c.args, env, &config, &error), c.bParsed) << c.env.begin()->second << ": " << error;
+        if (c.bParsed) {
+            EXPECT_EQ(config.eGpu, c.eGpu) << c.args.size() << " options, QUOR_GPU=" << c.env.begin()->second;
+        }
+    }
+}
+
 // The sound's output: the null sink unless asked for, the audio device by default with the window.
 TEST_F(HostConfig, TheAudioDeviceComesFromTheOptionOrTheWindow)
 {

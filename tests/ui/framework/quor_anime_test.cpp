@@ -223,12 +223,14 @@ TEST_F(QuorAnimeManagerTest, ABattleLoadsItsFirstSetsAndTheArmsAddTheirs)
     EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), 0x250025u);  // entries 0, 2 and 5
     EXPECT_FALSE(m_Anime.bCreateBattleBefore(&m_Heap));
     const CQuorAnime* first = m_Anime.pcGetAnime(T::ANIME_TYPE_BATTLE, 0);
-    EXPECT_EQ(first->uiGetRowCount(), 2u);
-    // The sample frames are the picture's halves; entry 0's height is 392 on a 32-pixel picture.
+    EXPECT_EQ(first->uiGetRowCount(), 8u);
+    EXPECT_EQ(first->uiGetColumnCount(), 12u);
+    // The sample frames are the picture's halves cut to 24 of entry 0's height of 392 on a 32-pixel
+    // picture.
     CREGION region;
     CNPOINT anchor;
-    ASSERT_TRUE(first->bGetSurfaceRegion(region, anchor, 1, 1, 150, 0));
-    EXPECT_EQ(region, CREGION(16, 196, 16, 196));
+    ASSERT_TRUE(first->bGetSurfaceRegion(region, anchor, 1, 1, 250, 0));
+    EXPECT_EQ(region, CREGION(16, 0, 16, 24));
 
     // Indices outside 0-14 are ignored; a missing picture skips the animation, a missing animation
     // fails.

@@ -1,0 +1,91 @@
+// A battle unit on the screen: its figures' sprites in a shown battle, and the frame's drawing, the
+// unit fading in and out by 32 a tick as the viewing side sees it or loses it, its figures drawing
+// themselves; and the step of a blink cycle. Drawing reads the unit and changes nothing the battle
+// computes.
+#include <algorithm>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/unit_icon.h"
+
+void UpdateCycle(SCycle& cycle, int32_t step)
+{
+    const int32_t max = static_cast<int16_t>(cycle.nMax);
+    int32_t value = static_cast<int16_t>(cycle.nValue);
+    if (cycle.nRising != 0) {
+        value = static_cast<int16_t>(value + step);
+        if (value >= max) {
+            value = max;
+            cycle.nRising = 0;
+        }
+    } else {
+        value = static_cast<int16_t>(value - step);
+        if (value <= 0) {
+            value = 0;
+            cycle.nRising = 1;
+        }
+    }
+    cycle.nValue = std::clamp(value, 0, std::max(max, 0));
+}
+
+namespace {
+
+// The unit's alpha step per tick.
+constexpr int32_t kAlphaStep = 32;
+
+}  // namespace
+
+bool CUnitFormation::bCreateFigureSprites()
+{
+    for (int32_t k = 0; m_pFigures != nullptr && k < m_nFigureNum; ++k) {
+        if (!m_pFigures[k].bCreateSprites(m_pAllocator)) {
+            DestroyFigureSprites();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CUnitFormation::DestroyFigureSprites()
+{
+    for (int32_t k = 0; m_pFigures != nullptr && k < m_nFigureNum; ++k) {
+        m_pFigures[k].DestroySprites(m_pAllocator);
+    }
+}
+
+void CUnitFormation::ManagedDraw(int32_t /*layer*/)
+{
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const int32_t tick = scene != nullptr ? scene->nGetTickFlag() : 1;
+    const int32_t fraction = scene != nullptr ? scene->nGetFraction() : 256;
+    const int32_t frameMs = scene != nullptr ? std::max(0, scene->nGetRunningDelta()) : 0;
+    const bool away = (m_dwState & (kStateWithdrawn | kUnitReawake)) != 0;
+    // 1. A tick frame moves the target: shown when the viewing side sees the unit on the field.
+    if (tick != 0) {
+        m_abyAlpha[1] = m_abyAlpha[2];
+        const int32_t state = eGetState();
+        const bool shown = g_pUnitManager != nullptr && g_pUnitManager->bIsVisibleFromViewSide(m_nUnitID) &&
+                           state != UNIT_STATE_AT_HEADQUARTERS && state != UNIT_STATE_REAWAKE &&
+                           state != UNIT_STATE_AT_FORT && !away;
+        m_abyAlpha[2] = static_cast<uint8_t>(shown ? std::min(255, m_abyAlpha[1] + kAlphaStep)
+                                                   : std::max(0, m_abyAlpha[1] - kAlphaStep));
+    } else if (away) {
+        m_abyAlpha[0] = 0;
+        for (int32_t k = 0; m_pFigures != nullptr && k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
+            m_pFigures[k].ManagedDraw(0, fraction, 0, frameMs);
+        }
+        return;
+    }
+    // 2. The alpha of the frame.
+    const int32_t f = std::clamp(fraction, 0, 256);
+    m_abyAlpha[0] = static_cast<uint8_t>(m_abyAlpha[1] + (m_abyAlpha[2] - m_abyAlpha[1]) * f / 256);
+    // 3. The figures of the formation; the rest stay hidden.
+    for (int32_t k = 0; m_pFigures != nullptr && k < m_nFigureNum; ++k) {
+        if (k < m_nFormationCount) {
+            m_pFigures[k].ManagedDraw(tick, fraction, m_abyAlpha[0], frameMs);
+        } else {
+            m_pFigures[k].SetUnvisible();
+        }
+    }
+}

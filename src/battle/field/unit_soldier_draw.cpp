@@ -1,0 +1,175 @@
+// A soldier cell's figures on the screen: their sprites on the picture of the cell's kind in the side's
+// colour, faded in and out by tick, placed from their drawn positions with the frame of their motion
+// and direction, and brightened while their unit is selected or focused. Drawing reads the battle and
+// changes nothing it computes.
+#include <algorithm>
+
+#include "battle/field/btl_map_manager.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_soldier.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "core/memory/allocator_array.h"
+#include "ui/framework/quor_anime.h"
+#include "ui/framework/quor_anime_manager.h"
+#include "ui/framework/quor_sprite.h"
+
+namespace {
+
+// The figures' drawing priority and draw type.
+constexpr uint32_t kFigurePriority = 512;
+constexpr DRAW_TYPE kFigureDraw = static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain);
+// Alpha steps per tick: a leaving cell, a fallen one, a living one, the shown alpha; an unfocused
+// ambush's shown alpha sinks to this.
+constexpr int32_t kLeavingStep = 8;
+constexpr int32_t kFallenStep = 4;
+constexpr int32_t kLivingStep = 16;
+constexpr int32_t kShownStep = 32;
+constexpr int32_t kAmbushShown = 96;
+// Highlight brightness per channel: plain (the picture unchanged), focused, selected.
+constexpr int32_t kBrightPlain = 64;
+constexpr int32_t kBrightFocus = 96;
+constexpr int32_t kBrightSelected = 128;
+// The grid kind that stands for the grid type of the node under a position.
+constexpr EGridType kOwnGrid = static_cast<EGridType>(3);
+
+const CQuorAnime* pcAnimeOf(int32_t kind)
+{
+    return g_pQuorAnimeManager != nullptr
+               ? g_pQuorAnimeManager->pcGetAnime(CQuorAnimeManager::ANIME_TYPE_BATTLE, static_cast<uint32_t>(kind))
+               : nullptr;
+}
+
+CQuorSurface* pcPictureOf(int32_t kind)
+{
+    return g_pQuorAnimeManager != nullptr
+               ? g_pQuorAnimeManager->pcGetPicture(CQuorAnimeManager::ANIME_TYPE_BATTLE, static_cast<uint32_t>(kind))
+               : nullptr;
+}
+
+uint8_t byClamp(int32_t value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
+
+}  // namespace
+
+bool CUnitSoldier::bCreateSprites(ovra::IMemoryAllocator* allocator)
+{
+    DestroySprites(allocator);
+    CQuorSurface* picture = pcPictureOf(m_nKind);
+    if (allocator == nullptr || picture == nullptr || pcAnimeOf(m_nKind) == nullptr) {
+        return allocator != nullptr;
+    }
+    m_pSprites = ovra::pNewArray<CQuorSprite>(allocator, m_nFigureNum);
+    if (m_pSprites == nullptr) {
+        return false;
+    }
+    m_nSprites = m_nFigureNum;
+    for (int32_t k = 0; k < m_nSprites; ++k) {
+        CQuorSprite& sprite = m_pSprites[k];
+        // Without a sprite screen to draw on the cell draws nothing.
+        if (!sprite.bCreate(picture, kFigurePriority, nullptr, kFigureDraw) || !sprite.bAddToManager()) {
+            DestroySprites(allocator);
+            return true;
+        }
+        sprite.SetVisible(0);
+    }
+    return true;
+}
+
+void CUnitSoldier::DestroySprites(ovra::IMemoryAllocator* allocator)
+{
+    if (m_pSprites == nullptr) {
+        return;
+    }
+    for (int32_t k = 0; k < m_nSprites; ++k) {
+        m_pSprites[k].Destroy();
+    }
+    ovra::DeleteArray(allocator, m_pSprites, m_nSprites);
+    m_pSprites = nullptr;
+    m_nSprites = 0;
+}
+
+const CQuorSprite* CUnitSoldier::pcGetSprite(int32_t figure) const
+{
+    return m_pSprites != nullptr && figure >= 0 && figure < m_nSprites ? &m_pSprites[figure] : nullptr;
+}
+
+void CUnitSoldier::SetUnvisible()
+{
+    for (int32_t k = 0; k < m_nSprites; ++k) {
+        m_pSprites[k].SetVisible(0);
+    }
+}
+
+void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t unitAlpha, int32_t frameMs)
+{
+    const CUnitFormation* unit = m_pUnit;
+    const uint32_t unitFlags = unit != nullptr ? unit->dwGetState() : 0;
+    const uint32_t disp = unit != nullptr ? unit->dwGetDispFlags() : 0;
+    const bool focused = (disp & (CUnitFormation::kDispFocus | CUnitFormation::kDispSelected)) != 0;
+    const bool ambush = (unitFlags & CUnitFormation::kUnitInAmbush) != 0;
+    // 1. The alpha steps of a tick.
+    if (tickBoundary != 0) {
+        m_abyAlpha[1] = m_abyAlpha[2];
+        const int32_t step = (m_dwCellFlags & kCellLeaving) != 0 ? -kLeavingStep
+                             : (m_dwCellFlags & kCellDead) != 0  ? -kFallenStep
+                                                                 : kLivingStep;
+        m_abyAlpha[2] = byClamp(m_abyAlpha[2] + step);
+        m_abyAlpha[3] = ambush && !focused ? static_cast<uint8_t>(std::max(kAmbushShown, m_abyAlpha[3] - kShownStep))
+                                           : byClamp(m_abyAlpha[3] + kShownStep);
+    }
+    // 2. The alpha of the frame.
+    const int32_t f = std::clamp(fraction, 0, 256);
+    m_abyAlpha[0] = byClamp(m_abyAlpha[1] + (m_abyAlpha[2] - m_abyAlpha[1]) * f / 256);
+    m_byFigureAlpha = std::min({m_abyAlpha[0], m_abyAlpha[3], unitAlpha});
+    const CQuorAnime* anime = pcAnimeOf(m_nKind);
+    CQuorSurface* picture = pcPictureOf(m_nKind);
+    // 3. Nothing more to draw without figures to show.
+    if (m_pSprites == nullptr || anime == nullptr || picture == nullptr || m_byFigureAlpha == 0 ||
+        g_pBtlMapManager == nullptr) {
+        SetUnvisible();
+        return;
+    }
+    const uint32_t row = static_cast<uint32_t>(nGetAnimeNumber(m_nKind, m_eMotion));
+    bAdvanceAnime(frameMs, anime->dwGetMotionMaxTime(row));
+    // 4. The highlight: each channel an eighth of the way towards the brightness wanted.
+    const int32_t wanted = (disp & CUnitFormation::kDispSelected) != 0 ? kBrightSelected
+                           : (disp & CUnitFormation::kDispFocus) != 0  ? kBrightFocus
+                                                                       : kBrightPlain;
+    const int32_t move = (wanted - m_nBright) / 8;
+    m_nBright += move != 0 ? move : (wanted > m_nBright ? 1 : (wanted < m_nBright ? -1 : 0));
+    const uint32_t c = static_cast<uint32_t>(std::clamp(m_nBright, 0, 255));
+    const uint32_t colour = 0x40000000u | c << 16 | c << 8 | c;
+    // 5. Each figure's frame at its drawn position.
+    const float scale = g_pBtlMapManager->fGetSpriteScale();
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const int32_t side = unit != nullptr ? unit->eGetBattleSide() : 0;
+    const int32_t sideColour = scene != nullptr && unit != nullptr
+                                   ? static_cast<int32_t>(scene->eGetBattleColor(side, unit->nGetGunzei() % 10 != 0 ? 1 : 0))
+                                   : -1;
+    for (int32_t k = 0; k < m_nSprites; ++k) {
+        CQuorSprite& sprite = m_pSprites[k];
+        const SFigure& figure = m_aFigure[k];
+        CREGION source;
+        CNPOINT anchor;
+        const uint32_t time = m_uiAnimeTime + static_cast<uint32_t>(figure.nPhase);
+        if (k >= m_nFigureNum ||
+            !anime->bGetSurfaceRegion(source, anchor, row, static_cast<uint32_t>(figure.nDir), time, m_nLoop)) {
+            sprite.SetVisible(0);
+            continue;
+        }
+        CNPOINT screen;
+        int32_t depth = 0;
+        CUnitManager::MilliMeterToScreenWithZAlpha(&screen, &depth, figure.ptDisplay, kOwnGrid);
+        const auto scaled = [scale](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) * scale); };
+        sprite.SetSurface(picture);
+        sprite.SetSrcRegion(source);
+        sprite.SetArea(CREGION(screen.x - scaled(anchor.x), screen.y - scaled(anchor.y), scaled(source.width),
+                               scaled(source.height)));
+        CQuorSurface::SDrawParameter& param = sprite.rGetDrawParameter();
+        param.dwZValue = static_cast<uint32_t>(std::max(0, depth - 2));
+        param.nSideColour = sideColour;
+        sprite.SetColour(colour);
+        sprite.SetAlpha(m_byFigureAlpha);
+        sprite.SetVisible(1);
+    }
+}

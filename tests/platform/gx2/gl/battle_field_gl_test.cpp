@@ -1,0 +1,95 @@
+// The shown battle as the program draws it on the gl backend: the first battle of the sample's new game
+// run shown for 50 ticks on the stepped clock with frame dumps. Its last frame (the field at tick 50
+// around the player's headquarters: the map and its objects) against the golden
+// tests/battle/scene/golden/battle_field_tick50.png at half size; and the same battle run without a
+// renderer gives the same tick lines, so that drawing changes nothing the battle computes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/gx2/gl/picture_golden.h"
+
+namespace battle_field_gl_test {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kTicks = 50;
+
+// The tick lines of a battle log.
+std::vector<std::string> TickLines(const fs::path& log)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("tick ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// Runs the program's shown battle with the renderer given (dumping its frames into dump when not
+// empty); false when it does not end with status 0.
+bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, const fs::path& log)
+{
+#ifdef QUOR_PROGRAM
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + dump.string() + "' '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=" + gpu + " '--content=" + QUOR_CONTENT_DIR +
+                                "' '--save=" + (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
+                                "/../boss' --new=0 --seed=1 --battle=first --battle-shown" +
+                                " --battle-ticks=" + std::to_string(kTicks) + " '--battle-log=" + log.string() + "' > '" +
+                                (work / "out.txt").string() + "' 2>&1";
+    return std::system(command.c_str()) == 0;
+#else
+    (void)work, (void)gpu, (void)dump, (void)log;
+    return false;
+#endif
+}
+
+TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_battle_field_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt"));
+    // The last frame the battle presented.
+    int32_t last = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(work / "dump")) {
+        int32_t n = 0;
+        if (std::sscanf(e.path().filename().string().c_str(), "tv_%d.png", &n) == 1 && n > last) {
+            last = n;
+        }
+    }
+    ASSERT_GT(last, 0);
+    char file[32];
+    std::snprintf(file, sizeof(file), "tv_%06d.png", last);
+    plat::SGx2Frame frame = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    ASSERT_EQ(frame.uiHeight, 720u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "battle_field_tick50", picture_golden::HalfSize(frame)));
+
+    // Without a renderer the battle computes the same.
+    fs::remove_all(work / "save", ignored);
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    ASSERT_TRUE(bRunBattle(work, "null", fs::path(), work / "unshown.txt"));
+    const std::vector<std::string> shown = TickLines(work / "shown.txt");
+    EXPECT_EQ(static_cast<int32_t>(shown.size()), kTicks);
+    EXPECT_EQ(shown, TickLines(work / "unshown.txt"));
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace battle_field_gl_test
