@@ -73,6 +73,9 @@ public:
     bool IsEqualBackupData() const;
 
     // The ability changes the tactic gives; the units are those of the battle's effect slots.
+    // The tactic's number and its type (0-9 in valid data; the officers' tactic lines follow it).
+    int32_t nGetNumber() const { return nGet<S::kNumber>(); }
+    int32_t nGetTacticsType() const { return nGet<S::kEffectKind>(); }
     // The cost in command points, in tenths.
     int32_t nGetCost() const { return nGet<S::kCost>(); }
     int32_t nGetTousotsu(const CUnitFormation*, const CUnitFormation*) const { return nGet<S::kTousotsu>(); }

@@ -1,5 +1,6 @@
 // The shell's work allocator, the core's hooks to it and to the memory caches, and the sound
-// manager's hooks to the loading frame, the voice heaps and the music stream thread's wait.
+// manager's hooks to the loading frame, the voice heaps, the music stream thread's wait and the game's
+// sound-mode flag.
 #include "shell/work_allocator.h"
 
 #include "core/lowlib/core_hooks.h"
@@ -7,6 +8,7 @@
 #include "shell/cafe_error_manager.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
+#include "shell/game_system.h"
 #include "shell/platform_startup.h"
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
@@ -18,6 +20,13 @@ namespace {
 ovra::IMemoryAllocator* pWorkHeap() { return pGetWorkAllocator(); }
 ovra::IMemoryAllocator* pVoiceHeap() { return pGetGlobalHeap(GLOBAL_HEAP_VOICE); }
 ovra::IMemoryAllocator* pVoiceStreamHeap() { return pGetGlobalHeap(GLOBAL_HEAP_SOUND_EFFECT); }
+
+// The game's sound-mode flag (1 before the game object exists, as the game object starts it).
+int32_t nSoundMode()
+{
+    const CGame* game = pGetGame();
+    return game != nullptr ? game->nGetSoundStarted() : 1;
+}
 
 void PumpSoundLoading()
 {
@@ -49,7 +58,7 @@ void InstallHeapHooks()
 {
     g_CoreHooks.pfnGetWorkAllocator = pWorkHeap;
     g_CoreHooks.pResourceCache = CCafeCacheManager::pGetInstance();
-    g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap, StreamWaitPass};
+    g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap, StreamWaitPass, nSoundMode};
 }
 
 void RemoveHeapHooks()

@@ -13,92 +13,145 @@ class IMemoryAllocator;
 enum eSE_ID : int32_t;
 enum eSE_CANCEL_TYPE : int32_t;
 enum eBGM_ID : int32_t;
-enum E_SENRYAKU_VOICE : int32_t;
-enum E_SENTOU_VOICE : int32_t;
-enum E_SENRYAKU_VOICE_BASE : int32_t;
 
 class CPerson;
 
 // The cancel type the game's rules and announcements play their sound effects with.
 inline constexpr int32_t kSeCancelType = 3;
 
-// Plays sound effect or voice id and returns the slot it plays in (-1 when it does not play; 0
-// without a sound manager). Recorded in the sound call log ("sndmgrPlaySE": id, the flag, the cancel
-// type).
+// ---- the sndmgr call interface ----
+// Every call forwards to the one sound manager; without one it does nothing and gives the fixed
+// result named. Truth results are exactly 0 or 1. Calls that change sound write the sound call log
+// (their name and numbers), the record other subsystems' tests read.
+
+class CBgmManager;
+enum ETacticsType : int32_t;
+enum EPerson : int32_t;
+class CTactics;
+
+// The sound manager and its music manager (null without a manager).
+CSoundManager* sndmgrGetSoundManager();
+CBgmManager* sndmgrGetBgmManager();
+
+// Plays sound effect or voice id; the slot it plays in (-1 refused; 0 without a manager). Logged
+// ("sndmgrPlaySE": id, flag, cancel type). The cancel type is not handed on.
 int32_t sndmgrPlaySE(eSE_ID id, bool flag, eSE_CANCEL_TYPE type);
-// Stops the sound playing in slot (a voice fades out over fade). Recorded ("sndmgrStopSE": slot, fade).
+// Plays id at a position (a 2-D sound without one); cancel type 1, and 3 for the system sounds,
+// play without asking; the answer to the asking is never "cancel". Logged ("sndmgrPlaySE3D").
+int32_t sndmgrPlaySE(eSE_ID id, float x, float y, float z, bool flag, eSE_CANCEL_TYPE type);
+// Whether a sound about to play is cancelled: never.
+bool sndmgrCancelPlaySE(eSE_ID id, bool);
+// The interface's system sounds, ids 0-5 (negative ids are not).
+bool IsSystemSE(eSE_ID id);
+// Loads id into slot unless the slot holds it, then plays it; false when either fails.
+bool sndmgrReadPlaySE(int32_t slot, eSE_ID id, bool flag, uint32_t a, uint32_t b);
+// Plays id in slot at a position: the same id already playing there goes on untouched (false);
+// another is stopped first; id is loaded unless the slot holds it.
+bool sndmgrPlay3DSE(int32_t slot, eSE_ID id, float x, float y, float z, bool, uint32_t);
+// Stops: one slot, every slot, the 2-D ones, those events started, the positional ones, the voices.
 void sndmgrStopSE(int32_t slot, int32_t fade);
+void sndmgrStopAllSE(uint32_t fade);
+void sndmgrStopAll2DSE(uint32_t fade);
+void sndmgrStopAllEV2DSE(uint32_t fade);
+void sndmgrStopAll3DSE(uint32_t fade);
+void sndmgrStopAllVoiceSE(uint32_t fade);
+bool sndmgrIsPlayingSE(int32_t slot);
+bool sndmgrIsPlaying2DVoice();
+bool sndmgrLock_SE_CHANNEL_3D(int32_t& slot, int32_t n);
 
-// Plays speaker's strategy-map voice of a kind, spoken towards listener (either may be null). Stand-in:
-// records the call ("sndmgrPlaySenryakuVoice": speaker's number, listener's number, -1 for null,
-// kind); no voice plays.
-void sndmgrPlaySenryakuVoice(CPerson* speaker, CPerson* listener, E_SENRYAKU_VOICE kind);
-// Plays the officer's battle voice of a kind (0..10); face is his portrait number, which the sound
-// does not use. Stand-in: records the call ("sndmgrPlaySentouVoice": the officer's number, -1 for
-// null, face, kind); no voice plays.
-void sndmgrPlaySentouVoice(CPerson* person, int32_t face, E_SENTOU_VOICE kind);
-// Plays the civil official's voice of a base (randomVariant: one of the base's variants, chosen at
-// random). Stand-in: records the call ("sndmgrPlayBunkanVoice": base, randomVariant); no voice plays.
-void sndmgrPlayBunkanVoice(E_SENRYAKU_VOICE_BASE base, int32_t randomVariant);
+// Volumes: the options' sound-effect volume (every slot but the voices'), one slot's, the voices'.
+bool sndmgrSetVolumeSE(int32_t volume);
+bool sndmgrSetVolumeSE(int32_t slot, int32_t volume);
+int32_t sndmgrGetVolumeSE(int32_t slot);
+bool sndmgrSetVolumeVoiceSE(int32_t volume);
 
-// The duel's voice lines: line n of an officer (0 to 4), or of a voice type.
+// Voice preloading and voice streams.
+bool sndmgrLoadVoice(eSE_ID id);
+void sndmgrClearLoadVoice();
+void sndmgrReleaseLoadVoice();
+void sndmgrClearVoiceSEID();
+void sndmgrReleaseAllVoiceStream(int32_t force);
+void sndmgrSetReleaseVoiceStreamFlag(int32_t flag);
+
+// Positional sound and the listener (outputs untouched without a manager).
+bool sndmgrIsListenableRange(float x, float y, float z);
+bool sndmgrSet3DSEPosition(int32_t slot, float x, float y, float z, bool flag);
+bool sndmgrGet3DSEPosition(int32_t slot, float* x, float* y, float* z);
+bool sndmgrSet3DListenerPosition(float x, float y, float z, bool flag);
+bool sndmgrGet3DListenerPosition(float* x, float* y, float* z);
+bool sndmgrSet3DListenerOrientation(float fx, float fy, float fz, float ux, float uy, float uz, bool flag);
+bool sndmgrGet3DListenerOrientation(float* fx, float* fy, float* fz, float* ux, float* uy, float* uz);
+// The hearing radius of positional sounds: a sound farther from the listener does not start.
+void sndmgrSetListenableRadius(float radius);
+bool sndmgrCommitDeferredSettings();
+
+// Background music. A change stops the old music over fade / 2 and starts the new one at full volume
+// once it is silent; the manager's answer, -1 without a manager.
+int32_t sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
+bool sndmgrPlayBGM(eBGM_ID id, bool loop, int32_t fade);
+void sndmgrStopBGM();
+// A fade of 0 or less becomes 1: a fade-out is never the immediate stop.
+void sndmgrFadeOutBGM(int32_t fade);
+bool sndmgrPauseBGM();
+bool sndmgrResumeBGM();
+bool sndmgrIsPlayingBGM();
+// The music requested last; -1 without a manager.
+int32_t sndmgrGetLastBGMID();
+bool sndmgrIsLastBGMLoop();
+// The state (variation) of the interactive music.
+void sndmgrSetBgmStateId(int32_t state);
+// The music volume 0-100 (-10000 without a manager or music); set over fade ms, or with the fade
+// chosen: 300 ms down, 1,000 ms up or equal.
+int32_t sndmgrGetVolumeBGM();
+bool sndmgrSetVolumeBGM(int32_t volume, uint32_t fade);
+bool sndmgrSetVolumeBGM(int32_t volume);
+
+// ---- officers' voices ----
+// What is said: strategy kinds 0-25, battle kinds 0-10, single-combat kinds 0-6, and the table
+// columns (bases) they lead to.
+enum E_SENRYAKU_VOICE : int32_t;
+enum E_SENRYAKU_VOICE_BASE : int32_t;
+enum E_SENTOU_VOICE : int32_t;
+enum E_SENTOU_VOICE_BASE : int32_t { SENTOU_VOICE_BASE_0 = 0 };
 enum E_IKKIUCHI_VOICE : int32_t { IKKIUCHI_VOICE_0 = 0 };
 enum E_IKKIUCHI_VOICE_BASE : int32_t { IKKIUCHI_VOICE_BASE_0 = 0 };
 enum EVoiceType : int32_t;
-// The voice type an officer speaks the duel's lines with. Stand-in: the officer's number modulo 45,
-// -1 for null.
-EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t parameter);
-// Plays the duel voice line of an officer, or of a voice type. Stand-in: records the call
-// ("sndmgrPlayIkkiuchiVoice": the officer's number or -1 for null, parameter, line; for a voice type
-// "sndmgrPlayIkkiuchiVoiceType": type, line); no voice plays.
-void sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t parameter, E_IKKIUCHI_VOICE voice);
-void sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE voice);
-// The voice number of a duel line of a voice type. Stand-in: type x 12 + line (-1 for a type below 0).
-eSE_ID eGetIkkiuchiVoiceID(EVoiceType type, E_IKKIUCHI_VOICE_BASE line);
-// Forgets the preloaded voices, and preloads one voice for the duel. Stand-ins: recorded
-// ("sndmgrClearLoadVoice"; "sndmgrLoadVoice": the voice number); nothing is read.
-void sndmgrClearLoadVoice();
-void sndmgrLoadVoice(eSE_ID id);
 
-// The background music's volume. Least form until the music manager plays: a plain value (100 at start)
-// that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).
-int32_t sndmgrGetVolumeBGM();
-void sndmgrSetVolumeBGM(int32_t volume);
-// The volumes of the player's settings, applied once the system data is loaded: the music's (the
-// same value; the second argument is recorded with it), the sound effects' (slots 0-6 and 11-63) and
-// the voices' (slots 7-10). Each is kept, handed to the sound manager's slots and recorded
-// ("sndmgrSetVolumeBGM": volume, second; "sndmgrSetVolumeSE": volume; "sndmgrSetVolumeVoiceSE": volume).
-void sndmgrSetVolumeBGM(int32_t volume, int32_t second);
-void sndmgrSetVolumeSE(int32_t volume);
-void sndmgrSetVolumeVoiceSE(int32_t volume);
-int32_t sndmgrGetVolumeSE();
-int32_t sndmgrGetVolumeVoiceSE();
-
-// Changes the background music to id (loop: play it again when it ends; fade: the change-over time;
-// the old music fades out over fade / 2 and the new one starts at full volume once it is silent).
-// Recorded ("sndmgrChangeBGM": id, loop, fade).
-void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
-// Switches the playing interactive music to one of its variations (states). Recorded
-// ("sndmgrSetBgmStateId": state).
-void sndmgrSetBgmStateId(int32_t state);
-// Fades the background music out over fade ms (0 or less: 1 ms). Recorded ("sndmgrFadeOutBGM": fade).
-void sndmgrFadeOutBGM(int32_t fade);
-// Stops the background music at once. Recorded ("sndmgrStopBGM").
-void sndmgrStopBGM();
-// Whether music plays (false without a sound manager).
-bool sndmgrIsPlayingBGM();
-// Stops every positional sound effect, fading out over fade ms. Recorded ("sndmgrStopAll3DSE": fade).
-void sndmgrStopAll3DSE(uint32_t fade);
-// Stops every sound of slots 0-63 (voices fade out over fade ms). Recorded ("sndmgrStopAllSE": fade).
-void sndmgrStopAllSE(uint32_t fade);
-// The hearing radius of positional sounds, in game units: a sound farther from the listener does not
-// start. Recorded ("sndmgrSetListenableRadius": the radius, whole units).
-void sndmgrSetListenableRadius(float radius);
-// Stops every voice (slots 7-10), fading out over fade ms. Recorded ("sndmgrStopAllVoiceSE": fade).
-void sndmgrStopAllVoiceSE(uint32_t fade);
-// Whether the sound effect in slot still sounds (false without a sound manager). Recorded
-// ("sndmgrIsPlayingSE": slot).
-bool sndmgrIsPlayingSE(int32_t slot);
+// The voice type an officer speaks with (0 for null; face 1126 with type 23 speaks type 3; a type
+// beyond the 45 voices speaks generic type 0).
+EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t face);
+// One of the recorded variants of voice id, drawn from the game's random sequence.
+int32_t sndmgrGetVoicePattern(eSE_ID id);
+// Strategy lines: spoken to the speaker's sovereign, or to listener (may be null), by kind; by voice
+// type, kind and rank; by voice type and base (a random variant); by table row and base. Each gives
+// sndmgrPlaySE's answer, or -1. The officer form with a listener is logged ("sndmgrPlaySenryakuVoice":
+// speaker's and listener's numbers, -1 for null, kind).
+int32_t sndmgrPlaySenryakuVoice(CPerson* speaker, E_SENRYAKU_VOICE kind);
+int32_t sndmgrPlaySenryakuVoice(CPerson* speaker, CPerson* listener, E_SENRYAKU_VOICE kind);
+int32_t sndmgrPlaySenryakuVoice(EVoiceType type, E_SENRYAKU_VOICE kind, int32_t isSovereign, int32_t isSuperior);
+int32_t sndmgrPlaySenryakuVoice(EVoiceType type, E_SENRYAKU_VOICE_BASE base);
+int32_t sndmgrPlaySenryakuVoice(int32_t row, E_SENRYAKU_VOICE_BASE base, int32_t randomVariant);
+// The messenger's lines (bases 44-46) and the civil official's (bases 47-53; logged
+// "sndmgrPlayBunkanVoice": base, randomVariant); another base plays -1, which is refused.
+int32_t sndmgrPlayDenreiVoice(E_SENRYAKU_VOICE_BASE base, int32_t randomVariant);
+int32_t sndmgrPlayBunkanVoice(E_SENRYAKU_VOICE_BASE base, int32_t randomVariant);
+// Battle lines of an officer by kind (logged "sndmgrPlaySentouVoice": number, face, kind), or of a
+// voice type by base.
+int32_t sndmgrPlaySentouVoice(CPerson* person, int32_t face, E_SENTOU_VOICE kind);
+int32_t sndmgrPlaySentouVoice(EVoiceType type, E_SENTOU_VOICE_BASE base);
+// Single-combat lines of an officer by kind (one of two lines at random; logged
+// "sndmgrPlayIkkiuchiVoice": number, face, kind), or of a voice type by base (logged
+// "sndmgrPlayIkkiuchiVoiceType"); and the voice id of a line without playing it (-1 for a type of 45
+// or more).
+int32_t sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t face, E_IKKIUCHI_VOICE kind);
+int32_t sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE base);
+eSE_ID eGetIkkiuchiVoiceID(EVoiceType type, E_IKKIUCHI_VOICE_BASE base);
+// Tactic lines: the officer's line for a tactic (his own tactic when null), the same officer always
+// saying the same line; preloaded before the presentation; the number of candidates (0-5).
+int32_t sndmgrPlayTacticsVoice(CPerson* officer, int32_t face, const CTactics* tactic);
+int32_t sndmgrPlayTacticsVoice(EPerson officer, EVoiceType type, ETacticsType tacticType);
+void sndmgrLoadTacticsVoice(CPerson* officer, int32_t face, const CTactics* tactic);
+int32_t sndmgrGetTacticsVoicePatternNum(EVoiceType type, ETacticsType tacticType);
 
 // Starts the sound manager from alloc (the shell's sound heap; enable: the sound mode, 1): the manager
 // is made and kept whatever follows; with enable 0 it refuses every call quietly. Then the music and
@@ -120,19 +173,3 @@ CSoundManager* pSNDMGR();
 // gives it back to the allocator it came from; pSNDMGR is null afterwards.
 void DiscardSNDMGR();
 
-// The event system's sound entries. Least forms until the call interface is built: each change is recorded
-// ("sndmgrSetVolumeSE": category, volume; "sndmgrStopAllEV2DSE": fade; "sndmgrReleaseAllVoiceStream":
-// stop) and nothing plays. The volume of sound-effect category (or slot) category, kept per category
-// (100 at start, 0 outside 0-15).
-int32_t sndmgrGetVolumeSE(int32_t category);
-void sndmgrSetVolumeSE(int32_t category, int32_t volume);
-// The background music requested last; -1 before any and without a sound manager.
-int32_t sndmgrGetLastBGMID();
-// Stops every 2-D sound effect that events started, fading out over fade ms (0: at once).
-void sndmgrStopAllEV2DSE(uint32_t fade);
-// Releases the voice streams of the sound-effect channels 7-10 (stop 1: stopped first).
-void sndmgrReleaseAllVoiceStream(int32_t stop);
-// Reads sound effect id into slot and starts it (loop: again and again; fade: its fade-in in ms; the
-// fourth argument is handed on). Least form: recorded ("sndmgrReadPlaySE": slot, id, loop, fade);
-// nothing plays.
-void sndmgrReadPlaySE(int32_t slot, eSE_ID id, bool loop, int32_t arg, int32_t fade);

@@ -197,8 +197,8 @@ TEST_F(EventPull, TheResultBlockKeepsTenLinesAndTheWindowIsTitledByTheEventNumbe
 
 TEST_F(EventPull, MusicAndVolumesComeBackAfterAPull) {
     Load(Trigger(0, "1", 0, "") + Trigger(3, "2", 0, "") + kCountingChunk);
-    // The music requested last is the sound manager's (one without a device: nothing sounds).
-    ASSERT_NE(pStartTestSoundManager(), nullptr);
+    // The music requested last and the slots' volumes are the sound manager's (on the null sink).
+    ASSERT_NE(pStartTestSoundManager(true), nullptr);
     sndmgrChangeBGM(static_cast<eBGM_ID>(7), true, 0);
     for (int32_t category : {4, 5, 6}) {
         sndmgrSetVolumeSE(category, 40 + category);

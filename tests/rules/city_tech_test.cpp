@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/lists/list_script.h"
+#include "support/test_music.h"
 #include "city_district_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "realm_check.h"
@@ -468,7 +469,9 @@ TEST_F(CityTechTest, TheComputersReportBlinksRedrawsAndUpdatesTheScreen) {
 }
 
 TEST_F(CityTechTest, TheStillSilencesTheMusicAndStaysAtLeastTwoHundredMilliseconds) {
-    sndmgrSetVolumeBGM(80);
+    // The music's volume is the sound manager's, its music player on the null sink.
+    CTestMusic music({});
+    sndmgrSetVolumeBGM(80, 0);
     g_StandInJournal.Clear();
     plat::SteppedClockStart(0);
     SetRenderSceneHook(AdvanceOneFrame, nullptr);

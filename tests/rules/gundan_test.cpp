@@ -12,6 +12,7 @@
 #include "gundan_fixture.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gundan.h"
+#include "support/test_music.h"
 
 namespace gundan_test {
 namespace {
@@ -167,6 +168,10 @@ TEST_F(GundanTest, DisappearGundanOfTheLastDistrictLetsTheForceFall) {
         SCOPED_TRACE(c.pszName);
         TearDown();
         SetUp();
+        // The music's volume is the sound manager's, its music player on the null sink.
+        CTestMusic music({});
+        sndmgrSetVolumeBGM(80, 0);
+        g_StandInJournal.Clear();
         BuildRealm(false, c.bPlayerB);
         pcForce(kForceC)->SetPlayers(c.bPlayerC);
         // C's officer 60 is held in A's city 0; A's officer 61 refuses to serve C.
@@ -208,8 +213,8 @@ TEST_F(GundanTest, DisappearGundanOfTheLastDistrictLetsTheForceFall) {
 
         if (c.nSilent == 0) {
             EXPECT_EQ(Calls({"sndmgrSetVolumeBGM", "sndmgrPlaySE", "StillMes", "sndmgrStopSE"}),
-                      (std::vector<std::string>{"sndmgrSetVolumeBGM(0,0)", "sndmgrPlaySE(125,0)", "StillMes(0,48)",
-                                                "sndmgrStopSE(0,200)", "sndmgrSetVolumeBGM(80,0)"}));
+                      (std::vector<std::string>{"sndmgrSetVolumeBGM(0,300)", "sndmgrPlaySE(125,0)", "StillMes(0,48)",
+                                                "sndmgrStopSE(0,200)", "sndmgrSetVolumeBGM(80,1000)"}));
             const int32_t se = g_StandInJournal.nFind("sndmgrPlaySE");
             ASSERT_GE(se, 0);
             EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(se))->anArg[2], 3);

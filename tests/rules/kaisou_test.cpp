@@ -447,10 +447,9 @@ TEST_F(CTouitsuTest, MissingForceOrSovereignDoesNothing) {
 // music in the frame in which the old one falls silent, so the old music's fade-out and the
 // unification's own (played once) usually sound without a silent frame between them: the first wait
 // then lasts until the unification's music has ended, the wait for it to start runs to its cap of
-// 5,001 frames and the last wait ends at once.
-// Disabled: under load the waits sometimes end within a few frames (6 seen in the optimised suite),
-// before half a second of the unification's music; the music threads' timing is still to be found.
-TEST_F(CTouitsuTest, DISABLED_MusicWaitsFollowThePlayingState) {
+// 5,001 frames and the last wait ends at once. Each frame moves the clock by the audio frame it
+// renders, so the fades timed by the clock and the music heard keep in step under any load.
+TEST_F(CTouitsuTest, MusicWaitsFollowThePlayingState) {
     BuildPlayerRealm({});
     SetScenario(4, 9);
     CTestMusic music({2, 37});
@@ -461,15 +460,11 @@ TEST_F(CTouitsuTest, DISABLED_MusicWaitsFollowThePlayingState) {
     // Without a window system or a display the frame pump only calls the frame hook: the hook renders
     // an audio frame and updates the sound as the display's present and the pump's frame would.
     for (int32_t frame = 0; frame < 100000 && !sound->IsBGMPlaying(); ++frame) {
-        plat::AxRenderFrames(1);
-        UpdateSNDMGR();
-        std::this_thread::yield();
+        CTestMusic::Frame();
     }
     // Until the old music really sounds (its stream set read and its stream started).
     for (int32_t frame = 0; frame < 100000 && (sound->GetBgmManager().pGetPlayer()->GetStatus() & 3u) != 1u; ++frame) {
-        plat::AxRenderFrames(1);
-        UpdateSNDMGR();
-        std::this_thread::yield();
+        CTestMusic::Frame();
     }
     ASSERT_EQ(sound->GetBgmManager().pGetPlayer()->GetStatus() & 3u, 1u);
     // The playing state seen in each frame, runs of equal states counted once.
@@ -481,9 +476,7 @@ TEST_F(CTouitsuTest, DISABLED_MusicWaitsFollowThePlayingState) {
         [](void* context) {
             auto* h = static_cast<SHook*>(context);
             ++h->nFrames;
-            plat::AxRenderFrames(1);
-            UpdateSNDMGR();
-            std::this_thread::yield();
+            CTestMusic::Frame();
             const bool playing = pSNDMGR()->IsBGMPlaying();
             if (h->runs.empty() || h->runs.back() != playing) {
                 h->runs.push_back(playing);

@@ -263,8 +263,12 @@ TEST_F(GameSystemSaveTest, LoadAppliesVolumesRatioAndBattleDirection)
         ASSERT_GE(bgm, 0);
         EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(bgm))->anArg[0], 31);
         EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(bgm))->anArg[1], 0);
-        EXPECT_EQ(sndmgrGetVolumeSE(), 32);
-        EXPECT_EQ(sndmgrGetVolumeVoiceSE(), 33);
+        const int32_t se = g_StandInJournal.nFind("sndmgrSetVolumeSE");
+        const int32_t voice = g_StandInJournal.nFind("sndmgrSetVolumeVoiceSE");
+        ASSERT_GE(se, 0);
+        ASSERT_GE(voice, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(se))->anArg[0], 32);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(voice))->anArg[0], 33);
     }
 }
 

@@ -1,6 +1,6 @@
 // The top-level game object: its members as constructed, loading a scenario over the base scenario
 // (and what a missing scenario leaves and reports), the game's initialisation, the start of the mode loop,
-// and the resident archives and start-up UI parts read from the sample content through the real
+// the sound-mode hook, and the resident archives and start-up UI parts read from the sample content through the real
 // resource, archive and UI-part managers.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,9 @@
 #include "shell/game_system.h"
 #include "shell/log_capture.h"
 #include "shell/view_loading.h"
+#include "shell/work_allocator.h"
+#include "sound/sound_bgm_manager.h"
+#include "sound/sound_manager_object.h"
 #include "text/one_narration_view_manager.h"
 
 namespace {
@@ -41,6 +44,19 @@ TEST(GameObject, ConstructionSetsTheNamedMembers)
     EXPECT_EQ(game.nGetMapShuffleMode(), 0);
     EXPECT_EQ(game.nGetShuffleWord(), 0);
     EXPECT_EQ(game.byGetTurnState(), 0);
+}
+
+// The sound manager reads the game's sound-mode flag through the hook the shell installs (sound on
+// before the game object exists, as the object starts).
+TEST(GameObject, TheSoundModeHookAnswersTheGamesFlag)
+{
+    InstallHeapHooks();
+    ASSERT_NE(g_SoundHooks.pfnSoundMode, nullptr);
+    const CGame* game = pGetGame();
+    EXPECT_EQ(g_SoundHooks.pfnSoundMode(), game != nullptr ? game->nGetSoundStarted() : 1);
+    EXPECT_TRUE(bSoundModeOn());
+    RemoveHeapHooks();
+    EXPECT_EQ(g_SoundHooks.pfnSoundMode, nullptr);
 }
 
 // The resident archive list: 74 registrations of 62 archives; the twelve ids of 242 to 255 that the

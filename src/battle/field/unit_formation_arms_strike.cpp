@@ -66,10 +66,10 @@ constexpr STutorialSteps kTutorialSmashing{84, 85, 59, -1};
 constexpr STutorialSteps kTutorialPoison{68, 69, 52, 70};
 constexpr STutorialSteps kTutorialTriple{88, 89, 61, -1};
 constexpr STutorialSteps kTutorialProvoke{86, 87, 60, -1};
-constexpr int32_t kTutorialSound = 30;
-constexpr int32_t kTutorialWaitMs = 200;
-constexpr int32_t kCameraMs = 1'000;
-constexpr int32_t kArrowMs = 2'000;
+constexpr int32_t kStrikeTutorialSound = 30;
+constexpr int32_t kStrikeTutorialWaitMs = 200;
+constexpr int32_t kStrikeCameraMs = 1'000;
+constexpr int32_t kStrikeArrowMs = 2'000;
 
 const SHeikaSaveData* psSpecialArms(EHeika arms)
 {
@@ -111,10 +111,10 @@ void PlaySpecialTutorial(const STutorialSteps& steps, const CUnitFormation& unit
         return;
     }
     const CNPOINT at = unit.ptGetCommanderPos();
-    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, at.x, at.y, kCameraMs);
-    cutins->SetDirectionEffectArrow(at, 0, 1, 0, kArrowMs);
-    cutins->SetDirectionData(DIRECTION_SOUND, kTutorialSound);
-    cutins->SetDirectionData(DIRECTION_WAIT, kTutorialWaitMs);
+    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, at.x, at.y, kStrikeCameraMs);
+    cutins->SetDirectionEffectArrow(at, 0, 1, 0, kStrikeArrowMs);
+    cutins->SetDirectionData(DIRECTION_SOUND, kStrikeTutorialSound);
+    cutins->SetDirectionData(DIRECTION_WAIT, kStrikeTutorialWaitMs);
     scene->TriggerTutorial(steps.nFirst);
     scene->TriggerTutorial(steps.nSecond, steps.nArgument);
     if (steps.nThird >= 0) {

@@ -23,7 +23,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/tactics.h"
 #include "shell/frame_pump.h"
-#include "sound/sound_tactics_voice.h"
+#include "sound/sound_manager.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/font_color.h"
 #include "ui/framework/font_mgr.h"

@@ -179,6 +179,7 @@ void CWiiBgm::BgmInitExec()
         plat::CMutexLock lock(&m_queueMutex);
         m_nQueueCount = 0;
         m_bCommandBusy = 0;
+        m_bPlayInHand = 0;
         for (SMelaStrPlayerReq& entry : m_queue) {
             entry = SMelaStrPlayerReq{};
         }
@@ -360,6 +361,7 @@ void CWiiBgm::BgmCommandThread()
         {
             plat::CMutexLock lock(&m_queueMutex);
             m_bCommandBusy = 0;
+            m_bPlayInHand = 0;
             if (m_nQueueCount > 0) {
                 req = m_queue[0];
                 for (uint32_t i = 0; i + 1 < kQueueEntries; ++i) {
@@ -368,6 +370,7 @@ void CWiiBgm::BgmCommandThread()
                 m_queue[kQueueEntries - 1] = SMelaStrPlayerReq{};
                 --m_nQueueCount;
                 m_bCommandBusy = 1;
+                m_bPlayInHand = (req.flags & MELA_STRREQ_PLAY) != 0 ? 1 : 0;
                 bTaken = true;
             }
         }
@@ -405,6 +408,7 @@ void CWiiBgm::BgmCommandThread()
     }
     plat::CMutexLock lock(&m_queueMutex);
     m_bCommandBusy = 0;
+    m_bPlayInHand = 0;
 }
 
 void CWiiBgm::WaitReadIdle()
@@ -600,12 +604,30 @@ int32_t CWiiBgm::BgmDrop(AXVoice* voice)
     return 1;
 }
 
+bool CWiiBgm::bPlayWaiting() const
+{
+    plat::CMutexLock lock(&m_queueMutex);
+    if (m_bPlayInHand != 0) {
+        return true;
+    }
+    for (int32_t i = 0; i < m_nQueueCount; ++i) {
+        if ((m_queue[i].flags & MELA_STRREQ_PLAY) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 uint32_t CWiiBgm::BgmGetStatus() const
 {
+    // A play still in the command queue, or taken but not yet preparing, counts as preparing: the
+    // request was accepted, so the stream is never reported idle before it starts. Looked at first,
+    // so a play that leaves the queue meanwhile is seen preparing or playing below.
+    const bool bWaiting = bPlayWaiting();
     CAxUserSection user;
     uint32_t status = 0;
     if (m_nState.load() == STATE_IDLE) {
-        status = m_bPreparing.load() != 0 ? (MELA_STRSTAT_ACTIVE | MELA_STRSTAT_PREPARING) : 0;
+        status = m_bPreparing.load() != 0 || bWaiting ? (MELA_STRSTAT_ACTIVE | MELA_STRSTAT_PREPARING) : 0;
     } else {
         status = MELA_STRSTAT_ACTIVE;
         if (m_bFadeActive != 0) {

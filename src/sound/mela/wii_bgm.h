@@ -147,6 +147,8 @@ public:
     uint32_t uiGetDrcMode() const;
     // True once the command thread has carried out every queued request and waits for more.
     bool bCommandsCaughtUp() const;
+    // Whether a play waits in the queue or is being carried out (the status counts it as preparing).
+    bool bPlayWaiting() const;
     // True once the read thread has served every wake from the audio-frame callback and sleeps.
     bool bReadCaughtUp() const { return m_uiReadServed.load() == m_uiReadWakes.load(); }
 
@@ -229,6 +231,7 @@ private:
     std::atomic<uint32_t> m_uiReadWakes{0};
     std::atomic<uint32_t> m_uiReadServed{0};
     uint8_t m_bCommandBusy = 0;  // under the queue mutex
+    uint8_t m_bPlayInHand = 0;   // under the queue mutex: the command thread carries out a play
 
     // Command queue.
     mutable plat::SMutex m_queueMutex{};

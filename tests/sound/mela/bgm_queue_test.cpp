@@ -1,7 +1,7 @@
 // The music back end's requests and status: the command queue in order, full at 64, a stop put at its
 // head when full (the last entry lost, kept as designed), the stop that a fade-out's end queues from
 // the audio-frame callback, voice drops, shutting down while a stream plays, the GamePad volume and
-// locking switched off by the init record.
+// locking switched off by the init record; a queued play reported as preparing.
 #include "platform/ax/ax_state.h"
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_report.h"
@@ -178,6 +178,36 @@ TEST_F(CStrTest, AVoiceDropEndsThePlayOnlyWhenItWasTheStreams)
     Work(player);
     EXPECT_EQ(player->GetStatus(), 0u);
     EXPECT_FALSE(stream.file.IsBusy());
+}
+
+// A play handed to the back end is never reported idle before it starts: while it waits in the queue
+// (or the command thread has taken it but not begun) it counts as preparing, as it does in its first
+// read, and then it plays. Looked at right after the hand-over, before the command thread wakes.
+TEST_F(CStrTest, AQueuedPlayCountsAsPreparingUntilItPlays)
+{
+    pCreate();
+    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
+    const content_builder::SeBytes bytes = content_builder::BuildSampleBgmStream(content_builder::SampleBgmStreams()[0]);
+    CHeldFile file;
+    ASSERT_EQ(file.Open(bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr), 0);
+    MELASTRPLAYPARAMEX param{};
+    param.volume = 1.0f;
+    EXPECT_EQ(player->Play(&file, 0, param), 0);
+    EXPECT_EQ(player->GetStatus() & 0x3u, 0x3u);
+    ASSERT_EQ(static_cast<CMelaStrPlayerCore*>(player)->FlushPostCommitListener(0), 0);
+    EXPECT_EQ(player->GetStatus() & 0x3u, 0x3u);
+    while (!file.m_bInRead.load()) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(player->GetStatus() & 0x3u, 0x3u);
+    file.Release();
+    while (!BackEnd(player).bCommandsCaughtUp()) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(player->GetStatus() & 0x3u, 0x1u);
+    // The player goes before the file it reads.
+    player->DeleteInstance();
+    m_players.back() = nullptr;
 }
 
 TEST_F(CStrTest, ShuttingDownStopsAPlayingStream)

@@ -18,6 +18,7 @@
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "startup/newgame/newgame_screen_fixture.h"
+#include "support/test_sound_manager.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/param_view2.h"
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        DiscardSNDMGR();
         m_EveryFrame = nullptr;
         g_GameData.pGetGameBlock()->Set<SGameBlock::kLifespan>(0);
         NewGameScreenFixture::TearDown();
@@ -337,6 +339,8 @@ TEST_F(StartupConfigurationScreenTest, DecideCommitsTheChangedValues)
         script += std::string("press R\n") + kSlide;
     }
     script += down + down + down + down + "press LEFT\nwait 2\npress LEFT\nwait 2\npress LEFT\nwait 2\npress A\nwait 4\n";
+    // The music's volume is the sound manager's (on the null sink).
+    ASSERT_NE(pStartTestSoundManager(true), nullptr);
     EXPECT_EQ(Config(0, script), kConfigDecided);
     EXPECT_EQ(m_Focus.back(), "4.4");
     EXPECT_EQ(pGetGame()->nGetGameLevel(), 2);
@@ -352,6 +356,7 @@ TEST_F(StartupConfigurationScreenTest, DecideCommitsTheChangedValues)
 TEST_F(StartupConfigurationScreenTest, CancelPutsBackVolumesAndPictureSize)
 {
     pGetGame()->SetBGMVol(80);
+    ASSERT_NE(pStartTestSoundManager(true), nullptr);
     sndmgrSetVolumeBGM(80, 0);
     g_WindowSystem.SetOutputRatio(95);
     std::string script = std::string("wait 4\npress R\n") + kSlide + "press R\n" + kSlide;

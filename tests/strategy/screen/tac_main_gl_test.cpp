@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lowlib/int_math.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_node_pool.h"
@@ -464,6 +465,9 @@ protected:
     }
     void SetUp() override
     {
+        // The town's walkers and birds draw the game's random sequence: from its first state, whatever
+        // the tests before drew.
+        Srand(1);
         TacMainGlCityView::SetUp();
         if (HasFatalFailure()) {
             return;

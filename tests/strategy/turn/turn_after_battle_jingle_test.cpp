@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gamedata/foreigner_gunzei.h"
 #include "sound/sound_manager.h"
 #include "strategy/turn/turn_after_battle_jingle.h"
+#include "support/test_music.h"
 #include "turn_battle_support.h"
 
 namespace turn_after_battle_jingle_test {
@@ -20,12 +22,15 @@ class TurnAfterBattleJingleTest : public CTurnBattleTest {
 protected:
     void SetUp() override {
         CTurnBattleTest::SetUp();
+        // The music's volume is the sound manager's, its music player on the null sink.
+        m_music.emplace(std::initializer_list<int32_t>{});
         m_nVolume = sndmgrGetVolumeBGM();
         AddCity(13, kEnemyDistrict);
         Rebuild();
     }
     void TearDown() override {
         sndmgrSetVolumeBGM(m_nVolume);
+        m_music.reset();
         CTurnBattleTest::TearDown();
     }
 
@@ -46,6 +51,7 @@ protected:
     }
 
     int32_t m_nVolume = 0;
+    std::optional<CTestMusic> m_music;
 };
 
 // By the player's side and the winner: 126 for his victory, 127 for his defeat, each with the music

@@ -17,6 +17,7 @@
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
 #include "support/made_messages.h"
+#include "support/test_music.h"
 #include "support/touyou_answer_script.h"
 
 namespace turn_bushou_life_test {
@@ -83,7 +84,9 @@ TEST_F(CBushouLifeTest, TheTimeLimitEndsTheGameFrom350AndBetweenMinus100And150) 
         SCOPED_TRACE(c.nYear);
         ResetServices();
         SetYear(c.nYear);
-        sndmgrSetVolumeBGM(80);
+        // The music's volume is the sound manager's, its music player on the null sink.
+        CTestMusic music({});
+        sndmgrSetVolumeBGM(80, 0);
         g_StandInJournal.Clear();
         EXPECT_EQ(IsJikangireYear(c.nYear), c.bEnds);
         TurnJikangire();
@@ -96,8 +99,8 @@ TEST_F(CBushouLifeTest, TheTimeLimitEndsTheGameFrom350AndBetweenMinus100And150) 
         EXPECT_EQ(pGetGame()->nGetGameEndState(), CGame::kGameEndOver);
         // The music is silenced under the sound of the end and given back at its volume.
         EXPECT_EQ(Calls({"sndmgrSetVolumeBGM", "sndmgrPlaySE", "sndmgrStopSE"}, 3),
-                  (std::vector<std::string>{"sndmgrSetVolumeBGM:0,0,0", "sndmgrPlaySE:125,0,3",
-                                            "sndmgrStopSE:0,500,0", "sndmgrSetVolumeBGM:80,0,0"}));
+                  (std::vector<std::string>{"sndmgrSetVolumeBGM:0,300,0", "sndmgrPlaySE:125,0,3",
+                                            "sndmgrStopSE:0,500,0", "sndmgrSetVolumeBGM:80,1000,0"}));
         EXPECT_EQ(Messages(), std::vector<uint32_t>{10000});
         EXPECT_EQ(sndmgrGetVolumeBGM(), 80);
     }
