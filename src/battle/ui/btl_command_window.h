@@ -233,6 +233,7 @@ public:
     void SetJumpUnit(int32_t unit) { m_nJumpUnit = unit; }
     CUnitFormation* pcGetLastJumpUnit() const { return m_pLastJumpUnit; }
     CUnitFormation* pcGetLockedFriend() const { return m_pLockedFriend; }
+    void SetLockedFriend(CUnitFormation* unit) { m_pLockedFriend = unit; }
     int32_t nGetLockedEnemy() const { return m_nLockedEnemy; }
     // The scene's reset of the pending selection: no jump unit, no pending index.
     void ResetPendingSelection();

@@ -34,7 +34,7 @@ protected:
         m_Cutins.Initialize();
         m_pSaved = g_pBtlDirectionManager;
         g_pBtlDirectionManager = &m_Cutins;
-        m_pWorld->Scene().SetSaihaiPoint(0, 1000);
+        m_pWorld->Scene().SetSaihaiPoint(0, 100);
     }
     void TearDown() override
     {
@@ -155,7 +155,7 @@ TEST_F(TacticCutinTest, APlayedCutinOpensClosesAndApplies)
     EXPECT_EQ(bandAt3450, 10);
     EXPECT_FALSE(appliedEarly);
     EXPECT_TRUE(caster.bIsTacticsEffected(static_cast<ETactics>(20)));
-    EXPECT_EQ(m_pWorld->Scene().nGetSaihaiPoint(0), 970);
+    EXPECT_EQ(m_pWorld->Scene().nGetSaihaiPoint(0), 70);
     EXPECT_EQ(uiApplySounds(), 1u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlayTacticsVoice"), 1u);
     EXPECT_EQ(Cutin().pcGetBandSprite(), nullptr) << "everything made is released";

@@ -32,19 +32,21 @@ protected:
 TEST_F(BtlUiUpdateTest, TheFramesUIWork)
 {
     pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
+    // The president's decision hides the player's cursor once; without one the cursor stays.
+    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(0);
     m_Scene.rGetInput().nPresidentDecided = 1;
-    g_StandInJournal.Clear();
+    bar.ShowCursor(0);
     m_Scene.UpdateUI();
     EXPECT_EQ(m_Scene.rGetInput().nPresidentDecided, 0);
-    EXPECT_EQ(g_StandInJournal.nFind("CBtlCommandWindow::HideCursor"), 0);
-    g_StandInJournal.Clear();
+    EXPECT_EQ(bar.isCursorShown(), 0);
+    bar.ShowCursor(0);
     m_Scene.UpdateUI();
-    EXPECT_EQ(g_StandInJournal.nFind("CBtlCommandWindow::HideCursor"), -1);
+    EXPECT_EQ(bar.isCursorShown(), 1);
 
     // A friend lock on a unit that has left the field is dropped; on one in play it stays.
-    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(0);
     CUnitFormation& unit = *m_Units.pcGetUnit(0);
     bar.SetFriendLock(1);
+    bar.SetLockedFriend(&unit);
     bar.SetJumpUnit(0);
     m_Scene.UpdateUI();
     EXPECT_EQ(bar.isFriendLock(), 1);
