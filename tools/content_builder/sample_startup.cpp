@@ -7,6 +7,7 @@
 #include <map>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/sample_battle_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -67,8 +68,8 @@ Bytes BuildDeliveredNetConfig()
 constexpr uint32_t kStartupGroups[] = {0, 1, 82, 86, 87, 279, 289};
 constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // The named groups and the loaded derived groups whose archives the sample writes, id-coded: the
-// battle's bar and end reasons.
-constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78, 286, 59, 46};
+// battle's bar and end reasons, and the cut-ins' captions, strokes, frames and name plates.
+constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78, 286, 59, 46, 125, 126, 127, 128, 129, 130, 131, 132, 133};
 
 bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
 
@@ -137,6 +138,9 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
         Place(members, resource.uiId, resource.data);
     }
     for (const SContentResource& resource : SampleWidgetResources()) {
+        Place(members, resource.uiId, resource.data);
+    }
+    for (const SContentResource& resource : SampleBattleStillResources()) {
         Place(members, resource.uiId, resource.data);
     }
     for (const SContentResource& resource : resources) {
