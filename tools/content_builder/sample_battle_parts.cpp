@@ -19,7 +19,8 @@ struct SPartSize {
 // cursor frames, plates, arms frame, signs, tactic plate, key-guide sign and status icons, the
 // Resumption picture, the end reasons, the tactic-name sheet (four columns of 32 cells of 40 x 32),
 // the cut-ins' captions, the win's 24 strokes, the death's spear, smoke and frame, the retreat's
-// caption halves and frame, the name plates, and the nine-part frame of group 78.
+// caption halves and frame, the name plates; then the frames, the map war's, the secret plan's, the
+// town's, the title's and the duel screen's pictures.
 constexpr SPartSize kSizes[] = {
     {0x907, 0x907, {112, 16}},  {0x932, 0x932, {456, 150}}, {0x933, 0x933, {440, 100}},
     {0x934, 0x934, {456, 150}}, {0x935, 0x935, {440, 100}}, {0x948, 0x948, {80, 80}},
@@ -42,7 +43,22 @@ constexpr SPartSize kSizes[] = {
     {2302, 2302, {60, 300}},    {2303, 2303, {128, 64}},    {2304, 2304, {640, 450}},
     {2305, 2306, {360, 100}},   {2307, 2308, {180, 90}},    {2309, 2309, {600, 448}},
     {2655, 2655, {480, 160}},   {2656, 2657, {240, 40}},
-    {715, 723, {8, 8}},
+    // Nine-part frames: the plates (68), panels (69), group 78's frame, the map war's band (80), the
+    // duel's centre panel (81) and the secret-plan panel (323).
+    {667, 684, {8, 8}},         {715, 723, {8, 8}},         {799, 816, {8, 8}},
+    {5793, 5801, {8, 8}},
+    // The map war: the name plate, the "VS" emblem and the battle-name plate.
+    {2651, 2651, {364, 60}},    {2652, 2652, {131, 127}},   {2654, 2654, {304, 76}},
+    // The secret-plan animation's pictures, stretched into their places, and its banner sheet of two
+    // rows of 624 x 120.
+    {5768, 5791, {32, 32}},     {5792, 5792, {624, 240}},
+    // The town's cloud and its shadow; the title's bottom line at half its 740 x 40.
+    {2998, 2999, {96, 48}},     {5187, 5187, {370, 20}},
+    // The duel screen: minor, quarter and centre ticks, the opening picture, the panel, the covers of
+    // the special slots, the value and full bars and the indicator.
+    {5525, 5525, {4, 12}},      {5526, 5526, {8, 20}},      {5537, 5537, {640, 200}},
+    {5538, 5538, {1280, 560}},  {5556, 5556, {40, 40}},     {5558, 5559, {700, 16}},
+    {5584, 5584, {40, 40}},     {5592, 5592, {16, 32}},     {5598, 5598, {8, 24}},
 };
 
 // The stills: archive, size, and the colour of the field.
