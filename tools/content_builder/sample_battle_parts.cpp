@@ -57,7 +57,7 @@ constexpr SPartSize kSizes[] = {
     // The duel screen: minor, quarter and centre ticks, the opening picture, the panel, the covers of
     // the special slots, the value and full bars and the indicator.
     {5525, 5525, {4, 12}},      {5526, 5526, {8, 20}},      {5537, 5537, {640, 200}},
-    {5538, 5538, {1280, 560}},  {5556, 5556, {40, 40}},     {5558, 5559, {700, 16}},
+    {5538, 5538, {960, 420}},  {5556, 5556, {40, 40}},     {5558, 5559, {700, 16}},
     {5584, 5584, {40, 40}},     {5592, 5592, {16, 32}},     {5598, 5598, {8, 24}},
 };
 

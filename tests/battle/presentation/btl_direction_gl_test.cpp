@@ -10,13 +10,13 @@
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "content_builder/archive_writer.h"
 #include "content_builder/sample_battle_parts.h"
-#include "content_builder/sample_startup.h"
 #include "platform/gx2/gl/display_gl_fixture.h"
 #include "support/test_heap.h"
 #include "core/resource/archives_mgr.h"
 #include "ui/framework/parts_mgr.h"
+
+#include "battle/parts_support.h"
 
 namespace btl_direction_gl_test {
 
@@ -28,11 +28,9 @@ class BtlDirectionGl : public display_gl_fixture::CDisplayShaderGl {
 protected:
     std::vector<content_builder::SContentResource> ExtraResources() override
     {
-        std::vector<content_builder::SContentResource> resources = content_builder::SampleBattleStillResources();
-        for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
-            if (std::find(std::begin(kGroups), std::end(kGroups), g.nGroup) != std::end(kGroups)) {
-                resources.push_back({g.uiArchive, content_builder::BuildLzpArchive(BuildSampleUiGroupArchive(g))});
-            }
+        std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups);
+        for (content_builder::SContentResource& r : content_builder::SampleBattleStillResources()) {
+            resources.push_back(std::move(r));
         }
         return resources;
     }
