@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "content_builder/archive_writer.h"
+#include "content_builder/sample_content.h"
+#include "content_builder/sample_startup.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
 #include "core/system/system_test_support.h"
@@ -18,6 +22,19 @@
 #include "core/resource/resource_fixture.h"
 
 namespace battle_test {
+
+// The sample content's archives of these of its UI-part groups, as resources of their ids.
+template <size_t N>
+std::vector<content_builder::SContentResource> SampleGroupResources(const int32_t (&groups)[N])
+{
+    std::vector<content_builder::SContentResource> resources;
+    for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
+        if (std::find(std::begin(groups), std::end(groups), g.nGroup) != std::end(groups)) {
+            resources.push_back({g.uiArchive, content_builder::BuildLzpArchive(BuildSampleUiGroupArchive(g))});
+        }
+    }
+    return resources;
+}
 
 class CPartsSupport {
 public:

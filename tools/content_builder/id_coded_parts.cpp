@@ -6,6 +6,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/sample_battle_parts.h"
 
 namespace content_builder {
 
@@ -268,6 +269,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
         return ForceMapPartSize(part);
     }
     if (const SIdCodedPartSize size = StartupPartSize(part); size.uiWidth != 0) {
+        return size;
+    }
+    if (const SIdCodedPartSize size = BattlePartSize(part); size.uiWidth != 0) {
         return size;
     }
     return {16, 8};

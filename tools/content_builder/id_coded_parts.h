@@ -49,7 +49,8 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
 // font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures
 // 24 x 24 (in cells of 40), the start-up frame's buttons, decorations and help plate in their sizes
-// and the title's pictures smaller than they are drawn; 16 x 8 for any other part.
+// and the title's pictures smaller than they are drawn, the battle's parts as the battle lays them out
+// (BattlePartSize); 16 x 8 for any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 // The start-up frame's and title's parts (in groups 82, 86 and 289) and the start-up pictures (group

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/sample_battle_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -62,10 +63,18 @@ Bytes BuildDeliveredNetConfig()
 }
 
 // The start-up's groups of white squares (of which 82, 86 and 289 hold the start-up frame's and
-// title's parts id-coded), and the groups of the game's data that the widget layer uses and the
-// start-up pictures (id-coded), by number.
+// title's parts id-coded), the groups of the game's data that the widget layer uses and the start-up
+// pictures (id-coded), by number.
 constexpr uint32_t kStartupGroups[] = {0, 1, 82, 86, 87, 279, 289};
 constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
+// The named groups and the loaded derived groups whose archives the sample writes, id-coded: the
+// battle's bar and end reasons; the cut-ins' captions, strokes, frames and name plates; the map war's
+// portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
+// clouds and the title's bottom line.
+constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
+                                            131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278};
+
+bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
 
 SSampleUiGroup SampleGroup(const SG1TKnownRow& row, bool idCoded)
 {
@@ -87,6 +96,13 @@ std::vector<SSampleUiGroup> SampleUiGroups()
     for (const SG1TKnownRow& row : kG1TWidgetRows) {
         groups.push_back(SampleGroup(row, true));
     }
+    auto addNamed = [&groups](const SG1TKnownRow& row) {
+        if (isIn(std::begin(kIdCodedNamedGroups), std::end(kIdCodedNamedGroups), row.uiGroup)) {
+            groups.push_back(SampleGroup(row, true));
+        }
+    };
+    std::for_each(std::begin(kG1TNamedRows), std::end(kG1TNamedRows), addNamed);
+    std::for_each(std::begin(kG1TLoadedDerivedRows), std::end(kG1TLoadedDerivedRows), addNamed);
     return groups;
 }
 
@@ -125,6 +141,9 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
         Place(members, resource.uiId, resource.data);
     }
     for (const SContentResource& resource : SampleWidgetResources()) {
+        Place(members, resource.uiId, resource.data);
+    }
+    for (const SContentResource& resource : SampleBattleStillResources()) {
         Place(members, resource.uiId, resource.data);
     }
     for (const SContentResource& resource : resources) {

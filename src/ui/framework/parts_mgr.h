@@ -38,9 +38,10 @@ struct SG1TGroup {
 // (10-24, 26, 53, 79, 83, 88, 107, 141, 142, 225-235, 253, 265-274, 276, 287, 288, 293, 295), whose
 // archives the sample content writes (327 to 376); group 124 (1,604-1,608) has its range only. The part numbers
 // outside those rows, except the 15 of no group (649-660, 733-735), are cut into small consecutive
-// ranges for the other groups in group order. Rows without a known archive name no resource, so they
-// answer GetG1TID but cannot load until a table from the content gives their archives
-// (CPartsMgr::bLoadGroupTable).
+// ranges for the other groups in group order; over them lie the rows of the groups whose parts the
+// screens name (kG1TNamedRows), each changing only the derived rows it takes parts from. Rows without
+// a known archive name no resource, so they answer GetG1TID but cannot load until a table from the
+// content gives their archives (CPartsMgr::bLoadGroupTable).
 extern const std::array<SG1TGroup, EG1T_COUNT> kDefaultG1TGroups;
 
 // The UI-part archive (decoded): a 32-byte header of big-endian words, "LINK", a word not read, the

@@ -1,7 +1,8 @@
 // The rows of the UI-part group table that the program knows: those of the game's data, and those of
 // the widget layer's groups, whose archives the sample content writes (327 to 376, 1100 to 1127). Every other row of
-// the table is derived from them (parts_mgr_table.cpp); the sample-content builder writes its groups'
-// archives from the same rows.
+// the table is derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose
+// parts the screens name (kG1TNamedRows): each takes its range from the derived rows around it and
+// changes no other row. The sample-content builder writes its groups' archives from the same rows.
 #pragma once
 
 #include <cstdint>
@@ -74,4 +75,33 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     // The force map's country map (284) and its cursor, icons, flags, plates, portrait frames and the
     // 40 countries' pieces (285).
     {284, 1128, 4943, 4943},  {285, 1129, 4944, 5014},
+};
+
+// The groups whose parts the screens name, laid over the derived table: they never overlap the rows
+// above, and adding one changes only the derived rows whose parts it takes (parts_mgr_table.cpp), so
+// the pictures of every other group stay as they were. The battle's cut-ins: the win caption and its
+// 24 strokes (125), the lose caption (126), the tactic band (127), death (128), arrest (129), the
+// opening (130), retreat (131), the draw caption (132) and the name plates (133); the command bar,
+// the plan button, the badges and the end reasons (135, with 2310 to close the run), the map war's
+// portraits (138) between the map picture's points (137) and the draw caption; the bar's tactic names,
+// plan names of the other side and re-awake sign (261: 5057-5108); the duel screen (311: 5525-5598, 312
+// closing the run to the banners' plate, 317); the secret-plan animation (321, 322) and its panel (323);
+// the frames 68, 69, 78, 80 and 81; the town's cloud and shadow (148) and the title's bottom line (278).
+inline constexpr SG1TKnownRow kG1TNamedRows[] = {
+    {125, 1131, 2271, 2295},  {126, 1132, 2296, 2299},  {127, 1133, 2300, 2300},
+    {128, 1134, 2301, 2304},  {129, 1135, 2305, 2305},  {130, 1136, 2306, 2306},
+    {131, 1137, 2307, 2309},  {135, 1138, 2310, 2552},  {137, kResIdCount, 2606, 2650},
+    {138, 1139, 2651, 2654},  {132, 1140, 2655, 2655},  {133, 1141, 2656, 2657},
+    {261, 1142, 5057, 5108},  {311, 1143, 5525, 5598},  {312, 1144, 5599, 5601},
+    {317, kResIdCount, 5602, 5610}, {321, 1145, 5768, 5779}, {322, 1146, 5780, 5792},
+    {323, 1147, 5793, 5801},  {68, 1148, 667, 675},     {69, 1149, 676, 684},
+    {78, 1150, 715, 723},     {80, 1151, 799, 807},     {81, 1152, 808, 816},
+    {148, 1153, 2998, 2999},  {278, 1154, 5186, 5187},
+};
+
+// Derived rows that a screen loads although no screen names their parts, with the archives the
+// sample content writes for them: the battle's groups 286, 59 and 46. Their ranges are the derived
+// ones, written out for the content builder; the table checks that they stay so.
+inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
+    {286, 1155, 5247, 5251},  {59, 1156, 1091, 1106},   {46, 1158, 617, 632},
 };

@@ -1,6 +1,6 @@
-// The UI-part group table the program carries itself: the rows it knows (parts_mgr_rows.h), and the
+// The UI-part group table the program carries itself: the rows it knows (parts_mgr_rows.h), the
 // remaining part numbers shared out over the other groups, so that every part except the 15 of no
-// group has a group.
+// group has a group, and the named rows laid over that.
 #include "core/resource/res_manager.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/parts_mgr_rows.h"
@@ -10,6 +10,9 @@ namespace {
 // Archive of a group whose archive the program does not know: no resource, so such a group cannot
 // load until a table from the content names its archive (CPartsMgr::bLoadGroupTable).
 constexpr uint32_t kUnknownArchive = kResIdCount;
+
+// Not usable in a constant expression: a table built at compile time that reaches it does not compile.
+inline void TableFault(const char*) {}
 
 constexpr bool bPartOfNoGroup(uint32_t part) { return (part >= 649 && part <= 660) || (part >= 733 && part <= 735); }
 
@@ -81,7 +84,140 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> MakeDefaultTable()
     return rows;
 }
 
-constexpr std::array<SG1TGroup, EG1T_COUNT> kTable = MakeDefaultTable();
+// The named rows laid over the derived table. A named row takes its parts from the derived rows that
+// held them; the parts it leaves (its own derived range) and the pieces of a derived row cut in two
+// (it keeps its longest piece) are runs without a group. A derived row left with no parts takes such
+// a run, in part order; the other runs join the derived row next to them, below first. When more
+// derived rows are left empty than there are runs, the longest derived rows give up their upper
+// halves. Every other row stays as it was.
+constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, EG1T_COUNT> rows)
+{
+    constexpr int32_t kNone = -1;
+    std::array<int32_t, ESURFACEPARTS_COUNT> owner{};
+    owner.fill(kNone);
+    bool derived[EG1T_COUNT] = {};
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        derived[g] = rows[g].uiArchiveId == kUnknownArchive;
+        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart && part < ESURFACEPARTS_COUNT; ++part) {
+            owner[part] = g;
+        }
+    }
+    for (const SG1TKnownRow& k : kG1TGameRows) {
+        derived[k.uiGroup] = false;
+    }
+    for (const SG1TKnownRow& n : kG1TNamedRows) {
+        if (!derived[n.uiGroup]) {
+            TableFault("a named row's group is a known row or named twice");
+        }
+        derived[n.uiGroup] = false;
+        for (uint32_t part = 0; part < ESURFACEPARTS_COUNT; ++part) {
+            if (owner[part] == static_cast<int32_t>(n.uiGroup)) {
+                owner[part] = kNone;
+            }
+        }
+        for (uint32_t part = n.uiFirstPart; part <= n.uiLastPart; ++part) {
+            if (owner[part] != kNone && !derived[owner[part]]) {
+                TableFault("a named row overlaps a known or named row");
+            }
+            owner[part] = static_cast<int32_t>(n.uiGroup);
+        }
+    }
+    // Each derived row keeps its longest piece.
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        if (!derived[g]) {
+            continue;
+        }
+        uint32_t bestFirst = 1;
+        uint32_t bestLast = 0;
+        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
+            if (owner[part] != g || (part > rows[g].uiFirstPart && owner[part - 1] == g)) {
+                continue;
+            }
+            uint32_t last = part;
+            while (last < rows[g].uiLastPart && owner[last + 1] == g) {
+                ++last;
+            }
+            if (bestFirst > bestLast || last - part > bestLast - bestFirst) {
+                bestFirst = part;
+                bestLast = last;
+            }
+        }
+        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
+            if (owner[part] == g && (part < bestFirst || part > bestLast)) {
+                owner[part] = kNone;
+            }
+        }
+        rows[g].uiFirstPart = bestFirst;
+        rows[g].uiLastPart = bestLast;
+    }
+    auto isEmpty = [&](int32_t g) { return derived[g] && rows[g].uiFirstPart > rows[g].uiLastPart; };
+    auto nextEmpty = [&]() {
+        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+            if (isEmpty(g)) {
+                return g;
+            }
+        }
+        return kNone;
+    };
+    // The runs without a group.
+    for (uint32_t part = 0; part < ESURFACEPARTS_COUNT; ++part) {
+        if (owner[part] != kNone || bPartOfNoGroup(part)) {
+            continue;
+        }
+        uint32_t last = part;
+        while (last + 1 < ESURFACEPARTS_COUNT && owner[last + 1] == kNone && !bPartOfNoGroup(last + 1)) {
+            ++last;
+        }
+        int32_t g = nextEmpty();
+        if (g == kNone && part > 0 && owner[part - 1] != kNone && derived[owner[part - 1]]) {
+            g = owner[part - 1];
+        }
+        if (g == kNone && last + 1 < ESURFACEPARTS_COUNT && owner[last + 1] != kNone && derived[owner[last + 1]]) {
+            g = owner[last + 1];
+        }
+        if (g == kNone) {
+            TableFault("a run of parts between known rows has no group");
+        }
+        const bool wasEmpty = isEmpty(g);
+        rows[g].uiFirstPart = wasEmpty ? part : (rows[g].uiFirstPart < part ? rows[g].uiFirstPart : part);
+        rows[g].uiLastPart = wasEmpty ? last : (rows[g].uiLastPart > last ? rows[g].uiLastPart : last);
+        for (uint32_t p = part; p <= last; ++p) {
+            owner[p] = g;
+        }
+        part = last;
+    }
+    // Empty derived rows left: the longest derived rows give up their upper halves.
+    for (int32_t g = nextEmpty(); g != kNone; g = nextEmpty()) {
+        int32_t longest = kNone;
+        for (int32_t h = 0; h < EG1T_COUNT; ++h) {
+            if (derived[h] && !isEmpty(h) &&
+                (longest == kNone || rows[h].uiLastPart - rows[h].uiFirstPart >
+                                         rows[longest].uiLastPart - rows[longest].uiFirstPart)) {
+                longest = h;
+            }
+        }
+        if (longest == kNone || rows[longest].uiFirstPart == rows[longest].uiLastPart) {
+            TableFault("no derived row to share");
+            break;
+        }
+        const uint32_t half = (rows[longest].uiFirstPart + rows[longest].uiLastPart + 1) / 2;
+        rows[g] = {kUnknownArchive, half, rows[longest].uiLastPart};
+        rows[longest].uiLastPart = half - 1;
+    }
+    for (const SG1TKnownRow& n : kG1TNamedRows) {
+        rows[n.uiGroup] = {n.uiArchiveId, n.uiFirstPart, n.uiLastPart};
+    }
+    for (const SG1TKnownRow& d : kG1TLoadedDerivedRows) {
+        if (!derived[d.uiGroup] || rows[d.uiGroup].uiFirstPart != d.uiFirstPart ||
+            rows[d.uiGroup].uiLastPart != d.uiLastPart) {
+            TableFault("a loaded derived row is not the derived row");
+        }
+        rows[d.uiGroup].uiArchiveId = d.uiArchiveId;
+    }
+    return rows;
+}
+
+constexpr std::array<SG1TGroup, EG1T_COUNT> kTable = LayNamedRows(MakeDefaultTable());
 
 }  // namespace
 

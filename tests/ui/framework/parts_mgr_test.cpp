@@ -137,6 +137,11 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {142, 345, 2974, 2980}, {225, 346, 739, 741}, {234, 355, 766, 768},  {265, 356, 4638, 4640},
         {274, 365, 4665, 4667}, {276, 366, 4677, 4685}, {287, 367, 5109, 5125}, {288, 368, 5126, 5135},
         {293, 369, 5252, 5260},
+        // Groups whose parts the screens name, laid over the derived rows: the cut-ins, the bar and
+        // the end reasons, the duel screen, the town's clouds; and a derived row the battle loads.
+        {125, 1131, 2271, 2295}, {133, 1141, 2656, 2657}, {135, 1138, 2310, 2552}, {261, 1142, 5057, 5108},
+        {311, 1143, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1153, 2998, 2999},
+        {286, 1155, 5247, 5251},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {

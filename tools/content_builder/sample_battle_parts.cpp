@@ -1,0 +1,140 @@
+// The battle's UI-part sizes and the cut-ins' stills in the sample content.
+#include "content_builder/sample_battle_parts.h"
+
+#include "content_builder/archive_writer.h"
+#include "content_builder/g1t_writer.h"
+
+namespace content_builder {
+
+namespace {
+
+struct SPartSize {
+    int32_t nFirst;
+    int32_t nLast;
+    SIdCodedPartSize size;
+};
+
+// The parts in the sizes the battle lays them out: the bars' backgrounds (player's 456 x 150, other
+// 440 x 100), the plan frames, label and name, the group badge's seven frames, the face buttons'
+// cursor frames, plates, arms frame, signs, tactic plate, key-guide sign and status icons, the
+// Resumption picture, the end reasons, the tactic-name sheet (four columns of 32 cells of 40 x 32),
+// the cut-ins' captions, the win's 24 strokes, the death's spear, smoke and frame, the retreat's
+// caption halves and frame, the name plates; then the frames, the map war's, the secret plan's, the
+// town's, the title's and the duel screen's pictures.
+constexpr SPartSize kSizes[] = {
+    {0x907, 0x907, {112, 16}},  {0x932, 0x932, {456, 150}}, {0x933, 0x933, {440, 100}},
+    {0x934, 0x934, {456, 150}}, {0x935, 0x935, {440, 100}}, {0x948, 0x948, {80, 80}},
+    {0x949, 0x949, {72, 72}},   {0x94D, 0x94D, {64, 16}},   {2319, 2319, {62, 116}},
+    {2320, 2320, {64, 88}},     {2324, 2324, {36, 16}},     {2327, 2327, {20, 12}},
+    {2360, 2360, {62, 116}},    {2361, 2361, {60, 88}},     {2362, 2362, {24, 24}},
+    {2413, 2413, {320, 64}},    {2456, 2456, {54, 34}},     {2464, 2470, {480, 96}},
+    {2481, 2481, {16, 16}},     {2536, 2552, {20, 20}},     {5057, 5057, {64, 20}},
+    {5058, 5058, {160, 1024}},  {5108, 5108, {36, 16}},
+    // Cut-ins.
+    {2271, 2271, {560, 280}},   {2272, 2272, {48, 144}},    {2273, 2273, {72, 248}},
+    {2274, 2274, {32, 40}},     {2275, 2275, {76, 84}},     {2276, 2276, {40, 32}},
+    {2277, 2277, {116, 72}},    {2278, 2278, {92, 76}},     {2279, 2279, {156, 72}},
+    {2280, 2280, {108, 192}},   {2281, 2281, {108, 152}},   {2282, 2282, {108, 124}},
+    {2283, 2283, {92, 124}},    {2284, 2284, {124, 140}},   {2285, 2285, {116, 96}},
+    {2286, 2286, {40, 216}},    {2287, 2287, {84, 104}},    {2288, 2288, {112, 112}},
+    {2289, 2289, {36, 104}},    {2290, 2290, {92, 252}},    {2291, 2291, {32, 36}},
+    {2292, 2292, {46, 30}},     {2293, 2293, {42, 246}},    {2294, 2294, {88, 143}},
+    {2295, 2295, {46, 252}},    {2296, 2296, {480, 160}},   {2301, 2301, {360, 100}},
+    {2302, 2302, {60, 300}},    {2303, 2303, {128, 64}},    {2304, 2304, {640, 450}},
+    {2305, 2306, {360, 100}},   {2307, 2308, {180, 90}},    {2309, 2309, {600, 448}},
+    {2655, 2655, {480, 160}},   {2656, 2657, {240, 40}},
+    // Nine-part frames: the plates (68), panels (69), group 78's frame, the map war's band (80), the
+    // duel's centre panel (81) and the secret-plan panel (323).
+    {667, 684, {8, 8}},         {715, 723, {8, 8}},         {799, 816, {8, 8}},
+    {5793, 5801, {8, 8}},
+    // The map war: the name plate, the "VS" emblem and the battle-name plate.
+    {2651, 2651, {364, 60}},    {2652, 2652, {131, 127}},   {2654, 2654, {304, 76}},
+    // The secret-plan animation's pictures, stretched into their places, and its banner sheet of two
+    // rows of 624 x 120.
+    {5768, 5791, {32, 32}},     {5792, 5792, {624, 240}},
+    // The town's cloud and its shadow; the title's bottom line at half its 740 x 40.
+    {2998, 2999, {96, 48}},     {5187, 5187, {370, 20}},
+    // The duel screen: minor, quarter and centre ticks, the opening picture, the panel, the covers of
+    // the special slots, the value and full bars and the indicator.
+    {5525, 5525, {4, 12}},      {5526, 5526, {8, 20}},      {5537, 5537, {640, 200}},
+    {5538, 5538, {960, 420}},  {5556, 5556, {40, 40}},     {5558, 5559, {700, 16}},
+    {5584, 5584, {40, 40}},     {5592, 5592, {16, 32}},     {5598, 5598, {8, 24}},
+};
+
+// The stills: archive, size, and the colour of the field.
+struct SStill {
+    uint32_t uiArchive;
+    uint32_t uiWidth;
+    uint32_t uiHeight;
+    uint8_t aRgb[3];
+};
+constexpr SStill kStills[] = {
+    {415, 1280, 448, {0x70, 0x40, 0x90}},  // arrest: violet
+    {416, 1280, 900, {0x90, 0x20, 0x20}},  // death: dark red
+    {417, 1280, 448, {0x20, 0x30, 0x80}},  // lose: deep blue
+    {418, 1280, 448, {0x70, 0x70, 0x70}},  // draw: grey
+    {419, 1280, 448, {0xD0, 0xA0, 0x20}},  // win: gold
+    {420, 1500, 448, {0x80, 0x60, 0x30}},  // retreat: brown
+    {421, 1280, 448, {0x30, 0x80, 0x40}},  // opening: green
+};
+
+uint32_t uiLog2Ceil(uint32_t n)
+{
+    uint32_t log2 = 0;
+    while ((1u << log2) < n) {
+        ++log2;
+    }
+    return log2;
+}
+
+// A still: a field of its colour with a rim four pixels wide, and a lighter band across its middle
+// third whose brightness rises from left to right, so that a slide or a scaled copy shows plainly.
+Bytes BuildStill(const SStill& s)
+{
+    SG1TTexture t;
+    t.uiFormat = kG1TFormatBC1;
+    t.uiLog2Width = uiLog2Ceil(s.uiWidth);
+    t.uiLog2Height = uiLog2Ceil(s.uiHeight);
+    const uint32_t width = 1u << t.uiLog2Width;
+    Bytes pixels(static_cast<size_t>(width) << t.uiLog2Height << 2, 0);
+    for (uint32_t y = 0; y < s.uiHeight; ++y) {
+        for (uint32_t x = 0; x < s.uiWidth; ++x) {
+            const bool rim = x < 4 || y < 4 || x + 4 >= s.uiWidth || y + 4 >= s.uiHeight;
+            const bool band = y >= s.uiHeight / 3 && y < s.uiHeight * 2 / 3;
+            uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            for (int32_t c = 0; c < 3; ++c) {
+                const uint32_t base = s.aRgb[c];
+                const uint32_t lit = base + (255 - base) * x / s.uiWidth;
+                p[c] = static_cast<uint8_t>(rim ? 0xF0 : (band ? lit : base));
+            }
+            p[3] = 0xFF;
+        }
+    }
+    t.levels.push_back(std::move(pixels));
+    Bytes file;
+    bBuildG1T({t}, &file);
+    return file;
+}
+
+}  // namespace
+
+SIdCodedPartSize BattlePartSize(int32_t part)
+{
+    for (const SPartSize& s : kSizes) {
+        if (part >= s.nFirst && part <= s.nLast) {
+            return s.size;
+        }
+    }
+    return {0, 0};
+}
+
+std::vector<SContentResource> SampleBattleStillResources()
+{
+    std::vector<SContentResource> resources;
+    for (const SStill& s : kStills) {
+        resources.push_back(SContentResource{s.uiArchive, BuildLzpArchive(BuildStill(s))});
+    }
+    return resources;
+}
+
+}  // namespace content_builder

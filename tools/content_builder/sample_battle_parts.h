@@ -1,0 +1,22 @@
+// The sample content's battle pictures: the sizes of the battle's UI parts (the command bar, its face
+// buttons and plan button, the end reasons and the cut-ins' captions, strokes and frames), drawn
+// id-coded as the other UI parts, and the cut-ins' stills at their real sizes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content_builder/id_coded_parts.h"
+#include "content_builder/sample_content.h"
+
+namespace content_builder {
+
+// The size a battle part takes in the sample content; 0 x 0 for a part that is not one of them.
+SIdCodedPartSize BattlePartSize(int32_t part);
+
+// The stills of the cut-ins (archives 415-421): the arrest, the death, the lose, draw and win pictures,
+// the retreat's wide picture and the opening, each a framed field of its cut-in's colour with a band
+// across it.
+std::vector<SContentResource> SampleBattleStillResources();
+
+}  // namespace content_builder
