@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"

@@ -117,7 +117,10 @@ TEST_F(UnitIconTest, AFailedMakingLeavesNothingBehind)
     for (const int32_t part : needed) {
         const int32_t g = static_cast<int32_t>(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(part)));
         SCOPED_TRACE(part);
-        pGetPartsMgr()->UnLoad(static_cast<EG1T>(g), -1, nullptr);
+        // Several of the parts share a group, which more than one holder may have taken: let it go whole.
+        while (pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(g)) > 0) {
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(g), -1, nullptr);
+        }
         CUnitIcon icon;
         EXPECT_FALSE(icon.bCreate(&m_Units, &Unit(0), nullptr, &heap));
         icon.Destroy();
