@@ -25,6 +25,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(quor_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-fno-ipa-icf>)
 endif()
 
+# The UI-part group table is worked out at compile time over all 6,000 parts; clang's default limit of
+# constant-evaluation steps is too small for it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(quor_options INTERFACE -fconstexpr-steps=100000000)
+endif()
+
 # Links with LLVM's linker where it is installed (./dev installs it), else with gold: both link the
 # large sanitizer executables in a third of the default linker's time, and every test executable and
 # fuzz replay links the better part of the game.

@@ -77,7 +77,7 @@ public:
     CBtlSimpleSenpouDirection() = default;
     ~CBtlSimpleSenpouDirection() override;
 
-    virtual void SetAreaPos(const CNPOINT& position);
+    void SetAreaPos(const CNPOINT& position) override;
     void Destroy() override;
     void SetVisible(int32_t visible) override;
     void SetAlpha(uint8_t alpha) override;
