@@ -134,8 +134,7 @@ struct STexture {
     SGx2SurfaceLayout Layout;
     GX2Surface Surface;
     bool bCpuNewer;             // memory changed since the last upload
-    bool bUploadedKnown;        // ullUploaded holds the memory's hash at the last upload
-    uint64_t ullUploaded;
+    std::vector<uint8_t> Uploaded;  // the memory's bytes (image, then mips) at the last upload; empty: unknown
     uint32_t uiGpuNewerLevels;  // levels rendered since the last read-back (bits)
     bool bTiled;                // the CPU reads it only through an aperture
     uint64_t ullLastUse;
@@ -320,7 +319,7 @@ public:
         glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearBufferfv(GL_COLOR, 0, rgba);
         texture->uiGpuNewerLevels |= 1u << buffer.viewMip;
-        texture->bUploadedKnown = false;
+        texture->Uploaded.clear();
     }
 
     void ClearDepthStencil(const GX2DepthBuffer& buffer, float depth, uint32_t stencil, uint32_t flags) override
@@ -374,7 +373,7 @@ public:
             const GLint dh = static_cast<GLint>(to->Layout.auiHeight[dstLevel]);
             glBlitFramebuffer(0, 0, sw, sh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             to->uiGpuNewerLevels |= 1u << dstLevel;
-            to->bUploadedKnown = false;
+            to->Uploaded.clear();
             return;
         }
         // Formats GL cannot render to: copy the memory, row by row, once it is current.
@@ -667,62 +666,41 @@ private:
         }
     }
 
-    // The hash of the memory a texture is read from (both blocks); false when its sizes are unknown.
-    static bool bMemoryHash(const STexture& texture, uint64_t* hash)
+    // Whether the texture's memory (both blocks) holds the bytes GL was last given.
+    static bool bSameAsUploaded(const STexture& texture)
     {
         const GX2Surface& s = texture.Surface;
-        if (s.image == nullptr || s.imageSize == 0 || (s.mipSize != 0 && s.mipmaps == nullptr)) {
+        if (texture.Uploaded.empty() || texture.Uploaded.size() != size_t{s.imageSize} + s.mipSize) {
             return false;
         }
-        uint64_t h = MixMemory(0x9E3779B97F4A7C15ull, s.image, s.imageSize);
-        if (s.mipSize != 0) {
-            h = MixMemory(h, s.mipmaps, s.mipSize);
-        }
-        *hash = h;
-        return true;
-    }
-
-    // Mixes size bytes of memory into h, eight at a time. The memory is the game's own texture block of
-    // the size it declared; the checking builds leave these reads unchecked, as they are many (every
-    // texture on every use after an invalidation) and a checked call per word made picture tests crawl.
-    __attribute__((no_sanitize("address", "thread"))) static uint64_t MixMemory(uint64_t h, const void* memory,
-                                                                               uint32_t size)
-    {
-        const uint8_t* bytes = static_cast<const uint8_t*>(memory);
-        uint32_t n = 0;
-        for (; n + 8 <= size; n += 8) {
-            uint64_t word = 0;
-            for (uint32_t k = 0; k < 8; ++k) {
-                word |= uint64_t{bytes[n + k]} << (8 * k);
-            }
-            h = (h ^ word) * 0x100000001B3ull;
-            h ^= h >> 29;
-        }
-        for (; n < size; ++n) {
-            h = (h ^ bytes[n]) * 0x100000001B3ull;
-        }
-        return h;
+        const uint8_t* kept = texture.Uploaded.data();
+        return std::memcmp(kept, s.image, s.imageSize) == 0 &&
+               (s.mipSize == 0 || std::memcmp(kept + s.imageSize, s.mipmaps, s.mipSize) == 0);
     }
 
     // Memory to GL when it holds other bytes than GL was last given: an input-cache invalidation of all
-    // memory marks every texture, and a large one is then not decoded and sent again for nothing.
+    // memory marks every texture, and a large one is then not decoded and sent again for nothing. The
+    // bytes sent are kept to compare with; a texture whose blocks are not known is always sent.
     void UploadChanged(STexture& texture)
     {
-        uint64_t hash = 0;
-        const bool known = bMemoryHash(texture, &hash);
-        if (known && texture.bUploadedKnown && texture.uiGpuNewerLevels == 0 && hash == texture.ullUploaded) {
+        if (texture.uiGpuNewerLevels == 0 && bSameAsUploaded(texture)) {
             texture.bCpuNewer = false;
             return;
         }
         Upload(texture);
-        texture.bUploadedKnown = known;
-        texture.ullUploaded = hash;
+        const GX2Surface& s = texture.Surface;
+        if (s.image != nullptr && s.imageSize != 0 && (s.mipSize == 0 || s.mipmaps != nullptr)) {
+            const auto* image = static_cast<const uint8_t*>(s.image);
+            const auto* mips = static_cast<const uint8_t*>(s.mipmaps);
+            texture.Uploaded.assign(image, image + s.imageSize);
+            texture.Uploaded.insert(texture.Uploaded.end(), mips, mips + s.mipSize);
+        }
     }
 
     // Memory to GL, every level and slice.
     void Upload(STexture& texture)
     {
-        texture.bUploadedKnown = false;
+        texture.Uploaded.clear();
         // GL holds memory's pixels afterwards, whatever it held.
         texture.bCpuNewer = false;
         texture.uiGpuNewerLevels = 0;
@@ -906,7 +884,7 @@ private:
             STexture* texture = buffer != nullptr ? pTextureFor(buffer->surface, false) : nullptr;
             if (texture != nullptr && state.auiTargetChannelMask[i] != 0) {
                 texture->uiGpuNewerLevels |= 1u << buffer->viewMip;
-                texture->bUploadedKnown = false;
+                texture->Uploaded.clear();
             }
         }
     }
