@@ -104,7 +104,7 @@ public:
     // The units' work of a frame (paused; executeOrders: the order passes run).
     void Update(int32_t paused, int32_t executeOrders);
     // The units drawn (unit_manager_draw.cpp): nothing before the units exist or while the battle runs
-    // without display; else every unit draws itself and the icons' shared cycles advance.
+    // without display; else every unit draws itself (the icons are drawn by DrawIcons).
     void Draw(int32_t pass);
     // The order passes of an update for the scene's step (pausedPass: the second one).
     void ExecuteOrders(int32_t pausedPass);
