@@ -105,6 +105,7 @@ bool CPersonEditView::UpdateDecideButton()
         return false;
     }
     auto lock = [&](uint32_t message) {
+        m_uiDecideMsg = message;
         const char* text = CreateMessage(CMsgArgs(message));
         for (CQuorStrNarButton* d : {d1, d2}) {
             if (d != nullptr) {
@@ -113,6 +114,7 @@ bool CPersonEditView::UpdateDecideButton()
             }
         }
     };
+    m_uiDecideMsg = 0;
     for (CQuorStrNarButton* d : {d1, d2}) {
         if (d != nullptr) {
             d->SetPushable(1);
@@ -130,6 +132,7 @@ bool CPersonEditView::UpdateDecideButton()
             const SFieldText text = Text(record, t.field);
             const bool ok = t.bReading ? bAllHankaku(text.sz, static_cast<int32_t>(t.field.uiLength))
                                        : PERSON_EDIT_UTIL::bNameStringsCheck(text.sz, t.field.uiLength);
+            m_auiTextMsg[i] = ok ? 0 : kMsgText[i];
             if (CQuorStrNarButton* button = m_apcButton1[1 + i]) {
                 if (ok) {
                     button->SetNarrationMsg("", "");

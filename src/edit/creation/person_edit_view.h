@@ -156,6 +156,10 @@ public:
     // The texts the rows were last given: the left text, then the value ("" when none).
     const char* pszGetRow1Text(int32_t i) const { return i >= 0 && i < kRow1Num ? m_aszRow1[i] : ""; }
     const char* pszGetRow2Text(int32_t i) const { return i >= 0 && i < kRow2Num ? m_aszRow2[i] : ""; }
+    // The message the decide buttons show while locked, 0 when free; the narration message of name
+    // button 1 + i (0 when its text passes).
+    uint32_t uiGetDecideMessage() const { return m_uiDecideMsg; }
+    uint32_t uiGetTextMessage(int32_t i) const { return i >= 0 && i < 5 ? m_auiTextMsg[i] : 0; }
     // The officer the view works on: the current officer of the keeper, null outside 0..1,499 or
     // without a record.
     static CPerson* pcGetPerson();
@@ -209,6 +213,8 @@ private:
     int32_t m_anSelNum[kSelKindNum] = {};
     LayoutHelper::SLayout m_aFocus1[kButton1Num] = {};
     LayoutHelper::SLayout m_aFocus2[kButton2Num] = {};
+    uint32_t m_uiDecideMsg = 0;
+    uint32_t m_auiTextMsg[5] = {};
     char m_aszRow1[kRow1Num][64] = {};
     char m_aszRow2[kRow2Num][64] = {};
 };
