@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/lowlib/func_min_max.h"
+#include "edit/creation/edit_view_parts.h"
 #include "edit/creation/person_age_view.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_util.h"
@@ -18,7 +19,6 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_dialog.h"
 #include "ui/dialogs/slider_view.h"
-#include "ui/framework/quor_surface.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/dialog.h"
 
@@ -120,19 +120,7 @@ void CBirthDeathEditView::Create(uint32_t id, uint32_t priority, const CREGION& 
     m_nFixed = fixedLifeSpan;
     m_nSpanShown = fixedLifeSpan != 0 ? 0 : 1;
     CView::Create(id, priority, area, parent, m_pAllocator);
-    LoadDialogParts(kFrameGroup, 1);
-    m_pcBase = CQuorSurface::pNewFromAllocator(m_pAllocator);
-    if (m_pcBase != nullptr &&
-        m_pcBase->bCreateEmptyImage(area.width, area.height, m_pAllocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameFirst), static_cast<ESurfaceParts>(kFrameLast),
-                                       m_pcBase, CREGION(0, 0, area.width, area.height), 1, m_pAllocator,
-                                       static_cast<DRAW_TYPE>(1), 0);
-        if (CreateBaseSprite(CREGION(0, 0, area.width, area.height))) {
-            SetBaseSpriteSurface(m_pcBase);
-            SetBaseSpriteSurfaceRegion(CREGION(0, 0, area.width, area.height));
-        }
-    }
-    LoadDialogParts(kFrameGroup, 0);
+    m_pcBase = edit_view_parts::pcCreateFrameBase(*this, kFrameGroup, kFrameFirst, kFrameLast, area, m_pAllocator);
     CreateParam();
     CreateSlider();
     CreateKeyGuide();
@@ -235,20 +223,12 @@ void CBirthDeathEditView::Destroy()
         return;
     }
     newgame_parts::DropView(m_pcAge, m_pAllocator);
-    for (CKeyGuideHelper*& guide : m_apcGuide) {
-        newgame_parts::Drop(guide, m_pAllocator);
-    }
-    for (CSliderView*& slider : m_apcSlider) {
-        newgame_parts::DropView(slider, m_pAllocator);
-    }
+    edit_view_parts::DropSprites(m_apcGuide, m_pAllocator);
+    edit_view_parts::DropViews(m_apcSlider, m_pAllocator);
     for (CParamView2*& row : m_apcRow) {
         newgame_parts::DropRow(row, m_pAllocator);
     }
-    DestroyBaseSprite();
-    if (m_pcBase != nullptr) {
-        m_pcBase->Clear();
-        m_pcBase = nullptr;
-    }
+    edit_view_parts::DropFrameBase(*this, m_pcBase);
     CView::Destroy();
     m_pAllocator = nullptr;
 }
@@ -399,19 +379,13 @@ int32_t CBirthDeathEditView::on_rd_up(EVENT_DATA* /*event*/)
 
 void CBirthDeathEditView::SetVisible(int32_t visible)
 {
-    for (CKeyGuideHelper* guide : m_apcGuide) {
-        newgame_parts::Show(guide, visible);
-    }
+    edit_view_parts::ShowAll(m_apcGuide, visible);
     CView::SetVisible(visible);
 }
 
 bool CBirthDeathEditView::bAddToManager()
 {
-    for (CKeyGuideHelper* guide : m_apcGuide) {
-        if (guide != nullptr) {
-            guide->bAddToManager();
-        }
-    }
+    edit_view_parts::AddSpritesToManager(m_apcGuide);
     return CView::bAddToManager();
 }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/lowlib/ring_string_buffer.h"
-#include "startup/newgame/newgame_view_parts.h"
+#include "edit/creation/edit_view_parts.h"
 #include "text/str_enum_text.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
@@ -37,24 +37,14 @@ void CPersonAgeView::Create(uint32_t id, uint32_t priority, const CREGION& area,
     using namespace person_age_view;
     m_pAllocator = pWidgetAllocator(allocator);
     CView::Create(id, priority, area, parent, m_pAllocator);
-    LoadDialogParts(kFrameGroup, 1);
-    m_pcBase = CQuorSurface::pNewFromAllocator(m_pAllocator);
-    if (m_pcBase != nullptr &&
-        m_pcBase->bCreateEmptyImage(area.width, area.height, m_pAllocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameFirst), static_cast<ESurfaceParts>(kFrameLast),
-                                       m_pcBase, CREGION(0, 0, area.width, area.height), 1, m_pAllocator,
-                                       static_cast<DRAW_TYPE>(1), 0);
+    m_pcBase = edit_view_parts::pcCreateFrameBase(*this, kFrameGroup, kFrameFirst, kFrameLast, area, m_pAllocator);
+    if (m_pcBase != nullptr) {
         LoadDialogParts(kDividerGroup, 1);
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kDividerFirst),
                                        static_cast<ESurfaceParts>(kDividerLast), m_pcBase, kDivider, 1, m_pAllocator,
                                        static_cast<DRAW_TYPE>(1), 0);
         LoadDialogParts(kDividerGroup, 0);
-        if (CreateBaseSprite(CREGION(0, 0, area.width, area.height))) {
-            SetBaseSpriteSurface(m_pcBase);
-            SetBaseSpriteSurfaceRegion(CREGION(0, 0, area.width, area.height));
-        }
     }
-    LoadDialogParts(kFrameGroup, 0);
     for (int32_t k = 0; k < kLineNum; ++k) {
         const CREGION line(kColumnX[k / 5], kLineY[k % 5], kLineWidth, kLineHeight);
         m_apcLabel[k] = newgame_parts::pMakeText(this, m_pAllocator, line, uiGetPriority() + 1);
@@ -66,14 +56,8 @@ void CPersonAgeView::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
-    for (CFontSprite*& label : m_apcLabel) {
-        newgame_parts::Drop(label, m_pAllocator);
-    }
-    DestroyBaseSprite();
-    if (m_pcBase != nullptr) {
-        m_pcBase->Clear();
-        m_pcBase = nullptr;
-    }
+    edit_view_parts::DropSprites(m_apcLabel, m_pAllocator);
+    edit_view_parts::DropFrameBase(*this, m_pcBase);
     CView::Destroy();
     m_pAllocator = nullptr;
 }
@@ -102,18 +86,12 @@ void CPersonAgeView::UpdateAge(int32_t birthYear, int32_t deathYear)
 
 void CPersonAgeView::SetVisible(int32_t visible)
 {
-    for (CFontSprite* label : m_apcLabel) {
-        newgame_parts::Show(label, visible);
-    }
+    edit_view_parts::ShowAll(m_apcLabel, visible);
     CView::SetVisible(visible);
 }
 
 bool CPersonAgeView::bAddToManager()
 {
-    for (CFontSprite* label : m_apcLabel) {
-        if (label != nullptr) {
-            label->bAddToManager();
-        }
-    }
+    edit_view_parts::AddSpritesToManager(m_apcLabel);
     return CView::bAddToManager();
 }

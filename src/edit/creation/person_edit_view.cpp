@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/lowlib/ring_string_buffer.h"
+#include "edit/creation/edit_view_parts.h"
 #include "edit/creation/person_age_view.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_util.h"
@@ -329,26 +330,8 @@ void CPersonEditView::Create(uint32_t id, uint32_t priority, const CREGION& regi
 void CPersonEditView::CreateBackground()
 {
     using namespace person_edit_view;
-    LoadDialogParts(kBackgroundGroup, 1);
-    const CREGION area = rcGetArea();
-    m_pcBackground = CQuorSurface::pNewFromAllocator(m_pAllocator);
-    if (m_pcBackground != nullptr &&
-        !m_pcBackground->bCreateEmptyImage(area.width, area.height, m_pAllocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_pcBackground->Clear();
-        m_pcBackground = nullptr;
-    }
-    if (m_pcBackground != nullptr) {
-        m_pcBackground->DrawFillClear(0);
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kBackgroundFirst),
-                                       static_cast<ESurfaceParts>(kBackgroundLast), m_pcBackground,
-                                       CREGION(0, 0, area.width, area.height), 1, m_pAllocator,
-                                       static_cast<DRAW_TYPE>(1), 0);
-        if (CreateBaseSprite(CREGION(0, 0, area.width, area.height))) {
-            SetBaseSpriteSurface(m_pcBackground);
-            SetBaseSpriteSurfaceRegion(CREGION(0, 0, area.width, area.height));
-        }
-    }
-    LoadDialogParts(kBackgroundGroup, 0);
+    m_pcBackground = edit_view_parts::pcCreateFrameBase(*this, kBackgroundGroup, kBackgroundFirst, kBackgroundLast,
+                                                        rcGetArea(), m_pAllocator);
 }
 
 void CPersonEditView::CreateParam()
@@ -711,31 +694,21 @@ void CPersonEditView::DeleteAll()
         newgame_parts::DropView(tab, m_pAllocator);
     }
     newgame_parts::DropView(m_pcTabGroup, m_pAllocator);
-    for (CKeyGuideHelper*& guide : m_apcGuide) {
-        newgame_parts::Drop(guide, m_pAllocator);
-    }
+    edit_view_parts::DropSprites(m_apcGuide, m_pAllocator);
     newgame_parts::DropView(m_pcAge, m_pAllocator);
-    for (CQuorStrNarButton*& button : m_apcButton2) {
-        newgame_parts::DropView(button, m_pAllocator);
-    }
-    for (CQuorStrNarButton*& button : m_apcButton1) {
-        newgame_parts::DropView(button, m_pAllocator);
-    }
-    for (CMarkerView*& marker : m_apcMarker) {
-        newgame_parts::DropView(marker, m_pAllocator);
-    }
-    for (CQuorSprite*& panel : m_apcPanel2) {
-        if (panel != nullptr) {
-            panel->Destroy();
-            DeleteWidgetObject(panel, m_pAllocator);
+    edit_view_parts::DropViews(m_apcButton2, m_pAllocator);
+    edit_view_parts::DropViews(m_apcButton1, m_pAllocator);
+    edit_view_parts::DropViews(m_apcMarker, m_pAllocator);
+    auto dropPanels = [this](auto& panels) {
+        for (CQuorSprite*& panel : panels) {
+            if (panel != nullptr) {
+                panel->Destroy();
+                DeleteWidgetObject(panel, m_pAllocator);
+            }
         }
-    }
-    for (CQuorSprite*& panel : m_apcPanel1) {
-        if (panel != nullptr) {
-            panel->Destroy();
-            DeleteWidgetObject(panel, m_pAllocator);
-        }
-    }
+    };
+    dropPanels(m_apcPanel2);
+    dropPanels(m_apcPanel1);
     if (m_pcTabScroll != nullptr) {
         m_pcTabScroll->Clear();
         m_pcTabScroll = nullptr;
@@ -748,60 +721,30 @@ void CPersonEditView::DeleteAll()
         newgame_parts::DropRow(row, m_pAllocator);
     }
     if (m_nPromoted == 0) {
-        DestroyBaseSprite();
-        if (m_pcBackground != nullptr) {
-            m_pcBackground->Clear();
-            m_pcBackground = nullptr;
-        }
+        edit_view_parts::DropFrameBase(*this, m_pcBackground);
     }
     SMarkerBalloon{}.Hide();
 }
 
 bool CPersonEditView::bAddToManager()
 {
-    auto addView = [this](CView* view) {
-        if (view != nullptr && view->pcGetParentView() != this) {
-            AddView(view);
-        }
-    };
+    using namespace edit_view_parts;
     if (m_pcFace != nullptr) {
         m_pcFace->bAddToManager();
     }
-    for (CQuorSprite* panel : m_apcPanel1) {
-        if (panel != nullptr) {
-            panel->bAddToManager();
-        }
-    }
-    for (CQuorSprite* panel : m_apcPanel2) {
-        if (panel != nullptr) {
-            panel->bAddToManager();
-        }
-    }
-    for (CKeyGuideHelper* guide : m_apcGuide) {
-        if (guide != nullptr) {
-            guide->bAddToManager();
-        }
-    }
+    AddSpritesToManager(m_apcPanel1);
+    AddSpritesToManager(m_apcPanel2);
+    AddSpritesToManager(m_apcGuide);
     if (m_pcSlideSprite != nullptr) {
         m_pcSlideSprite->bAddToManager();
     }
-    for (CParamView2* row : m_apcRow1) {
-        addView(row);
-    }
-    for (CParamView2* row : m_apcRow2) {
-        addView(row);
-    }
-    for (CMarkerView* marker : m_apcMarker) {
-        addView(marker);
-    }
-    for (CQuorStrNarButton* button : m_apcButton1) {
-        addView(button);
-    }
-    for (CQuorStrNarButton* button : m_apcButton2) {
-        addView(button);
-    }
-    addView(m_pcAge);
-    addView(m_pcTabGroup);
+    AddChildViews(*this, m_apcRow1);
+    AddChildViews(*this, m_apcRow2);
+    AddChildViews(*this, m_apcMarker);
+    AddChildViews(*this, m_apcButton1);
+    AddChildViews(*this, m_apcButton2);
+    CView* const single[2] = {m_pcAge, m_pcTabGroup};
+    AddChildViews(*this, single);
     return CView::bAddToManager();
 }
 
@@ -961,18 +904,14 @@ void CPersonEditView::ApplyVisibility()
     for (CQuorStrNarButton* button : m_apcButton1) {
         SetShown(button, one);
     }
-    for (CQuorSprite* panel : m_apcPanel1) {
-        newgame_parts::Show(panel, one);
-    }
+    edit_view_parts::ShowAll(m_apcPanel1, one);
     for (CParamView2* row : m_apcRow2) {
         SetShown(row, two);
     }
     for (CQuorStrNarButton* button : m_apcButton2) {
         SetShown(button, two);
     }
-    for (CQuorSprite* panel : m_apcPanel2) {
-        newgame_parts::Show(panel, two);
-    }
+    edit_view_parts::ShowAll(m_apcPanel2, two);
     for (int32_t g = 2; g < kGuideNum; ++g) {
         newgame_parts::Show(m_apcGuide[g], two);
     }
@@ -1007,15 +946,9 @@ void CPersonEditView::SetVisible(int32_t visible)
         both(tab);
     }
     newgame_parts::Show(m_pcFace, visible);
-    for (CQuorSprite* panel : m_apcPanel1) {
-        newgame_parts::Show(panel, visible);
-    }
-    for (CQuorSprite* panel : m_apcPanel2) {
-        newgame_parts::Show(panel, visible);
-    }
-    for (CKeyGuideHelper* guide : m_apcGuide) {
-        newgame_parts::Show(guide, visible);
-    }
+    edit_view_parts::ShowAll(m_apcPanel1, visible);
+    edit_view_parts::ShowAll(m_apcPanel2, visible);
+    edit_view_parts::ShowAll(m_apcGuide, visible);
     CView::SetVisible(visible);
     ApplyVisibility();
 }

@@ -22,7 +22,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "shell/game_system.h"
 #include "startup/newgame/newgame_parts.h"
-#include "startup/startup_base_dialog.h"
+#include "support/edit_view_host.h"
 #include "startup/startup_util.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
@@ -31,41 +31,6 @@
 namespace person_edit_view_gl_test {
 
 using S = SPersonSaveData;
-
-// A start-up dialog that hosts the officer edit view as its owners do, over the whole screen.
-class CEditViewHost : public CStartupBaseDialog {
-public:
-    explicit CEditViewHost(int32_t campaign) : m_nCampaign(campaign) {}
-    ~CEditViewHost() override { DeleteContentView(m_pcView); }
-    void Open() override
-    {
-        CreateBase();
-        CreateButton();
-        m_pcView = pNewWidgetObject<CPersonEditView>(pGetAllocator());
-        if (m_pcView != nullptr) {
-            m_pcView->m_nCampaign = m_nCampaign;
-            m_pcView->m_nPromoted = 0;
-            m_pcView->Create(uiGetChildIdBase() + 0x1000, uiGetPriority() + 1,
-                             CREGION(128, 120, CPersonEditView::kPageWidth, CPersonEditView::kPageHeight),
-                             pcGetBaseView(), pGetAllocator());
-        }
-        CStartupBaseDialog::Open();
-    }
-    bool bAddToManager() override
-    {
-        AddContentView(m_pcView);
-        return CStartupBaseDialog::bAddToManager();
-    }
-    bool bRemoveFromManager() override
-    {
-        DeleteContentView(m_pcView);
-        return CStartupBaseDialog::bRemoveFromManager();
-    }
-
-private:
-    int32_t m_nCampaign;
-    CPersonEditView* m_pcView = nullptr;
-};
 
 class PersonEditViewGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
@@ -143,13 +108,8 @@ protected:
     plat::SGx2Frame HostPicture(int32_t campaign)
     {
         return Picture([&] {
-            CEditViewHost host(campaign);
-            const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-            SQuorDialogParam param =
-                STARTUP_UTIL::MakeDialogParam(&m_Heap, 16, CREGION(0, 0, screen.x, screen.y), 0x10000, -1);
-            host.Initialize(param);
-            STARTUP_UTIL::SetCancelOnly(host);
-            host.DoModal(nullptr);
+            edit_view_host::CEditViewHost host(campaign, {});
+            host.nRun(&m_Heap);
         });
     }
 
