@@ -62,27 +62,9 @@ constexpr CREGION kGuides[CBirthDeathEditView::kGuideNum] = {
     {10, 224, 108, 36}, {134, 224, 108, 36}, {258, 224, 246, 36}};
 constexpr CREGION kAgeArea{62, 272, 600, 132};
 
-void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
-
-// The nearest dialog at or above view.
-CDialog* pcDialogOf(CView* view)
-{
-    for (; view != nullptr; view = view->pcGetParentView()) {
-        if (auto* dialog = dynamic_cast<CDialog*>(view)) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-CPerson* pcCurrent()
-{
-    const EPerson n = g_PersonEditManager.eGetCurrentPerson();
-    if (n < 0 || n >= CPerson::kPersonNum) {
-        return nullptr;
-    }
-    return pcBound(cGetPersonElement()->pcGetPerson(n));
-}
+using edit_view_parts::PlaySe;
+using edit_view_parts::pcDialogOf;
+CPerson* pcCurrent() { return edit_view_parts::pcCurrentPerson(); }
 
 int32_t nYear(int32_t year) { return FuncMinMax(CBirthDeathEditView::kYearMin, year, CBirthDeathEditView::kYearMax); }
 

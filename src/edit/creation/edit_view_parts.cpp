@@ -1,7 +1,11 @@
 // The officer edit views' framed base surfaces.
 #include "edit/creation/edit_view_parts.h"
 
+#include "edit/creation/person_edit_manager.h"
+#include "gamedata/game_data.h"
+#include "sound/sound_manager.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/widgets/dialog.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace edit_view_parts {
@@ -39,5 +43,27 @@ void DropFrameBase(CView& view, CQuorSurface*& surface)
         surface = nullptr;
     }
 }
+
+void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
+
+CDialog* pcDialogOf(CView* view)
+{
+    for (; view != nullptr; view = view->pcGetParentView()) {
+        if (auto* dialog = dynamic_cast<CDialog*>(view)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+CPerson* pcPersonOf(int32_t n)
+{
+    if (n < 0 || n >= CPerson::kPersonNum) {
+        return nullptr;
+    }
+    return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
+}
+
+CPerson* pcCurrentPerson() { return pcPersonOf(g_PersonEditManager.eGetCurrentPerson()); }
 
 }  // namespace edit_view_parts

@@ -7,6 +7,9 @@
 
 #include "startup/newgame/newgame_view_parts.h"
 
+class CDialog;
+class CPerson;
+
 namespace edit_view_parts {
 
 // Every sprite or view of the array shown or hidden.
@@ -60,5 +63,13 @@ CQuorSurface* pcCreateFrameBase(CView& view, int32_t group, int32_t first, int32
                                 ovra::IMemoryAllocator* allocator);
 // The surface of pcCreateFrameBase given back with the base sprite; the pointer is null after.
 void DropFrameBase(CView& view, CQuorSurface*& surface);
+
+// Sound effect id as the editors play it (no position, cancel type 3).
+void PlaySe(int32_t id);
+// The nearest dialog at or above view (null when none): the one whose focus list takes its controls.
+CDialog* pcDialogOf(CView* view);
+// Officer n, null outside 0..1,499 or without a record; the editors' current officer likewise.
+CPerson* pcPersonOf(int32_t n);
+CPerson* pcCurrentPerson();
 
 }  // namespace edit_view_parts

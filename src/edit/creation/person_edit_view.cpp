@@ -205,15 +205,8 @@ CREGION Button2Place(int32_t button, bool campaign)
     return CREGION(kPage2ButtonX, nPage2Y(button - 1, campaign), kButtonW, kButtonH);
 }
 
-void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
-
-CPerson* pcPersonOf(int32_t n)
-{
-    if (n < 0 || n >= CPerson::kPersonNum) {
-        return nullptr;
-    }
-    return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
-}
+using edit_view_parts::PlaySe;
+using edit_view_parts::pcPersonOf;
 
 // The full name of officer n, "" when he is none.
 const char* pszFullName(int32_t n)
@@ -256,10 +249,7 @@ CPersonEditView::CPersonEditView() = default;
 
 CPersonEditView::~CPersonEditView() { CPersonEditView::Destroy(); }
 
-CPerson* CPersonEditView::pcGetPerson()
-{
-    return person_edit_view::pcPersonOf(g_PersonEditManager.eGetCurrentPerson());
-}
+CPerson* CPersonEditView::pcGetPerson() { return edit_view_parts::pcCurrentPerson(); }
 
 bool CPersonEditView::bHasRow1(int32_t row) const
 {
@@ -539,15 +529,7 @@ void CPersonEditView::CreateButton()
     }
 }
 
-CDialog* CPersonEditView::pcDialog() const
-{
-    for (CView* view = pcGetParentView(); view != nullptr; view = view->pcGetParentView()) {
-        if (auto* dialog = dynamic_cast<CDialog*>(view)) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
+CDialog* CPersonEditView::pcDialog() const { return edit_view_parts::pcDialogOf(pcGetParentView()); }
 
 void CPersonEditView::CreateFocusList()
 {
