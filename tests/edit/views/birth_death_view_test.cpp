@@ -121,6 +121,26 @@ TEST_F(BirthDeathViewOpen, TheSlidersGiveDeathAndAppearanceYears)
     EXPECT_EQ(p->nGetDebutYear(), 174);
 }
 
+TEST_F(BirthDeathViewOpen, EveryWrittenYearIsClampedToTheRecordsRange)
+{
+    CPerson* p = Made(kMade, 0, 200, 250);
+    Open(0);
+    const int32_t cases[][5] = {
+        // birth, span: birth, appearance and death written
+        {350, 99, 350, 353, 353},
+        {-320, 30, -300, -300, -291},
+        {330, 30, 330, 344, 353},
+    };
+    for (const auto& c : cases) {
+        m_View->SetBirthYear(c[0]);
+        m_View->SetLifeSpan(c[1]);
+        m_View->SetData();
+        EXPECT_EQ(p->nGetBirthYear(), c[2]) << c[0];
+        EXPECT_EQ(p->nGetDebutYear(), c[3]) << c[0];
+        EXPECT_EQ(p->nGetDeathYearBase(), c[4]) << c[0];
+    }
+}
+
 TEST_F(BirthDeathViewOpen, ARefusedAgeDifferenceKeepsThePageAndTheYears)
 {
     CPerson* p = Made(kMade, 0, 200, 260);

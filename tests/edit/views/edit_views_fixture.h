@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "edit/creation/person_edit_manager.h"
@@ -41,6 +42,7 @@ protected:
     void TearDown() override
     {
         CInpEvent::SetFrame(nullptr);
+        s_OnFrame = nullptr;
         g_WindowSystem.SetFocusView(nullptr, 1);
         CCafeSwkbdManager::TermInstance();
         plat::SwkbdReset();
@@ -55,6 +57,9 @@ protected:
     {
         if (++s_nFrames > kBudget) {
             CInpEvent::s_bCancel = 1;
+        }
+        if (s_OnFrame) {
+            s_OnFrame();
         }
         CCafeSwkbdManager::pGetInstance()->Update();
         g_WindowSystem.UpdateView();
@@ -78,6 +83,8 @@ protected:
     static CPerson* Person(int32_t n) { return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)); }
 
     static inline int32_t s_nFrames = 0;
+    // Runs at each frame before the keyboard and the windows, when set.
+    static inline std::function<void()> s_OnFrame;
 };
 
 }  // namespace edit_views

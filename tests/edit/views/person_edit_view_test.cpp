@@ -7,11 +7,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "edit/creation/person_edit_util.h"
 #include "edit/creation/person_edit_view.h"
 #include "edit/views/edit_views_fixture.h"
 #include "platform/kernel/os_time.h"
+#include "sound/sound_manager.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
@@ -302,6 +304,45 @@ TEST_F(PersonEditViewTest, TypedReadingsAreStoredAsHalfWidthAndNamesCutOnACharac
     EXPECT_EQ(std::string(view.pszGetRow1Text(3)), "%s");
 }
 
+TEST_F(PersonEditViewTest, TheVoiceChoiceStartsAtTheOfficersVoiceListensAndKeepsItOnCancel)
+{
+    CPerson* p = Officer();
+    p->pGetRecord()->Set<S::kVoiceType>(3);
+    // The listen key, then the cancel.
+    int32_t frame = 0;
+    s_OnFrame = [&] {
+        ++frame;
+        if (frame == 3) {
+            if (CView* focus = g_WindowSystem.pGetModalView()) {
+                focus->on_rl_up(nullptr);
+            }
+        }
+        if (frame == 6) {
+            CInpEvent::s_bCancel = 1;
+        }
+    };
+    g_StandInJournal.Clear();
+    BattekiSelectVoice();
+    s_OnFrame = nullptr;
+    EXPECT_EQ(p->nGetVoiceType(), 3);
+    // The line heard is voice type 3's first strategy line, as a non-sovereign speaks it.
+    auto voices = [] {
+        std::vector<int32_t> ids;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(i);
+            if (call != nullptr && std::string(call->pszName) == "sndmgrPlayVoice") {
+                ids.push_back(call->anArg[0]);
+            }
+        }
+        return ids;
+    };
+    const std::vector<int32_t> heard = voices();
+    g_StandInJournal.Clear();
+    sndmgrPlaySenryakuVoice(static_cast<EVoiceType>(3), static_cast<E_SENRYAKU_VOICE>(0), 0, 0);
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard, voices());
+}
+
 TEST_F(PersonEditViewTest, TheFaceGivesTheVoice)
 {
     CPerson* p = Officer();
@@ -330,7 +371,10 @@ TEST_F(PersonEditViewTest, TheRandomFillIsTheSameWithinOneMillisecondAndKeepsThe
     setName(1, "\x8a\x83", "\xb6\xdd", 0x80000000u);
     setName(2, "\x89\x5f", "\xb3", 0x50000000u);
     CPersonEditView& view = Open(0, 0);
+    // No tactic of the realm passes the filter: the tactic stays.
+    p->pGetRecord()->Set<S::kTactics>(7);
     view.Auto();
+    EXPECT_EQ(p->eGetTactics(), 7);
     SPersonSaveData first;
     std::memcpy(first.aby, p->pGetRecord()->aby, sizeof(first.aby));
     EXPECT_GE(p->nGetFace(), 1200);
