@@ -1166,6 +1166,19 @@ void CPersonEditView::RenderPagesToSlide()
         return;
     }
     m_pcSlideSurface->DrawFillClear(0);
+    // The panel plates first, from the tab-scroll surface, then the rows and markers over them.
+    if (m_pcTabScroll != nullptr) {
+        for (int32_t page = 0; page < 2; ++page) {
+            const CREGION* panels = page == 0 ? person_edit_view::kPanels1 : person_edit_view::kPanels2;
+            const int32_t count = page == 0 ? kPanel1Num : kPanel2Num;
+            for (int32_t i = 0; i < count; ++i) {
+                const CREGION& r = panels[i];
+                LayoutHelper::DrawSurface(m_pcSlideSurface, m_pcTabScroll, r,
+                                          CREGION(page * kPageWidth + r.x, r.y, r.width, r.height), 255,
+                                          static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
+            }
+        }
+    }
     for (int32_t page = 0; page < 2; ++page) {
         const CNPOINT offset(page * kPageWidth, 0);
         CParamView2* const* rows = page == 0 ? m_apcRow1 : m_apcRow2;
@@ -1224,6 +1237,8 @@ void CPersonEditView::Update(float seconds)
                 for (CQuorStrNarButton* button : m_apcButton2) {
                     person_edit_view::SetShown(button, 0);
                 }
+                edit_view_parts::ShowAll(m_apcPanel1, 0);
+                edit_view_parts::ShowAll(m_apcPanel2, 0);
                 RenderPagesToSlide();
                 newgame_parts::Show(m_pcSlideSprite, 1);
                 m_nSlideStart = 0;

@@ -99,6 +99,8 @@ TEST_F(PersonEditViewTest, EachModeMakesItsOwnRowsButtonsAndGuides)
         EXPECT_EQ(view.pcGetGuide(6) != nullptr, c.bGuide6);
         EXPECT_EQ(view.pcGetMarker(1) != nullptr, c.bHisakuMarker);
         EXPECT_EQ(view.pcGetAgeView() != nullptr, c.nPromoted == 0);
+        // The focus starts on the first entry of page one: "顔変更", or "姓" in the promoted mode.
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), view.pcGetButton1(c.nPromoted != 0 ? 1 : 0));
         for (int32_t s = 0; s < 20; ++s) {
             ASSERT_NE(view.pcGetMarker(2 + s), nullptr);
         }
