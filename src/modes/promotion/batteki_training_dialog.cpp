@@ -184,6 +184,7 @@ void CBattekiTrainingButton::DrawExplainAndProbability(CQuorSurface* surface, co
         LayoutHelper::DrawTextInRegion(surface, rcRow(kSkillLabelArea, row), kLearn, TEXT_LOCATE_LEFT, kTextColour,
                                        kTextFont);
         NoteText(name);
+        NoteText(kLearn);
         learned = officer != nullptr && static_cast<uint32_t>(entry.nSkill) < CPerson::kSkillNum &&
                   officer->IsGetSkills(static_cast<ESkill>(entry.nSkill));
     } else {

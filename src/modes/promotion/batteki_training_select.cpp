@@ -99,6 +99,13 @@ void CSelectBattekiTrainingCtrl::DoCommand(ovra::IMemoryAllocator* /*allocator*/
         return;
     }
     CSelectBattekiTrainingDialog dialog;
+    dialog.Setup(work, record->eGetNumber());
+    if (dialog.DoModal(nullptr) != 0) {
+        PostProcess(dialog.GetParam());
+    }
+}
+
+void CSelectBattekiTrainingDialog::Setup(ovra::IMemoryAllocator* work, int32_t record) {
     SQuorDialogParam param;
     param.pAllocator = work;
     param.uiWindowId = 256;
@@ -107,13 +114,10 @@ void CSelectBattekiTrainingCtrl::DoCommand(ovra::IMemoryAllocator* /*allocator*/
     param.uiDialogId = 4096;
     param.eCaption = static_cast<E_DLGCAPTION>(kCaptionChoice);
     param.rgBase = CREGION(0, 0, 1024, 576);
-    dialog.Initialize(param);
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide;
-    dialog.m_eHelpId = static_cast<EHelpId>(kHelpTopic);
-    dialog.SetParam(SBattekiTrainingParam{record->eGetNumber(), -1});
-    if (dialog.DoModal(nullptr) != 0) {
-        PostProcess(dialog.GetParam());
-    }
+    Initialize(param);
+    m_dwButtonFlags |= CQuorDialog::kDecide;
+    m_eHelpId = static_cast<EHelpId>(kHelpTopic);
+    SetParam(SBattekiTrainingParam{record, -1});
 }
 
 void CSelectBattekiTrainingCtrl::PostProcess(const SBattekiTrainingParam& param) {

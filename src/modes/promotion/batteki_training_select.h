@@ -95,6 +95,8 @@ public:
     CSelectBattekiTrainingDialog(const CSelectBattekiTrainingDialog&) = delete;
     CSelectBattekiTrainingDialog& operator=(const CSelectBattekiTrainingDialog&) = delete;
 
+    // The dialog's frame over work (caption 64, help 119, the decide button) for promotion record.
+    void Setup(ovra::IMemoryAllocator* work, int32_t record);
     void SetParam(const SBattekiTrainingParam& param) { m_Param = param; }
     const SBattekiTrainingParam& GetParam() const { return m_Param; }
 
