@@ -288,20 +288,7 @@ void CSelectBattekiTrainingDialog::CreateButton() {
 
 void CSelectBattekiTrainingDialog::DestroyButton() {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    for (CBattekiTrainingButton*& card : m_apcCard) {
-        if (card == nullptr) {
-            continue;
-        }
-        if (g_WindowSystem.pGetFocusView() == card) {
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        if (m_pcGroup != nullptr) {
-            m_pcGroup->DelButton(card);
-        }
-        card->Destroy();
-        DeleteWidgetObject(card, allocator);
-    }
-    DropDialogChild(m_pcGroup, allocator);
+    DropGroupButtons(m_apcCard, m_pcGroup, allocator);
     CQuorDialog::DeleteButton();
 }
 
