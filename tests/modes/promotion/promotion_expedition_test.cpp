@@ -13,6 +13,7 @@
 #include "modes/promotion/batteki_growth.h"
 #include "modes/promotion/batteki_result.h"
 #include "modes/promotion/batteki_turn.h"
+#include "events/event_situation.h"
 #include "text/msg_args.h"
 
 namespace promotion_test {
@@ -165,6 +166,46 @@ TEST_F(CBattekiExpeditionTest, TeachingEncounterOnceWithAListedOfficer) {
     Person(67).Mibun(kMibunZaiya);
     Rebuild();
     EXPECT_EQ(eSelected(), 29);
+}
+
+// The telling: the adviser reports with the province; a historical event pulls its scene (trigger kind
+// 9 with its index) and is recorded, one without an index is reported only; another event is told by
+// the officer with the message of its number.
+TEST_F(CBattekiExpeditionTest, EventsToldAndRecorded) {
+    struct SCase {
+        int32_t nEvent;
+        int32_t nType;
+        int32_t nScene;  // -1: none pulled
+        int32_t nTold;   // the officer's message, -1: none
+        bool bRecorded;
+    };
+    const SCase cases[] = {{31, 2, 0, -1, true}, {42, 2, 6, -1, true}, {43, 2, -1, -1, false},
+                           {16, 0, -1, 11243, true}, {44, 1, -1, 11253, true}, {47, 0, -1, 11228, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nEvent);
+        SetUp();
+        StartedAgo(2);
+        PutEvent(c.nEvent, SEventSpec{.nType = c.nType});
+        int32_t next = -1;
+        BattekiExpeditionEventExecute(pcPlayer(), static_cast<EBattekiExpedition>(c.nEvent), &next);
+        EXPECT_EQ(next, kExpeditionContinue);
+        std::vector<int32_t> told = {11225};
+        if (c.nTold != -1) {
+            told.push_back(c.nTold);
+        }
+        EXPECT_EQ(Messages(), told);
+        const int32_t pulled = g_StandInJournal.nFind("EventPullTrigger");
+        ASSERT_EQ(pulled >= 0, c.nScene >= 0);
+        if (pulled >= 0) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(pulled));
+            EXPECT_EQ(call->anArg[0], EVENT_TRIGGER_EXPEDITION);
+            EXPECT_EQ(call->anArg[2], kOfficer);
+            EXPECT_EQ(call->anArg[3], c.nScene);
+        }
+        EXPECT_EQ(pcLife()->eGetEvent(0), c.bRecorded ? c.nEvent : -1);
+        TearDown();
+    }
+    SetUp();
 }
 
 // Whether the expedition goes on: after the first event always, after the second by tuning parameter
