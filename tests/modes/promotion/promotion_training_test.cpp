@@ -25,11 +25,6 @@ std::vector<int32_t> Offered() {
     return std::vector<int32_t>(list, list + n);
 }
 
-std::vector<int32_t> Sorted(std::vector<int32_t> v) {
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
 // A plain training: leadership +2 at rate 50.
 constexpr STrainingEntry kPlain{0, 2, -1, 50};
 
