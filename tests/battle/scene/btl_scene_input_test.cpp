@@ -15,9 +15,11 @@
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_sound_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 
 #include "battle/battle_fixture.h"
 #include "core/system/system_test_support.h"
@@ -47,10 +49,24 @@ const SBtlSoundOutput kSoundRecorder{
         return 0;
     }};
 
+// The function menu's wait: the menu's run recorded with the scene's actions, then closed with B.
+int32_t nCloseMenu()
+{
+    CView* modal = g_WindowSystem.pGetModalView();
+    if (modal != nullptr && modal->uiGetId() == 4096) {
+        g_StandInJournal.Record("CBtlKinouWin::DoModal");
+        static_cast<CBtlKinouWin*>(modal)->on_rd_up(nullptr);
+    } else {
+        CInpEvent::s_bCancel = 1;
+    }
+    return 0;
+}
+
 class BtlSceneInputTest : public CBattleTest {
 protected:
     void SetUp() override {
         CBattleTest::SetUp();
+        CInpEvent::SetFrame(&nCloseMenu);
         m_pSavedFinder = g_pBtlPathFinder;
         g_pBtlPathFinder = m_pFinder.get();
         m_pSavedCamera = g_pBtlCameraManager;
@@ -88,6 +104,8 @@ protected:
         g_StandInJournal.Clear();
     }
     void TearDown() override {
+        CInpEvent::SetFrame(nullptr);
+        CBtlIninMenu::rGetMenu().Destroy();
         Hold(0);
         SetBtlSoundOutput(nullptr);
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(1));
@@ -249,7 +267,8 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
     Hold(0);
     g_StandInJournal.Clear();
     m_Scene.on_l2_up(&m_Event);
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog"}));
+    EXPECT_EQ(CBtlIninMenu::rGetMenu().isOpen(), 1);
+    CBtlIninMenu::rGetMenu().Destroy();
 
     // A with units selected: the president's decide gives the order at the cursor.
     m_Scene.on_lu_down(&m_Event);
@@ -264,7 +283,8 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
     g_StandInJournal.Clear();
     s_Sounds.clear();
     m_Scene.on_rr_up(&m_Event);
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog"}));
+    EXPECT_EQ(CBtlIninMenu::rGetMenu().isOpen(), 1);
+    CBtlIninMenu::rGetMenu().Destroy();
     EXPECT_EQ(s_Sounds, (std::vector<int32_t>{1}));
 }
 
