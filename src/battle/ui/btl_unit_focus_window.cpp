@@ -512,7 +512,7 @@ void CBtlUnitFocusWindow::UpdateSprite(const CUnitFormation& unit)
 
 void CBtlUnitFocusWindow::UpdateTarget(const CUnitFormation& unit)
 {
-    const IBtlFocusableObj* target = unit.rGetStateStack().pcGetTarget();
+    const IBtlFocusableObj* target = unit.rGetStateStack().pcGetAttackTarget();
     if (target == m_pLastTarget) {
         return;
     }
