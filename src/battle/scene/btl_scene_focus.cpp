@@ -231,6 +231,11 @@ void CBtlSceneManager::UpdateUnitFocusWindow()
 
 void CBtlSceneManager::UpdateFortInfo()
 {
+    UpdateFortInfoFor(g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetFocusObj() : nullptr);
+}
+
+void CBtlSceneManager::UpdateFortInfoFor(const CBtlBaseObj* focus)
+{
     if (isOnline(0)) {
         return;
     }
@@ -239,7 +244,6 @@ void CBtlSceneManager::UpdateFortInfo()
     if (m_nCouncilView != 0) {
         show = show && m_MiniMapWindow.isBtlMap() != 0;
     }
-    const CBtlBaseObj* focus = g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetFocusObj() : nullptr;
     const EBtlObjType type = focus != nullptr ? focus->eGetObjType() : static_cast<EBtlObjType>(-1);
     int32_t kind = -1;
     if (type == BTL_OBJ_FORT) {

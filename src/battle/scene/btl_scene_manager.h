@@ -21,6 +21,7 @@ struct _SNetEntryHistory;
 struct CSingleCombatResult;
 class CBtlCommand;
 class CBtlDruggableButton;
+class CBtlBaseObj;
 class CEffectAnime;
 class CFortInfo;
 class CHeadQurterInfo;
@@ -490,8 +491,10 @@ public:
     // The frame's choice of the unit shown in the focus window, its place and visibility by mode, the
     // L and R buttons and the locks.
     void UpdateUnitFocusWindow();
-    // The panel of the fort or headquarters under the cursor shown beside it while no unit window is.
+    // The panel of the fort or headquarters under the cursor shown beside it while no unit window is
+    // (the object manager's focused object; For: the given one).
     void UpdateFortInfo();
+    void UpdateFortInfoFor(const CBtlBaseObj* focus);
     CBtlUnitFocusWindow& rGetUnitFocusWindow() { return m_FocusWindow; }
     CFortInfo* pcGetSpecialFortInfo() const { return m_pSpecialFortInfo; }
     CHeadQurterInfo* pcGetHeadQuarterInfo(int32_t side) const { return m_apHeadQuarterInfo[side & 1]; }

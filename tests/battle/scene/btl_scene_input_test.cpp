@@ -17,7 +17,9 @@
 #include "battle/scene/btl_sound_manager.h"
 #include "battle/ui/btl_battle_menus.h"
 #include "gamedata/stand_in_journal.h"
+#include "ui/dialogs/font_select_view.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/event_record.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 
@@ -649,6 +651,86 @@ TEST_F(BtlSceneInputTest, TheKeyGuideFollowsTheSituation) {
     Mode(2);
     m_Scene.UpdateKeyGuide();
     EXPECT_EQ(m_Scene.uiGetKeyGuide(), 7196u);
+}
+
+// The delegation dialog of the player's main army: opening it again while it is open changes nothing;
+// B held closes it with the cancel sound and writes nothing; decided, exactly the army's four states
+// are written into the scene's table, and the system data keeps them. A reinforcement's dialog has its
+// own caption and its secret-plan row disabled at automatic.
+TEST_F(BtlSceneInputTest, TheDelegationDialogWritesItsArmysStates) {
+    CBtlIninMenu& menu = CBtlIninMenu::rGetMenu();
+    const auto choose = [&](int32_t kind, int32_t line) {
+        CFontSelectView* list = menu.rGetDialog().pcGetList(kind);
+        ASSERT_NE(list, nullptr);
+        list->SetCursorPos(line);
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = list->uiGetId();
+        menu.rGetDialog().EventHandle(record);
+    };
+    const auto row = [&](int32_t army) {
+        std::vector<int32_t> states;
+        for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+            states.push_back(m_Scene.nGetIninFlag(army, kind));
+        }
+        return states;
+    };
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        m_Scene.SetIninFlag(0, kind, 1);
+        m_Scene.SetIninFlag(1, kind, 1);
+    }
+    m_Scene.rGetCommandWindow(0).SetCurrentGunzei(0);
+    m_Scene.DoTrustDialog();
+    ASSERT_EQ(menu.isOpen(), 1);
+    EXPECT_STREQ(menu.pszGetCaption(), "\x8e\xe5\x8c\x52\x88\xcf\x94\x43\x95\xfb\x90\x6a");
+    choose(0, 0);
+    EXPECT_EQ(menu.nGetChoice(0), 0);
+    m_Scene.SetIninFlag(0, 1, 0);
+    m_Scene.DoTrustDialog();
+    EXPECT_EQ(menu.nGetChoice(0), 0) << "a second opening leaves the open dialog as it is";
+    EXPECT_EQ(menu.nGetChoice(1), 1);
+    m_Scene.SetIninFlag(0, 1, 1);
+
+    // Neither decided nor cancelled: it stays open.
+    menu.Update();
+    EXPECT_EQ(menu.isOpen(), 1);
+    // B held: closed with the cancel sound, nothing written.
+    s_Sounds.clear();
+    Hold(WIDGET_PADFLAG_RD);
+    menu.Update();
+    Hold(0);
+    EXPECT_EQ(menu.isOpen(), 0);
+    EXPECT_EQ(row(0), (std::vector<int32_t>{1, 1, 1, 1}));
+
+    // Decided: the four states of army 0, and no other army's.
+    m_Scene.DoTrustDialog();
+    ASSERT_EQ(menu.isOpen(), 1);
+    choose(0, 0);
+    choose(3, 0);
+    menu.rGetDialog().EnterDecideButton();
+    menu.Update();
+    EXPECT_EQ(menu.isOpen(), 0);
+    EXPECT_EQ(row(0), (std::vector<int32_t>{0, 1, 1, 0}));
+    EXPECT_EQ(row(1), (std::vector<int32_t>{1, 1, 1, 1}));
+    m_Scene.WriteSysData();
+    EXPECT_TRUE(pGetGame()->isBtlInin(0));
+    EXPECT_FALSE(pGetGame()->isBtlInin(1));
+    EXPECT_FALSE(pGetGame()->isBtlInin(2));
+    EXPECT_TRUE(pGetGame()->isBtlInin(3));
+
+    // A reinforcement (army 1): its own caption, the secret-plan row disabled and decided automatic.
+    menu.SetCurrentGunzei(1);
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        menu.SetIninState(kind, 1);
+    }
+    menu.DoTrustDialog();
+    ASSERT_EQ(menu.isOpen(), 1);
+    EXPECT_STREQ(menu.pszGetCaption(), "\x89\x87\x8c\x52\x88\xcf\x94\x43\x95\xfb\x90\x6a");
+    EXPECT_TRUE(menu.rGetDialog().pcGetList(2)->isAllDisabled());
+    EXPECT_FALSE(menu.rGetDialog().pcGetList(1)->isAllDisabled());
+    menu.rGetDialog().EnterDecideButton();
+    menu.Update();
+    EXPECT_EQ(row(1), (std::vector<int32_t>{1, 1, 0, 1}));
 }
 
 }  // namespace btl_scene_input_test
