@@ -458,6 +458,8 @@ void CBtlIninMenu::DoTrustDialog()
     m_Dialog.Open();
     m_Dialog.SetAreaPos(kIninAt);
     m_nOpen = 1;
+    // The list the dialog put the focus on is where it goes back when the pointer takes it away.
+    m_pSavedFocus = m_Dialog.nGetCursorFocusIndex() >= 0 ? g_WindowSystem.pGetFocusView() : nullptr;
 }
 
 void CBtlIninMenu::CloseDialog()
