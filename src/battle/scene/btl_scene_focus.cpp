@@ -70,7 +70,6 @@ using namespace btl_scene_focus_cpp;
 
 void CBtlSceneManager::CreateFocusWin()
 {
-    m_nCameraSlide = 0;
     m_FocusWindow.bCreate(kFocusWinFlags, kInfoPriority, m_pUiHeap);
 }
 
@@ -141,7 +140,7 @@ void CBtlSceneManager::UpdateUnitFocusWindow()
         const CNPOINT p = g_WindowSystem.ptGetMousePos();
         outside = p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y;
     }
-    if (m_Input.nDragButton != -1 || m_nCameraSlide != 0 || outside) {
+    if (m_Input.nDragButton != -1 || outside) {
         window.SetVisible(0);
         return;
     }

@@ -456,6 +456,7 @@ void CBtlIninMenu::DoTrustDialog()
     m_Dialog.m_dwButtonFlags |= CQuorDialog::kNoFog;
     g_WindowSystem.SetFocusView(&m_Dialog, 0);
     m_Dialog.Open();
+    m_Dialog.bAddToManager();
     m_Dialog.SetAreaPos(kIninAt);
     m_nOpen = 1;
     // The list the dialog put the focus on is where it goes back when the pointer takes it away.

@@ -202,10 +202,14 @@ bool CBtlUnitFocusWindow::bCreate(uint32_t flags, uint64_t priority, ovra::IMemo
     m_pLastTarget = nullptr;
     m_uiPriority = static_cast<uint32_t>(priority);
     Create(flags, m_uiPriority, CREGION(0, 0, kWidth, kFullHeight), g_pBtlSceneManager, allocator);
+    if (g_pBtlSceneManager != nullptr) {
+        g_pBtlSceneManager->AddView(this);
+    }
     if (!CreateBaseSprite(CREGION(0, 0, kWidth, kFullHeight))) {
         Destroy();
         return false;
     }
+    pcGetBaseSprite()->bAddToManager();
     {
         const CGroupsHold hold(kBoxGroups);
         CreateBackground(m_pFull, kFullHeight, 0);
@@ -288,7 +292,13 @@ void CBtlUnitFocusWindow::Destroy()
     SetBaseSpriteSurface(nullptr);
     btl_bar::ReleaseImage(m_pFull);
     btl_bar::ReleaseImage(m_pCompact);
+    if (CQuorSprite* base = pcGetBaseSprite()) {
+        base->bRemoveFromManager();
+    }
     DestroyBaseSprite();
+    if (g_pBtlSceneManager != nullptr && pcGetParentView() == g_pBtlSceneManager) {
+        g_pBtlSceneManager->DelView(this);
+    }
     CView::Destroy();
     m_pLastUnit = nullptr;
     m_pLastTarget = nullptr;

@@ -712,11 +712,18 @@ TEST_F(BtlSceneInputTest, TheDelegationDialogWritesItsArmysStates) {
     EXPECT_EQ(menu.isOpen(), 0);
     EXPECT_EQ(row(0), (std::vector<int32_t>{0, 1, 1, 0}));
     EXPECT_EQ(row(1), (std::vector<int32_t>{1, 1, 1, 1}));
+    bool saved[CBtlSceneManager::kIninKindNum];
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        saved[kind] = pGetGame()->isBtlInin(kind);
+    }
     m_Scene.WriteSysData();
     EXPECT_TRUE(pGetGame()->isBtlInin(0));
     EXPECT_FALSE(pGetGame()->isBtlInin(1));
     EXPECT_FALSE(pGetGame()->isBtlInin(2));
     EXPECT_TRUE(pGetGame()->isBtlInin(3));
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        pGetGame()->SetBtlInin(kind, saved[kind] ? 1 : 0);
+    }
 
     // A reinforcement (army 1): its own caption, the secret-plan row disabled and decided automatic.
     menu.SetCurrentGunzei(1);

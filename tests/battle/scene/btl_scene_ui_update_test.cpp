@@ -194,7 +194,7 @@ TEST_F(BtlUiUpdateTest, TheUnitWindowFollowsTheLockedUnit)
     m_Scene.HideMouse();
     m_Scene.rGetInput().ptSavedCursor = CNPOINT(640, 300);
     m_Scene.rGetInput().nDragButton = -1;
-    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(0);
+    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(CBtlSceneManager::eGetPlayerSide() & 1);
     CUnitFormation& unit = *m_Units.pcGetUnit(0);
     bar.SetFriendLock(1);
     bar.SetLockedFriend(&unit);
