@@ -4,34 +4,14 @@
 // delegation dialog of the player's first army. Each against its golden.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <set>
-#include <string>
-#include <vector>
 
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/ui/btl_unit_focus_window.h"
-#include "content_builder/id_coded_parts.h"
-#include "content_builder/sample_portraits.h"
-#include "content_builder/sample_widget_pictures.h"
-#include "core/fs/input_stream.h"
-#include "core/resource/archives_mgr.h"
-#include "platform/fs/fs_client.h"
-#include "platform/gx2/gl/display_gl_fixture.h"
-#include "support/test_heap.h"
-#include "ui/framework/parts_mgr.h"
-#include "ui/framework/quor_frame_buffer.h"
-#include "ui/widgets/sprite_number_manager.h"
 
-#include "battle/battle_fixture.h"
-#include "battle/parts_support.h"
+#include "battle/ui/battle_windows_gl_fixture.h"
 
 namespace btl_windows_gl_test {
-
-// The groups the shown battle loads, the resident group of the arms pictures and the general-purpose
-// buttons.
-constexpr int32_t kGroups[] = {135, 286, 261, 78, 59, 46, 37, 38, 279, 6};
 
 // A part of each group the windows show that the sample content does not hold; the groups are made
 // id-coded in memory.
@@ -75,105 +55,26 @@ content_builder::SIdCodedPartSize PartSize(int32_t part)
     return {8, 8};
 }
 
-// The battle of the pictures, set up and torn down by the picture fixture around its display.
-class CWindowsBattle : public battle_test::CBattleTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    void TestBody() override {}
-    // Side 0's army 0 with three units, the player's; side 1's army 10 with one; every unit seen.
-    void Build()
-    {
-        m_Param = Record(1000, 1000, {0, 10});
-        for (int32_t k = 1; k < 3; ++k) {
-            ASSERT_TRUE(m_Param.psGetUnitSrc(0, k)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(k % 3),
-                                                            1000 + 100 * k, 0));
-        }
-        CreateScene(m_Param, 0, 0);
-        m_Units.SetSeenMask(0, ~0u);
-        m_Units.SetSeenMask(1, ~0u);
-        m_Scene.SetSideMasks(1, 1);
-    }
-    CBtlSceneManager& Scene() { return m_Scene; }
-    CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
-
-private:
-    CBtlSceneManager::SInitParam m_Param;
-};
-
-class BtlWindowsGl : public display_gl_fixture::CDisplayShaderGl {
+class BtlWindowsGl : public battle_windows_gl::CBattleWindowsGl {
 protected:
-    std::vector<content_builder::SContentResource> ExtraResources() override
-    {
-        std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups);
-        for (const auto* more : {&content_builder::SampleWidgetResources(), &content_builder::SamplePortraitResources()}) {
-            resources.insert(resources.end(), more->begin(), more->end());
-        }
-        return resources;
-    }
     void SetUp() override
     {
-        m_Battle.Start();
-        CDisplayShaderGl::SetUp();
+        CBattleWindowsGl::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_TRUE(InitArchivesMgr(m_Archives.pGet()));
-        ASSERT_TRUE(InitPartsMgr(m_Surfaces.pGet()));
-        m_pSavedNumbers = g_pSpriteNumberManager;
-        g_pSpriteNumberManager = &m_Numbers;
-        ASSERT_TRUE(m_Numbers.bInitialize(m_Surfaces.pGet()));
-        char content[512];
-        ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, content, sizeof(content)));
-        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
-        fstest::WriteHostFile(std::filesystem::path(content) / "KaoData" / "KAODATA.VQX",
-                              std::string(kao.begin(), kao.end()));
-        ASSERT_NE(InitQuorFrameBuffer(m_Surfaces.pGet()), nullptr);
-        std::set<EG1T> made;
         for (const int32_t part : kWindowParts) {
-            const EG1T group = pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(part));
-            if (pGetPartsMgr()->nGetRefCount(group) != 0 || !made.insert(group).second) {
-                continue;
-            }
-            const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
-            std::vector<content_builder::SIdCodedPartSize> sizes;
-            for (uint32_t p = row.uiFirstPart; p <= row.uiLastPart; ++p) {
-                sizes.push_back(PartSize(static_cast<int32_t>(p)));
-            }
-            const content_builder::Bytes archive = content_builder::BuildIdCodedPartArchive(
-                static_cast<int32_t>(row.uiFirstPart), sizes, content_builder::EIdCodedLayout::ROWS);
-            ovra::CByteArrayInputStream stream;
-            ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
-            ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream)) << part;
+            MakeIdCodedGroup(part, &PartSize);
+            ASSERT_FALSE(HasFatalFailure());
         }
     }
-    void TearDown() override
-    {
-        CBtlIninMenu::rGetMenu().Destroy();
-        m_Battle.Scene().Destroy();
-        TermQuorFrameBuffer();
-        m_Numbers.Terminate();
-        g_pSpriteNumberManager = m_pSavedNumbers;
-        TermPartsMgr();
-        TermArchivesMgr();
-        CDisplayShaderGl::TearDown();
-        m_Battle.Stop();
-    }
-
-    CWindowsBattle m_Battle;
-    CTestHeap m_Archives{16u << 20};
-    CTestHeap m_Surfaces{64u << 20};
-    CSpriteNumberManager m_Numbers;
-
-private:
-    CSpriteNumberManager* m_pSavedNumbers = nullptr;
 };
 
 // The battle screen at the start, its windows shown: the bar, the overall-information window, the
 // mini-map window, and the focus window of the enemy's unit at (600, 200).
 TEST_F(BtlWindowsGl, TheBattleScreensWindows)
 {
-    m_Battle.Build();
+    m_Battle.Build(3);
     ASSERT_FALSE(HasFatalFailure());
     CBtlSceneManager& scene = m_Battle.Scene();
     scene.SetVisibleAllUI(1);
@@ -189,7 +90,7 @@ TEST_F(BtlWindowsGl, TheBattleScreensWindows)
 // The function menu over the battle: six buttons, the separator above the last.
 TEST_F(BtlWindowsGl, TheFunctionMenu)
 {
-    m_Battle.Build();
+    m_Battle.Build(3);
     ASSERT_FALSE(HasFatalFailure());
     CBtlKinouWin menu;
     SBtlKinouWinParam param;
@@ -207,7 +108,7 @@ TEST_F(BtlWindowsGl, TheFunctionMenu)
 // invocation automatic and the rest manual.
 TEST_F(BtlWindowsGl, TheDelegationDialog)
 {
-    m_Battle.Build();
+    m_Battle.Build(3);
     ASSERT_FALSE(HasFatalFailure());
     CBtlSceneManager& scene = m_Battle.Scene();
     scene.rGetCommandWindow(0).SetCurrentGunzei(0);
