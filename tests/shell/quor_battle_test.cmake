@@ -252,6 +252,21 @@ if(NOT t_status EQUAL 0 OR NOT t_err STREQUAL "" OR tactic_orders STREQUAL "" OR
   set(keep_work ON)
 endif()
 
+# The delegation script: once the player's first army has its unit actions given to the battle AI,
+# the AI's orders for his side (moves, attacks and groupings of the immediate queue) follow; kept by
+# the player (no script), his side gets none.
+run(d --battle=first --battle-shown --battle-ticks=300
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/delegate_all.txt" "--battle-log=${work}/delegate.txt")
+file(STRINGS "${work}/delegate.txt" delegated_orders REGEX "^order [0-9]+ 0 i [267] ")
+run(k --battle=first --battle-shown --battle-ticks=300 "--battle-input=${work}/no_input.txt"
+  "--battle-log=${work}/kept.txt")
+file(STRINGS "${work}/kept.txt" kept_orders REGEX "^order [0-9]+ 0 i [267] ")
+if(NOT d_status EQUAL 0 OR NOT d_err STREQUAL "" OR delegated_orders STREQUAL "" OR NOT k_status EQUAL 0 OR
+   NOT kept_orders STREQUAL "")
+  set(failures "${failures}\n  the delegation script (status ${d_status}) gives the AI's orders '${delegated_orders}', and without it '${kept_orders}'")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"

@@ -3,6 +3,7 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "battle/scene/btl_ui_balloon.h"
 #include "battle/scene/btl_unit_slots.h"
 
@@ -350,6 +351,9 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
     m_MoveWindowManager.bCreate();
+    CBtlIninMenu& trust = CBtlIninMenu::rGetMenu();
+    trust.bCreate(CNPOINT(kIninMenuX, kIninMenuY), this, ui);
+    trust.SetCurrentGunzei((eGetPlayerSide() & 1) * btl::kArmiesPerSide);
     bool created = m_MiniMapWindow.bCreate(CNPOINT(kMiniMapWindowX, kMiniMapWindowY), m_nStage, ui);
     if (m_nMapWar == 0) {
         // The bars of a shown battle answer for themselves: one that cannot be made stays empty, and
@@ -372,6 +376,8 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
                                                         &m_anYobihei[low ^ 1], &m_anSideTotal[low], &m_anSideTotal[low ^ 1],
                                                         &m_nRemainingTime, ui, std::max(m_anSideTotal[0], m_anSideTotal[1]));
         m_nFullUI = created ? 1 : 0;
+        CreateFocusWin();
+        CreateFortInfos();
         // The units' icons, now that their pictures are in.
         if (g_pUnitManager != nullptr) {
             g_pUnitManager->nCreateIcons();
@@ -777,6 +783,9 @@ void CBtlSceneManager::Destroy()
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_SimpleDirection.Destroy();
+    DestroyFortInfos();
+    DestroyFocusWin();
+    CBtlIninMenu::rGetMenu().Destroy();
     m_TotalInfoWindow.Destroy();
     m_MiniMapWindow.Destroy();
     m_MoveWindowManager.Destroy();

@@ -21,7 +21,10 @@ struct _SNetEntryHistory;
 struct CSingleCombatResult;
 class CBtlCommand;
 class CBtlDruggableButton;
+class CBtlBaseObj;
 class CEffectAnime;
+class CFortInfo;
+class CHeadQurterInfo;
 class CQuorSurface;
 class CUnitFormation;
 class IBtlFocusableObj;
@@ -65,6 +68,9 @@ public:
     // Where the mini-map window starts.
     static constexpr int32_t kMiniMapWindowX = 1040;
     static constexpr int32_t kMiniMapWindowY = 467;
+    // Where the delegation menu starts.
+    static constexpr int32_t kIninMenuX = 551;
+    static constexpr int32_t kIninMenuY = 425;
     // Where the overall-information window starts.
     static constexpr int32_t kTotalInfoWindowX = 31;
     static constexpr int32_t kTotalInfoWindowY = 23;
@@ -472,6 +478,27 @@ public:
     // The top-left corner for a pop-up of size: at (1040, 147), or (44, 291) fixed, when not at the
     // cursor; else beside the cursor, clear of the unit icons, inside the safe area.
     void GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int32_t atCursor, int32_t fixed) const;
+
+    // ---- the unit focus window and the fort and headquarters panels (btl_scene_focus.cpp) ----
+    static constexpr int32_t kKyoukaInfoNum = 3;
+    void CreateFocusWin();
+    void DestroyFocusWin();
+    // The panels of a shown battle: offline outside a campaign the special fort's (when the map
+    // analysis names one), both headquarters' and the three strengthening camps'; otherwise both
+    // headquarters' in their plain form. A panel that cannot be had stays null.
+    void CreateFortInfos();
+    void DestroyFortInfos();
+    // The frame's choice of the unit shown in the focus window, its place and visibility by mode, the
+    // L and R buttons and the locks.
+    void UpdateUnitFocusWindow();
+    // The panel of the fort or headquarters under the cursor shown beside it while no unit window is
+    // (the object manager's focused object; For: the given one).
+    void UpdateFortInfo();
+    void UpdateFortInfoFor(const CBtlBaseObj* focus);
+    CBtlUnitFocusWindow& rGetUnitFocusWindow() { return m_FocusWindow; }
+    CFortInfo* pcGetSpecialFortInfo() const { return m_pSpecialFortInfo; }
+    CHeadQurterInfo* pcGetHeadQuarterInfo(int32_t side) const { return m_apHeadQuarterInfo[side & 1]; }
+    CFortInfo* pcGetKyoukaInfo(int32_t k) const { return k >= 0 && k < kKyoukaInfoNum ? m_apKyoukaInfo[k] : nullptr; }
 
     // ---- the state the per-tick log and the tests read ----
     int32_t nGetTick() const { return m_nTick; }
@@ -908,6 +935,10 @@ private:
     CBtlTotalInfoWindow m_TotalInfoWindow;
     CBtlMiniMapWindow m_MiniMapWindow;
     CBtlMoveWindowManager m_MoveWindowManager;
+    CBtlUnitFocusWindow m_FocusWindow;
+    CFortInfo* m_pSpecialFortInfo = nullptr;
+    CHeadQurterInfo* m_apHeadQuarterInfo[btl::kSideNum] = {};
+    CFortInfo* m_apKyoukaInfo[kKyoukaInfoNum] = {};
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
     CBtlSimpleDirectionManager m_SimpleDirection;

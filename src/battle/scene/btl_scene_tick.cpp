@@ -13,6 +13,7 @@
 #include "battle/scene/btl_record.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
@@ -163,8 +164,14 @@ void CBtlSceneManager::UpdateCamera()
 void CBtlSceneManager::UpdateGame()
 {
     CBtlDirectionManager* cutins = g_pBtlDirectionManager;
+    CBtlIninMenu& trust = CBtlIninMenu::rGetMenu();
+    if ((m_uiStateFlags & kStateRunning) == 0 && trust.isOpen() != 0) {
+        trust.Destroy();
+    }
     if (cutins == nullptr || !cutins->isActive()) {
-        if (g_WindowSystem.pGetFocusView() != this) {
+        if (trust.isOpen() != 0) {
+            trust.Update();
+        } else if (g_WindowSystem.pGetFocusView() != this) {
             g_WindowSystem.SetFocusView(this, 0);
         }
     } else {
