@@ -439,7 +439,7 @@ void CUnitFormation::StrikeGate(IBtlFocusableObj& target, int32_t e, bool charge
     const int32_t damage = nGetDamageForDoor(gate.isBarrier() ? 1 : 0);
     gate.SetEndurance(std::max(gate.nGetEndurance() - damage, 0));
     CBtlRecord::SetGateAttacked();
-    const CBtlSceneManager* scene = pScene();
+    CBtlSceneManager* scene = pScene();
     if (scene != nullptr && (scene->byGetPlayerSideMask() >> (gate.eGetBattleSide() & 1) & 1u) != 0) {
         scene->TriggerTutorialGateDestruction(gate.ptGetCenter());
     }

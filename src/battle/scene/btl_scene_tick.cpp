@@ -13,6 +13,7 @@
 #include "battle/scene/btl_record.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_event.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
@@ -283,6 +284,10 @@ void CBtlSceneManager::UpdateTickRules()
             m_nDoorDamage = damage;
             break;
         }
+    }
+    // The campaign's scripted events of the tick.
+    if (m_pBtlEvent != nullptr) {
+        m_pBtlEvent->Update();
     }
 }
 
