@@ -443,7 +443,7 @@ bool CBtlEvent::BE_EffectFortSideChange(const SBtlEventEffect& r)
         }
         const int32_t side = fort->eGetBattleSide();
         if (side == 0 || side == 1) {
-            fort->ChangeBattleSide(static_cast<EBTL_SIDE>(side ^ 1));
+            fort->ForceSetBattleSide(static_cast<EBTL_SIDE>(side ^ 1));
         }
     }
     return true;

@@ -20,9 +20,11 @@ void CBtlSceneManager::ExecBtlEndEvent()
 
 bool CBtlSceneManager::isPlanInForce(int32_t side, int32_t plan) const
 {
-    if (static_cast<int32_t>(eGetHisakuEffected(side)) == plan) {
-        return true;
-    }
+    return static_cast<int32_t>(eGetHisakuEffected(side)) == plan || isEventPlan(side, plan);
+}
+
+bool CBtlSceneManager::isEventPlan(int32_t side, int32_t plan) const
+{
     return m_nCampaign != 0 && m_pBtlEvent != nullptr && plan != -1 && m_pBtlEvent->nGetSidePlan(side) == plan;
 }
 

@@ -686,8 +686,9 @@ public:
     }
     void ExecBtlEndEvent();
     // Whether the plan is in effect for the side: the side's plan in effect, or the side plan a battle
-    // event put into force.
+    // event of a campaign battle put into force (isEventPlan).
     bool isPlanInForce(int32_t side, int32_t plan) const;
+    bool isEventPlan(int32_t side, int32_t plan) const;
     // The side's chosen plan in effect with its strength: used once per battle, its time left and
     // duration the strength, the battle record's used plan, the other side's plan shown on its bar when
     // it is the player's opponent; the plans with an immediate effect act: 12 the ambush, 14 the
