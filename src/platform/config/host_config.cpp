@@ -175,7 +175,8 @@ bool bParseNumber(const char* text, size_t length, uint32_t min, uint32_t max, u
             return false;
         }
         const uint32_t digit = static_cast<uint32_t>(c - '0');
-        if (value > (max - digit) / 10u) {
+        // A digit above the bound itself would wrap the bound's remainder.
+        if (digit > max || value > (max - digit) / 10u) {
             return false;
         }
         value = value * 10u + digit;
