@@ -19,18 +19,18 @@ using btl_event::bParam;
 namespace {
 
 // An answer parameter: true when x holds and p is non-zero, or when x fails and p is 0.
-bool EvBAnswer(bool x, int32_t p) { return x == (p != 0); }
+bool bEvAnswer(bool x, int32_t p) { return x == (p != 0); }
 
-const SBtlRecord* EvPsRecordOf(const CUnitFormation* unit)
+const SBtlRecord* psEvRecordOf(const CUnitFormation* unit)
 {
     return unit != nullptr ? CBtlRecord::psGetUnitRecord(unit->nGetUnitID()) : nullptr;
 }
 
-CNPOINT EvPtSquare(int32_t x, int32_t y) { return CNPOINT(x * CBtlEvent::kSquare, y * CBtlEvent::kSquare); }
+CNPOINT ptEvSquare(int32_t x, int32_t y) { return CNPOINT(x * CBtlEvent::kSquare, y * CBtlEvent::kSquare); }
 
 // Each unit among the first six slots of the group that has a valid source record.
 template <class Work>
-void EvEachGroupUnit(int32_t group, Work work)
+void EachEvGroupUnit(int32_t group, Work work)
 {
     for (int32_t k = 0; k < CBtlEvent::kGroupSlots && g_pUnitManager != nullptr; ++k) {
         const CUnitFormation* unit = g_pUnitManager->pcGetUnit(group * CBtlSceneManager::kSlotsPerGroup + k);
@@ -41,7 +41,7 @@ void EvEachGroupUnit(int32_t group, Work work)
 }
 
 // The fort in slot n when it holds one.
-const CBtlObjFort* EvPcFort(int32_t n) { return g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetFort(n) : nullptr; }
+const CBtlObjFort* pcEvFort(int32_t n) { return g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetFort(n) : nullptr; }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ bool CBtlEvent::BE_CheckDefeatFort(const SBtlEventCondition& r)
     if (!bParam(r.p(1), 0, CBtlObjManager::kFortNum - 1, r.nId(), "fort slot")) {
         return false;
     }
-    const CBtlObjFort* fort = EvPcFort(r.p(1));
+    const CBtlObjFort* fort = pcEvFort(r.p(1));
     return fort != nullptr && fort->eGetObjType() == BTL_OBJ_FORT && fort->nGetEndurance() <= 0;
 }
 
@@ -92,7 +92,7 @@ bool CBtlEvent::BE_CheckDamagedSide(const SBtlEventCondition& r)
     } else if (initial > 0) {
         reached = static_cast<double>(lost) * 100.0 / static_cast<double>(initial) >= r.p(3);
     }
-    return EvBAnswer(reached, r.p(4));
+    return bEvAnswer(reached, r.p(4));
 }
 
 bool CBtlEvent::BE_CheckTimer(const SBtlEventCondition& r)
@@ -102,7 +102,7 @@ bool CBtlEvent::BE_CheckTimer(const SBtlEventCondition& r)
 
 bool CBtlEvent::BE_CheckGeneralReached(const SBtlEventCondition& r)
 {
-    const CNPOINT square = EvPtSquare(r.p(3), r.p(4));
+    const CNPOINT square = ptEvSquare(r.p(3), r.p(4));
     const auto reached = [&square](const CUnitFormation* unit) {
         return unit != nullptr && btl_event::bInBattle(*unit) && !btl_event::bRouted(*unit) && btl_event::bNear(*unit, square);
     };
@@ -122,11 +122,11 @@ bool CBtlEvent::BE_CheckGeneralMeet(const SBtlEventCondition& r)
            !btl_event::bRouted(*a) && !btl_event::bRouted(*b) && btl_event::bNear(*a, b->ptGetHeadMilliMeterPos());
 }
 
-bool CBtlEvent::BE_CheckDefeatGate(const SBtlEventCondition& r) { return EvBAnswer(CBtlRecord::IsLastLineFallen(), r.p(1)); }
+bool CBtlEvent::BE_CheckDefeatGate(const SBtlEventCondition& r) { return bEvAnswer(CBtlRecord::IsLastLineFallen(), r.p(1)); }
 
 bool CBtlEvent::BE_CheckDefeatNum(const SBtlEventCondition& r)
 {
-    const SBtlRecord* record = EvPsRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
+    const SBtlRecord* record = psEvRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
     return record != nullptr && record->byAnnihilated == r.p(3);
 }
 
@@ -139,7 +139,7 @@ bool CBtlEvent::BE_CheckStateNormal(const SBtlEventCondition& r)
 bool CBtlEvent::BE_CheckDebacle(const SBtlEventCondition& r)
 {
     const CUnitFormation* unit = pcInBattle(r.p(1), r.p(2));
-    return unit != nullptr && EvBAnswer(btl_event::bRouted(*unit), r.p(3));
+    return unit != nullptr && bEvAnswer(btl_event::bRouted(*unit), r.p(3));
 }
 
 bool CBtlEvent::BE_CheckHeiryokuShort(const SBtlEventCondition& r)
@@ -151,7 +151,7 @@ bool CBtlEvent::BE_CheckHeiryokuShort(const SBtlEventCondition& r)
     if (btl_event::bInBattle(*unit)) {
         return int64_t{unit->nGetHeiryoku()} * 2 < unit->pcGetSource()->nHeiryoku;
     }
-    const SBtlRecord* record = EvPsRecordOf(unit);
+    const SBtlRecord* record = psEvRecordOf(unit);
     return record != nullptr && record->byAnnihilated >= 1;
 }
 
@@ -160,7 +160,7 @@ bool CBtlEvent::BE_CheckSideReached(const SBtlEventCondition& r)
     if (!bParam(r.p(1), 0, 1, r.nId(), "side")) {
         return false;
     }
-    const CNPOINT square = EvPtSquare(r.p(2), r.p(3));
+    const CNPOINT square = ptEvSquare(r.p(2), r.p(3));
     bool reached = false;
     btl_event::EachUnit(btl_event::pcSideList(r.p(1)), [&](const CUnitFormation& unit) {
         reached = reached || (btl_event::bSpotted(unit) && !btl_event::bRouted(unit) && btl_event::bNear(unit, square));
@@ -173,7 +173,7 @@ bool CBtlEvent::BE_CheckEventFlag(const SBtlEventCondition& r)
     if (!bParam(r.p(2), 0, kEventNum - 1, r.nId(), "event index")) {
         return false;
     }
-    return EvBAnswer(isFired(r.p(1) == 0 ? LIST_BATTLE : LIST_END, r.p(2)), r.p(3));
+    return bEvAnswer(isFired(r.p(1) == 0 ? LIST_BATTLE : LIST_END, r.p(2)), r.p(3));
 }
 
 bool CBtlEvent::BE_CheckObjAttacked(const SBtlEventCondition& r)
@@ -195,18 +195,18 @@ bool CBtlEvent::BE_CheckObjAttacked(const SBtlEventCondition& r)
     default:
         break;
     }
-    return EvBAnswer(attacked, r.p(3));
+    return bEvAnswer(attacked, r.p(3));
 }
 
 bool CBtlEvent::BE_CheckLetAnnihilateNum(const SBtlEventCondition& r)
 {
-    const SBtlRecord* record = EvPsRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
+    const SBtlRecord* record = psEvRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
     return record != nullptr && record->byAnnihilate >= r.p(3);
 }
 
 bool CBtlEvent::BE_CheckLetDebacleNum(const SBtlEventCondition& r)
 {
-    const SBtlRecord* record = EvPsRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
+    const SBtlRecord* record = psEvRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
     return record != nullptr && record->byDebacle >= r.p(3);
 }
 
@@ -223,7 +223,7 @@ bool CBtlEvent::BE_CheckDebacleTotal(const SBtlEventCondition& r)
     }
     int32_t routed = 0;
     btl_event::EachUnit(btl_event::pcSideList(r.p(1)), [&routed](const CUnitFormation& unit) {
-        const SBtlRecord* record = EvPsRecordOf(&unit);
+        const SBtlRecord* record = psEvRecordOf(&unit);
         if (btl_event::bValidSource(unit) && record != nullptr && record->byDebacled >= 1) {
             ++routed;
         }
@@ -233,8 +233,8 @@ bool CBtlEvent::BE_CheckDebacleTotal(const SBtlEventCondition& r)
 
 bool CBtlEvent::BE_CheckAnnihilated(const SBtlEventCondition& r)
 {
-    const SBtlRecord* record = EvPsRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
-    return record != nullptr && EvBAnswer(record->byAnnihilated >= 1, r.p(3));
+    const SBtlRecord* record = psEvRecordOf(pcSearchUnitFormation(r.p(1), r.p(2)));
+    return record != nullptr && bEvAnswer(record->byAnnihilated >= 1, r.p(3));
 }
 
 bool CBtlEvent::BE_CheckHeikaOnly(const SBtlEventCondition& r)
@@ -243,7 +243,7 @@ bool CBtlEvent::BE_CheckHeikaOnly(const SBtlEventCondition& r)
         return false;
     }
     bool only = true;
-    EvEachGroupUnit(r.p(1), [&](const CUnitFormation& unit) { only = only && unit.pcGetSource()->eHeika == r.p(2); });
+    EachEvGroupUnit(r.p(1), [&](const CUnitFormation& unit) { only = only && unit.pcGetSource()->eHeika == r.p(2); });
     return only;
 }
 
@@ -253,7 +253,7 @@ bool CBtlEvent::BE_CheckSortieNum(const SBtlEventCondition& r)
         return false;
     }
     int32_t count = 0;
-    EvEachGroupUnit(r.p(1), [&count](const CUnitFormation&) { ++count; });
+    EachEvGroupUnit(r.p(1), [&count](const CUnitFormation&) { ++count; });
     return count <= r.p(2);
 }
 
@@ -272,16 +272,16 @@ bool CBtlEvent::BE_CheckForceTactics(const SBtlEventCondition& r)
     btl_event::EachUnit(btl_event::pcSideList(group / 2), [&](const CUnitFormation& unit) {
         const int32_t army = unit.nGetGunzei();
         const int32_t of = (army / 10) * 2 + (army % 10 != 0 ? 1 : 0);
-        const SBtlRecord* record = EvPsRecordOf(&unit);
+        const SBtlRecord* record = psEvRecordOf(&unit);
         used = used || (of == group && record != nullptr && record->byTactics > 0);
     });
-    return EvBAnswer(used, r.p(2));
+    return bEvAnswer(used, r.p(2));
 }
 
 bool CBtlEvent::BE_CheckBushouTactics(const SBtlEventCondition& r)
 {
     const CUnitFormation* unit = pcSearchUnitFormation(r.p(1), r.p(2));
-    const SBtlRecord* record = EvPsRecordOf(unit);
+    const SBtlRecord* record = psEvRecordOf(unit);
     return unit == nullptr || record == nullptr || record->byTactics == 0;
 }
 
@@ -311,7 +311,7 @@ bool CBtlEvent::BE_CheckAbility(const SBtlEventCondition& r)
         return false;
     }
     bool all = true;
-    EvEachGroupUnit(r.p(1), [&](const CUnitFormation& unit) {
+    EachEvGroupUnit(r.p(1), [&](const CUnitFormation& unit) {
         const CUnitSrc& source = *unit.pcGetSource();
         const int32_t ability = r.p(2) == 0 ? source.nTousotsu : (r.p(2) == 1 ? source.nBuryoku : 0);
         all = all && (r.p(4) != 0 ? ability >= r.p(3) : ability <= r.p(3));
@@ -324,7 +324,7 @@ bool CBtlEvent::BE_CheckResult(const SBtlEventCondition& r)
     if (!bParam(r.p(1), 0, 1, r.nId(), "side") || g_pBtlSceneManager == nullptr) {
         return false;
     }
-    return EvBAnswer(g_pBtlSceneManager->nGetWinner(r.p(1)) != 0, r.p(2));
+    return bEvAnswer(g_pBtlSceneManager->nGetWinner(r.p(1)) != 0, r.p(2));
 }
 
 bool CBtlEvent::BE_CheckBarriorBreak(const SBtlEventCondition& /*r*/)
@@ -341,7 +341,7 @@ bool CBtlEvent::BE_CheckBarriorBreak(const SBtlEventCondition& /*r*/)
 bool CBtlEvent::BE_CheckFortOccupy(const SBtlEventCondition& r)
 {
     for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
-        const CBtlObjFort* fort = EvPcFort(n);
+        const CBtlObjFort* fort = pcEvFort(n);
         if (fort != nullptr && fort->eGetBattleSide() != r.p(1)) {
             return false;
         }
@@ -383,13 +383,13 @@ bool CBtlEvent::BE_CheckSeveralFlag(const SBtlEventCondition& r)
         any = true;
         all = all && isFired(r.p(1) == 0 ? LIST_BATTLE : LIST_END, index);
     }
-    return !any || EvBAnswer(all, r.p(2));
+    return !any || bEvAnswer(all, r.p(2));
 }
 
 bool CBtlEvent::BE_CheckStateAtHQ(const SBtlEventCondition& r)
 {
     const CUnitFormation* unit = pcSearchUnitFormation(r.p(1), r.p(2));
-    return unit != nullptr && EvBAnswer(btl_event::bAtHeadQuarters(*unit), r.p(3));
+    return unit != nullptr && bEvAnswer(btl_event::bAtHeadQuarters(*unit), r.p(3));
 }
 
 bool CBtlEvent::BE_CheckEventTimer(const SBtlEventCondition& r)
@@ -397,14 +397,14 @@ bool CBtlEvent::BE_CheckEventTimer(const SBtlEventCondition& r)
     if (!bParam(r.p(1), 0, kTimerNum - 1, r.nId(), "timer") || m_anTimer[r.p(1)] == -1) {
         return false;
     }
-    return EvBAnswer(int64_t{m_anTimer[r.p(1)]} >= int64_t{r.p(2)} * 1000, r.p(3));
+    return bEvAnswer(int64_t{m_anTimer[r.p(1)]} >= int64_t{r.p(2)} * 1000, r.p(3));
 }
 
 bool CBtlEvent::BE_CheckFortCount(const SBtlEventCondition& r)
 {
     int32_t count = 0;
     for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
-        const CBtlObjFort* fort = EvPcFort(n);
+        const CBtlObjFort* fort = pcEvFort(n);
         count += fort != nullptr && fort->eGetBattleSide() == r.p(1) ? 1 : 0;
     }
     return count >= r.p(2);

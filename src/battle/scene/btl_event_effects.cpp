@@ -42,10 +42,10 @@ constexpr int32_t kStillTrigger = 5;
 constexpr int32_t kObjectGrid = 3;
 constexpr int32_t kObjectLift = 30;
 
-CBtlSceneManager* EvPScene() { return g_pBtlSceneManager; }
-bool EvBMapWar() { return EvPScene() == nullptr || EvPScene()->isMapWar() != 0; }
+CBtlSceneManager* pEvScene() { return g_pBtlSceneManager; }
+bool bEvMapWar() { return pEvScene() == nullptr || pEvScene()->isMapWar() != 0; }
 
-const CTactics* EvPcTactics(int32_t tactic)
+const CTactics* pcEvTactics(int32_t tactic)
 {
     return tactic < 0 ? nullptr : cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(tactic));
 }
@@ -53,7 +53,7 @@ const CTactics* EvPcTactics(int32_t tactic)
 // The tactic's effect on the unit from itself.
 void EvGiveTactic(CUnitFormation& unit, int32_t tactic)
 {
-    if (const CTactics* t = EvPcTactics(tactic)) {
+    if (const CTactics* t = pcEvTactics(tactic)) {
         unit.SetTacticsEffect(&unit, t);
     }
 }
@@ -77,9 +77,9 @@ void EvEffectAtCommander(const CUnitFormation& unit, int32_t kind)
 }
 
 // The effect on an object's position moved up; refused in a map war.
-bool EvBEffectAtObject(const IBtlFocusableObj* object, int32_t kind, int32_t lift)
+bool bEvEffectAtObject(const IBtlFocusableObj* object, int32_t kind, int32_t lift)
 {
-    if (object == nullptr || EvBMapWar()) {
+    if (object == nullptr || bEvMapWar()) {
         return false;
     }
     CNPOINT position;
@@ -99,16 +99,26 @@ void EvWithdraw(CUnitFormation& unit)
     unit.SetReawake(0);
 }
 
-bool EvBSpecialFort(const CBtlObjFort* fort) { return fort != nullptr && fort->nGetEffectKind() < 6; }
+bool bEvSpecialFort(const CBtlObjFort* fort) { return fort != nullptr && fort->nGetEffectKind() < 6; }
 
-bool EvBAnySpecialFort()
+bool bEvAnySpecialFort()
 {
     for (int32_t n = 0; n < CBtlObjManager::kFortNum && g_pBtlObjManager != nullptr; ++n) {
-        if (EvBSpecialFort(g_pBtlObjManager->pcGetFort(n))) {
+        if (bEvSpecialFort(g_pBtlObjManager->pcGetFort(n))) {
             return true;
         }
     }
     return false;
+}
+
+// A fort flag of the events set when the field holds a special fort.
+bool bEvSetFortFlag(uint32_t& flag)
+{
+    if (!bEvAnySpecialFort()) {
+        return false;
+    }
+    flag = 1;
+    return true;
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ bool EvBAnySpecialFort()
 bool CBtlEvent::BE_EffectSaihaiCtrl(const SBtlEventEffect& r)
 {
     const int32_t side = r.p(1);
-    CBtlSceneManager* scene = EvPScene();
+    CBtlSceneManager* scene = pEvScene();
     if (!bParam(side, 0, 1, r.nId(), "side") || scene == nullptr) {
         return false;
     }
@@ -165,17 +175,17 @@ bool CBtlEvent::BE_EffectConversation(const SBtlEventEffect& r)
 {
     CUnitFormation* a = pcInBattle(r.p(1), r.p(2));
     CUnitFormation* b = pcInBattle(r.p(4), r.p(5));
-    return a != nullptr && b != nullptr && EvPScene() != nullptr &&
-           EvPScene()->rGetComboManager().rGetBanners().bSetEventMessage(a, r.p(3), b, r.p(6));
+    return a != nullptr && b != nullptr && pEvScene() != nullptr &&
+           pEvScene()->rGetComboManager().rGetBanners().bSetEventMessage(a, r.p(3), b, r.p(6));
 }
 
 bool CBtlEvent::BE_EffectYobiHeiryokuCtrl(const SBtlEventEffect& r)
 {
-    if (!bParam(r.p(1), 0, 1, r.nId(), "side") || EvPScene() == nullptr) {
+    if (!bParam(r.p(1), 0, 1, r.nId(), "side") || pEvScene() == nullptr) {
         return false;
     }
-    const int64_t reserve = int64_t{EvPScene()->nGetYobihei(r.p(1))} * (int64_t{r.p(2)} + 100) / 100;
-    EvPScene()->SetYobihei(static_cast<int32_t>(std::clamp<int64_t>(reserve, 0, INT32_MAX)), r.p(1));
+    const int64_t reserve = int64_t{pEvScene()->nGetYobihei(r.p(1))} * (int64_t{r.p(2)} + 100) / 100;
+    pEvScene()->SetYobihei(static_cast<int32_t>(std::clamp<int64_t>(reserve, 0, INT32_MAX)), r.p(1));
     return true;
 }
 
@@ -257,7 +267,7 @@ bool CBtlEvent::BE_EffectAgitate(const SBtlEventEffect& r)
         }
         unit.SetState(unit.dwGetState() | CUnitFormation::kUnitAgitated);
         unit.SetAgitationTimer(ms);
-        if (!EvBMapWar() && g_pUnitManager->bIsVisibleFromViewSide(unit.nGetUnitID())) {
+        if (!bEvMapWar() && g_pUnitManager->bIsVisibleFromViewSide(unit.nGetUnitID())) {
             CNPOINT point;
             int32_t depth = 0;
             CUnitManager::MilliMeterToScreenWithZAlpha(&point, &depth, unit.ptGetCommanderPos(),
@@ -277,7 +287,7 @@ bool CBtlEvent::BE_EffectProvoke(const SBtlEventEffect& r)
         provoker = pcGetSlotUnitFormation(r.p(5));
     }
     CUnitFormation* target = pcSearchUnitFormation(r.p(3), r.p(4));
-    const CTactics* provoke = EvPcTactics(kTacticsProvoke);
+    const CTactics* provoke = pcEvTactics(kTacticsProvoke);
     if (provoker == nullptr || target == nullptr || provoke == nullptr || !btl_event::bInBattle(*provoker) ||
         !btl_event::bInBattle(*target) || btl_event::bAtHomeOrFort(*target)) {
         return false;
@@ -310,32 +320,11 @@ bool CBtlEvent::BE_EffectGateEnduranceCtrl(const SBtlEventEffect& r)
     return changed;
 }
 
-bool CBtlEvent::BE_EffectFortSpeedUp(const SBtlEventEffect& /*r*/)
-{
-    if (!EvBAnySpecialFort()) {
-        return false;
-    }
-    m_uiFortSpeedUp = 1;
-    return true;
-}
+bool CBtlEvent::BE_EffectFortSpeedUp(const SBtlEventEffect& /*r*/) { return bEvSetFortFlag(m_uiFortSpeedUp); }
 
-bool CBtlEvent::BE_EffectFortPoisionUp(const SBtlEventEffect& /*r*/)
-{
-    if (!EvBAnySpecialFort()) {
-        return false;
-    }
-    m_uiFortPoisonUp = 1;
-    return true;
-}
+bool CBtlEvent::BE_EffectFortPoisionUp(const SBtlEventEffect& /*r*/) { return bEvSetFortFlag(m_uiFortPoisonUp); }
 
-bool CBtlEvent::BE_EffectFortRecoverUp(const SBtlEventEffect& /*r*/)
-{
-    if (!EvBAnySpecialFort()) {
-        return false;
-    }
-    m_uiFortRecoveryUp = 1;
-    return true;
-}
+bool CBtlEvent::BE_EffectFortRecoverUp(const SBtlEventEffect& /*r*/) { return bEvSetFortFlag(m_uiFortRecoveryUp); }
 
 void CBtlEvent::SetSidePlan(int32_t side, int32_t plan, int32_t ms)
 {
@@ -346,7 +335,7 @@ void CBtlEvent::SetSidePlan(int32_t side, int32_t plan, int32_t ms)
 bool CBtlEvent::BE_EffectHisaku(const SBtlEventEffect& r)
 {
     const int32_t side = r.p(1);
-    CBtlSceneManager* scene = EvPScene();
+    CBtlSceneManager* scene = pEvScene();
     if (!bParam(side, 0, 1, r.nId(), "side")) {
         return false;
     }
@@ -411,7 +400,7 @@ bool CBtlEvent::BE_EffectStillEvent(const SBtlEventEffect& r)
     const int32_t cleared = data != nullptr && data->IsGetClear(stage) ? 1 : 0;
     CEventSituation situation(static_cast<EEventTriggerKind>(kStillTrigger), stage, r.p(1), cleared);
     situation.SetWord(CEventSituation::kWordCampaign, 1);
-    CBtlSceneManager* scene = EvPScene();
+    CBtlSceneManager* scene = pEvScene();
     if (scene != nullptr) {
         scene->UpdateUI();
         scene->SetVisibleAllUI(0);
@@ -470,7 +459,7 @@ bool CBtlEvent::BE_EffectAchivement(const SBtlEventEffect& r)
 
 bool CBtlEvent::BE_EffectMessanger(const SBtlEventEffect& r)
 {
-    return EvPScene() != nullptr && EvPScene()->rGetComboManager().rGetBanners().bSetMessangerMessage(r.p(1));
+    return pEvScene() != nullptr && pEvScene()->rGetComboManager().rGetBanners().bSetMessangerMessage(r.p(1));
 }
 
 bool CBtlEvent::BE_EffectEvTimerStart(const SBtlEventEffect& r)
@@ -508,11 +497,11 @@ bool CBtlEvent::BE_EffectEFF_Object(const SBtlEventEffect& r)
     switch (r.p(2)) {
     case 0:
         return (r.p(1) == 0 || r.p(1) == 1) &&
-               EvBEffectAtObject(g_pBtlObjManager->pcGetHeadQuartersBySide(r.p(1)), kind, kObjectLift);
+               bEvEffectAtObject(g_pBtlObjManager->pcGetHeadQuartersBySide(r.p(1)), kind, kObjectLift);
     case 1:
         for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
-            if (EvBSpecialFort(g_pBtlObjManager->pcGetFort(n))) {
-                return EvBEffectAtObject(g_pBtlObjManager->pcGetFort(n), kind, kObjectLift);
+            if (bEvSpecialFort(g_pBtlObjManager->pcGetFort(n))) {
+                return bEvEffectAtObject(g_pBtlObjManager->pcGetFort(n), kind, kObjectLift);
             }
         }
         return false;
@@ -520,7 +509,7 @@ bool CBtlEvent::BE_EffectEFF_Object(const SBtlEventEffect& r)
         for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
             const CBtlObjDoor* gate = g_pBtlObjManager->pcGetGate(n);
             if (gate != nullptr && gate->nGetEndurance() > 0) {
-                return EvBEffectAtObject(gate, kind, kObjectLift);
+                return bEvEffectAtObject(gate, kind, kObjectLift);
             }
         }
         return false;
@@ -532,7 +521,7 @@ bool CBtlEvent::BE_EffectEFF_Object(const SBtlEventEffect& r)
 bool CBtlEvent::BE_EffectEFF_Side(const SBtlEventEffect& r)
 {
     const int32_t kind = eGetBtlEffectID(r.p(2));
-    if (EvBMapWar() || kind == kEffectNone || !bParam(r.p(1), 0, 1, r.nId(), "side")) {
+    if (bEvMapWar() || kind == kEffectNone || !bParam(r.p(1), 0, 1, r.nId(), "side")) {
         return false;
     }
     btl_event::EachUnit(btl_event::pcSideList(r.p(1)), [kind](const CUnitFormation& unit) {
@@ -546,7 +535,7 @@ bool CBtlEvent::BE_EffectEFF_Side(const SBtlEventEffect& r)
 bool CBtlEvent::BE_EffectEFF_Unit(const SBtlEventEffect& r)
 {
     const int32_t kind = eGetBtlEffectID(r.p(1));
-    if (EvBMapWar() || kind == kEffectNone) {
+    if (bEvMapWar() || kind == kEffectNone) {
         return false;
     }
     const CUnitFormation* units[2] = {r.p(2) > 0 ? pcInBattle(r.p(2), r.p(3)) : nullptr,

@@ -61,25 +61,25 @@ constexpr CNPOINT kBarArrow[2] = {CNPOINT(357, 43), CNPOINT(357, 100)};
 constexpr int32_t kEndReasonRetreat0 = 3;
 constexpr int32_t kEndReasonRetreat1 = 4;
 
-CBtlDirectionManager* TutoPCutins() { return g_pBtlDirectionManager; }
+CBtlDirectionManager* pTutoCutins() { return g_pBtlDirectionManager; }
 
 void TutoWait(int32_t ms)
 {
-    if (CBtlDirectionManager* cutins = TutoPCutins()) {
+    if (CBtlDirectionManager* cutins = pTutoCutins()) {
         cutins->SetDirectionData(DIRECTION_WAIT, ms);
     }
 }
 
 void TutoChime(int32_t sound)
 {
-    if (CBtlDirectionManager* cutins = TutoPCutins()) {
+    if (CBtlDirectionManager* cutins = pTutoCutins()) {
         cutins->SetDirectionData(DIRECTION_SOUND, sound);
     }
 }
 
 void TutoResume()
 {
-    if (CBtlDirectionManager* cutins = TutoPCutins()) {
+    if (CBtlDirectionManager* cutins = pTutoCutins()) {
         cutins->SetDirectionData(DIRECTION_RESUMPTION);
     }
 }
@@ -87,7 +87,7 @@ void TutoResume()
 // The camera moves to the battle position's map-bitmap point.
 void TutoLookAt(const CNPOINT& position)
 {
-    CBtlDirectionManager* cutins = TutoPCutins();
+    CBtlDirectionManager* cutins = pTutoCutins();
     if (cutins == nullptr) {
         return;
     }
@@ -99,29 +99,29 @@ void TutoLookAt(const CNPOINT& position)
 
 void TutoArrowAt(const CNPOINT& point, int32_t screenFlags)
 {
-    if (CBtlDirectionManager* cutins = TutoPCutins()) {
+    if (CBtlDirectionManager* cutins = pTutoCutins()) {
         cutins->SetDirectionEffectArrow(point, screenFlags, 1, 0, kArrowMs);
     }
 }
 
-const CBtlObjHeadQuarters* TutoPcHome(int32_t side)
+const CBtlObjHeadQuarters* pcTutoHome(int32_t side)
 {
     return g_pBtlObjManager != nullptr && (side == 0 || side == 1) ? g_pBtlObjManager->pcGetHeadQuartersBySide(side) : nullptr;
 }
 
-CNPOINT TutoPtApproach(const CBtlObjHeadQuarters& home)
+CNPOINT ptTutoApproach(const CBtlObjHeadQuarters& home)
 {
     CNPOINT point;
     home.ptGetTargetMilliMeterPos(point);
     return point;
 }
 
-const CUnitFormation* TutoPcUnit(int32_t id) { return g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(id) : nullptr; }
+const CUnitFormation* pcTutoUnit(int32_t id) { return g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(id) : nullptr; }
 
-int32_t TutoNOpeMode() { return static_cast<int32_t>(pGetGame()->eGetBtlOpeMode()); }
+int32_t nTutoOpeMode() { return static_cast<int32_t>(pGetGame()->eGetBtlOpeMode()); }
 
 // The officer who commands a unit of the battle, and whether the first such unit waits to reawake.
-bool TutoBCommandsUnit(EPerson officer)
+bool bTutoCommandsUnit(EPerson officer)
 {
     const CFocusableObjList* all = g_pUnitManager != nullptr ? g_pUnitManager->pcGetListAll() : nullptr;
     for (const SFocusableObjNode* node = all != nullptr ? all->psGetNodeAt(0) : nullptr; node != nullptr; node = node->pNext) {
@@ -161,8 +161,8 @@ int32_t CBtlSceneManager::TriggerTutorial(int32_t step, int32_t still)
     if (m_pfnTutorialObserver != nullptr) {
         m_pfnTutorialObserver(m_pTutorialObserverContext, step);
     }
-    if (step != kStepDuel && TutoPCutins() != nullptr) {
-        TutoPCutins()->SetDirectionData(DIRECTION_ADVICE, message, 0, still);
+    if (step != kStepDuel && pTutoCutins() != nullptr) {
+        pTutoCutins()->SetDirectionData(DIRECTION_ADVICE, message, 0, still);
     }
     return message;
 }
@@ -202,7 +202,7 @@ void CBtlSceneManager::DecideTutorialPerson(int32_t battleOnly)
     int64_t best = 0;
     for (int32_t i = 0; i < std::min(count, CPerson::kPersonNum); ++i) {
         const CPerson* c = realm_lookup::pcPerson(s_aeCandidate[i]);
-        if (c == nullptr || c == ruler || (battleOnly != 0 && !TutoBCommandsUnit(s_aeCandidate[i])) ||
+        if (c == nullptr || c == ruler || (battleOnly != 0 && !bTutoCommandsUnit(s_aeCandidate[i])) ||
             quorfunc::IsSuperiorForMsg(c, ruler) ||
             std::find(std::begin(kNoAdviceCharacters), std::end(kNoAdviceCharacters), c->nGetCharacter()) !=
                 std::end(kNoAdviceCharacters)) {
@@ -248,7 +248,7 @@ void CBtlSceneManager::InitializeTutorial()
     TutoArrowAt(m_TotalInfoWindow.ptGetAreaPosAbs() + kTotalInfoDigits + kTotalInfoArrow, 1);
     TutoWait(kWaitMs);
     TriggerTutorial(online ? 4 : 3);
-    if (CBtlDirectionManager* cutins = TutoPCutins()) {
+    if (CBtlDirectionManager* cutins = pTutoCutins()) {
         const int32_t bar[] = {kBarArrow[0].x, kBarArrow[0].y, kBarArrow[1].x, kBarArrow[1].y, 3, 1, 0,
                                static_cast<int32_t>(kArrowMs)};
         cutins->SetDirectionData(DIRECTION_EFFECT_ARROW, bar, 8);
@@ -257,20 +257,20 @@ void CBtlSceneManager::InitializeTutorial()
     TriggerTutorial(5);
     TutoResume();
     const int32_t player = eGetPlayerSide() == 1 ? 1 : 0;
-    if (const CBtlObjHeadQuarters* enemy = TutoPcHome(player ^ 1)) {
-        TutoLookAt(TutoPtApproach(*enemy));
+    if (const CBtlObjHeadQuarters* enemy = pcTutoHome(player ^ 1)) {
+        TutoLookAt(ptTutoApproach(*enemy));
         TutoWait(kWaitMs);
-        TutoArrowAt(TutoPtApproach(*enemy), 0);
+        TutoArrowAt(ptTutoApproach(*enemy), 0);
         TutoWait(kWaitMs);
     }
     TriggerTutorial(6);
-    if (const CBtlObjHeadQuarters* own = TutoPcHome(player)) {
-        TutoLookAt(TutoPtApproach(*own));
+    if (const CBtlObjHeadQuarters* own = pcTutoHome(player)) {
+        TutoLookAt(ptTutoApproach(*own));
         TutoWait(kWaitMs);
     }
     // The control scheme's pair of steps, the first beside still 30.
     constexpr int32_t kSchemeSteps[3][2] = {{9, 10}, {11, 12}, {7, 8}};
-    const int32_t mode = TutoNOpeMode();
+    const int32_t mode = nTutoOpeMode();
     if (mode >= 0 && mode <= 2) {
         TriggerTutorial(kSchemeSteps[mode][0], 30);
         TriggerTutorial(kSchemeSteps[mode][1]);
@@ -323,7 +323,7 @@ void CBtlSceneManager::TriggerTutorialInin()
     }
     TutoChime(kChime);
     TriggerTutorial(36);
-    switch (TutoNOpeMode()) {
+    switch (nTutoOpeMode()) {
     case 0:
         TriggerTutorial(38);
         break;
@@ -354,7 +354,7 @@ void CBtlSceneManager::TriggerTutorialGateDestruction(const CNPOINT& position)
 
 void CBtlSceneManager::TriggerTutorialAmbush(int32_t unit)
 {
-    const CUnitFormation* u = TutoPcUnit(unit);
+    const CUnitFormation* u = pcTutoUnit(unit);
     if (!isTutorialBattle() || m_nTutorialType != 1 || isTutorialFlag(61) || u == nullptr || u->pcGetCommander() == nullptr) {
         return;
     }
@@ -369,7 +369,7 @@ void CBtlSceneManager::TriggerTutorialAmbush(int32_t unit)
 
 void CBtlSceneManager::TriggerTutorialSenzai(int32_t unit)
 {
-    const CUnitFormation* u = TutoPcUnit(unit);
+    const CUnitFormation* u = pcTutoUnit(unit);
     if (!isTutorialBattle() || m_nTutorialType != 2 || isTutorialFlag(71) || u == nullptr || u->pcGetCommander() == nullptr) {
         return;
     }
