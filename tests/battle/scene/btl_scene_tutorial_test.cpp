@@ -1,7 +1,7 @@
 // The battle tutorial: each step runs once under the tutorial conditions as an advice page (step 90
 // without one), steps outside 0..90 refused; the triggers play their sequences once in their tutorial
 // type; nothing without the page flag or online against a player; the opening of types 0 and 2; the
-// adviser and the player's officer; the battle-end steps.
+// adviser and the player's officer; the battle-end steps; the page sequences before the battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_tutorial.h"
 #include "gamedata/realm/force.h"
 #include "shell/game_system.h"
+#include "text/mes_transcript.h"
 
 #include "battle/battle_fixture.h"
 
@@ -215,6 +217,68 @@ TEST_F(BtlTutorialTest, TheAdviserAndThePlayersOfficer)
     m_Scene.DecideTutorialPerson(0);
     EXPECT_EQ(m_Scene.pcGetTutorialAdviser(), pcPerson(1350)) << "no player force";
     EXPECT_EQ(m_Scene.pcGetTutorialPlayer(), nullptr);
+}
+
+}  // namespace btl_scene_tutorial_test
+
+namespace btl_scene_tutorial_test {
+
+// The page sequences before the battle: the council's pages of each type (the camera-slide option
+// choosing the last wording; online, 6922 with the speaker alone), the deployment pages of type 2,
+// nothing offline without a player's officer, the foreign-tribe page but under game rule 1.
+TEST_F(BtlTutorialTest, ThePageSequencesOfTheCouncilAndTheDeployment)
+{
+    Person(194);
+    Person(1350);
+    Person(1297);
+    const auto pages = [] {
+        std::vector<int32_t> out;
+        for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
+            out.push_back(mes_transcript::pGetEntry(i)->message.nMessage);
+        }
+        mes_transcript::Clear();
+        return out;
+    };
+    struct SCase {
+        int32_t nType;
+        int32_t nSlide;
+        int32_t nOnline;
+        std::vector<int32_t> council;
+        std::vector<int32_t> deployment;
+    };
+    const SCase cases[] = {
+        {0, 0, 0, {6921, 6923, 6924}, {}},
+        {0, 0, 1, {6922, 6923, 6924}, {}},
+        {1, 0, 0, {7042, 7043, 7044, 7045, 7046, 7047, 7048, 7049, 7050}, {}},
+        {1, 1, 0, {7042, 7043, 7044, 7045, 7046, 7047, 7048, 7049, 7051}, {}},
+        {2, 0, 0, {7075, 7076, 7077, 7078, 7079, 7080}, {7082, 7084, 7085, 7087}},
+        {2, 1, 0, {7075, 7076, 7077, 7078, 7079, 7081}, {7083, 7084, 7086, 7088}},
+        {3, 0, 0, {}, {}},
+    };
+    // A tutorial of kind 1: the player's officer is the campaign's.
+    m_Scene.SetTutorial(1, 1, 1);
+    m_Scene.DecideTutorialPerson(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nType * 100 + c.nSlide * 10 + c.nOnline);
+        m_Scene.SetTutorialType(c.nType);
+        m_Scene.SetCameraSlide(c.nSlide);
+        mes_transcript::Clear();
+        CBtlTutorial tutorial;
+        tutorial.Create(c.nOnline);
+        tutorial.DoTutorial();
+        EXPECT_EQ(pages(), c.council);
+        tutorial.DoTutorialUnitRelocate();
+        EXPECT_EQ(pages(), c.deployment);
+    }
+    // Offline without a player's officer: no pages.
+    m_Scene.SetTutorial(1, 1, 0);
+    m_Scene.DecideTutorialPerson(0);
+    m_Scene.SetTutorialType(0);
+    CBtlTutorial tutorial;
+    tutorial.Create(0);
+    tutorial.DoTutorial();
+    tutorial.DoTutorialForeignerBattle();
+    EXPECT_EQ(pages(), std::vector<int32_t>{});
 }
 
 }  // namespace btl_scene_tutorial_test
