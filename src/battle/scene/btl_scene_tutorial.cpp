@@ -47,7 +47,7 @@ constexpr int32_t kNoAdviceCharacters[] = {15, 16, 2};
 constexpr int32_t kParamAishouCap = 380;
 constexpr int32_t kParamAishouDivisor = 381;
 constexpr int32_t kRankBase = 82;
-// The presentation pieces.
+// What the sequences queue: waits, chimes, camera moves, arrows.
 constexpr int32_t kWaitMs = 200;
 constexpr int32_t kLookMs = 1'000;
 constexpr uint32_t kArrowMs = 2'000;
