@@ -7,6 +7,7 @@
 # the tactic and plan script gives the player's tactic and plan orders;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450;
+# a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -267,8 +268,33 @@ if(NOT d_status EQUAL 0 OR NOT d_err STREQUAL "" OR delegated_orders STREQUAL ""
   set(keep_work ON)
 endif()
 
+# Campaign stage 0's battle logs its first scripted events (a wait of three seconds, then the
+# reinforcement call and the event that follows it in the same tick); tutorial battle 0 logs its
+# opening's steps, each once.
+run(c --battle=campaign:0 --battle-ticks=100 "--battle-log=${work}/campaign.txt")
+file(STRINGS "${work}/campaign.txt" fired REGEX "^event ")
+if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR NOT fired STREQUAL "event 0 fired tick 31;event 2 fired tick 31;event 3 fired tick 81")
+  set(failures "${failures}\n  the campaign battle (status ${c_status}) logs the events '${fired}'")
+  set(keep_work ON)
+endif()
+run(u --battle=tutorial:0 --battle-shown --battle-ticks=600 "--battle-log=${work}/tutorial.txt")
+file(STRINGS "${work}/tutorial.txt" steps REGEX "^tutorial ")
+set(seen "")
+set(again "")
+foreach(line IN LISTS steps)
+  string(REGEX REPLACE "^tutorial ([0-9]+) .*" "\\1" step "${line}")
+  if(step IN_LIST seen)
+    list(APPEND again ${step})
+  endif()
+  list(APPEND seen ${step})
+endforeach()
+if(NOT u_status EQUAL 0 OR NOT u_err STREQUAL "" OR NOT seen MATCHES "^0;2;3;5;6" OR NOT again STREQUAL "")
+  set(failures "${failures}\n  the tutorial battle (status ${u_status}) logs the steps '${seen}' (again: '${again}')")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
-set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
+set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=campaign:30" "--battle=tutorial:3" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"
   "--battle=first|--battle-orders=${work}/none.txt" "--battle=first|--battle-algo=13:2"
   "--battle=first|--battle-input=${script}" "--battle=first|--battle-shown|--battle-input=${work}/none.txt")

@@ -23,6 +23,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
+#include "battle/scene/btl_event.h"
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_init_param.h"
@@ -219,7 +220,9 @@ void CBtlSceneManager::Initialize()
     m_aullTutorialSteps[1] = 0;
     m_nBattleInputOpen = 0;
     m_nBattleStarted = 0;
-    m_nBtlEvent = 0;
+    // The event object lives in the battle's heap: Destroy gives it back.
+    m_pBtlEvent = nullptr;
+    m_bOwnBtlEvent = false;
     m_anHisakuUsed[0] = 0;
     m_anHisakuUsed[1] = 0;
     m_nBattleLoop = 0;
@@ -399,6 +402,15 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     if (!created) {
         Destroy();
         return false;
+    }
+    // A campaign battle's script, read once; a stage without one runs no events.
+    if (m_nCampaign != 0) {
+        void* block = main->Alloc(sizeof(CBtlEvent), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+        if (block != nullptr) {
+            m_pBtlEvent = new (block) CBtlEvent;
+            m_bOwnBtlEvent = true;
+            m_pBtlEvent->bInitialize();
+        }
     }
 
     const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
@@ -769,6 +781,12 @@ void CBtlSceneManager::Destroy()
     }
     m_nMapWarNow = 0;
     WriteSysData();
+    if (m_pBtlEvent != nullptr && m_bOwnBtlEvent) {
+        m_pBtlEvent->~CBtlEvent();
+        s_pMainAllocator->Free(m_pBtlEvent);
+    }
+    m_pBtlEvent = nullptr;
+    m_bOwnBtlEvent = false;
     m_ComboManager.rGetBanners().Destroy();
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();

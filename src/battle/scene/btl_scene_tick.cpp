@@ -14,6 +14,7 @@
 #include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_battle_menus.h"
+#include "battle/scene/btl_event.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
@@ -290,6 +291,10 @@ void CBtlSceneManager::UpdateTickRules()
             m_nDoorDamage = damage;
             break;
         }
+    }
+    // The campaign's scripted events of the tick.
+    if (m_pBtlEvent != nullptr) {
+        m_pBtlEvent->Update();
     }
 }
 

@@ -102,10 +102,11 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--save-at", "M", "after month M (at most N) save the game to the slot of --slot and go on"},
     {"--slot", "K", "the save slot of --save-at, 0 to 14"},
     {"--chronicle", "PATH", "the chronicle's file (default standard output); its folder must exist"},
-    {"--battle", "first|A:D",
+    {"--battle", "first|A:D|campaign:S|tutorial:T",
      "after the new game is set up, fight one battle and end: the first\npair of neighbouring cities of "
      "different forces in city order, the\nlower city attacking, or city A against city D (0 to 39); a map\n"
-     "war unless --battle-shown"},
+     "war unless --battle-shown; or campaign stage S's battle (0 to 29) or\ntutorial battle T (0 to 2), both "
+     "shown"},
     {"--battle-shown", nullptr, "the battle runs shown, frame by frame on the stepped clock"},
     {"--battle-log", "PATH",
      "the battle's per-tick log (default standard output); its folder\nmust exist"},
@@ -174,7 +175,8 @@ bool bParseNumber(const char* text, size_t length, uint32_t min, uint32_t max, u
             return false;
         }
         const uint32_t digit = static_cast<uint32_t>(c - '0');
-        if (value > (max - digit) / 10u) {
+        // A digit above the bound itself would wrap the bound's remainder.
+        if (digit > max || value > (max - digit) / 10u) {
             return false;
         }
         value = value * 10u + digit;
@@ -312,12 +314,32 @@ const char* pcChronicleFault(const std::string& path)
     return pcFolderFault(folder);
 }
 
-// "first", or A:D with two different cities 0..39.
+// "first", A:D with two different cities 0..39, campaign:S with a stage 0..29 or tutorial:T with a
+// tutorial type 0..2.
 bool bParseBattle(const char* value, SHeadlessBattle* out)
 {
     if (std::strcmp(value, "first") == 0) {
         out->bFirst = true;
         return true;
+    }
+    struct SKind {
+        const char* pcPrefix;
+        uint32_t uiMax;
+        int32_t SHeadlessBattle::*pMember;
+    };
+    const SKind kinds[] = {{"campaign:", kHeadlessBattleStageMax, &SHeadlessBattle::nCampaignStage},
+                           {"tutorial:", kHeadlessBattleTutorialMax, &SHeadlessBattle::nTutorialType}};
+    for (const SKind& kind : kinds) {
+        const size_t length = std::strlen(kind.pcPrefix);
+        if (std::strncmp(value, kind.pcPrefix, length) == 0) {
+            uint32_t number = 0;
+            if (!bParseNumber(value + length, std::strlen(value + length), 0, kind.uiMax, &number)) {
+                return false;
+            }
+            out->bFirst = false;
+            out->*kind.pMember = static_cast<int32_t>(number);
+            return true;
+        }
     }
     const char* colon = std::strchr(value, ':');
     uint32_t attack = 0;

@@ -101,6 +101,21 @@ std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3
     return line;
 }
 
+std::string strEvent(int32_t tick, int32_t list, int32_t event)
+{
+    char line[80];
+    std::snprintf(line, sizeof(line), "event %s%d fired tick %d\n", list == 0 ? "" : "end ", static_cast<int>(event),
+                  static_cast<int>(tick));
+    return line;
+}
+
+std::string strTutorial(int32_t tick, int32_t step)
+{
+    char line[64];
+    std::snprintf(line, sizeof(line), "tutorial %d tick %d\n", static_cast<int>(step), static_cast<int>(tick));
+    return line;
+}
+
 std::string strUnits()
 {
     std::string out;

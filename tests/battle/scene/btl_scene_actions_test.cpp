@@ -295,7 +295,14 @@ TEST_F(BtlActionsTest, TheTacticIsQueuedForTheUnitsSide)
     m_Scene.InvocatePlayerSenpou(&Unit(16));
     EXPECT_EQ(Pending(), (std::vector<SOrder>{{true, BTL_COMMAND_SENPOU, 1, {16, 0}}}));
     m_Scene.SetPaused(0);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::TriggerTutorialTactics"), 2u);
+    EXPECT_FALSE(m_Scene.isTutorialFlag(45)) << "not a tutorial battle";
+    // The siege tutorial explains the first tactic.
+    m_Scene.SetTutorial(1, 1, 0);
+    m_Scene.SetTutorialType(1);
+    m_Scene.InvocatePlayerSenpou(&Unit(1));
+    EXPECT_TRUE(m_Scene.isTutorialFlag(45));
+    Pending();
+    m_Scene.SetTutorial(0, 0, 0);
 
     pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
     m_Scene.SetBattleInputOpen(1);
