@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/sample_content.h"
+#include "gamedata/data_kind.h"
+#include "gamedata/image_piece.h"
+#include "gamedata/save_header.h"
 #include "platform/erreula/erreula.h"
 #include "platform/save/save.h"
 #include "platform/vpad/vpad.h"
@@ -22,12 +26,14 @@
 #include "shell/save_test_support.h"
 #include "shell/savedata_load_dlg.h"
 #include "support/made_messages.h"
+#include "support/save_image_edits.h"
 #include "support/screen/input_script.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/inp_confirm.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/widgets/nar_button.h"
 #include "ui/widgets/quor_str_button.h"
 
 namespace save_load_dialogs_test {
@@ -255,6 +261,115 @@ TEST_F(SaveDialogRun, PagesSlideByTheShouldersAndByATouchOnATab)
     EXPECT_EQ(seen, (std::vector<std::string>{"1 .....11111..... cursor 6", "0 11111.......... cursor 1",
                                               "2 ..........11111 cursor 11", "1 .....11111..... cursor 6"}));
     EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+class LoadDialogRun : public SaveLoadDialogsTest {
+protected:
+    // The dialog from the title (no parent) or from the strategy screen (a parent window).
+    int32_t RunLoad(CSavedataLoadDlg& dialog, const std::string& script, CWindow* parent)
+    {
+        SQuorDialogParam param = CSavedataLoadDlg::UsualParam(0x1000);
+        dialog.Initialize(param);
+        if (parent != nullptr) {
+            dialog.SetLimit(1);
+            dialog.SetIsStartMenu(0);
+        } else {
+            dialog.SetIsStartMenu(1);
+        }
+        return Run(dialog, script, parent);
+    }
+    // A game of another turn saved in slot.
+    void WriteTurn(int32_t slot, int32_t turn)
+    {
+        const int32_t now = g_GameData.nGetCurrentTurn();
+        g_GameData.SetCurrentTurn(turn);
+        WriteHostBytes(SlotFile(slot), GameImage());
+        g_GameData.SetCurrentTurn(now);
+    }
+    CWindow m_MapWindow;
+};
+
+// From the title and from the strategy screen: the slot's line pushed (down to it, A), no to the
+// confirmation keeps the game and the dialog open, A again and yes loads it and ends the dialog with
+// the decide result.
+TEST_F(LoadDialogRun, LoadsAfterItsConfirmationFromTheTitleAndFromTheStrategyScreen)
+{
+    for (const bool fromMap : {false, true}) {
+        SCOPED_TRACE(fromMap ? "strategy screen" : "title");
+        WriteTurn(1, 31);
+        g_GameData.SetCurrentTurn(4);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(false);
+        yes_no_script::PushAnswer(true);
+        CSavedataLoadDlg dialog;
+        // The newest slot, 1, has the focus.
+        const int32_t result = RunLoad(dialog, "wait 2\npress A\nwait 6\npress A\nwait 30\n",
+                                       fromMap ? &m_MapWindow : nullptr);
+        EXPECT_EQ(result, CSavedataLoadDlg::kResultDecide);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+        EXPECT_EQ(dialog.GetSelectedLoadFile(), 1);
+        g_GameData.Initialize();
+        EXPECT_EQ(g_GameData.nGetCurrentTurn(), 31);
+        EXPECT_EQ(m_nFrames < 20, true) << m_nFrames;
+    }
+}
+
+// A slot the list takes but the load refuses (named as the base scenario, whose counts differ from
+// those it holds): the notice 7276, the game as it was, the dialog open; B then leaves it with the
+// cancel result.
+TEST_F(LoadDialogRun, ASlotThatCannotBeLoadedSaysSoAndLeavesTheGameAsItWas)
+{
+    constexpr int32_t kOtherScenario = 5;
+    content_builder::CScenarioBuilder other = content_builder::MakeSampleScenario0();
+    other.Header().Set<SScenarioHeader::kScenario>(kOtherScenario);
+    other.SetCount(DATA_KIND_HISAKU, 5);
+    WriteScenario(kOtherScenario, other);
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(kOtherScenario)));
+    g_GameData.Initialize();
+    Bytes image = GameImage();
+    {
+        SSaveHeader header;
+        uiLoadImagePiece(&header, image.data(), sizeof(header));
+        header.Set<SSaveHeader::kScenario>(0);
+        uiSaveImagePiece(image.data(), &header, sizeof(header));
+        SScenarioHeader scenario;
+        uiLoadImagePiece(&scenario, image.data() + 208, sizeof(scenario));
+        scenario.Set<SScenarioHeader::kScenario>(0);
+        uiSaveImagePiece(image.data() + 208, &scenario, sizeof(scenario));
+        testsupport::ResealSaveImage(image.data());
+    }
+    WriteHostBytes(SlotFile(3), image);
+    const Bytes before = GameDataBytes();
+    yes_no_script::PushAnswer(true);
+    CSavedataLoadDlg dialog;
+    EXPECT_EQ(RunLoad(dialog, "wait 2\npress A\nwait 40\npress B\nwait 2\n", nullptr),
+              CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+    EXPECT_EQ(uiMade("#7276"), 1u);
+    EXPECT_TRUE(GameDataBytes() == before);
+    EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
+}
+
+// With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push
+// change the page and end the dialog without asking again.
+TEST_F(LoadDialogRun, TabAndCancelPushesNeverOpenTheConfirmation)
+{
+    WriteTurn(0, 12);
+    yes_no_script::PushAnswer(false);
+    CSavedataLoadDlg dialog;
+    int32_t page = -1;
+    m_Steps = {{10, [&] { Click(dialog.pcGetScreen()->pcGetTab(2)); }},
+               {30, [&] { page = dialog.pGetView()->nGetCurrentPage(); }},
+               {31, [&] {
+                    // The cancel button's push (the frame keeps its buttons off screen, pushable).
+                    EVENT_DATA event{};
+                    dialog.pcGetCancel()->CView::OnMouseLeftUp(&event);
+                }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 2\npress A\nwait 60\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_EQ(page, 2);
+    EXPECT_LT(m_nFrames, 40);
 }
 
 }  // namespace save_load_dialogs_test
