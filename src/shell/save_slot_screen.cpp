@@ -16,7 +16,7 @@ namespace save_slot_screen {
 // Font colours of the lines' six states and of the tabs'.
 constexpr int32_t kLineColours[6] = {78, 80, 81, 79, 79, 81};
 constexpr int32_t kTabColours[6] = {37, 37, 38, 38, 37, 37};
-constexpr CREGION kLineText{56, 0, 440, 76};
+constexpr CREGION kLineText{24, 0, 484, 76};
 constexpr CREGION kTabText{0, 0, 104, 48};
 constexpr uint32_t kControlPriority = 16;
 
@@ -104,6 +104,9 @@ void CSaveSlotScreen::CreateLines()
         line->SetFontType(static_cast<EFontType>(0));
         Colour(line, kLineColours);
         line->SetPushedOffset(CNPOINT(0, 0));
+        // The pad's decide acts on its press: a pointer that moves off the line meanwhile does not
+        // swallow it.
+        line->SetViewFlag(CButton::kFlagDecideOnPress, true);
         AddView(line);
         m_apcLine[slot] = line;
     }
