@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "shell/save_screen_parts.h"
 #include "shell/slot_pane_view.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/window_system.h"
@@ -46,7 +45,6 @@ bool CSaveSlotScreen::Create(uint32_t id, uint32_t priority, const CREGION& regi
     m_pAllocator = pWidgetAllocator(allocator);
     const bool made = CView::Create(id, priority, region, parent, m_pAllocator);
     LoadDialogParts(kLineGroup, 1);
-    LoadDialogParts(kFrameGroup, 1);
     CreateTabs();
     CreateLines();
     m_pcPane = pNewWidgetObject<CSlotPaneView>(m_pAllocator);
@@ -54,7 +52,6 @@ bool CSaveSlotScreen::Create(uint32_t id, uint32_t priority, const CREGION& regi
         m_pcPane->Create(id + kPaneIdOffset, priority + 1, kPaneArea, this, m_pAllocator, pane);
         AddView(m_pcPane);
     }
-    LoadDialogParts(kFrameGroup, 0);
     LoadDialogParts(kLineGroup, 0);
     return made;
 }

@@ -38,7 +38,6 @@ public:
     static constexpr int32_t kLinePart = 1378;
     static constexpr int32_t kTabPart = 876;
     static constexpr int32_t kLineGroup = 95;
-    static constexpr int32_t kFrameGroup = 37;
     // Sound effect of a tab's push.
     static constexpr int32_t kTabSound = 2;
 

@@ -6,7 +6,8 @@
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/save_job.h"
-#include "shell/save_screen_parts.h"
+#include "startup/newgame/newgame_view_parts.h"
+#include "startup/startup_util.h"
 #include "text/quor_message_manager.h"
 #include "text/vqx_msg_mgr.h"
 #include "ui/dialogs/dialog_util.h"
@@ -48,7 +49,7 @@ bool CSaveWaitDlg::Create(uint32_t id, uint32_t priority, CWindow* parentDialog,
 void CSaveWaitDlg::CreateSprites(uint32_t priority)
 {
     using namespace save_wait_dlg;
-    using namespace save_screen_parts;
+    using namespace newgame_parts;
     if (CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen() == nullptr || m_pcFrame != nullptr) {
         return;
     }
@@ -57,8 +58,8 @@ void CSaveWaitDlg::CreateSprites(uint32_t priority)
     const CNPOINT corner((screen.x - kWidth) / 2, (screen.y - kHeight) / 2);
     LoadDialogParts(kFrameGroup, 1);
     LoadDialogParts(kPlateGroup, 1);
-    m_pcFrame = pMakePicture(nullptr, m_pAllocator, CREGION(corner.x, corner.y, kWidth, kHeight), priority,
-                             kFrameParts[0], kFrameParts[1]);
+    m_pcFrame = pMakePartSprite(nullptr, m_pAllocator, CREGION(corner.x, corner.y, kWidth, kHeight), priority,
+                                kFrameParts[0], kFrameParts[1]);
     if (m_pcFrame != nullptr && m_pcFrame->pGetOwnSurface() != nullptr) {
         CQuorSurface* plate = m_pcFrame->pGetOwnSurface();
         LayoutHelper::bCreateFromParts(DialogPart(kPlateParts[0]), DialogPart(kPlateParts[1]), plate, kPlate, 1,
@@ -66,14 +67,13 @@ void CSaveWaitDlg::CreateSprites(uint32_t priority)
     }
     LoadDialogParts(kPlateGroup, 0);
     LoadDialogParts(kFrameGroup, 0);
-    m_pcAnime = pMakePicture(nullptr, m_pAllocator, CREGION(corner.x + kAnime.x, corner.y + kAnime.y, kAnime.width,
-                                                             kAnime.height),
-                             priority + 1);
+    m_pcAnime = STARTUP_UTIL::pMakeSprite(nullptr, m_pAllocator, CNPOINT(corner.x + kAnime.x, corner.y + kAnime.y),
+                                          CNPOINT(kAnime.width, kAnime.height), priority + 1);
     m_pcText = pMakeText(nullptr, m_pAllocator,
                          CREGION(corner.x + kText.x, corner.y + kText.y, kText.width, kText.height), priority + 1);
     CQuorMessageManager* messages = VQXMSGMGR();
     const char* text = messages != nullptr ? messages->strDoMessage(uiGetMessage()) : nullptr;
-    SetText(m_pcText, text, 0);
+    DrawText(m_pcText, text, TEXT_LOCATE_LEFT, static_cast<EFontColor>(0));
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcFrame), static_cast<CQuorSprite*>(m_pcAnime),
                                 static_cast<CQuorSprite*>(m_pcText)}) {
         if (sprite != nullptr) {
@@ -87,7 +87,7 @@ void CSaveWaitDlg::CreateSprites(uint32_t priority)
 
 void CSaveWaitDlg::DeleteSprites()
 {
-    using save_screen_parts::Drop;
+    using newgame_parts::Drop;
     Drop(m_pcFrame, m_pAllocator);
     Drop(m_pcAnime, m_pAllocator);
     Drop(m_pcText, m_pAllocator);

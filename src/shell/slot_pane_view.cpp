@@ -1,7 +1,9 @@
 // The save-slot pane's drawing: frame, texts, face and minimap from the pane record.
 #include "shell/slot_pane_view.h"
 
-#include "shell/save_screen_parts.h"
+#include "startup/newgame/newgame_view_parts.h"
+#include "startup/startup_util.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/panes/di_minimap_view.h"
 #include "ui/widgets/layout_helper.h"
@@ -37,15 +39,21 @@ CSlotPaneView::~CSlotPaneView() { Release(); }
 bool CSlotPaneView::Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent,
                            ovra::IMemoryAllocator* allocator, CSlotInfoPane& pane)
 {
-    using namespace save_screen_parts;
+    using namespace newgame_parts;
     m_pAllocator = pWidgetAllocator(allocator);
     m_pPane = &pane;
     const bool made = CView::Create(id, priority, region, parent, m_pAllocator);
-    m_pcFrame = pMakePicture(this, m_pAllocator, CREGION(0, 0, region.width, region.height), priority, kFrameParts[0],
-                             kFrameParts[1]);
+    LoadDialogParts(kFrameGroup, 1);
+    LoadDialogParts(kFaceFrameGroup, 1);
+    m_pcFrame = pMakePartSprite(this, m_pAllocator, CREGION(0, 0, region.width, region.height), priority,
+                                kFrameParts[0], kFrameParts[1]);
     const CREGION faceFrame(kFaceArea.x - 4, kFaceArea.y - 4, kFaceArea.width + 8, kFaceArea.height + 8);
-    m_pcFaceFrame = pMakePicture(this, m_pAllocator, faceFrame, priority + 1, kFaceFrameParts[0], kFaceFrameParts[1]);
-    m_pcFace = pMakePicture(this, m_pAllocator, kFaceArea, priority + 2);
+    m_pcFaceFrame =
+        pMakePartSprite(this, m_pAllocator, faceFrame, priority + 1, kFaceFrameParts[0], kFaceFrameParts[1]);
+    LoadDialogParts(kFaceFrameGroup, 0);
+    LoadDialogParts(kFrameGroup, 0);
+    m_pcFace = STARTUP_UTIL::pMakeSprite(this, m_pAllocator, CNPOINT(kFaceArea.x, kFaceArea.y),
+                                         CNPOINT(kFaceArea.width, kFaceArea.height), priority + 2);
     for (int32_t item = 0; item < CSlotInfoPane::TEXT_NUM; ++item) {
         m_apcText[item] = pMakeText(this, m_pAllocator, slot_pane_view::TextArea(item), priority + 2);
     }
@@ -61,7 +69,7 @@ bool CSlotPaneView::Create(uint32_t id, uint32_t priority, const CREGION& region
 
 void CSlotPaneView::Release()
 {
-    using save_screen_parts::Drop;
+    using newgame_parts::Drop;
     if (m_pPane != nullptr) {
         m_pPane->SetMinimap(nullptr);
         m_pPane = nullptr;
@@ -97,8 +105,9 @@ void CSlotPaneView::Draw()
     }
     const CSlotInfoPane& pane = *m_pPane;
     for (int32_t item = 0; item < CSlotInfoPane::TEXT_NUM; ++item) {
-        save_screen_parts::SetText(m_apcText[item], pane.pcGetText(static_cast<CSlotInfoPane::EText>(item)),
-                                   slot_pane_view::isLabel(item) ? kLabelColour : kValueColour);
+        newgame_parts::DrawText(m_apcText[item], pane.pcGetText(static_cast<CSlotInfoPane::EText>(item)),
+                                TEXT_LOCATE_LEFT,
+                                static_cast<EFontColor>(slot_pane_view::isLabel(item) ? kLabelColour : kValueColour));
     }
     m_bFaceShown = false;
     if (m_pcFace != nullptr && m_pcFace->pGetOwnSurface() != nullptr) {
@@ -118,7 +127,7 @@ void CSlotPaneView::Draw()
 
 void CSlotPaneView::ShowItems(int32_t visible)
 {
-    using save_screen_parts::Show;
+    using newgame_parts::Show;
     Show(m_pcFrame, visible);
     Show(m_pcFaceFrame, visible);
     Show(m_pcFace, visible != 0 && m_bFaceShown ? 1 : 0);
@@ -136,12 +145,16 @@ void CSlotPaneView::SetVisible(int32_t visible)
 
 bool CSlotPaneView::bAddToManager()
 {
-    using save_screen_parts::Register;
-    Register(m_pcFrame);
-    Register(m_pcFaceFrame);
-    Register(m_pcFace);
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcFrame), static_cast<CQuorSprite*>(m_pcFaceFrame),
+                                static_cast<CQuorSprite*>(m_pcFace)}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
     for (CFontSprite* text : m_apcText) {
-        Register(text);
+        if (text != nullptr) {
+            text->bAddToManager();
+        }
     }
     return CView::bAddToManager();
 }

@@ -32,6 +32,9 @@ public:
     // The frames: the pane's (parts 1390-1398) and the face's (parts 474-482).
     static constexpr int32_t kFrameParts[2] = {1390, 1398};
     static constexpr int32_t kFaceFrameParts[2] = {474, 482};
+    // The groups that hold them, loaded while the pane is made.
+    static constexpr int32_t kFrameGroup = 95;
+    static constexpr int32_t kFaceFrameGroup = 37;
     // Text colours: labels and values.
     static constexpr int32_t kLabelColour = 33;
     static constexpr int32_t kValueColour = 0;
