@@ -405,9 +405,7 @@ bool CBtlEvent::BE_EffectStillEvent(const SBtlEventEffect& r)
         scene->UpdateUI();
         scene->SetVisibleAllUI(0);
     }
-    if (CBtlIninMenu::rGetMenu().isOpen() != 0) {
-        CBtlIninMenu::rGetMenu().Close();
-    }
+    CBtlIninMenu::rGetMenu().Destroy();
     const bool fired = EventPullTrigger(situation);
     if (scene != nullptr) {
         scene->SetVisibleAllUI(1);
