@@ -97,6 +97,7 @@ public:
     }
     bool Create(uint32_t id, uint32_t priority, const CREGION& region, ovra::IMemoryAllocator* allocator,
                 CField* parent, int32_t flag);
+    using CView::Update;
     void Update();
     void Destroy() override;
     void SetVisible(int32_t visible) override;

@@ -156,17 +156,38 @@ void CUnitLocateSceneManager::CreateButton()
     if (stop) {
         return;
     }
+    SortPlaceOrder(m_argPlace, m_nPlaceOrderCount, m_anPlaceOrder);
+}
+
+void CUnitLocateSceneManager::SortPlaceOrder(const CREGION* regions, int32_t count, int32_t order[kPlaceNum])
+{
     for (int32_t i = 0; i < kPlaceNum; ++i) {
-        m_anPlaceOrder[i] = i;
+        order[i] = i;
     }
-    for (int32_t i = 0; i < m_nPlaceOrderCount; ++i) {
-        for (int32_t k = i + 1; k < m_nPlaceOrderCount; ++k) {
-            const CREGION& a = m_argPlace[m_anPlaceOrder[i]];
-            const CREGION& b = m_argPlace[m_anPlaceOrder[k]];
+    for (int32_t i = 0; i < count; ++i) {
+        for (int32_t k = i + 1; k < count; ++k) {
+            const CREGION& a = regions[order[i]];
+            const CREGION& b = regions[order[k]];
             if (a.y > b.y || (a.y == b.y && b.x < a.x)) {
-                std::swap(m_anPlaceOrder[i], m_anPlaceOrder[k]);
+                std::swap(order[i], order[k]);
             }
         }
+    }
+}
+
+int32_t CUnitLocateSceneManager::nBadgeFillEnd(int32_t value, int32_t maximum)
+{
+    return maximum > 0 ? kGaugeFillX + kGaugeLength * value / maximum : kGaugeFillX;
+}
+
+void CUnitLocateSceneManager::BadgeDigits(int32_t value, int32_t digits[3])
+{
+    const int32_t v = std::clamp(value, 0, 999);
+    const int32_t place[3] = {v / 100, v / 10 % 10, v % 10};
+    bool leading = true;
+    for (int32_t k = 0; k < 3; ++k) {
+        leading = leading && place[k] == 0 && k < 2;
+        digits[k] = leading ? -1 : place[k];
     }
 }
 
@@ -332,7 +353,9 @@ void CUnitLocateSceneManager::DrawBadge(int32_t p, int32_t face, const CCity* ci
     }
     // The gauge: pieces of the fill part from x 24 to 24 + 38 x value / maximum. Without a city (or
     // with no maximum) nothing is filled.
-    const int32_t end = maximum > 0 ? kGaugeFillX + kGaugeLength * value / maximum : kGaugeFillX;
+    m_anBadgeValue[p] = value;
+    m_anBadgeMax[p] = maximum;
+    const int32_t end = nBadgeFillEnd(value, maximum);
     CREGION piece;
     CQuorSurface* sheet = pPart(fill, piece);
     for (int32_t x = kGaugeFillX; sheet != nullptr && piece.width > 0 && x < end;) {
@@ -343,14 +366,12 @@ void CUnitLocateSceneManager::DrawBadge(int32_t p, int32_t face, const CCity* ci
     // The number: hundreds, tens and units, without leading zeros.
     CREGION strip;
     CQuorSurface* digits = pPart(kPartDigits, strip);
-    const int32_t v = std::clamp(value, 0, 999);
-    const int32_t place[3] = {v / 100, v / 10 % 10, v % 10};
-    bool leading = true;
+    int32_t place[3] = {};
+    BadgeDigits(value, place);
     for (int32_t k = 0; k < 3 && digits != nullptr; ++k) {
-        if (leading && place[k] == 0 && k < 2) {
+        if (place[k] < 0) {
             continue;
         }
-        leading = false;
         badge->DrawSurface(digits, CREGION(strip.x + kDigitWidth * place[k], strip.y, kDigitWidth, strip.height),
                            CREGION(kDigitX + kDigitWidth * k, kDigitY, kDigitWidth, strip.height), 255, kNeutral, 0, 0,
                            0, 0, static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2), 0);

@@ -163,6 +163,9 @@ public:
     const CREGION& rcGetPlaceRegion(int32_t p) const { return m_argPlace[p]; }
     bool isPushablePlace(int32_t p) const { return m_abPushable[p]; }
     int32_t nGetPlaceCursorImage(int32_t p) const { return m_anCursorImage[p]; }
+    // A fort badge's defence value and maximum (0, 0 for a place without a gauge).
+    int32_t nGetBadgeValue(int32_t p) const { return m_anBadgeValue[p]; }
+    int32_t nGetBadgeMax(int32_t p) const { return m_anBadgeMax[p]; }
     int32_t nGetPlaceOrderCount() const { return m_nPlaceOrderCount; }
     int32_t nGetPlaceOrder(int32_t i) const { return m_anPlaceOrder[i]; }
     int32_t nGetFocusedPlace() const { return m_nFocusedPlace; }
@@ -182,6 +185,12 @@ public:
     bool isCampaign() const { return m_bCampaign; }
     int32_t nGetCampaignMap() const { return m_nCampaignMap; }
     int32_t nGetFortKindOfPlace(int32_t place) const;
+    // A fort badge's gauge: where its fill ends (x 24 + 38 x value / maximum; 24 means no fill).
+    static int32_t nBadgeFillEnd(int32_t value, int32_t maximum);
+    // A fort badge's number: the digit shown in the hundreds, tens and units cells (-1: none).
+    static void BadgeDigits(int32_t value, int32_t digits[3]);
+    // The place ids 0..7 with the first count sorted by their regions' y, then x.
+    static void SortPlaceOrder(const CREGION* regions, int32_t count, int32_t order[kPlaceNum]);
     // The colour the cursor takes at a millisecond of the system time (pulse set).
     static uint32_t dwCursorPulseColour(uint32_t ms);
 
@@ -243,6 +252,8 @@ private:
     EPerson m_aeCampaignPerson[kCampaignSlotNum];
     int32_t m_anCampaignFlag[kCampaignSlotNum] = {};
     int32_t m_nOpenPlaceOrderCount = 0;
+    int32_t m_anBadgeValue[kPlaceNum] = {};
+    int32_t m_anBadgeMax[kPlaceNum] = {};
 };
 
 // The scene's window region (0, 0, 1024, 392).
