@@ -198,6 +198,7 @@ void CLocatePersonView::Update()
             area.strDrawHCenter(locate_person_view::pszName(officer));
         }
     }
+    m_Troops.SetVisibleFlag(m_pUnit != nullptr ? m_nVisible : 0);
     m_Troops.Update(m_pUnit != nullptr ? m_pUnit->nGetHeiryoku() : 0);
 }
 
@@ -254,6 +255,7 @@ void CLocatePersonView::SetVisible(int32_t visible)
     Show(m_pArms, v);
     Show(m_pName, v);
     m_Troops.SetVisibleFlag(v);
+    m_Troops.Update(m_pUnit != nullptr ? m_pUnit->nGetHeiryoku() : 0);
     m_nVisible = v;
     CView::SetVisible(v);
 }

@@ -299,11 +299,13 @@ void CUnitLocateSceneManager::CreateCampaignPersonView()
                                     CREGION(CNPOINT(point[0] + kMapOrigin.x, point[1] + kMapOrigin.y), kCampaignViewSize),
                                     pAlloc(), base, m_anCampaignFlag[i]);
         base->AddView(m_apCampaignView[i]);
+        m_apCampaignView[i]->SetVisible(1);
     }
     m_pAdviserView = pNewWidgetObject<CCampaignGunshiPersonView>(pAlloc());
     if (m_pAdviserView != nullptr) {
         m_pAdviserView->Create(id + kAdviserIdOffset, priority, kAdviserRegion, pAlloc(), base);
         base->AddView(m_pAdviserView);
+        m_pAdviserView->SetVisible(1);
     }
 }
 
