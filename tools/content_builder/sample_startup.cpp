@@ -73,7 +73,7 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // clouds, the title's bottom line and the deployment scene's pictures.
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
-                                            68,  254, 259, 330, 331, 332, 333, 334, 50};
+                                            254, 330, 331, 332, 333, 334};
 
 bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
 

@@ -98,12 +98,10 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {323, 1147, 5793, 5801},  {68, 1148, 667, 675},     {69, 1149, 676, 684},
     {78, 1150, 715, 723},     {80, 1151, 799, 807},     {81, 1152, 808, 816},
     {148, 1153, 2998, 2999},  {278, 1154, 5186, 5187},
-    // The deployment scene: its legend icons and place cursor (254), the map's frame (259), the place
-    // pictures, badges, gauges and legend (330), the panels (331, 332), the officer rows' plates (333,
-    // 334) and the legend's separator (50).
-    {254, 1290, 4584, 4591},  {259, 1291, 4620, 4628},  {330, 1292, 5951, 6005},
-    {331, 1293, 6006, 6014},  {332, 1294, 6015, 6023},  {333, 1295, 6024, 6026},
-    {334, 1296, 6027, 6029},  {50, 1297, 577, 579},
+    // The deployment scene: its legend icons and place cursor (254), the place pictures, badges, gauges
+    // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334).
+    {254, 1290, 4584, 4591},  {330, 1292, 5951, 6005},  {331, 1293, 6006, 6014},
+    {332, 1294, 6015, 6023},  {333, 1295, 6024, 6026},  {334, 1296, 6027, 6029},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the

@@ -521,39 +521,36 @@ void CUnitLocateSceneManager::UpdateLocatePlaceFocusColor()
 
 // ======== pad ========
 
-int32_t CUnitLocateSceneManager::on_lu_rdown(EVENT_DATA* event)
+void CUnitLocateSceneManager::MoveFocus(bool forward)
 {
     if (m_nMode == kModeLocate && !m_bAnimating && !m_bListOpen) {
         PlaySE(6);
-        SetLocatePlaceFocus(GetPreLocatePlaceID(GetCurrentFocusLocatePlaceID()));
+        const int32_t current = GetCurrentFocusLocatePlaceID();
+        SetLocatePlaceFocus(forward ? GetNextLocatePlaceID(current) : GetPreLocatePlaceID(current));
     }
+}
+
+int32_t CUnitLocateSceneManager::on_lu_rdown(EVENT_DATA* event)
+{
+    MoveFocus(false);
     return CDialog::on_lu_rdown(event);
 }
 
 int32_t CUnitLocateSceneManager::on_ll_rdown(EVENT_DATA* event)
 {
-    if (m_nMode == kModeLocate && !m_bAnimating && !m_bListOpen) {
-        PlaySE(6);
-        SetLocatePlaceFocus(GetPreLocatePlaceID(GetCurrentFocusLocatePlaceID()));
-    }
+    MoveFocus(false);
     return CDialog::on_ll_rdown(event);
 }
 
 int32_t CUnitLocateSceneManager::on_ld_rdown(EVENT_DATA* event)
 {
-    if (m_nMode == kModeLocate && !m_bAnimating && !m_bListOpen) {
-        PlaySE(6);
-        SetLocatePlaceFocus(GetNextLocatePlaceID(GetCurrentFocusLocatePlaceID()));
-    }
+    MoveFocus(true);
     return CDialog::on_ld_rdown(event);
 }
 
 int32_t CUnitLocateSceneManager::on_lr_rdown(EVENT_DATA* event)
 {
-    if (m_nMode == kModeLocate && !m_bAnimating && !m_bListOpen) {
-        PlaySE(6);
-        SetLocatePlaceFocus(GetNextLocatePlaceID(GetCurrentFocusLocatePlaceID()));
-    }
+    MoveFocus(true);
     return CDialog::on_lr_rdown(event);
 }
 

@@ -204,7 +204,8 @@ private:
     int32_t nArrRecordCount() const;
     void SetAllViewColour(uint32_t colour);
     void AfterListClosed();
-    void ReleaseList(bool drop);
+    // The pad's directions: the focus to the next (previous) place that takes units, with sound 6.
+    void MoveFocus(bool forward);
     ovra::IMemoryAllocator* pAlloc() const { return pGetParamAllocator(); }
 
     CView* m_pPrevFocus = nullptr;

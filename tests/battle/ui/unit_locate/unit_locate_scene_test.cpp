@@ -498,6 +498,7 @@ TEST_F(UnitLocateTest, TheThreeModes)
         for (int32_t p = 0; p < 5; ++p) {
             EXPECT_FALSE(scene.pcGetPlaceButton(p)->isPushable()) << p;
         }
+        CInpEvent::s_dwValue = CInpEvent::kNoValue;
         scene.on_ru_up(nullptr);
         EXPECT_EQ(scene.nGetResult(), 0);
         EXPECT_EQ(CInpEvent::s_dwValue, CInpEvent::kNoValue);
