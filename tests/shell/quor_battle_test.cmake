@@ -4,7 +4,8 @@
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders and tick lines; the player's input script into the
 # shown battle gives his orders, and its log replays alike; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
-# the tactic and plan script gives the player's tactic and plan orders;
+# the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
+# places his army at a fort, named by the header's placement line, alike in two runs;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450;
 # a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once;
@@ -293,11 +294,29 @@ if(NOT u_status EQUAL 0 OR NOT u_err STREQUAL "" OR NOT seen MATCHES "^0;2;3;5;6
   set(keep_work ON)
 endif()
 
+# The defender's deployment: the player of side 1 moves his army to a fort and decides; the header's
+# placement line names that fort (2 to 7) for his unit, and two runs give the same bytes.
+set(deploy "${CMAKE_CURRENT_LIST_DIR}/../battle/input/deploy_to_fort.txt")
+foreach(n 1 2)
+  run(d${n} --battle=first --battle-shown --battle-player=1 "--battle-input=${deploy}" --battle-ticks=60
+    "--battle-log=${work}/deploy${n}.txt")
+endforeach()
+file(STRINGS "${work}/deploy1.txt" deploy_header LIMIT_COUNT 2)
+file(READ "${work}/deploy1.txt" deploy_one)
+file(READ "${work}/deploy2.txt" deploy_two)
+list(GET deploy_header 1 placement)
+if(NOT d1_status EQUAL 0 OR NOT d1_err STREQUAL "" OR NOT d2_status EQUAL 0 OR NOT deploy_one STREQUAL deploy_two OR
+   NOT placement MATCHES "^placement [2-7]$" OR NOT deploy_header MATCHES "player_side=1")
+  set(failures "${failures}\n  the deployment's run (status ${d1_status}, ${d2_status}) places '${placement}', or its two runs differ")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=campaign:30" "--battle=tutorial:3" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"
   "--battle=first|--battle-orders=${work}/none.txt" "--battle=first|--battle-algo=13:2"
-  "--battle=first|--battle-input=${script}" "--battle=first|--battle-shown|--battle-input=${work}/none.txt")
+  "--battle=first|--battle-input=${script}" "--battle=first|--battle-shown|--battle-input=${work}/none.txt"
+  "--battle=first|--battle-shown|--battle-player=1" "--battle=first|--battle-shown|--battle-input=${script}|--battle-player=2")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")
   string(REPLACE "|" ";" options "${bad}")

@@ -1,5 +1,5 @@
-// The least council and deployment scene: recorded calls that go on at once, or fail when a test
-// scripts it. The council takes its tutorial decision: in a tutorial battle not online against a
+// The least council: a recorded call that goes on at once, or fails when a test scripts it.
+// The council takes its tutorial decision: in a tutorial battle not online against a
 // player the adviser is chosen and, with the battle commentary on, the tutorial's pages run (the page
 // flag set); the first battle against a foreign tribe is explained once.
 #include "battle/ui/btl_prebattle.h"
@@ -44,10 +44,4 @@ bool bDoCouncil(CBtlSceneManager::SInitParam& param, const _SNetEntryHistory* /*
     }
     CouncilTutorial();
     return true;
-}
-
-bool bDoUnitLocate(CBtlSceneManager::SInitParam& /*param*/, ovra::IMemoryAllocator* /*heap*/)
-{
-    g_StandInJournal.Record("bDoUnitLocate");
-    return !g_StandInJournal.bTakeFailure("bDoUnitLocate");
 }

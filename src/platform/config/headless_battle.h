@@ -48,8 +48,11 @@ struct SHeadlessBattle {
     // empty: none.
     std::string strOrders;
     // --battle-input=PATH: an input script played into the shown battle, whose player then commands the
-    // attacker's first army; empty: none (nobody commands an army).
+    // first army of the side of --battle-player; empty: none (nobody commands an army).
     std::string strInput;
+    // --battle-player=S: with an input script, the side whose first army the player commands (with 1,
+    // he places the defenders' armies before the battle).
+    int32_t nPlayerSide = 0;
     // --battle-ai=off: the battle AI gives no orders.
     bool bAi = true;
     // --battle-ai-log: the battle AI's lines at each AI step.

@@ -44,6 +44,7 @@ enum EOption : int32_t {
     OPTION_BATTLE_AI_LOG,
     OPTION_BATTLE_ALGO,
     OPTION_BATTLE_INPUT,
+    OPTION_BATTLE_PLAYER,
     OPTION_DUEL,
     OPTION_DUEL_MODE,
     OPTION_DUEL_LOG,
@@ -122,6 +123,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--battle-input", "PATH",
      "play this input script (the --input lines) into the shown battle, the\nplayer commanding the attacker's "
      "first army in operation mode 0"},
+    {"--battle-player", "S",
+     "with --battle-input, the player commands side S's first army (0 or 1,\ndefault 0); with 1 he places "
+     "the defenders' armies before the battle"},
     {"--duel", "first|A:B",
      "after the new game is set up, fight one duel and end: the two officers\nof highest war ability of different "
      "forces, or officers A and B (0 to\n1499), each leading a one-unit army of his force"},
@@ -549,6 +553,12 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_BATTLE_INPUT:
         out->HeadlessBattle.strInput = value;
         return !out->HeadlessBattle.strInput.empty();
+    case OPTION_BATTLE_PLAYER:
+        if (std::strcmp(value, "0") != 0 && std::strcmp(value, "1") != 0) {
+            return false;
+        }
+        out->HeadlessBattle.nPlayerSide = value[0] - '0';
+        return true;
     case OPTION_BATTLE_AI:
         if (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0) {
             return false;
@@ -713,7 +723,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     // The battle run: a new game's one battle, with its own options.
     for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS,
                                  OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI, OPTION_BATTLE_AI_LOG, OPTION_BATTLE_ALGO,
-                                 OPTION_BATTLE_INPUT}) {
+                                 OPTION_BATTLE_INPUT, OPTION_BATTLE_PLAYER}) {
         if (given[option] && !given[OPTION_BATTLE]) {
             *error = std::string(kOptions[option].pcName) + " goes only with --battle";
             return false;
@@ -749,6 +759,10 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     if (struct stat st {}; given[OPTION_BATTLE_ORDERS] &&
                            (::stat(out->HeadlessBattle.strOrders.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
         *error = "--battle-orders=" + strShown(out->HeadlessBattle.strOrders.c_str()) + ": no such file";
+        return false;
+    }
+    if (given[OPTION_BATTLE_PLAYER] && !given[OPTION_BATTLE_INPUT]) {
+        *error = "--battle-player goes only with --battle-input";
         return false;
     }
     if (given[OPTION_BATTLE_INPUT] && !given[OPTION_BATTLE_SHOWN]) {

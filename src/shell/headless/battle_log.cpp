@@ -49,6 +49,22 @@ std::string strHeader(const CBtlSceneManager& scene)
            " player_side=" + std::to_string(CBtlSceneManager::eGetPlayerSide()) + "\n";
 }
 
+std::string strPlacement(const CBtlSceneManager& scene)
+{
+    const CBtlSceneManager::SInitParam* param = scene.pcGetInitParam();
+    std::string line = "placement";
+    int32_t shown = 0;
+    for (int32_t army = btl::kArmiesPerSide; param != nullptr && army < btl::kArmyNum; ++army) {
+        for (int32_t k = 0; param->aUnitSrc[army][0].isValid() && k < btl::kUnitsPerArmy && shown < 10; ++k) {
+            if (param->aUnitSrc[army][k].isValid()) {
+                line += " " + std::to_string(param->anLocateCode[army][k]);
+                ++shown;
+            }
+        }
+    }
+    return line + "\n";
+}
+
 std::string strTick(const CBtlSceneManager& scene)
 {
     char hash[16];

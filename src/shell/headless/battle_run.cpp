@@ -55,6 +55,8 @@ struct SBattleLog {
     uint32_t uiMark = 0;
     bool bFailed = false;
     bool bHeader = false;
+    // The header names the defenders' placement (the player placed them).
+    bool bPlacement = false;
     // The units' outcome at the last tick seen: the units are gone once the battle has returned.
     std::string strOutcome = battle_log::strOutcome();
 };
@@ -167,6 +169,9 @@ void WriteHeaderOnce(SBattleLog& log, const CBtlSceneManager& scene)
     if (!log.bHeader) {
         log.bHeader = true;
         bWrite(log, battle_log::strHeader(scene));
+        if (log.bPlacement) {
+            bWrite(log, battle_log::strPlacement(scene));
+        }
     }
 }
 
@@ -388,7 +393,10 @@ bool bRun()
     }
     // The player of an input script holds a secret plan (plan 11) his script may invoke; the computer's
     // side holds none.
-    EHisaku plans[btl::kSideNum] = {static_cast<EHisaku>(run.strInput.empty() ? -1 : kPlayedPlan), static_cast<EHisaku>(-1)};
+    EHisaku plans[btl::kSideNum] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
+    if (!run.strInput.empty()) {
+        plans[run.nPlayerSide == 1 ? 1 : 0] = static_cast<EHisaku>(kPlayedPlan);
+    }
 
     CBtlSceneManager* scene = g_pBtlSceneManager;
     if (scene != nullptr) {
@@ -412,10 +420,13 @@ bool bRun()
         g_pBtlAlgoManager->SetForcedAlgo(forced(run.anAlgo[0]), forced(run.anAlgo[1]));
     }
     const int32_t stage = campaign || tutorial ? 0 : nGetBattleStage(armies);
-    // With an input script the player commands the attacker's first army in the president scheme.
+    // With an input script the player commands the first army of his side in the president scheme; as
+    // the defender he places the defenders' armies before the battle.
     const bool played = !run.strInput.empty();
+    const int32_t playerSide = played ? run.nPlayerSide : 0;
     const EBtlOpeMode mode = pGetGame()->eGetBtlOpeMode();
-    replay.nPlayerSide = played ? 0 : -1;
+    replay.nPlayerSide = played ? playerSide : -1;
+    log.bPlacement = played && playerSide == 1 && run.bShown;
     if (played) {
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
         vpad_script::SetConnected(true);
@@ -437,7 +448,8 @@ bool bRun()
         doBattleTutorial(run.nTutorialType, 0, 0);
         pGetGame()->SetSentouKaisetsuFlag(commentary);
     } else {
-        doBattleMain(armies, plans, played ? 0 : -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
+        doBattleMain(armies, plans, played ? playerSide * btl::kArmiesPerSide : -1, -1, 0, static_cast<uint32_t>(stage),
+                     run.bShown ? 0 : 1, playerSide, 0);
     }
     if (played) {
         SetFrameInputHook(nullptr, nullptr);
@@ -461,9 +473,7 @@ bool bRun()
         scene->SetTickObserver(nullptr, nullptr);
         scene->SetDuelObserver(nullptr, nullptr);
         scene->SetTutorialObserver(nullptr, nullptr);
-        if (!log.bHeader) {
-            bWrite(log, battle_log::strHeader(*scene));
-        }
+        WriteHeaderOnce(log, *scene);
         bWrite(log, battle_log::strEnd(*scene, log.strOutcome));
     }
     if (log.bFailed || log.out.nClose() != FS_STATUS_OK) {

@@ -86,7 +86,8 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
 // portraits (138) between the map picture's points (137) and the draw caption; the bar's tactic names,
 // plan names of the other side and re-awake sign (261: 5057-5108); the duel screen (311: 5525-5598, 312
 // closing the run to the banners' plate, 317); the secret-plan animation (321, 322) and its panel (323);
-// the frames 68, 69, 78, 80 and 81; the town's cloud and shadow (148) and the title's bottom line (278).
+// the frames 68, 69, 78, 80 and 81; the town's cloud and shadow (148), the title's bottom line (278) and
+// the deployment scene's groups.
 inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {125, 1131, 2271, 2295},  {126, 1132, 2296, 2299},  {127, 1133, 2300, 2300},
     {128, 1134, 2301, 2304},  {129, 1135, 2305, 2305},  {130, 1136, 2306, 2306},
@@ -97,6 +98,10 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {323, 1147, 5793, 5801},  {68, 1148, 667, 675},     {69, 1149, 676, 684},
     {78, 1150, 715, 723},     {80, 1151, 799, 807},     {81, 1152, 808, 816},
     {148, 1153, 2998, 2999},  {278, 1154, 5186, 5187},
+    // The deployment scene: its legend icons and place cursor (254), the place pictures, badges, gauges
+    // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334).
+    {254, 1290, 4584, 4591},  {330, 1292, 5951, 6005},  {331, 1293, 6006, 6014},
+    {332, 1294, 6015, 6023},  {333, 1295, 6024, 6026},  {334, 1296, 6027, 6029},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
