@@ -3,6 +3,7 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_view_manager.h"
 #include "battle/scene/btl_ui_balloon.h"
 #include "battle/scene/btl_unit_slots.h"
 
@@ -340,6 +341,14 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         SDefencePlan plan;
         plan.nStrategy = static_cast<int32_t>(g_pBtlAlgoManager->uiGetAlgoIndex(1));
         SetDefencePlan(plan);
+    }
+    // A shown battle's view: its fog, tactic area and halos.
+    if (m_nMapWar == 0 && g_pBtlViewManager != nullptr) {
+        if (!g_pBtlViewManager->bCreate(main)) {
+            Destroy();
+            return false;
+        }
+        g_pBtlViewManager->SetZoomMode(m_nZoomMode);
     }
     if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
         Destroy();
@@ -794,6 +803,9 @@ void CBtlSceneManager::Destroy()
     }
     btl_field_least::DestroyBtlObj();
     btl_field_least::DestroyStageData();
+    if (g_pBtlViewManager != nullptr) {
+        g_pBtlViewManager->Destroy();
+    }
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->Destroy();
     }
