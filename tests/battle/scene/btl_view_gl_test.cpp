@@ -14,15 +14,11 @@
 
 namespace btl_view_gl_test {
 
-class BtlViewGl : public display_gl_fixture::CDisplayShaderGl {
+class BtlViewGl : public display_gl_fixture::CCastleStageShaderGl {
 protected:
-    std::vector<content_builder::SContentResource> ExtraResources() override
-    {
-        return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, true);
-    }
     void SetUp() override
     {
-        CDisplayShaderGl::SetUp();
+        CCastleStageShaderGl::SetUp();
         if (HasFatalFailure()) {
             return;
         }
@@ -36,7 +32,7 @@ protected:
         g_pBtlMapManager = m_pSavedMap;
         m_Map.DestroyStageData();
         m_Map.Term();
-        CDisplayShaderGl::TearDown();
+        CCastleStageShaderGl::TearDown();
     }
 
     CTestHeap m_Surfaces{48u << 20};
