@@ -121,6 +121,8 @@ bool CBtlViewManager::bCreate(ovra::IMemoryAllocator* allocator)
     }
     m_Sprite.SetCircles(m_pCircles, 0);
     m_Sprite.SetTactic(m_pTactic);
+    // Hidden until the first update has filled the circles: no frame shows the field all in fog.
+    m_Sprite.SetVisible(0);
     m_ptLastOrigin = CNPOINT(kNoOrigin, kNoOrigin);
     m_nUpdateFlag = 1;
     m_nEnable = 1;
