@@ -156,6 +156,13 @@ public:
     bool bLoadUIPartGroups(int32_t display);
     void UnloadUIPartGroups();
     int32_t nGetUIPartGroupsTaken() const { return m_nUIPartGroupsTaken; }
+    // The UI of a shown battle (its windows, balloon, cursor and banners) or of a map war (the mini-map),
+    // made in order; the first failure that ends it takes down what was made (false). The teardowns are
+    // safe on a part-made UI; each gives back the UI-part groups the battle took.
+    bool bCreateUI(const SInitParam& param);
+    void DestroyUI();
+    bool bCreateUIForMapWar(const SInitParam& param);
+    void DestroyUIForMapWar();
     // The end tests (least form: strength run out and time up).
     void UpdateState();
     // Prime the field before the council and after the deployment.

@@ -15,6 +15,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/scene/btl_event.h"
+#include "battle/scene/btl_view_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
@@ -125,6 +126,9 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
             g_pUnitManager->DrawIcons(frameMs);
         }
         m_SimpleDirection.Update(frameMs);
+        if (g_pBtlViewManager != nullptr && bUpdatableUIs()) {
+            g_pBtlViewManager->Update();
+        }
     }
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
