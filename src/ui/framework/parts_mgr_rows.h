@@ -3,8 +3,10 @@
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
-// ids the sample invents (327 to 363, 369 to 376, 1717 to 1780) are ids of no other resource of the
-// bundles: no battle or city map's file, still, cut-in picture or online image set shares one.
+// ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
+// 1400 and the map picture 1420, 1746 to 1782, and the single ids 1315, 1316, 1636, 1688 to 1690, 1703
+// to 1705, 1710 and 1712) are ids of no other resource of the bundles: no battle or city map's file,
+// still, cut-in picture, online image set or campaign battle's event file (1716 to 1745) shares one.
 #pragma once
 
 #include <cstdint>
@@ -61,22 +63,22 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {253, 375, 4535, 4571},   {295, 376, 5270, 5278},
     // The marker plates (33-43), their decorations (328, 329), the download gauge (113, 262), the
     // volume control (241, 291) and the tutorial circle (251).
-    {33, 1717, 438, 446},     {34, 1718, 447, 455},     {35, 1719, 456, 464},
-    {36, 1720, 465, 473},     {37, 1721, 474, 482},     {38, 1722, 483, 491},
-    {39, 1723, 492, 500},     {40, 1724, 501, 509},     {41, 1725, 510, 518},
-    {42, 1726, 519, 527},     {43, 1727, 528, 536},     {328, 1728, 5933, 5941},
-    {329, 1729, 5942, 5950},  {113, 1730, 2204, 2209},  {262, 1731, 4632, 4632},
-    {241, 1732, 4451, 4460},  {291, 1733, 5241, 5242},  {251, 1734, 4532, 4534},
+    {33, 1397, 438, 446},     {34, 1399, 447, 455},     {35, 1401, 456, 464},
+    {36, 1402, 465, 473},     {37, 1403, 474, 482},     {38, 1404, 483, 491},
+    {39, 1405, 492, 500},     {40, 1406, 501, 509},     {41, 1407, 510, 518},
+    {42, 1408, 519, 527},     {43, 1409, 528, 536},     {328, 1410, 5933, 5941},
+    {329, 1411, 5942, 5950},  {113, 1412, 2204, 2209},  {262, 1413, 4632, 4632},
+    {241, 1414, 4451, 4460},  {291, 1415, 5241, 5242},  {251, 1416, 4532, 4534},
     // The officer, item and card pictures: placeholders and technology markers (95), card icons and
     // digits (108, 118, 109), the staff officer's placeholders (282), the combination frames (313-316).
-    {95, 1735, 1378, 1603},   {108, 1736, 1819, 1853},  {118, 1737, 2173, 2182},
-    {109, 1738, 2219, 2229},  {282, 1739, 4905, 4908},  {313, 1740, 5611, 5619},
-    {314, 1741, 5620, 5628},  {315, 1742, 5629, 5637},  {316, 1743, 5638, 5646},
+    {95, 1417, 1378, 1603},   {108, 1418, 1819, 1853},  {118, 1419, 2173, 2182},
+    {109, 1421, 2219, 2229},  {282, 1781, 4905, 4908},  {313, 1782, 5611, 5619},
+    {314, 1688, 5620, 5628},  {315, 1689, 5629, 5637},  {316, 1690, 5638, 5646},
     // The one-line narration bar's background (240).
-    {240, 1744, 796, 798},
+    {240, 1703, 796, 798},
     // The force map's country map (284) and its cursor, icons, flags, plates, portrait frames and the
     // 40 countries' pieces (285).
-    {284, 1745, 4943, 4943},  {285, 1746, 4944, 5014},
+    {284, 1704, 4943, 4943},  {285, 1746, 4944, 5014},
 };
 
 // The groups whose parts the screens name, laid over the derived table: they never overlap the rows
@@ -102,8 +104,8 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {148, 1770, 2998, 2999},  {278, 1771, 5186, 5187},
     // The deployment scene: its legend icons and place cursor (254), the place pictures, badges, gauges
     // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334).
-    {254, 1290, 4584, 4591},  {330, 1292, 5951, 6005},  {331, 1293, 6006, 6014},
-    {332, 1294, 6015, 6023},  {333, 1295, 6024, 6026},  {334, 1296, 6027, 6029},
+    {254, 1705, 4584, 4591},  {330, 1710, 5951, 6005},  {331, 1712, 6006, 6014},
+    {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},  {334, 1636, 6027, 6029},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
