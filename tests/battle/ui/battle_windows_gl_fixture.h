@@ -1,30 +1,18 @@
 // The battle's windows on the gl backend over the sample content: a battle laid out in memory whose
-// player commands side 0's first army (its units given by the test), the UI-part groups a shown battle
-// loads from their archives with the general-purpose buttons, the digit sheets, the portraits and the
-// face flags; groups the sample does not hold are made id-coded by the test.
+// player commands side 0's first army (its units given by the test) and the UI-part groups a shown
+// battle loads; groups the sample does not hold are made id-coded by the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "battle/ui/btl_battle_menus.h"
 #include "content_builder/id_coded_parts.h"
-#include "content_builder/sample_portraits.h"
-#include "content_builder/sample_widget_pictures.h"
 #include "core/fs/input_stream.h"
-#include "core/resource/archives_mgr.h"
-#include "platform/fs/fs_client.h"
-#include "platform/gx2/gl/display_gl_fixture.h"
-#include "support/test_heap.h"
-#include "ui/framework/parts_mgr.h"
-#include "ui/framework/quor_frame_buffer.h"
-#include "ui/widgets/sprite_number_manager.h"
 
 #include "battle/battle_fixture.h"
-#include "battle/parts_support.h"
+#include "battle/ui/battle_ui_gl_fixture.h"
 
 namespace battle_windows_gl {
 
@@ -58,47 +46,12 @@ private:
     CBtlSceneManager::SInitParam m_Param;
 };
 
-class CBattleWindowsGl : public display_gl_fixture::CDisplayShaderGl {
+class CBattleWindowsGl : public battle_ui_gl::CBattleUiGl<CWindowsBattle, kGroups> {
 protected:
-    std::vector<content_builder::SContentResource> ExtraResources() override
-    {
-        std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups);
-        for (const auto* more : {&content_builder::SampleWidgetResources(), &content_builder::SamplePortraitResources()}) {
-            resources.insert(resources.end(), more->begin(), more->end());
-        }
-        return resources;
-    }
-    void SetUp() override
-    {
-        m_Battle.Start();
-        CDisplayShaderGl::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        ASSERT_TRUE(InitArchivesMgr(m_Archives.pGet()));
-        ASSERT_TRUE(InitPartsMgr(m_Surfaces.pGet()));
-        m_pSavedNumbers = g_pSpriteNumberManager;
-        g_pSpriteNumberManager = &m_Numbers;
-        ASSERT_TRUE(m_Numbers.bInitialize(m_Surfaces.pGet()));
-        // The faces: the sample's face flags beside its portrait files, and the portrait cache.
-        char content[512];
-        ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, content, sizeof(content)));
-        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
-        fstest::WriteHostFile(std::filesystem::path(content) / "KaoData" / "KAODATA.VQX",
-                              std::string(kao.begin(), kao.end()));
-        ASSERT_NE(InitQuorFrameBuffer(m_Surfaces.pGet()), nullptr);
-    }
     void TearDown() override
     {
         CBtlIninMenu::rGetMenu().Destroy();
-        m_Battle.Scene().Destroy();
-        TermQuorFrameBuffer();
-        m_Numbers.Terminate();
-        g_pSpriteNumberManager = m_pSavedNumbers;
-        TermPartsMgr();
-        TermArchivesMgr();
-        CDisplayShaderGl::TearDown();
-        m_Battle.Stop();
+        CBattleUiGl::TearDown();
     }
     // The group of part made id-coded, each of its parts of the size sizeOf gives (nothing when the
     // group is held already).
@@ -120,14 +73,6 @@ protected:
         ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
         ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream)) << part;
     }
-
-    CWindowsBattle m_Battle;
-    CTestHeap m_Archives{16u << 20};
-    CTestHeap m_Surfaces{64u << 20};
-    CSpriteNumberManager m_Numbers;
-
-private:
-    CSpriteNumberManager* m_pSavedNumbers = nullptr;
 };
 
 }  // namespace battle_windows_gl

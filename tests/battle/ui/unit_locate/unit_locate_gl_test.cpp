@@ -14,18 +14,9 @@
 #include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/g1t_writer.h"
-#include "content_builder/sample_portraits.h"
-#include "content_builder/sample_widget_pictures.h"
-#include "core/resource/archives_mgr.h"
-#include "platform/fs/fs_client.h"
-#include "platform/gx2/gl/display_gl_fixture.h"
-#include "support/test_heap.h"
-#include "ui/framework/parts_mgr.h"
-#include "ui/framework/quor_frame_buffer.h"
-#include "ui/widgets/sprite_number_manager.h"
 
 #include "battle/battle_fixture.h"
-#include "battle/parts_support.h"
+#include "battle/ui/battle_ui_gl_fixture.h"
 
 namespace unit_locate_gl_test {
 
@@ -102,38 +93,21 @@ private:
     CBtlSceneManager::SInitParam m_Param;
 };
 
-class UnitLocateGl : public display_gl_fixture::CDisplayShaderGl {
+class UnitLocateGl : public battle_ui_gl::CBattleUiGl<CLocateBattle, kGroups> {
 protected:
-    std::vector<content_builder::SContentResource> ExtraResources() override
+    std::vector<content_builder::SContentResource> MoreResources() override
     {
-        std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups);
-        for (const auto* more : {&content_builder::SampleWidgetResources(), &content_builder::SamplePortraitResources()}) {
-            resources.insert(resources.end(), more->begin(), more->end());
-        }
-        resources.push_back({btl_map_stage_ids::uiMinimapFileID(kStage), OverviewPicture()});
-        resources.push_back({673, FortKinds()});
-        resources.push_back({static_cast<uint32_t>(LOCATE::GetArrDataFileID(kStage)),
-                             content_builder::BuildArrDataFile(content_builder::ArrObject({19, 20, 21, 21}, CNPOINT(9, 9), 1))});
-        return resources;
+        return {{btl_map_stage_ids::uiMinimapFileID(kStage), OverviewPicture()},
+                {673, FortKinds()},
+                {static_cast<uint32_t>(LOCATE::GetArrDataFileID(kStage)),
+                 content_builder::BuildArrDataFile(content_builder::ArrObject({19, 20, 21, 21}, CNPOINT(9, 9), 1))}};
     }
     void SetUp() override
     {
-        m_Battle.Start();
-        CDisplayShaderGl::SetUp();
+        CBattleUiGl::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_TRUE(InitArchivesMgr(m_Archives.pGet()));
-        ASSERT_TRUE(InitPartsMgr(m_Surfaces.pGet()));
-        m_pSavedNumbers = g_pSpriteNumberManager;
-        g_pSpriteNumberManager = &m_Numbers;
-        ASSERT_TRUE(m_Numbers.bInitialize(m_Surfaces.pGet()));
-        char content[512];
-        ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, content, sizeof(content)));
-        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
-        fstest::WriteHostFile(std::filesystem::path(content) / "KaoData" / "KAODATA.VQX",
-                              std::string(kao.begin(), kao.end()));
-        ASSERT_NE(InitQuorFrameBuffer(m_Surfaces.pGet()), nullptr);
         for (const int32_t group : {135, 279}) {
             pGetPartsMgr()->Load(static_cast<EG1T>(group), -1, nullptr);
         }
@@ -143,14 +117,7 @@ protected:
         for (const int32_t group : {279, 135}) {
             pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), -1, nullptr);
         }
-        m_Battle.Scene().Destroy();
-        TermQuorFrameBuffer();
-        m_Numbers.Terminate();
-        g_pSpriteNumberManager = m_pSavedNumbers;
-        TermPartsMgr();
-        TermArchivesMgr();
-        CDisplayShaderGl::TearDown();
-        m_Battle.Stop();
+        CBattleUiGl::TearDown();
     }
     void Open(LOCATE& scene, int32_t mode, int32_t attacker)
     {
@@ -176,15 +143,6 @@ protected:
         return Frame();
     }
 
-    battle_test::CTestHeap m_Archives{16u << 20};
-    battle_test::CTestHeap m_Surfaces{64u << 20};
-    CSpriteNumberManager m_Numbers;
-
-private:
-    CSpriteNumberManager* m_pSavedNumbers = nullptr;
-
-protected:
-    CLocateBattle m_Battle;
 };
 
 // The deployment: army 10 (not the player's) and the player's army 11 at the headquarters and at fort
