@@ -104,6 +104,8 @@ void CPersonParamRadarChart::Create(const SPersonParamRadarChartParam& param) {
     LayoutHelper::CreateFromSingleParts(kRadarBasePart, m_pcBase, whole, static_cast<DRAW_TYPE>(2),
                                         static_cast<DRAW_ACCESS_MODE>(0));
     SetBaseSpriteSurface(m_pcBase);
+    SetBaseSpriteSurfaceRegion(whole);
+    SetVisible(1);
     const uint32_t priority = param.uiPriority;
     m_pcOverlay = pNewChartSpriteRadar(allocator, this, kRadarOverlayPos, kRadarOverlaySize, kRadarOverlaySize, priority + 5);
     m_pcBefore = pNewChartSpriteRadar(allocator, this, CNPOINT(0, 0), kWidth, kHeight, priority + 4);

@@ -55,6 +55,7 @@ public:
     uint32_t uiGetTime() const { return m_uiTime; }
     CImageSprite* pcGetBeforeSprite() const { return m_pcBefore; }
     CImageSprite* pcGetAfterSprite() const { return m_pcAfter; }
+    CImageSprite* pcGetOverlaySprite() const { return m_pcOverlay; }
 
 private:
     bool bUpdateWait();

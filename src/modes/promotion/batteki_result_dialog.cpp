@@ -375,6 +375,7 @@ void CBattekiResultDialog::CreateParam() {
             const LIST_PARAM* column = SParamPerson::GetListParam(kSheetColumnOf[row]);
             view->set_left(column != nullptr ? column->strTitle : "");
         }
+        base->AddView(view);
         m_apcRow[row] = view;
     }
 }
@@ -446,6 +447,7 @@ void CBattekiResultDialog::CreateMarker() {
         auto* marker = pNewWidgetObject<CMarkerView>(allocator);
         if (marker != nullptr) {
             marker->Create(id + 7 + static_cast<uint32_t>(i), priority + 2, places[i], kinds[i], base, allocator);
+            base->AddView(marker);
             m_apcMarker[i] = marker;
         }
     }
@@ -459,6 +461,7 @@ void CBattekiResultDialog::CreateMarker() {
             marker->Create(id + 4864 + static_cast<uint32_t>(s), priority + 2, cell, kSheetSkillGrid, base, allocator);
             marker->SetString(name);
             marker->SetSkill(s);
+            base->AddView(marker);
             m_apcSkill[s] = marker;
         }
         if (m_Increase.anNewSkill[s] == 0 || overlays >= kOverlayMax) {
@@ -476,6 +479,7 @@ void CBattekiResultDialog::CreateMarker() {
         if (isPresentation()) {
             overlay->SetAlpha(0);
         }
+        base->AddView(overlay);
         m_arcOverlay[overlays] = cell;
         m_apcOverlay[overlays++] = overlay;
     }
@@ -496,6 +500,7 @@ void CBattekiResultDialog::CreateHisakuView() {
         DeleteWidgetObject(view, allocator);
         return;
     }
+    base->AddView(view);
     m_pcHisaku = view;
 }
 
@@ -523,6 +528,7 @@ void CBattekiResultDialog::CreateRadar() {
     radar->SetFinalResult(still);
     radar->Create(param);
     radar->SetAreaPos(still ? CNPOINT(529, 75) : CNPOINT(748, 72));
+    base->AddView(radar);
     m_pcRadar = radar;
 }
 
@@ -549,6 +555,7 @@ void CBattekiResultDialog::CreateResult() {
     }
     panel->Create(param);
     panel->SetAreaPos(CNPOINT(330, 66));
+    base->AddView(panel);
     m_pcResult = panel;
 }
 

@@ -150,6 +150,7 @@ void CBattekiTrainingResultView::Create(const SBattekiTrainingResultParam& param
     PartsPanel(kPanelPanelGroup, 0);
     if (m_pcPanel != nullptr) {
         SetBaseSpriteSurface(m_pcPanel);
+        SetBaseSpriteSurfaceRegion(whole);
     }
     SetVisible(1);
     if (m_pGrowth != nullptr) {
