@@ -32,8 +32,8 @@ const char* strGetParamName(int32_t kind);
 // Permutes count entries in place by keyed draws: max(1, count - 2) steps, each swapping the entry
 // below the draw's bound with a drawn one; nothing for count of 1 or less or a null buffer.
 void BattekiShuffleBuffer(int32_t* buffer, uint32_t count, int32_t key);
-// The promoted officer's information sheet for promotion record slot, with the narration bar taken
-// away meanwhile. Least form until the result sheet exists: recorded "ShowBattekiPersonInfo" (slot).
+// The promoted officer's information sheet for promotion record slot (recorded
+// "ShowBattekiPersonInfo"), with the narration bar taken away meanwhile.
 void ShowBattekiPersonInfo(EBattekiPerson slot);
 // The tactic choice of the first valid promoted officer: his learned tactics and his own, those of a
 // cost above 0; the chosen one becomes his tactic, and a troop arm that cannot use it gives way to the
