@@ -73,14 +73,6 @@ CImageSprite* pNewChartSpriteRadar(ovra::IMemoryAllocator* allocator, CView* par
     return sprite;
 }
 
-void DropSpriteRadar(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator) {
-    if (sprite == nullptr) {
-        return;
-    }
-    sprite->Terminate();
-    DeleteWidgetObject(sprite, allocator);
-    sprite = nullptr;
-}
 
 }  // namespace
 
@@ -313,13 +305,13 @@ bool CPersonParamRadarChart::bUpdateBlinkChart() {
 
 void CPersonParamRadarChart::DestroySprites() {
     ovra::IMemoryAllocator* allocator = pGetAllocator();
-    DropSpriteRadar(m_pcBefore, allocator);
-    DropSpriteRadar(m_pcAfter, allocator);
-    DropSpriteRadar(m_pcOverlay, allocator);
+    batteki::DropSprite(m_pcBefore, allocator);
+    batteki::DropSprite(m_pcAfter, allocator);
+    batteki::DropSprite(m_pcOverlay, allocator);
 }
 
 void CPersonParamRadarChart::Destroy() {
-    DropSpriteRadar(m_pcBefore, pGetAllocator());
+    batteki::DropSprite(m_pcBefore, pGetAllocator());
     if (m_pcBase != nullptr) {
         SetBaseSpriteSurface(nullptr);
         m_pcBase->Clear();

@@ -949,11 +949,7 @@ void CBattekiResultDialog::DeleteMarker() {
 
 void CBattekiResultDialog::DeleteSprite() {
     for (CImageSprite*& sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, pGetParamAllocator());
-            sprite = nullptr;
-        }
+        batteki::DropSprite(sprite, pGetParamAllocator());
     }
 }
 

@@ -97,15 +97,6 @@ void PlaySePanel(int32_t id) {
     sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kPanelSeCancelType));
 }
 
-template <typename TSprite>
-void DropSpritePanel(TSprite*& sprite, ovra::IMemoryAllocator* allocator) {
-    if (sprite == nullptr) {
-        return;
-    }
-    sprite->Terminate();
-    DeleteWidgetObject(sprite, allocator);
-    sprite = nullptr;
-}
 
 template <typename TSprite>
 void ShowAtPanel(TSprite* sprite, int32_t visible, uint8_t alpha) {
@@ -292,7 +283,7 @@ void CBattekiTrainingResultView::DrawGetSkill(int32_t row, int32_t item, int32_t
     if (slot != nullptr) {
         *slot = text;
     } else {
-        DropSpritePanel(text, m_pAllocator);
+        batteki::DropSprite(text, m_pAllocator);
     }
 }
 
@@ -714,17 +705,17 @@ void CBattekiTrainingResultView::DestroyParam() {
 
 void CBattekiTrainingResultView::DestroySprite() {
     for (int32_t r = 0; r < kTrainingRowNum; ++r) {
-        DropSpritePanel(m_apVerdict[r], m_pAllocator);
-        DropSpritePanel(m_apFrame[r], m_pAllocator);
-        DropSpritePanel(m_apRate[r], m_pAllocator);
-        DropSpritePanel(m_apGain[r], m_pAllocator);
+        batteki::DropSprite(m_apVerdict[r], m_pAllocator);
+        batteki::DropSprite(m_apFrame[r], m_pAllocator);
+        batteki::DropSprite(m_apRate[r], m_pAllocator);
+        batteki::DropSprite(m_apGain[r], m_pAllocator);
     }
     for (int32_t i = 0; i < kRowMax; ++i) {
-        DropSpritePanel(m_apPlate[i], m_pAllocator);
-        DropSpritePanel(m_apMark[i], m_pAllocator);
-        DropSpritePanel(m_apRowText[i], m_pAllocator);
+        batteki::DropSprite(m_apPlate[i], m_pAllocator);
+        batteki::DropSprite(m_apMark[i], m_pAllocator);
+        batteki::DropSprite(m_apRowText[i], m_pAllocator);
     }
-    DropSpritePanel(m_pcTitle, m_pAllocator);
+    batteki::DropSprite(m_pcTitle, m_pAllocator);
 }
 
 void CBattekiTrainingResultView::Destroy() {

@@ -7,6 +7,7 @@
 
 #include "gamedata/data_index.h"
 #include "text/msg_args.h"
+#include "ui/widgets/widget_alloc.h"
 
 class CBattekiPerson;
 class CBattekiTraining;
@@ -55,6 +56,15 @@ void Say(const CPerson* speaker, uint32_t msg, const CPerson* first, const CPers
 CPerson* pcOfficerOf(EBattekiPerson slot);
 // The first valid promotion record's index, -1 when none.
 EBattekiPerson eValid();
+// A sprite of the promotion screens taken out of the sprite manager, cleared and given back to the
+// allocator; the pointer becomes null. Nothing for null.
+template <typename TSprite>
+void DropSprite(TSprite*& sprite, ovra::IMemoryAllocator* allocator) {
+    if (sprite != nullptr) {
+        sprite->Terminate();
+        DeleteWidgetObject(sprite, allocator);
+    }
+}
 // The first valid promotion record, or null.
 CBattekiPerson* pcValidRecord();
 // The officer p, or null.
