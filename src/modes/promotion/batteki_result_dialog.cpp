@@ -17,6 +17,7 @@
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
+#include "text/narration.h"
 #include "text/one_narration_view_manager.h"
 #include "text/str_enum_text.h"
 #include "ui/dialogs/marker_view.h"
@@ -58,7 +59,8 @@ constexpr int32_t kSheetCellHeight = 28;
 constexpr int32_t kSheetNameBytes = 16;
 constexpr int32_t kSheetRubyBytes = 38;
 // "戦法変更", "兵科変更".
-constexpr const char* kSheetKindButtonText[2] = {"\x90\xed\x96\x40\x95\xcf\x8d\x58", "\x95\xba\x89\xc8\x95\xcf\x8d\x58"};
+constexpr const char* kSheetKindButtonText[2] = {"\x90\xed\x96\x40\x95\xcf\x8d\x58",
+                                                 "\x95\xba\x89\xc8\x95\xcf\x8d\x58"};
 constexpr int32_t kSheetColumnOf[8] = {-1, 15, 16, 17, 18, 25, 23, 27};
 
 // The regions of one layout (kinds 0 and 1, kind 3, kinds 2 and 4).
@@ -116,7 +118,9 @@ const SLayoutSheet& rLayoutSheet(EBattekiResultKind kind) {
     return kind == BATTEKI_RESULT_INFO || kind == BATTEKI_RESULT_FINAL ? kSheetLayoutInfo : kSheetLayoutResult;
 }
 
-void PlaySeSheet(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSheetSeCancelType)); }
+void PlaySeSheet(int32_t id) {
+    sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSheetSeCancelType));
+}
 
 void PartsSheet(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
 
@@ -141,7 +145,8 @@ const char* strColumnSheet(const char* (*column)(void*), CPerson* person) {
 
 // A name part with its courtesy part in brackets when it has one, cut at width bytes (not inside a
 // double-byte character) and padded with blanks to width.
-void NamePartSheet(char* out, const char* name, const char* courtesy, const char* open, const char* close, int32_t width) {
+void NamePartSheet(char* out, const char* name, const char* courtesy, const char* open, const char* close,
+                   int32_t width) {
     char whole[96];
     if (courtesy[0] != '\0') {
         std::snprintf(whole, sizeof(whole), "%s%s%s%s", name, open, courtesy, close);
@@ -166,7 +171,9 @@ void NamePartSheet(char* out, const char* name, const char* courtesy, const char
 }
 
 // The record's starting value of ability slot a (leadership, war, intelligence, politics).
-int32_t nStartOfSheet(const CBattekiPerson& record, int32_t a) { return record.nGetRecordedParam(static_cast<uint32_t>(a)); }
+int32_t nStartOfSheet(const CBattekiPerson& record, int32_t a) {
+    return record.nGetRecordedParam(static_cast<uint32_t>(a));
+}
 
 int32_t nEffectiveOfSheet(const CPerson& person, int32_t a) {
     switch (a) {
@@ -229,7 +236,11 @@ int32_t CBattekiResultDialog::DoModal() {
         return 1;
     }
     if (m_eKind == BATTEKI_RESULT_REVIEW) {
-        batteki::Say(nullptr, batteki::Args(kSheetMsgReview, batteki::pcOfficerOf(batteki::eValid()), nullptr));
+        CMsgArgs review(kSheetMsgReview);
+        if (const CPerson* officer = batteki::pcOfficerOf(batteki::eValid())) {
+            review.SetBase(0, officer);
+        }
+        Narration(CreateMessage(review), nullptr, 1, 0);
     }
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     const bool info = m_eKind == BATTEKI_RESULT_INFO;
@@ -453,7 +464,8 @@ void CBattekiResultDialog::CreateMarker() {
     }
     int32_t overlays = 0;
     for (int32_t s = 0; s < kSkillNum; ++s) {
-        const CREGION cell(layout.ptGrid.x + kSheetCellWidth * (s % 7), layout.ptGrid.y + kSheetCellHeight * (s / 7), kSheetCellWidth,
+        const CREGION cell(layout.ptGrid.x + kSheetCellWidth * (s % 7), layout.ptGrid.y + kSheetCellHeight * (s / 7),
+                           kSheetCellWidth,
                            kSheetCellHeight);
         const char* name = skill_util::strGetSkillName(static_cast<ESkill>(s));
         auto* marker = pNewWidgetObject<CMarkerView>(allocator);
@@ -609,9 +621,11 @@ void CBattekiResultDialog::UpdateParam() {
     SetRowText(5, strColumnSheet(&SParamPerson::str_tactics_exp, m_pcPerson), false);
     char name[kSheetNameBytes + 1];
     char ruby[kSheetRubyBytes + 1];
-    NamePartSheet(name, strColumnSheet(&SParamPerson::str_name, m_pcPerson), strColumnSheet(&SParamPerson::str_azaname, m_pcPerson),
+    NamePartSheet(name, strColumnSheet(&SParamPerson::str_name, m_pcPerson),
+                  strColumnSheet(&SParamPerson::str_azaname, m_pcPerson),
              "\x81\x69", "\x81\x6a", kSheetNameBytes);
-    NamePartSheet(ruby, strColumnSheet(&SParamPerson::str_rubi, m_pcPerson), strColumnSheet(&SParamPerson::str_azarubi, m_pcPerson),
+    NamePartSheet(ruby, strColumnSheet(&SParamPerson::str_rubi, m_pcPerson),
+                  strColumnSheet(&SParamPerson::str_azarubi, m_pcPerson),
              "(", ")", kSheetRubyBytes);
     char line[96];
     std::snprintf(line, sizeof(line), "%s  %s", name, ruby);
