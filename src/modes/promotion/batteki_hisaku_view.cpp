@@ -35,6 +35,7 @@ bool CBattekiPersonHisakuView::Create(uint32_t id, uint32_t priority, CView* par
                                    static_cast<DRAW_TYPE>(0), 0);
     if (m_pcBase != nullptr) {
         SetBaseSpriteSurface(m_pcBase);
+        SetBaseSpriteSurfaceRegion(local);
     }
     SetVisible(1);
     SetArea(region);
@@ -93,6 +94,7 @@ void CBattekiPersonHisakuView::DeleteFontSprite() {
         }
         plate->Terminate();
         DeleteWidgetObject(plate, pGetAllocator());
+        plate = nullptr;
     }
 }
 
@@ -126,10 +128,11 @@ void CBattekiPersonHisakuView::Destroy() {
         DelView(m_pcCaption);
         m_pcCaption->Destroy();
         DeleteWidgetObject(m_pcCaption, pGetAllocator());
+        m_pcCaption = nullptr;
     }
     if (m_pcBase != nullptr) {
         m_pcBase->Clear();
-        DeleteWidgetObject(m_pcBase, pGetAllocator());
+        m_pcBase = nullptr;
     }
     CView::Destroy();
 }

@@ -5,6 +5,17 @@
 
 #include <cstdint>
 
+#include "gamedata/data_index.h"
+#include "ui/dialogs/strategy_cmd_dialog.h"
+
+class CBattekiPersonHisakuView;
+class CBattekiTrainingResultView;
+class CImageSprite;
+class CMarkerView;
+class CParamView2;
+class CPerson;
+class CPersonParamRadarChart;
+class CQuorStrButton;
 struct SBattekiExpeditionGrowth;
 
 enum EBattekiResultKind : int32_t {
@@ -33,29 +44,122 @@ struct SBattekiResultInput {
     int32_t anSuccess[4] = {};
 };
 
-class CBattekiResultDialog {
+class CBattekiResultDialog : public CStrategyBaseCmdDialog2 {
 public:
     static constexpr uint32_t kHelpTopic = 432;
+    static constexpr int32_t kPhaseDone = 4;
+    static constexpr int32_t kSkillNum = 20;
+    static constexpr int32_t kOverlayMax = 4;
+    // The rows: name, leadership, war, intelligence, politics, tactic explanation, troop arm, salary.
+    static constexpr int32_t kRowNum = 8;
+    static constexpr int32_t kRowAbility = 1;
+
+    CBattekiResultDialog();
+    ~CBattekiResultDialog() override;
+    CBattekiResultDialog(const CBattekiResultDialog&) = delete;
+    CBattekiResultDialog& operator=(const CBattekiResultDialog&) = delete;
 
     void SetKind(EBattekiResultKind kind) { m_eKind = kind; }
+    EBattekiResultKind eGetKind() const { return m_eKind; }
     void SetCaption(uint32_t caption) { m_uiCaption = caption; }
     void SetInput(const SBattekiResultInput& input) { m_Input = input; }
     void SetGrowth(const SBattekiExpeditionGrowth* growth) { m_pGrowth = growth; }
-    // Works out the increase of kinds 0, 1 and 4 (see CalcParamUp) and runs the sheet. Least form until
-    // the sheet's screen exists: records "CBattekiResultDialog::DoModal" (kind, record, training,
-    // event) and "CBattekiResultDialog::Increase" (the four ability increases) and closes at once.
-    int32_t DoModal();
+    // The dialog's frame over the allocator (the promotion screens' one when null) for the kind.
+    void Setup(ovra::IMemoryAllocator* allocator);
+    // Works out the increase of kinds 0, 1 and 4 (recorded as "CBattekiResultDialog::DoModal" and
+    // "CBattekiResultDialog::Increase") and runs the sheet for the player; without a player (the
+    // headless reader) or memory the sheet closes at once.
+    int32_t DoModal() override;
+    using CStrategyBaseCmdDialog2::DoModal;
     const SBattekiResultIncreaseParam& GetIncrease() const { return m_Increase; }
 
     // Kind 4: the base abilities less the starting values kept in the record; with a growth record:
     // its abilities, skills, tactics and plans; kind 0: each succeeded entry's value up to 100 less the
     // ability before the training, and its skill.
     void CalcParamUp();
+    // Runs the presentation to its end (100-second steps).
+    void SkipEffect();
+
+    void Update(float seconds) override;
+    void SetVisible(int32_t visible) override;
+    int32_t on_ru_up(EVENT_DATA* event) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_se_up(EVENT_DATA* event) override;
+    int32_t on_l2_up(EVENT_DATA* event) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    void Open() override;
+    void Close() override;
+    void CreateButton() override;
+    void DeleteButton() override;
+    void UpdateAll() override {}
+    void EnterDecideButton() override;
+    void EnterCancelButton() override;
+
+    int32_t nGetPhase() const { return m_nPhase; }
+    CParamView2* pcGetRow(int32_t row) const { return row >= 0 && row < kRowNum ? m_apcRow[row] : nullptr; }
+    // The text of a row's value, appended increase or caption as last set, for transcripts.
+    const char* strGetRowText(int32_t row) const { return row >= 0 && row < kRowNum ? m_aszRowText[row] : ""; }
+    const char* strGetIncreaseText(int32_t ability) const {
+        return ability >= 0 && ability < 4 ? m_aszIncrease[ability] : "";
+    }
+    CMarkerView* pcGetSkillMarker(int32_t skill) const {
+        return skill >= 0 && skill < kSkillNum ? m_apcSkill[skill] : nullptr;
+    }
+    CMarkerView* pcGetOverlay(int32_t n) const { return n >= 0 && n < kOverlayMax ? m_apcOverlay[n] : nullptr; }
+    CPersonParamRadarChart* pcGetRadar() const { return m_pcRadar; }
+    CBattekiTrainingResultView* pcGetResult() const { return m_pcResult; }
+    CBattekiPersonHisakuView* pcGetHisakuView() const { return m_pcHisaku; }
+    CQuorStrButton* pcGetKindButton(int32_t i) const { return i >= 0 && i < 2 ? m_apcKindButton[i] : nullptr; }
 
 private:
-    EBattekiResultKind m_eKind = static_cast<EBattekiResultKind>(-1);
-    uint32_t m_uiCaption = 0;
+    void CreateParam();
+    void CreateSprite();
+    void CreateMarker();
+    void CreateHisakuView();
+    void CreateRadar();
+    void CreateResult();
+    void UpdateParam();
+    void UpdatePerson();
+    bool bUpdateWait();
+    bool bUpdateParamIn();
+    bool bUpdateWaitBeforeGetSkill();
+    bool bUpdateGetSkill();
+    void DeleteResult();
+    void DeleteHisakuView();
+    void DeleteRadar();
+    void DeleteMarker();
+    void DeleteSprite();
+    void DeleteParam();
+    // Runs a nested dialog with the cursor, focus and narration bar saved around it.
+    template <typename TRun>
+    void RunNested(TRun run);
+    void SetRowText(int32_t row, const char* text, bool caption);
+    void SetIncreaseText(int32_t ability, const char* text);
+    bool isPresentation() const { return m_eKind == BATTEKI_RESULT_TRAINING || m_eKind == BATTEKI_RESULT_EXPEDITION; }
+
+    CParamView2* m_apcRow[kRowNum] = {};
+    CQuorStrButton* m_apcKindButton[2] = {};
+    CImageSprite* m_apcSprite[4] = {};
+    CMarkerView* m_apcMarker[3] = {};
+    CMarkerView* m_apcSkill[kSkillNum] = {};
+    CMarkerView* m_apcOverlay[kOverlayMax] = {};
+    CREGION m_arcOverlay[kOverlayMax];
+    EPerson m_ePerson = static_cast<EPerson>(-1);
+    CPerson* m_pcPerson = nullptr;
+    CBattekiTrainingResultView* m_pcResult = nullptr;
+    CPersonParamRadarChart* m_pcRadar = nullptr;
     SBattekiResultInput m_Input{};
     const SBattekiExpeditionGrowth* m_pGrowth = nullptr;
     SBattekiResultIncreaseParam m_Increase{};
+    int32_t m_nPhase = 0;
+    uint32_t m_uiTime = 0;
+    bool m_bStarted = false;
+    EBattekiResultKind m_eKind = static_cast<EBattekiResultKind>(-1);
+    CBattekiPersonHisakuView* m_pcHisaku = nullptr;
+    uint32_t m_uiCaption = 0;
+    char m_aszRowText[kRowNum][96] = {};
+    char m_aszIncrease[4][16] = {};
 };

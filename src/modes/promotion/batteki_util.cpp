@@ -9,6 +9,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/promotion/batteki_event.h"
+#include "modes/promotion/batteki_result.h"
 #include "params/param_heika.h"
 #include "params/param_tactics.h"
 #include "rules/quorfunc.h"
@@ -31,6 +32,7 @@ constexpr uint32_t kMsgHeikaChanged = 11258;
 constexpr uint32_t kMsgTakeOwnTactic = 5258;
 constexpr auto kCaptionTactics = static_cast<E_DLGCAPTION>(68);
 constexpr uint32_t kListPriority = 0x58000;
+constexpr uint32_t kCaptionPersonInfo = 31;
 
 // "統率", "武力", "政治", "知力".
 constexpr const char* kParamName[4] = {"\x93\x9d\x97\xa6", "\x95\x90\x97\xcd", "\x90\xad\x8e\xa1", "\x92\x6d\x97\xcd"};
@@ -81,12 +83,12 @@ void BattekiShuffleBuffer(int32_t* buffer, uint32_t count, int32_t key) {
 }
 
 void ShowBattekiPersonInfo(EBattekiPerson slot) {
-    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
-    const bool shown = bar != nullptr && bar->bRemoveFromManager();
     g_StandInJournal.Record("ShowBattekiPersonInfo", slot);
-    if (shown) {
-        bar->bAddToManager(batteki::kNarrationPriority, 0);
-    }
+    CBattekiResultDialog dialog;
+    dialog.SetKind(BATTEKI_RESULT_INFO);
+    dialog.SetCaption(kCaptionPersonInfo);
+    dialog.SetInput(SBattekiResultInput{slot, -1, -1, {}});
+    dialog.DoModal();
 }
 
 void SetTacticsDialog() {

@@ -7,6 +7,7 @@
 
 #include "gamedata/data_index.h"
 #include "text/msg_args.h"
+#include "ui/widgets/widget_alloc.h"
 
 class CBattekiPerson;
 class CBattekiTraining;
@@ -32,8 +33,8 @@ const char* strGetParamName(int32_t kind);
 // Permutes count entries in place by keyed draws: max(1, count - 2) steps, each swapping the entry
 // below the draw's bound with a drawn one; nothing for count of 1 or less or a null buffer.
 void BattekiShuffleBuffer(int32_t* buffer, uint32_t count, int32_t key);
-// The promoted officer's information sheet for promotion record slot, with the narration bar taken
-// away meanwhile. Least form until the result sheet exists: recorded "ShowBattekiPersonInfo" (slot).
+// The promoted officer's information sheet for promotion record slot (recorded
+// "ShowBattekiPersonInfo"), with the narration bar taken away meanwhile.
 void ShowBattekiPersonInfo(EBattekiPerson slot);
 // The tactic choice of the first valid promoted officer: his learned tactics and his own, those of a
 // cost above 0; the chosen one becomes his tactic, and a troop arm that cannot use it gives way to the
@@ -55,6 +56,15 @@ void Say(const CPerson* speaker, uint32_t msg, const CPerson* first, const CPers
 CPerson* pcOfficerOf(EBattekiPerson slot);
 // The first valid promotion record's index, -1 when none.
 EBattekiPerson eValid();
+// A sprite of the promotion screens taken out of the sprite manager, cleared and given back to the
+// allocator; the pointer becomes null. Nothing for null.
+template <typename TSprite>
+void DropSprite(TSprite*& sprite, ovra::IMemoryAllocator* allocator) {
+    if (sprite != nullptr) {
+        sprite->Terminate();
+        DeleteWidgetObject(sprite, allocator);
+    }
+}
 // The first valid promotion record, or null.
 CBattekiPerson* pcValidRecord();
 // The officer p, or null.
