@@ -4,10 +4,12 @@
 # soldiers at the year's end (with the months its gold stood at a district's limit and the months it
 # kept an army on an empty food store), then the realm's battles and their outcomes, captures
 # without a battle, cities changing hands, negotiations and their results, and officers appearing,
-# joining a force (recruited or released; an officer who appears in a force's service counts as
-# appearing only) and dying. With --checks it also prints how the run fares against the long-game
+# recruited (joining a force; an officer who appears in a force's service counts as appearing only),
+# returning (a captive joining again the force he was taken from: no officer new to any force) and
+# dying. With --checks it also prints how the run fares against the long-game
 # goals (cities changing hands in every 24-month span, negotiations every year, officers coming and
-# going within a factor of two, no force a year at the gold limit or without food for its army).
+# going within a factor of two, no force a year at the gold limit or without food for its army;
+# returning captives neither come nor go).
 # A test tool: it reads only the chronicle's text.
 import re
 import sys
@@ -23,12 +25,13 @@ CAPTURE = re.compile(r"^  capture of .* without a battle$")
 PASSES = re.compile(r"^  city \d+ .* passes from ")
 NEGOTIATION = re.compile(r"^  negotiation of .*: (not received|.*; (agreed|not agreed))$")
 APPEARS = re.compile(r"^  officer (\d+) .* appears \(")
-JOINS = re.compile(r"^  officer (\d+) .* joins force ")
+JOINS = re.compile(r"^  officer (\d+) .* joins force (\d+) ")
+CAPTIVE = re.compile(r"^  officer (\d+) .* leaves force (\d+) .*\(now captive\)$")
 DIES = re.compile(r"^  officer \d+ .* dies$")
 
 COUNTERS = ("battles", "attackers win", "defenders hold", "no winner", "captures", "cities change hands",
             "negotiations", "not received", "agreed", "not agreed", "officers appear", "officers join",
-            "officers die")
+            "officers return", "officers die")
 
 
 class CYear:
@@ -61,6 +64,7 @@ def read_chronicle(path, streaks):
     years = []
     month = 0
     appeared = set()  # the officers who appeared this month: their joining is no recruitment
+    taken_from = {}  # captive officer: the force he was taken from
     with open(path, encoding="utf-8", errors="replace") as f:
         for raw in f:
             line = raw.rstrip("\n")
@@ -104,8 +108,14 @@ def read_chronicle(path, streaks):
                 c["officers appear"] += 1
                 appeared.add(APPEARS.match(line).group(1))
             elif JOINS.match(line):
-                if JOINS.match(line).group(1) not in appeared:
+                officer, force = JOINS.match(line).groups()
+                if taken_from.pop(officer, None) == force:
+                    c["officers return"] += 1
+                elif officer not in appeared:
                     c["officers join"] += 1
+            elif CAPTIVE.match(line):
+                officer, force = CAPTIVE.match(line).groups()
+                taken_from[officer] = force
             elif DIES.match(line):
                 c["officers die"] += 1
             else:
@@ -119,13 +129,14 @@ def read_chronicle(path, streaks):
 def table(years):
     out = []
     out.append("year | forces | cities changing hands | battles (attackers win / defenders hold / none) | "
-               "captures | negotiations (agreed / not agreed / not received) | officers appear / join / die")
+               "captures | negotiations (agreed / not agreed / not received) | officers appear / recruited / return / die")
     for i, y in enumerate(years):
         c = y.counts
         out.append(f"{i + 1:4} | {len(y.forces):6} | {c['cities change hands']:21} | "
                    f"{c['battles']:4} ({c['attackers win']} / {c['defenders hold']} / {c['no winner']}) | "
                    f"{c['captures']:3} | {c['negotiations']:3} ({c['agreed']} / {c['not agreed']} / "
-                   f"{c['not received']}) | {c['officers appear']} / {c['officers join']} / {c['officers die']}")
+                   f"{c['not received']}) | {c['officers appear']} / {c['officers join']} / {c['officers return']} / "
+                   f"{c['officers die']}")
     out.append("")
     out.append("year force | cities | officers | gold | food | soldiers | months at the gold limit | "
                "months with an army and no food")
@@ -151,7 +162,7 @@ def checks(years, streaks):
     came = sum(y.counts["officers appear"] + y.counts["officers join"] for y in years)
     died = sum(y.counts["officers die"] for y in years)
     within = came <= 2 * died and died <= 2 * came
-    out.append(f"officers appearing or joining {came}, dying {died}; " +
+    out.append(f"officers appearing or recruited {came}, dying {died}; " +
                ("within a factor of two" if within else "NOT within a factor of two"))
     for name, key in (("at the gold limit", "gold"), ("with an army and no food", "food")):
         long = sorted(f for f, n in streaks[key].longest.items() if n > 12)

@@ -945,6 +945,11 @@ TEST_F(FullRealmLoadTest, TuningParametersHaveTheirValues)
     for (uint32_t divisor : {48u, 49u, 61u, 65u, 290u, 295u, 359u, 981u, 989u}) {
         EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(divisor)), 0) << divisor;
     }
+    // A gate's block has squares both across and along its wall: with an empty block no soldier ever
+    // has a gate within reach, and every siege runs out its time before the gates.
+    for (uint32_t extent : {585u, 586u}) {
+        EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(extent)), 0) << extent;
+    }
     // Ranges read as pairs keep their order.
     struct SPair {
         uint32_t uiLow;

@@ -330,6 +330,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {567, 120},     // special-attack percent of cavalry in a boosting fort
     {568, 120},     // special-attack percent of archers in a boosting fort
     {584, 1},       // squares a unit slides aside when friends block its attack
+    {585, 2},       // squares a gate's block reaches across its wall (a soldier within reach of one strikes it)
+    {586, 6},       // squares a gate's block runs along its wall
     {587, 1500},    // milliseconds between strikes at gates while a fort's event holds
     {588, 5},       // chance in percent of a flood in month 3
     {589, 10},      // soldiers a flood kills, in percent
