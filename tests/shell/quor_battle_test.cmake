@@ -278,6 +278,21 @@ if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR NOT fired STREQUAL "event 0 
   set(failures "${failures}\n  the campaign battle (status ${c_status}) logs the events '${fired}'")
   set(keep_work ON)
 endif()
+# Its header names the stage, its last line the troops and wounded of the campaign record's 24 unit
+# slots, and a second run gives the same bytes.
+file(STRINGS "${work}/campaign.txt" campaign_lines)
+list(GET campaign_lines 0 campaign_header)
+list(GET campaign_lines -1 campaign_last)
+run(c2 --battle=campaign:0 --battle-ticks=100 "--battle-log=${work}/campaign2.txt")
+file(READ "${work}/campaign.txt" campaign_1)
+file(READ "${work}/campaign2.txt" campaign_2)
+set(counts "[0-9]+(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)")
+set(counts "${counts}(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)(,[0-9]+)")
+if(NOT campaign_header MATCHES " campaign=0$" OR NOT campaign_last MATCHES "^campaign stage=0 remaining=${counts} wounded=${counts}$"
+   OR campaign_last MATCHES "remaining=0(,0)* " OR NOT campaign_1 STREQUAL campaign_2)
+  set(failures "${failures}\n  the campaign battle's header '${campaign_header}' and last line '${campaign_last}' (the runs alike: the logs compared)")
+  set(keep_work ON)
+endif()
 run(u --battle=tutorial:0 --battle-shown --battle-ticks=600 "--battle-log=${work}/tutorial.txt")
 file(STRINGS "${work}/tutorial.txt" steps REGEX "^tutorial ")
 set(seen "")
