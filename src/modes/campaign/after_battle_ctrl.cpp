@@ -16,14 +16,8 @@
 
 namespace {
 
-constexpr uint32_t kDialogId = 0x1000;
-constexpr uint32_t kDialogPriority = 0x50000;
-constexpr int32_t kDialogWidth = 1184;
-constexpr int32_t kDialogHeight = 428;
-constexpr E_DLGCAPTION kCaptionResult = static_cast<E_DLGCAPTION>(47);
 constexpr E_DLGCAPTION kCaptionPrisoners = static_cast<E_DLGCAPTION>(49);
 constexpr E_DLGCAPTION kCaptionKilled = static_cast<E_DLGCAPTION>(50);
-constexpr EHelpId kHelpResult = static_cast<EHelpId>(287);
 // The background of the lists shown over the battle's screens.
 constexpr int32_t kListBackground = 154;
 // The list mode of the two lists: a push opens the officer's detail pane.
@@ -142,21 +136,11 @@ void CAfterBattleCtrl::DoCommand(SAfterBattleDlgParam param, ovra::IMemoryAlloca
         failed = failed || lists[kind].bFailed;
     }
     if (!failed) {
-        SQuorDialogParam dialogParam;
-        dialogParam.pAllocator = allocator;
-        dialogParam.uiWindowId = 0;
-        dialogParam.uiPriority = kDialogPriority;
-        dialogParam.rgRequest = CREGION(0, 0, kDialogWidth, kDialogHeight);
-        dialogParam.uiDialogId = kDialogId;
-        dialogParam.eCaption = kCaptionResult;
-        dialogParam.rgBase = CREGION(0, 0, 1024, 576);
         const bool campaign = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isCampaign() != 0;
         CAfterBattleDialog dialog(param, campaign);
-        dialog.m_eHelpId = kHelpResult;
         for (;;) {
             // A wait ended from outside (the program ending) leaves no result: the run ends.
-            dialog.ResetResult();
-            dialog.Initialize(dialogParam);
+            dialog.Setup(allocator);
             dialog.DoModal(nullptr);
             const int32_t result = dialog.nGetResult();
             if (result == CAfterBattleDialog::kResultPrisoners) {

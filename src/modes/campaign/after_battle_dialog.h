@@ -72,8 +72,9 @@ public:
     void Open() override;
     void Close() override;
     void SetVisible(int32_t visible) override;
-    // No result yet (before each showing).
-    void ResetResult() { SetResult(-1); }
+    // The dialog's frame over the allocator (the result screen's area, caption and help), no result yet;
+    // before each showing.
+    void Setup(ovra::IMemoryAllocator* allocator);
 
     // What the screen shows, for its tests.
     const CKeyGuideHelper* pcGetKeyGuide(int32_t i) const { return i == 0 || i == 1 ? m_apcKeyGuide[i] : nullptr; }

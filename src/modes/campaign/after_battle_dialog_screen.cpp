@@ -22,6 +22,12 @@
 
 namespace {
 
+constexpr uint32_t kDialogId = 0x1000;
+constexpr uint32_t kDialogPriority = 0x50000;
+constexpr int32_t kDialogWidth = 1184;
+constexpr int32_t kDialogHeight = 428;
+constexpr E_DLGCAPTION kCaptionResult = static_cast<E_DLGCAPTION>(47);
+constexpr EHelpId kHelpResult = static_cast<EHelpId>(287);
 // The part groups the screen loads while it is open, and those loaded while it draws.
 constexpr int32_t kGroupKeyGuide = 293;
 constexpr int32_t kGroupRows = 141;
@@ -176,7 +182,23 @@ CImageSprite* CAfterBattleDialog::pMakeSprite(const CREGION& region, uint32_t pr
         DeleteWidgetObject(sprite, allocator);
         return nullptr;
     }
+    sprite->bAddToManager();
     return sprite;
+}
+
+void CAfterBattleDialog::Setup(ovra::IMemoryAllocator* allocator)
+{
+    SQuorDialogParam param;
+    param.pAllocator = allocator;
+    param.uiWindowId = 0;
+    param.uiPriority = kDialogPriority;
+    param.rgRequest = CREGION(0, 0, kDialogWidth, kDialogHeight);
+    param.uiDialogId = kDialogId;
+    param.eCaption = kCaptionResult;
+    param.rgBase = CREGION(0, 0, 1024, 576);
+    Initialize(param);
+    m_eHelpId = kHelpResult;
+    SetResult(-1);
 }
 
 void CAfterBattleDialog::Open()
@@ -260,6 +282,7 @@ void CAfterBattleDialog::CreateKeyGuide()
             DeleteWidgetObject(guide, allocator);
             continue;
         }
+        guide->bAddToManager();
         m_apcKeyGuide[i] = guide;
     }
     if (m_bPrisoners && m_bKilled && m_apcKeyGuide[0] != nullptr) {
@@ -358,6 +381,7 @@ void CAfterBattleDialog::CreateParamView()
         if (made != nullptr) {
             made->Create(rGetParam().uiDialogId + id, priority, &region, &layout, view, allocator, 20);
             view->AddView(made);
+            made->bAddToManager();
         }
         return made;
     };
