@@ -36,7 +36,6 @@ constexpr int32_t kGroupTitlePlate = 68;
 constexpr int32_t kGroupValuePlate = 93;
 constexpr int32_t kGroupRule = 50;
 // The column pictures and the row labels' bars.
-constexpr int32_t kPartBannerFlagged = 1607;
 constexpr int32_t kPartBanner = 1608;
 constexpr int32_t kPartBadge = 1606;
 constexpr int32_t kPartRowFirst = 2967;
@@ -335,9 +334,10 @@ void CAfterBattleDialog::CreateBaseSurface()
         const CGunzei* army = pcArmy(m_Param.aeGunzei[first]);
         const int32_t place = player ? 0 : 1;
         if (army != nullptr) {
+            // The army records hold no flag for the other banner (part 1607) nor a badge word: every side
+            // shows the plain banner and badge.
             m_apcColumn[side][0] = pMakeSprite(kBanner[place], kPriorityPicture);
-            DrawParts(m_apcColumn[side][0], army->IsForeigner() ? kPartBannerFlagged : kPartBanner,
-                      army->IsForeigner() ? kPartBannerFlagged : kPartBanner, allocator);
+            DrawParts(m_apcColumn[side][0], kPartBanner, kPartBanner, allocator);
             m_apcColumn[side][1] = pMakeSprite(kBadge[place], kPriorityPicture);
             DrawParts(m_apcColumn[side][1], kPartBadge, kPartBadge, allocator);
         }

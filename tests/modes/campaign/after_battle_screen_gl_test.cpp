@@ -17,6 +17,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
+#include "support/refusing_heap.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/after_battle_ctrl.h"
 #include "ui/dialogs/key_guide_helper.h"
@@ -254,10 +255,21 @@ TEST_F(AfterBattleScreenGlTest, TheListsOpenFromTheScreenAndItComesBackUntilConf
     CInpEvent::SetFrame(&SResultPlayer::Frame);
     CAfterBattleCtrl::DoCommand(param, screen.pHeap());
     CInpEvent::SetFrame(nullptr);
-    g_SystemManager.Term();
     EXPECT_EQ(SResultPlayer::s_Log, (std::vector<std::string>{"L", "list 49", "R", "list 50", "confirm"}));
     // The lists give back shared work surfaces the screen held before; nothing of the run stays.
     EXPECT_LE(screen.uiHeapUsed(), before);
+
+    // Without room for the killed officers' array (one officer) the screen is not shown at all, and the
+    // prisoners' array goes back.
+    const uint32_t held = screen.uiHeapUsed();
+    CRefusingHeap refusing(*screen.pHeap(), sizeof(EPerson));
+    SResultPlayer::s_Log.clear();
+    CInpEvent::SetFrame(&SResultPlayer::Frame);
+    CAfterBattleCtrl::DoCommand(param, &refusing);
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_TRUE(SResultPlayer::s_Log.empty());
+    EXPECT_EQ(screen.uiHeapUsed(), held);
+    g_SystemManager.Term();
     screen.Stop();
 }
 
