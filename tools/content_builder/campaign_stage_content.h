@@ -1,5 +1,6 @@
 // The sample campaign's stage resources: the unit entries (1708) and battle settings (1709) of its
-// 15 stages, and the deployment records of the battlefields (1707).
+// 15 stages, and the deployment records of the battlefields (1707); its stage and bond records in the
+// scenario.
 #pragma once
 
 #include <vector>
@@ -11,5 +12,9 @@ namespace content_builder {
 inline constexpr int32_t kSampleCampaignStageNum = 15;
 
 std::vector<SContentResource> BuildSampleCampaignStages();
+
+class CScenarioBuilder;
+// The 15 stage records and the 50 bonds.
+void FillCampaignRecords(CScenarioBuilder& builder);
 
 }  // namespace content_builder

@@ -693,7 +693,203 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1204, 10},     // terrain factor in tenths of marsh squares, terrain class 8
     {1205, 10},     // terrain factor in tenths of marsh squares, terrain class 9
     {1206, 12},     // months after which an officer's refusal of a force ends
+    {1207, 40},     // campaign training: leadership threshold 1 of its step prices
+    {1208, 60},     // campaign training: leadership threshold 2 of its step prices
+    {1209, 80},     // campaign training: leadership threshold 3 of its step prices
+    {1210, 90},     // campaign training: leadership threshold 4 of its step prices
+    {1211, 40},     // campaign training: war threshold 1 of its step prices
+    {1212, 60},     // campaign training: war threshold 2 of its step prices
+    {1213, 80},     // campaign training: war threshold 3 of its step prices
+    {1214, 90},     // campaign training: war threshold 4 of its step prices
+    {1215, 40},     // campaign training: politics threshold 1 of its step prices
+    {1216, 60},     // campaign training: politics threshold 2 of its step prices
+    {1217, 80},     // campaign training: politics threshold 3 of its step prices
+    {1218, 90},     // campaign training: politics threshold 4 of its step prices
+    {1219, 40},     // campaign training: intelligence threshold 1 of its step prices
+    {1220, 60},     // campaign training: intelligence threshold 2 of its step prices
+    {1221, 80},     // campaign training: intelligence threshold 3 of its step prices
+    {1222, 90},     // campaign training: intelligence threshold 4 of its step prices
+    {1223, 10},     // campaign training: price of a leadership step in band 1
+    {1224, 20},     // campaign training: price of a leadership step in band 2
+    {1225, 40},     // campaign training: price of a leadership step in band 3
+    {1226, 60},     // campaign training: price of a leadership step in band 4
+    {1227, 100},    // campaign training: price of a leadership step in band 5
+    {1228, 10},     // campaign training: price of a war step in band 1
+    {1229, 20},     // campaign training: price of a war step in band 2
+    {1230, 40},     // campaign training: price of a war step in band 3
+    {1231, 60},     // campaign training: price of a war step in band 4
+    {1232, 100},    // campaign training: price of a war step in band 5
+    {1233, 10},     // campaign training: price of a intelligence step in band 1
+    {1234, 20},     // campaign training: price of a intelligence step in band 2
+    {1235, 40},     // campaign training: price of a intelligence step in band 3
+    {1236, 60},     // campaign training: price of a intelligence step in band 4
+    {1237, 100},    // campaign training: price of a intelligence step in band 5
+    {1238, 10},     // campaign training: price of a politics step in band 1
+    {1239, 20},     // campaign training: price of a politics step in band 2
+    {1240, 40},     // campaign training: price of a politics step in band 3
+    {1241, 60},     // campaign training: price of a politics step in band 4
+    {1242, 100},    // campaign training: price of a politics step in band 5
+    {1243, 800},    // campaign training: price of skill 19
+    {1244, 200},    // campaign training: price of skill 0
+    {1245, 240},    // campaign training: price of skill 1
+    {1246, 280},    // campaign training: price of skill 2
+    {1247, 320},    // campaign training: price of skill 3
+    {1248, 360},    // campaign training: price of skill 4
+    {1249, 400},    // campaign training: price of skill 5
+    {1250, 440},    // campaign training: price of skill 6
+    {1251, 480},    // campaign training: price of skill 7
+    {1252, 520},    // campaign training: price of skill 8
+    {1253, 560},    // campaign training: price of skill 9
+    {1254, 600},    // campaign training: price of skill 10
+    {1255, 640},    // campaign training: price of skill 11
+    {1256, 680},    // campaign training: price of skill 12
+    {1257, 720},    // campaign training: price of skill 13
+    {1258, 760},    // campaign training: price of skill 14
+    {1259, 800},    // campaign training: price of skill 15
+    {1260, 840},    // campaign training: price of skill 16
+    {1261, 880},    // campaign training: price of skill 17
+    {1262, 150},    // campaign training: price of tactic 0
+    {1263, 160},    // campaign training: price of tactic 1
+    {1264, 170},    // campaign training: price of tactic 2
+    {1265, 180},    // campaign training: price of tactic 3
+    {1266, 190},    // campaign training: price of tactic 4
+    {1267, 200},    // campaign training: price of tactic 5
+    {1268, 210},    // campaign training: price of tactic 6
+    {1269, 220},    // campaign training: price of tactic 7
+    {1270, 230},    // campaign training: price of tactic 8
+    {1271, 240},    // campaign training: price of tactic 9
+    {1272, 150},    // campaign training: price of tactic 10
+    {1273, 160},    // campaign training: price of tactic 11
+    {1274, 170},    // campaign training: price of tactic 12
+    {1275, 180},    // campaign training: price of tactic 13
+    {1276, 190},    // campaign training: price of tactic 14
+    {1277, 200},    // campaign training: price of tactic 15
+    {1278, 210},    // campaign training: price of tactic 16
+    {1279, 220},    // campaign training: price of tactic 17
+    {1280, 230},    // campaign training: price of tactic 18
+    {1281, 240},    // campaign training: price of tactic 19
+    {1282, 150},    // campaign training: price of tactic 20
+    {1283, 160},    // campaign training: price of tactic 21
+    {1284, 170},    // campaign training: price of tactic 22
+    {1285, 180},    // campaign training: price of tactic 23
+    {1286, 190},    // campaign training: price of tactic 24
+    {1287, 200},    // campaign training: price of tactic 25
+    {1288, 210},    // campaign training: price of tactic 26
+    {1289, 220},    // campaign training: price of tactic 27
+    {1290, 230},    // campaign training: price of tactic 28
+    {1291, 240},    // campaign training: price of tactic 29
+    {1292, 150},    // campaign training: price of tactic 30
+    {1293, 160},    // campaign training: price of tactic 31
+    {1294, 170},    // campaign training: price of tactic 32
+    {1295, 180},    // campaign training: price of tactic 33
+    {1296, 190},    // campaign training: price of tactic 34
+    {1297, 200},    // campaign training: price of tactic 35
+    {1298, 210},    // campaign training: price of tactic 36
+    {1299, 220},    // campaign training: price of tactic 37
+    {1300, 230},    // campaign training: price of tactic 38
+    {1301, 240},    // campaign training: price of tactic 39
+    {1302, 150},    // campaign training: price of tactic 40
+    {1303, 160},    // campaign training: price of tactic 41
+    {1304, 170},    // campaign training: price of tactic 42
+    {1305, 180},    // campaign training: price of tactic 43
+    {1306, 190},    // campaign training: price of tactic 44
+    {1307, 200},    // campaign training: price of tactic 45
+    {1308, 210},    // campaign training: price of tactic 46
+    {1309, 220},    // campaign training: price of tactic 47
+    {1310, 230},    // campaign training: price of tactic 48
+    {1311, 240},    // campaign training: price of tactic 49
+    {1312, 150},    // campaign training: price of tactic 50
+    {1313, 160},    // campaign training: price of tactic 51
+    {1314, 170},    // campaign training: price of tactic 52
+    {1315, 180},    // campaign training: price of tactic 53
+    {1316, 190},    // campaign training: price of tactic 54
+    {1317, 200},    // campaign training: price of tactic 55
+    {1318, 210},    // campaign training: price of tactic 56
+    {1319, 220},    // campaign training: price of tactic 57
+    {1320, 230},    // campaign training: price of tactic 58
+    {1321, 240},    // campaign training: price of tactic 59
+    {1322, 150},    // campaign training: price of tactic 60
+    {1323, 160},    // campaign training: price of tactic 61
+    {1324, 170},    // campaign training: price of tactic 62
+    {1325, 180},    // campaign training: price of tactic 63
+    {1326, 190},    // campaign training: price of tactic 64
+    {1327, 200},    // campaign training: price of tactic 65
+    {1328, 210},    // campaign training: price of tactic 66
+    {1329, 220},    // campaign training: price of tactic 67
+    {1330, 230},    // campaign training: price of tactic 68
+    {1331, 400},    // campaign training: price of tactic 71
+    {1332, 400},    // campaign training: price of tactic 72
+    {1333, 400},    // campaign training: price of tactic 73
+    {1334, 400},    // campaign training: price of tactic 74
+    {1335, 400},    // campaign training: price of tactic 75
+    {1336, 400},    // campaign training: price of tactic 76
+    {1337, 400},    // campaign training: price of tactic 77
+    {1338, 400},    // campaign training: price of tactic 78
+    {1339, 400},    // campaign training: price of tactic 79
+    {1340, 400},    // campaign training: price of tactic 80
+    {1382, 300},    // after-battle points of the player's survival
+    {1383, 200},    // after-battle points of the enemy's losses
+    {1384, 50},     // after-battle points of the remaining time
     {1385, 20},     // sabotage bonus of the campaign officer after every stage
+    {1394, 300},    // campaign training: price of secret plan 0
+    {1395, 300},    // campaign training: price of secret plan 1
+    {1396, 300},    // campaign training: price of secret plan 2
+    {1397, 300},    // campaign training: price of secret plan 3
+    {1398, 300},    // campaign training: price of secret plan 4
+    {1399, 300},    // campaign training: price of secret plan 5
+    {1400, 300},    // campaign training: price of secret plan 6
+    {1401, 300},    // campaign training: price of secret plan 7
+    {1402, 300},    // campaign training: price of secret plan 8
+    {1403, 300},    // campaign training: price of secret plan 9
+    {1404, 500},    // campaign training: price of secret plan 20
+    {1405, 500},    // campaign training: price of secret plan 21
+    {1406, 500},    // campaign training: price of secret plan 22
+    {1407, 500},    // campaign training: price of secret plan 23
+    {1408, 500},    // campaign training: price of secret plan 24
+    {1409, 400},    // campaign training: price of secret plan 10
+    {1410, 400},    // campaign training: price of secret plan 11
+    {1411, 400},    // campaign training: price of secret plan 12
+    {1412, 400},    // campaign training: price of secret plan 13
+    {1413, 400},    // campaign training: price of secret plan 14
+    {1414, 400},    // campaign training: price of secret plan 15
+    {1415, 400},    // campaign training: price of secret plan 16
+    {1416, 400},    // campaign training: price of secret plan 17
+    {1417, 400},    // campaign training: price of secret plan 18
+    {1418, 400},    // campaign training: price of secret plan 19
+    {1419, 600},    // campaign training: price of secret plan 30
+    {1420, 600},    // campaign training: price of secret plan 31
+    {1421, 600},    // campaign training: price of secret plan 32
+    {1422, 600},    // campaign training: price of secret plan 33
+    {1423, 600},    // campaign training: price of secret plan 34
+    {1427, 100},    // after-battle rate of a stage of rank 1
+    {1428, 110},    // after-battle rate of a stage of rank 2
+    {1429, 120},    // after-battle rate of a stage of rank 3
+    {1430, 135},    // after-battle rate of a stage of rank 4
+    {1431, 150},    // after-battle rate of a stage of rank 5
+    {1432, 700},    // campaign training: price of secret plan 40
+    {1433, 700},    // campaign training: price of secret plan 41
+    {1434, 700},    // campaign training: price of secret plan 42
+    {1435, 700},    // campaign training: price of secret plan 43
+    {1436, 700},    // campaign training: price of secret plan 44
+    {1437, 700},    // campaign training: price of secret plan 45
+    {1438, 700},    // campaign training: price of secret plan 46
+    {1439, 700},    // campaign training: price of secret plan 47
+    {1440, 700},    // campaign training: price of secret plan 48
+    {1441, 700},    // campaign training: price of secret plan 49
+    {1442, 700},    // campaign training: price of secret plan 50
+    {1443, 700},    // campaign training: price of secret plan 51
+    {1444, 700},    // campaign training: price of secret plan 52
+    {1445, 700},    // campaign training: price of secret plan 53
+    {1446, 700},    // campaign training: price of secret plan 54
+    {1448, 500},    // first-clear bonus of stage 0
+    {1449, 600},    // first-clear bonus of a stage of rank 1
+    {1450, 700},    // first-clear bonus of a stage of rank 2
+    {1451, 800},    // first-clear bonus of a stage of rank 3
+    {1452, 900},    // first-clear bonus of a stage of rank 4
+    {1453, 1000},   // first-clear bonus of a stage of rank 5
+    {1454, 80},     // after-battle rate of stage 0
+    {1460, 100},    // after-battle base points of the player's army
+    {1461, 50},     // share of the survival points in the player's army's points
 };
 
 constexpr bool isAscendingAndInRange()

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "content_builder/campaign_stage_content.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
 #include "content_builder/sample_portraits.h"
@@ -145,6 +146,7 @@ CScenarioBuilder MakeSampleScenario0()
     // After the realm's buildings and army, which set every troop unit free: the tribe's army takes
     // one of them.
     FillForeignTribe(builder);
+    FillCampaignRecords(builder);
     return builder;
 }
 

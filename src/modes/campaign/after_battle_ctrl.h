@@ -61,13 +61,20 @@ struct SAfterBattleDlgParam {
     int32_t nGetWord(int32_t i) const;
 };
 
+class CSelData;
+
 class CAfterBattleCtrl {
 public:
-    // Shows the result of a battle modally and returns when the player closes it; the record's
-    // arrays stay the caller's. Least form until the dialog is drawn: records the call
-    // ("CAfterBattleCtrl::DoCommand": 1 when an allocator is given, else 0), the record's 58 words
-    // three at a time ("CAfterBattleCtrl::DoCommand words": the first word's number and the three
-    // words, past the last word 0) and every listed officer ("CAfterBattleCtrl::DoCommand list":
-    // slot, index, officer), then returns.
+    // Shows the result of a battle modally and returns when the player confirms it: the result dialog,
+    // and between its showings the list of the officers captured or killed that L or R asks for. The
+    // record's arrays stay the caller's. Nothing without an allocator; no screen when an officer array
+    // cannot be had. The call ("CAfterBattleCtrl::DoCommand": 1 when an allocator is given, else 0),
+    // the record's 58 words three at a time ("CAfterBattleCtrl::DoCommand words": the first word's
+    // number and the three words, past the last word 0) and every listed officer
+    // ("CAfterBattleCtrl::DoCommand list": slot, index, officer) go to the journal; without a window
+    // system (the rules' tests) nobody could confirm and it returns there.
     static void DoCommand(SAfterBattleDlgParam param, ovra::IMemoryAllocator* allocator);
+    // Row i of rows over officer i of persons for i below count; false at the first officer without a
+    // record (the rows before it filled).
+    static bool CreateSelData(int32_t count, CSelData* rows, const EPerson* persons);
 };

@@ -1,7 +1,7 @@
 // The after-battle result dialog: the training points of a campaign battle (survival rates, the
-// points per army, the time points, the first-clear bonus), the columns of the armies, and the
-// handlers that open the officer lists or confirm, committing the campaign's points, high score and
-// newly reached missions.
+// points per army, the time points, the first-clear bonus), the columns of the armies with their
+// portraits and figures, the key guides of the officer lists, and the handlers that open the lists or
+// confirm, committing the campaign's points, high score and newly reached missions.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,19 @@
 #include "modes/campaign/after_battle_ctrl.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
 
+class CImageSprite;
+class CKeyGuideHelper;
+class CParamView2;
+
 class CAfterBattleDialog : public CStrategyBaseCmdDialog2 {
 public:
     static constexpr int32_t kRecordNum = SAfterBattleDlgParam::kGroupNum;
+    static constexpr int32_t kSideNum = SAfterBattleDlgParam::kSideNum;
+    // Per side: banner, badge, first army's frame, second army's frame.
+    static constexpr int32_t kColumnSpriteNum = 4;
+    // Rows 0..4 of a strategy battle, 5..7 of a campaign battle.
+    static constexpr int32_t kRowNum = 8;
+    static constexpr int32_t kDecorationNum = 4;
     // The dialog's results: the prisoners' list, the killed officers' list, confirmed.
     static constexpr int32_t kResultPrisoners = 0;
     static constexpr int32_t kResultKilled = 1;
@@ -57,11 +67,40 @@ public:
     // Result 2 and the dialog closes.
     void EnterDecideButton() override;
 
+    // The screen: the frame, the part groups, the points of a campaign battle, the key guides, the
+    // column pictures, the row labels, the figures and the views; the narration of the record's request.
+    void Open() override;
+    void Close() override;
+    void SetVisible(int32_t visible) override;
+    // The dialog's frame over the allocator (the result screen's area, caption and help), no result yet;
+    // before each showing.
+    void Setup(ovra::IMemoryAllocator* allocator);
+
+    // What the screen shows, for its tests.
+    const CKeyGuideHelper* pcGetKeyGuide(int32_t i) const { return i == 0 || i == 1 ? m_apcKeyGuide[i] : nullptr; }
+    const CImageSprite* pcGetRowSprite(int32_t row) const { return row >= 0 && row < kRowNum ? m_apcRow[row] : nullptr; }
+    const CParamView2* pcGetArmyView(int32_t record) const {
+        return record >= 0 && record < kRecordNum ? m_apcArmyView[record] : nullptr;
+    }
+    const CParamView2* pcGetTotalView() const { return m_pcTotalView; }
+    const CParamView2* pcGetBonusView() const { return m_pcBonusView; }
+    // The figures' layer: the values of every column and the campaign texts.
+    const CImageSprite* pcGetValueSprite() const { return m_pcValues; }
+
     bool IsCampaign() const { return m_bCampaign; }
-    const SAfterBattleDlgParam& rGetParam() const { return m_Param; }
+    const SAfterBattleDlgParam& rGetRecord() const { return m_Param; }
 
 private:
     void CloseWith(int32_t result);
+    void CreateKeyGuide();
+    void CreateSprite();
+    void CreateBaseSurface();
+    void CreateParamView();
+    void DrawResult(int32_t column);
+    void DrawCampaignTexts();
+    void DeleteAll();
+    // A sprite with its own surface over region of the dialog; null when it cannot be had.
+    CImageSprite* pMakeSprite(const CREGION& region, uint32_t priority);
 
     SAfterBattleDlgParam m_Param;
     bool m_bCampaign;
@@ -70,4 +109,12 @@ private:
     int32_t m_anSurvival[kRecordNum] = {};
     int32_t m_anPoint[kRecordNum] = {};
     int32_t m_nTimePoint = 0;
+    CImageSprite* m_apcColumn[kSideNum][kColumnSpriteNum] = {};
+    CImageSprite* m_apcRow[kRowNum] = {};
+    CImageSprite* m_apcDecoration[kDecorationNum] = {};
+    CImageSprite* m_pcValues = nullptr;
+    CKeyGuideHelper* m_apcKeyGuide[2] = {};
+    CParamView2* m_apcArmyView[kRecordNum] = {};
+    CParamView2* m_pcTotalView = nullptr;
+    CParamView2* m_pcBonusView = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/campaign_config.h"
+#include "modes/campaign/campaign_data.h"
 
 namespace {
 
@@ -46,7 +48,8 @@ std::string strHeader(const CBtlSceneManager& scene)
     return "battle stage=" + std::to_string(param->nStage) + " seed=" + strPair(param->sSeedHigh, param->sSeedLow) +
            " sources=" + strPair(param->nGetUnitSrcCount(0), param->nGetUnitSrcCount(1)) +
            " map_war=" + std::to_string(scene.isMapWarBattle() != 0 ? 1 : 0) +
-           " player_side=" + std::to_string(CBtlSceneManager::eGetPlayerSide()) + "\n";
+           " player_side=" + std::to_string(CBtlSceneManager::eGetPlayerSide()) +
+           (scene.isCampaign() != 0 ? " campaign=" + std::to_string(pcGetCampaignConfig()->nGetStage()) : "") + "\n";
 }
 
 std::string strPlacement(const CBtlSceneManager& scene)
@@ -86,6 +89,18 @@ std::string strEnd(const CBtlSceneManager& scene, const std::string& outcome)
 {
     return "end winner " + strPair(scene.nGetWinner(0), scene.nGetWinner(1)) + " reason " +
            std::to_string(scene.nGetEndReason()) + " ticks " + std::to_string(scene.nGetTick()) + outcome + "\n";
+}
+
+std::string strCampaign(int32_t stage, const CCampaignData* record)
+{
+    std::string remaining;
+    std::string wounded;
+    for (int32_t slot = 0; slot < CCampaignData::kHeiryokuNum; ++slot) {
+        const char* comma = slot == 0 ? "" : ",";
+        remaining += comma + std::to_string(record != nullptr ? record->nGetHeiryoku(slot) : 0);
+        wounded += comma + std::to_string(record != nullptr ? record->nGetFushouhei(slot) : 0);
+    }
+    return "campaign stage=" + std::to_string(stage) + " remaining=" + remaining + " wounded=" + wounded + "\n";
 }
 
 std::string strOrder(const CBtlCommand& order, int32_t side, char tag)

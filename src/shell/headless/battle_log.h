@@ -1,8 +1,9 @@
 // The per-tick log of a battle: written only from what the battle scene holds (never from clocks or
 // addresses), so that the same battle gives the same log byte for byte. A header line (stage, seed,
-// unit sources per side, map war, the player's side), a line per tick (tick, order step, state hash,
-// side totals, reserves, the main armies' command points, the units in play) and an end line
-// (winners, end reason, ticks, the units routed, captured, killed and withdrawn per side); a line per
+// unit sources per side, map war, the player's side, a campaign battle's stage), a line per tick
+// (tick, order step, state hash, side totals, reserves, the main armies' command points, the units in
+// play) and an end line (winners, end reason, ticks, the units routed, captured, killed and withdrawn
+// per side), after which a campaign battle's line of the troops its units kept; a line per
 // executed order (its step, side, queue, type and parameters) and, on request, a line per unit in use
 // every tenth tick (slot, state, head position, troops, wounded, flags), on request the battle
 // AI's line per side at each AI step, a line per cut-in started, in play order, and a line per duel.
@@ -13,6 +14,7 @@
 #include <string>
 
 class CBtlCommand;
+class CCampaignData;
 struct SBtlDirectionData;
 class CBtlSceneManager;
 
@@ -28,6 +30,10 @@ std::string strTick(const CBtlSceneManager& scene);
 std::string strEnd(const CBtlSceneManager& scene, const std::string& outcome);
 // " routed <a>,<b> captured <a>,<b> killed <a>,<b> withdrawn <a>,<b>" of the units in use now.
 std::string strOutcome();
+// A campaign battle's last line: "campaign stage=<s> remaining=<24 values> wounded=<24 values>", the
+// troops each unit slot of the campaign record kept and its wounded (the values joined by commas; 0
+// without a record).
+std::string strCampaign(int32_t stage, const CCampaignData* record);
 // "order <step> <side> <i|m> <type> <p0> <p1> <p2>" (the step without the paused mark).
 std::string strOrder(const CBtlCommand& order, int32_t side, char tag);
 // The battle AI's line of an AI step for a side: "ai <tick> side <s> algo <index> line <current line>

@@ -20,6 +20,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "modes/campaign/campaign_battle.h"
+#include "modes/campaign/campaign_data.h"
 #include "platform/config/headless_battle.h"
 #include "platform/config/run_script.h"
 #include "platform/fs/fs_host_out.h"
@@ -33,6 +34,7 @@
 #include "shell/frame_pump.h"
 #include "shell/headless/battle_log.h"
 #include "shell/headless/duel_run.h"
+#include "shell/startup_memory.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/tac_demo_play.h"
@@ -433,6 +435,12 @@ bool bRun()
         SetFrameInputHook(&PlayBattleInput, &input);
     }
     if (campaign) {
+        // A campaign record of the new-campaign defaults receives the units' troops.
+        CCampaignDataManager::CreateCampaignData(pGetGlobalHeap(GLOBAL_HEAP_SCENE));
+        if (CCampaignData* record = CCampaignDataManager::pcGetCampaignData(0)) {
+            record->InvalidateCampaignData();
+            record->SetStage(static_cast<ECampaignStage>(run.nCampaignStage));
+        }
         // The player's formation: the first officers of the realm in the open slots, their arms in turn.
         EPerson officers[campaign_battle::kFormationNum];
         EHeika heika[campaign_battle::kFormationNum];
@@ -475,6 +483,10 @@ bool bRun()
         scene->SetTutorialObserver(nullptr, nullptr);
         WriteHeaderOnce(log, *scene);
         bWrite(log, battle_log::strEnd(*scene, log.strOutcome));
+    }
+    if (campaign) {
+        bWrite(log, battle_log::strCampaign(run.nCampaignStage, CCampaignDataManager::pcGetCampaignData(0)));
+        CCampaignDataManager::DeleteCampaignData(pGetGlobalHeap(GLOBAL_HEAP_SCENE));
     }
     if (log.bFailed || log.out.nClose() != FS_STATUS_OK) {
         plat::FsReportFailure("cannot write the battle log", log.uiMark);

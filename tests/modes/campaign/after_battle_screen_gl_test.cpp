@@ -1,0 +1,292 @@
+// The after-battle result screen on the gl backend: a strategy battle's four columns with prisoners on
+// both sides (the rows of a strategy battle, the L key guide, the army captions with a name holding a
+// "%") and a campaign battle's two columns with survival, points, the remaining time and the first-clear
+// bonus; what each shows and hides, the pictures as goldens, and everything the screen made given back.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/scene/btl_record.h"
+#include "battle/scene/campaign_config.h"
+#include "gamedata/campaign_stage.h"
+#include "modes/campaign/after_battle_dialog.h"
+#include "modes/campaign/campaign_data.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "rules/realm_fixture.h"
+#include "support/campaign_data_scope.h"
+#include "support/refusing_heap.h"
+#include "gamedata/stand_in_journal.h"
+#include "modes/campaign/after_battle_ctrl.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "core/system/cafe_system.h"
+#include "ui/framework/system_manager.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/inp_event.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/widgets/sprite_kinds.h"
+
+namespace after_battle_screen_gl_test {
+
+namespace {
+
+constexpr int32_t kStage = 4;
+
+// The gl screen with the portraits and the groups the dialog loads: the sample's dialog frames and
+// buttons, and archives of the test's own for the column pictures (124), the row bars (141), the
+// campaign's title plate (68), value plates (93) and rule (50).
+class CResultGlScreen : public widget_gl_fixture::WidgetGlFixture {
+public:
+    void TestBody() override {}
+    void Start()
+    {
+        WidgetGlFixture::SetUp();
+        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293, 295},
+                             {{124, 1840, 1604, 1608, {{24, 24}, {8, 8}, {24, 24}, {24, 12}, {24, 12}}},
+                              {141, 1841, 2967, 2969, {{12, 36}, {8, 36}, {12, 36}}},
+                              {68, 1842, 1390, 1398, nine},
+                              {93, 1843, 667, 675, nine},
+                              {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}}});
+    }
+    void Stop() { WidgetGlFixture::TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    plat::SGx2Frame Picture()
+    {
+        Frame();
+        return HalfSize(Frame());
+    }
+};
+
+// The player of the result run: on the result screen's n-th showing the n-th of the presses (L, R,
+// confirm); in a list, the list's caption noted and the list closed. Every step goes to the log.
+struct SResultPlayer {
+    static inline std::vector<std::string> s_Log;
+    static inline int32_t s_nShowing = 0;
+    static inline int32_t s_nFrames = 0;
+
+    static int32_t Frame()
+    {
+        if (++s_nFrames > 400) {
+            CInpEvent::s_bCancel = 1;
+            return 0;
+        }
+        auto* dialog = dynamic_cast<CAfterBattleDialog*>(g_WindowSystem.pGetFocusView());
+        if (dialog == nullptr) {
+            s_Log.push_back("list " + std::to_string(CListManager::eGetTopCaption()));
+            CInpEvent::s_bCancel = 1;
+            return 0;
+        }
+        switch (s_nShowing++) {
+        case 0: s_Log.push_back("L"); dialog->on_l1_up(nullptr); break;
+        case 1: s_Log.push_back("R"); dialog->on_r1_up(nullptr); break;
+        default: s_Log.push_back("confirm"); dialog->on_rr_up(nullptr); break;
+        }
+        return 0;
+    }
+};
+
+bool bShown(const CQuorSprite* sprite) { return sprite != nullptr && sprite->isVisible(); }
+bool bShown(const CView* view) { return view != nullptr && view->isVisible(); }
+
+}  // namespace
+
+class AfterBattleScreenGlTest : public realm_test::CRealmTest {
+protected:
+    void SetUp() override
+    {
+        CRealmTest::SetUp();
+        g_GameData.cGetCampaignStageElement()->Bind();
+        g_GameData.cGetCampaignStageElement()->pGetRecord(kStage)->Set<SCampaignStageSaveData::kGrade>(3);
+        SetParam(1429, 120);
+        SetParam(1384, 50);
+        SetParam(1382, 300);
+        SetParam(1383, 200);
+        SetParam(1460, 100);
+        SetParam(1461, 50);
+        SetParam(1451, 700);
+        CBtlRecord::SetBattleTime(900000 - 95500, 900000);
+        // Four commanders with portraits 1 to 4; the player's second army is led by a name with a "%".
+        for (int32_t p = 0; p < 4; ++p) {
+            Person(p).Put<SPersonSaveData::kFace>(p + 1);
+            SGunzeiSaveData* army = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(p));
+            army->Set<SGunzeiSaveData::kLeader>(p);
+        }
+        Person(1).Name("\x31\x30\x30\x25", "\x64");
+    }
+    void TearDown() override
+    {
+        pcGetCampaignConfig()->Reset();
+        CBtlRecord::SetBattleTime(0, 0);
+        CRealmTest::TearDown();
+    }
+    static void Army(SAfterBattleDlgParam& p, int32_t j, int32_t initial, int32_t remaining)
+    {
+        p.aeGunzei[j] = static_cast<EGunzei>(j);
+        p.asGroup[j].nDeparture = initial;
+        p.asGroup[j].nStanding = remaining;
+        p.asGroup[j].nWounded = initial / 10;
+        p.asGroup[j].nRations = 300 + j;
+        p.asGroup[j].nAcquiredSoldiers = 40 * j;
+        p.asGroup[j].nAcquiredWounded = 7 * j;
+    }
+};
+
+TEST_F(AfterBattleScreenGlTest, AStrategyBattleShowsFourColumnsAndThePrisonersGuide)
+{
+    static const EPerson kTaken[] = {static_cast<EPerson>(2), static_cast<EPerson>(3)};
+    static const EPerson kTakenOther[] = {static_cast<EPerson>(0)};
+    SAfterBattleDlgParam param{};
+    param.anReinforced[0] = 1;
+    param.anReinforced[1] = 1;
+    param.anWinner[0] = 1;
+    for (int32_t j = 0; j < 4; ++j) {
+        Army(param, j, 5000 + 1000 * j, 3000 + 500 * j);
+    }
+    param.asList[0] = {kTaken, 2};
+    param.asList[2] = {kTakenOther, 1};
+    CResultGlScreen screen;
+    screen.Start();
+    const uint32_t before = screen.uiHeapUsed();
+    {
+        CAfterBattleDialog dialog(param, false);
+        dialog.Setup(screen.pHeap());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_EQ(dialog.nGetPutIndex(0), 2);
+        EXPECT_EQ(dialog.nGetPutIndex(1), 3);
+        EXPECT_EQ(dialog.nGetPutIndex(3), 5);
+        for (int32_t row = 0; row < CAfterBattleDialog::kRowNum; ++row) {
+            EXPECT_EQ(bShown(dialog.pcGetRowSprite(row)), row < 5) << row;
+        }
+        for (int32_t j = 0; j < 4; ++j) {
+            EXPECT_TRUE(bShown(dialog.pcGetArmyView(j))) << j;
+        }
+        // Prisoners only: the one-button guide, no campaign views.
+        EXPECT_FALSE(bShown(dialog.pcGetKeyGuide(0)));
+        EXPECT_TRUE(bShown(dialog.pcGetKeyGuide(1)));
+        EXPECT_EQ(dialog.pcGetTotalView(), nullptr);
+        EXPECT_EQ(dialog.pcGetBonusView(), nullptr);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "after_battle_strategy", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+}
+
+TEST_F(AfterBattleScreenGlTest, ACampaignBattleShowsSurvivalPointsTimeAndTheFirstClearBonus)
+{
+    std::optional<CCampaignDataScope> campaign;
+    campaign.emplace();
+    campaign->pGet()->SetStage(static_cast<ECampaignStage>(kStage));
+    SAfterBattleDlgParam param{};
+    param.anWinner[0] = 1;
+    Army(param, 0, 1000, 500);
+    Army(param, 2, 2000, 500);
+    CResultGlScreen screen;
+    screen.Start();
+    const uint32_t before = screen.uiHeapUsed();
+    {
+        CAfterBattleDialog dialog(param, true);
+        dialog.Setup(screen.pHeap());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_EQ(dialog.nGetPutIndex(0), 0);
+        EXPECT_EQ(dialog.nGetPutIndex(2), 1);
+        for (int32_t row = 0; row < CAfterBattleDialog::kRowNum; ++row) {
+            EXPECT_EQ(bShown(dialog.pcGetRowSprite(row)), row >= 5) << row;
+        }
+        EXPECT_TRUE(bShown(dialog.pcGetArmyView(0)));
+        EXPECT_EQ(dialog.pcGetArmyView(1), nullptr);
+        EXPECT_TRUE(bShown(dialog.pcGetTotalView()));
+        EXPECT_TRUE(bShown(dialog.pcGetBonusView()));
+        EXPECT_FALSE(bShown(dialog.pcGetKeyGuide(0)));
+        EXPECT_FALSE(bShown(dialog.pcGetKeyGuide(1)));
+        EXPECT_EQ(dialog.nGetTotalIkuseiPoint(), 56 + 210 + 180);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "after_battle_campaign", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+
+        // Once the stage is cleared the bonus view stays hidden.
+        campaign->pGet()->SetClear(kStage, 1);
+        dialog.Setup(screen.pHeap());
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_TRUE(bShown(dialog.pcGetTotalView()));
+        EXPECT_FALSE(bShown(dialog.pcGetBonusView()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+    campaign.reset();
+}
+
+// The run: L opens the prisoners' list (caption 49) and the screen comes back, R the killed officers'
+// list (caption 50), confirming ends it; the officers of both sides' lists are shown together and
+// every array given back. Without an allocator nothing is shown.
+TEST_F(AfterBattleScreenGlTest, TheListsOpenFromTheScreenAndItComesBackUntilConfirmed)
+{
+    static const EPerson kTaken[] = {static_cast<EPerson>(2)};
+    static const EPerson kTakenOther[] = {static_cast<EPerson>(0)};
+    static const EPerson kKilled[] = {static_cast<EPerson>(3)};
+    SAfterBattleDlgParam param{};
+    param.anWinner[0] = 1;
+    Army(param, 0, 1000, 800);
+    Army(param, 2, 1000, 200);
+    param.asList[0] = {kTaken, 1};
+    param.asList[2] = {kTakenOther, 1};
+    param.asList[3] = {kKilled, 1};
+    CResultGlScreen screen;
+    screen.Start();
+    const uint32_t before = screen.uiHeapUsed();
+    SResultPlayer::s_Log.clear();
+    SResultPlayer::s_nShowing = 0;
+    SResultPlayer::s_nFrames = 0;
+    CAfterBattleCtrl::DoCommand(param, nullptr);
+    EXPECT_TRUE(SResultPlayer::s_Log.empty());
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    CInpEvent::SetFrame(&SResultPlayer::Frame);
+    CAfterBattleCtrl::DoCommand(param, screen.pHeap());
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(SResultPlayer::s_Log, (std::vector<std::string>{"L", "list 49", "R", "list 50", "confirm"}));
+    // The lists give back shared work surfaces the screen held before; nothing of the run stays.
+    EXPECT_LE(screen.uiHeapUsed(), before);
+
+    // Without room for the killed officers' array (one officer) the screen is not shown at all, and the
+    // prisoners' array goes back.
+    const uint32_t held = screen.uiHeapUsed();
+    CRefusingHeap refusing(*screen.pHeap(), sizeof(EPerson));
+    SResultPlayer::s_Log.clear();
+    CInpEvent::SetFrame(&SResultPlayer::Frame);
+    CAfterBattleCtrl::DoCommand(param, &refusing);
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_TRUE(SResultPlayer::s_Log.empty());
+    EXPECT_EQ(screen.uiHeapUsed(), held);
+    g_SystemManager.Term();
+    screen.Stop();
+}
+
+// Rows over the officers in order; an officer without a record ends the rows there.
+TEST_F(AfterBattleScreenGlTest, SelectionRowsStopAtAnOfficerWithoutARecord)
+{
+    const EPerson officers[] = {static_cast<EPerson>(3), static_cast<EPerson>(1), static_cast<EPerson>(5000),
+                                static_cast<EPerson>(2)};
+    CSelData rows[4];
+    EXPECT_TRUE(CAfterBattleCtrl::CreateSelData(2, rows, officers));
+    EXPECT_EQ(rows[0].pGetData(), g_GameData.cGetPersonElement()->pcGetPerson(officers[0]));
+    EXPECT_EQ(rows[1].pGetData(), g_GameData.cGetPersonElement()->pcGetPerson(officers[1]));
+    CSelData more[4];
+    EXPECT_FALSE(CAfterBattleCtrl::CreateSelData(4, more, officers));
+    EXPECT_NE(more[1].pGetData(), nullptr);
+    EXPECT_EQ(more[2].pGetData(), nullptr);
+    EXPECT_EQ(more[3].pGetData(), nullptr);
+}
+
+}  // namespace after_battle_screen_gl_test

@@ -1,0 +1,64 @@
+// The sample campaign in the sample scenario: 15 stages of every rank whose joining officers and
+// opened stages exist, 50 bonds over sample officers with conditions of the known kinds, and tuning
+// parameters that give the result screen and the training prices figures above 0.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "content_builder/campaign_stage_content.h"
+#include "content_builder/sample_content.h"
+#include "content_builder/scenario_builder.h"
+#include "gamedata/campaign_stage.h"
+#include "gamedata/kizuna.h"
+
+namespace campaign_sample_content_test {
+
+using namespace content_builder;
+
+TEST(CampaignSampleContentTest, StagesAndBondsNameWhatExists)
+{
+    const CScenarioBuilder builder = MakeSampleScenario0();
+    const auto officers = static_cast<int32_t>(kSampleOfficerNum);
+    std::set<int32_t> ranks;
+    for (int32_t stage = 0; stage < kSampleCampaignStageNum; ++stage) {
+        using S = SCampaignStageSaveData;
+        const S r = builder.GetRecord<S>(DATA_KIND_CAMPAIGN_STAGE, static_cast<uint32_t>(stage));
+        ranks.insert(r.nGet<S::kGrade>());
+        for (uint32_t m = 0; m < 3; ++m) {
+            EXPECT_GE(r.nGetAt<S::kJoinPerson>(m), 0) << stage;
+            EXPECT_LT(r.nGetAt<S::kJoinPerson>(m), officers) << stage;
+        }
+        for (uint32_t k = 0; k < 2; ++k) {
+            EXPECT_LT(r.nGetAt<S::kNextStage>(k), kSampleCampaignStageNum) << stage;
+        }
+    }
+    EXPECT_EQ(ranks, (std::set<int32_t>{1, 2, 3, 4, 5}));
+    for (uint32_t bond = 0; bond < 50; ++bond) {
+        using K = SKizunaSaveData;
+        const K r = builder.GetRecord<K>(DATA_KIND_KIZUNA, bond);
+        EXPECT_EQ(r.nGet<K::kNumber>(), static_cast<int32_t>(bond));
+        EXPECT_NE(r.nGetAt<K::kParamKind>(0), -1) << bond;
+        for (uint32_t i = 0; i < K::kParamNum; ++i) {
+            EXPECT_GE(r.nGetAt<K::kParamKind>(i), -1) << bond;
+            EXPECT_LE(r.nGetAt<K::kParamKind>(i), 4) << bond;
+        }
+        EXPECT_GE(r.nGetAt<K::kPerson>(1), 0) << bond;
+        for (uint32_t k = 0; k < K::kPersonNum; ++k) {
+            EXPECT_LT(r.nGetAt<K::kPerson>(k), officers) << bond;
+        }
+    }
+}
+
+TEST(CampaignSampleContentTest, TheTuningParametersGiveFigures)
+{
+    const std::vector<int32_t> values = GetSampleAdjustParams();
+    // Rates of ranks 1..5 and of stage 0, first-clear bonuses, the points of survival, losses and time,
+    // the base and its share; a skill, a tactic, a secret plan and an ability step's price.
+    for (const int32_t param : {1427, 1428, 1429, 1430, 1431, 1454, 1448, 1449, 1453, 1382, 1383, 1384, 1460, 1461,
+                                1243, 1244, 1262, 1331, 1394, 1409, 1432, 1207, 1223}) {
+        EXPECT_GT(values[static_cast<size_t>(param)], 0) << param;
+    }
+}
+
+}  // namespace campaign_sample_content_test
