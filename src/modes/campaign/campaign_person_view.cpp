@@ -1,0 +1,209 @@
+// One stage panel of the campaign map: its picture or locked picture, its button, the cursor, the
+// placement under the viewport and the appearance of a newly opened stage.
+#include "modes/campaign/campaign_person_view.h"
+
+#include "modes/campaign/campaign_menu_cmd_ctrl.h"
+#include "sound/sound_manager.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace campaign_person_view_impl {
+
+constexpr int32_t kGroupStage = 325;
+constexpr int32_t kGroupStageExtra = 327;
+constexpr int32_t kPartPicture = 5846;
+constexpr int32_t kPartLocked = 5906;
+constexpr int32_t kPartFinalLocked = 5916;
+constexpr uint32_t kSpritePriority = 10;
+constexpr uint32_t kButtonPriority = 5;
+
+CImageSprite* pMakePart(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority,
+                        int32_t part)
+{
+    CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
+    if (sprite != nullptr && !sprite->bInitialize(CNPOINT(region.x, region.y), priority,
+                                                  static_cast<ESurfaceParts>(part), parent, 0, allocator)) {
+        DeleteWidgetObject(sprite, allocator);
+    }
+    return sprite;
+}
+
+void DropSprite(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator)
+{
+    if (sprite != nullptr) {
+        sprite->Terminate();
+        DeleteWidgetObject(sprite, allocator);
+    }
+}
+
+void Show(CImageSprite* sprite, bool on)
+{
+    if (sprite != nullptr) {
+        sprite->SetVisible(on ? 1 : 0);
+    }
+}
+
+// alpha x 2.55 truncated, within 0..255.
+int32_t nPercentAlpha(int32_t percent)
+{
+    const int32_t alpha = percent * 255 / 100;
+    return alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+}
+
+}  // namespace campaign_person_view_impl
+
+using namespace campaign_person_view_impl;
+
+void CCampaignPersonButton::PlaySE(int32_t id)
+{
+    if (id != kNoSound) {
+        sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    }
+}
+
+CCampaignPersonView::~CCampaignPersonView() { Destroy(); }
+
+void CCampaignPersonView::Create(ECampaignStage stage, const CREGION& region, uint32_t id, uint32_t priority,
+                                 ovra::IMemoryAllocator* allocator, CField* parent)
+{
+    m_eStage = stage;
+    m_pAllocator = pWidgetAllocator(allocator);
+    CView::Create(id, priority, region, parent, m_pAllocator);
+    LoadDialogParts(kGroupStage, 1);
+    LoadDialogParts(kGroupStageExtra, 1);
+    const int32_t s = static_cast<int32_t>(stage) < 15 ? static_cast<int32_t>(stage) : 0;
+    const CREGION whole(region.x, region.y, kSize, kSize);
+    m_pcPicture = pMakePart(parent, m_pAllocator, whole, priority + kSpritePriority, kPartPicture + 4 * s);
+    m_pcLocked = pMakePart(parent, m_pAllocator, whole, priority + kSpritePriority,
+                           s == kFinalStage ? kPartFinalLocked : kPartLocked);
+    m_pcButton = pNewWidgetObject<CCampaignPersonButton>(m_pAllocator, id + 1, priority + kButtonPriority,
+                                                         CREGION(0, 0, kSize, kSize), this, m_pAllocator);
+    if (m_pcButton != nullptr) {
+        AddView(m_pcButton);
+        m_pcButton->SetPushable(m_bHidden ? 0 : 1);
+        m_pcButton->SetPushSE(kSeDecide);
+        m_pcButton->SetRefuseSE(kSeLocked);
+    }
+    ApplyVisible();
+}
+
+void CCampaignPersonView::Destroy()
+{
+    if (m_pAllocator == nullptr) {
+        return;
+    }
+    if (m_pcButton != nullptr) {
+        if (g_WindowSystem.pGetFocusView() == m_pcButton) {
+            g_WindowSystem.SetFocusView(nullptr, 1);
+        }
+        DelView(m_pcButton);
+        m_pcButton->Destroy();
+        DeleteWidgetObject(m_pcButton, m_pAllocator);
+    }
+    DropSprite(m_pcPicture, m_pAllocator);
+    DropSprite(m_pcLocked, m_pAllocator);
+    LoadDialogParts(kGroupStageExtra, 0);
+    LoadDialogParts(kGroupStage, 0);
+    m_pAllocator = nullptr;
+}
+
+void CCampaignPersonView::ApplyVisible()
+{
+    const bool shown = isVisible() && m_bInViewport;
+    if (m_pcButton != nullptr) {
+        m_pcButton->SetVisible(shown && m_bFocused ? 1 : 0);
+    }
+    Show(m_pcPicture, shown && !m_bHidden);
+    Show(m_pcLocked, shown && m_bHidden);
+    if (m_pcPicture != nullptr) {
+        m_pcPicture->SetAlpha(static_cast<uint8_t>(m_nPictureAlpha));
+    }
+    if (m_pcLocked != nullptr) {
+        m_pcLocked->SetAlpha(static_cast<uint8_t>(m_nLockedAlpha));
+    }
+}
+
+void CCampaignPersonView::SetVisible(int32_t visible)
+{
+    CView::SetVisible(visible);
+    ApplyVisible();
+}
+
+void CCampaignPersonView::InCursor()
+{
+    m_bFocused = true;
+    ApplyVisible();
+}
+
+void CCampaignPersonView::OutCursor()
+{
+    m_bFocused = false;
+    ApplyVisible();
+}
+
+void CCampaignPersonView::RenderSprite()
+{
+    const CREGION& area = rcGetArea();
+    const CNPOINT at = CCampaignMenuCmdCtrl::ptGetOnMaskPos(CNPOINT(area.x, area.y));
+    m_bInViewport = !(at.x + kSize < 1 || at.x >= kViewportWidth);
+    for (CImageSprite* sprite : {m_pcPicture, m_pcLocked}) {
+        if (sprite != nullptr) {
+            sprite->SetAreaPos(area.x, area.y);
+        }
+    }
+    ApplyVisible();
+}
+
+void CCampaignPersonView::StartAnimation()
+{
+    m_nFrame = 0;
+    UpdateAnimation();
+    m_nFrame = 0;
+}
+
+void CCampaignPersonView::UpdateAnimation()
+{
+    if (m_nFrame < 0) {
+        return;
+    }
+    const int32_t f = m_nFrame;
+    if (m_eStage == kFinalStage) {
+        m_nLockedAlpha = f <= 36 ? 255 * f / 37 : (f <= 54 ? 255 : (f <= 66 ? 255 - 255 * (f - 55) / 12 : 0));
+        m_nPictureAlpha = f <= 57 ? 0 : (f <= 62 ? 255 * (f - 58) / 5 : 255);
+    } else {
+        m_nLockedAlpha = f <= 19 ? 255 : (f <= 29 ? nPercentAlpha(300 - 10 * f) : 0);
+        m_nPictureAlpha = f <= 21 ? 0 : (f <= 27 ? nPercentAlpha(20 * f - 440) : 255);
+    }
+    // Both pictures show while the locked one gives way to the stage's own.
+    Show(m_pcPicture, isVisible() && m_bInViewport);
+    Show(m_pcLocked, isVisible() && m_bInViewport && m_nLockedAlpha > 0);
+    if (m_pcPicture != nullptr) {
+        m_pcPicture->SetAlpha(static_cast<uint8_t>(m_nPictureAlpha));
+    }
+    if (m_pcLocked != nullptr) {
+        m_pcLocked->SetAlpha(static_cast<uint8_t>(m_nLockedAlpha));
+    }
+    if (m_bHold) {
+        return;
+    }
+    ++m_nFrame;
+    if (m_nFrame > nLastFrame()) {
+        m_nFrame = -1;
+        m_bHidden = false;
+        m_bNewOpen = false;
+        m_nPictureAlpha = 255;
+        m_nLockedAlpha = 255;
+        if (m_pcButton != nullptr) {
+            m_pcButton->SetPushable(1);
+        }
+        ApplyVisible();
+    }
+}
+
+void CCampaignPersonView::Update(float seconds)
+{
+    UpdateAnimation();
+    CView::Update(seconds);
+}
