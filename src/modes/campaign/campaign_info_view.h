@@ -1,5 +1,6 @@
 // The band under the campaign map: the focused stage (its officer's name or "？？？？" for a stage not
-// open yet, the narration of a locked stage) and the stage officer's balloon, faded in and out by R.
+// open yet, the narration of a locked stage, its three missions) and the stage officer's balloon,
+// faded in and out by R.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "gamedata/data_index.h"
 #include "ui/framework/view.h"
 
+class CCampaignMissionInfo;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -22,8 +24,10 @@ public:
     // The narration of a stage not open yet.
     static constexpr uint32_t kMsgLocked = 30011;
 
+    static constexpr int32_t kMissionNum = 3;
+
     CCampaignInfoView() = default;
-    ~CCampaignInfoView() override = default;
+    ~CCampaignInfoView() override;
 
     void Create(const CREGION& region, uint32_t id, uint32_t priority, ovra::IMemoryAllocator* allocator,
                 CField* parent);
@@ -33,6 +37,7 @@ public:
     void EnterFukidashiButton();
     // One frame of the balloon's fade.
     void UpdateFukidashi();
+    void Destroy() override;
 
     ECampaignStage eGetStage() const { return m_eStage; }
     bool IsSelectable() const { return m_bSelectable; }
@@ -40,8 +45,11 @@ public:
     int32_t nGetBalloonAlpha() const { return m_nBalloonAlpha; }
     // The stage officer's name as shown ("？？？？" for a locked stage).
     const char* pszGetOfficerName() const { return m_szOfficer; }
+    CCampaignMissionInfo* pcGetMission(int32_t k) const { return k >= 0 && k < kMissionNum ? m_apcMission[k] : nullptr; }
 
 private:
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    CCampaignMissionInfo* m_apcMission[kMissionNum] = {};
     ECampaignStage m_eStage = static_cast<ECampaignStage>(0);
     int32_t m_nBalloonState = kBalloonHidden;
     int32_t m_nBalloonAlpha = 0;

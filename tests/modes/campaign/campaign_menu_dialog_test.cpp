@@ -14,8 +14,12 @@
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_info_view.h"
 #include "modes/campaign/campaign_menu_dialog.h"
+#include "modes/campaign/campaign_mission_info_win.h"
 #include "modes/campaign/campaign_person_view.h"
 #include "rules/realm_fixture.h"
+#include "strategy/commands/strategy_touyou_cmd_ctrl.h"
+#include "strategy/turn/cmd_params.h"
+#include "ui/widgets/inp_event.h"
 #include "support/campaign_data_scope.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -302,6 +306,113 @@ TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
     EXPECT_FALSE(panel->IsHidden());
     EXPECT_FALSE(panel->IsNewOpen());
     dialog.Close();
+}
+
+// The officers presented by the mission window: "stage/mission officer".
+std::vector<std::string> g_Presented;
+
+void Present(const char* /*entry*/, SStrategyTouyouCmdParam& param)
+{
+    g_Presented.push_back(std::to_string(param.anDialog[0]) + "/" + std::to_string(param.anDialog[1]) + " " +
+                          std::to_string(param.pTarget != nullptr ? param.pTarget->eGetNumber() : -1));
+}
+
+class CampaignMissionWindowTest : public CampaignMapScreenTest {
+protected:
+    void SetUp() override
+    {
+        CampaignMapScreenTest::SetUp();
+        // Stage 2 brings officers 400 and 402 with missions 0 and 2; mission 1 brings nobody.
+        SCampaignStageSaveData* r = g_GameData.cGetCampaignStageElement()->pGetRecord(2);
+        r->SetAt<SCampaignStageSaveData::kJoinPerson>(0, 400);
+        r->SetAt<SCampaignStageSaveData::kJoinPerson>(1, -1);
+        r->SetAt<SCampaignStageSaveData::kJoinPerson>(2, 402);
+        Person(400);
+        Person(402);
+        g_Presented.clear();
+        touyou_cmd_hook::Set(&Present);
+    }
+    void TearDown() override
+    {
+        touyou_cmd_hook::Set(nullptr);
+        CampaignMapScreenTest::TearDown();
+    }
+    SCampaignMissionInfoWinParam Param(int32_t m0, int32_t m1, int32_t m2)
+    {
+        return SCampaignMissionInfoWinParam{m_Screen.pHeap(), 0, 0x1000, 0x58000, static_cast<ECampaignStage>(2),
+                                            {m0, m1, m2}};
+    }
+};
+
+// The check mode: its title, no text line, the badge of a mission cleared before, an empty name for a
+// mission that brings nobody; either face button closes it.
+TEST_F(CampaignMissionWindowTest, TheCheckModeClosesOnEitherFaceButton)
+{
+    Data().SetMissionClear(2, 1, 1);
+    for (const bool decide : {true, false}) {
+        SCOPED_TRACE(decide ? "A" : "B");
+        {
+            CCampaignMissionInfoWin window;
+            window.Initialize(Param(0, 0, 0));
+            window.Open();
+            EXPECT_FALSE(window.IsMissionClearMode());
+            EXPECT_STREQ(window.pszGetTitle(), "\x8f\xf0\x8c\x8f\x8a\x6d\x94\x46");
+            ASSERT_NE(window.pcGetText(), nullptr);
+            EXPECT_FALSE(window.pcGetText()->isVisible());
+            ASSERT_NE(window.pcGetPane(1), nullptr);
+            EXPECT_TRUE(window.pcGetPane(1)->IsSpriteShown(1));
+            EXPECT_FALSE(window.pcGetPane(0)->IsSpriteShown(1));
+            EXPECT_STREQ(window.pcGetPane(1)->pszGetPerson(), "");
+            EXPECT_STRNE(window.pcGetPane(0)->pszGetPerson(), "");
+            CInpEvent::s_bCancel = 0;
+            decide ? window.on_rr_up(nullptr) : window.on_rd_up(nullptr);
+            EXPECT_EQ(CInpEvent::s_bCancel, 1);
+            CInpEvent::s_bCancel = 0;
+            window.Close();
+        }
+        EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+    }
+}
+
+// The clear mode with missions 0 and 2 flagged: mission 0 animated (the badge only from the stamp on),
+// confirmed and its officer presented, mission 1 passed over, then mission 2; the window ends itself.
+TEST_F(CampaignMissionWindowTest, TheClearModePresentsEachNewMissionInOrder)
+{
+    CCampaignMissionInfoWin window;
+    window.Initialize(Param(1, 0, 1));
+    window.Open();
+    EXPECT_TRUE(window.IsMissionClearMode());
+    EXPECT_STREQ(window.pszGetTitle(), "\x8f\xf0\x8c\x8f\x92\x42\x90\xac");
+    EXPECT_TRUE(window.pcGetText()->isVisible());
+    EXPECT_EQ(window.pcGetPane(0)->rcGetArea().y, 62 + 23);
+    CInpEvent::s_bCancel = 0;
+    std::string states;
+    for (const int32_t mission : {0, 2}) {
+        CCampaignMissionInfo* pane = window.pcGetPane(mission);
+        int32_t frames = 0;
+        std::string badge;
+        while (!window.IsWaiting() && frames < 40) {
+            window.UpdatePresentation();
+            badge += pane->IsSpriteShown(1) ? "B" : ".";
+            ++frames;
+        }
+        // The start (for mission 2 already made in the frame that confirmed mission 0), then the
+        // seventeen frames of the animation, the badge from the stamp on, then the wait.
+        EXPECT_EQ(frames, mission == 0 ? 19 : 18);
+        EXPECT_EQ(badge, mission == 0 ? ".....BBBBBBBBBBBBBB" : "....BBBBBBBBBBBBBB");
+        EXPECT_EQ(pane->nGetState(), CCampaignMissionInfo::kStateDone);
+        // Nothing moves on until the player confirms.
+        window.UpdatePresentation();
+        EXPECT_TRUE(window.IsWaiting());
+        window.on_rr_up(nullptr);
+        window.UpdatePresentation();
+        EXPECT_EQ(CInpEvent::s_bCancel, mission == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(window.pcGetPane(1)->nGetState(), CCampaignMissionInfo::kStateNone);
+    EXPECT_EQ(window.nGetPresented(), -1);
+    EXPECT_EQ(g_Presented, (std::vector<std::string>{"2/0 400", "2/2 402"}));
+    CInpEvent::s_bCancel = 0;
+    window.Close();
 }
 
 }  // namespace campaign_menu_dialog_test
