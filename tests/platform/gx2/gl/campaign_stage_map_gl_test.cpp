@@ -1,0 +1,42 @@
+// The campaign's stage map reached from the main menu in the program, played by the input script
+// tests/modes/campaign/scripts/stage_map.txt (the title, Campaign, a new campaign with its opening and
+// explanations, the cursor walked to stage 1 and back, R, ZL and back, START, the start menu and yes,
+// then Quit and yes): the run ends by itself with status 0 and leaves the campaign file in its save
+// folder, saved on the first visit of the map.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace campaign_stage_map_gl_test {
+
+namespace fs = std::filesystem;
+
+TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_campaign_map_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --exit-after-frames=20000 '--input=" +
+                                QUOR_CAMPAIGN_SCRIPT_DIR + "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR +
+                                "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
+                                "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    bool found = false;
+    for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
+        found = found || entry.path().filename() == "CampaignUx.vqx";
+    }
+    EXPECT_TRUE(found) << "the campaign file is saved on the first visit";
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace campaign_stage_map_gl_test
