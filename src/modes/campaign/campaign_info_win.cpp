@@ -9,6 +9,7 @@
 #include "gamedata/tactics.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
+#include "modes/campaign/campaign_sprites.h"
 #include "modes/wrapped_modal.h"
 #include "rules/sort_func.h"
 #include "sound/sound_manager.h"
@@ -104,20 +105,11 @@ void CCampaignMenuWin::CreateBase()
 {
     m_bDimmed = CWrappedModal::bBeginDim(m_uiPriority + m_uiExtraPriority - 1);
     Create(m_uiId, m_uiPriority + m_uiExtraPriority, m_rgWindow, nullptr, m_pAllocator);
-    m_pcBase = pNewWidgetObject<CImageSprite>(m_pAllocator);
-    if (m_pcBase != nullptr &&
-        !m_pcBase->bInitialize(CNPOINT(0, 0), m_uiPriority + m_uiExtraPriority,
-                               CNPOINT(m_rgWindow.width, m_rgWindow.height), this, nullptr, nullptr, nullptr, 0, 0,
-                               m_pAllocator, 1)) {
-        DeleteWidgetObject(m_pcBase, m_pAllocator);
-    }
-    if (m_pcBase != nullptr && m_pcBase->pGetOwnSurface() != nullptr) {
-        LoadDialogParts(kFrameGroup, 1);
-        CQuorSurface* surface = m_pcBase->pGetOwnSurface();
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameFirst), static_cast<ESurfaceParts>(kFrameLast),
-                                       surface, CREGION(0, 0, m_rgWindow.width, m_rgWindow.height), 1, m_pAllocator,
-                                       static_cast<DRAW_TYPE>(1), 0);
-        LoadDialogParts(kFrameGroup, 0);
+    LoadDialogParts(kFrameGroup, 1);
+    m_pcBase = campaign_sprites::pMakePartSprite(this, m_pAllocator, CREGION(0, 0, m_rgWindow.width, m_rgWindow.height),
+                                                 m_uiPriority + m_uiExtraPriority, kFrameFirst, kFrameLast);
+    LoadDialogParts(kFrameGroup, 0);
+    if (m_pcBase != nullptr) {
         m_pcBase->SetVisible(1);
     }
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
@@ -197,10 +189,15 @@ void CCampaignMenuWin::Close()
     g_WindowSystem.SetModalView(m_pcPrevModal);
     m_pcPrevModal = nullptr;
     CWindow::Close();
+    campaign_sprites::Drop(m_pcBase, m_pAllocator);
+}
+
+bool CCampaignMenuWin::bAddToManager()
+{
     if (m_pcBase != nullptr) {
-        m_pcBase->Terminate();
-        DeleteWidgetObject(m_pcBase, m_pAllocator);
+        m_pcBase->bAddToManager();
     }
+    return CWindow::bAddToManager();
 }
 
 bool CCampaignMenuWin::bRemoveFromManager()

@@ -14,6 +14,7 @@
 #include "modes/campaign/campaign_info_view.h"
 #include "modes/campaign/campaign_info_win.h"
 #include "modes/campaign/campaign_person_view.h"
+#include "modes/campaign/campaign_sprites.h"
 #include "modes/wrapped_modal.h"
 #include "platform/kernel/os_time.h"
 #include "rules/quorfunc.h"
@@ -252,6 +253,7 @@ void CCampaignMenuDialog::Open()
     if (m_pcInfo != nullptr) {
         m_pcInfo->Create(kInfoRegion, uiGetId() + kInfoIdOffset, uiGetPriority(), m_pAllocator, this);
         AddView(m_pcInfo);
+        m_pcInfo->SetVisible(1);
     }
     for (int32_t s = 0; s < kStageNum; ++s) {
         CCampaignPersonView* panel = pNewWidgetObject<CCampaignPersonView>(m_pAllocator);
@@ -265,16 +267,14 @@ void CCampaignMenuDialog::Open()
                               CCampaignPersonView::kSize),
                       uiGetId() + kPanelIdOffset + static_cast<uint32_t>(s), uiGetPriority(), m_pAllocator, this);
         AddView(panel);
+        panel->SetVisible(1);
         m_apcPanel[s] = panel;
     }
     for (int32_t r = 0; r < kRoadNum; ++r) {
-        CImageSprite* road = pNewWidgetObject<CImageSprite>(m_pAllocator);
-        if (road != nullptr &&
-            !road->bInitialize(CNPOINT(kRoad[r].x + kMaskX - m_nScroll, kRoad[r].y + kMaskY),
-                               uiGetPriority() + kRoadPriority, static_cast<ESurfaceParts>(kPartRoad + r), this, 0,
-                               m_pAllocator)) {
-            DeleteWidgetObject(road, m_pAllocator);
-        }
+        CImageSprite* road = campaign_sprites::pMakePartSprite(
+            this, m_pAllocator,
+            CREGION(kRoad[r].x + kMaskX - m_nScroll, kRoad[r].y + kMaskY, kRoad[r].width, kRoad[r].height),
+            uiGetPriority() + kRoadPriority, kPartRoad + r);
         m_apcRoad[r] = road;
     }
     CWindow::Open();
@@ -332,10 +332,7 @@ bool CCampaignMenuDialog::bAddToManager()
 bool CCampaignMenuDialog::bRemoveFromManager()
 {
     for (CImageSprite*& road : m_apcRoad) {
-        if (road != nullptr) {
-            road->Terminate();
-            DeleteWidgetObject(road, m_pAllocator);
-        }
+        campaign_sprites::Drop(road, m_pAllocator);
     }
     for (CCampaignPersonView*& panel : m_apcPanel) {
         if (panel != nullptr) {

@@ -10,6 +10,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
+#include "modes/campaign/campaign_sprites.h"
 #include "modes/wrapped_modal.h"
 #include "sound/sound_manager.h"
 #include "strategy/commands/strategy_touyou_cmd_ctrl.h"
@@ -61,41 +62,6 @@ constexpr CParamView2::SLayoutParam kTitleLayout{0, 640, 1, 0, 0, 0, 0};
 constexpr CREGION kTextRegion{91, 51, 459, 20};
 constexpr int32_t kTextColour = 6;
 
-void DropSprite(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator)
-{
-    if (sprite != nullptr) {
-        sprite->Terminate();
-        DeleteWidgetObject(sprite, allocator);
-    }
-}
-
-void DropText(CFontSprite*& sprite, ovra::IMemoryAllocator* allocator)
-{
-    if (sprite != nullptr) {
-        sprite->Terminate();
-        DeleteWidgetObject(sprite, allocator);
-    }
-}
-
-CFontSprite* pMakeText(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority)
-{
-    CFontSprite* sprite = pNewWidgetObject<CFontSprite>(allocator);
-    if (sprite != nullptr && !sprite->bInitialize(CNPOINT(region.x, region.y), priority,
-                                                  CNPOINT(region.width, region.height), parent, allocator)) {
-        DeleteWidgetObject(sprite, allocator);
-    }
-    return sprite;
-}
-
-void DrawText(CFontSprite* sprite, const char* text, ETextLocate locate, int32_t colour)
-{
-    if (sprite == nullptr) {
-        return;
-    }
-    LayoutHelper::STextSpriteInfo info{text, locate, static_cast<EFontColor>(colour), 0};
-    LayoutHelper::SetTextSpriteInfo(sprite, info, static_cast<EFontType>(0));
-}
-
 void PlayPaneSe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType)); }
 
 const CCampaignStage* pcStage(ECampaignStage stage)
@@ -106,6 +72,10 @@ const CCampaignStage* pcStage(ECampaignStage stage)
 }  // namespace campaign_mission_info_win_impl
 
 using namespace campaign_mission_info_win_impl;
+using campaign_sprites::DrawText;
+using campaign_sprites::Drop;
+using campaign_sprites::pMakePartSprite;
+using campaign_sprites::pMakeText;
 
 // ======== the pane ========
 
@@ -123,25 +93,8 @@ void CCampaignMissionInfo::Create(ECampaignStage stage, int32_t mission, const C
         if (i == kSpriteText || i == kSpritePerson) {
             continue;
         }
-        CImageSprite* sprite = pNewWidgetObject<CImageSprite>(m_pAllocator);
-        const CREGION& r = kSprite[i];
-        if (sprite != nullptr && !sprite->bInitialize(CNPOINT(r.x, r.y), priority + 1, CNPOINT(r.width, r.height),
-                                                      this, nullptr, nullptr, nullptr, 0, 0, m_pAllocator, 1)) {
-            DeleteWidgetObject(sprite, m_pAllocator);
-        }
-        if (sprite != nullptr && sprite->pGetOwnSurface() != nullptr) {
-            CQuorSurface* surface = sprite->pGetOwnSurface();
-            if (i == 0) {
-                LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kPart[i]), static_cast<ESurfaceParts>(kPlateLast),
-                                               surface, CREGION(0, 0, r.width, r.height), 1, m_pAllocator,
-                                               static_cast<DRAW_TYPE>(1), 0);
-            } else {
-                LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kPart[i]), surface,
-                                                    CREGION(0, 0, r.width, r.height), static_cast<DRAW_TYPE>(2),
-                                                    static_cast<DRAW_ACCESS_MODE>(1));
-            }
-        }
-        m_apcSprite[i] = sprite;
+        m_apcSprite[i] =
+            pMakePartSprite(this, m_pAllocator, kSprite[i], priority + 1, kPart[i], i == 0 ? kPlateLast : 0);
     }
     m_pcText = pMakeText(this, m_pAllocator, kSprite[kSpriteText], priority + 2);
     m_pcPerson = pMakeText(this, m_pAllocator, kSprite[kSpritePerson], priority + 2);
@@ -155,10 +108,10 @@ void CCampaignMissionInfo::Destroy()
         return;
     }
     for (CImageSprite*& sprite : m_apcSprite) {
-        DropSprite(sprite, m_pAllocator);
+        Drop(sprite, m_pAllocator);
     }
-    DropText(m_pcText, m_pAllocator);
-    DropText(m_pcPerson, m_pAllocator);
+    Drop(m_pcText, m_pAllocator);
+    Drop(m_pcPerson, m_pAllocator);
     LoadDialogParts(kPartGroup, 0);
     m_pAllocator = nullptr;
 }
@@ -181,13 +134,13 @@ void CCampaignMissionInfo::UpdateStatus(ECampaignStage stage, int32_t withText)
     const char* text =
         withText != 0 ? strGetMissionText(stage, m_nMission) : kLabels[m_nMission >= 0 && m_nMission < 3 ? m_nMission : 0];
     std::snprintf(m_szText, sizeof(m_szText), "%s", text != nullptr ? text : "");
-    DrawText(m_pcText, m_szText, TEXT_LOCATE_LEFT, 0);
+    DrawText(m_pcText, m_szText, 0, 0);
     const CPerson* person = m_nMission >= 0 && m_nMission < 5
                                 ? pcValid(g_GameData.cGetPersonElement()->pcGetPerson(
                                       record->eGetJoinPerson(static_cast<uint32_t>(m_nMission))))
                                 : nullptr;
     std::snprintf(m_szPerson, sizeof(m_szPerson), "%s", person != nullptr ? person->strGetFullName() : "");
-    DrawText(m_pcPerson, person != nullptr ? m_szPerson : nullptr, TEXT_LOCATE_LEFT, 0);
+    DrawText(m_pcPerson, person != nullptr ? m_szPerson : nullptr, 0, 0);
     UpdateVisible();
 }
 
@@ -248,6 +201,21 @@ void CCampaignMissionInfo::UpdateAnimation()
     UpdateVisible();
 }
 
+bool CCampaignMissionInfo::bAddToManager()
+{
+    for (CImageSprite* sprite : m_apcSprite) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    for (CFontSprite* sprite : {m_pcText, m_pcPerson}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    return CView::bAddToManager();
+}
+
 void CCampaignMissionInfo::SetVisible(int32_t visible)
 {
     CView::SetVisible(visible);
@@ -305,18 +273,11 @@ void CCampaignMissionInfoWin::CreateBase()
     m_bDimmed = CWrappedModal::bBeginDim(m_Param.uiPriority - 1);
     Create(m_Param.uiId, m_Param.uiPriority, m_rgWindow, nullptr, pWidgetAllocator(m_Param.pAllocator));
     ovra::IMemoryAllocator* allocator = pWidgetAllocator(m_Param.pAllocator);
-    m_pcBase = pNewWidgetObject<CImageSprite>(allocator);
-    if (m_pcBase != nullptr && !m_pcBase->bInitialize(CNPOINT(0, 0), m_Param.uiPriority, CNPOINT(kWidth, kHeight), this,
-                                                      nullptr, nullptr, nullptr, 0, 0, allocator, 1)) {
-        DeleteWidgetObject(m_pcBase, allocator);
-    }
-    if (m_pcBase != nullptr && m_pcBase->pGetOwnSurface() != nullptr) {
-        LoadDialogParts(kWindowGroup, 1);
-        CQuorSurface* surface = m_pcBase->pGetOwnSurface();
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kWindowFirst), static_cast<ESurfaceParts>(kWindowLast),
-                                       surface, CREGION(0, 0, kWidth, kHeight), 1, allocator, static_cast<DRAW_TYPE>(1),
-                                       0);
-        LoadDialogParts(kWindowGroup, 0);
+    LoadDialogParts(kWindowGroup, 1);
+    m_pcBase = pMakePartSprite(this, allocator, CREGION(0, 0, kWidth, kHeight), m_Param.uiPriority, kWindowFirst,
+                               kWindowLast);
+    LoadDialogParts(kWindowGroup, 0);
+    if (m_pcBase != nullptr) {
         m_pcBase->SetVisible(1);
     }
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
@@ -333,7 +294,7 @@ void CCampaignMissionInfoWin::CreateParam()
     }
     m_pcText = pMakeText(this, allocator, kTextRegion, uiGetPriority() + 2);
     CMsgArgs args(kMsgClear);
-    DrawText(m_pcText, CreateMessage(args), TEXT_LOCATE_CENTER, kTextColour);
+    DrawText(m_pcText, CreateMessage(args), 1, kTextColour);
     if (m_pcText != nullptr) {
         m_pcText->SetVisible(IsMissionClearMode() ? 1 : 0);
     }
@@ -364,7 +325,7 @@ void CCampaignMissionInfoWin::DeleteParam()
         m_pcTitle->Destroy();
         DeleteWidgetObject(m_pcTitle, allocator);
     }
-    DropText(m_pcText, allocator);
+    Drop(m_pcText, allocator);
 }
 
 void CCampaignMissionInfoWin::DeleteMissionInfo()
@@ -404,10 +365,18 @@ void CCampaignMissionInfoWin::Close()
     m_pcPrevModal = nullptr;
     CWindow::Close();
     ovra::IMemoryAllocator* allocator = pWidgetAllocator(m_Param.pAllocator);
+    Drop(m_pcBase, allocator);
+}
+
+bool CCampaignMissionInfoWin::bAddToManager()
+{
     if (m_pcBase != nullptr) {
-        m_pcBase->Terminate();
-        DeleteWidgetObject(m_pcBase, allocator);
+        m_pcBase->bAddToManager();
     }
+    if (m_pcText != nullptr) {
+        m_pcText->bAddToManager();
+    }
+    return CWindow::bAddToManager();
 }
 
 bool CCampaignMissionInfoWin::bRemoveFromManager()

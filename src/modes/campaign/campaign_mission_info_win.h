@@ -45,6 +45,7 @@ public:
     }
     void Destroy() override;
     void SetVisible(int32_t visible) override;
+    bool bAddToManager() override;
 
     // The mission text of the stage's mission (message 30066).
     static const char* strGetMissionText(ECampaignStage stage, int32_t mission);
@@ -110,6 +111,7 @@ public:
     int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rr_up(EVENT_DATA* event) override;
     void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
     bool bRemoveFromManager() override;
     void Open() override;
     void Close() override;

@@ -3,6 +3,7 @@
 #include "modes/campaign/campaign_person_view.h"
 
 #include "modes/campaign/campaign_menu_cmd_ctrl.h"
+#include "modes/campaign/campaign_sprites.h"
 #include "sound/sound_manager.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/window_system.h"
@@ -18,25 +19,6 @@ constexpr int32_t kPartLocked = 5906;
 constexpr int32_t kPartFinalLocked = 5916;
 constexpr uint32_t kSpritePriority = 10;
 constexpr uint32_t kButtonPriority = 5;
-
-CImageSprite* pMakePart(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority,
-                        int32_t part)
-{
-    CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
-    if (sprite != nullptr && !sprite->bInitialize(CNPOINT(region.x, region.y), priority,
-                                                  static_cast<ESurfaceParts>(part), parent, 0, allocator)) {
-        DeleteWidgetObject(sprite, allocator);
-    }
-    return sprite;
-}
-
-void DropSprite(CImageSprite*& sprite, ovra::IMemoryAllocator* allocator)
-{
-    if (sprite != nullptr) {
-        sprite->Terminate();
-        DeleteWidgetObject(sprite, allocator);
-    }
-}
 
 void Show(CImageSprite* sprite, bool on)
 {
@@ -75,9 +57,10 @@ void CCampaignPersonView::Create(ECampaignStage stage, const CREGION& region, ui
     LoadDialogParts(kGroupStageExtra, 1);
     const int32_t s = static_cast<int32_t>(stage) < 15 ? static_cast<int32_t>(stage) : 0;
     const CREGION whole(region.x, region.y, kSize, kSize);
-    m_pcPicture = pMakePart(parent, m_pAllocator, whole, priority + kSpritePriority, kPartPicture + 4 * s);
-    m_pcLocked = pMakePart(parent, m_pAllocator, whole, priority + kSpritePriority,
-                           s == kFinalStage ? kPartFinalLocked : kPartLocked);
+    m_pcPicture = campaign_sprites::pMakePartSprite(parent, m_pAllocator, whole, priority + kSpritePriority,
+                                                   kPartPicture + 4 * s);
+    m_pcLocked = campaign_sprites::pMakePartSprite(parent, m_pAllocator, whole, priority + kSpritePriority,
+                                                  s == kFinalStage ? kPartFinalLocked : kPartLocked);
     m_pcButton = pNewWidgetObject<CCampaignPersonButton>(m_pAllocator, id + 1, priority + kButtonPriority,
                                                          CREGION(0, 0, kSize, kSize), this, m_pAllocator);
     if (m_pcButton != nullptr) {
@@ -102,8 +85,8 @@ void CCampaignPersonView::Destroy()
         m_pcButton->Destroy();
         DeleteWidgetObject(m_pcButton, m_pAllocator);
     }
-    DropSprite(m_pcPicture, m_pAllocator);
-    DropSprite(m_pcLocked, m_pAllocator);
+    campaign_sprites::Drop(m_pcPicture, m_pAllocator);
+    campaign_sprites::Drop(m_pcLocked, m_pAllocator);
     LoadDialogParts(kGroupStageExtra, 0);
     LoadDialogParts(kGroupStage, 0);
     m_pAllocator = nullptr;
@@ -129,6 +112,16 @@ void CCampaignPersonView::SetVisible(int32_t visible)
 {
     CView::SetVisible(visible);
     ApplyVisible();
+}
+
+bool CCampaignPersonView::bAddToManager()
+{
+    for (CImageSprite* sprite : {m_pcLocked, m_pcPicture}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    return CView::bAddToManager();
 }
 
 void CCampaignPersonView::InCursor()

@@ -48,6 +48,7 @@ public:
     void Destroy() override;
     void Update(float seconds) override;
     void SetVisible(int32_t visible) override;
+    bool bAddToManager() override;
 
     // Under the map cursor or not.
     void InCursor();
