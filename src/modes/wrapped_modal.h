@@ -8,6 +8,9 @@
 #include "ui/dialogs/modal_state.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/window.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 
 class CWrappedModal {
 public:
@@ -31,6 +34,30 @@ public:
         if (CQuorScreenEffect* effect = pcEffect()) {
             effect->bEndEffect(ms, ms, 0);
         }
+    }
+
+    // The window's modal run: everything noted, the window opened, the input wait, the window closed,
+    // everything given back.
+    static void Run(CWindow& window)
+    {
+        CWrappedModal wrap;
+        wrap.Save();
+        window.Open();
+        g_InpEvent.dwInpEvent(1);
+        window.Close();
+        wrap.Restore();
+    }
+    // The end of a window's modal time: its darkening ended (when it had one), the modal view before
+    // it given back, the window closed.
+    static void CloseWindow(CWindow& window, bool& dimmed, CView*& previous)
+    {
+        if (dimmed) {
+            EndDim();
+            dimmed = false;
+        }
+        g_WindowSystem.SetModalView(previous);
+        previous = nullptr;
+        window.CWindow::Close();
     }
 
 private:

@@ -92,12 +92,7 @@ void CCampaignMenuWin::Setup(ovra::IMemoryAllocator* allocator, uint32_t id, uin
 
 int32_t CCampaignMenuWin::DoModal()
 {
-    CWrappedModal wrap;
-    wrap.Save();
-    Open();
-    g_InpEvent.dwInpEvent(1);
-    Close();
-    wrap.Restore();
+    CWrappedModal::Run(*this);
     return m_nResult;
 }
 
@@ -182,13 +177,7 @@ void CCampaignMenuWin::Close()
     if (!isOpen()) {
         return;
     }
-    if (m_bDimmed) {
-        CWrappedModal::EndDim();
-        m_bDimmed = false;
-    }
-    g_WindowSystem.SetModalView(m_pcPrevModal);
-    m_pcPrevModal = nullptr;
-    CWindow::Close();
+    CWrappedModal::CloseWindow(*this, m_bDimmed, m_pcPrevModal);
     campaign_sprites::Drop(m_pcBase, m_pAllocator);
 }
 

@@ -203,12 +203,7 @@ bool CCampaignMenuDialog::GetParam(SCampaignMenuCmdParam& param) const
 
 int32_t CCampaignMenuDialog::DoModal()
 {
-    CWrappedModal wrap;
-    wrap.Save();
-    Open();
-    g_InpEvent.dwInpEvent(1);
-    Close();
-    wrap.Restore();
+    CWrappedModal::Run(*this);
     return m_nResult;
 }
 

@@ -259,12 +259,7 @@ int32_t CCampaignMissionInfoWin::DoModal()
     if (g_SystemManager.pGetWindowSystem() == nullptr) {
         return 1;
     }
-    CWrappedModal wrap;
-    wrap.Save();
-    Open();
-    g_InpEvent.dwInpEvent(1);
-    Close();
-    wrap.Restore();
+    CWrappedModal::Run(*this);
     return 1;
 }
 
@@ -357,13 +352,7 @@ void CCampaignMissionInfoWin::Close()
     if (!isOpen()) {
         return;
     }
-    if (m_bDimmed) {
-        CWrappedModal::EndDim();
-        m_bDimmed = false;
-    }
-    g_WindowSystem.SetModalView(m_pcPrevModal);
-    m_pcPrevModal = nullptr;
-    CWindow::Close();
+    CWrappedModal::CloseWindow(*this, m_bDimmed, m_pcPrevModal);
     ovra::IMemoryAllocator* allocator = pWidgetAllocator(m_Param.pAllocator);
     Drop(m_pcBase, allocator);
 }

@@ -2,6 +2,7 @@
 // placement under the viewport and the appearance of a newly opened stage.
 #include "modes/campaign/campaign_person_view.h"
 
+#include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_menu_cmd_ctrl.h"
 #include "modes/campaign/campaign_sprites.h"
 #include "sound/sound_manager.h"
@@ -19,6 +20,16 @@ constexpr int32_t kPartLocked = 5906;
 constexpr int32_t kPartFinalLocked = 5916;
 constexpr uint32_t kSpritePriority = 10;
 constexpr uint32_t kButtonPriority = 5;
+constexpr uint32_t kMarkPriority = 11;
+// The marks inside the panel: the name plate, the cleared-mission count (5922 + n), the sign of all
+// missions cleared and the cleared stamp.
+constexpr CREGION kMark[CCampaignPersonView::kMarkNum] = {
+    {0, 113, 180, 60}, {113, 142, 12, 20}, {114, 142, 28, 20}, {1, 85, 64, 44}};
+constexpr int32_t kPartPlate = 5813;
+constexpr int32_t kPartCount = 5922;
+constexpr int32_t kPartAllMissions = 5805;
+constexpr int32_t kPartStamp = 5809;
+constexpr int32_t kAllMissions = 3;
 
 void Show(CImageSprite* sprite, bool on)
 {
@@ -61,6 +72,16 @@ void CCampaignPersonView::Create(ECampaignStage stage, const CREGION& region, ui
                                                    kPartPicture + 4 * s);
     m_pcLocked = campaign_sprites::pMakePartSprite(parent, m_pAllocator, whole, priority + kSpritePriority,
                                                   s == kFinalStage ? kPartFinalLocked : kPartLocked);
+    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    const int32_t missions = data != nullptr ? data->nGetClearMissionNum(stage) : 0;
+    const int32_t parts[kMarkNum] = {kPartPlate, kPartCount + (missions < kAllMissions ? missions : 0),
+                                     kPartAllMissions, kPartStamp};
+    for (int32_t i = 0; i < kMarkNum; ++i) {
+        m_apcMark[i] = campaign_sprites::pMakePartSprite(
+            parent, m_pAllocator,
+            CREGION(region.x + kMark[i].x, region.y + kMark[i].y, kMark[i].width, kMark[i].height),
+            priority + kMarkPriority, parts[i]);
+    }
     m_pcButton = pNewWidgetObject<CCampaignPersonButton>(m_pAllocator, id + 1, priority + kButtonPriority,
                                                          CREGION(0, 0, kSize, kSize), this, m_pAllocator);
     if (m_pcButton != nullptr) {
@@ -87,6 +108,9 @@ void CCampaignPersonView::Destroy()
     }
     campaign_sprites::Drop(m_pcPicture, m_pAllocator);
     campaign_sprites::Drop(m_pcLocked, m_pAllocator);
+    for (CImageSprite*& mark : m_apcMark) {
+        campaign_sprites::Drop(mark, m_pAllocator);
+    }
     LoadDialogParts(kGroupStageExtra, 0);
     LoadDialogParts(kGroupStage, 0);
     m_pAllocator = nullptr;
@@ -100,6 +124,16 @@ void CCampaignPersonView::ApplyVisible()
     }
     Show(m_pcPicture, shown && !m_bHidden);
     Show(m_pcLocked, shown && m_bHidden);
+    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    const int32_t missions = data != nullptr ? data->nGetClearMissionNum(m_eStage) : 0;
+    const bool open = shown && !m_bHidden;
+    m_abMark[0] = open;
+    m_abMark[1] = open && missions < kAllMissions;
+    m_abMark[2] = open && missions >= kAllMissions;
+    m_abMark[3] = open && data != nullptr && data->IsGetClear(m_eStage);
+    for (int32_t i = 0; i < kMarkNum; ++i) {
+        Show(m_apcMark[i], m_abMark[i]);
+    }
     if (m_pcPicture != nullptr) {
         m_pcPicture->SetAlpha(static_cast<uint8_t>(m_nPictureAlpha));
     }
@@ -119,6 +153,11 @@ bool CCampaignPersonView::bAddToManager()
     for (CImageSprite* sprite : {m_pcLocked, m_pcPicture}) {
         if (sprite != nullptr) {
             sprite->bAddToManager();
+        }
+    }
+    for (CImageSprite* mark : m_apcMark) {
+        if (mark != nullptr) {
+            mark->bAddToManager();
         }
     }
     return CView::bAddToManager();
@@ -144,6 +183,11 @@ void CCampaignPersonView::RenderSprite()
     for (CImageSprite* sprite : {m_pcPicture, m_pcLocked}) {
         if (sprite != nullptr) {
             sprite->SetAreaPos(area.x, area.y);
+        }
+    }
+    for (int32_t i = 0; i < kMarkNum; ++i) {
+        if (m_apcMark[i] != nullptr) {
+            m_apcMark[i]->SetAreaPos(area.x + kMark[i].x, area.y + kMark[i].y);
         }
     }
     ApplyVisible();

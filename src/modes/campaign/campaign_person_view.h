@@ -36,6 +36,8 @@ public:
     static constexpr int32_t kSeDecide = 1;
     // The viewport's width.
     static constexpr int32_t kViewportWidth = 854;
+    // The marks: the name plate, the cleared-mission count, the all-missions sign, the cleared stamp.
+    static constexpr int32_t kMarkNum = 4;
 
     CCampaignPersonView() = default;
     ~CCampaignPersonView() override;
@@ -69,6 +71,8 @@ public:
     int32_t nGetFrame() const { return m_nFrame; }
     // Whether any part of the panel lies inside the viewport (as last rendered).
     bool IsInViewport() const { return m_bInViewport; }
+    // Whether the plate, the count, the all-missions sign and the stamp show (as last applied).
+    bool IsMarkShown(int32_t i) const { return i >= 0 && i < kMarkNum && m_abMark[i]; }
     // The picture's alpha and the locked picture's alpha (as the appearance last set them).
     int32_t nGetPictureAlpha() const { return m_nPictureAlpha; }
     int32_t nGetLockedAlpha() const { return m_nLockedAlpha; }
@@ -81,6 +85,7 @@ private:
     ECampaignStage m_eStage = static_cast<ECampaignStage>(0);
     CImageSprite* m_pcPicture = nullptr;
     CImageSprite* m_pcLocked = nullptr;
+    CImageSprite* m_apcMark[kMarkNum] = {};
     CCampaignPersonButton* m_pcButton = nullptr;
     bool m_bFocused = false;
     bool m_bHidden = false;
@@ -90,4 +95,5 @@ private:
     int32_t m_nFrame = -1;
     int32_t m_nPictureAlpha = 255;
     int32_t m_nLockedAlpha = 255;
+    bool m_abMark[kMarkNum] = {};
 };

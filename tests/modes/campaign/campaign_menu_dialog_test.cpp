@@ -263,6 +263,37 @@ TEST_F(CampaignMapScreenTest, DecisionsWaitForTheScrollAndAnOpenStage)
     dialog.Close();
 }
 
+// A cleared stage shows its stamp; a stage with all three missions cleared shows the all-missions
+// sign in place of the count; a locked stage shows neither its plate nor its marks.
+TEST_F(CampaignMapScreenTest, PanelsShowTheirStampAndMissionCount)
+{
+    for (const int32_t m : {0, 1, 2}) {
+        Data().SetMissionClear(1, m, 1);
+    }
+    Data().SetMissionClear(2, 0, 1);
+    D dialog;
+    Open(dialog, 1);
+    struct SCase {
+        int32_t nStage;
+        bool abMark[4];  // plate, count, all missions, stamp
+    };
+    const SCase cases[] = {
+        {1, {true, false, true, true}},
+        {2, {true, true, false, true}},
+        {3, {true, true, false, false}},
+        {5, {false, false, false, false}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nStage);
+        const CCampaignPersonView* panel = dialog.pcGetPanel(c.nStage);
+        ASSERT_NE(panel, nullptr);
+        for (int32_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(panel->IsMarkShown(i), c.abMark[i]) << i;
+        }
+    }
+    dialog.Close();
+}
+
 // A stage opened by the battle just won starts locked, plays its appearance once the map lets it go,
 // and is open at its end.
 TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)

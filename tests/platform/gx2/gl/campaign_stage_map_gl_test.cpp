@@ -30,20 +30,26 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "save"));
     ASSERT_TRUE(fs::create_directories(work / "dump"));
-    // The map shown once the new campaign's opening and explanations are over.
+    // The map shown once the new campaign's opening and explanations are over; the gl run ends there,
+    // the whole walk runs without a renderer.
     constexpr int32_t kMapFrame = 1000;
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) + " '" + QUOR_PROGRAM +
-                                "' --headless --clock=stepped --gpu=gl --exit-after-frames=20000 '--input=" +
-                                QUOR_CAMPAIGN_SCRIPT_DIR + "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR +
-                                "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
-                                "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const auto run = [&](const std::string& gpu, const std::string& frames) {
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) +
+                                    " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
+                                    " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
+                                    "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                    (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
+        return std::system(command.c_str());
+    };
+    EXPECT_EQ(run("null", "20000"), 0);
     bool found = false;
     for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
         found = found || entry.path().filename() == "CampaignUx.vqx";
     }
     EXPECT_TRUE(found) << "the campaign file is saved on the first visit";
+    fs::remove_all(work / "save", ignored);
+    ASSERT_EQ(run("gl", std::to_string(kMapFrame + 1)), 0);
     char file[32];
     std::snprintf(file, sizeof(file), "tv_%06d.png", kMapFrame);
     plat::SGx2Frame map = {};
