@@ -385,6 +385,9 @@ bool CGame::bExecute()
             }
             break;
         case GAME_KIND_CAMPAIGN_PLAY:
+            // The screen faded out for the campaign officer's making comes back for the stage map.
+            EndScreenFade(0);
+            WaitScreenFadeLevel(0);
             CCampaignMenuCmdCtrl::DoCommand(pSceneHeap(), pSceneHeap());
             break;
         default:

@@ -274,6 +274,13 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     if (const SIdCodedPartSize size = BattlePartSize(part); size.uiWidth != 0) {
         return size;
     }
+    if (part >= 5802 && part <= 5932) {
+        // The campaign map's stage and locked pictures, its roads, and its plates and badges, each
+        // drawn stretched to its place.
+        return part >= 5846 && part <= 5916 ? SIdCodedPartSize{45, 45}
+                                            : (part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
+                                                                            : SIdCodedPartSize{16, 16});
+    }
     return {16, 8};
 }
 

@@ -70,10 +70,10 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // The named groups and the loaded derived groups whose archives the sample writes, id-coded: the
 // battle's bar and end reasons; the cut-ins' captions, strokes, frames and name plates; the map war's
 // portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
-// clouds, the title's bottom line and the deployment scene's pictures.
+// clouds, the title's bottom line, the deployment scene's pictures and the campaign map's.
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
-                                            254, 330, 331, 332, 333, 334};
+                                            254, 330, 331, 332, 333, 334, 325, 326, 327};
 
 bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
 

@@ -4,9 +4,10 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, and the single ids 1315, 1316, 1636, 1688 to 1690, 1703
-// to 1705, 1710 and 1712) are ids of no other resource of the bundles: no battle or city map's file,
-// still, cut-in picture, online image set or campaign battle's event file (1716 to 1745) shares one.
+// 1400 and the map picture 1420, 1746 to 1782, 1795 to 1797, and the single ids 1315, 1316, 1636,
+// 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles: no battle or
+// city map's file, still, cut-in picture, online image set or campaign battle's event file (1716 to
+// 1745) shares one.
 #pragma once
 
 #include <cstdint>
@@ -106,6 +107,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334).
     {254, 1705, 4584, 4591},  {330, 1710, 5951, 6005},  {331, 1712, 6006, 6014},
     {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},  {334, 1636, 6027, 6029},
+    // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
+    // mission badges and the cleared-mission digits (326).
+    {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the

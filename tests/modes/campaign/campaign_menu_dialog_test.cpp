@@ -1,0 +1,449 @@
+// The campaign's stage map: which stages open from the clears (the stage just won counted apart, stage
+// 14 after fourteen clears, the two one-time notices), and on the widget screen the cursor moved by road
+// and by the way it came, the scroll, decisions ignored while scrolling or on a locked stage, the
+// balloon toggled by R even while scrolling, and everything the map made given back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamedata/campaign_stage.h"
+#include "gamedata/game_data.h"
+#include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_info_view.h"
+#include "modes/campaign/campaign_menu_dialog.h"
+#include "modes/campaign/campaign_mission_info_win.h"
+#include "modes/campaign/campaign_person_view.h"
+#include "rules/realm_fixture.h"
+#include "strategy/commands/strategy_touyou_cmd_ctrl.h"
+#include "strategy/turn/cmd_params.h"
+#include "ui/widgets/inp_event.h"
+#include "support/campaign_data_scope.h"
+#include "text/yes_no_narration.h"
+#include "ui/dialogs/modal_script_fixture.h"
+
+namespace campaign_menu_dialog_test {
+
+using D = CCampaignMenuDialog;
+
+class CampaignMenuDialogTest : public realm_test::CRealmTest {
+protected:
+    void SetUp() override
+    {
+        CRealmTest::SetUp();
+        g_GameData.cGetCampaignStageElement()->Bind();
+        // Stage s (below 13) opens s + 1 and, for even s, s + 2; stage 13 opens nothing; stage 14 has
+        // no record of its own among the openers. Each stage's officer is officer 300 + s.
+        for (int32_t s = 0; s < D::kStageNum; ++s) {
+            SCampaignStageSaveData* r = g_GameData.cGetCampaignStageElement()->pGetRecord(static_cast<uint32_t>(s));
+            r->Set<SCampaignStageSaveData::kPerson>(300 + s);
+            r->SetAt<SCampaignStageSaveData::kNextStage>(0, s < 13 ? s + 1 : -1);
+            r->SetAt<SCampaignStageSaveData::kNextStage>(1, s < 12 && s % 2 == 0 ? s + 2 : -1);
+            Person(300 + s);
+        }
+        m_Campaign.emplace(true);
+    }
+    void TearDown() override
+    {
+        m_Campaign.reset();
+        CRealmTest::TearDown();
+    }
+    static CCampaignData& Data() { return *CCampaignDataManager::pcGetCampaignData(0); }
+    static std::string Stages(const bool (&flags)[D::kStageNum])
+    {
+        std::string out;
+        for (int32_t s = 0; s < D::kStageNum; ++s) {
+            if (flags[s]) {
+                out += (out.empty() ? "" : ",") + std::to_string(s);
+            }
+        }
+        return out;
+    }
+
+    std::optional<CCampaignDataScope> m_Campaign;
+};
+
+TEST_F(CampaignMenuDialogTest, TheStagesOpenFromTheClears)
+{
+    struct SCase {
+        const char* pszName;
+        std::vector<int32_t> cleared;
+        int32_t nStage;
+        int32_t bNewClear;
+        const char* pszSelectable;
+        const char* pszNew;
+        bool bNotice;
+        bool bEpilogue;
+    };
+    const SCase cases[] = {
+        {"new campaign", {}, 0, 0, "0", "", false, false},
+        {"stage 0 just won", {0}, 0, 1, "0,1,2", "1,2", false, false},
+        {"stage 2 just won after 0 and 1", {0, 1, 2}, 2, 1, "0,1,2,3,4", "3,4", false, false},
+        {"revisit after 0 and 1", {0, 1}, 1, 0, "0,1,2", "", false, false},
+        {"the fourteenth clear opens stage 14", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 13, 1,
+         "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14", "14", false, false},
+        {"fourteen clears seen again", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 12, 0,
+         "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14", "", false, false},
+        {"stage 13 cleared early", {0, 1, 2, 13}, 13, 1, "0,1,2,3,4", "", true, false},
+        {"the fifteenth clear", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 14, 1,
+         "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14", "", false, true},
+        {"the fifteenth clear on stage 13", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 13, 1,
+         "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14", "", false, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CCampaignDataScope::Empty();
+        for (const int32_t s : c.cleared) {
+            Data().SetClear(s, 1);
+        }
+        SCampaignMenuCmdParam param;
+        param.eStage = static_cast<ECampaignStage>(c.nStage);
+        param.bNewClear = c.bNewClear;
+        D::SStageCheck check;
+        D::CheckStage(&Data(), param, check);
+        EXPECT_EQ(Stages(check.abSelectable), c.pszSelectable);
+        EXPECT_EQ(Stages(check.abNewOpen), c.pszNew);
+        EXPECT_EQ(check.bStage13Notice, c.bNotice);
+        EXPECT_EQ(check.bEpilogue, c.bEpilogue);
+    }
+    // No record: stage 0 alone.
+    D::SStageCheck check;
+    D::CheckStage(nullptr, SCampaignMenuCmdParam{}, check);
+    EXPECT_EQ(Stages(check.abSelectable), "0");
+}
+
+// The widget screen with the scripted modal waits, started by the test that owns it.
+class CMapScreen : public modal_script_fixture::ModalScriptFixture {
+public:
+    void TestBody() override {}
+    void Start() { SetUp(); }
+    void Stop() { TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+};
+
+// The screen with the map open on stage 3 after stages 0 to 2 were cleared; every explanation seen.
+class CampaignMapScreenTest : public CampaignMenuDialogTest {
+protected:
+    void SetUp() override
+    {
+        CampaignMenuDialogTest::SetUp();
+        CCampaignDataScope::Empty();
+        CCampaignDataManager::pcGetCampaignDataSaveData()->pbyGet<SCampaignDataSaveData::kMeiName>()[0] = 'A';
+        for (int32_t t = 0; t < 7; ++t) {
+            Data().SetTutorial(t, 1);
+        }
+        for (const int32_t s : {0, 1, 2}) {
+            Data().SetClear(s, 1);
+        }
+        m_Screen.Start();
+        m_uiHeapBefore = m_Screen.uiHeapUsed();
+    }
+    void TearDown() override
+    {
+        m_Screen.Stop();
+        CampaignMenuDialogTest::TearDown();
+    }
+    // The map opened on stage.
+    void Open(D& dialog, int32_t stage)
+    {
+        SCampaignMenuCmdParam param;
+        param.eStage = static_cast<ECampaignStage>(stage);
+        dialog.SetViewAllocator(m_Screen.pHeap());
+        dialog.SetParam(param);
+        dialog.Open();
+    }
+    // Frames until the map stops scrolling (at most 200).
+    static int32_t nScrollFrames(D& dialog)
+    {
+        int32_t frames = 0;
+        while (dialog.IsScrolling() && frames < 200) {
+            dialog.Update(1.0f / 30.0f);
+            ++frames;
+        }
+        return frames;
+    }
+
+    CMapScreen m_Screen;
+    uint32_t m_uiHeapBefore = 0;
+};
+
+// Right from stage 3 reaches 6; left from 6 goes back to 3 (not to 4, its road's other end); up from 4
+// reaches 3 and down goes back to 4. The scroll moves 30 a frame to the panel's place.
+TEST_F(CampaignMapScreenTest, TheCursorMovesByRoadAndReturnsTheWayItCame)
+{
+    {
+        D dialog;
+        Open(dialog, 3);
+        EXPECT_EQ(dialog.nGetFocusStage(), 3);
+        EXPECT_EQ(dialog.nGetScroll(), D::nScrollOf(3));
+        ASSERT_NE(dialog.pcGetPanel(3), nullptr);
+        EXPECT_TRUE(dialog.pcGetPanel(3)->IsFocused());
+        struct SMove {
+            D::EDirection eDir;
+            int32_t nTo;
+        };
+        const SMove walk[] = {{D::DIR_RIGHT, 6}, {D::DIR_LEFT, 3}, {D::DIR_DOWN, 4}, {D::DIR_UP, 3},
+                              {D::DIR_RIGHT, 6}, {D::DIR_LEFT, 3}};
+        std::string path = "3";
+        for (const SMove& m : walk) {
+            const int32_t from = dialog.nGetScroll();
+            EXPECT_TRUE(dialog.bMoveCursor(m.eDir));
+            const int32_t frames = nScrollFrames(dialog);
+            const int32_t distance = D::nScrollOf(m.nTo) - from;
+            EXPECT_EQ(frames, (std::abs(distance) + D::kScrollStep - 1) / D::kScrollStep);
+            path += " " + std::to_string(dialog.nGetFocusStage());
+            EXPECT_EQ(dialog.nGetScroll(), D::nScrollOf(m.nTo));
+        }
+        EXPECT_EQ(path, "3 6 3 4 3 6 3");
+        // No road up from stage 3.
+        EXPECT_FALSE(dialog.bMoveCursor(D::DIR_UP));
+        // The final stage's panel stays hidden while fewer than fourteen are cleared.
+        ASSERT_NE(dialog.pcGetPanel(14), nullptr);
+        EXPECT_FALSE(dialog.pcGetPanel(14)->isVisible());
+        dialog.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// While the map scrolls the decide, the cancel, Y and the directions do nothing; R still toggles the
+// balloon. A locked stage's decide asks nothing; an open stage's asks, and yes chooses the sortie.
+TEST_F(CampaignMapScreenTest, DecisionsWaitForTheScrollAndAnOpenStage)
+{
+    D dialog;
+    Open(dialog, 2);
+    ASSERT_TRUE(dialog.bMoveCursor(D::DIR_RIGHT));
+    yes_no_script::Clear();
+    dialog.EnterDecideButton();
+    dialog.on_rd_up(nullptr);
+    dialog.on_rl_up(nullptr);
+    EXPECT_FALSE(dialog.bMoveCursor(D::DIR_LEFT));
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    EXPECT_EQ(dialog.nGetResult(), D::kResultLeave);
+    dialog.on_r1_up(nullptr);
+    EXPECT_EQ(dialog.pcGetInfoView()->nGetBalloonState(), CCampaignInfoView::kBalloonFadeIn);
+    nScrollFrames(dialog);
+    ASSERT_EQ(dialog.nGetFocusStage(), 3);
+    // The fade in takes 16 frames.
+    for (int32_t i = 0; i < 16; ++i) {
+        dialog.Update(1.0f / 30.0f);
+    }
+    EXPECT_EQ(dialog.pcGetInfoView()->nGetBalloonState(), CCampaignInfoView::kBalloonShown);
+    // Stage 3 is open (stage 2 is cleared); stage 5 is locked.
+    ASSERT_TRUE(dialog.bMoveCursor(D::DIR_DOWN));
+    nScrollFrames(dialog);
+    ASSERT_TRUE(dialog.bMoveCursor(D::DIR_RIGHT));
+    nScrollFrames(dialog);
+    ASSERT_TRUE(dialog.bMoveCursor(D::DIR_RIGHT));
+    nScrollFrames(dialog);
+    ASSERT_EQ(dialog.nGetFocusStage(), 5);
+    EXPECT_FALSE(dialog.IsSelectable(5));
+    // The locked stage's band shows no officer, and the balloon fades out.
+    EXPECT_STREQ(dialog.pcGetInfoView()->pszGetOfficerName(), "\x81\x48\x81\x48\x81\x48\x81\x48");
+    EXPECT_EQ(dialog.pcGetInfoView()->nGetBalloonState(), CCampaignInfoView::kBalloonFadeOut);
+    dialog.EnterDecideButton();
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    // Back to stage 4 (open): yes chooses its sortie.
+    ASSERT_TRUE(dialog.bMoveCursor(D::DIR_LEFT));
+    nScrollFrames(dialog);
+    ASSERT_EQ(dialog.nGetFocusStage(), 6);
+    ASSERT_TRUE(dialog.bMoveCursor(D::DIR_LEFT));
+    nScrollFrames(dialog);
+    ASSERT_EQ(dialog.nGetFocusStage(), 4);
+    yes_no_script::PushAnswer(true);
+    dialog.EnterDecideButton();
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_EQ(dialog.nGetResult(), D::kResultChosen);
+    SCampaignMenuCmdParam out;
+    ASSERT_TRUE(dialog.GetParam(out));
+    EXPECT_EQ(out.eStage, 4);
+    EXPECT_EQ(out.nCommand, CAMPAIGN_CMD_SORTIE);
+    dialog.Close();
+}
+
+// A cleared stage shows its stamp; a stage with all three missions cleared shows the all-missions
+// sign in place of the count; a locked stage shows neither its plate nor its marks.
+TEST_F(CampaignMapScreenTest, PanelsShowTheirStampAndMissionCount)
+{
+    for (const int32_t m : {0, 1, 2}) {
+        Data().SetMissionClear(1, m, 1);
+    }
+    Data().SetMissionClear(2, 0, 1);
+    D dialog;
+    Open(dialog, 1);
+    struct SCase {
+        int32_t nStage;
+        bool abMark[4];  // plate, count, all missions, stamp
+    };
+    const SCase cases[] = {
+        {1, {true, false, true, true}},
+        {2, {true, true, false, true}},
+        {3, {true, true, false, false}},
+        {5, {false, false, false, false}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nStage);
+        const CCampaignPersonView* panel = dialog.pcGetPanel(c.nStage);
+        ASSERT_NE(panel, nullptr);
+        for (int32_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(panel->IsMarkShown(i), c.abMark[i]) << i;
+        }
+    }
+    dialog.Close();
+}
+
+// A stage opened by the battle just won starts locked, plays its appearance once the map lets it go,
+// and is open at its end.
+TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
+{
+    Data().SetClear(4, 1);
+    D dialog;
+    SCampaignMenuCmdParam param;
+    param.eStage = static_cast<ECampaignStage>(4);
+    param.bNewClear = 1;
+    dialog.SetViewAllocator(m_Screen.pHeap());
+    dialog.SetParam(param);
+    dialog.Open();
+    // Stage 4 just won opens 5 and 6.
+    CCampaignPersonView* panel = dialog.pcGetPanel(5);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsNewOpen());
+    EXPECT_TRUE(panel->IsHidden());
+    EXPECT_EQ(panel->nGetFrame(), 0);
+    struct SAt {
+        int32_t nFrame;
+        int32_t nPicture;
+        int32_t nLocked;
+    };
+    // Frames 0-21 the locked picture alone; 22-27 the picture fades in as the locked one fades out.
+    const SAt at[] = {{0, 0, 255}, {20, 0, 255}, {22, 0, 204}, {25, 153, 127}, {28, 255, 51}, {30, 255, 0}};
+    int32_t frame = 0;
+    for (const SAt& a : at) {
+        while (frame < a.nFrame) {
+            panel->UpdateAnimation();
+            ++frame;
+        }
+        SCOPED_TRACE(a.nFrame);
+        panel->SetAnimationHold(true);
+        panel->UpdateAnimation();
+        panel->SetAnimationHold(false);
+        EXPECT_EQ(panel->nGetPictureAlpha(), a.nPicture);
+        EXPECT_EQ(panel->nGetLockedAlpha(), a.nLocked);
+    }
+    panel->UpdateAnimation();
+    EXPECT_EQ(panel->nGetFrame(), -1);
+    EXPECT_FALSE(panel->IsHidden());
+    EXPECT_FALSE(panel->IsNewOpen());
+    dialog.Close();
+}
+
+// The officers presented by the mission window: "stage/mission officer".
+std::vector<std::string> g_Presented;
+
+void Present(const char* /*entry*/, SStrategyTouyouCmdParam& param)
+{
+    g_Presented.push_back(std::to_string(param.anDialog[0]) + "/" + std::to_string(param.anDialog[1]) + " " +
+                          std::to_string(param.pTarget != nullptr ? param.pTarget->eGetNumber() : -1));
+}
+
+class CampaignMissionWindowTest : public CampaignMapScreenTest {
+protected:
+    void SetUp() override
+    {
+        CampaignMapScreenTest::SetUp();
+        // Stage 2 brings officers 400 and 402 with missions 0 and 2; mission 1 brings nobody.
+        SCampaignStageSaveData* r = g_GameData.cGetCampaignStageElement()->pGetRecord(2);
+        r->SetAt<SCampaignStageSaveData::kJoinPerson>(0, 400);
+        r->SetAt<SCampaignStageSaveData::kJoinPerson>(1, -1);
+        r->SetAt<SCampaignStageSaveData::kJoinPerson>(2, 402);
+        Person(400);
+        Person(402);
+        g_Presented.clear();
+        touyou_cmd_hook::Set(&Present);
+    }
+    void TearDown() override
+    {
+        touyou_cmd_hook::Set(nullptr);
+        CampaignMapScreenTest::TearDown();
+    }
+    SCampaignMissionInfoWinParam Param(int32_t m0, int32_t m1, int32_t m2)
+    {
+        return SCampaignMissionInfoWinParam{m_Screen.pHeap(), 0, 0x1000, 0x58000, static_cast<ECampaignStage>(2),
+                                            {m0, m1, m2}};
+    }
+};
+
+// The check mode: its title, no text line, the badge of a mission cleared before, an empty name for a
+// mission that brings nobody; either face button closes it.
+TEST_F(CampaignMissionWindowTest, TheCheckModeClosesOnEitherFaceButton)
+{
+    Data().SetMissionClear(2, 1, 1);
+    for (const bool decide : {true, false}) {
+        SCOPED_TRACE(decide ? "A" : "B");
+        {
+            CCampaignMissionInfoWin window;
+            window.Initialize(Param(0, 0, 0));
+            window.Open();
+            EXPECT_FALSE(window.IsMissionClearMode());
+            EXPECT_STREQ(window.pszGetTitle(), "\x8f\xf0\x8c\x8f\x8a\x6d\x94\x46");
+            ASSERT_NE(window.pcGetText(), nullptr);
+            EXPECT_FALSE(window.pcGetText()->isVisible());
+            ASSERT_NE(window.pcGetPane(1), nullptr);
+            EXPECT_TRUE(window.pcGetPane(1)->IsSpriteShown(1));
+            EXPECT_FALSE(window.pcGetPane(0)->IsSpriteShown(1));
+            EXPECT_STREQ(window.pcGetPane(1)->pszGetPerson(), "");
+            EXPECT_STRNE(window.pcGetPane(0)->pszGetPerson(), "");
+            CInpEvent::s_bCancel = 0;
+            decide ? window.on_rr_up(nullptr) : window.on_rd_up(nullptr);
+            EXPECT_EQ(CInpEvent::s_bCancel, 1);
+            CInpEvent::s_bCancel = 0;
+            window.Close();
+        }
+        EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+    }
+}
+
+// The clear mode with missions 0 and 2 flagged: mission 0 animated (the badge only from the stamp on),
+// confirmed and its officer presented, mission 1 passed over, then mission 2; the window ends itself.
+TEST_F(CampaignMissionWindowTest, TheClearModePresentsEachNewMissionInOrder)
+{
+    CCampaignMissionInfoWin window;
+    window.Initialize(Param(1, 0, 1));
+    window.Open();
+    EXPECT_TRUE(window.IsMissionClearMode());
+    EXPECT_STREQ(window.pszGetTitle(), "\x8f\xf0\x8c\x8f\x92\x42\x90\xac");
+    EXPECT_TRUE(window.pcGetText()->isVisible());
+    EXPECT_EQ(window.pcGetPane(0)->rcGetArea().y, 62 + 23);
+    CInpEvent::s_bCancel = 0;
+    std::string states;
+    for (const int32_t mission : {0, 2}) {
+        CCampaignMissionInfo* pane = window.pcGetPane(mission);
+        int32_t frames = 0;
+        std::string badge;
+        while (!window.IsWaiting() && frames < 40) {
+            window.UpdatePresentation();
+            badge += pane->IsSpriteShown(1) ? "B" : ".";
+            ++frames;
+        }
+        // The start (for mission 2 already made in the frame that confirmed mission 0), then the
+        // seventeen frames of the animation, the badge from the stamp on, then the wait.
+        EXPECT_EQ(frames, mission == 0 ? 19 : 18);
+        EXPECT_EQ(badge, mission == 0 ? ".....BBBBBBBBBBBBBB" : "....BBBBBBBBBBBBBB");
+        EXPECT_EQ(pane->nGetState(), CCampaignMissionInfo::kStateDone);
+        // Nothing moves on until the player confirms.
+        window.UpdatePresentation();
+        EXPECT_TRUE(window.IsWaiting());
+        window.on_rr_up(nullptr);
+        window.UpdatePresentation();
+        EXPECT_EQ(CInpEvent::s_bCancel, mission == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(window.pcGetPane(1)->nGetState(), CCampaignMissionInfo::kStateNone);
+    EXPECT_EQ(window.nGetPresented(), -1);
+    EXPECT_EQ(g_Presented, (std::vector<std::string>{"2/0 400", "2/2 402"}));
+    CInpEvent::s_bCancel = 0;
+    window.Close();
+}
+
+}  // namespace campaign_menu_dialog_test

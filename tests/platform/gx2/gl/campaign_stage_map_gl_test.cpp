@@ -1,0 +1,62 @@
+// The campaign's stage map reached from the main menu in the program, played by the input script
+// tests/modes/campaign/scripts/stage_map.txt (the title, Campaign, a new campaign with its opening and
+// explanations, the cursor walked to stage 1 and back, R, ZL and back, START, the start menu and yes,
+// then Quit and yes) on the gl backend: the run ends by itself with status 0 and leaves the campaign
+// file in its save folder, saved on the first visit of the map; its frame of the map (stage 0 open, the
+// stages beyond it locked, the roads between them, the band's mission rows), at half size, against
+// tests/modes/campaign/golden/campaign_stage_map.png.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/gx2/gl/picture_golden.h"
+
+namespace campaign_stage_map_gl_test {
+
+namespace fs = std::filesystem;
+
+TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_campaign_map_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    // The map shown once the new campaign's opening and explanations are over; the gl run ends there,
+    // the whole walk runs without a renderer.
+    constexpr int32_t kMapFrame = 1000;
+    const auto run = [&](const std::string& gpu, const std::string& frames) {
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) +
+                                    " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
+                                    " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
+                                    "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                    (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
+        return std::system(command.c_str());
+    };
+    EXPECT_EQ(run("null", "20000"), 0);
+    bool found = false;
+    for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
+        found = found || entry.path().filename() == "CampaignUx.vqx";
+    }
+    EXPECT_TRUE(found) << "the campaign file is saved on the first visit";
+    fs::remove_all(work / "save", ignored);
+    ASSERT_EQ(run("gl", std::to_string(kMapFrame + 1)), 0);
+    char file[32];
+    std::snprintf(file, sizeof(file), "tv_%06d.png", kMapFrame);
+    plat::SGx2Frame map = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &map));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", picture_golden::HalfSize(map)));
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace campaign_stage_map_gl_test
