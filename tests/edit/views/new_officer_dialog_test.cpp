@@ -15,6 +15,10 @@
 #include "edit/creation/ability_edit_view.h"
 #include "edit/creation/face_edit_view.h"
 #include "edit/creation/new_bushou_edit_dlg.h"
+#include "edit/creation/new_bushou_menu.h"
+#include "edit/creation/person_edit_menu.h"
+#include "gamedata/make_person.h"
+#include "gamedata/skill.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_view.h"
 #include "gamedata/game_data.h"
@@ -26,6 +30,8 @@
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/lists/sel_data.h"
 
@@ -92,13 +98,20 @@ protected:
             answer = s_Answers.front();
             s_Answers.pop_front();
         }
-        if (!answer.anSelect.empty()) {
-            for (uint32_t i = 0; i < call.uiCount; ++i) {
-                call.pRows[i].SetSelected(false);
-            }
-            for (int32_t row : answer.anSelect) {
-                call.pRows[row].SetSelected(true);
-            }
+        // A row in the list is chosen as the list would; any other result is the view's own answer to a
+        // decide that chose none, the rows' flags left as the answer sets them.
+        if (answer.nResult >= 0 && static_cast<uint32_t>(answer.nResult) < call.uiCount && answer.anSelect.empty()) {
+            *result = list_run_log::nAnswerList(call, answer.nResult);
+            return true;
+        }
+        for (uint32_t i = 0; !answer.anSelect.empty() && i < call.uiCount; ++i) {
+            call.pRows[i].SetSelected(false);
+        }
+        for (int32_t row : answer.anSelect) {
+            call.pRows[row].SetSelected(true);
+        }
+        if (CListCtrl* ctrl = CListManager::pGetActiveListCtrl()) {
+            ctrl->SetListCmd(answer.nResult == -1 ? LISTCMD_CANCEL : LISTCMD_DECIDE);
         }
         *result = answer.nResult;
         return true;
@@ -141,6 +154,109 @@ TEST_F(NewOfficerDialogTest, TheCampaignFormIsDecidedAfterTheRandomFill)
     const int32_t result = Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n",
                                [&] { return dialog.nRun(&m_Heap, CNewBushouEditDlg::kCampaignCaption); });
     EXPECT_EQ(result, 1) << m_strLog;
+}
+
+}  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+// The selection lists answered in their place: a result of -1, the row count or past it chooses
+// nothing; a row chooses that officer.
+TEST_F(NewOfficerDialogTest, AListResultOutsideTheRowsChoosesNothing)
+{
+    CPerson* p = Person(kMade);
+    Blank(kMade + 1, 0, 185, 240, "\x8a\x41", "\x8a\x40");
+    Blank(kMade + 2, 1, 186, 241, "\x8a\x42", "\x8a\x40");
+    CNewBushouEditDlg dialog;
+    s_Calls.clear();
+    s_Answers.push_back({-1, {}});
+    dialog.SelectFavorites();
+    ASSERT_EQ(s_Calls.size(), 1U);
+    const int32_t count = static_cast<int32_t>(s_Calls[0].uiCount);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(s_Calls[0].eCaption, static_cast<E_DLGCAPTION>(101));
+    for (const int32_t result : {-1, count, count + 5}) {
+        s_Answers.push_back({result, {}});
+        dialog.SelectFavorites();
+        EXPECT_EQ(static_cast<int32_t>(p->eGetFavorites(0)), -1) << result;
+        s_Answers.push_back({result, {}});
+        dialog.SelectHates();
+        EXPECT_EQ(static_cast<int32_t>(p->eGetHates(0)), -1) << result;
+    }
+    s_Answers.push_back({count - 1, {}});
+    s_Calls.clear();
+    dialog.SelectFavorites();
+    const auto* chosen = static_cast<const CPerson*>(s_Calls[0].pRows[count - 1].pGetData());
+    EXPECT_EQ(p->eGetFavorites(0), chosen->eGetNumber());
+    EXPECT_EQ(dialog.eGetPhase(), CNewBushouEditDlg::PHASE_MAIN);
+}
+
+TEST_F(NewOfficerDialogTest, SkillsAreWrittenBackFromTheRowsAndShownPreselected)
+{
+    CPerson* p = Person(kMade);
+    // The twenty skills with their numbers.
+    for (int32_t s = 0; s < 20; ++s) {
+        SSkillSaveData* r = g_GameData.cGetSkillElement()->pGetRecord(static_cast<uint32_t>(s));
+        r->Set<SSkillSaveData::kNumber>(s);
+        std::memcpy(r->aby + SSkillSaveData::kName.uiOffset, "\x8b\x5a", 2);
+    }
+    s_Calls.clear();
+    CNewBushouEditDlg dialog;
+    // The rows' flags as the list leaves them become the skills: the first row chosen alone.
+    s_Answers.push_back({0, {}});
+    dialog.SelectSkills(0);
+    ASSERT_EQ(s_Calls.size(), 1U);
+    EXPECT_EQ(s_Calls[0].nMaxChoice, 5);
+    EXPECT_EQ(s_Calls[0].eKind, static_cast<EDataKind>(91));
+    const uint32_t offered = s_Calls[0].uiCount;
+    ASSERT_GE(offered, 1U);
+    const auto* first = static_cast<const CSkill*>(s_Calls[0].pRows[0].pGetData());
+    EXPECT_EQ(p->nGetSkillWord(static_cast<uint32_t>(first->eGetNumber())), 1);
+    // Opened again, the officer's skill is pre-selected.
+    s_Calls.clear();
+    s_Answers.push_back({-1, {}});
+    dialog.SelectSkills(0);
+    ASSERT_EQ(s_Calls.size(), 1U);
+    EXPECT_TRUE(s_Calls[0].pRows[0].isSelected());
+}
+
+TEST_F(NewOfficerDialogTest, CancelTheCreationRestoresTheMadeOfficersByteForByte)
+{
+    auto snapshot = [] {
+        std::string bytes;
+        for (int32_t n = 1000; n < 1300; ++n) {
+            const auto* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(n));
+            bytes.append(reinterpret_cast<const char*>(r->aby), sizeof(r->aby));
+        }
+        for (int32_t s = 0; s < 150; ++s) {
+            CMakePerson* slot = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s));
+            bytes.append(reinterpret_cast<const char*>(slot->pGetRecord()->aby), sizeof(slot->pGetRecord()->aby));
+        }
+        return bytes;
+    };
+    g_PersonEditManager.BackUp();
+    const std::string before = snapshot();
+    yes_no_script::PushAnswer(true);
+    bool created = true;
+    Run("wait 5\npress B\nwait 10\n", [&] {
+        created = PERSON_EDIT_UTIL::MakePersonCreate(&m_Heap, nullptr);
+        return 0;
+    });
+    EXPECT_FALSE(created);
+    EXPECT_EQ(snapshot(), before);
+    // Decided after the random fill, the first free slot holds the new officer: slot 0, whose officer
+    // 1,000 has no name yet.
+    Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n", [&] {
+        created = PERSON_EDIT_UTIL::MakePersonCreate(&m_Heap, nullptr);
+        return 0;
+    });
+    EXPECT_TRUE(created);
+    EXPECT_NE(Person(kMade)->strGetFullName()[0], 0);
+    EXPECT_TRUE(cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0))->IsDataValid());
+    EXPECT_EQ(CNewBushouMenuDialog::nCountMadePerson(), 1);
+    // The decided state is the new backup: a restore keeps him.
+    g_PersonEditManager.Restore();
+    EXPECT_NE(Person(kMade)->strGetFullName()[0], 0);
 }
 
 }  // namespace new_officer_dialog_test
