@@ -57,8 +57,9 @@ int32_t CNewBushouMenuDialog::nCountMadePerson()
 
 int32_t CNewBushouMenuDialog::nButtonX(int32_t i) const
 {
+    // The four buttons centred where the standard menus put their button.
     const CREGION base = rgButtonBase();
-    return base.x - (3 * kButtonPitch) / 2 + i * kButtonPitch;
+    return base.x + base.width / 2 - (3 * kButtonPitch + base.width) / 2 + i * kButtonPitch;
 }
 
 int32_t CNewBushouMenuDialog::nEmblemX(int32_t i) const { return nButtonX(i) + new_bushou_menu::kEmblemInset; }
@@ -94,10 +95,8 @@ void CNewBushouMenuDialog::CreateParam()
     if (m_pcCount != nullptr) {
         return;
     }
-    CREGION standard;
-    GetStandardRegionAndCenterAtOpening(standard);
     const CREGION base = rgButtonBase();
-    const CREGION region(nButtonX(0), base.y - 2 * kCountHeight, 4 * kButtonPitch, kCountHeight);
+    const CREGION region(nButtonX(0), base.y - 2 * kCountHeight, 3 * kButtonPitch + base.width, kCountHeight);
     CView* parent = pcGetBaseView() != nullptr ? static_cast<CView*>(pcGetBaseView()) : this;
     m_pcCount = newgame_parts::pMakeRow(parent, pGetAllocator(), uiGetChildIdBase() + kButtonIdOffset + 0x10,
                                         uiGetPriority() + 2, region, kCountLayout, kCountTitle);

@@ -20,7 +20,7 @@ public:
     };
     static constexpr int32_t kCaption = 91;
     static constexpr int32_t kMadeMax = 150;
-    static constexpr int32_t kButtonPitch = 140;
+    static constexpr int32_t kButtonPitch = 190;
     static constexpr uint32_t kMsgFull = 5246;
     static constexpr uint32_t kMsgNone = 5247;
     static constexpr uint32_t kKeyGuide = 7116;

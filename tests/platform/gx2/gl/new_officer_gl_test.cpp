@@ -9,6 +9,7 @@
 
 #include "edit/creation/face_edit_view.h"
 #include "edit/creation/new_bushou_edit_dlg.h"
+#include "edit/creation/new_bushou_menu.h"
 #include "edit/creation/person_edit_util.h"
 #include "person_edit_gl_fixture.h"
 #include "ui/framework/quor_frame_buffer.h"
@@ -168,6 +169,28 @@ TEST_F(FaceEditGl, TheNewOfficerDialogOnItsMainPage)
         dialog.nRun(&m_Heap, CNewBushouEditDlg::kCaption);
     });
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_dialog", picture));
+}
+
+}  // namespace new_officer_gl_test
+
+namespace new_officer_gl_test {
+
+// The new-officer menu with made officer 1,000: the count "  1/150" and the four entries.
+TEST_F(FaceEditGl, TheNewOfficerMenuWithItsCount)
+{
+    int32_t made = -1;
+    const plat::SGx2Frame picture = Picture([&] {
+        CNewBushouMenuDialog dialog;
+        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+        SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(&m_Heap, 0x50000, CREGION(0, 0, screen.x, screen.y), 0x1000,
+                                                               CNewBushouMenuDialog::kCaption);
+        dialog.Initialize(param);
+        dialog.DoModal(nullptr);
+        made = dialog.nGetMadeCount();
+        EXPECT_STREQ(dialog.pszGetCountText(), "  1/150");
+    });
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu", picture));
 }
 
 }  // namespace new_officer_gl_test
