@@ -121,15 +121,7 @@ void CFaceEditView::Create(uint32_t id, uint32_t priority, const CREGION& area, 
             AddPadInfo(m_apcButton[k], at(c, r - 1), at(c, r + 1), at(c - 1, r), at(c + 1, r), 1, 1, 1, 1, 0);
         }
     }
-    for (int32_t i = 0; i < kGuideNum; ++i) {
-        auto* guide = pNewWidgetObject<CKeyGuideHelper>(m_pAllocator);
-        if (guide != nullptr && !guide->bInitialize(CNPOINT(kGuides[i].x, kGuides[i].y), uiGetPriority() + 3,
-                                                    CNPOINT(kGuides[i].width, kGuides[i].height), this, m_pAllocator)) {
-            DeleteWidgetObject(guide, m_pAllocator);
-            guide = nullptr;
-        }
-        m_apcGuide[i] = guide;
-    }
+    edit_view_parts::MakeKeyGuides(*this, m_apcGuide, kGuides, kGuideNum, uiGetPriority() + 3, m_pAllocator);
     MakeCandidate();
 }
 

@@ -634,14 +634,9 @@ void CNewBushouEditDlg::SelectTactics()
 void CNewBushouEditDlg::SelectFather()
 {
     using namespace new_bushou_edit_dlg;
+    CPerson* chosen = pcChooseCandidate(CPersonEditView::SEL_FATHER, kCaptionFather);
     CPerson* self = pcPerson();
-    if (self == nullptr || m_pcPersonView == nullptr) {
-        return;
-    }
-    CPerson* chosen =
-        ListSelectPerson(m_pcPersonView->pcGetSelData(CPersonEditView::SEL_FATHER),
-                         static_cast<uint32_t>(m_pcPersonView->nGetSelDataNum(CPersonEditView::SEL_FATHER)), kCaptionFather);
-    if (chosen == nullptr) {
+    if (chosen == nullptr || self == nullptr) {
         return;
     }
     const CPerson* father = edit_view_parts::pcPersonOf(self->eGetFather());
@@ -654,67 +649,62 @@ void CNewBushouEditDlg::SelectFather()
     PERSON_EDIT_UTIL::UpdateBloodRelation(self);
 }
 
+CPerson* CNewBushouEditDlg::pcChooseCandidate(int32_t kind, int32_t caption)
+{
+    if (new_bushou_edit_dlg::pcPerson() == nullptr || m_pcPersonView == nullptr) {
+        return nullptr;
+    }
+    const auto which = static_cast<CPersonEditView::E_SEL_DATA>(kind);
+    return ListSelectPerson(m_pcPersonView->pcGetSelData(which),
+                            static_cast<uint32_t>(m_pcPersonView->nGetSelDataNum(which)), caption);
+}
+
 void CNewBushouEditDlg::SelectMother()
 {
     using namespace new_bushou_edit_dlg;
-    CPerson* self = pcPerson();
-    if (self == nullptr || m_pcPersonView == nullptr) {
-        return;
-    }
-    CPerson* chosen =
-        ListSelectPerson(m_pcPersonView->pcGetSelData(CPersonEditView::SEL_MOTHER),
-                         static_cast<uint32_t>(m_pcPersonView->nGetSelDataNum(CPersonEditView::SEL_MOTHER)), kCaptionMother);
-    if (chosen != nullptr) {
-        self->pGetRecord()->Set<S::kMother>(nClampPerson(static_cast<int32_t>(chosen->eGetNumber())));
+    if (CPerson* chosen = pcChooseCandidate(CPersonEditView::SEL_MOTHER, kCaptionMother)) {
+        pcPerson()->pGetRecord()->Set<S::kMother>(nClampPerson(static_cast<int32_t>(chosen->eGetNumber())));
     }
 }
 
 void CNewBushouEditDlg::SelectMatePerson()
 {
     using namespace new_bushou_edit_dlg;
-    CPerson* self = pcPerson();
-    if (self == nullptr || m_pcPersonView == nullptr) {
-        return;
-    }
-    CPerson* chosen =
-        ListSelectPerson(m_pcPersonView->pcGetSelData(CPersonEditView::SEL_MATE),
-                         static_cast<uint32_t>(m_pcPersonView->nGetSelDataNum(CPersonEditView::SEL_MATE)), kCaptionMate);
-    if (chosen != nullptr) {
-        PERSON_EDIT_UTIL::UpdateMatePerson(self, chosen);
+    if (CPerson* chosen = pcChooseCandidate(CPersonEditView::SEL_MATE, kCaptionMate)) {
+        PERSON_EDIT_UTIL::UpdateMatePerson(pcPerson(), chosen);
     }
 }
 
 void CNewBushouEditDlg::SelectBrother()
 {
     using namespace new_bushou_edit_dlg;
+    if (CPerson* chosen = pcChooseCandidate(CPersonEditView::SEL_BROTHER, kCaptionBrother)) {
+        PERSON_EDIT_UTIL::UpdateBrother(pcPerson(), chosen);
+    }
+}
+
+CPerson* CNewBushouEditDlg::pcChoosePerson(bool (*test)(const CPerson*, const CPerson*), int32_t current, int32_t caption)
+{
+    using namespace new_bushou_edit_dlg;
     CPerson* self = pcPerson();
-    if (self == nullptr || m_pcPersonView == nullptr) {
-        return;
+    if (self == nullptr) {
+        return nullptr;
     }
-    CPerson* chosen =
-        ListSelectPerson(m_pcPersonView->pcGetSelData(CPersonEditView::SEL_BROTHER),
-                         static_cast<uint32_t>(m_pcPersonView->nGetSelDataNum(CPersonEditView::SEL_BROTHER)), kCaptionBrother);
-    if (chosen != nullptr) {
-        PERSON_EDIT_UTIL::UpdateBrother(self, chosen);
+    static CSelData rows[kPersonRows];
+    const uint32_t count = uiPersonRows(rows, self, test);
+    for (uint32_t i = 0; i < count; ++i) {
+        rows[i].SetSelected(static_cast<const CPerson*>(rows[i].pGetData())->eGetNumber() == current);
     }
+    return ListSelectPerson(rows, count, caption);
 }
 
 void CNewBushouEditDlg::SelectAffinity()
 {
     using namespace new_bushou_edit_dlg;
-    CPerson* self = pcPerson();
-    if (self == nullptr) {
-        return;
-    }
-    static CSelData rows[kPersonRows];
-    const uint32_t count = uiPersonRows(rows, self, PERSON_EDIT_UTIL::IsAffinityCandidate);
     const CMakePerson* slot = g_PersonEditManager.pcGetMakePerson();
     const int32_t partner = slot != nullptr ? static_cast<int32_t>(slot->eGetAishou()) : -1;
-    for (uint32_t i = 0; i < count; ++i) {
-        rows[i].SetSelected(static_cast<const CPerson*>(rows[i].pGetData())->eGetNumber() == partner);
-    }
-    if (CPerson* chosen = ListSelectPerson(rows, count, kCaptionAffinity)) {
-        PERSON_EDIT_UTIL::UpdateAffinity(self, chosen);
+    if (CPerson* chosen = pcChoosePerson(PERSON_EDIT_UTIL::IsAffinityCandidate, partner, kCaptionAffinity)) {
+        PERSON_EDIT_UTIL::UpdateAffinity(pcPerson(), chosen);
     }
 }
 
@@ -722,15 +712,8 @@ void CNewBushouEditDlg::SelectFavorites()
 {
     using namespace new_bushou_edit_dlg;
     CPerson* self = pcPerson();
-    if (self == nullptr) {
-        return;
-    }
-    static CSelData rows[kPersonRows];
-    const uint32_t count = uiPersonRows(rows, self, PERSON_EDIT_UTIL::IsFavoritesCandidate);
-    for (uint32_t i = 0; i < count; ++i) {
-        rows[i].SetSelected(static_cast<const CPerson*>(rows[i].pGetData())->eGetNumber() == self->eGetFavorites(0));
-    }
-    if (CPerson* chosen = ListSelectPerson(rows, count, kCaptionFavorites)) {
+    const int32_t current = self != nullptr ? static_cast<int32_t>(self->eGetFavorites(0)) : -1;
+    if (CPerson* chosen = pcChoosePerson(PERSON_EDIT_UTIL::IsFavoritesCandidate, current, kCaptionFavorites)) {
         self->SetFavorites(0, static_cast<EPerson>(nClampPerson(static_cast<int32_t>(chosen->eGetNumber()))));
     }
 }
@@ -739,15 +722,8 @@ void CNewBushouEditDlg::SelectHates()
 {
     using namespace new_bushou_edit_dlg;
     CPerson* self = pcPerson();
-    if (self == nullptr) {
-        return;
-    }
-    static CSelData rows[kPersonRows];
-    const uint32_t count = uiPersonRows(rows, self, PERSON_EDIT_UTIL::IsHatesCandidate);
-    for (uint32_t i = 0; i < count; ++i) {
-        rows[i].SetSelected(static_cast<const CPerson*>(rows[i].pGetData())->eGetNumber() == self->eGetHates(0));
-    }
-    if (CPerson* chosen = ListSelectPerson(rows, count, kCaptionHates)) {
+    const int32_t current = self != nullptr ? static_cast<int32_t>(self->eGetHates(0)) : -1;
+    if (CPerson* chosen = pcChoosePerson(PERSON_EDIT_UTIL::IsHatesCandidate, current, kCaptionHates)) {
         self->SetHates(0, static_cast<EPerson>(nClampPerson(static_cast<int32_t>(chosen->eGetNumber()))));
     }
 }
@@ -813,65 +789,53 @@ void CNewBushouEditDlg::Decide()
     EnterDecideButton();
 }
 
-int32_t CNewBushouEditDlg::on_ru_up(EVENT_DATA* /*event*/)
+bool CNewBushouEditDlg::bTryLeaveSubPage()
 {
     switch (m_ePhase) {
     case PHASE_FACE:
         QuitPhaseFace();
-        break;
+        return true;
     case PHASE_ABILITY:
         QuitPhaseAbility();
-        break;
+        return true;
     case PHASE_BIRTH_DEATH:
         QuitPhaseBirthDeath();
-        break;
-    case PHASE_MAIN:
-        UpdateDecideButton();
-        if (m_nDecideAllowed != 0) {
-            edit_view_parts::PlaySe(1);
-            Decide();
-        } else {
-            edit_view_parts::PlaySe(5);
-        }
-        break;
+        return true;
     default:
-        break;
+        return false;
+    }
+}
+
+int32_t CNewBushouEditDlg::on_ru_up(EVENT_DATA* /*event*/)
+{
+    if (bTryLeaveSubPage() || m_ePhase != PHASE_MAIN) {
+        return 1;
+    }
+    UpdateDecideButton();
+    if (m_nDecideAllowed != 0) {
+        edit_view_parts::PlaySe(1);
+        Decide();
+    } else {
+        edit_view_parts::PlaySe(5);
     }
     return 1;
 }
 
 int32_t CNewBushouEditDlg::on_rd_up(EVENT_DATA* event)
 {
-    switch (m_ePhase) {
-    case PHASE_FACE:
-        QuitPhaseFace();
-        break;
-    case PHASE_ABILITY:
-        QuitPhaseAbility();
-        break;
-    case PHASE_BIRTH_DEATH:
-        QuitPhaseBirthDeath();
-        break;
-    default:
+    if (!bTryLeaveSubPage()) {
         edit_view_parts::PlaySe(3);
         if (bYesNoNarration(CreateMessage(CMsgArgs(kMsgCancelQuestion)), nullptr)) {
             m_nResult = 0;
             CInpEvent::s_bCancel = 1;
         }
-        break;
     }
     return CStartupBaseDialog::on_rd_up(event);
 }
 
 int32_t CNewBushouEditDlg::on_rr_up(EVENT_DATA* /*event*/)
 {
-    if (m_ePhase == PHASE_FACE) {
-        QuitPhaseFace();
-    } else if (m_ePhase == PHASE_ABILITY) {
-        QuitPhaseAbility();
-    } else if (m_ePhase == PHASE_BIRTH_DEATH) {
-        QuitPhaseBirthDeath();
-    }
+    static_cast<void>(bTryLeaveSubPage());
     return 1;
 }
 

@@ -136,6 +136,12 @@ private:
     int32_t nRunList(int32_t kind, CSelData* rows, uint32_t count, int32_t minimum, int32_t maximum, int32_t multi,
                      LIST_TAB_PARAM* tabs, int32_t caption, uint32_t flags, const char* maxMessage);
     void LeaveSubPage();
+    // In a sub-page: tries to leave it (true); false in every other phase.
+    bool bTryLeaveSubPage();
+    // The edit view's candidates of a kind, or the officers 0..1,299 that pass test against the current
+    // officer with current pre-selected, in a list under the caption; the chosen officer or null.
+    CPerson* pcChooseCandidate(int32_t kind, int32_t caption);
+    CPerson* pcChoosePerson(bool (*test)(const CPerson*, const CPerson*), int32_t current, int32_t caption);
     void FocusAndRemember(CView* view);
     void FocusBack();
     void CampaignFadeOut();

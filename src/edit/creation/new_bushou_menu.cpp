@@ -18,7 +18,6 @@ namespace new_bushou_menu {
 using S = SPersonSaveData;
 
 constexpr int32_t kButtonGroup = 86;
-constexpr int32_t kStrButtonPart = 1233;
 constexpr int32_t kEmblemInset = 19;
 // "新武将\n作成", "新武将\n変更", "新武将\n削除", "生年\n一括編集"
 constexpr const char* kLabels[4] = {"\x90\x56\x95\x90\x8f\xab\n\x8d\xec\x90\xac", "\x90\x56\x95\x90\x8f\xab\n\x95\xcf\x8d\x58",
@@ -27,9 +26,6 @@ constexpr const char* kLabels[4] = {"\x90\x56\x95\x90\x8f\xab\n\x8d\xec\x90\xac"
 // "作成済新武将"
 constexpr const char* kCountTitle = "\x8d\xec\x90\xac\x8d\xcf\x90\x56\x95\x90\x8f\xab";
 constexpr CREGION kLabelRegion{27, 36, 110, 48};
-constexpr EFontColor kLabelColours[6] = {static_cast<EFontColor>(58), static_cast<EFontColor>(60),
-                                         static_cast<EFontColor>(61), static_cast<EFontColor>(59),
-                                         static_cast<EFontColor>(59), static_cast<EFontColor>(61)};
 constexpr CParamView2::SLayoutParam kCountLayout = {10, 300, 0, 320, 200, 2, 0};
 constexpr int32_t kCountHeight = 44;
 
@@ -69,21 +65,8 @@ void CNewBushouMenuDialog::CreateStrButton()
     using namespace new_bushou_menu;
     LoadDialogParts(kButtonGroup, 1);
     LayoutHelper::LoadHanyouBtnParts(1);
-    const CREGION base = rgButtonBase();
-    CView* parent = pcGetBaseView() != nullptr ? static_cast<CView*>(pcGetBaseView()) : this;
     for (int32_t i = 0; i < m_nButtons; ++i) {
-        auto* button = pNewWidgetObject<CQuorStrNarButton>(pGetAllocator());
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(uiGetChildIdBase() + kButtonIdOffset + static_cast<uint32_t>(i), uiGetPriority() + 2,
-                       CREGION(nButtonX(i), base.y, base.width, base.height), parent, pGetAllocator());
-        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kStrButtonPart));
-        button->SetFontColor(kLabelColours[0], kLabelColours[1], kLabelColours[2], kLabelColours[3], kLabelColours[4],
-                             kLabelColours[5]);
-        button->SetString(kLabels[i], &kLabelRegion, TEXT_LOCATE_CENTER);
-        parent->AddView(button);
-        m_apcButton[i] = button;
+        pMakeStrButton(i, kLabels[i], kLabelRegion);
     }
     LoadDialogParts(kButtonGroup, 0);
     CreateParam();

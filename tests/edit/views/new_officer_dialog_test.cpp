@@ -260,3 +260,37 @@ TEST_F(NewOfficerDialogTest, CancelTheCreationRestoresTheMadeOfficersByteForByte
 }
 
 }  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+// Delete asks first (no shows the list again), then every relation to the deleted officer goes.
+TEST_F(NewOfficerDialogTest, DeleteAsksAndClearsEveryRelationToTheDeleted)
+{
+    CPerson* a = Blank(kMade, 0, 180, 240, "\x8a\x41", "\x8a\x40");
+    CPerson* b = Blank(kMade + 1, 0, 182, 240, "\x8a\x42", "\x8a\x40");
+    CPerson* c = Blank(kMade + 2, 0, 200, 260, "\x8a\x43", "\x8a\x40");
+    b->SetFavorites(0, static_cast<EPerson>(kMade));
+    b->SetHates(1, static_cast<EPerson>(kMade));
+    c->pGetRecord()->Set<S::kFather>(kMade);
+    CMakePerson* slotB = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(1));
+    slotB->SetAishou(static_cast<EPerson>(kMade));
+    s_Calls.clear();
+    // The first row (officer 1,000) chosen twice; the first question answered no, the second yes.
+    s_Answers.push_back({0, {0}});
+    s_Answers.push_back({0, {0}});
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    PERSON_EDIT_UTIL::MakePersonDelete(&m_Heap, nullptr);
+    ASSERT_EQ(s_Calls.size(), 2U);
+    EXPECT_EQ(s_Calls[0].uiCount, 3U);
+    EXPECT_EQ(s_Calls[0].eCaption, static_cast<E_DLGCAPTION>(104));
+    EXPECT_FALSE(a->IsDataValid());
+    EXPECT_TRUE(b->IsDataValid());
+    EXPECT_EQ(static_cast<int32_t>(b->eGetFavorites(0)), -1);
+    EXPECT_EQ(static_cast<int32_t>(b->eGetHates(1)), -1);
+    EXPECT_EQ(static_cast<int32_t>(slotB->eGetAishou()), -1);
+    EXPECT_EQ(static_cast<int32_t>(c->eGetFather()), -1);
+    EXPECT_EQ(CNewBushouMenuDialog::nCountMadePerson(), 2);
+}
+
+}  // namespace new_officer_dialog_test
