@@ -250,25 +250,31 @@ int32_t CAchievementMenuDlg::nButtonX(int32_t i) const { return rgButtonBase().x
 
 int32_t CAchievementMenuDlg::nEmblemX(int32_t i) const { return rgEmblemBase().x + i * nPitch(); }
 
+CQuorStrNarButton* CExtrasMenuDlg::pMakeStrButton(int32_t i, const char* label, const CREGION& labelRegion)
+{
+    const CREGION base = rgButtonBase();
+    CView* parent = pcGetBaseView() != nullptr ? static_cast<CView*>(pcGetBaseView()) : this;
+    auto* button = pNewWidgetObject<CQuorStrNarButton>(pGetAllocator());
+    if (button == nullptr) {
+        return nullptr;
+    }
+    button->Create(uiGetChildIdBase() + kButtonIdOffset + static_cast<uint32_t>(i), uiGetPriority() + 2,
+                   CREGION(nButtonX(i), base.y, base.width, base.height), parent, pGetAllocator());
+    LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kStrButtonPart));
+    button->SetFontColor(kLabelColours[0], kLabelColours[1], kLabelColours[2], kLabelColours[3], kLabelColours[4],
+                         kLabelColours[5]);
+    button->SetString(label, &labelRegion, TEXT_LOCATE_CENTER);
+    parent->AddView(button);
+    m_apcButton[i] = button;
+    return button;
+}
+
 void CAchievementMenuDlg::CreateStrButton()
 {
     LoadDialogParts(kButtonGroup, 1);
     LayoutHelper::LoadHanyouBtnParts(1);
-    const CREGION base = rgButtonBase();
-    CView* parent = pcGetBaseView() != nullptr ? static_cast<CView*>(pcGetBaseView()) : this;
     for (int32_t i = 0; i < m_nButtons; ++i) {
-        auto* button = pNewWidgetObject<CQuorStrNarButton>(pGetAllocator());
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(uiGetChildIdBase() + kButtonIdOffset + static_cast<uint32_t>(i), uiGetPriority() + 2,
-                       CREGION(nButtonX(i), base.y, base.width, base.height), parent, pGetAllocator());
-        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kStrButtonPart));
-        button->SetFontColor(kLabelColours[0], kLabelColours[1], kLabelColours[2], kLabelColours[3], kLabelColours[4],
-                             kLabelColours[5]);
-        button->SetString(kAchievementLabels[i], &kLabelRegion, TEXT_LOCATE_CENTER);
-        parent->AddView(button);
-        m_apcButton[i] = button;
+        pMakeStrButton(i, kAchievementLabels[i], kLabelRegion);
     }
     LoadDialogParts(kButtonGroup, 0);
 }

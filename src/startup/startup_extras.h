@@ -12,6 +12,7 @@
 
 class CImageSprite;
 class CQuorButton;
+class CQuorStrNarButton;
 class CSelData;
 class CWindow;
 
@@ -62,6 +63,9 @@ protected:
     virtual int32_t nEntryOf(int32_t i) const { return i; }
     virtual void BeforeOpen() {}
     void SetAlphaAll(int32_t alpha);
+    // Button i of the string-button look with its label in labelRegion, added under the base view
+    // and kept as m_apcButton[i]; null when it cannot be had. The caller holds the parts' groups.
+    CQuorStrNarButton* pMakeStrButton(int32_t i, const char* label, const CREGION& labelRegion);
 
     CQuorButton* m_apcButton[kMaxButtons] = {};
     CImageSprite* m_apcEmblem[kMaxButtons] = {};

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "edit/creation/exchange_person_element.h"
+#include "edit/creation/person_edit_exchange.h"
+#include "edit/creation/person_edit_manager.h"
 #include "edit/edit_test_support.h"
 #include "gamedata/make_person.h"
 #include "support/memory_file.h"
@@ -377,3 +379,79 @@ TEST_F(ExchangePersonTest, AFailedAllocationLeavesTheTableAbsent)
 }
 
 }  // namespace
+
+namespace exchange_import_test {
+
+using SP = SPersonSaveData;
+using testsupport::CMemoryFile;
+
+class ExchangeImportTest : public edit_test::CEditDataTest {
+protected:
+    void SetUp() override
+    {
+        CEditDataTest::SetUp();
+        ASSERT_TRUE(m_Big.isReady());
+        ASSERT_TRUE(g_PersonEditManager.bCreateExchangePerson(m_Big.pGet()));
+    }
+    void TearDown() override
+    {
+        g_PersonEditManager.DeleteExchangePerson(m_Big.pGet());
+        CEditDataTest::TearDown();
+    }
+    // Made officer in slot s, named, with war 91.
+    static CPerson* MadeOfficer(int32_t s)
+    {
+        CMakePerson* slot = g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s));
+        slot->pGetRecord()->Set<SMadeSlotSaveData::kIndex>(s);
+        CPerson* officer = slot->pcGetPersonData();
+        SP& r = *officer->pGetRecord();
+        r.Set<SP::kNumber>(1000 + s);
+        std::memcpy(r.pbyGet<SP::kSeiName>(), "\x92\xa3", 2);
+        std::memcpy(r.pbyGet<SP::kMeiName>(), "\x8e\x9c", 2);
+        r.Set<SP::kBuryokuBase>(91);
+        r.Set<SP::kBloodRelation>(-1);
+        return officer;
+    }
+    CTestHeap m_Big{8u << 20};
+};
+
+// An officer exported to a stream and imported again lands in the first free slot as he was; a short
+// or missing stream imports nothing and leaves the free slot empty.
+TEST_F(ExchangeImportTest, AnExportedOfficerComesBackWholeAndAShortStreamBringsNothing)
+{
+    for (int32_t s = 0; s < 150; ++s) {
+        g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s))->pGetRecord()->Set<
+            SMadeSlotSaveData::kIndex>(s);
+        g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(1000 + s))->Set<SP::kNumber>(1000 + s);
+    }
+    CPerson* source = MadeOfficer(0);
+    CMakePerson* sourceSlot = g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0));
+    g_PersonEditManager.CopyExchangePersonData(static_cast<EExchangePerson>(7), source, sourceSlot, 1);
+    CMemoryFile full;
+    ASSERT_TRUE(g_PersonEditManager.SaveExchangePerson(full, static_cast<EExchangePerson>(7)));
+    g_PersonEditManager.ClearExchangePersonData();
+    const CPerson* target = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(1001));
+    const std::vector<std::pair<const char*, size_t>> cuts = {{"empty", 0}, {"cut in the record", 100},
+                                                               {"cut in the biography", full.bytes.size() - 1}};
+    for (const auto& [name, bytes] : cuts) {
+        SCOPED_TRACE(name);
+        CMemoryFile cut;
+        cut.bytes.assign(full.bytes.begin(), full.bytes.begin() + static_cast<std::ptrdiff_t>(bytes));
+        EXPECT_FALSE(PERSON_EDIT_UTIL::bImportExchangePerson(cut, PERSON_EDIT_UTIL::EXCHANGE_FORM_CURRENT));
+        EXPECT_FALSE(target->IsDataValid());
+        EXPECT_EQ(g_PersonEditManager.GetEmptyExchangePersonData(), 0);
+    }
+    EXPECT_TRUE(PERSON_EDIT_UTIL::bImportExchangePerson(full, PERSON_EDIT_UTIL::EXCHANGE_FORM_CURRENT));
+    ASSERT_TRUE(target->IsDataValid());
+    EXPECT_STREQ(target->strGetFullName(), source->strGetFullName());
+    EXPECT_EQ(target->pGetRecord()->nGet<SP::kBuryokuBase>(), 91);
+    EXPECT_EQ(target->pGetRecord()->nGet<SP::kNumber>(), 1001);
+    // Without a blood line he heads his own.
+    EXPECT_EQ(target->nGetBloodRelation(), 1001);
+    // The exchange entry was given back.
+    EXPECT_EQ(g_PersonEditManager.GetEmptyExchangePersonData(), 0);
+    // An empty entry is not taken.
+    EXPECT_FALSE(PERSON_EDIT_UTIL::bLoadExchangePersonData(static_cast<EExchangePerson>(3)));
+}
+
+}  // namespace exchange_import_test

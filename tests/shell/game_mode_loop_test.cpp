@@ -15,7 +15,7 @@
 #include "content_builder/sample_content.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/stand_in_journal.h"
-#include "edit/creation/new_bushou_edit_dlg.h"
+#include "gamedata/game_data.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
 #include "shell/startup_memory.h"
@@ -453,7 +453,6 @@ protected:
         CSaveLoad::DeleteInstance(&m_Heap);
         pGetWorkAllocator()->Term();
         CloseSceneHeap();
-        new_bushou_script::Clear();
         ModeLoopFixture::TearDown();
     }
 
@@ -483,6 +482,9 @@ protected:
     static constexpr const char* kStart = "wait 30\npress A\nwait 30\n";
     // The cancel key on the idle menu: quit.
     static constexpr const char* kQuit = "wait 12\npress B\nwait 20\n";
+    // The campaign officer's editor: filled at random (Y) and decided (X), or cancelled (B).
+    static constexpr const char* kMakeOfficer = "wait 30\npress Y\nwait 10\npress X\nwait 40\n";
+    static constexpr const char* kCancelOfficer = "wait 30\npress B\nwait 20\n";
     // A press on the title, and the title's pan into the menu.
     static constexpr const char* kTitle = "wait 2\npress A\nwait 90\n";
 
@@ -594,7 +596,7 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
         {"online", Room(2), CGame::GAME_KIND_ONLINE, 1, nullptr},
         {"edit", Room(3) + kLeave + kQuit, CGame::GAME_KIND_QUIT, 2, nullptr},
         {"options", Room(5) + kLeave + kQuit, CGame::GAME_KIND_QUIT, 2, nullptr},
-        {"campaign", Room(4), CGame::GAME_KIND_CAMPAIGN_PLAY, 1, "CNewBushouEditDlg::DoModal"},
+        {"campaign", Room(4) + kMakeOfficer, CGame::GAME_KIND_CAMPAIGN_PLAY, 1, nullptr},
         {"quit", kQuit, CGame::GAME_KIND_QUIT, 1, nullptr},
     };
     for (const SCase& c : cases) {
@@ -759,24 +761,27 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
             CloseSceneHeap();
         }
         ClearCalls();
-        new_bushou_script::SetName("Fa", "Gi");
-        if (!c.bOfficerMade) {
-            g_StandInJournal.FailNext("CNewBushouEditDlg::DoModal");
+        // The officer editor opens where there is no campaign officer yet: filled at random and
+        // decided, or cancelled with a yes to its question.
+        const bool editor = c.bHeap && c.eFile != EFile::VALID;
+        if (editor && !c.bOfficerMade) {
+            yes_no_script::PushAnswer(true);
         }
+        const std::string officer = !editor ? "" : c.bOfficerMade ? kMakeOfficer : kCancelOfficer;
         // The campaign menu is played or left.
-        Play(Room(4) + (c.nCampaignMenu == 8 ? kStart : kLeave) + kQuit);
+        Play(Room(4) + officer + (c.nCampaignMenu == 8 ? kStart : kLeave) + kQuit);
 
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
         EXPECT_EQ(CCampaignDataManager::pcGetCampaignData(0) != nullptr, c.bKept);
         EXPECT_EQ(uiMenuRuns(), c.uiMenuRuns);
-        const bool madeOfficer = uiCountOf("CNewBushouEditDlg::DoModal") != 0;
-        EXPECT_EQ(madeOfficer, c.bHeap && c.eFile != EFile::VALID);
-        if (madeOfficer && c.bKept) {
+        if (editor && c.bKept) {
             // The record was reset to a new campaign before its officer, named in the editor, was
             // stored with the base tactic, skill and plan.
             const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
             EXPECT_EQ(data->nGetNakamaNum(), 6);
-            EXPECT_STREQ(data->strGetFullName(), "FaGi");
+            const CPerson* made = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(1000));
+            EXPECT_STRNE(data->strGetFullName(), "");
+            EXPECT_STREQ(data->strGetFullName(), made->strGetFullName());
             EXPECT_TRUE(data->IsGetTactics(static_cast<ETactics>(25)));
             EXPECT_TRUE(data->IsGetSkill(static_cast<ESkill>(18)));
             EXPECT_TRUE(data->IsGetHisaku(static_cast<EHisaku>(17)));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/lowlib/sjis_string.h"
+#include "edit/creation/new_bushou_menu.h"
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
@@ -91,18 +92,23 @@ TEST_F(StartupMenusTest, CancellingAMenuAtOnceRunsNoEntry)
     EXPECT_EQ(Run("wait 30\n", [&] { return OptionMenuDlg(-1, &m_Heap); }, {{3, Cancel()}}), -1);
     EXPECT_EQ(Run("wait 30\n", [&] { return EditMenuDlg(-1, &m_Heap); }, {{3, Cancel()}}), -1);
     bool configOpened = false;
-    m_EveryFrame = [&] { configOpened = configOpened || pModal<CStartupConfigurationDlg>() != nullptr; };
+    bool newOfficerMenuOpened = false;
+    m_EveryFrame = [&] {
+        configOpened = configOpened || pModal<CStartupConfigurationDlg>() != nullptr;
+        newOfficerMenuOpened = newOfficerMenuOpened || pModal<CNewBushouMenuDialog>() != nullptr;
+    };
     EXPECT_EQ(Run("wait 30\n", [&] { return OptionMenu(&m_Heap); }, {{3, Cancel()}}), 10);
     EXPECT_EQ(Run("wait 30\n", [&] { return EditMenu(&m_Heap); }, {{20, Cancel()}}), 10);
     m_EveryFrame = nullptr;
     EXPECT_FALSE(configOpened);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("PERSON_EDIT_UTIL::MakePersonMenu"), 0u);
+    EXPECT_FALSE(newOfficerMenuOpened);
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
 // A push while the menu fades in does nothing; a push once it has faded in starts the fade-out, a
 // second push during the fade-out changes nothing, and the menu closes with the first entry once the
-// 83 ms have run. The edit menu's entry 0 then runs the new-officer menu, and the menu shows again.
+// 83 ms have run. The edit menu's entry 0 then runs the new-officer menu (left with a cancel), and the
+// menu shows again.
 TEST_F(StartupMenusTest, PushesDuringTheFadesAreIgnored)
 {
     constexpr uint32_t kButton = CStartupEntryMenuDialog::kButtonIdOffset;
@@ -111,30 +117,36 @@ TEST_F(StartupMenusTest, PushesDuringTheFadesAreIgnored)
     int32_t entryAfterSecond = -2;
     // The first frame of the menu shown again (its entry reset by the new opening).
     int32_t reopenedAt = 0;
+    int32_t newOfficerMenuAt = 0;
     m_EveryFrame = [&] {
+        if (newOfficerMenuAt == 0 && pModal<CNewBushouMenuDialog>() != nullptr) {
+            newOfficerMenuAt = m_nFrames;
+        }
         CStartupEditDialog* dialog = pModal<CStartupEditDialog>();
         if (reopenedAt == 0 && fadingOut && dialog != nullptr && dialog->nGetEntry() == -1) {
             reopenedAt = m_nFrames;
         }
     };
     const int32_t result = Run(
-        "wait 60\n", [&] { return EditMenuDlg(-1, &m_Heap); },
+        "wait 80\n", [&] { return EditMenuDlg(-1, &m_Heap); },
         {{3, Push<CStartupEditDialog>(kButton + 1)},
          {4, [&] { entryDuringFadeIn = pModal<CStartupEditDialog>()->nGetEntry(); }},
          {20, Push<CStartupEditDialog>(kButton + 0)},
          {21, [&] { fadingOut = pModal<CStartupEditDialog>()->pcGetView()->IsFadingOut(); }},
          {22, Push<CStartupEditDialog>(kButton + 2)},
          {23, [&] { entryAfterSecond = pModal<CStartupEditDialog>()->nGetEntry(); }},
-         {45, Cancel()}});
+         {40, Cancel()},
+         {60, Cancel()}});
     m_EveryFrame = nullptr;
     EXPECT_EQ(result, -1);
     EXPECT_EQ(entryDuringFadeIn, -1);
     EXPECT_TRUE(fadingOut);
     EXPECT_EQ(entryAfterSecond, 0);
-    // Closed about five frames (83 ms) after the push and shown again after the entry's screen.
-    EXPECT_GE(reopenedAt, 24);
-    EXPECT_LE(reopenedAt, 29);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("PERSON_EDIT_UTIL::MakePersonMenu"), 1u);
+    // Closed about five frames (83 ms) after the push, the new-officer menu opened, and the menu shown
+    // again once that was left.
+    EXPECT_GE(newOfficerMenuAt, 24);
+    EXPECT_LE(newOfficerMenuAt, 29);
+    EXPECT_GT(reopenedAt, 40);
     EXPECT_EQ(g_StandInJournal.uiCountOf("ITEM_EDIT_UTIL::MakeItemMenu"), 0u);
 }
 

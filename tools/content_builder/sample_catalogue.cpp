@@ -9,6 +9,7 @@
 #include "content_builder/sample_records.h"
 #include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
+#include "gamedata/make_name.h"
 #include "gamedata/rank.h"
 #include "gamedata/single_combat_card.h"
 #include "gamedata/skill.h"
@@ -286,6 +287,35 @@ void FillDuelCards(CScenarioBuilder& builder)
     });
 }
 
+// The names the random fill of a new officer draws: three family names, two given names for men and
+// two for women, each with its half-width reading.
+void FillMakeNames(CScenarioBuilder& builder)
+{
+    using S = SMakeNameSaveData;
+    struct SName {
+        const char* pszName;
+        const char* pszRuby;
+        int32_t nFamily;
+        int32_t nMale;
+    };
+    static constexpr SName kNames[] = {
+        {"\x94\x90", "\xca\xb8", 1, 0},     {"\x95\x96", "\xcc\xb3", 1, 0},     {"\x8b\xcb", "\xc4\xb3", 1, 0},
+        {"\xe3\xc4", "\xbc\xae\xb3", 0, 1}, {"\x97\x92", "\xd7\xdd", 0, 1},     {"\x90\xe1", "\xbe\xc2", 0, 0},
+        {"\x97\x96", "\xd7\xdd", 0, 0},
+    };
+    for (uint32_t slot = 0; slot < std::size(kNames); ++slot) {
+        builder.EditRecord<S>(DATA_KIND_MAKE_NAME, slot, [&](S& r) {
+            const SName& n = kNames[slot];
+            PutText(r.pbyGet<S::kName>(), S::kName.uiLength, n.pszName);
+            PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, n.pszRuby);
+            r.Set<S::kFamily>(n.nFamily);
+            r.Set<S::kGiven>(n.nFamily == 0 ? 1 : 0);
+            r.Set<S::kGivenMale>(n.nFamily == 0 && n.nMale != 0 ? 1 : 0);
+            r.Set<S::kGivenFemale>(n.nFamily == 0 && n.nMale == 0 ? 1 : 0);
+        });
+    }
+}
+
 }  // namespace
 
 void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
@@ -298,6 +328,7 @@ void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
     FillRanks(builder);
     FillPetitions(builder);
     FillDuelCards(builder);
+    FillMakeNames(builder);
 }
 
 }  // namespace content_builder

@@ -174,18 +174,7 @@ void CBirthDeathEditView::CreateSlider()
 void CBirthDeathEditView::CreateKeyGuide()
 {
     using namespace birth_death_edit_view;
-    for (int32_t i = 0; i < kGuideNum; ++i) {
-        auto* guide = pNewWidgetObject<CKeyGuideHelper>(m_pAllocator);
-        if (guide == nullptr) {
-            continue;
-        }
-        if (!guide->bInitialize(CNPOINT(kGuides[i].x, kGuides[i].y), uiGetPriority() + kGuidePriority,
-                                CNPOINT(kGuides[i].width, kGuides[i].height), this, m_pAllocator)) {
-            DeleteWidgetObject(guide, m_pAllocator);
-            continue;
-        }
-        m_apcGuide[i] = guide;
-    }
+    edit_view_parts::MakeKeyGuides(*this, m_apcGuide, kGuides, kGuideNum, uiGetPriority() + kGuidePriority, m_pAllocator);
     UpdateGuides(m_apcSlider[0]);
 }
 

@@ -4,6 +4,7 @@
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "sound/sound_manager.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/layout_helper.h"
@@ -41,6 +42,20 @@ void DropFrameBase(CView& view, CQuorSurface*& surface)
     if (surface != nullptr) {
         surface->Clear();
         surface = nullptr;
+    }
+}
+
+void MakeKeyGuides(CView& view, CKeyGuideHelper** guides, const CREGION* regions, int32_t count, uint32_t priority,
+                   ovra::IMemoryAllocator* allocator)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        auto* guide = pNewWidgetObject<CKeyGuideHelper>(allocator);
+        if (guide != nullptr && !guide->bInitialize(CNPOINT(regions[i].x, regions[i].y), priority,
+                                                    CNPOINT(regions[i].width, regions[i].height), &view, allocator)) {
+            DeleteWidgetObject(guide, allocator);
+            guide = nullptr;
+        }
+        guides[i] = guide;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "startup/newgame/newgame_view_parts.h"
 
 class CDialog;
+class CKeyGuideHelper;
 class CPerson;
 
 namespace edit_view_parts {
@@ -63,6 +64,11 @@ CQuorSurface* pcCreateFrameBase(CView& view, int32_t group, int32_t first, int32
                                 ovra::IMemoryAllocator* allocator);
 // The surface of pcCreateFrameBase given back with the base sprite; the pointer is null after.
 void DropFrameBase(CView& view, CQuorSurface*& surface);
+
+// Key guides over the regions (inside view, at priority), each made from allocator; the ones that
+// cannot be had stay null.
+void MakeKeyGuides(CView& view, CKeyGuideHelper** guides, const CREGION* regions, int32_t count, uint32_t priority,
+                   ovra::IMemoryAllocator* allocator);
 
 // Sound effect id as the editors play it (no position, cancel type 3).
 void PlaySe(int32_t id);

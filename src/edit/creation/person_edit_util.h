@@ -132,9 +132,10 @@ bool bBiographyStringsCheck(const char* text, uint32_t length);
 bool bIsSelectableFace(uint32_t face, const quorframebuffer* frame, const CPerson* officer);
 
 // ---- the start-up editor menu's officer entries ----
-// The new-officer menu and the historical-officer edit menu. Least forms until their screens exist:
-// each records the call ("PERSON_EDIT_UTIL::MakePersonMenu", "...::HistoryPersonEditMenu") and
-// returns at once.
+// The new-officer menu over the base scenario with the stored made and edited officers and edited
+// tactics, run until the player leaves it; and the list of the historical officers that may be edited,
+// whose edit command opens the officer editor in history mode, the edited officers saved when it
+// changed any. Each frees the edit table on every way out.
 void MakePersonMenu(ovra::IMemoryAllocator* heap, CWindow* parent);
 void HistoryPersonEditMenu(ovra::IMemoryAllocator* heap);
 

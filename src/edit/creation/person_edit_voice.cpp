@@ -3,14 +3,12 @@
 #include <cstdint>
 
 #include "core/lowlib/func_min_max.h"
+#include "edit/creation/edit_select_dialog.h"
 #include "edit/creation/person_edit_view.h"
 #include "gamedata/game_data.h"
-#include "sound/sound_manager.h"
-#include "startup/newgame/newgame_view_parts.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/select_dialog.h"
 #include "ui/framework/window_system.h"
-#include "ui/widgets/sprite_kinds.h"
 
 namespace person_edit_voice {
 
@@ -33,9 +31,7 @@ constexpr const char* kLabels[kChoiceNum] = {
     "\x90\xb4\x91\x5e", "\x96\xad\x97\xee", "\x97\x45\x8a\xb8", "\x97\x64\x89\x90"};
 constexpr const char* kCaption = "\x89\xb9\x90\xba";  // 音声
 constexpr uint32_t kKeyGuideMsg = 7125;
-constexpr int32_t kSpriteParts[2] = {1301, 1302};
-constexpr CNPOINT kSpritePos[2] = {{82, 61}, {706, 61}};
-constexpr uint32_t kTopPriority = 0x7FFF;
+constexpr CNPOINT kSpritePos[CEditSelectDialog::kSpriteNum] = {{82, 61}, {706, 61}};
 
 // The choice list's labels, filled on the first opening and kept for the run.
 const char* s_apszLabel[kChoiceNum] = {};
@@ -71,61 +67,6 @@ void CPersonEditView::UpdateVoice()
     }
 }
 
-// The voice choice: the select dialog with two decorations and the listen key.
-class CBattekiVoiceSelect : public CSelectDialog {
-public:
-    CBattekiVoiceSelect() = default;
-    ~CBattekiVoiceSelect() override { DropSprites(); }
-
-    void SetVisible(int32_t visible) override
-    {
-        for (CImageSprite* sprite : m_apcSprite) {
-            newgame_parts::Show(sprite, visible);
-        }
-        CSelectDialog::SetVisible(visible);
-    }
-    // Listens to the voice the selection holds.
-    int32_t on_rl_up(EVENT_DATA* /*event*/) override
-    {
-        sndmgrPlaySenryakuVoice(static_cast<EVoiceType>(person_edit_voice::s_nSelect), static_cast<E_SENRYAKU_VOICE>(0),
-                                0, 0);
-        return 1;
-    }
-    void Open() override
-    {
-        using namespace person_edit_voice;
-        CSelectDialog::Open();
-        for (int32_t i = 0; i < 2; ++i) {
-            auto* sprite = pNewWidgetObject<CImageSprite>(pGetParamAllocator());
-            if (sprite != nullptr &&
-                !sprite->bInitialize(kSpritePos[i], uiGetPriority() + kTopPriority,
-                                     static_cast<ESurfaceParts>(kSpriteParts[i]), pcGetDialogView(), 0,
-                                     pGetParamAllocator())) {
-                DeleteWidgetObject(sprite, pGetParamAllocator());
-            }
-            m_apcSprite[i] = sprite;
-            if (sprite != nullptr) {
-                sprite->bAddToManager();
-            }
-        }
-    }
-    void Close() override
-    {
-        DropSprites();
-        CSelectDialog::Close();
-    }
-
-private:
-    void DropSprites()
-    {
-        for (CImageSprite*& sprite : m_apcSprite) {
-            newgame_parts::Drop(sprite, pGetParamAllocator());
-        }
-    }
-
-    CImageSprite* m_apcSprite[2] = {};
-};
-
 void BattekiSelectVoice()
 {
     using namespace person_edit_voice;
@@ -152,7 +93,7 @@ void BattekiSelectVoice()
     data.ppText = s_apszLabel;
     data.pRegion = regions;
     const char* titles[1] = {""};
-    CBattekiVoiceSelect dialog;
+    CEditSelectDialog dialog(kSpritePos, &s_nSelect);
     SQuorDialogParam param;
     param.pAllocator = nullptr;
     param.rgRequest = CREGION(0, 0, 938, 230);

@@ -51,7 +51,8 @@ bool bMakeNewCampaignPerson(ovra::IMemoryAllocator* allocator)
         target->pGetRecord()->SetMinMax<P::kFace, 0, CCampaignData::kFaceMax>(kEditFace);
     }
     static_cast<void>(g_PersonEditManager.bCreateEditPerson(allocator));
-    const int32_t result = dialog.DoModal();
+    dialog.m_nCampaign = 1;
+    const int32_t result = dialog.nRun(allocator, CNewBushouEditDlg::kCampaignCaption);
     CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
     S* image = CCampaignDataManager::pcGetCampaignDataSaveData();
     const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(kEditTarget));

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/game_data_fixture.h"
+#include "gamedata/make_name.h"
 #include "platform/swkbd/swkbd.h"
 #include "support/blank_person.h"
 #include "text/yes_no_narration.h"
@@ -19,6 +21,16 @@
 #include "ui/widgets/widget_screen_fixture.h"
 
 namespace edit_views {
+
+// Entry i of the generated-name list: the name, its reading and the flags (which names it may give).
+inline void SetMakeName(uint32_t i, const char* name, const char* ruby, uint32_t flags)
+{
+    SMakeNameSaveData* r = cGetMakeNameElement()->pGetRecord(i);
+    std::memset(r->aby, 0, sizeof(r->aby));
+    std::memcpy(r->aby + 2, name, std::strlen(name));
+    std::memcpy(r->aby + 7, ruby, std::strlen(ruby));
+    r->aby[20] = static_cast<uint8_t>(flags >> 24);
+}
 
 class EditViewsFixture : public widget_screen_fixture::WidgetScreenFixture {
 protected:

@@ -361,14 +361,7 @@ TEST_F(PersonEditViewTest, TheFaceGivesTheVoice)
 TEST_F(PersonEditViewTest, TheRandomFillIsTheSameWithinOneMillisecondAndKeepsTheCampaignsValues)
 {
     CPerson* p = Officer();
-    CMakeNameElement* names = cGetMakeNameElement();
-    auto setName = [&](uint32_t i, const char* name, const char* ruby, uint32_t flags) {
-        SMakeNameSaveData* r = names->pGetRecord(i);
-        std::memset(r->aby, 0, sizeof(r->aby));
-        std::memcpy(r->aby + 2, name, std::strlen(name));
-        std::memcpy(r->aby + 7, ruby, std::strlen(ruby));
-        r->aby[20] = static_cast<uint8_t>(flags >> 24);
-    };
+    const auto setName = edit_views::SetMakeName;
     setName(0, "\x92\xa3", "\xc1\xae\xb3", 0x80000000u);
     setName(1, "\x8a\x83", "\xb6\xdd", 0x80000000u);
     setName(2, "\x89\x5f", "\xb3", 0x50000000u);

@@ -1,0 +1,296 @@
+// The new-officer dialog driven by input scripts over a blank made officer: the decide key refused
+// while the edit view's rule refuses, the random fill that makes him whole and the decide that ends
+// the dialog; its transcript is compared with tests/edit/golden/new_officer_dialog.txt
+// (QUOR_UPDATE_GOLDEN=1 rewrites it). Beside it, the commands of the pages and the selection lists
+// answered in their place: the list results that choose nothing, the father question, the skill,
+// secret-plan and tactic write-backs and the cancel question.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "edit/creation/ability_edit_view.h"
+#include "edit/creation/face_edit_view.h"
+#include "edit/creation/new_bushou_edit_dlg.h"
+#include "edit/creation/new_bushou_menu.h"
+#include "edit/creation/person_edit_menu.h"
+#include "gamedata/make_person.h"
+#include "gamedata/skill.h"
+#include "edit/creation/person_edit_manager.h"
+#include "edit/creation/person_edit_view.h"
+#include "gamedata/game_data.h"
+#include "gamedata/game_data_fixture.h"
+#include "edit/views/edit_views_fixture.h"
+#include "support/blank_person.h"
+#include "support/text_golden.h"
+#include "text/yes_no_narration.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/framework/cafe_swkbd_manager.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/lists/sel_data.h"
+
+namespace new_officer_dialog_test {
+
+using S = SPersonSaveData;
+constexpr int32_t kMade = 1000;
+
+class NewOfficerDialogTest : public modal_script_fixture::ModalScriptFixture {
+protected:
+    void SetUp() override
+    {
+        ModalScriptFixture::SetUp();
+        m_nBudget = 400;
+        ASSERT_EQ(CCafeSwkbdManager::bInitInstance(), 1);
+        g_GameData.Initialize();
+        Blank(kMade, 0, 190, 250);
+        g_PersonEditManager.SetCurrentPerson(static_cast<EPerson>(kMade));
+        // The generated names the random fill draws from.
+        edit_views::SetMakeName(0, "\x92\xa3", "\xc1\xae\xb3", 0x80000000u);
+        edit_views::SetMakeName(1, "\x8a\x83", "\xb6\xdd", 0x80000000u);
+        edit_views::SetMakeName(2, "\x89\x5f", "\xb3", 0x50000000u);
+        ASSERT_TRUE(g_PersonEditManager.bCreateEditPerson(&m_Heap));
+        yes_no_script::Clear();
+        s_Answers.clear();
+        list_run_log::SetListAnswer(&Answer);
+    }
+    void TearDown() override
+    {
+        list_run_log::SetListAnswer(nullptr);
+        yes_no_script::Clear();
+        g_PersonEditManager.DeleteEditPerson(&m_Heap);
+        g_PersonEditManager.SetCurrentPerson(static_cast<EPerson>(-1));
+        CCafeSwkbdManager::TermInstance();
+        std::destroy_at(&g_GameData);
+        std::construct_at(&g_GameData);
+        ModalScriptFixture::TearDown();
+    }
+    // A valid officer n without name or ties, of the sex and years.
+    static CPerson* Blank(int32_t n, int32_t sex, int32_t birth, int32_t death, const char* family = "",
+                          const char* given = "")
+    {
+        SPersonSaveData* r = gd_test::SetPerson(g_GameData, n, 3, -1, -1, family, given);
+        blank_person::BlankPersonLinks(r, n);
+        r->Set<S::kSex>(sex);
+        r->Set<S::kBirthYear>(birth);
+        r->Set<S::kDebutYear>(birth + 14);
+        r->Set<S::kDeathYear>(death);
+        r->Set<S::kBloodRelation>(n);
+        return Person(n);
+    }
+    static CPerson* Person(int32_t n) { return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)); }
+
+    // The lists answered in their place: each answer a raw result, with the rows it selects.
+    struct SListAnswer {
+        int32_t nResult;
+        std::vector<int32_t> anSelect;
+    };
+    static bool Answer(const list_run_log::SListCall& call, int32_t* result)
+    {
+        s_Calls.push_back(call);
+        SListAnswer answer{-1, {}};
+        if (!s_Answers.empty()) {
+            answer = s_Answers.front();
+            s_Answers.pop_front();
+        }
+        // A row in the list is chosen as the list would; any other result is the view's own answer to a
+        // decide that chose none, the rows' flags left as the answer sets them.
+        if (answer.nResult >= 0 && static_cast<uint32_t>(answer.nResult) < call.uiCount && answer.anSelect.empty()) {
+            *result = list_run_log::nAnswerList(call, answer.nResult);
+            return true;
+        }
+        for (uint32_t i = 0; !answer.anSelect.empty() && i < call.uiCount; ++i) {
+            call.pRows[i].SetSelected(false);
+        }
+        for (int32_t row : answer.anSelect) {
+            call.pRows[row].SetSelected(true);
+        }
+        if (CListCtrl* ctrl = CListManager::pGetActiveListCtrl()) {
+            ctrl->SetListCmd(answer.nResult == -1 ? LISTCMD_CANCEL : LISTCMD_DECIDE);
+        }
+        *result = answer.nResult;
+        return true;
+    }
+    static inline std::deque<SListAnswer> s_Answers;
+    static inline std::vector<list_run_log::SListCall> s_Calls;
+};
+
+TEST_F(NewOfficerDialogTest, DecideIsRefusedUntilTheRandomFillThenEndsTheDialog)
+{
+    std::ifstream file(QUOR_EDIT_SCRIPT_DIR "/new_officer_dialog.txt");
+    ASSERT_TRUE(file.good());
+    std::stringstream script;
+    script << file.rdbuf();
+    CNewBushouEditDlg dialog;
+    int32_t allowed = -1;
+    m_EveryFrame = [&] {
+        ClearJournal();
+        if (dialog.nGetDecideAllowed() != allowed) {
+            allowed = dialog.nGetDecideAllowed();
+            Log("decide allowed " + std::to_string(allowed));
+        }
+    };
+    const int32_t result = Run(script.str(), [&] { return dialog.nRun(&m_Heap, CNewBushouEditDlg::kCaption); });
+    Log("result " + std::to_string(result));
+    Log(std::string("named ") + (Person(kMade)->strGetFullName()[0] != 0 ? "yes" : "no"));
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(text_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR "/new_officer_dialog.txt", m_strLog));
+}
+
+}  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+TEST_F(NewOfficerDialogTest, TheCampaignFormIsDecidedAfterTheRandomFill)
+{
+    CNewBushouEditDlg dialog;
+    dialog.m_nCampaign = 1;
+    m_EveryFrame = [&] { Log("frame allowed " + std::to_string(dialog.nGetDecideAllowed()) + " phase " + std::to_string(dialog.eGetPhase())); };
+    const int32_t result = Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n",
+                               [&] { return dialog.nRun(&m_Heap, CNewBushouEditDlg::kCampaignCaption); });
+    EXPECT_EQ(result, 1) << m_strLog;
+}
+
+}  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+// The selection lists answered in their place: a result of -1, the row count or past it chooses
+// nothing; a row chooses that officer.
+TEST_F(NewOfficerDialogTest, AListResultOutsideTheRowsChoosesNothing)
+{
+    CPerson* p = Person(kMade);
+    Blank(kMade + 1, 0, 185, 240, "\x8a\x41", "\x8a\x40");
+    Blank(kMade + 2, 1, 186, 241, "\x8a\x42", "\x8a\x40");
+    CNewBushouEditDlg dialog;
+    s_Calls.clear();
+    s_Answers.push_back({-1, {}});
+    dialog.SelectFavorites();
+    ASSERT_EQ(s_Calls.size(), 1U);
+    const int32_t count = static_cast<int32_t>(s_Calls[0].uiCount);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(s_Calls[0].eCaption, static_cast<E_DLGCAPTION>(101));
+    for (const int32_t result : {-1, count, count + 5}) {
+        s_Answers.push_back({result, {}});
+        dialog.SelectFavorites();
+        EXPECT_EQ(static_cast<int32_t>(p->eGetFavorites(0)), -1) << result;
+        s_Answers.push_back({result, {}});
+        dialog.SelectHates();
+        EXPECT_EQ(static_cast<int32_t>(p->eGetHates(0)), -1) << result;
+    }
+    s_Answers.push_back({count - 1, {}});
+    s_Calls.clear();
+    dialog.SelectFavorites();
+    const auto* chosen = static_cast<const CPerson*>(s_Calls[0].pRows[count - 1].pGetData());
+    EXPECT_EQ(p->eGetFavorites(0), chosen->eGetNumber());
+    EXPECT_EQ(dialog.eGetPhase(), CNewBushouEditDlg::PHASE_MAIN);
+}
+
+TEST_F(NewOfficerDialogTest, SkillsAreWrittenBackFromTheRowsAndShownPreselected)
+{
+    CPerson* p = Person(kMade);
+    // The twenty skills with their numbers.
+    for (int32_t s = 0; s < 20; ++s) {
+        SSkillSaveData* r = g_GameData.cGetSkillElement()->pGetRecord(static_cast<uint32_t>(s));
+        r->Set<SSkillSaveData::kNumber>(s);
+        std::memcpy(r->aby + SSkillSaveData::kName.uiOffset, "\x8b\x5a", 2);
+    }
+    s_Calls.clear();
+    CNewBushouEditDlg dialog;
+    // The rows' flags as the list leaves them become the skills: the first row chosen alone.
+    s_Answers.push_back({0, {}});
+    dialog.SelectSkills(0);
+    ASSERT_EQ(s_Calls.size(), 1U);
+    EXPECT_EQ(s_Calls[0].nMaxChoice, 5);
+    EXPECT_EQ(s_Calls[0].eKind, static_cast<EDataKind>(91));
+    const uint32_t offered = s_Calls[0].uiCount;
+    ASSERT_GE(offered, 1U);
+    const auto* first = static_cast<const CSkill*>(s_Calls[0].pRows[0].pGetData());
+    EXPECT_EQ(p->nGetSkillWord(static_cast<uint32_t>(first->eGetNumber())), 1);
+    // Opened again, the officer's skill is pre-selected.
+    s_Calls.clear();
+    s_Answers.push_back({-1, {}});
+    dialog.SelectSkills(0);
+    ASSERT_EQ(s_Calls.size(), 1U);
+    EXPECT_TRUE(s_Calls[0].pRows[0].isSelected());
+}
+
+TEST_F(NewOfficerDialogTest, CancelTheCreationRestoresTheMadeOfficersByteForByte)
+{
+    auto snapshot = [] {
+        std::string bytes;
+        for (int32_t n = 1000; n < 1300; ++n) {
+            const auto* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(n));
+            bytes.append(reinterpret_cast<const char*>(r->aby), sizeof(r->aby));
+        }
+        for (int32_t s = 0; s < 150; ++s) {
+            CMakePerson* slot = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s));
+            bytes.append(reinterpret_cast<const char*>(slot->pGetRecord()->aby), sizeof(slot->pGetRecord()->aby));
+        }
+        return bytes;
+    };
+    g_PersonEditManager.BackUp();
+    const std::string before = snapshot();
+    yes_no_script::PushAnswer(true);
+    bool created = true;
+    Run("wait 5\npress B\nwait 10\n", [&] {
+        created = PERSON_EDIT_UTIL::MakePersonCreate(&m_Heap, nullptr);
+        return 0;
+    });
+    EXPECT_FALSE(created);
+    EXPECT_EQ(snapshot(), before);
+    // Decided after the random fill, the first free slot holds the new officer: slot 0, whose officer
+    // 1,000 has no name yet.
+    Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n", [&] {
+        created = PERSON_EDIT_UTIL::MakePersonCreate(&m_Heap, nullptr);
+        return 0;
+    });
+    EXPECT_TRUE(created);
+    EXPECT_NE(Person(kMade)->strGetFullName()[0], 0);
+    EXPECT_TRUE(cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0))->IsDataValid());
+    EXPECT_EQ(CNewBushouMenuDialog::nCountMadePerson(), 1);
+    // The decided state is the new backup: a restore keeps him.
+    g_PersonEditManager.Restore();
+    EXPECT_NE(Person(kMade)->strGetFullName()[0], 0);
+}
+
+}  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+// Delete asks first (no shows the list again), then every relation to the deleted officer goes.
+TEST_F(NewOfficerDialogTest, DeleteAsksAndClearsEveryRelationToTheDeleted)
+{
+    CPerson* a = Blank(kMade, 0, 180, 240, "\x8a\x41", "\x8a\x40");
+    CPerson* b = Blank(kMade + 1, 0, 182, 240, "\x8a\x42", "\x8a\x40");
+    CPerson* c = Blank(kMade + 2, 0, 200, 260, "\x8a\x43", "\x8a\x40");
+    b->SetFavorites(0, static_cast<EPerson>(kMade));
+    b->SetHates(1, static_cast<EPerson>(kMade));
+    c->pGetRecord()->Set<S::kFather>(kMade);
+    CMakePerson* slotB = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(1));
+    slotB->SetAishou(static_cast<EPerson>(kMade));
+    s_Calls.clear();
+    // The first row (officer 1,000) chosen twice; the first question answered no, the second yes.
+    s_Answers.push_back({0, {0}});
+    s_Answers.push_back({0, {0}});
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    PERSON_EDIT_UTIL::MakePersonDelete(&m_Heap, nullptr);
+    ASSERT_EQ(s_Calls.size(), 2U);
+    EXPECT_EQ(s_Calls[0].uiCount, 3U);
+    EXPECT_EQ(s_Calls[0].eCaption, static_cast<E_DLGCAPTION>(104));
+    EXPECT_FALSE(a->IsDataValid());
+    EXPECT_TRUE(b->IsDataValid());
+    EXPECT_EQ(static_cast<int32_t>(b->eGetFavorites(0)), -1);
+    EXPECT_EQ(static_cast<int32_t>(b->eGetHates(1)), -1);
+    EXPECT_EQ(static_cast<int32_t>(slotB->eGetAishou()), -1);
+    EXPECT_EQ(static_cast<int32_t>(c->eGetFather()), -1);
+    EXPECT_EQ(CNewBushouMenuDialog::nCountMadePerson(), 2);
+}
+
+}  // namespace new_officer_dialog_test
