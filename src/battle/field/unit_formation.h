@@ -26,6 +26,7 @@ class CUnitFormation;
 class CUnitSrc;
 class CUnitIcon;
 struct SFortEffect;
+enum EZoomMode : int32_t;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -571,6 +572,11 @@ public:
     // reawake) or hidden; the alpha of the frame between them by the tick fraction; every figure of
     // the formation draws itself. A withdrawn or waiting unit shows nothing.
     void ManagedDraw(int32_t layer);
+    // The unit's two effect queues advanced by the frame at their places beside its icon (the first at
+    // the icon's corner + (18, 12), the second + (84, 32)); nothing without an icon.
+    void UpdateEffectQueues(uint32_t frameMs);
+    // A new zoom: every figure of the formation re-takes its motion.
+    void ChangeZoom(EZoomMode zoom);
     // Brings back up to n figures sent off, the commander first; sends off n figures of the formation.
     void SoldierRecover(int32_t n);
     void SoldierDebacle(int32_t n, EFormationSize size);
