@@ -140,6 +140,7 @@ void CUnitFormation::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
+    StopCurrentSE();
     ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
     if (m_pPath != nullptr) {
         m_pPath->Clear();

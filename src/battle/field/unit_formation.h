@@ -25,7 +25,9 @@ class CTactics;
 class CUnitFormation;
 class CUnitSrc;
 class CUnitIcon;
+class CBtlSEObject;
 struct SFortEffect;
+enum EZoomMode : int32_t;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -571,6 +573,28 @@ public:
     // reawake) or hidden; the alpha of the frame between them by the tick fraction; every figure of
     // the formation draws itself. A withdrawn or waiting unit shows nothing.
     void ManagedDraw(int32_t layer);
+    // The unit's two effect queues advanced by the frame at their places beside its icon (the first at
+    // the icon's corner + (18, 12), the second + (84, 32)); nothing without an icon.
+    void UpdateEffectQueues(uint32_t frameMs);
+    // A new zoom: every figure of the formation re-takes its motion.
+    void ChangeZoom(EZoomMode zoom);
+
+    // ---- sounds (unit_formation_sound.cpp) ----
+    // Where the unit's sounds sound: its commander figure's display position.
+    CNPOINT ptGetSoundPos() const;
+    // One positional sound at the commander, once; with onlyOnScreen nothing unless the commander
+    // stands on the screen widened by 64. The playing object, null when refused.
+    CBtlSEObject* PlayShot3DSE(int32_t se, int32_t onlyOnScreen) const;
+    // The looping sound's number while it plays, else -1; its stop.
+    int32_t nGetCurrentSE() const;
+    void StopCurrentSE();
+    // Each frame: the looping sound (march while moving and seen, fighting noise in turns while it has
+    // a target), following the commander, stopped after a second off screen and while paused.
+    void UpdateLoop3DSE(uint32_t frameMs);
+    // The march on the commander's ground; the fighting noise of turn 0..2.
+    int32_t nGetMarchSE() const;
+    int32_t nGetFightSE(int32_t turn) const;
+    bool isOwnLoopSE() const;
     // Brings back up to n figures sent off, the commander first; sends off n figures of the formation.
     void SoldierRecover(int32_t n);
     void SoldierDebacle(int32_t n, EFormationSize size);
@@ -750,6 +774,11 @@ private:
     int32_t m_nFormationDepth = 0;
     uint32_t m_dwState = 0;
     const CUnitSoldier* m_pcCommander = nullptr;
+    // The looping sound in play, the time the commander stood off screen, the fighting noise's turn.
+    CBtlSEObject* m_pLoopSE = nullptr;
+    int32_t m_nLoopEffect = -1;
+    int32_t m_nOffScreenMs = 0;
+    int32_t m_nFightTurn = 0;
     CBtlPathLog m_PathLog;
     int32_t m_nBuryoku = 0;
     int32_t m_nChiryoku = 0;

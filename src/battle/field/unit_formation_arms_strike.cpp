@@ -125,9 +125,7 @@ void PlaySpecialTutorial(const STutorialSteps& steps, const CUnitFormation& unit
 
 void PlaySpecialSound(int32_t sound, const CUnitFormation& unit)
 {
-    if (CBtlSceneManager* scene = g_pBtlSceneManager) {
-        scene->rGetSoundManager().pcPlay3D(sound, unit.ptGetCommanderPos(), 0, 0);
-    }
+    unit.PlayShot3DSE(sound, 0);
 }
 
 }  // namespace

@@ -423,7 +423,7 @@ void CUnitFormation::StrikeFort(IBtlFocusableObj& target, int32_t e, bool charge
         }
     }
     if (CBtlSceneManager* scene = pScene()) {
-        scene->rGetSoundManager().pcPlay3D(kFortFallSound, fort.ptGetCenter(), 0, 0);
+        scene->rGetSoundManager().pcPlay3D(kFortFallSound, fort.ptGetCenter(), 0, 1);
     }
 }
 

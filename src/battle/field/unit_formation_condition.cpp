@@ -145,7 +145,7 @@ void CUnitFormation::UpdateBonus()
     CBtlSceneManager* scene = pConditionScene();
     const auto sound = [this, scene]() {
         if (scene != nullptr) {
-            scene->rGetSoundManager().pcPlay3D(kLatentSound, ptGetCommanderPos(), 0, 0);
+            PlayShot3DSE(kLatentSound, 1);
         }
     };
     // 1. Last stand.
@@ -240,7 +240,7 @@ void CUnitFormation::UpdateCondition()
                     }
                     if (scene != nullptr) {
                         scene->IncreaseHeadQuartersDamagedHeiryoku(m_nShouhei, side);
-                        scene->rGetSoundManager().pcPlay3D(kArriveSound, ptGetCommanderPos(), 0, 0);
+                        PlayShot3DSE(kArriveSound, 1);
                     }
                     m_nShouhei = 0;
                 }

@@ -1,9 +1,11 @@
 // A battle unit on the screen: its figures' sprites in a shown battle, and the frame's drawing, the
 // unit fading in and out by 32 a tick as the viewing side sees it or loses it, its figures drawing
-// themselves; and the step of a blink cycle. Drawing reads the unit and changes nothing the battle
+// themselves, its effect queues playing beside its icon; its figures re-taking their motions for a
+// new zoom; and the step of a blink cycle. Drawing reads the unit and changes nothing the battle
 // computes.
 #include <algorithm>
 
+#include "battle/field/effect_anime_queue.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -33,6 +35,9 @@ namespace {
 
 // The unit's alpha step per tick.
 constexpr int32_t kAlphaStep = 32;
+// The unit's two effect queues play at these points from its icon's top-left corner.
+constexpr int32_t kEffectQueueNum = 2;
+constexpr CNPOINT kEffectQueueAt[kEffectQueueNum] = {CNPOINT(18, 12), CNPOINT(84, 32)};
 
 }  // namespace
 
@@ -87,5 +92,29 @@ void CUnitFormation::ManagedDraw(int32_t /*layer*/)
         } else {
             m_pFigures[k].SetUnvisible();
         }
+    }
+    // 4. The unit's effects play one after another beside its icon.
+    UpdateEffectQueues(static_cast<uint32_t>(frameMs));
+}
+
+void CUnitFormation::UpdateEffectQueues(uint32_t frameMs)
+{
+    if (m_pIcon == nullptr || g_pUnitManager == nullptr) {
+        return;
+    }
+    const CREGION icon = m_pIcon->rcGetIconRegion();
+    const CNPOINT corner(icon.x, icon.y);
+    for (int32_t k = 0; k < kEffectQueueNum; ++k) {
+        if (CEffectAnimeQueue* queue = g_pUnitManager->pcGetEffectQueue(m_nUnitID, k)) {
+            queue->Update(corner + kEffectQueueAt[k], frameMs);
+        }
+    }
+}
+
+void CUnitFormation::ChangeZoom(EZoomMode /*zoom*/)
+{
+    // Every figure of the formation takes its motion again, for the new zoom's pictures.
+    for (int32_t k = 0; m_pFigures != nullptr && k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
+        m_pFigures[k].SetAnime(m_pFigures[k].nGetKind());
     }
 }

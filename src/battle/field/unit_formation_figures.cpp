@@ -115,6 +115,9 @@ void CUnitFormation::ManagedUpdate()
             m_pFigures[k].UpdateMotionState(tick);
         }
     }
+    if (shown) {
+        UpdateLoop3DSE(static_cast<uint32_t>(std::max(0, scene->nGetRunningDelta())));
+    }
 }
 
 void CUnitFormation::OnLoseHeiki()

@@ -17,6 +17,7 @@ class CUnitFormation;
 class CUnitSrc;
 class IBtlFocusableObj;
 enum EGridType : int32_t;
+enum EZoomMode : int32_t;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -106,6 +107,8 @@ public:
     // The units drawn (unit_manager_draw.cpp): nothing before the units exist or while the battle runs
     // without display; else every unit draws itself (the icons are drawn by DrawIcons).
     void Draw(int32_t pass);
+    // A new zoom mode: every unit in use adapts to it.
+    void ChangeZoom(EZoomMode zoom);
     // The order passes of an update for the scene's step (pausedPass: the second one).
     void ExecuteOrders(int32_t pausedPass);
 

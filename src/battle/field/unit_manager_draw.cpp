@@ -1,5 +1,6 @@
 // The units drawn each frame of a shown battle: every unit draws itself (the icons and their shared
-// blink cycles are the icon pass's, DrawIcons). A battle without display draws nothing.
+// blink cycles are the icon pass's, DrawIcons). A battle without display draws nothing. A new zoom
+// reaches every unit.
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -13,6 +14,15 @@ void CUnitManager::Draw(int32_t pass)
     for (CUnitFormation* unit : m_apUnits) {
         if (unit != nullptr && unit->isCreated()) {
             unit->ManagedDraw(pass);
+        }
+    }
+}
+
+void CUnitManager::ChangeZoom(EZoomMode zoom)
+{
+    for (CUnitFormation* unit : m_apUnits) {
+        if (unit != nullptr && unit->isCreated()) {
+            unit->ChangeZoom(zoom);
         }
     }
 }

@@ -634,7 +634,7 @@ void CUnitManager::UpdatePositionalRelationDisplay()
                 // Newly spotted: a flare on the mini-map and the spotted sound (the first-spotting
                 // tutorial comes with the battle's tutorial).
                 scene->rGetMiniMapWindow().CreateFlare(unit->ptGetCommanderPos());
-                scene->rGetSoundManager().pcPlay3D(kSpottedSound, unit->ptGetCommanderPos(), 0, 0);
+                unit->PlayShot3DSE(kSpottedSound, 0);
             }
         }
         m_adwSeenMask[v] = collected | own;

@@ -68,6 +68,8 @@ void ShowPanel(CFortInfo* panel, bool shown)
 
 using namespace btl_scene_focus_cpp;
 
+CBtlObjFort* CBtlSceneManager::pcGetSpecialFort() { return pcSpecialFort(); }
+
 void CBtlSceneManager::CreateFocusWin()
 {
     m_FocusWindow.bCreate(kFocusWinFlags, kInfoPriority, m_pUiHeap);

@@ -2,7 +2,10 @@
 // it means, the drag picture following the pointer, and the end of the drag handed to the player's bar.
 #include "battle/scene/btl_scene_manager.h"
 
+#include <algorithm>
+
 #include "battle/ui/btl_button.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -31,11 +34,21 @@ void CBtlSceneManager::StartDruggingKaoButton(CBtlDruggableButton* button)
         }
         m_Input.ptDragOffset = offset;
         m_Input.nDragSurface = surface != nullptr ? 1 : 0;
+        // The drag picture shows the button's face (its own cleared picture without one).
+        if (surface != nullptr) {
+            m_KaoDragImage.SetSurface(surface);
+            m_KaoDragImage.SetSrcRegion(CREGION(0, 0, std::min(surface->nGetWidth(), kPictureWidth),
+                                                std::min(surface->nGetHeight(), kPictureHeight)));
+        } else if (CQuorSurface* own = m_KaoDragImage.pGetOwnSurface()) {
+            m_KaoDragImage.SetSurface(own);
+            m_KaoDragImage.SetSrcRegion(CREGION(0, 0, kPictureWidth, kPictureHeight));
+        }
     } else if (m_Input.nDragButton == -1) {
         return;
     }
     const CNPOINT mouse = g_WindowSystem.ptGetMousePos();
     m_Input.rgDrag = CREGION(mouse.x - m_Input.ptDragOffset.x, mouse.y - m_Input.ptDragOffset.y, kPictureWidth, kPictureHeight);
+    ShowKaoDragImage();
     m_Input.nLeftUpSuppress = 1;
     m_Input.ptLastCursor = mouse;
 }
@@ -47,6 +60,18 @@ void CBtlSceneManager::DrugKaoButton(EVENT_DATA* event)
     }
     m_Input.rgDrag = CREGION(event->ptPos.x - m_Input.ptDragOffset.x, event->ptPos.y - m_Input.ptDragOffset.y,
                              kPictureWidth, kPictureHeight);
+    ShowKaoDragImage();
+}
+
+void CBtlSceneManager::ShowKaoDragImage()
+{
+    if (!m_KaoDragImage.isCreated()) {
+        return;
+    }
+    if (m_KaoDragImage.rcGetArea() != m_Input.rgDrag) {
+        m_KaoDragImage.SetArea(m_Input.rgDrag);
+    }
+    m_KaoDragImage.SetVisible(1);
 }
 
 void CBtlSceneManager::EndDruggingKaoButton(CBtlDruggableButton* button)
@@ -56,6 +81,9 @@ void CBtlSceneManager::EndDruggingKaoButton(CBtlDruggableButton* button)
     }
     m_Input.nDragButton = -1;
     m_Input.nDragSurface = 0;
+    if (m_KaoDragImage.isCreated()) {
+        m_KaoDragImage.SetVisible(0);
+    }
     m_Input.ptEdgeAccum = CNPOINT();
     m_Input.nLeftUpSuppress = 0;
 }

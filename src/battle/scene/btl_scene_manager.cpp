@@ -369,6 +369,9 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         return false;
     }
     m_nFullUI = full ? 1 : 0;
+    if (full) {
+        CreatePauseIndicator();
+    }
     // A campaign battle's script, read once; a stage without one runs no events.
     if (m_nCampaign != 0) {
         void* block = main->Alloc(sizeof(CBtlEvent), ovra::MakeAllocInfo(ovra::kAllocTagGame));

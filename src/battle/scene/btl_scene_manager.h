@@ -9,6 +9,7 @@
 #include "battle/field/btl_types.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/presentation/btl_simple_direction.h"
+#include "battle/scene/btl_effect.h"
 #include "battle/scene/btl_input_state.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "battle/scene/combo_combat_manager.h"
@@ -16,6 +17,7 @@
 #include "gamedata/data_index.h"
 #include "strategy/mapfx/map_war_effects.h"
 #include "ui/framework/window.h"
+#include "ui/widgets/sprite_kinds.h"
 
 struct _SNetEntryHistory;
 struct CSingleCombatResult;
@@ -28,6 +30,7 @@ class CFortInfo;
 class CHeadQurterInfo;
 class CQuorSurface;
 class CUnitFormation;
+class CBtlObjFort;
 class IBtlFocusableObj;
 namespace ovra {
 class IMemoryAllocator;
@@ -77,6 +80,16 @@ public:
     static constexpr int32_t kTotalInfoWindowY = 23;
     // The headquarters and forts sorted for focus jumps; the home index while idle.
     static constexpr int32_t kSortedFortNum = 8;
+    // The picture effects the full UI sets up beside the numbers and the arrows: the command-point
+    // rise and fall, the tactic's extension, the command-point bonus and the fort's effect.
+    enum EEffectTemplate : int32_t {
+        kEffectSaihaiUp,
+        kEffectSaihaiDown,
+        kEffectExtension,
+        kEffectSaihaiBonus,
+        kEffectFort,
+        kEffectTemplateNum
+    };
     static constexpr int32_t kHomeFortIdle = 7;
     // Limits of the battle's creation: wait points per side, unit slots per group (a side's main army,
     // or its other armies together), banner flag records.
@@ -496,6 +509,23 @@ public:
     // headquarters' in their plain form. A panel that cannot be had stays null.
     void CreateFortInfos();
     void DestroyFortInfos();
+    // The reserve, door and fort bars (made with their maxima, moved over their objects each frame,
+    // given back), the effect templates, the pause indicator and the face drag picture.
+    // The fort the battle AI's map analysis names special (index below 6), null when none.
+    static CBtlObjFort* pcGetSpecialFort();
+    // Each command window is told its own side, the player's first.
+    void TellCommandWindowsTheirSides();
+    void CreateFieldBars();
+    void UpdateFieldBars();
+    void DestroyFieldBars();
+    void InitializeEffectTemplates();
+    void CreatePauseIndicator();
+    void UpdatePauseIndicator();
+    void DestroyPauseIndicator();
+    bool bCreateKaoDragImage();
+    void DestroyKaoDragImage();
+    // The drag picture at the drag's rectangle, shown.
+    void ShowKaoDragImage();
     // The frame's choice of the unit shown in the focus window, its place and visibility by mode, the
     // L and R buttons and the locks.
     void UpdateUnitFocusWindow();
@@ -579,10 +609,35 @@ public:
     CComboCombatManager& rGetComboManager() { return m_ComboManager; }
     // Whether the battle chooses relationship combos: offline always; online by the online setting.
     bool isDoCombo() const;
-    // The command-gauge rise and fall effects at a screen point and depth (least forms: recorded,
-    // "CBtlSceneManager::CreateSaihaiUpEffect" / "...DownEffect": x, y, depth).
+    // ---- the field effects (btl_scene_effects.cpp): nothing in a map war ----
+    // The two number kinds of CreateNumberEffect's pool argument.
+    static constexpr int32_t kNumberPoolNum = 2;
+    // The command-gauge rise (colour 0) and fall (colour 2) at a screen point and depth.
     void CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth);
     void CreateSaihaiDownEffect(const CNPOINT& screen, int32_t depth);
+    // A number from pool 0 or 1, queued on the unit's first effect queue when a unit is given.
+    CEffectAnime* CreateNumberEffect(int32_t value, const CNPOINT& screen, uint32_t depth, int32_t pool,
+                                     CUnitFormation* unit);
+    // A tactic's arrow column at the target, coloured by the caster's side.
+    void CreateBuffEffect(const CTactics* tactic, const CNPOINT& screen, uint32_t depth, CUnitFormation* target,
+                          CUnitFormation* caster);
+    // A tactic's extension, in the owner's side's colour, queued on the unit's first queue when both
+    // units are given.
+    CEffectAnime* CreateExtensionEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit,
+                                        CUnitFormation* owner);
+    // A fort's effect, in the unit's side's colour, queued on the unit's second queue.
+    CEffectAnime* CreateFortEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit);
+    // The templates the operations start their effects from (set up with the full UI).
+    const CBtlEffectNumber& rGetNumberEffect(int32_t pool) const { return m_aEffectNumber[pool & 1]; }
+    const CBtlEffect& rGetEffectTemplate(int32_t k) const { return m_aEffectTemplate[k]; }
+    // ---- the bars over the field and the pause indicator (btl_scene_ui_bars.cpp) ----
+    static constexpr int32_t kDoorBarNum = 4;
+    static constexpr int32_t kFortBarNum = 6;
+    const CBarWithNumber& rGetYobiheiBar(int32_t side) const { return m_aYobiheiBar[side & 1]; }
+    const CBarWithNumber& rGetDoorBar(int32_t n) const { return m_aDoorBar[n]; }
+    const CFortBar& rGetFortBar(int32_t n) const { return m_aFortBar[n]; }
+    const CQuorSprite& rGetPauseIndicator() const { return m_PauseIndicator; }
+    const CImageSprite& rGetKaoDragImage() const { return m_KaoDragImage; }
     // ---- the battle tutorial (btl_scene_tutorial.cpp) ----
     // The tutorial steps 0..90, each run at most once per battle.
     static constexpr int32_t kTutorialStepNum = 91;
@@ -992,6 +1047,16 @@ private:
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
     CBtlSimpleDirectionManager m_SimpleDirection;
+    // The bars over the field, the effect templates, the pause indicator and the face drag picture.
+    CBarWithNumber m_aYobiheiBar[btl::kSideNum];
+    int32_t m_anYobiheiBarMax[btl::kSideNum] = {};
+    CBarWithNumber m_aDoorBar[kDoorBarNum];
+    CFortBar m_aFortBar[kFortBarNum];
+    CBtlEffectNumber m_aEffectNumber[kNumberPoolNum];
+    CBtlEffect m_aEffectTemplate[kEffectTemplateNum];
+    CBtlEffectBuff m_EffectBuff;
+    CQuorSprite m_PauseIndicator;
+    CImageSprite m_KaoDragImage;
     // The per-tick observer and the last tick it was told; whether the battle was cut short.
     TickObserver m_pfnTickObserver = nullptr;
     DuelObserver m_pfnDuelObserver = nullptr;

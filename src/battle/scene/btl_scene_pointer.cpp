@@ -393,6 +393,9 @@ void CBtlSceneManager::ChangeZoom(int32_t level)
     if (g_pBtlCameraManager != nullptr) {
         g_pBtlCameraManager->ChangeZoom(zoom);
     }
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
+    }
     m_MiniMapWindow.SetVisible(m_MiniMapWindow.isVisible() & 1);
 }
 

@@ -27,6 +27,15 @@ void ReleaseCursor(CBtlSceneManager& scene, bool& own)
 
 }  // namespace btl_scene_ui_setup
 
+void CBtlSceneManager::TellCommandWindowsTheirSides()
+{
+    // The player's side's window first.
+    const int32_t player = eGetPlayerSide() & 1;
+    for (const int32_t side : {player, player ^ 1}) {
+        m_aCommandWindow[side].SetSide(side, m_nUserArmy1 != -1 && side == player);
+    }
+}
+
 bool CBtlSceneManager::bCreateUI(const SInitParam& /*param*/)
 {
     ovra::IMemoryAllocator* ui = m_pUiHeap;
@@ -48,12 +57,14 @@ bool CBtlSceneManager::bCreateUI(const SInitParam& /*param*/)
                                     : CNPOINT(CBtlCommandWindow::kOthersX, CBtlCommandWindow::kOthersY);
         m_aCommandWindow[side].bCreate(at, this, own, ui);
     }
-    // The window's lower row shows the side whose first force has colour 0.
+    // The window's lower row shows the side whose first force has colour 0. Its gauges scale by the
+    // larger side's strength in a campaign battle only; elsewhere the window takes its own scale.
     UpdateSideTotals();
     const int32_t low = m_aaeColor[1][0] == 0 ? 1 : 0;
+    const int32_t scale = isCampaign() != 0 ? std::max(m_anSideTotal[0], m_anSideTotal[1]) : 0;
     if (!m_TotalInfoWindow.bCreate(CNPOINT(kTotalInfoWindowX, kTotalInfoWindowY), &m_anYobihei[low],
                                    &m_anYobihei[low ^ 1], &m_anSideTotal[low], &m_anSideTotal[low ^ 1],
-                                   &m_nRemainingTime, ui, std::max(m_anSideTotal[0], m_anSideTotal[1]))) {
+                                   &m_nRemainingTime, ui, scale)) {
         DestroyUI();
         return false;
     }
@@ -61,8 +72,13 @@ bool CBtlSceneManager::bCreateUI(const SInitParam& /*param*/)
         DestroyUI();
         return false;
     }
+    m_MoveWindowManager.SetFocusWindow(&m_TotalInfoWindow);
+    // A battle whose drag picture cannot be had (no sprite screen to show it) runs without one.
+    bCreateKaoDragImage();
+    CreateFieldBars();
     m_nFullUI = 1;
     CreateFortInfos();
+    InitializeEffectTemplates();
     // The units' icons, now that their pictures are in.
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->nCreateIcons();
@@ -77,7 +93,9 @@ bool CBtlSceneManager::bCreateUI(const SInitParam& /*param*/)
         cursor->SetBattleFlag(1);
         cursor->SetForceSendMsgView(this);
     }
-    m_SimpleDirection.Create(ui);
+    // The tactic banners come from the presentation heap.
+    m_SimpleDirection.Create(m_pPresentationHeap);
+    TellCommandWindowsTheirSides();
     return true;
 }
 
@@ -86,7 +104,10 @@ void CBtlSceneManager::DestroyUI()
     m_SimpleDirection.Destroy();
     btl_scene_ui_setup::ReleaseCursor(*this, m_bOwnCursor);
     btl_ui_balloon::Destroy();
+    DestroyPauseIndicator();
+    DestroyFieldBars();
     DestroyFortInfos();
+    DestroyKaoDragImage();
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     DestroyFocusWin();
@@ -110,6 +131,8 @@ bool CBtlSceneManager::bCreateUIForMapWar(const SInitParam& /*param*/)
         DestroyUIForMapWar();
         return false;
     }
+    m_MoveWindowManager.SetFocusWindow(&m_MiniMapWindow);
+    TellCommandWindowsTheirSides();
     return true;
 }
 

@@ -121,6 +121,7 @@ void CBtlSceneManager::UpdateUI()
     UpdateHisakuEffect();
     m_MiniMapWindow.Update();
     m_TotalInfoWindow.Update();
+    UpdateFieldBars();
     // The pause indicator pulses once a second while the pause is shown, hidden during a cut-in.
     const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
     const bool cutin = cutins != nullptr && cutins->isActive();
@@ -132,6 +133,7 @@ void CBtlSceneManager::UpdateUI()
         m_byPauseAlpha = static_cast<uint8_t>(kPauseAlphaBase + static_cast<int32_t>(t * 256 / kPauseBlinkMs));
     }
     m_nPauseIndicatorShown = m_nPaused != 0 && !cutin ? 1 : 0;
+    UpdatePauseIndicator();
 }
 
 void CBtlSceneManager::GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int32_t atCursor, int32_t fixed) const

@@ -23,6 +23,19 @@ void Place(SFriendUnitFormationInfo* records, int32_t n, const CNPOINT& centre, 
     record.asCentre[n % 4][1] = static_cast<int16_t>(centre.y / 1024);
 }
 
+// The texel of a field point and the texels a unit spans there (the point itself, 1 without a mapping).
+void Texel(FieldToTexel toTexel, int32_t x, int32_t y, float texel[3])
+{
+    texel[0] = static_cast<float>(x);
+    texel[1] = static_cast<float>(y);
+    texel[2] = 1.0f;
+    if (toTexel != nullptr && !toTexel(CNPOINT(x, y), texel)) {
+        texel[0] = static_cast<float>(x);
+        texel[1] = static_cast<float>(y);
+        texel[2] = 1.0f;
+    }
+}
+
 }  // namespace
 
 void SetCircle(SFriendUnitFormationInfo* records, int32_t n, const CNPOINT& centre, int32_t radius, bool fog)
@@ -51,7 +64,8 @@ void FillLastGroup(SFriendUnitFormationInfo* records, int32_t count)
 }
 
 void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, const SSenpouUnitFormationInfo& tactic,
-                    const CNPOINT& screen, const CNPOINT& map, const CNPOINT& mapScreenOffset, SViewConstants* out)
+                    const CNPOINT& screen, const CNPOINT& map, const CNPOINT& mapScreenOffset, FieldToTexel toTexel,
+                    SViewConstants* out)
 {
     const float mx = static_cast<float>(map.x != 0 ? map.x : 1);
     const float my = static_cast<float>(map.y != 0 ? map.y : 1);
@@ -66,26 +80,35 @@ void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, cons
             continue;
         }
         const SFriendUnitFormationInfo& record = records[n / 4];
-        const float inner = static_cast<float>(record.anInner[n % 4]);
-        const float outer = static_cast<float>(record.anOuter[n % 4]);
-        circle[0] = static_cast<float>(record.asCentre[n % 4][0]);
-        circle[1] = static_cast<float>(record.asCentre[n % 4][1]);
+        float texel[3];
+        Texel(toTexel, record.asCentre[n % 4][0], record.asCentre[n % 4][1], texel);
+        // Squared radii: squared units times squared texels a unit.
+        const float area = texel[2] * texel[2];
+        const float inner = static_cast<float>(record.anInner[n % 4]) * area;
+        const float outer = static_cast<float>(record.anOuter[n % 4]) * area;
+        circle[0] = texel[0];
+        circle[1] = texel[1];
         circle[2] = inner;
         circle[3] = 1.0f / std::max(outer - inner, 1.0f);
     }
     const bool noDirection = tactic.asDirection[0][0] == 0;
-    const float t[12] = {static_cast<float>(tactic.asCentre[0][0]),
-                         static_cast<float>(tactic.asCentre[0][1]),
+    float centre[3];
+    Texel(toTexel, tactic.asCentre[0][0], tactic.asCentre[0][1], centre);
+    // The half-sizes scale by the texels a unit; the area terms are products of four of them.
+    const float k = centre[2];
+    const float k4 = k * k * k * k;
+    const float t[12] = {centre[0],
+                         centre[1],
                          noDirection ? -32768.0f : static_cast<float>(tactic.asDirection[0][0]),
                          noDirection ? 0.0f : static_cast<float>(tactic.asDirection[0][1]),
-                         static_cast<float>(tactic.asHalf[0]),
-                         static_cast<float>(tactic.asHalf[1]),
+                         static_cast<float>(tactic.asHalf[0]) * k,
+                         static_cast<float>(tactic.asHalf[1]) * k,
                          static_cast<float>(tactic.nStrength) / 255.0f,
                          static_cast<float>(tactic.nComplement) / 255.0f,
                          static_cast<float>(tactic.nDepth),
-                         static_cast<float>(tactic.nOuterBand),
-                         static_cast<float>(tactic.nInnerBand),
-                         static_cast<float>(tactic.nFullArea)};
+                         static_cast<float>(tactic.nOuterBand) * k4,
+                         static_cast<float>(tactic.nInnerBand) * k4,
+                         static_cast<float>(tactic.nFullArea) * k4};
     std::copy(std::begin(t), std::end(t), out->afTactic);
 }
 

@@ -54,11 +54,18 @@ void SetCircle(SFriendUnitFormationInfo* records, int32_t n, const CNPOINT& cent
 // The places after the count in its group of four repeat the group's first circle.
 void FillLastGroup(SFriendUnitFormationInfo* records, int32_t count);
 
+// Where a field point of the records (position / 1,024) lies on the map picture the shader measures
+// in: its texel (x, y) and how many texels one record unit spans there. False leaves the point as it
+// stands (one texel a unit).
+using FieldToTexel = bool (*)(const CNPOINT& field, float texel[3]);
+
 // The three blocks: the view (the map's offset and the screen over the map's size), the first 32
 // circles as (x, y, inner, 1 / (outer - inner), at least 1.0 apart) with (-1, -1, -1, -1) past the
-// count, and the tactic area.
+// count, and the tactic area. Centres, radii and the tactic's sizes go through toTexel (none: taken
+// as texels already), since the records hold field units and the shader the map picture's texels.
 void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, const SSenpouUnitFormationInfo& tactic,
-                    const CNPOINT& screen, const CNPOINT& map, const CNPOINT& mapScreenOffset, SViewConstants* out);
+                    const CNPOINT& screen, const CNPOINT& map, const CNPOINT& mapScreenOffset, FieldToTexel toTexel,
+                    SViewConstants* out);
 
 // The scene's colour entry of an army: 2 (army / 10) + 1 for an army other than a side's first, else
 // 2 (army / 10).

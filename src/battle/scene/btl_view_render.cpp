@@ -2,6 +2,7 @@
 // itself through the view shader with the map picture, the sight circles and the aimed tactic's area,
 // then a halo in its force's colour under each unit shown.
 #include <algorithm>
+#include <cmath>
 
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
@@ -39,6 +40,38 @@ void SetBlock(ovra::CCafeGraphicsDevice* device, ovra::CCafeHLPixelShader* shade
     if (handle != nullptr && shader->bGetUniform(handle, &uniform)) {
         device->SetPixelShaderParamsInternal(uniform, 0, count, values);
     }
+}
+
+// A field point's texel on the map picture: the map's bitmap point of the zoom now, scaled to the
+// picture's size, and the texels a field unit spans there (measured one square along x, inwards).
+bool bFieldToTexel(const CNPOINT& field, float texel[3])
+{
+    constexpr int32_t kProbe = 50;
+    constexpr int32_t kFieldSide = btl_map_grid::kSquareSide * kProbe;
+    const CBtlMapManager* map = g_pBtlMapManager;
+    const CQuorSurface* picture = map != nullptr ? map->pGetMapBmp() : nullptr;
+    if (picture == nullptr) {
+        return false;
+    }
+    const EZoomMode zoom = map->eGetZoomMode();
+    const int32_t w = map->GetCxMapBmp2(zoom);
+    const int32_t h = map->GetCyMapBmp2(zoom);
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
+    const float sx = static_cast<float>(picture->nGetWidth()) / static_cast<float>(w);
+    const float sy = static_cast<float>(picture->nGetHeight()) / static_cast<float>(h);
+    const EGridType ground = static_cast<EGridType>(2);
+    CNPOINT at, beside;
+    map->MeterToMapBmp(zoom, &at, field, ground);
+    const int32_t step = field.x + kProbe <= kFieldSide ? kProbe : -kProbe;
+    map->MeterToMapBmp(zoom, &beside, CNPOINT(field.x + step, field.y), ground);
+    const float dx = static_cast<float>(beside.x - at.x) * sx;
+    const float dy = static_cast<float>(beside.y - at.y) * sy;
+    texel[0] = static_cast<float>(at.x) * sx;
+    texel[1] = static_cast<float>(at.y) * sy;
+    texel[2] = std::sqrt(dx * dx + dy * dy) / static_cast<float>(kProbe);
+    return texel[2] > 0.0f;
 }
 
 bool isOffField(const CUnitFormation& unit)
@@ -171,7 +204,7 @@ void CQuorViewSprite::RenderViewWithShader(const SFriendUnitFormationInfo* circl
 
     btl_view::SViewConstants constants = {};
     const CNPOINT offset = g_pBtlMapManager->ptGetScreenOffset();
-    btl_view::BuildConstants(circles, count, *tactic, screen, map, offset, &constants);
+    btl_view::BuildConstants(circles, count, *tactic, screen, map, offset, bFieldToTexel, &constants);
     device->FlushDL();
     SetBlock(device, shader, g_pShaderManager->pGetPictParams(), constants.afView, kPictParamFloats);
     SetBlock(device, shader, g_pShaderManager->pGetFrndParams(), &constants.aafCircle[0][0], kFrndParamFloats);

@@ -12,6 +12,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_effect.h"
+#include "battle/ui/unit_icon.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/tactics.h"
 #include "ui/framework/effect_manager.h"
@@ -195,6 +196,35 @@ TEST_F(BtlEffectTest, AQueuePlaysOneEffectAtATime)
     EXPECT_EQ(queue.pcGetCurrent(), nullptr);
     EXPECT_EQ(queue.nGetPending(), 0);
     EXPECT_FALSE(second->isActive());
+}
+
+// A unit's two queues play beside its icon as the unit is drawn: the first at the icon's top-left
+// corner + (18, 12), the second at + (84, 32); a unit without an icon plays nothing.
+TEST_F(BtlEffectTest, AUnitsQueuesPlayBesideItsIcon)
+{
+    CBtlEffect effect;
+    effect.Initialize(&m_Picture, CREGION(0, 0, 16, 16), CNPOINT(), 1000, 0, 0, 0);
+    CUnitFormation unit;
+    unit.SetUnitID(3);
+    m_Units.SetUnit(3, &unit);
+    CEffectAnime* first = effect.pcCreate(CNPOINT(), 1);
+    CEffectAnime* second = effect.pcCreate(CNPOINT(), 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    m_Units.pcGetEffectQueue(3, 0)->Enqueue(first);
+    m_Units.pcGetEffectQueue(3, 1)->Enqueue(second);
+    unit.UpdateEffectQueues(16);
+    EXPECT_EQ(m_Units.pcGetEffectQueue(3, 0)->pcGetCurrent(), nullptr) << "no icon, nothing plays";
+    CUnitIcon icon;
+    icon.SetPos(CNPOINT(200, 100));
+    unit.SetIcon(&icon);
+    unit.UpdateEffectQueues(16);
+    const CREGION corner = icon.rcGetIconRegion();
+    EXPECT_EQ(m_Units.pcGetEffectQueue(3, 0)->pcGetCurrent(), first);
+    EXPECT_EQ(first->ptGetCenter(), CNPOINT(corner.x + 18, corner.y + 12));
+    EXPECT_EQ(m_Units.pcGetEffectQueue(3, 1)->pcGetCurrent(), second);
+    EXPECT_EQ(second->ptGetCenter(), CNPOINT(corner.x + 84, corner.y + 32));
+    unit.SetIcon(nullptr);
 }
 
 // A queue holds 128 pending effects: one more while none has played is stopped and let go, and the

@@ -59,7 +59,7 @@ TEST(BtlViewCirclesTest, TheShaderGetsThirtyTwoCircles)
     tactic.asCentre[0][1] = 12;
     tactic.nStrength = 51;
     SViewConstants out{};
-    BuildConstants(records, 5, tactic, CNPOINT(1280, 720), CNPOINT(2560, 1440), CNPOINT(-640, -360), &out);
+    BuildConstants(records, 5, tactic, CNPOINT(1280, 720), CNPOINT(2560, 1440), CNPOINT(-640, -360), nullptr, &out);
     EXPECT_FLOAT_EQ(out.afView[0], 0.25f);
     EXPECT_FLOAT_EQ(out.afView[1], 0.25f);
     EXPECT_FLOAT_EQ(out.afView[2], 0.5f);
@@ -81,6 +81,50 @@ TEST(BtlViewCirclesTest, TheShaderGetsThirtyTwoCircles)
     EXPECT_FLOAT_EQ(out.afTactic[2], -32768.0f);
     EXPECT_FLOAT_EQ(out.afTactic[3], 0.0f);
     EXPECT_FLOAT_EQ(out.afTactic[6], 0.2f);
+}
+
+// The records hold field units; the shader measures the map picture in texels: centres move to their
+// texels, squared radii grow by the squared texels a unit, the tactic's half-sizes by the texels a unit
+// and its area terms by the fourth power. A point the mapping cannot place stays as it stands.
+TEST(BtlViewCirclesTest, FieldUnitsReachTheShaderAsMapTexels)
+{
+    SFriendUnitFormationInfo records[kCircleNum / 4] = {};
+    SetCircle(records, 0, CNPOINT(1024 * 300, 1024 * 200), 150, true);
+    SetCircle(records, 1, CNPOINT(1024 * 7, 1024 * 9), 150, true);
+    SSenpouUnitFormationInfo tactic{};
+    tactic.asCentre[0][0] = 300;
+    tactic.asCentre[0][1] = 200;
+    tactic.asHalf[0] = 60;
+    tactic.asHalf[1] = 70;
+    tactic.nFullArea = 1000;
+    tactic.nOuterBand = 100;
+    tactic.nInnerBand = 500;
+    // Two texels a unit, shifted by (10, 20); the point (7, 9) lies off the map.
+    const FieldToTexel toTexel = [](const CNPOINT& field, float texel[3]) {
+        if (field.x < 100) {
+            return false;
+        }
+        texel[0] = static_cast<float>(field.x * 2 + 10);
+        texel[1] = static_cast<float>(field.y * 2 + 20);
+        texel[2] = 2.0f;
+        return true;
+    };
+    SViewConstants out{};
+    BuildConstants(records, 2, tactic, CNPOINT(1280, 720), CNPOINT(2560, 1440), CNPOINT(), toTexel, &out);
+    EXPECT_FLOAT_EQ(out.aafCircle[0][0], 610.0f);
+    EXPECT_FLOAT_EQ(out.aafCircle[0][1], 420.0f);
+    EXPECT_FLOAT_EQ(out.aafCircle[0][2], 4.0f * 50.0f * 50.0f);
+    EXPECT_FLOAT_EQ(out.aafCircle[0][3], 1.0f / (4.0f * (150.0f * 150.0f - 50.0f * 50.0f)));
+    EXPECT_FLOAT_EQ(out.aafCircle[1][0], 7.0f);
+    EXPECT_FLOAT_EQ(out.aafCircle[1][1], 9.0f);
+    EXPECT_FLOAT_EQ(out.aafCircle[1][2], 50.0f * 50.0f);
+    EXPECT_FLOAT_EQ(out.afTactic[0], 610.0f);
+    EXPECT_FLOAT_EQ(out.afTactic[1], 420.0f);
+    EXPECT_FLOAT_EQ(out.afTactic[4], 120.0f);
+    EXPECT_FLOAT_EQ(out.afTactic[5], 140.0f);
+    EXPECT_FLOAT_EQ(out.afTactic[9], 1600.0f);
+    EXPECT_FLOAT_EQ(out.afTactic[10], 8000.0f);
+    EXPECT_FLOAT_EQ(out.afTactic[11], 16000.0f);
 }
 
 // Armies' colour entries and the halo colours; an entry past 3 draws no halo.

@@ -3,6 +3,7 @@
 // field is the map's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -52,17 +53,18 @@ TEST_F(BtlViewGl, InsideTheCircleTheFieldShowsBeyondItItDarkens)
     sprite.SetVisible(0);
     const plat::SGx2Frame plain = Frame();
 
-    // One circle round the screen's middle (the map's texel under it), radii of 100 and 150 screen pixels.
+    // One circle round the field point under the screen's middle, reaching about 100 and 150 screen
+    // pixels: the records hold field units (metres), which the pass turns into the map picture's texels.
     const CNPOINT offset = m_Map.ptGetScreenOffset();
+    const EZoomMode zoom = static_cast<EZoomMode>(0);
+    const CNPOINT map(m_Map.GetCxMapBmp2(zoom), m_Map.GetCyMapBmp2(zoom));
+    CNPOINT centre, right;
+    m_Map.MapBmpToMeter(zoom, &centre, CNPOINT(640, 360) - offset);
+    m_Map.MapBmpToMeter(zoom, &right, CNPOINT(740, 360) - offset);
+    const int32_t radius = std::max(right.x - centre.x, 1);
     SFriendUnitFormationInfo circles[1] = {};
-    const CNPOINT map(m_Map.GetCxMapBmp2(static_cast<EZoomMode>(0)), m_Map.GetCyMapBmp2(static_cast<EZoomMode>(0)));
-    const CQuorSurface* picture = m_Map.pGetMapBmp();
-    // The shader measures the field in the map picture's texels.
-    const int32_t texels = picture->nGetWidth() * 100 / map.x;
-    circles[0].anInner[0] = texels * texels;
-    circles[0].anOuter[0] = (texels * 3 / 2) * (texels * 3 / 2);
-    circles[0].asCentre[0][0] = static_cast<int16_t>((640 - offset.x) * picture->nGetWidth() / map.x);
-    circles[0].asCentre[0][1] = static_cast<int16_t>((360 - offset.y) * picture->nGetHeight() / map.y);
+    btl_view::SetCircle(circles, 0, CNPOINT(centre.x * 1024, centre.y * 1024), radius * 3 / 2, true);
+    circles[0].anInner[0] = radius * radius;
     btl_view::FillLastGroup(circles, 1);
     const SSenpouUnitFormationInfo tactic{};
     sprite.SetCircles(circles, 1);

@@ -1,0 +1,156 @@
+// The bars a shown battle draws over its field: each side's reserve over its headquarters (its
+// maximum growing with the reserve, never shrinking), each gate's and fort's durability over it while
+// it stands, hidden once it fell; the pause indicator shown only while paused; the effect templates
+// set up from their parts; all of it given back at the battle's end, and none of it in a map war,
+// whose field effects start nothing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/unit_manager.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/panes/balloon_info.h"
+
+#include "battle/battle_fixture.h"
+#include "battle/parts_support.h"
+
+namespace btl_scene_field_bars_test {
+
+constexpr int32_t kGroups[] = {135, 286, 261, 78, 59, 46, 37, 38};
+
+class BtlSceneFieldBarsTest : public battle_test::CBattleTest {
+protected:
+    void SetUp() override
+    {
+        CBattleTest::SetUp();
+        ASSERT_TRUE(m_Parts.bInit());
+        CBalloonInfoManager::Destroy();
+        ASSERT_TRUE(m_Screen.bCreate());
+        for (int32_t g : kGroups) {
+            ASSERT_TRUE(battle_test::CPartsSupport::bHold(g)) << g;
+        }
+        for (int32_t side = 0; side < 2; ++side) {
+            m_aHome[side].SetSquarePos(CNPOINT(80 + 60 * side, 100));
+            m_aHome[side].ChangeBattleSide(static_cast<EBTL_SIDE>(side));
+            m_Objects.SetHeadQuartersBySide(side, &m_aHome[side]);
+        }
+        m_Gate.ChangeBattleSide(static_cast<EBTL_SIDE>(1));
+        m_Gate.SetSquarePos(CNPOINT(120, 90));
+        m_Objects.SetGate(0, &m_Gate);
+        SetFort(0, 0, 100, 0);
+        SetFort(1, 1, 100, 0);
+    }
+    void TearDown() override
+    {
+        CBattleTest::TearDown();
+        m_Objects.SetGate(0, nullptr);
+        m_Screen.Destroy();
+        m_Parts.Term();
+    }
+    static CNPOINT ptScreenOf(const IBtlFocusableObj& object)
+    {
+        CNPOINT position, screen;
+        object.ptGetTargetMilliMeterPos(position);
+        CUnitManager::MilliMeterToScreen(&screen, position);
+        return screen;
+    }
+
+    battle_test::CPartsSupport m_Parts;
+    CQuorSpriteScreen m_Screen;
+    CBtlObjHeadQuarters m_aHome[2];
+    CBtlObjDoor m_Gate;
+};
+
+TEST_F(BtlSceneFieldBarsTest, TheBarsFollowTheirObjectsAndGoWithTheBattle)
+{
+    CBtlSceneManager::SInitParam param = Record(500, 700, {0, 10});
+    CreateScene(param, 0, 0);
+    ASSERT_EQ(m_Scene.isFullUI(), 1);
+    for (int32_t side = 0; side < 2; ++side) {
+        EXPECT_TRUE(m_Scene.rGetYobiheiBar(side).GetBar().isCreated()) << side;
+    }
+    EXPECT_TRUE(m_Scene.rGetDoorBar(0).GetBar().isCreated());
+    EXPECT_FALSE(m_Scene.rGetDoorBar(1).GetBar().isCreated()) << "a slot without a door has no bar";
+    EXPECT_TRUE(m_Scene.rGetFortBar(0).GetBar().isCreated());
+    EXPECT_TRUE(m_Scene.rGetFortBar(1).GetBar().isCreated());
+    EXPECT_FALSE(m_Scene.rGetFortBar(2).GetBar().isCreated());
+
+    // Each frame: the reserve bars over their headquarters, the gate's and forts' over them.
+    m_Gate.SetEndurance(40);
+    m_aForts[0].SetEndurance(60);
+    m_aForts[1].SetEndurance(0);
+    m_Scene.UpdateUI();
+    for (int32_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(m_Scene.rGetYobiheiBar(side).ptGetAreaPosAbs(), ptScreenOf(m_aHome[side]) + CNPOINT(-60, -146));
+        EXPECT_EQ(m_Scene.rGetYobiheiBar(side).nGetLastValue(), side == 0 ? 500 : 700);
+    }
+    EXPECT_EQ(m_Scene.rGetDoorBar(0).ptGetAreaPosAbs(), ptScreenOf(m_Gate) + CNPOINT(-60, -90));
+    EXPECT_EQ(m_Scene.rGetDoorBar(0).nGetLastValue(), 40);
+    EXPECT_EQ(m_Scene.rGetFortBar(0).ptGetAreaPosAbs(), ptScreenOf(m_aForts[0]) + CNPOINT(-60, -90));
+    EXPECT_EQ(m_Scene.rGetFortBar(0).nGetLastValue(), 60);
+    // A fallen fort's bar is hidden where it stood.
+    EXPECT_FALSE(m_Scene.rGetFortBar(1).isVisible());
+    EXPECT_EQ(m_Scene.rGetFortBar(1).nGetLastValue(), 0);
+
+    // The reserve bar's maximum grows with the reserve: the full bar stays full.
+    const int32_t full = m_Scene.rGetYobiheiBar(0).GetBar().nGetDotCount(500);
+    m_Scene.IncreaseYobihei(500, 0);
+    m_Scene.UpdateUI();
+    EXPECT_EQ(m_Scene.rGetYobiheiBar(0).nGetLastValue(), 1000);
+    EXPECT_EQ(m_Scene.rGetYobiheiBar(0).GetBar().nGetDotCount(1000), full);
+    m_Scene.DecreaseYobihei(800, 0);
+    m_Scene.UpdateUI();
+    EXPECT_EQ(m_Scene.rGetYobiheiBar(0).GetBar().nGetDotCount(1000), full) << "the maximum never shrinks";
+
+    // The pause indicator: made hidden, shown while paused, hidden again.
+    ASSERT_TRUE(m_Scene.rGetPauseIndicator().isInManager());
+    EXPECT_FALSE(m_Scene.rGetPauseIndicator().isVisible());
+    m_Scene.SetPaused(1);
+    m_Scene.UpdateUI();
+    EXPECT_TRUE(m_Scene.rGetPauseIndicator().isVisible());
+    EXPECT_EQ(m_Scene.rGetPauseIndicator().byGetAlpha(), m_Scene.byGetPauseAlpha());
+    m_Scene.SetPaused(0);
+    m_Scene.UpdateUI();
+    EXPECT_FALSE(m_Scene.rGetPauseIndicator().isVisible());
+
+    // The drag picture waits hidden; the effect templates have the pictures of their parts (the fort
+    // effect's group is not one the battle holds).
+    EXPECT_TRUE(m_Scene.rGetKaoDragImage().isInManager());
+    EXPECT_FALSE(m_Scene.rGetKaoDragImage().isVisible());
+    const int32_t parts[CBtlSceneManager::kEffectTemplateNum] = {0x98E, 0x98F, 0x92C, 0x92D, 0x139A};
+    for (int32_t k = 0; k < CBtlSceneManager::kEffectTemplateNum; ++k) {
+        CREGION region;
+        CQuorSurface* picture = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(parts[k]), &region);
+        EXPECT_EQ(m_Scene.rGetEffectTemplate(k).pGetSurface(), picture) << k;
+        EXPECT_EQ(picture != nullptr, k != CBtlSceneManager::kEffectFort) << k;
+    }
+
+    m_Scene.Destroy();
+    m_Scene.Initialize();
+    EXPECT_FALSE(m_Scene.rGetYobiheiBar(0).GetBar().isCreated());
+    EXPECT_FALSE(m_Scene.rGetDoorBar(0).GetBar().isCreated());
+    EXPECT_FALSE(m_Scene.rGetFortBar(0).GetBar().isCreated());
+    EXPECT_FALSE(m_Scene.rGetPauseIndicator().isInManager());
+    EXPECT_FALSE(m_Scene.rGetKaoDragImage().isInManager());
+}
+
+// A map war has no bars and no pause indicator, and its field effects start nothing.
+TEST_F(BtlSceneFieldBarsTest, AMapWarShowsNone)
+{
+    CBtlSceneManager::SInitParam param = Record(500, 700, {0, 10});
+    CreateScene(param, 1, 0);
+    EXPECT_EQ(m_Scene.isFullUI(), 0);
+    EXPECT_FALSE(m_Scene.rGetYobiheiBar(0).GetBar().isCreated());
+    EXPECT_FALSE(m_Scene.rGetPauseIndicator().isCreated());
+    m_Scene.SetMapWar(1);
+    EXPECT_EQ(m_Scene.CreateNumberEffect(123, CNPOINT(100, 100), 0, 0, m_Units.pcGetUnit(0)), nullptr);
+    EXPECT_EQ(m_Scene.CreateFortEffect(CNPOINT(100, 100), 0, m_Units.pcGetUnit(0)), nullptr);
+    EXPECT_EQ(m_Scene.CreateExtensionEffect(CNPOINT(100, 100), 0, m_Units.pcGetUnit(0), m_Units.pcGetUnit(0)), nullptr);
+}
+
+}  // namespace btl_scene_field_bars_test
