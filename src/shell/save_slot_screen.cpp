@@ -5,6 +5,7 @@
 
 #include "shell/slot_pane_view.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
@@ -43,6 +44,7 @@ bool CSaveSlotScreen::Create(uint32_t id, uint32_t priority, const CREGION& regi
                              ovra::IMemoryAllocator* allocator, CSlotInfoPane& pane)
 {
     m_pAllocator = pWidgetAllocator(allocator);
+    m_bListening = false;
     const bool made = CView::Create(id, priority, region, parent, m_pAllocator);
     LoadDialogParts(kLineGroup, 1);
     CreateTabs();
@@ -266,6 +268,15 @@ void CSaveSlotScreen::SetVisible(int32_t visible)
     CView::SetVisible(visible);
     if (visible != 0) {
         ShowPage(m_nShownPage);
+    }
+}
+
+void CSaveSlotScreen::Update(float seconds)
+{
+    CView::Update(seconds);
+    if (!m_bListening && nGetFocusSlot() >= 0) {
+        m_bListening = true;
+        input_script::ReachPoint(input_script::kPointSlots);
     }
 }
 

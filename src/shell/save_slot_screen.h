@@ -61,6 +61,9 @@ public:
     // The pane drawn again from its record.
     void DrawPane();
     void SetVisible(int32_t visible) override;
+    // One frame: once a line has the focus after the screen was made, the dialog takes the player's
+    // decide, and an input script waiting for the slots goes on.
+    void Update(float seconds) override;
     void EventHandle(SEventRecord& /*record*/) override {}
     bool bAddToManager() override;
 
@@ -84,4 +87,5 @@ private:
     bool m_abPushable[CSaveLoad::kSlotNum] = {};
     CSlotPaneView* m_pcPane = nullptr;
     int32_t m_nShownPage = 0;
+    bool m_bListening = false;
 };

@@ -20,6 +20,7 @@
 #include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -284,6 +285,13 @@ void CDavrOpeningStartAnimeDialog::Update(float seconds)
     if (m_pcBackdrop == nullptr) {
         return;
     }
+    // From the end of the menu's fade-in until a room is chosen a room's push is taken: an input
+    // script waiting for the menu may go on (again each time the menu comes back to idle).
+    const int32_t listening = m_pcBackdrop->IsEndAnimeMain() && !m_pcBackdrop->IsCommandSelected() ? 1 : 0;
+    if (listening != 0 && m_nListening == 0) {
+        input_script::ReachPoint(input_script::kPointMenu);
+    }
+    m_nListening = listening;
     AnswerRunScript();
     const int32_t ready = m_pcBackdrop->MoveNextCommand();
     switch (ready) {

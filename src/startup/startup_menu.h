@@ -144,6 +144,8 @@ private:
     ESTARTUP_STATUS m_eStartStatus = STARTUP_STATUS_NONE;
     int32_t m_nRunScriptAnswered = 0;
     int32_t m_nScriptNewGame = 0;
+    // 1 while the idle menu takes a room's push.
+    int32_t m_nListening = 0;
 };
 
 // The shell's entry with no scenario: does nothing, both values stay.

@@ -1,6 +1,7 @@
 # The computer-only game run as a child process on the sample content: two runs with the same seed
 # write byte-identical chronicles; a short run's chronicle is the golden one kept under tests/; a game
-# saved at month 6 and loaded again goes on with the same chronicle as the run that was not stopped;
+# saved at month 6 and loaded again, by its slot or by a player's input through the load dialog, goes
+# on with the same chronicle as the run that was not stopped;
 # the same months with the force map only recorded give the same chronicle as with it drawn; every
 # run ends with status 0 and nothing on standard error (a month that broke one of the realm's
 # invariants would have ended it with status 4); bad options exit 2 and a missing slot fails, each
@@ -89,6 +90,20 @@ if(rest_a STREQUAL "" OR NOT rest_a STREQUAL rest_c)
   file(WRITE "${work}/uninterrupted_7_12.txt" "${rest_a}")
   file(WRITE "${work}/resumed_7_12.txt" "${rest_c}")
   set(failures "${failures}\n  months 7 to 12 differ after the load (kept in ${work})")
+  set(keep_work ON)
+endif()
+
+# 2b. The same game loaded by a player's input: the title pressed, Load, the newest slot's line (slot
+# 3) pushed in the load dialog and its question answered yes; the same loaded line and months 7 to 12.
+run(p save_a "--input=${CMAKE_CURRENT_LIST_DIR}/scripts/title_load_slot2.txt" --months=12)
+if(NOT p_status EQUAL 0 OR NOT p_err STREQUAL "")
+  set(failures "${failures}\n  run loaded through the load dialog: status ${p_status}, stderr: ${p_err}")
+endif()
+string(FIND "${p_out}" "== loaded from slot 3: month 6 (" at)
+from_month("${p_out}" 7 rest_p)
+if(NOT at EQUAL 0 OR NOT rest_a STREQUAL rest_p)
+  file(WRITE "${work}/dialog_loaded.txt" "${p_out}")
+  set(failures "${failures}\n  the game loaded through the load dialog differs (kept in ${work})")
   set(keep_work ON)
 endif()
 

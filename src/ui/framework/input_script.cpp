@@ -198,8 +198,8 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
         return true;
     }
     if (verb == "await") {
-        if (w.size() != 2 || w[1] != kPointTitle) {
-            *why = "await needs a point: title";
+        if (w.size() != 2 || (w[1] != kPointTitle && w[1] != kPointMenu && w[1] != kPointSlots)) {
+            *why = "await needs a point: title, menu or slots";
             return false;
         }
         action->strAwait = w[1];

@@ -13,7 +13,9 @@
 //   keyboard "<text>" ok|cancel [<frames>]   the answer of the software keyboard's next form
 //   await <point>                    nothing held until the program has reached that point once more
 //                                    (the n-th await of a point waits for its n-th reaching); points:
-//                                    title (the title listens for its press)
+//                                    title (the title listens for its press), menu (the main menu has
+//                                    faded in and takes a room's push), slots (a save or load dialog
+//                                    has opened and its slot line has the focus)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -52,6 +54,8 @@ struct SInputAction {
 
 // The points a script can wait for, reached by the program as it goes.
 inline constexpr const char* kPointTitle = "title";
+inline constexpr const char* kPointMenu = "menu";
+inline constexpr const char* kPointSlots = "slots";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

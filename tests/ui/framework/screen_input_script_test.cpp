@@ -166,7 +166,7 @@ TEST(ScreenInputScriptParse, BadLinesAreRefusedWithTheirNumber) {
         {"on message \"a\" on message \"b\" press A", "cannot hold another"},
         {"jump 3", "unknown command jump"},
         {"await", "await needs a point"},
-        {"await menu", "await needs a point"},
+        {"await room", "await needs a point"},
         {"await title", "await belongs to the program's scripts"},
     };
     for (const auto& c : cases) {

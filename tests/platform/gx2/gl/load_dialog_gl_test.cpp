@@ -1,8 +1,8 @@
 // The load dialog as the program shows it on the gl backend: a computer game of three months saved
-// into slot 2, then the program from the title played by tests/shell/scripts/title_load_slot2.txt
-// (the title pressed, Load) up to the dialog on its first page, the newest slot's line focused and
-// its pane filled; that frame, at half size, against tests/shell/golden/load_dialog.png. The slot
-// file's time is set first, so that the line's date is the same on every run.
+// into slot 7, then the program from the title played by tests/shell/scripts/title_load_dialog.txt
+// (the title pressed, Load): the dialog opens on its second page with slot 7's line focused and its
+// pane filled. A frame while it waits, at half size, against tests/shell/golden/load_dialog.png. The
+// slot file's time is set first, so that the line's date is the same on every run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,10 +19,11 @@ namespace load_dialog_gl_test {
 
 namespace fs = std::filesystem;
 
-// The dialog opened and its pane drawn, before the line is pushed.
-constexpr int32_t kDialogFrame = 410;
+// A frame while the dialog waits: the script has it open some 260 frames in (after the title, which
+// listens from some 45 frames in, later on a busy machine), and it stays open.
+constexpr int32_t kDialogFrame = 700;
 
-TEST(LoadDialogGl, TheTitlesLoadRoomShowsTheSavedSlotAndItsPane)
+TEST(LoadDialogGl, TheTitlesLoadRoomOpensOnTheNewestSlotsSecondPage)
 {
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
@@ -33,11 +34,11 @@ TEST(LoadDialogGl, TheTitlesLoadRoomShowsTheSavedSlotAndItsPane)
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     const std::string program = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM + "' --headless --clock=stepped '--content=" +
                                 QUOR_CONTENT_DIR + "' '--save=" + (work / "save").string() + "'";
-    ASSERT_EQ(std::system((program + " --new=0 --seed=1 --months=3 --save-at=3 --slot=2 > '" +
+    ASSERT_EQ(std::system((program + " --new=0 --seed=1 --months=3 --save-at=3 --slot=7 > '" +
                            (work / "save.log").string() + "' 2>&1")
                               .c_str()),
               0);
-    const fs::path slot = work / "save" / "01" / "QuorUx" / "SaveDatUx_02.vqx";
+    const fs::path slot = work / "save" / "01" / "QuorUx" / "SaveDatUx_07.vqx";
     ASSERT_TRUE(fs::exists(slot));
     const std::chrono::sys_seconds when =
         std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} + std::chrono::hours{3} + std::chrono::minutes{4};
@@ -45,7 +46,7 @@ TEST(LoadDialogGl, TheTitlesLoadRoomShowsTheSavedSlotAndItsPane)
     ASSERT_EQ(std::system(("QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
                            std::to_string(kDialogFrame) + " " + program + " --gpu=gl --exit-after-frames=" +
                            std::to_string(kDialogFrame + 1) + " '--input=" + QUOR_SHELL_GOLDEN_DIR +
-                           "/../scripts/title_load_slot2.txt' > '" + (work / "dump.log").string() + "' 2>&1")
+                           "/../scripts/title_load_dialog.txt' > '" + (work / "dump.log").string() + "' 2>&1")
                               .c_str()),
               0);
     char file[32];
