@@ -144,7 +144,8 @@ int32_t VideoInit(int threadnum)
             CustomOSReport("cannot allocate framebuffer\n");
             return kFwFailed;
         }
-        work->frameBufferSlot[i] = SFrameBufferSlot{0, block};
+        work->frameBufferSlot[i].inUse = 0;
+        work->frameBufferSlot[i].buffer = block;
     }
     held.FreeAll();
     for (SVideoEntry& e : work->video) {
@@ -269,7 +270,8 @@ void VideoExit(int threadnum)
         for (int32_t i = 0; i < kVideoEntries; ++i) {
             VideoCustomMemFree(work->frameBuffer[i]);
             work->frameBuffer[i] = nullptr;
-            work->frameBufferSlot[i] = SFrameBufferSlot{};
+            work->frameBufferSlot[i].inUse = 0;
+            work->frameBufferSlot[i].buffer = nullptr;
         }
     }
     CustomOSReport("Video Shut down completed\n");

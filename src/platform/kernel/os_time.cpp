@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <sched.h>
 
 namespace {
 
@@ -12,6 +13,10 @@ constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
 
 std::atomic<bool> g_bStepped{false};
 std::atomic<int64_t> g_steppedTicks{0};
+std::atomic<bool> g_bDriven{false};
+// The wake times of the threads asleep on the driven clock (0: a free slot).
+constexpr int kSleeperSlots = 64;
+std::atomic<int64_t> g_sleeperWake[kSleeperSlots];
 
 const SOSSystemInfo g_systemInfo = {kBusClockSpeed, kBusClockSpeed * 5};
 
@@ -100,7 +105,27 @@ void OSSleepTicks(int64_t ticks)
         return;
     }
     if (g_bStepped.load()) {
+        if (g_bDriven.load()) {
+            // Only the test moves the clock: the sleeper waits until it has reached its wake time.
+            const int64_t wake = g_steppedTicks.load() + ticks;
+            int slot = 0;
+            int64_t free = 0;
+            while (slot < kSleeperSlots && !g_sleeperWake[slot].compare_exchange_strong(free, wake)) {
+                free = 0;
+                ++slot;
+            }
+            while (g_bDriven.load() && g_bStepped.load() && g_steppedTicks.load() < wake) {
+                sched_yield();
+            }
+            if (slot < kSleeperSlots) {
+                g_sleeperWake[slot].store(0);
+            }
+            return;
+        }
+        // The time passes at once; the host thread still gives way, so threads that poll with short
+        // sleeps do not starve the one they wait for.
         g_steppedTicks.fetch_add(ticks);
+        sched_yield();
         return;
     }
     const int64_t ns = ticks * 4000 / 243;
@@ -121,7 +146,24 @@ void SteppedClockStart(int64_t startTicks)
 
 void SteppedClockAdvance(int64_t ticks) { g_steppedTicks.fetch_add(ticks); }
 
-void SteppedClockStop() { g_bStepped.store(false); }
+void SteppedClockStop()
+{
+    g_bStepped.store(false);
+    g_bDriven.store(false);
+}
+
+void SteppedClockSetDriven(bool bDriven) { g_bDriven.store(bDriven); }
+
+uint32_t uiSteppedClockSleepers()
+{
+    const int64_t now = g_steppedTicks.load();
+    uint32_t count = 0;
+    for (const std::atomic<int64_t>& wake : g_sleeperWake) {
+        const int64_t at = wake.load();
+        count += at != 0 && at > now ? 1 : 0;
+    }
+    return count;
+}
 
 bool bSteppedClockActive() { return g_bStepped.load(); }
 

@@ -52,6 +52,13 @@ namespace plat {
 void SteppedClockStart(int64_t startTicks);
 void SteppedClockAdvance(int64_t ticks);
 void SteppedClockStop();
+// While driven, sleeps no longer advance the stepped clock: a sleeper waits until the clock has been
+// advanced (SteppedClockAdvance) past its wake time, so threads that poll with sleeps keep the pace
+// the test sets. Stopping the clock ends it.
+void SteppedClockSetDriven(bool bDriven);
+// The threads asleep on the driven clock whose wake time has not come yet (a test advances the clock
+// once the threads it paces are all waiting).
+uint32_t uiSteppedClockSleepers();
 bool bSteppedClockActive();
 
 }  // namespace plat
