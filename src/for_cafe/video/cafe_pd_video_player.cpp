@@ -174,12 +174,23 @@ void MainCloseStream(CCafePDVideoPlayerBase* player)
             for (plat::SThread* t : threads) {
                 plat::ThreadCancel(t);
             }
+            // The play thread first: once it has ended (or never ran) the outputs are let go, so
+            // that none of them waits for a movie that will not come.
+            plat::bThreadJoin(&player->playThread, nullptr);
+            for (int i = 0; i < kMovieStreams; ++i) {
+                ctl.started[i].store(1);
+                ctl.videoDone[i].store(1);
+                ctl.audioDone[i].store(1);
+            }
         }
         for (plat::SThread* t : threads) {
             plat::bThreadJoin(t, nullptr);
             plat::ThreadDestroy(t);
             *t = plat::SThread{};
         }
+        // A thread cancelled before it ran never cleared its word.
+        ctl.videoLive.store(0);
+        ctl.audioLive.store(0);
         player->bThreadsHeld = false;
     }
     ctl.state.store(kCtlClosed);

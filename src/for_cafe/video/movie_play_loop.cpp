@@ -419,7 +419,7 @@ ENext PlayWindow(SPlayRun& r)
             r.endFlag = true;
             ctl.stepRequest.store(kStepJump);
         }
-    } else if (!r.endFlag && endsMovie && static_cast<uint32_t>(w->demuxTime.load()) >= duration) {
+    } else if (!r.endFlag && static_cast<uint32_t>(w->demuxTime.load()) >= duration) {
         r.endFlag = true;
         ctl.stepRequest.store(kStepJump);
     }

@@ -29,7 +29,7 @@ namespace movieplay {
 
 namespace vfc = ovra::video::for_cafe;
 
-enum EPlayMovie { kMovieStereo, kMovieMono, kMovieSilent, kMovieNoPictures };
+enum EPlayMovie { kMovieStereo, kMovieMono, kMovieSilent, kMovieNoPictures, kMovieLong };
 
 inline movie_builder::SMovieSpec PlaySpec(EPlayMovie m)
 {
@@ -40,13 +40,16 @@ inline movie_builder::SMovieSpec PlaySpec(EPlayMovie m)
         s.audioChannels = 0;
     } else if (m == kMovieNoPictures) {
         s.video = false;
+    } else if (m == kMovieLong) {
+        s.audioChannels = 0;
+        s.durationMs = 4000;
     }
     return s;
 }
 
 inline const char* strPlayMovie(EPlayMovie m)
 {
-    static const char* const names[] = {"stereo", "mono", "no audio", "no video"};
+    static const char* const names[] = {"stereo", "mono", "no audio", "no video", "long"};
     return names[m];
 }
 
@@ -119,6 +122,9 @@ protected:
         const std::string& bytes = Movie(m);
         ASSERT_FALSE(bytes.empty());
         m_Mixed.clear();
+        m_nMovieFrames = 0;
+        m_nMixedBlocks = 0;
+        m_uiLastBlock = 0;
         if (inMemory) {
             Player().Open(ovra::CAFE_PD_FILE_PARAM{nullptr, bytes.data(), static_cast<uint32_t>(bytes.size())}, nullptr, 0,
                           nullptr, nullptr);
@@ -143,7 +149,9 @@ protected:
         const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
         const vfc::MP4DemuxCore* core = vfc::pDemuxCore(0);
         const int32_t state = vfc::PlayerCtl.state.load();
-        if (w == nullptr || core == nullptr || (state != vfc::kCtlPlaying && state != vfc::kCtlJumping)) {
+        // (While the outputs wait for a jump's prebuffering they poll, and must be let to.)
+        if (w == nullptr || core == nullptr || (state != vfc::kCtlPlaying && state != vfc::kCtlJumping)
+            || vfc::PlayerCtl.prebuffering.load() != 0) {
             return false;
         }
         int32_t pictures = 0;
@@ -175,6 +183,11 @@ protected:
         const uint32_t mask = vfc::uiAudioMixMask(0);
         ++m_nFrames;
         m_nMovieFrames += mask != 0 ? 1 : 0;
+        if (const vfc::MEDIA_WORK* w = vfc::pMediaWork(0); w != nullptr && mask != 0) {
+            const uint32_t block = w->mixFrame.load();
+            m_nMixedBlocks += block != m_uiLastBlock ? 1 : 0;
+            m_uiLastBlock = block;
+        }
         int16_t frame[kAxFrameSamples * 2];
         AXDeviceFinalOutputInfo info{};
         if (AXGetDeviceFinalOutput(AX_DEVICE_TV, frame, sizeof(frame), &info) == 0 && mask != 0) {
@@ -225,6 +238,8 @@ protected:
     int32_t m_nBlocks = 0;
     uint32_t m_nFrames = 0;       // audio frames rendered
     uint32_t m_nMovieFrames = 0;  // of them, frames the movie was mixed into
+    uint32_t m_nMixedBlocks = 0;  // the movie's audio blocks the mixer entered
+    uint32_t m_uiLastBlock = 0;
     std::vector<int16_t> m_Mixed;  // the TV's left channel, frame after frame
 };
 
