@@ -41,6 +41,10 @@ bool bPrebuffered(const MEDIA_WORK* w, const MP4DemuxCore* core, const SMediaInf
     return pass;
 }
 
+// A full queue will not empty once the input has ended, nor once the movie is stopped (its outputs
+// no longer retire anything): the decoder is then refused instead of waiting for ever.
+bool bNoMoreRoom(const AWord& inputEnded) { return inputEnded.load() != 0 || PlayerCtl.abortRequest.load() != 0; }
+
 void StartOnce(MEDIA_WORK* w, int i)
 {
     PLAYER_CTL& ctl = PlayerCtl;
@@ -62,7 +66,7 @@ int32_t QueuePicture(MEDIA_WORK* w, const SMediaInfo* m)
     const int32_t at = w->videoWrite.load(std::memory_order_relaxed);
     SVideoEntry& e = w->video[at];
     if (e.ready.load(std::memory_order_acquire) != 0) {
-        return w->videoInputEnded.load() != 0 ? kCbRefused : kCbBusy;
+        return bNoMoreRoom(w->videoInputEnded) ? kCbRefused : kCbBusy;
     }
     w->videoSeen.store(1);
     e.frame = const_cast<uint8_t*>(m->buffer);
@@ -78,7 +82,7 @@ int32_t QueueAudio(MEDIA_WORK* w, const SMediaInfo* m, int i)
     const int32_t at = w->audioWrite.load(std::memory_order_relaxed);
     SAudioEntry& e = w->audio[at];
     if (e.ready.load(std::memory_order_acquire) != 0) {
-        return w->audioInputEnded.load() != 0 ? kCbRefused : kCbBusy;
+        return bNoMoreRoom(w->audioInputEnded) ? kCbRefused : kCbBusy;
     }
     w->audioSeen.store(1);
     const bool mono = m->channels == 1;

@@ -131,6 +131,14 @@ enum : int32_t {
     kCtlClosed = 10,
 };
 
+// Whether stream work record w's picture or audio queue is full: the entry to be written next is
+// still waiting for its output.
+inline bool bQueueFull(const MEDIA_WORK* w)
+{
+    return w->video[w->videoWrite.load(std::memory_order_acquire)].ready.load(std::memory_order_acquire) != 0
+           || w->audio[w->audioWrite.load(std::memory_order_acquire)].ready.load(std::memory_order_acquire) != 0;
+}
+
 // Every word of the control record back to 0.
 void ResetPlayerCtl();
 

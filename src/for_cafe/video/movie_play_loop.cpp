@@ -62,9 +62,11 @@ int32_t nFrameDuration(const SPlayRun& r)
     return rate > 0 ? 1000000 / rate : 0;
 }
 
+// More than 15 pictures or 150 audio blocks queued; a full queue (its write index wrapped round onto
+// an entry not yet retired) counts as enough too, or the outputs would wait for it for ever.
 bool bEnoughQueued(const MEDIA_WORK* w)
 {
-    return w->videoWrite.load() > kEnoughVideo || w->audioWrite.load() > kEnoughAudio;
+    return w->videoWrite.load() > kEnoughVideo || w->audioWrite.load() > kEnoughAudio || bQueueFull(w);
 }
 
 bool bPrebufferedAfterJump(const SPlayRun& r)
@@ -609,25 +611,23 @@ int nPlay(int threadnum, void* argument, bool inMemory)
 
 }  // namespace
 
-void VideoOutBufferInit()
+namespace {
+
+// Empties every entry of a queue: no time stamp, not ready, its size word cleared.
+template <typename Entry, size_t N, typename SizeWord>
+void EmptyQueue(Entry (&entries)[N], SizeWord Entry::*size)
 {
-    MEDIA_WORK* w = &g_MediaWork[0];
-    for (SVideoEntry& e : w->video) {
+    for (Entry& e : entries) {
         e.pts.store(kEmptyPts);
-        e.frameAux = 0;
+        e.*size = 0;
         e.ready.store(0);
     }
 }
 
-void AudioOutBufferInit()
-{
-    MEDIA_WORK* w = &g_MediaWork[0];
-    for (SAudioEntry& e : w->audio) {
-        e.pts.store(kEmptyPts);
-        e.size = 0;
-        e.ready.store(0);
-    }
-}
+}  // namespace
+
+void VideoOutBufferInit() { EmptyQueue(g_MediaWork[0].video, &SVideoEntry::frameAux); }
+void AudioOutBufferInit() { EmptyQueue(g_MediaWork[0].audio, &SAudioEntry::size); }
 
 void OutBufferInit()
 {

@@ -79,7 +79,8 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
             audioWrite = w->audioWrite.load(std::memory_order_acquire);
         }
         if (w->videoInputEnded.load() == 0 && prebuffering == 1
-            && (static_cast<uint32_t>(videoWrite) > player->prebufferFrames.load() || audioWrite > 150)) {
+            && (static_cast<uint32_t>(videoWrite) > player->prebufferFrames.load() || audioWrite > 150
+                || bQueueFull(w))) {
             w->videoRead.store(0);
             w->audioRead.store(0);
             AudioRestart(stream);

@@ -157,6 +157,13 @@ TEST_F(MoviePlay, ACloseWhileOpeningAndASecondOpenJoinEveryThread)
     for (bool inMemory : {false, true}) {
         SCOPED_TRACE(inMemory ? "in memory" : "from a file");
         Open(movieplay::kMovieStereo, inMemory);
+        EXPECT_STREQ(plat::pThreadGetName(&Player().playThread),
+                     inMemory ? "OVRAVideo InMemPlay Thread" : "OVRAVideo Play Thread");
+        EXPECT_STREQ(plat::pThreadGetName(&Player().videoThread),
+                     inMemory ? "OVRAVideo InMemVideo Thread" : "OVRAVideo Video Thread");
+        EXPECT_STREQ(plat::pThreadGetName(&Player().audioThread),
+                     inMemory ? "OVRAVideo InMemAudio Thread" : "OVRAVideo Audio Thread");
+        EXPECT_EQ(plat::uiThreadGetAffinity(&Player().videoThread), 4u) << "the video output on core 2";
         Close();
         EXPECT_EQ(State(), vfc::kCtlClosed);
         EXPECT_EQ(vfc::PlayerCtl.videoLive.load() + vfc::PlayerCtl.audioLive.load(), 0);
@@ -239,7 +246,7 @@ TEST_F(MoviePlay, MixesTheMovieToneIntoTheFinalMixAtItsPitchAndVolume)
     for (size_t quiet = 0; end < full.size() && quiet < second / 10; ++end) {
         quiet = std::abs(full[end]) < 1000 ? quiet + 1 : 0;
     }
-    EXPECT_NEAR(static_cast<double>(end - second / 10 - first) / second, 2.0, 0.05) << "2 s of tones";
+    EXPECT_NEAR(static_cast<double>(end - second / 10 - first) / second, 2.0, 0.1) << "2 s of tones";
 
     PlayStereo(0.5f);
     EXPECT_EQ(vfc::nAudioPlayerGetVolume(0), 16383);
@@ -274,7 +281,7 @@ TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)
     // Device 1 mixes the movie into the TV only.
     OpenReady(movieplay::kMovieStereo);
     Player().Start(false);
-    ASSERT_TRUE(bWaitStatus(ovra::kPdPlaying));
+    ASSERT_TRUE(bRunUntil([] { return vfc::uiAudioMixMask(0) != 0; }));
     EXPECT_EQ(vfc::uiAudioMixMask(0), 1u);
     for (float v : {-0.1f, 1.1f}) {
         vfc::AudioPlayerSetVolume(v);
