@@ -1,25 +1,23 @@
-// The game's save and load commands. Until the save dialog, its wait window and the load dialog
-// exist, each command runs its job without them: the slot is the host run script's answer, and the
-// job runs as the wait window runs it.
+// The game's save and load commands: the save dialog run over the strategy screen, the load dialog
+// run from the title or from the strategy screen. A host run script's slot drives the same dialogs
+// as the player would: the slot's line pushed and the question answered yes.
 #include <cstdio>
 
 #include "platform/config/run_script.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
-#include "shell/game_system_save.h"
-#include "shell/save_job.h"
+#include "shell/save_dlg.h"
 #include "shell/save_load.h"
-#include "text/msg_args.h"
-#include "text/narration.h"
+#include "shell/savedata_load_dlg.h"
+#include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 
 namespace {
 
-// Messages: a game slot could not be saved / loaded.
-constexpr uint32_t kMsgGameSaveFailed = 7277;
-constexpr uint32_t kMsgGameLoadFailed = 7276;
+// The dialogs' priority.
+constexpr uint32_t kDialogPriority = 0x100000;
 
 // The cover over the strategy map while a load is chosen there: full strength, faded in over 500 ms,
 // below the load dialog; taken off over 2,500 and 2,000 ms after a load, over 500 ms after a cancel.
@@ -30,19 +28,6 @@ constexpr int32_t kLoadCoverLoadedMs = 2500;
 constexpr int32_t kLoadCoverLoadedOption = 2000;
 constexpr int32_t kLoadCoverCancelMs = 500;
 constexpr uint32_t kLoadCursorPriority = 0;
-
-// Shows a numbered message as a narration and waits for the player.
-void NarrateMessage(uint32_t number)
-{
-    Narration(CreateMessage(CMsgArgs(number)), nullptr, 1, 0);
-}
-
-// One job of the service for a game slot; false without a service.
-bool bRunSlotJob(E_SAVELOAD_MODE mode, int32_t slot, E_SAVELOAD_FLAG success)
-{
-    CSaveLoad* service = CSaveLoad::pGetInstance();
-    return service != nullptr && bRunSaveLoadJob(*service, mode, slot, success);
-}
 
 // A scripted slot the game could not take: the run is refused (one line on standard error).
 void RefuseScriptedSlot(const char* what, int32_t slot)
@@ -60,21 +45,24 @@ bool CGame::bSave(int32_t refuse)
     if (refuse != 0) {
         return false;
     }
-    // The dialog's one save: into the scripted slot, if any.
+    CSaveDlg::FindSaveFiles();
+    CSaveDlg dialog;
+    SQuorDialogParam param = CSaveDlg::UsualParam(kDialogPriority);
+    dialog.Initialize(param);
+    // A scripted slot: its line pushed on the dialog's first frame, an overwrite answered yes, then
+    // the cancel, the dialog's only way out.
     const int32_t slot = plat::GetRunScript().nSaveSlot;
-    bool bSaved = false;
     if (slot >= 0) {
-        bSaved = bRunSlotJob(SLMODE_GAME_SAVE, slot, SLFLAG_WRITTEN);
-        if (!bSaved) {
-            NarrateMessage(kMsgGameSaveFailed);
-            RefuseScriptedSlot("save into", slot);
+        if (CSaveDlg::isExisting(slot)) {
+            yes_no_script::PushAnswer(true);
         }
+        dialog.SetScriptedSlot(slot);
     }
-    // The dialog's cancel, its only way out: the system data follows a successful save.
-    if (bSaved) {
-        GameSystemSave(0);
+    const int32_t result = dialog.DoModal(nullptr);
+    if (slot >= 0 && !dialog.isSaved()) {
+        RefuseScriptedSlot("save into", slot);
     }
-    return false;
+    return result != 0;
 }
 
 bool CGame::bLoad(CWindow* parent)
@@ -102,17 +90,26 @@ bool CGame::bLoad(CWindow* parent)
         }
     }
 
-    // The dialog's choice: the scripted slot; none is a cancel.
+    CSavedataLoadDlg dialog;
+    SQuorDialogParam param = CSavedataLoadDlg::UsualParam(kDialogPriority);
+    dialog.Initialize(param);
+    if (parent != nullptr) {
+        dialog.SetLimit(1);
+        dialog.SetIsStartMenu(0);
+    } else {
+        dialog.SetIsStartMenu(1);
+    }
+    // A scripted slot: its line pushed on the dialog's first frame and the question answered yes.
     const int32_t slot = plat::GetRunScript().nLoadSlot;
-    bool bLoaded = false;
     if (slot >= 0) {
-        bLoaded = bRunSlotJob(SLMODE_GAME_LOAD, slot, SLFLAG_READ);
-        if (bLoaded) {
-            m_nLoadSlot = slot;
-        } else {
-            NarrateMessage(kMsgGameLoadFailed);
-            RefuseScriptedSlot("load", slot);
-        }
+        yes_no_script::PushAnswer(true);
+        dialog.SetScriptedSlot(slot);
+    }
+    const bool bLoaded = dialog.DoModal(parent) == CSavedataLoadDlg::kResultDecide;
+    if (bLoaded) {
+        m_nLoadSlot = dialog.GetSelectedLoadFile();
+    } else if (slot >= 0) {
+        RefuseScriptedSlot("load", slot);
     }
 
     // A load goes on to the loaded game, whose strategy screens make the pointer anew; a cancel puts

@@ -13,9 +13,9 @@ namespace save_slot_table {
 // Message: the slot holds no save.
 constexpr uint32_t kMsgNoSave = 7278;
 // "最新" (newest), and the colour escapes around it.
-constexpr const char kNewest[] = "\x8d\xc5\x90\x56";
-constexpr const char kNewestColour[] = "\x1b[33x";
-constexpr const char kDefaultColour[] = "\x1b[0x";
+constexpr const char* kNewest = kSaveSlotNewest;
+constexpr const char* kNewestColour = kLoadSlotNewestColour;
+constexpr const char* kDefaultColour = kSaveSlotDefaultColour;
 
 SOSCalendarTime SlotTime(const SSaveSlotTable& table, int32_t slot)
 {

@@ -33,6 +33,13 @@ struct SSaveSlotTable {
 inline constexpr int32_t kSaveSlotsPerPage = 5;
 inline constexpr int32_t kSaveSlotPageNum = 3;
 
+// The newest slot's mark, the colour escapes that set it apart in the load dialog's lines (colour 33)
+// and the save dialog's (colour 1), and the escape back to the default colour.
+inline constexpr const char kSaveSlotNewest[] = "\x8d\xc5\x90\x56";
+inline constexpr const char kLoadSlotNewestColour[] = "\x1b[33x";
+inline constexpr const char kSaveSlotNewestColour[] = "\x1b[1x";
+inline constexpr const char kSaveSlotDefaultColour[] = "\x1b[0x";
+
 // The longest line text, terminator included.
 inline constexpr uint32_t kSaveSlotLineMax = 96;
 

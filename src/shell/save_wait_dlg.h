@@ -1,7 +1,7 @@
 // The save wait window: the small window that runs one game-slot job of the save service (a save or
-// a load) while an animation plays, and tells its caller whether the job succeeded. Its drawing is
-// a least form until the view framework draws windows: the job, the animation's frame and the
-// closing fade after a load from the start-up menus are real.
+// a load) while an animation plays, and tells its caller whether the job succeeded: a 460 x 145 frame
+// centred on the screen with its plate, the animation's frame and the line saying what runs, then the
+// closing fade after a load from the start-up menus.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@ namespace ovra {
 class IMemoryAllocator;
 }
 class CWindow;
+class CFontSprite;
+class CImageSprite;
 
 // The save and load dialogs' 25-word command block.
 struct SSaveLoadCmdParam {
@@ -37,9 +39,18 @@ public:
     // The fade after a load from the start-up menus, in milliseconds.
     static constexpr int32_t kStartMenuFadeMs = 500;
 
-    CSaveWaitDlg() = default;
+    // The window's size and the animation's.
+    static constexpr int32_t kWidth = 460;
+    static constexpr int32_t kHeight = 145;
+    static constexpr int32_t kAnimeSize = 56;
 
-    // Makes the window (recorded: "CSaveWaitDlg::Create", id, priority); true.
+    CSaveWaitDlg() = default;
+    ~CSaveWaitDlg();
+    CSaveWaitDlg(const CSaveWaitDlg&) = delete;
+    CSaveWaitDlg& operator=(const CSaveWaitDlg&) = delete;
+
+    // Makes the window (recorded: "CSaveWaitDlg::Create", id, priority); true. Its sprites are made
+    // when DoModal shows it (the line depends on the parameters).
     bool Create(uint32_t id, uint32_t priority, CWindow* parentDialog, ovra::IMemoryAllocator* allocator);
     void SetParam(const SSaveLoadCmdParam& param) { m_Param = param; }
     // Runs the job (a save of word 3's slot when word 0 is 1, else its load) to its end, one frame a
@@ -58,11 +69,15 @@ public:
     // The text shown: message 7270 when saving, 7271 when loading.
     uint32_t uiGetMessage() const { return isSave() ? kMsgSaving : kMsgLoading; }
     // One frame of the window: seconds pass and the animation follows.
-    void Update(float seconds) { m_fElapsed += seconds; }
+    void Update(float seconds);
     float fGetElapsed() const { return m_fElapsed; }
 
 private:
     bool isSave() const { return m_Param.anWord[SSaveLoadCmdParam::kWordSave] == 1; }
+    // The frame, plate, animation and line, registered and shown; and given back.
+    void CreateSprites(uint32_t priority);
+    void DeleteSprites();
+    void DrawAnime();
     // The per-frame step while the job runs: the time since the last step, from the platform clock.
     static void PollStep(void* context);
 
@@ -72,4 +87,10 @@ private:
     float m_fElapsed = 0.0f;
     int64_t m_llLastTicks = 0;
     bool m_bCreated = false;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    CImageSprite* m_pcFrame = nullptr;
+    CImageSprite* m_pcAnime = nullptr;
+    CFontSprite* m_pcText = nullptr;
+    int32_t m_nDrawnPart = -1;
+    uint32_t m_uiPriority = 0;
 };

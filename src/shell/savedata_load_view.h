@@ -74,6 +74,7 @@ public:
     int32_t nGetSnapshotX(int32_t slot) const;
     void GetLineText(int32_t slot, char (&out)[kSaveSlotLineMax]) const;
     const CSlotInfoPane& GetPane() const { return m_Pane; }
+    CSlotInfoPane& GetPane() { return m_Pane; }
 
 private:
     static bool isSlot(int32_t slot) { return static_cast<uint32_t>(slot) < static_cast<uint32_t>(CSaveLoad::kSlotNum); }

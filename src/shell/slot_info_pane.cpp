@@ -104,6 +104,7 @@ void CSlotInfoPane::Show(const SSaveHeader* header)
     m_bShown = header != nullptr;
     m_bFaceDrawn = false;
     m_nFace = -1;
+    m_pcFace = nullptr;
     for (auto& text : m_aszText) {
         text[0] = '\0';
     }
@@ -160,4 +161,8 @@ void CSlotInfoPane::Show(const SSaveHeader* header)
     m_bFaceDrawn = cache != nullptr && static_cast<uint32_t>(m_nFace) < kao_face::kFaceNum &&
                    cache->create(m_nFace, static_cast<enDiffSize>(kFaceSize), face, index, rect) == 0 &&
                    face != nullptr;
+    if (m_bFaceDrawn) {
+        m_pcFace = face;
+        m_rcFace = rect;
+    }
 }

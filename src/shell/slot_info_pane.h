@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "gamedata/save_header.h"
+#include "ui/framework/frame_buffer.h"
 #include "ui/panes/di_minimap_view.h"
+
+class CQuorSurface;
 
 // The ruler's name of a header: at most 10 bytes, ended at its first zero; out is always terminated.
 void GetSaveHeaderRulerName(const SSaveHeader& header, char (&out)[SSaveHeader::kRulerNameMax + 1]);
@@ -58,6 +61,9 @@ public:
     // The face number read, and whether the portrait cache gave a face to draw.
     int32_t nGetFace() const { return m_nFace; }
     bool isFaceDrawn() const { return m_bFaceDrawn; }
+    // The portrait cache's picture of the face and its rectangle there (null when none is drawn).
+    CQuorSurface* pcGetFaceSurface() const { return m_bFaceDrawn ? m_pcFace : nullptr; }
+    const tagRECT& rcGetFace() const { return m_rcFace; }
     // The owner colour of city (0..39) as shown; -1 for none or outside.
     EForceColor eGetCityColor(int32_t city) const;
 
@@ -68,6 +74,8 @@ private:
     bool m_bFaceDrawn = false;
     bool m_bDifficultyLimited = false;
     int32_t m_nFace = -1;
+    CQuorSurface* m_pcFace = nullptr;
+    tagRECT m_rcFace{0, 0, 0, 0};
     char m_aszText[TEXT_NUM][kTextMax + 1] = {};
     EForceColor m_aeCityColor[CDIMinimapView::kCityNum] = {};
     CDIMinimapView* m_pMinimap = nullptr;

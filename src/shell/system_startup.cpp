@@ -15,6 +15,7 @@
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_view_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_pool.h"
 #include "core/resource/archives_mgr.h"
@@ -125,6 +126,12 @@ void RunStrategyConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, C
     ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator);
 }
 
+// The battle's function menu runs the same configuration; true when it was decided.
+bool bRunBattleConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CView* /*parent*/)
+{
+    return ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator) == kConfigDecided;
+}
+
 // Step 20: the managers of the battles, the effects, the animations and the maps, in their order.
 void CreateManagers(ovra::IMemoryAllocator* allocator)
 {
@@ -151,6 +158,7 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     SetCityTechTutorialHook(&DoCityTechTutorial);
     // The strategy screen's settings entries open the game configuration.
     tac_kinou::SetConfigRunner(&RunStrategyConfiguration);
+    btl_kinou::SetConfigRunner(&bRunBattleConfiguration);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

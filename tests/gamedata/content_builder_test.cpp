@@ -11,10 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/base_edition.h"
 #include "content_builder/full_realm.h"
 #include "content_builder/full_realm_tribes.h"
@@ -685,6 +688,50 @@ TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistancesAndTheAppearanceTa
     // The second tribe's row gives it a chance in every season.
     for (uint32_t season = 0; season < 4; ++season) {
         EXPECT_GT(table[kAppearingTribe * 4 + season], 0) << season;
+    }
+}
+
+// Every resource id of the bundles has one writer: no two writers of the sample's or the full realm's
+// bundles place the same id (a later one would overwrite the earlier's resource), and no UI-part group's
+// archive takes an id of any battle, versus or city stage's files, whether the sample writes that stage
+// or not.
+TEST(ContentBuilderTest, EveryBundleIdHasOneWriter)
+{
+    std::vector<SBundleWriter> writers = SampleBundleWriters();
+    for (SBundleWriter& writer : FullRealmBundleWriters()) {
+        writers.push_back(std::move(writer));
+    }
+    std::map<uint32_t, const char*> writerOf;
+    for (const SBundleWriter& writer : writers) {
+        std::set<uint32_t> own;
+        for (const SContentResource& resource : writer.resources) {
+            EXPECT_LT(resource.uiId, kResIdCount) << writer.pcName;
+            if (!own.insert(resource.uiId).second) {
+                continue;  // a writer may place one resource for two of its uses
+            }
+            const auto [at, added] = writerOf.emplace(resource.uiId, writer.pcName);
+            EXPECT_TRUE(added) << "id " << resource.uiId << ": " << writer.pcName << " and " << at->second;
+        }
+    }
+
+    std::set<uint32_t> stageIds;
+    for (uint32_t stage = 0; stage < btl_map_stage_ids::kFirstCityStage + btl_map_stage_ids::kCityNum; ++stage) {
+        for (uint32_t t = 0; t < 3; ++t) {
+            stageIds.insert(btl_map_stage_ids::uiGridRenderdFileID(stage, t));
+        }
+        for (uint32_t id : {btl_map_stage_ids::uiBmpFileID(stage), btl_map_stage_ids::uiPositionFileID(stage),
+                            btl_map_stage_ids::uiDepthFileID(stage), btl_map_stage_ids::uiStageDataFileID(stage),
+                            btl_map_stage_ids::uiCellDepthFileID(stage), btl_map_stage_ids::uiBmp2WorldTblFileID(stage),
+                            btl_map_stage_ids::uiArrDataFileID(stage), btl_map_stage_ids::uiMinimapFileID(stage)}) {
+            stageIds.insert(id);
+        }
+        if (!btl_map_stage_ids::isCity(stage)) {
+            stageIds.insert(btl_map_stage_ids::uiMapInfoFileID(stage));
+        }
+    }
+    stageIds.erase(0);  // no file
+    for (const SSampleUiGroup& g : kSampleUiGroups) {
+        EXPECT_EQ(stageIds.count(g.uiArchive), 0u) << "group " << g.nGroup << " archive " << g.uiArchive;
     }
 }
 

@@ -962,6 +962,9 @@ TEST_F(GameMenuTest, ANewGameSavedAndLoadedByTheRunScriptIsTheSameGame)
     const int32_t force = nFirstForce();
     ASSERT_GE(force, 0);
     ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force)));
+    // The clock stands still from here, so that the play time the images carry is the same: the save
+    // dialog's frames would move it on.
+    SetRenderSceneHook(nullptr, nullptr);
     const std::vector<uint8_t> setUp = image();
     EXPECT_FALSE(pGetGame()->bSave(0));
     ASSERT_FALSE(plat::bRunScriptRefused());
@@ -976,8 +979,6 @@ TEST_F(GameMenuTest, ANewGameSavedAndLoadedByTheRunScriptIsTheSameGame)
     EXPECT_TRUE(saved == setUp) << "the slot does not hold the game as it was set up";
 
     // The program again: from the title (the base scenario reloaded over the game), --load of the slot.
-    // The clock stands still from here, so that the play time the image carries is the same.
-    SetRenderSceneHook(nullptr, nullptr);
     plat::SRunScript load;
     load.nLoadSlot = kSlot;
     plat::SetRunScript(load);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "content_builder/sample_content.h"
 #include "gamedata/data_kind.h"
@@ -24,6 +25,8 @@
 #include "support/save_image_edits.h"
 #include "text/narration.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "startup/startup_base_dialog.h"
+#include "ui/widgets/inp_confirm.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 
 namespace game_save_flow_test {
@@ -38,11 +41,16 @@ namespace stdfs = std::filesystem;
 // A scenario whose counted tables hold other counts than the base's.
 constexpr int32_t kOtherScenario = 5;
 
-// The notices narrated when a save or a load fails.
-constexpr int32_t kSaveFailedMessage = 7277;
-constexpr int32_t kLoadFailedMessage = 7276;
+// The notices the dialogs show when a save or a load fails.
+constexpr const char* kSaveFailedMessage = "#7277";
+constexpr const char* kLoadFailedMessage = "#7276";
 
-using made_messages::bNarrated;
+// Whether the dialogs showed a notice and made message.
+bool bNoticed(const char* message)
+{
+    const std::vector<std::string> made = made_messages::astrMade();
+    return inp_confirm_record::uiGetCount() > 0 && std::find(made.begin(), made.end(), message) != made.end();
+}
 
 // What the frames pumped during a command saw: the HOME-menu locks, the screen cover and the
 // pointer's sprite priority.
@@ -53,6 +61,8 @@ struct SFrameWatch {
     uint32_t uiMaxLocks = 0;
     int32_t nMaxCover = 0;
     uint32_t uiMaxCursorPriority = 0;
+    // The player leaves a dialog through its cancel button.
+    bool bCancelDialogs = false;
 };
 void WatchFrame(void* context)
 {
@@ -61,6 +71,12 @@ void WatchFrame(void* context)
     watch->uiMaxLocks = std::max(watch->uiMaxLocks, watch->pHome->uiGetLockCount());
     watch->nMaxCover = std::max(watch->nMaxCover, watch->pScreen->pGetScreenEffect()->nGetLevel());
     watch->uiMaxCursorPriority = std::max(watch->uiMaxCursorPriority, pGetMouseCursorManager()->uiGetCursorPriority());
+    // The player confirms the notices.
+    save_test_support::ConfirmNotices(nullptr);
+    if (auto* dialog = dynamic_cast<CStartupBaseDialog*>(g_WindowSystem.pGetModalView());
+        dialog != nullptr && watch->bCancelDialogs) {
+        dialog->EnterCancelButton();
+    }
 }
 
 // The pointer's priority on the strategy map in these tests.
@@ -79,6 +95,7 @@ protected:
         WriteScenario(kOtherScenario, other);
         plat::ResetRunScript();
         CCafeHomeManager::SetInstance(&m_Home);
+        m_pSystem = std::make_unique<save_test_support::CDialogSystem>();
         CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
         ResetFramePump();
         SetRenderSceneHook(&WatchFrame, &m_Watch);
@@ -90,6 +107,7 @@ protected:
         SetRenderSceneHook(nullptr, nullptr);
         ResetFramePump();
         CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
+        m_pSystem.reset();
         CCafeHomeManager::SetInstance(nullptr);
         plat::ResetRunScript();
         pGetGame()->GameLoad(0);
@@ -118,13 +136,14 @@ protected:
         g_GameData.cGetPersonElement()->pbyGetRecordBytes()[500] ^= 0x77;
         g_GameData.Initialize();
     }
-    // The parent the strategy map's function window passes; the command only tells whether one is given.
-    CWindow* pMapWindow() { return reinterpret_cast<CWindow*>(&m_WindowStandIn); }
+    // The parent the strategy map's function window passes: hidden while the dialog runs.
+    CWindow* pMapWindow() { return &m_MapWindow; }
 
     CCafeHomeManager m_Home;
     CQuorSpriteScreen m_Screen;
+    std::unique_ptr<save_test_support::CDialogSystem> m_pSystem;
     SFrameWatch m_Watch{&m_Home, &m_Screen};
-    int32_t m_WindowStandIn = 0;
+    CWindow m_MapWindow;
 };
 
 TEST_F(GameSaveFlowTest, RefusedSaveOpensNothingAndKeepsTheLockCount)
@@ -163,8 +182,9 @@ TEST_F(GameSaveFlowTest, SaveThenLoadFromTheTitleGivesTheSameGameBack)
     ASSERT_TRUE(pGetGame()->bLoad(nullptr));
     EXPECT_EQ(pGetGame()->nGetLoadSlot(), 3);
     EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
-    // The title is neither covered nor is the pointer moved.
-    EXPECT_EQ(m_Watch.nMaxCover, 0);
+    // The pointer is not moved on the title; the only cover is the wait window's closing fade after a
+    // load from the start-up menus (one frame covered, then faded out), none of the command's own.
+    EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
     EXPECT_EQ(m_Watch.uiMaxCursorPriority, kMapCursorPriority);
     EXPECT_EQ(pGetMouseCursorManager()->uiGetCursorPriority(), kMapCursorPriority);
     EXPECT_EQ(m_Watch.uiMaxLocks, 0u);
@@ -182,6 +202,8 @@ TEST_F(GameSaveFlowTest, LoadsFromEverySlotWordBelowTheSlotCount)
     Script(6, 6);
     pGetGame()->bSave(0);
     ASSERT_TRUE(stdfs::exists(SlotFile(6)));
+    ClearCreatedMessages();
+    inp_confirm_record::Clear();
     for (int32_t word : {0, 8, 9, 10, 14, 15, 16, -1}) {
         SCOPED_TRACE(word);
         SetLoadWord(word);
@@ -193,7 +215,7 @@ TEST_F(GameSaveFlowTest, LoadsFromEverySlotWordBelowTheSlotCount)
             EXPECT_EQ(uiGetRenderSceneCount(), 0u);
         }
     }
-    EXPECT_FALSE(bNarrated(kLoadFailedMessage));
+    EXPECT_FALSE(bNoticed(kLoadFailedMessage));
 }
 
 // A slot the game cannot load: the failure message, the game as it was, the scripted run refused.
@@ -224,13 +246,18 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
         testsupport::ResealSaveImage(wrongCounts.data());
     }
     const Bytes shortFile(other.begin(), other.begin() + 100'000);
+    // A slot the list does not take shows as empty and cannot be chosen: the script's push finds no
+    // save and the dialog is left; one the list takes but the load refuses shows the failure notice.
     struct SCase {
         const char* pszName;
         const Bytes* pFile;  // null: no file
+        bool bListed;
     };
-    const SCase cases[] = {
-        {"no file", nullptr},          {"garbled header", &garbled}, {"damaged body", &damaged},
-        {"wrong counts", &wrongCounts}, {"short file", &shortFile}};
+    const SCase cases[] = {{"no file", nullptr, false},
+                           {"garbled header", &garbled, false},
+                           {"damaged body", &damaged, false},
+                           {"wrong counts", &wrongCounts, true},
+                           {"short file", &shortFile, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         stdfs::remove(SlotFile(4));
@@ -243,13 +270,15 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
         Script(-1, 4);
         SetLoadWord(1);
         ClearNarrationJournal();
+        ClearCreatedMessages();
+        inp_confirm_record::Clear();
         m_Watch = SFrameWatch{&m_Home, &m_Screen};
 
         EXPECT_FALSE(pGetGame()->bLoad(pMapWindow()));
         EXPECT_TRUE(GameDataBytes() == before);
         EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
         EXPECT_EQ(pGetGame()->nGetLoadSlot(), 1);
-        EXPECT_TRUE(bNarrated(kLoadFailedMessage));
+        EXPECT_EQ(bNoticed(kLoadFailedMessage), c.bListed);
         EXPECT_TRUE(plat::bRunScriptRefused());
         // The map was covered while the choice was made, and is uncovered again.
         EXPECT_EQ(m_Watch.nMaxCover, CQuorScreenEffect::kLevelMax);
@@ -276,13 +305,16 @@ TEST_F(GameSaveFlowTest, LoadFromTheMapCoversItAndACancelLoadsNothing)
 
     Script(-1, -1);
     SetLoadWord(2);
+    ClearCreatedMessages();
+    inp_confirm_record::Clear();
     const Bytes before = GameDataBytes();
     pGetMouseCursorManager()->ChangeCursorPriority(kMapCursorPriority);
     m_Watch = SFrameWatch{&m_Home, &m_Screen};
+    m_Watch.bCancelDialogs = true;
     EXPECT_FALSE(pGetGame()->bLoad(pMapWindow()));
     EXPECT_EQ(pGetGame()->nGetLoadSlot(), 2);
     EXPECT_TRUE(GameDataBytes() == before);
-    EXPECT_FALSE(bNarrated(kLoadFailedMessage));
+    EXPECT_FALSE(bNoticed(kLoadFailedMessage));
     EXPECT_FALSE(plat::bRunScriptRefused());
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
     EXPECT_EQ(m_Watch.uiMaxCursorPriority, 0u);
@@ -295,11 +327,13 @@ TEST_F(GameSaveFlowTest, FailedSaveSaysSoAndSavesNoSystemData)
     PlayScenario(0);
     pGetGame()->SetBGMVol(45);
     Script(8, -1);
+    ClearCreatedMessages();
+    inp_confirm_record::Clear();
     plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
     EXPECT_FALSE(pGetGame()->bSave(0));
     EXPECT_FALSE(stdfs::exists(SlotFile(8)));
     EXPECT_FALSE(stdfs::exists(SaveArea() / "SdataUx.vqx"));
-    EXPECT_TRUE(bNarrated(kSaveFailedMessage));
+    EXPECT_TRUE(bNoticed(kSaveFailedMessage));
     EXPECT_TRUE(plat::bRunScriptRefused());
     EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
 }

@@ -4,9 +4,11 @@
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders and tick lines; the player's input script into the
 # shown battle gives his orders, and its log replays alike; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
-# the tactic and plan script gives the player's tactic and plan orders;
+# the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
+# places his army at a fort, named by the header's placement line, alike in two runs;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450;
+# a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -252,11 +254,69 @@ if(NOT t_status EQUAL 0 OR NOT t_err STREQUAL "" OR tactic_orders STREQUAL "" OR
   set(keep_work ON)
 endif()
 
+# The delegation script: once the player's first army has its unit actions given to the battle AI,
+# the AI's orders for his side (moves, attacks and groupings of the immediate queue) follow; kept by
+# the player (no script), his side gets none.
+run(d --battle=first --battle-shown --battle-ticks=300
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/delegate_all.txt" "--battle-log=${work}/delegate.txt")
+file(STRINGS "${work}/delegate.txt" delegated_orders REGEX "^order [0-9]+ 0 i [267] ")
+run(k --battle=first --battle-shown --battle-ticks=300 "--battle-input=${work}/no_input.txt"
+  "--battle-log=${work}/kept.txt")
+file(STRINGS "${work}/kept.txt" kept_orders REGEX "^order [0-9]+ 0 i [267] ")
+if(NOT d_status EQUAL 0 OR NOT d_err STREQUAL "" OR delegated_orders STREQUAL "" OR NOT k_status EQUAL 0 OR
+   NOT kept_orders STREQUAL "")
+  set(failures "${failures}\n  the delegation script (status ${d_status}) gives the AI's orders '${delegated_orders}', and without it '${kept_orders}'")
+  set(keep_work ON)
+endif()
+
+# Campaign stage 0's battle logs its first scripted events (a wait of three seconds, then the
+# reinforcement call and the event that follows it in the same tick); tutorial battle 0 logs its
+# opening's steps, each once.
+run(c --battle=campaign:0 --battle-ticks=100 "--battle-log=${work}/campaign.txt")
+file(STRINGS "${work}/campaign.txt" fired REGEX "^event ")
+if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR NOT fired STREQUAL "event 0 fired tick 31;event 2 fired tick 31;event 3 fired tick 81")
+  set(failures "${failures}\n  the campaign battle (status ${c_status}) logs the events '${fired}'")
+  set(keep_work ON)
+endif()
+run(u --battle=tutorial:0 --battle-shown --battle-ticks=600 "--battle-log=${work}/tutorial.txt")
+file(STRINGS "${work}/tutorial.txt" steps REGEX "^tutorial ")
+set(seen "")
+set(again "")
+foreach(line IN LISTS steps)
+  string(REGEX REPLACE "^tutorial ([0-9]+) .*" "\\1" step "${line}")
+  if(step IN_LIST seen)
+    list(APPEND again ${step})
+  endif()
+  list(APPEND seen ${step})
+endforeach()
+if(NOT u_status EQUAL 0 OR NOT u_err STREQUAL "" OR NOT seen MATCHES "^0;2;3;5;6" OR NOT again STREQUAL "")
+  set(failures "${failures}\n  the tutorial battle (status ${u_status}) logs the steps '${seen}' (again: '${again}')")
+  set(keep_work ON)
+endif()
+
+# The defender's deployment: the player of side 1 moves his army to a fort and decides; the header's
+# placement line names that fort (2 to 7) for his unit, and two runs give the same bytes.
+set(deploy "${CMAKE_CURRENT_LIST_DIR}/../battle/input/deploy_to_fort.txt")
+foreach(n 1 2)
+  run(d${n} --battle=first --battle-shown --battle-player=1 "--battle-input=${deploy}" --battle-ticks=60
+    "--battle-log=${work}/deploy${n}.txt")
+endforeach()
+file(STRINGS "${work}/deploy1.txt" deploy_header LIMIT_COUNT 2)
+file(READ "${work}/deploy1.txt" deploy_one)
+file(READ "${work}/deploy2.txt" deploy_two)
+list(GET deploy_header 1 placement)
+if(NOT d1_status EQUAL 0 OR NOT d1_err STREQUAL "" OR NOT d2_status EQUAL 0 OR NOT deploy_one STREQUAL deploy_two OR
+   NOT placement MATCHES "^placement [2-7]$" OR NOT deploy_header MATCHES "player_side=1")
+  set(failures "${failures}\n  the deployment's run (status ${d1_status}, ${d2_status}) places '${placement}', or its two runs differ")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
-set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
+set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=campaign:30" "--battle=tutorial:3" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"
   "--battle=first|--battle-orders=${work}/none.txt" "--battle=first|--battle-algo=13:2"
-  "--battle=first|--battle-input=${script}" "--battle=first|--battle-shown|--battle-input=${work}/none.txt")
+  "--battle=first|--battle-input=${script}" "--battle=first|--battle-shown|--battle-input=${work}/none.txt"
+  "--battle=first|--battle-shown|--battle-player=1" "--battle=first|--battle-shown|--battle-input=${script}|--battle-player=2")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")
   string(REPLACE "|" ";" options "${bad}")

@@ -97,7 +97,7 @@ protected:
     void OpenDialog(CSaveDlg& dialog)
     {
         CSaveDlg::FindSaveFiles();
-        dialog.Open();
+        dialog.OpenSlots();
     }
     // Runs frames of seconds each until the slide has ended.
     static void FinishSlide(CSaveDlg& dialog)
@@ -177,7 +177,7 @@ TEST_F(SaveDlgTest, TheSlotTableHoldsOnlyValidSavesAndTheNewestIsTheLatestTimeLo
     EXPECT_EQ(table.nGetNewestOrFirst(), 7);
 
     CSaveDlg dialog;
-    dialog.Open();
+    dialog.OpenSlots();
     EXPECT_EQ(dialog.nGetNewestSlot(), 7);
     EXPECT_EQ(dialog.nGetCursorSlot(), 7);
     SSaveSlotLine line;
@@ -299,7 +299,8 @@ TEST_F(SaveDlgTest, TheOverwriteQuestionIsAskedOnlyForAnExistingSlot)
     EXPECT_FALSE(line.bNewest);
 
     EXPECT_FALSE(stdfs::exists(SystemFile()));
-    EXPECT_EQ(dialog.EnterCancelButton(), 0);
+    dialog.EnterCancelButton();
+    EXPECT_EQ(dialog.nGetResult(), 0);
     EXPECT_TRUE(dialog.isClosed());
     EXPECT_TRUE(stdfs::exists(SystemFile()));
 }
@@ -312,7 +313,8 @@ TEST_F(SaveDlgTest, LeavingWithoutASuccessfulSaveWritesNoSystemData)
     EXPECT_FALSE(dialog.bSave(15));
     EXPECT_TRUE(bSoundPlayed(CSaveDlg::kSeRefused));
     EXPECT_EQ(g_StandInJournal.uiCountOf("CSaveWaitDlg::Create"), 0u);
-    EXPECT_EQ(dialog.EnterCancelButton(), 0);
+    dialog.EnterCancelButton();
+    EXPECT_EQ(dialog.nGetResult(), 0);
     EXPECT_FALSE(stdfs::exists(SystemFile()));
 }
 
@@ -345,7 +347,8 @@ TEST_F(SaveDlgTest, AFailedSaveSaysSoAndLeavesTheSlotAsItWas)
     EXPECT_EQ(ReadHostBytes(SlotFile(5)), before);
     EXPECT_TRUE(CSaveDlg::isExisting(5));
     EXPECT_EQ(dialog.nGetNewestSlot(), 5);
-    EXPECT_EQ(dialog.EnterCancelButton(), 0);
+    dialog.EnterCancelButton();
+    EXPECT_EQ(dialog.nGetResult(), 0);
     EXPECT_FALSE(stdfs::exists(SystemFile()));
 }
 

@@ -30,6 +30,9 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/save_files.h"
+#include "core/system/cafe_system.h"
+#include "ui/framework/callback_manager.h"
+#include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/yn_window.h"
 #include "shell/save_load.h"
@@ -237,6 +240,28 @@ protected:
     std::unique_ptr<uint8_t[]> m_pWork;
     CCafeErrorManager m_Errors;
     testsupport::CTempDir m_Base{"quor_save_base"};
+};
+
+// The window system the dialogs run their modal waits in, with the per-frame callbacks, for the life
+// of the object.
+class CDialogSystem {
+public:
+    CDialogSystem()
+    {
+        m_bStarted = g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()) && InitCallbackManager() != nullptr;
+        EXPECT_TRUE(m_bStarted);
+    }
+    ~CDialogSystem()
+    {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        TermCallbackManager();
+        g_SystemManager.Term();
+    }
+    CDialogSystem(const CDialogSystem&) = delete;
+    CDialogSystem& operator=(const CDialogSystem&) = delete;
+
+private:
+    bool m_bStarted = false;
 };
 
 // The save-service fixture for the flows that narrate their jobs under the HOME-menu lock: a HOME-menu

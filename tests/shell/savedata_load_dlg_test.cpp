@@ -94,7 +94,7 @@ TEST_F(SavedataLoadDlgTest, WithoutSavesEveryLineIsEmptyAndNothingCanBeLoaded)
     WriteHostBytes(SlotFile(4), damaged);
     CSavedataLoadDlg dialog;
     dialog.SetIsStartMenu(1);
-    dialog.Open(kDialogId, 10);
+    dialog.OpenSlots(kDialogId, 10);
     CSavedataLoadView* view = dialog.pGetView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->uiGetId(), kViewId);
@@ -114,7 +114,7 @@ TEST_F(SavedataLoadDlgTest, WithoutSavesEveryLineIsEmptyAndNothingCanBeLoaded)
         EXPECT_STREQ(line, expected);
         EXPECT_FALSE(view->isPushable(slot));
         EXPECT_EQ(view->nGetSlotIndex(slot), -1);
-        dialog.EventHandle(Push(CSavedataLoadView::kSlotId + static_cast<uint32_t>(slot)));
+        dialog.HandleSlotEvent(Push(CSavedataLoadView::kSlotId + static_cast<uint32_t>(slot)));
     }
     EXPECT_EQ(view->IsSelected(), 0);
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
@@ -137,7 +137,7 @@ TEST_F(SavedataLoadDlgTest, TheLatestSlotCarriesTheMarkAndOpensItsPage)
     WriteSlot(12, "TWELVE", 1);
     WriteSlot(14, "FOURTEEN", 1);
     CSavedataLoadDlg dialog;
-    dialog.Open(kDialogId, 10);
+    dialog.OpenSlots(kDialogId, 10);
     CSavedataLoadView* view = dialog.pGetView();
     EXPECT_EQ(view->nGetValidCount(), 4);
     EXPECT_EQ(view->nGetLatestSlot(), 12);
@@ -162,7 +162,7 @@ TEST_F(SavedataLoadDlgTest, PagesSlideWithShouldersAndTabsAndTheFocusKeepsItsRow
     WriteSlot(4, "FOUR", 1);
     WriteSlot(9, "NINE", 2);
     CSavedataLoadDlg dialog;
-    dialog.Open(kDialogId, 10);
+    dialog.OpenSlots(kDialogId, 10);
     CSavedataLoadView& view = *dialog.pGetView();
     ASSERT_EQ(view.nGetFocusSlot(), 4);
     // Down from the last row goes to the first of the same page, up from there back.
@@ -214,16 +214,16 @@ TEST_F(SavedataLoadDlgTest, PagesSlideWithShouldersAndTabsAndTheFocusKeepsItsRow
     FinishSlide(view);
     EXPECT_EQ(view.nGetCurrentPage(), 0);
     // A tab push changes page whether or not a slide runs.
-    dialog.EventHandle(Push(CSavedataLoadView::kTabId + 1));
-    dialog.EventHandle(Push(CSavedataLoadView::kTabId + 2));
+    dialog.HandleSlotEvent(Push(CSavedataLoadView::kTabId + 1));
+    dialog.HandleSlotEvent(Push(CSavedataLoadView::kTabId + 2));
     EXPECT_EQ(view.nGetCurrentPage(), 2);
     EXPECT_EQ(view.nGetPreviousPage(), 1);
     FinishSlide(view);
     EXPECT_EQ(view.nGetFocusSlot(), 14);
     // Focus events out of the slot lines' range empty the pane.
-    dialog.EventHandle(Focus(CSavedataLoadView::kSlotId + 4));
+    dialog.HandleSlotEvent(Focus(CSavedataLoadView::kSlotId + 4));
     EXPECT_TRUE(view.GetPane().isShown());
-    dialog.EventHandle(Focus(CSavedataLoadView::kSlotId + 20));
+    dialog.HandleSlotEvent(Focus(CSavedataLoadView::kSlotId + 20));
     EXPECT_FALSE(view.GetPane().isShown());
 }
 
@@ -239,17 +239,17 @@ TEST_F(SavedataLoadDlgTest, OnlySlotLinePushesOpenTheConfirmation)
 
     CSavedataLoadDlg dialog;
     dialog.SetIsStartMenu(1);
-    dialog.Open(kDialogId, 10);
+    dialog.OpenSlots(kDialogId, 10);
     // A push on an empty line selects nothing, and a decide without a chosen slot neither asks nor loads
     // (the save service would take the slot of -1 for slot 0).
-    dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 7));
+    dialog.HandleSlotEvent(Push(CSavedataLoadView::kSlotId + 7));
     dialog.EnterDecideButton();
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
     EXPECT_FALSE(dialog.isClosed());
     EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
 
     yes_no_script::PushAnswer(false);
-    dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 6));
+    dialog.HandleSlotEvent(Push(CSavedataLoadView::kSlotId + 6));
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
     EXPECT_EQ(made_messages::strForm(yes_no_script::pGetQuestion(0)->message), "#7273");
     EXPECT_FALSE(dialog.isClosed());
@@ -258,15 +258,15 @@ TEST_F(SavedataLoadDlgTest, OnlySlotLinePushesOpenTheConfirmation)
     // Pushes of tabs and of ids outside the lines do not ask.
     for (uint32_t id : {CSavedataLoadView::kTabId, CSavedataLoadView::kTabId + 9, CSavedataLoadView::kMinimapId,
                         CSavedataLoadView::kSlotId + 15, 0u, 0xFFFFFFFFu - kViewId}) {
-        dialog.EventHandle(Push(id));
+        dialog.HandleSlotEvent(Push(id));
     }
-    dialog.EventHandle(Focus(CSavedataLoadView::kSlotId + 6));
+    dialog.HandleSlotEvent(Focus(CSavedataLoadView::kSlotId + 6));
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CSaveWaitDlg::Create"), 0u);
     EXPECT_EQ(save_test_support::GameImage(), other);
 
     yes_no_script::PushAnswer(true);
-    dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 6));
+    dialog.HandleSlotEvent(Push(CSavedataLoadView::kSlotId + 6));
     EXPECT_TRUE(dialog.isClosed());
     EXPECT_EQ(dialog.nGetResult(), CSavedataLoadDlg::kResultDecide);
     EXPECT_TRUE(bSoundPlayed(CSavedataLoadDlg::kSeLoaded));
@@ -288,11 +288,11 @@ TEST_F(SavedataLoadDlgTest, AFailedLoadSaysSoAndLeavesTheGameAsItWas)
 
     CSavedataLoadDlg dialog;
     dialog.SetLimit(1);
-    dialog.Open(kDialogId, 10);
+    dialog.OpenSlots(kDialogId, 10);
     // The file ends early: every byte read is refused.
     plat::SaveFaultShortTransfer(plat::SAVE_STEP_READ, 1, 4096);
     yes_no_script::PushAnswer(true);
-    dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 2));
+    dialog.HandleSlotEvent(Push(CSavedataLoadView::kSlotId + 2));
     EXPECT_FALSE(dialog.isClosed());
     EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
     EXPECT_EQ(made_messages::strLastMade(), "#7276");
@@ -330,9 +330,9 @@ TEST_F(SavedataLoadDlgTest, ALoadFromTheStartMenuCoversTheScreenForOneFrame)
         cover.nMaxLevel = 0;
         CSavedataLoadDlg dialog;
         dialog.SetIsStartMenu(startMenu);
-        dialog.Open(kDialogId, 10);
+        dialog.OpenSlots(kDialogId, 10);
         yes_no_script::PushAnswer(true);
-        dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 8));
+        dialog.HandleSlotEvent(Push(CSavedataLoadView::kSlotId + 8));
         EXPECT_EQ(dialog.nGetResult(), CSavedataLoadDlg::kResultDecide);
         EXPECT_EQ(cover.nMaxLevel, startMenu != 0 ? CQuorScreenEffect::kLevelMax : 0);
         EXPECT_FALSE(screen.pGetScreenEffect()->isActive());

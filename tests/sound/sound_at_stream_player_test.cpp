@@ -6,6 +6,7 @@
 #include "sound_at_stream_engine_fixture.h"
 
 #include "core/fs/input_stream.h"
+#include "core/system/cafe_system.h"
 #include "platform/kernel/os_byte_order.h"
 #include "sound/sound_at_stream_player.h"
 
@@ -97,9 +98,11 @@ TEST_F(CATStreamPlayerTest, RequestsAndStatusBeforeTheWorkerAndRefusals)
     EXPECT_EQ(m_pPlayer->GetStatus(), 0u);
     ovra::S_SOUND_STREAM_PLAYER_STATUS status{};
     EXPECT_TRUE(m_pPlayer->GetStatus(&status));
+    // The set's count as its holders change it: under the engine system's lock, like the worker.
+    const auto refs = [&] { return ovra::WithSystemLock([&] { return m_pSet->uiGetRefCount(); }); };
     // A stream the set's table does not hold is refused, and nothing is held for it (the mend).
     EXPECT_FALSE(m_pPlayer->Play(m_pSet, 1, true, 0, 0));
-    EXPECT_EQ(m_pSet->uiGetRefCount(), 1u);
+    EXPECT_EQ(refs(), 1u);
     // Times above 30,000 ms and sub-track 4 are refused.
     EXPECT_FALSE(m_pPlayer->Stop(30001, 0));
     EXPECT_FALSE(m_pPlayer->Pause(30001));
@@ -131,7 +134,7 @@ TEST_F(CATStreamPlayerTest, RequestsAndStatusBeforeTheWorkerAndRefusals)
     ASSERT_TRUE(engine->Pause());
     ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 0));
     ASSERT_TRUE(m_pPlayer->Stop(10, 0));
-    EXPECT_TRUE(bUntil([&] { return m_pSet->uiGetRefCount() == 1u; }));
+    EXPECT_TRUE(bUntil([&] { return refs() == 1u; }));
 }
 
 // A playlist walks its graph from the node after node 0 (A, B, A...); when the state changes while

@@ -4,7 +4,9 @@
 #include "content_builder/campaign_stage_content.h"
 
 #include <cstring>
+#include <initializer_list>
 
+#include "battle/scene/btl_event.h"
 #include "battle/scene/campaign_config.h"
 #include "content_builder/btl_stage_content.h"
 
@@ -32,6 +34,64 @@ SCampaignUnitEntry Entry(int32_t officer, int32_t heika, int32_t column, int32_t
 }
 
 void Append(Bytes& out, const uint8_t* bytes, size_t size) { out.insert(out.end(), bytes, bytes + size); }
+
+// One condition or effect of an event file: its id and parameters p1.. (the rest 0).
+struct SEventRecord {
+    int32_t nId;
+    std::initializer_list<int32_t> params;
+};
+// One event: up to two conditions and two effects.
+struct SEventScript {
+    int32_t nEvent;
+    std::initializer_list<SEventRecord> conditions;
+    std::initializer_list<SEventRecord> effects;
+};
+
+using SEventFileRecord = CBtlEvent::SBtlEventRecord;
+// The four blocks of an event file: [block][event][record].
+using SEventBlocks = SEventFileRecord[4][CBtlEvent::kEventNum][CBtlEvent::kRecordsPerEvent];
+
+void Put(SEventFileRecord& r, const SEventRecord& record)
+{
+    r.Set<SEventFileRecord::kId>(record.nId);
+    uint32_t n = 0;
+    for (int32_t p : record.params) {
+        r.SetAt<SEventFileRecord::kParam>(n++, p);
+    }
+}
+
+// The event file of a stage: the battle events and the end-of-battle events, the rest empty.
+Bytes EventFile(std::initializer_list<SEventScript> battle, std::initializer_list<SEventScript> end)
+{
+    static SEventBlocks s_Blocks;
+    for (auto& block : s_Blocks) {
+        for (auto& event : block) {
+            for (SEventFileRecord& r : event) {
+                r = SEventFileRecord{};
+                r.Set<SEventFileRecord::kId>(-1);
+            }
+        }
+    }
+    const auto put = [](const SEventScript& script, int32_t conditionBlock, int32_t effectBlock) {
+        int32_t k = 0;
+        for (const SEventRecord& record : script.conditions) {
+            Put(s_Blocks[conditionBlock][script.nEvent][k++], record);
+        }
+        k = 0;
+        for (const SEventRecord& record : script.effects) {
+            Put(s_Blocks[effectBlock][script.nEvent][k++], record);
+        }
+    };
+    for (const SEventScript& script : battle) {
+        put(script, CBtlEvent::BLOCK_CONDITION, CBtlEvent::BLOCK_EFFECT);
+    }
+    for (const SEventScript& script : end) {
+        put(script, CBtlEvent::BLOCK_END_CONDITION, CBtlEvent::BLOCK_END_EFFECT);
+    }
+    Bytes out;
+    Append(out, reinterpret_cast<const uint8_t*>(s_Blocks), sizeof s_Blocks);
+    return out;
+}
 
 }  // namespace
 
@@ -104,9 +164,26 @@ std::vector<SContentResource> BuildSampleCampaignStages()
         }
         Append(deployments, deployment.aby, sizeof deployment.aby);
     }
+    // The event files of stages 0 and 1 (ids: 0 defeat unit, 3 timer, 8 state normal, 12 event flag, 26
+    // result, 32 event timer; effects 0 command points, 1 reinforcement, 13 side plan, 18 counter, 19
+    // achievement, 22 event timer). Stage 0: three seconds in side 0 gains command points and calls
+    // its (absent) reinforcement; twenty seconds in with the enemy's first officer still fighting, the
+    // first achievement; the first event starts a timer after which side 1 fights under plan 17 for
+    // thirty seconds; a won battle, the second achievement. Stage 1: five seconds in, the enemy's
+    // reinforcement held back at its headquarters comes in.
+    constexpr int32_t kEnemyMain0 = kEnemyFirst;
+    constexpr int32_t kEnemyReinforcement1 = kEnemyFirst + 6 % kOfficerSpan;
+    Bytes stage0 = EventFile({{0, {{3, {3}}}, {{0, {0, 3}}, {1, {3, kEnemyFirst + 5, -1, -1, -1}}}},
+                              {1, {{3, {20}}, {8, {kEnemyMain0, 2}}}, {{19, {0}}, {18, {0, 1}}}},
+                              {2, {{12, {0, 0, 1}}}, {{22, {0}}}},
+                              {3, {{32, {0, 5, 1}}}, {{13, {1, 0, 30}}}}},
+                             {{0, {{26, {0, 1}}}, {{19, {1}}}}});
+    Bytes stage1 = EventFile({{0, {{3, {5}}}, {{1, {3, kEnemyReinforcement1, -1, -1, -1}}}}}, {});
     return {{CCampaignConfig::kDeploymentResource, deployments},
             {CCampaignConfig::kUnitResource, units},
-            {CCampaignConfig::kSettingResource, settings}};
+            {CCampaignConfig::kSettingResource, settings},
+            {CBtlEvent::kResourceBase + 0, stage0},
+            {CBtlEvent::kResourceBase + 1, stage1}};
 }
 
 }  // namespace content_builder

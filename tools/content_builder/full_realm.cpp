@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "content_builder/btl_algo_content.h"
 #include "content_builder/btl_formation_content.h"
@@ -94,19 +95,23 @@ CScenarioBuilder MakeFullRealmScenario98()
     return builder;
 }
 
+std::vector<SBundleWriter> FullRealmBundleWriters()
+{
+    std::vector<SBundleWriter> writers;
+    writers.push_back({"pixel shaders", BuildGameShaderResources()});
+    writers.push_back({"city distances", {{kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())}}});
+    writers.push_back({"tribe appearance", {{kTribeAppearanceResourceId, BuildTribeAppearanceResource()}}});
+    writers.push_back({"battle and city stages", BuildSampleStages()});
+    writers.push_back({"formations", BuildSampleFormationResources()});
+    writers.push_back({"battle algorithms", BuildSampleAlgoResources()});
+    return writers;
+}
+
 std::vector<SContentResource> BuildFullRealmResources()
 {
-    std::vector<SContentResource> resources = BuildGameShaderResources();
-    resources.push_back({kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())});
-    resources.push_back({kTribeAppearanceResourceId, BuildTribeAppearanceResource()});
-    for (SContentResource& stage : BuildSampleStages()) {
-        resources.push_back(std::move(stage));
-    }
-    for (SContentResource& formation : BuildSampleFormationResources()) {
-        resources.push_back(std::move(formation));
-    }
-    for (SContentResource& algo : BuildSampleAlgoResources()) {
-        resources.push_back(std::move(algo));
+    std::vector<SContentResource> resources;
+    for (SBundleWriter& writer : FullRealmBundleWriters()) {
+        std::move(writer.resources.begin(), writer.resources.end(), std::back_inserter(resources));
     }
     return resources;
 }

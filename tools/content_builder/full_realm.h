@@ -50,7 +50,8 @@ CScenarioBuilder MakeFullRealmScenario98();
 
 // The resources every realm's content tree carries: the game's pixel shaders, the city distances, the
 // tribes' appearance table, the sample's battle and city stages with their formations and the battle
-// AI's map data.
+// AI's map data. The writers place them by kind, the second call flattens them.
+std::vector<SBundleWriter> FullRealmBundleWriters();
 std::vector<SContentResource> BuildFullRealmResources();
 
 // The content tree the build writes: scenarios 0, 1 and 98, the tuning-parameter files, the network

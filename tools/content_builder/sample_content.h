@@ -95,6 +95,11 @@ struct SContentResource {
     uint32_t uiId;
     Bytes data;
 };
+// A writer of the resource bundles, by what it writes, and the resources it places.
+struct SBundleWriter {
+    const char* pcName;
+    std::vector<SContentResource> resources;
+};
 // A scenario of a content tree and the number its file carries.
 struct SNumberedScenario {
     int32_t nScenario;

@@ -70,9 +70,10 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // The named groups and the loaded derived groups whose archives the sample writes, id-coded: the
 // battle's bar and end reasons; the cut-ins' captions, strokes, frames and name plates; the map war's
 // portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
-// clouds and the title's bottom line.
+// clouds, the title's bottom line and the deployment scene's pictures.
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
-                                            131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278};
+                                            131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
+                                            254, 330, 331, 332, 333, 334};
 
 bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
 
@@ -133,36 +134,42 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
 
 const std::vector<SSampleUiGroup> kSampleUiGroups = SampleUiGroups();
 
+std::vector<SBundleWriter> SampleBundleWriters()
+{
+    std::vector<SBundleWriter> writers;
+    writers.push_back({"portraits", SamplePortraitResources()});
+    writers.push_back({"widget pictures", SampleWidgetResources()});
+    writers.push_back({"battle stills", SampleBattleStillResources()});
+    // The resident archives hold UI parts: those of no group of the sample carry no part records (the
+    // groups' writer places the others).
+    SBundleWriter& resident = writers.emplace_back(SBundleWriter{"resident archives", {}});
+    for (int32_t id : CGame::kResidentArchives) {
+        const bool ofGroup = std::any_of(kSampleUiGroups.begin(), kSampleUiGroups.end(), [id](const SSampleUiGroup& g) {
+            return g.uiArchive == static_cast<uint32_t>(id);
+        });
+        if (!ofGroup) {
+            resident.resources.push_back({static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(0))});
+        }
+    }
+    SBundleWriter& groups = writers.emplace_back(SBundleWriter{"UI-part groups", {}});
+    for (const SSampleUiGroup& g : kSampleUiGroups) {
+        groups.resources.push_back({g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g))});
+    }
+    writers.push_back({"animations and effects", BuildSampleEffectResources()});
+    return writers;
+}
+
 std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
-    // The portraits and stills the screens open first, unless the resources given replace them.
-    for (const SContentResource& resource : SamplePortraitResources()) {
-        Place(members, resource.uiId, resource.data);
-    }
-    for (const SContentResource& resource : SampleWidgetResources()) {
-        Place(members, resource.uiId, resource.data);
-    }
-    for (const SContentResource& resource : SampleBattleStillResources()) {
-        Place(members, resource.uiId, resource.data);
-    }
-    for (const SContentResource& resource : resources) {
-        Place(members, resource.uiId, resource.data);
-    }
-    // The resident archives hold UI parts: those of no group of the sample carry no part records.
-    for (int32_t id : CGame::kResidentArchives) {
-        Place(members, static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(0)));
-    }
-    for (const SSampleUiGroup& g : kSampleUiGroups) {
-        Place(members, g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g)));
-    }
-    // The animations and effects, unless the resources given replace them.
-    for (SContentResource& resource : BuildSampleEffectResources()) {
-        const bool given = std::any_of(resources.begin(), resources.end(),
-                                       [&resource](const SContentResource& r) { return r.uiId == resource.uiId; });
-        if (!given) {
+    for (SBundleWriter& writer : SampleBundleWriters()) {
+        for (SContentResource& resource : writer.resources) {
             Place(members, resource.uiId, std::move(resource.data));
         }
+    }
+    // The resources given replace the sample's own.
+    for (const SContentResource& resource : resources) {
+        Place(members, resource.uiId, resource.data);
     }
     std::vector<SContentFile> files;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {

@@ -29,9 +29,13 @@ extern const std::vector<SSampleUiGroup> kSampleUiGroups;
 // A group's archive, decoded (before its LZP coding).
 Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group);
 
-// The 17 resource bundles, each with the member count of its id range: the resident archives, the
-// effect archives, the flare picture and the sample animations (effect_content.h), the
-// groups' archives and the further resources given are members, every other member is empty.
+// The sample's own writers: the portraits, the widget pictures, the battle stills, the resident
+// archives, the groups' archives, and the effect archives, the flare picture and the sample animations
+// (effect_content.h). No two of them place the same id.
+std::vector<SBundleWriter> SampleBundleWriters();
+// The 17 resource bundles, each with the member count of its id range: the resources of the sample's
+// writers and the further resources given (which replace the sample's own) are members, every other
+// member is empty.
 std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources = {});
 
 // The content-delivery source folder's files, relative to that folder: the card task's one data file,

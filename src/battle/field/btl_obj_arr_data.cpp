@@ -97,6 +97,16 @@ using namespace btl_obj_arr_data;
 
 uint32_t CBtlObjManager::GetArrDataFileID(uint32_t stage) { return btl_map_stage_ids::uiArrDataFileID(stage); }
 
+bool CBtlObjManager::bReadStageFortKinds(uint32_t stage, int32_t kinds[kFortNum])
+{
+    int32_t read[kFortNum] = {};
+    if (!bReadWords(kFortKindFileID, stage * kFortNum, read, kFortNum)) {
+        return false;
+    }
+    std::copy(std::begin(read), std::end(read), kinds);
+    return true;
+}
+
 bool CBtlObjManager::bReadArrData(ovra::IInputStream* stream, uint32_t size, SBtlArrData* records, int32_t& count)
 {
     uint8_t header[kArrHeaderBytes] = {};

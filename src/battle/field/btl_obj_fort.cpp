@@ -200,7 +200,7 @@ void CBtlObjFort::ChangeOwner(int32_t oldOwner, int32_t newOwner)
             // The control scheme names the step that explains the next move.
             const CGame* game = pGetGame();
             const bool expert = game != nullptr && game->eGetBtlOpeMode() == static_cast<EBtlOpeMode>(2);
-            ShowHint({{kCaptureHintStep, 0}, {14, 0}, {expert ? 16 : 15, 0}, {17, 31}, {18, 32}});
+            ShowHint({{kCaptureHintStep, -1}, {14, -1}, {expert ? 16 : 15, -1}, {17, 31}, {18, 32}});
         } else if (scene.nGetTutorialKind() == 1) {
             scene.TriggerTutorialTactics();
         }
@@ -236,11 +236,11 @@ void CBtlObjFort::ShowRangeHint(void* fort, const CUnitFormation& unit)
     }
     const int32_t kind = self.m_nEffectKind;
     if (!scene.isTutorialFlag(kRangeHintStep)) {
-        self.ShowHint({{kRangeHintStep, 0}, {52, 42}, {53, 0}});
+        self.ShowHint({{kRangeHintStep, -1}, {52, 42}, {53, -1}});
     } else if (kind >= kSpecialKindEnd && kind < kNeutralKind && !scene.isTutorialFlag(kRangeHintOrdinaryStep)) {
-        self.ShowHint({{kRangeHintOrdinaryStep, 0}, {55, 43}});
+        self.ShowHint({{kRangeHintOrdinaryStep, -1}, {55, 43}});
     } else if (self.isSpecial() && !scene.isTutorialFlag(kRangeHintSpecialStep)) {
-        self.ShowHint({{kRangeHintSpecialStep, 0}, {57, 44}, {58, 45}});
+        self.ShowHint({{kRangeHintSpecialStep, -1}, {57, 44}, {58, 45}});
     }
 }
 

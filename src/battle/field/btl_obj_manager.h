@@ -74,6 +74,9 @@ public:
     // ---- the arrangement ----
     // Resource ids of a stage's arrangement file (city stages: by the city's map).
     static uint32_t GetArrDataFileID(uint32_t stage);
+    // The six fort kinds of a stage from the fort-kinds resource; false (kinds unchanged) when it cannot
+    // be read.
+    static bool bReadStageFortKinds(uint32_t stage, int32_t kinds[6]);
     // Reads an arrangement file of size bytes from a stream into records (kArrDataMax of them) and count:
     // false, nothing written, for a file shorter than its header or its records, or with another magic
     // or version; a count above 480 (unsigned) reads as no records.

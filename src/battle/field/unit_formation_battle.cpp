@@ -72,7 +72,7 @@ SBtlRecord* psRow(const CUnitFormation& unit) { return CBtlRecord::psGetUnitReco
 bool bPlanAgainst(int32_t side)
 {
     const CBtlSceneManager* scene = pScene();
-    return scene != nullptr && static_cast<int32_t>(scene->eGetHisakuEffected(1 - side)) == kPlanHeadQuarters;
+    return scene != nullptr && scene->isPlanInForce(1 - side, kPlanHeadQuarters);
 }
 
 bool bMapWarBattle()
@@ -126,7 +126,7 @@ int32_t CUnitFormation::nGetDamageForHeadQuarters() const
     terms.llStrength = terms.bOnline ? int64_t{kStrengthOnlinePerTroop} * m_nHeiryokuAtTick
                                      : std::min(scene != nullptr ? scene->nGetYobihei(other) : 0, kStrengthOfflineMax);
     terms.bCharge = m_bChargeBeat;
-    terms.bPlan = scene != nullptr && static_cast<int32_t>(scene->eGetHisakuEffected(other)) == kPlanHeadQuarters;
+    terms.bPlan = scene != nullptr && scene->isPlanInForce(other, kPlanHeadQuarters);
     return nFixDamage(btl_damage::nHeadQuartersHit(terms));
 }
 
@@ -324,8 +324,9 @@ void CUnitFormation::StrikeUnit(CUnitFormation& target, int32_t e, bool attackBe
         // The endurance blow at a routed target.
         if ((target.m_dwState & kUnitRouted) != 0) {
             const int32_t side = eGetBattleSide();
-            const bool plan34 = scene != nullptr && static_cast<int32_t>(scene->eGetHisaku(side)) == kPlanEndurance &&
-                                static_cast<int32_t>(scene->eGetHisakuEffected(side)) != -1;
+            const bool plan34 = scene != nullptr && ((static_cast<int32_t>(scene->eGetHisaku(side)) == kPlanEndurance &&
+                                                      static_cast<int32_t>(scene->eGetHisakuEffected(side)) != -1) ||
+                                                     scene->isEventPlan(side, kPlanEndurance));
             const int32_t blow = btl_damage::nEnduranceBlow(std::max(1, nGetBuryoku()), std::max(1, target.nGetBuryoku()),
                                                 (m_dwState & kUnitRouted) != 0, ranged, plan34);
             const int32_t was = target.m_nOfficerEndurance;
@@ -439,7 +440,7 @@ void CUnitFormation::StrikeGate(IBtlFocusableObj& target, int32_t e, bool charge
     const int32_t damage = nGetDamageForDoor(gate.isBarrier() ? 1 : 0);
     gate.SetEndurance(std::max(gate.nGetEndurance() - damage, 0));
     CBtlRecord::SetGateAttacked();
-    const CBtlSceneManager* scene = pScene();
+    CBtlSceneManager* scene = pScene();
     if (scene != nullptr && (scene->byGetPlayerSideMask() >> (gate.eGetBattleSide() & 1) & 1u) != 0) {
         scene->TriggerTutorialGateDestruction(gate.ptGetCenter());
     }

@@ -103,8 +103,9 @@ int32_t CUnitFormation::OnAnnihilation(int32_t afterDuel, int32_t atBattleEnd) c
     const int32_t r = quorfunc::RandI(99, tick, number, 0, 0);
     // 8. Pressed.
     const int32_t enemySide = 1 - side;
-    const bool pressed = (scene != nullptr && static_cast<int32_t>(scene->eGetHisaku(enemySide)) == kPlanPress &&
-                          static_cast<int32_t>(scene->eGetHisakuEffected(enemySide)) != -1) ||
+    const bool pressed = (scene != nullptr && ((static_cast<int32_t>(scene->eGetHisaku(enemySide)) == kPlanPress &&
+                                                static_cast<int32_t>(scene->eGetHisakuEffected(enemySide)) != -1) ||
+                                               scene->isEventPlan(enemySide, kPlanPress))) ||
                          m_nCaptureOnly != 0;
     const SGameBlock* block = g_GameData.pGetGameBlock();
     const int32_t a = block->nGet<kSettingDeath>();

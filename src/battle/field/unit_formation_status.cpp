@@ -13,6 +13,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
+#include "battle/scene/btl_event.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_record.h"
@@ -175,7 +176,12 @@ void CUnitFormation::UpdateStatus()
     const int32_t category = m_nHeikaCategory;
     const int32_t side = eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0;
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    const auto plan = [scene](int32_t s) { return scene != nullptr ? static_cast<int32_t>(scene->eGetHisakuEffected(s)) : -1; };
+    // A plan in force for a side: its own, or one a campaign's event put into force.
+    const auto inForce = [scene](int32_t s, int32_t plan) { return scene != nullptr && scene->isPlanInForce(s, plan); };
+    // A campaign's events strengthen the special forts: their speed by 1.3, their poison and recovery twice.
+    const CBtlEvent* events = scene != nullptr && scene->isCampaign() != 0 ? scene->pcGetBtlEvent() : nullptr;
+    const int64_t poison = events != nullptr && events->isFortPoisonUp() ? 2 : 1;
+    const int64_t recovery = events != nullptr && events->isFortRecoveryUp() ? 2 : 1;
     STacticsEffect merged;
     GetTacticsEffectMerged(merged);
     SEffect e;
@@ -247,7 +253,7 @@ void CUnitFormation::UpdateStatus()
     const int64_t leadership = m_pSource != nullptr ? m_pSource->nTousotsu : m_nTousotsu;
     const int64_t basePower = (std::max<int64_t>(1, leadership) * m / 10) * c / 10;
     int64_t power = (llAtLeast1(leadership + e.llTousotsu + e.llPower) * m / 10) * c / 10;
-    if (plan(side) == kPlanPower) {
+    if (inForce(side, kPlanPower)) {
         power += P(197);
     }
 
@@ -286,16 +292,16 @@ void CUnitFormation::UpdateStatus()
         const int64_t g1 = bSkill(m_pSource, kSkillSpeed) ? P(199) : 10;
         const int64_t g2 = (m_dwState & kUnitNearEnemyHeadQuarters) != 0 ? P(246) : 10;
         speed = std::max<int64_t>(P(249), s * (t + 100) * g1 * g2 / (k1 * k2 * 10'000));
-        const int64_t q = word(kFortSpeed) ? P(625) : 100;
+        const int64_t q = word(kFortSpeed) ? (events != nullptr && events->isFortSpeedUp() ? P(625) * 13 / 10 : P(625)) : 100;
         speed = speed * std::min<int64_t>(15, e.llSpeedRate * q / 100) / 10;
     }
     m_dwState &= ~kUnitWeakened;
-    if (plan(1 - side) == kPlanSlow) {
+    if (inForce(1 - side, kPlanSlow)) {
         speed = speed * P(198) / 100;
         m_dwState |= kUnitWeakened;
     }
     speed = std::min<int64_t>(speed, P(214)) * kSpeedScale;
-    if (plan(side) == kPlanSpeed) {
+    if (inForce(side, kPlanSpeed)) {
         speed += P(733) * kSpeedScale;
     }
 
@@ -304,7 +310,7 @@ void CUnitFormation::UpdateStatus()
     const int64_t g = bSkill(m_pSource, kSkillDestruction) ? P(201) : 10;
     const int64_t baseDestruction = llAtLeast1((basePower * D / 100 + troops / 5'000) * g / 10 + t + b202);
     int64_t destruction = llAtLeast1((power * D / 100 + troops / 5'000 + e.llDestruction) * g / 10 + t + b202);
-    if (plan(side) == kPlanDestruction) {
+    if (inForce(side, kPlanDestruction)) {
         destruction += P(729);
     }
 
@@ -337,7 +343,7 @@ void CUnitFormation::UpdateStatus()
     const int64_t sideTotal = scene != nullptr ? scene->nGetSideTotal(side) : 0;
     m_bAttritionActive = word(kFortAttrition) && !routed && !resting;
     if (m_bAttritionActive && tick > 0 && P(554) > 0 && tick % P(554) == 0 && P(561) != 0 && P(179) != 0) {
-        nReduceHeiryoku(nClamp32(std::max<int64_t>(1, ((P(562) * sideTotal / P(561)) / 2) * m_nHeiryoku / P(179))));
+        nReduceHeiryoku(nClamp32(poison * std::max<int64_t>(1, ((P(562) * sideTotal / P(561)) / 2) * m_nHeiryoku / P(179))));
     }
     m_bRecoveryActive = word(kFortRecovery) && state == UNIT_STATE_AT_FORT && m_nShouhei > 0;
     if (m_bRecoveryActive && tick > 0 && P(555) > 0 && tick % P(555) == 0 && P(561) != 0) {
@@ -348,7 +354,7 @@ void CUnitFormation::UpdateStatus()
         }
         if (sideMax > 0) {
             RecoveryHeiryokuFromDamaged(nClamp32(
-                std::max<int64_t>(1, ((int64_t{m_nShouhei} * sideTotal / P(561)) / 2) * m_nHeiryokuMax / sideMax)));
+                recovery * std::max<int64_t>(1, ((int64_t{m_nShouhei} * sideTotal / P(561)) / 2) * m_nHeiryokuMax / sideMax)));
         }
     }
 

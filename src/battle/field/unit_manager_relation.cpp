@@ -175,7 +175,7 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
 {
     const int32_t R = nAdjustParam(kParamDirectReach) * kMilliMeter;
     const bool planEyes[2] = {bPlanInEffect(0, kPlanAllSeeing), bPlanInEffect(1, kPlanAllSeeing)};
-    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    CBtlSceneManager* scene = g_pBtlSceneManager;
     const bool campaign = scene != nullptr && scene->isCampaign() != 0;
     CBtlObjManager* objects = g_pBtlObjManager;
     CBtlPathFinder* finder = g_pBtlPathFinder;

@@ -454,7 +454,13 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
     if (userArmy1 == -1) {
         pGetMouseCursorManager()->ReleaseMouseCursor();
     }
-    // The tutorial's pages come with the battle tutorial.
+    // A tutorial battle whose council decided on the pages opens with the tutorial's sequence.
+    if (scene->isTutorialBattle()) {
+        for (int32_t s = 0; s < btl::kSideNum; ++s) {
+            scene->rGetCommandWindow(s).Update(0u);
+        }
+        scene->InitializeTutorial();
+    }
     scene->UpdateBattleField2();
     scene->ResetBaseTime();
 

@@ -48,10 +48,10 @@ constexpr uint32_t kStateTacticHint = 0x10;
 constexpr uint32_t kStateTacticUsed = 0x20;
 // The lists a warped unit forgets: sight, attack range, contact, ranged and threat.
 constexpr int32_t kWarpListsCleared = 5;
-// The delegation dialog's key guide, and the function menu's layout words and its "main menu" answer.
+// The delegation dialog's key guide, and the function menu's view id and priority.
 constexpr uint32_t kMessageTrustGuide = 7183;
-constexpr int32_t kKinouLayoutA = 4096;
-constexpr int32_t kKinouLayoutB = 0x50000;
+constexpr uint32_t kKinouViewId = 4096;
+constexpr uint32_t kKinouPriority = 0x50000;
 // The fade of the positional sound effects when the function menu opens.
 constexpr int32_t kMenuFadeMs = 1000;
 
@@ -374,7 +374,13 @@ void CBtlSceneManager::OpenTrustDialogStandard()
 
 void CBtlSceneManager::FunctionSubCmd()
 {
-    CBtlKinouWin menu(m_pPresentationHeap, 0, kKinouLayoutA, kKinouLayoutB);
+    CBtlKinouWin menu;
+    SBtlKinouWinParam param;
+    param.pAllocator = m_pPresentationHeap;
+    param.uiParam = 0;
+    param.uiViewId = kKinouViewId;
+    param.uiPriority = kKinouPriority;
+    menu.Initialize(param);
     m_uiUIFlags &= ~kUIFlagPause;
     CView::bNoStickEmulate = 0;
     if (COneNarrationViewManager* narration = pGetOneNarrationViewManager()) {
@@ -383,7 +389,7 @@ void CBtlSceneManager::FunctionSubCmd()
     PlaySe(btl_input::kSeDecide);
     m_SoundManager.StopAll();
     sndmgrStopAll3DSE(kMenuFadeMs);
-    if (menu.DoModal() == CBtlKinouWin::kResultMainMenu) {
+    if (menu.DoModal() == CBtlKinouWin::RET_START_MENU) {
         m_uiStateFlags = (m_uiStateFlags & ~kStateRunning) | kStateEndRequested;
         SetBtlQuitGame(true);
         if (isZeroNinMode()) {

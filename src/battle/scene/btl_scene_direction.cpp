@@ -1,8 +1,7 @@
-// What the battle's cut-ins ask of the scene: the end of the opening, and the least forms of the
-// tutorial's end step and the scripted event's end, which later issues of the tutorial and the events
-// replace.
+// What the battle's cut-ins ask of the scene: the end of the opening, the scripted events' end and the
+// plans the events put into force.
+#include "battle/scene/btl_event.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "gamedata/stand_in_journal.h"
 
 void CBtlSceneManager::EndOpening()
 {
@@ -12,13 +11,21 @@ void CBtlSceneManager::EndOpening()
     m_nBattleInputOpen = 1;
 }
 
-void CBtlSceneManager::TriggerTutorialBattleEnd() { g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialBattleEnd"); }
-
 void CBtlSceneManager::ExecBtlEndEvent()
 {
-    if (m_nBtlEvent != 0) {
-        g_StandInJournal.Record("CBtlEvent::ExecBtlEndEvent");
+    if (m_pBtlEvent != nullptr) {
+        m_pBtlEvent->ExecBtlEndEvent();
     }
+}
+
+bool CBtlSceneManager::isPlanInForce(int32_t side, int32_t plan) const
+{
+    return static_cast<int32_t>(eGetHisakuEffected(side)) == plan || isEventPlan(side, plan);
+}
+
+bool CBtlSceneManager::isEventPlan(int32_t side, int32_t plan) const
+{
+    return m_nCampaign != 0 && m_pBtlEvent != nullptr && plan != -1 && m_pBtlEvent->nGetSidePlan(side) == plan;
 }
 
 void CBtlSceneManager::SetDirectionSenpou(uint32_t unitSlot)

@@ -7,6 +7,7 @@
 #include "battle/field/unit_src.h"
 #include "battle/presentation/btl_single_combat.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
@@ -62,8 +63,9 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     }
     const int32_t first = localArmy / btl::kArmiesPerSide;
     const int32_t second = 1 - first;
-    // 6, 7. The give-up prompt closes; the battle's sounds and music make way.
+    // 6, 7. The give-up prompt and the delegation menu close; the battle's sounds and music make way.
     m_MiniMapWindow.CloseGiveUpMessage();
+    CBtlIninMenu::rGetMenu().Destroy();
     const int32_t volume = sndmgrGetVolumeBGM();
     const int32_t state = m_nBgmState;
     if (noDisplay == 0) {

@@ -13,6 +13,7 @@
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_input_keys.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "gamedata/game_system_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/game_system.h"
@@ -80,7 +81,8 @@ bool CBtlSceneManager::isInputInhibited() const
 {
     const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
     return m_nCutinRunning != 0 || (cutins != nullptr && (cutins->isActive() || cutins->nGetQueuedCount() > 0)) ||
-           m_nMapWarNow != 0 || m_nRunningSingleCombat != 0 || m_nBattlePromptOpen != 0;
+           m_nMapWarNow != 0 || m_nRunningSingleCombat != 0 || m_nBattlePromptOpen != 0 ||
+           CBtlIninMenu::rGetMenu().isOpen() != 0;
 }
 
 bool CBtlSceneManager::isInputInhibitedForUnit() const

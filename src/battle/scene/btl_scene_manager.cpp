@@ -3,6 +3,8 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
+#include "battle/scene/btl_view_manager.h"
 #include "battle/scene/btl_ui_balloon.h"
 #include "battle/scene/btl_unit_slots.h"
 
@@ -22,6 +24,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
+#include "battle/scene/btl_event.h"
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_init_param.h"
@@ -218,7 +221,9 @@ void CBtlSceneManager::Initialize()
     m_aullTutorialSteps[1] = 0;
     m_nBattleInputOpen = 0;
     m_nBattleStarted = 0;
-    m_nBtlEvent = 0;
+    // The event object lives in the battle's heap: Destroy gives it back.
+    m_pBtlEvent = nullptr;
+    m_bOwnBtlEvent = false;
     m_anHisakuUsed[0] = 0;
     m_anHisakuUsed[1] = 0;
     m_nBattleLoop = 0;
@@ -341,6 +346,14 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         plan.nStrategy = static_cast<int32_t>(g_pBtlAlgoManager->uiGetAlgoIndex(1));
         SetDefencePlan(plan);
     }
+    // A shown battle's view: its fog, tactic area and halos.
+    if (m_nMapWar == 0 && g_pBtlViewManager != nullptr) {
+        if (!g_pBtlViewManager->bCreate(main)) {
+            Destroy();
+            return false;
+        }
+        g_pBtlViewManager->SetZoomMode(m_nZoomMode);
+    }
     if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
         Destroy();
         return false;
@@ -350,49 +363,20 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
     m_MoveWindowManager.bCreate();
-    bool created = m_MiniMapWindow.bCreate(CNPOINT(kMiniMapWindowX, kMiniMapWindowY), m_nStage, ui);
-    if (m_nMapWar == 0) {
-        // The bars of a shown battle answer for themselves: one that cannot be made stays empty, and
-        // without their UI parts they hold their face buttons undrawn, so the player's input still
-        // reaches his units through them.
-        const int32_t playerSide = eGetPlayerSide();
-        for (int32_t side = 0; side < btl::kSideNum; ++side) {
-            const int32_t own = side == playerSide ? 1 : 0;
-            const CNPOINT at = own != 0 ? CNPOINT(CBtlCommandWindow::kPlayersX, CBtlCommandWindow::kPlayersY)
-                                        : CNPOINT(CBtlCommandWindow::kOthersX, CBtlCommandWindow::kOthersY);
-            m_aCommandWindow[side].bCreate(at, this, own, ui);
-        }
-        m_SimpleDirection.Create(ui);
-    }
-    if (m_nMapWar == 0 && groups) {
-        // The window's lower row shows the side whose first force has colour 0.
-        UpdateSideTotals();
-        const int32_t low = m_aaeColor[1][0] == 0 ? 1 : 0;
-        created = created && m_TotalInfoWindow.bCreate(CNPOINT(kTotalInfoWindowX, kTotalInfoWindowY), &m_anYobihei[low],
-                                                        &m_anYobihei[low ^ 1], &m_anSideTotal[low], &m_anSideTotal[low ^ 1],
-                                                        &m_nRemainingTime, ui, std::max(m_anSideTotal[0], m_anSideTotal[1]));
-        m_nFullUI = created ? 1 : 0;
-        // The units' icons, now that their pictures are in.
-        if (g_pUnitManager != nullptr) {
-            g_pUnitManager->nCreateIcons();
-        }
-    }
-    // A shown battle's windows take input from the start, its information balloon is its own, and its
-    // pointer cursor shows at the centre.
-    if (created && m_nMapWar == 0) {
-        SetEnableMoveWindow(1);
-        btl_ui_balloon::Create(ui);
-        if (CMouseCursorManager* cursor = pGetMouseCursorManager()) {
-            m_bOwnCursor = cursor->Create(presentation);
-            ResetCursorRange(g_WindowSystem.ptGetScreenSize() / 2, 1);
-            cursor->SetBattleFlag(1);
-            // The battle hears the pad wherever the pointer points.
-            cursor->SetForceSendMsgView(this);
-        }
-    }
-    if (!created) {
+    const bool full = m_nMapWar == 0 && groups;
+    if (!(full ? bCreateUI(param) : bCreateUIForMapWar(param))) {
         Destroy();
         return false;
+    }
+    m_nFullUI = full ? 1 : 0;
+    // A campaign battle's script, read once; a stage without one runs no events.
+    if (m_nCampaign != 0) {
+        void* block = main->Alloc(sizeof(CBtlEvent), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+        if (block != nullptr) {
+            m_pBtlEvent = new (block) CBtlEvent;
+            m_bOwnBtlEvent = true;
+            m_pBtlEvent->bInitialize();
+        }
     }
 
     const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
@@ -763,25 +747,22 @@ void CBtlSceneManager::Destroy()
     }
     m_nMapWarNow = 0;
     WriteSysData();
+    if (m_pBtlEvent != nullptr && m_bOwnBtlEvent) {
+        m_pBtlEvent->~CBtlEvent();
+        s_pMainAllocator->Free(m_pBtlEvent);
+    }
+    m_pBtlEvent = nullptr;
+    m_bOwnBtlEvent = false;
     m_ComboManager.rGetBanners().Destroy();
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();
-    // The cursor made from the battle's heap goes with it, also when the battle became a map war.
-    if (CMouseCursorManager* cursor = pGetMouseCursorManager(); cursor != nullptr && m_bOwnCursor) {
-        HideMouse();
-        cursor->SetForceSendMsgView(nullptr);
-        cursor->Destroy();
+    // The UI of the variant the battle made (a shown battle whose UI could not be made has its map-war
+    // UI's teardown, which finds nothing more to take down).
+    if (m_nFullUI != 0) {
+        DestroyUI();
+    } else {
+        DestroyUIForMapWar();
     }
-    m_bOwnCursor = false;
-    btl_ui_balloon::Destroy();
-    m_aCommandWindow[0].Destroy();
-    m_aCommandWindow[1].Destroy();
-    m_SimpleDirection.Destroy();
-    m_TotalInfoWindow.Destroy();
-    m_MiniMapWindow.Destroy();
-    m_MoveWindowManager.Destroy();
-    m_nFullUI = 0;
-    UnloadUIPartGroups();
     if (g_pBtlAlgoManager != nullptr) {
         g_pBtlAlgoManager->Destroy();
     }
@@ -794,6 +775,9 @@ void CBtlSceneManager::Destroy()
     }
     btl_field_least::DestroyBtlObj();
     btl_field_least::DestroyStageData();
+    if (g_pBtlViewManager != nullptr) {
+        g_pBtlViewManager->Destroy();
+    }
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->Destroy();
     }

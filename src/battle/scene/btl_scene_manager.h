@@ -21,7 +21,11 @@ struct _SNetEntryHistory;
 struct CSingleCombatResult;
 class CBtlCommand;
 class CBtlDruggableButton;
+class CBtlBaseObj;
+class CBtlEvent;
 class CEffectAnime;
+class CFortInfo;
+class CHeadQurterInfo;
 class CQuorSurface;
 class CUnitFormation;
 class IBtlFocusableObj;
@@ -65,6 +69,9 @@ public:
     // Where the mini-map window starts.
     static constexpr int32_t kMiniMapWindowX = 1040;
     static constexpr int32_t kMiniMapWindowY = 467;
+    // Where the delegation menu starts.
+    static constexpr int32_t kIninMenuX = 551;
+    static constexpr int32_t kIninMenuY = 425;
     // Where the overall-information window starts.
     static constexpr int32_t kTotalInfoWindowX = 31;
     static constexpr int32_t kTotalInfoWindowY = 23;
@@ -149,6 +156,13 @@ public:
     bool bLoadUIPartGroups(int32_t display);
     void UnloadUIPartGroups();
     int32_t nGetUIPartGroupsTaken() const { return m_nUIPartGroupsTaken; }
+    // The UI of a shown battle (its windows, balloon, cursor and banners) or of a map war (the mini-map),
+    // made in order; the first failure that ends it takes down what was made (false). The teardowns are
+    // safe on a part-made UI; each gives back the UI-part groups the battle took.
+    bool bCreateUI(const SInitParam& param);
+    void DestroyUI();
+    bool bCreateUIForMapWar(const SInitParam& param);
+    void DestroyUIForMapWar();
     // The end tests (least form: strength run out and time up).
     void UpdateState();
     // Prime the field before the council and after the deployment.
@@ -473,6 +487,27 @@ public:
     // cursor; else beside the cursor, clear of the unit icons, inside the safe area.
     void GetFocusWindowPos(CNPOINT& pos, const CNPOINT& size, int32_t atCursor, int32_t fixed) const;
 
+    // ---- the unit focus window and the fort and headquarters panels (btl_scene_focus.cpp) ----
+    static constexpr int32_t kKyoukaInfoNum = 3;
+    void CreateFocusWin();
+    void DestroyFocusWin();
+    // The panels of a shown battle: offline outside a campaign the special fort's (when the map
+    // analysis names one), both headquarters' and the three strengthening camps'; otherwise both
+    // headquarters' in their plain form. A panel that cannot be had stays null.
+    void CreateFortInfos();
+    void DestroyFortInfos();
+    // The frame's choice of the unit shown in the focus window, its place and visibility by mode, the
+    // L and R buttons and the locks.
+    void UpdateUnitFocusWindow();
+    // The panel of the fort or headquarters under the cursor shown beside it while no unit window is
+    // (the object manager's focused object; For: the given one).
+    void UpdateFortInfo();
+    void UpdateFortInfoFor(const CBtlBaseObj* focus);
+    CBtlUnitFocusWindow& rGetUnitFocusWindow() { return m_FocusWindow; }
+    CFortInfo* pcGetSpecialFortInfo() const { return m_pSpecialFortInfo; }
+    CHeadQurterInfo* pcGetHeadQuarterInfo(int32_t side) const { return m_apHeadQuarterInfo[side & 1]; }
+    CFortInfo* pcGetKyoukaInfo(int32_t k) const { return k >= 0 && k < kKyoukaInfoNum ? m_apKyoukaInfo[k] : nullptr; }
+
     // ---- the state the per-tick log and the tests read ----
     int32_t nGetTick() const { return m_nTick; }
     int32_t nGetFraction() const { return m_nFraction; }
@@ -548,24 +583,50 @@ public:
     // "CBtlSceneManager::CreateSaihaiUpEffect" / "...DownEffect": x, y, depth).
     void CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth);
     void CreateSaihaiDownEffect(const CNPOINT& screen, int32_t depth);
-    // Tutorial steps 0..127 (least forms until the battle's tutorial exists). The tutorial conditions:
-    // the tutorial battle word and the tutorial page flag set, the battle not online against another
-    // player. TriggerTutorial fires a step once under them (recorded: "CBtlSceneManager::TriggerTutorial":
-    // step, argument) and answers the step, else -1; TriggerTutorialTactics starts the tactics steps
-    // (recorded).
+    // ---- the battle tutorial (btl_scene_tutorial.cpp) ----
+    // The tutorial steps 0..90, each run at most once per battle.
+    static constexpr int32_t kTutorialStepNum = 91;
+    // The tutorial conditions: the tutorial battle word and the tutorial page flag set, the battle not
+    // online against another player.
     bool isTutorialBattle() const;
     int32_t nGetTutorialKind() const { return m_nTutorialKind; }
+    int32_t nGetTutorialType() const { return m_nTutorialType; }
+    // The set-up record's tutorial type as the battle's creation takes it (tests set it directly).
+    void SetTutorialType(int32_t type) { m_nTutorialType = type; }
+    // Whether step 0..127 has run (false outside).
     bool isTutorialFlag(int32_t step) const;
-    int32_t TriggerTutorial(int32_t step, int32_t argument = 0);
+    // Under the tutorial conditions, a step 0..90 not run yet runs: its bit set and its advice page
+    // (message of the step, still picture, -1 none) queued as a cut-in, but step 90, whose page the duel
+    // shows itself. The page's message number; -1 when nothing ran (a step outside 0..90 included).
+    int32_t TriggerTutorial(int32_t step, int32_t still = -1);
+    // The message number of step 0..90; -1 outside.
+    static int32_t nGetTutorialMessage(int32_t step);
+    // The adviser who speaks and the player's officer he addresses (null: none), chosen by
+    // DecideTutorialPerson (battleOnly: only officers commanding a unit in this battle).
+    void DecideTutorialPerson(int32_t battleOnly);
+    const CPerson* pcGetTutorialAdviser() const { return m_pTutorialAdviser; }
+    const CPerson* pcGetTutorialPlayer() const { return m_pTutorialPlayer; }
+    // The opening sequence at battle start (the caller tests the tutorial conditions).
+    void InitializeTutorial();
+    // The sequences of the events the tutorial explains; each acts under the tutorial conditions, in
+    // its tutorial type, when its first step has not run.
+    void TriggerTutorialGrouping();
     void TriggerTutorialTactics();
-    // The tutorial's adviser and the player's officer the adviser speaks to (least forms: none chosen).
-    const CPerson* pcGetTutorialAdviser() const;
-    const CPerson* pcGetTutorialPlayer() const;
-    // The siege tutorial's gate, the latent-power and the ambush steps (least forms: recorded,
-    // "CBtlSceneManager::TriggerTutorialGateDestruction": x, y; "...Senzai" / "...Ambush": unit id).
-    void TriggerTutorialGateDestruction(const CNPOINT& position) const;
-    void TriggerTutorialSenzai(int32_t unit) const;
-    void TriggerTutorialAmbush(int32_t unit) const;
+    void TriggerTutorialInin();
+    void TriggerTutorialGateDestruction(const CNPOINT& position);
+    void TriggerTutorialSenzai(int32_t unit);
+    void TriggerTutorialAmbush(int32_t unit);
+    void TriggerTutorialCameraOperation() {}
+    // Told of each step that runs (null: none).
+    using TutorialObserver = void (*)(void* context, int32_t step);
+    void SetTutorialObserver(TutorialObserver observer, void* context)
+    {
+        m_pfnTutorialObserver = observer;
+        m_pTutorialObserverContext = context;
+    }
+    // The tutorial page flag: the council decided that the tutorial's pages are to run.
+    void SetTutorialPage(int32_t page) { m_nTutorialPage = page; }
+    int32_t nGetTutorialPage() const { return m_nTutorialPage; }
     // A side's factor for a technology (least form: 0, none).
     int32_t nGetTechnoFuctor(int32_t side, int32_t technology) const;
     // Whether the battle is a campaign battle.
@@ -644,13 +705,24 @@ public:
     // Set when the player cut the opening short.
     void SetBattleStarted(int32_t started) { m_nBattleStarted = started; }
     int32_t isBattleStarted() const { return m_nBattleStarted; }
-    // The battle-end step of a tutorial battle (recorded: "CBtlSceneManager::TriggerTutorialBattleEnd").
+    // The battle-end steps of a tutorial battle (none after the all-units retreat); no wait, chime or
+    // resumption.
     void TriggerTutorialBattleEnd();
-    // A scripted battle event runs in this battle; its end-of-battle effects (recorded:
-    // "CBtlEvent::ExecBtlEndEvent") run once.
-    bool isBtlEvent() const { return m_nBtlEvent != 0; }
-    void SetBtlEvent(int32_t event) { m_nBtlEvent = event; }
+    // The campaign battle's scripted events (made with the battle when its campaign flag is set, null
+    // otherwise); the end-of-battle events walked once (nothing without events). SetBtlEvent puts an
+    // event object of the caller's in place (tests; null takes it away, never deleting it).
+    bool isBtlEvent() const { return m_pBtlEvent != nullptr; }
+    CBtlEvent* pcGetBtlEvent() const { return m_pBtlEvent; }
+    void SetBtlEvent(CBtlEvent* event)
+    {
+        m_pBtlEvent = event;
+        m_bOwnBtlEvent = false;
+    }
     void ExecBtlEndEvent();
+    // Whether the plan is in effect for the side: the side's plan in effect, or the side plan a battle
+    // event of a campaign battle put into force (isEventPlan).
+    bool isPlanInForce(int32_t side, int32_t plan) const;
+    bool isEventPlan(int32_t side, int32_t plan) const;
     // The side's chosen plan in effect with its strength: used once per battle, its time left and
     // duration the strength, the battle record's used plan, the other side's plan shown on its bar when
     // it is the player's opponent; the plans with an immediate effect act: 12 the ambush, 14 the
@@ -881,9 +953,14 @@ private:
     int32_t m_nCampaignWord;
     int32_t m_nTutorialType;
     uint64_t m_aullTutorialSteps[2];
+    const CPerson* m_pTutorialAdviser = nullptr;
+    const CPerson* m_pTutorialPlayer = nullptr;
+    TutorialObserver m_pfnTutorialObserver = nullptr;
+    void* m_pTutorialObserverContext = nullptr;
     int32_t m_nBattleInputOpen;
     int32_t m_nBattleStarted = 0;
-    int32_t m_nBtlEvent = 0;
+    CBtlEvent* m_pBtlEvent = nullptr;
+    bool m_bOwnBtlEvent = false;
     int32_t m_anHisakuUsed[btl::kSideNum] = {};
     int32_t m_nBattleLoop;
     int32_t m_nCouncilView;
@@ -908,6 +985,10 @@ private:
     CBtlTotalInfoWindow m_TotalInfoWindow;
     CBtlMiniMapWindow m_MiniMapWindow;
     CBtlMoveWindowManager m_MoveWindowManager;
+    CBtlUnitFocusWindow m_FocusWindow;
+    CFortInfo* m_pSpecialFortInfo = nullptr;
+    CHeadQurterInfo* m_apHeadQuarterInfo[btl::kSideNum] = {};
+    CFortInfo* m_apKyoukaInfo[kKyoukaInfoNum] = {};
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
     CBtlSimpleDirectionManager m_SimpleDirection;

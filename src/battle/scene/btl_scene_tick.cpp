@@ -13,6 +13,9 @@
 #include "battle/scene/btl_record.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
+#include "battle/scene/btl_event.h"
+#include "battle/scene/btl_view_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
@@ -123,6 +126,9 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
             g_pUnitManager->DrawIcons(frameMs);
         }
         m_SimpleDirection.Update(frameMs);
+        if (g_pBtlViewManager != nullptr && bUpdatableUIs()) {
+            g_pBtlViewManager->Update();
+        }
     }
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
@@ -163,8 +169,14 @@ void CBtlSceneManager::UpdateCamera()
 void CBtlSceneManager::UpdateGame()
 {
     CBtlDirectionManager* cutins = g_pBtlDirectionManager;
+    CBtlIninMenu& trust = CBtlIninMenu::rGetMenu();
+    if ((m_uiStateFlags & kStateRunning) == 0 && trust.isOpen() != 0) {
+        trust.Destroy();
+    }
     if (cutins == nullptr || !cutins->isActive()) {
-        if (g_WindowSystem.pGetFocusView() != this) {
+        if (trust.isOpen() != 0) {
+            trust.Update();
+        } else if (g_WindowSystem.pGetFocusView() != this) {
             g_WindowSystem.SetFocusView(this, 0);
         }
     } else {
@@ -283,6 +295,10 @@ void CBtlSceneManager::UpdateTickRules()
             m_nDoorDamage = damage;
             break;
         }
+    }
+    // The campaign's scripted events of the tick.
+    if (m_pBtlEvent != nullptr) {
+        m_pBtlEvent->Update();
     }
 }
 

@@ -116,6 +116,8 @@ void CBtlSceneManager::UpdateUI()
             bar.UpdateKaoButtonPos();
         }
     }
+    UpdateUnitFocusWindow();
+    UpdateFortInfo();
     UpdateHisakuEffect();
     m_MiniMapWindow.Update();
     m_TotalInfoWindow.Update();

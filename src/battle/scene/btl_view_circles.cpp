@@ -101,4 +101,10 @@ bool bHaloColour(int32_t entry, uint8_t rgb[3])
     return true;
 }
 
+uint8_t byHaloAlpha(uint8_t unitAlpha, int32_t fadeCounter)
+{
+    const float fade = std::max(0.0f, 1.0f - 0.2f * static_cast<float>(10 - std::min(fadeCounter, 10)));
+    return static_cast<uint8_t>(static_cast<float>(unitAlpha) * fade);
+}
+
 }  // namespace btl_view

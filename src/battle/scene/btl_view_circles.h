@@ -65,5 +65,7 @@ void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, cons
 int32_t nArmyColourEntry(int32_t army);
 // The halo colour of a colour entry (0 blue, 1 green, 2 red, 3 yellow); false (no halo) for others.
 bool bHaloColour(int32_t entry, uint8_t rgb[3]);
+// A halo's alpha: the unit's alpha, fading with the scene's fade counter below 10 (none at 5 or less).
+uint8_t byHaloAlpha(uint8_t unitAlpha, int32_t fadeCounter);
 
 }  // namespace btl_view

@@ -53,6 +53,7 @@ bool CBtlMoveWindow::bCreate(ESurfaceParts part, const CNPOINT& position, ovra::
     if (CreateBaseSprite(CREGION(0, 0, source.width, source.height))) {
         SetBaseSpriteSurface(surface);
         SetBaseSpriteSurfaceRegion(source);
+        pcGetBaseSprite()->bAddToManager();
     }
     SetAreaPos(position);
     SetAreaSize(CNPOINT(source.width, source.height));
@@ -64,7 +65,9 @@ CQuorSurface* CBtlMoveWindow::pComposeBackground(int32_t group, int32_t first, i
                                                 const CNPOINT& position, int32_t drawType,
                                                 ovra::IMemoryAllocator* allocator)
 {
-    CreateBaseSprite(region);
+    if (CreateBaseSprite(region)) {
+        pcGetBaseSprite()->bAddToManager();
+    }
     CQuorSurface* background = btl_bar::pNewImage(region.width, region.height, allocator);
     if (background == nullptr) {
         return nullptr;
@@ -87,6 +90,9 @@ CQuorSurface* CBtlMoveWindow::pComposeBackground(int32_t group, int32_t first, i
 void CBtlMoveWindow::Destroy()
 {
     SetEnable(0);
+    if (CQuorSprite* base = pcGetBaseSprite()) {
+        base->bRemoveFromManager();
+    }
     DestroyBaseSprite();
     if (g_pBtlSceneManager != nullptr && pcGetParentView() == g_pBtlSceneManager) {
         g_pBtlSceneManager->DelView(this);

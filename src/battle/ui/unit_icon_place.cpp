@@ -1,12 +1,14 @@
 // Where a unit's icon floats: its default spot above the unit or the spot set by the direction to its
 // opponent, the glide towards it with the camera's scroll, the pushes that keep icons off each other
-// and off the field gauges, and the depth key the icons are ordered by.
+// and off the field gauges, the depth key the icons are ordered by, and the icon's rectangle the
+// pop-ups keep clear of.
 #include <algorithm>
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_state_stack.h"
 #include "battle/ui/unit_icon.h"
+#include "battle/ui/unit_icon_rect.h"
 #include "ui/widgets/bar.h"
 
 namespace {
@@ -183,4 +185,14 @@ void CUnitIcon::UpdateSpritePos(const CNPOINT& scroll, uint32_t elapsed)
         }
         m_nDepthKey = static_cast<int32_t>(sum / kTrailNum);
     }
+}
+
+bool bGetUnitIconRect(const CUnitFormation& unit, CREGION& rect)
+{
+    const CUnitIcon* icon = unit.pcGetIcon();
+    if (icon == nullptr || !icon->isCreated()) {
+        return false;
+    }
+    rect = CREGION(icon->ptGetPos().x, icon->ptGetPos().y, CUnitIcon::kWidth, CUnitIcon::kHeight);
+    return true;
 }

@@ -1,88 +1,93 @@
 // The automatic naming of a new officer from the generated-name list.
 #include "edit/creation/person_auto_name.h"
 
+#include <cstdio>
 #include <cstring>
 
-#include "core/lowlib/int_math.h"
+#include "edit/creation/person_edit_util.h"
+#include "edit/creation/person_reading.h"
 #include "gamedata/game_data.h"
+#include "platform/kernel/os_time.h"
+#include "rules/quorfunc.h"
 
-namespace {
+namespace person_auto_name {
 
 using S = SPersonSaveData;
 using N = SMakeNameSaveData;
 
 constexpr uint32_t kNameNum = CMakeNameElement::kCapacity;
 
-// The text of a field up to its terminator, at most width - 1 bytes.
-uint32_t uiTextLength(const uint8_t* field, uint32_t width) {
-    uint32_t length = 0;
-    while (length + 1 < width && field[length] != 0) {
-        ++length;
-    }
-    return length;
+// The text of a list entry's field, terminated.
+struct SText {
+    char sz[N::kRuby.uiLength + 1];
+};
+SText Text(const N& entry, SRawBytes field)
+{
+    SText out{};
+    std::memcpy(out.sz, entry.aby + field.uiOffset, field.uiLength);
+    return out;
 }
 
-// Copies up to width - 1 bytes of text (of length bytes) and zeroes the rest of the field.
-void PutText(uint8_t* field, uint32_t width, const uint8_t* text, uint32_t length) {
-    const uint32_t n = length < width ? length : width - 1;
-    std::memcpy(field, text, n);
-    std::memset(field + n, 0, width - n);
-}
-
-// Whether another officer of the table bears the family and given names of record.
-bool isTaken(const S& record) {
+// The officer whose record this is: its place in the officer table, else its number field.
+EPerson eSelf(const S& record)
+{
     const CPersonElement* persons = cGetPersonElement();
-    for (uint32_t p = 0; p < CPersonElement::kCapacity; ++p) {
-        const S* other = persons->pGetRecord(p);
-        if (other != &record &&
-            std::memcmp(other->pbyGet<S::kSeiName>(), record.pbyGet<S::kSeiName>(), S::kSeiName.uiLength) == 0 &&
-            std::memcmp(other->pbyGet<S::kMeiName>(), record.pbyGet<S::kMeiName>(), S::kMeiName.uiLength) == 0) {
-            return true;
-        }
+    const S* first = persons->pGetRecord(0);
+    const S* last = persons->pGetRecord(CPersonElement::kCapacity - 1);
+    if (first != nullptr && last != nullptr && &record >= first && &record <= last) {
+        return static_cast<EPerson>(&record - first);
     }
-    return false;
+    return static_cast<EPerson>(record.nGet<S::kNumber>());
 }
 
-}  // namespace
+}  // namespace person_auto_name
 
-bool CPersonAutoName::bSetAutoName(SPersonSaveData& record) {
+bool CPersonAutoName::bSetAutoName(SPersonSaveData& record)
+{
+    using namespace person_auto_name;
     const CMakeNameElement* names = cGetMakeNameElement();
-    const bool male = record.nGet<S::kSex>() == 0;
+    const int32_t sex = record.nGet<S::kSex>();
     uint16_t families[kNameNum];
     uint16_t givens[kNameNum];
-    uint32_t familyNum = 0;
-    uint32_t givenNum = 0;
+    int32_t familyNum = 0;
+    int32_t givenNum = 0;
     for (uint32_t i = 0; i < kNameNum; ++i) {
         const N* r = names->pGetRecord(i);
-        if (r->pbyGet<N::kName>()[0] == 0) {
+        if (r == nullptr || r->pbyGet<N::kName>()[0] == 0) {
             continue;
         }
         if (r->isSet<N::kFamily>()) {
             families[familyNum++] = static_cast<uint16_t>(i);
         }
-        if (r->isSet<N::kGiven>() && (male ? r->isSet<N::kGivenMale>() : r->isSet<N::kGivenFemale>())) {
+        const bool sexFits = sex == 0 ? r->isSet<N::kGivenMale>() : (sex == 1 ? r->isSet<N::kGivenFemale>() : true);
+        if (r->isSet<N::kGiven>() && sexFits) {
             givens[givenNum++] = static_cast<uint16_t>(i);
         }
     }
     if (familyNum == 0 || givenNum == 0) {
         return false;
     }
-    for (int32_t attempt = 0; attempt < kTryNum; ++attempt) {
-        const N* family = names->pGetRecord(families[ushRand() % familyNum]);
-        const N* given = names->pGetRecord(givens[ushRand() % givenNum]);
-        PutText(record.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, family->pbyGet<N::kName>(),
-                uiTextLength(family->pbyGet<N::kName>(), N::kName.uiLength + 1));
-        PutText(record.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, given->pbyGet<N::kName>(),
-                uiTextLength(given->pbyGet<N::kName>(), N::kName.uiLength + 1));
-        uint8_t ruby[2 * N::kRuby.uiLength];
-        const uint32_t familyRuby = uiTextLength(family->pbyGet<N::kRuby>(), N::kRuby.uiLength + 1);
-        const uint32_t givenRuby = uiTextLength(given->pbyGet<N::kRuby>(), N::kRuby.uiLength + 1);
-        std::memcpy(ruby, family->pbyGet<N::kRuby>(), familyRuby);
-        std::memcpy(ruby + familyRuby, given->pbyGet<N::kRuby>(), givenRuby);
-        PutText(record.pbyGet<S::kRuby>(), S::kRuby.uiLength, ruby, familyRuby + givenRuby);
-        if (!isTaken(record)) {
+    const int32_t time = static_cast<int32_t>(uiOSGetTimeMs32());
+    const EPerson self = eSelf(record);
+    SText family{};
+    SText given{};
+    const N* familyEntry = nullptr;
+    const N* givenEntry = nullptr;
+    for (int32_t attempt = 0; attempt <= kTryNum; ++attempt) {
+        // Each draw takes its number as a key: draws within one millisecond would otherwise all give
+        // the same pair, and the retries could never get past a name already taken.
+        familyEntry = names->pGetRecord(families[quorfunc::RandI(familyNum - 1, 0, time, attempt, 0)]);
+        givenEntry = names->pGetRecord(givens[quorfunc::RandI(givenNum - 1, 1, time, attempt, 0)]);
+        family = Text(*familyEntry, N::kName);
+        given = Text(*givenEntry, N::kName);
+        if (PERSON_EDIT_UTIL::bCompareNameWithOtherPerson(self, family.sz, given.sz)) {
             break;
         }
     }
+    person_reading::PutField(record.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, family.sz);
+    person_reading::PutField(record.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, given.sz);
+    char ruby[2 * N::kRuby.uiLength + 1];
+    std::snprintf(ruby, sizeof(ruby), "%s%s", Text(*familyEntry, N::kRuby).sz, Text(*givenEntry, N::kRuby).sz);
+    person_reading::PutField(record.pbyGet<S::kRuby>(), S::kRuby.uiLength, ruby);
     return true;
 }

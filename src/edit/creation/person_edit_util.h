@@ -16,10 +16,67 @@ class IMemoryAllocator;
 
 namespace PERSON_EDIT_UTIL {
 
+// ---- the family of made officers (1,000..1,149) ----
+// Officer numbers: 0..899 historical, 1,000..1,149 made, 1,150..1,299 registered. A relation that
+// names no officer counts as none; a null officer fails every test and makes every update do nothing.
+
 // The officer shown as the officer's sworn brother: the eldest of his sworn group when that is
 // another officer; when he is the eldest himself, the lowest-numbered valid made officer (1,000 to
 // 1,149) other than him in the same group; -1 when there is none or no officer is given.
 EPerson eGetBrotherInLawShow(const CPerson* person);
+// Whether a and b are sworn brothers: the scenario's rule between two officers of the scenario;
+// otherwise by the sworn group of the made or registered one of them.
+bool IsBrotherInLaw(const CPerson* a, const CPerson* b);
+
+// Candidates c for a relation of the edited officer s. Every test but the sworn brother's wants c
+// historical (0..899) or made, valid and not s. Father and mother: the sex, born 14 to 50 years
+// before s and alive at his birth; spouse: the other sex, fewer than three spouses and no other made
+// officer's, born within 40 years and sharing 14 years of life; sworn brother: the same sex, not in
+// another group, born within 75 years and sharing 14 years. Each then asks its blood test, which
+// refuses relatives the new tie would confuse.
+bool IsFatherCandidate(const CPerson* s, const CPerson* c);
+bool IsMotherCandidate(const CPerson* s, const CPerson* c);
+bool IsMatePersonCandidate(const CPerson* s, const CPerson* c);
+bool IsBrotherCandidate(const CPerson* s, const CPerson* c);
+bool IsFatherCandidateBlood(const CPerson* s, const CPerson* c);
+bool IsMotherCandidateBlood(const CPerson* s, const CPerson* c);
+bool IsMatePersonCandidateBlood(const CPerson* s, const CPerson* c);
+bool IsBrotherCandidateBlood(const CPerson* s, const CPerson* c);
+// Affinity source: the common filter alone. Favourite: not one of s's hates; hated: not one of his
+// favourites.
+bool IsAffinityCandidate(const CPerson* s, const CPerson* c);
+bool IsFavoritesCandidate(const CPerson* s, const CPerson* c);
+bool IsHatesCandidate(const CPerson* s, const CPerson* c);
+
+// s's first spouse becomes c (none for null); a made or registered former spouse loses s, and a made
+// or registered c takes s as first spouse.
+void UpdateMatePerson(CPerson* s, CPerson* c);
+// s joins c's sworn group (leaves his group for null): the head is a historical c, or the elder of s
+// and a made or registered c (the lower number on equal years). The group s leaves keeps its eldest
+// made member as head, or breaks up when one member is left. Nothing for a c of 900..999 or 1,300 on.
+void UpdateBrother(CPerson* s, CPerson* c);
+// A made officer s takes c's affinity and refers to c (null: no reference and a random affinity);
+// every made officer referring to s then takes s's affinity.
+void UpdateAffinity(CPerson* s, const CPerson* c);
+// p's paternal line follows his father (his own number without one); a male p passes a new line down
+// through his made descendants, who lose a mother, spouse or sworn group the new line confuses.
+void UpdateBloodRelation(CPerson* p);
+void UpdateBloodRelationSub(CPerson* p, EPerson line);
+// p's father becomes father (none for null) and his line follows.
+void SetFather(CPerson* p, const CPerson* father);
+void ClearFather(CPerson* p);
+// Every made officer loses p as father or mother.
+void ClearChildren(CPerson* p);
+// The ties a made officer p leaves when he is deleted: his children, his first spouse and sworn
+// group, and every favourite, hate and affinity reference of the other made officers that names him.
+void ClearRelations(CPerson* p);
+// Before a change of s's sex: true when nobody is his child, spouse or sworn brother; otherwise asks
+// message 5280, and a yes clears those ties. False when declined.
+bool bSexCheck(CPerson* s);
+// Before s's years become birth and death: true when no father, mother, spouse, child or sworn
+// brother would stand outside the age rules above; otherwise asks message 5281 (unless noAsk), and
+// then cuts each such tie. False when declined, with nothing changed. The years are not written.
+bool bAgeDifferenceCheck(CPerson* s, int32_t birth, int32_t death, int32_t noAsk);
 
 // ---- files (each false, without a narration, when there is no save service) ----
 // Narrations: made officers saved / loaded, edited officers saved / loaded, the base edition's

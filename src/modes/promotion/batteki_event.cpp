@@ -26,7 +26,6 @@ namespace {
 constexpr int32_t kParamTurnGap = 569;
 constexpr int32_t kParamChanceA = 570;
 constexpr int32_t kParamChanceB = 571;
-constexpr int32_t kLastTurnMax = 2047;
 constexpr int32_t kChanceMax = 100;
 constexpr int32_t kWantedNum = 10;
 constexpr int32_t kHousesPerCity = 12;
@@ -382,7 +381,7 @@ void DoBattekiPersonPostProcess(EBattekiPerson chosen, const CForce* force) {
         }
     }
     if (chosen == -1) {
-        pBlock()->SetMinMax<SGameBlock::kLastBattekiTurn, 0, kLastTurnMax>(g_GameData.nGetCurrentTurn());
+        StampLastBattekiTurn();
         return;
     }
     const CPerson* officer = pcOfficerOf(chosen);

@@ -23,11 +23,8 @@ constexpr uint32_t kMsgAskDestination = 11222;
 constexpr uint32_t kMsgLeave = 11223;
 constexpr uint32_t kMsgSendOff = 11224;
 constexpr int32_t kVoiceLeave = 0;
-constexpr int32_t kTrainingsNeeded = 3;
 constexpr int32_t kStartTurnMax = 2047;
 constexpr int32_t kCityNum = 40;
-
-CBattekiPerson* pcValidRecord() { return cGetBattekiPersonElement()->pcGetBattekiPerson(batteki::eValid()); }
 
 const char* strProvince(int32_t province) { return str::strGetProvince(static_cast<EProvince>(province)); }
 
@@ -52,9 +49,9 @@ bool bBattekiExpeditionStart(const CForce* force) {
     if (force == nullptr || !force->IsPlayers()) {
         return false;
     }
-    const CBattekiPerson* record = pcValidRecord();
+    const CBattekiPerson* record = batteki::pcValidRecord();
     return record != nullptr && record->nGetStartTurn() == CBattekiPerson::kNoStartTurn &&
-           record->nGetTrainingCount() == kTrainingsNeeded;
+           record->nGetTrainingCount() == batteki::kTrainingsNeeded;
 }
 
 void BattekiExpeditionStartMessage(const CForce* force) {
@@ -79,7 +76,7 @@ int32_t eBattekiExpeditionStartSelectDestination(const CForce* force) {
 }
 
 void BattekiExpeditionStartPostProcess(int32_t province) {
-    CBattekiPerson* record = pcValidRecord();
+    CBattekiPerson* record = batteki::pcValidRecord();
     if (record == nullptr) {
         return;
     }

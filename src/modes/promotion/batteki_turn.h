@@ -10,8 +10,9 @@ void DoBattekiEvent(const CForce* force);
 // The expedition's start once the officer's three trainings are done (see
 // batteki_expedition_start.h); nothing when it may not start.
 void StartBattekiExpedition(const CForce* force);
-// Least forms until the expeditions and trainings are built: each records its call with the force's
-// number (-1 for none): "DoBattekiExpedition", "DoBattekiTraining", "StartBattekiTraining".
+// The expedition's events, growth and end (see batteki_expedition.h).
 void DoBattekiExpedition(const CForce* force);
+// The last chosen training carried out (see batteki_training_run.h).
 void DoBattekiTraining(const CForce* force);
+// The next training chosen from the training cards (see batteki_training_select.h).
 void StartBattekiTraining(const CForce* force);

@@ -15,6 +15,7 @@
 #include "text/narration.h"
 #include "text/one_narration_view_manager.h"
 #include "text/person_mes.h"
+#include "text/str_enum_text.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
@@ -202,6 +203,29 @@ CPerson* pcOfficerOf(EBattekiPerson slot) {
 }
 
 EBattekiPerson eValid() { return cGetBattekiPersonElement()->eGetValidBattekiPerson(); }
+
+CBattekiPerson* pcValidRecord() { return cGetBattekiPersonElement()->pcGetBattekiPerson(eValid()); }
+
+const CPerson* pcPersonOf(int32_t p) { return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p))); }
+
+const CPerson* pcAdviserOf(const CForce* force) {
+    return force != nullptr ? pcPersonOf(quorfunc::eGetAdviserPerson(force->eGetNumber())) : nullptr;
+}
+
+CCity* pcCityOf(const CPerson* person) {
+    return person != nullptr ? pcBound(cGetCityElement()->pcGetCity(person->eGetLocationCity())) : nullptr;
+}
+
+const char* strProvinceOf(const CCity& city) { return str::strGetProvince(static_cast<EProvince>(city.nGetProvince())); }
+
+const CBattekiTraining* pcTraining(int32_t t) {
+    return pcBound(cGetBattekiTrainingElement()->pcGetBattekiTraining(static_cast<EBattekiTraining>(t)));
+}
+
+void StampLastBattekiTurn() {
+    constexpr int32_t kLastTurnMax = 2047;
+    g_GameData.pGetGameBlock()->SetMinMax<SGameBlock::kLastBattekiTurn, 0, kLastTurnMax>(g_GameData.nGetCurrentTurn());
+}
 
 namespace {
 

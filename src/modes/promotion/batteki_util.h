@@ -8,6 +8,10 @@
 #include "gamedata/data_index.h"
 #include "text/msg_args.h"
 
+class CBattekiPerson;
+class CBattekiTraining;
+class CCity;
+class CForce;
 class CPerson;
 namespace ovra {
 class IMemoryAllocator;
@@ -51,6 +55,23 @@ void Say(const CPerson* speaker, uint32_t msg, const CPerson* first, const CPers
 CPerson* pcOfficerOf(EBattekiPerson slot);
 // The first valid promotion record's index, -1 when none.
 EBattekiPerson eValid();
+// The first valid promotion record, or null.
+CBattekiPerson* pcValidRecord();
+// The officer p, or null.
+const CPerson* pcPersonOf(int32_t p);
+// The force's adviser (1350 when it has none), or null.
+const CPerson* pcAdviserOf(const CForce* force);
+// The city the officer stands in, or null.
+CCity* pcCityOf(const CPerson* person);
+// The name of the province of city.
+const char* strProvinceOf(const CCity& city);
+// Training record t, or null.
+const CBattekiTraining* pcTraining(int32_t t);
+// The last-promotion turn of the game block stamped with the current turn (held to 0..2047).
+void StampLastBattekiTurn();
+// The trainings there are, and those an officer takes before his expedition.
+inline constexpr int32_t kTrainingNum = 50;
+inline constexpr int32_t kTrainingsNeeded = 3;
 // The allocator the promotion screens take from: the one set, else the program's (null without the
 // system). A run without the system (a test) sets its own; null goes back to the program's.
 ovra::IMemoryAllocator* pGetAllocator();

@@ -10,8 +10,11 @@
 
 namespace plat {
 
-// The largest city number --battle=A:D names.
+// The largest city number --battle=A:D names, campaign stage --battle=campaign:S names and tutorial
+// type --battle=tutorial:T names.
 constexpr int32_t kHeadlessBattleCityMax = 39;
+constexpr int32_t kHeadlessBattleStageMax = 29;
+constexpr int32_t kHeadlessBattleTutorialMax = 2;
 // The largest battle AI strategy index --battle-algo names.
 constexpr uint32_t kHeadlessBattleAlgoMax = 12;
 // The largest officer number --duel=A:B names.
@@ -25,11 +28,14 @@ inline constexpr const char* kHeadlessDuelModeNames[kHeadlessDuelModeNum] = {"ru
 
 struct SHeadlessBattle {
     // --battle: a battle run is asked for; with the first pair of neighbouring cities of different
-    // forces (--battle=first), or city A attacking city D (--battle=A:D).
+    // forces (--battle=first), or city A attacking city D (--battle=A:D); or the battle of campaign
+    // stage S (--battle=campaign:S), or tutorial battle T (--battle=tutorial:T).
     bool bActive = false;
     bool bFirst = true;
     int32_t nAttackCity = -1;
     int32_t nDefenceCity = -1;
+    int32_t nCampaignStage = -1;
+    int32_t nTutorialType = -1;
     // --battle-shown: frame by frame; else a map war.
     bool bShown = false;
     // --battle-log=PATH: the per-tick log's file; empty: standard output.
@@ -42,8 +48,11 @@ struct SHeadlessBattle {
     // empty: none.
     std::string strOrders;
     // --battle-input=PATH: an input script played into the shown battle, whose player then commands the
-    // attacker's first army; empty: none (nobody commands an army).
+    // first army of the side of --battle-player; empty: none (nobody commands an army).
     std::string strInput;
+    // --battle-player=S: with an input script, the side whose first army the player commands (with 1,
+    // he places the defenders' armies before the battle).
+    int32_t nPlayerSide = 0;
     // --battle-ai=off: the battle AI gives no orders.
     bool bAi = true;
     // --battle-ai-log: the battle AI's lines at each AI step.

@@ -44,6 +44,7 @@ enum EOption : int32_t {
     OPTION_BATTLE_AI_LOG,
     OPTION_BATTLE_ALGO,
     OPTION_BATTLE_INPUT,
+    OPTION_BATTLE_PLAYER,
     OPTION_DUEL,
     OPTION_DUEL_MODE,
     OPTION_DUEL_LOG,
@@ -102,10 +103,11 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--save-at", "M", "after month M (at most N) save the game to the slot of --slot and go on"},
     {"--slot", "K", "the save slot of --save-at, 0 to 14"},
     {"--chronicle", "PATH", "the chronicle's file (default standard output); its folder must exist"},
-    {"--battle", "first|A:D",
+    {"--battle", "first|A:D|campaign:S|tutorial:T",
      "after the new game is set up, fight one battle and end: the first\npair of neighbouring cities of "
      "different forces in city order, the\nlower city attacking, or city A against city D (0 to 39); a map\n"
-     "war unless --battle-shown"},
+     "war unless --battle-shown; or campaign stage S's battle (0 to 29) or\ntutorial battle T (0 to 2), both "
+     "shown"},
     {"--battle-shown", nullptr, "the battle runs shown, frame by frame on the stepped clock"},
     {"--battle-log", "PATH",
      "the battle's per-tick log (default standard output); its folder\nmust exist"},
@@ -121,6 +123,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--battle-input", "PATH",
      "play this input script (the --input lines) into the shown battle, the\nplayer commanding the attacker's "
      "first army in operation mode 0"},
+    {"--battle-player", "S",
+     "with --battle-input, the player commands side S's first army (0 or 1,\ndefault 0); with 1 he places "
+     "the defenders' armies before the battle"},
     {"--duel", "first|A:B",
      "after the new game is set up, fight one duel and end: the two officers\nof highest war ability of different "
      "forces, or officers A and B (0 to\n1499), each leading a one-unit army of his force"},
@@ -174,7 +179,8 @@ bool bParseNumber(const char* text, size_t length, uint32_t min, uint32_t max, u
             return false;
         }
         const uint32_t digit = static_cast<uint32_t>(c - '0');
-        if (value > (max - digit) / 10u) {
+        // A digit above the bound itself would wrap the bound's remainder.
+        if (digit > max || value > (max - digit) / 10u) {
             return false;
         }
         value = value * 10u + digit;
@@ -312,12 +318,32 @@ const char* pcChronicleFault(const std::string& path)
     return pcFolderFault(folder);
 }
 
-// "first", or A:D with two different cities 0..39.
+// "first", A:D with two different cities 0..39, campaign:S with a stage 0..29 or tutorial:T with a
+// tutorial type 0..2.
 bool bParseBattle(const char* value, SHeadlessBattle* out)
 {
     if (std::strcmp(value, "first") == 0) {
         out->bFirst = true;
         return true;
+    }
+    struct SKind {
+        const char* pcPrefix;
+        uint32_t uiMax;
+        int32_t SHeadlessBattle::*pMember;
+    };
+    const SKind kinds[] = {{"campaign:", kHeadlessBattleStageMax, &SHeadlessBattle::nCampaignStage},
+                           {"tutorial:", kHeadlessBattleTutorialMax, &SHeadlessBattle::nTutorialType}};
+    for (const SKind& kind : kinds) {
+        const size_t length = std::strlen(kind.pcPrefix);
+        if (std::strncmp(value, kind.pcPrefix, length) == 0) {
+            uint32_t number = 0;
+            if (!bParseNumber(value + length, std::strlen(value + length), 0, kind.uiMax, &number)) {
+                return false;
+            }
+            out->bFirst = false;
+            out->*kind.pMember = static_cast<int32_t>(number);
+            return true;
+        }
     }
     const char* colon = std::strchr(value, ':');
     uint32_t attack = 0;
@@ -527,6 +553,12 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_BATTLE_INPUT:
         out->HeadlessBattle.strInput = value;
         return !out->HeadlessBattle.strInput.empty();
+    case OPTION_BATTLE_PLAYER:
+        if (std::strcmp(value, "0") != 0 && std::strcmp(value, "1") != 0) {
+            return false;
+        }
+        out->HeadlessBattle.nPlayerSide = value[0] - '0';
+        return true;
     case OPTION_BATTLE_AI:
         if (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0) {
             return false;
@@ -691,7 +723,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     // The battle run: a new game's one battle, with its own options.
     for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS,
                                  OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI, OPTION_BATTLE_AI_LOG, OPTION_BATTLE_ALGO,
-                                 OPTION_BATTLE_INPUT}) {
+                                 OPTION_BATTLE_INPUT, OPTION_BATTLE_PLAYER}) {
         if (given[option] && !given[OPTION_BATTLE]) {
             *error = std::string(kOptions[option].pcName) + " goes only with --battle";
             return false;
@@ -727,6 +759,10 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     if (struct stat st {}; given[OPTION_BATTLE_ORDERS] &&
                            (::stat(out->HeadlessBattle.strOrders.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
         *error = "--battle-orders=" + strShown(out->HeadlessBattle.strOrders.c_str()) + ": no such file";
+        return false;
+    }
+    if (given[OPTION_BATTLE_PLAYER] && !given[OPTION_BATTLE_INPUT]) {
+        *error = "--battle-player goes only with --battle-input";
         return false;
     }
     if (given[OPTION_BATTLE_INPUT] && !given[OPTION_BATTLE_SHOWN]) {

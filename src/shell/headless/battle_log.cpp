@@ -49,6 +49,22 @@ std::string strHeader(const CBtlSceneManager& scene)
            " player_side=" + std::to_string(CBtlSceneManager::eGetPlayerSide()) + "\n";
 }
 
+std::string strPlacement(const CBtlSceneManager& scene)
+{
+    const CBtlSceneManager::SInitParam* param = scene.pcGetInitParam();
+    std::string line = "placement";
+    int32_t shown = 0;
+    for (int32_t army = btl::kArmiesPerSide; param != nullptr && army < btl::kArmyNum; ++army) {
+        for (int32_t k = 0; param->aUnitSrc[army][0].isValid() && k < btl::kUnitsPerArmy && shown < 10; ++k) {
+            if (param->aUnitSrc[army][k].isValid()) {
+                line += " " + std::to_string(param->anLocateCode[army][k]);
+                ++shown;
+            }
+        }
+    }
+    return line + "\n";
+}
+
 std::string strTick(const CBtlSceneManager& scene)
 {
     char hash[16];
@@ -98,6 +114,21 @@ std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3
                   static_cast<int>(tick), static_cast<int>(slots[0]), static_cast<int>(slots[1]),
                   static_cast<int>(result[0]), static_cast<int>(result[1]), static_cast<int>(result[2]),
                   static_cast<int>(rounds), static_cast<int>(code));
+    return line;
+}
+
+std::string strEvent(int32_t tick, int32_t list, int32_t event)
+{
+    char line[80];
+    std::snprintf(line, sizeof(line), "event %s%d fired tick %d\n", list == 0 ? "" : "end ", static_cast<int>(event),
+                  static_cast<int>(tick));
+    return line;
+}
+
+std::string strTutorial(int32_t tick, int32_t step)
+{
+    char line[64];
+    std::snprintf(line, sizeof(line), "tutorial %d tick %d\n", static_cast<int>(step), static_cast<int>(tick));
     return line;
 }
 

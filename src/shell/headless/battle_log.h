@@ -19,6 +19,9 @@ class CBtlSceneManager;
 namespace battle_log {
 
 std::string strHeader(const CBtlSceneManager& scene);
+// The placement of side 1's units as the battle starts: "placement" and the deployment codes of its
+// first ten units in army and slot order (1 the headquarters, 2..7 forts 0..5).
+std::string strPlacement(const CBtlSceneManager& scene);
 std::string strTick(const CBtlSceneManager& scene);
 // The end line with the units' outcome as strOutcome took it (at the battle's last tick, while the
 // units still exist).
@@ -37,6 +40,11 @@ std::string strCutin(int32_t tick, const SBtlDirectionData& data, bool enabled);
 // A duel's line: "duel <tick> <slot A> <slot B> winner <w> loser <l> margin <m> rounds <n> code <c>"
 // (the two slots of the pair by side, -1 for none; the result's words; the duel rules' code).
 std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3], int32_t rounds, int32_t code);
+// A scripted event's line: "event <e> fired tick <t>" for a battle event, "event end <e> fired tick
+// <t>" for an end-of-battle event.
+std::string strEvent(int32_t tick, int32_t list, int32_t event);
+// A tutorial step's line: "tutorial <step> tick <t>".
+std::string strTutorial(int32_t tick, int32_t step);
 // The units' lines, slot order.
 std::string strUnits();
 // An order line read back: its order (the step in nTick), side and queue tag; false for any other

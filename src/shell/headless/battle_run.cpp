@@ -13,10 +13,13 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_event.h"
+#include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
+#include "modes/campaign/campaign_battle.h"
 #include "platform/config/headless_battle.h"
 #include "platform/config/run_script.h"
 #include "platform/fs/fs_host_out.h"
@@ -41,6 +44,8 @@ namespace {
 
 constexpr int32_t kCityNum = 40;
 constexpr int32_t kOfficerNum = 1500;
+// The arms the run's campaign formation takes in turn.
+constexpr int32_t kFormationArms = 4;
 // The secret plan of the player of an input script.
 constexpr int32_t kPlayedPlan = 11;
 
@@ -50,6 +55,8 @@ struct SBattleLog {
     uint32_t uiMark = 0;
     bool bFailed = false;
     bool bHeader = false;
+    // The header names the defenders' placement (the player placed them).
+    bool bPlacement = false;
     // The units' outcome at the last tick seen: the units are gone once the battle has returned.
     std::string strOutcome = battle_log::strOutcome();
 };
@@ -162,6 +169,9 @@ void WriteHeaderOnce(SBattleLog& log, const CBtlSceneManager& scene)
     if (!log.bHeader) {
         log.bHeader = true;
         bWrite(log, battle_log::strHeader(scene));
+        if (log.bPlacement) {
+            bWrite(log, battle_log::strPlacement(scene));
+        }
     }
 }
 
@@ -179,6 +189,26 @@ void OnTick(void* context, CBtlSceneManager& scene)
     }
     if (log.bFailed || (run.nTicks > 0 && scene.nGetTick() >= run.nTicks)) {
         scene.RequestEnd(true);
+    }
+}
+
+// Each scripted event that fires.
+void OnEvent(void* context, int32_t list, int32_t event)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    if (g_pBtlSceneManager != nullptr) {
+        WriteHeaderOnce(log, *g_pBtlSceneManager);
+        bWrite(log, battle_log::strEvent(g_pBtlSceneManager->nGetTick(), list, event));
+    }
+}
+
+// Each tutorial step that runs.
+void OnTutorial(void* context, int32_t step)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    if (g_pBtlSceneManager != nullptr) {
+        WriteHeaderOnce(log, *g_pBtlSceneManager);
+        bWrite(log, battle_log::strTutorial(g_pBtlSceneManager->nGetTick(), step));
     }
 }
 
@@ -312,18 +342,24 @@ bool bRun()
     if (run.bDuel) {
         return headless_duel::bRun();
     }
+    const bool campaign = run.nCampaignStage >= 0;
+    const bool tutorial = run.nTutorialType >= 0;
     int32_t attack = run.nAttackCity;
     int32_t defence = run.nDefenceCity;
     if (run.bFirst && !bFirstPair(&attack, &defence)) {
         plat::RunScriptRefuse("--battle=first: no two neighbouring cities of different forces");
         return false;
     }
-    const EForce attacker = eCityForce(attack);
-    const EForce defender = eCityForce(defence);
-    if (attacker == -1 || defender == -1 || attacker == defender) {
+    const EForce attacker = campaign || tutorial ? static_cast<EForce>(-1) : eCityForce(attack);
+    const EForce defender = campaign || tutorial ? static_cast<EForce>(-1) : eCityForce(defence);
+    if (!campaign && !tutorial && (attacker == -1 || defender == -1 || attacker == defender)) {
         plat::RunScriptRefuse(("--battle=" + std::to_string(attack) + ":" + std::to_string(defence) +
                                ": the cities are not held by two different forces")
                                   .c_str());
+        return false;
+    }
+    if (campaign && !pcGetCampaignConfig()->bInit(run.nCampaignStage)) {
+        plat::RunScriptRefuse(("--battle=campaign:" + std::to_string(run.nCampaignStage) + ": no such stage").c_str());
         return false;
     }
     SBattleLog log;
@@ -348,20 +384,27 @@ bool bRun()
 
     EGunzei armies[btl::kArmyNum];
     std::fill(std::begin(armies), std::end(armies), static_cast<EGunzei>(-1));
-    armies[0] = eFormAttacker(attack, defence);
-    EGunzei interceptor = static_cast<EGunzei>(-1);
-    CStrategyShutsujinCmdCtrl::DoCommandGeigeki(nullptr, nullptr, interceptor, attacker, armies[0],
-                                                static_cast<ECity>(defence), nullptr, 0);
-    armies[btl::kArmiesPerSide] = interceptor;
+    if (!campaign && !tutorial) {
+        armies[0] = eFormAttacker(attack, defence);
+        EGunzei interceptor = static_cast<EGunzei>(-1);
+        CStrategyShutsujinCmdCtrl::DoCommandGeigeki(nullptr, nullptr, interceptor, attacker, armies[0],
+                                                    static_cast<ECity>(defence), nullptr, 0);
+        armies[btl::kArmiesPerSide] = interceptor;
+    }
     // The player of an input script holds a secret plan (plan 11) his script may invoke; the computer's
     // side holds none.
-    EHisaku plans[btl::kSideNum] = {static_cast<EHisaku>(run.strInput.empty() ? -1 : kPlayedPlan), static_cast<EHisaku>(-1)};
+    EHisaku plans[btl::kSideNum] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
+    if (!run.strInput.empty()) {
+        plans[run.nPlayerSide == 1 ? 1 : 0] = static_cast<EHisaku>(kPlayedPlan);
+    }
 
     CBtlSceneManager* scene = g_pBtlSceneManager;
     if (scene != nullptr) {
         scene->SetTickObserver(&OnTick, &log);
         scene->SetDuelObserver(&OnDuel, &log);
+        scene->SetTutorialObserver(&OnTutorial, &log);
     }
+    CBtlEvent::SetFireObserver(&OnEvent, &log);
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(&OnCutin, &log);
     }
@@ -376,17 +419,38 @@ bool bRun()
         const auto forced = [](int32_t index) { return index < 0 ? CBtlAlgoManager::kAlgoNum : static_cast<uint32_t>(index); };
         g_pBtlAlgoManager->SetForcedAlgo(forced(run.anAlgo[0]), forced(run.anAlgo[1]));
     }
-    const int32_t stage = nGetBattleStage(armies);
-    // With an input script the player commands the attacker's first army in the president scheme.
+    const int32_t stage = campaign || tutorial ? 0 : nGetBattleStage(armies);
+    // With an input script the player commands the first army of his side in the president scheme; as
+    // the defender he places the defenders' armies before the battle.
     const bool played = !run.strInput.empty();
+    const int32_t playerSide = played ? run.nPlayerSide : 0;
     const EBtlOpeMode mode = pGetGame()->eGetBtlOpeMode();
-    replay.nPlayerSide = played ? 0 : -1;
+    replay.nPlayerSide = played ? playerSide : -1;
+    log.bPlacement = played && playerSide == 1 && run.bShown;
     if (played) {
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
         vpad_script::SetConnected(true);
         SetFrameInputHook(&PlayBattleInput, &input);
     }
-    doBattleMain(armies, plans, played ? 0 : -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
+    if (campaign) {
+        // The player's formation: the first officers of the realm in the open slots, their arms in turn.
+        EPerson officers[campaign_battle::kFormationNum];
+        EHeika heika[campaign_battle::kFormationNum];
+        for (int32_t slot = 0; slot < campaign_battle::kFormationNum; ++slot) {
+            officers[slot] = static_cast<EPerson>(slot);
+            heika[slot] = static_cast<EHeika>(slot % kFormationArms);
+        }
+        doBattleCampaign(officers, heika);
+    } else if (tutorial) {
+        // The tutorial's pages run with the battle commentary on.
+        const int32_t commentary = pGetGame()->IsSentouKaisetsuFlag();
+        pGetGame()->SetSentouKaisetsuFlag(1);
+        doBattleTutorial(run.nTutorialType, 0, 0);
+        pGetGame()->SetSentouKaisetsuFlag(commentary);
+    } else {
+        doBattleMain(armies, plans, played ? playerSide * btl::kArmiesPerSide : -1, -1, 0, static_cast<uint32_t>(stage),
+                     run.bShown ? 0 : 1, playerSide, 0);
+    }
     if (played) {
         SetFrameInputHook(nullptr, nullptr);
         pGetGame()->SetBtlOpeMode(mode);
@@ -404,12 +468,12 @@ bool bRun()
         g_pBtlAlgoManager->SetChangeObserver(nullptr);
         g_pBtlAlgoManager->SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
     }
+    CBtlEvent::SetFireObserver(nullptr, nullptr);
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);
         scene->SetDuelObserver(nullptr, nullptr);
-        if (!log.bHeader) {
-            bWrite(log, battle_log::strHeader(*scene));
-        }
+        scene->SetTutorialObserver(nullptr, nullptr);
+        WriteHeaderOnce(log, *scene);
         bWrite(log, battle_log::strEnd(*scene, log.strOutcome));
     }
     if (log.bFailed || log.out.nClose() != FS_STATUS_OK) {

@@ -12,6 +12,7 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/control_explanation.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -46,8 +47,7 @@ void CStartupConfigurationDlg::SetMode(E_CONFIG_MODE mode)
 
 uint32_t CStartupConfigurationDlg::uiExplainPicture(int32_t padType, int32_t operation)
 {
-    const int32_t shown = operation >= 0 && operation <= 2 ? operation : 0;
-    return kExplainPicture[padType == 1 ? 1 : 0] + static_cast<uint32_t>(shown);
+    return control_explanation::uiPicture(padType, operation);
 }
 
 void CStartupConfigurationDlg::CreateConfigEditView()
@@ -161,55 +161,11 @@ void CStartupConfigurationDlg::EnterCancelButton()
 void CStartupConfigurationDlg::ShowExplanation()
 {
     PlayDialogSE(kDecideSound);
-    ovra::IMemoryAllocator* allocator = pGetAllocator();
-    CView* before = g_WindowSystem.pGetFocusView();
-    CView* blank = pNewWidgetObject<CView>(allocator);
-    g_WindowSystem.SetFocusView(blank, 0);
     const uint32_t picture = uiExplainPicture(CAFEPAD_GetEnablePadType(), m_pcView->nGetBtlOpeShown());
     m_uiLastExplain = picture;
     ++m_uiExplainShown;
-    CQuorSurface* surface = nullptr;
-    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
-    uint32_t size = 0;
-    const uint8_t* data = cache->pGetCtrlExpData(&size, picture);
-    if (data == nullptr && cache->ReloadCtrlExpData(picture)) {
-        data = cache->pGetCtrlExpData(&size, picture);
-    }
-    if (data != nullptr && size != 0) {
-        surface = CQuorSurface::pNewFromAllocator(allocator);
-        ovra::CByteArrayInputStream stream;
-        if (surface != nullptr && (!stream.Open(data, 0, size) || !surface->bCreateOneTexFromStream(&stream))) {
-            surface->Clear();
-            surface = nullptr;
-        }
-    }
-    CQuorSprite* sprite = nullptr;
-    if (surface != nullptr) {
-        sprite = pNewWidgetObject<CQuorSprite>(allocator);
-        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-        if (sprite != nullptr) {
-            sprite->Initialize(kExplainPriority, CREGION(0, 0, screen.x, screen.y), nullptr, static_cast<DRAW_TYPE>(0));
-            sprite->SetSurface(surface);
-            sprite->SetSrcRegion(CREGION(0, 0, screen.x, screen.y));
-            sprite->bAddToManager();
-            sprite->SetVisible(1);
-        }
-    }
-    while (CInpEvent::nRunFrame() == 0 && CInpEvent::s_bCancel == 0 &&
-           g_WindowSystem.is_pad_trigger(kExplainCloseMask) == 0) {
-    }
+    control_explanation::Show(pGetAllocator(), picture);
     PlayDialogSE(kCancelSound);
-    if (sprite != nullptr) {
-        sprite->SetVisible(0);
-        sprite->Terminate();
-        DeleteWidgetObject(sprite, allocator);
-    }
-    if (surface != nullptr) {
-        surface->Clear();
-    }
-    CInpEvent::nRunFrame();
-    g_WindowSystem.SetFocusView(before, 0);
-    DeleteWidgetObject(blank, allocator);
 }
 
 int32_t ChangeConfig(ESTARTUP_STATUS /*status*/, E_CONFIG_MODE mode, ovra::IMemoryAllocator* allocator)

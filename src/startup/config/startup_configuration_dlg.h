@@ -20,11 +20,6 @@ public:
     static constexpr int32_t kHelpTopic = 55;
     static constexpr uint32_t kKeyGuide = 7139;
     static constexpr uint32_t kKeyGuideBtlOpe = 7267;
-    // The explanation pictures of the three battle operations: GamePad, Pro Controller.
-    static constexpr uint32_t kExplainPicture[2] = {652, 655};
-    static constexpr uint32_t kExplainPriority = 0x1000100A;
-    // The decide and cancel pad buttons that close the explanation.
-    static constexpr uint32_t kExplainCloseMask = 0x4000 | 0x2000;
 
     CStartupConfigurationDlg() = default;
     ~CStartupConfigurationDlg() override;

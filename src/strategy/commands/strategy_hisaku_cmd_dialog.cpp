@@ -311,20 +311,7 @@ void CHisakuCmdDialog::CreateButton() {
 
 void CHisakuCmdDialog::DeleteButton() {
     ovra::IMemoryAllocator* allocator = pAllocator();
-    for (CQuorNarButton*& button : m_apcButton) {
-        if (button == nullptr) {
-            continue;
-        }
-        if (g_WindowSystem.pGetFocusView() == button) {
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        if (m_pcGroup != nullptr) {
-            m_pcGroup->DelButton(button);
-        }
-        button->Destroy();
-        DeleteWidgetObject(button, allocator);
-    }
-    DropDialogChild(m_pcGroup, allocator);
+    DropGroupButtons(m_apcButton, m_pcGroup, allocator);
     CQuorDialog::DeleteButton();
 }
 

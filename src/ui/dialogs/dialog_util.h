@@ -84,3 +84,25 @@ void DropDialogChild(TView*& child, ovra::IMemoryAllocator* allocator)
     }
     DeleteWidgetObject(child, allocator);
 }
+
+// The buttons of a dialog's button group given back: each made one taken out of the group (the focus
+// let go when it rests on the button), destroyed and deleted, every pointer left null; then the group
+// itself dropped as DropDialogChild drops a child.
+template <class TButton, size_t N, class TGroup>
+void DropGroupButtons(TButton* (&buttons)[N], TGroup*& group, ovra::IMemoryAllocator* allocator)
+{
+    for (TButton*& button : buttons) {
+        if (button == nullptr) {
+            continue;
+        }
+        if (g_WindowSystem.pGetFocusView() == button) {
+            g_WindowSystem.SetFocusView(nullptr, 1);
+        }
+        if (group != nullptr) {
+            group->DelButton(button);
+        }
+        button->Destroy();
+        DeleteWidgetObject(button, allocator);
+    }
+    DropDialogChild(group, allocator);
+}

@@ -1,8 +1,12 @@
 // The rows of the UI-part group table that the program knows: those of the game's data, and those of
-// the widget layer's groups, whose archives the sample content writes (327 to 376, 1100 to 1127). Every other row of
-// the table is derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose
-// parts the screens name (kG1TNamedRows): each takes its range from the derived rows around it and
-// changes no other row. The sample-content builder writes its groups' archives from the same rows.
+// the widget layer's groups, whose archives the sample content writes. Every other row of the table is
+// derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
+// screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
+// other row. The sample-content builder writes its groups' archives from the same rows. The archive
+// ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
+// 1400 and the map picture 1420, 1746 to 1782, and the single ids 1315, 1316, 1636, 1688 to 1690, 1703
+// to 1705, 1710 and 1712) are ids of no other resource of the bundles: no battle or city map's file,
+// still, cut-in picture, online image set or campaign battle's event file (1716 to 1745) shares one.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +33,7 @@ inline constexpr SG1TKnownRow kG1TGameRows[] = {
     {9, 240, 312, 314},       {82, 315, 817, 1011},     {86, 325, 1207, 1329},
     {87, 326, 1330, 1334},    {124, kResIdCount, 1604, 1608}, {279, 1680, 5041, 5056},
     {289, 1681, 5136, 5180},  {341, 664, 5181, 5185},  {221, kResIdCount, 4509, 4523},
-    {290, 1130, 4692, 4728},
+    {290, 1747, 4692, 4728},
 };
 
 // The widget layer's groups: the state images of the switch, green and red buttons and their focused
@@ -52,29 +56,29 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {233, 354, 763, 765},     {234, 355, 766, 768},     {265, 356, 4638, 4640},
     {266, 357, 4641, 4643},   {267, 358, 4644, 4646},   {268, 359, 4647, 4649},
     {269, 360, 4650, 4652},   {270, 361, 4653, 4655},   {271, 362, 4656, 4658},
-    {272, 363, 4659, 4661},   {273, 364, 4662, 4664},   {274, 365, 4665, 4667},
-    {276, 366, 4677, 4685},   {287, 367, 5109, 5125},   {288, 368, 5126, 5135},
+    {272, 363, 4659, 4661},   {273, 1776, 4662, 4664},   {274, 1777, 4665, 4667},
+    {276, 1778, 4677, 4685},   {287, 1779, 5109, 5125},   {288, 1780, 5126, 5135},
     {293, 369, 5252, 5260},   {22, 370, 351, 359},      {23, 371, 360, 368},
     {24, 372, 369, 377},      {26, 373, 387, 395},      {235, 374, 769, 777},
     {253, 375, 4535, 4571},   {295, 376, 5270, 5278},
     // The marker plates (33-43), their decorations (328, 329), the download gauge (113, 262), the
     // volume control (241, 291) and the tutorial circle (251).
-    {33, 1100, 438, 446},     {34, 1101, 447, 455},     {35, 1102, 456, 464},
-    {36, 1103, 465, 473},     {37, 1104, 474, 482},     {38, 1105, 483, 491},
-    {39, 1106, 492, 500},     {40, 1107, 501, 509},     {41, 1108, 510, 518},
-    {42, 1109, 519, 527},     {43, 1110, 528, 536},     {328, 1111, 5933, 5941},
-    {329, 1112, 5942, 5950},  {113, 1113, 2204, 2209},  {262, 1114, 4632, 4632},
-    {241, 1115, 4451, 4460},  {291, 1116, 5241, 5242},  {251, 1117, 4532, 4534},
+    {33, 1397, 438, 446},     {34, 1399, 447, 455},     {35, 1401, 456, 464},
+    {36, 1402, 465, 473},     {37, 1403, 474, 482},     {38, 1404, 483, 491},
+    {39, 1405, 492, 500},     {40, 1406, 501, 509},     {41, 1407, 510, 518},
+    {42, 1408, 519, 527},     {43, 1409, 528, 536},     {328, 1410, 5933, 5941},
+    {329, 1411, 5942, 5950},  {113, 1412, 2204, 2209},  {262, 1413, 4632, 4632},
+    {241, 1414, 4451, 4460},  {291, 1415, 5241, 5242},  {251, 1416, 4532, 4534},
     // The officer, item and card pictures: placeholders and technology markers (95), card icons and
     // digits (108, 118, 109), the staff officer's placeholders (282), the combination frames (313-316).
-    {95, 1118, 1378, 1603},   {108, 1119, 1819, 1853},  {118, 1120, 2173, 2182},
-    {109, 1121, 2219, 2229},  {282, 1122, 4905, 4908},  {313, 1123, 5611, 5619},
-    {314, 1124, 5620, 5628},  {315, 1125, 5629, 5637},  {316, 1126, 5638, 5646},
+    {95, 1417, 1378, 1603},   {108, 1418, 1819, 1853},  {118, 1419, 2173, 2182},
+    {109, 1421, 2219, 2229},  {282, 1781, 4905, 4908},  {313, 1782, 5611, 5619},
+    {314, 1688, 5620, 5628},  {315, 1689, 5629, 5637},  {316, 1690, 5638, 5646},
     // The one-line narration bar's background (240).
-    {240, 1127, 796, 798},
+    {240, 1703, 796, 798},
     // The force map's country map (284) and its cursor, icons, flags, plates, portrait frames and the
     // 40 countries' pieces (285).
-    {284, 1128, 4943, 4943},  {285, 1129, 4944, 5014},
+    {284, 1704, 4943, 4943},  {285, 1746, 4944, 5014},
 };
 
 // The groups whose parts the screens name, laid over the derived table: they never overlap the rows
@@ -86,22 +90,27 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
 // portraits (138) between the map picture's points (137) and the draw caption; the bar's tactic names,
 // plan names of the other side and re-awake sign (261: 5057-5108); the duel screen (311: 5525-5598, 312
 // closing the run to the banners' plate, 317); the secret-plan animation (321, 322) and its panel (323);
-// the frames 68, 69, 78, 80 and 81; the town's cloud and shadow (148) and the title's bottom line (278).
+// the frames 68, 69, 78, 80 and 81; the town's cloud and shadow (148), the title's bottom line (278) and
+// the deployment scene's groups.
 inline constexpr SG1TKnownRow kG1TNamedRows[] = {
-    {125, 1131, 2271, 2295},  {126, 1132, 2296, 2299},  {127, 1133, 2300, 2300},
-    {128, 1134, 2301, 2304},  {129, 1135, 2305, 2305},  {130, 1136, 2306, 2306},
-    {131, 1137, 2307, 2309},  {135, 1138, 2310, 2552},  {137, kResIdCount, 2606, 2650},
-    {138, 1139, 2651, 2654},  {132, 1140, 2655, 2655},  {133, 1141, 2656, 2657},
-    {261, 1142, 5057, 5108},  {311, 1143, 5525, 5598},  {312, 1144, 5599, 5601},
-    {317, kResIdCount, 5602, 5610}, {321, 1145, 5768, 5779}, {322, 1146, 5780, 5792},
-    {323, 1147, 5793, 5801},  {68, 1148, 667, 675},     {69, 1149, 676, 684},
-    {78, 1150, 715, 723},     {80, 1151, 799, 807},     {81, 1152, 808, 816},
-    {148, 1153, 2998, 2999},  {278, 1154, 5186, 5187},
+    {125, 1748, 2271, 2295},  {126, 1749, 2296, 2299},  {127, 1750, 2300, 2300},
+    {128, 1751, 2301, 2304},  {129, 1752, 2305, 2305},  {130, 1753, 2306, 2306},
+    {131, 1754, 2307, 2309},  {135, 1755, 2310, 2552},  {137, kResIdCount, 2606, 2650},
+    {138, 1756, 2651, 2654},  {132, 1757, 2655, 2655},  {133, 1758, 2656, 2657},
+    {261, 1759, 5057, 5108},  {311, 1760, 5525, 5598},  {312, 1761, 5599, 5601},
+    {317, kResIdCount, 5602, 5610}, {321, 1762, 5768, 5779}, {322, 1763, 5780, 5792},
+    {323, 1764, 5793, 5801},  {68, 1765, 667, 675},     {69, 1766, 676, 684},
+    {78, 1767, 715, 723},     {80, 1768, 799, 807},     {81, 1769, 808, 816},
+    {148, 1770, 2998, 2999},  {278, 1771, 5186, 5187},
+    // The deployment scene: its legend icons and place cursor (254), the place pictures, badges, gauges
+    // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334).
+    {254, 1705, 4584, 4591},  {330, 1710, 5951, 6005},  {331, 1712, 6006, 6014},
+    {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},  {334, 1636, 6027, 6029},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
 // sample content writes for them: the battle's groups 286, 59 and 46. Their ranges are the derived
 // ones, written out for the content builder; the table checks that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
-    {286, 1155, 5247, 5251},  {59, 1156, 1091, 1106},   {46, 1158, 617, 632},
+    {286, 1772, 5247, 5251},  {59, 1773, 1091, 1106},   {46, 1774, 617, 632},
 };

@@ -130,6 +130,7 @@ public:
     void SetBalloonPos(int32_t position);
     void SetBalloonEnableRgn(const CREGION& region);
     void SetBtnBalloonVisible(int32_t visible);
+    int32_t nGetBtnBalloonVisible() const { return m_nBalloonVisible; }
     // The animation's distance exceeds P slots / 2 × P slots.
     bool bMovingFar() const;
     bool bMovingTooFar() const;

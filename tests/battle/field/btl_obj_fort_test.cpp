@@ -194,37 +194,36 @@ protected:
         g_pBtlDirectionManager = m_pSavedCutIns;
         BtlObjFortTest::TearDown();
     }
-    // The tutorial steps fired since the journal was cleared ("step/argument", "tactics").
-    static std::vector<std::string> Steps()
+    // Plays the queued cut-ins out: the advice pages as the tutorial steps they show ("step/still"), the
+    // others as "kind:first three words"; Steps plays, CutIns gives the other cut-ins of the last play.
+    std::vector<std::string> Steps()
     {
-        std::vector<std::string> out;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            const std::string name = call->pszName;
-            if (name == "CBtlSceneManager::TriggerTutorial") {
-                out.push_back(std::to_string(call->anArg[0]) + "/" + std::to_string(call->anArg[1]));
-            } else if (name == "CBtlSceneManager::TriggerTutorialTactics") {
-                out.push_back("tactics");
-            }
-        }
-        return out;
-    }
-    // The cut-ins queued, played out ("kind:first three words").
-    std::vector<std::string> CutIns()
-    {
-        std::vector<std::string> out;
+        m_Steps.clear();
+        m_Cuts.clear();
         m_CutIns.SetStartObserver(
             [](void* context, const SBtlDirectionData& data, bool /*enabled*/) {
+                auto& self = *static_cast<BtlObjFortHintTest*>(context);
                 const int32_t* p = data.anParam;
-                static_cast<std::vector<std::string>*>(context)->push_back(
-                    std::to_string(data.eKind) + ":" + std::to_string(p[0]) + "," + std::to_string(p[1]) + "," +
-                    std::to_string(p[2]));
+                if (data.eKind == DIRECTION_ADVICE) {
+                    int32_t step = 0;
+                    while (CBtlSceneManager::nGetTutorialMessage(step) != p[0] && step < CBtlSceneManager::kTutorialStepNum) {
+                        ++step;
+                    }
+                    self.m_Steps.push_back(std::to_string(step) + "/" + std::to_string(p[2]));
+                    return;
+                }
+                self.m_Cuts.push_back(std::to_string(data.eKind) + ":" + std::to_string(p[0]) + "," +
+                                      std::to_string(p[1]) + "," + std::to_string(p[2]));
             },
-            &out);
+            this);
         for (m_CutIns.Update(0); m_CutIns.isActive() || m_CutIns.nGetQueuedCount() > 0; m_CutIns.Update(1'000)) {
         }
         m_CutIns.SetStartObserver(nullptr, nullptr);
-        return out;
+        return m_Steps;
     }
+    std::vector<std::string> CutIns() const { return m_Cuts; }
+    std::vector<std::string> m_Steps;
+    std::vector<std::string> m_Cuts;
     // Side 0 (played here) takes the fort from side 1.
     void TakeBySide0()
     {
@@ -250,15 +249,16 @@ TEST_F(BtlObjFortHintTest, TheFirstCaptureInATutorialShowsTheHintOnce)
     EXPECT_EQ(CutIns(), V{});
     Scene().SetTutorial(1, 1, 0);
     TakeBySide0();
-    EXPECT_EQ(Steps(), (V{"13/0", "14/0", "15/0", "17/31", "18/32"}));
+    EXPECT_EQ(Steps(), (V{"13/-1", "14/-1", "15/-1", "17/31", "18/32"}));
     EXPECT_EQ(CutIns(), (V{"12:0,0,1000", "15:" + centre + "," + centre + ",-1", "18:21,0,0", "22:200,0,0", "21:0,0,0"}));
     EXPECT_TRUE(Scene().isTutorialFlag(13));
     TakeBySide0();
     EXPECT_EQ(Steps(), V{}) << "step 13 has fired";
     Scene().SetTutorial(1, 1, 1);
+    Scene().SetTutorialType(1);
     TakeBySide0();
-    EXPECT_EQ(Steps(), V{"tactics"});
-    EXPECT_EQ(CutIns(), V{});
+    EXPECT_EQ(Steps(), (V{"45/-1", "46/-1", "47/40", "48/41", "49/-1", "50/-1"}));
+    EXPECT_EQ(CutIns(), (V{"18:21,0,0", "21:0,0,0"}));
 }
 
 // Tutorial kind 1: a unit of a side played here within the fort's range brings the first range hint
@@ -277,7 +277,7 @@ TEST_F(BtlObjFortHintTest, AUnitInRangeBringsTheRangeHintsOfTheFortsKind)
         int32_t nKind;
         V steps;
     };
-    const SCase kCases[] = {{6, {"51/0", "52/42", "53/0"}}, {6, {"54/0", "55/43"}}, {6, {}}, {0, {"56/0", "57/44", "58/45"}}, {0, {}}};
+    const SCase kCases[] = {{6, {"51/-1", "52/42", "53/-1"}}, {6, {"54/-1", "55/43"}}, {6, {}}, {0, {"56/-1", "57/44", "58/45"}}, {0, {}}};
     Place(4, 100'000);
     for (const SCase& c : kCases) {
         m_Fort.SetEffectKind(c.nKind);

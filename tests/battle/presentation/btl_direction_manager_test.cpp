@@ -10,6 +10,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_event.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "gamedata/adjust_param.h"
@@ -227,7 +228,13 @@ TEST_F(BtlDirectionManagerTest, AMapWarAppliesEveryEffectInTheFrameItStarts)
     CBtlSceneManager::SInitParam param = Record(100, 100, {0});
     CreateScene(param, 1);
     m_Scene.SetMapWar(1);
-    m_Scene.SetBtlEvent(1);
+    // An end-of-battle event that always fires and counts once.
+    CBtlEvent events;
+    events.rGetRecord(CBtlEvent::BLOCK_END_CONDITION, 0, 0).Set<CBtlEvent::SBtlEventRecord::kId>(3);
+    events.rGetRecord(CBtlEvent::BLOCK_END_CONDITION, 0, 0).SetAt<CBtlEvent::SBtlEventRecord::kParam>(0, -1);
+    events.rGetRecord(CBtlEvent::BLOCK_END_EFFECT, 0, 0).Set<CBtlEvent::SBtlEventRecord::kId>(18);
+    events.rGetRecord(CBtlEvent::BLOCK_END_EFFECT, 0, 0).SetAt<CBtlEvent::SBtlEventRecord::kParam>(1, 1);
+    m_Scene.SetBtlEvent(&events);
     m_Units.SetUnit(4, &m_Unit);
     m_Cutins.Initialize();
     m_Cutins.SetDirectionData(DIRECTION_OPENING, 4);
@@ -245,7 +252,9 @@ TEST_F(BtlDirectionManagerTest, AMapWarAppliesEveryEffectInTheFrameItStarts)
     EXPECT_EQ(uiFlags() & (CBtlSceneManager::kStateOpening | CBtlDirectionResult::kStateWin |
                            CBtlDirectionResult::kStateOver),
               CBtlDirectionResult::kStateOver);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlEvent::ExecBtlEndEvent"), 1u);
+    EXPECT_TRUE(events.isFired(CBtlEvent::LIST_END, 0));
+    EXPECT_EQ(events.nGetCounter(0), 1);
+    m_Scene.SetBtlEvent(nullptr);
     const auto* win = static_cast<const CBtlDirectionWin*>(m_Cutins.pcGetDirection(DIRECTION_WIN));
     EXPECT_EQ(win->pcGetStill(), nullptr);
     EXPECT_EQ(win->pcGetFaceSprite(), nullptr);

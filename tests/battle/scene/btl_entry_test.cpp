@@ -13,11 +13,14 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/gunzei.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
 #include "shell/view_loading.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 
 #include "battle/battle_fixture.h"
 
@@ -27,13 +30,34 @@ using battle_test::CBattleTest;
 using battle_test::CErrLogCapture;
 using battle_test::CTestHeap;
 
-// The runner's steps as the least bodies record them.
+// The runner's steps as the least bodies record them (the deployment scene's music stands for it).
 const std::vector<std::string> kSteps = {
     "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
     "bDoCouncil",
-    "bDoUnitLocate", "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
+    "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
     "sndmgrChangeBGM", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
     "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
+
+// The frame hook of a battle the player defends: the clock steps, and an open deployment scene is
+// decided with the pad's decide button, or (not deciding) its wait ends without a decision.
+struct SDeployHook {
+    battle_test::STestClock* pClock;
+    bool bDecide;
+    int32_t nScenes = 0;
+};
+void DeployFrame(void* context)
+{
+    SDeployHook& hook = *static_cast<SDeployHook*>(context);
+    hook.pClock->AdvanceFrame();
+    if (auto* scene = dynamic_cast<CUnitLocateSceneManager*>(g_WindowSystem.pGetModalView())) {
+        ++hook.nScenes;
+        if (hook.bDecide) {
+            scene->on_ru_up(nullptr);
+        } else {
+            CInpEvent::s_bCancel = 1;
+        }
+    }
+}
 
 class BtlEntryTest : public CBattleTest {
 protected:
@@ -187,16 +211,18 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
                 "bEndBattle", "AfterBattle", "doBattleEnd"}})},
         {"shown, no player army", 0, -1, 0, join({start, windows, attack, shownEnd})},
         {"player attacking", 0, 0, 0, join({start, windows, {"bDoCouncil"}, attack, shownEnd})},
-        {"player defending", 0, 10, 1, join({start, windows, {"bDoCouncil", "bDoUnitLocate"}, attack, shownEnd})},
+        {"player defending", 0, 10, 1, join({start, windows, {"bDoCouncil", "sndmgrChangeBGM"}, attack, shownEnd})},
     };
     AddTwoArmies();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         g_StandInJournal.Clear();
         ResetFramePump();
-        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+        SDeployHook hook{&m_Clock, true};
+        SetRenderSceneHook(&DeployFrame, &hook);
         doBattleMain(m_aeArmies, m_aePlans, c.nUserArmy, -1, 0, 7, c.nMapWar, c.nSide, 0);
         EXPECT_EQ(Calls(kSteps), c.steps);
+        EXPECT_EQ(hook.nScenes, c.nSide == 1 ? 1 : 0);
         const int32_t relocate = g_StandInJournal.nFind("CBtlSceneManager::AutoRelocateUnitFormation");
         ASSERT_GE(relocate, 0);
         EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(relocate))->anArg[0], c.nSide == 1 ? 0 : 1);
@@ -245,7 +271,7 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
         {"second heap", main + 64 * 1024, nullptr, -1, 0, -1},
         {"third heap", main + btl_heap::kSecondSize + 64 * 1024, nullptr, -1, 0, -1},
         {"council", 0, "bDoCouncil", 0, 0, 3},
-        {"deployment", 0, "bDoUnitLocate", 10, 1, -1},
+        {"deployment", 0, nullptr, 10, 1, -1},
     };
     AddTwoArmies();
     for (const SCase& c : cases) {
@@ -258,6 +284,9 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
             g_StandInJournal.FailNext(c.pszFailure);
         }
         const CErrLogCapture log;
+        // The deployment's wait ends without a decision.
+        SDeployHook hook{&m_Clock, false};
+        SetRenderSceneHook(&DeployFrame, &hook);
         CBtlSceneManager::SInitParam param;
         FillStrategyInitParam(param, m_aeArmies, m_aePlans, 0, 7, 0);
         ovra::CMemoryAllocator heaps[3];
@@ -265,7 +294,9 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
         const uint32_t usedBefore = source->GetUsedSize();
         EXPECT_FALSE(bDoBattleStart(param, c.nUserArmy, -1, 0, nullptr, &heaps[0], &heaps[1], &heaps[2], blocks[0],
                                     blocks[1], blocks[2], c.nSide, 0, 0, 0));
-        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrChangeBGM"), 0u);
+        // Only the deployment's own music played.
+        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrChangeBGM"), c.nSide == 1 ? 1u : 0u);
+        EXPECT_EQ(hook.nScenes, c.nSide == 1 ? 1 : 0);
         EXPECT_EQ(m_Scene.nGetOnlineState(), c.nOnlineState);
         doBattleEnd(&heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1], blocks[2]);
         EXPECT_EQ(blocks[0], nullptr);
@@ -298,6 +329,9 @@ TEST_F(BtlEntryTest, TutorialRecords) {
     for (int32_t p = 1361; p <= 1409; ++p) {
         Person(p).Abilities(50, 50, 50, 50);
     }
+    // The third tutorial's player defends: his deployment is decided at once.
+    SDeployHook hook{&m_Clock, true};
+    SetRenderSceneHook(&DeployFrame, &hook);
     struct SSeen {
         CBtlSceneManager::SInitParam param;
         bool bSeen = false;

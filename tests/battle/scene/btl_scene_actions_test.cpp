@@ -2,7 +2,7 @@
 // 10 runs), stamped immediate while paused; every battle plan taking effect once with its immediate
 // effects (ambush, reserve refill, reserve call, command-point swing, healing); the command points held
 // within 0..120; the tactic's order and state bits; the delegation dialog for the player's armies only;
-// the function menu's three answers.
+// the function menu's buttons.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +18,11 @@
 #include "battle/ui/btl_battle_menus.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/zero_nin_mode.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/event_record.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
+#include "ui/widgets/nar_button.h"
 
 #include "battle/battle_fixture.h"
 
@@ -30,11 +35,9 @@ protected:
     void SetUp() override
     {
         CBattleTest::SetUp();
-        CBtlKinouWin::ClearAnswers();
     }
     void TearDown() override
     {
-        CBtlKinouWin::ClearAnswers();
         SetBtlQuitGame(false);
         SetZeroNinMode(false);
         CBattleTest::TearDown();
@@ -292,7 +295,14 @@ TEST_F(BtlActionsTest, TheTacticIsQueuedForTheUnitsSide)
     m_Scene.InvocatePlayerSenpou(&Unit(16));
     EXPECT_EQ(Pending(), (std::vector<SOrder>{{true, BTL_COMMAND_SENPOU, 1, {16, 0}}}));
     m_Scene.SetPaused(0);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::TriggerTutorialTactics"), 2u);
+    EXPECT_FALSE(m_Scene.isTutorialFlag(45)) << "not a tutorial battle";
+    // The siege tutorial explains the first tactic.
+    m_Scene.SetTutorial(1, 1, 0);
+    m_Scene.SetTutorialType(1);
+    m_Scene.InvocatePlayerSenpou(&Unit(1));
+    EXPECT_TRUE(m_Scene.isTutorialFlag(45));
+    Pending();
+    m_Scene.SetTutorial(0, 0, 0);
 
     pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
     m_Scene.SetBattleInputOpen(1);
@@ -301,7 +311,7 @@ TEST_F(BtlActionsTest, TheTacticIsQueuedForTheUnitsSide)
     EXPECT_TRUE(Pending().empty());
 }
 
-// The delegation dialog shows the states of the player's army on his bar; for another army nothing.
+// The delegation dialog opens on the states of the player's army on his bar; for another army nothing.
 TEST_F(BtlActionsTest, TheDelegationDialogIsForThePlayersArmies)
 {
     Create();
@@ -309,62 +319,125 @@ TEST_F(BtlActionsTest, TheDelegationDialogIsForThePlayersArmies)
     for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
         m_Scene.SetIninFlag(0, kind, kind == 0 || kind == 3 ? 1 : 0);
     }
+    CBtlIninMenu& menu = CBtlIninMenu::rGetMenu();
     struct SCase {
         int32_t nShown;
         bool bOpens;
     };
     for (const SCase& c : {SCase{1, false}, SCase{0, true}}) {
-        g_StandInJournal.Clear();
         bar.SetCurrentGunzei(c.nShown);
         m_Scene.DoTrustDialog();
-        const int32_t at = g_StandInJournal.nFind("CBtlIninMenu::DoTrustDialog");
-        ASSERT_EQ(at >= 0, c.bOpens) << c.nShown;
+        ASSERT_EQ(menu.isOpen() != 0, c.bOpens) << c.nShown;
         if (c.bOpens) {
-            const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(at));
-            EXPECT_EQ(call->anArg[0], 0);
-            EXPECT_EQ(call->anArg[1], 1);
-            EXPECT_EQ(call->anArg[2], 0);
-            EXPECT_EQ(call->anArg[3], 1);
+            EXPECT_EQ(menu.nGetCurrentGunzei(), 0);
+            for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+                EXPECT_EQ(menu.nGetChoice(kind), kind == 0 || kind == 3 ? 1 : 0) << kind;
+            }
         }
     }
+    menu.Destroy();
 }
 
-// The function menu: resume leaves the battle running with the pause indicator as the pause; the
-// switch runs the rest without display; the main menu ends the battle, sets the quit flag and ends the
-// zero-officer mode.
-TEST_F(BtlActionsTest, TheFunctionMenusAnswers)
+// The function menu's wait: each frame the next step acts on the open menu, a button pushed (its
+// index) or B (-1); with no step left, B.
+std::vector<int32_t> s_MenuSteps;
+size_t s_uMenuStep = 0;
+int32_t s_nMenuFrames = 0;
+
+int32_t nMenuFrame()
+{
+    ++s_nMenuFrames;
+    CView* modal = g_WindowSystem.pGetModalView();
+    if (modal == nullptr || modal->uiGetId() != 4096) {
+        CInpEvent::s_bCancel = 1;
+        return 0;
+    }
+    auto* menu = static_cast<CBtlKinouWin*>(modal);
+    const int32_t step = s_uMenuStep < s_MenuSteps.size() ? s_MenuSteps[s_uMenuStep++] : -1;
+    if (step < 0 || menu->pcGetButton(step) == nullptr) {
+        menu->on_rd_up(nullptr);
+        return 0;
+    }
+    SEventRecord record{};
+    record.nType = SEventRecord::kTypePush;
+    record.uiId = menu->pcGetButton(step)->uiGetId();
+    menu->EventHandle(record);
+    return 0;
+}
+
+// The function menu's buttons: B returns to the battle with the pause indicator as the pause; the
+// arms toggle flips the face buttons' display and closes the menu; the retreat queues the general
+// retreat of the player's army; the start menu, answered yes, ends the battle, sets the quit flag and
+// ends the zero-officer mode, answered no, leaves the menu open and the mode as it was.
+TEST_F(BtlActionsTest, TheFunctionMenusButtons)
 {
     struct SCase {
         const char* pszName;
-        int32_t nAnswer;
+        std::vector<int32_t> steps;
+        int32_t nYes;  // the start menu's answer: 1 yes, 0 no, -1 not asked
         int32_t nPaused;
         bool bEnds;
-        int32_t nMapWar;
+        int32_t nKeitou;
+        std::vector<SOrder> orders;
     };
     const SCase cases[] = {
-        {"resume", CBtlKinouWin::kResultResume, 1, false, 0},
-        {"map war", CBtlKinouWin::kResultMapWar, 0, false, 1},
-        {"main menu", CBtlKinouWin::kResultMainMenu, 0, true, 0},
+        {"B", {-1}, -1, 1, false, 0, {}},
+        {"arms toggle", {CBtlKinouWin::BUTTON_TOGGLE_HEIKA}, -1, 0, false, 1, {}},
+        {"retreat", {CBtlKinouWin::BUTTON_SKIP_AND_RETREAT}, -1, 0, false, 0,
+         {SOrder{true, BTL_COMMAND_ALL_UNIT_RETREAT, 0, {0, 0}}}},
+        {"start menu, yes", {CBtlKinouWin::BUTTON_MENU}, 1, 0, true, 0, {}},
+        {"start menu, no", {CBtlKinouWin::BUTTON_MENU, -1}, 0, 0, false, 0, {}},
     };
+    CInpEvent::SetFrame(&nMenuFrame);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         Create();
         m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
         m_Scene.SetPaused(c.nPaused);
         SetZeroNinMode(true);
-        CBtlKinouWin::PushAnswer(c.nAnswer);
+        yes_no_script::Clear();
+        if (c.nYes >= 0) {
+            yes_no_script::PushAnswer(c.nYes != 0);
+        }
+        s_MenuSteps = c.steps;
+        s_uMenuStep = 0;
+        s_nMenuFrames = 0;
         m_Scene.FunctionSubCmd();
+        EXPECT_EQ(s_uMenuStep, c.steps.size());
+        EXPECT_EQ(s_nMenuFrames, static_cast<int32_t>(c.steps.size()));
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), c.nYes >= 0 ? 1u : 0u);
+        EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
         EXPECT_EQ((m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateEndRequested) != 0, c.bEnds);
         EXPECT_EQ(m_Scene.isRunning(), !c.bEnds);
         EXPECT_EQ(isBtlQuitGame(), c.bEnds);
         EXPECT_EQ(isZeroNinMode(), !c.bEnds);
-        EXPECT_EQ(m_Scene.isMapWar(), c.nMapWar);
+        EXPECT_EQ(m_Scene.isKeitouDisp(), c.nKeitou);
         EXPECT_EQ(m_Scene.uiGetUIFlags() & CBtlSceneManager::kUIFlagPause, c.nPaused != 0 ? 1u : 0u);
+        EXPECT_EQ(Pending(), c.orders);
         SetBtlQuitGame(false);
         m_Scene.SetPaused(0);
+        m_Scene.SetKeitouDisp(0);
         m_Scene.Destroy();
         m_Scene.Initialize();
     }
+    CInpEvent::SetFrame(nullptr);
+    yes_no_script::Clear();
+}
+
+// Without a player army the sixth button reads "skip" and runs the rest of the battle without display.
+TEST_F(BtlActionsTest, TheFunctionMenusSkipWithoutAPlayerArmy)
+{
+    Create();
+    m_Scene.SetUserArmies(-1, -1);
+    EXPECT_STREQ(CBtlKinouWin::pszCaption(CBtlKinouWin::BUTTON_SKIP_AND_RETREAT, false), "\x83\x58\x83\x4c\x83\x62\x83\x76");
+    EXPECT_STREQ(CBtlKinouWin::pszCaption(CBtlKinouWin::BUTTON_SKIP_AND_RETREAT, true), "\x91\x8d\x91\xde\x8b\x70");
+    CInpEvent::SetFrame(&nMenuFrame);
+    s_MenuSteps = {CBtlKinouWin::BUTTON_SKIP_AND_RETREAT};
+    s_uMenuStep = 0;
+    m_Scene.FunctionSubCmd();
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(m_Scene.isMapWar(), 1);
+    EXPECT_TRUE(Pending().empty());
 }
 
 }  // namespace btl_scene_actions_test

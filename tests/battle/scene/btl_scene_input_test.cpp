@@ -15,9 +15,13 @@
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_sound_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "gamedata/stand_in_journal.h"
+#include "ui/dialogs/font_select_view.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/event_record.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 
 #include "battle/battle_fixture.h"
 #include "core/system/system_test_support.h"
@@ -47,10 +51,24 @@ const SBtlSoundOutput kSoundRecorder{
         return 0;
     }};
 
+// The function menu's wait: the menu's run recorded with the scene's actions, then closed with B.
+int32_t nCloseMenu()
+{
+    CView* modal = g_WindowSystem.pGetModalView();
+    if (modal != nullptr && modal->uiGetId() == 4096) {
+        g_StandInJournal.Record("CBtlKinouWin::DoModal");
+        static_cast<CBtlKinouWin*>(modal)->on_rd_up(nullptr);
+    } else {
+        CInpEvent::s_bCancel = 1;
+    }
+    return 0;
+}
+
 class BtlSceneInputTest : public CBattleTest {
 protected:
     void SetUp() override {
         CBattleTest::SetUp();
+        CInpEvent::SetFrame(&nCloseMenu);
         m_pSavedFinder = g_pBtlPathFinder;
         g_pBtlPathFinder = m_pFinder.get();
         m_pSavedCamera = g_pBtlCameraManager;
@@ -88,6 +106,8 @@ protected:
         g_StandInJournal.Clear();
     }
     void TearDown() override {
+        CInpEvent::SetFrame(nullptr);
+        CBtlIninMenu::rGetMenu().Destroy();
         Hold(0);
         SetBtlSoundOutput(nullptr);
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(1));
@@ -249,7 +269,8 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
     Hold(0);
     g_StandInJournal.Clear();
     m_Scene.on_l2_up(&m_Event);
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog"}));
+    EXPECT_EQ(CBtlIninMenu::rGetMenu().isOpen(), 1);
+    CBtlIninMenu::rGetMenu().Destroy();
 
     // A with units selected: the president's decide gives the order at the cursor.
     m_Scene.on_lu_down(&m_Event);
@@ -264,7 +285,8 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
     g_StandInJournal.Clear();
     s_Sounds.clear();
     m_Scene.on_rr_up(&m_Event);
-    EXPECT_EQ(Actions(), (std::vector<std::string>{"DoTrustDialog"}));
+    EXPECT_EQ(CBtlIninMenu::rGetMenu().isOpen(), 1);
+    CBtlIninMenu::rGetMenu().Destroy();
     EXPECT_EQ(s_Sounds, (std::vector<int32_t>{1}));
 }
 
@@ -629,6 +651,93 @@ TEST_F(BtlSceneInputTest, TheKeyGuideFollowsTheSituation) {
     Mode(2);
     m_Scene.UpdateKeyGuide();
     EXPECT_EQ(m_Scene.uiGetKeyGuide(), 7196u);
+}
+
+// The delegation dialog of the player's main army: opening it again while it is open changes nothing;
+// B held closes it with the cancel sound and writes nothing; decided, exactly the army's four states
+// are written into the scene's table, and the system data keeps them. A reinforcement's dialog has its
+// own caption and its secret-plan row disabled at automatic.
+TEST_F(BtlSceneInputTest, TheDelegationDialogWritesItsArmysStates) {
+    CBtlIninMenu& menu = CBtlIninMenu::rGetMenu();
+    const auto choose = [&](int32_t kind, int32_t line) {
+        CFontSelectView* list = menu.rGetDialog().pcGetList(kind);
+        ASSERT_NE(list, nullptr);
+        list->SetCursorPos(line);
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = list->uiGetId();
+        menu.rGetDialog().EventHandle(record);
+    };
+    const auto row = [&](int32_t army) {
+        std::vector<int32_t> states;
+        for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+            states.push_back(m_Scene.nGetIninFlag(army, kind));
+        }
+        return states;
+    };
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        m_Scene.SetIninFlag(0, kind, 1);
+        m_Scene.SetIninFlag(1, kind, 1);
+    }
+    m_Scene.rGetCommandWindow(0).SetCurrentGunzei(0);
+    m_Scene.DoTrustDialog();
+    ASSERT_EQ(menu.isOpen(), 1);
+    EXPECT_STREQ(menu.pszGetCaption(), "\x8e\xe5\x8c\x52\x88\xcf\x94\x43\x95\xfb\x90\x6a");
+    choose(0, 0);
+    EXPECT_EQ(menu.nGetChoice(0), 0);
+    m_Scene.SetIninFlag(0, 1, 0);
+    m_Scene.DoTrustDialog();
+    EXPECT_EQ(menu.nGetChoice(0), 0) << "a second opening leaves the open dialog as it is";
+    EXPECT_EQ(menu.nGetChoice(1), 1);
+    m_Scene.SetIninFlag(0, 1, 1);
+
+    // Neither decided nor cancelled: it stays open.
+    menu.Update();
+    EXPECT_EQ(menu.isOpen(), 1);
+    // B held: closed with the cancel sound, nothing written.
+    s_Sounds.clear();
+    Hold(WIDGET_PADFLAG_RD);
+    menu.Update();
+    Hold(0);
+    EXPECT_EQ(menu.isOpen(), 0);
+    EXPECT_EQ(row(0), (std::vector<int32_t>{1, 1, 1, 1}));
+
+    // Decided: the four states of army 0, and no other army's.
+    m_Scene.DoTrustDialog();
+    ASSERT_EQ(menu.isOpen(), 1);
+    choose(0, 0);
+    choose(3, 0);
+    menu.rGetDialog().EnterDecideButton();
+    menu.Update();
+    EXPECT_EQ(menu.isOpen(), 0);
+    EXPECT_EQ(row(0), (std::vector<int32_t>{0, 1, 1, 0}));
+    EXPECT_EQ(row(1), (std::vector<int32_t>{1, 1, 1, 1}));
+    bool saved[CBtlSceneManager::kIninKindNum];
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        saved[kind] = pGetGame()->isBtlInin(kind);
+    }
+    m_Scene.WriteSysData();
+    EXPECT_TRUE(pGetGame()->isBtlInin(0));
+    EXPECT_FALSE(pGetGame()->isBtlInin(1));
+    EXPECT_FALSE(pGetGame()->isBtlInin(2));
+    EXPECT_TRUE(pGetGame()->isBtlInin(3));
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        pGetGame()->SetBtlInin(kind, saved[kind] ? 1 : 0);
+    }
+
+    // A reinforcement (army 1): its own caption, the secret-plan row disabled and decided automatic.
+    menu.SetCurrentGunzei(1);
+    for (int32_t kind = 0; kind < CBtlSceneManager::kIninKindNum; ++kind) {
+        menu.SetIninState(kind, 1);
+    }
+    menu.DoTrustDialog();
+    ASSERT_EQ(menu.isOpen(), 1);
+    EXPECT_STREQ(menu.pszGetCaption(), "\x89\x87\x8c\x52\x88\xcf\x94\x43\x95\xfb\x90\x6a");
+    EXPECT_TRUE(menu.rGetDialog().pcGetList(2)->isAllDisabled());
+    EXPECT_FALSE(menu.rGetDialog().pcGetList(1)->isAllDisabled());
+    menu.rGetDialog().EnterDecideButton();
+    menu.Update();
+    EXPECT_EQ(row(1), (std::vector<int32_t>{1, 1, 0, 1}));
 }
 
 }  // namespace btl_scene_input_test

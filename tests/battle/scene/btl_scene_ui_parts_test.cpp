@@ -1,7 +1,7 @@
 // The battle's UI-part groups: taken in order up to the first that cannot be loaded, the battle then
 // running with the map-war UI, and given back at the teardown exactly as taken, so that the parts
-// manager's counts return to where they were after any number of battles; a shown battle's
-// information balloon is made with its windows and goes with them, a map war makes none.
+// manager's counts return to where they were after any number of battles; a shown battle's full UI
+// makes its information balloon with its windows and takes it down with them, the map-war UI makes none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,7 +79,8 @@ TEST_F(BtlSceneUiPartsTest, TheGroupsTakenAreGivenBackExactly)
                     ASSERT_EQ(during[i], before[i]) << kGroups[i];
                 }
             }
-            ASSERT_EQ(CBalloonInfoManager::isCreated(), c.nMapWar == 0);
+            // Only the full UI has the balloon.
+            ASSERT_EQ(CBalloonInfoManager::isCreated(), c.nFullUI == 1);
             m_Scene.Destroy();
             m_Scene.Initialize();
             ASSERT_EQ(Counts(), before) << "battle " << battle;

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_formation.h"
+#include "battle/ui/btl_fort_info.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/game_system.h"
@@ -100,6 +104,115 @@ TEST_F(BtlUiUpdateTest, WhereAPopUpStands)
         m_Scene.GetFocusWindowPos(pos, size, c.nAtCursor, c.nFixed);
         EXPECT_EQ(pos, c.ptPos) << c.pszName;
     }
+}
+
+// The panels of an offline battle: one per headquarters and one per strengthening kind (the special
+// fort's only when the map analysis names one). The panel of the object under the cursor shows while
+// no unit window does: the player's headquarters always, the other side's only under plan 11 or when
+// seen; a strengthening camp by its kind, not once it has fallen. A headquarters panel takes its
+// numbers when it is shown and keeps them while it stays shown.
+TEST_F(BtlUiUpdateTest, TheFortAndHeadquartersPanels)
+{
+    ASSERT_NE(m_Scene.pcGetHeadQuarterInfo(0), nullptr);
+    ASSERT_NE(m_Scene.pcGetHeadQuarterInfo(1), nullptr);
+    for (int32_t k = 0; k < CBtlSceneManager::kKyoukaInfoNum; ++k) {
+        ASSERT_NE(m_Scene.pcGetKyoukaInfo(k), nullptr) << k;
+    }
+    EXPECT_EQ(m_Scene.pcGetSpecialFortInfo(), nullptr);
+    m_Scene.SetCouncilView(0);
+    CBtlObjHeadQuarters own;
+    own.SetBattleSide(static_cast<EBTL_SIDE>(0));
+    CBtlObjHeadQuarters other;
+    other.SetBattleSide(static_cast<EBTL_SIDE>(1));
+    CBtlObjFort& camp = m_aForts[0];
+    camp.SetEffectKind(7);
+    camp.SetEndurance(100);
+    const auto shown = [&] {
+        std::vector<int32_t> out;
+        for (int32_t side = 0; side < 2; ++side) {
+            out.push_back(m_Scene.pcGetHeadQuarterInfo(side)->rGetSprite().isVisible() ? 1 : 0);
+        }
+        for (int32_t k = 0; k < CBtlSceneManager::kKyoukaInfoNum; ++k) {
+            out.push_back(m_Scene.pcGetKyoukaInfo(k)->rGetSprite().isVisible() ? 1 : 0);
+        }
+        return out;
+    };
+    struct SCase {
+        const char* pszName;
+        const CBtlBaseObj* pFocus;
+        bool bSeen;
+        int32_t nPlan;
+        int32_t nCampDurability;
+        std::vector<int32_t> expected;
+    };
+    const SCase cases[] = {
+        {"nothing", nullptr, false, -1, 100, {0, 0, 0, 0, 0}},
+        {"own headquarters", &own, false, -1, 100, {1, 0, 0, 0, 0}},
+        {"other headquarters unseen", &other, false, -1, 100, {0, 0, 0, 0, 0}},
+        {"other headquarters seen", &other, true, -1, 100, {0, 1, 0, 0, 0}},
+        {"other headquarters under plan 11", &other, false, 11, 100, {0, 1, 0, 0, 0}},
+        {"other headquarters under plan 12", &other, false, 12, 100, {0, 0, 0, 0, 0}},
+        {"strengthening camp", &camp, false, -1, 100, {0, 0, 0, 1, 0}},
+        {"fallen camp", &camp, false, -1, 0, {0, 0, 0, 0, 0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        other.SetEnemyInSight(c.bSeen);
+        m_Scene.SetHisakuEffected(0, static_cast<EHisaku>(c.nPlan));
+        camp.SetEndurance(c.nCampDurability);
+        m_Scene.UpdateFortInfoFor(c.pFocus);
+        EXPECT_EQ(shown(), c.expected);
+    }
+    m_Scene.SetHisakuEffected(0, static_cast<EHisaku>(-1));
+
+    // Shown, the numbers are the scene's at that moment, kept while the panel stays shown.
+    m_Scene.UpdateFortInfoFor(nullptr);
+    m_Scene.SetYobihei(500, 0);
+    m_Scene.UpdateFortInfoFor(&own);
+    EXPECT_EQ(m_Scene.pcGetHeadQuarterInfo(0)->nGetReserveShown(), 500);
+    m_Scene.SetYobihei(700, 0);
+    m_Scene.UpdateFortInfoFor(&own);
+    EXPECT_EQ(m_Scene.pcGetHeadQuarterInfo(0)->nGetReserveShown(), 500);
+    m_Scene.UpdateFortInfoFor(nullptr);
+    m_Scene.UpdateFortInfoFor(&own);
+    EXPECT_EQ(m_Scene.pcGetHeadQuarterInfo(0)->nGetReserveShown(), 700);
+    // No panel while the unit window shows.
+    CNPOINT at(300, 300);
+    m_Scene.rGetUnitFocusWindow().Update(m_Units.pcGetUnit(0), at, 0);
+    ASSERT_TRUE(m_Scene.rGetUnitFocusWindow().isVisible());
+    m_Scene.UpdateFortInfoFor(&own);
+    EXPECT_EQ(shown(), (std::vector<int32_t>{0, 0, 0, 0, 0}));
+}
+
+// In the standard schemes the unit window shows the unit the player's camera is locked on, beside the
+// cursor; it stays hidden while a face button is dragged and without a unit to show.
+TEST_F(BtlUiUpdateTest, TheUnitWindowFollowsTheLockedUnit)
+{
+    pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(1));
+    CBtlUnitFocusWindow& window = m_Scene.rGetUnitFocusWindow();
+    g_WindowSystem.SetFocusView(&m_Scene, 0);
+    m_Scene.HideMouse();
+    m_Scene.rGetInput().ptSavedCursor = CNPOINT(640, 300);
+    m_Scene.rGetInput().nDragButton = -1;
+    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(CBtlSceneManager::eGetPlayerSide() & 1);
+    CUnitFormation& unit = *m_Units.pcGetUnit(0);
+    bar.SetFriendLock(1);
+    bar.SetLockedFriend(&unit);
+    m_Scene.UpdateUnitFocusWindow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pcGetLastUnit(), &unit);
+    EXPECT_EQ(window.isCompact(), 0);
+    // The cursor point (640, 300) is lower than the window is tall: it stands at the cursor.
+    EXPECT_EQ(window.rcGetArea().x, CBtlUnitFocusWindow::ptSnap(CNPOINT(640, 300)).x);
+    m_Scene.rGetInput().nDragButton = 2;
+    m_Scene.UpdateUnitFocusWindow();
+    EXPECT_FALSE(window.isVisible());
+    m_Scene.rGetInput().nDragButton = -1;
+    bar.SetFriendLock(0);
+    bar.SetLockedFriend(nullptr);
+    m_Scene.UpdateUnitFocusWindow();
+    EXPECT_FALSE(window.isVisible());
+    g_WindowSystem.SetFocusView(nullptr, 1);
 }
 
 // The plan glow's grey: the base until t 6,553, falling to 16 at 26,213, rising to the peak at the end.

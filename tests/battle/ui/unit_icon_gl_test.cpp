@@ -34,15 +34,11 @@ content_builder::SIdCodedPartSize IconPartSize(int32_t part)
     return found != kSizes.end() ? found->second : content_builder::SIdCodedPartSize{8, 8};
 }
 
-class UnitIconPictureGl : public display_gl_fixture::CDisplayShaderGl {
+class UnitIconPictureGl : public display_gl_fixture::CCastleStageShaderGl {
 protected:
-    std::vector<content_builder::SContentResource> ExtraResources() override
-    {
-        return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, true);
-    }
     void SetUp() override
     {
-        CDisplayShaderGl::SetUp();
+        CCastleStageShaderGl::SetUp();
         if (HasFatalFailure()) {
             return;
         }
@@ -76,7 +72,7 @@ protected:
         m_Map.DestroyStageData();
         m_Map.Term();
         TermPartsMgr();
-        CDisplayShaderGl::TearDown();
+        CCastleStageShaderGl::TearDown();
     }
 
     static constexpr int32_t kIcons = 6;

@@ -14,6 +14,8 @@
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_state_stack.h"
 #include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/unit_icon_rect.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/bar.h"
@@ -404,6 +406,36 @@ TEST_F(UnitIconTest, TheStatusSign)
         EXPECT_EQ(sprite.pGetSurface(), ownSurface);
     }
     stack.Reset();
+}
+
+// A unit's icon rectangle is its icon's place and size (none for a unit without icon), and a pop-up
+// beside the cursor moves off an icon it would cover: a 300 x 200 pop-up at cursor (640, 300) stands
+// there when no icon is near, and left of the cursor at (320, 300) when an icon lies right of it.
+TEST_F(UnitIconTest, PopUpsKeepClearOfTheIcons)
+{
+    Build();
+    Place(Icon(0), CNPOINT(700, 350));
+    Place(Icon(16), CNPOINT(100, 650));
+    CREGION rect;
+    ASSERT_TRUE(bGetUnitIconRect(Unit(0), rect));
+    EXPECT_EQ(rect, CREGION(700, 350, CUnitIcon::kWidth, CUnitIcon::kHeight));
+    U bare;
+    EXPECT_FALSE(bGetUnitIconRect(bare, rect));
+
+    m_Scene.HideMouse();
+    m_Scene.rGetInput().ptSavedCursor = CNPOINT(640, 300);
+    const CNPOINT size(300, 200);
+    CNPOINT pos;
+    m_Scene.GetFocusWindowPos(pos, size, 1, 0);
+    EXPECT_EQ(pos, CNPOINT(320, 300));
+    const CREGION icon = Icon(0).rcGetIconRegion();
+    const bool touches = pos.x + size.x >= icon.x && icon.x + icon.width >= pos.x && pos.y + size.y >= icon.y &&
+                         icon.y + icon.height >= pos.y;
+    EXPECT_FALSE(touches);
+    // Out of the way, the pop-up keeps the cursor's place.
+    Place(Icon(0), CNPOINT(100, 600));
+    m_Scene.GetFocusWindowPos(pos, size, 1, 0);
+    EXPECT_EQ(pos, CNPOINT(640, 300));
 }
 
 }  // namespace unit_icon_test

@@ -514,10 +514,24 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         EXPECT_EQ(config.HeadlessBattle.bAiLog, c.bAiLog);
         EXPECT_EQ(config.HeadlessBattle.anAlgo[0], c.anAlgo[0]);
         EXPECT_EQ(config.HeadlessBattle.anAlgo[1], c.anAlgo[1]);
+        EXPECT_EQ(config.HeadlessBattle.nCampaignStage, -1);
+        EXPECT_EQ(config.HeadlessBattle.nTutorialType, -1);
     }
+    // A campaign stage's battle, a tutorial battle.
+    ASSERT_TRUE(bParse({"--new=0", "--battle=campaign:29"}, SEnv{}, &config, &error)) << error;
+    EXPECT_FALSE(config.HeadlessBattle.bFirst);
+    EXPECT_EQ(config.HeadlessBattle.nCampaignStage, 29);
+    EXPECT_EQ(config.HeadlessBattle.nTutorialType, -1);
+    ASSERT_TRUE(bParse({"--new=0", "--battle=tutorial:2", "--battle-shown"}, SEnv{}, &config, &error)) << error;
+    EXPECT_EQ(config.HeadlessBattle.nTutorialType, 2);
+    EXPECT_EQ(config.HeadlessBattle.nCampaignStage, -1);
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--new=0", "--battle=last"}, "--battle=last"},
+        {{"--new=0", "--battle=campaign:30"}, "--battle=campaign:30"},
+        {{"--new=0", "--battle=campaign:"}, "--battle=campaign:"},
+        {{"--new=0", "--battle=tutorial:3"}, "--battle=tutorial:3"},
+        {{"--new=0", "--battle=tutorial:-1"}, "--battle=tutorial:-1"},
         {{"--new=0", "--battle=3:3"}, "--battle=3:3"},
         {{"--new=0", "--battle=40:1"}, "--battle=40:1"},
         {{"--new=0", "--battle=1:"}, "--battle=1:"},

@@ -4,9 +4,12 @@
 // log and the journal of the later commands record them.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
+#include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
@@ -50,6 +53,7 @@ protected:
         ASSERT_NE(pGetGame(), nullptr);
         pGetGame()->SetDetailInfoTab(0);
         s_Maps.clear();
+        s_Previews.clear();
         CInpEvent::SetFrame(&Frame);
     }
     void TearDown() override
@@ -59,9 +63,14 @@ protected:
         list_ctrl_script::Clear();
         CMiddleMapTest::TearDown();
     }
-    // A map dialog is recorded as it opens and then asks for the list, as ZL does.
+    // A map dialog is recorded as it opens and then asks for the list, as ZL does; a battle-field
+    // preview is recorded and closed with the cancel button.
     static int32_t Frame()
     {
+        if (auto* preview = dynamic_cast<CUnitLocateSceneManager*>(g_WindowSystem.pGetModalView())) {
+            s_Previews.push_back({preview->nGetStage(), preview->isAttacker() ? 1 : 0, preview->nGetMode()});
+            preview->on_rd_up(nullptr);
+        }
         if (auto* map = dynamic_cast<CMiddleMapDialog*>(g_WindowSystem.pGetModalView())) {
             const SStrategyMiddleMapParam& param = map->rGetMapParam();
             int32_t first = -1;
@@ -73,6 +82,8 @@ protected:
         return map_to_list::Frame();
     }
     static inline std::vector<SMapOpening> s_Maps;
+    // The previews opened: stage, attacker flag, mode.
+    static inline std::vector<std::array<int32_t, 3>> s_Previews;
     // The window of the player's sovereign's city (0), opened on the target city (none: -1).
     CInfoWin& Open(int32_t target)
     {
@@ -394,10 +405,8 @@ TEST_F(InfoWindow, TheMapAndPreviewActionsReachTheLaterCommands)
     EXPECT_EQ(s_Maps[2].eMode, MIDDLEMAP_HISAKU_SITUATION);
     EXPECT_EQ(s_Maps[2].nStartCity, 14);
     // City 5 has one battlefield: the preview at once, seen by a defender who is not the player.
-    const int32_t preview = g_StandInJournal.nFind("bDoBtlFieldConfirm");
-    ASSERT_GE(preview, 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(preview))->anArg[0], 51);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(preview))->anArg[1], 1);
+    ASSERT_EQ(s_Previews.size(), 1u);
+    EXPECT_EQ(s_Previews[0], (std::array<int32_t, 3>{51, 1, CUnitLocateSceneManager::kModePreview}));
 }
 
 TEST_F(InfoWindow, TheBattlefieldLabelsJoinUpToThreeNames)

@@ -80,10 +80,9 @@ TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
         "CForceMap::Create(1,6,1)", "CTacMainBase::SetUIVisible(10000)", "CTacMainBase::UpdateUI", "CForceMap::Open",
         // 7: the district units (the stopped production removed at their end).
         "CStrategyAlgoManager::UpdateJissitsuHeisou",
-        // 8: the map redrawn, then growth and bookkeeping and the promoted officers (the event and the
-        // expedition's start, between these, record nothing without a promotion to offer).
-        "CTacMainBase::RedrawMap(-1)", "CTacMainBase::UpdateUI", "DoBattekiExpedition", "DoBattekiTraining",
-        "StartBattekiTraining",
+        // 8: the map redrawn, then growth and bookkeeping and the promoted officers' steps (which record
+        // nothing without a promoted officer).
+        "CTacMainBase::RedrawMap(-1)", "CTacMainBase::UpdateUI",
         // 9: the advice with the screen inactive.
         "CTacMainBase::SetActive(0)", "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI", "CTacMainBase::DrawAll",
         // 10: the command loop, ended by the screen: a force map for the computer's part.
@@ -144,9 +143,7 @@ TEST_F(TurnTacsPlayerTest, FirstPassFlagsLeaveOutTheTurnStart) {
         mes_transcript::Clear();
         g_GameData.pGetGameBlock()->Set<SGameBlock::kJogenHyouroubusokuGate>(0);
         ASSERT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, c.nNewGame, c.nLoadedGame), 1);
-        for (const char* name : {kUnitsRan, "DoBattekiExpedition", "StartBattekiTraining"}) {
-            EXPECT_EQ(bRecorded(name), c.bTurnStart) << name;
-        }
+        EXPECT_EQ(bRecorded(kUnitsRan), c.bTurnStart);
         EXPECT_EQ(petitionsAnnounced(), c.bTurnStart);
         EXPECT_EQ(nShownAt(kMsgRationShortage) >= 0, c.bAdvice);
         EXPECT_TRUE(bRecorded("CTacMainBase::Update"));
@@ -212,7 +209,7 @@ TEST_F(TurnTacsPlayerTest, FailedForceMapIsMadeOnceMoreOrTheCommandLoopIsSkipped
         EXPECT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, 0, 0), 1);
         CErrLogFile::SetTap(nullptr, nullptr);
 
-        EXPECT_TRUE(bRecorded("DoBattekiExpedition"));
+        EXPECT_TRUE(bRecorded(kUnitsRan));
         EXPECT_GE(nShownAt(11053), 0);  // the adviser's offer of the first month's overview
         EXPECT_TRUE(bRecorded("CStrategyAlgoManager::Update"));
         EXPECT_EQ(bRecorded("CTacMainBase::Update"), c.bLoop);
@@ -242,7 +239,6 @@ TEST_F(TurnTacsPlayerTest, GameEndSkipsTheRestOfTheTurn) {
     pGetGame()->GameOver(0);
     EXPECT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, 0, 0), 1);
     EXPECT_FALSE(bRecorded(kUnitsRan));
-    EXPECT_FALSE(bRecorded("DoBattekiExpedition"));
     EXPECT_EQ(nShownAt(11528), -1);  // no main explanation
     EXPECT_FALSE(bRecorded("CTacMainBase::Update"));
     EXPECT_FALSE(bRecorded("CStrategyAlgoManager::bCreate"));

@@ -382,20 +382,7 @@ void CKensakuCmdDialog::AdjustButtonPos() {
 
 void CKensakuCmdDialog::DeleteButton() {
     ovra::IMemoryAllocator* allocator = pAllocator();
-    for (CQuorNarButton*& card : m_apcCard) {
-        if (card == nullptr) {
-            continue;
-        }
-        if (g_WindowSystem.pGetFocusView() == card) {
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        if (m_pcGroup != nullptr) {
-            m_pcGroup->DelButton(card);
-        }
-        card->Destroy();
-        DeleteWidgetObject(card, allocator);
-    }
-    DropDialogChild(m_pcGroup, allocator);
+    DropGroupButtons(m_apcCard, m_pcGroup, allocator);
     CQuorDialog::DeleteButton();
 }
 

@@ -2,7 +2,8 @@
 // run shown for 50 ticks on the stepped clock with frame dumps. Its last frame (the field at tick 50
 // around the player's headquarters: the map and its objects) against the golden
 // tests/battle/scene/golden/battle_field_tick50.png at half size; and the same battle run without a
-// renderer gives the same tick lines, so that drawing changes nothing the battle computes.
+// renderer gives the same tick lines, so that drawing changes nothing the battle computes; the frame a
+// second before the last differs from it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,6 +22,8 @@ namespace battle_field_gl_test {
 namespace fs = std::filesystem;
 
 constexpr int32_t kTicks = 50;
+// The frames the stepped clock presents in a second.
+constexpr int32_t kFramesASecond = 60;
 
 // The tick lines of a battle log.
 std::vector<std::string> TickLines(const fs::path& log)
@@ -80,6 +83,11 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "battle_field_tick50", picture_golden::HalfSize(frame)));
+    // A second of frames earlier the field looked otherwise: the units move and their figures with them.
+    std::snprintf(file, sizeof(file), "tv_%06d.png", last - kFramesASecond);
+    plat::SGx2Frame earlier = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &earlier)) << file;
+    EXPECT_LT(picture_golden::dMatchingShare(frame, earlier, 0, nullptr), 1.0);
 
     // Without a renderer the battle computes the same.
     fs::remove_all(work / "save", ignored);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "content_builder/btl_stage_content.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/sample_content.h"
 #include "core/lowlib/geometry.h"
@@ -186,6 +187,15 @@ protected:
     virtual std::vector<content_builder::SContentResource> ExtraResources() { return {}; }
 
     CShaderResources m_Resources;
+};
+
+// The display with the game's shaders and the sample castle stage's files in the bundles.
+class CCastleStageShaderGl : public CDisplayShaderGl {
+protected:
+    std::vector<content_builder::SContentResource> ExtraResources() override
+    {
+        return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, true);
+    }
 };
 
 }  // namespace display_gl_fixture

@@ -1,0 +1,69 @@
+// The officer edit views' framed base surfaces.
+#include "edit/creation/edit_view_parts.h"
+
+#include "edit/creation/person_edit_manager.h"
+#include "gamedata/game_data.h"
+#include "sound/sound_manager.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/widgets/dialog.h"
+#include "ui/widgets/layout_helper.h"
+
+namespace edit_view_parts {
+
+CQuorSurface* pcCreateFrameBase(CView& view, int32_t group, int32_t first, int32_t last, const CREGION& area,
+                                ovra::IMemoryAllocator* allocator)
+{
+    const CREGION whole(0, 0, area.width, area.height);
+    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
+    if (surface != nullptr &&
+        !surface->bCreateEmptyImage(area.width, area.height, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        surface->Clear();
+        surface = nullptr;
+    }
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    surface->DrawFillClear(0);
+    LoadDialogParts(group, 1);
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), surface, whole,
+                                   1, allocator, static_cast<DRAW_TYPE>(1), 0);
+    LoadDialogParts(group, 0);
+    if (view.CreateBaseSprite(whole)) {
+        view.SetBaseSpriteSurface(surface);
+        view.SetBaseSpriteSurfaceRegion(whole);
+    }
+    return surface;
+}
+
+void DropFrameBase(CView& view, CQuorSurface*& surface)
+{
+    view.DestroyBaseSprite();
+    if (surface != nullptr) {
+        surface->Clear();
+        surface = nullptr;
+    }
+}
+
+void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
+
+CDialog* pcDialogOf(CView* view)
+{
+    for (; view != nullptr; view = view->pcGetParentView()) {
+        if (auto* dialog = dynamic_cast<CDialog*>(view)) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+CPerson* pcPersonOf(int32_t n)
+{
+    if (n < 0 || n >= CPerson::kPersonNum) {
+        return nullptr;
+    }
+    return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
+}
+
+CPerson* pcCurrentPerson() { return pcPersonOf(g_PersonEditManager.eGetCurrentPerson()); }
+
+}  // namespace edit_view_parts

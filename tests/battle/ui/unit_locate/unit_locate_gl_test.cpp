@@ -1,0 +1,238 @@
+// The deployment scene on the gl backend over the sample content's pictures (each UI part a labelled
+// picture of its number): the deployment of three armies at two places with the unit list open, the
+// battle-field preview, and the campaign preview of mission map 9, each pictured against its golden.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/field/btl_map_stage_ids.h"
+#include "battle/ui/unit_locate/locate_person_view.h"
+#include "battle/ui/unit_locate/unit_formation_image_list.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "battle/ui/unit_locate/unit_locate_scene_manager.h"
+#include "content_builder/btl_arr_content.h"
+#include "content_builder/g1t_writer.h"
+#include "content_builder/sample_portraits.h"
+#include "content_builder/sample_widget_pictures.h"
+#include "core/resource/archives_mgr.h"
+#include "platform/fs/fs_client.h"
+#include "platform/gx2/gl/display_gl_fixture.h"
+#include "support/test_heap.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_frame_buffer.h"
+#include "ui/widgets/sprite_number_manager.h"
+
+#include "battle/battle_fixture.h"
+#include "battle/parts_support.h"
+
+namespace unit_locate_gl_test {
+
+using LOCATE = CUnitLocateSceneManager;
+
+// Stage 3 shows map 9.
+constexpr uint32_t kStage = 3;
+// The scene's groups, the dialog frame's, the battle's and the resident arms pictures.
+constexpr int32_t kGroups[] = {254, 259, 330, 331, 332, 333, 334, 50, 68, 78, 82, 44, 135, 279};
+
+// The overview picture: a field of green rising to the right, darker at the bottom.
+content_builder::Bytes OverviewPicture()
+{
+    content_builder::SG1TTexture t;
+    t.uiLog2Width = 6;
+    t.uiLog2Height = 6;
+    content_builder::Bytes pixels(64u * 64u * 4u);
+    for (uint32_t y = 0; y < 64; ++y) {
+        for (uint32_t x = 0; x < 64; ++x) {
+            uint8_t* p = &pixels[(y * 64u + x) * 4u];
+            p[0] = static_cast<uint8_t>(40 + x);
+            p[1] = static_cast<uint8_t>(160 - y);
+            p[2] = 60;
+            p[3] = 255;
+        }
+    }
+    t.levels.push_back(pixels);
+    content_builder::Bytes file;
+    EXPECT_TRUE(content_builder::bBuildG1T({t}, &file));
+    return file;
+}
+
+// Forts 0..3 of stage 3: a tactic formation, a strengthened formation, a neutral fort, another
+// strengthened formation.
+content_builder::Bytes FortKinds()
+{
+    content_builder::Bytes out((kStage + 1) * 24u, 0xFF);
+    const int32_t kinds[6] = {0, 6, 9, 7, -1, -1};
+    for (int32_t n = 0; n < 6; ++n) {
+        for (uint32_t b = 0; b < 4; ++b) {
+            out[kStage * 24u + static_cast<uint32_t>(n) * 4u + b] =
+                static_cast<uint8_t>(static_cast<uint32_t>(kinds[n]) >> (24 - 8 * b));
+        }
+    }
+    return out;
+}
+
+class CLocateBattle : public battle_test::CBattleTest {
+public:
+    void Start() { SetUp(); }
+    void Stop() { TearDown(); }
+    void TestBody() override {}
+    // Side 0's army 0; side 1's army 10 (two units: headquarters and fort 1), the player's army 11
+    // (two units: headquarters and fort 1) and army 12 (one unit, placed by the battle).
+    void Build()
+    {
+        m_Param = Record(1000, 1000, {0, 10, 11, 12});
+        for (const int32_t army : {10, 11}) {
+            const auto officer = static_cast<EPerson>(200 + army);
+            Person(officer).Abilities(70, 60, 50, 40);
+            ASSERT_TRUE(m_Param.psGetUnitSrc(army, 1)->bCreate(officer, static_cast<EHeika>(army % 3), 2500, 0));
+            *m_Param.pnGetLocateCode(army, 0) = 1;
+            *m_Param.pnGetLocateCode(army, 1) = 3;
+        }
+        CreateScene(m_Param, 0, 11);
+        m_Units.SetSeenMask(0, ~0u);
+        m_Units.SetSeenMask(1, ~0u);
+    }
+    CBtlSceneManager::SInitParam& Param() { return m_Param; }
+    CBtlSceneManager& Scene() { return m_Scene; }
+    battle_test::CTestHeap& Heap() { return m_Main; }
+
+private:
+    CBtlSceneManager::SInitParam m_Param;
+};
+
+class UnitLocateGl : public display_gl_fixture::CDisplayShaderGl {
+protected:
+    std::vector<content_builder::SContentResource> ExtraResources() override
+    {
+        std::vector<content_builder::SContentResource> resources = battle_test::SampleGroupResources(kGroups);
+        for (const auto* more : {&content_builder::SampleWidgetResources(), &content_builder::SamplePortraitResources()}) {
+            resources.insert(resources.end(), more->begin(), more->end());
+        }
+        resources.push_back({btl_map_stage_ids::uiMinimapFileID(kStage), OverviewPicture()});
+        resources.push_back({673, FortKinds()});
+        resources.push_back({static_cast<uint32_t>(LOCATE::GetArrDataFileID(kStage)),
+                             content_builder::BuildArrDataFile(content_builder::ArrObject({19, 20, 21, 21}, CNPOINT(9, 9), 1))});
+        return resources;
+    }
+    void SetUp() override
+    {
+        m_Battle.Start();
+        CDisplayShaderGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(InitArchivesMgr(m_Archives.pGet()));
+        ASSERT_TRUE(InitPartsMgr(m_Surfaces.pGet()));
+        m_pSavedNumbers = g_pSpriteNumberManager;
+        g_pSpriteNumberManager = &m_Numbers;
+        ASSERT_TRUE(m_Numbers.bInitialize(m_Surfaces.pGet()));
+        char content[512];
+        ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, content, sizeof(content)));
+        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
+        fstest::WriteHostFile(std::filesystem::path(content) / "KaoData" / "KAODATA.VQX",
+                              std::string(kao.begin(), kao.end()));
+        ASSERT_NE(InitQuorFrameBuffer(m_Surfaces.pGet()), nullptr);
+        for (const int32_t group : {135, 279}) {
+            pGetPartsMgr()->Load(static_cast<EG1T>(group), -1, nullptr);
+        }
+    }
+    void TearDown() override
+    {
+        for (const int32_t group : {279, 135}) {
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group), -1, nullptr);
+        }
+        m_Battle.Scene().Destroy();
+        TermQuorFrameBuffer();
+        m_Numbers.Terminate();
+        g_pSpriteNumberManager = m_pSavedNumbers;
+        TermPartsMgr();
+        TermArchivesMgr();
+        CDisplayShaderGl::TearDown();
+        m_Battle.Stop();
+    }
+    void Open(LOCATE& scene, int32_t mode, int32_t attacker)
+    {
+        SQuorDialogParam dialog;
+        dialog.pAllocator = m_Battle.Heap().pGet();
+        dialog.uiPriority = mode == LOCATE::kModeLocate ? 0x20000u : 0x58000u;
+        dialog.rgRequest = rgGetUnitLocateSceneManagerRegion();
+        dialog.eCaption = static_cast<E_DLGCAPTION>(mode == LOCATE::kModeLocate ? 62 : 71);
+        scene.Initialize(dialog);
+        scene.SetStateParam(mode, static_cast<int32_t>(kStage), attacker, mode == LOCATE::kModeLocate ? 1 : 0);
+        if (mode == LOCATE::kModeLocate) {
+            scene.SetBtlParam(m_Battle.Param());
+        }
+        scene.Open();
+    }
+    // The frame after the scene's glides have ended.
+    plat::SGx2Frame Settled(LOCATE& scene)
+    {
+        for (int32_t i = 0; i < 40; ++i) {
+            scene.Update(1.0f / 60.0f);
+            Frame();
+        }
+        return Frame();
+    }
+
+    battle_test::CTestHeap m_Archives{16u << 20};
+    battle_test::CTestHeap m_Surfaces{64u << 20};
+    CSpriteNumberManager m_Numbers;
+
+private:
+    CSpriteNumberManager* m_pSavedNumbers = nullptr;
+
+protected:
+    CLocateBattle m_Battle;
+};
+
+// The deployment: army 10 (not the player's) and the player's army 11 at the headquarters and at fort
+// 1, army 12 in the ninth panel; the headquarters focused with the unit list open on the player's unit
+// at the fort.
+TEST_F(UnitLocateGl, TheDeploymentWithTheListOpen)
+{
+    m_Battle.Build();
+    ASSERT_FALSE(HasFatalFailure());
+    LOCATE scene;
+    Open(scene, LOCATE::kModeLocate, 0);
+    scene.on_rr_up(nullptr);
+    ASSERT_TRUE(scene.isListOpen());
+    EXPECT_NE(scene.pcGetImageList()->dwGetFlag() & CView::kFlagVisible, 0u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "deployment_list_open", Settled(scene)));
+    scene.Close();
+}
+
+// The battle-field preview as the attacker sees it: the map, its places and the legend, no officers.
+TEST_F(UnitLocateGl, TheFieldPreview)
+{
+    m_Battle.Build();
+    ASSERT_FALSE(HasFatalFailure());
+    LOCATE scene;
+    Open(scene, LOCATE::kModePreview, 1);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "field_preview", Settled(scene)));
+    scene.Close();
+}
+
+// The campaign preview of mission map 9: the formation's officers at the mission's places and the
+// adviser's column.
+TEST_F(UnitLocateGl, TheCampaignPreview)
+{
+    m_Battle.Build();
+    ASSERT_FALSE(HasFatalFailure());
+    EPerson officers[12];
+    int32_t flags[12] = {};
+    for (int32_t i = 0; i < 12; ++i) {
+        officers[i] = static_cast<EPerson>(i < 4 ? 100 + i * 10 : (i == 10 ? 210 : -1));
+        flags[i] = i == 1 || i == 10 ? 1 : 0;
+    }
+    LOCATE scene;
+    scene.SetCampaignData(9, officers, flags);
+    Open(scene, LOCATE::kModePreview, 0);
+    ASSERT_NE(scene.pcGetCampaignView(0), nullptr);
+    EXPECT_TRUE(scene.pcGetCampaignView(1)->pcGetMarker()->isVisible());
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "campaign_preview", Settled(scene)));
+    scene.Close();
+}
+
+}  // namespace unit_locate_gl_test

@@ -1,0 +1,153 @@
+// The promoted officer's life after his promotion: the promotion realm with a promoted officer (record
+// 0, officer 750 serving the player in city 0 with face 1900, type 0, no training yet) and the
+// trainings, expedition events, skills and secret plans as the tests lay them out.
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/lowlib/raw_field.h"
+#include "gamedata/batteki_expedition.h"
+#include "gamedata/batteki_training.h"
+#include "modes/promotion/batteki_util.h"
+#include "promotion_fixture.h"
+
+namespace promotion_test {
+
+inline constexpr int32_t kOfficer = 750;
+inline constexpr int32_t kFace = 1900;
+
+// One training entry: kind (0 leadership, 1 war, 2 politics, 3 intelligence, 4 skill, -1 none), bonus,
+// skill and success rate.
+struct STrainingEntry {
+    int32_t nKind;
+    int32_t nBonus;
+    int32_t nSkill;
+    int32_t nRate;
+};
+
+// An expedition event: type, provinces allowed (bit p: province p), base rises (leadership, war,
+// intelligence, politics; -1 none), skills, tactics, plans and troop arm (-1 none).
+struct SEventSpec {
+    int32_t nType = 0;
+    int32_t nProvinces = 0x3F;
+    std::array<int32_t, 4> anRise = {-1, -1, -1, -1};
+    std::array<int32_t, 2> anSkill = {-1, -1};
+    std::array<int32_t, 5> anTactics = {-1, -1, -1, -1, -1};
+    std::array<int32_t, 3> anHisaku = {-1, -1, -1};
+    int32_t nHeika = -1;
+};
+
+class CBattekiLifeTest : public CPromotionTest {
+protected:
+    void SetUp() override {
+        CPromotionTest::SetUp();
+        CGameData& gd = g_GameData;
+        gd.cGetBattekiTrainingElement()->Bind();
+        gd.cGetBattekiExpeditionElement()->Bind();
+        gd.cGetSkillElement()->Bind();
+        gd.cGetPersonBiographyElement()->Bind();
+        for (int32_t t = 0; t < 50; ++t) {
+            PutTraining(t, -1, {});
+        }
+        for (int32_t e = 0; e < 50; ++e) {
+            PutEvent(e, SEventSpec{.nProvinces = 0});
+        }
+        Officer(kOfficer, 0, kCity).Abilities(50, 50, 50, 50).Put<SPersonSaveData::kFace>(kFace);
+        Rebuild();
+        g_GameData.SetCurrentTurn(20);
+        CBattekiPerson* record = pcRecord(0);
+        record->SetActive(true);
+        record->SetPerson(kOfficer);
+        record->SetType(0);
+        for (uint32_t i = 0; i < 4; ++i) {
+            record->SetRecordedParam(i, 50);
+        }
+        for (uint32_t k = 0; k < 3; ++k) {
+            record->SetEvent(k, -1);
+        }
+        for (uint32_t k = 0; k < 5; ++k) {
+            record->SetTactics(k, -1);
+        }
+        for (uint32_t s = 0; s < 20; ++s) {
+            record->SetSkills(s, 0);
+        }
+        record->SetHouseKind(2);
+        record->SetForeignerHeikaBits(0);
+        for (uint32_t k = 0; k < 5; ++k) {
+            pcPerson(kOfficer)->SetHisaku(k, static_cast<EHisaku>(-1));
+        }
+    }
+
+    static CBattekiPerson* pcLife() { return pcRecord(0); }
+    static CPerson* pcOfficer() { return pcPerson(kOfficer); }
+
+    // Training t of grade (-1: offered at no stage) with up to four entries; the others empty.
+    static void PutTraining(int32_t t, int32_t grade, std::initializer_list<STrainingEntry> entries) {
+        using S = SBattekiTrainingSaveData;
+        SBattekiTrainingSaveData* r = g_GameData.cGetBattekiTrainingElement()->pGetRecord(static_cast<uint32_t>(t));
+        std::memset(r->aby, 0, sizeof(r->aby));
+        r->Set<S::kNumber>(t);
+        const char name[] = {'T', static_cast<char>('0' + t / 10), static_cast<char>('0' + t % 10), 0};
+        std::memcpy(r->pbyGet<S::kName>(), name, sizeof(name));
+        r->Set<S::kCategory>(grade);
+        uint32_t k = 0;
+        for (const STrainingEntry& e : entries) {
+            SetRawField(r->aby, S::kKind[k], e.nKind);
+            SetRawField(r->aby, S::kBonus[k], e.nBonus);
+            SetRawField(r->aby, S::kSkill[k], e.nSkill);
+            SetRawField(r->aby, S::kRate[k], e.nRate);
+            ++k;
+        }
+        for (; k < 4; ++k) {
+            SetRawField(r->aby, S::kKind[k], -1);
+            SetRawField(r->aby, S::kSkill[k], -1);
+        }
+    }
+
+    static void PutEvent(int32_t e, const SEventSpec& spec) {
+        using S = SBattekiExpeditionSaveData;
+        SBattekiExpeditionSaveData* r = g_GameData.cGetBattekiExpeditionElement()->pGetRecord(static_cast<uint32_t>(e));
+        std::memset(r->aby, 0, sizeof(r->aby));
+        r->Set<S::kNumber>(e);
+        r->Set<S::kType>(spec.nType);
+        for (uint32_t p = 0; p < 6; ++p) {
+            r->SetAt<S::kProvince>(p, (spec.nProvinces >> p) & 1);
+        }
+        r->Set<S::kTousotsuUp>(spec.anRise[0]);
+        r->Set<S::kBuryokuUp>(spec.anRise[1]);
+        r->Set<S::kChiryokuUp>(spec.anRise[2]);
+        r->Set<S::kSeijiUp>(spec.anRise[3]);
+        for (uint32_t i = 0; i < 2; ++i) {
+            r->SetAt<S::kSkill>(i, spec.anSkill[i]);
+        }
+        for (uint32_t i = 0; i < 5; ++i) {
+            r->SetAt<S::kTactics>(i, spec.anTactics[i]);
+        }
+        for (uint32_t i = 0; i < 3; ++i) {
+            r->SetAt<S::kHisaku>(i, spec.anHisaku[i]);
+        }
+        r->Set<S::kHeika>(spec.nHeika & 0xFF);
+    }
+
+    // Secret plan h of kind (0, 1 or 2) and base point.
+    static void PutPlan(int32_t h, int32_t kind, int32_t point) {
+        SHisakuSaveData* r = g_GameData.cGetHisakuElement()->pGetRecord(static_cast<uint32_t>(h));
+        r->Set<SHisakuSaveData::kType>(kind);
+        r->Set<SHisakuSaveData::kPoint>(point);
+    }
+
+    // The expedition started turns ago (the current turn stays).
+    static void StartedAgo(int32_t turns) { pcLife()->SetStartTurn(g_GameData.nGetCurrentTurn() - turns); }
+    // The number of times message msg was shown since the transcript was cleared.
+    static int32_t nShown(int32_t msg) {
+        int32_t n = 0;
+        for (const int32_t m : Messages()) {
+            n += m == msg ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+}  // namespace promotion_test

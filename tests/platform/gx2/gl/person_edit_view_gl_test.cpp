@@ -1,0 +1,148 @@
+// The officer edit view and the birth and death editor as the display shows them on the gl backend,
+// over the sample content's realm with id-coded UI parts and the synthetic font: a made officer in a
+// test dialog that hosts the view (its first page in the normal mode and in the campaign mode), and
+// the group dialog of the birth and death years with its sliders and the age panel. Each settled frame
+// at half size is compared with its golden under tests/edit/golden/ (QUOR_UPDATE_GOLDEN=1 rewrites
+// them).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "edit/creation/birth_death_edit_view.h"
+#include "edit/creation/person_edit_manager.h"
+#include "edit/creation/person_edit_view.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/sample_realm_files.h"
+#include "platform/gx2/gl/startup_panel_groups.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "shell/game_system.h"
+#include "startup/newgame/newgame_parts.h"
+#include "support/edit_view_host.h"
+#include "startup/startup_util.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/inp_event.h"
+
+namespace person_edit_view_gl_test {
+
+using S = SPersonSaveData;
+
+class PersonEditViewGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        std::vector<widget_gl_fixture::SOwnGroup> own = startup_panel_groups::PanelGroups();
+        own.push_back({69, 1845, 676, 684, {}});
+        own.push_back({50, 1846, 577, 579, {}});
+        own.push_back({51, 1847, 580, 582, {}});
+        StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
+                              8, 271, 9, 265, 95, 53, 276, 293, 35, 37, 38, 42},
+                             own);
+        newgame_parts::LoadPictureGroup(m_PictureArchive);
+        sample_realm_files::Start(m_Folders.Content(), &m_Heap);
+        ASSERT_TRUE(g_GameData.LoadScenario(static_cast<EScenario>(content_builder::kSampleScenario2)));
+        g_GameData.Initialize();
+        pGetGame()->pGetSystemData()->Reset();
+        MakeOfficer();
+        g_PersonEditManager.SetCurrentPerson(static_cast<EPerson>(kMade));
+        m_bUp = true;
+    }
+    void TearDown() override
+    {
+        if (m_bUp) {
+            CInpEvent::SetFrame(nullptr);
+            g_WindowSystem.SetFocusView(nullptr, 1);
+            g_PersonEditManager.SetCurrentPerson(static_cast<EPerson>(-1));
+            pGetGame()->pGetSystemData()->Reset();
+            sample_realm_files::End();
+        }
+        WidgetGlFixture::TearDown();
+    }
+    // Made officer 1000: named, with a reading, the face and arm of officer 0, abilities, two skills,
+    // officer 0's tactic, born 170 and dying 230.
+    static void MakeOfficer()
+    {
+        const S* model = g_GameData.cGetPersonElement()->pGetRecord(0);
+        S* r = g_GameData.cGetPersonElement()->pGetRecord(kMade);
+        std::memcpy(r->aby, model->aby, sizeof(r->aby));
+        r->Set<S::kNumber>(kMade);
+        std::memset(r->aby + S::kMeiName.uiOffset, 0, S::kMeiName.uiLength);
+        std::memset(r->aby + S::kSeiName.uiOffset, 0, S::kSeiName.uiLength);
+        std::memset(r->aby + S::kRuby.uiOffset, 0, S::kRuby.uiLength);
+        std::memset(r->aby + S::kAzaName.uiOffset, 0, S::kAzaName.uiLength);
+        std::memset(r->aby + S::kAzaRuby.uiOffset, 0, S::kAzaRuby.uiLength);
+        std::memcpy(r->aby + S::kSeiName.uiOffset, "\x8a\x41", 2);
+        std::memcpy(r->aby + S::kMeiName.uiOffset, "\x8a\x40", 2);
+        std::memcpy(r->aby + S::kRuby.uiOffset, "\xb6\xde\xb6\xde", 4);
+        r->Set<S::kSex>(0);
+        r->Set<S::kBirthYear>(170);
+        r->Set<S::kDebutYear>(184);
+        r->Set<S::kDeathYear>(230);
+        r->Set<S::kTousotsuBase>(72);
+        r->Set<S::kBuryokuBase>(85);
+        r->Set<S::kChiryokuBase>(64);
+        r->Set<S::kSeijiBase>(58);
+        for (uint32_t s = 0; s < CPerson::kSkillNum; ++s) {
+            r->SetAt<S::kSkill>(s, s == 3 || s == 12 ? 1 : 0);
+        }
+        r->Set<S::kBloodRelation>(kMade);
+        r->Set<S::kFather>(-1);
+        r->Set<S::kMother>(-1);
+        r->Set<S::kBrotherInLaw>(-1);
+        for (uint32_t i = 0; i < CPerson::kMateNum; ++i) {
+            r->SetAt<S::kMatePerson>(i, -1);
+        }
+    }
+    // The frame after the views settled, at half size; every wait cancelled after it.
+    static plat::SGx2Frame Picture(const std::function<void()>& run)
+    {
+        static constexpr int32_t kPictureFrame = 24;
+        return SteppedPicture(kPictureFrame, kPictureFrame - 1, run, {});
+    }
+    plat::SGx2Frame HostPicture(int32_t campaign)
+    {
+        return Picture([&] {
+            edit_view_host::CEditViewHost host(campaign, {});
+            host.nRun(&m_Heap);
+        });
+    }
+
+    static constexpr int32_t kMade = 1000;
+    content_builder::Bytes m_PictureArchive;
+    bool m_bUp = false;
+};
+
+TEST_F(PersonEditViewGl, TheFirstPageOfAMadeOfficer)
+{
+    const plat::SGx2Frame picture = HostPicture(0);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "person_edit_view", picture));
+}
+
+TEST_F(PersonEditViewGl, TheFirstPageOfACampaignOfficer)
+{
+    const plat::SGx2Frame picture = HostPicture(1);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "person_edit_view_campaign", picture));
+}
+
+TEST_F(PersonEditViewGl, TheBirthAndDeathYearsWithTheAgePanel)
+{
+    CPerson* officer = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kMade));
+    CSelData rows[1] = {CSelData(officer)};
+    const plat::SGx2Frame picture = Picture([&] {
+        CBirthDeathEditDlg dialog(rows, 1);
+        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+        SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(&m_Heap, 16, CREGION(0, 0, screen.x, screen.y), 0x10000,
+                                                               CBirthDeathEditDlg::kCaption);
+        dialog.Initialize(param);
+        dialog.DoModal(nullptr);
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "birth_death_edit", picture));
+}
+
+}  // namespace person_edit_view_gl_test

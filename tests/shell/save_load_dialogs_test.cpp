@@ -1,0 +1,375 @@
+// The save and load dialogs run as the player runs them: modal on the start-up dialog frame, driven
+// by scripted pad and touch input frame by frame. The save dialog saves into an empty slot, asks
+// before it overwrites (no keeps the file, yes writes it), says so when a write fails and leaves the
+// slot as it was, slides between pages by L, R and a touch on a tab, and its cancel writes the system
+// data only after a successful save. The load dialog loads from the title and from the strategy screen
+// after its confirmation (no keeps the game), says so when a listed slot cannot be loaded and leaves the
+// game as it was, and pushes of its tabs and of cancel never open the confirmation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "gamedata/data_kind.h"
+#include "gamedata/image_piece.h"
+#include "gamedata/save_header.h"
+#include "platform/erreula/erreula.h"
+#include "platform/save/save.h"
+#include "platform/vpad/vpad.h"
+#include "shell/frame_pump.h"
+#include "shell/save_dlg.h"
+#include "shell/save_slot_screen.h"
+#include "shell/save_test_support.h"
+#include "shell/savedata_load_dlg.h"
+#include "support/made_messages.h"
+#include "support/save_image_edits.h"
+#include "support/screen/input_script.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/widgets/inp_confirm.h"
+#include "ui/widgets/inp_event.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/quor_str_button.h"
+
+namespace save_load_dialogs_test {
+
+using save_test_support::Bytes;
+using save_test_support::GameDataBytes;
+using save_test_support::GameImage;
+using save_test_support::ReadHostBytes;
+using save_test_support::WriteHostBytes;
+namespace stdfs = std::filesystem;
+
+// How many messages of this numbered form were made since they were last cleared.
+uint32_t uiMade(const char* form)
+{
+    uint32_t n = 0;
+    for (const std::string& made : made_messages::astrMade()) {
+        n += made == form ? 1 : 0;
+    }
+    return n;
+}
+
+class SaveLoadDialogsTest : public save_test_support::CSaveServiceFixture {
+protected:
+    static constexpr int32_t kBudget = 400;
+
+    void SetUp() override
+    {
+        CSaveServiceFixture::SetUp();
+        CCafeHomeManager::SetInstance(&m_Home);
+        m_pSystem = std::make_unique<save_test_support::CDialogSystem>();
+        CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
+        ResetFramePump();
+        yes_no_script::Clear();
+        inp_confirm_record::Clear();
+        ClearCreatedMessages();
+        vpad_script::Clear();
+        vpad_script::SetConnected(true);
+        ASSERT_TRUE(CCafePadManager::bInitInstance());
+        s_pSelf = this;
+        CInpEvent::SetFrame(&Frame);
+        pGetGame()->pGetSystemData()->Reset();
+        pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
+        // The player closes the error viewer a failed write shows.
+        plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, 0);
+    }
+    void TearDown() override
+    {
+        CInpEvent::SetFrame(nullptr);
+        s_pSelf = nullptr;
+        CCafePadManager::TermInstance();
+        vpad_script::Clear();
+        yes_no_script::Clear();
+        ResetFramePump();
+        CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
+        m_pSystem.reset();
+        CCafeHomeManager::SetInstance(nullptr);
+        CSaveServiceFixture::TearDown();
+    }
+
+    // Runs the dialog with the script's input, the steps at their frames (counted from 1); the
+    // dialog's result.
+    template <class TDialog>
+    int32_t Run(TDialog& dialog, const std::string& script, CWindow* parent = nullptr)
+    {
+        Script(script);
+        m_nFrames = 0;
+        m_uiNextStep = 0;
+        const int32_t result = dialog.DoModal(parent);
+        EXPECT_LE(m_nFrames, kBudget) << "frame budget overrun";
+        m_Steps.clear();
+        return result;
+    }
+    // The input from the next frame on (what was left of the earlier script is dropped).
+    void Script(const std::string& script)
+    {
+        std::string error;
+        m_Script = screen_test::CInputScript();
+        EXPECT_TRUE(m_Script.bParse(script, &error)) << error;
+    }
+    // A touch on a view: the press and the release the touch panel makes of it at the view.
+    static void Click(CView* view)
+    {
+        EVENT_DATA event{};
+        event.ptPos = view->ptGetAreaPosAbs();
+        event.ptPos.x += view->rcGetArea().width / 2;
+        event.ptPos.y += view->rcGetArea().height / 2;
+        view->OnMouseLeftDown(&event);
+        view->OnMouseLeftUp(&event);
+    }
+    stdfs::path SystemFile() const { return SaveArea() / "SdataUx.vqx"; }
+
+    CCafeHomeManager m_Home;
+    CQuorSpriteScreen m_Screen;
+    std::unique_ptr<save_test_support::CDialogSystem> m_pSystem;
+    screen_test::CInputScript m_Script;
+    int32_t m_nFrames = 0;
+    // Actions run at their frames, before that frame's input.
+    std::vector<std::pair<int32_t, std::function<void()>>> m_Steps;
+    size_t m_uiNextStep = 0;
+
+private:
+    static int32_t Frame()
+    {
+        SaveLoadDialogsTest& self = *s_pSelf;
+        if (++self.m_nFrames > kBudget) {
+            if (self.m_nFrames == kBudget + 1) {
+                ADD_FAILURE() << screen_test::strDumpScreen(g_WindowSystem);
+            }
+            CInpEvent::s_bCancel = 1;
+        }
+        while (self.m_uiNextStep < self.m_Steps.size() && self.m_Steps[self.m_uiNextStep].first <= self.m_nFrames) {
+            const std::function<void()> step = self.m_Steps[self.m_uiNextStep++].second;
+            step();
+        }
+        // The player confirms the notices the dialogs show.
+        save_test_support::ConfirmNotices(nullptr);
+        screen_test::StepInputFrame(self.m_Script);
+        return 0;
+    }
+    static inline SaveLoadDialogsTest* s_pSelf = nullptr;
+};
+
+class SaveDialogRun : public SaveLoadDialogsTest {
+protected:
+    int32_t RunSave(CSaveDlg& dialog, const std::string& script)
+    {
+        CSaveDlg::FindSaveFiles();
+        SQuorDialogParam param = CSaveDlg::UsualParam(0x1000);
+        dialog.Initialize(param);
+        return Run(dialog, script);
+    }
+};
+
+// An empty slot saved by the pad (down once from the first line, A), then B: the slot holds the game,
+// the system data follows the save, the dialog answers 0.
+TEST_F(SaveDialogRun, SavesIntoAnEmptySlotAndItsCancelWritesTheSystemData)
+{
+    ASSERT_FALSE(stdfs::exists(SystemFile()));
+    pGetGame()->SetBGMVol(41);
+    CSaveDlg dialog;
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress DOWN\nwait 2\npress A\nwait 30\npress B\nwait 2\n"), 0);
+    EXPECT_EQ(ReadHostBytes(SlotFile(1)).size(), kSaveGameImageBytes);
+    EXPECT_TRUE(CSaveDlg::isExisting(1));
+    EXPECT_FALSE(stdfs::exists(SlotFile(0)));
+    EXPECT_EQ(uiMade("#7274"), 0u) << "an empty slot is saved without a question";
+    EXPECT_EQ(uiMade("#5025"), 1u);
+    EXPECT_EQ(dialog.nGetNewestSlot(), 1);
+    EXPECT_TRUE(stdfs::exists(SystemFile()));
+}
+
+// A slot that holds a save asks first: no keeps its file, yes writes the game over it.
+TEST_F(SaveDialogRun, TheOverwriteQuestionKeepsTheFileOnNoAndWritesItOnYes)
+{
+    // The slot holds an earlier turn of the game.
+    const int32_t turn = g_GameData.nGetCurrentTurn();
+    g_GameData.SetCurrentTurn(turn + 9);
+    const Bytes old = GameImage();
+    g_GameData.SetCurrentTurn(turn);
+    WriteHostBytes(SlotFile(0), old);
+    pGetGame()->SetBGMVol(42);
+    // The newest slot, 0, has the cursor: A, no to the question; A, yes; then B.
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    CSaveDlg dialog;
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress A\nwait 10\npress A\nwait 30\npress B\nwait 2\n"), 0);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+    EXPECT_EQ(uiMade("#7274"), 2u);
+    const Bytes saved = ReadHostBytes(SlotFile(0));
+    EXPECT_EQ(saved.size(), kSaveGameImageBytes);
+    EXPECT_FALSE(saved == old);
+    EXPECT_TRUE(stdfs::exists(SystemFile()));
+
+    // No to the question and cancel: the file is as it was and nothing else is written.
+    WriteHostBytes(SlotFile(0), old);
+    stdfs::remove(SystemFile());
+    pGetGame()->SetBGMVol(43);
+    yes_no_script::Clear();
+    yes_no_script::PushAnswer(false);
+    CSaveDlg again;
+    EXPECT_EQ(RunSave(again, "wait 2\npress A\nwait 10\npress B\nwait 2\n"), 0);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_TRUE(ReadHostBytes(SlotFile(0)) == old);
+    EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+// A write that fails: the notice 7277, the slot as it was (no file), no system data on the cancel.
+TEST_F(SaveDialogRun, AFailedSaveShowsItsNoticeAndLeavesTheSlotAsItWas)
+{
+    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+    pGetGame()->SetBGMVol(44);
+    CSaveDlg dialog;
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress DOWN\nwait 1\npress DOWN\nwait 2\npress A\nwait 40\npress B\nwait 2\n"), 0);
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+    EXPECT_EQ(uiMade("#7277"), 1u);
+    EXPECT_FALSE(stdfs::exists(SlotFile(2)));
+    EXPECT_FALSE(dialog.isSaved());
+    EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+// R slides to the next page over 0.4 seconds, L back, L on the first page wraps to the last, and a
+// touch's push on a tab goes to its page; the lines of the page shown are those shown, and the cursor keeps
+// its row. Nothing saved: the cancel writes nothing.
+TEST_F(SaveDialogRun, PagesSlideByTheShouldersAndByATouchOnATab)
+{
+    CSaveDlg dialog;
+    std::vector<std::string> seen;
+    const auto page = [&dialog, &seen] {
+        CSaveSlotScreen* screen = dialog.pcGetScreen();
+        std::string shown;
+        for (int32_t slot = 0; slot < CSaveLoad::kSlotNum; ++slot) {
+            shown += screen->pcGetLine(slot)->isVisible() ? '1' : '.';
+        }
+        seen.push_back(std::to_string(dialog.nGetPage()) + " " + shown + " cursor " +
+                       std::to_string(dialog.nGetCursorSlot()));
+    };
+    // Down, R, the slide; L, the slide; L (wrapping), the slide; then the first tab touched, the slide.
+    m_Steps = {{24, page},
+               {46, page},
+               {68, page},
+               {70, [&] { Click(dialog.pcGetScreen()->pcGetTab(1)); }},
+               {93, page},
+               {94, [&] { Script("press B\nwait 2\n"); }}};
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress DOWN\nwait 1\npress R\nwait 18\npress L\nwait 20\npress L\nwait 30\n"),
+              0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 .....11111..... cursor 6", "0 11111.......... cursor 1",
+                                              "2 ..........11111 cursor 11", "1 .....11111..... cursor 6"}));
+    EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+class LoadDialogRun : public SaveLoadDialogsTest {
+protected:
+    // The dialog from the title (no parent) or from the strategy screen (a parent window).
+    int32_t RunLoad(CSavedataLoadDlg& dialog, const std::string& script, CWindow* parent)
+    {
+        SQuorDialogParam param = CSavedataLoadDlg::UsualParam(0x1000);
+        dialog.Initialize(param);
+        if (parent != nullptr) {
+            dialog.SetLimit(1);
+            dialog.SetIsStartMenu(0);
+        } else {
+            dialog.SetIsStartMenu(1);
+        }
+        return Run(dialog, script, parent);
+    }
+    // A game of another turn saved in slot.
+    void WriteTurn(int32_t slot, int32_t turn)
+    {
+        const int32_t now = g_GameData.nGetCurrentTurn();
+        g_GameData.SetCurrentTurn(turn);
+        WriteHostBytes(SlotFile(slot), GameImage());
+        g_GameData.SetCurrentTurn(now);
+    }
+    CWindow m_MapWindow;
+};
+
+// From the title and from the strategy screen: the slot's line pushed (down to it, A), no to the
+// confirmation keeps the game and the dialog open, A again and yes loads it and ends the dialog with
+// the decide result.
+TEST_F(LoadDialogRun, LoadsAfterItsConfirmationFromTheTitleAndFromTheStrategyScreen)
+{
+    for (const bool fromMap : {false, true}) {
+        SCOPED_TRACE(fromMap ? "strategy screen" : "title");
+        WriteTurn(1, 31);
+        g_GameData.SetCurrentTurn(4);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(false);
+        yes_no_script::PushAnswer(true);
+        CSavedataLoadDlg dialog;
+        // The newest slot, 1, has the focus.
+        const int32_t result = RunLoad(dialog, "wait 2\npress A\nwait 6\npress A\nwait 30\n",
+                                       fromMap ? &m_MapWindow : nullptr);
+        EXPECT_EQ(result, CSavedataLoadDlg::kResultDecide);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+        EXPECT_EQ(dialog.GetSelectedLoadFile(), 1);
+        g_GameData.Initialize();
+        EXPECT_EQ(g_GameData.nGetCurrentTurn(), 31);
+        EXPECT_EQ(m_nFrames < 20, true) << m_nFrames;
+    }
+}
+
+// A slot the list takes but the load refuses (named as the base scenario, whose counts differ from
+// those it holds): the notice 7276, the game as it was, the dialog open; B then leaves it with the
+// cancel result.
+TEST_F(LoadDialogRun, ASlotThatCannotBeLoadedSaysSoAndLeavesTheGameAsItWas)
+{
+    constexpr int32_t kOtherScenario = 5;
+    content_builder::CScenarioBuilder other = content_builder::MakeSampleScenario0();
+    other.Header().Set<SScenarioHeader::kScenario>(kOtherScenario);
+    other.SetCount(DATA_KIND_HISAKU, 5);
+    WriteScenario(kOtherScenario, other);
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(kOtherScenario)));
+    g_GameData.Initialize();
+    Bytes image = GameImage();
+    {
+        SSaveHeader header;
+        uiLoadImagePiece(&header, image.data(), sizeof(header));
+        header.Set<SSaveHeader::kScenario>(0);
+        uiSaveImagePiece(image.data(), &header, sizeof(header));
+        SScenarioHeader scenario;
+        uiLoadImagePiece(&scenario, image.data() + 208, sizeof(scenario));
+        scenario.Set<SScenarioHeader::kScenario>(0);
+        uiSaveImagePiece(image.data() + 208, &scenario, sizeof(scenario));
+        testsupport::ResealSaveImage(image.data());
+    }
+    WriteHostBytes(SlotFile(3), image);
+    const Bytes before = GameDataBytes();
+    yes_no_script::PushAnswer(true);
+    CSavedataLoadDlg dialog;
+    EXPECT_EQ(RunLoad(dialog, "wait 2\npress A\nwait 40\npress B\nwait 2\n", nullptr),
+              CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+    EXPECT_EQ(uiMade("#7276"), 1u);
+    EXPECT_TRUE(GameDataBytes() == before);
+    EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
+}
+
+// With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push
+// change the page and end the dialog without asking again.
+TEST_F(LoadDialogRun, TabAndCancelPushesNeverOpenTheConfirmation)
+{
+    WriteTurn(0, 12);
+    yes_no_script::PushAnswer(false);
+    CSavedataLoadDlg dialog;
+    int32_t page = -1;
+    m_Steps = {{10, [&] { Click(dialog.pcGetScreen()->pcGetTab(2)); }},
+               {30, [&] { page = dialog.pGetView()->nGetCurrentPage(); }},
+               {31, [&] {
+                    // The cancel button's push (the frame keeps its buttons off screen, pushable).
+                    EVENT_DATA event{};
+                    dialog.pcGetCancel()->CView::OnMouseLeftUp(&event);
+                }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 2\npress A\nwait 60\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_EQ(page, 2);
+    EXPECT_LT(m_nFrames, 40);
+}
+
+}  // namespace save_load_dialogs_test
