@@ -9,6 +9,7 @@
 #include "platform/h264/h264dec.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_cpu.h"
+#include "platform/kernel/os_time.h"
 
 namespace ovra::video::for_cafe {
 
@@ -215,10 +216,10 @@ int32_t H264Dec_Output(void* output)
         core->MediaInfo.byteCount = static_cast<int32_t>(work->frameBufferSize);
         core->MediaInfo.pts = static_cast<int32_t>(picture->timeStamp);
         int32_t answer;
-        do {
-            answer = core->cbSample != nullptr ? core->cbSample(&unit, nullptr) : kCbRefused;
-            plat::YieldProcessor();
-        } while (answer == kCbBusy);
+        while ((answer = core->cbSample != nullptr ? core->cbSample(&unit, nullptr) : kCbRefused) == kCbBusy) {
+            plat::YieldInWait();
+        }
+        plat::YieldProcessor();
         if (answer != kCbDone) {
             return -1;
         }

@@ -1,5 +1,5 @@
 // The movie threads' time: the system time in milliseconds, the short sleeps they poll with and the
-// yield (all on the platform clock, which tests step).
+// yields (all on the platform clock, which tests step).
 #pragma once
 #include <cstdint>
 
@@ -12,5 +12,7 @@ inline int32_t nMovieNowMs() { return static_cast<int32_t>(uiOSGetTimeMs32()); }
 inline void MovieSleepMs() { OSSleepTicks(kTicksPerSecond / 1000); }
 inline void MovieSleep100us() { OSSleepTicks(kTicksPerSecond * 100 / 1000000); }
 inline void MovieYield() { plat::YieldProcessor(); }
+// The yield of a loop that waits for another thread (the tests' driven clock counts it as waiting).
+inline void MovieWaitYield() { plat::YieldInWait(); }
 
 }  // namespace ovra::video::for_cafe

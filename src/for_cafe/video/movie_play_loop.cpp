@@ -108,10 +108,14 @@ int nFailStart(SPlayRun& r)
     return 0;
 }
 
-// Waits until the output threads have left, so that nothing they read is freed under them.
-void WaitForOutputThreads()
+// Waits until the output threads have left, so that nothing they read is freed under them. An output
+// that a close cancelled before it ever ran never clears its word: its thread's end counts instead.
+void WaitForOutputThreads(const SPlayRun& r)
 {
-    while (PlayerCtl.videoLive.load() != 0 || PlayerCtl.audioLive.load() != 0) {
+    auto live = [](const AWord& word, const plat::SThread& thread) {
+        return word.load() != 0 && !plat::bThreadIsTerminated(&thread);
+    };
+    while (live(PlayerCtl.videoLive, r.player->videoThread) || live(PlayerCtl.audioLive, r.player->audioThread)) {
         MovieYield();
         MovieSleepMs();
     }
@@ -163,7 +167,7 @@ void Finish(SPlayRun& r)
         MovieYield();
     } else {
         while (ctl.videoDone[r.i].load() == 0 || ctl.audioDone[r.i].load() == 0) {
-            MovieYield();
+            MovieWaitYield();
             // A stop asked for meanwhile no longer waits for the outputs.
             if (ctl.abortRequest.load() != 0) {
                 ctl.videoDone[r.i].store(1);
@@ -171,7 +175,7 @@ void Finish(SPlayRun& r)
             }
         }
     }
-    WaitForOutputThreads();
+    WaitForOutputThreads(r);
     if (w->audioRate.load() != 0) {
         AudioExit(r.i);
     }
@@ -188,7 +192,7 @@ void FailAfterOpen(SPlayRun& r)
     ctl.videoDone[r.i].store(1);
     ctl.audioDone[r.i].store(1);
     ctl.started[0].store(1);
-    WaitForOutputThreads();
+    WaitForOutputThreads(r);
     if (r.w->audioRate.load() != 0) {
         AudioExit(r.i);
     }
@@ -279,7 +283,7 @@ void EndOfMovie(SPlayRun& r)
     w->audioInputEnded.store(1);
     if (!bHasVideo(r)) {
         while (ctl.abortRequest.load() == 0 && ctl.audioDone[0].load() == 0) {
-            MovieYield();
+            MovieWaitYield();
         }
     }
     w->videoInputEnded.store(1);

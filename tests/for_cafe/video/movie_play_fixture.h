@@ -1,11 +1,12 @@
 // A platform movie player over sample movies on the stepped clock, which only the test moves: one
-// audio frame of the null sink and its 3 ms at a step, taken only while the decoded pictures and
-// sound stay ahead of the outputs (as a real machine's decoder keeps ahead of its outputs), the TV's
-// final mix kept frame by frame, and waits that step until a condition holds. The movies are encoded
+// audio frame of the null sink and its 3 ms at a step, taken once every thread of the movie waits
+// (so the decoder has run as far as its queues let it, as a real machine's decoder keeps ahead of
+// its outputs), the TV's final mix kept frame by frame, and waits that step until a condition holds. The movies are encoded
 // once and played from content files or from memory.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -20,7 +21,6 @@
 #include "movie_driver.h"
 #include "platform/ax/ax.h"
 #include "platform/ax/ax_sink.h"
-#include "platform/kernel/os_cpu.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_time.h"
 #include "support/temp_dir.h"
@@ -142,42 +142,58 @@ protected:
         return status.status;
     }
 
-    // Whether the outputs would overtake the decoder: the movie plays and a track that is still
-    // coming has fewer than three pictures, or three audio blocks, decoded ahead of its output.
-    static bool bStarved()
+    // The movie's threads still running: the play thread and the two outputs.
+    static uint32_t uiLiveThreads(void* fixture)
     {
-        const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
-        const vfc::MP4DemuxCore* core = vfc::pDemuxCore(0);
-        const int32_t state = vfc::PlayerCtl.state.load();
-        // (While the outputs wait for a jump's prebuffering they poll, and must be let to.)
-        if (w == nullptr || core == nullptr || (state != vfc::kCtlPlaying && state != vfc::kCtlJumping)
-            || vfc::PlayerCtl.prebuffering.load() != 0) {
-            return false;
+        const auto* self = static_cast<const MoviePlayFixture*>(fixture);
+        if (!self->m_pPlayer) {
+            return 0;
         }
-        int32_t pictures = 0;
-        for (const vfc::SVideoEntry& e : w->video) {
-            pictures += e.ready.load() != 0 ? 1 : 0;
+        const ovra::CCafePDVideoPlayer& p = *self->m_pPlayer;
+        uint32_t live = 0;
+        for (const plat::SThread* t : {&p.playThread, &p.videoThread, &p.audioThread}) {
+            live += plat::bThreadIsTerminated(t) ? 0 : 1;
         }
-        const int32_t blocks = (w->audioWrite.load() - static_cast<int32_t>(w->mixFrame.load()) + vfc::kAudioEntries)
-                               % vfc::kAudioEntries;
-        return (core->HasVideo != 0 && w->videoInputEnded.load() == 0 && pictures < 3)
-               || (core->HasAudio != 0 && w->mixState.load() == 2 && w->audioInputEnded.load() == 0 && blocks < 3);
+        return live;
     }
 
-    // One step: when the decoder is ahead, an audio frame (its TV mix kept) and its 3 ms of the clock;
-    // else the decoder is given the processor.
+    // Waits until every running thread of the movie waits on the clock, then lets the ones that wait
+    // for another thread (the decoder for room in a queue, the play loop for the outputs) look again
+    // at what the others did, and waits for them too: what happens in a step does not depend on which
+    // thread the host runs first, nor on how loaded it is.
+    void Settle()
+    {
+        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this)) << strStuck();
+        plat::SteppedClockReleaseYielders();
+        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this)) << strStuck();
+    }
+
+    // What the movie's threads had got to, for a test they never let settle.
+    std::string strStuck()
+    {
+        std::string text = "the movie's threads never settled: " + std::to_string(plat::uiSteppedClockWaiters())
+                           + " of " + std::to_string(uiLiveThreads(this)) + " waiting";
+        if (const vfc::MEDIA_WORK* w = vfc::pMediaWork(0); w != nullptr) {
+            int32_t used = 0;
+            for (const vfc::SFrameBufferSlot& slot : w->frameBufferSlot) {
+                used += slot.inUse.load() != 0 ? 1 : 0;
+            }
+            char line[200];
+            std::snprintf(line, sizeof(line), "; state %d, %d frame buffers in use, video %d/%d audio %d/%d demux %d",
+                          State(), used, w->videoRead.load(), w->videoWrite.load(), w->audioRead.load(),
+                          w->audioWrite.load(), w->demuxTime.load());
+            text += line;
+        }
+        return text;
+    }
+
+    // One step: once the threads have settled, an audio frame (its TV mix kept) and its 3 ms of the
+    // clock.
     void Step()
     {
-        if (bStarved()) {
-            plat::YieldProcessor();
+        Settle();
+        if (HasFatalFailure()) {
             return;
-        }
-        // The output threads read the clock between their sleeps: it moves while they all wait.
-        auto outputs = [] {
-            return static_cast<uint32_t>(vfc::PlayerCtl.videoLive.load() + vfc::PlayerCtl.audioLive.load());
-        };
-        for (int32_t k = 0; k < 1000000 && plat::uiSteppedClockSleepers() < outputs(); ++k) {
-            plat::YieldProcessor();
         }
         plat::AxRenderFrames(1);
         const uint32_t mask = vfc::uiAudioMixMask(0);
@@ -208,24 +224,16 @@ protected:
     }
     void Close() { Joining([this] { Player().Close(); }); }
 
-    // Steps until the condition holds; false after maxSteps.
-    bool bRunUntil(const std::function<bool()>& condition, int32_t maxSteps = 200000)
+    // Steps until the condition holds, looked at once the threads have settled; false after
+    // maxSteps (a minute of the clock).
+    bool bRunUntil(const std::function<bool()>& condition, int32_t maxSteps = 20000)
     {
-        for (int32_t k = 0; k < maxSteps; ++k) {
+        for (int32_t k = 0; k < maxSteps && !HasFatalFailure(); ++k) {
+            Settle();
             if (condition()) {
                 return true;
             }
             Step();
-        }
-        if (const vfc::MEDIA_WORK* w = vfc::pMediaWork(0); w != nullptr && std::getenv("QUOR_MOVIE_STUCK") != nullptr) {
-            int32_t used = 0;
-            for (const vfc::SFrameBufferSlot& slot : w->frameBufferSlot) {
-                used += slot.inUse.load() != 0 ? 1 : 0;
-            }
-            std::printf("stuck: %d frame buffers in use, late %d; state %d video %d/%d audio %d/%d mix %u/%d ended %d/%d demux %d\n", used, w->lateFrame.load(), State(),
-                        w->videoRead.load(), w->videoWrite.load(), w->audioRead.load(), w->audioWrite.load(),
-                        w->mixFrame.load(), w->mixState.load(), w->videoInputEnded.load(), w->audioInputEnded.load(),
-                        w->demuxTime.load());
         }
         return condition();
     }

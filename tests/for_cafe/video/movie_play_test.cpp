@@ -234,19 +234,19 @@ TEST_F(MoviePlay, MixesTheMovieToneIntoTheFinalMixAtItsPitchAndVolume)
     const std::vector<int16_t> full = m_Mixed;
     // 2 s of tones at the output's 32 kHz: the movie's 48 kHz sound keeps its pitch.
     const size_t second = kAxSampleRate;
-    ASSERT_GT(full.size(), 2 * second);
+    ASSERT_GT(full.size(), 19 * second / 10);
     EXPECT_NEAR(Frequency(full, second / 10, second / 2), movie_builder::ToneHz(0), 15.0);
     EXPECT_NEAR(Frequency(full, second + second / 10, second / 2), movie_builder::ToneHz(1), 15.0);
-    // The movie's sound: from its first loud sample to the first tenth of a second of silence after it.
+    // The movie's sound: from its first loud sample to its last.
     size_t first = 0;
     while (first < full.size() && std::abs(full[first]) < 1000) {
         ++first;
     }
-    size_t end = first;
-    for (size_t quiet = 0; end < full.size() && quiet < second / 10; ++end) {
-        quiet = std::abs(full[end]) < 1000 ? quiet + 1 : 0;
+    size_t last = full.size();
+    while (last > first && std::abs(full[last - 1]) < 1000) {
+        --last;
     }
-    EXPECT_NEAR(static_cast<double>(end - second / 10 - first) / second, 2.0, 0.1) << "2 s of tones";
+    EXPECT_NEAR(static_cast<double>(last - first) / second, 2.0, 0.05) << "2 s of tones";
 
     PlayStereo(0.5f);
     EXPECT_EQ(vfc::nAudioPlayerGetVolume(0), 16383);
