@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace vfc = ovra::video::for_cafe;
+
 using movieplay::EPlayMovie;
 using movieplay::MoviePlayFixture;
 using movieplay::strPlayMovie;

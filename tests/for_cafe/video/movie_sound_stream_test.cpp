@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace vfc = ovra::video::for_cafe;
+
 class MovieSoundStream : public movieplay::MoviePlayFixture {
 protected:
     void TearDown() override
