@@ -9,6 +9,7 @@
 #include "platform/h264/h264dec.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_cpu.h"
+#include "platform/kernel/os_time.h"
 
 namespace ovra::video::for_cafe {
 
@@ -144,7 +145,8 @@ int32_t VideoInit(int threadnum)
             CustomOSReport("cannot allocate framebuffer\n");
             return kFwFailed;
         }
-        work->frameBufferSlot[i] = SFrameBufferSlot{0, block};
+        work->frameBufferSlot[i].inUse = 0;
+        work->frameBufferSlot[i].buffer = block;
     }
     held.FreeAll();
     for (SVideoEntry& e : work->video) {
@@ -214,10 +216,10 @@ int32_t H264Dec_Output(void* output)
         core->MediaInfo.byteCount = static_cast<int32_t>(work->frameBufferSize);
         core->MediaInfo.pts = static_cast<int32_t>(picture->timeStamp);
         int32_t answer;
-        do {
-            answer = core->cbSample != nullptr ? core->cbSample(&unit, nullptr) : kCbRefused;
-            plat::YieldProcessor();
-        } while (answer == kCbBusy);
+        while ((answer = core->cbSample != nullptr ? core->cbSample(&unit, nullptr) : kCbRefused) == kCbBusy) {
+            plat::YieldInWait();
+        }
+        plat::YieldProcessor();
         if (answer != kCbDone) {
             return -1;
         }
@@ -269,7 +271,8 @@ void VideoExit(int threadnum)
         for (int32_t i = 0; i < kVideoEntries; ++i) {
             VideoCustomMemFree(work->frameBuffer[i]);
             work->frameBuffer[i] = nullptr;
-            work->frameBufferSlot[i] = SFrameBufferSlot{};
+            work->frameBufferSlot[i].inUse = 0;
+            work->frameBufferSlot[i].buffer = nullptr;
         }
     }
     CustomOSReport("Video Shut down completed\n");

@@ -7,6 +7,7 @@
 #include "for_cafe/video/mp4_demux_core.h"
 #include "platform/h264/h264dec.h"
 #include "platform/kernel/os_cpu.h"
+#include "platform/kernel/os_time.h"
 #include "platform/mp4/aacdec.h"
 
 namespace ovra::video::for_cafe {
@@ -21,6 +22,8 @@ constexpr int32_t kFrequencies[12] = {96000, 88200, 64000, 48000, 44100, 32000,
                                       24000, 22050, 16000, 12000, 11025, 8000};
 
 void Yield() { plat::YieldProcessor(); }
+// The yield of a wait for room in the play loop's queues.
+void WaitYield() { plat::YieldInWait(); }
 
 
 uint32_t uiDistance(uint32_t a, uint32_t b) { return a > b ? a - b : b - a; }
@@ -82,13 +85,13 @@ int32_t nDecodeAccessUnit(MP4DemuxCore* core)
         core->MediaInfo.byteCount = 0;
         core->MediaInfo.pts = 0;
         int32_t answer;
-        do {
-            answer = core->cbSample != nullptr ? core->cbSample(&unit, nullptr) : kCbRefused;
-            Yield();
-        } while (answer == kCbBusy);
+        while ((answer = core->cbSample != nullptr ? core->cbSample(&unit, nullptr) : kCbRefused) == kCbBusy) {
+            WaitYield();
+        }
         if (answer != kCbDone) {
             return -1;
         }
+        WaitYield();  // until the video output frees a frame buffer
     }
     return 0;
 }
@@ -268,7 +271,7 @@ int32_t nFeedAudio(MP4DemuxCore* core, bool arrivingAudio, bool drain)
     core->AudioPtsCarry = static_cast<int32_t>(ring.time[r]);
     int32_t answer;
     while ((answer = core->cbSample != nullptr ? core->cbSample(&unit, nullptr) : kCbRefused) == kCbBusy) {
-        Yield();
+        WaitYield();
     }
     if (answer != kCbDone) {
         Yield();

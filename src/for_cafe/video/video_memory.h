@@ -1,6 +1,6 @@
 // The movie player's memory functions: every block of the movie module comes from the current
-// player's allocate callback and goes back through its free callback. Least body until the platform
-// player exists: without callbacks set the blocks come from the platform heap.
+// player's allocate callback and goes back through its free callback (installed when the player is
+// initialised); before any player has set its callbacks the blocks come from the platform heap.
 #pragma once
 #include <cstdint>
 

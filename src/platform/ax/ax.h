@@ -39,6 +39,17 @@ using AXAuxCallback = void (*)(int32_t* samples, uint32_t channels, void* contex
 // The platform takes a voice back: the voice and the context given at acquisition.
 using AXVoiceDropCallback = void (*)(AXVoice* voice, void* context);
 
+// An output's frame just before it is made final: one buffer of numSamples signed 32-bit samples per
+// channel (16-bit scale), which the callback may change in place; saturated to 16 bits after it.
+struct AX_FINAL_MIX_CB_STRUCT {
+    int32_t** data;
+    uint16_t numChnsIn;
+    uint16_t numChnsOut;
+    uint16_t numSamples;
+    uint16_t reserved;
+};
+using AXFinalMixCallback = void (*)(AX_FINAL_MIX_CB_STRUCT* info);
+
 // Addresses count samples from data (nibbles for ADPCM, where each 8-byte frame starts with a header
 // byte and a pad nibble pair: nibble addresses 16k and 16k + 1 are never samples).
 struct AXVoiceOffsets {
@@ -146,6 +157,10 @@ void AXRegisterCallback(AXFrameCallback callback);
 void AXRegisterAuxCallback(uint32_t device, uint32_t bus, AXAuxCallback callback, void* context);
 void AXGetAuxCallback(uint32_t device, uint32_t bus, AXAuxCallback* callback, void** context);
 void AXSetAuxReturnVolume(uint32_t device, uint32_t bus, uint16_t volume);
+// The final-mix callback of an output, called once per frame under the frame's lock (it must not
+// call back into the audio system); null removes it. 0, or -1 for an unknown device.
+int32_t AXRegisterDeviceFinalMixCallback(uint32_t device, AXFinalMixCallback callback);
+int32_t AXGetDeviceFinalMixCallback(uint32_t device, AXFinalMixCallback* callback);
 
 // Outputs.
 uint32_t AXGetDeviceMode(uint32_t device);

@@ -156,6 +156,27 @@ void RenderFrame(SAxState& s)
             }
         }
         const uint32_t finalChannels = AxFinalChannels(d);
+        if (s.finalMixCallback[d] != nullptr) {
+            // The callback sees the frame in 32-bit samples and may add to it before it is saturated.
+            int32_t frame[kAxMaxChannels][kAxFrameSamples];
+            int32_t* buffers[kAxMaxChannels];
+            for (uint32_t c = 0; c < finalChannels; ++c) {
+                buffers[c] = frame[c];
+                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                    frame[c][i] = AxRoundSample(main[d][c][i]);
+                }
+            }
+            AX_FINAL_MIX_CB_STRUCT info{buffers, static_cast<uint16_t>(channels), static_cast<uint16_t>(finalChannels),
+                                        static_cast<uint16_t>(kAxFrameSamples), 0};
+            s.finalMixCallback[d](&info);
+            for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                for (uint32_t c = 0; c < finalChannels; ++c) {
+                    const int32_t v = frame[c][i];
+                    s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+                }
+            }
+            continue;
+        }
         for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
             for (uint32_t c = 0; c < finalChannels; ++c) {
                 s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(AxSaturate16(main[d][c][i]));
@@ -253,6 +274,8 @@ void AXInit()
         s.bInit = true;
         s.frameCallback = nullptr;
         s.userCallback = nullptr;
+        s.finalMixCallback[AX_DEVICE_TV] = nullptr;
+        s.finalMixCallback[AX_DEVICE_DRC] = nullptr;
         s.userDepth = 0;
         for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
             for (uint32_t b = 0; b < AX_AUX_BUS_COUNT; ++b) {
@@ -297,6 +320,8 @@ void AXQuit()
         s.bInit = false;
         s.frameCallback = nullptr;
         s.userCallback = nullptr;
+        s.finalMixCallback[AX_DEVICE_TV] = nullptr;
+        s.finalMixCallback[AX_DEVICE_DRC] = nullptr;
         for (AXVoice& v : s.voices) {
             plat::AxVoiceReset(&v);
         }
@@ -353,6 +378,26 @@ void AXGetAuxCallback(uint32_t device, uint32_t bus, AXAuxCallback* callback, vo
     if (context != nullptr) {
         *context = bKnown ? AxState().auxContext[device][bus] : nullptr;
     }
+}
+
+int32_t AXRegisterDeviceFinalMixCallback(uint32_t device, AXFinalMixCallback callback)
+{
+    if (device >= AX_DEVICE_COUNT) {
+        return -1;
+    }
+    plat::CMutexLock lock(&AxState().lock);
+    AxState().finalMixCallback[device] = callback;
+    return 0;
+}
+
+int32_t AXGetDeviceFinalMixCallback(uint32_t device, AXFinalMixCallback* callback)
+{
+    if (device >= AX_DEVICE_COUNT || callback == nullptr) {
+        return -1;
+    }
+    plat::CMutexLock lock(&AxState().lock);
+    *callback = AxState().finalMixCallback[device];
+    return 0;
 }
 
 void AXSetAuxReturnVolume(uint32_t device, uint32_t bus, uint16_t volume)

@@ -49,6 +49,7 @@ struct SAxState {
     AXAuxCallback auxCallback[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
     void* auxContext[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
     uint16_t auxReturn[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
+    AXFinalMixCallback finalMixCallback[AX_DEVICE_COUNT];
     uint32_t deviceMode[AX_DEVICE_COUNT];
     uint32_t compressor[AX_DEVICE_COUNT];
     int16_t finalMix[AX_DEVICE_COUNT][kAxFrameSamples * kAxMaxChannels];

@@ -4,6 +4,7 @@
 
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_thread_wait.h"
+#include "platform/kernel/os_time.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -72,6 +73,7 @@ void* HostEntry(void* arg)
     t_current = nullptr;
     Release(impl);
     g_uiRunning.fetch_sub(1);
+    SteppedClockNoteChange();
     return nullptr;
 }
 

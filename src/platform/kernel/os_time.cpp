@@ -2,7 +2,11 @@
 #include "platform/kernel/os_time.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
+#include <sched.h>
 
 namespace {
 
@@ -12,6 +16,56 @@ constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
 
 std::atomic<bool> g_bStepped{false};
 std::atomic<int64_t> g_steppedTicks{0};
+std::atomic<bool> g_bDriven{false};
+
+// The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
+// in a wait loop until the clock next moves or the test releases the yielders (a new round).
+struct SWaiter {
+    bool bUsed;
+    bool bYield;
+    int64_t wake;
+    uint64_t round;
+};
+constexpr int kWaiterSlots = 64;
+std::mutex g_clockLock;
+std::condition_variable g_clockCond;
+SWaiter g_waiters[kWaiterSlots];
+uint64_t g_round = 0;      // the yielders' round, under g_clockLock
+uint32_t g_overflow = 0;   // waiters beyond the slots (counted, not listed)
+
+bool bDrivenNow() { return g_bDriven.load() && g_bStepped.load(); }
+
+SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
+{
+    for (SWaiter& w : g_waiters) {
+        if (!w.bUsed) {
+            w = SWaiter{true, bYield, wake, g_round};
+            return &w;
+        }
+    }
+    ++g_overflow;
+    return nullptr;
+}
+
+void ReleaseWaiterSlot(SWaiter* waiter)
+{
+    if (waiter != nullptr) {
+        waiter->bUsed = false;
+    } else {
+        --g_overflow;
+    }
+}
+
+// The waiters that are still waiting: sleepers whose wake time has not come, yielders of this round.
+uint32_t uiWaitingLocked()
+{
+    const int64_t now = g_steppedTicks.load();
+    uint32_t count = g_overflow;
+    for (const SWaiter& w : g_waiters) {
+        count += w.bUsed && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
+    }
+    return count;
+}
 
 const SOSSystemInfo g_systemInfo = {kBusClockSpeed, kBusClockSpeed * 5};
 
@@ -100,7 +154,20 @@ void OSSleepTicks(int64_t ticks)
         return;
     }
     if (g_bStepped.load()) {
+        if (g_bDriven.load()) {
+            // Only the test moves the clock: the sleeper waits until it has reached its wake time.
+            std::unique_lock<std::mutex> lock(g_clockLock);
+            const int64_t wake = g_steppedTicks.load() + ticks;
+            SWaiter* me = pTakeWaiterSlot(wake, false);
+            g_clockCond.notify_all();
+            g_clockCond.wait(lock, [wake] { return !bDrivenNow() || g_steppedTicks.load() >= wake; });
+            ReleaseWaiterSlot(me);
+            return;
+        }
+        // The time passes at once; the host thread still gives way, so threads that poll with short
+        // sleeps do not starve the one they wait for.
         g_steppedTicks.fetch_add(ticks);
+        sched_yield();
         return;
     }
     const int64_t ns = ticks * 4000 / 243;
@@ -115,13 +182,77 @@ namespace plat {
 
 void SteppedClockStart(int64_t startTicks)
 {
+    std::lock_guard<std::mutex> lock(g_clockLock);
     g_steppedTicks.store(startTicks);
     g_bStepped.store(true);
+    g_clockCond.notify_all();
 }
 
-void SteppedClockAdvance(int64_t ticks) { g_steppedTicks.fetch_add(ticks); }
+void SteppedClockAdvance(int64_t ticks)
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_steppedTicks.fetch_add(ticks);
+    g_clockCond.notify_all();
+}
 
-void SteppedClockStop() { g_bStepped.store(false); }
+void SteppedClockStop()
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_bStepped.store(false);
+    g_bDriven.store(false);
+    g_clockCond.notify_all();
+}
+
+void SteppedClockSetDriven(bool bDriven)
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_bDriven.store(bDriven);
+    g_clockCond.notify_all();
+}
+
+void YieldInWait()
+{
+    if (!bDrivenNow()) {
+        sched_yield();
+        return;
+    }
+    std::unique_lock<std::mutex> lock(g_clockLock);
+    const int64_t now = g_steppedTicks.load();
+    const uint64_t round = g_round;
+    SWaiter* me = pTakeWaiterSlot(now, true);
+    g_clockCond.notify_all();
+    g_clockCond.wait(lock, [now, round] { return !bDrivenNow() || g_steppedTicks.load() != now || g_round != round; });
+    ReleaseWaiterSlot(me);
+}
+
+void SteppedClockReleaseYielders()
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    ++g_round;
+    g_clockCond.notify_all();
+}
+
+void SteppedClockNoteChange()
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_clockCond.notify_all();
+}
+
+uint32_t uiSteppedClockWaiters()
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    return uiWaitingLocked();
+}
+
+bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
+{
+    // Only a fault keeps threads from settling: after this long the test is told, not hung.
+    constexpr auto kGiveUp = std::chrono::seconds(60);
+    std::unique_lock<std::mutex> lock(g_clockLock);
+    return g_clockCond.wait_for(lock, kGiveUp, [pfnExpected, context] {
+        return !bDrivenNow() || uiWaitingLocked() >= pfnExpected(context);
+    });
+}
 
 bool bSteppedClockActive() { return g_bStepped.load(); }
 

@@ -52,6 +52,24 @@ namespace plat {
 void SteppedClockStart(int64_t startTicks);
 void SteppedClockAdvance(int64_t ticks);
 void SteppedClockStop();
+// While driven, sleeps no longer advance the stepped clock: a sleeper waits until the clock has been
+// advanced (SteppedClockAdvance) past its wake time, so threads that poll with sleeps keep the pace
+// the test sets. Stopping the clock ends it.
+void SteppedClockSetDriven(bool bDriven);
+// Gives way inside a loop that waits for another thread. On the driven clock the caller waits,
+// counted among the clock's waiters, until the clock moves or the test releases the yielders; else
+// it yields its time slice.
+void YieldInWait();
+void SteppedClockReleaseYielders();
+// Wakes a test waiting for the clock's waiters, to count again (a thread it paces has ended).
+void SteppedClockNoteChange();
+// The threads waiting on the driven clock: asleep until a wake time still to come, or yielding in a
+// wait loop since the clock last moved or the yielders were last released.
+uint32_t uiSteppedClockWaiters();
+// Blocks until at least expected(context) threads wait on the driven clock (counted again whenever a
+// thread starts waiting or SteppedClockNoteChange is called), or the clock is no longer driven. False
+// only when the threads never settle, a fault the test reports instead of hanging.
+bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context);
 bool bSteppedClockActive();
 
 }  // namespace plat

@@ -79,6 +79,8 @@ public:
     void* pGetStreamBufferSlot() const { return m_streamInit.workBuffer; }
     void SetStreamBufferSlot(void* buffer) { m_streamInit.workBuffer = buffer; }
     const MELAIMSPLAYERINITPARAM& GetImsInit() const { return m_imsInit; }
+    // The processor-core setting the device was made with (0, 1 or 2).
+    uint32_t uiGetProcessorCore() const { return m_deviceInit.processorCore; }
 
 private:
     CSoundDevice() = default;

@@ -90,6 +90,7 @@ class CSoundStreamPlayer : public CResource {
 public:
     void InterRelease() override;
     CMelaStrPlayer* pGetPlayer() const { return m_pPlayer; }
+    CSoundDevice* pGetDevice() const { return m_pDevice; }
 
 private:
     friend class CSoundDevice;

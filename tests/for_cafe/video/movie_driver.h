@@ -45,10 +45,9 @@ public:
     CMovieDriver()
     {
         m_pWork = std::make_unique<vfc::MEDIA_WORK>();
-        std::memset(m_pWork.get(), 0, sizeof(vfc::MEDIA_WORK));
         s_pDriver = this;
         vfc::MediaWorkPtr[0] = m_pWork.get();
-        vfc::PlayerCtl = vfc::PLAYER_CTL{};
+        vfc::ResetPlayerCtl();
         if (std::getenv("QUOR_MOVIE_TRACE") != nullptr) {
             vfc::SetCustomReportSink([](void*, const char* t) { std::fputs(t, stderr); }, nullptr);
         }

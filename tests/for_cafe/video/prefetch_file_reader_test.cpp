@@ -11,6 +11,7 @@
 #include "core/file/game_file_fixture.h"
 #include "for_cafe/video/movie_driver.h"
 #include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ TEST_F(PrefetchFileReader, StreamsALargeFileThroughTheRing)
     constexpr uint32_t kBlock = 4096;
     constexpr uint32_t kCount = 8;  // keep-behind 3 blocks, refill 2
     Make(41 * kBlock + 123);
+    // On the stepped clock the initial prefetch waits for the reader's blocks however slow the host.
+    plat::SteppedClockStart(0);
     ASSERT_TRUE(m_Reader.EnterPrefetchMode(nullptr, kBlock, kCount, 0, 4, 0));
     EXPECT_FALSE(m_Reader.bIsWholeFileMode());
     EXPECT_GE(Info().uiFilledBlocks, 4u) << "the initial prefetch";

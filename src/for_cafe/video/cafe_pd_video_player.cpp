@@ -1,0 +1,377 @@
+// The platform movie player and the video module's control functions: initialisation with the memory
+// and prefetch parameters, open (three threads made suspended, named, then started), the start,
+// pause, stop and volume requests as words of the player-control record, the status mapping, and the
+// close that stops what still runs and joins all three threads before anything is freed.
+#include "for_cafe/video/cafe_pd_video_player.h"
+
+#include "for_cafe/video/media_work.h"
+#include "for_cafe/video/movie_audio_output.h"
+#include "for_cafe/video/mp4_demux_core.h"
+#include "for_cafe/video/video_memory.h"
+#include "platform/kernel/os_report.h"
+#include "sound/engine/sound_device.h"
+#include "sound/engine/sound_resources.h"
+
+namespace ovra::video::for_cafe {
+
+CCafePDVideoPlayerBase* PlayerPtr = nullptr;
+
+namespace {
+
+constexpr uint32_t kDemuxHeapBytes = 0x800000;
+constexpr int32_t kDemuxHeapAlign = 1024;
+constexpr uint32_t kVideoThreadAffinity = 4;  // core 2 only
+constexpr uint32_t kAnyCore = 0;
+
+void* MemoryAlloc(void* context, uint32_t size, int32_t alignment)
+{
+    const CCafePDVideoPlayerBase* player = static_cast<const CCafePDVideoPlayerBase*>(context);
+    return player->memory.alloc(player->memory.context, size, alignment);
+}
+
+void MemoryFree(void* context, void* memory)
+{
+    const CCafePDVideoPlayerBase* player = static_cast<const CCafePDVideoPlayerBase*>(context);
+    player->memory.free(player->memory.context, memory);
+}
+
+}  // namespace
+
+// The status code for control states 3 to 5 and 7 to 10; other states keep the stored one.
+bool bMapState(int32_t state, uint32_t* code)
+{
+    switch (state) {
+    case kCtlPauseRequested:
+        *code = kPdPauseRequested;
+        return true;
+    case kCtlPaused:
+        *code = kPdPaused;
+        return true;
+    case kCtlPlaying:
+        *code = kPdPlaying;
+        return true;
+    case kCtlStopping:
+        *code = kPdStopping;
+        return true;
+    case kCtlFinished:
+        *code = kPdFinished;
+        return true;
+    case kCtlClosing:
+        *code = kPdClosing;
+        return true;
+    case kCtlClosed:
+        *code = kPdIdle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+bool bMakeThread(plat::SThread* thread, plat::ThreadEntry entry, void* argument, uint32_t affinity, const char* name)
+{
+    if (!plat::bThreadCreate(thread, entry, 0, argument, nullptr, CCafePDVideoPlayerBase::kThreadStackBytes,
+                             CCafePDVideoPlayerBase::kThreadPriority, affinity)) {
+        return false;
+    }
+    plat::ThreadSetName(thread, name);
+    return true;
+}
+
+}  // namespace
+
+void ResetPlayerCtl()
+{
+    PLAYER_CTL& c = PlayerCtl;
+    for (int i = 0; i < kMovieStreams; ++i) {
+        c.started[i].store(0);
+        c.videoDone[i].store(0);
+        c.audioDone[i].store(0);
+    }
+    for (AWord* w : {&c.baseTime, &c.prebuffering, &c.seekDisplay, &c.framesShown, &c.abortRequest, &c.stepRequest,
+                     &c.pauseState, &c.audioStarted, &c.waitStart, &c.lastPts, &c.state, &c.stopDecode,
+                     &c.volumeChanged, &c.videoLive, &c.audioLive}) {
+        w->store(0);
+    }
+}
+
+void MainGlobalInit(CCafePDVideoPlayerBase* player)
+{
+    PlayerPtr = player;
+    if (player != nullptr && player->memory.alloc != nullptr && player->memory.free != nullptr) {
+        SetVideoMemoryFunctions(&MemoryAlloc, &MemoryFree, player);
+    } else {
+        SetVideoMemoryFunctions(nullptr, nullptr, nullptr);
+    }
+}
+
+void MainInit(CCafePDVideoPlayerBase* player)
+{
+    PlayerCtl.state.store(kCtlInitialised);
+    // Without the heap no movie opens: the play thread then ends at once with the closed state.
+    player->demuxHeap = VideoCustomMemAlloc(kDemuxHeapBytes, kDemuxHeapAlign);
+    if (player->demuxHeap == nullptr) {
+        OSReport("[ERROR] cannot allocate memory.\n");
+    }
+}
+
+void MainTerm(CCafePDVideoPlayerBase* player)
+{
+    VideoCustomMemFree(player->demuxHeap);
+    player->demuxHeap = nullptr;
+}
+
+void MainOpenStream(CCafePDVideoPlayerBase* player)
+{
+    PLAYER_CTL& ctl = PlayerCtl;
+    ctl.state.store(kCtlOpening);
+    SoundAddRef(player->pSoundPlayer);
+    SoundAddRef(player->pSoundSet);
+    const int64_t core = player->pSoundDevice != nullptr ? int64_t{player->pSoundDevice->uiGetProcessorCore()} : -1;
+    AudioPlayerSetThreadAttr(core == 0 ? 1 : (core == 2 ? 4 : 2));
+    MP4DemuxCorePtr[0] = nullptr;
+    const bool inMemory = player->file.image != nullptr;
+    bool made = bMakeThread(&player->videoThread, &VideoOutputThread, player, kVideoThreadAffinity,
+                            inMemory ? "OVRAVideo InMemVideo Thread" : "OVRAVideo Video Thread");
+    made = bMakeThread(&player->audioThread, &AudioOutputThread, nullptr, kAnyCore,
+                       inMemory ? "OVRAVideo InMemAudio Thread" : "OVRAVideo Audio Thread") && made;
+    made = bMakeThread(&player->playThread, inMemory ? &MP4PlayInMemory : &MP4Play, player, kAnyCore,
+                       inMemory ? "OVRAVideo InMemPlay Thread" : "OVRAVideo Play Thread") && made;
+    ResetPlayerCtl();
+    ctl.state.store(kCtlOpening);
+    ctl.waitStart.store(1);
+    player->lastFrameTime = 0;
+    player->bThreadsHeld = true;
+    if (!made) {
+        // A movie without its three threads cannot play: what was made ends unstarted.
+        ctl.state.store(kCtlClosed);
+        plat::ThreadCancel(&player->videoThread);
+        plat::ThreadCancel(&player->audioThread);
+        plat::ThreadCancel(&player->playThread);
+        return;
+    }
+    ctl.videoLive.store(1);
+    ctl.audioLive.store(1);
+    plat::ThreadResume(&player->videoThread);
+    plat::ThreadResume(&player->audioThread);
+    plat::ThreadResume(&player->playThread);
+}
+
+void MainCloseStream(CCafePDVideoPlayerBase* player)
+{
+    PLAYER_CTL& ctl = PlayerCtl;
+    ctl.state.store(kCtlClosing);
+    if (player->bThreadsHeld) {
+        plat::SThread* threads[] = {&player->videoThread, &player->audioThread, &player->playThread};
+        bool running = false;
+        for (plat::SThread* t : threads) {
+            running = running || !plat::bThreadIsTerminated(t);
+        }
+        if (running) {
+            // The threads cannot be killed: a running movie is asked to stop and ends on its own.
+            ctl.abortRequest.store(1);
+            for (plat::SThread* t : threads) {
+                plat::ThreadCancel(t);
+            }
+            // The play thread first: once it has ended (or never ran) the outputs are let go, so
+            // that none of them waits for a movie that will not come.
+            plat::bThreadJoin(&player->playThread, nullptr);
+            for (int i = 0; i < kMovieStreams; ++i) {
+                ctl.started[i].store(1);
+                ctl.videoDone[i].store(1);
+                ctl.audioDone[i].store(1);
+            }
+        }
+        for (plat::SThread* t : threads) {
+            plat::bThreadJoin(t, nullptr);
+            plat::ThreadDestroy(t);
+            *t = plat::SThread{};
+        }
+        // A thread cancelled before it ran never cleared its word.
+        ctl.videoLive.store(0);
+        ctl.audioLive.store(0);
+        player->bThreadsHeld = false;
+    }
+    ctl.state.store(kCtlClosed);
+}
+
+void MainGetPlayerCtl(CCafePDVideoPlayerBase* player)
+{
+    player->pDemuxCore = MP4DemuxCorePtr[0];
+    player->pPlayerCtl = &PlayerCtl;
+}
+
+void MainStartStream() { PlayerCtl.pauseState.store(0); }
+
+void MainPauseStream()
+{
+    PlayerCtl.state.store(kCtlPauseRequested);
+    PlayerCtl.pauseState.store(1);
+}
+
+void MainAbortStream()
+{
+    PlayerCtl.state.store(kCtlStopping);
+    PlayerCtl.abortRequest.store(1);
+}
+
+void MainSetAudioVolume() { PlayerCtl.volumeChanged.store(1); }
+
+}  // namespace ovra::video::for_cafe
+
+namespace ovra {
+
+namespace vfc = video::for_cafe;
+
+CCafePDVideoPlayer::~CCafePDVideoPlayer()
+{
+    if (bThreadsHeld) {
+        vfc::MainAbortStream();
+        vfc::MainCloseStream(this);
+    }
+    SoundRelease(pSoundPlayer);
+    pSoundPlayer = nullptr;
+    SoundRelease(pSoundSet);
+    pSoundSet = nullptr;
+    if (bInitialised) {
+        Term();
+    }
+}
+
+bool CCafePDVideoPlayer::Initialize(const CAFE_VIDEO_MEMORY_PARAMETER& memoryParam,
+                                    const CAFE_VIDEO_PREFETCH_PARAMETER& prefetchParam)
+{
+    memory = memoryParam;
+    prefetch = prefetchParam;
+    frameRequest = 0;
+    if (!bInitialised) {
+        plat::EventInit(&frameReady, plat::EVENT_MODE_MANUAL, false);
+        plat::EventInit(&frameConsumed, plat::EVENT_MODE_MANUAL, false);
+        plat::MutexInit(&ringMutex);
+    }
+    vfc::MainGlobalInit(this);
+    if (demuxHeap == nullptr) {
+        vfc::MainInit(this);
+    }
+    statusCode = kPdIdle;
+    pPlayerCtl = nullptr;
+    reservedJumpTrigger = kNoJump;
+    reservedJumpPosition = kNoJump;
+    prebufferFrames = 15;
+    bInitialised = true;
+    return true;
+}
+
+void CCafePDVideoPlayer::Term()
+{
+    if (bThreadsHeld) {
+        vfc::MainAbortStream();
+        vfc::MainCloseStream(this);
+    }
+    vfc::MainTerm(this);
+    if (bInitialised) {
+        plat::EventDestroy(&frameReady);
+        plat::EventDestroy(&frameConsumed);
+        plat::MutexDestroy(&ringMutex);
+        bInitialised = false;
+    }
+    if (vfc::PlayerPtr == this) {
+        vfc::MainGlobalInit(nullptr);
+    }
+}
+
+void CCafePDVideoPlayer::Open(CAFE_PD_FILE_PARAM fileParam, CCafeSoundStreamset* soundSet, uint32_t index,
+                              CSoundDevice* soundDevice, CSoundStreamPlayer* soundPlayer)
+{
+    if (bThreadsHeld) {
+        // A second open would overwrite the threads of the first: that movie is stopped and joined.
+        vfc::MainAbortStream();
+        vfc::MainCloseStream(this);
+    }
+    statusCode = kPdOpening;
+    file = fileParam;
+    SoundRelease(pSoundPlayer);
+    pSoundPlayer = nullptr;
+    SoundRelease(pSoundSet);
+    pSoundSet = nullptr;
+    pSoundDevice = soundDevice;
+    pSoundSet = soundSet;
+    soundIndex = index;
+    pSoundPlayer = soundSet != nullptr ? soundPlayer : nullptr;
+    pDemuxCore = nullptr;
+    vfc::MainOpenStream(this);
+}
+
+void CCafePDVideoPlayer::Close()
+{
+    statusCode = kPdClosing;
+    vfc::MainCloseStream(this);
+}
+
+void CCafePDVideoPlayer::Start(bool bRepeat)
+{
+    statusCode = kPdStartRequested;
+    if (!ResetTarget()) {
+        OSReport("CCafePDVideoPlayer::Start ResetTarget failed\n");
+        statusCode = kPdFinished;
+        return;
+    }
+    repeat = bRepeat ? 1 : 0;
+    vfc::MainStartStream();
+}
+
+void CCafePDVideoPlayer::Pause()
+{
+    statusCode = kPdPauseRequested;
+    vfc::MainPauseStream();
+}
+
+void CCafePDVideoPlayer::Stop()
+{
+    statusCode = kPdStopping;
+    vfc::MainAbortStream();
+}
+
+void CCafePDVideoPlayer::SetVolume(float v)
+{
+    volume = v;
+    vfc::MainSetAudioVolume();
+}
+
+bool CCafePDVideoPlayer::bSetAudioOutputDevice(uint32_t device)
+{
+    if (device > 2) {
+        return false;
+    }
+    audioOutputDevice = device;
+    return true;
+}
+
+void CCafePDVideoPlayer::GetStatus(CAFE_VIDEOPLAYER_STATUS* out)
+{
+    if (pPlayerCtl == nullptr || pDemuxCore == nullptr) {
+        vfc::MainGetPlayerCtl(this);
+    }
+    if (pPlayerCtl == nullptr || pDemuxCore == nullptr) {
+        *out = CAFE_VIDEOPLAYER_STATUS{static_cast<uint8_t>(statusCode), 0, 0};
+        return;
+    }
+    uint32_t code = statusCode;
+    if (vfc::bMapState(vfc::PlayerCtl.state.load(), &code)) {
+        statusCode = code;
+    }
+    const int64_t us = static_cast<int64_t>(lastFrameTime) * 1000;
+    *out = CAFE_VIDEOPLAYER_STATUS{static_cast<uint8_t>(statusCode), static_cast<uint64_t>(us),
+                                   static_cast<uint64_t>(static_cast<uint32_t>(vfc::PlayerCtl.framesShown.load()))};
+}
+
+void CCafePDVideoPlayer::GetVideoDesc(CAFE_VIDEOPLAYER_VIDEO_INFO* out)
+{
+    vfc::MainGetPlayerCtl(this);
+    const vfc::MP4DemuxCore* core = static_cast<const vfc::MP4DemuxCore*>(pDemuxCore);
+    *out = core != nullptr ? CAFE_VIDEOPLAYER_VIDEO_INFO{&core->videoTrack, &core->audioTrack}
+                           : CAFE_VIDEOPLAYER_VIDEO_INFO{nullptr, nullptr};
+}
+
+}  // namespace ovra

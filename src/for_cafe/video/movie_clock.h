@@ -1,0 +1,18 @@
+// The movie threads' time: the system time in milliseconds, the short sleeps they poll with and the
+// yields (all on the platform clock, which tests step).
+#pragma once
+#include <cstdint>
+
+#include "platform/kernel/os_cpu.h"
+#include "platform/kernel/os_time.h"
+
+namespace ovra::video::for_cafe {
+
+inline int32_t nMovieNowMs() { return static_cast<int32_t>(uiOSGetTimeMs32()); }
+inline void MovieSleepMs() { OSSleepTicks(kTicksPerSecond / 1000); }
+inline void MovieSleep100us() { OSSleepTicks(kTicksPerSecond * 100 / 1000000); }
+inline void MovieYield() { plat::YieldProcessor(); }
+// The yield of a loop that waits for another thread (the tests' driven clock counts it as waiting).
+inline void MovieWaitYield() { plat::YieldInWait(); }
+
+}  // namespace ovra::video::for_cafe

@@ -1,0 +1,297 @@
+// The platform movie player on its threads, on the stepped clock: every sample movie played to its
+// end from a file and from memory; the control requests in each state, a close while the movie
+// opens and a second open; the start once enough is buffered; jumps forward and back, looping in
+// memory; the movie's tone in the final mix at its pitch and volume, pause silencing it and holding
+// its clock, and the output devices refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+
+#include "movie_play_fixture.h"
+
+namespace {
+
+namespace vfc = ovra::video::for_cafe;
+
+using movieplay::EPlayMovie;
+using movieplay::MoviePlayFixture;
+using movieplay::strPlayMovie;
+
+class MoviePlay : public MoviePlayFixture {
+protected:
+    // Opens the movie and waits until it is ready, paused at its first frame.
+    void OpenReady(EPlayMovie m, bool inMemory = false)
+    {
+        Open(m, inMemory);
+        ASSERT_TRUE(bRunUntil([this] { return Status() == ovra::kPdPaused; })) << "state " << State();
+    }
+    bool bWaitStatus(uint8_t status)
+    {
+        return bRunUntil([this, status] { return Status() == status; });
+    }
+    // Steps the clock n times without waiting for anything.
+    void Steps(int32_t n)
+    {
+        for (int32_t k = 0; k < n; ++k) {
+            Step();
+        }
+    }
+    static double Rms(const std::vector<int16_t>& samples, size_t from, size_t count)
+    {
+        double sum = 0;
+        for (size_t k = from; k < from + count && k < samples.size(); ++k) {
+            sum += static_cast<double>(samples[k]) * samples[k];
+        }
+        return count != 0 ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+    }
+    // The tone's frequency from its rising zero crossings over count samples at the output's rate.
+    static double Frequency(const std::vector<int16_t>& samples, size_t from, size_t count)
+    {
+        int32_t crossings = 0;
+        for (size_t k = from + 1; k < from + count && k < samples.size(); ++k) {
+            crossings += samples[k - 1] < 0 && samples[k] >= 0 ? 1 : 0;
+        }
+        return crossings * static_cast<double>(kAxSampleRate) / static_cast<double>(count);
+    }
+    // Plays the stereo movie from a file to its end at the given volume; the TV's mix is kept.
+    void PlayStereo(float volume)
+    {
+        OpenReady(movieplay::kMovieStereo);
+        Player().SetVolume(volume);
+        Player().Start(false);
+        ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+        Close();
+    }
+};
+
+TEST_F(MoviePlay, PlaysEverySampleMovieToItsEnd)
+{
+    for (EPlayMovie m : {movieplay::kMovieStereo, movieplay::kMovieMono, movieplay::kMovieSilent,
+                         movieplay::kMovieNoPictures}) {
+        for (bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << strPlayMovie(m) << (inMemory ? " in memory" : " from a file"));
+            OpenReady(m, inMemory);
+            Player().Start(false);
+            ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << "state " << State();
+            const int32_t frames = vfc::PlayerCtl.framesShown.load();
+            std::printf("%-9s %-6s: %2d frames retired, %3u audio blocks mixed, last at %d ms\n", strPlayMovie(m),
+                        inMemory ? "memory" : "file", frames, m_nMixedBlocks, vfc::PlayerCtl.lastPts.load());
+            EXPECT_EQ(Status(), ovra::kPdFinished);
+            if (m != movieplay::kMovieNoPictures && !(inMemory && m == movieplay::kMovieSilent)) {
+                // (A silent movie in memory whose length is a whole number of windows goes back to
+                // its start once when it reaches its end, and ends one window short the second time.)
+                EXPECT_EQ(frames, 60) << "every picture of 2 s at 30 per second retired";
+            }
+            if (m != movieplay::kMovieSilent) {
+                // 2 s of sound: 94 blocks of 1,024 samples at 48 kHz, each entered by the mixer.
+                EXPECT_GE(m_nMixedBlocks, 93u);
+                EXPECT_GE(vfc::PlayerCtl.lastPts.load(), 1900);
+            }
+            Close();
+            EXPECT_EQ(Status(), ovra::kPdIdle);
+        }
+    }
+}
+
+TEST_F(MoviePlay, AnswersTheControlRequestsInEachState)
+{
+    ovra::CAFE_VIDEOPLAYER_STATUS status{};
+    Player().GetStatus(&status);
+    EXPECT_EQ(status.status, ovra::kPdIdle);
+    EXPECT_EQ(status.timeUs, 0u);
+
+    Open(movieplay::kMovieStereo, false);
+    EXPECT_EQ(Status(), ovra::kPdOpening) << "opening and decoding read as opening";
+    ASSERT_TRUE(bWaitStatus(ovra::kPdPaused));
+    // It opens paused at its first frame once half a second of each track is buffered.
+    const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
+    EXPECT_GT(w->videoWrite.load(), 15);
+    EXPECT_GT(w->audioWrite.load(), 23);
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 0);
+    EXPECT_EQ(vfc::uiAudioMixMask(0), 0u);
+
+    Player().Start(false);
+    EXPECT_EQ(Status(), ovra::kPdPaused) << "the request is answered by the play thread";
+    ASSERT_TRUE(bWaitStatus(ovra::kPdPlaying));
+    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 500; }));
+
+    Player().Pause();
+    EXPECT_EQ(Status(), ovra::kPdPauseRequested);
+    ASSERT_TRUE(bWaitStatus(ovra::kPdPaused));
+    Steps(50);  // what the threads were finishing when the pause came
+    const int32_t frames = vfc::PlayerCtl.framesShown.load();
+    const int32_t heard = vfc::PlayerCtl.lastPts.load();
+    const size_t mixed = m_Mixed.size();
+    Steps(300);
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), frames) << "paused: no frame retired";
+    EXPECT_EQ(vfc::PlayerCtl.lastPts.load(), heard) << "paused: the clock holds";
+    EXPECT_EQ(m_Mixed.size(), mixed) << "paused: the movie is not mixed";
+
+    Player().Start(false);
+    ASSERT_TRUE(bWaitStatus(ovra::kPdPlaying));
+    ASSERT_TRUE(bRunUntil([heard] { return vfc::PlayerCtl.lastPts.load() > heard + 200; })) << "resumed";
+
+    Player().Stop();
+    EXPECT_EQ(Status(), ovra::kPdStopping);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+    EXPECT_EQ(Status(), ovra::kPdFinished);
+    Close();
+    EXPECT_EQ(Status(), ovra::kPdIdle);
+    AXFinalMixCallback tv = nullptr;
+    AXGetDeviceFinalMixCallback(AX_DEVICE_TV, &tv);
+    EXPECT_EQ(tv, nullptr) << "the final-mix callbacks go with the movie";
+}
+
+TEST_F(MoviePlay, AStopWhilePausedEndsWithoutWaitingForTheOutputs)
+{
+    OpenReady(movieplay::kMovieStereo);
+    Player().Stop();
+    EXPECT_EQ(State(), vfc::kCtlStopping);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 0);
+    Close();
+}
+
+TEST_F(MoviePlay, ACloseWhileOpeningAndASecondOpenJoinEveryThread)
+{
+    for (bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "from a file");
+        Open(movieplay::kMovieStereo, inMemory);
+        EXPECT_STREQ(plat::pThreadGetName(&Player().playThread),
+                     inMemory ? "OVRAVideo InMemPlay Thread" : "OVRAVideo Play Thread");
+        EXPECT_STREQ(plat::pThreadGetName(&Player().videoThread),
+                     inMemory ? "OVRAVideo InMemVideo Thread" : "OVRAVideo Video Thread");
+        EXPECT_STREQ(plat::pThreadGetName(&Player().audioThread),
+                     inMemory ? "OVRAVideo InMemAudio Thread" : "OVRAVideo Audio Thread");
+        EXPECT_EQ(plat::uiThreadGetAffinity(&Player().videoThread), 4u) << "the video output on core 2";
+        Close();
+        EXPECT_EQ(State(), vfc::kCtlClosed);
+        EXPECT_EQ(vfc::PlayerCtl.videoLive.load() + vfc::PlayerCtl.audioLive.load(), 0);
+    }
+    // A second open while a movie plays: the first is stopped and joined, the second plays whole.
+    OpenReady(movieplay::kMovieStereo);
+    Player().Start(false);
+    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 300; }));
+    Joining([this] { Open(movieplay::kMovieSilent, false); });
+    ASSERT_TRUE(bWaitStatus(ovra::kPdPaused));
+    Player().Start(false);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60);
+    Close();
+}
+
+TEST_F(MoviePlay, JumpsForwardAndBackOnReservedJumps)
+{
+    // 4 s with a key frame every second: a jump lands on the key frame at or before its position.
+    OpenReady(movieplay::kMovieLong);
+    Player().Start(false);
+    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 200; }));
+    struct SCase {
+        int32_t position;
+        int32_t shownFrom;  // the first picture shown after the jump
+    };
+    for (const SCase c : {SCase{2000, 2000}, SCase{1000, 1000}, SCase{-40, 0}}) {
+        SCOPED_TRACE(testing::Message() << "jump to " << c.position);
+        Player().reservedJumpPosition.store(c.position);
+        Player().reservedJumpTrigger.store(0);
+        ASSERT_TRUE(bRunUntil([this] { return Player().reservedJumpTrigger.load() == ovra::kNoJump; })) << "state " << State() << " pts " << vfc::PlayerCtl.lastPts.load();
+        EXPECT_EQ(Player().reservedJumpPosition.load(), ovra::kNoJump) << "each jump needs a new reservation";
+        ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.framesShown.load() > 0; }))
+            << "state " << State() << " prebuffering " << vfc::PlayerCtl.prebuffering.load() << " seek "
+            << vfc::PlayerCtl.seekDisplay.load() << " video " << vfc::pMediaWork(0)->videoRead.load() << "/"
+            << vfc::pMediaWork(0)->videoWrite.load() << " done " << vfc::PlayerCtl.videoDone[0].load() << " pts "
+            << vfc::PlayerCtl.lastPts.load() << " offset " << vfc::pMediaWork(0)->timeOffset.load() << " late " << vfc::pMediaWork(0)->lateFrame.load() << " decoded " << vfc::pMediaWork(0)->decodedFrames;
+        const int32_t shown = vfc::PlayerCtl.lastPts.load();
+        EXPECT_GE(shown, c.shownFrom);
+        EXPECT_LT(shown, c.shownFrom + 200);
+    }
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << "the movie goes on to its end after the jumps";
+    EXPECT_GE(vfc::PlayerCtl.lastPts.load(), 3900);
+    Close();
+}
+
+TEST_F(MoviePlay, ASilentMovieInMemoryRepeatsUntilStopped)
+{
+    OpenReady(movieplay::kMovieSilent, true);
+    Player().Start(true);
+    int32_t loops = 0;
+    int32_t previous = 0;
+    ASSERT_TRUE(bRunUntil([&] {
+        const int32_t now = vfc::PlayerCtl.lastPts.load();
+        loops += now < previous ? 1 : 0;
+        previous = now;
+        return loops == 3;
+    }));
+    EXPECT_EQ(State(), vfc::kCtlJumping) << "the state a jump sets stays until a pause, resume, stop or end";
+    Player().Stop();
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+    Close();
+}
+
+TEST_F(MoviePlay, MixesTheMovieToneIntoTheFinalMixAtItsPitchAndVolume)
+{
+    PlayStereo(1.0f);
+    const std::vector<int16_t> full = m_Mixed;
+    // 2 s of tones at the output's 32 kHz: the movie's 48 kHz sound keeps its pitch.
+    const size_t second = kAxSampleRate;
+    ASSERT_GT(full.size(), 19 * second / 10);
+    EXPECT_NEAR(Frequency(full, second / 10, second / 2), movie_builder::ToneHz(0), 15.0);
+    EXPECT_NEAR(Frequency(full, second + second / 10, second / 2), movie_builder::ToneHz(1), 15.0);
+    // The movie's sound: from its first loud sample to its last.
+    size_t first = 0;
+    while (first < full.size() && std::abs(full[first]) < 1000) {
+        ++first;
+    }
+    size_t last = full.size();
+    while (last > first && std::abs(full[last - 1]) < 1000) {
+        --last;
+    }
+    EXPECT_NEAR(static_cast<double>(last - first) / second, 2.0, 0.05) << "2 s of tones";
+
+    PlayStereo(0.5f);
+    EXPECT_EQ(vfc::nAudioPlayerGetVolume(0), 16383);
+    const double ratio = Rms(m_Mixed, second / 10, second / 2) / Rms(full, second / 10, second / 2);
+    EXPECT_NEAR(ratio, 0.5, 0.05) << "volume 0.5 halves the tone";
+}
+
+TEST_F(MoviePlay, TheAudioClockFollowsTheMixedFrames)
+{
+    OpenReady(movieplay::kMovieNoPictures);
+    Player().Start(false);
+    for (int32_t at : {500, 1000, 1500}) {
+        ASSERT_TRUE(bRunUntil([this, at] { return m_nMovieFrames * 3 >= static_cast<uint32_t>(at); }));
+        // Within about two blocks of 21 ms of what was mixed.
+        EXPECT_NEAR(vfc::PlayerCtl.lastPts.load(), at, 50) << "mixed " << m_nMovieFrames * 3 << " ms";
+    }
+    Player().Stop();
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+    Close();
+}
+
+TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)
+{
+    EXPECT_FALSE(Player().bSetAudioOutputDevice(3));
+    EXPECT_EQ(Player().audioOutputDevice, 0u);
+    EXPECT_TRUE(Player().bSetAudioOutputDevice(1));
+    vfc::AudioPlayerSetOutputDevice(2);
+    for (uint32_t device : {0u, 4u, 0xFFFFFFFFu}) {
+        vfc::AudioPlayerSetOutputDevice(device);
+        EXPECT_EQ(vfc::uiAudioPlayerGetOutputDevice(), 2u) << device;
+    }
+    // Device 1 mixes the movie into the TV only.
+    OpenReady(movieplay::kMovieStereo);
+    Player().Start(false);
+    ASSERT_TRUE(bRunUntil([] { return vfc::uiAudioMixMask(0) != 0; }));
+    EXPECT_EQ(vfc::uiAudioMixMask(0), 1u);
+    for (float v : {-0.1f, 1.1f}) {
+        vfc::AudioPlayerSetVolume(v);
+        EXPECT_EQ(vfc::nAudioPlayerGetVolume(0), 32767) << v;
+    }
+    Player().Stop();
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+    Close();
+}
+
+}  // namespace
