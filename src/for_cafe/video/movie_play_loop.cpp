@@ -123,17 +123,21 @@ void WaitForOutputThreads(const SPlayRun& r)
 
 void Release(SPlayRun& r)
 {
+    // The container report lives in the demultiplexer's memory, which its close gives back.
+    const bool bVideo = bHasVideo(r);
+    const bool bAudio = bHasAudio(r);
     VideoExit(r.i);
     MP4DMXFW_Close(r.player->demuxHeap, r.handle, r.i);
+    r.core = nullptr;
     if (r.readerOpen) {
         GetPrefetchFileReader(r.i)->Term();
         r.readerOpen = false;
     }
     MediaFileReadFree(r.i);
-    if (bHasVideo(r)) {
+    if (bVideo) {
         VideoCustomMemFree(r.w->videoDataRing);
     }
-    if (bHasAudio(r)) {
+    if (bAudio) {
         VideoCustomMemFree(r.w->audioDataRing);
     }
     r.w->videoDataRing = nullptr;
