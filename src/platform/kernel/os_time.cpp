@@ -27,8 +27,10 @@ struct SWaiter {
     uint64_t round;
 };
 constexpr int kWaiterSlots = 64;
-std::mutex g_clockLock;
-std::condition_variable g_clockCond;
+// Never destroyed: a thread that frees itself may still note a change of its state while the
+// process exits.
+std::mutex& g_clockLock = *new std::mutex;
+std::condition_variable& g_clockCond = *new std::condition_variable;
 SWaiter g_waiters[kWaiterSlots];
 uint64_t g_round = 0;      // the yielders' round, under g_clockLock
 uint32_t g_overflow = 0;   // waiters beyond the slots (counted, not listed)
