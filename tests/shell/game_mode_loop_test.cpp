@@ -968,8 +968,10 @@ TEST_F(GameMenuTest, ANewGameSavedAndLoadedByTheRunScriptIsTheSameGame)
     ASSERT_GE(force, 0);
     ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force)));
     // The clock stands still from here, so that the play time the images carry is the same: the save
-    // dialog's frames would move it on.
+    // dialog's frames would move it on. Other threads' sleeps still move it a little, so it starts
+    // at the beginning of a second: the play time counts whole seconds.
     SetRenderSceneHook(nullptr, nullptr);
+    plat::SteppedClockAdvance(kTicksPerSecond - OSGetTime() % kTicksPerSecond);
     const std::vector<uint8_t> setUp = image();
     EXPECT_FALSE(pGetGame()->bSave(0));
     ASSERT_FALSE(plat::bRunScriptRefused());
