@@ -56,6 +56,7 @@ protected:
     }
     void TearDown() override
     {
+        SetBtlQuitGame(false);
         Config().Reset();
         CBattleTest::TearDown();
     }
