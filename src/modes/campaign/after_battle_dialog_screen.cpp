@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/lowlib/func_min_max.h"
+#include "gamedata/campaign_stage.h"
 #include "gamedata/game_data.h"
 #include "modes/campaign/after_battle_dialog.h"
 #include "modes/campaign/campaign_data.h"
@@ -35,11 +36,16 @@ constexpr int32_t kGroupColumns = 124;
 constexpr int32_t kGroupTitlePlate = 68;
 constexpr int32_t kGroupValuePlate = 93;
 constexpr int32_t kGroupRule = 50;
-// The column pictures and the row labels' bars.
+// The column pictures: the banner of an army whose handle is flagged and the plain one, the badge of a
+// won battle and the other; the row labels' bars.
+constexpr int32_t kPartBannerFlagged = 1607;
 constexpr int32_t kPartBanner = 1608;
-constexpr int32_t kPartBadge = 1606;
+constexpr int32_t kPartBadgeWon = 1606;
+constexpr int32_t kPartBadge = 1604;
 constexpr int32_t kPartRowFirst = 2967;
-constexpr int32_t kPartRowLast = 2969;
+constexpr int32_t kPartRowLast = 2973;
+// The ribbon's two fills, which leave its middle piece under the centred label.
+constexpr int32_t kRowRibbonFill = 360;
 // The campaign's decorations: title plate, value plates, rule.
 constexpr int32_t kPartTitleFirst = 1390;
 constexpr int32_t kPartTitleLast = 1398;
@@ -76,6 +82,7 @@ constexpr int32_t kCellHeight = 20;
 constexpr CREGION kTitlePlate{382, 12, 420, 44};
 constexpr CREGION kValuePlate[2] = {{352, 332, 230, 36}, {602, 332, 230, 36}};
 constexpr CREGION kRule{92, 370, 1000, 10};
+constexpr CREGION kStageName{496, 22, 192, 24};
 constexpr CREGION kRemainLabel{382, 340, 100, 20};
 constexpr CREGION kRemainValue{502, 340, 50, 20};
 constexpr CREGION kTimeLabel{632, 340, 100, 20};
@@ -334,12 +341,12 @@ void CAfterBattleDialog::CreateBaseSurface()
         const CGunzei* army = pcArmy(m_Param.aeGunzei[first]);
         const int32_t place = player ? 0 : 1;
         if (army != nullptr) {
-            // The army records hold no flag for the other banner (part 1607) nor a badge word: every side
-            // shows the plain banner and badge.
+            const int32_t banner = army->nGetBattleStart() != 0 ? kPartBannerFlagged : kPartBanner;
             m_apcColumn[side][0] = pMakeSprite(kBanner[place], kPriorityPicture);
-            DrawParts(m_apcColumn[side][0], kPartBanner, kPartBanner, allocator);
+            DrawParts(m_apcColumn[side][0], banner, banner, allocator);
+            const int32_t badge = army->nGetBattleResult() == 0 ? kPartBadgeWon : kPartBadge;
             m_apcColumn[side][1] = pMakeSprite(kBadge[place], kPriorityPicture);
-            DrawParts(m_apcColumn[side][1], kPartBadge, kPartBadge, allocator);
+            DrawParts(m_apcColumn[side][1], badge, badge, allocator);
         }
         for (int32_t k = 0; k < 2; ++k) {
             const int32_t column = nGetPutIndex(first + k);
@@ -359,11 +366,14 @@ void CAfterBattleDialog::CreateBaseSurface()
     }
     LoadDialogParts(kGroupColumns, 0);
     for (int32_t row = 0; row < kRowNum; ++row) {
-        DrawParts(m_apcRow[row], kPartRowFirst, kPartRowLast, allocator);
-        if (m_apcRow[row] != nullptr) {
-            DrawCentred(m_apcRow[row]->pGetOwnSurface(), CREGION(0, 0, kRowWidth, kRowHeight), kColourLabel,
-                        kRowLabel[row]);
+        CQuorSurface* surface = m_apcRow[row] != nullptr ? m_apcRow[row]->pGetOwnSurface() : nullptr;
+        if (surface == nullptr) {
+            continue;
         }
+        LayoutHelper::bCreateFontBase(static_cast<ESurfaceParts>(kPartRowFirst), static_cast<ESurfaceParts>(kPartRowLast),
+                                      surface, CREGION(0, 0, kRowWidth, kRowHeight), kRowRibbonFill, kRowRibbonFill,
+                                      allocator, static_cast<DRAW_TYPE>(1));
+        DrawCentred(surface, CREGION(0, 0, kRowWidth, kRowHeight), kColourLabel, kRowLabel[row]);
     }
 }
 
@@ -466,6 +476,12 @@ void CAfterBattleDialog::DrawCampaignTexts()
     CQuorSurface* surface = m_pcValues != nullptr ? m_pcValues->pGetOwnSurface() : nullptr;
     if (surface == nullptr) {
         return;
+    }
+    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    const CCampaignStage* stage =
+        data != nullptr ? pcBound(g_GameData.cGetCampaignStageElement()->pcGetCampaignStage(data->eGetStage())) : nullptr;
+    if (stage != nullptr) {
+        DrawCentred(surface, kStageName, kColourValue, stage->strGetName());
     }
     char text[32];
     DrawCentred(surface, kRemainLabel, kColourLabel, kRemainCaption);

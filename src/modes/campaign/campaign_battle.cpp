@@ -47,6 +47,8 @@ void FillCampaignInitParam(CBtlSceneManager::SInitParam& param, const EPerson* o
         bonus[side] = strategist != nullptr ? strategist->nGetStrategistEffect() : 0;
         param.SetGunzeiName(btl::kArmiesPerSide * side, strategist != nullptr ? strategist->strGetFullName() : "");
         param.SetGunzeiName(btl::kArmiesPerSide * side + 1, side == p ? kAllyHelpName : kEnemyHelpName);
+        // The sides' army words: none for the player's, the stage's word for the enemy's.
+        param.aeHisaku[side] = static_cast<EHisaku>(side == p ? -1 : config->nGetEnemyArmy());
         param.anYobihei[side] = config->nGetYobihei(side);
     }
 

@@ -21,8 +21,8 @@ inline constexpr int32_t kBarrierDef = 1200;
 inline constexpr int32_t kKyoukaJinDef = 100;
 inline constexpr int32_t kHeihouJinDef = 300;
 
-// Clears param and fills it for the loaded stage: seed, battlefield, strategists, army names,
-// reserves, the preset units and the player's units of the formation (officer and troop arm
+// Clears param and fills it for the loaded stage: seed, battlefield, strategists, army names, the
+// sides' army words, reserves, the preset units and the player's units of the formation (officer and troop arm
 // per slot 0..5, -1 empty) with the strategists' leadership bonuses, commanders, castle defences.
 void FillCampaignInitParam(CBtlSceneManager::SInitParam& param, const EPerson* officers, const EHeika* heika);
 

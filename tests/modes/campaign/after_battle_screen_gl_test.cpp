@@ -4,6 +4,7 @@
 // bonus; what each shows and hides, the pictures as goldens, and everything the screen made given back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ namespace {
 constexpr int32_t kStage = 4;
 
 // The gl screen with the portraits and the groups the dialog loads: the sample's dialog frames and
-// buttons, and archives of the test's own for the column pictures (124), the row bars (141), the
+// buttons, and archives of the test's own for the column pictures (124), the row ribbons (141), the
 // campaign's title plate (68), value plates (93) and rule (50).
 class CResultGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
@@ -48,7 +49,7 @@ public:
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
         StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293, 295},
                              {{124, 1840, 1604, 1608, {{24, 24}, {8, 8}, {24, 24}, {24, 12}, {24, 12}}},
-                              {141, 1841, 2967, 2969, {{12, 36}, {8, 36}, {12, 36}}},
+                              {141, 1841, 2967, 2973, {{6, 36}, {4, 36}, {6, 36}, {10, 36}, {6, 36}, {4, 36}, {6, 36}}},
                               {68, 1842, 1390, 1398, nine},
                               {93, 1843, 667, 675, nine},
                               {50, 1844, 577, 579, {{6, 10}, {8, 10}, {6, 10}}}});
@@ -102,7 +103,11 @@ protected:
     {
         CRealmTest::SetUp();
         g_GameData.cGetCampaignStageElement()->Bind();
-        g_GameData.cGetCampaignStageElement()->pGetRecord(kStage)->Set<SCampaignStageSaveData::kGrade>(3);
+        SCampaignStageSaveData* stage = g_GameData.cGetCampaignStageElement()->pGetRecord(kStage);
+        stage->Set<SCampaignStageSaveData::kGrade>(3);
+        // "Fourth battle: the hill road", filling its field without a terminator.
+        std::memcpy(stage->pbyGet<SCampaignStageSaveData::kName>(), "\x91\xe6\x82\x53\x90\xed\x20\x8d\x82\x91\xe4\x82\xcc\x93\xb9\x20\x20",
+                    SCampaignStageSaveData::kName.uiLength);
         SetParam(1429, 120);
         SetParam(1384, 50);
         SetParam(1382, 300);
@@ -117,13 +122,24 @@ protected:
             SGunzeiSaveData* army = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(p));
             army->Set<SGunzeiSaveData::kLeader>(p);
         }
+        // Side 1's armies lost and its main army's handle is not flagged: the other badge and the plain
+        // banner on that side.
+        for (uint32_t j = 2; j < 4; ++j) {
+            g_GameData.cGetGunzeiElement()->pGetRecord(j)->Set<SGunzeiSaveData::kBattleResult>(1);
+        }
+        Gunzei(2)->SetBattleStart(0);
         Person(1).Name("\x31\x30\x30\x25", "\x64");
     }
     void TearDown() override
     {
+        Gunzei(2)->SetBattleStart(1);
         pcGetCampaignConfig()->Reset();
         CBtlRecord::SetBattleTime(0, 0);
         CRealmTest::TearDown();
+    }
+    static CGunzei* Gunzei(int32_t army)
+    {
+        return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(army));
     }
     static void Army(SAfterBattleDlgParam& p, int32_t j, int32_t initial, int32_t remaining)
     {

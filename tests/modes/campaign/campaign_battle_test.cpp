@@ -1,6 +1,6 @@
 // A campaign battle's start record filled from the stage configuration and the player's formation:
-// the player's side, the army names and strategists, open slots filled and fixed slots kept, the
-// commanders and the castle defences.
+// the player's side, the army names, strategists and army words, open slots filled and fixed slots
+// kept, the commanders and the castle defences.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -64,6 +64,7 @@ TEST_F(CampaignBattleTest, TheFormationFillsThePlayersOpenSlotsOnEitherSide)
         Entry(theirs + 1, 0, 303, 1, 700);
         Config().rGetSetting().Set<SCampaignBattleSetting::kPlayerSide>(p);
         Config().rGetSetting().Set<SCampaignBattleSetting::kEnemyStrategist>(400);
+        Config().rGetSetting().Set<SCampaignBattleSetting::kEnemyArmy>(7);
         Config().rGetSetting().SetAt<SCampaignBattleSetting::kYobihei>(0, 500);
         Config().rGetSetting().SetAt<SCampaignBattleSetting::kYobihei>(1, 600);
         const EPerson officers[6] = {static_cast<EPerson>(300), static_cast<EPerson>(301),
@@ -79,6 +80,8 @@ TEST_F(CampaignBattleTest, TheFormationFillsThePlayersOpenSlotsOnEitherSide)
         EXPECT_EQ(Name(param, 11 - 10 * p), enemy);
         EXPECT_EQ(param.aeStrategist[p], static_cast<EPerson>(kCampaignPerson));
         EXPECT_EQ(param.aeStrategist[1 - p], static_cast<EPerson>(400));
+        EXPECT_EQ(param.aeHisaku[p], static_cast<EHisaku>(-1)) << "the player's side has no army word";
+        EXPECT_EQ(param.aeHisaku[1 - p], static_cast<EHisaku>(7)) << "the enemy's side has the stage's";
         EXPECT_EQ(param.anYobihei[0], 500);
         EXPECT_EQ(param.anYobihei[1], 600);
 
