@@ -16,17 +16,13 @@
 #include "core/fs/core_fs_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/save_header.h"
+#include "platform/gx2/gl/gl_save_service.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/sample_realm_files.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
-#include "shell/cafe_error_manager.h"
-#include "shell/game_system.h"
 #include "shell/save_dlg.h"
 #include "shell/save_files.h"
-#include "shell/save_load.h"
 #include "shell/save_slot_screen.h"
-#include "shell/shell_services.h"
-#include "shell/work_allocator.h"
 #include "startup/startup_base_dialog.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
@@ -52,13 +48,7 @@ protected:
         StartScreenWithFaces({}, {});
         sample_realm_files::Start(m_Folders.Content(), &m_Heap);
         m_bUp = true;
-        RecordMainThread();
-        ASSERT_EQ(m_Errors.bSetupErrEula(), 1);
-        CCafeErrorManager::SetInstance(&m_Errors);
-        CSaveLoad::CreateInstance(pGetWorkAllocator());
-        ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
-        ASSERT_EQ(CSaveLoad::pGetInstance()->isSaveDirReady(), 1);
-        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        m_Save.Start();
         g_GameData.Initialize();
     }
     void TearDown() override
@@ -67,10 +57,7 @@ protected:
             CInpEvent::SetFrame(nullptr);
             g_WindowSystem.SetFocusView(nullptr, 1);
             CStartupBaseDialog::DeleteFromStreamBaseDialogBG();
-            CSaveLoad::DeleteInstance(pGetWorkAllocator());
-            m_Errors.CleanupErrEula();
-            CCafeErrorManager::SetInstance(nullptr);
-            ForgetMainThread();
+            m_Save.Stop();
             sample_realm_files::End();
         }
         WidgetGlFixture::TearDown();
@@ -96,7 +83,7 @@ protected:
     }
 
     bool m_bUp = false;
-    CCafeErrorManager m_Errors;
+    gl_save_service::CSaveService m_Save;
 };
 
 TEST_F(SaveDialogGl, TheFirstPageWithTheNewestSlotFocusedAndItsPane)
