@@ -11,6 +11,8 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/widgets/inp_confirm.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace savedata_load_dlg {
 
@@ -28,7 +30,11 @@ CSavedataLoadDlg::CSavedataLoadDlg()
     m_nResult = kResultCancel;
 }
 
-CSavedataLoadDlg::~CSavedataLoadDlg() { DeleteContentView(m_pcScreen); }
+CSavedataLoadDlg::~CSavedataLoadDlg()
+{
+    DeleteContentView(m_pcScreen);
+    DeleteMaskSprite();
+}
 
 SQuorDialogParam CSavedataLoadDlg::UsualParam(uint32_t priority)
 {
@@ -61,6 +67,9 @@ void CSavedataLoadDlg::Open()
                                m_View.GetPane());
         }
     }
+    if ((m_dwFrameFlags & (kFlagPlain3044 | kFlagPlain3049)) == 0) {
+        CreateMaskSprite();
+    }
     SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
     CStartupBaseDialog::Open();
     DrawLines();
@@ -79,6 +88,11 @@ void CSavedataLoadDlg::Close()
 bool CSavedataLoadDlg::bAddToManager()
 {
     AddContentView(m_pcScreen);
+    for (CImageSprite* strip : m_apcMask) {
+        if (strip != nullptr) {
+            strip->bAddToManager();
+        }
+    }
     return CStartupBaseDialog::bAddToManager();
 }
 
@@ -86,7 +100,26 @@ bool CSavedataLoadDlg::bRemoveFromManager()
 {
     DeleteContentView(m_pcScreen);
     DeleteButton();
+    DeleteMaskSprite();
     return CStartupBaseDialog::bRemoveFromManager();
+}
+
+void CSavedataLoadDlg::CreateMaskSprite()
+{
+    DeleteMaskSprite();
+    CREGION standard;
+    GetStandardRegionAndCenterAtOpening(standard);
+    STARTUP_UTIL::MakeMaskStrips(nullptr, pGetAllocator(), standard, uiGetPriority() + kMaskPriorityStep, m_apcMask);
+}
+
+void CSavedataLoadDlg::DeleteMaskSprite()
+{
+    for (CImageSprite*& strip : m_apcMask) {
+        if (strip != nullptr) {
+            strip->Terminate();
+            DeleteWidgetObject(strip, pGetAllocator());
+        }
+    }
 }
 
 void CSavedataLoadDlg::SetVisible(int32_t visible)

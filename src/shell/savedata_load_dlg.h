@@ -11,6 +11,7 @@
 #include "startup/startup_base_dialog.h"
 #include "ui/framework/event_record.h"
 
+class CImageSprite;
 class CSaveSlotScreen;
 
 class CSavedataLoadDlg : public CStartupBaseDialog {
@@ -31,6 +32,8 @@ public:
     static constexpr int32_t kSeFailed = 24;
     // The wait window sits this many priorities above the dialog.
     static constexpr uint32_t kWaitPriorityStep = 1024;
+    // The black strips sit this many priorities above the dialog (and one more).
+    static constexpr uint32_t kMaskPriorityStep = 256;
     // Results: decided (a game was loaded), cancelled.
     static constexpr int32_t kResultDecide = 1;
     static constexpr int32_t kResultCancel = 0;
@@ -85,12 +88,17 @@ public:
     int32_t nGetResult() const { return m_nResult; }
     CSavedataLoadView* pGetView() { return m_bOpen ? &m_View : nullptr; }
     int32_t nGetLimit() const { return m_nLimit; }
+    // The black strips left and right of the start-up region, made by Open in the start-up setting
+    // only (neither plain background chosen); null otherwise.
+    CImageSprite* pcGetMask(int32_t index) const { return m_apcMask[index]; }
 
 private:
     // The lines drawn from the view, and the screen brought to its page, slide and focus.
     void DrawLines();
     void SyncScreen();
     void PushScriptedSlot();
+    void CreateMaskSprite();
+    void DeleteMaskSprite();
 
     CSavedataLoadView m_View;
     bool m_bOpen = false;
@@ -103,4 +111,5 @@ private:
     int32_t m_nScriptedSlot = -1;
     CSaveSlotScreen* m_pcScreen = nullptr;
     bool m_bScreenSliding = false;
+    CImageSprite* m_apcMask[2] = {};
 };

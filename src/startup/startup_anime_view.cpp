@@ -99,7 +99,6 @@ constexpr int32_t kCursorStepItem = 32;
 constexpr int32_t kButtonItem = 33;
 constexpr int32_t kButtonStepItem = 34;
 // The masks' colour and their priorities over the parent's.
-constexpr uint32_t kMaskColour = 0xFF000000u;
 constexpr uint32_t kMaskPriority = 0x1004F;
 constexpr DRAW_TYPE kDrawScaled = static_cast<DRAW_TYPE>(2);
 
@@ -305,18 +304,9 @@ void CStartupAnimeView::DeleteSprite()
 void CStartupAnimeView::CreateMaskSprite()
 {
     using namespace startup_anime_view;
-    const CREGION& s = m_rgStandard;
     const CView* parent = pcGetParentView();
     const uint32_t base = parent != nullptr ? parent->uiGetPriority() + kMaskPriority : uiGetPriority() + kMaskPriority + 1;
-    const CNPOINT size(s.x > 8 ? s.x : 8, s.height);
-    const CNPOINT at[2] = {CNPOINT(s.x < 1 ? -8 : 0, 0), CNPOINT(s.x + s.width, s.y)};
-    for (int32_t i = 0; i < 2; ++i) {
-        m_apcMask[i] = pMakeSprite(at[i], size, base + static_cast<uint32_t>(i));
-        if (m_apcMask[i] != nullptr && m_apcMask[i]->pGetOwnSurface() != nullptr) {
-            m_apcMask[i]->pGetOwnSurface()->DrawFill(CREGION(0, 0, size.x, size.y), kMaskColour,
-                                                     static_cast<DRAW_TYPE>(0), 1);
-        }
-    }
+    STARTUP_UTIL::MakeMaskStrips(this, m_pAllocator, m_rgStandard, base, m_apcMask);
 }
 
 void CStartupAnimeView::CreateGateSprite()

@@ -22,6 +22,22 @@ CImageSprite* pMakeSprite(CField* parent, ovra::IMemoryAllocator* allocator, con
     return sprite;
 }
 
+void MakeMaskStrips(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& standard, uint32_t priority,
+                    CImageSprite* (&strips)[2])
+{
+    constexpr uint32_t kMaskColour = 0xFF000000u;
+    constexpr int32_t kLeast = 8;
+    const CNPOINT size(standard.x > kLeast ? standard.x : kLeast, standard.height);
+    const CNPOINT at[2] = {CNPOINT(standard.x < 1 ? -kLeast : 0, 0), CNPOINT(standard.x + standard.width, standard.y)};
+    for (int32_t i = 0; i < 2; ++i) {
+        strips[i] = pMakeSprite(parent, allocator, at[i], size, priority + static_cast<uint32_t>(i));
+        if (strips[i] != nullptr && strips[i]->pGetOwnSurface() != nullptr) {
+            strips[i]->pGetOwnSurface()->DrawFill(CREGION(0, 0, size.x, size.y), kMaskColour, static_cast<DRAW_TYPE>(0),
+                                                  1);
+        }
+    }
+}
+
 void DrawPicture(CQuorSurface* surface, uint32_t id, const CREGION& region, int32_t mode,
                  ovra::IMemoryAllocator* allocator)
 {

@@ -41,6 +41,12 @@ void DropEffect(CEffectAnime*& effect);
 // A sprite of size at pos under parent with its own cleared surface; null when it cannot be made.
 CImageSprite* pMakeSprite(CField* parent, ovra::IMemoryAllocator* allocator, const CNPOINT& pos, const CNPOINT& size,
                           uint32_t priority);
+// The two opaque black strips left and right of the standard start-up region (standard): each as
+// wide as the region's left edge (8 at least) and as high as the region, the first at the screen's
+// left (8 pixels beyond it when the region starts at the edge), the second just right of the region;
+// priorities priority and priority + 1. A strip that cannot be made stays null.
+void MakeMaskStrips(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& standard, uint32_t priority,
+                    CImageSprite* (&strips)[2]);
 // Start-up picture id (loaded for this drawing and given back) drawn scaled into region of surface
 // with the access mode; nothing when the picture or the surface is missing.
 void DrawPicture(CQuorSurface* surface, uint32_t id, const CREGION& region, int32_t mode,

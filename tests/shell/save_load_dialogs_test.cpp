@@ -35,6 +35,7 @@
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace save_load_dialogs_test {
 
@@ -302,9 +303,27 @@ TEST_F(LoadDialogRun, LoadsAfterItsConfirmationFromTheTitleAndFromTheStrategyScr
         yes_no_script::PushAnswer(false);
         yes_no_script::PushAnswer(true);
         CSavedataLoadDlg dialog;
+        // From the title black strips close the screen beside the start-up region (beyond the edges of
+        // a screen the region fills); over the strategy screen there are none.
+        std::vector<std::string> strips;
+        m_Steps = {{2, [&] {
+            for (int32_t i = 0; i < 2; ++i) {
+                const CImageSprite* strip = dialog.pcGetMask(i);
+                if (strip == nullptr) {
+                    strips.push_back("none");
+                    continue;
+                }
+                const CREGION& area = strip->rcGetArea();
+                strips.push_back(std::to_string(area.x) + "," + std::to_string(area.y) + " " + std::to_string(area.width) +
+                                 "x" + std::to_string(area.height) + (strip->isInManager() ? " drawn" : " not drawn"));
+            }
+        }}};
         // The newest slot, 1, has the focus.
         const int32_t result = RunLoad(dialog, "wait 2\npress A\nwait 6\npress A\nwait 30\n",
                                        fromMap ? &m_MapWindow : nullptr);
+        EXPECT_EQ(strips, fromMap ? (std::vector<std::string>{"none", "none"})
+                                  : (std::vector<std::string>{"-8,0 8x720 drawn", "1280,0 8x720 drawn"}));
+        EXPECT_EQ(dialog.pcGetMask(0), nullptr) << "the strips go with the dialog";
         EXPECT_EQ(result, CSavedataLoadDlg::kResultDecide);
         EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
         EXPECT_EQ(dialog.GetSelectedLoadFile(), 1);

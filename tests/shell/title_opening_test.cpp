@@ -6,6 +6,7 @@
 // and the ending movie.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,33 @@ TEST_F(TitleOpeningTest, AnUntouchedTitleReplaysTheOpeningAfterThirtySeconds)
     // The last title was passed: no cover is left.
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
     EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
+}
+
+// The opening movie's skip buttons are the movie manager's cancel type 3: + and the face buttons (A
+// among them) end it at once; - is not among them and the movie plays to its end.
+TEST_F(TitleOpeningTest, TheOpeningMovieIsSkippedByPlusAndByAButNotByMinus)
+{
+    struct SCase {
+        const char* pszButton;
+        const char* pszOpeningLoop;
+    };
+    for (const SCase& c : {SCase{"PLUS", "loop:1"}, SCase{"A", "loop:1"}, SCase{"MINUS", "loop:0"}}) {
+        SCOPED_TRACE(c.pszButton);
+        pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
+        ovra::CCafeVideoPlayer::SetTestClip(3000);
+        g_StandInJournal.Clear();
+        m_Frames = SFrames();
+        m_Frames.anPressMovies = {2};
+        m_Frames.strPressButton = c.pszButton;
+        m_Frames.nPressTitle = 1;
+        pGetGame()->TitleOpening();
+        EXPECT_EQ(Trace(), (std::vector<std::string>{"term", "open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3",
+                                                     c.pszOpeningLoop, "term"}));
+        // The opening's frames: one before the press is read when it skips, all three when it plays on.
+        const auto opening = static_cast<size_t>(std::count(m_Frames.anMovie.begin(), m_Frames.anMovie.end(), 2));
+        EXPECT_EQ(opening, std::string(c.pszOpeningLoop) == "loop:1" ? 2u : 3u);
+        EXPECT_EQ(m_Frames.nTitles, 1);
+    }
 }
 
 TEST_F(TitleOpeningTest, TheEndingMovieCanBeSkippedWithPlus)

@@ -1,8 +1,10 @@
 // The load dialog as the program shows it on the gl backend: a computer game of three months saved
 // into slot 7, then the program from the title played by tests/shell/scripts/title_load_dialog.txt
-// (the title pressed, Load): the dialog opens on its second page with slot 7's line focused and its
-// pane filled. A frame while it waits, at half size, against tests/shell/golden/load_dialog.png. The
-// slot file's time is set first, so that the line's date is the same on every run.
+// (the title pressed, Load, the focused line pushed): the dialog opens on its second page with slot
+// 7's line focused and its pane filled, and the line's push asks whether to load it. The frame that
+// shows the question on its yes/no box (the headless run's reader answers it on that frame), at half
+// size, against tests/shell/golden/load_dialog.png. The slot file's time is set first, so that the
+// line's date is the same on every run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,11 +21,24 @@ namespace load_dialog_gl_test {
 
 namespace fs = std::filesystem;
 
-// A frame while the dialog waits: the script has it open some 260 frames in (after the title, which
-// listens from some 45 frames in, later on a busy machine), and it stays open.
-constexpr int32_t kDialogFrame = 700;
+// The frames written: the script has the dialog open some 210 frames in (after the title, which
+// listens from some 45 frames in, later on a busy machine) and its question on screen a dozen frames
+// later.
+constexpr int32_t kFirstFrame = 150;
+constexpr int32_t kLastFrame = 600;
 
-TEST(LoadDialogGl, TheTitlesLoadRoomOpensOnTheNewestSlotsSecondPage)
+// Whether a frame shows the question: the message window's white band across the lower screen, and
+// below it the foot of the yes/no box, which reaches past the band.
+bool bShowsQuestion(const plat::SGx2Frame& frame)
+{
+    const auto white = [&frame](uint32_t x, uint32_t y) {
+        const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    };
+    return white(300, 560) && white(640, 680) && !white(300, 680);
+}
+
+TEST(LoadDialogGl, TheTitlesLoadRoomAsksToLoadTheNewestSlotOnItsSecondPage)
 {
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
@@ -43,18 +58,29 @@ TEST(LoadDialogGl, TheTitlesLoadRoomOpensOnTheNewestSlotsSecondPage)
     const std::chrono::sys_seconds when =
         std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} + std::chrono::hours{3} + std::chrono::minutes{4};
     fs::last_write_time(slot, fs::file_time_type::clock::from_sys(when));
-    ASSERT_EQ(std::system(("QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
-                           std::to_string(kDialogFrame) + " " + program + " --gpu=gl --exit-after-frames=" +
-                           std::to_string(kDialogFrame + 1) + " '--input=" + QUOR_SHELL_GOLDEN_DIR +
+    std::string frames;
+    for (int32_t n = kFirstFrame; n <= kLastFrame; ++n) {
+        frames += (frames.empty() ? "" : ",") + std::to_string(n);
+    }
+    ASSERT_EQ(std::system(("QUOR_GPU_DUMP='" + (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + frames + " " +
+                           program + " --gpu=gl --exit-after-frames=" + std::to_string(kLastFrame + 1) +
+                           " '--input=" + QUOR_SHELL_GOLDEN_DIR +
                            "/../scripts/title_load_dialog.txt' > '" + (work / "dump.log").string() + "' 2>&1")
                               .c_str()),
               0);
-    char file[32];
-    std::snprintf(file, sizeof(file), "tv_%06d.png", kDialogFrame);
     plat::SGx2Frame picture = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &picture));
-    ASSERT_EQ(picture.uiWidth, 1280u);
-    ASSERT_EQ(picture.uiHeight, 720u);
+    bool bFound = false;
+    for (int32_t n = kFirstFrame; n <= kLastFrame && !bFound; ++n) {
+        char file[32];
+        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
+        plat::SGx2Frame frame = {};
+        if (picture_golden::bReadPng((work / "dump" / file).string(), &frame) && frame.uiWidth == 1280u &&
+            frame.uiHeight == 720u && bShowsQuestion(frame)) {
+            picture = frame;
+            bFound = true;
+        }
+    }
+    ASSERT_TRUE(bFound) << "no frame shows the load's question (frames kept in " << work << ")";
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, "load_dialog", picture_golden::HalfSize(picture)));
     fs::remove_all(work, ignored);
 #endif

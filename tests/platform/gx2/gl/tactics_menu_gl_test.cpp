@@ -16,6 +16,7 @@
 #include "edit/mode/tactics_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "params/param_tactics.h"
+#include "platform/gx2/gl/gl_save_service.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/sample_realm_files.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -49,13 +50,7 @@ protected:
         sample_realm_files::Start(m_Folders.Content(), &m_Heap);
         m_bUp = true;
         // The save service over the save volume, which holds the stored edits.
-        RecordMainThread();
-        ASSERT_EQ(m_Errors.bSetupErrEula(), 1);
-        CCafeErrorManager::SetInstance(&m_Errors);
-        CSaveLoad::CreateInstance(pGetWorkAllocator());
-        ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
-        ASSERT_EQ(CSaveLoad::pGetInstance()->isSaveDirReady(), 1);
-        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        m_Save.Start();
         m_Stored = edit_images::TacticsFile([](uint32_t i, STacticsSaveData& r) {
             if (i == kEditedTactic) {
                 r.Set<STacticsSaveData::kCost>(r.nGet<STacticsSaveData::kCost>() + 5);
@@ -70,10 +65,7 @@ protected:
             g_WindowSystem.SetFocusView(nullptr, 1);
             ResetListManagerForTests();
             CListWindow::SetMouseOverList(0);
-            CSaveLoad::DeleteInstance(pGetWorkAllocator());
-            m_Errors.CleanupErrEula();
-            CCafeErrorManager::SetInstance(nullptr);
-            ForgetMainThread();
+            m_Save.Stop();
             sample_realm_files::End();
         }
         WidgetGlFixture::TearDown();
@@ -105,7 +97,7 @@ protected:
 
     static constexpr uint32_t kEditedTactic = 1;
     bool m_bUp = false;
-    CCafeErrorManager m_Errors;
+    gl_save_service::CSaveService m_Save;
     content_builder::Bytes m_Stored;
     static inline int32_t s_nListFrames = 0;
     static inline plat::SGx2Frame s_Picture;
