@@ -15,6 +15,7 @@
 #include "content_builder/sample_portraits.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_view.h"
+#include "modes/promotion/batteki_creation.h"
 #include "modes/promotion/batteki_select.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -107,6 +108,9 @@ private:
         }
         vpad_script::PushSample(self.m_Script.NextSample());
         plat::SteppedClockAdvance(OSMillisecondsToTicks(screen_test::kFrameMs));
+        if (CCafeSwkbdManager* keyboard = CCafeSwkbdManager::pGetInstance()) {
+            keyboard->Update();
+        }
         CWindowSystem::set_pad_systemevent(1);
         g_WindowSystem.update_padinfo(g_WindowSystem.pGetFocusView());
         g_WindowSystem.UpdateView();
@@ -404,15 +408,15 @@ namespace {
 int32_t nSelectLastTurn() { return g_GameData.pGetGameBlock()->nGet<SGameBlock::kLastBattekiTurn>(); }
 
 // The player's part of the whole event: house kind 2 (the first button) decided, the first card
-// decided, then the new officer's family name, given name and reading typed and the view's decide
-// button pushed.
+// decided, then the new officer's family name, given name and reading typed (the keyboard's texts are
+// UTF-8) and the view's decide button pushed.
 constexpr const char* kEventScript =
-    "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 60\n"
+    "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\n"
     "press A\nwait 2\npress UP\nwait 2\npress A\nwait 20\n"
-    "keyboard \"\x92\xa3\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
-    "keyboard \"\x97\xc7\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
-    "keyboard \"\x82\xbf\x82\xe5\x82\xa4\" ok 3\npress A\nwait 10\n"
-    "press UP\npress UP\npress UP\nwait 2\npress A\nwait 90\n";
+    "keyboard \"\xe6\x9e\x97\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
+    "keyboard \"\xe5\x85\x89\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
+    "keyboard \"\xe3\x82\x8a\xe3\x82\x93\" ok 3\npress A\nwait 10\n"
+    "press UP\npress UP\npress UP\nwait 2\npress A\n";
 
 }  // namespace
 
@@ -460,6 +464,38 @@ TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
     EXPECT_TRUE(IsBattekiEventAbsolutelyFail(pcPlayer()));
 }
 
+// The new officer's edit: the view's decide refused while he has no name (the dialog goes on), then
+// his names typed and the decide ends it.
+TEST_F(CBattekiSelectTest, EditDecidesOnlyOnceNamed) {
+    int32_t decideLocked = -1;
+    CScriptedRun run("wait 2\npress UP\nwait 2\npress A\nwait 4\npress DOWN\nwait 2\n"
+                     "keyboard \"\xe6\x9e\x97\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
+                     "keyboard \"\xe5\x85\x89\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
+                     "keyboard \"\xe3\x82\x8a\xe3\x82\x93\" ok 3\npress A\nwait 10\n"
+                     "press UP\npress UP\npress UP\nwait 2\npress A\n",
+                     400, [&](int32_t frame) {
+                         if (frame == 8) {
+                             // The decide was pushed at frame 5: still running, still unnamed.
+                             decideLocked =
+                                 pcPerson(batteki::kSlotFirst)->pGetRecord()->pbyGet<SPersonSaveData::kSeiName>()[0] == 0
+                                     ? 1
+                                     : 0;
+                         }
+                     });
+    const bool made = run([&] {
+        return bEditBattekiPerson(pcPlayer(), static_cast<EBattekiPerson>(1), 1901, static_cast<EHouseDesignKind>(7));
+    });
+    ASSERT_TRUE(made);
+    EXPECT_EQ(decideLocked, 1);
+    EXPECT_GT(run.nFrames(), 30);
+    const SPersonSaveData* r = pcPerson(batteki::kSlotFirst)->pGetRecord();
+    EXPECT_EQ(headless_text::strSjisToUtf8(reinterpret_cast<const char*>(r->pbyGet<SPersonSaveData::kSeiName>())),
+              "\xe6\x9e\x97");
+    EXPECT_EQ(headless_text::strSjisToUtf8(reinterpret_cast<const char*>(r->pbyGet<SPersonSaveData::kMeiName>())),
+              "\xe5\x85\x89");
+    EXPECT_EQ(pcRecord(1)->eGetHouseKind(), 7);
+}
+
 // A refusal, a cancelled house choice or a cancelled candidate choice closes the event with the turn
 // stamped and every record released; with all 36 reserved slots taken the chosen candidate cannot be
 // made and the event closes the same way, without the edit.
@@ -472,12 +508,12 @@ TEST_F(CBattekiSelectTest, RefusalCancelAndNoSlotStampTheTurn) {
     };
     const SCase cases[] = {
         {"refused", {false, true}, "", false},
-        {"house cancelled", {true, true}, "wait 2\npress B\nwait 20\n", false},
+        {"house cancelled", {true, true}, "wait 2\npress B\n", false},
         {"candidate cancelled", {true, true},
-         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 60\npress B\nwait 80\n", false},
+         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress B\n", false},
         {"no free slot", {true},
-         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 60\npress A\nwait 2\npress UP\nwait 2\n"
-         "press A\nwait 80\n",
+         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress A\nwait 2\npress UP\nwait 2\n"
+         "press A\n",
          true},
     };
     for (const SCase& c : cases) {
