@@ -340,12 +340,7 @@ void CBattekiSelectHouseDialog::CreateStateSurfaces() {
     const CREGION whole(0, 0, kWidth, kHeight);
     for (int32_t i = 0; i < kButtonNum; ++i) {
         for (int32_t s = 0; s < kStateNum; ++s) {
-            CQuorSurface* state = CQuorSurface::pNewFromAllocator(allocator);
-            if (state != nullptr &&
-                !state->bCreateEmptyImage(kWidth, kHeight, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-                state->Clear();
-                state = nullptr;
-            }
+            CQuorSurface* state = batteki::pNewSurface(kWidth, kHeight, allocator);
             if (state == nullptr) {
                 continue;
             }

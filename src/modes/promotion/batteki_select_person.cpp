@@ -72,14 +72,7 @@ const CBattekiPerson* pcPsRecordOf(EBattekiPerson slot) {
 }
 
 CQuorSurface* pNewPsCardSurface(ovra::IMemoryAllocator* allocator) {
-    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
-    if (surface != nullptr &&
-        !surface->bCreateEmptyImage(CBattekiSelectPersonButton::kWidth, CBattekiSelectPersonButton::kHeight,
-                                    allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        surface->Clear();
-        surface = nullptr;
-    }
-    return surface;
+    return batteki::pNewSurface(CBattekiSelectPersonButton::kWidth, CBattekiSelectPersonButton::kHeight, allocator);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/framework/quor_surface.h"
 
 namespace {
 
@@ -185,6 +186,16 @@ void SetHeikaDialog() {
 }
 
 namespace batteki {
+
+CQuorSurface* pNewSurface(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator) {
+    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
+    if (surface != nullptr &&
+        !surface->bCreateEmptyImage(width, height, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        surface->Clear();
+        surface = nullptr;
+    }
+    return surface;
+}
 
 CMsgArgs Args(uint32_t msg, const CPerson* first, const CPerson* second) {
     CMsgArgs args(msg);

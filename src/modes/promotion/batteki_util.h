@@ -14,6 +14,7 @@ class CBattekiTraining;
 class CCity;
 class CForce;
 class CPerson;
+class CQuorSurface;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -65,6 +66,9 @@ void DropSprite(TSprite*& sprite, ovra::IMemoryAllocator* allocator) {
         DeleteWidgetObject(sprite, allocator);
     }
 }
+// An empty picture of width x height (32-bit colour, cleared) from allocator; null when it cannot be
+// had.
+CQuorSurface* pNewSurface(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator);
 // The first valid promotion record, or null.
 CBattekiPerson* pcValidRecord();
 // The officer p, or null.
