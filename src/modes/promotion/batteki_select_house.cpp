@@ -195,11 +195,13 @@ void CBattekiSelectDialogBase::CreateDecoration() {
     }
     const uint32_t priority = rGetParam().uiPriority;
     if (m_pcLine == nullptr) {
-        m_pcLine = pNewPartsSprite(m_rLayout.rcLine, priority + 1, view, kHsLineGroup, kHsLineFirst, kHsLineLast, allocator);
+        m_pcLine =
+            pNewPartsSprite(m_rLayout.rcLine, priority + 1, view, kHsLineGroup, kHsLineFirst, kHsLineLast, allocator);
     }
     if (m_pcFrame == nullptr) {
         m_pcFrame =
-            pNewPartsSprite(m_rLayout.rcFrame, priority + 2, view, kHsFrameGroup, kHsFrameFirst, kHsFrameLast, allocator);
+            pNewPartsSprite(m_rLayout.rcFrame, priority + 2, view, kHsFrameGroup, kHsFrameFirst, kHsFrameLast,
+                            allocator);
     }
 }
 
@@ -377,8 +379,8 @@ void CBattekiSelectHouseDialog::FreeStateSurfaces() {
 void CBattekiSelectHouseDialog::CreateButton() {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     // Nothing at all without the window or the force: not even decide and cancel.
-    if (pcGetDialogView() == nullptr || allocator == nullptr || pcBound(cGetForceElement()->pcGetForce(m_Param.eForce)) == nullptr ||
-        m_pcGroup != nullptr) {
+    const CForce* force = pcBound(cGetForceElement()->pcGetForce(m_Param.eForce));
+    if (pcGetDialogView() == nullptr || allocator == nullptr || force == nullptr || m_pcGroup != nullptr) {
         return;
     }
     CreateStateSurfaces();

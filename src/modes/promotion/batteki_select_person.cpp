@@ -216,7 +216,8 @@ void CBattekiSelectPersonButton::DrawMarker(CQuorSurface* surface, EBattekiPerso
         if (record->eGetSkills(static_cast<uint32_t>(s)) == 0) {
             continue;
         }
-        const CREGION at(kPsMarkerArea.x + kPsMarkerPitch * place, kPsMarkerArea.y, kPsMarkerArea.width, kPsMarkerArea.height);
+        const CREGION at(kPsMarkerArea.x + kPsMarkerPitch * place, kPsMarkerArea.y, kPsMarkerArea.width,
+                         kPsMarkerArea.height);
         ++place;
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kPsMarkerFirst),
                                        static_cast<ESurfaceParts>(kPsMarkerLast), surface, at, 1, m_pAllocator,
@@ -256,7 +257,9 @@ CBattekiSelectPersonDialog::CBattekiSelectPersonDialog(SBattekiSelectPersonParam
 
 CBattekiSelectPersonDialog::~CBattekiSelectPersonDialog() { DestroyButtons(); }
 
-void CBattekiSelectPersonDialog::Setup(ovra::IMemoryAllocator* allocator) { CBattekiSelectDialogBase::Setup(allocator); }
+void CBattekiSelectPersonDialog::Setup(ovra::IMemoryAllocator* allocator) {
+    CBattekiSelectDialogBase::Setup(allocator);
+}
 
 int32_t CBattekiSelectPersonDialog::DoModal() {
     if (pGetParamAllocator() == nullptr) {

@@ -174,7 +174,8 @@ protected:
     }
     // Candidate record k with abilities (leadership, war, intelligence, politics as the record holds
     // them) and skills.
-    static void Candidate(int32_t k, std::initializer_list<int32_t> params, std::initializer_list<int32_t> skills = {}) {
+    static void Candidate(int32_t k, std::initializer_list<int32_t> params,
+                          std::initializer_list<int32_t> skills = {}) {
         CBattekiPerson* record = pcRecord(k);
         record->SetNumber(k);
         record->SetActive(true);
@@ -307,7 +308,8 @@ TEST_F(CBattekiSelectTest, CandidateCardsRingDecideAndCancel) {
                     texts += "card " + std::to_string(i) + " record " + std::to_string(card->eGetSlot()) + " #" +
                              std::to_string(message);
                     for (int32_t k = 0; k < count; ++k) {
-                        texts += " " + headless_text::strSjisToUtf8(CBattekiSelectPersonButton::strAbilityName(kinds[k]));
+                        const char* name = CBattekiSelectPersonButton::strAbilityName(kinds[k]);
+                        texts += " " + headless_text::strSjisToUtf8(name);
                     }
                     texts += ":";
                     for (uint32_t t = 0; t < card->uiGetTextNum(); ++t) {
@@ -328,8 +330,9 @@ TEST_F(CBattekiSelectTest, CandidateCardsRingDecideAndCancel) {
         EXPECT_EQ(run([&] { return dialog.DoModal(); }), 1);
         EXPECT_EQ(param.nResult, 3);
         EXPECT_EQ(watch.m_Lines,
-                  (std::vector<std::string>{"focus 0, decide locked", "focus 1, decide locked", "focus 2, decide locked",
-                                            "focus 3, decide locked", "focus 4, decide locked", "focus 0, decide locked",
+                  (std::vector<std::string>{"focus 0, decide locked", "focus 1, decide locked",
+                                            "focus 2, decide locked", "focus 3, decide locked",
+                                            "focus 4, decide locked", "focus 0, decide locked",
                                             "focus 1, decide locked", "focus 1, decide free",
                                             "focus decide, decide free"}));
         EXPECT_TRUE(text_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR "/select_person.txt", texts));
@@ -476,10 +479,9 @@ TEST_F(CBattekiSelectTest, EditDecidesOnlyOnceNamed) {
                      400, [&](int32_t frame) {
                          if (frame == 8) {
                              // The decide was pushed at frame 5: still running, still unnamed.
-                             decideLocked =
-                                 pcPerson(batteki::kSlotFirst)->pGetRecord()->pbyGet<SPersonSaveData::kSeiName>()[0] == 0
-                                     ? 1
-                                     : 0;
+                             const uint8_t* family =
+                                 pcPerson(batteki::kSlotFirst)->pGetRecord()->pbyGet<SPersonSaveData::kSeiName>();
+                             decideLocked = family[0] == 0 ? 1 : 0;
                          }
                      });
     const bool made = run([&] {
