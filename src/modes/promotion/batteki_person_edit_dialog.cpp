@@ -22,14 +22,7 @@ constexpr uint32_t kEdKeyGuide = 7120;
 CBattekiPersonEditDialog::~CBattekiPersonEditDialog() { DestroyView(); }
 
 void CBattekiPersonEditDialog::Setup(ovra::IMemoryAllocator* allocator) {
-    SQuorDialogParam param;
-    param.pAllocator = allocator != nullptr ? allocator : batteki::pGetAllocator();
-    param.uiWindowId = 0x100;
-    param.uiPriority = 0x50000;
-    param.rgRequest = CREGION(0, 0, 1024, 540);
-    param.uiDialogId = 0x1000;
-    param.eCaption = static_cast<E_DLGCAPTION>(kEdCaption);
-    param.rgBase = CREGION(0, 0, 1024, 576);
+    SQuorDialogParam param = batteki::DialogParam(allocator, 540, kEdCaption);
     Initialize(param);
     m_dwButtonFlags |= CQuorDialog::kDecide;
     m_eHelpId = static_cast<EHelpId>(kEdHelpTopic);

@@ -85,15 +85,8 @@ CBattekiSelectDialogBase::~CBattekiSelectDialogBase() {
 }
 
 void CBattekiSelectDialogBase::Setup(ovra::IMemoryAllocator* allocator) {
-    SQuorDialogParam param;
-    param.pAllocator = allocator != nullptr ? allocator : batteki::pGetAllocator();
-    param.uiWindowId = 0x100;
-    param.uiPriority = 0x50000;
-    param.rgRequest = CREGION(0, 0, 1024, m_rLayout.nHeight);
-    param.uiDialogId = 0x1000;
-    param.eCaption = static_cast<E_DLGCAPTION>(m_rLayout.nCaption);
+    SQuorDialogParam param = batteki::DialogParam(allocator, m_rLayout.nHeight, m_rLayout.nCaption);
     param.ptDecideOffset = m_rLayout.ptDecide;
-    param.rgBase = CREGION(0, 0, 1024, 576);
     Initialize(param);
     m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
     m_eHelpId = static_cast<EHelpId>(m_rLayout.nHelp);
