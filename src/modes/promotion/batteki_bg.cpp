@@ -7,6 +7,7 @@
 #include "ui/framework/bg_loader.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 
 namespace batteki {
@@ -59,14 +60,30 @@ void CBattekiBg::Take() {
     }
 }
 
+namespace {
+
+// Whether the screen's effect now moves to level. A fade begun under an effect already running (a
+// dialog's fog) only nests in it and leaves its level where the fog holds it, and a fade ended while
+// another begin still holds the effect moves nothing: waiting for the level then would never end.
+bool bFadeHeadsFor(int32_t level) {
+    const CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    return screen == nullptr || screen->pGetScreenEffect()->nGetTargetLevel() == level;
+}
+
+}  // namespace
+
 void FadeToBlack(int32_t ms) {
     BeginScreenFade(CQuorScreenEffect::kLevelMax, ms);
-    WaitScreenFadeLevel(CQuorScreenEffect::kLevelMax);
+    if (bFadeHeadsFor(CQuorScreenEffect::kLevelMax)) {
+        WaitScreenFadeLevel(CQuorScreenEffect::kLevelMax);
+    }
 }
 
 void FadeFromBlack(int32_t ms) {
     EndScreenFade(ms);
-    WaitScreenFadeLevel(0);
+    if (bFadeHeadsFor(0)) {
+        WaitScreenFadeLevel(0);
+    }
 }
 
 CBattekiBg& rGetEventBg() {

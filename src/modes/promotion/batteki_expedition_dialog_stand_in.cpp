@@ -1,9 +1,20 @@
 // The least destination dialog of the expedition's start: the scripted destination buttons pushed in
 // turn in place of the player's.
+#include <vector>
+
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/promotion/batteki_expedition_start.h"
 #include "modes/promotion/batteki_select.h"
+
+namespace {
+
+std::vector<int32_t>& Destinations() {
+    static std::vector<int32_t> destinations;
+    return destinations;
+}
+
+}  // namespace
 
 int32_t CBattekiExpeditionStartStartCmdDialog::DoModal() {
     int32_t pushes[8];
@@ -15,3 +26,24 @@ int32_t CBattekiExpeditionStartStartCmdDialog::DoModal() {
     }
     return m_bDecided ? 1 : 0;
 }
+
+namespace batteki_select_script {
+
+void PushDestination(int32_t province) { Destinations().push_back(province); }
+
+void Clear() { Destinations().clear(); }
+
+uint32_t uiTakeDestinations(int32_t* out, uint32_t capacity) {
+    std::vector<int32_t>& list = Destinations();
+    if (list.empty()) {
+        list.push_back(0);
+    }
+    uint32_t n = 0;
+    for (; n < capacity && n < list.size(); ++n) {
+        out[n] = list[n];
+    }
+    list.clear();
+    return n;
+}
+
+}  // namespace batteki_select_script

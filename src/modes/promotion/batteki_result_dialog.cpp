@@ -199,17 +199,13 @@ CBattekiResultDialog::~CBattekiResultDialog() {
 }
 
 void CBattekiResultDialog::Setup(ovra::IMemoryAllocator* allocator) {
-    SQuorDialogParam param;
-    param.pAllocator = allocator != nullptr ? allocator : batteki::pGetAllocator();
-    param.uiWindowId = 256;
-    param.uiPriority = m_eKind == BATTEKI_RESULT_INFO ? 0x6F000 : 0x50000;
-    param.rgRequest = CREGION(0, 0, 1024, 444);
-    param.uiDialogId = 4096;
-    param.eCaption = static_cast<E_DLGCAPTION>(m_uiCaption);
+    SQuorDialogParam param = batteki::DialogParam(allocator, 444, static_cast<int32_t>(m_uiCaption));
+    if (m_eKind == BATTEKI_RESULT_INFO) {
+        param.uiPriority = 0x6F000;
+    }
     if (m_eKind != BATTEKI_RESULT_TRAINING) {
         param.ptDecideOffset = CNPOINT(442, 438);
     }
-    param.rgBase = CREGION(0, 0, 1024, 576);
     Initialize(param);
     m_dwButtonFlags |= CQuorDialog::kDecide;
     if (m_eKind != BATTEKI_RESULT_INFO) {

@@ -82,14 +82,7 @@ void DrawParts(int32_t first, int32_t last, CQuorSurface* surface, const CREGION
 }
 
 CQuorSurface* pNewCardSurface(ovra::IMemoryAllocator* allocator) {
-    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
-    if (surface != nullptr &&
-        !surface->bCreateEmptyImage(CBattekiTrainingButton::kWidth, CBattekiTrainingButton::kHeight, allocator,
-                                    ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        surface->Clear();
-        surface = nullptr;
-    }
-    return surface;
+    return batteki::pNewSurface(CBattekiTrainingButton::kWidth, CBattekiTrainingButton::kHeight, allocator);
 }
 
 }  // namespace

@@ -106,14 +106,7 @@ void CSelectBattekiTrainingCtrl::DoCommand(ovra::IMemoryAllocator* /*allocator*/
 }
 
 void CSelectBattekiTrainingDialog::Setup(ovra::IMemoryAllocator* work, int32_t record) {
-    SQuorDialogParam param;
-    param.pAllocator = work;
-    param.uiWindowId = 256;
-    param.uiPriority = 0x50000;
-    param.rgRequest = CREGION(0, 0, 1024, 432);
-    param.uiDialogId = 4096;
-    param.eCaption = static_cast<E_DLGCAPTION>(kCaptionChoice);
-    param.rgBase = CREGION(0, 0, 1024, 576);
+    SQuorDialogParam param = batteki::DialogParam(work, 432, kCaptionChoice);
     Initialize(param);
     m_dwButtonFlags |= CQuorDialog::kDecide;
     m_eHelpId = static_cast<EHelpId>(kHelpTopic);

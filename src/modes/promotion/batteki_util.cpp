@@ -21,6 +21,7 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/framework/quor_surface.h"
 
 namespace {
 
@@ -185,6 +186,28 @@ void SetHeikaDialog() {
 }
 
 namespace batteki {
+
+SQuorDialogParam DialogParam(ovra::IMemoryAllocator* allocator, int32_t height, int32_t caption) {
+    SQuorDialogParam param;
+    param.pAllocator = allocator != nullptr ? allocator : pGetAllocator();
+    param.uiWindowId = 0x100;
+    param.uiPriority = 0x50000;
+    param.rgRequest = CREGION(0, 0, 1024, height);
+    param.uiDialogId = 0x1000;
+    param.eCaption = static_cast<E_DLGCAPTION>(caption);
+    param.rgBase = CREGION(0, 0, 1024, 576);
+    return param;
+}
+
+CQuorSurface* pNewSurface(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator) {
+    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
+    if (surface != nullptr &&
+        !surface->bCreateEmptyImage(width, height, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        surface->Clear();
+        surface = nullptr;
+    }
+    return surface;
+}
 
 CMsgArgs Args(uint32_t msg, const CPerson* first, const CPerson* second) {
     CMsgArgs args(msg);

@@ -7,6 +7,7 @@
 
 #include "gamedata/data_index.h"
 #include "text/msg_args.h"
+#include "ui/dialogs/quor_dialog.h"
 #include "ui/widgets/widget_alloc.h"
 
 class CBattekiPerson;
@@ -14,6 +15,7 @@ class CBattekiTraining;
 class CCity;
 class CForce;
 class CPerson;
+class CQuorSurface;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -65,6 +67,12 @@ void DropSprite(TSprite*& sprite, ovra::IMemoryAllocator* allocator) {
         DeleteWidgetObject(sprite, allocator);
     }
 }
+// The frame of a promotion dialog over the whole screen: the window 0x100 at priority 0x50000 of
+// 1024 x height centred, dialog ids from 0x1000, the caption; allocator null: the promotion screens'.
+SQuorDialogParam DialogParam(ovra::IMemoryAllocator* allocator, int32_t height, int32_t caption);
+// An empty picture of width x height (32-bit colour, cleared) from allocator; null when it cannot be
+// had.
+CQuorSurface* pNewSurface(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator);
 // The first valid promotion record, or null.
 CBattekiPerson* pcValidRecord();
 // The officer p, or null.

@@ -1,5 +1,5 @@
-// The promotion event: the fixed tests, the chance, the adviser's questions, the whole event with its
-// closing step, and the event closed as cancelled when no reserved slot is free.
+// The promotion event: the fixed tests, the chance, the adviser's questions and the event only for the
+// player's force (the event played through its dialogs is in promotion_select_test.cpp).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -188,114 +188,6 @@ TEST_F(CPromotionTest, ConfirmationQuestions) {
         EXPECT_EQ(pcRecord(3)->eGetPerson(), 42);
         EXPECT_FALSE(pcRecord(5)->IsActive());
     }
-}
-
-// The whole event: the adviser's yes, the house kind, five candidates, the first button's candidate
-// made an officer in slot 750 and named, the others released; the transcript is the golden's.
-TEST_F(CPromotionTest, EventMakesThePromotedOfficer) {
-    yes_no_script::PushAnswer(true);
-    batteki_select_script::SetName("\x92\xa3", "\x97\xc7");
-    g_StandInJournal.Clear();
-    DoBattekiEvent(pcPlayer());
-
-    const EBattekiPerson chosen = g_GameData.cGetBattekiPersonElement()->eGetValidBattekiPerson();
-    ASSERT_GE(chosen, 0);
-    for (int32_t k = 0; k < batteki::kCandidateNum; ++k) {
-        EXPECT_EQ(pcRecord(k)->IsActive(), k == chosen) << k;
-    }
-    const CBattekiPerson* record = pcRecord(chosen);
-    EXPECT_EQ(record->eGetPerson(), batteki::kSlotFirst);
-    EXPECT_EQ(record->eGetHouseKind(), 2);
-    const CPerson* officer = pcPerson(batteki::kSlotFirst);
-    EXPECT_TRUE(officer->IsDataValid());
-    EXPECT_EQ(officer->pGetRecord()->nGet<SPersonSaveData::kTousotsuBase>(), record->nGetRecordedParam(0));
-    EXPECT_GE(officer->nGetFace(), batteki::kFaceFirst);
-    // The last-promotion turn is written only without a choice.
-    EXPECT_EQ(nLastTurn(), 0);
-    // The dialogs ran in order around the background, which is gone again.
-    const std::vector<std::string> names = JournalNames();
-    const auto at = [&](const char* name) {
-        return std::find(names.begin(), names.end(), name) - names.begin();
-    };
-    EXPECT_LT(at("CBattekiSelectHouseCtrl::DoCommand"), at("CBattekiBg::Put"));
-    EXPECT_LT(at("CBattekiBg::Put"), at("CBattekiSelectPersonDialog::DoModal"));
-    EXPECT_LT(at("CBattekiSelectPersonDialog::DoModal"), at("CBattekiPersonEditDialog::DoModal"));
-    EXPECT_LT(at("CBattekiPersonEditDialog::DoModal"), at("CBattekiBg::Take"));
-    EXPECT_EQ(g_PersonEditManager.eGetCurrentPerson(), batteki::kSlotFirst);
-
-    std::string text;
-    for (const std::string& line : Transcript()) {
-        text += line + "\n";
-    }
-    for (const SStandInCall* call : {g_StandInJournal.pGetCall(static_cast<uint32_t>(at("CBattekiSelectHouseCtrl::DoCommand"))),
-                                     g_StandInJournal.pGetCall(static_cast<uint32_t>(at("CBattekiSelectPersonDialog::DoModal"))),
-                                     g_StandInJournal.pGetCall(static_cast<uint32_t>(at("CBattekiPersonEditDialog::DoModal")))}) {
-        ASSERT_NE(call, nullptr);
-        text += std::string("dialog ") + call->pszName + " " + std::to_string(call->anArg[0]) + " " +
-                std::to_string(call->anArg[1]) + " " + std::to_string(call->anArg[2]) + "\n";
-    }
-    text += "officer " + std::to_string(record->eGetPerson()) + " record " + std::to_string(chosen) + " face " +
-            std::to_string(officer->nGetFace()) + " abilities " + std::to_string(record->nGetRecordedParam(0)) + " " +
-            std::to_string(record->nGetRecordedParam(1)) + " " + std::to_string(record->nGetRecordedParam(2)) + " " +
-            std::to_string(record->nGetRecordedParam(3)) + "\n";
-    EXPECT_TRUE(text_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR "/promotion_event.txt", text));
-
-    // A promoted officer now exists: the next turn has no event.
-    g_GameData.SetCurrentTurn(6);
-    EXPECT_TRUE(IsBattekiEventAbsolutelyFail(pcPlayer()));
-}
-
-// A refusal or a cancelled choice closes the event with the turn stamped and every record released.
-TEST_F(CPromotionTest, RefusalAndCancelStampTheTurn) {
-    struct SCase {
-        const char* pszName;
-        bool bConfirm;
-        int32_t nHouse;
-        int32_t nButton;
-    };
-    const SCase cases[] = {
-        {"refused", false, 2, 0},
-        {"house cancelled", true, -1, 0},
-        {"candidate cancelled", true, 2, -1},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.pszName);
-        SetUp();
-        if (c.bConfirm) {
-            yes_no_script::PushAnswer(true);
-        } else {
-            yes_no_script::PushAnswer(false);
-            yes_no_script::PushAnswer(true);
-        }
-        batteki_select_script::PushHouse(c.nHouse);
-        batteki_select_script::PushCandidateButton(c.nButton);
-        DoBattekiEvent(pcPlayer());
-        EXPECT_EQ(g_GameData.cGetBattekiPersonElement()->eGetValidBattekiPerson(), -1);
-        EXPECT_EQ(nLastTurn(), 5);
-        EXPECT_FALSE(pcPerson(batteki::kSlotFirst)->pGetRecord()->nGet<SPersonSaveData::kFace>() >= batteki::kFaceFirst);
-        TearDown();
-    }
-    SetUp();
-}
-
-// With all 36 reserved slots taken (officers without promotion faces) the chosen candidate cannot be
-// made: the event closes as if cancelled instead of keeping a record whose officer does not exist.
-TEST_F(CPromotionTest, NoFreeSlotClosesAsCancelled) {
-    for (int32_t p = batteki::kSlotFirst; p <= batteki::kSlotLast; ++p) {
-        TakeSlot(p, 7);
-    }
-    pcRecord(0)->SetPerson(batteki::kSlotFirst + 3);
-    yes_no_script::PushAnswer(true);
-    g_StandInJournal.Clear();
-    DoBattekiEvent(pcPlayer());
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiSelectPersonDialog::DoModal"), 1u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiPersonEditDialog::DoModal"), 0u);
-    EXPECT_EQ(g_GameData.cGetBattekiPersonElement()->eGetValidBattekiPerson(), -1);
-    EXPECT_EQ(nLastTurn(), 5);
-    // No welcome speeches for an officer who was never made.
-    const std::vector<int32_t> shown = Messages();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), 11134), 0);
-    EXPECT_EQ(eFindFreeBattekiSlot(), -1);
 }
 
 // The turn engine's entry: nothing for a null force or the computer's force.

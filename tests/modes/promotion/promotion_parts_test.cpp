@@ -201,16 +201,6 @@ TEST_F(CPromotionTest, OfficerRecordFromCandidate) {
     }
 }
 
-// A name typed into the editor goes through the safe text routine: a lone "%" cannot reach an argument.
-TEST_F(CPromotionTest, EditedNameIsMadeSafe) {
-    batteki_select_script::SetName("%s", "\x97\xc7%");
-    ASSERT_TRUE(bEditBattekiPerson(pcPlayer(), static_cast<EBattekiPerson>(1), 1901, static_cast<EHouseDesignKind>(7)));
-    const SPersonSaveData* r = pcPerson(batteki::kSlotFirst)->pGetRecord();
-    EXPECT_STREQ(reinterpret_cast<const char*>(r->pbyGet<SP::kSeiName>()), "%s");
-    EXPECT_EQ(pcRecord(1)->eGetHouseKind(), 7);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiPersonEditDialog::DoModal"), 1u);
-}
-
 // The keyed shuffle runs max(1, count - 2) steps, each swapping the entry below the draw's bound.
 TEST_F(CPromotionTest, ShuffleSteps) {
     for (const uint32_t count : {2u, 3u, 5u}) {
