@@ -34,6 +34,8 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/lists/sel_data.h"
+#include "ui/widgets/inp_event.h"
+#include "ui/widgets/nar_button.h"
 
 namespace new_officer_dialog_test {
 
@@ -291,6 +293,110 @@ TEST_F(NewOfficerDialogTest, DeleteAsksAndClearsEveryRelationToTheDeleted)
     EXPECT_EQ(static_cast<int32_t>(slotB->eGetAishou()), -1);
     EXPECT_EQ(static_cast<int32_t>(c->eGetFather()), -1);
     EXPECT_EQ(CNewBushouMenuDialog::nCountMadePerson(), 2);
+}
+
+}  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+// The screen the focus is on: the new-officer menu with its count, the creation dialog with its decide
+// rule, or another.
+std::string ScreenOf(const CView* focus)
+{
+    for (const CView* view = focus; view != nullptr; view = view->pcGetParentView()) {
+        if (const auto* menu = dynamic_cast<const CNewBushouMenuDialog*>(view)) {
+            return std::string("menu ") + menu->pszGetCountText();
+        }
+        if (const auto* dialog = dynamic_cast<const CNewBushouEditDlg*>(view)) {
+            return "dialog, decide allowed " + std::to_string(dialog->nGetDecideAllowed());
+        }
+    }
+    return "none";
+}
+
+// The new-officer menu walked by tests/edit/scripts/new_officer_menu.txt: its count, create, the
+// random fill and decide in the creation dialog, the menu again with one made officer, and back. The
+// transcript (screens, sounds, the officer edited and the made officers) against
+// tests/edit/golden/new_officer_create.txt.
+TEST_F(NewOfficerDialogTest, TheMenuWalkCreatesAnOfficerAndCountsHim)
+{
+    std::ifstream file(QUOR_EDIT_SCRIPT_DIR "/new_officer_menu.txt");
+    ASSERT_TRUE(file.good());
+    std::stringstream script;
+    script << file.rdbuf();
+    g_PersonEditManager.DeleteEditPerson(&m_Heap);
+    g_PersonEditManager.SetCurrentPerson(static_cast<EPerson>(-1));
+    std::string screen;
+    int32_t current = -1;
+    int32_t made = -1;
+    m_EveryFrame = [&] {
+        ClearJournal();
+        const std::string now = ScreenOf(g_WindowSystem.pGetFocusView());
+        if (now != screen) {
+            screen = now;
+            Log("screen " + screen);
+        }
+        if (static_cast<int32_t>(g_PersonEditManager.eGetCurrentPerson()) != current) {
+            current = static_cast<int32_t>(g_PersonEditManager.eGetCurrentPerson());
+            Log("officer " + std::to_string(current));
+        }
+        if (CNewBushouMenuDialog::nCountMadePerson() != made) {
+            made = CNewBushouMenuDialog::nCountMadePerson();
+            Log("made " + std::to_string(made));
+        }
+    };
+    Run(script.str(), [&] {
+        PERSON_EDIT_UTIL::MakePersonMenu(&m_Heap, nullptr);
+        return 0;
+    });
+    Log("menu left, made " + std::to_string(CNewBushouMenuDialog::nCountMadePerson()) + ", edit table " +
+        (g_PersonEditManager.isEditPersonCreated() ? "kept" : "freed"));
+    EXPECT_EQ(CNewBushouMenuDialog::nCountMadePerson(), 1);
+    EXPECT_TRUE(cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0))->IsDataValid());
+    EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+    EXPECT_TRUE(text_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR "/new_officer_create.txt", m_strLog));
+}
+
+// The entries by the count: with 150 made officers create is refused (its push chooses nothing), with
+// none the other three; the count in three places each.
+TEST_F(NewOfficerDialogTest, TheMenusEntriesFollowTheMadeOfficersCount)
+{
+    const struct {
+        int32_t nMade;
+        const char* pszCount;
+        bool abPushable[4];
+    } cases[] = {{0, "  0/150", {true, false, false, false}},
+                 {1, "  1/150", {true, true, true, true}},
+                 {150, "150/150", {false, true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nMade);
+        for (int32_t n = 1000; n < 1150; ++n) {
+            Blank(n, 0, 190, 250, n - 1000 < c.nMade ? "\x92\xa3" : "");
+        }
+        CNewBushouMenuDialog menu;
+        SQuorDialogParam param;
+        param.pAllocator = &m_Heap;
+        param.rgRequest = CREGION(0, 0, 1280, 720);
+        param.uiDialogId = 0x1000;
+        menu.Initialize(param);
+        bool pushable[4] = {};
+        std::string count;
+        const auto look = [&] {
+            count = menu.pszGetCountText();
+            for (int32_t i = 0; i < 4; ++i) {
+                pushable[i] = static_cast<CQuorStrNarButton*>(menu.pcGetButton(i))->isPushable() != 0;
+            }
+        };
+        // The focused entry pushed once the fade is over: a refused create leaves the menu open.
+        const int32_t result = Run("wait 40\npress A\nwait 10\n", [&] { return menu.DoModal(nullptr); },
+                                   {{39, look}, {50, [] { CInpEvent::s_bCancel = 1; }}});
+        EXPECT_EQ(count, c.pszCount);
+        for (int32_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(pushable[i], c.abPushable[i]) << i;
+        }
+        EXPECT_EQ(result, c.abPushable[0] ? 1 : 0);
+        EXPECT_EQ(menu.nGetSelect(), c.abPushable[0] ? CNewBushouMenuDialog::ENTRY_CREATE : CNewBushouMenuDialog::ENTRY_NONE);
+    }
 }
 
 }  // namespace new_officer_dialog_test
