@@ -439,6 +439,13 @@ protected:
         }
         s_Modes.push_back(call.eMode);
         s_Captions.push_back(call.eCaption);
+        // The list's settings: initial data (the officer editor in history mode), no background, the
+        // officers' secret plans shown.
+        const CListCtrl* list = CListManager::pGetActiveListCtrl();
+        s_Settings = list == nullptr ? std::vector<int32_t>{}
+                                     : std::vector<int32_t>{list->IsFlag(CListCtrl::FLAG_SHOKI),
+                                                            list->IsFlag(CListCtrl::FLAG_NOT_DRAW_BG),
+                                                            list->IsFlag(CListCtrl::FLAG_VISIBLE_PERSON_HISAKU)};
         int32_t choice = -1;
         if (!s_Choices.empty()) {
             choice = s_Choices.front();
@@ -460,6 +467,7 @@ protected:
     static inline std::vector<int32_t> s_Choices;
     static inline std::vector<ELBMode> s_Modes;
     static inline std::vector<E_DLGCAPTION> s_Captions;
+    static inline std::vector<int32_t> s_Settings;
 };
 
 TEST_F(HistoryMenuTest, TheListHoldsOnlyTheOfficersThePlayerMayEdit)
@@ -468,6 +476,7 @@ TEST_F(HistoryMenuTest, TheListHoldsOnlyTheOfficersThePlayerMayEdit)
     ASSERT_FALSE(s_Listed.empty());
     EXPECT_EQ(s_Modes.back(), LBMODE_JUMP_EDIT);
     EXPECT_EQ(s_Captions.back(), static_cast<E_DLGCAPTION>(161));
+    EXPECT_EQ(s_Settings, (std::vector<int32_t>{1, 1, 1}));
     // Every valid officer of 0..899, 1,150..1,231 and 1,260..1,296, and no other.
     std::vector<int32_t> expected;
     for (int32_t n = 0; n < 1500; ++n) {
@@ -494,6 +503,10 @@ TEST_F(HistoryMenuTest, AChangedOfficerIsSavedAnUnchangedOneIsNot)
     const int32_t first = nEditedOfficer();
     ASSERT_GE(first, 0);
     EXPECT_EQ(first, s_Listed[0]);
+    // In history mode, with the initial data.
+    const auto* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CPersonEditCtrl::DoCommand")));
+    EXPECT_EQ(call->anArg[1], 1);
+    EXPECT_EQ(call->anArg[2], 1);
     EXPECT_FALSE(stdfs::exists(SaveArea() / "BushouDataUx.vqx"));
     EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonSave), 0u);
 
