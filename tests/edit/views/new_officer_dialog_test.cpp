@@ -118,8 +118,22 @@ protected:
         *result = answer.nResult;
         return true;
     }
+    // The row of officer s_Choose chosen, as the list would.
+    static bool AnswerByOfficer(const list_run_log::SListCall& call, int32_t* result)
+    {
+        s_Calls.push_back(call);
+        int32_t row = -1;
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            if (static_cast<const CPerson*>(call.pRows[i].pGetData())->eGetNumber() == static_cast<EPerson>(s_Choose)) {
+                row = static_cast<int32_t>(i);
+            }
+        }
+        *result = list_run_log::nAnswerList(call, row);
+        return true;
+    }
     static inline std::deque<SListAnswer> s_Answers;
     static inline std::vector<list_run_log::SListCall> s_Calls;
+    static inline int32_t s_Choose = -1;
 };
 
 TEST_F(NewOfficerDialogTest, DecideIsRefusedUntilTheRandomFillThenEndsTheDialog)
@@ -397,6 +411,128 @@ TEST_F(NewOfficerDialogTest, TheMenusEntriesFollowTheMadeOfficersCount)
         EXPECT_EQ(result, c.abPushable[0] ? 1 : 0);
         EXPECT_EQ(menu.nGetSelect(), c.abPushable[0] ? CNewBushouMenuDialog::ENTRY_CREATE : CNewBushouMenuDialog::ENTRY_NONE);
     }
+}
+
+}  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+// The tables the made-officer operations keep or restore: officers 1,000..1,299 and the 150 slots.
+std::string MadeTables()
+{
+    std::string bytes;
+    for (int32_t n = 1000; n < 1300; ++n) {
+        const auto* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(n));
+        bytes.append(reinterpret_cast<const char*>(r->aby), sizeof(r->aby));
+    }
+    for (int32_t s = 0; s < 150; ++s) {
+        const CMakePerson* slot = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s));
+        bytes.append(reinterpret_cast<const char*>(slot->pGetRecord()->aby), sizeof(slot->pGetRecord()->aby));
+    }
+    return bytes;
+}
+
+// Create takes the first free slot: with slots 0 and 2 in use, slot 1 and officer 1,001.
+TEST_F(NewOfficerDialogTest, CreateTakesTheFirstFreeSlot)
+{
+    Blank(kMade, 0, 190, 250, "\x8a\x41", "\x8a\x40");
+    Person(kMade + 1)->InvalidatePerson();
+    Blank(kMade + 2, 0, 190, 250, "\x8a\x42", "\x8a\x40");
+    ASSERT_EQ(cGetMakePersonElement()->pcGetEmptyMakePerson(),
+              cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(1)));
+    g_PersonEditManager.BackUp();
+    bool created = false;
+    Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n", [&] {
+        created = PERSON_EDIT_UTIL::MakePersonCreate(&m_Heap, nullptr);
+        return 0;
+    });
+    EXPECT_TRUE(created);
+    EXPECT_EQ(static_cast<int32_t>(g_PersonEditManager.eGetCurrentPerson()), kMade + 1);
+    EXPECT_TRUE(Person(kMade + 1)->IsDataValid());
+    EXPECT_NE(Person(kMade + 1)->strGetFullName()[0], 0);
+    EXPECT_EQ(CNewBushouMenuDialog::nCountMadePerson(), 3);
+}
+
+// A made officer chosen from the change list, changed in the dialog (the random fill) and cancelled:
+// the tables are as before; the list then shows again and its cancel ends the operation.
+TEST_F(NewOfficerDialogTest, ChangeThenCancelLeavesTheTablesUnchanged)
+{
+    Blank(kMade, 0, 190, 250, "\x8a\x41", "\x8a\x40");
+    Blank(kMade + 1, 1, 192, 250, "\x8a\x42", "\x8a\x40");
+    const std::string before = MadeTables();
+    s_Calls.clear();
+    s_Answers.push_back({1, {}});
+    s_Answers.push_back({-1, {}});
+    yes_no_script::PushAnswer(true);
+    bool changed = false;
+    Run("wait 5\npress Y\nwait 3\npress B\nwait 10\n", [&] {
+        PERSON_EDIT_UTIL::MakePersonEdit(&m_Heap, nullptr);
+        return 0;
+    }, {{9, [&] { changed = MadeTables() != before; }}});
+    EXPECT_TRUE(changed) << "the random fill changed the officer before the cancel";
+    ASSERT_EQ(s_Calls.size(), 2U);
+    EXPECT_EQ(s_Calls[0].eCaption, static_cast<E_DLGCAPTION>(103));
+    EXPECT_EQ(s_Calls[0].uiCount, 2U);
+    EXPECT_EQ(static_cast<int32_t>(g_PersonEditManager.eGetCurrentPerson()), kMade + 1);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1U);
+    EXPECT_EQ(MadeTables(), before);
+}
+
+// The father list: a father of another blood line than the present father's asks 5260; no leaves
+// father and blood line, yes takes him and his line. A father of the same line is taken at once.
+TEST_F(NewOfficerDialogTest, AFatherOfAnotherBloodLineIsAskedFor)
+{
+    CPerson* self = Person(kMade);
+    self->pGetRecord()->Set<S::kBirthYear>(200);
+    self->pGetRecord()->Set<S::kDeathYear>(250);
+    Blank(kMade + 1, 0, 170, 240, "\x8a\x41", "\x8a\x40");
+    Blank(kMade + 2, 0, 172, 240, "\x8a\x42", "\x8a\x40");
+    CPerson* sameLine = Blank(kMade + 3, 0, 174, 240, "\x8a\x43", "\x8a\x40");
+    sameLine->pGetRecord()->Set<S::kBloodRelation>(kMade + 1);
+    self->pGetRecord()->Set<S::kFather>(kMade + 1);
+    self->pGetRecord()->Set<S::kBloodRelation>(kMade + 1);
+    CNewBushouEditDlg dialog;
+    bool reached = false;
+    const auto choose = [&](int32_t officer) {
+        s_Calls.clear();
+        s_Choose = officer;
+        list_run_log::SetListAnswer(&AnswerByOfficer);
+        dialog.SelectFather();
+        list_run_log::SetListAnswer(&Answer);
+        ASSERT_EQ(s_Calls.size(), 1U);
+        EXPECT_EQ(s_Calls[0].eCaption, static_cast<E_DLGCAPTION>(96));
+    };
+    Run("wait 30\n", [&] { return dialog.nRun(&m_Heap, CNewBushouEditDlg::kCaption); },
+        {{5,
+          [&] {
+              yes_no_script::PushAnswer(false);
+              choose(kMade + 2);
+          }},
+         {6,
+          [&] {
+              EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1U);
+              EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 5260);
+              EXPECT_EQ(static_cast<int32_t>(self->eGetFather()), kMade + 1);
+              EXPECT_EQ(self->nGetBloodRelation(), kMade + 1);
+              choose(kMade + 3);
+          }},
+         {7,
+          [&] {
+              EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1U);
+              EXPECT_EQ(static_cast<int32_t>(self->eGetFather()), kMade + 3);
+              EXPECT_EQ(self->nGetBloodRelation(), kMade + 1);
+              yes_no_script::PushAnswer(true);
+              choose(kMade + 2);
+          }},
+         {8,
+          [&] {
+              EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2U);
+              EXPECT_EQ(static_cast<int32_t>(self->eGetFather()), kMade + 2);
+              EXPECT_EQ(self->nGetBloodRelation(), kMade + 2);
+              reached = true;
+              CInpEvent::s_bCancel = 1;
+          }}});
+    EXPECT_TRUE(reached);
 }
 
 }  // namespace new_officer_dialog_test
