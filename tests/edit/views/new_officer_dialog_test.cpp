@@ -13,6 +13,7 @@
 #include <string>
 
 #include "edit/creation/ability_edit_view.h"
+#include "edit/creation/birth_death_edit_view.h"
 #include "edit/creation/face_edit_view.h"
 #include "edit/creation/new_bushou_edit_dlg.h"
 #include "edit/creation/new_bushou_menu.h"
@@ -533,6 +534,54 @@ TEST_F(NewOfficerDialogTest, AFatherOfAnotherBloodLineIsAskedFor)
               CInpEvent::s_bCancel = 1;
           }}});
     EXPECT_TRUE(reached);
+}
+
+}  // namespace new_officer_dialog_test
+
+namespace new_officer_dialog_test {
+
+// The group birth years: the group chosen (caption 105), then its first officer (106; cancel goes back
+// to the group), the group dialog over the chosen officers; decided after its question, every member
+// moves with the first one's birth year.
+TEST_F(NewOfficerDialogTest, TheGroupBirthYearsMoveEveryChosenOfficer)
+{
+    CPerson* a = Blank(kMade, 0, 190, 240, "\x8a\x41", "\x8a\x40");
+    CPerson* b = Blank(kMade + 1, 0, 200, 250, "\x8a\x42", "\x8a\x40");
+    CPerson* c = Blank(kMade + 2, 0, 210, 260, "\x8a\x43", "\x8a\x40");
+    s_Calls.clear();
+    s_Answers.push_back({0, {0, 1}});
+    s_Answers.push_back({-1, {}});
+    s_Answers.push_back({0, {0, 1}});
+    s_Answers.push_back({0, {}});
+    yes_no_script::PushAnswer(true);
+    // The first officer's birth year moved by the slider and the dialog decided as its decide button does.
+    const auto move = [] {
+        for (CView* view = g_WindowSystem.pGetFocusView(); view != nullptr; view = view->pcGetParentView()) {
+            if (auto* dialog = dynamic_cast<CBirthDeathEditDlg*>(view)) {
+                CBirthDeathEditView* page = dialog->pcGetView();
+                page->pcGetSlider(0)->SetValue(195, page->nGetBirthMin(), page->nGetBirthMax());
+                page->UpdateSlider();
+                dialog->Decide();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the group dialog is not open";
+    };
+    Run("wait 20\n", [&] {
+        PERSON_EDIT_UTIL::MakePersonBirthYear(&m_Heap, nullptr);
+        return 0;
+    }, {{5, move}});
+    ASSERT_EQ(s_Calls.size(), 4U);
+    EXPECT_EQ(s_Calls[0].eCaption, static_cast<E_DLGCAPTION>(105));
+    EXPECT_EQ(s_Calls[0].uiCount, 3U);
+    EXPECT_EQ(s_Calls[1].eCaption, static_cast<E_DLGCAPTION>(106));
+    EXPECT_EQ(s_Calls[1].uiCount, 2U);
+    EXPECT_EQ(s_Calls[2].eCaption, static_cast<E_DLGCAPTION>(105));
+    EXPECT_EQ(a->nGetBirthYear(), 195);
+    EXPECT_EQ(a->nGetDeathYearBase(), 245);
+    EXPECT_EQ(b->nGetBirthYear(), 205);
+    EXPECT_EQ(b->nGetDeathYearBase(), 255);
+    EXPECT_EQ(c->nGetBirthYear(), 210);
 }
 
 }  // namespace new_officer_dialog_test
