@@ -19,6 +19,7 @@
 #include "edit/creation/new_bushou_menu.h"
 #include "edit/creation/person_edit_menu.h"
 #include "gamedata/make_person.h"
+#include "gamedata/person_biography.h"
 #include "gamedata/skill.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_view.h"
@@ -87,6 +88,25 @@ protected:
         return Person(n);
     }
     static CPerson* Person(int32_t n) { return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)); }
+    // The tables the made-officer operations keep or restore: officers 1,000..1,299, the 150 slots and
+    // their biographies.
+    static std::string MadeTables()
+    {
+        std::string bytes;
+        for (int32_t n = 1000; n < 1300; ++n) {
+            const auto* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(n));
+            bytes.append(reinterpret_cast<const char*>(r->aby), sizeof(r->aby));
+        }
+        for (int32_t s = 0; s < 150; ++s) {
+            const CMakePerson* slot = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s));
+            bytes.append(reinterpret_cast<const char*>(slot->pGetRecord()->aby), sizeof(slot->pGetRecord()->aby));
+            if (const CPersonBiography* biography = slot->pcGetPersonBiographyDataConst()) {
+                bytes.append(reinterpret_cast<const char*>(biography->pGetRecord()->aby),
+                             sizeof(biography->pGetRecord()->aby));
+            }
+        }
+        return bytes;
+    }
 
     // The lists answered in their place: each answer a raw result, with the rows it selects.
     struct SListAnswer {
@@ -239,20 +259,8 @@ TEST_F(NewOfficerDialogTest, SkillsAreWrittenBackFromTheRowsAndShownPreselected)
 
 TEST_F(NewOfficerDialogTest, CancelTheCreationRestoresTheMadeOfficersByteForByte)
 {
-    auto snapshot = [] {
-        std::string bytes;
-        for (int32_t n = 1000; n < 1300; ++n) {
-            const auto* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(n));
-            bytes.append(reinterpret_cast<const char*>(r->aby), sizeof(r->aby));
-        }
-        for (int32_t s = 0; s < 150; ++s) {
-            CMakePerson* slot = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s));
-            bytes.append(reinterpret_cast<const char*>(slot->pGetRecord()->aby), sizeof(slot->pGetRecord()->aby));
-        }
-        return bytes;
-    };
     g_PersonEditManager.BackUp();
-    const std::string before = snapshot();
+    const std::string before = MadeTables();
     yes_no_script::PushAnswer(true);
     bool created = true;
     Run("wait 5\npress B\nwait 10\n", [&] {
@@ -260,7 +268,7 @@ TEST_F(NewOfficerDialogTest, CancelTheCreationRestoresTheMadeOfficersByteForByte
         return 0;
     });
     EXPECT_FALSE(created);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(MadeTables(), before);
     // Decided after the random fill, the first free slot holds the new officer: slot 0, whose officer
     // 1,000 has no name yet.
     Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n", [&] {
@@ -418,20 +426,6 @@ TEST_F(NewOfficerDialogTest, TheMenusEntriesFollowTheMadeOfficersCount)
 
 namespace new_officer_dialog_test {
 
-// The tables the made-officer operations keep or restore: officers 1,000..1,299 and the 150 slots.
-std::string MadeTables()
-{
-    std::string bytes;
-    for (int32_t n = 1000; n < 1300; ++n) {
-        const auto* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(n));
-        bytes.append(reinterpret_cast<const char*>(r->aby), sizeof(r->aby));
-    }
-    for (int32_t s = 0; s < 150; ++s) {
-        const CMakePerson* slot = cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s));
-        bytes.append(reinterpret_cast<const char*>(slot->pGetRecord()->aby), sizeof(slot->pGetRecord()->aby));
-    }
-    return bytes;
-}
 
 // Create takes the first free slot: with slots 0 and 2 in use, slot 1 and officer 1,001.
 TEST_F(NewOfficerDialogTest, CreateTakesTheFirstFreeSlot)
