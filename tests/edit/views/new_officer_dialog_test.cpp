@@ -188,9 +188,15 @@ TEST_F(NewOfficerDialogTest, TheCampaignFormIsDecidedAfterTheRandomFill)
     CNewBushouEditDlg dialog;
     dialog.m_nCampaign = 1;
     m_EveryFrame = [&] { Log("frame allowed " + std::to_string(dialog.nGetDecideAllowed()) + " phase " + std::to_string(dialog.eGetPhase())); };
+    g_StandInJournal.Clear();
     const int32_t result = Run("wait 5\npress Y\nwait 3\npress X\nwait 10\n",
                                [&] { return dialog.nRun(&m_Heap, CNewBushouEditDlg::kCampaignCaption); });
     EXPECT_EQ(result, 1) << m_strLog;
+    // The opening pulled the event trigger of kind 5 once.
+    EXPECT_EQ(g_StandInJournal.uiCountOf("EventPullTrigger"), 1u);
+    const int32_t at = g_StandInJournal.nFind("EventPullTrigger");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0], 5);
 }
 
 }  // namespace new_officer_dialog_test
