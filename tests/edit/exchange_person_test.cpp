@@ -401,6 +401,15 @@ protected:
         g_PersonEditManager.DeleteExchangePerson(m_Big.pGet());
         CEditDataTest::TearDown();
     }
+    // Every made-officer slot and its officer numbered.
+    static void NumberSlots()
+    {
+        for (int32_t s = 0; s < 150; ++s) {
+            g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s))->pGetRecord()->Set<
+                SMadeSlotSaveData::kIndex>(s);
+            g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(1000 + s))->Set<SP::kNumber>(1000 + s);
+        }
+    }
     // Made officer in slot s, named, with war 91.
     static CPerson* MadeOfficer(int32_t s)
     {
@@ -422,11 +431,7 @@ protected:
 // or missing stream imports nothing and leaves the free slot empty.
 TEST_F(ExchangeImportTest, AnExportedOfficerComesBackWholeAndAShortStreamBringsNothing)
 {
-    for (int32_t s = 0; s < 150; ++s) {
-        g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s))->pGetRecord()->Set<
-            SMadeSlotSaveData::kIndex>(s);
-        g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(1000 + s))->Set<SP::kNumber>(1000 + s);
-    }
+    NumberSlots();
     CPerson* source = MadeOfficer(0);
     CMakePerson* sourceSlot = g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0));
     g_PersonEditManager.CopyExchangePersonData(static_cast<EExchangePerson>(7), source, sourceSlot, 1);
@@ -461,11 +466,7 @@ TEST_F(ExchangeImportTest, AnExportedOfficerComesBackWholeAndAShortStreamBringsN
 // made officers (no shows the list again) and stay as they were; nothing is asked without such links.
 TEST_F(ExchangeImportTest, TheExportCountsTheChosenAfterTheQuestionAndLeavesThemAsTheyWere)
 {
-    for (int32_t s = 0; s < 150; ++s) {
-        g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s))->pGetRecord()->Set<
-            SMadeSlotSaveData::kIndex>(s);
-        g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(1000 + s))->Set<SP::kNumber>(1000 + s);
-    }
+    NumberSlots();
     CPerson* son = MadeOfficer(0);
     CPerson* father = MadeOfficer(1);
     for (CPerson* p : {son, father}) {
@@ -504,11 +505,7 @@ TEST_F(ExchangeImportTest, TheExportCountsTheChosenAfterTheQuestionAndLeavesThem
 // first free made-officer slot, and the count narrated.
 TEST_F(ExchangeImportTest, TheImportTakesTheChosenEntryIntoTheFirstFreeSlot)
 {
-    for (int32_t s = 0; s < 150; ++s) {
-        g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s))->pGetRecord()->Set<
-            SMadeSlotSaveData::kIndex>(s);
-        g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(1000 + s))->Set<SP::kNumber>(1000 + s);
-    }
+    NumberSlots();
     CPerson* source = MadeOfficer(0);
     CMakePerson* sourceSlot = g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0));
     g_PersonEditManager.CopyExchangePersonData(static_cast<EExchangePerson>(7), source, sourceSlot, 1);
