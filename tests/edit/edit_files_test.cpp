@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "support/lists/list_script.h"
+#include "edit/creation/edit_person.h"
 #include "edit/creation/item_edit_manager.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_util.h"
+#include "edit/mode/edit_panes.h"
 #include "edit/mode/tactics_edit_ctrl.h"
 #include "edit/mode/tactics_edit_manager.h"
 #include "params/param_tactics.h"
@@ -26,6 +28,9 @@
 #include "text/mes_win.h"
 #include "text/narration.h"
 #include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/lists/sel_data.h"
 
 namespace {
 
@@ -402,6 +407,130 @@ TEST_F(TacticsMenuTest, AnAppliedEditIsSavedAndAFailedSaveIsNarratedAndReported)
     EXPECT_EQ(Tactics(tactic)->pGetRecord()->nGet<ST::kView>(), 60);
     EXPECT_EQ(ReadHostBytes(SaveArea() / "TacticsDataUx.vqx"), file);
     EXPECT_FALSE(g_TacticsEditManager.isCreated());
+}
+
+// The historical officers' menu: the list of the officers the player may edit, the officer editor for
+// a chosen row, and the edited-officer file written only when the editor changed an officer.
+class HistoryMenuTest : public EditFilesTest {
+protected:
+    void SetUp() override
+    {
+        EditFilesTest::SetUp();
+        s_Listed.clear();
+        s_Choices.clear();
+        s_Modes.clear();
+        s_Captions.clear();
+        list_run_log::SetListAnswer(&Answer);
+        person_edit_ctrl_script::Clear();
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override
+    {
+        list_run_log::SetListAnswer(nullptr);
+        person_edit_ctrl_script::Clear();
+        EditFilesTest::TearDown();
+    }
+    // Each list run records its officers and answers with the next choice (none: cancel).
+    static bool Answer(const list_run_log::SListCall& call, int32_t* result)
+    {
+        s_Listed.clear();
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            s_Listed.push_back(static_cast<int32_t>(static_cast<const CPerson*>(call.pRows[i].pGetData())->eGetNumber()));
+        }
+        s_Modes.push_back(call.eMode);
+        s_Captions.push_back(call.eCaption);
+        // The list's settings: initial data (the officer editor in history mode), no background, the
+        // officers' secret plans shown.
+        const CListCtrl* list = CListManager::pGetActiveListCtrl();
+        s_Settings = list == nullptr ? std::vector<int32_t>{}
+                                     : std::vector<int32_t>{list->IsFlag(CListCtrl::FLAG_SHOKI),
+                                                            list->IsFlag(CListCtrl::FLAG_NOT_DRAW_BG),
+                                                            list->IsFlag(CListCtrl::FLAG_VISIBLE_PERSON_HISAKU)};
+        int32_t choice = -1;
+        if (!s_Choices.empty()) {
+            choice = s_Choices.front();
+            s_Choices.erase(s_Choices.begin());
+        }
+        *result = list_run_log::nAnswerList(call, choice);
+        // A row of the editing list opens the editor, as the list does.
+        if (*result >= 0 && call.eMode == LBMODE_JUMP_EDIT) {
+            CListManager::bSetListCtrlCmd(LISTCMD_OPEN_EDIT);
+        }
+        return true;
+    }
+    static int32_t nEditedOfficer()
+    {
+        const int32_t at = g_StandInJournal.nFind("CPersonEditCtrl::DoCommand");
+        return at < 0 ? -1 : g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0];
+    }
+    static inline std::vector<int32_t> s_Listed;
+    static inline std::vector<int32_t> s_Choices;
+    static inline std::vector<ELBMode> s_Modes;
+    static inline std::vector<E_DLGCAPTION> s_Captions;
+    static inline std::vector<int32_t> s_Settings;
+};
+
+TEST_F(HistoryMenuTest, TheListHoldsOnlyTheOfficersThePlayerMayEdit)
+{
+    PERSON_EDIT_UTIL::HistoryPersonEditMenu(pGetWorkAllocator());
+    ASSERT_FALSE(s_Listed.empty());
+    EXPECT_EQ(s_Modes.back(), LBMODE_JUMP_EDIT);
+    EXPECT_EQ(s_Captions.back(), static_cast<E_DLGCAPTION>(161));
+    EXPECT_EQ(s_Settings, (std::vector<int32_t>{1, 1, 1}));
+    // Every valid officer of 0..899, 1,150..1,231 and 1,260..1,296, and no other.
+    std::vector<int32_t> expected;
+    for (int32_t n = 0; n < 1500; ++n) {
+        const bool editable = n < 900 || (n >= 1150 && n <= 1231) || (n >= 1260 && n <= 1296);
+        if (editable && pcValid(Person(n)) != nullptr) {
+            expected.push_back(n);
+        }
+    }
+    std::vector<int32_t> listed = s_Listed;
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
+    // The menu leaves no table behind and, cancelled at once, writes nothing.
+    EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+    EXPECT_FALSE(stdfs::exists(SaveArea() / "BushouDataUx.vqx"));
+}
+
+void SetFace1234(CEditPerson& edited) { edited.pGetRecord()->Set<SE::kFace>(1234); }
+
+TEST_F(HistoryMenuTest, AChangedOfficerIsSavedAnUnchangedOneIsNot)
+{
+    // A row opened in the editor and left without a change: no file.
+    s_Choices = {0, -1};
+    PERSON_EDIT_UTIL::HistoryPersonEditMenu(pGetWorkAllocator());
+    const int32_t first = nEditedOfficer();
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(first, s_Listed[0]);
+    // In history mode, with the initial data.
+    const auto* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CPersonEditCtrl::DoCommand")));
+    EXPECT_EQ(call->anArg[1], 1);
+    EXPECT_EQ(call->anArg[2], 1);
+    EXPECT_FALSE(stdfs::exists(SaveArea() / "BushouDataUx.vqx"));
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonSave), 0u);
+
+    // Changed in the editor: the edited officers are saved when the list closes, with his edit.
+    g_StandInJournal.Clear();
+    s_Choices = {0, -1};
+    person_edit_ctrl_script::PushApply(&SetFace1234);
+    PERSON_EDIT_UTIL::HistoryPersonEditMenu(pGetWorkAllocator());
+    EXPECT_EQ(nEditedOfficer(), first);
+    const Bytes file = ReadHostBytes(SaveArea() / "BushouDataUx.vqx");
+    ASSERT_EQ(file.size(), CEditPersonElement::kImageBytes);
+    const uint8_t* record = file.data() + static_cast<uint32_t>(first) * sizeof(SE);
+    EXPECT_EQ(nGetRawField(record, SE::kFace), 1234);
+    EXPECT_EQ(nGetRawField(record, SE::kEdited), 1);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonSave), 1u);
+    EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+
+    // Opened again, the stored edit is on the officer; an unchanged visit keeps the file as it is.
+    g_StandInJournal.Clear();
+    s_Choices = {0, -1};
+    PERSON_EDIT_UTIL::HistoryPersonEditMenu(pGetWorkAllocator());
+    EXPECT_EQ(Person(first)->nGetFace(), 1234);
+    EXPECT_EQ(ReadHostBytes(SaveArea() / "BushouDataUx.vqx"), file);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonSave), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The exchange-officer table: empty entries, the three stream forms and their short reads, the copies
-// to and from a made-officer slot, the previous title's conversion and its tables, and a failed
-// allocation.
+// to and from a made-officer slot, the previous title's conversion and its tables, a failed
+// allocation, and the import and export operations over their lists.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,7 +12,10 @@
 #include "edit/creation/person_edit_manager.h"
 #include "edit/edit_test_support.h"
 #include "gamedata/make_person.h"
+#include "support/lists/list_script.h"
+#include "support/made_messages.h"
 #include "support/memory_file.h"
+#include "text/yes_no_narration.h"
 
 namespace {
 
@@ -398,6 +401,15 @@ protected:
         g_PersonEditManager.DeleteExchangePerson(m_Big.pGet());
         CEditDataTest::TearDown();
     }
+    // Every made-officer slot and its officer numbered.
+    static void NumberSlots()
+    {
+        for (int32_t s = 0; s < 150; ++s) {
+            g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s))->pGetRecord()->Set<
+                SMadeSlotSaveData::kIndex>(s);
+            g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(1000 + s))->Set<SP::kNumber>(1000 + s);
+        }
+    }
     // Made officer in slot s, named, with war 91.
     static CPerson* MadeOfficer(int32_t s)
     {
@@ -419,11 +431,7 @@ protected:
 // or missing stream imports nothing and leaves the free slot empty.
 TEST_F(ExchangeImportTest, AnExportedOfficerComesBackWholeAndAShortStreamBringsNothing)
 {
-    for (int32_t s = 0; s < 150; ++s) {
-        g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(s))->pGetRecord()->Set<
-            SMadeSlotSaveData::kIndex>(s);
-        g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(1000 + s))->Set<SP::kNumber>(1000 + s);
-    }
+    NumberSlots();
     CPerson* source = MadeOfficer(0);
     CMakePerson* sourceSlot = g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0));
     g_PersonEditManager.CopyExchangePersonData(static_cast<EExchangePerson>(7), source, sourceSlot, 1);
@@ -452,6 +460,75 @@ TEST_F(ExchangeImportTest, AnExportedOfficerComesBackWholeAndAShortStreamBringsN
     EXPECT_EQ(g_PersonEditManager.GetEmptyExchangePersonData(), 0);
     // An empty entry is not taken.
     EXPECT_FALSE(PERSON_EDIT_UTIL::bLoadExchangePersonData(static_cast<EExchangePerson>(3)));
+}
+
+// The export operation: the chosen made officers are counted after the question about their links to
+// made officers (no shows the list again) and stay as they were; nothing is asked without such links.
+TEST_F(ExchangeImportTest, TheExportCountsTheChosenAfterTheQuestionAndLeavesThemAsTheyWere)
+{
+    NumberSlots();
+    CPerson* son = MadeOfficer(0);
+    CPerson* father = MadeOfficer(1);
+    for (CPerson* p : {son, father}) {
+        p->pGetRecord()->Set<SP::kFather>(-1);
+        p->pGetRecord()->Set<SP::kMother>(-1);
+        p->pGetRecord()->SetAt<SP::kMatePerson>(0, -1);
+        p->pGetRecord()->Set<SP::kBrotherInLaw>(-1);
+    }
+    son->pGetRecord()->Set<SP::kFather>(1001);
+    list_ctrl_script::Clear();
+    yes_no_script::Clear();
+    // The son chosen (no), then his father alone, who has no such links.
+    list_ctrl_script::PushChoice(0);
+    list_ctrl_script::PushChoice(1);
+    yes_no_script::PushAnswer(false);
+    EXPECT_EQ(PERSON_EDIT_UTIL::ExchangePersonOutput(m_Big.pGet(), nullptr), 1);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1U);
+    EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 5252);
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 2U);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->eCaption, static_cast<E_DLGCAPTION>(107));
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->uiCount, 2U);
+    // The son with yes: counted, his father link kept.
+    list_ctrl_script::PushChoice(0);
+    yes_no_script::PushAnswer(true);
+    EXPECT_EQ(PERSON_EDIT_UTIL::ExchangePersonOutput(m_Big.pGet(), nullptr), 1);
+    EXPECT_EQ(static_cast<int32_t>(son->eGetFather()), 1001);
+    EXPECT_TRUE(made_messages::bNarrated(5253));
+    // Cancelled: nothing counted.
+    list_ctrl_script::PushChoice(-1);
+    EXPECT_EQ(PERSON_EDIT_UTIL::ExchangePersonOutput(m_Big.pGet(), nullptr), 0);
+    list_ctrl_script::Stop();
+    yes_no_script::Clear();
+}
+
+// The import operation: the valid exchange entries listed (caption 108), a chosen one taken into the
+// first free made-officer slot, and the count narrated.
+TEST_F(ExchangeImportTest, TheImportTakesTheChosenEntryIntoTheFirstFreeSlot)
+{
+    NumberSlots();
+    CPerson* source = MadeOfficer(0);
+    CMakePerson* sourceSlot = g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(0));
+    g_PersonEditManager.CopyExchangePersonData(static_cast<EExchangePerson>(7), source, sourceSlot, 1);
+    const std::string name = source->strGetFullName();
+    source->InvalidatePerson();
+    sourceSlot->InvalidateMakePerson();
+    ASSERT_FALSE(source->IsDataValid());
+    list_ctrl_script::Clear();
+    list_ctrl_script::PushChoice(0);
+    PERSON_EDIT_UTIL::ExchangePersonInput(m_Big.pGet(), nullptr);
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 1U);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->eCaption, static_cast<E_DLGCAPTION>(108));
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->uiCount, 1U);
+    ASSERT_TRUE(source->IsDataValid());
+    EXPECT_EQ(source->strGetFullName(), name);
+    EXPECT_EQ(source->pGetRecord()->nGet<SP::kBuryokuBase>(), 91);
+    EXPECT_TRUE(made_messages::bNarrated(5255));
+    // The previous title's list has its own caption.
+    list_ctrl_script::PushChoice(-1);
+    PERSON_EDIT_UTIL::ExchangePersonInputVelq(m_Big.pGet(), nullptr);
+    ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 2U);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(1)->eCaption, static_cast<E_DLGCAPTION>(109));
+    list_ctrl_script::Stop();
 }
 
 }  // namespace exchange_import_test

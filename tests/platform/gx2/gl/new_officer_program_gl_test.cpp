@@ -1,0 +1,86 @@
+// A new officer made in the program from the start-up menus, played by the input scripts
+// tests/edit/scripts/new_officer_create.txt (title, Edit, New officers, Create, random fill, decide,
+// back, Quit, yes) and new_officer_cancel.txt (the same steps, the creation dialog cancelled): each run
+// ends by itself with status 0; the creation leaves the made-officer file in its save folder, the
+// cancelled one none, and a cancelled creation over the made officer leaves his file byte for byte.
+// A fresh start from that folder shows one made officer in the new-officer menu ("  1/150"): its
+// frame against tests/edit/golden/new_officer_menu_made.png.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/gx2/gl/picture_golden.h"
+
+namespace new_officer_program_gl_test {
+
+namespace fs = std::filesystem;
+
+// The presented frame of the new-officer menu, faded in and waiting for its entry, in the cancel walk.
+constexpr int32_t kMenuFrame = 640;
+
+// The made-officer file under a save folder; empty when there is none.
+std::string MadeFile(const fs::path& save)
+{
+    std::error_code ignored;
+    if (!fs::exists(save, ignored)) {
+        return {};
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(save)) {
+        if (entry.path().filename() == "EditDataUx.vqx") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+    }
+    return {};
+}
+
+TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOfficer)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_new_officer_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "made"));
+    ASSERT_TRUE(fs::create_directories(work / "none"));
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
+    const auto run = [&](const std::string& gpu, const std::string& script, const fs::path& save,
+                         const std::string& extra) {
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMenuFrame) +
+                                    " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu + extra +
+                                    " '--input=" + scripts + script + "' '--content=" + QUOR_CONTENT_DIR +
+                                    "' '--save=" + save.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
+        return std::system(command.c_str());
+    };
+    EXPECT_EQ(run("null", "new_officer_create.txt", work / "made", ""), 0);
+    const std::string made = MadeFile(work / "made");
+    EXPECT_FALSE(made.empty()) << "the decided creation saves the made-officer file";
+    EXPECT_EQ(run("null", "new_officer_cancel.txt", work / "none", ""), 0);
+    EXPECT_NE(MadeFile(work / "none"), made);
+    EXPECT_TRUE(MadeFile(work / "none").empty()) << "a cancelled creation saves nothing";
+    EXPECT_EQ(run("null", "new_officer_cancel.txt", work / "made", ""), 0);
+    EXPECT_EQ(MadeFile(work / "made"), made) << "a cancelled creation leaves the made officers as they were";
+    // The fresh start from the folder with the made officer, up to the menu.
+    ASSERT_EQ(run("gl", "new_officer_cancel.txt", work / "made", " --exit-after-frames=" + std::to_string(kMenuFrame + 1)),
+              0);
+    char file[32];
+    std::snprintf(file, sizeof(file), "tv_%06d.png", kMenuFrame);
+    plat::SGx2Frame menu = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &menu));
+    // At full size, where the count stays legible.
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", menu));
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace new_officer_program_gl_test
