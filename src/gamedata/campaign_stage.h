@@ -1,12 +1,14 @@
-// Campaign stages: the record (the stage's officer, grade, joining officers and the stages it
+// Campaign stages: the record (the stage's officer, name, grade, joining officers and the stages it
 // opens), its handle and the table of 30, taken from the scenario and never saved.
 #pragma once
 
 #include "gamedata/data_index.h"
 #include "gamedata/raw_table.h"
+#include "gamedata/realm/city_kinds.h"
 
 struct SCampaignStageSaveData : TRawRecord<64> {
     static constexpr SRawField kPerson = RawSignedBits(0, 24, 13);
+    static constexpr SRawBytes kName = RawBytes(3, 17);
     static constexpr SRawField kGrade = RawI8(20);
     static constexpr SRawArray kJoinPerson = RawArray(RawI32(24), 5);
     static constexpr SRawArray kNextStage = RawArray(RawI8(44), 2);
@@ -22,7 +24,8 @@ public:
     constexpr CCampaignStage() = default;
 
     EPerson eGetPerson() const { return static_cast<EPerson>(m_pRecord->nGet<S::kPerson>()); }
-    // 1..5; another value gives no after-battle bonus.
+    const char* strGetName() const { return strGetRecordText(m_pRecord->pbyGet<S::kName>(), S::kName.uiLength); }
+    // 1..5; another value gives no after-battle bonus. The stage panel shows as many mission slots.
     int32_t nGetGrade() const { return m_pRecord->nGet<S::kGrade>(); }
     // Joining officer i; 0 for i of 5 or more.
     EPerson eGetJoinPerson(uint32_t i) const { return static_cast<EPerson>(m_pRecord->nGetAt<S::kJoinPerson>(i)); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -264,34 +265,98 @@ TEST_F(CampaignMapScreenTest, DecisionsWaitForTheScrollAndAnOpenStage)
 }
 
 // A cleared stage shows its stamp; a stage with all three missions cleared shows the all-missions
-// sign in place of the count; a locked stage shows neither its plate nor its marks.
+// sign in place of the count; a locked stage shows its locked picture under its plate and count, but
+// neither its picture nor its name. Stage 0 has no mission slots; stage 2 as many as its grade.
 TEST_F(CampaignMapScreenTest, PanelsShowTheirStampAndMissionCount)
 {
     for (const int32_t m : {0, 1, 2}) {
         Data().SetMissionClear(1, m, 1);
     }
     Data().SetMissionClear(2, 0, 1);
+    for (const int32_t s : {0, 2}) {
+        g_GameData.cGetCampaignStageElement()->pGetRecord(static_cast<uint32_t>(s))->Set<SCampaignStageSaveData::kGrade>(3);
+    }
     D dialog;
     Open(dialog, 1);
+    using V = CCampaignPersonView;
+    constexpr int32_t kShown[] = {V::kSpritePicture, V::kSpriteLocked, V::kSpritePlate, V::kSpriteName,
+                                  V::kSpriteCount,   V::kSpriteAllMissions, V::kSpriteStamp};
     struct SCase {
         int32_t nStage;
-        bool abMark[4];  // plate, count, all missions, stamp
+        const char* pszShown;  // picture, locked, plate, name, count, all missions, stamp
+        int32_t nSlots;
     };
     const SCase cases[] = {
-        {1, {true, false, true, true}},
-        {2, {true, true, false, true}},
-        {3, {true, true, false, false}},
-        {5, {false, false, false, false}},
+        {0, "P.PNC.S", 0},
+        {1, "P.PN.AS", 0},
+        {2, "P.PNC.S", 3},
+        {3, "P.PNC..", 0},
+        {6, ".LP.C..", 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nStage);
         const CCampaignPersonView* panel = dialog.pcGetPanel(c.nStage);
         ASSERT_NE(panel, nullptr);
-        for (int32_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(panel->IsMarkShown(i), c.abMark[i]) << i;
+        std::string shown;
+        for (size_t i = 0; i < std::size(kShown); ++i) {
+            shown += panel->IsSpriteShown(kShown[i]) ? "PLPNCAS"[i] : '.';
         }
+        EXPECT_EQ(shown, c.pszShown);
+        int32_t slots = 0;
+        for (int32_t k = V::kSpriteSlotFirst; k < V::kSpriteSlotFirst + V::kSlotMax; ++k) {
+            slots += panel->pcGetSprite(k) != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(slots, c.nSlots);
     }
     dialog.Close();
+}
+
+// The map opened on stage 13 puts its viewport's left edge at map x 1638: stage 12's panel lies inside,
+// stage 11's is cut at the left, stage 10's wholly outside shows nothing; roads likewise; everything
+// drawn has the edge mask over it. On stage 1, stage 6's panel is cut at the right.
+TEST_F(CampaignMapScreenTest, PanelsAndRoadsShowOnlyWhatLiesInsideTheViewport)
+{
+    using V = CCampaignPersonView;
+    struct SCase {
+        int32_t nOpenOn;
+        int32_t nStage;
+        int32_t nSprite;
+        int32_t nWidth;
+    };
+    const SCase cases[] = {
+        {13, 12, V::kSpriteLocked, 180}, {13, 11, V::kSpriteLocked, 140}, {13, 11, V::kSpriteStamp, 25},
+        {13, 10, V::kSpriteLocked, 0},   {1, 0, V::kSpritePicture, 180},  {1, 6, V::kSpriteLocked, 28},
+        {1, 6, V::kSpriteStamp, 27},     {1, 5, V::kSpriteLocked, 0},
+    };
+    for (const int32_t on : {13, 1}) {
+        D dialog;
+        Open(dialog, on);
+        for (const SCase& c : cases) {
+            if (c.nOpenOn != on) {
+                continue;
+            }
+            SCOPED_TRACE(std::to_string(c.nStage) + "/" + std::to_string(c.nSprite));
+            const CCampaignPersonView* panel = dialog.pcGetPanel(c.nStage);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->nGetShownWidth(c.nSprite), c.nWidth);
+            EXPECT_EQ(panel->IsMasked(c.nSprite), c.nWidth > 0);
+            EXPECT_EQ(panel->IsInViewport(), c.nWidth > 0);
+            if (c.nWidth == 0) {
+                for (int32_t k = 0; k < V::kSpriteNum; ++k) {
+                    EXPECT_FALSE(panel->IsSpriteShown(k)) << k;
+                }
+            }
+        }
+        if (on == 13) {
+            // Road 13 inside, road 11 cut at the left, road 10 outside.
+            EXPECT_EQ(dialog.nGetRoadShownWidth(13), 160);
+            EXPECT_EQ(dialog.nGetRoadShownWidth(11), 33);
+            EXPECT_EQ(dialog.nGetRoadShownWidth(10), 0);
+            EXPECT_FALSE(dialog.pcGetRoad(10)->isVisible());
+        }
+        dialog.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }
 
 // A stage opened by the battle just won starts locked, plays its appearance once the map lets it go,
