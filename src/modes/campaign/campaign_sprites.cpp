@@ -3,6 +3,7 @@
 #include "modes/campaign/campaign_sprites.h"
 
 #include "shell/work_resource_stream.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -12,6 +13,50 @@ namespace campaign_sprites {
 
 // The edge mask's colour: every channel unchanged.
 constexpr uint32_t kMaskColour = 0x40404040u;
+
+// The group of a part held loaded while it is composed, when no one has loaded it.
+class CHeldGroup {
+public:
+    explicit CHeldGroup(int32_t part)
+    {
+        CPartsMgr* parts = pGetPartsMgr();
+        CREGION region;
+        if (part >= 0 && parts != nullptr && parts->pGetParts(static_cast<ESurfaceParts>(part), &region) == nullptr) {
+            m_eGroup = parts->GetG1TID(static_cast<ESurfaceParts>(part));
+            if (m_eGroup != EG1T_COUNT) {
+                LayoutHelper::LoadParts(m_eGroup, 1);
+            }
+        }
+    }
+    ~CHeldGroup()
+    {
+        if (m_eGroup != EG1T_COUNT) {
+            LayoutHelper::LoadParts(m_eGroup, 0);
+        }
+    }
+    CHeldGroup(const CHeldGroup&) = delete;
+    CHeldGroup& operator=(const CHeldGroup&) = delete;
+
+private:
+    EG1T m_eGroup = EG1T_COUNT;
+};
+
+// Part first stretched over surface's region, or the frame first..last.
+void Compose(CQuorSurface* surface, const CREGION& whole, int32_t first, int32_t last,
+             ovra::IMemoryAllocator* allocator)
+{
+    if (first < 0) {
+        return;
+    }
+    const CHeldGroup held(first);
+    if (last == 0) {
+        LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(first), surface, whole,
+                                            static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
+    } else {
+        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), surface,
+                                       whole, 1, allocator, static_cast<DRAW_TYPE>(1), 0);
+    }
+}
 
 CImageSprite* pMakePartSprite(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region,
                               uint32_t priority, int32_t first, int32_t last)
@@ -25,15 +70,7 @@ CImageSprite* pMakePartSprite(CField* parent, ovra::IMemoryAllocator* allocator,
     if (sprite == nullptr || sprite->pGetOwnSurface() == nullptr) {
         return sprite;
     }
-    CQuorSurface* surface = sprite->pGetOwnSurface();
-    const CREGION whole(0, 0, region.width, region.height);
-    if (last == 0) {
-        LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(first), surface, whole,
-                                            static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
-    } else {
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), surface,
-                                       whole, 1, allocator, static_cast<DRAW_TYPE>(1), 0);
-    }
+    Compose(sprite->pGetOwnSurface(), CREGION(0, 0, region.width, region.height), first, last, allocator);
     return sprite;
 }
 
@@ -49,14 +86,7 @@ CQuorSurface* pMakePartSurface(ovra::IMemoryAllocator* allocator, int32_t width,
         return nullptr;
     }
     surface->DrawFillClear(0);
-    const CREGION whole(0, 0, width, height);
-    if (first >= 0 && last == 0) {
-        LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(first), surface, whole,
-                                            static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
-    } else if (first >= 0) {
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), surface,
-                                       whole, 1, allocator, static_cast<DRAW_TYPE>(1), 0);
-    }
+    Compose(surface, CREGION(0, 0, width, height), first, last, allocator);
     return surface;
 }
 

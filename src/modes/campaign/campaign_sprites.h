@@ -19,8 +19,8 @@ class IMemoryAllocator;
 namespace campaign_sprites {
 
 // A sprite at region (inside parent) with a surface of its own of the region's size, drawn from part
-// first stretched (last 0) or the nine-part frame first..last; null when it cannot be made. A part
-// whose group is not loaded leaves the surface empty.
+// first stretched (last 0) or the nine-part frame first..last (first -1: left empty); null when it
+// cannot be made. A part whose group no one has loaded has its group held loaded while it is composed.
 CImageSprite* pMakePartSprite(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region,
                               uint32_t priority, int32_t first, int32_t last = 0);
 // A surface of width x height, cleared, with part first stretched over it (or the frame first..last;

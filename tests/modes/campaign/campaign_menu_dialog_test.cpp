@@ -1,7 +1,9 @@
 // The campaign's stage map: which stages open from the clears (the stage just won counted apart, stage
 // 14 after fourteen clears, the two one-time notices), and on the widget screen the cursor moved by road
 // and by the way it came, the scroll, decisions ignored while scrolling or on a locked stage, the
-// balloon toggled by R even while scrolling, and everything the map made given back.
+// balloon toggled by R even while scrolling, the panels and roads clipped to the viewport, the mission
+// window's two modes, and everything the map made given back. On the gl backend, as picture goldens:
+// stage 1 appearing after stage 0 is cleared, and the mission window stamping its second mission.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +19,8 @@
 #include "modes/campaign/campaign_menu_dialog.h"
 #include "modes/campaign/campaign_mission_info_win.h"
 #include "modes/campaign/campaign_person_view.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_fixture.h"
 #include "strategy/commands/strategy_touyou_cmd_ctrl.h"
 #include "strategy/turn/cmd_params.h"
@@ -24,6 +28,9 @@
 #include "support/campaign_data_scope.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "support/text_golden.h"
+#include "support/screen/screen_test_harness.h"
+#include "ui/framework/window_system.h"
 
 namespace campaign_menu_dialog_test {
 
@@ -123,6 +130,11 @@ public:
     void Stop() { TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    using ModalScriptFixture::Log;
+    using ModalScriptFixture::Run;
+    using ModalScriptFixture::m_EveryFrame;
+    using ModalScriptFixture::m_nBudget;
+    using ModalScriptFixture::m_strLog;
 };
 
 // The screen with the map open on stage 3 after stages 0 to 2 were cleared; every explanation seen.
@@ -359,6 +371,52 @@ TEST_F(CampaignMapScreenTest, PanelsAndRoadsShowOnlyWhatLiesInsideTheViewport)
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }
 
+// The walk of the stage map's script (tests/modes/campaign/scripts/stage_map.txt after the map has
+// opened): right to stage 1 and left back to stage 0, R for the balloon, ZL for the information window
+// and B back, START for the function window, its start-menu entry and yes. Each change of the cursor,
+// the scroll, the balloon and the modal view goes to the transcript, compared with
+// tests/modes/campaign/golden/campaign_stage_map.txt.
+TEST_F(CampaignMapScreenTest, TheScriptedWalkOfTheStageMap)
+{
+    {
+        D dialog;
+        SCampaignMenuCmdParam param;
+        dialog.SetViewAllocator(m_Screen.pHeap());
+        dialog.SetParam(param);
+        std::string last;
+        m_Screen.m_nBudget = 400;
+        m_Screen.m_EveryFrame = [&] {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            std::string state = "stage " + std::to_string(dialog.nGetFocusStage()) + " scroll " +
+                                std::to_string(dialog.nGetScroll()) + (dialog.IsScrolling() ? " scrolling" : "");
+            if (const CCampaignInfoView* band = dialog.pcGetInfoView()) {
+                state += " balloon " + std::to_string(band->nGetBalloonState());
+            }
+            state += " modal " + (modal != nullptr ? screen_test::strClassOf(*modal) : std::string("-"));
+            if (state != last) {
+                m_Screen.Log(state);
+                last = state;
+            }
+        };
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        const std::string script = "press RIGHT\nwait 20\npress LEFT\nwait 20\npress R\nwait 20\npress ZL\n"
+                                   "wait 10\npress B\nwait 10\npress PLUS\nwait 10\npress UP\nwait 4\npress A\n"
+                                   "wait 10\n";
+        const int32_t result = m_Screen.Run(script, [&] {
+            dialog.bAddToManager();
+            return dialog.DoModal();
+        });
+        m_Screen.m_EveryFrame = nullptr;
+        m_Screen.Log("result " + std::to_string(result) + ", questions " +
+                     std::to_string(yes_no_script::uiGetQuestionCount()));
+        EXPECT_EQ(result, D::kResultLeave);
+        EXPECT_TRUE(text_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR "/campaign_stage_map.txt", m_Screen.m_strLog));
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
 // A stage opened by the battle just won starts locked, plays its appearance once the map lets it go,
 // and is open at its end.
 TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
@@ -509,6 +567,131 @@ TEST_F(CampaignMissionWindowTest, TheClearModePresentsEachNewMissionInOrder)
     EXPECT_EQ(g_Presented, (std::vector<std::string>{"2/0 400", "2/2 402"}));
     CInpEvent::s_bCancel = 0;
     window.Close();
+}
+
+// The gl screen with the map's groups of the sample content (the stage pictures, roads and plates, the
+// mission rows, the panels' frame) and archives of the test's own for the band (44), its separator
+// (51) and the name plates (68); the officers have portraits.
+class CMapGlScreen : public widget_gl_fixture::WidgetGlFixture {
+public:
+    void TestBody() override {}
+    void Start()
+    {
+        WidgetGlFixture::SetUp();
+        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        StartScreenWithFaces({22, 23, 24, 26, 38, 69, 293, 325, 326, 327},
+                             {{44, 1840, 537, 545, nine},
+                              {51, 1841, 580, 582, {{10, 8}, {10, 8}, {10, 8}}},
+                              {68, 1842, 667, 675, nine}});
+    }
+    void Stop() { WidgetGlFixture::TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    plat::SGx2Frame Picture()
+    {
+        Frame();
+        return HalfSize(Frame());
+    }
+};
+
+class CampaignMapGlTest : public CampaignMenuDialogTest {
+protected:
+    void SetUp() override
+    {
+        CampaignMenuDialogTest::SetUp();
+        CCampaignDataScope::Empty();
+        CCampaignDataManager::pcGetCampaignDataSaveData()->pbyGet<SCampaignDataSaveData::kMeiName>()[0] = 'A';
+        for (int32_t t = 0; t < 7; ++t) {
+            Data().SetTutorial(t, 1);
+        }
+        for (int32_t s = 0; s < D::kStageNum; ++s) {
+            Person(300 + s).Put<SPersonSaveData::kFace>(1 + s % 4);
+            g_GameData.cGetCampaignStageElement()->pGetRecord(static_cast<uint32_t>(s))->Set<SCampaignStageSaveData::kGrade>(3);
+        }
+        Person(1297).Put<SPersonSaveData::kFace>(2);
+        // Stage 2 brings officers 400, 401 and 402.
+        SCampaignStageSaveData* r = g_GameData.cGetCampaignStageElement()->pGetRecord(2);
+        for (int32_t m = 0; m < 3; ++m) {
+            r->SetAt<SCampaignStageSaveData::kJoinPerson>(static_cast<uint32_t>(m), 400 + m);
+            Person(400 + m).Name("ABC", std::string(1, static_cast<char>('x' + m)).c_str());
+        }
+        g_Presented.clear();
+        touyou_cmd_hook::Set(&Present);
+        m_Screen.Start();
+        m_uiHeapBefore = m_Screen.uiHeapUsed();
+    }
+    void TearDown() override
+    {
+        m_Screen.Stop();
+        touyou_cmd_hook::Set(nullptr);
+        CampaignMenuDialogTest::TearDown();
+    }
+
+    CMapGlScreen m_Screen;
+    uint32_t m_uiHeapBefore = 0;
+};
+
+// Stage 0 just cleared: the map opens on it, stages 1 and 2 locked and appearing; at frame 24 their
+// pictures grow in as their locked pictures grow and fade; the band shows stage 0.
+TEST_F(CampaignMapGlTest, StageOneAppearsAfterStageZeroIsCleared)
+{
+    Data().SetClear(0, 1);
+    {
+        D dialog;
+        SCampaignMenuCmdParam param;
+        param.bNewClear = 1;
+        dialog.SetViewAllocator(m_Screen.pHeap());
+        dialog.SetParam(param);
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        CCampaignPersonView* panel = dialog.pcGetPanel(1);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsNewOpen());
+        for (int32_t i = 0; i < 40 && panel->nGetFrame() < 24; ++i) {
+            dialog.Update(1.0f / 30.0f);
+        }
+        ASSERT_EQ(panel->nGetFrame(), 24);
+        EXPECT_GT(panel->nGetPictureAlpha(), 0);
+        EXPECT_LT(panel->nGetPictureAlpha(), 255);
+        EXPECT_GT(panel->nGetLockedAlpha(), 0);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_appear", m_Screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The clear mode with missions 0 and 1 flagged: mission 0 stamped and confirmed, its officer presented,
+// then mission 1's badge flashing as it is stamped.
+TEST_F(CampaignMapGlTest, TheMissionWindowStampsItsSecondMission)
+{
+    {
+        CCampaignMissionInfoWin window;
+        window.Initialize(SCampaignMissionInfoWinParam{m_Screen.pHeap(), 0, 0x1000, 0x58000,
+                                                       static_cast<ECampaignStage>(2), {1, 1, 0}});
+        window.Open();
+        CInpEvent::s_bCancel = 0;
+        for (int32_t i = 0; i < 40 && !window.IsWaiting(); ++i) {
+            window.UpdatePresentation();
+        }
+        ASSERT_TRUE(window.IsWaiting());
+        window.on_rr_up(nullptr);
+        window.UpdatePresentation();
+        CCampaignMissionInfo* pane = window.pcGetPane(1);
+        ASSERT_NE(pane, nullptr);
+        for (int32_t i = 0; i < 40 && pane->nGetState() < CCampaignMissionInfo::kStateStamp; ++i) {
+            window.UpdatePresentation();
+        }
+        for (int32_t i = 0; i < 4; ++i) {
+            window.UpdatePresentation();
+        }
+        EXPECT_EQ(pane->nGetState(), CCampaignMissionInfo::kStateStamp);
+        EXPECT_EQ(g_Presented, (std::vector<std::string>{"2/0 400"}));
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_mission_window", m_Screen.Picture()));
+        CInpEvent::s_bCancel = 0;
+        window.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }
 
 }  // namespace campaign_menu_dialog_test
