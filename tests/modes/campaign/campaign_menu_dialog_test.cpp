@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@
 #include "gamedata/game_data.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_info_view.h"
+#include "modes/campaign/campaign_info_win.h"
+#include "gamedata/kizuna.h"
+#include "ui/widgets/quor_str_button.h"
+#include "text/one_narration_view_manager.h"
 #include "modes/campaign/campaign_menu_dialog.h"
 #include "modes/campaign/campaign_mission_info_win.h"
 #include "modes/campaign/campaign_person_view.h"
@@ -460,6 +465,150 @@ TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
     EXPECT_FALSE(panel->IsHidden());
     EXPECT_FALSE(panel->IsNewOpen());
     dialog.Close();
+}
+
+// The information window's lists: the companions among valid officers only (an empty list still
+// opens, and is cancelled by the player), the valid bond records only.
+TEST_F(CampaignMapScreenTest, TheInformationListsSkipInvalidRecordsAndAnEmptyListOpens)
+{
+    void* rows[1300];
+    EXPECT_EQ(CCampaignInfoWin::uiGatherNakama(rows), 0u);
+    g_GameData.cGetKizunaElement()->Bind();
+    EXPECT_EQ(CCampaignInfoWin::uiGatherKizuna(rows), 0u);
+    g_GameData.cGetKizunaElement()->pGetRecord(3)->pbyGet<SKizunaSaveData::kName>()[0] = 'K';
+    EXPECT_EQ(CCampaignInfoWin::uiGatherKizuna(rows), 1u);
+    {
+        CCampaignInfoWin window;
+        window.Initialize(SCampaignInfoWinParam{m_Screen.pHeap(), 4096, 0x58000});
+        std::vector<std::string> opened;
+        m_Screen.m_EveryFrame = [&] {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            if (modal != nullptr && modal != &window) {
+                opened.push_back(screen_test::strClassOf(*modal));
+                CInpEvent::s_bCancel = 1;
+            }
+        };
+        m_Screen.Run("wait 20\n", [&] {
+            window.Open();
+            if (window.pcGetButton(1) != nullptr) {
+                SEventRecord push{SEventRecord::kTypePush, window.pcGetButton(1)->uiGetId()};
+                window.EventHandle(push);
+            }
+            window.Close();
+            return 0;
+        });
+        m_Screen.m_EveryFrame = nullptr;
+        ASSERT_EQ(opened.size(), 1u);
+        // The window is still there for the next list.
+        EXPECT_EQ(window.nGetResult(), 0);
+        window.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The function window: the start-menu question declined leaves it open without a result; yes ends it
+// with the way back. The battle drills cancelled leave it open too, its focus given back.
+TEST_F(CampaignMapScreenTest, TheFunctionWindowStaysOpenWhenItsChoicesAreDeclined)
+{
+    {
+        CCampaignKinouWin window;
+        window.Initialize(SCampaignKinouWinParam{m_Screen.pHeap(), m_Screen.pHeap(), 4096, 0x50000});
+        window.Open();
+        const int32_t none = window.nGetResult();
+        CInpEvent::s_bCancel = 0;
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(false);
+        window.ClickBtn_StartMenu();
+        EXPECT_EQ(window.nGetResult(), none);
+        EXPECT_EQ(CInpEvent::s_bCancel, 0);
+        ASSERT_NE(window.pcGetButton(1), nullptr);
+        g_WindowSystem.SetFocusView(window.pcGetButton(1), 0);
+        int32_t drills = 0;
+        m_Screen.m_EveryFrame = [&] {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            if (modal != nullptr && modal != &window) {
+                ++drills;
+                CInpEvent::s_bCancel = 1;
+            }
+        };
+        m_Screen.Run("wait 20\n", [&] {
+            window.ClickBtn_Trainning();
+            return 0;
+        });
+        m_Screen.m_EveryFrame = nullptr;
+        EXPECT_GT(drills, 0);
+        EXPECT_EQ(window.nGetResult(), none);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), window.pcGetButton(1));
+        CInpEvent::s_bCancel = 0;
+        yes_no_script::PushAnswer(true);
+        window.ClickBtn_StartMenu();
+        EXPECT_EQ(window.nGetResult(), CCampaignKinouWin::kRetStartMenu);
+        EXPECT_EQ(CInpEvent::s_bCancel, 1);
+        CInpEvent::s_bCancel = 0;
+        window.Close();
+        window.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// Every wrapped window of the campaign map notes the narration bar (its texts, whether it shows, its
+// priority) and the focus before it opens, clears the texts while it runs, and gives everything back
+// after it closes, whichever way it closed.
+TEST_F(CampaignMapScreenTest, TheWrappedWindowsGiveBackWhatTheyDisturbed)
+{
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_NE(bar, nullptr);
+    struct SWindow {
+        const char* pszName;
+        std::function<int32_t()> run;
+    };
+    D map;
+    map.SetViewAllocator(m_Screen.pHeap());
+    map.SetParam(SCampaignMenuCmdParam{});
+    CCampaignInfoWin info;
+    info.Initialize(SCampaignInfoWinParam{m_Screen.pHeap(), 4096, 0x58000});
+    CCampaignKinouWin kinou;
+    kinou.Initialize(SCampaignKinouWinParam{m_Screen.pHeap(), m_Screen.pHeap(), 4096, 0x50000});
+    CCampaignMissionInfoWin mission;
+    mission.Initialize(SCampaignMissionInfoWinParam{m_Screen.pHeap(), 0, 0x1000, 0x58000,
+                                                    static_cast<ECampaignStage>(1), {0, 0, 0}});
+    const SWindow windows[] = {
+        {"map", [&] { return map.DoModal(); }},
+        {"information", [&] { return info.DoModal(); }},
+        {"function", [&] { return kinou.DoModal(); }},
+        {"mission", [&] { return mission.DoModal() ? 1 : 0; }},
+    };
+    CView* focus = &map;
+    for (const SWindow& w : windows) {
+        SCOPED_TRACE(w.pszName);
+        bar->bAddToManager(0x12345, 0);
+        bar->SetOneNarration("before");
+        bar->SetKeyGuide("guide");
+        g_WindowSystem.SetFocusView(focus, 0);
+        const bool shown = bar->isInManager();
+        const uint32_t priority = bar->GetPriority();
+        std::string during;
+        m_Screen.m_EveryFrame = [&] {
+            if (during.empty()) {
+                during = std::string("[") + bar->pszGetOneNarration() + "]";
+            }
+        };
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        m_Screen.Run("wait 3\npress B\nwait 6\n", w.run);
+        m_Screen.m_EveryFrame = nullptr;
+        EXPECT_EQ(during, "[]");
+        EXPECT_STREQ(bar->pszGetOneNarration(), "before");
+        EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
+        EXPECT_EQ(bar->isInManager(), shown);
+        EXPECT_EQ(bar->GetPriority(), priority);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+        g_WindowSystem.SetFocusView(nullptr, 1);
+    }
+    map.bRemoveFromManager();
+    info.bRemoveFromManager();
+    kinou.bRemoveFromManager();
+    mission.bRemoveFromManager();
 }
 
 // The officers presented by the mission window: "stage/mission officer".
