@@ -21,8 +21,11 @@
 #include "rules/quorfunc.h"
 #include "shell/frame_pump.h"
 #include "shell/startup_memory.h"
+#include "sound/sound_bgm_manager.h"
 #include "sound/sound_manager.h"
+#include "sound/sound_manager_object.h"
 #include "text/help_ctrl.h"
+#include "text/mes_win.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/one_narration_view_manager.h"
@@ -89,6 +92,15 @@ constexpr int32_t kTutorialEpilogue = 4;
 constexpr int32_t kTutorialHensei = 5;
 constexpr int32_t kTutorialIkusei = 6;
 constexpr int32_t kStage13 = 13;
+// The epilogue: the message window over the event message place, the still picture, the darkening,
+// the longest wait for the music.
+constexpr uint32_t kEpilogueWindowMode = 0x10001000;
+constexpr int32_t kEpilogueStill = 43;
+constexpr uint32_t kEpilogueEffectPriority = 0x10000FFE;
+constexpr int32_t kEpilogueEffectLevel = 128;
+constexpr uint32_t kEpilogueEffectMs = 300;
+constexpr uint32_t kEpilogueEffectEndMs = 500;
+constexpr int32_t kEpilogueWaitFrames = 5001;
 
 void PlayMapSe(int32_t id)
 {
@@ -770,12 +782,41 @@ void CCampaignMenuDialog::DoCampaignTutorial()
 
 void CCampaignMenuDialog::PlayEpilogue(CCampaignData& data)
 {
+    CMesWin* window = pGetMesWin();
+    if (window == nullptr || !window->isCreated()) {
+        return;
+    }
+    CREGION region;
+    CMesWin::CalcEvMsgWinRegion(region);
+    window->Setup(region, static_cast<EPerson>(-1));
+    if (!window->Open(kEpilogueWindowMode, nullptr)) {
+        // Still due: the next visit of the map tries again.
+        return;
+    }
     const CPerson* hero = CAMPAIGN_DATA_UTIL::pcGetCampaignPerson();
+    CSoundManager* sound = sndmgrGetSoundManager();
+    const int32_t previous = sound != nullptr ? sound->nGetCurrentBGM() : -1;
+    const auto playing = [] {
+        const CBgmManager* bgm = sndmgrGetBgmManager();
+        return bgm != nullptr && bgm->IsPlaying();
+    };
+    const auto pumpWhile = [](const auto& condition) {
+        for (int32_t frame = 0; frame < kEpilogueWaitFrames && condition(); ++frame) {
+            DefaultRenderScene();
+        }
+    };
     sndmgrChangeBGM(static_cast<eBGM_ID>(kBgmEpilogue), false, CCampaignMenuCmdCtrl::kBgmChangeMs);
+    pumpWhile(playing);
+    pumpWhile([&] { return !playing(); });
+    const bool dimmed = CWrappedModal::bBeginDim(kEpilogueEffectPriority, kEpilogueEffectMs, kEpilogueEffectLevel);
     CMsgArgs epilogue(kMsgEpilogue);
     epilogue.SetSp(0, hero);
-    Narration(CreateMessage(epilogue), nullptr, 1, 0);
-    sndmgrChangeBGM(static_cast<eBGM_ID>(CCampaignMenuCmdCtrl::kBgmMap), true, CCampaignMenuCmdCtrl::kBgmChangeMs);
+    window->StillMes(CMesWin::STL_STILL, kEpilogueStill, CreateMessage(epilogue), 1, 0, 0);
+    pumpWhile(playing);
+    window->Close();
+    if (previous >= 0) {
+        sndmgrChangeBGM(static_cast<eBGM_ID>(previous), true, CCampaignMenuCmdCtrl::kBgmChangeMs);
+    }
     DefaultRenderScene();
     PlayMapSe(kSeEpilogue);
     CMsgArgs end(kMsgEpilogueEnd);
@@ -786,5 +827,8 @@ void CCampaignMenuDialog::PlayEpilogue(CCampaignData& data)
     m_Param.bSaveRequest = 1;
     if (m_pcInfo != nullptr) {
         m_pcInfo->SetStage(static_cast<ECampaignStage>(m_nFocus), m_Check.abSelectable[m_nFocus] ? 1 : 0);
+    }
+    if (dimmed) {
+        CWrappedModal::EndDim(kEpilogueEffectEndMs);
     }
 }

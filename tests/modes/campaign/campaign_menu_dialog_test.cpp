@@ -377,7 +377,7 @@ TEST_F(CampaignMapScreenTest, PanelsAndRoadsShowOnlyWhatLiesInsideTheViewport)
 }
 
 // The walk of the stage map's script (tests/modes/campaign/scripts/stage_map.txt after the map has
-// opened): right to stage 1 and left back to stage 0, R for the balloon, ZL for the information window
+// opened): R for the balloon, right to stage 1 and left back to stage 0, ZL for the information window
 // and B back, START for the function window, its start-menu entry and yes. Each change of the cursor,
 // the scroll, the balloon and the modal view goes to the transcript, compared with
 // tests/modes/campaign/golden/campaign_stage_map.txt.
@@ -405,7 +405,7 @@ TEST_F(CampaignMapScreenTest, TheScriptedWalkOfTheStageMap)
         };
         yes_no_script::Clear();
         yes_no_script::PushAnswer(true);
-        const std::string script = "press RIGHT\nwait 20\npress LEFT\nwait 20\npress R\nwait 20\npress ZL\n"
+        const std::string script = "press R\nwait 20\npress RIGHT\nwait 20\npress LEFT\nwait 20\npress ZL\n"
                                    "wait 10\npress B\nwait 10\npress PLUS\nwait 10\npress UP\nwait 4\npress A\n"
                                    "wait 10\n";
         const int32_t result = m_Screen.Run(script, [&] {
@@ -609,6 +609,28 @@ TEST_F(CampaignMapScreenTest, TheWrappedWindowsGiveBackWhatTheyDisturbed)
     info.bRemoveFromManager();
     kinou.bRemoveFromManager();
     mission.bRemoveFromManager();
+}
+
+// The fifteenth clear (stage 12, the others cleared before) calls for the epilogue; without a message
+// window it cannot play and stays due: the tutorial flag stays unset and nothing asks for a save.
+TEST_F(CampaignMapScreenTest, TheEpilogueStaysDueWhenTheMessageWindowCannotOpen)
+{
+    for (int32_t s = 0; s < D::kStageNum; ++s) {
+        Data().SetClear(s, 1);
+    }
+    Data().SetTutorial(4, 0);
+    D dialog;
+    SCampaignMenuCmdParam param;
+    param.eStage = static_cast<ECampaignStage>(12);
+    param.bNewClear = 1;
+    dialog.SetViewAllocator(m_Screen.pHeap());
+    dialog.SetParam(param);
+    dialog.Open();
+    EXPECT_FALSE(Data().IsGetTutorial(4));
+    SCampaignMenuCmdParam out;
+    dialog.GetParam(out);
+    EXPECT_EQ(out.bSaveRequest, 0);
+    dialog.Close();
 }
 
 // The officers presented by the mission window: "stage/mission officer".
