@@ -55,7 +55,7 @@ constexpr int32_t kSpriteOfficerName = 7;
 constexpr int32_t kPartLockedFace = 5912;
 constexpr uint32_t kSpritePriority = 10;
 constexpr uint32_t kSpritePriorityStep = 16;
-// The rows: place, label (null: filled in) and label width.
+// The rows: place, label (null: filled in), label and value widths.
 struct SRow {
     CParamView2::SLayoutParamBase rcArea;
     const char* pszLabel;

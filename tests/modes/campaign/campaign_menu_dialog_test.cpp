@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -19,6 +20,9 @@
 #include "modes/campaign/campaign_info_view.h"
 #include "modes/campaign/campaign_info_win.h"
 #include "gamedata/kizuna.h"
+#include "shell/campaign_flag.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/quor_str_button.h"
 #include "text/one_narration_view_manager.h"
 #include "modes/campaign/campaign_menu_dialog.h"
@@ -164,11 +168,12 @@ protected:
         m_Screen.Stop();
         CampaignMenuDialogTest::TearDown();
     }
-    // The map opened on stage.
-    void Open(D& dialog, int32_t stage)
+    // The map opened on stage (just cleared for the first time when newClear).
+    void Open(D& dialog, int32_t stage, bool newClear = false)
     {
         SCampaignMenuCmdParam param;
         param.eStage = static_cast<ECampaignStage>(stage);
+        param.bNewClear = newClear ? 1 : 0;
         dialog.SetViewAllocator(m_Screen.pHeap());
         dialog.SetParam(param);
         dialog.Open();
@@ -428,12 +433,7 @@ TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
 {
     Data().SetClear(4, 1);
     D dialog;
-    SCampaignMenuCmdParam param;
-    param.eStage = static_cast<ECampaignStage>(4);
-    param.bNewClear = 1;
-    dialog.SetViewAllocator(m_Screen.pHeap());
-    dialog.SetParam(param);
-    dialog.Open();
+    Open(dialog, 4, true);
     // Stage 4 just won opens 5 and 6.
     CCampaignPersonView* panel = dialog.pcGetPanel(5);
     ASSERT_NE(panel, nullptr);
@@ -620,17 +620,49 @@ TEST_F(CampaignMapScreenTest, TheEpilogueStaysDueWhenTheMessageWindowCannotOpen)
     }
     Data().SetTutorial(4, 0);
     D dialog;
-    SCampaignMenuCmdParam param;
-    param.eStage = static_cast<ECampaignStage>(12);
-    param.bNewClear = 1;
-    dialog.SetViewAllocator(m_Screen.pHeap());
-    dialog.SetParam(param);
-    dialog.Open();
+    Open(dialog, 12, true);
     EXPECT_FALSE(Data().IsGetTutorial(4));
     SCampaignMenuCmdParam out;
     dialog.GetParam(out);
     EXPECT_EQ(out.bSaveRequest, 0);
     dialog.Close();
+}
+
+// The band: a locked stage shows "？？？？", the locked portrait and "-" for its name and best record,
+// and no R guide; an open stage its officer, name and best record. The all-clear sign shows only while
+// the campaign officer holds the all-clear reward; the balloon's pictures take its fade's alpha.
+TEST_F(CampaignMapScreenTest, TheBandShowsTheFocusedStageAndTheCampaignOfficer)
+{
+    SCampaignStageSaveData* r = g_GameData.cGetCampaignStageElement()->pGetRecord(3);
+    std::memcpy(r->pbyGet<SCampaignStageSaveData::kName>(), "Pass", 5);
+    Data().SetHighScore(3, 1234);
+    for (const bool allClear : {false, true}) {
+        SCOPED_TRACE(allClear);
+        SetCampaignAllCleared(allClear);
+        D dialog;
+        Open(dialog, 3);
+        CCampaignInfoView* band = dialog.pcGetInfoView();
+        ASSERT_NE(band, nullptr);
+        EXPECT_STREQ(band->pszGetStageName(), "Pass");
+        EXPECT_STREQ(band->pszGetBestRecord(), "1234");
+        ASSERT_NE(band->pcGetKeyGuide(1), nullptr);
+        EXPECT_TRUE(band->pcGetKeyGuide(1)->isVisible());
+        ASSERT_NE(band->pcGetSprite(CCampaignInfoView::kSpriteAllClear), nullptr);
+        EXPECT_EQ(band->pcGetSprite(CCampaignInfoView::kSpriteAllClear)->isVisible(), allClear);
+        band->EnterFukidashiButton();
+        for (int32_t i = 0; i < 8; ++i) {
+            band->UpdateFukidashi();
+        }
+        EXPECT_EQ(band->pcGetSprite(CCampaignInfoView::kSpriteBalloon)->byGetAlpha(), 128);
+        band->SetStage(static_cast<ECampaignStage>(5), 0);
+        EXPECT_STREQ(band->pszGetOfficerName(), "\x81\x48\x81\x48\x81\x48\x81\x48");
+        EXPECT_STREQ(band->pszGetStageName(), "-");
+        EXPECT_STREQ(band->pszGetBestRecord(), "-");
+        EXPECT_FALSE(band->pcGetKeyGuide(1)->isVisible());
+        EXPECT_EQ(band->nGetBalloonState(), CCampaignInfoView::kBalloonFadeOut);
+        dialog.Close();
+    }
+    SetCampaignAllCleared(false);
 }
 
 // The officers presented by the mission window: "stage/mission officer".
