@@ -1,7 +1,8 @@
-// The sample campaign's records in the scenario: the 15 stages (their leading officer, ranks 1 to 5,
+// The sample campaign's records in the scenario: the 15 stages (their leading officer, name, ranks 1 to 5,
 // the officers joining by each of the three missions and the stages a clear opens) and the 50 bonds
 // over the sample officers (up to three conditions on the campaign officer's abilities or skills).
 #include <cstdint>
+#include <string>
 
 #include "content_builder/campaign_stage_content.h"
 #include "content_builder/sample_records.h"
@@ -28,6 +29,9 @@ void FillCampaignRecords(CScenarioBuilder& builder)
         builder.EditRecord<S>(DATA_KIND_CAMPAIGN_STAGE, static_cast<uint32_t>(stage), [&](S& r) {
             r.Set<S::kPerson>(stage % static_cast<int32_t>(kSampleOfficerNum));
             r.Set<S::kGrade>(1 + stage / 3);
+            // "Battle" and its number.
+            const std::string name = "\x91\xe6" + std::to_string(stage + 1) + "\x90\xed";
+            PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
             for (uint32_t k = 0; k < 5; ++k) {
                 const int32_t joining = static_cast<int32_t>(k) < kJoinNum
                                             ? (stage * kJoinNum + static_cast<int32_t>(k)) % static_cast<int32_t>(kSampleOfficerNum)

@@ -6,6 +6,7 @@
 // stage 1 appearing after stage 0 is cleared, and the mission window stamping its second mission.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -809,7 +810,10 @@ protected:
         }
         for (int32_t s = 0; s < D::kStageNum; ++s) {
             Person(300 + s).Put<SPersonSaveData::kFace>(1 + s % 4);
-            g_GameData.cGetCampaignStageElement()->pGetRecord(static_cast<uint32_t>(s))->Set<SCampaignStageSaveData::kGrade>(3);
+            SCampaignStageSaveData* stage = g_GameData.cGetCampaignStageElement()->pGetRecord(static_cast<uint32_t>(s));
+            stage->Set<SCampaignStageSaveData::kGrade>(3);
+            std::snprintf(reinterpret_cast<char*>(stage->pbyGet<SCampaignStageSaveData::kName>()),
+                          SCampaignStageSaveData::kName.uiLength, "Stage %d", s);
         }
         Person(1297).Put<SPersonSaveData::kFace>(2);
         // Stage 2 brings officers 400, 401 and 402.

@@ -1,4 +1,4 @@
-// The sample campaign in the sample scenario: 15 stages of every rank whose joining officers and
+// The sample campaign in the sample scenario: 15 named stages of every rank whose joining officers and
 // opened stages exist, 50 bonds over sample officers with conditions of the known kinds, and tuning
 // parameters that give the result screen and the training prices figures above 0.
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@ TEST(CampaignSampleContentTest, StagesAndBondsNameWhatExists)
         using S = SCampaignStageSaveData;
         const S r = builder.GetRecord<S>(DATA_KIND_CAMPAIGN_STAGE, static_cast<uint32_t>(stage));
         ranks.insert(r.nGet<S::kGrade>());
+        EXPECT_NE(r.pbyGet<S::kName>()[0], 0) << stage;
         for (uint32_t m = 0; m < 3; ++m) {
             EXPECT_GE(r.nGetAt<S::kJoinPerson>(m), 0) << stage;
             EXPECT_LT(r.nGetAt<S::kJoinPerson>(m), officers) << stage;
