@@ -26,7 +26,7 @@ public:
     EPerson eGetPerson() const { return static_cast<EPerson>(m_pRecord->nGet<S::kPerson>()); }
     // The stage's name, read within its field even without a terminator.
     const char* strGetName() const { return strGetRecordText(m_pRecord->pbyGet<S::kName>(), S::kName.uiLength); }
-    // 1..5; another value gives no after-battle bonus.
+    // 1..5; another value gives no after-battle bonus. The stage panel shows as many mission slots.
     int32_t nGetGrade() const { return m_pRecord->nGet<S::kGrade>(); }
     // Joining officer i; 0 for i of 5 or more.
     EPerson eGetJoinPerson(uint32_t i) const { return static_cast<EPerson>(m_pRecord->nGetAt<S::kJoinPerson>(i)); }

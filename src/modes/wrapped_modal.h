@@ -23,11 +23,12 @@ public:
     // Gives it back.
     void Restore() { m_State.Restore(); }
 
-    // The darkening at priority (the window's priority less one) over ms; false without a screen.
-    static bool bBeginDim(uint32_t priority, uint32_t ms = kDimMs)
+    // The darkening at priority (the window's priority less one) over ms, to level; false without a
+    // screen.
+    static bool bBeginDim(uint32_t priority, uint32_t ms = kDimMs, int32_t level = kDimLevel)
     {
         CQuorScreenEffect* effect = pcEffect();
-        return effect != nullptr && effect->bBeginEffect(priority, kDimLevel, EFFECT_TYPE_BLACK, 1, ms, ms);
+        return effect != nullptr && effect->bBeginEffect(priority, level, EFFECT_TYPE_BLACK, 1, ms, ms);
     }
     static void EndDim(uint32_t ms = kDimMs)
     {

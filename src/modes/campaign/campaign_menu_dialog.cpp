@@ -16,12 +16,16 @@
 #include "modes/campaign/campaign_person_view.h"
 #include "modes/campaign/campaign_sprites.h"
 #include "modes/wrapped_modal.h"
+#include "ui/widgets/layout_helper.h"
 #include "platform/kernel/os_time.h"
 #include "rules/quorfunc.h"
 #include "shell/frame_pump.h"
 #include "shell/startup_memory.h"
+#include "sound/sound_bgm_manager.h"
 #include "sound/sound_manager.h"
+#include "sound/sound_manager_object.h"
 #include "text/help_ctrl.h"
+#include "text/mes_win.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/one_narration_view_manager.h"
@@ -56,9 +60,10 @@ constexpr int32_t kPartsGroupMap = 327;
 constexpr int32_t kMaskX = CCampaignMenuCmdCtrl::kMaskX;
 constexpr int32_t kMaskY = CCampaignMenuCmdCtrl::kMaskY;
 constexpr int32_t kViewportWidth = 854;
-// The dialog over the screen: the 1,024-wide layout centred on the 1,280-wide screen.
-constexpr CREGION kDialogRegion{128, 0, 1024, 720};
-constexpr CREGION kInfoRegion{0, 18, 1024, 639};
+// The dialog covers the screen: the map and its viewport are placed in screen pixels, the band is
+// centred.
+constexpr CREGION kDialogRegion{0, 0, 1280, 720};
+constexpr CREGION kInfoRegion{128, 18, 1024, 639};
 constexpr uint32_t kInfoIdOffset = 4096;
 constexpr uint32_t kPanelIdOffset = 8192;
 constexpr uint32_t kRoadPriority = 9;
@@ -68,6 +73,15 @@ constexpr uint32_t kSubWindowId = 4096;
 constexpr int32_t kBgWidth = 1280;
 constexpr int32_t kBgPeriod = 2560;
 constexpr int32_t kBgFrames = 4;
+constexpr int32_t kBgHeight = 720;
+// The background's pictures (the first fixed, the other two drifting) and their priority steps.
+constexpr uint32_t kBgPicture[CCampaignMenuDialog::kBgNum] = {1713, 1714, 1715};
+// The edge mask's left and right pictures.
+constexpr int32_t kMaskWidth = 854;
+constexpr int32_t kMaskHeight = 408;
+constexpr int32_t kPartMaskLeft = 5815;
+constexpr int32_t kPartMaskRight = 5816;
+constexpr int32_t kMaskEdgeWidth = 144;
 // The tutorial flags: the first visit, the bonds, the final stage open, stage 13 cleared early, the
 // epilogue; the formation and training explanations are skipped with the first.
 constexpr int32_t kTutorialFirst = 0;
@@ -78,6 +92,15 @@ constexpr int32_t kTutorialEpilogue = 4;
 constexpr int32_t kTutorialHensei = 5;
 constexpr int32_t kTutorialIkusei = 6;
 constexpr int32_t kStage13 = 13;
+// The epilogue: the message window over the event message place, the still picture, the darkening,
+// the longest wait for the music.
+constexpr uint32_t kEpilogueWindowMode = 0x10001000;
+constexpr int32_t kEpilogueStill = 43;
+constexpr uint32_t kEpilogueEffectPriority = 0x10000FFE;
+constexpr int32_t kEpilogueEffectLevel = 128;
+constexpr uint32_t kEpilogueEffectMs = 300;
+constexpr uint32_t kEpilogueEffectEndMs = 500;
+constexpr int32_t kEpilogueWaitFrames = 5001;
 
 void PlayMapSe(int32_t id)
 {
@@ -250,11 +273,21 @@ void CCampaignMenuDialog::Open()
         AddView(m_pcInfo);
         m_pcInfo->SetVisible(1);
     }
+    m_pcMask = campaign_sprites::pMakePartSurface(m_pAllocator, kMaskWidth, kMaskHeight, -1);
+    if (m_pcMask != nullptr) {
+        LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kPartMaskLeft), m_pcMask,
+                                            CREGION(0, 0, kMaskEdgeWidth, kMaskHeight), static_cast<DRAW_TYPE>(2),
+                                            static_cast<DRAW_ACCESS_MODE>(1));
+        LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kPartMaskRight), m_pcMask,
+                                            CREGION(kMaskWidth - kMaskEdgeWidth, 0, kMaskEdgeWidth, kMaskHeight),
+                                            static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
+    }
     for (int32_t s = 0; s < kStageNum; ++s) {
         CCampaignPersonView* panel = pNewWidgetObject<CCampaignPersonView>(m_pAllocator);
         if (panel == nullptr) {
             continue;
         }
+        panel->SetEdgeMask(m_pcMask);
         panel->SetHidePersonFlag(!m_Check.abSelectable[s] || m_Check.abNewOpen[s]);
         panel->SetNewOpenFlag(m_Check.abNewOpen[s]);
         panel->Create(static_cast<ECampaignStage>(s),
@@ -265,13 +298,7 @@ void CCampaignMenuDialog::Open()
         panel->SetVisible(1);
         m_apcPanel[s] = panel;
     }
-    for (int32_t r = 0; r < kRoadNum; ++r) {
-        CImageSprite* road = campaign_sprites::pMakePartSprite(
-            this, m_pAllocator,
-            CREGION(kRoad[r].x + kMaskX - m_nScroll, kRoad[r].y + kMaskY, kRoad[r].width, kRoad[r].height),
-            uiGetPriority() + kRoadPriority, kPartRoad + r);
-        m_apcRoad[r] = road;
-    }
+    CreateMapPictures();
     CWindow::Open();
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
     FillNavigation();
@@ -314,8 +341,34 @@ void CCampaignMenuDialog::Close()
     LoadDialogParts(kPartsGroupStage, 0);
 }
 
+void CCampaignMenuDialog::CreateMapPictures()
+{
+    for (int32_t k = 0; k < kBgNum; ++k) {
+        CImageSprite* sprite = campaign_sprites::pMakePartSprite(this, m_pAllocator,
+                                                                 CREGION(k == 2 ? kBgWidth : 0, 0, kBgWidth, kBgHeight),
+                                                                 uiGetPriority() + 1 + static_cast<uint32_t>(k), -1);
+        if (sprite != nullptr && sprite->pGetOwnSurface() != nullptr) {
+            static_cast<void>(campaign_sprites::bDrawPicture(sprite, kBgPicture[k], m_pAllocator));
+        }
+        m_apcBg[k] = sprite;
+    }
+    for (int32_t r = 0; r < kRoadNum; ++r) {
+        m_apcRoad[r] = campaign_sprites::pMakePartSprite(
+            this, m_pAllocator,
+            CREGION(kRoad[r].x + kMaskX - m_nScroll, kRoad[r].y + kMaskY, kRoad[r].width, kRoad[r].height),
+            uiGetPriority() + kRoadPriority, -1);
+        m_apcRoadSurface[r] =
+            campaign_sprites::pMakePartSurface(m_pAllocator, kRoad[r].width, kRoad[r].height, kPartRoad + r);
+    }
+}
+
 bool CCampaignMenuDialog::bAddToManager()
 {
+    for (CImageSprite* sprite : m_apcBg) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
     for (CImageSprite* road : m_apcRoad) {
         if (road != nullptr) {
             road->bAddToManager();
@@ -326,8 +379,17 @@ bool CCampaignMenuDialog::bAddToManager()
 
 bool CCampaignMenuDialog::bRemoveFromManager()
 {
+    for (CImageSprite*& sprite : m_apcBg) {
+        campaign_sprites::Drop(sprite, m_pAllocator);
+    }
     for (CImageSprite*& road : m_apcRoad) {
         campaign_sprites::Drop(road, m_pAllocator);
+    }
+    for (CQuorSurface*& surface : m_apcRoadSurface) {
+        if (surface != nullptr) {
+            surface->Clear();
+            surface = nullptr;
+        }
     }
     for (CCampaignPersonView*& panel : m_apcPanel) {
         if (panel != nullptr) {
@@ -340,6 +402,10 @@ bool CCampaignMenuDialog::bRemoveFromManager()
         DelView(m_pcInfo);
         m_pcInfo->Destroy();
         DeleteWidgetObject(m_pcInfo, m_pAllocator);
+    }
+    if (m_pcMask != nullptr) {
+        m_pcMask->Clear();
+        m_pcMask = nullptr;
     }
     return CDialog::bRemoveFromManager();
 }
@@ -382,8 +448,22 @@ void CCampaignMenuDialog::Place()
         if (CImageSprite* road = m_apcRoad[r]) {
             const int32_t x = kRoad[r].x - m_nScroll;
             road->SetAreaPos(x + kMaskX, kRoad[r].y + kMaskY);
-            road->SetVisible(isVisible() && x + kRoad[r].width > 0 && x < kViewportWidth ? 1 : 0);
+            const bool inside = x + kRoad[r].width > 0 && x < kViewportWidth;
+            m_anRoadShown[r] = campaign_sprites::nDrawClipped(road, inside ? m_apcRoadSurface[r] : nullptr, m_pcMask,
+                                                              CNPOINT(x, kRoad[r].y));
+            road->SetVisible(isVisible() && inside ? 1 : 0);
         }
+    }
+}
+
+void CCampaignMenuDialog::PlaceBackground()
+{
+    const int32_t o = m_nBgOffset;
+    if (m_apcBg[1] != nullptr) {
+        m_apcBg[1]->SetAreaPos(o < kBgWidth ? -o : kBgPeriod - o, 0);
+    }
+    if (m_apcBg[2] != nullptr) {
+        m_apcBg[2]->SetAreaPos(kBgWidth - o, 0);
     }
 }
 
@@ -459,6 +539,7 @@ void CCampaignMenuDialog::UpdateBackground()
     if (++m_nBgFrame >= kBgFrames) {
         m_nBgFrame = 0;
         m_nBgOffset = (m_nBgOffset + 1) % kBgPeriod;
+        PlaceBackground();
     }
 }
 
@@ -701,12 +782,41 @@ void CCampaignMenuDialog::DoCampaignTutorial()
 
 void CCampaignMenuDialog::PlayEpilogue(CCampaignData& data)
 {
+    CMesWin* window = pGetMesWin();
+    if (window == nullptr || !window->isCreated()) {
+        return;
+    }
+    CREGION region;
+    CMesWin::CalcEvMsgWinRegion(region);
+    window->Setup(region, static_cast<EPerson>(-1));
+    if (!window->Open(kEpilogueWindowMode, nullptr)) {
+        // Still due: the next visit of the map tries again.
+        return;
+    }
     const CPerson* hero = CAMPAIGN_DATA_UTIL::pcGetCampaignPerson();
+    CSoundManager* sound = sndmgrGetSoundManager();
+    const int32_t previous = sound != nullptr ? sound->nGetCurrentBGM() : -1;
+    const auto playing = [] {
+        const CBgmManager* bgm = sndmgrGetBgmManager();
+        return bgm != nullptr && bgm->IsPlaying();
+    };
+    const auto pumpWhile = [](const auto& condition) {
+        for (int32_t frame = 0; frame < kEpilogueWaitFrames && condition(); ++frame) {
+            DefaultRenderScene();
+        }
+    };
     sndmgrChangeBGM(static_cast<eBGM_ID>(kBgmEpilogue), false, CCampaignMenuCmdCtrl::kBgmChangeMs);
+    pumpWhile(playing);
+    pumpWhile([&] { return !playing(); });
+    const bool dimmed = CWrappedModal::bBeginDim(kEpilogueEffectPriority, kEpilogueEffectMs, kEpilogueEffectLevel);
     CMsgArgs epilogue(kMsgEpilogue);
     epilogue.SetSp(0, hero);
-    Narration(CreateMessage(epilogue), nullptr, 1, 0);
-    sndmgrChangeBGM(static_cast<eBGM_ID>(CCampaignMenuCmdCtrl::kBgmMap), true, CCampaignMenuCmdCtrl::kBgmChangeMs);
+    window->StillMes(CMesWin::STL_STILL, kEpilogueStill, CreateMessage(epilogue), 1, 0, 0);
+    pumpWhile(playing);
+    window->Close();
+    if (previous >= 0) {
+        sndmgrChangeBGM(static_cast<eBGM_ID>(previous), true, CCampaignMenuCmdCtrl::kBgmChangeMs);
+    }
     DefaultRenderScene();
     PlayMapSe(kSeEpilogue);
     CMsgArgs end(kMsgEpilogueEnd);
@@ -717,5 +827,8 @@ void CCampaignMenuDialog::PlayEpilogue(CCampaignData& data)
     m_Param.bSaveRequest = 1;
     if (m_pcInfo != nullptr) {
         m_pcInfo->SetStage(static_cast<ECampaignStage>(m_nFocus), m_Check.abSelectable[m_nFocus] ? 1 : 0);
+    }
+    if (dimmed) {
+        CWrappedModal::EndDim(kEpilogueEffectEndMs);
     }
 }

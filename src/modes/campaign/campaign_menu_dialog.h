@@ -14,6 +14,7 @@ class CCampaignData;
 class CCampaignInfoView;
 class CCampaignPersonView;
 class CImageSprite;
+class CQuorSurface;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -126,9 +127,17 @@ public:
     }
     CCampaignInfoView* pcGetInfoView() const { return m_pcInfo; }
     int32_t nGetBackgroundOffset() const { return m_nBgOffset; }
+    CImageSprite* pcGetRoad(int32_t r) const { return r >= 0 && r < kRoadNum ? m_apcRoad[r] : nullptr; }
+    // The width of road r's picture drawn inside the viewport (as last placed; 0 outside).
+    int32_t nGetRoadShownWidth(int32_t r) const { return r >= 0 && r < kRoadNum ? m_anRoadShown[r] : 0; }
+    CImageSprite* pcGetBackground(int32_t k) const { return k >= 0 && k < kBgNum ? m_apcBg[k] : nullptr; }
+    static constexpr int32_t kBgNum = 3;
 
 private:
     void FillNavigation();
+    // The edge mask, the background pictures and the roads with their pictures.
+    void CreateMapPictures();
+    void PlaceBackground();
     // Moves every panel to its place for the scroll position.
     void Place();
     void SetCursor(int32_t stage);
@@ -147,6 +156,10 @@ private:
     CCampaignInfoView* m_pcInfo = nullptr;
     CCampaignPersonView* m_apcPanel[kStageNum] = {};
     CImageSprite* m_apcRoad[kRoadNum] = {};
+    CQuorSurface* m_apcRoadSurface[kRoadNum] = {};
+    int32_t m_anRoadShown[kRoadNum] = {};
+    CImageSprite* m_apcBg[kBgNum] = {};
+    CQuorSurface* m_pcMask = nullptr;
     int32_t m_nResult = kResultLeave;
     bool m_bScrolling = false;
     bool m_bBgPause = false;

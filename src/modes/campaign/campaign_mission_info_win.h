@@ -24,6 +24,7 @@ public:
     static constexpr int32_t kHeight = 48;
     // The animation's states: none, the two flashes, the badge stamped, done.
     static constexpr int32_t kStateNone = 0;
+    static constexpr int32_t kStateStamp = 3;
     static constexpr int32_t kStateDone = 4;
     static constexpr uint32_t kMsgMission = 30066;
     static constexpr int32_t kPartGroup = 326;

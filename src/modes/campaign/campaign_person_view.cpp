@@ -1,48 +1,75 @@
-// One stage panel of the campaign map: its picture or locked picture, its button, the cursor, the
-// placement under the viewport and the appearance of a newly opened stage.
+// One stage panel of the campaign map: its pictures composed once, its sprites drawn clipped to the
+// viewport under the edge mask, its button, the cursor and the appearance of a newly opened stage.
 #include "modes/campaign/campaign_person_view.h"
 
+#include "gamedata/campaign_stage.h"
+#include "gamedata/game_data.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_menu_cmd_ctrl.h"
 #include "modes/campaign/campaign_sprites.h"
 #include "sound/sound_manager.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/font_color.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace campaign_person_view_impl {
 
+using V = CCampaignPersonView;
+
 constexpr int32_t kGroupStage = 325;
 constexpr int32_t kGroupStageExtra = 327;
-constexpr int32_t kPartPicture = 5846;
-constexpr int32_t kPartLocked = 5906;
-constexpr int32_t kPartFinalLocked = 5916;
-constexpr uint32_t kSpritePriority = 10;
 constexpr uint32_t kButtonPriority = 5;
-constexpr uint32_t kMarkPriority = 11;
-// The marks inside the panel: the name plate, the cleared-mission count (5922 + n), the sign of all
-// missions cleared and the cleared stamp.
-constexpr CREGION kMark[CCampaignPersonView::kMarkNum] = {
-    {0, 113, 180, 60}, {113, 142, 12, 20}, {114, 142, 28, 20}, {1, 85, 64, 44}};
-constexpr int32_t kPartPlate = 5813;
-constexpr int32_t kPartCount = 5922;
-constexpr int32_t kPartAllMissions = 5805;
-constexpr int32_t kPartStamp = 5809;
 constexpr int32_t kAllMissions = 3;
+constexpr int32_t kNameHeight = 20;
 
-void Show(CImageSprite* sprite, bool on)
-{
-    if (sprite != nullptr) {
-        sprite->SetVisible(on ? 1 : 0);
-    }
-}
+// Each sprite's place inside the panel, its priority step and its picture (first part; for the stage
+// pictures the part of stage 0, four apart from stage to stage; -1 the name's text).
+struct SSprite {
+    CREGION rcArea;
+    uint32_t uiPriority;
+    int32_t nPart;
+    int32_t nFinalPart;  // the final stage's picture, 0: the same
+    bool bPerStage;
+};
+constexpr SSprite kSprite[V::kSpriteNum] = {
+    {{0, 0, 180, 180}, 10, 5846, 0, true},   {{0, 113, 180, 60}, 11, 5813, 0, false},
+    {{30, 121, 120, 20}, 11, -1, 0, false},  {{29, 144, 80, 16}, 11, 5818, 0, false},
+    {{29, 144, 16, 16}, 11, 5817, 0, false}, {{45, 144, 16, 16}, 11, 5817, 0, false},
+    {{61, 144, 16, 16}, 11, 5817, 0, false}, {{77, 144, 16, 16}, 11, 5817, 0, false},
+    {{93, 144, 16, 16}, 11, 5817, 0, false}, {{113, 142, 12, 20}, 11, 5922, 0, false},
+    {{122, 142, 12, 20}, 11, 5932, 0, false}, {{131, 142, 12, 20}, 11, 5925, 0, false},
+    {{114, 142, 28, 20}, 11, 5805, 0, false}, {{1, 85, 64, 44}, 11, 5809, 0, false},
+    {{0, 113, 180, 60}, 10, 5914, 0, false}, {{0, 0, 180, 180}, 10, 5906, 5916, false},
+    {{0, 0, 180, 180}, 10, 5909, 5915, false},
+};
+
+bool isCountSprite(int32_t k) { return k >= V::kSpriteCount && k < V::kSpriteAllMissions; }
 
 // alpha x 2.55 truncated, within 0..255.
 int32_t nPercentAlpha(int32_t percent)
 {
     const int32_t alpha = percent * 255 / 100;
     return alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+}
+
+// The stage's name centred in surface.
+void DrawName(CQuorSurface* surface, const char* name)
+{
+    if (surface == nullptr || name == nullptr) {
+        return;
+    }
+    const CREGION whole(0, 0, surface->nGetWidth(), surface->nGetHeight());
+    CTextArea area(surface);
+    area.SetFontType(static_cast<EFontType>(0));
+    SetFontColor(&area, static_cast<EFontColor>(0));
+    area.SetArea(whole);
+    LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_CENTER, whole.width / 2, 0, name);
+    surface->SetFlag(CQuorSurface::kFlagUpdate);
 }
 
 }  // namespace campaign_person_view_impl
@@ -58,29 +85,32 @@ void CCampaignPersonButton::PlaySE(int32_t id)
 
 CCampaignPersonView::~CCampaignPersonView() { Destroy(); }
 
+int32_t CCampaignPersonView::nClearedMissions() const
+{
+    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    return data != nullptr ? data->nGetClearMissionNum(m_eStage) : 0;
+}
+
 void CCampaignPersonView::Create(ECampaignStage stage, const CREGION& region, uint32_t id, uint32_t priority,
                                  ovra::IMemoryAllocator* allocator, CField* parent)
 {
     m_eStage = stage;
     m_pAllocator = pWidgetAllocator(allocator);
+    m_pcParent = parent;
     CView::Create(id, priority, region, parent, m_pAllocator);
     LoadDialogParts(kGroupStage, 1);
     LoadDialogParts(kGroupStageExtra, 1);
-    const int32_t s = static_cast<int32_t>(stage) < 15 ? static_cast<int32_t>(stage) : 0;
-    const CREGION whole(region.x, region.y, kSize, kSize);
-    m_pcPicture = campaign_sprites::pMakePartSprite(parent, m_pAllocator, whole, priority + kSpritePriority,
-                                                   kPartPicture + 4 * s);
-    m_pcLocked = campaign_sprites::pMakePartSprite(parent, m_pAllocator, whole, priority + kSpritePriority,
-                                                  s == kFinalStage ? kPartFinalLocked : kPartLocked);
-    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
-    const int32_t missions = data != nullptr ? data->nGetClearMissionNum(stage) : 0;
-    const int32_t parts[kMarkNum] = {kPartPlate, kPartCount + (missions < kAllMissions ? missions : 0),
-                                     kPartAllMissions, kPartStamp};
-    for (int32_t i = 0; i < kMarkNum; ++i) {
-        m_apcMark[i] = campaign_sprites::pMakePartSprite(
-            parent, m_pAllocator,
-            CREGION(region.x + kMark[i].x, region.y + kMark[i].y, kMark[i].width, kMark[i].height),
-            priority + kMarkPriority, parts[i]);
+    CreateSurfaces();
+    for (int32_t k = 0; k < kSpriteNum; ++k) {
+        m_anAlpha[k] = 255;
+        m_afScale[k] = 1.0f;
+        if (m_apcSurface[k] == nullptr) {
+            continue;
+        }
+        const CREGION& r = kSprite[k].rcArea;
+        m_apcSprite[k] = campaign_sprites::pMakePartSprite(parent, m_pAllocator,
+                                                          CREGION(region.x + r.x, region.y + r.y, r.width, r.height),
+                                                          priority + kSprite[k].uiPriority, -1);
     }
     m_pcButton = pNewWidgetObject<CCampaignPersonButton>(m_pAllocator, id + 1, priority + kButtonPriority,
                                                          CREGION(0, 0, kSize, kSize), this, m_pAllocator);
@@ -90,7 +120,36 @@ void CCampaignPersonView::Create(ECampaignStage stage, const CREGION& region, ui
         m_pcButton->SetPushSE(kSeDecide);
         m_pcButton->SetRefuseSE(kSeLocked);
     }
-    ApplyVisible();
+    RenderSprite();
+}
+
+void CCampaignPersonView::CreateSurfaces()
+{
+    const int32_t s = static_cast<int32_t>(m_eStage) >= 0 && static_cast<int32_t>(m_eStage) < 15
+                          ? static_cast<int32_t>(m_eStage)
+                          : 0;
+    const CCampaignStage* record = pcBound(cGetCampaignStageElement()->pcGetCampaignStage(m_eStage));
+    // Stage 0 has no mission slots, whatever its record says.
+    int32_t slots = record != nullptr && s != 0 ? record->nGetGrade() : 0;
+    slots = slots < 0 ? 0 : (slots > kSlotMax ? kSlotMax : slots);
+    const int32_t cleared = nClearedMissions();
+    for (int32_t k = 0; k < kSpriteNum; ++k) {
+        const SSprite& sprite = kSprite[k];
+        if (k >= kSpriteSlotFirst && k < kSpriteSlotFirst + kSlotMax && k - kSpriteSlotFirst >= slots) {
+            continue;
+        }
+        int32_t part = s == kFinalStage && sprite.nFinalPart != 0 ? sprite.nFinalPart : sprite.nPart;
+        if (sprite.bPerStage) {
+            part += 4 * s;
+        } else if (k == kSpriteCount) {
+            part += cleared < kAllMissions ? cleared : 0;
+        }
+        m_apcSurface[k] = campaign_sprites::pMakePartSurface(m_pAllocator, sprite.rcArea.width, sprite.rcArea.height,
+                                                             part);
+    }
+    if (record != nullptr && m_apcSurface[kSpriteName] != nullptr) {
+        DrawName(m_apcSurface[kSpriteName], record->strGetName());
+    }
 }
 
 void CCampaignPersonView::Destroy()
@@ -106,14 +165,24 @@ void CCampaignPersonView::Destroy()
         m_pcButton->Destroy();
         DeleteWidgetObject(m_pcButton, m_pAllocator);
     }
-    campaign_sprites::Drop(m_pcPicture, m_pAllocator);
-    campaign_sprites::Drop(m_pcLocked, m_pAllocator);
-    for (CImageSprite*& mark : m_apcMark) {
-        campaign_sprites::Drop(mark, m_pAllocator);
+    for (CImageSprite*& sprite : m_apcSprite) {
+        campaign_sprites::Drop(sprite, m_pAllocator);
+    }
+    for (CQuorSurface*& surface : m_apcSurface) {
+        if (surface != nullptr) {
+            surface->Clear();
+            surface = nullptr;
+        }
     }
     LoadDialogParts(kGroupStageExtra, 0);
     LoadDialogParts(kGroupStage, 0);
     m_pAllocator = nullptr;
+}
+
+bool CCampaignPersonView::IsSpriteShown(int32_t k) const
+{
+    const CImageSprite* sprite = pcGetSprite(k);
+    return sprite != nullptr && sprite->isVisible();
 }
 
 void CCampaignPersonView::ApplyVisible()
@@ -122,23 +191,28 @@ void CCampaignPersonView::ApplyVisible()
     if (m_pcButton != nullptr) {
         m_pcButton->SetVisible(shown && m_bFocused ? 1 : 0);
     }
-    Show(m_pcPicture, shown && !m_bHidden);
-    Show(m_pcLocked, shown && m_bHidden);
+    const int32_t cleared = nClearedMissions();
     const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
-    const int32_t missions = data != nullptr ? data->nGetClearMissionNum(m_eStage) : 0;
-    const bool open = shown && !m_bHidden;
-    m_abMark[0] = open;
-    m_abMark[1] = open && missions < kAllMissions;
-    m_abMark[2] = open && missions >= kAllMissions;
-    m_abMark[3] = open && data != nullptr && data->IsGetClear(m_eStage);
-    for (int32_t i = 0; i < kMarkNum; ++i) {
-        Show(m_apcMark[i], m_abMark[i]);
-    }
-    if (m_pcPicture != nullptr) {
-        m_pcPicture->SetAlpha(static_cast<uint8_t>(m_nPictureAlpha));
-    }
-    if (m_pcLocked != nullptr) {
-        m_pcLocked->SetAlpha(static_cast<uint8_t>(m_nLockedAlpha));
+    const bool stamped = data != nullptr && data->IsGetClear(m_eStage);
+    for (int32_t k = 0; k < kSpriteNum; ++k) {
+        bool on = true;
+        if (k == kSpritePicture || k == kSpriteName) {
+            on = !m_bHidden;
+        } else if (k == kSpriteLocked) {
+            on = m_bHidden;
+        } else if (k == kSpritePlateGlow || k == kSpriteGlow) {
+            on = false;
+        } else if (isCountSprite(k)) {
+            on = cleared < kAllMissions;
+        } else if (k == kSpriteAllMissions) {
+            on = cleared >= kAllMissions;
+        } else if (k == kSpriteStamp) {
+            on = stamped;
+        }
+        if (m_apcSprite[k] != nullptr) {
+            m_apcSprite[k]->SetVisible(shown && on ? 1 : 0);
+            m_apcSprite[k]->SetAlpha(static_cast<uint8_t>(m_anAlpha[k]));
+        }
     }
 }
 
@@ -150,14 +224,9 @@ void CCampaignPersonView::SetVisible(int32_t visible)
 
 bool CCampaignPersonView::bAddToManager()
 {
-    for (CImageSprite* sprite : {m_pcLocked, m_pcPicture}) {
+    for (CImageSprite* sprite : m_apcSprite) {
         if (sprite != nullptr) {
             sprite->bAddToManager();
-        }
-    }
-    for (CImageSprite* mark : m_apcMark) {
-        if (mark != nullptr) {
-            mark->bAddToManager();
         }
     }
     return CView::bAddToManager();
@@ -175,22 +244,53 @@ void CCampaignPersonView::OutCursor()
     ApplyVisible();
 }
 
+void CCampaignPersonView::Position(int32_t k)
+{
+    CImageSprite* sprite = m_apcSprite[k];
+    if (sprite == nullptr) {
+        return;
+    }
+    const CREGION& area = rcGetArea();
+    const CREGION& base = kSprite[k].rcArea;
+    const int32_t w = static_cast<int32_t>(static_cast<float>(base.width) * m_afScale[k]);
+    const int32_t h = static_cast<int32_t>(static_cast<float>(base.height) * m_afScale[k]);
+    sprite->SetArea(area.x + base.x + base.width / 2 - w / 2, area.y + base.y + base.height / 2 - h / 2, w, h);
+}
+
 void CCampaignPersonView::RenderSprite()
 {
     const CREGION& area = rcGetArea();
     const CNPOINT at = CCampaignMenuCmdCtrl::ptGetOnMaskPos(CNPOINT(area.x, area.y));
     m_bInViewport = !(at.x + kSize < 1 || at.x >= kViewportWidth);
-    for (CImageSprite* sprite : {m_pcPicture, m_pcLocked}) {
-        if (sprite != nullptr) {
-            sprite->SetAreaPos(area.x, area.y);
-        }
+    for (int32_t k = 0; k < kSpriteNum; ++k) {
+        Position(k);
+        const CREGION& base = kSprite[k].rcArea;
+        m_anShownWidth[k] = m_bInViewport
+                                ? campaign_sprites::nDrawClipped(m_apcSprite[k], m_apcSurface[k], m_pcMask,
+                                                                 CNPOINT(at.x + base.x, at.y + base.y))
+                                : campaign_sprites::nDrawClipped(m_apcSprite[k], nullptr, nullptr, CNPOINT(0, 0));
+        m_abMasked[k] = m_pcMask != nullptr && m_anShownWidth[k] > 0;
     }
-    for (int32_t i = 0; i < kMarkNum; ++i) {
-        if (m_apcMark[i] != nullptr) {
-            m_apcMark[i]->SetAreaPos(area.x + kMark[i].x, area.y + kMark[i].y);
-        }
+    if (m_nFrame < 0) {
+        ApplyVisible();
     }
-    ApplyVisible();
+}
+
+void CCampaignPersonView::SetSpriteData(int32_t k, float scale, int32_t alpha)
+{
+    CImageSprite* sprite = m_apcSprite[k];
+    m_afScale[k] = scale;
+    m_anAlpha[k] = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    if (sprite == nullptr) {
+        return;
+    }
+    sprite->SetVisible(isVisible() && m_bInViewport ? 1 : 0);
+    sprite->SetAlpha(static_cast<uint8_t>(m_anAlpha[k]));
+    Position(k);
+    if (k == kSpritePlateGlow || k == kSpriteGlow) {
+        const uint32_t c = static_cast<uint32_t>(static_cast<int32_t>(64.0f * scale)) % 256u;
+        sprite->SetColour(0x40000000u + c * 0x10101u);
+    }
 }
 
 void CCampaignPersonView::StartAnimation()
@@ -200,27 +300,81 @@ void CCampaignPersonView::StartAnimation()
     m_nFrame = 0;
 }
 
+void CCampaignPersonView::StepAnimation(int32_t f)
+{
+    if (f <= 21) {
+        SetSpriteData(kSpritePicture, 0.8f, 0);
+        SetSpriteData(kSpriteName, 1.0f, 0);
+    } else if (f <= 27) {
+        const int32_t alpha = nPercentAlpha(20 * f - 440);
+        SetSpriteData(kSpritePicture, 0.8f + 0.04f * static_cast<float>(f - 22), alpha);
+        SetSpriteData(kSpriteName, 1.0f, alpha);
+    } else {
+        SetSpriteData(kSpritePicture, 1.0f, 255);
+        SetSpriteData(kSpriteName, 1.0f, 255);
+    }
+    if (f <= 10) {
+        SetSpriteData(kSpriteLocked, 1.0f, 255);
+        SetSpriteData(kSpriteGlow, 1.0f, nPercentAlpha(10 * f));
+    } else if (f <= 19) {
+        SetSpriteData(kSpriteLocked, 1.0f, 255);
+        SetSpriteData(kSpriteGlow, 1.0f, 255);
+    } else if (f <= 29) {
+        const float scale = 1.0f + 0.04f * static_cast<float>(f - 20);
+        SetSpriteData(kSpriteLocked, scale, nPercentAlpha(300 - 10 * f));
+        SetSpriteData(kSpriteGlow, scale, nPercentAlpha(300 - 10 * f));
+    } else {
+        SetSpriteData(kSpriteLocked, 1.4f, 0);
+        SetSpriteData(kSpriteGlow, 1.4f, 0);
+    }
+}
+
+void CCampaignPersonView::StepFinalAnimation(int32_t f)
+{
+    int32_t locked = 0;
+    float lockedScale = 1.0f;
+    if (f <= 36) {
+        locked = 255 * f / 37;
+    } else if (f <= 54) {
+        locked = 255;
+    } else if (f <= 66) {
+        const float t = static_cast<float>(f - 55) / 12.0f;
+        locked = static_cast<int32_t>(255.0f - 255.0f * t);
+        lockedScale = 1.0f + 0.4f * t;
+    } else {
+        lockedScale = 1.4f;
+    }
+    SetSpriteData(kSpriteLocked, lockedScale, locked);
+    SetSpriteData(kSpriteGlow, lockedScale, locked);
+    if (f <= 57) {
+        SetSpriteData(kSpritePicture, 0.8f, 0);
+    } else if (f <= 62) {
+        const float u = static_cast<float>(f - 58) / 5.0f;
+        SetSpriteData(kSpritePicture, 0.8f + 0.2f * u, static_cast<int32_t>(255.0f * u));
+    } else {
+        SetSpriteData(kSpritePicture, 1.0f, 255);
+    }
+    const int32_t marks = f <= 71 ? 0 : (f <= 76 ? 255 * (f - 72) / 5 : 255);
+    const int32_t cleared = nClearedMissions();
+    for (int32_t k = kSpritePlate; k <= kSpriteAllMissions; ++k) {
+        if ((isCountSprite(k) && cleared > 2) || (k == kSpriteAllMissions && cleared < kAllMissions)) {
+            continue;
+        }
+        SetSpriteData(k, 1.0f, marks);
+    }
+    const int32_t glow = f <= 76 ? 0 : (f <= 82 ? 255 * (f - 77) / 6 : (f <= 95 ? 255 - 255 * (f - 83) / 13 : 0));
+    SetSpriteData(kSpritePlateGlow, 1.0f, glow);
+}
+
 void CCampaignPersonView::UpdateAnimation()
 {
     if (m_nFrame < 0) {
         return;
     }
-    const int32_t f = m_nFrame;
     if (m_eStage == kFinalStage) {
-        m_nLockedAlpha = f <= 36 ? 255 * f / 37 : (f <= 54 ? 255 : (f <= 66 ? 255 - 255 * (f - 55) / 12 : 0));
-        m_nPictureAlpha = f <= 57 ? 0 : (f <= 62 ? 255 * (f - 58) / 5 : 255);
+        StepFinalAnimation(m_nFrame);
     } else {
-        m_nLockedAlpha = f <= 19 ? 255 : (f <= 29 ? nPercentAlpha(300 - 10 * f) : 0);
-        m_nPictureAlpha = f <= 21 ? 0 : (f <= 27 ? nPercentAlpha(20 * f - 440) : 255);
-    }
-    // Both pictures show while the locked one gives way to the stage's own.
-    Show(m_pcPicture, isVisible() && m_bInViewport);
-    Show(m_pcLocked, isVisible() && m_bInViewport && m_nLockedAlpha > 0);
-    if (m_pcPicture != nullptr) {
-        m_pcPicture->SetAlpha(static_cast<uint8_t>(m_nPictureAlpha));
-    }
-    if (m_pcLocked != nullptr) {
-        m_pcLocked->SetAlpha(static_cast<uint8_t>(m_nLockedAlpha));
+        StepAnimation(m_nFrame);
     }
     if (m_bHold) {
         return;
@@ -230,8 +384,11 @@ void CCampaignPersonView::UpdateAnimation()
         m_nFrame = -1;
         m_bHidden = false;
         m_bNewOpen = false;
-        m_nPictureAlpha = 255;
-        m_nLockedAlpha = 255;
+        for (int32_t k = 0; k < kSpriteNum; ++k) {
+            m_anAlpha[k] = 255;
+            m_afScale[k] = 1.0f;
+            Position(k);
+        }
         if (m_pcButton != nullptr) {
             m_pcButton->SetPushable(1);
         }

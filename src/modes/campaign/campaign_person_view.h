@@ -1,6 +1,7 @@
-// One stage of the campaign map: its picture (or the locked picture of a stage not open yet), the
-// button that takes the map cursor, the appearance of a newly opened stage, and the placement under
-// the map's scrolling viewport.
+// One stage of the campaign map: its picture (or the locked picture of a stage not open yet), its name,
+// mission slots, cleared-mission count and cleared stamp, the button that takes the map cursor, the
+// appearance of a newly opened stage, and the drawing clipped to the map's viewport and faded at its
+// edges by the map's edge mask.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "ui/framework/view.h"
 
 class CImageSprite;
+class CQuorSurface;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -36,8 +38,22 @@ public:
     static constexpr int32_t kSeDecide = 1;
     // The viewport's width.
     static constexpr int32_t kViewportWidth = 854;
-    // The marks: the name plate, the cleared-mission count, the all-missions sign, the cleared stamp.
-    static constexpr int32_t kMarkNum = 4;
+    // The sprites: the picture, the name plate, the name, the mission row, five mission slots, the
+    // cleared-mission count (three), the all-missions sign, the cleared stamp, the plate's glow, the
+    // locked picture and its glow.
+    static constexpr int32_t kSpriteNum = 17;
+    static constexpr int32_t kSpritePicture = 0;
+    static constexpr int32_t kSpritePlate = 1;
+    static constexpr int32_t kSpriteName = 2;
+    static constexpr int32_t kSpriteMissionRow = 3;
+    static constexpr int32_t kSpriteSlotFirst = 4;
+    static constexpr int32_t kSlotMax = 5;
+    static constexpr int32_t kSpriteCount = 9;
+    static constexpr int32_t kSpriteAllMissions = 12;
+    static constexpr int32_t kSpriteStamp = 13;
+    static constexpr int32_t kSpritePlateGlow = 14;
+    static constexpr int32_t kSpriteLocked = 15;
+    static constexpr int32_t kSpriteGlow = 16;
 
     CCampaignPersonView() = default;
     ~CCampaignPersonView() override;
@@ -45,6 +61,8 @@ public:
     // Set by the map before Create: a stage not open (or opened by the battle just won) starts locked.
     void SetHidePersonFlag(int32_t hidden) { m_bHidden = hidden != 0; }
     void SetNewOpenFlag(int32_t fresh) { m_bNewOpen = fresh != 0; }
+    // The map's edge mask (854 x 408, not owned), set before Create.
+    void SetEdgeMask(CQuorSurface* mask) { m_pcMask = mask; }
     void Create(ECampaignStage stage, const CREGION& region, uint32_t id, uint32_t priority,
                 ovra::IMemoryAllocator* allocator, CField* parent);
     void Destroy() override;
@@ -55,7 +73,8 @@ public:
     // Under the map cursor or not.
     void InCursor();
     void OutCursor();
-    // Places the panel at the screen position and shows only what lies inside the viewport.
+    // Places the sprites at the panel's position and draws into each only what lies inside the
+    // viewport, the edge mask over it.
     void RenderSprite();
     // The appearance: from frame 0; held (not advancing) while the map runs its tutorials and save.
     void StartAnimation();
@@ -71,21 +90,35 @@ public:
     int32_t nGetFrame() const { return m_nFrame; }
     // Whether any part of the panel lies inside the viewport (as last rendered).
     bool IsInViewport() const { return m_bInViewport; }
-    // Whether the plate, the count, the all-missions sign and the stamp show (as last applied).
-    bool IsMarkShown(int32_t i) const { return i >= 0 && i < kMarkNum && m_abMark[i]; }
+    CImageSprite* pcGetSprite(int32_t k) const { return k >= 0 && k < kSpriteNum ? m_apcSprite[k] : nullptr; }
+    // Whether sprite k shows; its alpha; the width of its picture drawn inside the viewport (as last
+    // rendered: 0 outside, its whole width inside) and whether the edge mask was drawn over it.
+    bool IsSpriteShown(int32_t k) const;
+    int32_t nGetSpriteAlpha(int32_t k) const { return k >= 0 && k < kSpriteNum ? m_anAlpha[k] : 0; }
+    int32_t nGetShownWidth(int32_t k) const { return k >= 0 && k < kSpriteNum ? m_anShownWidth[k] : 0; }
+    bool IsMasked(int32_t k) const { return k >= 0 && k < kSpriteNum && m_abMasked[k]; }
     // The picture's alpha and the locked picture's alpha (as the appearance last set them).
-    int32_t nGetPictureAlpha() const { return m_nPictureAlpha; }
-    int32_t nGetLockedAlpha() const { return m_nLockedAlpha; }
+    int32_t nGetPictureAlpha() const { return m_anAlpha[kSpritePicture]; }
+    int32_t nGetLockedAlpha() const { return m_anAlpha[kSpriteLocked]; }
 
 private:
+    void CreateSurfaces();
     void ApplyVisible();
+    // Sprite k shown at alpha and scaled about its centre.
+    void SetSpriteData(int32_t k, float scale, int32_t alpha);
+    // Sprite k's rectangle for the panel's position and its scale.
+    void Position(int32_t k);
+    void StepAnimation(int32_t f);
+    void StepFinalAnimation(int32_t f);
+    int32_t nClearedMissions() const;
     int32_t nLastFrame() const { return m_eStage == kFinalStage ? kFinalLastFrame : kLastFrame; }
 
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    CField* m_pcParent = nullptr;
     ECampaignStage m_eStage = static_cast<ECampaignStage>(0);
-    CImageSprite* m_pcPicture = nullptr;
-    CImageSprite* m_pcLocked = nullptr;
-    CImageSprite* m_apcMark[kMarkNum] = {};
+    CImageSprite* m_apcSprite[kSpriteNum] = {};
+    CQuorSurface* m_apcSurface[kSpriteNum] = {};
+    CQuorSurface* m_pcMask = nullptr;
     CCampaignPersonButton* m_pcButton = nullptr;
     bool m_bFocused = false;
     bool m_bHidden = false;
@@ -93,7 +126,8 @@ private:
     bool m_bHold = false;
     bool m_bInViewport = true;
     int32_t m_nFrame = -1;
-    int32_t m_nPictureAlpha = 255;
-    int32_t m_nLockedAlpha = 255;
-    bool m_abMark[kMarkNum] = {};
+    int32_t m_anAlpha[kSpriteNum] = {};
+    float m_afScale[kSpriteNum] = {};
+    int32_t m_anShownWidth[kSpriteNum] = {};
+    bool m_abMasked[kSpriteNum] = {};
 };

@@ -1,10 +1,16 @@
 // The campaign's stage map: which stages open from the clears (the stage just won counted apart, stage
 // 14 after fourteen clears, the two one-time notices), and on the widget screen the cursor moved by road
 // and by the way it came, the scroll, decisions ignored while scrolling or on a locked stage, the
-// balloon toggled by R even while scrolling, and everything the map made given back.
+// balloon toggled by R even while scrolling, the panels and roads clipped to the viewport, the mission
+// window's two modes, and everything the map made given back. On the gl backend, as picture goldens:
+// stage 1 appearing after stage 0 is cleared, and the mission window stamping its second mission.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +19,18 @@
 #include "gamedata/game_data.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_info_view.h"
+#include "modes/campaign/campaign_info_win.h"
+#include "gamedata/kizuna.h"
+#include "shell/campaign_flag.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/quor_str_button.h"
+#include "text/one_narration_view_manager.h"
 #include "modes/campaign/campaign_menu_dialog.h"
 #include "modes/campaign/campaign_mission_info_win.h"
 #include "modes/campaign/campaign_person_view.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_fixture.h"
 #include "strategy/commands/strategy_touyou_cmd_ctrl.h"
 #include "strategy/turn/cmd_params.h"
@@ -23,6 +38,9 @@
 #include "support/campaign_data_scope.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "support/text_golden.h"
+#include "support/screen/screen_test_harness.h"
+#include "ui/framework/window_system.h"
 
 namespace campaign_menu_dialog_test {
 
@@ -122,6 +140,11 @@ public:
     void Stop() { TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    using ModalScriptFixture::Log;
+    using ModalScriptFixture::Run;
+    using ModalScriptFixture::m_EveryFrame;
+    using ModalScriptFixture::m_nBudget;
+    using ModalScriptFixture::m_strLog;
 };
 
 // The screen with the map open on stage 3 after stages 0 to 2 were cleared; every explanation seen.
@@ -146,11 +169,12 @@ protected:
         m_Screen.Stop();
         CampaignMenuDialogTest::TearDown();
     }
-    // The map opened on stage.
-    void Open(D& dialog, int32_t stage)
+    // The map opened on stage (just cleared for the first time when newClear).
+    void Open(D& dialog, int32_t stage, bool newClear = false)
     {
         SCampaignMenuCmdParam param;
         param.eStage = static_cast<ECampaignStage>(stage);
+        param.bNewClear = newClear ? 1 : 0;
         dialog.SetViewAllocator(m_Screen.pHeap());
         dialog.SetParam(param);
         dialog.Open();
@@ -264,34 +288,144 @@ TEST_F(CampaignMapScreenTest, DecisionsWaitForTheScrollAndAnOpenStage)
 }
 
 // A cleared stage shows its stamp; a stage with all three missions cleared shows the all-missions
-// sign in place of the count; a locked stage shows neither its plate nor its marks.
+// sign in place of the count; a locked stage shows its locked picture under its plate and count, but
+// neither its picture nor its name. Stage 0 has no mission slots; stage 2 as many as its grade.
 TEST_F(CampaignMapScreenTest, PanelsShowTheirStampAndMissionCount)
 {
     for (const int32_t m : {0, 1, 2}) {
         Data().SetMissionClear(1, m, 1);
     }
     Data().SetMissionClear(2, 0, 1);
+    for (const int32_t s : {0, 2}) {
+        g_GameData.cGetCampaignStageElement()->pGetRecord(static_cast<uint32_t>(s))->Set<SCampaignStageSaveData::kGrade>(3);
+    }
     D dialog;
     Open(dialog, 1);
+    using V = CCampaignPersonView;
+    constexpr int32_t kShown[] = {V::kSpritePicture, V::kSpriteLocked, V::kSpritePlate, V::kSpriteName,
+                                  V::kSpriteCount,   V::kSpriteAllMissions, V::kSpriteStamp};
     struct SCase {
         int32_t nStage;
-        bool abMark[4];  // plate, count, all missions, stamp
+        const char* pszShown;  // picture, locked, plate, name, count, all missions, stamp
+        int32_t nSlots;
     };
     const SCase cases[] = {
-        {1, {true, false, true, true}},
-        {2, {true, true, false, true}},
-        {3, {true, true, false, false}},
-        {5, {false, false, false, false}},
+        {0, "P.PNC.S", 0},
+        {1, "P.PN.AS", 0},
+        {2, "P.PNC.S", 3},
+        {3, "P.PNC..", 0},
+        {6, ".LP.C..", 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nStage);
         const CCampaignPersonView* panel = dialog.pcGetPanel(c.nStage);
         ASSERT_NE(panel, nullptr);
-        for (int32_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(panel->IsMarkShown(i), c.abMark[i]) << i;
+        std::string shown;
+        for (size_t i = 0; i < std::size(kShown); ++i) {
+            shown += panel->IsSpriteShown(kShown[i]) ? "PLPNCAS"[i] : '.';
         }
+        EXPECT_EQ(shown, c.pszShown);
+        int32_t slots = 0;
+        for (int32_t k = V::kSpriteSlotFirst; k < V::kSpriteSlotFirst + V::kSlotMax; ++k) {
+            slots += panel->pcGetSprite(k) != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(slots, c.nSlots);
     }
     dialog.Close();
+}
+
+// The map opened on stage 13 puts its viewport's left edge at map x 1638: stage 12's panel lies inside,
+// stage 11's is cut at the left, stage 10's wholly outside shows nothing; roads likewise; everything
+// drawn has the edge mask over it. On stage 1, stage 6's panel is cut at the right.
+TEST_F(CampaignMapScreenTest, PanelsAndRoadsShowOnlyWhatLiesInsideTheViewport)
+{
+    using V = CCampaignPersonView;
+    struct SCase {
+        int32_t nOpenOn;
+        int32_t nStage;
+        int32_t nSprite;
+        int32_t nWidth;
+    };
+    const SCase cases[] = {
+        {13, 12, V::kSpriteLocked, 180}, {13, 11, V::kSpriteLocked, 140}, {13, 11, V::kSpriteStamp, 25},
+        {13, 10, V::kSpriteLocked, 0},   {1, 0, V::kSpritePicture, 180},  {1, 6, V::kSpriteLocked, 28},
+        {1, 6, V::kSpriteStamp, 27},     {1, 5, V::kSpriteLocked, 0},
+    };
+    for (const int32_t on : {13, 1}) {
+        D dialog;
+        Open(dialog, on);
+        for (const SCase& c : cases) {
+            if (c.nOpenOn != on) {
+                continue;
+            }
+            SCOPED_TRACE(std::to_string(c.nStage) + "/" + std::to_string(c.nSprite));
+            const CCampaignPersonView* panel = dialog.pcGetPanel(c.nStage);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->nGetShownWidth(c.nSprite), c.nWidth);
+            EXPECT_EQ(panel->IsMasked(c.nSprite), c.nWidth > 0);
+            EXPECT_EQ(panel->IsInViewport(), c.nWidth > 0);
+            if (c.nWidth == 0) {
+                for (int32_t k = 0; k < V::kSpriteNum; ++k) {
+                    EXPECT_FALSE(panel->IsSpriteShown(k)) << k;
+                }
+            }
+        }
+        if (on == 13) {
+            // Road 13 inside, road 11 cut at the left, road 10 outside.
+            EXPECT_EQ(dialog.nGetRoadShownWidth(13), 160);
+            EXPECT_EQ(dialog.nGetRoadShownWidth(11), 33);
+            EXPECT_EQ(dialog.nGetRoadShownWidth(10), 0);
+            EXPECT_FALSE(dialog.pcGetRoad(10)->isVisible());
+        }
+        dialog.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The walk of the stage map's script (tests/modes/campaign/scripts/stage_map.txt after the map has
+// opened): R for the balloon, right to stage 1 and left back to stage 0, ZL for the information window
+// and B back, START for the function window, its start-menu entry and yes. Each change of the cursor,
+// the scroll, the balloon and the modal view goes to the transcript, compared with
+// tests/modes/campaign/golden/campaign_stage_map.txt.
+TEST_F(CampaignMapScreenTest, TheScriptedWalkOfTheStageMap)
+{
+    {
+        D dialog;
+        SCampaignMenuCmdParam param;
+        dialog.SetViewAllocator(m_Screen.pHeap());
+        dialog.SetParam(param);
+        std::string last;
+        m_Screen.m_nBudget = 400;
+        m_Screen.m_EveryFrame = [&] {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            std::string state = "stage " + std::to_string(dialog.nGetFocusStage()) + " scroll " +
+                                std::to_string(dialog.nGetScroll()) + (dialog.IsScrolling() ? " scrolling" : "");
+            if (const CCampaignInfoView* band = dialog.pcGetInfoView()) {
+                state += " balloon " + std::to_string(band->nGetBalloonState());
+            }
+            state += " modal " + (modal != nullptr ? screen_test::strClassOf(*modal) : std::string("-"));
+            if (state != last) {
+                m_Screen.Log(state);
+                last = state;
+            }
+        };
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        const std::string script = "press R\nwait 20\npress RIGHT\nwait 20\npress LEFT\nwait 20\npress ZL\n"
+                                   "wait 10\npress B\nwait 10\npress PLUS\nwait 10\npress UP\nwait 4\npress A\n"
+                                   "wait 10\n";
+        const int32_t result = m_Screen.Run(script, [&] {
+            dialog.bAddToManager();
+            return dialog.DoModal();
+        });
+        m_Screen.m_EveryFrame = nullptr;
+        m_Screen.Log("result " + std::to_string(result) + ", questions " +
+                     std::to_string(yes_no_script::uiGetQuestionCount()));
+        EXPECT_EQ(result, D::kResultLeave);
+        EXPECT_TRUE(text_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR "/campaign_stage_map.txt", m_Screen.m_strLog));
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }
 
 // A stage opened by the battle just won starts locked, plays its appearance once the map lets it go,
@@ -300,12 +434,7 @@ TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
 {
     Data().SetClear(4, 1);
     D dialog;
-    SCampaignMenuCmdParam param;
-    param.eStage = static_cast<ECampaignStage>(4);
-    param.bNewClear = 1;
-    dialog.SetViewAllocator(m_Screen.pHeap());
-    dialog.SetParam(param);
-    dialog.Open();
+    Open(dialog, 4, true);
     // Stage 4 just won opens 5 and 6.
     CCampaignPersonView* panel = dialog.pcGetPanel(5);
     ASSERT_NE(panel, nullptr);
@@ -337,6 +466,204 @@ TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
     EXPECT_FALSE(panel->IsHidden());
     EXPECT_FALSE(panel->IsNewOpen());
     dialog.Close();
+}
+
+// The information window's lists: the companions among valid officers only (an empty list still
+// opens, and is cancelled by the player), the valid bond records only.
+TEST_F(CampaignMapScreenTest, TheInformationListsSkipInvalidRecordsAndAnEmptyListOpens)
+{
+    void* rows[1300];
+    EXPECT_EQ(CCampaignInfoWin::uiGatherNakama(rows), 0u);
+    g_GameData.cGetKizunaElement()->Bind();
+    EXPECT_EQ(CCampaignInfoWin::uiGatherKizuna(rows), 0u);
+    g_GameData.cGetKizunaElement()->pGetRecord(3)->pbyGet<SKizunaSaveData::kName>()[0] = 'K';
+    EXPECT_EQ(CCampaignInfoWin::uiGatherKizuna(rows), 1u);
+    {
+        CCampaignInfoWin window;
+        window.Initialize(SCampaignInfoWinParam{m_Screen.pHeap(), 4096, 0x58000});
+        std::vector<std::string> opened;
+        m_Screen.m_EveryFrame = [&] {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            if (modal != nullptr && modal != &window) {
+                opened.push_back(screen_test::strClassOf(*modal));
+                CInpEvent::s_bCancel = 1;
+            }
+        };
+        m_Screen.Run("wait 20\n", [&] {
+            window.Open();
+            if (window.pcGetButton(1) != nullptr) {
+                SEventRecord push{SEventRecord::kTypePush, window.pcGetButton(1)->uiGetId()};
+                window.EventHandle(push);
+            }
+            window.Close();
+            return 0;
+        });
+        m_Screen.m_EveryFrame = nullptr;
+        ASSERT_EQ(opened.size(), 1u);
+        // The window is still there for the next list.
+        EXPECT_EQ(window.nGetResult(), 0);
+        window.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The function window: the start-menu question declined leaves it open without a result; yes ends it
+// with the way back. The battle drills cancelled leave it open too, its focus given back.
+TEST_F(CampaignMapScreenTest, TheFunctionWindowStaysOpenWhenItsChoicesAreDeclined)
+{
+    {
+        CCampaignKinouWin window;
+        window.Initialize(SCampaignKinouWinParam{m_Screen.pHeap(), m_Screen.pHeap(), 4096, 0x50000});
+        window.Open();
+        const int32_t none = window.nGetResult();
+        CInpEvent::s_bCancel = 0;
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(false);
+        window.ClickBtn_StartMenu();
+        EXPECT_EQ(window.nGetResult(), none);
+        EXPECT_EQ(CInpEvent::s_bCancel, 0);
+        ASSERT_NE(window.pcGetButton(1), nullptr);
+        g_WindowSystem.SetFocusView(window.pcGetButton(1), 0);
+        int32_t drills = 0;
+        m_Screen.m_EveryFrame = [&] {
+            const CView* modal = g_WindowSystem.pGetModalView();
+            if (modal != nullptr && modal != &window) {
+                ++drills;
+                CInpEvent::s_bCancel = 1;
+            }
+        };
+        m_Screen.Run("wait 20\n", [&] {
+            window.ClickBtn_Trainning();
+            return 0;
+        });
+        m_Screen.m_EveryFrame = nullptr;
+        EXPECT_GT(drills, 0);
+        EXPECT_EQ(window.nGetResult(), none);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), window.pcGetButton(1));
+        CInpEvent::s_bCancel = 0;
+        yes_no_script::PushAnswer(true);
+        window.ClickBtn_StartMenu();
+        EXPECT_EQ(window.nGetResult(), CCampaignKinouWin::kRetStartMenu);
+        EXPECT_EQ(CInpEvent::s_bCancel, 1);
+        CInpEvent::s_bCancel = 0;
+        window.Close();
+        window.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// Every wrapped window of the campaign map notes the narration bar (its texts, whether it shows, its
+// priority) and the focus before it opens, clears the texts while it runs, and gives everything back
+// after it closes, whichever way it closed.
+TEST_F(CampaignMapScreenTest, TheWrappedWindowsGiveBackWhatTheyDisturbed)
+{
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_NE(bar, nullptr);
+    struct SWindow {
+        const char* pszName;
+        std::function<int32_t()> run;
+    };
+    D map;
+    map.SetViewAllocator(m_Screen.pHeap());
+    map.SetParam(SCampaignMenuCmdParam{});
+    CCampaignInfoWin info;
+    info.Initialize(SCampaignInfoWinParam{m_Screen.pHeap(), 4096, 0x58000});
+    CCampaignKinouWin kinou;
+    kinou.Initialize(SCampaignKinouWinParam{m_Screen.pHeap(), m_Screen.pHeap(), 4096, 0x50000});
+    CCampaignMissionInfoWin mission;
+    mission.Initialize(SCampaignMissionInfoWinParam{m_Screen.pHeap(), 0, 0x1000, 0x58000,
+                                                    static_cast<ECampaignStage>(1), {0, 0, 0}});
+    const SWindow windows[] = {
+        {"map", [&] { return map.DoModal(); }},
+        {"information", [&] { return info.DoModal(); }},
+        {"function", [&] { return kinou.DoModal(); }},
+        {"mission", [&] { return mission.DoModal() ? 1 : 0; }},
+    };
+    CView* focus = &map;
+    for (const SWindow& w : windows) {
+        SCOPED_TRACE(w.pszName);
+        bar->bAddToManager(0x12345, 0);
+        bar->SetOneNarration("before");
+        bar->SetKeyGuide("guide");
+        g_WindowSystem.SetFocusView(focus, 0);
+        const bool shown = bar->isInManager();
+        const uint32_t priority = bar->GetPriority();
+        std::string during;
+        m_Screen.m_EveryFrame = [&] {
+            if (during.empty()) {
+                during = std::string("[") + bar->pszGetOneNarration() + "]";
+            }
+        };
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        m_Screen.Run("wait 3\npress B\nwait 6\n", w.run);
+        m_Screen.m_EveryFrame = nullptr;
+        EXPECT_EQ(during, "[]");
+        EXPECT_STREQ(bar->pszGetOneNarration(), "before");
+        EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
+        EXPECT_EQ(bar->isInManager(), shown);
+        EXPECT_EQ(bar->GetPriority(), priority);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+        g_WindowSystem.SetFocusView(nullptr, 1);
+    }
+    map.bRemoveFromManager();
+    info.bRemoveFromManager();
+    kinou.bRemoveFromManager();
+    mission.bRemoveFromManager();
+}
+
+// The fifteenth clear (stage 12, the others cleared before) calls for the epilogue; without a message
+// window it cannot play and stays due: the tutorial flag stays unset and nothing asks for a save.
+TEST_F(CampaignMapScreenTest, TheEpilogueStaysDueWhenTheMessageWindowCannotOpen)
+{
+    for (int32_t s = 0; s < D::kStageNum; ++s) {
+        Data().SetClear(s, 1);
+    }
+    Data().SetTutorial(4, 0);
+    D dialog;
+    Open(dialog, 12, true);
+    EXPECT_FALSE(Data().IsGetTutorial(4));
+    SCampaignMenuCmdParam out;
+    dialog.GetParam(out);
+    EXPECT_EQ(out.bSaveRequest, 0);
+    dialog.Close();
+}
+
+// The band: a locked stage shows "？？？？", the locked portrait and "-" for its name and best record,
+// and no R guide; an open stage its officer, name and best record. The all-clear sign shows only while
+// the campaign officer holds the all-clear reward; the balloon's pictures take its fade's alpha.
+TEST_F(CampaignMapScreenTest, TheBandShowsTheFocusedStageAndTheCampaignOfficer)
+{
+    SCampaignStageSaveData* r = g_GameData.cGetCampaignStageElement()->pGetRecord(3);
+    std::memcpy(r->pbyGet<SCampaignStageSaveData::kName>(), "Pass", 5);
+    Data().SetHighScore(3, 1234);
+    for (const bool allClear : {false, true}) {
+        SCOPED_TRACE(allClear);
+        SetCampaignAllCleared(allClear);
+        D dialog;
+        Open(dialog, 3);
+        CCampaignInfoView* band = dialog.pcGetInfoView();
+        ASSERT_NE(band, nullptr);
+        EXPECT_STREQ(band->pszGetStageName(), "Pass");
+        EXPECT_STREQ(band->pszGetBestRecord(), "1234");
+        ASSERT_NE(band->pcGetKeyGuide(1), nullptr);
+        EXPECT_TRUE(band->pcGetKeyGuide(1)->isVisible());
+        ASSERT_NE(band->pcGetSprite(CCampaignInfoView::kSpriteAllClear), nullptr);
+        EXPECT_EQ(band->pcGetSprite(CCampaignInfoView::kSpriteAllClear)->isVisible(), allClear);
+        band->EnterFukidashiButton();
+        for (int32_t i = 0; i < 8; ++i) {
+            band->UpdateFukidashi();
+        }
+        EXPECT_EQ(band->pcGetSprite(CCampaignInfoView::kSpriteBalloon)->byGetAlpha(), 128);
+        band->SetStage(static_cast<ECampaignStage>(5), 0);
+        EXPECT_STREQ(band->pszGetOfficerName(), "\x81\x48\x81\x48\x81\x48\x81\x48");
+        EXPECT_STREQ(band->pszGetStageName(), "-");
+        EXPECT_STREQ(band->pszGetBestRecord(), "-");
+        EXPECT_FALSE(band->pcGetKeyGuide(1)->isVisible());
+        EXPECT_EQ(band->nGetBalloonState(), CCampaignInfoView::kBalloonFadeOut);
+        dialog.Close();
+    }
+    SetCampaignAllCleared(false);
 }
 
 // The officers presented by the mission window: "stage/mission officer".
@@ -444,6 +771,134 @@ TEST_F(CampaignMissionWindowTest, TheClearModePresentsEachNewMissionInOrder)
     EXPECT_EQ(g_Presented, (std::vector<std::string>{"2/0 400", "2/2 402"}));
     CInpEvent::s_bCancel = 0;
     window.Close();
+}
+
+// The gl screen with the map's groups of the sample content (the stage pictures, roads and plates, the
+// mission rows, the panels' frame) and archives of the test's own for the band (44), its separator
+// (51) and the name plates (68); the officers have portraits.
+class CMapGlScreen : public widget_gl_fixture::WidgetGlFixture {
+public:
+    void TestBody() override {}
+    void Start()
+    {
+        WidgetGlFixture::SetUp();
+        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        StartScreenWithFaces({22, 23, 24, 26, 38, 69, 293, 325, 326, 327},
+                             {{44, 1840, 537, 545, nine},
+                              {51, 1841, 580, 582, {{10, 8}, {10, 8}, {10, 8}}},
+                              {68, 1842, 667, 675, nine}});
+    }
+    void Stop() { WidgetGlFixture::TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    plat::SGx2Frame Picture()
+    {
+        Frame();
+        return HalfSize(Frame());
+    }
+};
+
+class CampaignMapGlTest : public CampaignMenuDialogTest {
+protected:
+    void SetUp() override
+    {
+        CampaignMenuDialogTest::SetUp();
+        CCampaignDataScope::Empty();
+        CCampaignDataManager::pcGetCampaignDataSaveData()->pbyGet<SCampaignDataSaveData::kMeiName>()[0] = 'A';
+        for (int32_t t = 0; t < 7; ++t) {
+            Data().SetTutorial(t, 1);
+        }
+        for (int32_t s = 0; s < D::kStageNum; ++s) {
+            Person(300 + s).Put<SPersonSaveData::kFace>(1 + s % 4);
+            SCampaignStageSaveData* stage = g_GameData.cGetCampaignStageElement()->pGetRecord(static_cast<uint32_t>(s));
+            stage->Set<SCampaignStageSaveData::kGrade>(3);
+            std::snprintf(reinterpret_cast<char*>(stage->pbyGet<SCampaignStageSaveData::kName>()),
+                          SCampaignStageSaveData::kName.uiLength, "Stage %d", s);
+        }
+        Person(1297).Put<SPersonSaveData::kFace>(2);
+        // Stage 2 brings officers 400, 401 and 402.
+        SCampaignStageSaveData* r = g_GameData.cGetCampaignStageElement()->pGetRecord(2);
+        for (int32_t m = 0; m < 3; ++m) {
+            r->SetAt<SCampaignStageSaveData::kJoinPerson>(static_cast<uint32_t>(m), 400 + m);
+            Person(400 + m).Name("ABC", std::string(1, static_cast<char>('x' + m)).c_str());
+        }
+        g_Presented.clear();
+        touyou_cmd_hook::Set(&Present);
+        m_Screen.Start();
+        m_uiHeapBefore = m_Screen.uiHeapUsed();
+    }
+    void TearDown() override
+    {
+        m_Screen.Stop();
+        touyou_cmd_hook::Set(nullptr);
+        CampaignMenuDialogTest::TearDown();
+    }
+
+    CMapGlScreen m_Screen;
+    uint32_t m_uiHeapBefore = 0;
+};
+
+// Stage 0 just cleared: the map opens on it, stages 1 and 2 locked and appearing; at frame 24 their
+// pictures grow in as their locked pictures grow and fade; the band shows stage 0.
+TEST_F(CampaignMapGlTest, StageOneAppearsAfterStageZeroIsCleared)
+{
+    Data().SetClear(0, 1);
+    {
+        D dialog;
+        SCampaignMenuCmdParam param;
+        param.bNewClear = 1;
+        dialog.SetViewAllocator(m_Screen.pHeap());
+        dialog.SetParam(param);
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        CCampaignPersonView* panel = dialog.pcGetPanel(1);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsNewOpen());
+        for (int32_t i = 0; i < 40 && panel->nGetFrame() < 24; ++i) {
+            dialog.Update(1.0f / 30.0f);
+        }
+        ASSERT_EQ(panel->nGetFrame(), 24);
+        EXPECT_GT(panel->nGetPictureAlpha(), 0);
+        EXPECT_LT(panel->nGetPictureAlpha(), 255);
+        EXPECT_GT(panel->nGetLockedAlpha(), 0);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_appear", m_Screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// The clear mode with missions 0 and 1 flagged: mission 0 stamped and confirmed, its officer presented,
+// then mission 1's badge flashing as it is stamped.
+TEST_F(CampaignMapGlTest, TheMissionWindowStampsItsSecondMission)
+{
+    {
+        CCampaignMissionInfoWin window;
+        window.Initialize(SCampaignMissionInfoWinParam{m_Screen.pHeap(), 0, 0x1000, 0x58000,
+                                                       static_cast<ECampaignStage>(2), {1, 1, 0}});
+        window.Open();
+        CInpEvent::s_bCancel = 0;
+        for (int32_t i = 0; i < 40 && !window.IsWaiting(); ++i) {
+            window.UpdatePresentation();
+        }
+        ASSERT_TRUE(window.IsWaiting());
+        window.on_rr_up(nullptr);
+        window.UpdatePresentation();
+        CCampaignMissionInfo* pane = window.pcGetPane(1);
+        ASSERT_NE(pane, nullptr);
+        for (int32_t i = 0; i < 40 && pane->nGetState() < CCampaignMissionInfo::kStateStamp; ++i) {
+            window.UpdatePresentation();
+        }
+        for (int32_t i = 0; i < 4; ++i) {
+            window.UpdatePresentation();
+        }
+        EXPECT_EQ(pane->nGetState(), CCampaignMissionInfo::kStateStamp);
+        EXPECT_EQ(g_Presented, (std::vector<std::string>{"2/0 400"}));
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_mission_window", m_Screen.Picture()));
+        CInpEvent::s_bCancel = 0;
+        window.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }
 
 }  // namespace campaign_menu_dialog_test

@@ -1,12 +1,16 @@
 // The campaign's stage map reached from the main menu in the program, played by the input script
 // tests/modes/campaign/scripts/stage_map.txt (the title, Campaign, a new campaign with its opening and
-// explanations, the cursor walked to stage 1 and back, R, ZL and back, START, the start menu and yes,
+// explanations, R, the cursor walked to stage 1 and back, ZL and back, START, the start menu and yes,
 // then Quit and yes) on the gl backend: the run ends by itself with status 0 and leaves the campaign
 // file in its save folder, saved on the first visit of the map; its frame of the map (stage 0 open, the
-// stages beyond it locked, the roads between them, the band's mission rows), at half size, against
-// tests/modes/campaign/golden/campaign_stage_map.png.
+// stages beyond it locked, the roads between them inside the viewport, the information band with the
+// stage officer's portrait, the rows and mission rows, and the balloon), at half size, against
+// tests/modes/campaign/golden/campaign_stage_map.png. The campaign officer is made at random (his name
+// and portrait depend on when the title was pressed): their places are blanked before the comparison.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +34,9 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     fs::remove_all(work, ignored);
     ASSERT_TRUE(fs::create_directories(work / "save"));
     ASSERT_TRUE(fs::create_directories(work / "dump"));
-    // The map shown once the new campaign's opening and explanations are over; the gl run ends there,
-    // the whole walk runs without a renderer.
-    constexpr int32_t kMapFrame = 1000;
+    // The map shown once the new campaign's opening and explanations are over and the balloon is
+    // open; the gl run ends there, the whole walk runs without a renderer.
+    constexpr int32_t kMapFrame = 1400;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
                                     (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) +
@@ -54,6 +58,14 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     std::snprintf(file, sizeof(file), "tv_%06d.png", kMapFrame);
     plat::SGx2Frame map = {};
     ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &map));
+    // The campaign officer's portrait and name row (screen pixels).
+    for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36}}) {
+        for (uint32_t y = y0; y < y0 + h && y < map.uiHeight; ++y) {
+            for (uint32_t x = x0; x < x0 + w && x < map.uiWidth; ++x) {
+                std::fill_n(map.Pixels.begin() + (static_cast<size_t>(y) * map.uiWidth + x) * 4, 3, uint8_t{0});
+            }
+        }
+    }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", picture_golden::HalfSize(map)));
     fs::remove_all(work, ignored);
 #endif
