@@ -196,6 +196,9 @@ protected:
             return;
         }
         plat::AxRenderFrames(1);
+        if (m_AfterFrame) {
+            m_AfterFrame();
+        }
         const uint32_t mask = vfc::uiAudioMixMask(0);
         ++m_nFrames;
         m_nMovieFrames += mask != 0 ? 1 : 0;
@@ -249,6 +252,7 @@ protected:
     uint32_t m_nMixedBlocks = 0;  // the movie's audio blocks the mixer entered
     uint32_t m_uiLastBlock = 0;
     std::vector<int16_t> m_Mixed;  // the TV's left channel, frame after frame
+    std::function<void()> m_AfterFrame;  // the work that follows each audio frame (a sound device's)
 };
 
 }  // namespace movieplay
