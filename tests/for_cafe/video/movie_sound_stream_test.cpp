@@ -101,8 +101,6 @@ TEST_F(MovieSoundStream, TheTrackIsStartedOnTheStreamPlayerAndGivesItsVolumeBack
 TEST_F(MovieSoundStream, TheTracksPlayTimePacesThePictures)
 {
     MakeSound();
-    ovra::SoundAddRef(m_pSet);  // the movie's references, given back by its next open or its end
-    ovra::SoundAddRef(m_pStream);
     WriteContent("movie.mp4", movieplay::Movie(movieplay::kMovieSilent));
     m_AfterFrame = [this] { m_pDevice->pGetMelaDevice()->DoWork(0); };
     ovra::CCafePDVideoPlayer& player = Player();
@@ -137,6 +135,7 @@ TEST_F(MovieSoundStream, TheTracksPlayTimePacesThePictures)
     EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60);
     Close();
     EXPECT_EQ(player.pSoundPlayer, nullptr) << "the track is given back at the movie's end";
+    EXPECT_EQ(m_pStream->uiGetRefCount(), 1u);
 }
 
 }  // namespace
