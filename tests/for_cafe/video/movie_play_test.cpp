@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include <vector>
+
+#include "for_cafe/video/prefetch_file_reader.h"
 #include "movie_play_fixture.h"
 
 namespace {
@@ -267,6 +270,44 @@ TEST_F(MoviePlay, TheAudioClockFollowsTheMixedFrames)
     }
     Player().Stop();
     ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+    Close();
+}
+
+TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
+{
+    // A read buffer smaller than the movie: it streams through the prefetching reader's small cache.
+    std::vector<uint8_t> buffer(4096);
+    m_Memory.userReadBuffer = buffer.data();
+    m_Memory.userReadBufferSize = static_cast<uint32_t>(buffer.size());
+    m_Prefetch = ovra::CAFE_VIDEO_PREFETCH_PARAMETER{0x400, 8, 2, 2, 0, 4};
+    OpenReady(movieplay::kMovieStereo);
+    vfc::CPrefetchFileReader* reader = vfc::GetPrefetchFileReader(0);
+    ASSERT_TRUE(reader->bHasThread());
+    EXPECT_FALSE(reader->bIsWholeFileMode());
+    EXPECT_EQ(vfc::pMediaWork(0)->wholeFile, 0);
+
+    // The reader stops filling its cache: once the decoded sound runs out the mixer and the clock stand.
+    reader->StopPrefetch();
+    Player().Start(false);
+    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 100; })) << strStuck();
+    ASSERT_TRUE(bRunUntil([] { return vfc::uiAudioMixMask(0) == 0; })) << strStuck();
+    const int32_t held = vfc::PlayerCtl.lastPts.load();
+    const int32_t shown = vfc::PlayerCtl.framesShown.load();
+    const uint32_t mixed = m_nMovieFrames;
+    Steps(333);
+    EXPECT_LE(vfc::PlayerCtl.lastPts.load(), held + 34) << "a second later, the clock stands (a picture on at most)";
+    EXPECT_EQ(m_nMovieFrames, mixed) << "nothing mixed while starved";
+    EXPECT_LE(vfc::PlayerCtl.framesShown.load(), shown + 1) << "no picture ahead of the held clock";
+    EXPECT_EQ(State(), vfc::kCtlPlaying) << "the decoder waits for its data, it has not stopped";
+    EXPECT_EQ(vfc::pMediaWork(0)->audioInputEnded.load(), 0);
+
+    // The data comes again: the clock goes on from where it stood, with the sound mixed since.
+    reader->ResumePrefetch();
+    ASSERT_TRUE(bRunUntil([held] { return vfc::PlayerCtl.lastPts.load() > held + 300; })) << strStuck();
+    EXPECT_NEAR(vfc::PlayerCtl.lastPts.load() - held, static_cast<int32_t>(m_nMovieFrames - mixed) * 3, 50);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
+    EXPECT_GE(m_nMixedBlocks, 93u) << "every block of sound mixed";
     Close();
 }
 
