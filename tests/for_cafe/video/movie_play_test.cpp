@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "for_cafe/video/prefetch_file_reader.h"
@@ -309,6 +313,47 @@ TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
     EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
     EXPECT_GE(m_nMixedBlocks, 93u) << "every block of sound mixed";
     Close();
+}
+
+// The fuzz target's damaged movies and cut headers, from a file and from memory: each play thread
+// ends by itself (a movie that still opens plays what it can to its end), and the close joins every
+// thread and gives back all the movie's memory.
+TEST_F(MoviePlay, ADamagedMovieEndsItsPlayThread)
+{
+    std::vector<std::pair<std::string, std::string>> movies;
+    for (const auto& entry : std::filesystem::directory_iterator(QUOR_MOVIE_SEED_DIR)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        movies.emplace_back(entry.path().filename().string(),
+                            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    ASSERT_GE(movies.size(), 8u);
+    const std::string& plain = movieplay::Movie(movieplay::kMovieStereo);
+    movies.emplace_back("cut in its header", plain.substr(0, 200));
+    movies.emplace_back("cut in its samples", plain.substr(0, plain.size() / 2));
+    auto ended = [this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; };
+    Player();
+    const int32_t kept = m_nBlocks;  // the player's own (the demultiplexer's heap)
+    for (const auto& [name, bytes] : movies) {
+        for (bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (inMemory ? " in memory" : " from a file"));
+            if (inMemory) {
+                Player().Open(ovra::CAFE_PD_FILE_PARAM{nullptr, bytes.data(), static_cast<uint32_t>(bytes.size())},
+                              nullptr, 0, nullptr, nullptr);
+            } else {
+                WriteContent("damaged.mp4", bytes);
+                Player().Open(ovra::CAFE_PD_FILE_PARAM{"damaged.mp4", nullptr, 0}, nullptr, 0, nullptr, nullptr);
+            }
+            ASSERT_TRUE(bRunUntil([&] { return ended() || Status() == ovra::kPdPaused; })) << strStuck();
+            if (!ended()) {
+                Player().Start(false);
+                ASSERT_TRUE(bRunUntil(ended)) << strStuck();
+            }
+            Close();
+            EXPECT_EQ(Status(), ovra::kPdIdle);
+            EXPECT_EQ(uiLiveThreads(this), 0u);
+            EXPECT_EQ(m_nBlocks, kept) << "the movie's memory given back";
+        }
+    }
 }
 
 TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)
