@@ -65,8 +65,9 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
                 ctl.baseTime.fetch_add(nMovieNowMs() - now);
                 MovieYield();
                 now = nMovieNowMs();
-            }
-            if (w->videoInputEnded.load() != 0) {
+            } else if (w->videoInputEnded.load() != 0) {
+                // The movie ended while held. One whose last pictures were decoded as it was started
+                // (a short movie decoded whole while it opened) is resumed first: it still shows them.
                 ctl.prebuffering.store(1);
             }
         }

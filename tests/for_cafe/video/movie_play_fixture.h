@@ -117,9 +117,10 @@ protected:
     }
 
     // Opens the movie as a content file or as an image in memory.
-    void Open(EPlayMovie m, bool inMemory)
+    void Open(EPlayMovie m, bool inMemory) { OpenBytes(Movie(m), inMemory); }
+    // Opens a movie's bytes (kept by the caller while it plays) as a content file or in memory.
+    void OpenBytes(const std::string& bytes, bool inMemory)
     {
-        const std::string& bytes = Movie(m);
         ASSERT_FALSE(bytes.empty());
         m_Mixed.clear();
         m_nMovieFrames = 0;

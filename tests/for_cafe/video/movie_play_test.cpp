@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "for_cafe/video/prefetch_file_reader.h"
+#include "for_cafe/video/movie_table.h"
 #include "movie_play_fixture.h"
+#include "sample_movies.h"
 
 namespace {
 
@@ -99,6 +102,50 @@ TEST_F(MoviePlay, PlaysEverySampleMovieToItsEnd)
             Close();
             EXPECT_EQ(Status(), ovra::kPdIdle);
         }
+    }
+}
+
+// The sample content's movies, one of each make (the table entries made alike share one), played
+// from their files to their end: the pictures and blocks of sound they hold.
+TEST_F(MoviePlay, PlaysEachMakeOfTheSampleContentsMoviesToItsEnd)
+{
+    struct SMake {
+        movie_builder::SMovieSpec spec;
+        std::vector<int32_t> ids;
+    };
+    auto same = [](const movie_builder::SMovieSpec& a, const movie_builder::SMovieSpec& b) {
+        return a.durationMs == b.durationMs && a.framesPerSecond == b.framesPerSecond && a.audioChannels == b.audioChannels
+               && a.audioBitRate == b.audioBitRate && a.video == b.video && a.keyFramesMs == b.keyFramesMs;
+    };
+    std::vector<SMake> makes;
+    for (int32_t id = 0; id < movie_table::kMovieCount; ++id) {
+        const movie_builder::SMovieSpec spec = movie_builder::SampleMovieSpec(id);
+        auto it = std::find_if(makes.begin(), makes.end(), [&](const SMake& m) { return same(m.spec, spec); });
+        if (it == makes.end()) {
+            makes.push_back(SMake{spec, {}});
+            it = makes.end() - 1;
+        }
+        it->ids.push_back(id);
+    }
+    testsupport::CTempDir dir("quor_sample_movies");
+    for (const SMake& make : makes) {
+        std::string ids;
+        for (int32_t id : make.ids) {
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        }
+        SCOPED_TRACE("sample movies " + ids);
+        const std::string bytes = moviedrv::EncodeToString(make.spec, (dir.Path() / ("s" + ids.substr(0, 2))).string());
+        OpenBytes(bytes, false);
+        ASSERT_TRUE(bRunUntil([this] { return Status() == ovra::kPdPaused; })) << strStuck();
+        Player().Start(false);
+        const int32_t steps = static_cast<int32_t>(make.spec.durationMs) / 3 * 2 + 2000;
+        ASSERT_TRUE(bRunUntil([this] { return State() == vfc::kCtlFinished; }, steps)) << strStuck();
+        const int32_t frames = vfc::PlayerCtl.framesShown.load();
+        std::printf("sample movies %s (%u ms): %d frames retired, %u audio blocks mixed\n", ids.c_str(),
+                    make.spec.durationMs, frames, m_nMixedBlocks);
+        EXPECT_EQ(frames, static_cast<int32_t>(make.spec.durationMs * make.spec.framesPerSecond / 1000));
+        EXPECT_GE(m_nMixedBlocks + 1, make.spec.durationMs * 48 / 1024) << "every block of 1,024 samples at 48 kHz";
+        Close();
     }
 }
 
