@@ -89,9 +89,9 @@ TEST_F(MoviePlay, PlaysEverySampleMovieToItsEnd)
             std::printf("%-9s %-6s: %2d frames retired, %3u audio blocks mixed, last at %d ms\n", strPlayMovie(m),
                         inMemory ? "memory" : "file", frames, m_nMixedBlocks, vfc::PlayerCtl.lastPts.load());
             EXPECT_EQ(Status(), ovra::kPdFinished);
-            if (m != movieplay::kMovieNoPictures && !(inMemory && m == movieplay::kMovieSilent)) {
-                // (A silent movie in memory whose length is a whole number of windows goes back to
-                // its start once when it reaches its end, and ends one window short the second time.)
+            if (m != movieplay::kMovieNoPictures) {
+                // (Also a silent movie in memory, whose last window ends on its end: played once, it
+                // does not go back to its start.)
                 EXPECT_EQ(frames, 60) << "every picture of 2 s at 30 per second retired";
             }
             if (m != movieplay::kMovieSilent) {
