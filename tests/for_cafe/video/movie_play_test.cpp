@@ -89,6 +89,13 @@ TEST_F(MoviePlay, PlaysEverySampleMovieToItsEnd)
             std::printf("%-9s %-6s: %2d frames retired, %3u audio blocks mixed, last at %d ms\n", strPlayMovie(m),
                         inMemory ? "memory" : "file", frames, m_nMixedBlocks, vfc::PlayerCtl.lastPts.load());
             EXPECT_EQ(Status(), ovra::kPdFinished);
+            // It was drained at its end: every picture and block the demultiplexer still held came out.
+            const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
+            EXPECT_EQ(w->draining.load(), 1);
+            EXPECT_EQ(w->videoInputEnded.load() + w->audioInputEnded.load(), 2);
+            if (m != movieplay::kMovieSilent) {
+                EXPECT_EQ(w->silencePadded.load(), 1) << "silence written after the last block";
+            }
             if (m != movieplay::kMovieNoPictures) {
                 // (Also a silent movie in memory, whose last window ends on its end: played once, it
                 // does not go back to its start.)
@@ -234,6 +241,46 @@ TEST_F(MoviePlay, ACloseWhileOpeningAndASecondOpenJoinEveryThread)
     ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
     EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60);
     Close();
+}
+
+TEST_F(MoviePlay, ACloseInEachStateJoinsEveryThreadAndGivesTheMemoryBack)
+{
+    Player();
+    const int32_t kept = m_nBlocks;  // the player's own (the demultiplexer's heap)
+    enum EReach { kFirstFrame, kPlaying, kPausedWhilePlaying, kAskedToPause, kStopping, kFinished };
+    const std::pair<EReach, const char*> cases[] = {
+        {kFirstFrame, "paused at its first frame"}, {kPlaying, "playing"}, {kPausedWhilePlaying, "paused while playing"},
+        {kAskedToPause, "asked to pause"}, {kStopping, "stopping"}, {kFinished, "finished"},
+    };
+    for (const auto& [reach, name] : cases) {
+        for (bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (inMemory ? " in memory" : " from a file"));
+            OpenReady(movieplay::kMovieStereo, inMemory);
+            if (reach != kFirstFrame) {
+                Player().Start(false);
+                ASSERT_TRUE(reach == kFinished ? bWaitState(vfc::kCtlFinished)
+                                               : bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 300; }))
+                    << strStuck();
+            }
+            if (reach == kPausedWhilePlaying || reach == kAskedToPause) {
+                Player().Pause();
+            }
+            if (reach == kPausedWhilePlaying) {
+                ASSERT_TRUE(bWaitStatus(ovra::kPdPaused)) << strStuck();
+            }
+            if (reach == kStopping) {
+                Player().Stop();
+            }
+            Close();
+            EXPECT_EQ(Status(), ovra::kPdIdle);
+            EXPECT_EQ(State(), vfc::kCtlClosed);
+            EXPECT_EQ(uiLiveThreads(this), 0u);
+            EXPECT_EQ(m_nBlocks, kept) << "the movie's memory given back";
+            AXFinalMixCallback tv = nullptr;
+            AXGetDeviceFinalMixCallback(AX_DEVICE_TV, &tv);
+            EXPECT_EQ(tv, nullptr) << "the final-mix callbacks go with the movie";
+        }
+    }
 }
 
 TEST_F(MoviePlay, JumpsForwardAndBackOnReservedJumps)
