@@ -378,35 +378,54 @@ TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
     m_Memory.userReadBuffer = buffer.data();
     m_Memory.userReadBufferSize = static_cast<uint32_t>(buffer.size());
     m_Prefetch = ovra::CAFE_VIDEO_PREFETCH_PARAMETER{0x400, 8, 2, 2, 0, 4};
-    OpenReady(movieplay::kMovieStereo);
-    vfc::CPrefetchFileReader* reader = vfc::GetPrefetchFileReader(0);
-    ASSERT_TRUE(reader->bHasThread());
-    EXPECT_FALSE(reader->bIsWholeFileMode());
-    EXPECT_EQ(vfc::pMediaWork(0)->wholeFile, 0);
+    // With sound the audio output holds the clock, without it the video output.
+    for (EPlayMovie m : {movieplay::kMovieStereo, movieplay::kMovieSilent}) {
+        SCOPED_TRACE(strPlayMovie(m));
+        const bool sound = m == movieplay::kMovieStereo;
+        OpenReady(m);
+        vfc::CPrefetchFileReader* reader = vfc::GetPrefetchFileReader(0);
+        ASSERT_TRUE(reader->bHasThread());
+        EXPECT_FALSE(reader->bIsWholeFileMode());
+        const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
+        EXPECT_EQ(w->wholeFile, 0);
 
-    // The reader stops filling its cache: once the decoded sound runs out the mixer and the clock stand.
-    reader->StopPrefetch();
-    Player().Start(false);
-    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 100; })) << strStuck();
-    ASSERT_TRUE(bRunUntil([] { return vfc::uiAudioMixMask(0) == 0; })) << strStuck();
-    const int32_t held = vfc::PlayerCtl.lastPts.load();
-    const int32_t shown = vfc::PlayerCtl.framesShown.load();
-    const uint32_t mixed = m_nMovieFrames;
-    Steps(333);
-    EXPECT_LE(vfc::PlayerCtl.lastPts.load(), held + 34) << "a second later, the clock stands (a picture on at most)";
-    EXPECT_EQ(m_nMovieFrames, mixed) << "nothing mixed while starved";
-    EXPECT_LE(vfc::PlayerCtl.framesShown.load(), shown + 1) << "no picture ahead of the held clock";
-    EXPECT_EQ(State(), vfc::kCtlPlaying) << "the decoder waits for its data, it has not stopped";
-    EXPECT_EQ(vfc::pMediaWork(0)->audioInputEnded.load(), 0);
+        // The reader stops filling its cache: once the decoded sound or pictures run out, the mixer
+        // and the clock stand.
+        reader->StopPrefetch();
+        Player().Start(false);
+        ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 100; })) << strStuck();
+        ASSERT_TRUE(bRunUntil([w, sound] {
+            return sound ? vfc::uiAudioMixMask(0) == 0 : w->video[w->videoRead.load()].ready.load() == 0;
+        })) << strStuck();
+        const int32_t held = vfc::PlayerCtl.lastPts.load();
+        const int32_t shown = vfc::PlayerCtl.framesShown.load();
+        const uint32_t mixed = m_nMovieFrames;
+        Steps(333);
+        EXPECT_LE(vfc::PlayerCtl.lastPts.load(), held + 34) << "a second later, the clock stands (a picture on at most)";
+        EXPECT_EQ(m_nMovieFrames, mixed) << "nothing mixed while starved";
+        EXPECT_LE(vfc::PlayerCtl.framesShown.load(), shown + 1) << "no picture ahead of the held clock";
+        EXPECT_EQ(State(), vfc::kCtlPlaying) << "the decoder waits for its data, it has not stopped";
+        EXPECT_EQ(w->videoInputEnded.load() + w->audioInputEnded.load(), 0);
 
-    // The data comes again: the clock goes on from where it stood, with the sound mixed since.
-    reader->ResumePrefetch();
-    ASSERT_TRUE(bRunUntil([held] { return vfc::PlayerCtl.lastPts.load() > held + 300; })) << strStuck();
-    EXPECT_NEAR(vfc::PlayerCtl.lastPts.load() - held, static_cast<int32_t>(m_nMovieFrames - mixed) * 3, 50);
-    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
-    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
-    EXPECT_GE(m_nMixedBlocks, 93u) << "every block of sound mixed";
-    Close();
+        // The data comes again: the clock goes on from where it stood, with the sound mixed since, and
+        // no picture comes late.
+        reader->ResumePrefetch();
+        int32_t late = 0;
+        ASSERT_TRUE(bRunUntil([&] {
+            late += w->lateFrame.load();
+            return vfc::PlayerCtl.lastPts.load() > held + 300;
+        })) << strStuck();
+        if (sound) {
+            EXPECT_NEAR(vfc::PlayerCtl.lastPts.load() - held, static_cast<int32_t>(m_nMovieFrames - mixed) * 3, 50);
+        }
+        ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+        EXPECT_EQ(late, 0) << "pictures late after the hold";
+        EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
+        if (sound) {
+            EXPECT_GE(m_nMixedBlocks, 93u) << "every block of sound mixed";
+        }
+        Close();
+    }
 }
 
 // The fuzz target's damaged movies and cut headers, from a file and from memory: each play thread
