@@ -1,8 +1,10 @@
 // The platform movie player on its threads, on the stepped clock: every sample movie played to its
-// end from a file and from memory; the control requests in each state, a close while the movie
-// opens and a second open; the start once enough is buffered; jumps forward and back, looping in
-// memory; the movie's tone in the final mix at its pitch and volume, pause silencing it and holding
-// its clock, and the output devices refused.
+// end from a file and from memory, drained at its end, and one of each make of the sample content's;
+// the control requests in each state, a close in each state, a close while the movie opens and a
+// second open; the start once enough is buffered, a starved reader holding the clock; jumps forward
+// and back, looping in memory; the movie's tone in the final mix at its pitch and volume, pause
+// silencing it and holding its clock; damaged movies ending their play thread; the output devices
+// refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
