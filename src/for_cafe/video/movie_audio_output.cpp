@@ -395,8 +395,9 @@ void HoldWhileStarved(MEDIA_WORK* w, int32_t now, SStarvedHold* hold)
     PLAYER_CTL& ctl = PlayerCtl;
     const int32_t pause = ctl.pauseState.load();
     const bool playing = w->mixState.load() == 2 && pause != 2 && !(ctl.waitStart.load() == 1 && pause != 3);
+    const SAudioEntry& due = w->audio[w->audioRead.load(std::memory_order_acquire)];
     const bool starved = playing && ctl.prebuffering.load() == 0 && w->audioInputEnded.load() == 0
-                         && w->audio[w->audioRead.load(std::memory_order_acquire)].ready.load(std::memory_order_acquire) == 0;
+                         && due.ready.load(std::memory_order_acquire) == 0;
     if (starved && !hold->held) {
         g_mixMask[0].store(0);
         *hold = SStarvedHold{true, now};

@@ -123,8 +123,9 @@ TEST_F(MoviePlay, PlaysEachMakeOfTheSampleContentsMoviesToItsEnd)
         std::vector<int32_t> ids;
     };
     auto same = [](const movie_builder::SMovieSpec& a, const movie_builder::SMovieSpec& b) {
-        return a.durationMs == b.durationMs && a.framesPerSecond == b.framesPerSecond && a.audioChannels == b.audioChannels
-               && a.audioBitRate == b.audioBitRate && a.video == b.video && a.keyFramesMs == b.keyFramesMs;
+        return a.durationMs == b.durationMs && a.framesPerSecond == b.framesPerSecond
+               && a.audioChannels == b.audioChannels && a.audioBitRate == b.audioBitRate && a.video == b.video
+               && a.keyFramesMs == b.keyFramesMs;
     };
     std::vector<SMake> makes;
     for (int32_t id = 0; id < movie_table::kMovieCount; ++id) {
@@ -251,8 +252,12 @@ TEST_F(MoviePlay, ACloseInEachStateJoinsEveryThreadAndGivesTheMemoryBack)
     const int32_t kept = m_nBlocks;  // the player's own (the demultiplexer's heap)
     enum EReach { kFirstFrame, kPlaying, kPausedWhilePlaying, kAskedToPause, kStopping, kFinished };
     const std::pair<EReach, const char*> cases[] = {
-        {kFirstFrame, "paused at its first frame"}, {kPlaying, "playing"}, {kPausedWhilePlaying, "paused while playing"},
-        {kAskedToPause, "asked to pause"}, {kStopping, "stopping"}, {kFinished, "finished"},
+        {kFirstFrame, "paused at its first frame"},
+        {kPlaying, "playing"},
+        {kPausedWhilePlaying, "paused while playing"},
+        {kAskedToPause, "asked to pause"},
+        {kStopping, "stopping"},
+        {kFinished, "finished"},
     };
     for (const auto& [reach, name] : cases) {
         for (bool inMemory : {false, true}) {
@@ -403,7 +408,8 @@ TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
         const int32_t shown = vfc::PlayerCtl.framesShown.load();
         const uint32_t mixed = m_nMovieFrames;
         Steps(333);
-        EXPECT_LE(vfc::PlayerCtl.lastPts.load(), held + 34) << "a second later, the clock stands (a picture on at most)";
+        EXPECT_LE(vfc::PlayerCtl.lastPts.load(), held + 34)
+            << "a second later, the clock stands (a picture on at most)";
         EXPECT_EQ(m_nMovieFrames, mixed) << "nothing mixed while starved";
         EXPECT_LE(vfc::PlayerCtl.framesShown.load(), shown + 1) << "no picture ahead of the held clock";
         EXPECT_EQ(State(), vfc::kCtlPlaying) << "the decoder waits for its data, it has not stopped";

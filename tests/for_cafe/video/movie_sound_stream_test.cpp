@@ -34,7 +34,9 @@ protected:
     void MakeSound()
     {
         ASSERT_TRUE(m_SoundHeap.isReady());
-        const ovra::S_PD_SD_INIT_PARAMS params{nullptr, {1}, {0, 0x20000 + 2 * 66560, nullptr, 1}, {0, 4, 16384, m_imsBuffer, 1}};
+        // The stream player's work buffer holds its staging area and a ring of two channels.
+        const ovra::S_PD_SD_INIT_PARAMS params{
+            nullptr, {1}, {0, 0x20000 + 2 * 66560, nullptr, 1}, {0, 4, 16384, m_imsBuffer, 1}};
         m_pDevice = ovra::CSoundDevice::CreateSoundDevice(3, &params, m_SoundHeap.pGet());
         ASSERT_NE(m_pDevice, nullptr);
         const content_builder::SeBytes stream =
