@@ -265,6 +265,9 @@ void VideoExit(int threadnum)
     if (core == nullptr || core->HasVideo == 0) {
         return;
     }
+    // The platform decoder keeps state of its own beside the work buffer: it is closed first, or the
+    // demultiplexer's close, which comes after, would find no work buffer to close it through.
+    H264DECClose(core->H264WorkBuffer);
     VideoCustomMemFree(core->H264WorkBuffer);
     core->H264WorkBuffer = nullptr;
     if (MEDIA_WORK* work = pMediaWork(threadnum)) {

@@ -380,6 +380,42 @@ int AudioOutputThread(int /*stream*/, void* /*unused*/)
 
 namespace {
 
+// The hold of a starved movie: since when the clock stands.
+struct SStarvedHold {
+    bool held = false;
+    int32_t since = 0;
+};
+
+// A reader that cannot keep up starves the decoder: the block now due has not been decoded. The mixer
+// then stands still (it would play blocks not yet written) and the clock is held, its base moved on
+// with the time that passes, so sound and pictures go on where they stopped once blocks come again.
+// The decoder is not paused: it goes on as soon as its reader has the data.
+void HoldWhileStarved(MEDIA_WORK* w, int32_t now, SStarvedHold* hold)
+{
+    PLAYER_CTL& ctl = PlayerCtl;
+    const int32_t pause = ctl.pauseState.load();
+    const bool playing = w->mixState.load() == 2 && pause != 2 && !(ctl.waitStart.load() == 1 && pause != 3);
+    const SAudioEntry& due = w->audio[w->audioRead.load(std::memory_order_acquire)];
+    const bool starved = playing && ctl.prebuffering.load() == 0 && w->audioInputEnded.load() == 0
+                         && due.ready.load(std::memory_order_acquire) == 0;
+    if (starved && !hold->held) {
+        g_mixMask[0].store(0);
+        *hold = SStarvedHold{true, now};
+        return;
+    }
+    if (!hold->held) {
+        return;
+    }
+    ctl.baseTime.fetch_add(now - hold->since);
+    hold->since = now;
+    if (!starved) {
+        hold->held = false;
+        if (w->mixState.load() == 2) {
+            g_mixMask[0].store(g_streamDevice[0].load());  // unless a pause or a jump stopped the mixer meanwhile
+        }
+    }
+}
+
 int nAudioOutput()
 {
     PLAYER_CTL& ctl = PlayerCtl;
@@ -394,8 +430,10 @@ int nAudioOutput()
         ctl.audioDone[0].store(1);
         return 0;
     }
+    SStarvedHold hold;
     while (ctl.audioDone[0].load() == 0) {
         const int32_t now = nMovieNowMs();
+        HoldWhileStarved(w, now, &hold);
         bool retire = true;
         const int32_t pause = ctl.pauseState.load();
         if (pause == 2 || (ctl.waitStart.load() == 1 && pause != 3)) {

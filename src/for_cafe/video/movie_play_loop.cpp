@@ -429,7 +429,8 @@ ENext PlayWindow(SPlayRun& r)
             r.endFlag = true;
             ctl.stepRequest.store(kStepJump);
         }
-    } else if (!r.endFlag && static_cast<uint32_t>(w->demuxTime.load()) >= duration) {
+    } else if (!r.endFlag && r.player->repeat.load() != 0 && static_cast<uint32_t>(w->demuxTime.load()) >= duration) {
+        // Back to the start only when asked to repeat: a movie played once ends at its end.
         r.endFlag = true;
         ctl.stepRequest.store(kStepJump);
     }

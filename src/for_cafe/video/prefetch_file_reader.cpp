@@ -363,7 +363,11 @@ bool CPrefetchFileReader::Read(uint64_t offset, void* destination, uint64_t size
                 return true;
             }
         }
-        plat::bEventWaitTimeout(&m_DataEvent, OSMillisecondsToTicks(kReadWaitMs));
+        if (plat::bSteppedClockDriven()) {
+            plat::YieldInWait();  // a test's clock: the reader waits as one of its waiters
+        } else {
+            plat::bEventWaitTimeout(&m_DataEvent, OSMillisecondsToTicks(kReadWaitMs));
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // Least body of the video output, until the frame drawing is built: the video output thread retires
 // each decoded picture when its time comes on the movie clock (the sound-stream track's play time, or
-// the wall clock since the start), restarts the clock after prebuffering and reports the end of the
-// video; it draws nothing and answers no frame request. The render target is not made: a start
-// succeeds once the movie's demultiplexer is open, and no frame is handed out.
+// the wall clock since the start, held while a movie without sound is starved of pictures), restarts
+// the clock after prebuffering and reports the end of the video; it draws nothing and answers no
+// frame request. The render target is not made: a start succeeds once the movie's demultiplexer is
+// open, and no frame is handed out.
 #include "for_cafe/video/cafe_pd_video_player.h"
 #include "for_cafe/video/media_work.h"
 #include "for_cafe/video/movie_audio_output.h"
@@ -55,6 +56,8 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
         }
         MovieSleepMs();
     }
+    bool held = false;  // a movie without sound whose decoder starves: its clock stands
+    int32_t heldSince = 0;
     while (ctl.videoDone[0].load() == 0) {
         int32_t now = nMovieNowMs();
         if (ctl.pauseState.load() == 2 || ctl.waitStart.load() == 1) {
@@ -65,8 +68,10 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
                 ctl.baseTime.fetch_add(nMovieNowMs() - now);
                 MovieYield();
                 now = nMovieNowMs();
-            }
-            if (w->videoInputEnded.load() != 0) {
+                heldSince = now;  // the pause is not counted twice
+            } else if (w->videoInputEnded.load() != 0) {
+                // The movie ended while held. One whose last pictures were decoded as it was started
+                // (a short movie decoded whole while it opened) is resumed first: it still shows them.
                 ctl.prebuffering.store(1);
             }
         }
@@ -90,6 +95,15 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
         }
         SVideoEntry& head = w->video[w->videoRead.load(std::memory_order_acquire)];
         const bool ready = head.ready.load(std::memory_order_acquire) != 0;
+        if (core->HasAudio == 0 && audio == -1) {
+            // No picture decoded when one is due (its reader cannot keep up): the clock stands until
+            // one comes, as the audio output holds it for a movie with sound.
+            if (held) {
+                ctl.baseTime.fetch_add(now - heldSince);
+            }
+            held = prebuffering == 0 && !ready && w->videoInputEnded.load() == 0;
+            heldSince = now;
+        }
         if (ctl.seekDisplay.load() != 0 && prebuffering == 0) {
             if (ready) {
                 RetireHead(w, stream);

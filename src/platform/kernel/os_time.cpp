@@ -258,4 +258,6 @@ bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
 
 bool bSteppedClockActive() { return g_bStepped.load(); }
 
+bool bSteppedClockDriven() { return bDrivenNow(); }
+
 }  // namespace plat

@@ -71,5 +71,8 @@ uint32_t uiSteppedClockWaiters();
 // only when the threads never settle, a fault the test reports instead of hanging.
 bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context);
 bool bSteppedClockActive();
+// Whether only the test moves the stepped clock (SteppedClockSetDriven): a wait for another thread
+// then gives way through YieldInWait, so that it counts among the clock's waiters.
+bool bSteppedClockDriven();
 
 }  // namespace plat

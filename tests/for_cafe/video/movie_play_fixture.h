@@ -117,9 +117,10 @@ protected:
     }
 
     // Opens the movie as a content file or as an image in memory.
-    void Open(EPlayMovie m, bool inMemory)
+    void Open(EPlayMovie m, bool inMemory) { OpenBytes(Movie(m), inMemory); }
+    // Opens a movie's bytes (kept by the caller while it plays) as a content file or in memory.
+    void OpenBytes(const std::string& bytes, bool inMemory)
     {
-        const std::string& bytes = Movie(m);
         ASSERT_FALSE(bytes.empty());
         m_Mixed.clear();
         m_nMovieFrames = 0;
@@ -196,6 +197,9 @@ protected:
             return;
         }
         plat::AxRenderFrames(1);
+        if (m_AfterFrame) {
+            m_AfterFrame();
+        }
         const uint32_t mask = vfc::uiAudioMixMask(0);
         ++m_nFrames;
         m_nMovieFrames += mask != 0 ? 1 : 0;
@@ -249,6 +253,7 @@ protected:
     uint32_t m_nMixedBlocks = 0;  // the movie's audio blocks the mixer entered
     uint32_t m_uiLastBlock = 0;
     std::vector<int16_t> m_Mixed;  // the TV's left channel, frame after frame
+    std::function<void()> m_AfterFrame;  // the work that follows each audio frame (a sound device's)
 };
 
 }  // namespace movieplay

@@ -1,15 +1,27 @@
 // The platform movie player on its threads, on the stepped clock: every sample movie played to its
-// end from a file and from memory; the control requests in each state, a close while the movie
-// opens and a second open; the start once enough is buffered; jumps forward and back, looping in
-// memory; the movie's tone in the final mix at its pitch and volume, pause silencing it and holding
-// its clock, and the output devices refused.
+// end from a file and from memory, drained at its end, and one of each make of the sample content's;
+// the control requests in each state, a close in each state, a close while the movie opens and a
+// second open; the start once enough is buffered, a starved reader holding the clock; jumps forward
+// and back, looping in memory; the movie's tone in the final mix at its pitch and volume, pause
+// silencing it and holding its clock; damaged movies ending their play thread; the output devices
+// refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "for_cafe/video/prefetch_file_reader.h"
+#include "for_cafe/video/movie_table.h"
 #include "movie_play_fixture.h"
+#include "sample_movies.h"
 
 namespace {
 
@@ -79,9 +91,16 @@ TEST_F(MoviePlay, PlaysEverySampleMovieToItsEnd)
             std::printf("%-9s %-6s: %2d frames retired, %3u audio blocks mixed, last at %d ms\n", strPlayMovie(m),
                         inMemory ? "memory" : "file", frames, m_nMixedBlocks, vfc::PlayerCtl.lastPts.load());
             EXPECT_EQ(Status(), ovra::kPdFinished);
-            if (m != movieplay::kMovieNoPictures && !(inMemory && m == movieplay::kMovieSilent)) {
-                // (A silent movie in memory whose length is a whole number of windows goes back to
-                // its start once when it reaches its end, and ends one window short the second time.)
+            // It was drained at its end: every picture and block the demultiplexer still held came out.
+            const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
+            EXPECT_EQ(w->draining.load(), 1);
+            EXPECT_EQ(w->videoInputEnded.load() + w->audioInputEnded.load(), 2);
+            if (m != movieplay::kMovieSilent) {
+                EXPECT_EQ(w->silencePadded.load(), 1) << "silence written after the last block";
+            }
+            if (m != movieplay::kMovieNoPictures) {
+                // (Also a silent movie in memory, whose last window ends on its end: played once, it
+                // does not go back to its start.)
                 EXPECT_EQ(frames, 60) << "every picture of 2 s at 30 per second retired";
             }
             if (m != movieplay::kMovieSilent) {
@@ -92,6 +111,51 @@ TEST_F(MoviePlay, PlaysEverySampleMovieToItsEnd)
             Close();
             EXPECT_EQ(Status(), ovra::kPdIdle);
         }
+    }
+}
+
+// The sample content's movies, one of each make (the table entries made alike share one), played
+// from their files to their end: the pictures and blocks of sound they hold.
+TEST_F(MoviePlay, PlaysEachMakeOfTheSampleContentsMoviesToItsEnd)
+{
+    struct SMake {
+        movie_builder::SMovieSpec spec;
+        std::vector<int32_t> ids;
+    };
+    auto same = [](const movie_builder::SMovieSpec& a, const movie_builder::SMovieSpec& b) {
+        return a.durationMs == b.durationMs && a.framesPerSecond == b.framesPerSecond
+               && a.audioChannels == b.audioChannels && a.audioBitRate == b.audioBitRate && a.video == b.video
+               && a.keyFramesMs == b.keyFramesMs;
+    };
+    std::vector<SMake> makes;
+    for (int32_t id = 0; id < movie_table::kMovieCount; ++id) {
+        const movie_builder::SMovieSpec spec = movie_builder::SampleMovieSpec(id);
+        auto it = std::find_if(makes.begin(), makes.end(), [&](const SMake& m) { return same(m.spec, spec); });
+        if (it == makes.end()) {
+            makes.push_back(SMake{spec, {}});
+            it = makes.end() - 1;
+        }
+        it->ids.push_back(id);
+    }
+    testsupport::CTempDir dir("quor_sample_movies");
+    for (const SMake& make : makes) {
+        std::string ids;
+        for (int32_t id : make.ids) {
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        }
+        SCOPED_TRACE("sample movies " + ids);
+        const std::string bytes = moviedrv::EncodeToString(make.spec, (dir.Path() / ("s" + ids.substr(0, 2))).string());
+        OpenBytes(bytes, false);
+        ASSERT_TRUE(bRunUntil([this] { return Status() == ovra::kPdPaused; })) << strStuck();
+        Player().Start(false);
+        const int32_t steps = static_cast<int32_t>(make.spec.durationMs) / 3 * 2 + 2000;
+        ASSERT_TRUE(bRunUntil([this] { return State() == vfc::kCtlFinished; }, steps)) << strStuck();
+        const int32_t frames = vfc::PlayerCtl.framesShown.load();
+        std::printf("sample movies %s (%u ms): %d frames retired, %u audio blocks mixed\n", ids.c_str(),
+                    make.spec.durationMs, frames, m_nMixedBlocks);
+        EXPECT_EQ(frames, static_cast<int32_t>(make.spec.durationMs * make.spec.framesPerSecond / 1000));
+        EXPECT_GE(m_nMixedBlocks + 1, make.spec.durationMs * 48 / 1024) << "every block of 1,024 samples at 48 kHz";
+        Close();
     }
 }
 
@@ -182,6 +246,50 @@ TEST_F(MoviePlay, ACloseWhileOpeningAndASecondOpenJoinEveryThread)
     Close();
 }
 
+TEST_F(MoviePlay, ACloseInEachStateJoinsEveryThreadAndGivesTheMemoryBack)
+{
+    Player();
+    const int32_t kept = m_nBlocks;  // the player's own (the demultiplexer's heap)
+    enum EReach { kFirstFrame, kPlaying, kPausedWhilePlaying, kAskedToPause, kStopping, kFinished };
+    const std::pair<EReach, const char*> cases[] = {
+        {kFirstFrame, "paused at its first frame"},
+        {kPlaying, "playing"},
+        {kPausedWhilePlaying, "paused while playing"},
+        {kAskedToPause, "asked to pause"},
+        {kStopping, "stopping"},
+        {kFinished, "finished"},
+    };
+    for (const auto& [reach, name] : cases) {
+        for (bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (inMemory ? " in memory" : " from a file"));
+            OpenReady(movieplay::kMovieStereo, inMemory);
+            if (reach != kFirstFrame) {
+                Player().Start(false);
+                ASSERT_TRUE(reach == kFinished ? bWaitState(vfc::kCtlFinished)
+                                               : bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 300; }))
+                    << strStuck();
+            }
+            if (reach == kPausedWhilePlaying || reach == kAskedToPause) {
+                Player().Pause();
+            }
+            if (reach == kPausedWhilePlaying) {
+                ASSERT_TRUE(bWaitStatus(ovra::kPdPaused)) << strStuck();
+            }
+            if (reach == kStopping) {
+                Player().Stop();
+            }
+            Close();
+            EXPECT_EQ(Status(), ovra::kPdIdle);
+            EXPECT_EQ(State(), vfc::kCtlClosed);
+            EXPECT_EQ(uiLiveThreads(this), 0u);
+            EXPECT_EQ(m_nBlocks, kept) << "the movie's memory given back";
+            AXFinalMixCallback tv = nullptr;
+            AXGetDeviceFinalMixCallback(AX_DEVICE_TV, &tv);
+            EXPECT_EQ(tv, nullptr) << "the final-mix callbacks go with the movie";
+        }
+    }
+}
+
 TEST_F(MoviePlay, JumpsForwardAndBackOnReservedJumps)
 {
     // 4 s with a key frame every second: a jump lands on the key frame at or before its position.
@@ -268,6 +376,105 @@ TEST_F(MoviePlay, TheAudioClockFollowsTheMixedFrames)
     Player().Stop();
     ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
     Close();
+}
+
+TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
+{
+    // A read buffer smaller than the movie: it streams through the prefetching reader's small cache.
+    std::vector<uint8_t> buffer(4096);
+    m_Memory.userReadBuffer = buffer.data();
+    m_Memory.userReadBufferSize = static_cast<uint32_t>(buffer.size());
+    m_Prefetch = ovra::CAFE_VIDEO_PREFETCH_PARAMETER{0x400, 8, 2, 2, 0, 4};
+    // With sound the audio output holds the clock, without it the video output.
+    for (EPlayMovie m : {movieplay::kMovieStereo, movieplay::kMovieSilent}) {
+        SCOPED_TRACE(strPlayMovie(m));
+        const bool sound = m == movieplay::kMovieStereo;
+        OpenReady(m);
+        vfc::CPrefetchFileReader* reader = vfc::GetPrefetchFileReader(0);
+        ASSERT_TRUE(reader->bHasThread());
+        EXPECT_FALSE(reader->bIsWholeFileMode());
+        const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
+        EXPECT_EQ(w->wholeFile, 0);
+
+        // The reader stops filling its cache: once the decoded sound or pictures run out, the mixer
+        // and the clock stand.
+        reader->StopPrefetch();
+        Player().Start(false);
+        ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 100; })) << strStuck();
+        ASSERT_TRUE(bRunUntil([w, sound] {
+            return sound ? vfc::uiAudioMixMask(0) == 0 : w->video[w->videoRead.load()].ready.load() == 0;
+        })) << strStuck();
+        const int32_t held = vfc::PlayerCtl.lastPts.load();
+        const int32_t shown = vfc::PlayerCtl.framesShown.load();
+        const uint32_t mixed = m_nMovieFrames;
+        Steps(333);
+        EXPECT_LE(vfc::PlayerCtl.lastPts.load(), held + 34)
+            << "a second later, the clock stands (a picture on at most)";
+        EXPECT_EQ(m_nMovieFrames, mixed) << "nothing mixed while starved";
+        EXPECT_LE(vfc::PlayerCtl.framesShown.load(), shown + 1) << "no picture ahead of the held clock";
+        EXPECT_EQ(State(), vfc::kCtlPlaying) << "the decoder waits for its data, it has not stopped";
+        EXPECT_EQ(w->videoInputEnded.load() + w->audioInputEnded.load(), 0);
+
+        // The data comes again: the clock goes on from where it stood, with the sound mixed since, and
+        // no picture comes late.
+        reader->ResumePrefetch();
+        int32_t late = 0;
+        ASSERT_TRUE(bRunUntil([&] {
+            late += w->lateFrame.load();
+            return vfc::PlayerCtl.lastPts.load() > held + 300;
+        })) << strStuck();
+        if (sound) {
+            EXPECT_NEAR(vfc::PlayerCtl.lastPts.load() - held, static_cast<int32_t>(m_nMovieFrames - mixed) * 3, 50);
+        }
+        ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+        EXPECT_EQ(late, 0) << "pictures late after the hold";
+        EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
+        if (sound) {
+            EXPECT_GE(m_nMixedBlocks, 93u) << "every block of sound mixed";
+        }
+        Close();
+    }
+}
+
+// The fuzz target's damaged movies and cut headers, from a file and from memory: each play thread
+// ends by itself (a movie that still opens plays what it can to its end), and the close joins every
+// thread and gives back all the movie's memory.
+TEST_F(MoviePlay, ADamagedMovieEndsItsPlayThread)
+{
+    std::vector<std::pair<std::string, std::string>> movies;
+    for (const auto& entry : std::filesystem::directory_iterator(QUOR_MOVIE_SEED_DIR)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        movies.emplace_back(entry.path().filename().string(),
+                            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    }
+    ASSERT_GE(movies.size(), 8u);
+    const std::string& plain = movieplay::Movie(movieplay::kMovieStereo);
+    movies.emplace_back("cut in its header", plain.substr(0, 200));
+    movies.emplace_back("cut in its samples", plain.substr(0, plain.size() / 2));
+    auto ended = [this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; };
+    Player();
+    const int32_t kept = m_nBlocks;  // the player's own (the demultiplexer's heap)
+    for (const auto& [name, bytes] : movies) {
+        for (bool inMemory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (inMemory ? " in memory" : " from a file"));
+            if (inMemory) {
+                Player().Open(ovra::CAFE_PD_FILE_PARAM{nullptr, bytes.data(), static_cast<uint32_t>(bytes.size())},
+                              nullptr, 0, nullptr, nullptr);
+            } else {
+                WriteContent("damaged.mp4", bytes);
+                Player().Open(ovra::CAFE_PD_FILE_PARAM{"damaged.mp4", nullptr, 0}, nullptr, 0, nullptr, nullptr);
+            }
+            ASSERT_TRUE(bRunUntil([&] { return ended() || Status() == ovra::kPdPaused; })) << strStuck();
+            if (!ended()) {
+                Player().Start(false);
+                ASSERT_TRUE(bRunUntil(ended)) << strStuck();
+            }
+            Close();
+            EXPECT_EQ(Status(), ovra::kPdIdle);
+            EXPECT_EQ(uiLiveThreads(this), 0u);
+            EXPECT_EQ(m_nBlocks, kept) << "the movie's memory given back";
+        }
+    }
 }
 
 TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)

@@ -34,7 +34,9 @@ protected:
     void MakeSound()
     {
         ASSERT_TRUE(m_SoundHeap.isReady());
-        const ovra::S_PD_SD_INIT_PARAMS params{nullptr, {1}, {0, 0x18000, nullptr, 1}, {0, 4, 16384, m_imsBuffer, 1}};
+        // The stream player's work buffer holds its staging area and a ring of two channels.
+        const ovra::S_PD_SD_INIT_PARAMS params{
+            nullptr, {1}, {0, 0x20000 + 2 * 66560, nullptr, 1}, {0, 4, 16384, m_imsBuffer, 1}};
         m_pDevice = ovra::CSoundDevice::CreateSoundDevice(3, &params, m_SoundHeap.pGet());
         ASSERT_NE(m_pDevice, nullptr);
         const content_builder::SeBytes stream =
@@ -96,6 +98,46 @@ TEST_F(MovieSoundStream, TheTrackIsStartedOnTheStreamPlayerAndGivesItsVolumeBack
     EXPECT_EQ(mela->GetStatus() & MELA_STRSTAT_ACTIVE, 0u);
     player.pSoundSet = nullptr;
     plat::SteppedClockSetDriven(true);
+}
+
+TEST_F(MovieSoundStream, TheTracksPlayTimePacesThePictures)
+{
+    MakeSound();
+    WriteContent("movie.mp4", movieplay::Movie(movieplay::kMovieSilent));
+    m_AfterFrame = [this] { m_pDevice->pGetMelaDevice()->DoWork(0); };
+    ovra::CCafePDVideoPlayer& player = Player();
+    player.Open(ovra::CAFE_PD_FILE_PARAM{"movie.mp4", nullptr, 0}, m_pSet, 0, m_pDevice, m_pStream);
+    ASSERT_TRUE(bRunUntil([this] { return Status() == ovra::kPdPaused; })) << strStuck();
+    EXPECT_EQ(vfc::GetSoundStreamPlayTime(&player), 0) << "the track waits paused at its start with the movie";
+    player.Start(false);
+    ASSERT_TRUE(bRunUntil([&player] { return vfc::GetSoundStreamPlayTime(&player) > 500; })) << strStuck();
+    // The pictures follow the track's play time, a frame of 33 ms behind it at most.
+    for (int32_t k = 0; k < 3; ++k) {
+        Settle();
+        const int32_t heard = vfc::GetSoundStreamPlayTime(&player);
+        EXPECT_LE(vfc::PlayerCtl.lastPts.load(), heard);
+        EXPECT_GT(vfc::PlayerCtl.lastPts.load(), heard - 70);
+        for (int32_t n = 0; n < 30; ++n) {
+            Step();
+        }
+    }
+    // Time goes on without the track playing (no audio frame rendered): no picture is retired.
+    Settle();
+    const int32_t heard = vfc::GetSoundStreamPlayTime(&player);
+    const int32_t shown = vfc::PlayerCtl.framesShown.load();
+    for (int32_t n = 0; n < 100 && !HasFatalFailure(); ++n) {
+        Settle();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+    }
+    Settle();
+    EXPECT_EQ(vfc::GetSoundStreamPlayTime(&player), heard);
+    EXPECT_LE(vfc::PlayerCtl.framesShown.load(), shown + 1) << "300 ms passed, the track stood still";
+    // The track plays on, and the movie with it to its end.
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60);
+    Close();
+    EXPECT_EQ(player.pSoundPlayer, nullptr) << "the track is given back at the movie's end";
+    EXPECT_EQ(m_pStream->uiGetRefCount(), 1u);
 }
 
 }  // namespace
