@@ -1,5 +1,6 @@
 // A battle unit's life: its initial values, its creation from a unit source (figures laid out by its
-// formation, state stack, path, relation lists, duel result record) and destruction, its placement,
+// formation, state stack, path, relation lists, duel result record; in a shown battle the figures'
+// sprites and the route signs) and destruction, its placement,
 // its way-points and its state hash.
 #include "battle/field/unit_formation.h"
 
@@ -79,7 +80,8 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     m_nFormationKind = unit_formation_def::nGetKind(m_eHeika);
     m_eFormationSize = unit_formation_def::eGetFormationSize(m_nHeiryoku, mapWar, m_eHeika);
     m_eFormationType = FORMATION_TYPE_NORMAL;
-    if (!bCreateFigures() || !m_StateStack.bCreate(allocator) || (withIcon != 0 && !bCreateFigureSprites())) {
+    if (!bCreateFigures() || !m_StateStack.bCreate(allocator) ||
+        (withIcon != 0 && (!bCreateFigureSprites() || !bCreateSigns()))) {
         Destroy();
         return false;
     }
@@ -141,6 +143,8 @@ void CUnitFormation::Destroy()
         return;
     }
     StopCurrentSE();
+    RemoveOverlays();
+    DestroySigns();
     ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
     if (m_pPath != nullptr) {
         m_pPath->Clear();
