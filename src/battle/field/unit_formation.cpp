@@ -1,6 +1,6 @@
 // A battle unit's life: its initial values, its creation from a unit source (figures laid out by its
 // formation, state stack, path, relation lists, duel result record; in a shown battle the figures'
-// sprites and the route signs) and destruction, its placement,
+// sprites, and the icon and route signs once the battle's parts are in) and destruction, its placement,
 // its way-points and its state hash.
 #include "battle/field/unit_formation.h"
 
@@ -80,8 +80,7 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     m_nFormationKind = unit_formation_def::nGetKind(m_eHeika);
     m_eFormationSize = unit_formation_def::eGetFormationSize(m_nHeiryoku, mapWar, m_eHeika);
     m_eFormationType = FORMATION_TYPE_NORMAL;
-    if (!bCreateFigures() || !m_StateStack.bCreate(allocator) ||
-        (withIcon != 0 && (!bCreateFigureSprites() || !bCreateSigns()))) {
+    if (!bCreateFigures() || !m_StateStack.bCreate(allocator) || (withIcon != 0 && !bCreateFigureSprites())) {
         Destroy();
         return false;
     }
@@ -127,6 +126,11 @@ bool CUnitFormation::bCreateIcon()
         return false;
     }
     m_pIcon->InitSpritePos(ptGetScreenPoint());
+    // The route signs come from the same battle parts as the icon.
+    if (!bCreateSigns()) {
+        ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
+        return false;
+    }
     return true;
 }
 

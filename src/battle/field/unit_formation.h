@@ -190,7 +190,8 @@ public:
     // made.
     void Destroy();
     // The unit's icon on the battle field (made with a shown battle's units; null otherwise), and its
-    // making for a unit without one: false, with nothing kept, when it cannot be made.
+    // making with the route signs for a unit without one: false, with nothing kept, when either
+    // cannot be made.
     CUnitIcon* pcGetIcon() const { return m_pIcon; }
     bool bCreateIcon();
     // A unit put together elsewhere (tests and tools) takes an icon its maker made and releases.
@@ -596,8 +597,8 @@ public:
     CEffectAnime* pcGetOverlay(int32_t k) const { return k >= 0 && k < kOverlayNum ? m_apOverlay[k] : nullptr; }
     void RemoveOverlays();
     // The route signs (unit_formation_signs.cpp): sign 0 the destination flag, signs 1..10 the
-    // way-points (sign 11 is made and never shown). Made from the battle's parts with the unit in a
-    // shown battle (none without them or without a sprite screen); false when they cannot be had.
+    // way-points (sign 11 is made and never shown). Made from the battle's parts with the unit's icon
+    // (none without the parts or a sprite screen); false when they cannot be had.
     static constexpr int32_t kSignNum = 12;
     static constexpr int32_t kWayPointSignNum = 10;
     bool bCreateSigns();
