@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "content_builder/archive_writer.h"
@@ -57,6 +58,26 @@ public:
         plat::HeapFree(m_pBlock);
         m_pBlock = nullptr;
     }
+    // Every group of the UI parts a unit's icon, its gauge and its status sign show, held with cells:
+    // what a shown battle's unit needs to be made with its icon (and its route signs).
+    static bool bHoldUnitIconGroups()
+    {
+        std::set<int32_t> groups;
+        for (const int32_t part : kUnitIconParts) {
+            groups.insert(static_cast<int32_t>(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(part))));
+        }
+        for (const int32_t g : groups) {
+            if (!bHold(g, true)) {
+                ADD_FAILURE() << "group " << g << " not held";
+                return false;
+            }
+        }
+        return true;
+    }
+    // Every UI part the icon, the gauge and the status sign show.
+    static constexpr int32_t kUnitIconParts[] = {2461, 2462, 2463, 2310, 2471, 2472, 2473, 2474, 2475, 2476,
+                                                 2477, 2478, 5051, 2460, 2386, 2388, 2363, 2323, 2536, 2537,
+                                                 2538, 2539, 2540, 2541, 2544, 2546, 2550, 2552};
     // Group g held once, each of its parts a one-pixel picture (with cells, each part a 16 x 16 cell of
     // its own place on a 256 x 256 sheet, the 257th part on the first's again).
     static bool bHold(int32_t g, bool cells = false)

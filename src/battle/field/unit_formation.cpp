@@ -1,5 +1,6 @@
 // A battle unit's life: its initial values, its creation from a unit source (figures laid out by its
-// formation, state stack, path, relation lists, duel result record) and destruction, its placement,
+// formation, state stack, path, relation lists, duel result record; in a shown battle the figures'
+// sprites, and the icon and route signs once the battle's parts are in) and destruction, its placement,
 // its way-points and its state hash.
 #include "battle/field/unit_formation.h"
 
@@ -125,6 +126,11 @@ bool CUnitFormation::bCreateIcon()
         return false;
     }
     m_pIcon->InitSpritePos(ptGetScreenPoint());
+    // The route signs come from the same battle parts as the icon.
+    if (!bCreateSigns()) {
+        ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
+        return false;
+    }
     return true;
 }
 
@@ -141,6 +147,8 @@ void CUnitFormation::Destroy()
         return;
     }
     StopCurrentSE();
+    RemoveOverlays();
+    DestroySigns();
     ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
     if (m_pPath != nullptr) {
         m_pPath->Clear();

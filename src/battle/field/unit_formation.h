@@ -7,6 +7,8 @@
 // and notices the units it meets (unit_formation_conflict.cpp); it fights (unit_formation_battle.cpp,
 // unit_formation_arms_strike.cpp), keeps its condition (unit_formation_condition.cpp), meets its officer's
 // fate (unit_formation_fate.cpp) and holds the tactic effects put on it (unit_formation_tactics.cpp).
+// A shown battle draws it (unit_formation_draw.cpp, its route signs unit_formation_signs.cpp) and
+// plays its sounds (unit_formation_sound.cpp).
 #pragma once
 
 #include <climits>
@@ -26,8 +28,11 @@ class CUnitFormation;
 class CUnitSrc;
 class CUnitIcon;
 class CBtlSEObject;
+class CEffectAnime;
+class CQuorSprite;
 struct SFortEffect;
 enum EZoomMode : int32_t;
+enum EEffect : int32_t;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -116,6 +121,7 @@ public:
     static constexpr uint32_t kUnitPathBlocked = 0x200000;
     static constexpr uint32_t kUnitTacticHighlight = 0x800000;
     static constexpr uint32_t kUnitSamePoint = 0x4000000;
+    static constexpr uint32_t kUnitStatusHidden = 0x8000000;
     static constexpr uint32_t kUnitDestinationShown = 0x10000000;
     static constexpr uint32_t kUnitWayPointsDrawn = 0x20000000;
     // Display flags: a player's unit, under the pointer, focused, pending selection, selected (its
@@ -184,7 +190,8 @@ public:
     // made.
     void Destroy();
     // The unit's icon on the battle field (made with a shown battle's units; null otherwise), and its
-    // making for a unit without one: false, with nothing kept, when it cannot be made.
+    // making with the route signs for a unit without one: false, with nothing kept, when either
+    // cannot be made.
     CUnitIcon* pcGetIcon() const { return m_pIcon; }
     bool bCreateIcon();
     // A unit put together elsewhere (tests and tools) takes an icon its maker made and releases.
@@ -578,6 +585,30 @@ public:
     void UpdateEffectQueues(uint32_t frameMs);
     // A new zoom: every figure of the formation re-takes its motion.
     void ChangeZoom(EZoomMode zoom);
+    // The two status overlays at the commander (the second 18 pixels higher), kept as the unit's state
+    // asks: removed while the viewing side does not see the unit, it stands at its headquarters, waits
+    // or garrisons, or its overlays are hidden; an ended one forgotten, one of another kind than
+    // wanted or no longer kept removed, a wanted one missing started (looping).
+    void DrawEffect();
+    static constexpr int32_t kOverlayNum = 2;
+    // The kind overlay k wants now (118: none), and whether an overlay of a kind is kept.
+    EEffect eGetWantedOverlay(int32_t k) const;
+    bool bIsOverlayKept(EEffect kind) const;
+    CEffectAnime* pcGetOverlay(int32_t k) const { return k >= 0 && k < kOverlayNum ? m_apOverlay[k] : nullptr; }
+    void RemoveOverlays();
+    // The route signs (unit_formation_signs.cpp): sign 0 the destination flag, signs 1..10 the
+    // way-points (sign 11 is made and never shown). Made from the battle's parts with the unit's icon
+    // (none without the parts or a sprite screen); false when they cannot be had.
+    static constexpr int32_t kSignNum = 12;
+    static constexpr int32_t kWayPointSignNum = 10;
+    bool bCreateSigns();
+    void DestroySigns();
+    const CQuorSprite* pcGetSign(int32_t k) const;
+    // All signs hidden, then, for a selected unit of a side the player commands that no other selected
+    // unit sent to the same point stands for: the flag at the destination object (a headquarters' or
+    // fort's centre, a gate's front; none for a unit) or point while the order sign is shown, and the
+    // way-points (the provisional ones while laid, else the path's but its goal), up to ten.
+    void DrawDestination();
 
     // ---- sounds (unit_formation_sound.cpp) ----
     // Where the unit's sounds sound: its commander figure's display position.
@@ -755,6 +786,11 @@ private:
     void SetFigureNode(CUnitSoldier& figure);
     // Whether a figure of this unit stands on the element's square.
     bool bHoldsFigure(const SBtlPathListElem* element) const;
+    // A sign shown at a battle position less its anchor, at its depth, drawn over a field object's
+    // square without the depth test.
+    void ShowSign(int32_t k, const CNPOINT& position);
+    // Where the destination flag stands; false for a unit as destination.
+    bool bGetDestinationSignPos(CNPOINT& position) const;
     // The element of the current way-point's leg end (the last element without one).
     SBtlPathListElem* psWayPointElement() const;
     void DropFirstWayPoint();
@@ -777,6 +813,9 @@ private:
     // The looping sound in play, the time the commander stood off screen, the fighting noise's turn.
     CBtlSEObject* m_pLoopSE = nullptr;
     int32_t m_nLoopEffect = -1;
+    // The status overlays (the effect manager's) and the route signs (owned).
+    CEffectAnime* m_apOverlay[kOverlayNum] = {};
+    CQuorSprite* m_pSigns = nullptr;
     int32_t m_nOffScreenMs = 0;
     int32_t m_nFightTurn = 0;
     CBtlPathLog m_PathLog;

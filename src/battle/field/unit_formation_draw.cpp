@@ -1,7 +1,8 @@
 // A battle unit on the screen: its figures' sprites in a shown battle, and the frame's drawing, the
 // unit fading in and out by 32 a tick as the viewing side sees it or loses it, its figures drawing
-// themselves, its effect queues playing beside its icon; its figures re-taking their motions for a
-// new zoom; and the step of a blink cycle. Drawing reads the unit and changes nothing the battle
+// themselves, its effect queues playing beside its icon, its two status overlays at its commander
+// (strengthened or weakened; provoked, agitated or poisoned); its figures re-taking their motions for
+// a new zoom; and the step of a blink cycle. Drawing reads the unit and changes nothing the battle
 // computes.
 #include <algorithm>
 
@@ -10,6 +11,8 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/unit_icon.h"
+#include "ui/framework/effect_anime.h"
+#include "ui/framework/effect_manager.h"
 
 void UpdateCycle(SCycle& cycle, int32_t step)
 {
@@ -95,6 +98,116 @@ void CUnitFormation::ManagedDraw(int32_t /*layer*/)
     }
     // 4. The unit's effects play one after another beside its icon.
     UpdateEffectQueues(static_cast<uint32_t>(frameMs));
+    // 5. Its route signs and its status overlays.
+    DrawDestination();
+    DrawEffect();
+}
+
+namespace {
+
+// The status overlays' kinds: weakened, strengthened, provoked, agitated, poisoned; none.
+constexpr EEffect kOverlayWeakened = static_cast<EEffect>(4);
+constexpr EEffect kOverlayStrengthened = static_cast<EEffect>(2);
+constexpr EEffect kOverlayProvoked = static_cast<EEffect>(59);
+constexpr EEffect kOverlayAgitated = static_cast<EEffect>(7);
+constexpr EEffect kOverlayPoisoned = static_cast<EEffect>(58);
+constexpr EEffect kOverlayNone = static_cast<EEffect>(118);
+// The second overlay stands this far above the commander; the depth is lowered by this much.
+constexpr int32_t kSecondOverlayRise = 18;
+constexpr int32_t kOverlayDepthLowering = 4'098;
+constexpr int32_t kOverlayDepthFloor = 4'096 + 2;
+constexpr EGridType kOwnGrid = static_cast<EGridType>(3);
+
+void RemoveOverlay(CEffectAnime*& overlay)
+{
+    if (overlay != nullptr) {
+        overlay->Inactive();
+        overlay = nullptr;
+    }
+}
+
+}  // namespace
+
+EEffect CUnitFormation::eGetWantedOverlay(int32_t k) const
+{
+    if (k == 0) {
+        if ((m_dwState & kUnitWeakenedAsk) != 0) {
+            return kOverlayWeakened;
+        }
+        return (m_dwState & kUnitStrengthenedAsk) != 0 || m_bFortCategoryBoost ? kOverlayStrengthened : kOverlayNone;
+    }
+    if (m_nProvokedTimer >= 1 || m_pProvoker != nullptr) {
+        return kOverlayProvoked;
+    }
+    if ((m_dwState & kUnitAgitated) != 0) {
+        return kOverlayAgitated;
+    }
+    return m_nPoisonTimer > 0 ? kOverlayPoisoned : kOverlayNone;
+}
+
+bool CUnitFormation::bIsOverlayKept(EEffect kind) const
+{
+    switch (static_cast<int32_t>(kind)) {
+        case 4:
+            return (m_dwState & kUnitWeakened) != 0;
+        case 2:
+            return (m_dwState & kUnitStrengthened) != 0 || m_bFortCategoryBoost;
+        case 59:
+            return m_nProvokedTimer >= 1 || m_pProvoker != nullptr;
+        case 7:
+            return (m_dwState & kUnitAgitated) != 0;
+        case 58:
+            return m_nPoisonTimer >= 1;
+        default:
+            return false;
+    }
+}
+
+void CUnitFormation::DrawEffect()
+{
+    const int32_t state = eGetState();
+    const bool shown = g_pUnitManager != nullptr && g_pUnitManager->bIsVisibleFromViewSide(m_nUnitID) &&
+                       state != UNIT_STATE_AT_HEADQUARTERS && state != UNIT_STATE_REAWAKE &&
+                       state != UNIT_STATE_AT_FORT && (m_dwState & kUnitStatusHidden) == 0;
+    if (!shown) {
+        RemoveOverlay(m_apOverlay[0]);
+        RemoveOverlay(m_apOverlay[1]);
+        return;
+    }
+    // At the commander, the second overlay higher; lowered in depth when it stands deep enough.
+    CNPOINT place;
+    int32_t z = 0;
+    CUnitManager::MilliMeterToScreenWithZAlpha(&place, &z, ptGetSoundPos(), kOwnGrid);
+    const uint32_t depth = z > kOverlayDepthFloor ? static_cast<uint32_t>(z - kOverlayDepthLowering) : 0u;
+    for (int32_t k = 0; k < kOverlayNum; ++k) {
+        CEffectAnime*& overlay = m_apOverlay[k];
+        const EEffect wanted = eGetWantedOverlay(k);
+        const CNPOINT at(place.x, place.y - (k == 0 ? 0 : kSecondOverlayRise));
+        if (overlay != nullptr && !overlay->isActive()) {
+            overlay = nullptr;
+        }
+        if (overlay != nullptr && overlay->eGetKind() != wanted) {
+            RemoveOverlay(overlay);
+        }
+        if (overlay != nullptr) {
+            if (bIsOverlayKept(overlay->eGetKind())) {
+                overlay->SetCenterPos(at);
+                overlay->SetAlpha(m_abyAlpha[0]);
+                overlay->SetZAlpha(depth);
+            } else {
+                RemoveOverlay(overlay);
+            }
+        }
+        if (overlay == nullptr && wanted != kOverlayNone && g_pEffectManager != nullptr) {
+            overlay = g_pEffectManager->pcCreateEffect(wanted, at, depth, 1, 0, CEffectManager::BUFFER_AUTO);
+        }
+    }
+}
+
+void CUnitFormation::RemoveOverlays()
+{
+    RemoveOverlay(m_apOverlay[0]);
+    RemoveOverlay(m_apOverlay[1]);
 }
 
 void CUnitFormation::UpdateEffectQueues(uint32_t frameMs)

@@ -1,12 +1,16 @@
 // The battle's UI-part groups: taken in order up to the first that cannot be loaded, the battle then
 // running with the map-war UI, and given back at the teardown exactly as taken, so that the parts
 // manager's counts return to where they were after any number of battles; a shown battle's full UI
-// makes its information balloon with its windows and takes it down with them, the map-war UI makes none.
+// makes its information balloon with its windows and takes it down with them, the map-war UI makes none;
+// the full UI's command bars by the player's side and the window in front, and the map war's.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "battle/ui/btl_command_window.h"
+#include "battle/ui/btl_mini_map_window.h"
+#include "battle/ui/btl_total_info_window.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/panes/balloon_info.h"
 
@@ -86,6 +90,43 @@ TEST_F(BtlSceneUiPartsTest, TheGroupsTakenAreGivenBackExactly)
             ASSERT_EQ(Counts(), before) << "battle " << battle;
             ASSERT_FALSE(CBalloonInfoManager::isCreated());
         }
+    }
+}
+
+// The player commanding side 1: his command bar at the lower left with the player's flag, the other
+// side's at the upper right, each told its own side; the total-information window in front. A map
+// war makes no command bars (though each is told its side) and puts the mini-map in front.
+TEST_F(BtlSceneUiPartsTest, TheFullUIAndTheMapWarUI)
+{
+    for (const int32_t g : kGroups) {
+        Hold(g);
+    }
+    for (const int32_t mapWar : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "map war " << mapWar);
+        CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+        CreateScene(param, mapWar, 10);
+        ASSERT_EQ(CBtlSceneManager::eGetPlayerSide(), 1);
+        ASSERT_EQ(m_Scene.isFullUI(), 1 - mapWar);
+        for (int32_t side = 0; side < 2; ++side) {
+            SCOPED_TRACE(side);
+            const CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(side);
+            EXPECT_EQ(bar.nGetSide(), side);
+            EXPECT_EQ(bar.isCreated(), mapWar == 0);
+            if (mapWar == 0) {
+                EXPECT_EQ(bar.isOwnBar(), side == 1 ? 1 : 0);
+                const CNPOINT at = side == 1 ? CNPOINT(43, 523) : CNPOINT(772, 26);
+                EXPECT_EQ(bar.rcGetArea().x, at.x);
+                EXPECT_EQ(bar.rcGetArea().y, at.y);
+            }
+        }
+        const CBtlMoveWindowManager& windows = m_Scene.rGetMoveWindowManager();
+        const CBtlMoveWindow* front = windows.pcGetWindow(static_cast<int32_t>(windows.uiGetOrder(3)));
+        EXPECT_EQ(front, mapWar == 0 ? static_cast<const CBtlMoveWindow*>(&m_Scene.rGetTotalInfoWindow())
+                                     : static_cast<const CBtlMoveWindow*>(&m_Scene.rGetMiniMapWindow()));
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+        EXPECT_FALSE(m_Scene.rGetCommandWindow(0).isCreated());
+        EXPECT_FALSE(m_Scene.rGetCommandWindow(1).isCreated());
     }
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "battle/field/focusable_obj_list.h"
@@ -30,21 +29,6 @@ using battle_test::CBattleTest;
 using battle_test::CPartsSupport;
 using U = CUnitFormation;
 
-// Every UI part the icon, the gauge and the status sign show.
-constexpr int32_t kIconParts[] = {2461, 2462, 2463, 2310, 2471, 2472, 2473, 2474, 2475, 2476, 2477, 2478, 5051,
-                                  2460, 2386, 2388, 2363, 2323, 2536, 2537, 2538, 2539, 2540, 2541, 2544, 2546,
-                                  2550, 2552};
-
-// The distinct groups of parts.
-std::set<int32_t> Groups(const int32_t* parts, size_t count)
-{
-    std::set<int32_t> groups;
-    for (size_t i = 0; i < count; ++i) {
-        groups.insert(static_cast<int32_t>(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(parts[i]))));
-    }
-    return groups;
-}
-
 class UnitIconTest : public CBattleTest {
 protected:
     void SetUp() override
@@ -52,9 +36,7 @@ protected:
         CBattleTest::SetUp();
         ASSERT_TRUE(m_Parts.bInit());
         ASSERT_TRUE(m_Screen.bCreate());
-        for (const int32_t g : Groups(kIconParts, std::size(kIconParts))) {
-            ASSERT_TRUE(CPartsSupport::bHold(g, true)) << g;
-        }
+        ASSERT_TRUE(CPartsSupport::bHoldUnitIconGroups());
         CUnitIcon::rGetFrame() = CUnitIcon::SFrame();
         CUnitIcon::InitializeCycle();
     }

@@ -1,9 +1,10 @@
 // The shown battle as the program draws it on the gl backend: the first battle of the sample's new game
-// run shown for 50 ticks on the stepped clock with frame dumps. Its last frame (the field at tick 50
-// around the player's headquarters: the map and its objects) against the golden
-// tests/battle/scene/golden/battle_field_tick50.png at half size; and the same battle run without a
-// renderer gives the same tick lines, so that drawing changes nothing the battle computes; the frame a
-// second before the last differs from it.
+// run shown for 50 ticks on the stepped clock with frame dumps, its player sending his units towards the
+// enemy's headquarters and zooming the camera out (tests/battle/scripts/field_overview.txt). Its last
+// frame (the field at tick 50 seen whole: the castle with its gates and their bars, the forts, both
+// headquarters, the units) against the golden tests/battle/scene/golden/battle_field_tick50.png at half
+// size; and the same battle run without a renderer gives the same tick lines, so that drawing changes
+// nothing the battle computes; the frame a second before the last differs from it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,7 +48,8 @@ bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, con
                                 "' --headless --clock=stepped --gpu=" + gpu + " '--content=" + QUOR_CONTENT_DIR +
                                 "' '--save=" + (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
                                 "/../boss' --new=0 --seed=1 --battle=first --battle-shown" +
-                                " --battle-ticks=" + std::to_string(kTicks) + " '--battle-log=" + log.string() + "' > '" +
+                                " --battle-ticks=" + std::to_string(kTicks) + " '--battle-input=" + QUOR_BATTLE_GOLDEN_DIR +
+                                "/../../scripts/field_overview.txt' '--battle-log=" + log.string() + "' > '" +
                                 (work / "out.txt").string() + "' 2>&1";
     return std::system(command.c_str()) == 0;
 #else
