@@ -81,6 +81,38 @@ int32_t AxSaturate16(float v)
 
 namespace {
 
+// AxSaturate16 without a branch, so that a frame's samples are saturated several at a time: the value
+// is held to the 16-bit range first (not a number to the floor), where AxRoundSample needs no library
+// call and rounds within the range.
+inline int32_t nSaturate16Flat(float v)
+{
+    const float held = v > -32768.0f ? (v < 32767.0f ? v : 32767.0f) : -32768.0f;
+    const int32_t whole = static_cast<int32_t>(held);
+    const float fraction = held - static_cast<float>(whole);
+    return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
+}
+
+// AxRoundSample over count samples: several at a time when every one is within the range where the
+// truncation is exact, one by one otherwise.
+void RoundSamples(const float* from, int32_t* to, uint32_t count)
+{
+    bool inRange = true;
+    for (uint32_t i = 0; i < count; ++i) {
+        inRange &= std::fabs(from[i]) < 1073741824.0f;
+    }
+    if (!inRange) {
+        for (uint32_t i = 0; i < count; ++i) {
+            to[i] = AxRoundSample(from[i]);
+        }
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const int32_t whole = static_cast<int32_t>(from[i]);
+        const float fraction = from[i] - static_cast<float>(whole);
+        to[i] = whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
+    }
+}
+
 void RenderFrame(SAxState& s)
 {
     float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
@@ -139,9 +171,7 @@ void RenderFrame(SAxState& s)
             int32_t frame[kAxMaxChannels * kAxFrameSamples];
             if (auxSent[d][b]) {
                 for (uint32_t c = 0; c < channels; ++c) {
-                    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                        frame[c * kAxFrameSamples + i] = AxRoundSample(aux[d][b][c][i]);
-                    }
+                    RoundSamples(aux[d][b][c], frame + c * kAxFrameSamples, kAxFrameSamples);
                 }
             } else {
                 std::fill(frame, frame + channels * kAxFrameSamples, 0);
@@ -150,8 +180,10 @@ void RenderFrame(SAxState& s)
                 s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);
             }
             for (uint32_t c = 0; back != 0.0f && c < channels; ++c) {
+                float* const to = main[d][c];
+                const int32_t* const from = frame + c * kAxFrameSamples;
                 for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                    main[d][c][i] += static_cast<float>(frame[c * kAxFrameSamples + i]) * back;
+                    to[i] += static_cast<float>(from[i]) * back;
                 }
             }
         }
@@ -162,9 +194,7 @@ void RenderFrame(SAxState& s)
             int32_t* buffers[kAxMaxChannels];
             for (uint32_t c = 0; c < finalChannels; ++c) {
                 buffers[c] = frame[c];
-                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                    frame[c][i] = AxRoundSample(main[d][c][i]);
-                }
+                RoundSamples(main[d][c], frame[c], kAxFrameSamples);
             }
             AX_FINAL_MIX_CB_STRUCT info{buffers, static_cast<uint16_t>(channels), static_cast<uint16_t>(finalChannels),
                                         static_cast<uint16_t>(kAxFrameSamples), 0};
@@ -177,9 +207,16 @@ void RenderFrame(SAxState& s)
             }
             continue;
         }
+        // Each channel saturated on its own, then the channels interleaved.
+        int16_t saturated[kAxMaxChannels][kAxFrameSamples];
+        for (uint32_t c = 0; c < finalChannels; ++c) {
+            for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                saturated[c][i] = static_cast<int16_t>(nSaturate16Flat(main[d][c][i]));
+            }
+        }
         for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
             for (uint32_t c = 0; c < finalChannels; ++c) {
-                s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(AxSaturate16(main[d][c][i]));
+                s.finalMix[d][i * finalChannels + c] = saturated[c][i];
             }
         }
     }
