@@ -58,16 +58,28 @@ void AxSetDeviceMode(uint32_t device, uint32_t mode)
     }
 }
 
-// A sample rounded half away from zero, as std::lround rounds it, without the library call: within
-// the range the truncation is exact and so is the fraction it leaves.
-int32_t AxRoundSample(float v)
+namespace {
+
+// Below this magnitude a sample's truncation is exact, and so is the fraction it leaves.
+constexpr float kExactTruncation = 1073741824.0f;
+
+// A sample within that range rounded half away from zero, as std::lround rounds it, without the
+// library call or a branch.
+inline int32_t nRoundExact(float v)
 {
-    if (!(std::fabs(v) < 1073741824.0f)) {
-        return static_cast<int32_t>(std::lround(v));
-    }
     const int32_t whole = static_cast<int32_t>(v);
     const float fraction = v - static_cast<float>(whole);
     return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
+}
+
+}  // namespace
+
+int32_t AxRoundSample(float v)
+{
+    if (!(std::fabs(v) < kExactTruncation)) {
+        return static_cast<int32_t>(std::lround(v));
+    }
+    return nRoundExact(v);
 }
 
 int32_t AxSaturate16(float v)
@@ -86,10 +98,7 @@ namespace {
 // call and rounds within the range.
 inline int32_t nSaturate16Flat(float v)
 {
-    const float held = v > -32768.0f ? (v < 32767.0f ? v : 32767.0f) : -32768.0f;
-    const int32_t whole = static_cast<int32_t>(held);
-    const float fraction = held - static_cast<float>(whole);
-    return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
+    return nRoundExact(v > -32768.0f ? (v < 32767.0f ? v : 32767.0f) : -32768.0f);
 }
 
 // AxRoundSample over count samples: several at a time when every one is within the range where the
@@ -98,7 +107,7 @@ void RoundSamples(const float* from, int32_t* to, uint32_t count)
 {
     bool inRange = true;
     for (uint32_t i = 0; i < count; ++i) {
-        inRange &= std::fabs(from[i]) < 1073741824.0f;
+        inRange &= std::fabs(from[i]) < kExactTruncation;
     }
     if (!inRange) {
         for (uint32_t i = 0; i < count; ++i) {
@@ -107,9 +116,7 @@ void RoundSamples(const float* from, int32_t* to, uint32_t count)
         return;
     }
     for (uint32_t i = 0; i < count; ++i) {
-        const int32_t whole = static_cast<int32_t>(from[i]);
-        const float fraction = from[i] - static_cast<float>(whole);
-        to[i] = whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
+        to[i] = nRoundExact(from[i]);
     }
 }
 
