@@ -93,12 +93,21 @@ int32_t AxSaturate16(float v)
 
 namespace {
 
-// AxSaturate16 without a branch, so that a frame's samples are saturated several at a time: the value
-// is held to the 16-bit range first (not a number to the floor), where AxRoundSample needs no library
-// call and rounds within the range.
-inline int32_t nSaturate16Flat(float v)
+// AxSaturate16 over a channel of a frame, several samples at a time: each value is held to the 16-bit
+// range first (not a number to the floor), where it rounds exactly. The floor, the ceiling and the
+// rounding are passes of their own, each of which the compiler can do without a branch.
+void SaturateRow(const float* from, int16_t* to)
 {
-    return nRoundExact(v > -32768.0f ? (v < 32767.0f ? v : 32767.0f) : -32768.0f);
+    float held[kAxFrameSamples];
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        held[i] = from[i] > -32768.0f ? from[i] : -32768.0f;
+    }
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        held[i] = held[i] < 32767.0f ? held[i] : 32767.0f;
+    }
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        to[i] = static_cast<int16_t>(nRoundExact(held[i]));
+    }
 }
 
 // AxRoundSample over count samples: several at a time when every one is within the range where the
@@ -217,9 +226,7 @@ void RenderFrame(SAxState& s)
         // Each channel saturated on its own, then the channels interleaved.
         int16_t saturated[kAxMaxChannels][kAxFrameSamples];
         for (uint32_t c = 0; c < finalChannels; ++c) {
-            for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                saturated[c][i] = static_cast<int16_t>(nSaturate16Flat(main[d][c][i]));
-            }
+            SaturateRow(main[d][c], saturated[c]);
         }
         for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
             for (uint32_t c = 0; c < finalChannels; ++c) {
