@@ -132,8 +132,9 @@ void RoundSamples(const float* from, int32_t* to, uint32_t count)
 void RenderFrame(SAxState& s)
 {
     float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
-    float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
-    // The aux buses some voice sent to this frame; the others are silent.
+    // An aux bus is cleared when the first voice sends to it; the others are silent and never read.
+    float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples];
+    // The aux buses some voice sent to this frame.
     bool auxSent[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT] = {};
     for (AXVoice& v : s.voices) {
         float out[kAxFrameSamples];
@@ -167,8 +168,10 @@ void RenderFrame(SAxState& s)
                     }
                     const float g = static_cast<float>(levels[b]) / 32768.0f;
                     float* bus = b == 0 ? main[d][c] : aux[d][b - 1][c];
-                    if (b != 0) {
+                    if (b != 0 && !auxSent[d][b - 1]) {
                         auxSent[d][b - 1] = true;
+                        float* const first = &aux[d][b - 1][0][0];
+                        std::fill(first, first + kAxMaxChannels * kAxFrameSamples, 0.0f);
                     }
                     for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                         bus[i] += out[i] * g;
