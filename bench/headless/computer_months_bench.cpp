@@ -1,8 +1,8 @@
 // The computer-only game's months on the large realm: the program's own start-up in this process, a
 // new game of the large realm with seed 1 handed to the computer, 24 months of warm-up, then 12 months
 // timed one by one (the month's settlement and its force turns apart, the chronicle made and counted
-// but not written), reported as the median and the maximum against the 16.7 ms of one frame, and the
-// month's beside its goals: a median under one frame and a maximum under one and a half. A program of
+// but not written), reported as the median and the maximum against the 16.7 ms of one frame, with the
+// frames each month pumped, and the month's beside its goals: a median under one frame and a maximum under one and a half. A program of
 // its own rather than a Google Benchmark: a month cannot be repeated from the same state, and the
 // spread of the months is what matters.
 #include <algorithm>
@@ -21,11 +21,13 @@
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_time.h"
 #include "shell/app_end.h"
+#include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/headless/chronicle.h"
 #include "shell/headless/realm_invariants.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
+#include "shell/view_loading.h"
 #include "strategy/screen/tac_demo_play.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/turn/foreigner_initialise.h"
@@ -54,6 +56,8 @@ struct SMonthTimes {
     double dSettlementMs = 0;
     double dForceTurnsMs = 0;
     double dChronicleMs = 0;
+    // Frames the month pumped (each one drawn and its sound mixed): the month's cost is mostly theirs.
+    uint32_t uiFrames = 0;
     double dMonthMs() const { return dSettlementMs + dForceTurnsMs + dChronicleMs; }
 };
 
@@ -109,6 +113,7 @@ void PrintGoal(const char* what, double ms, double goalFrames) {
 bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, size_t& chronicleBytes) {
     CGame* game = pGetGame();
     LoadTacsParts();
+    const uint32_t framesBefore = uiGetRenderSceneCount();
     Clock::time_point start = Clock::now();
     if (!first) {
         TurnOperation();
@@ -119,6 +124,7 @@ bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, 
         TacsTurnMain(first ? 1 : 0, 0);
     }
     times.dForceTurnsMs = dMsSince(start);
+    times.uiFrames = uiGetRenderSceneCount() - framesBefore;
     start = Clock::now();
     chronicleBytes += chronicle.strMonthPassed().size();
     times.dChronicleMs = dMsSince(start);
@@ -154,6 +160,9 @@ int32_t nRun(const stdfs::path& root) {
         std::fprintf(stderr, "bench_headless: start-up failed\n");
         return 1;
     }
+    // The start-up leaves the now-loading strip up for the game to close as it begins, as the program's
+    // game loop does; left up, the strip would be drawn in every frame of every month.
+    CloseNowLoading();
     CGame* game = pGetGame();
     game->ReadArchives();
     if (!game->LoadScenario(CGame::kBaseScenario) || !game->bNewGame(CGame::kBaseScenario, static_cast<EForce>(0)) ||
@@ -175,6 +184,7 @@ int32_t nRun(const stdfs::path& root) {
     std::vector<double> settlement;
     std::vector<double> forceTurns;
     std::vector<double> chronicleMs;
+    std::vector<double> frames;
     for (int32_t m = 1; m <= kWarmUpMonths + kTimedMonths; ++m) {
         SMonthTimes times;
         const bool going = bRunPass(m == 1, chronicle, times, chronicleBytes);
@@ -189,6 +199,7 @@ int32_t nRun(const stdfs::path& root) {
             settlement.push_back(times.dSettlementMs);
             forceTurns.push_back(times.dForceTurnsMs);
             chronicleMs.push_back(times.dChronicleMs);
+            frames.push_back(times.uiFrames);
         }
         if (!going) {
             std::fprintf(stderr, "bench_headless: the game ended in month %d\n", m);
@@ -205,6 +216,7 @@ int32_t nRun(const stdfs::path& root) {
     PrintRow("settlement", settlement);
     PrintRow("force turns", forceTurns);
     PrintRow("chronicle", chronicleMs);
+    std::printf("  frames pumped per month: median %.0f, max %.0f\n", dMedian(frames), dMax(frames));
     PrintGoal("median", dMedian(month), kMedianGoalFrames);
     PrintGoal("maximum", dMax(month), kMaxGoalFrames);
     std::printf("  chronicle: %zu bytes made and counted over the %d months, not written\n", chronicleBytes,

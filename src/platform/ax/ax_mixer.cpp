@@ -58,16 +58,28 @@ void AxSetDeviceMode(uint32_t device, uint32_t mode)
     }
 }
 
-// A sample rounded half away from zero, as std::lround rounds it, without the library call: within
-// the range the truncation is exact and so is the fraction it leaves.
-int32_t AxRoundSample(float v)
+namespace {
+
+// Below this magnitude a sample's truncation is exact, and so is the fraction it leaves.
+constexpr float kExactTruncation = 1073741824.0f;
+
+// A sample within that range rounded half away from zero, as std::lround rounds it, without the
+// library call or a branch.
+inline int32_t nRoundExact(float v)
 {
-    if (!(std::fabs(v) < 1073741824.0f)) {
-        return static_cast<int32_t>(std::lround(v));
-    }
     const int32_t whole = static_cast<int32_t>(v);
     const float fraction = v - static_cast<float>(whole);
     return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
+}
+
+}  // namespace
+
+int32_t AxRoundSample(float v)
+{
+    if (!(std::fabs(v) < kExactTruncation)) {
+        return static_cast<int32_t>(std::lround(v));
+    }
+    return nRoundExact(v);
 }
 
 int32_t AxSaturate16(float v)
@@ -81,11 +93,48 @@ int32_t AxSaturate16(float v)
 
 namespace {
 
+// AxSaturate16 over a channel of a frame, several samples at a time: each value is held to the 16-bit
+// range first (not a number to the floor), where it rounds exactly. The floor, the ceiling and the
+// rounding are passes of their own, each of which the compiler can do without a branch.
+void SaturateRow(const float* from, int16_t* to)
+{
+    float held[kAxFrameSamples];
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        held[i] = from[i] > -32768.0f ? from[i] : -32768.0f;
+    }
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        held[i] = held[i] < 32767.0f ? held[i] : 32767.0f;
+    }
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        to[i] = static_cast<int16_t>(nRoundExact(held[i]));
+    }
+}
+
+// AxRoundSample over count samples: several at a time when every one is within the range where the
+// truncation is exact, one by one otherwise.
+void RoundSamples(const float* from, int32_t* to, uint32_t count)
+{
+    bool inRange = true;
+    for (uint32_t i = 0; i < count; ++i) {
+        inRange &= std::fabs(from[i]) < kExactTruncation;
+    }
+    if (!inRange) {
+        for (uint32_t i = 0; i < count; ++i) {
+            to[i] = AxRoundSample(from[i]);
+        }
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        to[i] = nRoundExact(from[i]);
+    }
+}
+
 void RenderFrame(SAxState& s)
 {
     float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
-    float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
-    // The aux buses some voice sent to this frame; the others are silent.
+    // An aux bus is cleared when the first voice sends to it; the others are silent and never read.
+    float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples];
+    // The aux buses some voice sent to this frame.
     bool auxSent[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT] = {};
     for (AXVoice& v : s.voices) {
         float out[kAxFrameSamples];
@@ -119,8 +168,10 @@ void RenderFrame(SAxState& s)
                     }
                     const float g = static_cast<float>(levels[b]) / 32768.0f;
                     float* bus = b == 0 ? main[d][c] : aux[d][b - 1][c];
-                    if (b != 0) {
+                    if (b != 0 && !auxSent[d][b - 1]) {
                         auxSent[d][b - 1] = true;
+                        float* const first = &aux[d][b - 1][0][0];
+                        std::fill(first, first + kAxMaxChannels * kAxFrameSamples, 0.0f);
                     }
                     for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                         bus[i] += out[i] * g;
@@ -139,9 +190,7 @@ void RenderFrame(SAxState& s)
             int32_t frame[kAxMaxChannels * kAxFrameSamples];
             if (auxSent[d][b]) {
                 for (uint32_t c = 0; c < channels; ++c) {
-                    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                        frame[c * kAxFrameSamples + i] = AxRoundSample(aux[d][b][c][i]);
-                    }
+                    RoundSamples(aux[d][b][c], frame + c * kAxFrameSamples, kAxFrameSamples);
                 }
             } else {
                 std::fill(frame, frame + channels * kAxFrameSamples, 0);
@@ -150,8 +199,10 @@ void RenderFrame(SAxState& s)
                 s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);
             }
             for (uint32_t c = 0; back != 0.0f && c < channels; ++c) {
+                float* const to = main[d][c];
+                const int32_t* const from = frame + c * kAxFrameSamples;
                 for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                    main[d][c][i] += static_cast<float>(frame[c * kAxFrameSamples + i]) * back;
+                    to[i] += static_cast<float>(from[i]) * back;
                 }
             }
         }
@@ -162,9 +213,7 @@ void RenderFrame(SAxState& s)
             int32_t* buffers[kAxMaxChannels];
             for (uint32_t c = 0; c < finalChannels; ++c) {
                 buffers[c] = frame[c];
-                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                    frame[c][i] = AxRoundSample(main[d][c][i]);
-                }
+                RoundSamples(main[d][c], frame[c], kAxFrameSamples);
             }
             AX_FINAL_MIX_CB_STRUCT info{buffers, static_cast<uint16_t>(channels), static_cast<uint16_t>(finalChannels),
                                         static_cast<uint16_t>(kAxFrameSamples), 0};
@@ -177,9 +226,14 @@ void RenderFrame(SAxState& s)
             }
             continue;
         }
+        // Each channel saturated on its own, then the channels interleaved.
+        int16_t saturated[kAxMaxChannels][kAxFrameSamples];
+        for (uint32_t c = 0; c < finalChannels; ++c) {
+            SaturateRow(main[d][c], saturated[c]);
+        }
         for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
             for (uint32_t c = 0; c < finalChannels; ++c) {
-                s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(AxSaturate16(main[d][c][i]));
+                s.finalMix[d][i * finalChannels + c] = saturated[c][i];
             }
         }
     }
