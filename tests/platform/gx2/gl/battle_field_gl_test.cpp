@@ -39,21 +39,35 @@ std::vector<std::string> TickLines(const fs::path& log)
     return lines;
 }
 
+// The number of the last television frame dumped into dump (0 for none).
+int32_t nLastFrame(const fs::path& dump)
+{
+    int32_t last = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dump)) {
+        int32_t n = 0;
+        if (std::sscanf(e.path().filename().string().c_str(), "tv_%d.png", &n) == 1 && n > last) {
+            last = n;
+        }
+    }
+    return last;
+}
+
 // Runs the program's shown battle with the renderer given (dumping its frames into dump when not
 // empty); false when it does not end with status 0.
-bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, const fs::path& log)
+bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, const fs::path& log,
+                const char* script = "field_overview.txt", int32_t ticks = kTicks)
 {
 #ifdef QUOR_PROGRAM
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + dump.string() + "' '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=" + gpu + " '--content=" + QUOR_CONTENT_DIR +
                                 "' '--save=" + (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
                                 "/../boss' --new=0 --seed=1 --battle=first --battle-shown" +
-                                " --battle-ticks=" + std::to_string(kTicks) + " '--battle-input=" + QUOR_BATTLE_GOLDEN_DIR +
-                                "/../../scripts/field_overview.txt' '--battle-log=" + log.string() + "' > '" +
+                                " --battle-ticks=" + std::to_string(ticks) + " '--battle-input=" + QUOR_BATTLE_GOLDEN_DIR +
+                                "/../../scripts/" + script + "' '--battle-log=" + log.string() + "' > '" +
                                 (work / "out.txt").string() + "' 2>&1";
     return std::system(command.c_str()) == 0;
 #else
-    (void)work, (void)gpu, (void)dump, (void)log;
+    (void)work, (void)gpu, (void)dump, (void)log, (void)script, (void)ticks;
     return false;
 #endif
 }
@@ -69,14 +83,7 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     ASSERT_TRUE(fs::create_directories(work / "save"));
     ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt"));
-    // The last frame the battle presented.
-    int32_t last = 0;
-    for (const fs::directory_entry& e : fs::directory_iterator(work / "dump")) {
-        int32_t n = 0;
-        if (std::sscanf(e.path().filename().string().c_str(), "tv_%d.png", &n) == 1 && n > last) {
-            last = n;
-        }
-    }
+    const int32_t last = nLastFrame(work / "dump");
     ASSERT_GT(last, 0);
     char file[32];
     std::snprintf(file, sizeof(file), "tv_%06d.png", last);
@@ -98,6 +105,33 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
     const std::vector<std::string> shown = TickLines(work / "shown.txt");
     EXPECT_EQ(static_cast<int32_t>(shown.size()), kTicks);
     EXPECT_EQ(shown, TickLines(work / "unshown.txt"));
+    fs::remove_all(work, ignored);
+#endif
+}
+
+// The player's units sent to a point beside the enemy's headquarters and selected again: the unit
+// that stands for their shared point shows the destination flag on it (in the sample's picture of the
+// flag, 54 x 80, standing on its point 27 pixels from its left and 74 from its top) at tick 45, against
+// tests/battle/scene/golden/battle_destination_flag.png at half size.
+TEST(BattleFieldGl, ASelectedUnitShowsItsDestinationFlag)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_battle_flag_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "destination_flag.txt", 45));
+    const int32_t last = nLastFrame(work / "dump");
+    ASSERT_GT(last, 0);
+    char file[32];
+    std::snprintf(file, sizeof(file), "tv_%06d.png", last);
+    plat::SGx2Frame frame = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "battle_destination_flag",
+                                              picture_golden::HalfSize(frame)));
     fs::remove_all(work, ignored);
 #endif
 }
