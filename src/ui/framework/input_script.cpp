@@ -198,8 +198,9 @@ bool bAction(const std::vector<std::string>& w, SInputAction* action, std::strin
         return true;
     }
     if (verb == "await") {
-        if (w.size() != 2 || (w[1] != kPointTitle && w[1] != kPointMenu && w[1] != kPointSlots)) {
-            *why = "await needs a point: title, menu or slots";
+        if (w.size() != 2 ||
+            (w[1] != kPointTitle && w[1] != kPointMenu && w[1] != kPointSlots && w[1] != kPointBattle)) {
+            *why = "await needs a point: title, menu, slots or battle";
             return false;
         }
         action->strAwait = w[1];
