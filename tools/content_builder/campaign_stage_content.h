@@ -14,7 +14,8 @@ inline constexpr int32_t kSampleCampaignStageNum = 15;
 std::vector<SContentResource> BuildSampleCampaignStages();
 
 class CScenarioBuilder;
-// The 15 stage records and the 50 bonds.
+// The 15 stage records and the 50 bonds, over officers 0 to 15 (officers of the sample and of the full
+// realm alike).
 void FillCampaignRecords(CScenarioBuilder& builder);
 
 }  // namespace content_builder

@@ -1,5 +1,6 @@
-// The full realm's scenarios and its content tree: the base scenario with every kind, the playable
-// scenario 1 and the online scenario 98 over it, and the files around them.
+// The full realm's scenarios and its content tree: the base scenario with every kind (the campaign's
+// stages and bonds among them), the playable scenario 1 and the online scenario 98 over it, and the
+// files around them.
 #include "content_builder/full_realm.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "content_builder/btl_algo_content.h"
 #include "content_builder/btl_formation_content.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/campaign_stage_content.h"
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
@@ -70,6 +72,8 @@ CScenarioBuilder MakeFullRealmScenario0()
     FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, GetFullRealmLand().nTribeCity,
                                                 kFullRealmForceNum, kFullRealmTribeSoldiers, kTribeArmyWounded});
     FillAppearingTribe(builder);
+    // The campaign's stages and bonds, which the campaign reads from the base scenario.
+    FillCampaignRecords(builder);
     return builder;
 }
 

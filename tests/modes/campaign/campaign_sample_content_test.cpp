@@ -1,12 +1,14 @@
-// The sample campaign in the sample scenario: 15 named stages of every rank whose joining officers and
-// opened stages exist, 50 bonds over sample officers with conditions of the known kinds, and tuning
-// parameters that give the result screen and the training prices figures above 0.
+// The sample campaign in the base scenario of the sample and of the full realm (the content the program
+// runs on): 15 named stages of every rank whose joining officers and opened stages exist, 50 bonds over
+// officers of the realm with conditions of the known kinds, and tuning parameters that give the result
+// screen and the training prices figures above 0.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
 #include "content_builder/campaign_stage_content.h"
+#include "content_builder/full_realm.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/campaign_stage.h"
@@ -18,35 +20,42 @@ using namespace content_builder;
 
 TEST(CampaignSampleContentTest, StagesAndBondsNameWhatExists)
 {
-    const CScenarioBuilder builder = MakeSampleScenario0();
+    // The campaign reads its stages and bonds from the base scenario of whichever content it runs on.
+    const struct {
+        const char* strRealm;
+        CScenarioBuilder builder;
+    } realms[] = {{"sample", MakeSampleScenario0()}, {"full realm", MakeFullRealmScenario0()}};
     const auto officers = static_cast<int32_t>(kSampleOfficerNum);
-    std::set<int32_t> ranks;
-    for (int32_t stage = 0; stage < kSampleCampaignStageNum; ++stage) {
-        using S = SCampaignStageSaveData;
-        const S r = builder.GetRecord<S>(DATA_KIND_CAMPAIGN_STAGE, static_cast<uint32_t>(stage));
-        ranks.insert(r.nGet<S::kGrade>());
-        EXPECT_NE(r.pbyGet<S::kName>()[0], 0) << stage;  // a name the result screen shows
-        for (uint32_t m = 0; m < 3; ++m) {
-            EXPECT_GE(r.nGetAt<S::kJoinPerson>(m), 0) << stage;
-            EXPECT_LT(r.nGetAt<S::kJoinPerson>(m), officers) << stage;
+    for (const auto& [realm, builder] : realms) {
+        SCOPED_TRACE(realm);
+        std::set<int32_t> ranks;
+        for (int32_t stage = 0; stage < kSampleCampaignStageNum; ++stage) {
+            using S = SCampaignStageSaveData;
+            const S r = builder.GetRecord<S>(DATA_KIND_CAMPAIGN_STAGE, static_cast<uint32_t>(stage));
+            ranks.insert(r.nGet<S::kGrade>());
+            EXPECT_NE(r.pbyGet<S::kName>()[0], 0) << stage;  // a name the result screen shows
+            for (uint32_t m = 0; m < 3; ++m) {
+                EXPECT_GE(r.nGetAt<S::kJoinPerson>(m), 0) << stage;
+                EXPECT_LT(r.nGetAt<S::kJoinPerson>(m), officers) << stage;
+            }
+            for (uint32_t k = 0; k < 2; ++k) {
+                EXPECT_LT(r.nGetAt<S::kNextStage>(k), kSampleCampaignStageNum) << stage;
+            }
         }
-        for (uint32_t k = 0; k < 2; ++k) {
-            EXPECT_LT(r.nGetAt<S::kNextStage>(k), kSampleCampaignStageNum) << stage;
-        }
-    }
-    EXPECT_EQ(ranks, (std::set<int32_t>{1, 2, 3, 4, 5}));
-    for (uint32_t bond = 0; bond < 50; ++bond) {
-        using K = SKizunaSaveData;
-        const K r = builder.GetRecord<K>(DATA_KIND_KIZUNA, bond);
-        EXPECT_EQ(r.nGet<K::kNumber>(), static_cast<int32_t>(bond));
-        EXPECT_NE(r.nGetAt<K::kParamKind>(0), -1) << bond;
-        for (uint32_t i = 0; i < K::kParamNum; ++i) {
-            EXPECT_GE(r.nGetAt<K::kParamKind>(i), -1) << bond;
-            EXPECT_LE(r.nGetAt<K::kParamKind>(i), 4) << bond;
-        }
-        EXPECT_GE(r.nGetAt<K::kPerson>(1), 0) << bond;
-        for (uint32_t k = 0; k < K::kPersonNum; ++k) {
-            EXPECT_LT(r.nGetAt<K::kPerson>(k), officers) << bond;
+        EXPECT_EQ(ranks, (std::set<int32_t>{1, 2, 3, 4, 5}));
+        for (uint32_t bond = 0; bond < 50; ++bond) {
+            using K = SKizunaSaveData;
+            const K r = builder.GetRecord<K>(DATA_KIND_KIZUNA, bond);
+            EXPECT_EQ(r.nGet<K::kNumber>(), static_cast<int32_t>(bond));
+            EXPECT_NE(r.nGetAt<K::kParamKind>(0), -1) << bond;
+            for (uint32_t i = 0; i < K::kParamNum; ++i) {
+                EXPECT_GE(r.nGetAt<K::kParamKind>(i), -1) << bond;
+                EXPECT_LE(r.nGetAt<K::kParamKind>(i), 4) << bond;
+            }
+            EXPECT_GE(r.nGetAt<K::kPerson>(1), 0) << bond;
+            for (uint32_t k = 0; k < K::kPersonNum; ++k) {
+                EXPECT_LT(r.nGetAt<K::kPerson>(k), officers) << bond;
+            }
         }
     }
 }
