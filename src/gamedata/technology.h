@@ -22,6 +22,7 @@ struct STechnologySaveData : TRawRecord<240> {
     static constexpr SRawField kHeika = RawSignedBits(188, 25, 22);  // troop arms, -1 none
     static constexpr SRawArray kParam = RawArray(RawI32(192), 2);     // ability kind, -1 none
     static constexpr SRawArray kParamVal = RawArray(RawI32(200), 2);  // base value of each
+    static constexpr SRawField kBattleBase = RawI8(208);              // the battle factor at level 1
     static constexpr SRawField kEmbedParam = RawI8(209);              // the number the short texts embed
     static constexpr SRawField kMaxLevel = RawSignedBits(224, 31, 28);
 };
@@ -49,6 +50,9 @@ public:
     int32_t nGetKind() const { return m_pRecord->nGet<STechnologySaveData::kKind>(); }
     EHeika eGetHeika() const { return static_cast<EHeika>(m_pRecord->nGet<STechnologySaveData::kHeika>()); }
     int32_t nGetEmbedParam() const { return m_pRecord->nGet<STechnologySaveData::kEmbedParam>(); }
+    // The battle factor: its value at level 1 and its rise per level (the number the short texts show).
+    int32_t nGetBattleBase() const { return m_pRecord->nGet<STechnologySaveData::kBattleBase>(); }
+    int32_t nGetBattleStep() const { return nGetEmbedParam(); }
     int32_t nGetMaxLevel() const { return m_pRecord->nGet<STechnologySaveData::kMaxLevel>(); }
 
     // The ability kind of requirement i (0 or 1); 0 otherwise.

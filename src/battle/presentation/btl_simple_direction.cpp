@@ -172,14 +172,20 @@ void CBtlSimpleSenpouDirection::CreateDirectionPartsSprite(const CUnitFormation&
             LayoutHelper::DrawTextInRegion(m_pBaseSurface, CREGION(102, 8, 100, 20), tactic->strGetName(), TEXT_LOCATE_CENTER,
                                            static_cast<EFontColor>(kBannerFontColour), static_cast<EFontType>(0));
         }
-        // The face: the officer's picture of the face cache.
+        // The face: the picture the unit's command bar shows, else the officer's picture of the face
+        // cache.
         const CUnitSrc* source = unit.pcGetSource();
         quorframebuffer* faces = GetQuorFrameBuffer();
-        CQuorSurface* picture = nullptr;
+        CQuorSurface* picture = g_pBtlSceneManager != nullptr
+                                    ? g_pBtlSceneManager->pcGetFaceSurface(static_cast<uint32_t>(unit.nGetUnitID()))
+                                    : nullptr;
         int32_t texture = 0;
         tagRECT rect{};
-        if (faces != nullptr && source != nullptr && source->nFace >= 0 &&
-            faces->create(source->nFace, static_cast<enDiffSize>(2), picture, texture, rect) == 0) {
+        if (picture != nullptr) {
+            m_apPart[0] = pMakePart(picture, CREGION(0, 0, kBannerFaceWidth, kBannerFaceHeight),
+                                    CREGION(44, 1, kBannerFaceWidth, kBannerFaceHeight), kPriority + 2);
+        } else if (faces != nullptr && source != nullptr && source->nFace >= 0 &&
+                   faces->create(source->nFace, static_cast<enDiffSize>(2), picture, texture, rect) == 0) {
             m_apPart[0] = pMakePart(picture, CREGION(rect.left, rect.top, kBannerFaceWidth, kBannerFaceHeight),
                                     CREGION(44, 1, kBannerFaceWidth, kBannerFaceHeight), kPriority + 2);
         }

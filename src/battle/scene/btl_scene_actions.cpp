@@ -1,7 +1,8 @@
 // What a side does in battle beyond moving and attacking: a unit's tactic and the side's secret plan
 // asked for through the order queue, the plan's immediate effects when its cut-in acts (the ambush, the
 // reserve refill, the regroup at the headquarters, the reserve call, the command-point swing and the
-// healing), the command-point counters, the delegation dialog and the function menu of the + button.
+// healing), the command-point counters, the delegation dialog, the function menu of the + button and
+// the sides' technology factors.
 #include <algorithm>
 #include <cstdint>
 
@@ -19,7 +20,9 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_battle_menus.h"
 #include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "gamedata/technology.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -298,6 +301,22 @@ void CBtlSceneManager::ExecSaihai(int32_t side)
 }
 
 // ---- command points ----
+
+int32_t CBtlSceneManager::nGetTechnoFuctor(int32_t side, int32_t technology) const
+{
+    if (technology < 0 || technology >= SInitParam::kTechnologyNum || m_pInitParam == nullptr) {
+        return 0;
+    }
+    const int32_t level = m_pInitParam->anTechnologyLevel[btl::bSide(side) ? side : 0][technology];
+    if (level == 0) {
+        return 0;
+    }
+    const CTechnology* record = pcBound(cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(technology)));
+    if (record == nullptr) {
+        return 0;
+    }
+    return std::max(0, record->nGetBattleBase() + record->nGetBattleStep() * (level - 1));
+}
 
 void CBtlSceneManager::IncreaseSaihaiPoint(int32_t points, int32_t army)
 {

@@ -682,7 +682,9 @@ public:
     // The tutorial page flag: the council decided that the tutorial's pages are to run.
     void SetTutorialPage(int32_t page) { m_nTutorialPage = page; }
     int32_t nGetTutorialPage() const { return m_nTutorialPage; }
-    // A side's factor for a technology (least form: 0, none).
+    // A side's factor for a technology of the set-up record's levels: the record's value at level 1
+    // raised by its step for each further level, never below 0; 0 at level 0, without a record and for
+    // technology -1. Sides other than 0 and 1 count as side 0.
     int32_t nGetTechnoFuctor(int32_t side, int32_t technology) const;
     // Whether the battle is a campaign battle.
     int32_t isCampaign() const { return m_nCampaign; }
@@ -757,6 +759,9 @@ public:
     // The sheet of the arms icons (large 20-pixel or small 16-pixel) and the icon of the arms in a
     // side colour on it; null when the sheet is not loaded.
     static CQuorSurface* eGetHeikaPartsIndexAndRegion(CREGION* region, EBTL_COLOR colour, EHeika arms, int32_t large);
+    // The face picture of the unit's officer as its side's command bar holds it; null when the unit
+    // manager has no such unit or the bar shows no face of it.
+    CQuorSurface* pcGetFaceSurface(uint32_t unit) const;
     // Set when the player cut the opening short.
     void SetBattleStarted(int32_t started) { m_nBattleStarted = started; }
     int32_t isBattleStarted() const { return m_nBattleStarted; }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
 #include "core/lowlib/ring_string_buffer.h"
 #include "core/lowlib/sjis_string.h"
 #include "ui/framework/parts_mgr.h"
@@ -56,6 +58,15 @@ constexpr int32_t kColourRow[4] = {0, 2, 1, 3};
 constexpr int32_t kArmsColumn[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 15, 17, 14, 16, 13, 12};
 
 }  // namespace
+
+CQuorSurface* CBtlSceneManager::pcGetFaceSurface(uint32_t unit) const
+{
+    const CUnitFormation* formation = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnitFormation(unit) : nullptr;
+    if (formation == nullptr || !btl::bSide(formation->eGetBattleSide())) {
+        return nullptr;
+    }
+    return m_aCommandWindow[formation->eGetBattleSide()].pcGetFaceSurface(static_cast<int32_t>(unit));
+}
 
 CQuorSurface* CBtlSceneManager::eGetHeikaPartsIndexAndRegion(CREGION* region, EBTL_COLOR colour, EHeika arms, int32_t large)
 {

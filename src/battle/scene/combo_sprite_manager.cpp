@@ -16,6 +16,8 @@
 #include "gamedata/combo.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "rules/quorfunc.h"
+#include "sound/sound_manager.h"
 #include "text/msg_args.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
@@ -52,6 +54,23 @@ constexpr int32_t kBigWinMargin = 200;
 constexpr int32_t kComboSound = 145;
 constexpr int32_t kLightOn = 59;
 constexpr int32_t kLightOff = 89;
+// The special unique combos' texts and the draw that picks them.
+constexpr uint32_t kSpecialText = 6501;
+constexpr int32_t kSpecialChance = 20;
+// The duel winner's voice: its frame, the variants of the first and the second half of the year, and
+// the two officers who have sound effects of their own instead.
+constexpr int32_t kDuelVoiceFrame = 24;
+constexpr int32_t kVoiceFirstHalf = 9;
+constexpr int32_t kVoiceSecondHalf = 8;
+constexpr int32_t kFirstHalfMonths = 6;
+struct SOwnDuelSound {
+    int32_t nOfficer;
+    int32_t nVoiceType;  // -1: any
+    int32_t nFace;       // -1: any
+    int32_t nFirstHalf;
+    int32_t nSecondHalf;
+};
+constexpr SOwnDuelSound kOwnDuelSounds[] = {{194, 21, -1, 1005, 1004}, {251, -1, 1126, 1412, 1411}};
 
 const CPerson* pcPerson(int32_t officer) { return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(officer))); }
 
@@ -160,6 +179,7 @@ void CComboSpriteManager::Init(ovra::IMemoryAllocator* allocator)
     m_nNextMessage = kFirstMessageSlot;
     m_uiDuelMade = 0;
     m_uiSingleLine = 0;
+    m_nDuelVoice = -1;
     m_uiVisible = 1;
     m_pAllocator = allocator;
 }
@@ -287,6 +307,32 @@ bool CComboSpriteManager::bMessageLine(int32_t slot, int32_t line, int32_t offic
 
 // ---- the builders ----
 
+void CComboSpriteManager::GetComboTexts(int32_t combo, uint32_t texts[2])
+{
+    // The texts by relation; unique combos speak their own words.
+    texts[0] = 6339;
+    texts[1] = 6420;
+    switch (combo) {
+    case 98: texts[0] = 6503; texts[1] = 6504; break;
+    case 99: texts[0] = 6507; texts[1] = 6508; break;
+    case 100: texts[0] = 6505; texts[1] = 6506; break;
+    case 101: texts[0] = 6509; texts[1] = 6510; break;
+    case 102: texts[0] = 6511; texts[1] = 6512; break;
+    case 103: texts[0] = 6513; texts[1] = 6514; break;
+    default: break;
+    }
+    // A special unique combo speaks its rarer words in about one battle in five.
+    if (ComboUtil::isSpecialUniqueCombo(static_cast<ECombo>(combo))) {
+        const CBtlSceneManager* scene = g_pBtlSceneManager;
+        const int32_t r = quorfunc::RandI(100, scene != nullptr ? scene->nGetYobihei(0) : 0,
+                                          scene != nullptr ? scene->nGetYobihei(1) : 0, 0, 0);
+        if (r <= kSpecialChance) {
+            texts[0] = kSpecialText;
+            texts[1] = kSpecialText + 1;
+        }
+    }
+}
+
 bool CComboSpriteManager::bSetCombo(int32_t slot, CUnitFormation* first, CUnitFormation* second, int32_t strategist,
                                     int32_t combo)
 {
@@ -297,17 +343,8 @@ bool CComboSpriteManager::bSetCombo(int32_t slot, CUnitFormation* first, CUnitFo
     const int32_t half = nScreenHalf();
     const int32_t officer1 = first != nullptr ? first->eGetBushouID() : strategist;
     const int32_t officer2 = second != nullptr ? second->eGetBushouID() : strategist;
-    // The texts by relation; unique combos speak their own words.
-    uint32_t texts[2] = {6339, 6420};
-    switch (combo) {
-    case 98: texts[0] = 6503; texts[1] = 6504; break;
-    case 99: texts[0] = 6507; texts[1] = 6508; break;
-    case 100: texts[0] = 6505; texts[1] = 6506; break;
-    case 101: texts[0] = 6509; texts[1] = 6510; break;
-    case 102: texts[0] = 6511; texts[1] = 6512; break;
-    case 103: texts[0] = 6513; texts[1] = 6514; break;
-    default: break;
-    }
+    uint32_t texts[2];
+    GetComboTexts(combo, texts);
     const CCombo* record = pcBound(cGetComboElement()->pcGetCombo(static_cast<ECombo>(combo)));
     const int32_t effect =
         record != nullptr && record->pGetRecord() != nullptr ? static_cast<int32_t>(record->pGetRecord()->uiGet<SComboSaveData::kTacticsB>()) : 0;
@@ -437,8 +474,31 @@ bool CComboSpriteManager::bSetMessangerMessage(int32_t message)
 
 // ---- one frame ----
 
+int32_t CComboSpriteManager::nPlayDuelVoice(const CUnitFormation* winner)
+{
+    const int32_t officer = winner != nullptr ? winner->eGetBushouID() : -1;
+    CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(officer)));
+    if (person == nullptr) {
+        return -1;
+    }
+    const bool firstHalf = static_cast<int32_t>(g_GameData.eGetCurrentMonth()) < kFirstHalfMonths;
+    const int32_t face = person->nGetFace();
+    const EVoiceType type = eGetVoiceTypeForVoice(person, face);
+    for (const SOwnDuelSound& own : kOwnDuelSounds) {
+        if (own.nOfficer == officer && (own.nVoiceType < 0 || own.nVoiceType == static_cast<int32_t>(type)) &&
+            (own.nFace < 0 || own.nFace == face)) {
+            return sndmgrPlaySE(static_cast<eSE_ID>(firstHalf ? own.nFirstHalf : own.nSecondHalf), false,
+                                static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+        }
+    }
+    return sndmgrPlayIkkiuchiVoice(type, static_cast<E_IKKIUCHI_VOICE_BASE>(firstHalf ? kVoiceFirstHalf : kVoiceSecondHalf));
+}
+
 void CComboSpriteManager::Update()
 {
+    if (m_nDuelVoice >= 0 && !sndmgrIsPlayingSE(m_nDuelVoice)) {
+        m_nDuelVoice = -1;
+    }
     const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
     if (cutins != nullptr && (cutins->isActive() || cutins->nGetQueuedCount() > 0)) {
         return;
@@ -486,6 +546,9 @@ void CComboSpriteManager::Update()
                 sprite->ChangeBlight(0);
             }
         }
+    }
+    if (f == kDuelVoiceFrame && lines[0] != nullptr && lines[0]->uiDuelLine != 0 && lines[1] != nullptr) {
+        m_nDuelVoice = nPlayDuelVoice(lines[0]->pUnit);
     }
     if (combo && (f == 0 || f == kLine2Frame) && g_pBtlSceneManager != nullptr) {
         g_pBtlSceneManager->rGetSoundManager().Play2DNotReserve(kComboSound, 0);

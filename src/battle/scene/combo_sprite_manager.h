@@ -79,6 +79,9 @@ public:
     bool bSetMessangerMessage(int32_t message);
     // One frame.
     void Update();
+    // The two lines' texts of a combo banner: by relation, a unique combo's own, and a special unique
+    // combo's rarer pair when the draw over both sides' reserves is at most 20.
+    static void GetComboTexts(int32_t combo, uint32_t texts[2]);
 
     int32_t nGetCurrent() const { return m_nCurrent; }
     int32_t nGetFrame() const { return m_nFrame; }
@@ -89,6 +92,8 @@ public:
         return slot >= 0 && slot < kSlotNum && (line == 0 || line == 1) ? m_apSlot[slot][line] : nullptr;
     }
     bool isSlotShown(int32_t slot) const { return slot >= 0 && slot < kSlotNum && m_auiShown[slot] != 0; }
+    // The sound the duel winner's line started while it still plays, else -1.
+    int32_t nGetDuelVoice() const { return m_nDuelVoice; }
 
 private:
     // A line of slot made at point (null when memory or drawing fails).
@@ -99,6 +104,8 @@ private:
     int32_t nTakeMessageSlot();
     bool bMessageLine(int32_t slot, int32_t line, int32_t officer, int32_t colour, const char* text);
     static int32_t nScreenHalf();
+    // The duel winner's voice by the season (or his own sound effect); the sound's answer, -1 none.
+    static int32_t nPlayDuelVoice(const CUnitFormation* winner);
 
     CComboSprite* m_apSlot[kSlotNum][2] = {};
     uint32_t m_auiShown[kSlotNum] = {};
@@ -110,6 +117,7 @@ private:
     int32_t m_nNextMessage = kFirstMessageSlot;
     uint32_t m_uiDuelMade = 0;
     uint32_t m_uiSingleLine = 0;
+    int32_t m_nDuelVoice = -1;
     uint32_t m_uiVisible = 1;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };

@@ -1,6 +1,9 @@
 // The pair rules of relationship combos over the combo table and the officers' records.
 #include "battle/scene/combo_util.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gamedata/combo.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -160,5 +163,12 @@ bool isActiveCombo(EPerson a, EPerson b) {
 }
 
 bool isUniqueCombo(ECombo combo) { return static_cast<uint32_t>(combo) < static_cast<uint32_t>(kComboShinai); }
+
+bool isSpecialUniqueCombo(ECombo combo)
+{
+    static constexpr int32_t kSpecial[] = {0,  1,  2,  3,  4,  12, 19, 20, 23, 35, 36, 39, 48,
+                                           54, 58, 59, 61, 62, 66, 69, 70, 71, 74, 75, 78};
+    return std::find(std::begin(kSpecial), std::end(kSpecial), static_cast<int32_t>(combo)) != std::end(kSpecial);
+}
 
 }  // namespace ComboUtil

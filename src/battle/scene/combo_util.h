@@ -54,5 +54,7 @@ ECombo eGetCombo(EPerson a, EPerson b);
 bool isActiveCombo(EPerson a, EPerson b);
 // Ids 0..97 (the unique combos).
 bool isUniqueCombo(ECombo combo);
+// The unique combos whose banner has a second, rarer text.
+bool isSpecialUniqueCombo(ECombo combo);
 
 }  // namespace ComboUtil

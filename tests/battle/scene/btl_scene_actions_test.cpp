@@ -2,7 +2,7 @@
 // 10 runs), stamped immediate while paused; every battle plan taking effect once with its immediate
 // effects (ambush, reserve refill, reserve call, command-point swing, healing); the command points held
 // within 0..120; the tactic's order and state bits; the delegation dialog for the player's armies only;
-// the function menu's buttons.
+// the function menu's buttons; the sides' technology factors.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +16,9 @@
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_battle_menus.h"
+#include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "gamedata/technology.h"
 #include "shell/zero_nin_mode.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/event_record.h"
@@ -278,6 +280,39 @@ TEST_F(BtlActionsTest, CommandPointsStayWithinTheirRange)
     m_Scene.IncreaseSaihaiPoint(10, 20);
     m_Scene.DecreaseSaihaiPoint(10, -1);
     EXPECT_EQ(m_Scene.nGetSaihaiPoint(20), 0);
+}
+
+// A side's technology factor: the record's value at level 1 raised by its step for each further level
+// of the set-up record, never below 0; nothing at level 0, for technology -1 or past the table; sides
+// other than 0 and 1 read side 0's levels.
+TEST_F(BtlActionsTest, TheSidesTechnologyFactors)
+{
+    Create();
+    g_GameData.cGetTechnologyElement()->Bind();
+    struct STech {
+        int32_t nTechnology;
+        int32_t nBase;
+        int32_t nStep;
+    };
+    for (const STech& t : {STech{17, 10, 5}, STech{19, -20, 5}}) {
+        STechnologySaveData* record = g_GameData.cGetTechnologyElement()->pGetRecord(static_cast<uint32_t>(t.nTechnology));
+        record->Set<STechnologySaveData::kNumber>(t.nTechnology);
+        record->Set<STechnologySaveData::kBattleBase>(t.nBase);
+        record->Set<STechnologySaveData::kEmbedParam>(t.nStep);
+    }
+    m_Param.anTechnologyLevel[0][17] = 3;
+    m_Param.anTechnologyLevel[1][17] = 1;
+    m_Param.anTechnologyLevel[0][19] = 2;
+    m_Param.anTechnologyLevel[1][19] = 6;
+    struct SCase {
+        int32_t nSide;
+        int32_t nTechnology;
+        int32_t nFactor;
+    };
+    for (const SCase& c : {SCase{0, 17, 20}, SCase{1, 17, 10}, SCase{2, 17, 20}, SCase{-1, 17, 20}, SCase{0, 19, 0},
+                           SCase{1, 19, 5}, SCase{0, 18, 0}, SCase{0, -1, 0}, SCase{0, 22, 0}}) {
+        EXPECT_EQ(m_Scene.nGetTechnoFuctor(c.nSide, c.nTechnology), c.nFactor) << c.nSide << " " << c.nTechnology;
+    }
 }
 
 // A unit's tactic is queued for its side (immediate while paused) with the tactic-used bit set; the

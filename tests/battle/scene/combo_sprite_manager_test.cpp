@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/field/unit_formation.h"
 #include "battle/scene/combo_sprite_manager.h"
+#include "battle/scene/combo_util.h"
+#include "gamedata/person.h"
+#include "gamedata/stand_in_journal.h"
+#include "rules/quorfunc.h"
 
 #include "battle/battle_fixture.h"
 
@@ -136,6 +142,98 @@ TEST_F(ComboSpriteTest, TheDuelBanner)
             EXPECT_FALSE(m_Banners.bSetSingleCombatDirection(result, c.nDrawn, c.nLoserOnly));
         }
     }
+}
+
+// At frame 24 of a two-line duel banner the winner speaks: his voice type with variant 9 in the first
+// half of the year and 8 in the second; officer 194 speaking type 21 and officer 251 with face 1126
+// play their own sound effects instead; a one-line banner says nothing.
+TEST_F(ComboSpriteTest, TheDuelWinnerSpeaksAtFrame24)
+{
+    Person(30).VoiceType(5);
+    Person(194).VoiceType(21);
+    Person(251).Put<SPersonSaveData::kFace>(1126);
+    struct SCase {
+        int32_t nOfficer;
+        int32_t nTurn;
+        int32_t nMargin;
+        int32_t nLoserOnly;
+        const char* pszCall;
+        int32_t nArg0;
+        int32_t nArg1;
+    };
+    for (const SCase& c : {SCase{30, 0, 250, 0, "sndmgrPlayIkkiuchiVoiceType", 5, 9},
+                           SCase{30, 7, 250, 0, "sndmgrPlayIkkiuchiVoiceType", 5, 8},
+                           SCase{194, 3, 150, 0, "sndmgrPlaySE", 1005, 0},
+                           SCase{194, 9, 150, 0, "sndmgrPlaySE", 1004, 0},
+                           SCase{251, 2, 150, 0, "sndmgrPlaySE", 1412, 0},
+                           SCase{251, 6, 150, 0, "sndmgrPlaySE", 1411, 0},
+                           SCase{30, 0, 150, 1, nullptr, 0, 0}}) {
+        g_GameData.SetCurrentTurn(c.nTurn);
+        m_Banners.Destroy();
+        m_Banners.Init(m_Main.pGet());
+        CUnitFormation winner;
+        CUnitFormation loser;
+        winner.SetBushouID(static_cast<EPerson>(c.nOfficer));
+        loser.SetBushouID(static_cast<EPerson>(31));
+        m_Units.SetUnit(0, &winner);
+        m_Units.SetUnit(9, &loser);
+        ASSERT_TRUE(m_Banners.bSetSingleCombatDirection(CSingleCombatResult{{0, 9, c.nMargin, 0}}, 0, c.nLoserOnly));
+        m_Banners.PushQueue(CComboSpriteManager::kDuelSlot);
+        m_Banners.Update();
+        for (int32_t f = 0; f < 24; ++f) {
+            m_Banners.Update();
+        }
+        g_StandInJournal.Clear();
+        m_Banners.Update();
+        std::vector<std::pair<std::string, std::vector<int32_t>>> sounds;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            const std::string name = call->pszName;
+            if (name == "sndmgrPlayIkkiuchiVoiceType" || name == "sndmgrPlaySE") {
+                sounds.push_back({name, {call->anArg[0], call->anArg[1]}});
+            }
+        }
+        if (c.pszCall == nullptr) {
+            EXPECT_TRUE(sounds.empty()) << c.nOfficer;
+        } else {
+            ASSERT_EQ(sounds.size(), 1u) << c.nOfficer << " turn " << c.nTurn;
+            EXPECT_EQ(sounds[0].first, c.pszCall);
+            EXPECT_EQ(sounds[0].second[0], c.nArg0) << c.nOfficer << " turn " << c.nTurn;
+            if (sounds[0].first == "sndmgrPlayIkkiuchiVoiceType") {
+                EXPECT_EQ(sounds[0].second[1], c.nArg1);
+            }
+        }
+        m_Banners.Destroy();
+        m_Units.SetUnit(0, nullptr);
+        m_Units.SetUnit(9, nullptr);
+    }
+}
+
+// A special unique combo speaks its rarer texts when the draw over both sides' reserves is at most 20;
+// another unique combo never does.
+TEST_F(ComboSpriteTest, ASpecialUniqueCombosRarerWords)
+{
+    EXPECT_TRUE(ComboUtil::isSpecialUniqueCombo(static_cast<ECombo>(0)));
+    EXPECT_TRUE(ComboUtil::isSpecialUniqueCombo(static_cast<ECombo>(78)));
+    EXPECT_FALSE(ComboUtil::isSpecialUniqueCombo(static_cast<ECombo>(5)));
+    EXPECT_FALSE(ComboUtil::isSpecialUniqueCombo(static_cast<ECombo>(98)));
+    int32_t special = 0;
+    int32_t plain = 0;
+    for (int32_t reserve = 0; reserve < 40; ++reserve) {
+        m_Scene.SetYobihei(reserve * 100, 0);
+        const bool rare = quorfunc::RandI(100, m_Scene.nGetYobihei(0), m_Scene.nGetYobihei(1), 0, 0) <= 20;
+        for (const int32_t combo : {0, 5, 78, 98}) {
+            uint32_t texts[2] = {};
+            CComboSpriteManager::GetComboTexts(combo, texts);
+            const std::vector<uint32_t> want = combo == 98  ? std::vector<uint32_t>{6503, 6504}
+                                               : combo != 5 && rare ? std::vector<uint32_t>{6501, 6502}
+                                                                     : std::vector<uint32_t>{6339, 6420};
+            EXPECT_EQ((std::vector<uint32_t>{texts[0], texts[1]}), want) << "reserve " << reserve << " combo " << combo;
+        }
+        ASSERT_TRUE(m_Banners.bSetCombo(0, nullptr, nullptr, 100, 0));
+        (rare ? special : plain) += 1;
+    }
+    EXPECT_GT(special, 0);
+    EXPECT_GT(plain, 0);
 }
 
 // A message line slides in from 100 pixels to the left over 25 frames to rest fully opaque at the
