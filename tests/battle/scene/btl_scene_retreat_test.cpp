@@ -42,6 +42,7 @@ TEST_F(BtlRetreatTest, AFirstArmyRetreatsItsWholeSide) {
         m_Scene.Destroy();
         m_Scene.Initialize();
     }
+    CBtlRecord::Initialize();
 }
 
 // A campaign's tutorial battle ends at the retreat with the adviser's word, queueing no end cut-in.
@@ -59,6 +60,7 @@ TEST_F(BtlRetreatTest, ACampaignTutorialEndsWithTheAdvisersWord) {
     EXPECT_TRUE(CBtlRecord::IsAllRetreat());
     EXPECT_EQ(g_pBtlDirectionManager != nullptr ? g_pBtlDirectionManager->nGetQueuedCount() : 0, 0);
     m_Scene.SetTutorial(0, 0, 0);
+    CBtlRecord::Initialize();
 }
 
 TEST_F(BtlRetreatTest, AnotherArmyRetreatsAloneAndTheRestIsAMapWar) {

@@ -167,6 +167,7 @@ TEST_F(BtlTutorialTest, EachTriggerPlaysItsStepsOnce)
         m_Scene.Destroy();
         m_Scene.Initialize();
         CreateScene(m_Param, 0, 0);
+        CBtlRecord::Initialize();
         m_Cutins.Initialize();
         m_Scene.SetTutorial(1, 1, 0);
         m_Scene.SetTutorialType(c.nType);
