@@ -276,10 +276,11 @@ void CBtlAlgoDefenceFort::ReflexAttackAroundFort(CFocusableObjList* candidates, 
     if (candidates == nullptr || enemies == nullptr || candidates->nGetCount() == 0) {
         return;
     }
-    // Units of the campaign carry no campaign record here, so none is skipped.
+    // In a campaign battle an enemy a battle event sends to wait somewhere is left to its errand.
+    const bool campaign = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isCampaign() != 0;
     CFocusableObjList targets;
     for (const SUnitArray list = sUnitsOf(enemies); CUnitFormation* e : list.ap) {
-        if (e != nullptr) {
+        if (e != nullptr && !(campaign && e->pcGetWaitObj() != nullptr)) {
             const int32_t arms = static_cast<int32_t>(e->eGetHeika());
             const int32_t value = (arms == 4 ? 0x20000 : arms == 3 ? 0x10000 : 0) + ((255 - e->nGetHeiryoku() / 1'000) << 8) +
                                   static_cast<int32_t>(e->unGetUnitID());

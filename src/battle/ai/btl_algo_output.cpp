@@ -204,12 +204,12 @@ void CBtlAlgoCommon::EnqueueCommands(EBTL_SIDE side)
     uint32_t done = 0;
     const auto duty = [](const CUnitFormation& u) { return (u.rGetAlgo().dwFlags & Algo::kHeadQuartersDuty) != 0 ? 1 : 0; };
     // The unit alone when it is ordered alone; else the active units not done yet with its duty and
-    // the same object in the field given (the unit itself included).
-    const auto membersOf = [&](const CUnitFormation& u, const IBtlFocusableObj* t, IBtlFocusableObj* Algo::*field) {
+    // the same goal t (the unit itself included).
+    const auto membersOf = [&](const CUnitFormation& u, const IBtlFocusableObj* t, auto goalOf) {
         uint32_t members = uiBit(u);
         for (int32_t j = 0; j < active.n && (u.rGetAlgo().dwFlags & Algo::kAlone) == 0; ++j) {
             const CUnitFormation& v = *active.ap[j];
-            if ((done & uiBit(v)) == 0 && duty(v) == duty(u) && v.rGetAlgo().*field == t) {
+            if ((done & uiBit(v)) == 0 && duty(v) == duty(u) && goalOf(v) == t) {
                 members |= uiBit(v);
             }
         }
@@ -222,7 +222,7 @@ void CBtlAlgoCommon::EnqueueCommands(EBTL_SIDE side)
         if ((done & uiBit(u)) != 0 || t == nullptr) {
             continue;
         }
-        const uint32_t members = membersOf(u, t, &Algo::pDestination);
+        const uint32_t members = membersOf(u, t, [](const CUnitFormation& v) { return v.rGetAlgo().pDestination; });
         EnqueueCommand(members, t, side, duty(u));
         done |= members;
     }
@@ -257,14 +257,20 @@ void CBtlAlgoCommon::EnqueueCommands(EBTL_SIDE side)
             Send(BTL_COMMAND_GROUPING, params, 2, side, g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->isCutinRunning() : 0);
         }
     }
-    // Targets.
+    // Targets. In a campaign battle a unit a battle event sends to wait somewhere goes there instead
+    // of to its target, unless it guards its headquarters.
+    const bool campaign = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isCampaign() != 0;
+    const auto goalOf = [](const CUnitFormation& u) { return u.pcGetWaitObj() != nullptr ? u.pcGetWaitObj() : u.rGetAlgo().pTarget; };
     for (int32_t i = 0; i < active.n; ++i) {
         CUnitFormation& u = *active.ap[i];
         IBtlFocusableObj* t = u.rGetAlgo().pTarget;
+        if (duty(u) == 0 && campaign && u.pcGetWaitObj() != nullptr) {
+            t = u.pcGetWaitObj();
+        }
         if ((done & uiBit(u)) != 0 || t == nullptr) {
             continue;
         }
-        const uint32_t members = membersOf(u, t, &Algo::pTarget);
+        const uint32_t members = membersOf(u, t, goalOf);
         const bool ownGate = t->eGetObjType() == BTL_OBJ_DOOR && t->eGetBattleSide() == side &&
                              static_cast<const CBtlObjDoor*>(t)->nGetEndurance() > 100;
         if (!ownGate || !bSendToWallPoints(members, u, t, side, duty(u))) {
@@ -297,6 +303,15 @@ void CBtlAlgoCommon::ExecUnitUnite(EBTL_SIDE side)
         const Algo& ai = u.rGetAlgo();
         return ai.pDestination != nullptr ? ai.pDestination : ai.psRoute != nullptr ? enemyHome : ai.pTarget;
     };
+    // The others close up on the unit when their goal is its goal; in a campaign battle the place a
+    // battle event sends one of them to wait at is that one's goal before its route and target.
+    const bool campaign = scene->isCampaign() != 0;
+    const auto otherGoalOf = [&goalOf, campaign](const CUnitFormation& v) -> IBtlFocusableObj* {
+        if (v.rGetAlgo().pDestination == nullptr && campaign && v.pcGetWaitObj() != nullptr) {
+            return v.pcGetWaitObj();
+        }
+        return goalOf(v);
+    };
     SUnitArray left = sUnitsOf(m_pActive);
     bool spread = false;
     for (int32_t i = 0; i < left.n; ++i) {
@@ -313,7 +328,7 @@ void CBtlAlgoCommon::ExecUnitUnite(EBTL_SIDE side)
         CFocusableObjList group;
         group.Add(u, btl_algo::nPathDistance(u->ptGetHeadMilliMeterPos(), goalPos), 0);
         for (int32_t j = i + 1; j < left.n; ++j) {
-            if (left.ap[j] != nullptr && goalOf(*left.ap[j]) == goal) {
+            if (left.ap[j] != nullptr && otherGoalOf(*left.ap[j]) == goal) {
                 group.Add(left.ap[j], btl_algo::nPathDistance(left.ap[j]->ptGetHeadMilliMeterPos(), goalPos), 0);
             }
         }

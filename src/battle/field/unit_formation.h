@@ -668,6 +668,16 @@ public:
     // Set by a battle event: the officer can only be captured.
     int32_t isCaptureOnly() const { return m_nCaptureOnly; }
     void SetCaptureOnly(int32_t only) { m_nCaptureOnly = only; }
+    // Set by a battle event in a campaign battle: the field object the unit waits for (the battle
+    // AI's campaign objective) and the waiting flag that holds it there. A unit waiting for a point
+    // without the flag stops waiting once it comes near the point (UpdateDst).
+    IBtlFocusableObj* pcGetWaitObj() const { return m_pWaitObj; }
+    int32_t isWaiting() const { return m_nWaiting; }
+    void SetWait(IBtlFocusableObj* object, int32_t waiting)
+    {
+        m_pWaitObj = object;
+        m_nWaiting = waiting;
+    }
 
     // ---- special attacks (unit_formation_arms_strike.cpp) ----
     // The per-tick check whether the special attack may run against the present target.
@@ -924,6 +934,8 @@ private:
     int32_t m_nAiRestartTimer = 0;
     int32_t m_nSpecialScope = 0;
     int32_t m_nCaptureOnly = 0;
+    IBtlFocusableObj* m_pWaitObj = nullptr;
+    int32_t m_nWaiting = 0;
     STacticsEffect m_aTacticsEffect[kTacticsSlotNum] = {};
     CNPOINT m_aptMiddleTargetVirtual[kMiddleTargetMax] = {};
 };

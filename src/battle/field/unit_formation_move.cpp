@@ -274,8 +274,20 @@ bool CUnitFormation::bFrontBlocked(const CNPOINT& centre, const CNPOINT& previou
     return false;
 }
 
+// A campaign unit waiting for a point without being held there stops waiting once it is this near.
+static constexpr int32_t kWaitPointReached = 260'000;
+
 void CUnitFormation::UpdateDst()
 {
+    const CBtlSceneManager* battle = g_pBtlSceneManager;
+    if (m_pWaitObj != nullptr && m_nWaiting == 0 && m_pWaitObj->eGetObjType() == BTL_OBJ_POINT && battle != nullptr &&
+        battle->isCampaign() != 0) {
+        CNPOINT point;
+        m_pWaitObj->ptGetTargetMilliMeterPos(point);
+        if (CUnitManager::nPointNorm(point - m_ptPos) < kWaitPointReached) {
+            m_pWaitObj = nullptr;
+        }
+    }
     IBtlFocusableObj* target = m_StateStack.pcGetAttackTarget();
     if (target != nullptr &&
         (target->eGetObjType() != BTL_OBJ_UNIT || (static_cast<CUnitFormation*>(target)->m_dwState & kUnitRouted) == 0)) {

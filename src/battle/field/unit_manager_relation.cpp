@@ -16,6 +16,7 @@
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "battle/ui/btl_ui_windows.h"
@@ -126,6 +127,42 @@ bool bSurelyBeyond(int64_t dx, int64_t dy, int64_t limit)
 {
     const int64_t margin = limit + kMilliMeter;
     return dx * dx + dy * dy > margin * margin;
+}
+
+
+// The first-spotting tutorial of a battle of tutorial type 0: the camera goes to the newly spotted
+// unit and the adviser explains the enemy in sight, each step once.
+constexpr int32_t kSpotCameraMs = 1'000;
+constexpr uint32_t kSpotArrowMs = 2'000;
+constexpr int32_t kSpotSound = 30;
+constexpr int32_t kSpotFirstStep = 19;
+constexpr int32_t kSpotOfflineStep = 21;
+constexpr int32_t kSpotOnlineStep = 22;
+constexpr int32_t kSpotSightStill = 33;
+constexpr int32_t kSpotPagesFirst = 24;
+constexpr int32_t kSpotPagesStillFirst = 34;
+constexpr int32_t kSpotStilledPages = 5;
+constexpr int32_t kSpotLastStep = 30;
+
+void PlaySpottingTutorial(CBtlSceneManager& scene, const CUnitFormation& unit)
+{
+    CBtlDirectionManager* cutins = g_pBtlDirectionManager;
+    if (cutins == nullptr || scene.nGetTutorialType() != 0 || !scene.isTutorialBattle() || scene.isTutorialFlag(kSpotFirstStep)) {
+        return;
+    }
+    const CNPOINT at = unit.ptGetCommanderPos();
+    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, at.x, at.y, kSpotCameraMs);
+    cutins->SetDirectionEffectArrow(at, 0, 1, 0, kSpotArrowMs);
+    cutins->SetDirectionData(DIRECTION_SOUND, kSpotSound);
+    scene.TriggerTutorial(kSpotFirstStep);
+    scene.TriggerTutorial(scene.isOnline(0) ? kSpotOnlineStep : kSpotOfflineStep, kSpotSightStill);
+    scene.TriggerTutorial(kSpotPagesFirst);
+    // Steps 25..29 with stills 34..38.
+    for (int32_t k = 0; k < kSpotStilledPages; ++k) {
+        scene.TriggerTutorial(kSpotPagesFirst + 1 + k, kSpotPagesStillFirst + k);
+    }
+    scene.TriggerTutorial(kSpotLastStep);
+    cutins->SetDirectionData(DIRECTION_RESUMPTION);
 }
 
 }  // namespace
@@ -631,10 +668,11 @@ void CUnitManager::UpdatePositionalRelationDisplay()
             collected |= bit;
             const bool player = scene != nullptr && (scene->byGetPlayerSideMask() >> v & 1u) != 0;
             if ((m_adwSeenMask[v] & bit) == 0 && player && !mapWar) {
-                // Newly spotted: a flare on the mini-map and the spotted sound (the first-spotting
-                // tutorial comes with the battle's tutorial).
+                // Newly spotted: a flare on the mini-map, the spotted sound and, in a tutorial
+                // battle, the first-spotting tutorial.
                 scene->rGetMiniMapWindow().CreateFlare(unit->ptGetCommanderPos());
                 unit->PlayShot3DSE(kSpottedSound, 0);
+                PlaySpottingTutorial(*scene, *unit);
             }
         }
         m_adwSeenMask[v] = collected | own;

@@ -449,6 +449,9 @@ public:
     // The form of address for other forms than 0: the army name cut to 9 bytes on a whole character
     // with "…" when it is 10 bytes or longer, then "殿".
     static void MakeAddress(char* out, uint32_t size, const char* army);
+    // The adviser says the message at once: form 0 names the adviser and the player's officer, other
+    // forms address the player's first army; stillId is the still picture shown, -1 none.
+    static void Speak(int32_t message, int32_t form, int32_t stillId);
 
 private:
     int32_t m_nForm = 0;

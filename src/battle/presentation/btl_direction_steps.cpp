@@ -12,6 +12,7 @@
 #include "battle/presentation/btl_direction_common.h"
 #include "battle/presentation/btl_direction_kinds.h"
 #include "battle/scene/btl_camera_manager.h"
+#include "battle/scene/btl_event.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "battle/scene/btl_init_param.h"
@@ -42,6 +43,8 @@ constexpr uint32_t kImagePriority = 0x30000;
 constexpr int32_t kResumptionPart = 2413;
 constexpr int32_t kResumptionSound = 30;
 constexpr uint32_t kResumptionFadeMs = 250;
+// The effects' step per frame of the resumption after a campaign battle's still event.
+constexpr uint32_t kResumptionStillFrameMs = 33;
 constexpr uint32_t kResumptionHoldMs = 1500;
 
 // The still step's darkening (the active screen's second effect), its picture's and its notice
@@ -382,10 +385,12 @@ void CBtlDirectionResumption::Execute(SBtlDirectionData& data)
 
 bool CBtlDirectionResumption::bUpdate(const uint32_t& frameMs)
 {
-    // The field's effects keep moving behind the announcement.
+    // The field's effects keep moving behind the announcement; after a campaign battle's still event
+    // at a fixed pace, whatever time the still picture took.
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     if (g_pEffectManager != nullptr && scene != nullptr && scene->isMapWar() == 0) {
-        g_pEffectManager->Update(frameMs, 0, 0);
+        const bool still = scene->isCampaign() != 0 && scene->pcGetBtlEvent() != nullptr && scene->pcGetBtlEvent()->isStillShown();
+        g_pEffectManager->Update(still ? steps::kResumptionStillFrameMs : frameMs, 0, 0);
     }
     return CBtlDirectionImage::bUpdate(frameMs);
 }
@@ -424,12 +429,19 @@ void CBtlDirectionMsgAdvice::MakeAddress(char* out, uint32_t size, const char* a
 bool CBtlDirectionMsgAdvice::bUpdate(const uint32_t& frameMs)
 {
     CBtlDirectionBase::bUpdate(frameMs);
+    Speak(m_nMessage, m_nForm, m_nStill);
+    Action();
+    return false;
+}
+
+void CBtlDirectionMsgAdvice::Speak(int32_t message, int32_t form, int32_t stillId)
+{
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     const CPerson* adviser = scene != nullptr ? scene->pcGetTutorialAdviser() : nullptr;
     StartTutorialCommon();
     CTutoStill still;
-    CMsgArgs args(static_cast<uint32_t>(m_nMessage < 0 ? 0 : m_nMessage));
-    if (m_nForm == 0) {
+    CMsgArgs args(static_cast<uint32_t>(message < 0 ? 0 : message));
+    if (form == 0) {
         const CPerson* player = scene != nullptr ? scene->pcGetTutorialPlayer() : nullptr;
         args.SetBase(0, reinterpret_cast<const CObject*>(adviser));
         args.SetBase(1, reinterpret_cast<const CObject*>(player));
@@ -441,10 +453,8 @@ bool CBtlDirectionMsgAdvice::bUpdate(const uint32_t& frameMs)
         MakeAddress(address, sizeof(address), param != nullptr && btl::bArmy(army) ? param->aszGunzeiName[army] : "");
         args.SetStr(0, address);
     }
-    DoTutorialMes(adviser, still, CreateMessage(args), static_cast<eTUTOSTILL>(m_nStill));
+    DoTutorialMes(adviser, still, CreateMessage(args), static_cast<eTUTOSTILL>(stillId));
     EndTutorialCommon(still);
-    Action();
-    return false;
 }
 
 // ---- the still that waits for the player ----

@@ -98,7 +98,6 @@ void CBtlEvent::Clear()
     std::fill(std::begin(m_anTimer), std::end(m_anTimer), -1);
     m_uiStillShown = 0;
     std::fill(std::begin(m_anCounter), std::end(m_anCounter), 0);
-    std::fill(std::begin(m_anWait), std::end(m_anWait), -1);
 }
 
 bool CBtlEvent::bLoad(const uint8_t* bytes, uint32_t size)

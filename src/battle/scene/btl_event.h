@@ -85,8 +85,6 @@ public:
     int32_t nGetTimer(int32_t t) const { return t >= 0 && t < kTimerNum ? m_anTimer[t] : -1; }
     int32_t nGetCounter(int32_t c) const { return c >= 0 && c < kCounterNum ? m_anCounter[c] : 0; }
     int32_t nGetAttackerSlot(int32_t s) const { return s >= 0 && s < kAttackerSlotNum ? m_anAttacker[s] : -1; }
-    // The campaign wait entry (group x 6 + k) a unit id holds; -1 none.
-    int32_t nGetWaitEntry(int32_t unit) const { return unit >= 0 && unit < kUnitNum ? m_anWait[unit] : -1; }
     SBtlEventRecord& rGetRecord(int32_t block, int32_t e, int32_t k);
     // Runs one condition or effect record now, as the walk does (false for an id outside its table).
     bool bCheck(const SBtlEventCondition& record);
@@ -94,7 +92,6 @@ public:
     static void SetFireObserver(FireObserver observer, void* context);
 
 private:
-    static constexpr int32_t kUnitNum = 32;
     using Check = bool (CBtlEvent::*)(const SBtlEventCondition&);
     using Effect = bool (CBtlEvent::*)(const SBtlEventEffect&);
     static const Check s_apfnCheck[kConditionNum];
@@ -193,6 +190,5 @@ private:
     int32_t m_anTimer[kTimerNum];
     uint32_t m_uiStillShown;
     int32_t m_anCounter[kCounterNum];
-    int32_t m_anWait[kUnitNum];
 };
 static_assert(sizeof(CBtlEvent::SBtlEventRecord) == 32, "the records are read as blocks");

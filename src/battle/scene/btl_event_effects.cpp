@@ -568,23 +568,23 @@ bool CBtlEvent::BE_EffectWait(const SBtlEventEffect& r)
     if (!bParam(group, 0, kGroupNum - 1, r.nId(), "army group")) {
         return false;
     }
-    const CCampaignConfig* config = pcGetCampaignConfig();
+    CCampaignConfig* config = pcGetCampaignConfig();
     bool changed = false;
     for (uint32_t n = 2; n <= 3; ++n) {
-        const CUnitFormation* unit = pcSearchUnitFormation(r.p(n), group);
-        if (unit == nullptr || unit->nGetUnitID() < 0 || unit->nGetUnitID() >= kUnitNum) {
+        CUnitFormation* unit = pcSearchUnitFormation(r.p(n), group);
+        if (unit == nullptr) {
             continue;
         }
-        int32_t& wait = m_anWait[unit->nGetUnitID()];
         if (r.p(4) == 0) {
-            wait = -1;
+            unit->SetWait(nullptr, 0);
             changed = true;
             continue;
         }
+        // The unit waits at its placement entry's start point.
         for (int32_t k = 0; k < kGroupSlots; ++k) {
             const int32_t entry = CCampaignConfig::nEntryOf(group, k);
             if (config->eGetOfficer(entry) == unit->pcGetSource()->ePerson) {
-                wait = entry;
+                unit->SetWait(config->pcGetStartPoint(entry), 1);
                 changed = true;
                 break;
             }

@@ -17,6 +17,7 @@ int32_t CBtlRecord::s_anHeadQuartersShouhei[kSideNum] = {};
 EHisaku CBtlRecord::s_aeEffectedHisaku[kSideNum] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
 bool CBtlRecord::s_bLastLineFallen = false;
 bool CBtlRecord::s_bZenmetsu = false;
+bool CBtlRecord::s_bAllRetreat = false;
 int32_t CBtlRecord::s_aanHoldFort[kFortNum][kSideNum] = {};
 bool CBtlRecord::s_abHeadQuartersAttacked[kSideNum] = {};
 bool CBtlRecord::s_bHeadQuartersStage39 = false;
@@ -53,6 +54,7 @@ void CBtlRecord::Initialize() {
     }
     s_bLastLineFallen = false;
     s_bZenmetsu = false;
+    s_bAllRetreat = false;
     SetBtlQuitGame(false);
 }
 

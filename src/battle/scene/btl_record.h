@@ -114,6 +114,10 @@ public:
     // Set when no side that has not won keeps a unit that is neither captured nor killed.
     static bool IsZenmetsu() { return s_bZenmetsu; }
     static void SetZenmetsu() { s_bZenmetsu = true; }
+    // Set when a side's first army ordered all its units to retreat; the tutorial then says nothing
+    // more at the battle's end.
+    static bool IsAllRetreat() { return s_bAllRetreat; }
+    static void SetAllRetreat() { s_bAllRetreat = true; }
 
 private:
     static bool bSide(int32_t side) { return static_cast<uint32_t>(side) < static_cast<uint32_t>(kSideNum); }
@@ -127,6 +131,7 @@ private:
     static EHisaku s_aeEffectedHisaku[kSideNum];
     static bool s_bLastLineFallen;
     static bool s_bZenmetsu;
+    static bool s_bAllRetreat;
     static int32_t s_aanHoldFort[kFortNum][kSideNum];
     static bool s_abHeadQuartersAttacked[kSideNum];
     static bool s_bHeadQuartersStage39;

@@ -7,7 +7,9 @@
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_kinds.h"
 #include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_record.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_settlement.h"
@@ -39,6 +41,13 @@ constexpr uint32_t kMessageRetreatAll = 5383;
 constexpr uint32_t kMessageRetreatNowhere = 5385;
 constexpr uint32_t kMessageRetreatArmy = 5386;
 constexpr uint32_t kMessageRetreatTribe = 6521;
+constexpr uint32_t kMessageRetreatTutorial = 6913;
+// What the adviser says when the player retreats from a tutorial battle of the campaign: the
+// address to the player's army on stages 45..49, else both officers named.
+constexpr int32_t kMessageTutorialRetreatArmy = 6869;
+constexpr int32_t kMessageTutorialRetreat = 6836;
+constexpr uint32_t kTutorialArmyStageFirst = 45;
+constexpr uint32_t kTutorialArmyStageLast = 49;
 // The lists a retreating unit forgets: sight, attack range, contact, ranged and threat.
 constexpr int32_t kRetreatListsCleared = 5;
 
@@ -114,7 +123,9 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
     }
     if (asked) {
         uint32_t question = kMessageRetreatAll;
-        if (isOnlineCPU(0)) {
+        if (isTutorialBattle()) {
+            question = kMessageRetreatTutorial;
+        } else if (isOnlineCPU(0)) {
             question = 0;
         } else if (!isOnline(0) && side == 1) {
             question = uiDefenderRetreatMessage(*this);
@@ -125,6 +136,14 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
     }
     m_anWinner[other] = 1;
     ResetBaseTime();
+    if (isTutorialBattle() && m_nTutorialKind != 0) {
+        // The tutorial ends with the adviser's word instead of the end's cut-ins.
+        const bool army = uiGetStageID() >= kTutorialArmyStageFirst && uiGetStageID() <= kTutorialArmyStageLast;
+        CBtlDirectionMsgAdvice::Speak(army ? kMessageTutorialRetreatArmy : kMessageTutorialRetreat, army ? 1 : 0, -1);
+        m_uiStateFlags = (m_uiStateFlags | kStateEndRequested) & ~kStateRunning;
+        CBtlRecord::SetAllRetreat();
+        return;
+    }
     const int32_t reason = isOnline(0) ? kEndReasonOnline : (side == 0 ? kEndReasonSide0Retreat : kEndReasonSide1Retreat);
     m_nEndReason = reason;
     if (m_nMapWar != 0) {
@@ -144,6 +163,7 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
         }
     }
     m_uiStateFlags &= ~kStateRunning;
+    CBtlRecord::SetAllRetreat();
 }
 
 void CBtlSceneManager::RetreatArmy(int32_t army, bool asked)

@@ -23,6 +23,7 @@
 #include "online/core/online_error.h"
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -126,6 +127,11 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
             g_pUnitManager->DrawIcons(frameMs);
         }
         m_SimpleDirection.Update(frameMs);
+        // The field's effect animations; a campaign battle's still event holds them almost still.
+        if (g_pEffectManager != nullptr && bUpdatableUIs()) {
+            const bool held = isCampaign() != 0 && pcGetBtlEvent() != nullptr && pcGetBtlEvent()->isStillShown();
+            g_pEffectManager->Update(held ? 1u : frameMs, 0, 0);
+        }
         if (g_pBtlViewManager != nullptr && bUpdatableUIs()) {
             g_pBtlViewManager->Update();
         }

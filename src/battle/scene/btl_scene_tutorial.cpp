@@ -10,6 +10,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_soldier.h"
+#include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -57,9 +58,6 @@ constexpr int32_t kChimeLatent = 30;
 constexpr CNPOINT kTotalInfoDigits(24, 37);
 constexpr CNPOINT kTotalInfoArrow(64, 32);
 constexpr CNPOINT kBarArrow[2] = {CNPOINT(357, 43), CNPOINT(357, 100)};
-// The all-units retreat's end reasons (side 0, side 1).
-constexpr int32_t kEndReasonRetreat0 = 3;
-constexpr int32_t kEndReasonRetreat1 = 4;
 
 CBtlDirectionManager* pTutoCutins() { return g_pBtlDirectionManager; }
 
@@ -388,7 +386,7 @@ void CBtlSceneManager::TriggerTutorialSenzai(int32_t unit)
 
 void CBtlSceneManager::TriggerTutorialBattleEnd()
 {
-    if (!isTutorialBattle() || m_nEndReason == kEndReasonRetreat0 || m_nEndReason == kEndReasonRetreat1) {
+    if (!isTutorialBattle() || CBtlRecord::IsAllRetreat()) {
         return;
     }
     switch (m_nTutorialType) {

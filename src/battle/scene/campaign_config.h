@@ -89,6 +89,8 @@ public:
     int32_t nGetStartRow(int32_t e) const;
     int32_t nGetHeldBack(int32_t e) const;
     const CBtlObjPoint* pcGetStartPoint(int32_t e) const;
+    // The start point a battle event makes a unit wait at; null outside the 24 entries.
+    CBtlObjPoint* pcGetStartPoint(int32_t e) { return e >= 0 && e < kEntryNum ? &m_aStartPoint[e] : nullptr; }
 
     int32_t nGetBattlefield() const { return m_Setting.nGet<SCampaignBattleSetting::kBattlefield>(); }
     int32_t nGetYobihei(int32_t side) const;

@@ -235,6 +235,41 @@ TEST_F(CAlgoTest, DestinationsShareOneCommandUnlessAUnitIsOrderedAlone)
     EXPECT_EQ(m_Sent, expected);
 }
 
+// In a campaign battle a unit a battle event sends to wait at a point goes there instead of to its
+// target, with the units whose own goal is that point; outside a campaign battle the wait is not read.
+TEST_F(CAlgoTest, ACampaignUnitSentToWaitGoesToItsPointInsteadOfItsTarget)
+{
+    MakeFrame();
+    CUnitFormation& waiting = Unit(0, 10, 10, 90);
+    CUnitFormation& follower = Unit(1, 11, 10, 80);
+    CUnitFormation& enemy = Unit(16, 14, 10);
+    m_Frame.ExecUnitPriority(BTL_SIDE_ATTACK, 0);
+    CBtlObjPoint point;
+    point.SetMilliMeterPos(ptNode(40, 40));
+    const CNPOINT p = ptNode(40, 40);
+    struct SCase {
+        int32_t nCampaign;
+        std::vector<SSent> expected;
+    };
+    const SCase cases[] = {
+        {1, {{BTL_COMMAND_MOVE_NPC, {0x3, p.x, p.y}, 0, 1}}},
+        {0, {{BTL_COMMAND_ATTACK_NPC, {0x1, 16, 0}, 0, 1}}},
+    };
+    for (const SCase& c : cases) {
+        m_Sent.clear();
+        Scene().SetCampaign(c.nCampaign);
+        waiting.rGetAlgo().pTarget = &enemy;
+        waiting.SetWait(&point, 1);
+        follower.rGetAlgo().pTarget = nullptr;
+        follower.SetWait(&point, 0);
+        m_Frame.EnqueueCommands(BTL_SIDE_ATTACK);
+        EXPECT_EQ(m_Sent, c.expected) << "campaign " << c.nCampaign;
+    }
+    Scene().SetCampaign(0);
+    waiting.SetWait(nullptr, 0);
+    follower.SetWait(nullptr, 0);
+}
+
 TEST_F(CAlgoTest, TargetsBecomeAttacksOrMovesByKind)
 {
     MakeFrame();

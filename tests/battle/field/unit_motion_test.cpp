@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
 
@@ -236,6 +238,40 @@ TEST_F(UnitMotionTest, CavalryLungesTowardItsTarget)
         }
         EXPECT_EQ(lunging, arms == 1 ? unit.nGetFormationCount() - 1 : 0);
     }
+}
+
+// A campaign unit waiting for a point stops waiting once it comes near it, unless a battle event holds
+// it there; outside a campaign battle, and for a point still far, the wait stays.
+TEST_F(UnitMotionTest, ACampaignUnitStopsWaitingNearItsPoint)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    CUnitFormation& unit = Make(0, 1'000, ptNode(20, 50));
+    CBtlObjPoint near;
+    near.SetMilliMeterPos(unit.ptGetHeadMilliMeterPos() + CNPOINT(259'000, 0));
+    CBtlObjPoint far;
+    far.SetMilliMeterPos(unit.ptGetHeadMilliMeterPos() + CNPOINT(261'000, 0));
+    struct SCase {
+        int32_t campaign;
+        CBtlObjPoint* point;
+        int32_t waiting;
+        bool cleared;
+    };
+    const SCase cases[] = {
+        {1, &near, 0, true},
+        {1, &near, 1, false},
+        {1, &far, 0, false},
+        {0, &near, 0, false},
+    };
+    for (const SCase& c : cases) {
+        m_pWorld->Scene().SetCampaign(c.campaign);
+        unit.SetWait(c.point, c.waiting);
+        unit.UpdateDst();
+        EXPECT_EQ(unit.pcGetWaitObj(), c.cleared ? nullptr : c.point)
+            << "campaign " << c.campaign << " waiting " << c.waiting << " near " << (c.point == &near);
+        EXPECT_EQ(unit.isWaiting(), c.waiting);
+    }
+    m_pWorld->Scene().SetCampaign(0);
+    unit.SetWait(nullptr, 0);
 }
 
 }  // namespace unit_motion_test

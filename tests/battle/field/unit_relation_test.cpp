@@ -10,6 +10,7 @@
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
 
@@ -253,6 +254,38 @@ TEST_F(UnitRelationTest, KnownUnitsAndTheSpottingFlare)
     EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlMiniMapWindow::CreateFlare"), flares + 1)
         << "once, and none for side 1, which is no player side";
     EXPECT_EQ(Units().dwGetSeenMask(1), 1u << 16 | 0x1u);
+}
+
+// In a tutorial battle of type 0 the first enemy spotted plays the first-spotting tutorial: camera,
+// arrow and chime, steps 19, 21 and 24..30 (offline), then the resumption; once only.
+TEST_F(UnitRelationTest, TheFirstSpottingPlaysItsTutorialOnce)
+{
+    CBtlDirectionManager cutins;
+    ASSERT_TRUE(cutins.bCreate(&m_pWorld->Heap()));
+    CBtlDirectionManager* saved = g_pBtlDirectionManager;
+    g_pBtlDirectionManager = &cutins;
+    OpenField();
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetSideMasks(0x1, 0x1);
+    scene.SetTutorial(1, 1, 0);
+    scene.SetTutorialType(0);
+    Make(0, 1'000, ptNode(40, 40));
+    Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    Units().UpdatePositionalRelation(0);
+    Units().UpdatePositionalRelationDisplay();
+    std::vector<int32_t> steps;
+    for (int32_t step = 0; step <= 90; ++step) {
+        if (scene.isTutorialFlag(step)) {
+            steps.push_back(step);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<int32_t>{19, 21, 24, 25, 26, 27, 28, 29, 30}));
+    const int32_t queued = cutins.nGetQueuedCount();
+    EXPECT_GT(queued, 9);
+    Units().UpdatePositionalRelationDisplay();
+    EXPECT_EQ(cutins.nGetQueuedCount(), queued) << "once only";
+    scene.SetTutorial(0, 0, 0);
+    g_pBtlDirectionManager = saved;
 }
 
 }  // namespace unit_relation_test

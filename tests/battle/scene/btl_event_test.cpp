@@ -396,12 +396,15 @@ TEST_F(BtlEventTest, EffectsChangeTheBattle)
     EXPECT_FALSE(m_Event.bEffect(Rec(19, {3})));
     EXPECT_FALSE(m_Event.bEffect(Rec(22, {2})));
     EXPECT_EQ(m_Event.nGetTimer(2), 0);
-    // 29: the campaign wait of the group's officer.
+    // 29: the officer's unit waits, held, at its placement entry's start point; 0 clears it.
     pcGetCampaignConfig()->rGetEntry(CCampaignConfig::nEntryOf(0, 3)).Set<SCampaignUnitEntry::kOfficer>(100);
     EXPECT_TRUE(m_Event.bEffect(Rec(29, {0, 100, 999, 1})));
-    EXPECT_EQ(m_Event.nGetWaitEntry(0), CCampaignConfig::nEntryOf(0, 3));
+    EXPECT_EQ(Unit(0).pcGetWaitObj(), pcGetCampaignConfig()->pcGetStartPoint(CCampaignConfig::nEntryOf(0, 3)));
+    EXPECT_EQ(Unit(0).isWaiting(), 1);
     EXPECT_TRUE(m_Event.bEffect(Rec(29, {0, 100, 999, 0})));
-    EXPECT_EQ(m_Event.nGetWaitEntry(0), -1);
+    EXPECT_EQ(Unit(0).pcGetWaitObj(), nullptr);
+    EXPECT_EQ(Unit(0).isWaiting(), 0);
+    EXPECT_FALSE(m_Event.bEffect(Rec(29, {0, 998, 999, 1})));
     // 25, 26: nothing in a map war, nor for an effect code without an effect.
     EXPECT_FALSE(m_Event.bEffect(Rec(25, {0, 7})));
     m_Scene.SetMapWar(1);

@@ -8,6 +8,8 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 
 #include "battle/battle_fixture.h"
@@ -28,8 +30,10 @@ TEST_F(BtlRetreatTest, AFirstArmyRetreatsItsWholeSide) {
         SCOPED_TRACE(c.nArmy);
         CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
         CreateScene(param, 1);
+        CBtlRecord::Initialize();
         m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
         m_Scene.AllUnitsRetreat(c.nArmy);
+        EXPECT_TRUE(CBtlRecord::IsAllRetreat());
         EXPECT_EQ(m_Scene.nGetWinner(c.nWinner), 1);
         EXPECT_EQ(m_Scene.nGetWinner(1 - c.nWinner), 0);
         EXPECT_EQ(m_Scene.nGetEndReason(), c.nReason);
@@ -38,6 +42,25 @@ TEST_F(BtlRetreatTest, AFirstArmyRetreatsItsWholeSide) {
         m_Scene.Destroy();
         m_Scene.Initialize();
     }
+    CBtlRecord::Initialize();
+}
+
+// A campaign's tutorial battle ends at the retreat with the adviser's word, queueing no end cut-in.
+TEST_F(BtlRetreatTest, ACampaignTutorialEndsWithTheAdvisersWord) {
+    CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+    CreateScene(param, 1);
+    CBtlRecord::Initialize();
+    m_Scene.SetTutorial(1, 1, 1);
+    m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
+    m_Scene.AllUnitsRetreat(0);
+    EXPECT_EQ(m_Scene.nGetWinner(1), 1);
+    EXPECT_NE(m_Scene.nGetEndReason(), 3);
+    EXPECT_FALSE(m_Scene.isRunning());
+    EXPECT_NE(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateEndRequested, 0u);
+    EXPECT_TRUE(CBtlRecord::IsAllRetreat());
+    EXPECT_EQ(g_pBtlDirectionManager != nullptr ? g_pBtlDirectionManager->nGetQueuedCount() : 0, 0);
+    m_Scene.SetTutorial(0, 0, 0);
+    CBtlRecord::Initialize();
 }
 
 TEST_F(BtlRetreatTest, AnotherArmyRetreatsAloneAndTheRestIsAMapWar) {

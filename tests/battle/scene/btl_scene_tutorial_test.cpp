@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_tutorial.h"
 #include "gamedata/realm/force.h"
@@ -125,6 +126,19 @@ TEST_F(BtlTutorialTest, NothingRunsOutsideTheTutorialConditions)
     m_Scene.SetOnlineType(0);
 }
 
+// After a whole side's retreat the battle's end adds no tutorial steps.
+TEST_F(BtlTutorialTest, TheEndSaysNothingAfterAnAllUnitsRetreat)
+{
+    m_Scene.SetTutorial(1, 1, 0);
+    m_Scene.SetTutorialType(0);
+    CBtlRecord::SetAllRetreat();
+    m_Scene.TriggerTutorialBattleEnd();
+    EXPECT_EQ(Played(), V{});
+    EXPECT_EQ(TakeSteps(), std::vector<int32_t>{});
+    CBtlRecord::Initialize();
+    EXPECT_FALSE(CBtlRecord::IsAllRetreat());
+}
+
 // Each trigger plays its sequence once, in its tutorial type only.
 TEST_F(BtlTutorialTest, EachTriggerPlaysItsStepsOnce)
 {
@@ -153,6 +167,7 @@ TEST_F(BtlTutorialTest, EachTriggerPlaysItsStepsOnce)
         m_Scene.Destroy();
         m_Scene.Initialize();
         CreateScene(m_Param, 0, 0);
+        CBtlRecord::Initialize();
         m_Cutins.Initialize();
         m_Scene.SetTutorial(1, 1, 0);
         m_Scene.SetTutorialType(c.nType);
