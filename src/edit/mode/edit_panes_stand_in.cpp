@@ -1,6 +1,6 @@
-// Least bodies of edit mode's record editors until they exist: each records its call in the stand-in
-// journal (the editor's name, the record's index and its mode word) and changes nothing; the officer
-// editor carries out a scripted apply.
+// Least bodies of edit mode's officer and item editors until they exist: each records its call in the
+// stand-in journal (the editor's name, the record's index and its mode word); the officer editor carries
+// out a scripted apply.
 #include "edit/mode/edit_panes.h"
 
 #include "edit/creation/person_edit_manager.h"
@@ -13,21 +13,6 @@ namespace {
 person_edit_ctrl_script::PFN_APPLY s_pfnPersonApply = nullptr;
 
 }  // namespace
-
-void CCityEditCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, ECity city, int32_t mode)
-{
-    g_StandInJournal.Record("CCityEditCtrl::DoCommand", city, mode);
-}
-
-void CDistrictEditCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, EDistrict district, int32_t mode)
-{
-    g_StandInJournal.Record("CDistrictEditCtrl::DoCommand", district, mode);
-}
-
-void CForceEditCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, EForce force, int32_t mode)
-{
-    g_StandInJournal.Record("CForceEditCtrl::DoCommand", force, mode);
-}
 
 void CItemEditCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, EItem item, int32_t mode)
 {
