@@ -8,6 +8,7 @@
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_person_copy.h"
 #include "shell/game_system.h"
+#include "shell/screen_fade.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ bool bMakeNewCampaignPerson(ovra::IMemoryAllocator* allocator)
     }
     static_cast<void>(g_PersonEditManager.bCreateEditPerson(allocator));
     dialog.m_nCampaign = 1;
+    // The mode loop faded the menu out before this step; the dialog covers the whole screen, so the
+    // fade is lifted at once under its first frame instead of leaving the dialog black.
+    EndScreenFade(0);
     const int32_t result = dialog.nRun(allocator, CNewBushouEditDlg::kCampaignCaption);
     CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
     S* image = CCampaignDataManager::pcGetCampaignDataSaveData();

@@ -7,6 +7,8 @@
 // stage officer's portrait, the rows and mission rows, and the balloon), at half size, against
 // tests/modes/campaign/golden/campaign_stage_map.png. The campaign officer is made at random (his name
 // and portrait depend on when the title was pressed): their places are blanked before the comparison.
+// The creation dialog before the random fill is shown over the faded-out menu, not black: its frame,
+// at half size, against tests/modes/campaign/golden/campaign_new_officer.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,9 +39,12 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     // The map shown once the new campaign's opening and explanations are over and the balloon is
     // open; the gl run ends there, the whole walk runs without a renderer.
     constexpr int32_t kMapFrame = 1400;
+    // The campaign officer's creation dialog, open and not yet filled at random.
+    constexpr int32_t kDialogFrame = 500;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kDialogFrame) + "," +
+                                    std::to_string(kMapFrame) +
                                     " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
                                     " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
                                     "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
@@ -55,6 +60,15 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     fs::remove_all(work / "save", ignored);
     ASSERT_EQ(run("gl", std::to_string(kMapFrame + 1)), 0);
     char file[32];
+    std::snprintf(file, sizeof(file), "tv_%06d.png", kDialogFrame);
+    plat::SGx2Frame dialog = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &dialog));
+    uint64_t lit = 0;
+    for (size_t i = 0; i + 3 < dialog.Pixels.size(); i += 4) {
+        lit += dialog.Pixels[i] + dialog.Pixels[i + 1] + dialog.Pixels[i + 2] > 60 ? 1 : 0;
+    }
+    EXPECT_GT(lit, dialog.Pixels.size() / 4 / 2) << "the creation dialog is seen, not left under the menu's fade-out";
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_new_officer", picture_golden::HalfSize(dialog)));
     std::snprintf(file, sizeof(file), "tv_%06d.png", kMapFrame);
     plat::SGx2Frame map = {};
     ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &map));
