@@ -347,6 +347,28 @@ TEST_F(DesktopInputTest, KeysPressTheGamePadsButtons)
     EXPECT_EQ(m_Log, (std::vector<std::string>{"rr_down", "rr_up", "lu_down"}));
 }
 
+// A key or a click pressed and released between two frames, as a quick tap can be, still presses for
+// one frame and lets go in the next.
+TEST_F(DesktopInputTest, ATapShorterThanAFrameIsNotLost)
+{
+    Key(SDL_SCANCODE_X, true);
+    Key(SDL_SCANCODE_X, false);
+    Frame();
+    Frame();
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"rr_down", "rr_up"}));
+    m_Log.clear();
+    const plat::SDesktopRect pad = plat::DesktopGamePadRect();
+    ASSERT_GT(pad.w, 0);
+    const int32_t x = pad.x + pad.w / 2;
+    const int32_t y = pad.y + pad.h / 2;
+    Mouse(SDL_MOUSEMOTION, x, y);
+    Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    Mouse(SDL_MOUSEBUTTONUP, x, y);
+    Frame();
+    Frame();
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"drag_start", "tap"}));
+}
+
 // The software keyboard's shown form takes SDL's text input into its line, Backspace deletes, and
 // Return presses OK; the keys typed are no GamePad buttons meanwhile.
 TEST_F(DesktopInputTest, TypedTextFillsTheShownKeyboardFormAndReturnPressesOk)

@@ -127,7 +127,12 @@ public:
     int32_t m_nMouseY = 0;
     bool m_bMouseOverPicture = false;
     bool m_bMouseDown = false;
-    // Keys held, from the key events (so that injected events count as typed ones do).
+    // A press released again before the frame's sample: the sample still sees it pressed.
+    bool m_bMouseTapped = false;
+    // Keys, from the key events (so that injected events count as typed ones do): kKeyHeld while down,
+    // kKeyTapped from a press until the next sample, so that a tap shorter than a frame is not lost.
+    static constexpr uint8_t kKeyHeld = 1;
+    static constexpr uint8_t kKeyTapped = 2;
     uint8_t m_abyKeys[SDL_NUM_SCANCODES] = {};
     uint32_t m_uiPreviousHold = 0;
     uint32_t m_auiPreviousProHold[kMaxControllers] = {};
@@ -204,8 +209,14 @@ void QueueSamples(CDesktopWindow* window)
     pad.release = window->m_uiPreviousHold & ~pad.hold;
     window->m_uiPreviousHold = pad.hold;
     VPADTouchData touch = {static_cast<uint16_t>(window->m_nMouseX), static_cast<uint16_t>(window->m_nMouseY),
-                           static_cast<uint16_t>(window->m_bMouseDown && window->m_bMouseOverPicture ? 1 : 0), 0};
+                           static_cast<uint16_t>((window->m_bMouseDown || window->m_bMouseTapped) && window->m_bMouseOverPicture ? 1 : 0),
+                           0};
     pad.tpNormal = touch;
+    // What was tapped counts for this sample only.
+    for (uint8_t& key : window->m_abyKeys) {
+        key &= CDesktopWindow::kKeyHeld;
+    }
+    window->m_bMouseTapped = false;
     pad.tpFiltered1 = touch;
     pad.tpFiltered2 = touch;
     vpad_script::Clear();
@@ -334,16 +345,17 @@ void DesktopPumpEvents()
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 std::fill(std::begin(window->m_abyKeys), std::end(window->m_abyKeys), 0);
                 window->m_bMouseDown = false;
+                window->m_bMouseTapped = false;
             }
             break;
         case SDL_KEYUP:
             if (e.key.keysym.scancode < SDL_NUM_SCANCODES) {
-                window->m_abyKeys[e.key.keysym.scancode] = 0;
+                window->m_abyKeys[e.key.keysym.scancode] &= static_cast<uint8_t>(~dd::CDesktopWindow::kKeyHeld);
             }
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.scancode < SDL_NUM_SCANCODES) {
-                window->m_abyKeys[e.key.keysym.scancode] = 1;
+                window->m_abyKeys[e.key.keysym.scancode] = dd::CDesktopWindow::kKeyHeld | dd::CDesktopWindow::kKeyTapped;
             }
             if (bDesktopSwkbdKey(e.key.keysym.sym) || dd::bErrorBoxKey(e.key.keysym.sym)) {
                 break;
@@ -366,6 +378,7 @@ void DesktopPumpEvents()
             if (e.button.button == SDL_BUTTON_LEFT) {
                 dd::MoveMouse(window, e.button.x, e.button.y);
                 window->m_bMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+                window->m_bMouseTapped = window->m_bMouseTapped || window->m_bMouseDown;
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
