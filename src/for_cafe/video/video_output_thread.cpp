@@ -3,7 +3,7 @@
 // without sound is starved of pictures), restarts the clock after prebuffering, shows the pictures of
 // a jump at once and reports the end of the video; the frame handshake through which the main thread
 // asks for a picture and the video thread records the drawing of the head picture into a display
-// list for it; the wait for the GPU; and the render target the pictures are drawn into.
+// list for it, which it runs and waits for; and the render target the pictures are drawn into.
 #include <cstring>
 
 #include "for_cafe/video/cafe_pd_video_player.h"
@@ -12,7 +12,7 @@
 #include "for_cafe/video/movie_clock.h"
 #include "for_cafe/video/mp4_demux_core.h"
 #include "for_cafe/video/video_draw.h"
-#include "gfx/device/cafe_graphics_device.h"
+#include "for_cafe/video/video_gpu_wait.h"
 #include "platform/gx2/gx2.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/kernel/os_report.h"
@@ -24,8 +24,6 @@ namespace {
 constexpr int32_t kLateMs = 70;
 constexpr int64_t kConsumedWaitTicks = kTicksPerSecond * 3;
 constexpr int64_t kReadyWaitTicks = kTicksPerSecond * 330 / 1000;
-// A wait for the GPU gives up after one frame of the display.
-constexpr int64_t kGpuWaitBudgetTicks = kTicksPerSecond / 60;
 
 // Hands the recorded picture (or none) to the main thread and waits until it has taken it.
 void AnswerRequest(CCafePDVideoPlayerBase* player, const char* timeOutReport)
@@ -190,32 +188,6 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
     return 0;
 }
 
-// Waits for the GPU to pass everything asked so far on the main thread. A fence that is never
-// written is given up after a frame of the display, with a debug line.
-void WaitForGpu()
-{
-    CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice(0);
-    if (device == nullptr) {
-        GX2DrawDone();
-        return;
-    }
-    const CCafeGraphicsDevice::OVRA_GD_DL_FENCE_HANDLE fence = device->PlaceFence();
-    bool ended = false;
-    if (!device->TrySyncInternal(fence, false, ended)) {
-        const int64_t start = OSGetTime();
-        while (!device->IsFenceReleased(fence)) {
-            if (OSGetTime() - start >= kGpuWaitBudgetTicks) {
-                OSReport("VideoOutput GPU fence not released\n");
-                break;
-            }
-            MovieSleep100us();
-        }
-    }
-    if (ended) {
-        device->ReopenDisplayList();
-    }
-}
-
 }  // namespace
 
 int VideoOutputThread(int stream, void* player)
@@ -319,7 +291,7 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
     auto clearToBlack = [this] {
         GX2ClearColor(&colourBuffer, 0.0f, 0.0f, 0.0f, 1.0f);
         vfc::CustomSetContextState(this);
-        vfc::WaitForGpu();
+        vfc::VideoWaitForGpu();
         GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
     };
     for (;;) {
@@ -356,7 +328,7 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         } else if (const uint32_t bytes = recordedListBytes.load(); bytes != 0) {
             GX2Invalidate(GX2_INVALIDATE_MODE_CPU, pDisplayList, bytes);
             GX2CopyDisplayList(pDisplayList, bytes);
-            vfc::WaitForGpu();
+            vfc::VideoWaitForGpu();
             recordedListBytes.store(0);
             GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
         }
