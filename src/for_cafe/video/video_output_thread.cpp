@@ -300,11 +300,14 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
             break;
         }
         const int32_t state = ctl->state.load();
-        if (state == vfc::kCtlPaused || ctl->videoDone[0].load() != 0) {
+        if (state == vfc::kCtlPaused) {
             break;
         }
         if (state >= vfc::kCtlStopping) {
-            clearToBlack();
+            clearToBlack();  // stopping, finished or closing
+            break;
+        }
+        if (ctl->videoDone[0].load() != 0) {
             break;
         }
         bool exited = false;

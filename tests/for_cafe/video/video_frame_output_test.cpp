@@ -69,8 +69,10 @@ TEST_F(VideoFrameOutput, RetiresPicturesOnTheClockAndDrawsTheHeadOnRequest)
     }
     ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
     EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
+    // Finished: the target is cleared to black without asking the ended video output.
     ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
-    EXPECT_TRUE(Player().GetVideoData(&info)) << "after the end the last picture stays in the target";
+    EXPECT_TRUE(Player().GetVideoData(&info));
+    EXPECT_EQ(info.image, Player().colourBuffer.surface.image);
     EXPECT_EQ(Player().frameRequest.load(), 0u);
     Close();
 }

@@ -1,7 +1,7 @@
 // The platform movie player playing the sample content's company-logo movie on the gl backend, on the
 // stepped clock: a picture asked for while it plays is drawn by the video output into the player's
 // render target through the YUV shaders, and the target shows that picture's bands and digits (kept
-// as a golden picture).
+// as a golden picture); once the movie has ended the target is black.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +73,15 @@ TEST_F(MovieOutputGl, DrawsThePictureAskedForIntoTheRenderTarget)
         EXPECT_NEAR(px[1], want.g, 40) << "band " << k;
         EXPECT_NEAR(px[2], want.b, 40) << "band " << k;
         EXPECT_EQ(px[3], 255);
+    }
+
+    // Once the movie has ended, the target is cleared to black.
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    ASSERT_TRUE(Player().GetVideoData(&info));
+    ASSERT_TRUE(plat::bGx2CaptureColorBuffer(Player().colourBuffer, &picture));
+    for (uint32_t i = 0; i < picture.uiWidth * picture.uiHeight; i += 97) {
+        ASSERT_EQ(picture.Pixels[i * 4] + picture.Pixels[i * 4 + 1] + picture.Pixels[i * 4 + 2], 0) << "pixel " << i;
+        ASSERT_EQ(picture.Pixels[i * 4 + 3], 255);
     }
     Close();
 }
