@@ -254,6 +254,12 @@ void CustomDoneRender(CCafePDVideoPlayerBase* player) { CustomSetContextState(pl
 
 void CustomBeforeRender() {}
 
-const uint8_t* pVideoDrawnFrame() { return static_cast<const uint8_t*>(s_aLuma[0].surface.image); }
+const GX2Texture* pVideoFrameTexture(int stream, bool chroma)
+{
+    if (stream < 0 || stream >= kMovieStreams) {
+        return nullptr;
+    }
+    return chroma ? &s_aChroma[stream] : &s_aLuma[stream];
+}
 
 }  // namespace ovra::video::for_cafe

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+struct GX2Texture;
+
 namespace ovra {
 class CCafePDVideoPlayerBase;
 }
@@ -38,7 +40,8 @@ void CustomDemoSetTarget(CCafePDVideoPlayerBase* player);
 void CustomDoneRender(CCafePDVideoPlayerBase* player);
 void CustomBeforeRender();
 
-// For tests: the frame buffer whose planes stream 0's textures last looked at (null before any draw).
-const uint8_t* pVideoDrawnFrame();
+// For tests: stream's luma or chroma texture as the last draw left it (its image the plane drawn);
+// null for a stream outside 0 and 1.
+const GX2Texture* pVideoFrameTexture(int stream, bool chroma);
 
 }  // namespace ovra::video::for_cafe

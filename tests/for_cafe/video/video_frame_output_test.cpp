@@ -18,6 +18,9 @@ using movieplay::MoviePlayFixture;
 
 constexpr int32_t kFrameMs = 1000 / 30;
 
+// The frame buffer whose planes the last draw looked at.
+const uint8_t* pDrawnFrame() { return static_cast<const uint8_t*>(vfc::pVideoFrameTexture(0, false)->surface.image); }
+
 class VideoFrameOutput : public MoviePlayFixture {
 protected:
     void OpenReady(movieplay::EPlayMovie m)
@@ -46,7 +49,7 @@ protected:
         EXPECT_TRUE(got);
         EXPECT_EQ(info.image, Player().colourBuffer.surface.image) << "the render target is handed out";
         EXPECT_EQ(Player().frameRequest.load(), 0u) << "the request was answered";
-        return got && head != nullptr && vfc::pVideoDrawnFrame() == head;
+        return got && head != nullptr && pDrawnFrame() == head;
     }
 };
 
@@ -111,7 +114,7 @@ TEST_F(VideoFrameOutput, APauseHoldsThePicture)
     Player().Start(false);
     ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() >= 300; })) << strStuck();
     EXPECT_TRUE(bDrawsTheHead());
-    const uint8_t* drawn = vfc::pVideoDrawnFrame();
+    const uint8_t* drawn = pDrawnFrame();
     Player().Pause();
     ASSERT_TRUE(bRunUntil([this] { return Status() == ovra::kPdPaused; })) << strStuck();
     const int32_t pts = vfc::PlayerCtl.lastPts.load();
@@ -122,7 +125,7 @@ TEST_F(VideoFrameOutput, APauseHoldsThePicture)
     ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
     EXPECT_TRUE(bGetVideoData(&info));
     EXPECT_EQ(info.image, Player().colourBuffer.surface.image) << "the picture in the target is handed out";
-    EXPECT_EQ(vfc::pVideoDrawnFrame(), drawn) << "nothing drawn while paused";
+    EXPECT_EQ(pDrawnFrame(), drawn) << "nothing drawn while paused";
     EXPECT_EQ(vfc::PlayerCtl.lastPts.load(), pts);
     EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), shown);
 
@@ -147,10 +150,10 @@ TEST_F(VideoFrameOutput, TheFirstPictureAfterAJumpIsShownAtOnce)
     })) << strStuck();
     // Asked for while the output waits for enough pictures after the jump, the picture drawn is the
     // first one there, shown as soon as the clock restarts.
-    const uint8_t* before = vfc::pVideoDrawnFrame();
+    const uint8_t* before = pDrawnFrame();
     ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
     EXPECT_TRUE(bGetVideoData(&info));
-    EXPECT_NE(vfc::pVideoDrawnFrame(), before);
+    EXPECT_NE(pDrawnFrame(), before);
     EXPECT_EQ(vfc::PlayerCtl.prebuffering.load(), 0);
     EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 1) << "the picture drawn is the first shown after the jump";
     EXPECT_GE(vfc::PlayerCtl.lastPts.load(), 2000);
