@@ -7,7 +7,9 @@
 #include "for_cafe/video/media_work.h"
 #include "for_cafe/video/movie_audio_output.h"
 #include "for_cafe/video/mp4_demux_core.h"
+#include "for_cafe/video/video_draw.h"
 #include "for_cafe/video/video_memory.h"
+#include "platform/gx2/gx2_calls.h"
 #include "platform/kernel/os_report.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
@@ -104,10 +106,13 @@ void MainGlobalInit(CCafePDVideoPlayerBase* player)
     } else {
         SetVideoMemoryFunctions(nullptr, nullptr, nullptr);
     }
+    CustomDemoInit(player);
 }
 
 void MainInit(CCafePDVideoPlayerBase* player)
 {
+    InitVideoShader();
+    InitVideoAttribData();
     PlayerCtl.state.store(kCtlInitialised);
     // Without the heap no movie opens: the play thread then ends at once with the closed state.
     player->demuxHeap = VideoCustomMemAlloc(kDemuxHeapBytes, kDemuxHeapAlign);
@@ -120,6 +125,8 @@ void MainTerm(CCafePDVideoPlayerBase* player)
 {
     VideoCustomMemFree(player->demuxHeap);
     player->demuxHeap = nullptr;
+    FreeVideoShader();
+    FreeVideoAttribData();
 }
 
 void MainOpenStream(CCafePDVideoPlayerBase* player)
@@ -244,6 +251,11 @@ bool CCafePDVideoPlayer::Initialize(const CAFE_VIDEO_MEMORY_PARAMETER& memoryPar
 {
     memory = memoryParam;
     prefetch = prefetchParam;
+    if (pContextState == nullptr) {
+        pContextState = static_cast<GX2ContextState*>(memory.alloc(memory.context, kGx2ContextStateBytes, 256));
+    }
+    colourBuffer = GX2ColorBuffer{};
+    depthBuffer = GX2DepthBuffer{};
     frameRequest = 0;
     if (!bInitialised) {
         plat::EventInit(&frameReady, plat::EVENT_MODE_MANUAL, false);
@@ -255,11 +267,22 @@ bool CCafePDVideoPlayer::Initialize(const CAFE_VIDEO_MEMORY_PARAMETER& memoryPar
         vfc::MainInit(this);
     }
     statusCode = kPdIdle;
+    recordedListBytes = 0;
     pPlayerCtl = nullptr;
+    bInitialised = true;
+    if (pDisplayList != nullptr) {
+        memory.free(memory.context, pDisplayList);
+    }
+    displayListBytes = kDisplayListBytes;
+    pDisplayList = memory.alloc(memory.context, displayListBytes, 32);
+    if (pDisplayList == nullptr) {
+        displayListBytes = 0;
+        return false;
+    }
+    GX2Invalidate(GX2_INVALIDATE_MODE_CPU, pDisplayList, displayListBytes);
     reservedJumpTrigger = kNoJump;
     reservedJumpPosition = kNoJump;
     prebufferFrames = 15;
-    bInitialised = true;
     return true;
 }
 
@@ -270,6 +293,14 @@ void CCafePDVideoPlayer::Term()
         vfc::MainCloseStream(this);
     }
     vfc::MainTerm(this);
+    for (void** block : {reinterpret_cast<void**>(&pContextState), &colourBuffer.surface.image,
+                         &depthBuffer.surface.image, &pDisplayList}) {
+        if (*block != nullptr) {
+            memory.free(memory.context, *block);
+            *block = nullptr;
+        }
+    }
+    displayListBytes = 0;
     if (bInitialised) {
         plat::EventDestroy(&frameReady);
         plat::EventDestroy(&frameConsumed);

@@ -10,6 +10,7 @@
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_thread.h"
+#include "platform/gx2/gx2_records.h"
 
 namespace ovra {
 
@@ -68,6 +69,7 @@ constexpr int32_t kNoJump = 0x7FFFFFFF;
 class CCafePDVideoPlayerBase {
 public:
     static constexpr uint32_t kThreadStackBytes = 4 * 1024 * 1024;
+    static constexpr uint32_t kDisplayListBytes = 0x80000;
     static constexpr int32_t kThreadPriority = 16;
 
     plat::SThread videoThread{};
@@ -82,7 +84,16 @@ public:
     std::atomic<int32_t> reservedJumpPosition{kNoJump};
     std::atomic<uint32_t> prebufferFrames{15};
     std::atomic<int32_t> lastFrameTime{0};
-    uint32_t frameRequest = 0;
+    // The video output's drawing: its context state, the render target (colour and depth) the frames
+    // are drawn into, and the display list it records a frame's drawing into for the main thread.
+    GX2ContextState* pContextState = nullptr;
+    GX2ColorBuffer colourBuffer{};
+    GX2DepthBuffer depthBuffer{};
+    void* pDisplayList = nullptr;
+    uint32_t displayListBytes = 0;
+    std::atomic<uint32_t> recordedListBytes{0};  // 0: nothing recorded
+    // Raised by the main thread to ask for a picture, cleared by the video output once answered.
+    std::atomic<uint32_t> frameRequest{0};
     plat::SEvent frameReady{};
     plat::SEvent frameConsumed{};
     plat::SMutex ringMutex{};

@@ -5,6 +5,7 @@
 
 #include "for_cafe/video/media_work.h"
 #include "for_cafe/video/mp4_demux_core.h"
+#include "for_cafe/video/video_draw.h"
 #include "for_cafe/video/video_memory.h"
 #include "platform/h264/h264dec.h"
 #include "platform/kernel/os_report.h"
@@ -154,6 +155,7 @@ int32_t VideoInit(int threadnum)
         e.frameAux = 0;
         e.ready = 0;
     }
+    InitVideoBuffer(threadnum, static_cast<uint16_t>(core->codedWidth), static_cast<uint16_t>(core->codedHeight));
     return kFwOk;
 }
 

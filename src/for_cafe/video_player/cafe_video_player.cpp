@@ -1,5 +1,4 @@
-// Least body of the engine's video player: a test clip played on the system clock, the stream set's
-// header read and checked.
+// Least body of the engine's video player: a test clip played on the system clock.
 #include "for_cafe/video_player/cafe_video_player.h"
 
 #include "core/fs/input_stream.h"
@@ -24,41 +23,6 @@ constexpr uint16_t kVideoTag = 40;
 int64_t llNowMs() { return OSTicksToMilliseconds(OSGetTime()); }
 
 }  // namespace
-
-CVideoStreamset* CVideoStreamset::CreateVideoStreamset(IInputStream* stream, const char* name, IMemoryAllocator* allocator)
-{
-    uint8_t head[kHeaderBytes];
-    if (stream == nullptr || allocator == nullptr || stream->Read(reinterpret_cast<char*>(head), 0, kHeaderBytes) != kHeaderBytes
-        || std::memcmp(head, "G1VS", 4) != 0 || std::memcmp(head + 4, "0000", 4) != 0) {
-        return nullptr;
-    }
-    const uint32_t total = uiLoadBigEndian(head + 8, 4);
-    const uint32_t header = uiLoadBigEndian(head + 12, 4);
-    const uint32_t entries = uiLoadBigEndian(head + 20, 4);
-    // The entries follow the header and lie within the total size.
-    if (header < kHeaderBytes || header > total || entries > (total - header) / 8) {
-        return nullptr;
-    }
-    void* block = allocator->Alloc(sizeof(CVideoStreamset), MakeAllocInfo(kVideoTag));
-    if (block == nullptr) {
-        return nullptr;
-    }
-    CVideoStreamset* set = new (block) CVideoStreamset();
-    set->m_pAllocator = allocator;
-    set->m_uiEntries = entries;
-    if (name != nullptr) {
-        std::strncpy(set->m_szName, name, kNameBytes - 1);
-    }
-    WithSystemLock([set] { set->SetRefCount(1); });
-    return set;
-}
-
-void CVideoStreamset::InterRelease()
-{
-    IMemoryAllocator* allocator = m_pAllocator;
-    this->~CVideoStreamset();
-    allocator->Free(this);
-}
 
 void CCafeVideoPlayer::SetTestClip(uint32_t lengthMs) { g_uiTestClipMs = lengthMs; }
 uint32_t CCafeVideoPlayer::uiGetOpenTries() { return g_uiOpenTries.load(); }

@@ -1,13 +1,14 @@
-// Least body of the engine's video player, until the movie player's play loop, output threads and
-// frame drawing are built on the decoding in for_cafe/video/: the player, its raw handle and the video
-// stream set with the calls the movie manager makes of them. Opening a stream fails unless a test
-// clip has been set (SetTestClip); an accepted clip then plays for its length on the system clock
-// (the stepped clock follows the pumped frames), reports its play time and status (0 no stream,
-// 2 opened, 4 playing or paused, 6 stopped or ended) and hands out a blank frame (the graphics
-// device's default texture) while it plays. No sound is made. The issue that builds the player
-// replaces it in place.
+// Least body of the engine's video player, until it is built over the platform movie player of
+// for_cafe/video/ (whose play loop, output threads and frame drawing stand): the player and its raw
+// handle with the calls the movie manager makes of them, over the real video stream sets
+// (video_streamset.h). Opening a stream fails unless a test clip has been set (SetTestClip); an
+// accepted clip then plays for its length on the system clock (the stepped clock follows the pumped
+// frames), reports its play time and status (0 no stream, 2 opened, 4 playing or paused, 6 stopped or
+// ended) and hands out a blank frame (the graphics device's default texture) while it plays. No sound
+// is made. The issue that builds the player replaces it in place.
 #pragma once
 #include "core/system/resource.h"
+#include "for_cafe/video_player/video_streamset.h"
 
 #include <cstdint>
 
@@ -33,28 +34,6 @@ struct S_VIDEO_PLAYER_STATUS {
     uint32_t status;
     uint32_t word;
     uint64_t playTimeUs;
-};
-
-// A video stream set: the "G1VS" header and its 8-byte entries, kept with the stream's name.
-class CVideoStreamset : public CSafeResource {
-public:
-    static constexpr uint32_t kHeaderBytes = 24;
-    static constexpr uint32_t kNameBytes = 256;
-
-    // Null for a wrong magic or version, a header or entry table that does not fit its sizes, or no
-    // memory.
-    static CVideoStreamset* CreateVideoStreamset(IInputStream* stream, const char* name, IMemoryAllocator* allocator);
-    void InterRelease() override;
-    const char* pszGetName() const { return m_szName; }
-    uint32_t uiGetEntryCount() const { return m_uiEntries; }
-
-private:
-    CVideoStreamset() = default;
-    ~CVideoStreamset() override = default;
-
-    IMemoryAllocator* m_pAllocator = nullptr;
-    uint32_t m_uiEntries = 0;
-    char m_szName[kNameBytes] = {};
 };
 
 class CCafeVideoPlayerBase : public CResource {

@@ -486,6 +486,12 @@ public:
     // fences in this frame. A fence that is never written ends the program with a message after a
     // bounded number of polls instead of hanging.
     void Sync(OVRA_GD_DL_FENCE_HANDLE handle);
+    // The first part of a wait: true when the fence is released already; otherwise its commands are
+    // flushed when they have not reached the GPU yet (a display list being recorded is ended, ended
+    // set, and another opened when keepOpen) and the answer is false, for the caller to poll.
+    bool TrySyncInternal(OVRA_GD_DL_FENCE_HANDLE handle, bool keepOpen, bool& ended);
+    // After a wait that ended the display list: the next list buffer, opened for recording.
+    void ReopenDisplayList();
 
     // The frame: false while one is open; else BeginRenderingBody recording into a display list.
     bool BeginRendering(uint32_t clearFlags, uint32_t colour, float depth, uint32_t stencil);

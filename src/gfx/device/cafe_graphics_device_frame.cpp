@@ -68,29 +68,48 @@ bool CCafeGraphicsDevice::IsFenceReleased(OVRA_GD_DL_FENCE_HANDLE handle)
     return *static_cast<volatile uint64_t*>(slot) == handle.uiFrame;
 }
 
-void CCafeGraphicsDevice::Sync(OVRA_GD_DL_FENCE_HANDLE handle)
+bool CCafeGraphicsDevice::TrySyncInternal(OVRA_GD_DL_FENCE_HANDLE handle, bool keepOpen, bool& ended)
 {
+    ended = false;
     if (IsFenceReleased(handle)) {
-        return;
+        return true;
     }
-    bool reopen = false;
     if (handle.uiFrame == m_uiFrameNumber && handle.uiSlot > m_uiFencesFlushed) {
         // A fence still inside the display list being recorded reaches the GPU only with the list.
         if (bIsDisplayListOpen()) {
             EndDisplayList();
-            reopen = true;
+            GX2Flush();
+            ended = true;
+            if (keepOpen) {
+                BeginDisplayList();
+            }
+        } else {
+            GX2Flush();
         }
-        GX2Flush();
         m_uiFencesFlushed = m_uiFenceNext;
+    }
+    return false;
+}
+
+void CCafeGraphicsDevice::ReopenDisplayList()
+{
+    SwapDisplayList();
+    GX2Invalidate(GX2_INVALIDATE_MODE_CPU, m_apDisplayList[m_uiDisplayListIndex], m_uiDisplayListBytes);
+    BeginDisplayList();
+}
+
+void CCafeGraphicsDevice::Sync(OVRA_GD_DL_FENCE_HANDLE handle)
+{
+    bool ended = false;
+    if (TrySyncInternal(handle, false, ended)) {
+        return;
     }
     uint32_t polls = 0;
     while (!IsFenceReleased(handle)) {
         plat::Gx2CountWaitPoll(&polls);
     }
-    if (reopen) {
-        SwapDisplayList();
-        GX2Invalidate(GX2_INVALIDATE_MODE_CPU, m_apDisplayList[m_uiDisplayListIndex], m_uiDisplayListBytes);
-        BeginDisplayList();
+    if (ended) {
+        ReopenDisplayList();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/file/game_file_fixture.h"
@@ -216,6 +217,31 @@ protected:
             }
         }
         plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+    }
+
+    // Asks the player for a picture as the game's frame does, while the clock steps once the video
+    // output has seen the request (each step once the threads have settled): one step when the
+    // video output answers at once, more only while it does not (the main thread gives up after
+    // 330 ms of the clock).
+    bool bGetVideoData(ovra::CAFE_VIDEOPLAYER_FRAME_INFO* out)
+    {
+        std::atomic<bool> done{false};
+        std::thread pump([this, &done] {
+            while (!done.load() && Player().frameRequest.load() == 0) {
+                std::this_thread::yield();
+            }
+            for (int32_t k = 0; k < 200 && !done.load(); ++k) {
+                Settle();
+                if (done.load()) {
+                    break;
+                }
+                Step();
+            }
+        });
+        const bool got = Player().GetVideoData(out);
+        done.store(true);
+        pump.join();
+        return got;
     }
 
     // Runs a call that joins the movie's threads: meanwhile their sleeps move the clock themselves.

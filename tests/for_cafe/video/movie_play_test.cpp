@@ -249,7 +249,9 @@ TEST_F(MoviePlay, ACloseWhileOpeningAndASecondOpenJoinEveryThread)
 TEST_F(MoviePlay, ACloseInEachStateJoinsEveryThreadAndGivesTheMemoryBack)
 {
     Player();
-    const int32_t kept = m_nBlocks;  // the player's own (the demultiplexer's heap)
+    // The player's own: the demultiplexer's heap, the drawing's context state, vertex data and
+    // display list, and from the first start on the render target's colour and depth images.
+    int32_t kept = m_nBlocks;
     enum EReach { kFirstFrame, kPlaying, kPausedWhilePlaying, kAskedToPause, kStopping, kFinished };
     const std::pair<EReach, const char*> cases[] = {
         {kFirstFrame, "paused at its first frame"},
@@ -264,7 +266,9 @@ TEST_F(MoviePlay, ACloseInEachStateJoinsEveryThreadAndGivesTheMemoryBack)
             SCOPED_TRACE(testing::Message() << name << (inMemory ? " in memory" : " from a file"));
             OpenReady(movieplay::kMovieStereo, inMemory);
             if (reach != kFirstFrame) {
+                const bool bFirstStart = Player().colourBuffer.surface.image == nullptr;
                 Player().Start(false);
+                kept += bFirstStart ? 2 : 0;
                 ASSERT_TRUE(reach == kFinished ? bWaitState(vfc::kCtlFinished)
                                                : bRunUntil([] { return vfc::PlayerCtl.lastPts.load() > 300; }))
                     << strStuck();
@@ -453,7 +457,9 @@ TEST_F(MoviePlay, ADamagedMovieEndsItsPlayThread)
     movies.emplace_back("cut in its samples", plain.substr(0, plain.size() / 2));
     auto ended = [this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; };
     Player();
-    const int32_t kept = m_nBlocks;  // the player's own (the demultiplexer's heap)
+    // The player's own: the demultiplexer's heap, the drawing's context state, vertex data and
+    // display list, and from the first start on the render target's colour and depth images.
+    int32_t kept = m_nBlocks;
     for (const auto& [name, bytes] : movies) {
         for (bool inMemory : {false, true}) {
             SCOPED_TRACE(testing::Message() << name << (inMemory ? " in memory" : " from a file"));
