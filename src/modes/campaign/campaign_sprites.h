@@ -27,6 +27,9 @@ CImageSprite* pMakePartSprite(CField* parent, ovra::IMemoryAllocator* allocator,
 // first -1: left empty); null when it cannot be made.
 CQuorSurface* pMakePartSurface(ovra::IMemoryAllocator* allocator, int32_t width, int32_t height, int32_t first,
                                int32_t last = 0);
+// Part first stretched over the region of surface, or the frame first..last (first -1: nothing).
+void Compose(CQuorSurface* surface, const CREGION& whole, int32_t first, int32_t last,
+             ovra::IMemoryAllocator* allocator);
 // The stage map's viewport (the width and height of its edge mask).
 inline constexpr int32_t kViewportWidth = 854;
 inline constexpr int32_t kViewportHeight = 408;
