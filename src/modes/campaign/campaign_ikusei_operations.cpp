@@ -19,6 +19,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace campaign_ikusei_operations_cpp {
 
@@ -367,14 +368,7 @@ uint32_t CCampaignIkuseiKihonView::uiGatherPersons(CSelData* rows, bool (*test)(
 bool CCampaignIkuseiKihonView::bSelectPerson(bool (*test)(const CPerson*, const CPerson*), int32_t current,
                                              bool firstOnly, int32_t& out)
 {
-    auto* rows = static_cast<CSelData*>(
-        m_pAllocator->Alloc(static_cast<uint32_t>(sizeof(CSelData)) * kPersonLimit, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
-    if (rows == nullptr) {
-        return false;
-    }
-    for (int32_t i = 0; i < kPersonLimit; ++i) {
-        new (&rows[i]) CSelData();
-    }
+    CSelData rows[kPersonLimit];
     const uint32_t count = uiGatherPersons(rows, test, current, firstOnly);
     const bool decided = nOpenList(kListDataPerson, rows, count, 0, 1, LBMODE_NORMAL, uiGetPriority() + 0x1000) >= 0;
     out = current;
@@ -384,7 +378,6 @@ bool CCampaignIkuseiKihonView::bSelectPerson(bool (*test)(const CPerson*, const 
             break;
         }
     }
-    m_pAllocator->Free(rows);
     return decided;
 }
 
