@@ -97,10 +97,10 @@ void CCampaignBirthDeathEditDlg::EventHandle(SEventRecord& record)
 bool CCampaignBirthDeathEditDlg::bAddToManager()
 {
     CQuorDialogView* base = pcGetDialogView();
-    if (base != nullptr && base->pcGetParentView() != this) {
+    if (base != nullptr && !isChildView(*this, base)) {
         AddView(base);
     }
-    if (base != nullptr && m_pcView != nullptr && m_pcView->pcGetParentView() != base) {
+    if (base != nullptr && m_pcView != nullptr && !isChildView(*base, m_pcView)) {
         base->AddView(m_pcView);
     }
     return CQuorDialog::bAddToManager();

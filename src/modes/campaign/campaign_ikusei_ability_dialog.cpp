@@ -276,11 +276,11 @@ void CCampaignIkuseiAbilityDialog::DeleteSprite()
 bool CCampaignIkuseiAbilityDialog::bAddToManager()
 {
     if (CQuorDialogView* base = pcGetDialogView()) {
-        if (base->pcGetParentView() != this) {
+        if (!isChildView(*this, base)) {
             AddView(base);
         }
-        edit_view_parts::AddChildViews(*base, m_apcParam);
-        edit_view_parts::AddChildViews(*base, m_apcSlider);
+        campaign_sprites::AddChildren(*base, m_apcParam);
+        campaign_sprites::AddChildren(*base, m_apcSlider);
     }
     edit_view_parts::AddSpritesToManager(m_apcSprite);
     edit_view_parts::AddSpritesToManager(m_apcFont);

@@ -189,10 +189,10 @@ bool CCampaignIkuseiDialog::bAddToManager()
     if (base == nullptr) {
         return false;
     }
-    if (base->pcGetParentView() != this) {
+    if (!isChildView(*this, base)) {
         AddView(base);
     }
-    if (m_pcKihonView != nullptr && m_pcKihonView->pcGetParentView() != base) {
+    if (m_pcKihonView != nullptr && !isChildView(*base, m_pcKihonView)) {
         base->AddView(m_pcKihonView);
     }
     if (m_pcSprite != nullptr) {

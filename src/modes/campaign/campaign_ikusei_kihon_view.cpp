@@ -418,23 +418,23 @@ void CCampaignIkuseiKihonView::DeleteParam()
 bool CCampaignIkuseiKihonView::bAddToManager()
 {
     if (CView* parent = pcGetParentView()) {
-        edit_view_parts::AddChildViews(*parent, m_apcParam1);
-        edit_view_parts::AddChildViews(*parent, m_apcParam2);
-        if (m_apcMarker[0] != nullptr && m_apcMarker[0]->pcGetParentView() != parent) {
+        campaign_sprites::AddChildren(*parent, m_apcParam1);
+        campaign_sprites::AddChildren(*parent, m_apcParam2);
+        if (m_apcMarker[0] != nullptr && !isChildView(*parent, m_apcMarker[0])) {
             parent->AddView(m_apcMarker[0]);
         }
     }
-    edit_view_parts::AddChildViews(*this, m_apcButton1);
-    edit_view_parts::AddChildViews(*this, m_apcButton2);
+    campaign_sprites::AddChildren(*this, m_apcButton1);
+    campaign_sprites::AddChildren(*this, m_apcButton2);
     for (int32_t i = 1; i < kMarkerNum; ++i) {
-        if (m_apcMarker[i] != nullptr && m_apcMarker[i]->pcGetParentView() != this) {
+        if (m_apcMarker[i] != nullptr && !isChildView(*this, m_apcMarker[i])) {
             AddView(m_apcMarker[i]);
         }
     }
     edit_view_parts::AddSpritesToManager(m_apcSprite1);
     edit_view_parts::AddSpritesToManager(m_apcSprite2);
     edit_view_parts::AddSpritesToManager(m_apcNote);
-    if (m_pcGroup != nullptr && m_pcGroup->pcGetParentView() != this) {
+    if (m_pcGroup != nullptr && !isChildView(*this, m_pcGroup)) {
         AddView(m_pcGroup);
     }
     return CView::bAddToManager();

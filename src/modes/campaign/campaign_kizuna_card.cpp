@@ -381,7 +381,7 @@ bool CCampaignKizunaWin::bAddToManager()
     if (m_pcBase != nullptr) {
         m_pcBase->bAddToManager();
     }
-    if (m_pcHeading != nullptr) {
+    if (m_pcHeading != nullptr && !isChildView(*this, m_pcHeading)) {
         AddView(m_pcHeading);
     }
     for (CCampaignKizunaSprite* card : m_apcCard) {

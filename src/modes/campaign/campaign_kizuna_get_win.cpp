@@ -251,7 +251,7 @@ bool CKizunaGetWin::bAddToManager()
     if (m_pcBase != nullptr) {
         m_pcBase->bAddToManager();
     }
-    if (m_pcView != nullptr) {
+    if (m_pcView != nullptr && !isChildView(*this, m_pcView)) {
         AddView(m_pcView);
     }
     return CWindow::bAddToManager();
