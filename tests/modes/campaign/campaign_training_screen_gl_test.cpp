@@ -34,6 +34,7 @@
 #include "ui/dialogs/slider_view.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/widgets/nar_button.h"
 
 namespace campaign_training_screen_gl_test {
 
@@ -297,6 +298,46 @@ TEST_F(CampaignTrainingScreenGlTest, TheBasicViewColoursChangesAndSwitchesTabsOn
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "training_basic", basic));
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "training_personal", personal));
     EXPECT_EQ(m_Screen.uiHeapUsed(), before);
+}
+
+// The clearing key: on the second tab's affinity row it clears a set officer and leaves an unset one
+// alone; on the first tab's buttons it does nothing; the favourite row clears the first favourite only.
+TEST_F(CampaignTrainingScreenGlTest, TheClearingKeyClearsOnlyTheFocusedRelation)
+{
+    Image().Set<S::kAffinityPerson>(10);
+    Image().SetAt<S::kFavorites>(0, 11);
+    Image().SetAt<S::kFavorites>(1, 12);
+    CCampaignIkuseiKihonView* view = nullptr;
+    SFrameScript::Start({
+        {3,
+         [&] {
+             view = pcModal<CCampaignIkuseiDialog>()->pcGetKihonView();
+             g_WindowSystem.SetFocusView(view->pcGetButton1(0), 0);
+             view->EnterR3();
+             EXPECT_EQ(Work().nGet<S::kAffinityPerson>(), 10);
+             view->EnterTab(1);
+         }},
+        {5,
+         [&] {
+             EXPECT_EQ(g_WindowSystem.pGetFocusView(), static_cast<CView*>(view->pcGetButton2(0)));
+             g_WindowSystem.SetFocusView(view->pcGetButton2(1), 0);
+             view->EnterR3();
+             EXPECT_EQ(Work().nGet<S::kAffinityPerson>(), -1);
+             EXPECT_STREQ(view->pszGetValue2(3), "");
+             view->EnterR3();
+             EXPECT_EQ(Work().nGet<S::kAffinityPerson>(), -1);
+             g_WindowSystem.SetFocusView(view->pcGetButton2(2), 0);
+             view->EnterR3();
+             EXPECT_EQ(Work().nGetAt<S::kFavorites>(0), -1);
+             EXPECT_EQ(Work().nGetAt<S::kFavorites>(1), 12);
+             pcModal<CCampaignIkuseiDialog>()->EnterCancelButton();
+         }},
+    });
+    // Only relations changed: the cancel asks nothing and keeps the committed officers.
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    EXPECT_EQ(Image().nGet<S::kAffinityPerson>(), 10);
 }
 
 // The sliders: one pushed below the value before the visit snaps back; a raise stops where the points
