@@ -61,7 +61,6 @@ SRow Row(int32_t r)
 }
 
 constexpr int32_t kSeAbilityDecide = 1;
-constexpr int32_t kSeAbilityNone = 5;
 constexpr uint32_t kKizunaWinPriority = 4096;
 
 }  // namespace campaign_ikusei_ability_dialog_cpp
@@ -437,19 +436,7 @@ int32_t CCampaignIkuseiAbilityDialog::on_rl_up(EVENT_DATA* /*event*/)
 {
     S pending;
     ReflectParam(&pending);
-    SCampaignKizunaWinParam param;
-    param.pAllocator = pGetParamAllocator();
-    param.uiPriority = rGetParam().uiPriority + kKizunaWinPriority;
-    param.pImage = &pending;
-    CCampaignIkuseiDialog::CalcNearKizuna(&pending, param.aeKizuna);
-    if (!CCampaignIkuseiDialog::bAnyKizuna(param.aeKizuna)) {
-        PlayDialogSE(kSeAbilityNone);
-        return 0;
-    }
-    PlayDialogSE(kSeAbilityDecide);
-    CCampaignKizunaWin window;
-    window.Initialize(param);
-    window.DoModal();
+    CCampaignIkuseiDialog::ShowNearKizuna(pGetParamAllocator(), rGetParam().uiPriority + kKizunaWinPriority, &pending);
     return 0;
 }
 

@@ -248,21 +248,27 @@ int32_t CCampaignIkuseiDialog::on_l2_up(EVENT_DATA* /*event*/)
     return 0;
 }
 
-int32_t CCampaignIkuseiDialog::on_rl_up(EVENT_DATA* /*event*/)
+void CCampaignIkuseiDialog::ShowNearKizuna(ovra::IMemoryAllocator* allocator, uint32_t priority,
+                                           SCampaignDataSaveData* image)
 {
     SCampaignKizunaWinParam param;
-    param.pAllocator = pGetParamAllocator();
-    param.uiPriority = rGetParam().uiPriority + kKizunaWinPriority;
-    param.pImage = CCampaignDataManager::pcGetTmpData();
-    CalcNearKizuna(param.pImage, param.aeKizuna);
+    param.pAllocator = allocator;
+    param.uiPriority = priority;
+    param.pImage = image;
+    CalcNearKizuna(image, param.aeKizuna);
     if (!bAnyKizuna(param.aeKizuna)) {
         PlayDialogSE(kSeNone);
-        return 0;
+        return;
     }
     PlayDialogSE(kSeOpen);
     CCampaignKizunaWin window;
     window.Initialize(param);
     window.DoModal();
+}
+
+int32_t CCampaignIkuseiDialog::on_rl_up(EVENT_DATA* /*event*/)
+{
+    ShowNearKizuna(pGetParamAllocator(), rGetParam().uiPriority + kKizunaWinPriority, CCampaignDataManager::pcGetTmpData());
     return 0;
 }
 

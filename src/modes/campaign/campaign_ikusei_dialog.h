@@ -35,6 +35,8 @@ public:
     static void CalcNearKizuna(SCampaignDataSaveData* image, EKizuna* out);
     // Whether any of the four entries names a bond.
     static bool bAnyKizuna(const EKizuna* near);
+    // The near-bond window over image at priority (sound 1), or sound 5 when no bond is near.
+    static void ShowNearKizuna(ovra::IMemoryAllocator* allocator, uint32_t priority, SCampaignDataSaveData* image);
 
     // Announces one newly completed bond: sound 23, the acquisition window, then the first companion
     // among its officers speaks.

@@ -652,27 +652,15 @@ void CCampaignIkuseiKihonView::SetVisible(int32_t visible)
 
 // ======== tabs and navigation ========
 
-void CCampaignIkuseiKihonView::EnterL1Button()
-{
-    if (m_fTabTimer > 0.0f) {
-        return;
-    }
-    const int32_t tab = m_nTab - 1 < 0 ? kTabNum - 1 : m_nTab - 1;
-    if (m_pcGroup != nullptr && m_apcTab[tab] != nullptr) {
-        m_pcGroup->SetNormalButtons();
-        m_pcGroup->SetSelect(m_apcTab[tab], 0);
-    }
-    g_WindowSystem.SetFocusView(nullptr, 1);
-    PlayDialogSE(kSeTab);
-    EnterTab(tab);
-}
+void CCampaignIkuseiKihonView::EnterL1Button() { PressTab(m_nTab - 1 < 0 ? kTabNum - 1 : m_nTab - 1); }
 
-void CCampaignIkuseiKihonView::EnterR1Button()
+void CCampaignIkuseiKihonView::EnterR1Button() { PressTab(m_nTab + 1 >= kTabNum ? 0 : m_nTab + 1); }
+
+void CCampaignIkuseiKihonView::PressTab(int32_t tab)
 {
     if (m_fTabTimer > 0.0f) {
         return;
     }
-    const int32_t tab = m_nTab + 1 >= kTabNum ? 0 : m_nTab + 1;
     if (m_pcGroup != nullptr && m_apcTab[tab] != nullptr) {
         m_pcGroup->SetNormalButtons();
         m_pcGroup->SetSelect(m_apcTab[tab], 0);

@@ -142,6 +142,8 @@ private:
     void DeleteSprite();
     void DeleteMarker();
     void DeleteParam();
+    // The tab key's press: nothing while a switch runs, else the tab buttons, the sound and EnterTab.
+    void PressTab(int32_t tab);
     void SetValue1(int32_t row, const char* text, int32_t colour);
     void SetValue2(int32_t row, const char* text);
     void SetSlot(int32_t slot, const char* text, int32_t colour);

@@ -10,7 +10,6 @@
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_kizuna_win.h"
 #include "modes/campaign/campaign_sprites.h"
-#include "modes/wrapped_modal.h"
 #include "rules/skill_util.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/marker_view.h"
@@ -24,7 +23,6 @@ namespace campaign_kizuna_card_cpp {
 constexpr int32_t kPartBack = 5911;
 constexpr int32_t kPlateMet = 38;
 constexpr int32_t kPlateUnmet = 42;
-constexpr int32_t kSeCancel = 3;
 constexpr int32_t kWinFrameFirst = 676;
 constexpr int32_t kWinFrameLast = 684;
 constexpr CNPOINT kSlot[CCampaignKizunaSprite::kSlotNum] = {{33, 59}, {153, 59}, {273, 59}};
@@ -256,28 +254,12 @@ CCampaignKizunaWin::~CCampaignKizunaWin()
 void CCampaignKizunaWin::Initialize(SCampaignKizunaWinParam& param)
 {
     m_Param = param;
-    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    m_rgWindow = CREGION((screen.x - kWidth) / 2, (screen.y - kHeight) / 2, kWidth, kHeight);
-}
-
-uint32_t CCampaignKizunaWin::DoModal()
-{
-    CWrappedModal::Run(*this);
-    return 1;
+    Place(kWidth, kHeight);
 }
 
 void CCampaignKizunaWin::CreateBase()
 {
-    m_bDimmed = CWrappedModal::bBeginDim(m_Param.uiPriority - 1);
-    Create(m_Param.uiId, m_Param.uiPriority, m_rgWindow, nullptr, m_Param.pAllocator);
-    m_pcBase = campaign_sprites::pMakePartSprite(this, m_Param.pAllocator, CREGION(0, 0, kWidth, kHeight),
-                                                 m_Param.uiPriority, kWinFrameFirst, kWinFrameLast);
-    if (m_pcBase != nullptr) {
-        m_pcBase->SetVisible(1);
-    }
-    CView::SetVisible(1);
-    m_pcPrevModal = g_WindowSystem.SetModalView(this);
-    m_bOpened = true;
+    CreateModalBase(m_Param.uiId, m_Param.uiPriority, m_Param.pAllocator, kWinFrameFirst, kWinFrameLast);
 }
 
 void CCampaignKizunaWin::CreateParam()
@@ -334,16 +316,6 @@ void CCampaignKizunaWin::Open()
     g_WindowSystem.SetFocusView(this, 0);
 }
 
-void CCampaignKizunaWin::Close()
-{
-    if (!m_bOpened) {
-        return;
-    }
-    m_bOpened = false;
-    CWrappedModal::CloseWindow(*this, m_bDimmed, m_pcPrevModal);
-    campaign_sprites::Drop(m_pcBase, m_Param.pAllocator);
-}
-
 void CCampaignKizunaWin::UpdateVisible()
 {
     for (int32_t i = 0; i < kCardNum; ++i) {
@@ -361,26 +333,8 @@ void CCampaignKizunaWin::SetVisible(int32_t visible)
     }
 }
 
-int32_t CCampaignKizunaWin::on_rd_up(EVENT_DATA* /*event*/)
-{
-    PlayDialogSE(kSeCancel);
-    CInpEvent::s_bCancel = 1;
-    return 0;
-}
-
-void CCampaignKizunaWin::EventHandle(SEventRecord& record)
-{
-    if (record.nType == SEventRecord::kTypeRightUp) {
-        PlayDialogSE(kSeCancel);
-        CInpEvent::s_bCancel = 1;
-    }
-}
-
 bool CCampaignKizunaWin::bAddToManager()
 {
-    if (m_pcBase != nullptr) {
-        m_pcBase->bAddToManager();
-    }
     if (m_pcHeading != nullptr && !isChildView(*this, m_pcHeading)) {
         AddView(m_pcHeading);
     }
@@ -389,7 +343,7 @@ bool CCampaignKizunaWin::bAddToManager()
             card->bAddToManager();
         }
     }
-    return CWindow::bAddToManager();
+    return CCampaignModalWin::bAddToManager();
 }
 
 bool CCampaignKizunaWin::bRemoveFromManager()

@@ -9,7 +9,6 @@
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_kizuna_win.h"
 #include "modes/campaign/campaign_sprites.h"
-#include "modes/wrapped_modal.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -21,8 +20,6 @@
 namespace campaign_kizuna_get_win_cpp {
 
 constexpr uint32_t kListPriority = 0x58000;
-constexpr int32_t kSeDecide = 4;
-constexpr int32_t kSeCancel = 3;
 constexpr uint32_t kViewIdOffset = 12288;
 constexpr int32_t kFrameFirst = 1399;
 constexpr int32_t kFrameLast = 1407;
@@ -175,29 +172,10 @@ CKizunaGetWin::~CKizunaGetWin()
 void CKizunaGetWin::Initialize(SKizunaGetWinParam& param)
 {
     m_Param = param;
-    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    m_rgWindow = CREGION((screen.x - kWidth) / 2, (screen.y - kHeight) / 2, kWidth, kHeight);
+    Place(kWidth, kHeight);
 }
 
-uint32_t CKizunaGetWin::DoModal()
-{
-    CWrappedModal::Run(*this);
-    return 1;
-}
-
-void CKizunaGetWin::CreateBase()
-{
-    m_bDimmed = CWrappedModal::bBeginDim(m_Param.uiPriority - 1);
-    Create(m_Param.uiId, m_Param.uiPriority, m_rgWindow, nullptr, m_Param.pAllocator);
-    m_pcBase = campaign_sprites::pMakePartSprite(this, m_Param.pAllocator, CREGION(0, 0, kWidth, kHeight),
-                                                 m_Param.uiPriority, -1);
-    if (m_pcBase != nullptr) {
-        m_pcBase->SetVisible(1);
-    }
-    CView::SetVisible(1);
-    m_pcPrevModal = g_WindowSystem.SetModalView(this);
-    m_bOpened = true;
-}
+void CKizunaGetWin::CreateBase() { CreateModalBase(m_Param.uiId, m_Param.uiPriority, m_Param.pAllocator, -1, 0); }
 
 void CKizunaGetWin::Open()
 {
@@ -212,49 +190,20 @@ void CKizunaGetWin::Open()
     g_WindowSystem.SetFocusView(this, 0);
 }
 
-void CKizunaGetWin::Close()
-{
-    if (!m_bOpened) {
-        return;
-    }
-    m_bOpened = false;
-    CWrappedModal::CloseWindow(*this, m_bDimmed, m_pcPrevModal);
-    campaign_sprites::Drop(m_pcBase, m_Param.pAllocator);
-}
-
 void CKizunaGetWin::SetVisible(int32_t visible) { CView::SetVisible(visible); }
 
 int32_t CKizunaGetWin::on_rr_up(EVENT_DATA* /*event*/)
 {
-    PlayDialogSE(kSeDecide);
-    CInpEvent::s_bCancel = 1;
+    EndWait(kSeDecide);
     return 0;
-}
-
-int32_t CKizunaGetWin::on_rd_up(EVENT_DATA* /*event*/)
-{
-    PlayDialogSE(kSeCancel);
-    CInpEvent::s_bCancel = 1;
-    return 0;
-}
-
-void CKizunaGetWin::EventHandle(SEventRecord& record)
-{
-    if (record.nType == SEventRecord::kTypeRightUp) {
-        PlayDialogSE(kSeCancel);
-        CInpEvent::s_bCancel = 1;
-    }
 }
 
 bool CKizunaGetWin::bAddToManager()
 {
-    if (m_pcBase != nullptr) {
-        m_pcBase->bAddToManager();
-    }
     if (m_pcView != nullptr && !isChildView(*this, m_pcView)) {
         AddView(m_pcView);
     }
-    return CWindow::bAddToManager();
+    return CCampaignModalWin::bAddToManager();
 }
 
 void CKizunaGetWin::DeleteKizunaGetView()

@@ -12,6 +12,7 @@
 #include "ui/framework/text_area_base.h"
 #include "ui/framework/view.h"
 #include "ui/framework/window.h"
+#include "modes/campaign/campaign_modal_win.h"
 #include "ui/widgets/widget_enums.h"
 
 class CFontSprite;
@@ -78,7 +79,7 @@ private:
 };
 
 // The modal window announcing one bond; decide and cancel both close it.
-class CKizunaGetWin : public CWindow {
+class CKizunaGetWin : public CCampaignModalWin {
 public:
     static constexpr int32_t kWidth = 672;
     static constexpr int32_t kHeight = 260;
@@ -87,31 +88,20 @@ public:
     ~CKizunaGetWin() override;
 
     virtual void Initialize(SKizunaGetWinParam& param);
-    // Open, the wait, Close, with what it disturbs given back: 1.
-    virtual uint32_t DoModal();
     virtual void CreateBase();
     void Open() override;
-    void Close() override;
     void SetVisible(int32_t visible) override;
-    int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rr_up(EVENT_DATA* event) override;
-    void EventHandle(SEventRecord& record) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
 
-    const CREGION& rcGetWindowRegion() const { return m_rgWindow; }
     CKizunaGetView* pcGetView() const { return m_pcView; }
 
 private:
     void DeleteKizunaGetView();
 
-    CView* m_pcPrevModal = nullptr;
-    CImageSprite* m_pcBase = nullptr;
-    CREGION m_rgWindow;
     CKizunaGetView* m_pcView = nullptr;
     SKizunaGetWinParam m_Param;
-    bool m_bDimmed = false;
-    bool m_bOpened = false;
 };
 
 // One bond card: a 400 x 128 sprite of its own surface.
@@ -175,7 +165,7 @@ struct SCampaignKizunaWinParam {
 };
 
 // The near-bond window: a heading and up to four cards; only cancel closes it.
-class CCampaignKizunaWin : public CWindow {
+class CCampaignKizunaWin : public CCampaignModalWin {
 public:
     static constexpr int32_t kWidth = 868;
     static constexpr int32_t kHeight = 326;
@@ -185,19 +175,14 @@ public:
     ~CCampaignKizunaWin() override;
 
     virtual void Initialize(SCampaignKizunaWinParam& param);
-    virtual uint32_t DoModal();
     virtual void CreateBase();
     void Open() override;
-    void Close() override;
     void SetVisible(int32_t visible) override;
-    int32_t on_rd_up(EVENT_DATA* event) override;
-    void EventHandle(SEventRecord& record) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
     void UpdateVisible();
     void UpdateAll() { UpdateVisible(); }
 
-    const CREGION& rcGetWindowRegion() const { return m_rgWindow; }
     CCampaignKizunaSprite* pcGetCard(int32_t i) const { return i >= 0 && i < kCardNum ? m_apcCard[i] : nullptr; }
     CParamView2* pcGetHeading() const { return m_pcHeading; }
 
@@ -207,12 +192,7 @@ private:
     void CreateSprite();
     void DeleteSprite();
 
-    CView* m_pcPrevModal = nullptr;
-    CImageSprite* m_pcBase = nullptr;
-    CREGION m_rgWindow;
     CParamView2* m_pcHeading = nullptr;
     CCampaignKizunaSprite* m_apcCard[kCardNum] = {};
     SCampaignKizunaWinParam m_Param;
-    bool m_bDimmed = false;
-    bool m_bOpened = false;
 };
