@@ -27,8 +27,7 @@
 #include "modes/campaign/campaign_kizuna_win.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
-#include "rules/realm_fixture.h"
-#include "support/campaign_data_scope.h"
+#include "support/campaign_training_realm.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/slider_view.h"
@@ -39,7 +38,6 @@
 namespace campaign_training_screen_gl_test {
 
 using S = SCampaignDataSaveData;
-constexpr int32_t kHero = CCampaignDataManager::kCampaignPerson;
 
 class CTrainingGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
@@ -111,18 +109,11 @@ T* pcModal()
     return dynamic_cast<T*>(g_WindowSystem.pGetModalView());
 }
 
-class CampaignTrainingScreenGlTest : public realm_test::CRealmTest {
+class CampaignTrainingScreenGlTest : public CCampaignTrainingRealm {
 protected:
     void SetUp() override
     {
-        CRealmTest::SetUp();
-        g_GameData.cGetKizunaElement()->Bind();
-        g_GameData.cGetSkillElement()->Bind();
-        g_GameData.cGetHeikaElement()->Bind();
-        g_GameData.cGetHeikaElement()->SetLoadedCount(18);
-        g_GameData.cGetTacticsElement()->Bind();
-        m_Scope.emplace();
-        Person(kHero).Name("\x97\xa4", "\x8c\x52");
+        CCampaignTrainingRealm::SetUp();
         Person(10).Name("\x92\xa3", "\x97\xbf").Put<SPersonSaveData::kFace>(2);
         Person(11).Name("\x8a\xd6", "\x89\x48").Put<SPersonSaveData::kFace>(3);
         Person(12).Name("\x92\xa5", "\x94\xf2").Put<SPersonSaveData::kFace>(4);
@@ -181,26 +172,7 @@ protected:
         SFrameScript::Stop();
         m_Screen.Stop();
         yes_no_script::Clear();
-        m_Scope.reset();
-        CRealmTest::TearDown();
-    }
-    static S& Image() { return *CCampaignDataManager::pcGetCampaignDataSaveData(); }
-    static S& Work() { return *CCampaignDataManager::pcGetTmpData(); }
-    static CCampaignData& Data() { return *CCampaignDataManager::pcGetCampaignData(0); }
-    static void Bond(int32_t k, const char* name, std::vector<int32_t> kinds, std::vector<int32_t> values,
-                     std::vector<int32_t> skills, std::vector<int32_t> persons)
-    {
-        SKizunaSaveData* bond = g_GameData.cGetKizunaElement()->pGetRecord(static_cast<uint32_t>(k));
-        bond->Set<SKizunaSaveData::kNumber>(k);
-        std::memcpy(bond->pbyGet<SKizunaSaveData::kName>(), name, std::strlen(name));
-        for (uint32_t i = 0; i < 3; ++i) {
-            bond->SetAt<SKizunaSaveData::kParamKind>(i, i < kinds.size() ? kinds[i] : -1);
-            bond->SetAt<SKizunaSaveData::kParamValue>(i, i < values.size() ? values[i] : 0);
-            bond->SetAt<SKizunaSaveData::kSkill>(i, i < skills.size() ? skills[i] : 0);
-        }
-        for (uint32_t i = 0; i < 5; ++i) {
-            bond->SetAt<SKizunaSaveData::kPerson>(i, i < persons.size() ? persons[i] : -1);
-        }
+        CCampaignTrainingRealm::TearDown();
     }
     // The ability dialog as the "能力" button runs it.
     int32_t nRunAbility()
@@ -217,7 +189,6 @@ protected:
         return dialog.DoModal(nullptr);
     }
 
-    std::optional<CCampaignDataScope> m_Scope;
     CTrainingGlScreen m_Screen;
 };
 

@@ -22,8 +22,7 @@
 #include "modes/campaign/campaign_ikusei_dialog.h"
 #include "modes/campaign/campaign_ikusei_kihon_view.h"
 #include "modes/campaign/campaign_kizuna_win.h"
-#include "rules/realm_fixture.h"
-#include "support/campaign_data_scope.h"
+#include "support/campaign_training_realm.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/inp_event.h"
@@ -31,7 +30,6 @@
 namespace campaign_training_test {
 
 using S = SCampaignDataSaveData;
-constexpr int32_t kHero = CCampaignDataManager::kCampaignPerson;
 
 // The lists the operations open: what each was given, answered by the test's chooser.
 struct SListCall {
@@ -75,17 +73,11 @@ public:
     }
 };
 
-class CampaignTrainingTest : public realm_test::CRealmTest {
+class CampaignTrainingTest : public CCampaignTrainingRealm {
 protected:
     void SetUp() override
     {
-        CRealmTest::SetUp();
-        g_GameData.cGetKizunaElement()->Bind();
-        g_GameData.cGetSkillElement()->Bind();
-        g_GameData.cGetHeikaElement()->Bind();
-        g_GameData.cGetTacticsElement()->Bind();
-        m_Scope.emplace();
-        Person(kHero).Name("\x97\xa4", "\x8c\x52");
+        CCampaignTrainingRealm::SetUp();
         for (int32_t s = 0; s < CCampaignData::kSkillNum; ++s) {
             SSkillSaveData* skill = g_GameData.cGetSkillElement()->pGetRecord(static_cast<uint32_t>(s));
             skill->Set<SSkillSaveData::kNumber>(s);
@@ -112,34 +104,17 @@ protected:
         CCampaignIkuseiKihonView::s_pfnOpenList = nullptr;
         g_Chooser = nullptr;
         yes_no_script::Clear();
-        m_Scope.reset();
-        CRealmTest::TearDown();
+        CCampaignTrainingRealm::TearDown();
     }
-    static S& Image() { return *CCampaignDataManager::pcGetCampaignDataSaveData(); }
-    static S& Work() { return *CCampaignDataManager::pcGetTmpData(); }
-    static CCampaignData& Data() { return *CCampaignDataManager::pcGetCampaignData(0); }
-    // Bond k over up to three conditions (kind, ability value, skill entries in their own order) and
-    // up to five officers (-1 none).
-    static CKizuna* Bond(int32_t k, std::vector<int32_t> kinds, std::vector<int32_t> values,
-                         std::vector<int32_t> skills, std::vector<int32_t> persons = {})
+    // Bond k named by its letter.
+    static CKizuna* Bond(int32_t k, std::vector<int32_t> kinds, std::vector<int32_t> values, std::vector<int32_t> skills,
+                         std::vector<int32_t> persons = {})
     {
-        SKizunaSaveData* bond = g_GameData.cGetKizunaElement()->pGetRecord(static_cast<uint32_t>(k));
-        bond->Set<SKizunaSaveData::kNumber>(k);
-        bond->pbyGet<SKizunaSaveData::kName>()[0] = static_cast<uint8_t>('a' + k);
-        for (uint32_t i = 0; i < 3; ++i) {
-            bond->SetAt<SKizunaSaveData::kParamKind>(i, i < kinds.size() ? kinds[i] : -1);
-            bond->SetAt<SKizunaSaveData::kParamValue>(i, i < values.size() ? values[i] : 0);
-            bond->SetAt<SKizunaSaveData::kSkill>(i, i < skills.size() ? skills[i] : 0);
-        }
-        for (uint32_t i = 0; i < 5; ++i) {
-            bond->SetAt<SKizunaSaveData::kPerson>(i, i < persons.size() ? persons[i] : -1);
-        }
-        return g_GameData.cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(k));
+        const char name[2] = {static_cast<char>('a' + k), 0};
+        return CCampaignTrainingRealm::Bond(k, name, kinds, values, skills, persons);
     }
     // Skill s costs price training points.
     void Price(int32_t s, int32_t price) { SetParam(s == 19 ? 1243 : 1244 + s, price); }
-
-    std::optional<CCampaignDataScope> m_Scope;
 };
 
 // Five bonds on one skill each, priced 40, 40, 10, 70 and 10: cheapest first, the lower number first
@@ -469,7 +444,6 @@ TEST_F(CampaignTrainingTest, FavouriteAndDislikedCandidatesExcludeEachOther)
 // The troop arm list offers 0..2 and 12..17 only and writes the chosen arm.
 TEST_F(CampaignTrainingTest, TheTroopArmListLeavesOutArms3To11)
 {
-    g_GameData.cGetHeikaElement()->SetLoadedCount(18);
     for (uint32_t h = 0; h < 18; ++h) {
         SHeikaSaveData* arm = g_GameData.cGetHeikaElement()->pGetRecord(h);
         arm->Set<SHeikaSaveData::kNumber>(static_cast<int32_t>(h));
