@@ -6,6 +6,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/kizuna.h"
 #include "gamedata/person.h"
+#include "gamedata/skill.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_kizuna_win.h"
@@ -213,8 +214,9 @@ void CCampaignKizunaSprite::RenderSurface()
             m_anSlotValue[slot] = need;
         } else if (kind == KIZUNA_PARAM_SKILL) {
             const int32_t s = bond->eGetSkill(skill++);
-            const char* name = s >= 0 && s < CCampaignData::kSkillNum ? skill_util::strGetSkillName(static_cast<ESkill>(s))
-                                                                        : nullptr;
+            const bool known = s >= 0 && s < CCampaignData::kSkillNum &&
+                               pcBound(g_GameData.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(s))) != nullptr;
+            const char* name = known ? skill_util::strGetSkillName(static_cast<ESkill>(s)) : nullptr;
             if (name != nullptr) {
                 const bool met = m_pImage->nGetAt<SCampaignDataSaveData::kSkill>(static_cast<uint32_t>(s)) != 0;
                 const int32_t plateKind = met ? kPlateMet : kPlateUnmet;

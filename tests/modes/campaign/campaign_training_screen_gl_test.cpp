@@ -471,18 +471,25 @@ TEST_F(CampaignTrainingScreenGlTest, TheBondCardsAndTheAcquisitionWindow)
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "bond_cards", cards));
 
-    // A card of -1 stays hidden.
+    // A card of -1 stays hidden; a condition of a kind past 4, or on a skill without a record, leaves
+    // its slot empty.
+    Bond(4, "\x8b\xf3", {7, KIZUNA_PARAM_SKILL}, {}, {25}, {10});
     {
         SCampaignKizunaWinParam param;
         param.pAllocator = m_Screen.pHeap();
         param.pImage = &Work();
         param.aeKizuna[0] = static_cast<EKizuna>(1);
+        param.aeKizuna[2] = static_cast<EKizuna>(4);
         CCampaignKizunaWin window;
         window.Initialize(param);
         SFrameScript::Start({{2,
                               [&] {
                                   EXPECT_TRUE(window.pcGetCard(0)->isVisible());
                                   EXPECT_FALSE(window.pcGetCard(1)->isVisible());
+                                  for (int32_t slot = 0; slot < 3; ++slot) {
+                                      EXPECT_EQ(window.pcGetCard(2)->nGetSlotKind(slot), -1) << slot;
+                                  }
+                                  EXPECT_STREQ(window.pcGetCard(2)->pszGetPersonLine(), "\x92\xa3\x97\xbf");
                                   window.on_rd_up(nullptr);
                               }}});
         EXPECT_EQ(window.DoModal(), 1u);
