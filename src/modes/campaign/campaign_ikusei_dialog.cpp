@@ -143,8 +143,10 @@ void CCampaignIkuseiDialog::CreateKihonView()
         return;
     }
     m_pcKihonView->SetOwner(this);
-    m_pcKihonView->Create(rGetParam().uiDialogId + kViewIdOffset, rGetParam().uiPriority + 4, rcGetDialogRegion(), base,
-                          allocator);
+    // The view covers the base view exactly: its parts are placed in the dialog's coordinates.
+    const CREGION& area = rcGetDialogRegion();
+    m_pcKihonView->Create(rGetParam().uiDialogId + kViewIdOffset, rGetParam().uiPriority + 4,
+                          CREGION(0, 0, area.width, area.height), base, allocator);
 }
 
 void CCampaignIkuseiDialog::CreateSprite()
