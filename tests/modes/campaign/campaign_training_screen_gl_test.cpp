@@ -311,6 +311,26 @@ TEST_F(CampaignTrainingScreenGlTest, TheClearingKeyClearsOnlyTheFocusedRelation)
     EXPECT_EQ(Image().nGet<S::kAffinityPerson>(), 10);
 }
 
+// While the training's explanation has not been given, opening the screen lets officer 194 speak
+// message 30010 naming the campaign officer; once given, he says nothing.
+TEST_F(CampaignTrainingScreenGlTest, TheGuideExplainsTheTrainingUntilItsFlagIsSet)
+{
+    for (int32_t flag = 0; flag < 2; ++flag) {
+        Image().SetAt<S::kTutorial>(CCampaignIkuseiDialog::kTutorial, flag);
+        mes_transcript::Clear();
+        // Past frame 2 every wait is cancelled: the guide's words, then the screen.
+        SFrameScript::Start({{2, [] {}}});
+        EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+        SFrameScript::Stop();
+        bool spoken = false;
+        for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
+            const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
+            spoken = spoken || (entry != nullptr && entry->message.nMessage == 30010 && entry->nSpeaker == 194);
+        }
+        EXPECT_EQ(spoken, flag == 0) << flag;
+    }
+}
+
 // The sliders: one pushed below the value before the visit snaps back; a raise stops where the points
 // across all four run out; R1 jumps to 100 and falls back to the budget, L1 to 50 and rises back to
 // the floor; reopening after 50 to 60 starts at 60 with the mark at 50, and lowering to 50 refunds.
