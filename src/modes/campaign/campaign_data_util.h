@@ -42,6 +42,10 @@ void CampaignMenu(ovra::IMemoryAllocator* allocator, CWindow* parent);
 // next of the bond's thresholds or a skill flag set for the next of its skills (a skill number of 20
 // or more is passed over and does not take the next); false when either is missing.
 bool IsGetKizuna(const CKizuna* bond, const SCampaignDataSaveData* image);
+// The image's leadership, war, intelligence or politics by condition kind 0..3 (any other kind reads
+// politics); the setter stores a value kept to 0..255 and ignores any other kind.
+int32_t nGetAbility(const SCampaignDataSaveData& image, EKizunaParamKind kind);
+void SetAbility(SCampaignDataSaveData& image, EKizunaParamKind kind, int32_t value);
 
 // The training points of learning tactic t: tuning parameter 1262 + t for t 0..68, 1260 + t for t
 // 71..80; 0 for tactics 69 and 70 and for any t outside 0..80 (a missing parameter reads 0).
