@@ -477,10 +477,13 @@ void CTacticsEdit::CreateParts()
     if (m_pcPane == nullptr) {
         return;
     }
-    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    const CREGION area((screen.x - kPaneWidth) / 2, (screen.y - kPaneHeight) / 2, kPaneWidth, kPaneHeight);
-    m_pcPane->Create(uiGetChildIdBase() + 0x1000, uiGetPriority() + 1, area, pcGetBaseView(), allocator);
+    // The base view stands over the dialog region already: the pane covers it from its corner.
+    m_pcPane->Create(uiGetChildIdBase() + 0x1000, uiGetPriority() + 1, CREGION(0, 0, kPaneWidth, kPaneHeight),
+                     pcGetBaseView(), allocator);
     AddContentView(m_pcPane);
+    // The focus frame's pieces stand on the screen.
+    const CNPOINT corner = m_pcPane->ptGetAreaPosAbs();
+    const CREGION area(corner.x, corner.y, kPaneWidth, kPaneHeight);
     m_pcPaneBase = edit_view_parts::pcCreateFrameBase(*m_pcPane, kBaseGroup, kBaseFirst, kBaseLast,
                                                       CREGION(0, 0, kPaneWidth, kPaneHeight), allocator);
     const uint32_t priority = m_pcPane->uiGetPriority();
