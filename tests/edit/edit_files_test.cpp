@@ -381,6 +381,15 @@ TEST_F(TacticsMenuTest, TheListShowsTheListedTacticsAndLeavingWithoutAnApplyWrit
     EXPECT_EQ(SParamTactics::pScenarioSaveData[0], nullptr);
 }
 
+TEST_F(TacticsMenuTest, TheStartUpMenusNullAllocatorMeansTheDefaultOne)
+{
+    // Mended: the start-up editor menu gives no allocator, and the menu showed nothing.
+    list_ctrl_script::PushChoice(-1);
+    EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(nullptr));
+    EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
+    EXPECT_FALSE(g_TacticsEditManager.isCreated());
+}
+
 void ApplyView40(CTactics& edited) { edited.pGetRecord()->Set<ST::kView>(40); }
 
 TEST_F(TacticsMenuTest, AnAppliedEditIsSavedAndAFailedSaveIsNarratedAndReported)
