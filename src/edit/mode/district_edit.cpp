@@ -248,7 +248,14 @@ void CDistrictEdit::DeleteParts()
     }
 }
 
-void CDistrictEdit::Close() { CStrategyBaseCmdDialog2::Close(); }
+void CDistrictEdit::Close()
+{
+    ReleaseFocus();
+    AllDeleteFocusList();
+    CStrategyBaseCmdDialog2::Close();
+}
+
+uint32_t CDistrictEdit::rGetPageButtonId() const { return m_pcPage != nullptr ? m_pcPage->uiGetId() : 0; }
 
 void CDistrictEdit::EventHandle(SEventRecord& record)
 {
@@ -279,6 +286,7 @@ bool CDistrictEdit::bAddToManager()
 bool CDistrictEdit::bRemoveFromManager()
 {
     DeleteParts();
+    DeleteButton();
     return CStrategyBaseCmdDialog2::bRemoveFromManager();
 }
 

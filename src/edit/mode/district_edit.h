@@ -63,6 +63,8 @@ public:
     bool isChanged() const { return m_bChanged != 0; }
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetRank() const { return m_szRank; }
+    // The page button's event id (0 before the dialog opened).
+    uint32_t rGetPageButtonId() const;
 
 private:
     void DeleteParts();

@@ -206,6 +206,8 @@ void CEditSliderPageDlg::DeleteParts()
 
 void CEditSliderPageDlg::Close()
 {
+    ReleaseFocus();
+    AllDeleteFocusList();
     CSimpleDialog::Close();
     LoadDialogParts(293, 0);
     LoadDialogParts(82, 0);
@@ -273,5 +275,6 @@ bool CEditSliderPageDlg::bAddToManager()
 bool CEditSliderPageDlg::bRemoveFromManager()
 {
     DeleteParts();
+    DeleteButton();
     return CSimpleDialog::bRemoveFromManager();
 }
