@@ -369,15 +369,25 @@ TEST_F(TacticsMenuTest, TheListShowsTheListedTacticsAndLeavingWithoutAnApplyWrit
     list_ctrl_script::Clear();
     list_ctrl_script::PushChoice(0);
     list_ctrl_script::PushChoice(-1);
+    tactics_edit_ctrl_script::PushLeave();
     EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(pGetWorkAllocator()));
     EXPECT_EQ(uiListedOnLastOpening(), listed - 1);
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CTacticsEditCtrl::DoCommand"), 1u);
+    EXPECT_EQ(tactics_edit_ctrl_script::uiGetRunCount(), 1u);
     EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgSave), 0u);
     EXPECT_EQ(ReadHostBytes(SaveArea() / "TacticsDataUx.vqx"), stored);
     // The menu leaves no table and no scenario copies behind.
     EXPECT_FALSE(g_TacticsEditManager.isCreated());
     EXPECT_EQ(SParamTactics::pScenarioSaveData[0], nullptr);
+}
+
+TEST_F(TacticsMenuTest, TheStartUpMenusNullAllocatorMeansTheDefaultOne)
+{
+    // Mended: the start-up editor menu gives no allocator, and the menu showed nothing.
+    list_ctrl_script::PushChoice(-1);
+    EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(nullptr));
+    EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
+    EXPECT_FALSE(g_TacticsEditManager.isCreated());
 }
 
 void ApplyView40(CTactics& edited) { edited.pGetRecord()->Set<ST::kView>(40); }
@@ -388,7 +398,8 @@ TEST_F(TacticsMenuTest, AnAppliedEditIsSavedAndAFailedSaveIsNarratedAndReported)
     list_ctrl_script::PushChoice(-1);
     tactics_edit_ctrl_script::PushApply(&ApplyView40);
     EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(pGetWorkAllocator()));
-    const int32_t tactic = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CTacticsEditCtrl::DoCommand")))->anArg[0];
+    const int32_t tactic = tactics_edit_ctrl_script::eGetLastTactic();
+    ASSERT_GE(tactic, 0);
     const Bytes file = ReadHostBytes(SaveArea() / "TacticsDataUx.vqx");
     ASSERT_EQ(file.size(), CTacticsEditManager::kEditTacticsBytes);
     EXPECT_EQ(nGetRawField(file.data() + static_cast<uint32_t>(tactic) * sizeof(ST), ST::kView), 40);

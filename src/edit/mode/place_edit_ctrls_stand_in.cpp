@@ -1,4 +1,4 @@
-// Least bodies of edit mode's city, district and force editors until they exist: each records its call
+// Least bodies of edit mode's city and force editors until they exist: each records its call
 // in the stand-in journal (the editor's name, the record's index and its mode word) and changes nothing.
 #include "edit/mode/edit_panes.h"
 
@@ -7,11 +7,6 @@
 void CCityEditCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, ECity city, int32_t mode)
 {
     g_StandInJournal.Record("CCityEditCtrl::DoCommand", city, mode);
-}
-
-void CDistrictEditCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, EDistrict district, int32_t mode)
-{
-    g_StandInJournal.Record("CDistrictEditCtrl::DoCommand", district, mode);
 }
 
 void CForceEditCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IMemoryAllocator*, EForce force, int32_t mode)

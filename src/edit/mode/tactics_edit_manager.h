@@ -95,7 +95,7 @@ inline constexpr uint32_t kMsgSaveFailed = 7277;
 // over it, the list of listed tactics (a cost above 0; tactics 69 and 70 only while officers 1,298 and
 // 1,299 are present) by tactic number with the edit column; a chosen row opens the tactic editor and
 // the list again; once the list is left, the file is saved when the editor applied changes. Working
-// memory from heap. False when the table or the rows cannot be made (nothing shown) and when the save
+// memory from heap (null: the system's default allocator, as the start-up editor menu gives). False when the table or the rows cannot be made (nothing shown) and when the save
 // failed, which is narrated before the table is freed.
 bool TacticsMenu(ovra::IMemoryAllocator* heap);
 

@@ -15,6 +15,7 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
@@ -52,8 +53,10 @@ CTactics* pcListedTactics(uint32_t i)
 
 namespace TACTICS_EDIT_UTIL {
 
-bool TacticsMenu(ovra::IMemoryAllocator* heap)
+bool TacticsMenu(ovra::IMemoryAllocator* given)
 {
+    // The start-up editor menu gives none: the system's default allocator, as for the other entries.
+    ovra::IMemoryAllocator* heap = pWidgetAllocator(given);
     CGame* game = pGetGame();
     if (heap == nullptr || game == nullptr) {
         return false;

@@ -1,0 +1,314 @@
+// Edit mode's district editor and its page.
+#include "edit/mode/district_edit.h"
+
+#include <cstring>
+
+#include "core/lowlib/func_min_max.h"
+#include "edit/creation/edit_view_parts.h"
+#include "edit/mode/edit_caption.h"
+#include "edit/mode/edit_panes.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/rank.h"
+#include "params/param_district.h"
+#include "text/msg_args.h"
+#include "text/yes_no_narration.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/panes/di_minimap_view.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace district_edit {
+
+using SLayout = CParamView2::SLayoutParam;
+
+constexpr const char* kHeading = "\x8c\x52\x92\x63";  // 軍団
+constexpr const char* kRankTitle = "\x8a\xaf\x8e\xdd";  // 官爵
+constexpr int32_t kColumnGold = 9;
+constexpr int32_t kColumnFood = 14;
+// The information rows' columns (-1: a row of its own).
+constexpr int32_t kColumns[CDistrictEdit::kRowNum] = {-1, 3, -1, 4, 5, 7, 8, 9, 14};
+constexpr SLayout kRowLayout = {10, 160, 0, 180, 260, 2, 0};
+constexpr CREGION kMinimap = {600, 40, 380, 300};
+
+const CEditSliderPageDlg::SPage& Page()
+{
+    static const CEditSliderPageDlg::SPage page = {
+        800, 224, kHeading, 2,
+        {{SParamDistrict::GetListParam(kColumnGold), 0, CDistrict::kGoldMax, 1000},
+         {SParamDistrict::GetListParam(kColumnFood), 0, CDistrict::kGoldMax, 1000}}};
+    return page;
+}
+
+}  // namespace district_edit
+
+CDistrictEditDistrictDlg::CDistrictEditDistrictDlg() : CEditSliderPageDlg(district_edit::Page()) {}
+
+void CDistrictEditDistrictDlg::SetDistrict(CDistrict* district)
+{
+    if (district == nullptr || district->pGetRecord() == nullptr) {
+        return;
+    }
+    SetValue(SLIDER_GOLD, static_cast<uint32_t>(district->nGetGold()));
+    SetValue(SLIDER_FOOD, static_cast<uint32_t>(district->nGetFood()));
+}
+
+// ======== the editor ========
+
+CDistrictEdit::~CDistrictEdit() { DeleteParts(); }
+
+void CDistrictEdit::Initialize(SQuorDialogParam& param)
+{
+    BackupDistrictData();
+    CStrategyBaseCmdDialog2::Initialize(param);
+}
+
+void CDistrictEdit::BackupDistrictData() { g_GameData.cGetDistrictElement()->Backup(&m_Backup); }
+
+void CDistrictEdit::RestoreDistrictData() { g_GameData.cGetDistrictElement()->Restore(&m_Backup); }
+
+void CDistrictEdit::SetDistrict(EDistrict district)
+{
+    m_pcReal = pcValid(g_GameData.cGetDistrictElement()->pcGetDistrict(district));
+    if (m_pcReal != nullptr) {
+        SetDistrictData(district);
+    }
+    m_eDistrict = district;
+}
+
+void CDistrictEdit::SetDistrictData(EDistrict district)
+{
+    if (m_eDistrict >= 0 && m_eDistrict != district && IsChangedData(m_eDistrict)) {
+        m_bChanged = 1;
+    }
+    if (district >= 0 && district < CDistrict::kDistrictNum) {
+        std::memcpy(&m_Snapshot, &m_Backup.aRecord[district], sizeof(m_Snapshot));
+        m_Working.Initialize(SDistrictInit{&m_Backup.aRecord[district]});
+        ResetDistrictManagingCities();
+    }
+}
+
+bool CDistrictEdit::IsChangedData(EDistrict district) const
+{
+    if (district < 0 || district >= CDistrict::kDistrictNum) {
+        return false;
+    }
+    return std::memcmp(&m_Snapshot, &m_Backup.aRecord[district], sizeof(m_Snapshot)) != 0;
+}
+
+void CDistrictEdit::ResetDistrictManagingCities()
+{
+    if (m_pcReal == nullptr) {
+        return;
+    }
+    m_Working.ResetAllManagingCities();
+    for (int32_t c = 0; c < 40; ++c) {
+        const CCity* city = pcValid(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        if (city != nullptr && city->eGetDistrict() != -1 && city->eGetDistrict() == m_eDistrict) {
+            m_Working.AddManagingCities(static_cast<ECity>(c));
+        }
+    }
+}
+
+void CDistrictEdit::WriteDistrictPage(uint32_t gold, uint32_t food)
+{
+    if (pcGetWorking() == nullptr) {
+        return;
+    }
+    const auto clamp = [](uint32_t v) {
+        return static_cast<int32_t>(v > static_cast<uint32_t>(CDistrict::kGoldMax) ? CDistrict::kGoldMax : v);
+    };
+    m_Working.SetGold(clamp(gold));
+    m_Working.SetFood(clamp(food));
+}
+
+void CDistrictEdit::EditDistrict()
+{
+    CDistrictEditDistrictDlg page;
+    page.InitializePage(pGetParamAllocator());
+    page.SetDistrict(pcGetWorking());
+    SetVisible(0);
+    if (page.DoModal() == 1) {
+        WriteDistrictPage(page.dwGetValue(CDistrictEditDistrictDlg::SLIDER_GOLD),
+                          page.dwGetValue(CDistrictEditDistrictDlg::SLIDER_FOOD));
+    }
+    SetVisible(1);
+    UpdateAll();
+}
+
+void CDistrictEdit::EnterDecideButton()
+{
+    m_bChanged = 0;
+    RestoreDistrictData();
+    SetDistrictData(m_eDistrict);
+    CStrategyBaseCmdDialog2::EnterDecideButton();
+}
+
+void CDistrictEdit::EnterCancelButton()
+{
+    if ((m_bChanged != 0 || IsChangedData(m_eDistrict)) &&
+        !bYesNoNarration(CreateMessage(CMsgArgs(kMsgDiscard)), nullptr)) {
+        return;
+    }
+    CStrategyBaseCmdDialog2::EnterCancelButton();
+}
+
+void CDistrictEdit::UpdateDistrict()
+{
+    using namespace district_edit;
+    CDistrict* working = pcGetWorking();
+    if (working == nullptr) {
+        return;
+    }
+    const CPerson* ruler = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(working->eGetRuler()));
+    edit_caption::JoinNameRuby(m_szHeader, sizeof(m_szHeader), ruler != nullptr ? ruler->strGetFullName() : "", 8,
+                               ruler != nullptr ? ruler->strGetFullNameRuby() : "", 24);
+    const CRank* rank = ruler != nullptr ? pcValid(g_GameData.cGetRankElement()->pcGetRank(ruler->eGetRank())) : nullptr;
+    std::strncpy(m_szRank, rank != nullptr ? rank->strGetName() : "", sizeof(m_szRank) - 1);
+    for (int32_t r = 0; r < kRowNum; ++r) {
+        CParamView2* row = m_apcRow[r];
+        if (row == nullptr) {
+            continue;
+        }
+        if (kColumns[r] >= 0) {
+            row->set_right(SParamDistrict::GetListParam(kColumns[r]), working);
+        }
+    }
+    if (m_apcRow[0] != nullptr) {
+        m_apcRow[0]->set_left(m_szHeader);
+    }
+    if (m_apcRow[2] != nullptr) {
+        m_apcRow[2]->set_right(m_szRank);
+    }
+    if (m_pcMinimap != nullptr) {
+        m_pcMinimap->HighlightDistrict(m_pcReal);
+    }
+}
+
+void CDistrictEdit::Open()
+{
+    using namespace district_edit;
+    CreateBase();
+    CreateButton();
+    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    CView* view = pcGetDialogView();
+    const uint32_t priority = rGetParam().uiPriority;
+    if (allocator != nullptr && view != nullptr && m_apcRow[0] == nullptr) {
+        for (int32_t r = 0; r < kRowNum; ++r) {
+            m_apcRow[r] = newgame_parts::pMakeRow(view, allocator, view->uiGetId() + 1 + static_cast<uint32_t>(r),
+                                                  priority + 2, CREGION(40, 40 + 44 * r, 520, 40), kRowLayout, nullptr);
+            if (m_apcRow[r] != nullptr && kColumns[r] >= 0) {
+                m_apcRow[r]->set_left(SParamDistrict::GetListParam(kColumns[r]));
+            }
+        }
+        if (m_apcRow[2] != nullptr) {
+            m_apcRow[2]->set_left(kRankTitle);
+        }
+        LayoutHelper::LoadHanyouBtnParts(1);
+        m_pcPage = pNewWidgetObject<CQuorStrButton>(allocator);
+        if (m_pcPage != nullptr) {
+            m_pcPage->Create(view->uiGetId() + kPageButtonId, priority + 3, CREGION(600, 370, 160, 48), view, allocator);
+            LayoutHelper::SetButtonMultiParts(m_pcPage, static_cast<ESurfaceParts>(303));
+            m_pcPage->SetString(kHeading, nullptr, TEXT_LOCATE_CENTER);
+            view->AddView(m_pcPage);
+            const CNPOINT corner = view->ptGetAreaPosAbs();
+            m_aFocus[0] = LayoutHelper::SLayout{corner.x + 600, corner.y + 370, 160, 48};
+            AddFocusList(m_pcPage, &m_aFocus[0]);
+        }
+        LayoutHelper::LoadHanyouBtnParts(0);
+        m_pcMinimap = pNewWidgetObject<CDIMinimapView>(allocator);
+        if (m_pcMinimap != nullptr) {
+            static_cast<void>(m_pcMinimap->Create(view->uiGetId() + 0x1800, priority + 2, kMinimap, view, allocator, 0));
+            view->AddView(m_pcMinimap);
+        }
+    }
+    CStrategyBaseCmdDialog2::Open();
+    UpdateAll();
+    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
+    if (m_pcPage != nullptr) {
+        InitializeFocus(view, nullptr, 1);
+        g_WindowSystem.SetFocusView(m_pcPage, 0);
+        UpdateFocus(1);
+    }
+}
+
+void CDistrictEdit::DeleteParts()
+{
+    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    if (allocator == nullptr) {
+        return;
+    }
+    newgame_parts::DropView(m_pcMinimap, allocator);
+    newgame_parts::DropView(m_pcPage, allocator);
+    for (CParamView2*& row : m_apcRow) {
+        newgame_parts::DropRow(row, allocator);
+    }
+}
+
+void CDistrictEdit::Close()
+{
+    ReleaseFocus();
+    AllDeleteFocusList();
+    CStrategyBaseCmdDialog2::Close();
+}
+
+uint32_t CDistrictEdit::rGetPageButtonId() const { return m_pcPage != nullptr ? m_pcPage->uiGetId() : 0; }
+
+void CDistrictEdit::EventHandle(SEventRecord& record)
+{
+    if (record.nType == SEventRecord::kTypePush && m_pcPage != nullptr && record.uiId == m_pcPage->uiGetId()) {
+        EditDistrict();
+    }
+    CStrategyBaseCmdDialog2::EventHandle(record);
+}
+
+void CDistrictEdit::SetVisible(int32_t visible)
+{
+    CStrategyBaseCmdDialog2::SetVisible(visible);
+    for (CParamView2* row : m_apcRow) {
+        newgame_parts::Show(row, visible);
+    }
+    newgame_parts::Show(m_pcPage, visible);
+    newgame_parts::Show(m_pcMinimap, visible);
+}
+
+bool CDistrictEdit::bAddToManager()
+{
+    if (CView* view = pcGetDialogView()) {
+        edit_view_parts::AddChildViews(*view, m_apcRow);
+    }
+    return CStrategyBaseCmdDialog2::bAddToManager();
+}
+
+bool CDistrictEdit::bRemoveFromManager()
+{
+    DeleteParts();
+    DeleteButton();
+    return CStrategyBaseCmdDialog2::bRemoveFromManager();
+}
+
+// ======== the entry ========
+
+void CDistrictEditCtrl::DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EDistrict district,
+                                  int32_t mode)
+{
+    SQuorDialogParam param;
+    param.pAllocator = pWidgetAllocator(list);
+    static_cast<void>(pWidgetAllocator(pane));
+    param.eCaption = static_cast<E_DLGCAPTION>(CDistrictEdit::kCaption);
+    param.uiPriority = 0x50000;
+    param.uiDialogId = 0x10000;
+    param.rgRequest = CREGION(0, 0, 1024, 512);
+    param.ptDecideOffset = CNPOINT(585, 449);
+    CDistrictEdit editor;
+    editor.Initialize(param);
+    editor.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    editor.SetDistrict(district);
+    if (mode != 0) {
+        editor.m_eBackground = CQuorDialog::BG_NO_CAPTION;
+    }
+    static_cast<void>(editor.DoModal(nullptr));
+}

@@ -1,0 +1,81 @@
+// The record editors' slider pages: a small simple dialog with a title row and a value row per
+// slider, a heading, the sliders (each with its own range and step, L2 and R2 changing the step) and
+// the three key guides of the focused slider; the page values are copied in before it opens and out
+// of the sliders when it is decided.
+#pragma once
+#include <cstdint>
+
+#include "ui/dialogs/simple_dialog.h"
+#include "ui/widgets/layout_helper.h"
+
+class CImageSprite;
+class CKeyGuideHelper;
+class CParamView2;
+class CSliderView;
+struct LIST_PARAM;
+
+class CEditSliderPageDlg : public CSimpleDialog {
+public:
+    static constexpr int32_t kSliderMax = 5;
+    static constexpr uint32_t kSliderIdOffset = 5376;
+    static constexpr uint32_t kKeyGuideMessage = 7242;
+
+    // One slider: the title of its row (a column's caption), its range and its step.
+    struct SSlider {
+        const LIST_PARAM* pcTitle;
+        uint32_t dwMin;
+        uint32_t dwMax;
+        uint32_t dwStep;
+    };
+    // The page: window size, heading and sliders.
+    struct SPage {
+        int32_t nWidth;
+        int32_t nHeight;
+        const char* pszHeading;
+        int32_t nSliders;
+        SSlider aSlider[kSliderMax];
+    };
+
+    explicit CEditSliderPageDlg(const SPage& page);
+    ~CEditSliderPageDlg() override;
+
+    // The dialog parameters of a page (priority 0x50000, no caption, id base 1,024, the page's window)
+    // with the decide and cancel buttons.
+    void InitializePage(ovra::IMemoryAllocator* allocator);
+    // The page value of slider i, before the page opens (a negative start counts as very large, so that
+    // it starts at the maximum) and after it was decided.
+    void SetValue(int32_t i, uint32_t value);
+    uint32_t dwGetValue(int32_t i) const { return i >= 0 && i < m_Page.nSliders ? m_adwValue[i] : 0; }
+    const SPage& rGetPage() const { return m_Page; }
+
+    // Value and range of slider i, or of every one for -1.
+    void SetSlider(int32_t i);
+    void UpdateParam();
+    void UpdateKeyGuide(int32_t i);
+
+    void Open() override;
+    void Close() override;
+    void EventHandle(SEventRecord& record) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_l2_up(EVENT_DATA* event) override;
+    int32_t on_r2_up(EVENT_DATA* event) override;
+    // The sliders' values into the page values, then the simple dialog's decide.
+    void EnterDecideButton() override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    CSliderView* pcGetSlider(int32_t i) const { return i >= 0 && i < kSliderMax ? m_apcSlider[i] : nullptr; }
+
+private:
+    void CreateParts();
+    void DeleteParts();
+    int32_t nFocusedSlider() const;
+
+    SPage m_Page;
+    uint32_t m_adwValue[kSliderMax] = {};
+    CImageSprite* m_pcFrame = nullptr;
+    CParamView2* m_apcRow[kSliderMax * 2 + 1] = {};
+    CSliderView* m_apcSlider[kSliderMax] = {};
+    CKeyGuideHelper* m_apcGuide[3] = {};
+    LayoutHelper::SLayout m_aFocus[kSliderMax] = {};
+    char m_aszValue[kSliderMax][16] = {};
+};
