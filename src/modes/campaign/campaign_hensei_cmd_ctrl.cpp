@@ -67,6 +67,19 @@ SStrategyShutsujinCmdParam MakeOpenFormationRecord() {
     return record;
 }
 
+// The formation the armies were last made from: which open entries of the player's army fought.
+EPerson s_aeFormation[SStrategyCampaignHenseiCmdParam::kSlotNum] = {kNoPerson, kNoPerson, kNoPerson,
+                                                                   kNoPerson, kNoPerson, kNoPerson};
+
+// Whether configuration entry (k, j) put an officer into the battle: a configured officer, or in the
+// player's army the formation's officer of an open slot.
+bool bEntryFought(const CCampaignConfig& config, int32_t k, int32_t j) {
+    if (config.eGetOfficer(CCampaignConfig::nEntryOf(k, j)) != kNoPerson) {
+        return true;
+    }
+    return k == config.nGetPlayerSide() * 2 && s_aeFormation[j] != kNoPerson;
+}
+
 }  // namespace campaign_hensei_cmd_ctrl_impl
 
 using namespace campaign_hensei_cmd_ctrl_impl;
@@ -133,6 +146,9 @@ void CStrategyCampaignHenseiCmdCtrl::CreateGunzei(const SStrategyCampaignHenseiC
     CCampaignConfig* config = pcGetCampaignConfig();
     static_cast<void>(config->bInit(param.eStage));
     const int32_t player = config->nGetPlayerSide() * 2;
+    for (int32_t slot = 0; slot < SStrategyCampaignHenseiCmdParam::kSlotNum; ++slot) {
+        s_aeFormation[slot] = param.aePerson[slot];
+    }
     for (int32_t k = 0; k < kArmyNum; ++k) {
         CGunzei* army = pArmy(k);
         if (army == nullptr) {
@@ -211,8 +227,9 @@ void CStrategyCampaignHenseiCmdCtrl::SetAfterBattleDlgParam(SAfterBattleDlgParam
             group.nDeparture += config->nGetYobihei(k / 2);
             group.nStanding += scene != nullptr ? scene->nGetYobihei(k / 2) : 0;
         }
+        // The entries that fought, not the army's packed unit slots: the troop tables are kept by entry.
         for (int32_t j = 0; j < CCampaignConfig::kUnitsPerGroup; ++j) {
-            if (army->eGetButai(static_cast<uint32_t>(j)) == -1) {
+            if (!bEntryFought(*config, k, j)) {
                 continue;
             }
             const int32_t e = CCampaignConfig::nEntryOf(k, j);

@@ -53,8 +53,8 @@ public:
     static void PostProcess(SStrategyCampaignHenseiCmdParam& param, ovra::IMemoryAllocator* heap);
     // The four armies of the stage's battle from its configuration and the player's formation.
     static void CreateGunzei(const SStrategyCampaignHenseiCmdParam& param);
-    // The result screen's record from the ended battle and the troop tables; the campaign's outcome
-    // becomes 1 (won) or 0.
+    // The result screen's record from the ended battle and the troop tables of the entries that fought
+    // (those of the last CreateGunzei); the campaign's outcome becomes 1 (won) or 0.
     static void SetAfterBattleDlgParam(SAfterBattleDlgParam& out);
     // Every army record emptied.
     static void AllClearGunzei();
