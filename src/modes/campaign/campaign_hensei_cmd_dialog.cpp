@@ -18,6 +18,7 @@
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_mission_info_win.h"
+#include "modes/campaign/campaign_sprites.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "sound/sound_manager.h"
@@ -478,8 +479,8 @@ void CCampaignHenseiCmdDialog::CreateButton()
         m_apcButton[i] = button;
         m_apcFace[i] = pane_parts::pcOwnSprite(allocator, parent, CREGION(at.x + 3, at.y + 3, 122, 122), priority + 1);
         if (m_abFixed[i] != 0) {
-            m_apcLock[i] = pane_parts::pcPartSprite(allocator, parent, CNPOINT(at.x + 93, at.y + 3), priority + 2,
-                                                    kLockPart, kGroupCampaign);
+            m_apcLock[i] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(at.x + 93, at.y + 3, 32, 36),
+                                                             priority + 2, kLockPart);
         }
         UpdatePersonButton(i);
     }

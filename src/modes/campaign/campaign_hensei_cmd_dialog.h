@@ -82,6 +82,7 @@ public:
     int32_t nGetSlotSoldiers(int32_t slot) const { return bSlot(slot) ? m_anSlotSoldiers[slot] : 0; }
     bool IsFixedSlot(int32_t slot) const { return bSlot(slot) && m_abFixed[slot] != 0; }
     CQuorNarButton* pcGetPersonButton(int32_t slot) const { return bSlot(slot) ? m_apcButton[slot] : nullptr; }
+    const CImageSprite* pcGetLock(int32_t slot) const { return bSlot(slot) ? m_apcLock[slot] : nullptr; }
     const CFontSprite* pcGetText(int32_t n) const { return n >= 0 && n < kTextNum ? m_apcText[n] : nullptr; }
 
 private:
