@@ -196,6 +196,7 @@ void CCampaignCardGetCmdDialog::Close()
 {
     m_bOpened = false;
     DeleteParts();
+    DeleteButton();
     CStrategyBaseCmdDialog2::Close();
     for (int32_t i = static_cast<int32_t>(std::size(kaGroup)) - 1; i >= 0; --i) {
         LoadDialogParts(kaGroup[i], 0);

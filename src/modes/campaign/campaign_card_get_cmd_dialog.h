@@ -48,7 +48,7 @@ public:
     int32_t nGetState() const { return m_nState; }
     int32_t nGetChosen() const { return m_nChosen; }
     int32_t nGetStarsShown() const;
-    const CCardGetDirectionView* pcGetView() const { return m_pcView; }
+    CCardGetDirectionView* pcGetView() const { return m_pcView; }
     const CQuorNarButton* pcGetDirection(int32_t i) const
     {
         return i >= 0 && i < kDirectionNum ? m_apcDirection[i] : nullptr;
