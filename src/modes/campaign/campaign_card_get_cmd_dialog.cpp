@@ -20,6 +20,7 @@
 #include "ui/panes/pane_parts.h"
 #include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -126,9 +127,10 @@ void CCampaignCardGetCmdDialog::CreateParts()
     }
     const uint32_t priority = rGetParam().uiPriority + 1;
     for (int32_t i = 0; i < kDirectionNum; ++i) {
-        auto* button = pNewWidgetObject<CQuorNarButton>(allocator);
+        auto* button = pMakeChildButton<CQuorNarButton>(*pcGetDialogView(), allocator,
+                                                        kButtonIdFirst + static_cast<uint32_t>(i), priority + 1,
+                                                        rgDirection(i));
         if (button != nullptr) {
-            button->Create(kButtonIdFirst + static_cast<uint32_t>(i), priority + 1, rgDirection(i), parent, allocator);
             button->SetCursorButtonFlag(1, nullptr);
         }
         m_apcDirection[i] = button;
@@ -155,6 +157,18 @@ void CCampaignCardGetCmdDialog::CreateParts()
     for (int32_t k = 0; k < stars; ++k) {
         m_apcStar[k] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(496 + 20 * k, 73, 20, 20),
                                                          priority + 1, kStarPart);
+    }
+    for (CImageSprite* sprite : {m_pcCentre, m_pcPrompt, m_pcStarFrame, m_apcDirectionImage[0], m_apcDirectionImage[1],
+                                 m_apcDirectionImage[2], m_apcDirectionImage[3], m_apcStar[0], m_apcStar[1],
+                                 m_apcStar[2], m_apcStar[3], m_apcStar[4]}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    for (CFontSprite* text : {m_pcPromptText, m_pcStageName}) {
+        if (text != nullptr) {
+            text->bAddToManager();
+        }
     }
     m_pcView = pNewWidgetObject<CCardGetDirectionView>(allocator);
     if (m_pcView != nullptr) {
@@ -188,7 +202,9 @@ void CCampaignCardGetCmdDialog::DeleteParts()
     }
     for (int32_t i = 0; i < kDirectionNum; ++i) {
         campaign_sprites::Drop(m_apcDirectionImage[i], allocator);
-        DeleteWidgetObject(m_apcDirection[i], allocator);
+        if (pcGetDialogView() != nullptr) {
+            DropChildButton(*pcGetDialogView(), m_apcDirection[i], allocator);
+        }
     }
 }
 

@@ -25,12 +25,14 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/pane_parts.h"
 #include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -53,6 +55,15 @@ constexpr int32_t kHisakuX[CCampaignHenseiCmdDialog::kHisakuNum] = {226, 358, 49
 constexpr int32_t kMissionY[CCampaignHenseiCmdDialog::kMissionNum] = {274, 318, 362};
 constexpr int32_t kColourMissing = 4;
 constexpr int32_t kLockPart = 5807;
+// The captioned rows: "武将", "兵力", "兵科", "使用可能秘策", "敵軍師".
+constexpr CParamView2::SLayoutParam kRowLayout{10, 130, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, 2};
+const pane_parts::SRow kaRow[] = {
+    {nullptr, "\x95\x90\x8f\xab", {-24, 9, 100, 36}, kRowLayout},
+    {nullptr, "\x95\xba\x97\xcd", {-24, 143, 896, 36}, kRowLayout},
+    {nullptr, "\x95\xba\x89\xc8", {-24, 185, 896, 36}, kRowLayout},
+    {nullptr, "\x8e\x67\x97\x70\x89\xc2\x94\x5c\x94\xe9\x8d\xf4", {-24, 237, 896, 36}, kRowLayout},
+    {nullptr, "\x93\x47\x8c\x52\x8e\x74", {-24, 280, 210, 36}, kRowLayout},
+};
 
 void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType)); }
 
@@ -467,9 +478,9 @@ void CCampaignHenseiCmdDialog::CreateButton()
     const uint32_t priority = rGetParam().uiPriority + 2;
     for (int32_t i = 0; i < kSlotNum; ++i) {
         const CREGION at(kButtonX + kButtonPitch * i, kButtonY, kButtonSize, kButtonSize);
-        auto* button = pNewWidgetObject<CQuorNarButton>(allocator);
+        auto* button = pMakeChildButton<CQuorNarButton>(*pcGetDialogView(), allocator,
+                                                        kButtonIdFirst + static_cast<uint32_t>(i), priority, at);
         if (button != nullptr) {
-            button->Create(kButtonIdFirst + static_cast<uint32_t>(i), priority, at, parent, allocator);
             button->SetCursorButtonFlag(1, nullptr);
             if (m_abFixed[i] != 0) {
                 const char* locked = CreateMessage(CMsgArgs(kMsgFixedSlot));
@@ -481,6 +492,11 @@ void CCampaignHenseiCmdDialog::CreateButton()
         if (m_abFixed[i] != 0) {
             m_apcLock[i] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(at.x + 93, at.y + 3, 32, 36),
                                                              priority + 2, kLockPart);
+        }
+        for (CImageSprite* sprite : {m_apcFace[i], m_apcLock[i]}) {
+            if (sprite != nullptr) {
+                sprite->bAddToManager();
+            }
         }
         UpdatePersonButton(i);
     }
@@ -500,7 +516,9 @@ void CCampaignHenseiCmdDialog::DeleteButton()
     DropEachTerminated(m_apcLock, allocator);
     DropEachTerminated(m_apcFace, allocator);
     for (CQuorNarButton*& button : m_apcButton) {
-        DeleteWidgetObject(button, allocator);
+        if (pcGetDialogView() != nullptr) {
+            DropChildButton(*pcGetDialogView(), button, allocator);
+        }
     }
     CStrategyBaseCmdDialog2::DeleteButton();
 }
@@ -525,6 +543,13 @@ void CCampaignHenseiCmdDialog::CreateText()
         return;
     }
     const uint32_t priority = rGetParam().uiPriority + 3;
+    pane_parts::MakeRows(allocator, parent, kaRow, kRowNum, kButtonIdFirst + 0x20, priority - 1, m_apcRow);
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            pcGetDialogView()->AddView(row);
+            row->bAddToManager();
+        }
+    }
     for (int32_t i = 0; i < kSlotNum; ++i) {
         m_apcText[i] = pane_parts::pcTextSprite(allocator, parent, CNPOINT(kSoldierX[i], 151), CNPOINT(50, 20),
                                                 priority, "", TEXT_LOCATE_RIGHT, 0);
@@ -548,11 +573,19 @@ void CCampaignHenseiCmdDialog::CreateText()
     m_apcText[kTextNum - 1] = pane_parts::pcTextSprite(allocator, parent, CNPOINT(96, 288), CNPOINT(90, 20), priority,
                                                        strategist != nullptr ? strategist->strGetFullName() : "",
                                                        TEXT_LOCATE_CENTER, 0);
+    for (CFontSprite* text : m_apcText) {
+        if (text != nullptr) {
+            text->bAddToManager();
+        }
+    }
     for (int32_t m = 0; m < kMissionNum; ++m) {
         auto* pane = pNewWidgetObject<CCampaignMissionInfo>(allocator);
         if (pane != nullptr) {
             pane->Create(m_eStage, m, CREGION(186, kMissionY[m], 688, 48), kButtonIdFirst + 0x10 + m, priority,
                          allocator, parent);
+            pcGetDialogView()->AddView(pane);
+            pane->bAddToManager();
+            pane->UpdateStatus(m_eStage, 1);
         }
         m_apcMission[m] = pane;
     }
@@ -562,9 +595,21 @@ void CCampaignHenseiCmdDialog::DeleteText()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     for (CCampaignMissionInfo*& pane : m_apcMission) {
-        DeleteWidgetObject(pane, allocator);
+        if (pane != nullptr) {
+            pane->bRemoveFromManager();
+            pcGetDialogView()->DelView(pane);
+            DeleteWidgetObject(pane, allocator);
+        }
     }
     DropEachTerminated(m_apcText, allocator);
+    for (CParamView2*& row : m_apcRow) {
+        if (row != nullptr) {
+            row->bRemoveFromManager();
+            pcGetDialogView()->DelView(row);
+            row->Destroy();
+            DeleteWidgetObject(row, allocator);
+        }
+    }
 }
 
 void CCampaignHenseiCmdDialog::UpdateAll()

@@ -13,6 +13,7 @@
 class CCampaignMissionInfo;
 class CFontSprite;
 class CImageSprite;
+class CParamView2;
 class CQuorNarButton;
 
 class CCampaignHenseiCmdDialog : public CStrategyBaseCmdDialog2 {
@@ -103,6 +104,8 @@ private:
     CImageSprite* m_apcFace[kSlotNum] = {};
     CImageSprite* m_apcLock[kSlotNum] = {};
     CFontSprite* m_apcText[kTextNum] = {};
+    static constexpr int32_t kRowNum = 5;
+    CParamView2* m_apcRow[kRowNum] = {};
     CCampaignMissionInfo* m_apcMission[kMissionNum] = {};
     int32_t m_bBalloon = 0;
     EPerson m_aeSlotPerson[kSlotNum] = {};
