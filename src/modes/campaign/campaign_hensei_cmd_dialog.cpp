@@ -23,6 +23,7 @@
 #include "rules/sort_func.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
+#include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
@@ -55,6 +56,10 @@ constexpr int32_t kHisakuX[CCampaignHenseiCmdDialog::kHisakuNum] = {226, 358, 49
 constexpr int32_t kMissionY[CCampaignHenseiCmdDialog::kMissionNum] = {274, 318, 362};
 constexpr int32_t kColourMissing = 4;
 constexpr int32_t kLockPart = 5807;
+constexpr EPerson kGuide = static_cast<EPerson>(194);
+constexpr int32_t kTutorialHensei = 5;
+constexpr uint32_t kMsgTutorial = 30009;
+constexpr int32_t kSeTutorial = 30;
 // The captioned rows: "武将", "兵力", "兵科", "使用可能秘策", "敵軍師".
 constexpr CParamView2::SLayoutParam kRowLayout{10, 130, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, 2};
 const pane_parts::SRow kaRow[] = {
@@ -448,11 +453,17 @@ void CCampaignHenseiCmdDialog::Open()
     if (m_apcButton[0] != nullptr) {
         g_WindowSystem.SetFocusView(m_apcButton[0], 0);
     }
+    // The first formation of a campaign: the guide explains it.
     CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
-    constexpr int32_t kTutorial = 5;
-    if (data != nullptr && !data->IsGetTutorial(kTutorial) && realm_lookup::pcBoundPerson(static_cast<EPerson>(194)) != nullptr &&
-        CAMPAIGN_DATA_UTIL::pcGetCampaignPerson() != nullptr) {
-        data->SetTutorial(kTutorial, 1);
+    const CPerson* guide = realm_lookup::pcBoundPerson(kGuide);
+    const CPerson* officer = CAMPAIGN_DATA_UTIL::pcGetCampaignPerson();
+    if (data != nullptr && !data->IsGetTutorial(kTutorialHensei) && guide != nullptr && officer != nullptr) {
+        PlaySe(kSeTutorial);
+        CMsgArgs words(kMsgTutorial);
+        words.SetSp(0, guide);
+        words.SetStr(0, officer->strGetFullName());
+        PersonMes(guide, CreateMessage(words), 1, 0);
+        data->SetTutorial(kTutorialHensei, 1);
         static_cast<void>(CAMPAIGN_DATA_UTIL::bSaveCampaignData());
     }
 }

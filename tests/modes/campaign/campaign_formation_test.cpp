@@ -17,6 +17,7 @@
 #include "modes/campaign/campaign_hensei_cmd_dialog.h"
 #include "rules/realm_fixture.h"
 #include "support/campaign_data_scope.h"
+#include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
@@ -214,6 +215,33 @@ TEST_F(CampaignFormationTest, TheUsablePlansSkipAMissingOne)
     int32_t order[4];
     dialog.GetHisakuOrder(order);
     EXPECT_EQ(std::vector<int32_t>(order, order + 4), (std::vector<int32_t>{9, 5, 11, -1}));
+}
+
+// The first formation of a campaign: the guide (officer 194) speaks message 30009 naming the campaign
+// officer and the explanation is marked seen; the next formation says nothing.
+TEST_F(CampaignFormationTest, TheGuideExplainsTheFirstFormationOnly)
+{
+    Person(194).Name("An", "Nai").Abilities(50, 50, 50, 50);
+    Data().SetTutorial(5, 0);
+    for (int32_t run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        mes_transcript::Clear();
+        SStrategyCampaignHenseiCmdParam param;
+        m_Screen.Run("wait 6\npress A\nwait 30\n", [&] {
+            return CStrategyCampaignHenseiCmdCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap(),
+                                                               static_cast<ECampaignStage>(0), param);
+        }, {{20, [&] {
+            if (D* dialog = Dialog()) {
+                dialog->EnterCancelButton();
+            }
+        }}});
+        bool spoken = false;
+        for (uint32_t i = 0; const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i); ++i) {
+            spoken = spoken || (entry->message.nMessage == 30009 && entry->nSpeaker == 194);
+        }
+        EXPECT_EQ(spoken, run == 0);
+        EXPECT_TRUE(Data().IsGetTutorial(5));
+    }
 }
 
 }  // namespace campaign_formation_test
