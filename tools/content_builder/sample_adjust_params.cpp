@@ -827,6 +827,47 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1338, 400},    // campaign training: price of tactic 78
     {1339, 400},    // campaign training: price of tactic 79
     {1340, 400},    // campaign training: price of tactic 80
+    {1341, 0},      // campaign cards: guaranteed rarity-3 cards at rank 1
+    {1342, 0},      // campaign cards: guaranteed rarity-3 cards at rank 2
+    {1343, 0},      // campaign cards: guaranteed rarity-3 cards at rank 3
+    {1344, 1},      // campaign cards: guaranteed rarity-3 cards at rank 4
+    {1345, 1},      // campaign cards: guaranteed rarity-3 cards at rank 5
+    {1346, 0},      // campaign cards: chance rarity-3 attempts at rank 1
+    {1347, 1},      // campaign cards: chance rarity-3 attempts at rank 2
+    {1348, 1},      // campaign cards: chance rarity-3 attempts at rank 3
+    {1349, 1},      // campaign cards: chance rarity-3 attempts at rank 4
+    {1350, 2},      // campaign cards: chance rarity-3 attempts at rank 5
+    {1351, 0},      // campaign cards: base chance of a rarity-3 attempt at rank 1
+    {1352, 10},     // campaign cards: base chance of a rarity-3 attempt at rank 2
+    {1353, 15},     // campaign cards: base chance of a rarity-3 attempt at rank 3
+    {1354, 20},     // campaign cards: base chance of a rarity-3 attempt at rank 4
+    {1355, 25},     // campaign cards: base chance of a rarity-3 attempt at rank 5
+    {1356, 0},      // campaign cards: chance fall per rarity-3 attempt at rank 1
+    {1357, 5},      // campaign cards: chance fall per rarity-3 attempt at rank 2
+    {1358, 5},      // campaign cards: chance fall per rarity-3 attempt at rank 3
+    {1359, 5},      // campaign cards: chance fall per rarity-3 attempt at rank 4
+    {1360, 5},      // campaign cards: chance fall per rarity-3 attempt at rank 5
+    {1361, 1},      // campaign cards: guaranteed rarity-2 cards at rank 1
+    {1362, 1},      // campaign cards: guaranteed rarity-2 cards at rank 2
+    {1363, 1},      // campaign cards: guaranteed rarity-2 cards at rank 3
+    {1364, 1},      // campaign cards: guaranteed rarity-2 cards at rank 4
+    {1365, 2},      // campaign cards: guaranteed rarity-2 cards at rank 5
+    {1366, 1},      // campaign cards: chance rarity-2 attempts at rank 1
+    {1367, 1},      // campaign cards: chance rarity-2 attempts at rank 2
+    {1368, 2},      // campaign cards: chance rarity-2 attempts at rank 3
+    {1369, 2},      // campaign cards: chance rarity-2 attempts at rank 4
+    {1370, 2},      // campaign cards: chance rarity-2 attempts at rank 5
+    {1371, 30},     // campaign cards: base chance of a rarity-2 attempt at rank 1
+    {1372, 35},     // campaign cards: base chance of a rarity-2 attempt at rank 2
+    {1373, 40},     // campaign cards: base chance of a rarity-2 attempt at rank 3
+    {1374, 45},     // campaign cards: base chance of a rarity-2 attempt at rank 4
+    {1375, 50},     // campaign cards: base chance of a rarity-2 attempt at rank 5
+    {1376, 10},     // campaign cards: chance fall per rarity-2 attempt at rank 1
+    {1377, 10},     // campaign cards: chance fall per rarity-2 attempt at rank 2
+    {1378, 10},     // campaign cards: chance fall per rarity-2 attempt at rank 3
+    {1379, 10},     // campaign cards: chance fall per rarity-2 attempt at rank 4
+    {1380, 10},     // campaign cards: chance fall per rarity-2 attempt at rank 5
+    {1381, 30},     // campaign cards: share of the free places from rarity 1 (percent)
     {1382, 300},    // after-battle points of the player's survival
     {1383, 200},    // after-battle points of the enemy's losses
     {1384, 50},     // after-battle points of the remaining time
@@ -861,6 +902,9 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1421, 600},    // campaign training: price of secret plan 32
     {1422, 600},    // campaign training: price of secret plan 33
     {1423, 600},    // campaign training: price of secret plan 34
+    {1424, 90},     // card rarity 3 from this leadership
+    {1425, 75},     // card rarity 2 from this leadership (and every bond officer and woman)
+    {1426, 55},     // card rarity 1 from this leadership, rarity 0 below
     {1427, 100},    // after-battle rate of a stage of rank 1
     {1428, 110},    // after-battle rate of a stage of rank 2
     {1429, 120},    // after-battle rate of a stage of rank 3
@@ -888,6 +932,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1452, 900},    // first-clear bonus of a stage of rank 4
     {1453, 1000},   // first-clear bonus of a stage of rank 5
     {1454, 80},     // after-battle rate of stage 0
+    {1455, 70},     // campaign cards: a bond roll above this takes a bond officer of rarity 2
     {1460, 100},    // after-battle base points of the player's army
     {1461, 50},     // share of the survival points in the player's army's points
 };

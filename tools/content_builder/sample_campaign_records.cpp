@@ -1,5 +1,6 @@
 // The sample campaign's records in the scenario: the 15 stages (their leading officer, name, ranks 1 to 5,
-// the officers joining by each of the three missions and the stages a clear opens) and the 50 bonds
+// the officers joining by each of the three missions, four officers of the sample left to the cards,
+// and the stages a clear opens) and the 50 bonds
 // over the sample officers (up to three conditions on the campaign officer's abilities or skills).
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int32_t kBondNum = 50;
 constexpr int32_t kJoinNum = 3;
+// The stages' joining officers come from the first twelve officers of the sample; the last four join
+// no stage and are the cards a first win can still give.
+constexpr int32_t kJoiningOfficerNum = 12;
 // The bonds' condition kinds: the four abilities, then a skill.
 constexpr int32_t kKindAbilityNum = 4;
 constexpr int32_t kKindSkill = 4;
@@ -34,7 +38,7 @@ void FillCampaignRecords(CScenarioBuilder& builder)
             r.Set<S::kGrade>(1 + stage / 3);
             for (uint32_t k = 0; k < 5; ++k) {
                 const int32_t joining = static_cast<int32_t>(k) < kJoinNum
-                                            ? (stage * kJoinNum + static_cast<int32_t>(k)) % static_cast<int32_t>(kSampleOfficerNum)
+                                            ? (stage * kJoinNum + static_cast<int32_t>(k)) % kJoiningOfficerNum
                                             : kNone;
                 r.SetAt<S::kJoinPerson>(k, joining);
             }

@@ -37,6 +37,8 @@ bool bDeleteCampaignData();
 // Leaving the campaign's menu: scenario 0 loaded again, the campaign officer copied into his record,
 // the campaign table deleted with allocator (null: the system's default allocator).
 void CampaignMenu(ovra::IMemoryAllocator* allocator, CWindow* parent);
+// allocator, or the system's default allocator for null (null without a system).
+ovra::IMemoryAllocator* pOrSystemAllocator(ovra::IMemoryAllocator* allocator);
 
 // Whether the image meets every condition of the bond: up to three, each an ability at or above the
 // next of the bond's thresholds or a skill flag set for the next of its skills (a skill number of 20

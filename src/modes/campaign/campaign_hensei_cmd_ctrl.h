@@ -29,16 +29,33 @@ struct SStrategyCampaignHenseiCmdParam {
     EHeika aeHeika[kSlotNum];
 };
 
+struct SAfterBattleDlgParam;
+
 class CStrategyCampaignHenseiCmdCtrl {
 public:
-    // Lets the player form the stage's army starting from param; true when decided (param then holds
-    // the formation), false when cancelled. Least form until the formation is built: recorded
-    // ("CStrategyCampaignHenseiCmdCtrl::bDoCommand": the stage and the first slot's officer) and
-    // answered as cancelled.
+    // The four configuration armies' army records (groups 0..3) and the records' count.
+    static constexpr int32_t kArmyNum = 4;
+    static constexpr EGunzei kaeArmy[kArmyNum] = {static_cast<EGunzei>(0), static_cast<EGunzei>(1),
+                                                  static_cast<EGunzei>(10), static_cast<EGunzei>(11)};
+    // The result screen's music.
+    static constexpr int32_t kBgmAfterBattle = 23;
+
+    // Formation is open for every stage.
+    static bool IsDoCommand() { return true; }
+    // Lets the player form the stage's army starting from param in the formation dialog; true when
+    // decided (param then holds the formation), false when cancelled.
     static bool bDoCommand(ovra::IMemoryAllocator* heap, ovra::IMemoryAllocator* workHeap, ECampaignStage stage,
                            SStrategyCampaignHenseiCmdParam& param);
-    // The battle of a decided formation and its aftermath; the outcome is left in record 0's battle
-    // outcome. Least form: recorded ("CStrategyCampaignHenseiCmdCtrl::PostProcess": the stage), the
-    // outcome left as it was.
+    // The battle of a decided formation and its aftermath: the four armies made, the battle fought,
+    // the result screen (not for a council left or a battle abandoned), after a victory the missions
+    // achieved with their officers and the cards; the armies emptied again in every case. The outcome
+    // is left in record 0's battle outcome.
     static void PostProcess(SStrategyCampaignHenseiCmdParam& param, ovra::IMemoryAllocator* heap);
+    // The four armies of the stage's battle from its configuration and the player's formation.
+    static void CreateGunzei(const SStrategyCampaignHenseiCmdParam& param);
+    // The result screen's record from the ended battle and the troop tables of the entries that fought
+    // (those of the last CreateGunzei); the campaign's outcome becomes 1 (won) or 0.
+    static void SetAfterBattleDlgParam(SAfterBattleDlgParam& out);
+    // Every army record emptied.
+    static void AllClearGunzei();
 };

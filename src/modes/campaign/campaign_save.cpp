@@ -23,12 +23,18 @@ bool bLoadCampaignData(int32_t* /*out*/)
 
 bool bDeleteCampaignData() { return true; }
 
-void CampaignMenu(ovra::IMemoryAllocator* allocator, CWindow* /*parent*/)
+ovra::IMemoryAllocator* pOrSystemAllocator(ovra::IMemoryAllocator* allocator)
 {
     if (allocator == nullptr) {
         ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
         allocator = system != nullptr ? system->pGetAllocator() : nullptr;
     }
+    return allocator;
+}
+
+void CampaignMenu(ovra::IMemoryAllocator* allocator, CWindow* /*parent*/)
+{
+    allocator = pOrSystemAllocator(allocator);
     static_cast<void>(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
     CCampaignDataManager::ReflectCampaignPerson();
     CCampaignDataManager::DeleteCampaignData(allocator);

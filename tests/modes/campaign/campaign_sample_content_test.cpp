@@ -71,4 +71,35 @@ TEST(CampaignSampleContentTest, TheTuningParametersGiveFigures)
     }
 }
 
+// The cards a won stage can give: the stages' joining officers leave four officers of the sample to the
+// draw (the pools of a first win hold them; once they are companions a later stage has none), and the
+// draw's parameters are written for every rank, with the rarity thresholds and the bond roll.
+TEST(CampaignSampleContentTest, TheCardsHaveOfficersAndParameters)
+{
+    const CScenarioBuilder builder = MakeSampleScenario0();
+    std::set<int32_t> joining;
+    for (int32_t stage = 0; stage < kSampleCampaignStageNum; ++stage) {
+        using S = SCampaignStageSaveData;
+        const S r = builder.GetRecord<S>(DATA_KIND_CAMPAIGN_STAGE, static_cast<uint32_t>(stage));
+        for (uint32_t m = 0; m < 3; ++m) {
+            joining.insert(r.nGetAt<S::kJoinPerson>(m));
+        }
+    }
+    std::vector<int32_t> left;
+    for (int32_t p = 0; p < static_cast<int32_t>(kSampleOfficerNum); ++p) {
+        if (joining.count(p) == 0) {
+            left.push_back(p);
+        }
+    }
+    EXPECT_EQ(left, (std::vector<int32_t>{12, 13, 14, 15}));
+    const std::vector<int32_t> values = GetSampleAdjustParams();
+    for (int32_t rank = 1; rank <= 5; ++rank) {
+        EXPECT_GT(values[static_cast<size_t>(1360 + rank)], 0) << rank;  // a guaranteed rarity-2 card
+        EXPECT_GT(values[static_cast<size_t>(1370 + rank)], 0) << rank;  // a chance of another
+    }
+    for (const int32_t param : {1381, 1424, 1425, 1426, 1455}) {
+        EXPECT_GT(values[static_cast<size_t>(param)], 0) << param;
+    }
+}
+
 }  // namespace campaign_sample_content_test

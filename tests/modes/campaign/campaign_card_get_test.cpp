@@ -1,0 +1,152 @@
+// The card acquisition dialog on the screen: no decide before a direction is chosen and none while the
+// presentation runs, no cancel at all, the chosen tile's way to the centre, the cards dealt and
+// opened, the end by itself; the rank stars (none on stage 0); everything it made given back.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "gamedata/campaign_stage.h"
+#include "gamedata/game_data.h"
+#include "modes/campaign/campaign_card_get_cmd_dialog.h"
+#include "modes/campaign/campaign_data.h"
+#include "platform/kernel/os_time.h"
+#include "rules/realm_fixture.h"
+#include "support/campaign_data_scope.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/framework/quor_frame_buffer.h"
+#include "ui/framework/window_system.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/panes/card_get_direction_view.h"
+#include "ui/widgets/nar_button.h"
+
+namespace campaign_card_get_test {
+
+using D = CCampaignCardGetCmdDialog;
+
+class CCardScreen : public modal_script_fixture::ModalScriptFixture {
+public:
+    void TestBody() override {}
+    void Start() { SetUp(); }
+    void Stop() { TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    using ModalScriptFixture::Run;
+    using ModalScriptFixture::m_EveryFrame;
+    using ModalScriptFixture::m_nBudget;
+};
+
+class CampaignCardGetTest : public realm_test::CRealmTest {
+protected:
+    void SetUp() override
+    {
+        CRealmTest::SetUp();
+        g_GameData.cGetCampaignStageElement()->Bind();
+        for (uint32_t s = 0; s < 3; ++s) {
+            g_GameData.cGetCampaignStageElement()->pGetRecord(s)->Set<SCampaignStageSaveData::kGrade>(3);
+        }
+        m_Campaign.emplace(false);
+        for (const int32_t p : {20, 21, 22}) {
+            Person(p).Name("Ka", "Do").Abilities(50, 50, 50, 50);
+        }
+        m_Screen.Start();
+        m_uiHeapBefore = m_Screen.uiHeapUsed();
+    }
+    void TearDown() override
+    {
+        m_Screen.Stop();
+        m_Campaign.reset();
+        CRealmTest::TearDown();
+    }
+    static D* Dialog() { return dynamic_cast<D*>(g_WindowSystem.pGetModalView()); }
+    static SStrategyCampaignCardGetCmdParam Cards(int32_t stage)
+    {
+        SStrategyCampaignCardGetCmdParam param;
+        param.bPreset = 1;
+        param.eStage = static_cast<ECampaignStage>(stage);
+        param.nCount = 3;
+        param.aePerson[0] = static_cast<EPerson>(20);
+        param.aePerson[1] = static_cast<EPerson>(21);
+        param.aePerson[2] = static_cast<EPerson>(22);
+        return param;
+    }
+
+    std::optional<CCampaignDataScope> m_Campaign;
+    CCardScreen m_Screen;
+    uint32_t m_uiHeapBefore = 0;
+};
+
+// Decide and cancel do nothing before a direction is chosen; the third tile chosen and decided runs the
+// states in order (no state 8) to the cards, whose two confirms open them; the dialog then ends by
+// itself with its decide. Stage 2 of rank 3 shows three stars.
+TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
+{
+    std::string states;
+    int32_t last = -1;
+    int32_t stars = -1;
+    bool pushableBefore = true;
+    m_Screen.m_nBudget = 400;
+    m_Screen.m_EveryFrame = [&] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        D* dialog = Dialog();
+        if (dialog == nullptr) {
+            return;
+        }
+        if (dialog->nGetState() != last) {
+            last = dialog->nGetState();
+            states += std::to_string(last) + " ";
+        }
+        // The player confirms the presentation whenever it waits for him.
+        CCardGetDirectionView* view = dialog->pcGetView();
+        if (view != nullptr && (view->nGetState() == 4 || view->nGetState() == 8)) {
+            view->EnterDecideButton();
+        }
+    };
+    const bool decided = m_Screen.Run("wait 300\n", [&] {
+        return D::bRun(m_Screen.pHeap(), m_Screen.pHeap(), Cards(2));
+    }, {{3, [&] {
+        D* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        stars = dialog->nGetStarsShown();
+        pushableBefore = dialog->pcGetDecide()->isPushable() != 0;
+        dialog->EnterCancelButton();
+        dialog->EnterDecideButton();
+        EXPECT_EQ(dialog->nGetState(), 0);
+        SEventRecord push{};
+        push.nType = SEventRecord::kTypePush;
+        push.uiId = D::kButtonIdFirst + 2;
+        dialog->EventHandle(push);
+        EXPECT_EQ(dialog->nGetChosen(), 2);
+        EXPECT_NE(dialog->pcGetDecide()->isPushable(), 0);
+        dialog->EnterDecideButton();
+        dialog->EnterCancelButton();
+    }}});
+    m_Screen.m_EveryFrame = nullptr;
+    EXPECT_TRUE(decided);
+    EXPECT_FALSE(pushableBefore);
+    EXPECT_EQ(stars, 3);
+    // State 10 ends the dialog in the frame it is reached.
+    EXPECT_EQ(states, "0 1 2 3 4 5 6 7 9 ");
+    // The cards' portraits stay in the portrait cache; everything else is given back.
+    if (quorframebuffer* faces = GetQuorFrameBuffer()) {
+        faces->ClearKaoCach(static_cast<enDiffSize>(quorframebuffer::kClearAll));
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// Stage 0 shows no stars whatever its rank.
+TEST_F(CampaignCardGetTest, StageZeroShowsNoStars)
+{
+    int32_t stars = -1;
+    m_Screen.Run("wait 10\n", [&] { return D::bRun(m_Screen.pHeap(), m_Screen.pHeap(), Cards(0)); },
+                 {{3, [&] {
+                     stars = Dialog()->nGetStarsShown();
+                     CInpEvent::s_bCancel = 1;
+                 }}});
+    EXPECT_EQ(stars, 0);
+    if (quorframebuffer* faces = GetQuorFrameBuffer()) {
+        faces->ClearKaoCach(static_cast<enDiffSize>(quorframebuffer::kClearAll));
+    }
+}
+
+}  // namespace campaign_card_get_test

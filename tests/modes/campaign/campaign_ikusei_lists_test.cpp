@@ -1,0 +1,203 @@
+// The campaign training's lists: the header with no row chosen and after choices, learnt rows costing
+// nothing, the rows the points allow, points loaded out of range read clamped, the bond preview of a
+// skill choice leaving the working copy as it was, and the run on the screen charging the working
+// copy on a decide and leaving it on a cancel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "gamedata/kizuna.h"
+#include "gamedata/skill.h"
+#include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_ikusei_lists.h"
+#include "rules/realm_fixture.h"
+#include "support/campaign_data_scope.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/sel_data.h"
+
+namespace campaign_ikusei_lists_test {
+
+constexpr int32_t kSkillParam = 1244;  // skill s costs parameter 1244 + s
+
+class CListScreen : public modal_script_fixture::ModalScriptFixture {
+public:
+    void TestBody() override {}
+    void Start() { SetUp(); }
+    void Stop() { TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    using ModalScriptFixture::Run;
+};
+
+class CampaignIkuseiListsTest : public realm_test::CRealmTest {
+protected:
+    void SetUp() override
+    {
+        CRealmTest::SetUp();
+        g_GameData.cGetSkillElement()->Bind();
+        g_GameData.cGetKizunaElement()->Bind();
+        for (uint32_t s = 0; s < 20; ++s) {
+            g_GameData.cGetSkillElement()->pGetRecord(s)->Set<SSkillSaveData::kNumber>(static_cast<int32_t>(s));
+            SetParam(kSkillParam + static_cast<int32_t>(s), 60);
+        }
+        m_Campaign.emplace(false);
+        Data().SetIkuseiPoint(100);
+        // Skill 2 learnt already.
+        Image()->SetAt<SCampaignDataSaveData::kSkill>(2, 1);
+        Data().InitializeTmpData();
+        for (uint32_t s = 0; s < 4; ++s) {
+            m_Rows.push_back(CSelData(g_GameData.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(s))));
+        }
+    }
+    void TearDown() override
+    {
+        m_Campaign.reset();
+        CRealmTest::TearDown();
+    }
+    static CCampaignData& Data() { return *CCampaignDataManager::pcGetCampaignData(0); }
+    static SCampaignDataSaveData* Image() { return CCampaignDataManager::pcGetCampaignDataSaveData(); }
+    static SCampaignDataSaveData* Tmp() { return CCampaignDataManager::pcGetTmpData(); }
+    static void Bond(uint32_t k, const char* name, int32_t skill)
+    {
+        SKizunaSaveData* bond = g_GameData.cGetKizunaElement()->pGetRecord(k);
+        std::strcpy(reinterpret_cast<char*>(bond->pbyGet<SKizunaSaveData::kName>()), name);
+        bond->SetAt<SKizunaSaveData::kParamKind>(0, KIZUNA_PARAM_SKILL);
+        bond->SetAt<SKizunaSaveData::kSkill>(0, skill);
+        for (uint32_t c = 1; c < 3; ++c) {
+            bond->SetAt<SKizunaSaveData::kParamKind>(c, KIZUNA_PARAM_NONE);
+        }
+        for (uint32_t p = 0; p < 5; ++p) {
+            bond->SetAt<SKizunaSaveData::kPerson>(p, -1);
+        }
+    }
+    std::string Selectable(const CCampaignIkuseiDL& source) const
+    {
+        std::string out;
+        for (uint32_t i = 0; i < m_Rows.size(); ++i) {
+            out += source.IsSelectable(i) ? std::to_string(i) : "";
+        }
+        return out;
+    }
+
+    std::optional<CCampaignDataScope> m_Campaign;
+    std::vector<CSelData> m_Rows;
+};
+
+// Nothing chosen: the points shown twice and one skill more after the arrow (the row the training view
+// leaves out). A learnt row chosen costs nothing; each other chosen row its price, which the header
+// subtracts; a row the points left cannot pay for is not selectable, a chosen row always is.
+TEST_F(CampaignIkuseiListsTest, TheHeaderAndTheRowsFollowTheChoices)
+{
+    CListBaseData data(m_Rows.data(), 4, 0, 4, LBMODE_MULTI, nullptr, 1, nullptr, nullptr, nullptr);
+    data.Initialize(nullptr);
+    CCampaignIkuseiSkillListBase list(&data);
+    list.SetData();
+    list.UpdateSelect();
+    EXPECT_EQ(list.nGetOpeningPoint(), 100);
+    EXPECT_STREQ(list.strGetHeader(0, true), "   100\x81\xa8   100");
+    EXPECT_EQ(list.nGetLearnt(), 1);
+    EXPECT_EQ(list.nGetTotal(), 20);
+    EXPECT_STREQ(list.strGetHeader(1, true), "  1/ 20\x81\xa8  1/ 20");
+    CCampaignIkuseiSkillDL source(&data);
+    source.SetIkuseiListBase(&list);
+    EXPECT_EQ(Selectable(source), "0123");
+    source.SetSelect(2, 1);  // learnt: free
+    EXPECT_EQ(list.nGetCost(), 0);
+    source.SetSelect(0, 1);
+    list.UpdateSelect();
+    EXPECT_EQ(list.nGetCost(), 60);
+    EXPECT_STREQ(list.strGetHeader(0, true), "   100\x81\xa8    40");
+    EXPECT_STREQ(list.strGetHeader(1, true), "  1/ 20\x81\xa8  3/ 20");
+    EXPECT_EQ(Selectable(source), "02");
+}
+
+// Points stored outside 0..999,999 in the working copy are read within it; a row then needs points
+// the list really has.
+TEST_F(CampaignIkuseiListsTest, PointsLoadedOutOfRangeAreReadClamped)
+{
+    for (const auto& [stored, read] : {std::pair{-50, 0}, std::pair{2'000'000, 999'999}, std::pair{59, 59}}) {
+        Tmp()->Set<SCampaignDataSaveData::kIkuseiPoint>(stored);
+        EXPECT_EQ(CCampaignIkuseiListBase::nGetTmpIkuseiPoint(), read) << stored;
+        CListBaseData data(m_Rows.data(), 4, 0, 4, LBMODE_MULTI, nullptr, 1, nullptr, nullptr, nullptr);
+        data.Initialize(nullptr);
+        CCampaignIkuseiSkillListBase list(&data);
+        list.SetData();
+        CCampaignIkuseiSkillDL source(&data);
+        source.SetIkuseiListBase(&list);
+        EXPECT_EQ(Selectable(source), read >= 60 ? "0123" : "2") << stored;
+    }
+}
+
+// Choosing skills previews the bonds they would complete (the first one's name, then how many more)
+// without touching the working copy; a bond held when training began is never new.
+TEST_F(CampaignIkuseiListsTest, TheBondPreviewLeavesTheWorkingCopyAsItWas)
+{
+    Bond(0, "Alpha", 0);
+    Bond(1, "Beta", 1);
+    Bond(2, "Gamma", 1);
+    Bond(3, "Held", 2);
+    Data().InitializeTmpData();
+    const SCampaignDataSaveData before = *Tmp();
+    CListBaseData data(m_Rows.data(), 4, 0, 4, LBMODE_MULTI, nullptr, 1, nullptr, nullptr, nullptr);
+    data.Initialize(nullptr);
+    CCampaignIkuseiSkillListBase list(&data);
+    list.SetData();
+    CCampaignIkuseiSkillDL source(&data);
+    source.SetIkuseiListBase(&list);
+    struct SCase {
+        std::vector<uint32_t> chosen;
+        int32_t nNew;
+        const char* pszPlate;
+    } const cases[] = {{{}, 0, ""}, {{0}, 1, "Alpha"}, {{1}, 2, "Beta \x91\xbc 1"}, {{0, 1, 2}, 3, "Alpha \x91\xbc 2"}};
+    for (const SCase& c : cases) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            source.SetSelect(i, 0);
+        }
+        for (const uint32_t i : c.chosen) {
+            source.SetSelect(i, 1);
+        }
+        list.UpdateSelect();
+        EXPECT_EQ(list.nGetNewKizunaNum(), c.nNew) << c.pszPlate;
+        EXPECT_STREQ(list.strGetHeader(2, true), c.pszPlate);
+        EXPECT_EQ(std::memcmp(Tmp()->aby, before.aby, sizeof(before.aby)), 0) << c.pszPlate;
+    }
+}
+
+// On the screen: a decided list leaves the working copy's points at the opening points less the cost
+// of the rows chosen; a cancelled one leaves them, whatever was chosen; the rows carry the choice.
+TEST_F(CampaignIkuseiListsTest, DecidingChargesTheWorkingCopyAndCancellingDoesNot)
+{
+    CListScreen screen;
+    screen.Start();
+    for (const bool decide : {true, false}) {
+        SCOPED_TRACE(decide ? "decided" : "cancelled");
+        Tmp()->Set<SCampaignDataSaveData::kIkuseiPoint>(100);
+        for (CSelData& row : m_Rows) {
+            row.SetSelected(0);
+        }
+        const int32_t result = screen.Run("wait 8\n", [&] {
+            return nSelectCampaignIkuseiSkill(m_Rows.data(), 4, 0, 4, LBMODE_MULTI, nullptr, nullptr, 0x1000,
+                                              CANCEL_CLOSE, screen.pHeap());
+        }, {{3, [&] {
+            auto* list = dynamic_cast<CCampaignIkuseiListBase*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(list, nullptr);
+            list->pGetLineSource()->SetSelect(1, 1);
+            list->pGetLineSource()->SetSelect(2, 1);
+            if (decide) {
+                list->EndList(1, 0, LISTCMD_DECIDE);
+            } else {
+                list->EndList(-1, 1, LISTCMD_CANCEL);
+            }
+        }}});
+        EXPECT_EQ(result, decide ? 1 : -1);
+        EXPECT_EQ(Tmp()->nGet<SCampaignDataSaveData::kIkuseiPoint>(), decide ? 40 : 100);
+        EXPECT_EQ(Image()->nGet<SCampaignDataSaveData::kIkuseiPoint>(), 100);
+    }
+    screen.Stop();
+}
+
+}  // namespace campaign_ikusei_lists_test
