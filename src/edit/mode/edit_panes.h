@@ -26,6 +26,7 @@ class CForceEditCtrl {
 public:
     static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EForce force, int32_t mode);
 };
+// The item editor (CItemEdit) over item; a non-zero mode selects the caption-less background.
 class CItemEditCtrl {
 public:
     static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EItem item, int32_t mode);

@@ -11,6 +11,7 @@
 #include "gamedata/person.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/widget_alloc.h"
 
 class CEditPerson;
 class CParamView2;
@@ -74,6 +75,8 @@ public:
     // The working handle (unbound without a shown officer) and the game's officer.
     CPerson* pcGetWorking();
     CPerson* pcGetPerson() const { return m_pcPerson; }
+    // The allocator the editor was built with (its pages and lists take theirs from it).
+    ovra::IMemoryAllocator* pGetAllocator() const { return pWidgetAllocator(pGetParamAllocator()); }
     // Whether the working copy of officer n differs from the snapshot; 0 for 1,500 or more.
     int32_t IsChangedData(EPerson n) const;
     // Whether officer p differs from his scenario values, compared as edited-officer records.

@@ -50,7 +50,7 @@ int32_t nOpenList(CPersonEdit& editor, CListCtrl& list, EDataKind kind, E_DLGCAP
     if (editor.isHistoryMode()) {
         list.SetFlag(CListCtrl::FLAG_NOT_DRAW_BG, 1);
     }
-    ovra::IMemoryAllocator* allocator = pWidgetAllocator(nullptr);
+    ovra::IMemoryAllocator* allocator = editor.pGetAllocator();
     auto* work = const_cast<ovra::CMemoryAllocator*>(allocator->AsCMemoryAllocator());
     CListManager::AddCaption(caption);
     const int32_t answer = list.nOpen(LISTTYPE_NORMAL, kind, rows, count, minChoice, maxChoice, mode, &editor, tabs,
@@ -164,7 +164,10 @@ void CPersonEdit::EditSecretplan()
 void CPersonEdit::EditRelation(bool hate)
 {
     using namespace person_edit_lists;
-    ovra::IMemoryAllocator* allocator = pWidgetAllocator(pAllocator());
+    ovra::IMemoryAllocator* allocator = pGetAllocator();
+    if (allocator == nullptr) {
+        return;
+    }
     void* memory = allocator->Alloc(sizeof(CSelData) * kPersonRows, ovra::MakeAllocInfo(edit_working_copy::kEditAllocTag));
     if (memory == nullptr) {
         return;
@@ -213,7 +216,7 @@ void CPersonEdit::EditFace()
         [this] {
             CFaceEditDlg dialog(pcGetWorking());
             const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-            ovra::IMemoryAllocator* allocator = pWidgetAllocator(pAllocator());
+            ovra::IMemoryAllocator* allocator = pGetAllocator();
             SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(allocator, 0x50000, CREGION(0, 0, screen.x, screen.y),
                                                                    kFaceDialogId, CFaceEditDlg::kCaption);
             dialog.Initialize(param);

@@ -102,11 +102,7 @@ bool bRunSliders(int32_t page, CPersonEditSliderDlg::SSlider* sliders, int32_t c
     return decided;
 }
 
-ovra::IMemoryAllocator* pAllocatorOf(CPersonEdit& editor)
-{
-    static_cast<void>(editor);
-    return pWidgetAllocator(nullptr);
-}
+ovra::IMemoryAllocator* pAllocatorOf(const CPersonEdit& editor) { return editor.pGetAllocator(); }
 
 }  // namespace person_edit_pages
 
