@@ -337,6 +337,7 @@ void CItemEdit::CreateViews()
                                         : SParamPerson::GetListParam(kPersonColumnFirst + r - 5));
         }
     }
+    LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t i = 0; i < kButtonNum; ++i) {
         auto* button = pNewWidgetObject<CQuorStrButton>(a);
         if (button == nullptr) {
@@ -370,7 +371,14 @@ void CItemEdit::DeleteViews()
     if (a == nullptr) {
         return;
     }
+    bool any = false;
+    for (CQuorStrButton* button : m_apcButton) {
+        any = any || button != nullptr;
+    }
     edit_view_parts::DropViews(m_apcButton, a);
+    if (any) {
+        LayoutHelper::LoadHanyouBtnParts(0);
+    }
     for (CParamView2*& row : m_apcRow) {
         newgame_parts::DropRow(row, a);
     }

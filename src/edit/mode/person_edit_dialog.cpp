@@ -86,6 +86,7 @@ void CPersonEdit::CreateViews()
                                               CREGION(kRowX, kRowY + kRowPitch * r, 260, kRowPitch), kRowLayout,
                                               kRowTitles[r]);
     }
+    LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t i = 0; i < kButtonNum; ++i) {
         auto* button = pNewWidgetObject<CQuorStrButton>(a);
         if (button == nullptr) {
@@ -119,7 +120,14 @@ void CPersonEdit::DeleteViews()
     if (a == nullptr) {
         return;
     }
+    bool any = false;
+    for (CQuorStrButton* button : m_apcButton) {
+        any = any || button != nullptr;
+    }
     edit_view_parts::DropViews(m_apcButton, a);
+    if (any) {
+        LayoutHelper::LoadHanyouBtnParts(0);
+    }
     for (CParamView2*& row : m_apcRow) {
         newgame_parts::DropRow(row, a);
     }
