@@ -20,6 +20,7 @@
 #include "core/memory/memory_pool.h"
 #include "core/resource/archives_mgr.h"
 #include "core/resource/res_manager.h"
+#include "edit/mode/edit_ux_main.h"
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/device/cafe_graphics_device.h"
@@ -158,6 +159,8 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     SetCityTechTutorialHook(&DoCityTechTutorial);
     // The strategy screen's settings entries open the game configuration.
     tac_kinou::SetConfigRunner(&RunStrategyConfiguration);
+    // Its edit button opens the edit-mode main menu.
+    tac_kinou::SetEditRunner(&EditUxMain);
     btl_kinou::SetConfigRunner(&bRunBattleConfiguration);
 }
 

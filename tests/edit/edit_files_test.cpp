@@ -15,6 +15,7 @@
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_util.h"
 #include "edit/mode/edit_panes.h"
+#include "edit/mode/person_edit.h"
 #include "edit/mode/tactics_edit_ctrl.h"
 #include "edit/mode/tactics_edit_manager.h"
 #include "params/param_tactics.h"
@@ -427,12 +428,14 @@ protected:
     void SetUp() override
     {
         EditFilesTest::SetUp();
+        s_Opened.clear();
+        s_History.clear();
         s_Listed.clear();
         s_Choices.clear();
         s_Modes.clear();
         s_Captions.clear();
         list_run_log::SetListAnswer(&Answer);
-        person_edit_ctrl_script::Clear();
+        person_edit_ctrl_script::SetRun(&Leave);
         g_StandInJournal.Clear();
     }
     void TearDown() override
@@ -469,11 +472,28 @@ protected:
         }
         return true;
     }
-    static int32_t nEditedOfficer()
+    // The editor's run: the officer it opened and its mode recorded, then left by cancel (nothing
+    // changed: at once).
+    static void Leave(CPersonEdit& editor)
     {
-        const int32_t at = g_StandInJournal.nFind("CPersonEditCtrl::DoCommand");
-        return at < 0 ? -1 : g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0];
+        s_Opened.push_back(static_cast<int32_t>(editor.eGetPerson()));
+        s_History.push_back(editor.isHistoryMode() ? 1 : 0);
+        editor.EnterCancelButton();
     }
+    // The same, with the face changed on a page and the editor decided.
+    static void ChangeFace(CPersonEdit& editor)
+    {
+        s_Opened.push_back(static_cast<int32_t>(editor.eGetPerson()));
+        s_History.push_back(editor.isHistoryMode() ? 1 : 0);
+        editor.bRunPage([&editor] {
+            editor.pcGetWorking()->pGetRecord()->Set<SPersonSaveData::kFace>(1234);
+            return true;
+        });
+        editor.EnterDecideButton();
+    }
+    static int32_t nEditedOfficer() { return s_Opened.empty() ? -1 : s_Opened.back(); }
+    static inline std::vector<int32_t> s_Opened;
+    static inline std::vector<int32_t> s_History;
     static inline std::vector<int32_t> s_Listed;
     static inline std::vector<int32_t> s_Choices;
     static inline std::vector<ELBMode> s_Modes;
@@ -504,8 +524,6 @@ TEST_F(HistoryMenuTest, TheListHoldsOnlyTheOfficersThePlayerMayEdit)
     EXPECT_FALSE(stdfs::exists(SaveArea() / "BushouDataUx.vqx"));
 }
 
-void SetFace1234(CEditPerson& edited) { edited.pGetRecord()->Set<SE::kFace>(1234); }
-
 TEST_F(HistoryMenuTest, AChangedOfficerIsSavedAnUnchangedOneIsNot)
 {
     // A row opened in the editor and left without a change: no file.
@@ -514,17 +532,15 @@ TEST_F(HistoryMenuTest, AChangedOfficerIsSavedAnUnchangedOneIsNot)
     const int32_t first = nEditedOfficer();
     ASSERT_GE(first, 0);
     EXPECT_EQ(first, s_Listed[0]);
-    // In history mode, with the initial data.
-    const auto* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CPersonEditCtrl::DoCommand")));
-    EXPECT_EQ(call->anArg[1], 1);
-    EXPECT_EQ(call->anArg[2], 1);
+    // In history mode.
+    EXPECT_EQ(s_History.back(), 1);
     EXPECT_FALSE(stdfs::exists(SaveArea() / "BushouDataUx.vqx"));
     EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonSave), 0u);
 
     // Changed in the editor: the edited officers are saved when the list closes, with his edit.
-    g_StandInJournal.Clear();
+    s_Opened.clear();
     s_Choices = {0, -1};
-    person_edit_ctrl_script::PushApply(&SetFace1234);
+    person_edit_ctrl_script::SetRun(&ChangeFace);
     PERSON_EDIT_UTIL::HistoryPersonEditMenu(pGetWorkAllocator());
     EXPECT_EQ(nEditedOfficer(), first);
     const Bytes file = ReadHostBytes(SaveArea() / "BushouDataUx.vqx");
@@ -536,7 +552,8 @@ TEST_F(HistoryMenuTest, AChangedOfficerIsSavedAnUnchangedOneIsNot)
     EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
 
     // Opened again, the stored edit is on the officer; an unchanged visit keeps the file as it is.
-    g_StandInJournal.Clear();
+    person_edit_ctrl_script::SetRun(&Leave);
+    s_Opened.clear();
     s_Choices = {0, -1};
     PERSON_EDIT_UTIL::HistoryPersonEditMenu(pGetWorkAllocator());
     EXPECT_EQ(Person(first)->nGetFace(), 1234);

@@ -110,6 +110,11 @@ public:
     bool IsChangedFromScenario(uint32_t n) const;
     // The 180 bytes of record over current record n; nothing for n of 1,300 or more.
     void RestoreSaveData(uint32_t n, const SEditPersonSaveData* record);
+    // Scenario record n; null for n of 1,300 or more and without a table.
+    const SEditPersonSaveData* pGetScenarioRecord(uint32_t n) const
+    {
+        return m_pScenario != nullptr && n < kEditPersonNum ? &m_pScenario[n] : nullptr;
+    }
 
 private:
     CEditPerson* m_pcHandles = nullptr;

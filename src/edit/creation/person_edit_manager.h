@@ -55,6 +55,10 @@ public:
     void RestoreEditPerson(uint32_t n) { m_EditPerson.RestoreScenario(n); }
     int32_t GetScenarioFaceID(uint32_t n) const { return m_EditPerson.GetScenarioFaceID(n); }
     bool IsChangedFromScenario(uint32_t n) const { return m_EditPerson.IsChangedFromScenario(n); }
+    // Scenario record n (null for n of 1,300 or more and without a table); record's 180 bytes put
+    // back as current record n.
+    const SEditPersonSaveData* pcGetScenarioRecord(uint32_t n) const { return m_EditPerson.pGetScenarioRecord(n); }
+    void RestoreEditRecord(uint32_t n, const SEditPersonSaveData* record) { m_EditPerson.RestoreSaveData(n, record); }
 
     // ---- the exchange-officer table (see CExchangePersonElement) ----
     bool bCreateExchangePerson(ovra::IMemoryAllocator* heap) { return m_ExchangePerson.bCreateData(heap); }

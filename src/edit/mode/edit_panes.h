@@ -26,28 +26,16 @@ class CForceEditCtrl {
 public:
     static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EForce force, int32_t mode);
 };
+// The item editor (CItemEdit) over item; a non-zero mode selects the caption-less background.
 class CItemEditCtrl {
 public:
     static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EItem item, int32_t mode);
 };
-// The officer editor's least form records its call and changes nothing, unless a test scripted an
-// apply (person_edit_ctrl_script), which is carried out as the history-mode decide does it: the
-// officer's edited-officer record is changed and marked edited, reflected into the game's officer,
-// and the save request of the active list control is set.
+// The officer editor (CPersonEdit) over officer person: direct mode for the game in progress,
+// history mode (non-zero historyMode) for the historical officers; initialData selects the plain
+// background. Nothing for an officer without a record.
 class CPersonEditCtrl {
 public:
     static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EPerson person,
-                          int32_t first, int32_t second);
+                          int32_t initialData, int32_t historyMode);
 };
-
-class CEditPerson;
-
-// The least officer editor's script, for tests.
-namespace person_edit_ctrl_script {
-
-using PFN_APPLY = void (*)(CEditPerson& edited);
-// The next opening applies: apply changes the officer's edited-officer record as the player would.
-void PushApply(PFN_APPLY apply);
-void Clear();
-
-}  // namespace person_edit_ctrl_script

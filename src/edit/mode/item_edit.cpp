@@ -1,0 +1,524 @@
+// The item editor: the working copy of the item table with each item's force and owner, the lists that
+// choose a holder, the release key, the rows that show the item and its holder, decide and cancel, and
+// the entry that runs the editor modally.
+#include "edit/mode/item_edit.h"
+
+#include <cstdio>
+
+#include "core/lowlib/func_min_max.h"
+#include "edit/creation/edit_view_parts.h"
+#include "edit/mode/edit_header_text.h"
+#include "edit/mode/edit_panes.h"
+#include "edit/mode/edit_ux_main.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/force.h"
+#include "params/param_force.h"
+#include "params/param_item.h"
+#include "params/param_person.h"
+#include "startup/newgame/newgame_view_parts.h"
+#include "text/msg_args.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace item_edit_cpp {
+
+using SI = SItemSaveData;
+using SLayout = CParamView2::SLayoutParam;
+
+constexpr int32_t kForceNum = 40;
+constexpr uint32_t kPersonRows = 1300;
+constexpr uint32_t kListPriority = 0x58000;
+constexpr auto kCaptionForce = static_cast<E_DLGCAPTION>(80);
+constexpr auto kCaptionPerson = static_cast<E_DLGCAPTION>(113);
+constexpr int32_t kButtonPart = 303;
+constexpr uint32_t kMsgKeyGuide = 7241;
+// The columns of the rows: item columns 2, 5, 8, 7, 4, then officer columns 15 to 18.
+constexpr int32_t kItemColumns[5] = {2, 5, 8, 7, 4};
+constexpr int32_t kPersonColumnFirst = 15;
+// 所有勢力 所有武将
+constexpr const char* kButtonLabels[CItemEdit::kButtonNum] = {"\x8f\x8a\x97\x4c\x90\xa8\x97\xcd",
+                                                              "\x8f\x8a\x97\x4c\x95\x90\x8f\xab"};
+constexpr SLayout kRowLayout = {10, 140, 0, 160, 200, 2, 0};
+
+bool isForce(int32_t f) { return static_cast<uint32_t>(f) < static_cast<uint32_t>(kForceNum); }
+
+CPerson* pcPersonOf(int32_t p) { return p < 0 ? nullptr : pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p))); }
+
+int32_t nCityOf(const CPerson* p)
+{
+    const int32_t city = static_cast<int32_t>(p->eGetLocationCity());
+    return city < 0 ? -1 : FuncMinMax(0, city, kForceNum - 1);
+}
+
+}  // namespace item_edit_cpp
+
+CItemEdit::CItemEdit()
+{
+    for (uint32_t n = 0; n < kItemNum; ++n) {
+        m_anForce[n] = -1;
+        m_anOwner[n] = -1;
+    }
+    m_dwButtonFlags = kDecide | kCancel;
+}
+
+CItemEdit::~CItemEdit() { DeleteViews(); }
+
+void CItemEdit::Initialize(SQuorDialogParam& param)
+{
+    static_cast<void>(BackupItemData(param.pAllocator));
+    CStrategyBaseCmdDialog2::Initialize(param);
+}
+
+bool CItemEdit::BackupItemData(ovra::IMemoryAllocator* allocator)
+{
+    using namespace item_edit_cpp;
+    if (!m_Copy.bCreate(cGetItemElement(), pWidgetAllocator(allocator))) {
+        return false;
+    }
+    for (uint32_t n = 0; n < kItemNum; ++n) {
+        const SI* r = m_Copy.pGetRecord(n);
+        m_anForce[n] = r->nGet<SI::kForce>();
+        m_anOwner[n] = r->nGet<SI::kOwner>();
+    }
+    return true;
+}
+
+void CItemEdit::SetItem(EItem item)
+{
+    m_pcItem = pcBound(cGetItemElement()->pcGetItem(item));
+    if (m_pcItem != nullptr) {
+        SetItemData(item);
+    }
+    m_eItem = item;
+}
+
+void CItemEdit::SetItemData(EItem item)
+{
+    if (m_eItem >= 0 && m_eItem != item && IsChangedData(m_eItem)) {
+        m_nChanged = 1;
+    }
+    static_cast<void>(m_Copy.bSetRecord(static_cast<uint32_t>(item)));
+}
+
+bool CItemEdit::IsChangedData(EItem item) const
+{
+    using namespace item_edit_cpp;
+    const auto n = static_cast<uint32_t>(item);
+    if (n >= kItemNum || !m_Copy.isCreated()) {
+        return false;
+    }
+    if (n == m_Copy.uiGetShown() && m_Copy.IsChanged(n)) {
+        return true;
+    }
+    for (uint32_t i = 0; i < kItemNum; ++i) {
+        const SI* r = m_Copy.pGetRecord(i);
+        if (m_anForce[i] != r->nGet<SI::kForce>() || m_anOwner[i] != r->nGet<SI::kOwner>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ======== the holder ========
+
+void CItemEdit::SetItemForce(EForce force)
+{
+    using namespace item_edit_cpp;
+    CItem* item = pcGetWorking();
+    const auto n = static_cast<uint32_t>(m_eItem);
+    if (item == nullptr || n >= kItemNum) {
+        return;
+    }
+    const int32_t old = m_anForce[n];
+    const int32_t f = static_cast<int32_t>(force);
+    m_anForce[n] = f;
+    item->SetStatus(static_cast<EItemStatus>(isForce(f) ? 1 : 0));
+    if (isForce(f)) {
+        m_anOwner[n] = -1;
+        item->SetCity(static_cast<ECity>(-1));
+        return;
+    }
+    const CForce* previous = isForce(old) ? pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(old))) : nullptr;
+    const CPerson* ruler = previous != nullptr ? pcPersonOf(static_cast<int32_t>(previous->eGetSovereign())) : nullptr;
+    if (ruler != nullptr) {
+        item->SetCity(static_cast<ECity>(nCityOf(ruler)));
+    }
+}
+
+void CItemEdit::SetItemPerson(EPerson person)
+{
+    using namespace item_edit_cpp;
+    CItem* item = pcGetWorking();
+    const auto n = static_cast<uint32_t>(m_eItem);
+    if (item == nullptr || n >= kItemNum) {
+        return;
+    }
+    const int32_t old = m_anOwner[n];
+    const int32_t p = static_cast<int32_t>(person);
+    m_anOwner[n] = p;
+    if (const CPerson* officer = pcPersonOf(p)) {
+        m_anForce[n] = -1;
+        item->SetStatus(static_cast<EItemStatus>(officer->IsZaiya() || officer->IsGeneki() || officer->IsHoryo() ? 1 : 0));
+        item->SetCity(static_cast<ECity>(-1));
+        return;
+    }
+    if (const CPerson* previous = pcPersonOf(old)) {
+        item->SetStatus(static_cast<EItemStatus>(0));
+        item->SetCity(static_cast<ECity>(nCityOf(previous)));
+    }
+}
+
+int32_t CItemEdit::nChoiceOf(int32_t answer, const CSelData* rows, uint32_t count, int32_t present, bool force)
+{
+    if (answer < 0 || static_cast<uint32_t>(answer) > count) {
+        return -2;
+    }
+    if (static_cast<uint32_t>(answer) == count) {
+        return -1;
+    }
+    const void* data = rows[answer].pGetData();
+    const int32_t chosen = force ? static_cast<int32_t>(static_cast<const CForce*>(data)->eGetNumber())
+                                 : static_cast<int32_t>(static_cast<const CPerson*>(data)->eGetNumber());
+    return chosen == present ? -1 : chosen;
+}
+
+namespace item_edit_cpp {
+
+// A list of the editor's own over rows; the active list control put aside meanwhile.
+int32_t nOpenHolderList(CItemEdit& editor, E_LISTTYPE type, EDataKind kind, E_DLGCAPTION caption, CSelData* rows,
+                        uint32_t count, LIST_TAB_PARAM* tabs)
+{
+    CListCtrl* active = CListManager::pGetActiveListCtrl();
+    CListManager::SetActiveListCtrl(nullptr);
+    editor.SetVisible(0);
+    CListCtrl list;
+    ovra::IMemoryAllocator* a = editor.pGetAllocator();
+    auto* work = const_cast<ovra::CMemoryAllocator*>(a->AsCMemoryAllocator());
+    CListManager::AddCaption(caption);
+    const int32_t answer = list.nOpen(type, kind, rows, count, 0, 1, LBMODE_NORMAL, &editor, tabs, kListPriority,
+                                      CANCEL_CLOSE, a, work, -1, 0, nullptr, 0);
+    CListManager::RemoveCaption(caption);
+    editor.SetVisible(1);
+    CListManager::SetActiveListCtrl(active);
+    return answer;
+}
+
+}  // namespace item_edit_cpp
+
+void CItemEdit::EditForce()
+{
+    using namespace item_edit_cpp;
+    const auto n = static_cast<uint32_t>(m_eItem);
+    if (n >= kItemNum || pcGetWorking() == nullptr) {
+        return;
+    }
+    CSelData rows[kForceNum];
+    uint32_t count = 0;
+    for (int32_t f = 0; f < kForceNum; ++f) {
+        if (CForce* force = pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(f)))) {
+            rows[count++] = CSelData(force, 1, m_anForce[n] == f ? 1 : 0);
+        }
+    }
+    const CListCtrl* menuList = pcGetEditUxListCtrl(CEditUxMainDlg::BTN_FORCE);
+    const E_LISTTYPE type =
+        menuList != nullptr && menuList->eGetLastListType() == LISTTYPE_MIDDLEMAP ? LISTTYPE_MIDDLEMAP : LISTTYPE_NORMAL;
+    const int32_t answer = nOpenHolderList(*this, type, kListDataForce, kCaptionForce, rows, count, nullptr);
+    const int32_t chosen = nChoiceOf(answer, rows, count, m_anForce[n], true);
+    if (chosen != -2) {
+        SetItemForce(static_cast<EForce>(chosen));
+    }
+    UpdateAll();
+}
+
+void CItemEdit::EditPerson()
+{
+    using namespace item_edit_cpp;
+    const auto n = static_cast<uint32_t>(m_eItem);
+    ovra::IMemoryAllocator* a = pGetAllocator();
+    if (a == nullptr || n >= kItemNum || pcGetWorking() == nullptr || !isPersonButtonEnabled()) {
+        return;
+    }
+    void* memory = a->Alloc(sizeof(CSelData) * kPersonRows, ovra::MakeAllocInfo(edit_working_copy::kEditAllocTag));
+    if (memory == nullptr) {
+        return;
+    }
+    auto* rows = static_cast<CSelData*>(memory);
+    uint32_t count = 0;
+    for (uint32_t p = 0; p < kPersonRows; ++p) {
+        CPerson* officer = pcValid(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        if (officer != nullptr && !officer->IsShibou()) {
+            rows[count++] = CSelData(officer, 1, m_anOwner[n] == static_cast<int32_t>(p) ? 1 : 0);
+        }
+    }
+    const int32_t answer = nOpenHolderList(*this, LISTTYPE_NORMAL, kListDataPerson, kCaptionPerson, rows, count, nullptr);
+    const int32_t chosen = nChoiceOf(answer, rows, count, m_anOwner[n], false);
+    a->Free(memory);
+    if (chosen != -2) {
+        SetItemPerson(static_cast<EPerson>(chosen));
+    }
+    UpdateAll();
+}
+
+int32_t CItemEdit::on_r3_up(EVENT_DATA* /*event*/)
+{
+    const CView* focus = g_WindowSystem.pGetFocusView();
+    if (focus != nullptr && focus == m_apcButton[0]) {
+        SetItemForce(static_cast<EForce>(-1));
+    } else if (focus != nullptr && focus == m_apcButton[1]) {
+        SetItemPerson(static_cast<EPerson>(-1));
+    }
+    UpdateAll();
+    return 1;
+}
+
+bool CItemEdit::isPersonButtonEnabled() const
+{
+    return m_pcItem != nullptr && static_cast<int32_t>(m_pcItem->eGetKind()) != kKindSeal;
+}
+
+// ======== decide and cancel ========
+
+void CItemEdit::RestoreItemData()
+{
+    CItemElement* table = cGetItemElement();
+    m_Copy.Commit(table);
+    for (uint32_t n = 0; n < kItemNum; ++n) {
+        CItem* item = pcValid(table->pcGetItem(static_cast<EItem>(n)));
+        if (item == nullptr) {
+            continue;
+        }
+        item->SetForce(static_cast<EForce>(m_anForce[n]));
+        item->SetOwner(static_cast<EPerson>(m_anOwner[n]));
+    }
+}
+
+void CItemEdit::EnterDecideButton()
+{
+    m_nChanged = 0;
+    RestoreItemData();
+    SetItemData(m_eItem);
+    CStrategyBaseCmdDialog2::EnterDecideButton();
+}
+
+void CItemEdit::EnterCancelButton()
+{
+    if ((m_nChanged != 0 || IsChangedData(m_eItem)) && !edit_working_copy::bAskDiscard()) {
+        return;
+    }
+    CStrategyBaseCmdDialog2::EnterCancelButton();
+}
+
+// ======== showing ========
+
+void CItemEdit::CreateViews()
+{
+    using namespace item_edit_cpp;
+    ovra::IMemoryAllocator* a = pGetParamAllocator();
+    CView* base = pcGetDialogView();
+    if (a == nullptr || base == nullptr) {
+        return;
+    }
+    const uint32_t priority = rGetParam().uiPriority + 2;
+    const uint32_t id = rGetParam().uiDialogId;
+    m_pcHeaderRow = newgame_parts::pMakeRow(base, a, id + 1, priority, CREGION(300, 40, 600, 30),
+                                            SLayout{10, 580, 0, 0, 0, 0, 0}, nullptr);
+    for (int32_t r = 0; r < kRowNum; ++r) {
+        m_apcRow[r] = newgame_parts::pMakeRow(base, a, id + 2 + static_cast<uint32_t>(r), priority,
+                                              CREGION(300, 80 + 30 * r, 400, 30), kRowLayout, nullptr);
+        if (m_apcRow[r] != nullptr) {
+            m_apcRow[r]->set_left(r < 5 ? SParamItem::GetListParam(kItemColumns[r])
+                                        : SParamPerson::GetListParam(kPersonColumnFirst + r - 5));
+        }
+    }
+    LayoutHelper::LoadHanyouBtnParts(1);
+    for (int32_t i = 0; i < kButtonNum; ++i) {
+        auto* button = pNewWidgetObject<CQuorStrButton>(a);
+        if (button == nullptr) {
+            continue;
+        }
+        button->Create(id + kForceButtonId + static_cast<uint32_t>(i), priority, CREGION(740, 80 + 44 * i, 200, 36),
+                       base, a);
+        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kButtonPart));
+        button->SetString(kButtonLabels[i], nullptr, TEXT_LOCATE_CENTER);
+        base->AddView(button);
+        m_apcButton[i] = button;
+    }
+    CView* chain[kButtonNum + 1] = {};
+    int32_t count = 0;
+    for (CQuorStrButton* button : m_apcButton) {
+        if (button != nullptr) {
+            chain[count++] = button;
+        }
+    }
+    if (CQuorStrNarButton* decide = pcGetDecide()) {
+        chain[count++] = reinterpret_cast<CView*>(decide);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        AddPadInfoLoopArray(chain[i], i, chain, count, 1);
+    }
+}
+
+void CItemEdit::DeleteViews()
+{
+    ovra::IMemoryAllocator* a = pGetParamAllocator();
+    if (a == nullptr) {
+        return;
+    }
+    bool any = false;
+    for (CQuorStrButton* button : m_apcButton) {
+        any = any || button != nullptr;
+    }
+    edit_view_parts::DropViews(m_apcButton, a);
+    if (any) {
+        LayoutHelper::LoadHanyouBtnParts(0);
+    }
+    for (CParamView2*& row : m_apcRow) {
+        newgame_parts::DropRow(row, a);
+    }
+    newgame_parts::DropRow(m_pcHeaderRow, a);
+}
+
+void CItemEdit::Open()
+{
+    g_WindowSystem.SetFocusView(this, 0);
+    CreateBase();
+    CQuorDialog::CreateButton();
+    CreateViews();
+    CQuorDialog::Open();
+    UpdateAll();
+    DrawKeyGuide(CreateMessage(CMsgArgs(item_edit_cpp::kMsgKeyGuide)));
+    if (m_apcButton[0] != nullptr) {
+        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
+    }
+}
+
+void CItemEdit::Close() { CQuorDialog::Close(); }
+
+bool CItemEdit::bAddToManager()
+{
+    if (CView* base = pcGetDialogView()) {
+        edit_view_parts::AddChildViews(*base, m_apcButton);
+    }
+    return CQuorDialog::bAddToManager();
+}
+
+bool CItemEdit::bRemoveFromManager()
+{
+    ReleaseFocus();
+    DeleteViews();
+    CQuorDialog::DeleteButton();
+    return CQuorDialog::bRemoveFromManager();
+}
+
+void CItemEdit::SetVisible(int32_t visible)
+{
+    edit_view_parts::ShowAll(m_apcButton, visible);
+    CQuorDialog::SetVisible(visible);
+    UpdateVisible();
+}
+
+void CItemEdit::EventHandle(SEventRecord& record)
+{
+    if (record.nType == SEventRecord::kTypePush && m_apcButton[0] != nullptr && record.uiId == m_apcButton[0]->uiGetId()) {
+        EditForce();
+    } else if (record.nType == SEventRecord::kTypePush && m_apcButton[1] != nullptr &&
+               record.uiId == m_apcButton[1]->uiGetId()) {
+        EditPerson();
+    }
+    CQuorDialog::EventHandle(record);
+}
+
+void CItemEdit::UpdateAll()
+{
+    UpdateItem();
+    if (m_apcButton[1] != nullptr) {
+        m_apcButton[1]->SetPushable(isPersonButtonEnabled() ? 1 : 0);
+    }
+}
+
+void CItemEdit::UpdateItem()
+{
+    using namespace item_edit_cpp;
+    CItem* item = pcGetWorking();
+    const auto n = static_cast<uint32_t>(m_eItem);
+    if (m_pcItem == nullptr || item == nullptr || n >= kItemNum) {
+        return;
+    }
+    edit_header_text::Format(m_szHeader, sizeof(m_szHeader), item->strGetName(), 12, item->strGetYomi(), 24);
+    if (m_pcHeaderRow != nullptr) {
+        m_pcHeaderRow->set_left(m_szHeader);
+    }
+    for (int32_t r = 1; r < 5; ++r) {
+        if (m_apcRow[r] != nullptr) {
+            m_apcRow[r]->set_right(SParamItem::GetListParam(kItemColumns[r]), item);
+        }
+    }
+    CPerson* holder = pcPersonOf(m_anOwner[n]);
+    for (int32_t r = 5; r < kRowNum; ++r) {
+        m_aszRow[r][0] = '\0';
+        if (holder != nullptr) {
+            const int32_t value = r == 5   ? holder->nGetTousotsu()
+                                  : r == 6 ? holder->nGetBuryoku()
+                                  : r == 7 ? holder->nGetChiryoku()
+                                           : holder->nGetSeiji();
+            std::snprintf(m_aszRow[r], sizeof(m_aszRow[r]), "%d", static_cast<int>(value));
+        }
+        if (m_apcRow[r] != nullptr) {
+            m_apcRow[r]->set_right(m_aszRow[r]);
+        }
+    }
+    const CForce* force = nullptr;
+    if (m_anForce[n] < 0 && holder != nullptr && holder->IsDataValid()) {
+        force = pcValid(cGetForceElement()->pcGetForce(holder->eGetForce()));
+    } else if (isForce(m_anForce[n])) {
+        force = pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(m_anForce[n])));
+    }
+    std::snprintf(m_aszRow[0], sizeof(m_aszRow[0]), "%s", force != nullptr ? force->strGetName() : "");
+    if (m_apcRow[0] != nullptr) {
+        m_apcRow[0]->set_right(m_aszRow[0]);
+    }
+    UpdateVisible();
+}
+
+// ======== the entry ========
+
+void CItemEditCtrl::DoCommand(ovra::IMemoryAllocator* a1, ovra::IMemoryAllocator* a2, EItem item, int32_t flag)
+{
+    static_cast<void>(a2);
+    CItemEdit editor;
+    SQuorDialogParam param;
+    param.pAllocator = pWidgetAllocator(a1);
+    param.uiPriority = 0x50000;
+    param.rgRequest = CREGION(0, 0, 1024, 464);
+    param.uiDialogId = 0x10000;
+    param.eCaption = static_cast<E_DLGCAPTION>(144);
+    param.ptDecideOffset = CNPOINT(585, 397);
+    editor.Initialize(param);
+    editor.SetItem(item);
+    if (flag != 0) {
+        editor.m_eBackground = CQuorDialog::BG_NO_CAPTION;
+    }
+    if (item_edit_ctrl_script::PFN_RUN run = item_edit_ctrl_script::pfnGetRun()) {
+        run(editor);
+        return;
+    }
+    static_cast<void>(editor.DoModal(nullptr));
+}
+
+namespace item_edit_ctrl_script {
+
+namespace {
+PFN_RUN s_pfnRun = nullptr;
+}
+
+void SetRun(PFN_RUN run) { s_pfnRun = run; }
+PFN_RUN pfnGetRun() { return s_pfnRun; }
+
+}  // namespace item_edit_ctrl_script

@@ -1,0 +1,386 @@
+// The officer editor's window: the header and seventeen rows of the shown officer, his face, the ten
+// buttons that open the pages and lists, the pad's keys, and the entry that runs the editor modally.
+#include <cstdio>
+
+#include "edit/creation/person_edit_manager.h"
+#include "edit/creation/edit_view_parts.h"
+#include "edit/mode/edit_header_text.h"
+#include "edit/mode/edit_panes.h"
+#include "edit/mode/person_edit.h"
+#include "edit/mode/person_edit_pages.h"
+#include "gamedata/game_data.h"
+#include "gamedata/tactics.h"
+#include "sound/sound_manager.h"
+#include "startup/newgame/newgame_view_parts.h"
+#include "text/msg_args.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace person_edit_dialog {
+
+using S = SPersonSaveData;
+using SLayout = CParamView2::SLayoutParam;
+
+constexpr int32_t kButtonPart = 303;
+constexpr uint32_t kRowPriority = 1;
+constexpr uint32_t kButtonPriority = 2;
+constexpr int32_t kButtonTops[CPersonEdit::kButtonNum] = {46, 85, 124, 163, 208, 247, 286, 325, 364, 403};
+// 個人 顔変更 生没 親愛 嫌悪 人物 能力 特技１ 特技２ 戦法 秘策
+constexpr const char* kLabels[CPersonEdit::kButtonNum] = {
+    "\x8c\xc2\x90\x6c", "\x90\xb6\x96\x76", "\x90\x65\x88\xa4", "\x8c\x99\x88\xab", "\x90\x6c\x95\xa8",
+    "\x94\x5c\x97\xcd", "\x93\xc1\x8b\x5a\x82\x50", "\x93\xc1\x8b\x5a\x82\x51", "\x90\xed\x96\x40", "\x94\xe9\x8d\xf4"};
+constexpr const char* kFaceLabel = "\x8a\xe7\x95\xcf\x8d\x58";
+// The rows' titles: loyalty, salary, birth, death, life span, -, -, righteousness, bravery, troop arm,
+// voice, leadership, war, intelligence, politics, tactic, -.
+constexpr const char* kRowTitles[CPersonEdit::kRowNum] = {
+    "\x92\x89\x90\xbd", "\x95\xee\x98\x5c", "\x90\xb6\x94\x4e", "\x96\x76\x94\x4e", "\x8e\xf5\x96\xbd", "", "",
+    "\x8b\x60\x97\x9d", "\x97\x45\x96\xd2", "\x95\xba\x89\xc8", "\x89\xb9\x90\xba", "\x93\x9d\x97\xa6",
+    "\x95\x90\x97\xcd", "\x92\x6d\x97\xcd", "\x90\xad\x8e\xa1", "\x90\xed\x96\x40", ""};
+enum ERow : int32_t {
+    ROW_LOYALTY = 0, ROW_SALARY = 1, ROW_BIRTH = 2, ROW_DEATH = 3, ROW_LIFE = 4, ROW_GIRI = 7, ROW_BRAVERY = 8,
+    ROW_HEIKA = 9, ROW_VOICE = 10, ROW_ABILITY = 11, ROW_TACTICS = 15,
+};
+constexpr SLayout kRowLayout = {10, 120, 0, 130, 120, 2, 0};
+constexpr int32_t kRowX = 20;
+constexpr int32_t kRowY = 76;
+constexpr int32_t kRowPitch = 22;
+constexpr uint32_t kHeaderId = 0x100;
+constexpr SRawField kBase[CPersonEdit::kAbilityNum] = {S::kTousotsuBase, S::kBuryokuBase, S::kChiryokuBase,
+                                                        S::kSeijiBase};
+constexpr SRawField kGrow[CPersonEdit::kAbilityNum] = {S::kTousotsuGrow, S::kBuryokuGrow, S::kChiryokuGrow,
+                                                        S::kSeijiGrow};
+
+}  // namespace person_edit_dialog
+
+const char* CPersonEdit::pszGetRow(int32_t r) const { return r >= 0 && r < kRowNum ? m_aszRow[r] : ""; }
+
+bool CPersonEdit::isButtonEnabled(int32_t i) const
+{
+    if (i < 0 || i >= kButtonNum || m_pcPerson == nullptr) {
+        return false;
+    }
+    if (i == BTN_PERSONAL && !m_bHistory) {
+        const CPerson* p = const_cast<CPersonEdit*>(this)->pcGetWorking();
+        return p != nullptr && person_edit_pages::bPersonalEditable(*p);
+    }
+    return true;
+}
+
+void CPersonEdit::CreateViews()
+{
+    using namespace person_edit_dialog;
+    ovra::IMemoryAllocator* a = pAllocator();
+    CView* base = pcGetDialogView();
+    if (a == nullptr || base == nullptr) {
+        return;
+    }
+    const uint32_t priority = rGetParam().uiPriority;
+    m_pcHeaderRow = newgame_parts::pMakeRow(base, a, uiGetId() + kHeaderId, priority + kRowPriority,
+                                            CREGION(kRowX, 40, 620, 30), SLayout{10, 600, 0, 0, 0, 0, 0}, nullptr);
+    for (int32_t r = 0; r < kRowNum; ++r) {
+        m_apcRow[r] = newgame_parts::pMakeRow(base, a, uiGetId() + kHeaderId + 1 + static_cast<uint32_t>(r),
+                                              priority + kRowPriority,
+                                              CREGION(kRowX, kRowY + kRowPitch * r, 260, kRowPitch), kRowLayout,
+                                              kRowTitles[r]);
+    }
+    LayoutHelper::LoadHanyouBtnParts(1);
+    for (int32_t i = 0; i < kButtonNum; ++i) {
+        auto* button = pNewWidgetObject<CQuorStrButton>(a);
+        if (button == nullptr) {
+            continue;
+        }
+        button->Create(uiGetId() + kButtonIdOffset + static_cast<uint32_t>(i), priority + kButtonPriority,
+                       CREGION(286, kButtonTops[i], 100, 36), base, a);
+        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kButtonPart));
+        button->SetString(i == BTN_PERSONAL && m_bHistory ? kFaceLabel : kLabels[i], nullptr, TEXT_LOCATE_CENTER);
+        base->AddView(button);
+        m_apcButton[i] = button;
+    }
+    CView* chain[kButtonNum + 1] = {};
+    int32_t count = 0;
+    for (CQuorStrButton* button : m_apcButton) {
+        if (button != nullptr) {
+            chain[count++] = button;
+        }
+    }
+    if (CQuorStrNarButton* decide = pcGetDecide()) {
+        chain[count++] = reinterpret_cast<CView*>(decide);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        AddPadInfoLoopArray(chain[i], i, chain, count, 1);
+    }
+}
+
+void CPersonEdit::DeleteViews()
+{
+    ovra::IMemoryAllocator* a = pAllocator();
+    if (a == nullptr) {
+        return;
+    }
+    bool any = false;
+    for (CQuorStrButton* button : m_apcButton) {
+        any = any || button != nullptr;
+    }
+    edit_view_parts::DropViews(m_apcButton, a);
+    if (any) {
+        LayoutHelper::LoadHanyouBtnParts(0);
+    }
+    for (CParamView2*& row : m_apcRow) {
+        newgame_parts::DropRow(row, a);
+    }
+    newgame_parts::DropRow(m_pcHeaderRow, a);
+}
+
+void CPersonEdit::Open()
+{
+    if (m_bHistory) {
+        m_eHelpId = static_cast<EHelpId>(433);
+    }
+    g_WindowSystem.SetFocusView(this, 0);
+    CreateBase();
+    CQuorDialog::CreateButton();
+    CreateViews();
+    CQuorDialog::Open();
+    m_nOpen = 1;
+    UpdateAll();
+    DrawKeyGuide(CreateMessage(CMsgArgs(m_bHistory ? kMsgKeyGuideHistory : kMsgKeyGuideDirect)));
+    if (m_apcButton[0] != nullptr) {
+        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
+    }
+}
+
+void CPersonEdit::Close()
+{
+    m_nOpen = 0;
+    CQuorDialog::Close();
+}
+
+bool CPersonEdit::bAddToManager()
+{
+    CView* base = pcGetDialogView();
+    for (CQuorStrButton* button : m_apcButton) {
+        if (base != nullptr && button != nullptr && button->pcGetParentView() != base) {
+            base->AddView(button);
+        }
+    }
+    return CQuorDialog::bAddToManager();
+}
+
+bool CPersonEdit::bRemoveFromManager()
+{
+    ReleaseFocus();
+    DeleteViews();
+    CQuorDialog::DeleteButton();
+    return CQuorDialog::bRemoveFromManager();
+}
+
+void CPersonEdit::SetVisible(int32_t visible)
+{
+    edit_view_parts::ShowAll(m_apcButton, visible);
+    CQuorDialog::SetVisible(visible);
+    if (visible != 0) {
+        UpdateVisible();
+    }
+}
+
+void CPersonEdit::UpdateVisible()
+{
+    for (int32_t r : {person_edit_dialog::ROW_LOYALTY, person_edit_dialog::ROW_SALARY}) {
+        if (m_apcRow[r] != nullptr) {
+            m_apcRow[r]->SetVisible(m_bHistory ? 0 : 1);
+        }
+    }
+}
+
+void CPersonEdit::EventHandle(SEventRecord& record)
+{
+    if (record.nType == SEventRecord::kTypePush) {
+        for (int32_t i = 0; i < kButtonNum; ++i) {
+            if (m_apcButton[i] != nullptr && m_apcButton[i]->uiGetId() == record.uiId) {
+                RunButton(i);
+                return;
+            }
+        }
+    }
+    CQuorDialog::EventHandle(record);
+}
+
+void CPersonEdit::RunButton(int32_t i)
+{
+    if (!isButtonEnabled(i)) {
+        edit_view_parts::PlaySe(5);
+        return;
+    }
+    switch (i) {
+    case BTN_PERSONAL:
+        if (m_bHistory) {
+            EditFace();
+        } else {
+            bRunPage([this] { return person_edit_pages::bRunPersonalPage(*this); });
+        }
+        break;
+    case BTN_LIFE:
+        bRunPage([this] { return person_edit_pages::bRunLifePage(*this); });
+        break;
+    case BTN_FAVORITE:
+        EditFavorite();
+        break;
+    case BTN_HATE:
+        EditHate();
+        break;
+    case BTN_PERSON:
+        bRunPage([this] { return person_edit_pages::bRunPersonPage(*this); });
+        break;
+    case BTN_ABILITY:
+        bRunPage([this] { return person_edit_pages::bRunAbilityPage(*this); });
+        break;
+    case BTN_SKILL1:
+        EditSkill1();
+        break;
+    case BTN_SKILL2:
+        EditSkill2();
+        break;
+    case BTN_TACTICS:
+        EditTactics();
+        break;
+    default:
+        EditSecretplan();
+        break;
+    }
+}
+
+// ======== showing the officer ========
+
+void CPersonEdit::UpdateAll()
+{
+    UpdatePerson();
+    UpdateStrButton();
+}
+
+void CPersonEdit::UpdatePerson()
+{
+    using namespace person_edit_dialog;
+    const CPerson* p = pcGetWorking();
+    if (p == nullptr) {
+        return;
+    }
+    char name[64];
+    char reading[64];
+    const char* aza = p->strGetAza();
+    if (aza != nullptr && aza[0] != '\0') {
+        std::snprintf(name, sizeof(name), "%s\x81\x69%s\x81\x6a", p->strGetFullName(), aza);
+        std::snprintf(reading, sizeof(reading), "%s(%s)", p->strGetFullNameRuby(), p->strGetAzaRuby());
+    } else {
+        std::snprintf(name, sizeof(name), "%s", p->strGetFullName());
+        std::snprintf(reading, sizeof(reading), "%s", p->strGetFullNameRuby());
+    }
+    edit_header_text::Format(m_szHeader, sizeof(m_szHeader), name, 16, reading, 38);
+    if (m_pcHeaderRow != nullptr) {
+        m_pcHeaderRow->set_left(m_szHeader);
+    }
+    const S& r = *p->pGetRecord();
+    const int32_t birth = r.nGet<S::kBirthYear>();
+    const int32_t death = r.nGet<S::kDeathYear>();
+    auto put = [this](int32_t row, int32_t value) {
+        std::snprintf(m_aszRow[row], sizeof(m_aszRow[row]), "%d", static_cast<int>(value));
+    };
+    put(ROW_LOYALTY, r.nGet<S::kChuusei>());
+    put(ROW_SALARY, r.nGet<S::kHouroku>());
+    put(ROW_BIRTH, birth);
+    put(ROW_DEATH, death);
+    put(ROW_LIFE, death - birth + 1);
+    put(ROW_GIRI, r.nGet<S::kGiri>() + 1);
+    put(ROW_BRAVERY, r.nGet<S::kBravery>() + 1);
+    std::snprintf(m_aszRow[ROW_HEIKA], sizeof(m_aszRow[ROW_HEIKA]), "%s",
+                  person_edit_pages::pszHeikaLabel(r.nGet<S::kHeika>()));
+    std::snprintf(m_aszRow[ROW_VOICE], sizeof(m_aszRow[ROW_VOICE]), "%s",
+                  person_edit_pages::pszVoiceLabel(r.nGet<S::kVoiceType>()));
+    for (int32_t i = 0; i < kAbilityNum; ++i) {
+        std::snprintf(m_aszRow[ROW_ABILITY + i], sizeof(m_aszRow[ROW_ABILITY + i]), "%d+%3d",
+                      static_cast<int>(nGetRawField(r.aby, kBase[i])), static_cast<int>(nGetRawField(r.aby, kGrow[i])));
+    }
+    const CTactics* tactic = pcValid(cGetTacticsElement()->pcGetTactics(p->eGetTactics()));
+    std::snprintf(m_aszRow[ROW_TACTICS], sizeof(m_aszRow[ROW_TACTICS]), "%s",
+                  tactic != nullptr ? tactic->strGetName() : "");
+    for (int32_t row = 0; row < kRowNum; ++row) {
+        if (m_apcRow[row] != nullptr) {
+            m_apcRow[row]->set_right(m_aszRow[row]);
+        }
+    }
+    if (m_bHistory) {
+        UpdateInitFlag(1);
+    }
+}
+
+void CPersonEdit::UpdateStrButton()
+{
+    for (int32_t i = 0; i < kButtonNum; ++i) {
+        if (m_apcButton[i] != nullptr) {
+            m_apcButton[i]->SetPushable(isButtonEnabled(i) ? 1 : 0);
+        }
+    }
+}
+
+// ======== the entry ========
+
+namespace person_edit_ctrl_script {
+
+namespace {
+PFN_RUN s_pfnRun = nullptr;
+PFN_APPLY s_pfnApply = nullptr;
+}  // namespace
+
+void SetRun(PFN_RUN run) { s_pfnRun = run; }
+void PushApply(PFN_APPLY apply) { s_pfnApply = apply; }
+void Clear()
+{
+    s_pfnRun = nullptr;
+    s_pfnApply = nullptr;
+}
+
+}  // namespace person_edit_ctrl_script
+
+void CPersonEditCtrl::DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EPerson person,
+                                int32_t initialData, int32_t historyMode)
+{
+    using namespace person_edit_ctrl_script;
+    if (pcBound(cGetPersonElement()->pcGetPerson(person)) == nullptr) {
+        return;
+    }
+    CPersonEdit editor;
+    SQuorDialogParam param;
+    param.pAllocator = pWidgetAllocator(list);
+    param.dwReserved = 0;
+    param.uiPriority = 0x50000;
+    param.rgRequest = CREGION(0, 0, 1024, 512);
+    param.uiDialogId = 0x10000;
+    param.eCaption = static_cast<E_DLGCAPTION>(143);
+    param.ptDecideOffset = CNPOINT(585, 449);
+    static_cast<void>(pane);
+    editor.SetHistoryMode(historyMode != 0);
+    editor.Initialize(param);
+    if (initialData != 0) {
+        editor.m_eBackground = CQuorDialog::BG_NONE;
+    }
+    editor.SetPerson(person);
+    if (editor.pcGetWorking() == nullptr) {
+        return;
+    }
+    if (PFN_APPLY apply = s_pfnApply) {
+        s_pfnApply = nullptr;
+        static_cast<void>(editor.bRunPage([&editor, apply] {
+            apply(*editor.pcGetWorking());
+            return true;
+        }));
+        editor.EnterDecideButton();
+        return;
+    }
+    if (s_pfnRun != nullptr) {
+        s_pfnRun(editor);
+        return;
+    }
+    static_cast<void>(editor.DoModal(nullptr));
+}
