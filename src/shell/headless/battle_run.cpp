@@ -16,6 +16,7 @@
 #include "battle/scene/btl_event.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/council_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
@@ -222,6 +223,16 @@ void OnTutorial(void* context, int32_t step)
     }
 }
 
+// The war council's end, before the battle's first tick.
+void OnCouncil(void* context, int32_t side, int32_t plan, int32_t result)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    if (g_pBtlSceneManager != nullptr) {
+        WriteHeaderOnce(log, *g_pBtlSceneManager);
+    }
+    bWrite(log, battle_log::strCouncil(side, plan, result));
+}
+
 // The battle AI's line of a side at an AI step.
 void OnAiStep(void* context, int32_t tick, int32_t side)
 {
@@ -415,6 +426,9 @@ bool bRun()
         scene->SetTutorialObserver(&OnTutorial, &log);
     }
     CBtlEvent::SetFireObserver(&OnEvent, &log);
+    CCouncilSceneManager::SetEndObserver(&OnCouncil, &log);
+    // Without an input script nobody sits at the council: it goes on with the plan it opens with.
+    CCouncilSceneManager::SetDecideAtOnce(run.strInput.empty() ? 1 : 0);
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(&OnCutin, &log);
     }
@@ -485,6 +499,8 @@ bool bRun()
         g_pBtlAlgoManager->SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
     }
     CBtlEvent::SetFireObserver(nullptr, nullptr);
+    CCouncilSceneManager::SetEndObserver(nullptr, nullptr);
+    CCouncilSceneManager::SetDecideAtOnce(0);
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);
         scene->SetDuelObserver(nullptr, nullptr);
