@@ -222,7 +222,7 @@ file(STRINGS "${work}/input.txt" input_ticks REGEX "^tick ")
 file(STRINGS "${work}/input.txt" player_orders REGEX "^order [0-9]+ 0 m [15] ")
 list(JOIN input_orders "\n" input_text)
 file(WRITE "${work}/input_orders.txt" "${input_text}\n")
-file(WRITE "${work}/no_input.txt" "wait 1\n")
+file(WRITE "${work}/no_input.txt" "await council\npress X\n")
 run(p --battle=first --battle-shown --battle-ticks=200 --battle-ai=off "--battle-input=${work}/no_input.txt"
   "--battle-orders=${work}/input_orders.txt" "--battle-log=${work}/input_replay.txt")
 file(STRINGS "${work}/input_replay.txt" input_replay_orders REGEX "^order ")

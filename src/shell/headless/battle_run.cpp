@@ -64,6 +64,8 @@ struct SBattleLog {
     bool bTicked = false;
     // The units' outcome at the last tick seen: the units are gone once the battle has returned.
     std::string strOutcome = battle_log::strOutcome();
+    // The council's line, written after the header (whose placement follows the council).
+    std::string strCouncil;
 };
 
 // An order to replay: the order (its step in nTick), side and queue.
@@ -178,6 +180,10 @@ void WriteHeaderOnce(SBattleLog& log, const CBtlSceneManager& scene)
             bWrite(log, battle_log::strPlacement(scene));
         }
     }
+    if (!log.strCouncil.empty()) {
+        bWrite(log, log.strCouncil);
+        log.strCouncil.clear();
+    }
 }
 
 // After each tick: the header before the first, the tick's line and every tenth tick the units' lines
@@ -223,14 +229,10 @@ void OnTutorial(void* context, int32_t step)
     }
 }
 
-// The war council's end, before the battle's first tick.
+// The war council's end, before the battle's first tick: its line follows the header.
 void OnCouncil(void* context, int32_t side, int32_t plan, int32_t result)
 {
-    SBattleLog& log = *static_cast<SBattleLog*>(context);
-    if (g_pBtlSceneManager != nullptr) {
-        WriteHeaderOnce(log, *g_pBtlSceneManager);
-    }
-    bWrite(log, battle_log::strCouncil(side, plan, result));
+    static_cast<SBattleLog*>(context)->strCouncil = battle_log::strCouncil(side, plan, result);
 }
 
 // The battle AI's line of a side at an AI step.
