@@ -82,14 +82,7 @@ bool bDoCouncil(CBtlSceneManager::SInitParam& param, const _SNetEntryHistory* hi
 {
     const int32_t side = CBtlSceneManager::eGetPlayerSide() == 1 ? 1 : 0;
     CCouncilSceneManager scene;
-    SQuorDialogParam dialog;
-    dialog.pAllocator = heap;
-    dialog.uiWindowId = 0;
-    dialog.uiPriority = kPriority;
-    dialog.rgRequest = CCouncilSceneManager::rgGetCouncilSceneManagerRegion();
-    dialog.uiDialogId = kDialogId;
-    dialog.eCaption = static_cast<E_DLGCAPTION>(kCaption);
-    dialog.rgBase = CREGION(0, 0, 1024, 576);
+    SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(heap);
     scene.Initialize(dialog);
     scene.SetBtlParam(&param);
     scene.SetEntryHistory(history);
@@ -114,6 +107,19 @@ bool bDoCouncil(CBtlSceneManager::SInitParam& param, const _SNetEntryHistory* hi
         }
     }
     return result == 1;
+}
+
+SQuorDialogParam CCouncilSceneManager::DialogParam(ovra::IMemoryAllocator* allocator)
+{
+    SQuorDialogParam dialog;
+    dialog.pAllocator = allocator;
+    dialog.uiWindowId = 0;
+    dialog.uiPriority = kPriority;
+    dialog.rgRequest = rgGetCouncilSceneManagerRegion();
+    dialog.uiDialogId = kDialogId;
+    dialog.eCaption = static_cast<E_DLGCAPTION>(kCaption);
+    dialog.rgBase = CREGION(0, 0, 1024, 576);
+    return dialog;
 }
 
 bool CCouncilSceneManager::bRequestOnlineHisakuData() { return bRequestGetUserSecretPlan(1); }

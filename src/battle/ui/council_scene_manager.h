@@ -41,6 +41,8 @@ public:
     CCouncilSceneManager& operator=(const CCouncilSceneManager&) = delete;
 
     static const CREGION& rgGetCouncilSceneManagerRegion();
+    // The frame's parameters of the council over allocator.
+    static SQuorDialogParam DialogParam(ovra::IMemoryAllocator* allocator);
     // The side shown on the left (the player's side when he takes part; -1 without a battle scene) and
     // the one on the right.
     static int32_t eGetLeftSide();
