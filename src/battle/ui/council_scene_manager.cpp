@@ -352,8 +352,10 @@ void CCouncilSceneManager::SetVisible(int32_t visible)
     if (m_pMiniMap != nullptr) {
         m_pMiniMap->rGetSprite().SetVisible(visible);
     }
-    if (m_pLocation != nullptr) {
-        m_pLocation->SetVisible(visible);
+    for (CFontSprite* text : {m_pLocation, m_apStrategistName[0], m_apStrategistName[1]}) {
+        if (text != nullptr) {
+            text->SetVisible(visible);
+        }
     }
     for (CImageSprite* sprite : m_apSprite) {
         if (sprite != nullptr) {
@@ -390,16 +392,20 @@ bool CCouncilSceneManager::bAddToManager()
             sprite->bAddToManager();
         }
     }
-    if (m_pLocation != nullptr) {
-        m_pLocation->bAddToManager();
+    for (CFontSprite* text : {m_pLocation, m_apStrategistName[0], m_apStrategistName[1]}) {
+        if (text != nullptr) {
+            text->bAddToManager();
+        }
     }
     return added;
 }
 
 bool CCouncilSceneManager::bRemoveFromManager()
 {
-    if (m_pLocation != nullptr) {
-        m_pLocation->bRemoveFromManager();
+    for (CFontSprite* text : {m_pLocation, m_apStrategistName[1], m_apStrategistName[0]}) {
+        if (text != nullptr) {
+            text->bRemoveFromManager();
+        }
     }
     for (CImageSprite* sprite : m_apSprite) {
         if (sprite != nullptr) {

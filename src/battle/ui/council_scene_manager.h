@@ -26,7 +26,7 @@ public:
     static constexpr int32_t kCandidateNum = 3;
     static constexpr int32_t kPersonViewNum = 6;
     static constexpr int32_t kParamViewNum = 10;
-    static constexpr int32_t kSpriteNum = 4;
+    static constexpr int32_t kSpriteNum = 6;
     static constexpr int32_t kOnlineRowMax = 60;
     // The rows of the plan points and of the chosen plan.
     static constexpr int32_t kRowHisakuPoint = 8;
@@ -179,6 +179,8 @@ private:
     CParamView2* m_apParam[kParamViewNum] = {};
     CImageSprite* m_apSprite[kSpriteNum] = {};
     CFontSprite* m_pLocation = nullptr;
+    // The own and the enemy strategist's names (offline).
+    CFontSprite* m_apStrategistName[2] = {};
     int32_t m_nCommentary = 0;
     int32_t m_nBalloon = 0;
     int32_t m_nDecided = 0;

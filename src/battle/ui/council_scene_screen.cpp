@@ -71,8 +71,13 @@ constexpr SSprite kSprites[CCouncilSceneManager::kSpriteNum] = {
     {{764, 130, 316, 255}, {764, 130, 316, 255}, 69, 676, 684},
     {{498, 52, 200, 200}, {498, 129, 200, 200}, 259, 4620, 4628},
     {{501, 15, 68, 40}, {501, 92, 68, 40}, 68, 667, 675},
+    {{467, 249, 110, 36}, {467, 249, 110, 36}, 68, 667, 675},
+    {{617, 249, 110, 36}, {617, 249, 110, 36}, 68, 667, 675},
 };
 constexpr int32_t kLocationSprite = 3;
+// The strategists' name plates and names, offline only.
+constexpr int32_t kFirstNamePlate = 4;
+constexpr CREGION kStrategistName[2] = {{487, 257, 80, 20}, {627, 257, 80, 20}};
 constexpr CREGION kLocationText{511, 23, 48, 24};
 constexpr CREGION kLocationTextOnline{511, 100, 48, 24};
 constexpr CNPOINT kMiniMapAt{502, 56};
@@ -210,7 +215,7 @@ void CCouncilSceneManager::CreateSprite()
     }
     const bool online = isOnlineBattle();
     for (int32_t i = 0; i < kSpriteNum; ++i) {
-        if (i == kLocationSprite && isCampaignBattle()) {
+        if ((i == kLocationSprite && isCampaignBattle()) || (i >= kFirstNamePlate && online)) {
             continue;
         }
         const SSprite& s = kSprites[i];
@@ -226,7 +231,7 @@ void CCouncilSceneManager::CreateSprite()
             LayoutHelper::LoadParts(static_cast<EG1T>(s.nGroup), 1);
             LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(s.nFirst), static_cast<ESurfaceParts>(s.nLast),
                                            surface, CREGION(0, 0, region.width, region.height), 1, pAlloc(),
-                                           static_cast<DRAW_TYPE>(0), 0);
+                                           static_cast<DRAW_TYPE>(i >= kFirstNamePlate ? 2 : 0), 0);
             LayoutHelper::LoadParts(static_cast<EG1T>(s.nGroup), 0);
         }
     }
@@ -258,7 +263,31 @@ void CCouncilSceneManager::CreateStrategistView()
 void CCouncilSceneManager::CreateFontSprite()
 {
     CView* base = pcGetDialogView();
-    if (base == nullptr || m_apSprite[kLocationSprite] == nullptr) {
+    if (base == nullptr) {
+        return;
+    }
+    const int32_t own = nPlayerSide();
+    const int32_t sides[2] = {own, own == 0 ? 1 : 0};
+    for (int32_t k = 0; k < 2 && !isOnlineBattle(); ++k) {
+        const CREGION& region = kStrategistName[k];
+        m_apStrategistName[k] = pNewWidgetObject<CFontSprite>(pAlloc());
+        if (m_apStrategistName[k] == nullptr) {
+            continue;
+        }
+        m_apStrategistName[k]->bInitialize(CNPOINT(region.x, region.y), rGetParam().uiPriority + 2,
+                                           CNPOINT(region.width, region.height), base, pAlloc());
+        CQuorSurface* surface = m_apStrategistName[k]->pGetOwnSurface();
+        const CPerson* strategist = pcStrategist(sides[k]);
+        if (surface != nullptr && strategist != nullptr) {
+            surface->DrawFillClear(0);
+            CTextArea area(surface);
+            area.SetFontType(static_cast<EFontType>(0));
+            area.SetFontColor(static_cast<EFontColor>(0));
+            area.SetArea(CREGION(0, 0, region.width, region.height));
+            area.strDrawHCenter(strategist->strGetFullName());
+        }
+    }
+    if (m_apSprite[kLocationSprite] == nullptr) {
         return;
     }
     const CREGION& region = isOnlineBattle() ? kLocationTextOnline : kLocationText;
@@ -355,7 +384,13 @@ void CCouncilSceneManager::DeleteStrategistView()
     }
 }
 
-void CCouncilSceneManager::DeleteFontSprite() { Free(m_pLocation, pAlloc()); }
+void CCouncilSceneManager::DeleteFontSprite()
+{
+    Free(m_pLocation, pAlloc());
+    for (CFontSprite*& name : m_apStrategistName) {
+        Free(name, pAlloc());
+    }
+}
 
 void CCouncilSceneManager::DeleteMiniMap()
 {
