@@ -197,7 +197,7 @@ TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
         {"no match after connecting", {"doMatching"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
         {"no match, signed out", {"doMatching"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
         {"no plan data",
-         {"CCouncilSceneManager::bRequestOnlineHisakuData"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+         {"bRequestGetUserSecretPlan"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);

@@ -5,7 +5,9 @@
 # given back with the battle AI off give the same orders and tick lines; the player's input script into the
 # shown battle gives his orders, and its log replays alike; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
 # the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
-# places his army at a fort, named by the header's placement line, alike in two runs;
+# places his army at a fort, named by the header's placement line, alike in two runs; the war council's
+# script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
+# battle;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450;
 # a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once;
@@ -222,7 +224,7 @@ file(STRINGS "${work}/input.txt" input_ticks REGEX "^tick ")
 file(STRINGS "${work}/input.txt" player_orders REGEX "^order [0-9]+ 0 m [15] ")
 list(JOIN input_orders "\n" input_text)
 file(WRITE "${work}/input_orders.txt" "${input_text}\n")
-file(WRITE "${work}/no_input.txt" "wait 1\n")
+file(WRITE "${work}/no_input.txt" "await council\npress X\n")
 run(p --battle=first --battle-shown --battle-ticks=200 --battle-ai=off "--battle-input=${work}/no_input.txt"
   "--battle-orders=${work}/input_orders.txt" "--battle-log=${work}/input_replay.txt")
 file(STRINGS "${work}/input_replay.txt" input_replay_orders REGEX "^order ")
@@ -312,6 +314,28 @@ foreach(line IN LISTS steps)
 endforeach()
 if(NOT u_status EQUAL 0 OR NOT u_err STREQUAL "" OR NOT seen MATCHES "^0;2;3;5;6" OR NOT again STREQUAL "")
   set(failures "${failures}\n  the tutorial battle (status ${u_status}) logs the steps '${seen}' (again: '${again}')")
+  set(keep_work ON)
+endif()
+
+# The war council before the battle: the player's script opens the plan list, picks its first plan
+# and decides; the log names his side and a plan. The tutorial battle's council, which can be quit,
+# quit by its script: the battle does not start and the run ends with status 0.
+run(w --battle=first --battle-shown --battle-ticks=300
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/council_pick_plan.txt" "--battle-log=${work}/council.txt")
+file(STRINGS "${work}/council.txt" council_lines REGEX "^council ")
+file(STRINGS "${work}/council.txt" council_ticks REGEX "^tick ")
+if(NOT w_status EQUAL 0 OR NOT w_err STREQUAL "" OR NOT council_lines MATCHES "^council side 0 plan [0-9]+ result 1$"
+   OR council_ticks STREQUAL "")
+  set(failures "${failures}\n  the council's script (status ${w_status}) logs '${council_lines}'")
+  set(keep_work ON)
+endif()
+run(q --battle=tutorial:0 --battle-shown --battle-ticks=300
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/council_quit.txt" "--battle-log=${work}/quit.txt")
+file(STRINGS "${work}/quit.txt" quit_lines REGEX "^council ")
+file(STRINGS "${work}/quit.txt" quit_ticks REGEX "^tick ")
+if(NOT q_status EQUAL 0 OR NOT q_err STREQUAL "" OR NOT quit_lines MATCHES "^council side 0 plan 17 result 0$"
+   OR NOT quit_ticks STREQUAL "")
+  set(failures "${failures}\n  the quit council (status ${q_status}) logs '${quit_lines}' and ticks '${quit_ticks}'")
   set(keep_work ON)
 endif()
 

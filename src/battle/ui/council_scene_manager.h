@@ -1,10 +1,202 @@
-// The battle council before a battle: the scene in which the player chooses the secret plan to use.
+// The war council before a battle the player takes part in: both sides' officers and troop totals,
+// their strategists, the mini-map, and the choice of the secret plan the player's side carries into the
+// battle; the player decides or quits.
 #pragma once
 
-class CCouncilSceneManager {
+#include <cstdint>
+
+#include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "gamedata/data_index.h"
+#include "ui/dialogs/quor_dialog.h"
+
+class CBtlMiniMap;
+class CCouncilPersonView;
+class CForce;
+class CFontSprite;
+class CImageSprite;
+class CParamView2;
+class CPerson;
+class CSelData;
+class CStrategistView;
+struct _SNetEntryHistory;
+
+class CCouncilSceneManager : public CQuorDialog {
 public:
-    // Fetches the user's secret-plan data from the online service for an online battle's council.
-    // Least form until the council is built: recorded ("CCouncilSceneManager::bRequestOnlineHisakuData");
-    // true unless a failure is scripted.
+    static constexpr int32_t kCandidateNum = 3;
+    static constexpr int32_t kPersonViewNum = 6;
+    static constexpr int32_t kParamViewNum = 10;
+    static constexpr int32_t kSpriteNum = 6;
+    static constexpr int32_t kOnlineRowMax = 60;
+    // The rows of the plan points and of the chosen plan.
+    static constexpr int32_t kRowHisakuPoint = 8;
+    static constexpr int32_t kRowHisaku = 9;
+    // The exchange state: no failure; below this (compared unsigned) it failed.
+    static constexpr int32_t kExchangeNoFailure = -1;
+    static constexpr uint32_t kExchangeFailureBelow = 4;
+
+    CCouncilSceneManager();
+    ~CCouncilSceneManager() override;
+    CCouncilSceneManager(const CCouncilSceneManager&) = delete;
+    CCouncilSceneManager& operator=(const CCouncilSceneManager&) = delete;
+
+    static const CREGION& rgGetCouncilSceneManagerRegion();
+    // The frame's parameters of the council over allocator.
+    static SQuorDialogParam DialogParam(ovra::IMemoryAllocator* allocator);
+    // The side shown on the left (the player's side when he takes part; -1 without a battle scene) and
+    // the one on the right.
+    static int32_t eGetLeftSide();
+    static int32_t eGetRightSide();
+
+    // What bDoCouncil gives the scene before it runs: the battle's start record (read for the plans,
+    // commanders, strategists and army names) and the entry history of an online battle.
+    void SetBtlParam(const CBtlSceneManager::SInitParam* param) { m_pParam = param; }
+    void SetEntryHistory(const _SNetEntryHistory* history) { m_pHistory = history; }
+    void SetChosenHisaku(EHisaku plan) { m_eHisaku = plan; }
+
+    int32_t DoModal() override;
+    void Open() override;
+    void Close() override;
+    void EnterDecideButton() override;
+    void EnterCancelButton() override;
+    void UpdateAll() override;
+    void SetVisible(int32_t visible) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    void Update(float seconds) override;
+
+    int32_t on_ru_up(EVENT_DATA* event) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_rl_up(EVENT_DATA* event) override;
+    int32_t on_st_up(EVENT_DATA* event) override;
+    int32_t on_se_up(EVENT_DATA* event) override;
+    int32_t on_l1_up(EVENT_DATA* event) override;
+    int32_t on_r1_up(EVENT_DATA* event) override;
+    int32_t on_l3_up(EVENT_DATA* event) override;
+    int32_t on_r3_up(EVENT_DATA* event) override;
+
+    // ---- the plan rules ----
+    // The battle plans the player's force holds (campaign: plan 17 alone).
+    void CalcHisaku();
+    // The plan exists, is a battle plan and costs officer no more than the force's plan points.
+    bool IsUsableHisaku(EForce force, EHisaku plan, const CPerson* officer) const;
+    // Whether the player may choose a plan in this council.
+    bool bSelectableHisaku() const;
+    // The plan the council opens with, from the start value (the record's plan of the player's side).
+    EHisaku ePresetHisaku(EHisaku start) const;
+    // The preset plan of an online battle: the last used online plan, else the first valid online plan.
+    EHisaku eGetDefaultHisaku_Online() const;
+    // The plan list for the player; his pick becomes the chosen plan (a cancelled list changes nothing).
+    void SelectHisaku();
+    // Rows 9 and 8: the chosen plan's name and, offline, its cost against the force's points.
+    void UpdateHisaku();
+    // The online plan rows (up to 60, in record order: the first that qualify); their number.
+    static int32_t nMakeOnlineHisakuRows(CSelData* rows, int32_t capacity);
+
+    // ---- the officer views ----
+    void UpdatePerson();
+    void SetPadInfo();
+    void ShowPerson(int32_t left);
+    int32_t nGetPersonNum(int32_t left) const;
+    void MakePersonSelData(CSelData* rows, int32_t capacity, int32_t left) const;
+    // The four troop totals (side x 2, + 1 for reinforcements), side 0's and side 1's reserves added to
+    // totals 0 and 2.
+    static void CalcForceSoldier(int32_t totals[4]);
+
+    // ---- what the runner and tests read ----
+    EHisaku eGetHisaku() const { return m_eHisaku; }
+    EHisaku eGetCandidate(int32_t i) const { return i >= 0 && i < kCandidateNum ? m_aeCandidate[i] : static_cast<EHisaku>(-1); }
+    EHisaku eGetEnemyHisaku() const { return m_eEnemyHisaku; }
+    void SetEnemyHisaku(EHisaku plan) { m_eEnemyHisaku = plan; }
+    int32_t nGetExchangeState() const { return m_nExchangeState; }
+    int32_t nGetShowReinforce(int32_t side) const { return side == 0 || side == 1 ? m_anShowReinforce[side] : 0; }
+    int32_t nGetBalloon() const { return m_nBalloon; }
+    CParamView2* pcGetParamView(int32_t row) const { return row >= 0 && row < kParamViewNum ? m_apParam[row] : nullptr; }
+    CCouncilPersonView* pcGetPersonView(int32_t left, int32_t i) const
+    {
+        return i >= 0 && i < kPersonViewNum ? (left != 0 ? m_apLeft[i] : m_apRight[i]) : nullptr;
+    }
+    CStrategistView* pcGetStrategistView(int32_t i) const { return i == 0 || i == 1 ? m_apStrategist[i] : nullptr; }
+    CBtlMiniMap* pcGetMiniMap() const { return m_pMiniMap; }
+    // The key-guide message the council opens with.
+    uint32_t uiOpeningKeyGuide() const;
+
+    // ---- the council's end, for the battle log ----
+    using PFN_END = void (*)(void* context, int32_t side, int32_t plan, int32_t result);
+    static void SetEndObserver(PFN_END observer, void* context);
+    static void NotifyEnd(int32_t side, int32_t plan, int32_t result);
+
+    // Where no player can answer (a run without one): the council decides at once with the plan it
+    // opens with instead of waiting for input. Off by default.
+    static void SetDecideAtOnce(int32_t on);
+    static int32_t isDecideAtOnce();
+
+    // The online plan data of the player fetched from the online service.
     static bool bRequestOnlineHisakuData();
+
+private:
+    ovra::IMemoryAllocator* pAlloc() const { return pGetParamAllocator(); }
+    // The commander of the player's side's first army, his force and the side's strategist.
+    const CPerson* pcCommander() const;
+    const CForce* pcCommanderForce() const;
+    const CPerson* pcStrategist(int32_t side) const;
+    int32_t nPlayerSide() const;
+    bool isCampaignBattle() const;
+    bool isOnlineBattle() const;
+    bool isPvP() const;
+    bool isTutorialOffline() const;
+    void SelectHisakuOffline();
+    void SelectHisakuCampaign();
+    void SelectHisakuOnline();
+    // Opens the council plan list over rows; the pick (if any) becomes the chosen plan.
+    void OpenHisakuList(CSelData* rows, int32_t count, int32_t tabSet);
+    // The plan exchange of a battle against a player, at the decide.
+    void EnterDecideBtn_OnlinePVP();
+
+    void CreateParamView();
+    void CreateSprite();
+    void CreateFontSprite();
+    void CreateMiniMap();
+    void CreatePersonView();
+    void CreateStrategistView();
+    void DeleteParamView();
+    void DeleteSprite();
+    void DeleteFontSprite();
+    void DeleteMiniMap();
+    void DeletePersonView();
+    void DeleteStrategistView();
+    void UpdateParamView();
+    void UpdateFontSprite();
+
+    const CBtlSceneManager::SInitParam* m_pParam = nullptr;
+    EHisaku m_eHisaku = static_cast<EHisaku>(-1);
+    EHisaku m_aeCandidate[kCandidateNum];
+    int32_t m_anShowReinforce[2] = {};
+    CBtlMiniMap* m_pMiniMap = nullptr;
+    CCouncilPersonView* m_apLeft[kPersonViewNum] = {};
+    CCouncilPersonView* m_apRight[kPersonViewNum] = {};
+    CParamView2* m_apParam[kParamViewNum] = {};
+    CImageSprite* m_apSprite[kSpriteNum] = {};
+    CFontSprite* m_pLocation = nullptr;
+    // The own and the enemy strategist's names (offline).
+    CFontSprite* m_apStrategistName[2] = {};
+    int32_t m_nCommentary = 0;
+    int32_t m_nBalloon = 0;
+    int32_t m_nDecided = 0;
+    const _SNetEntryHistory* m_pHistory = nullptr;
+    int32_t m_nBusy = 0;
+    int32_t m_nExchangeState = kExchangeNoFailure;
+    EHisaku m_eEnemyHisaku = static_cast<EHisaku>(-1);
+    CStrategistView* m_apStrategist[2] = {};
+    bool m_bOpened = false;
 };
+
+namespace council {
+// The other player's word is a plan the battle can carry: -1 (none) or a battle plan 10..19, 30..34.
+bool bIsBattlePlanWord(int32_t word);
+// The other player's word written as the other side's plan of param (the player on playerSide): only a
+// battle plan is written; -1 leaves the plan as it is, and any other word too, with a line in the error
+// log. True when written.
+bool bWriteEnemyPlan(CBtlSceneManager::SInitParam& param, int32_t playerSide, int32_t word);
+}  // namespace council

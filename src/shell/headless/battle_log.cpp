@@ -147,6 +147,14 @@ std::string strTutorial(int32_t tick, int32_t step)
     return line;
 }
 
+std::string strCouncil(int32_t side, int32_t plan, int32_t result)
+{
+    char line[64];
+    std::snprintf(line, sizeof(line), "council side %d plan %d result %d\n", static_cast<int>(side),
+                  static_cast<int>(plan), static_cast<int>(result));
+    return line;
+}
+
 std::string strUnits()
 {
     std::string out;

@@ -51,6 +51,9 @@ std::string strDuel(int32_t tick, const int32_t slots[2], const int32_t result[3
 std::string strEvent(int32_t tick, int32_t list, int32_t event);
 // A tutorial step's line: "tutorial <step> tick <t>".
 std::string strTutorial(int32_t tick, int32_t step);
+// The war council's end: the player's side, the plan chosen (-1 none) and the council's result (1
+// decided, 0 quit).
+std::string strCouncil(int32_t side, int32_t plan, int32_t result);
 // The units' lines, slot order.
 std::string strUnits();
 // An order line read back: its order (the step in nTick), side and queue tag; false for any other

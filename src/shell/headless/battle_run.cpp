@@ -16,6 +16,7 @@
 #include "battle/scene/btl_event.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/council_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
@@ -63,6 +64,8 @@ struct SBattleLog {
     bool bTicked = false;
     // The units' outcome at the last tick seen: the units are gone once the battle has returned.
     std::string strOutcome = battle_log::strOutcome();
+    // The council's line, written after the header (whose placement follows the council).
+    std::string strCouncil;
 };
 
 // An order to replay: the order (its step in nTick), side and queue.
@@ -177,6 +180,10 @@ void WriteHeaderOnce(SBattleLog& log, const CBtlSceneManager& scene)
             bWrite(log, battle_log::strPlacement(scene));
         }
     }
+    if (!log.strCouncil.empty()) {
+        bWrite(log, log.strCouncil);
+        log.strCouncil.clear();
+    }
 }
 
 // After each tick: the header before the first, the tick's line and every tenth tick the units' lines
@@ -220,6 +227,12 @@ void OnTutorial(void* context, int32_t step)
         WriteHeaderOnce(log, *g_pBtlSceneManager);
         bWrite(log, battle_log::strTutorial(g_pBtlSceneManager->nGetTick(), step));
     }
+}
+
+// The war council's end, before the battle's first tick: its line follows the header.
+void OnCouncil(void* context, int32_t side, int32_t plan, int32_t result)
+{
+    static_cast<SBattleLog*>(context)->strCouncil = battle_log::strCouncil(side, plan, result);
 }
 
 // The battle AI's line of a side at an AI step.
@@ -415,6 +428,9 @@ bool bRun()
         scene->SetTutorialObserver(&OnTutorial, &log);
     }
     CBtlEvent::SetFireObserver(&OnEvent, &log);
+    CCouncilSceneManager::SetEndObserver(&OnCouncil, &log);
+    // Without an input script nobody sits at the council: it goes on with the plan it opens with.
+    CCouncilSceneManager::SetDecideAtOnce(run.strInput.empty() ? 1 : 0);
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->SetStartObserver(&OnCutin, &log);
     }
@@ -485,6 +501,8 @@ bool bRun()
         g_pBtlAlgoManager->SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
     }
     CBtlEvent::SetFireObserver(nullptr, nullptr);
+    CCouncilSceneManager::SetEndObserver(nullptr, nullptr);
+    CCouncilSceneManager::SetDecideAtOnce(0);
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);
         scene->SetDuelObserver(nullptr, nullptr);

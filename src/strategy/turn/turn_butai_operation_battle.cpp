@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "battle/scene/btl_entry.h"
-#include "battle/ui/btl_hisaku_select.h"
+#include "strategy/commands/strategy_hisaku_select.h"
 #include "gamedata/realm/butai.h"
 #include "shell/frame_pump.h"
 #include "strategy/ai/strategy_algo_util.h"

@@ -13,6 +13,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/council_scene_manager.h"
 #include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/gunzei.h"
@@ -30,26 +31,36 @@ using battle_test::CBattleTest;
 using battle_test::CErrLogCapture;
 using battle_test::CTestHeap;
 
-// The runner's steps as the least bodies record them (the deployment scene's music stands for it).
+// The runner's steps as the least bodies record them (the council's and the deployment scene's music
+// stand for them).
 const std::vector<std::string> kSteps = {
     "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
-    "bDoCouncil",
     "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
     "sndmgrChangeBGM", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
     "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
 
-// The frame hook of a battle the player defends: the clock steps, and an open deployment scene is
-// decided with the pad's decide button, or (not deciding) its wait ends without a decision.
+// The frame hook of a battle with a player: the clock steps; an open council is decided with the pad's
+// decide button (or, quitting, its wait ends without a decision), and an open deployment scene is
+// decided likewise, or (not deciding) its wait ends without a decision.
 struct SDeployHook {
     battle_test::STestClock* pClock;
     bool bDecide;
     int32_t nScenes = 0;
+    bool bQuitCouncil = false;
+    int32_t nCouncils = 0;
 };
 void DeployFrame(void* context)
 {
     SDeployHook& hook = *static_cast<SDeployHook*>(context);
     hook.pClock->AdvanceFrame();
-    if (auto* scene = dynamic_cast<CUnitLocateSceneManager*>(g_WindowSystem.pGetModalView())) {
+    if (auto* council = dynamic_cast<CCouncilSceneManager*>(g_WindowSystem.pGetModalView())) {
+        ++hook.nCouncils;
+        if (hook.bQuitCouncil) {
+            CInpEvent::s_bCancel = 1;
+        } else {
+            council->on_ru_up(nullptr);
+        }
+    } else if (auto* scene = dynamic_cast<CUnitLocateSceneManager*>(g_WindowSystem.pGetModalView())) {
         ++hook.nScenes;
         if (hook.bDecide) {
             scene->on_ru_up(nullptr);
@@ -210,8 +221,8 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
                {"CMapWarEffects::bCreate", "sndmgrStopAllSE", "CMapWarEffects::Destroy", "sndmgrStopAllSE",
                 "bEndBattle", "AfterBattle", "doBattleEnd"}})},
         {"shown, no player army", 0, -1, 0, join({start, windows, attack, shownEnd})},
-        {"player attacking", 0, 0, 0, join({start, windows, {"bDoCouncil"}, attack, shownEnd})},
-        {"player defending", 0, 10, 1, join({start, windows, {"bDoCouncil", "sndmgrChangeBGM"}, attack, shownEnd})},
+        {"player attacking", 0, 0, 0, join({start, windows, {"sndmgrChangeBGM"}, attack, shownEnd})},
+        {"player defending", 0, 10, 1, join({start, windows, {"sndmgrChangeBGM", "sndmgrChangeBGM"}, attack, shownEnd})},
     };
     AddTwoArmies();
     for (const SCase& c : cases) {
@@ -223,6 +234,7 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
         doBattleMain(m_aeArmies, m_aePlans, c.nUserArmy, -1, 0, 7, c.nMapWar, c.nSide, 0);
         EXPECT_EQ(Calls(kSteps), c.steps);
         EXPECT_EQ(hook.nScenes, c.nSide == 1 ? 1 : 0);
+        EXPECT_EQ(hook.nCouncils, c.nUserArmy >= 0 && c.nMapWar == 0 ? 1 : 0);
         const int32_t relocate = g_StandInJournal.nFind("CBtlSceneManager::AutoRelocateUnitFormation");
         ASSERT_GE(relocate, 0);
         EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(relocate))->anArg[0], c.nSide == 1 ? 0 : 1);
@@ -270,7 +282,7 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
         {"main heap", 1024 * 1024, nullptr, -1, 0, -1},
         {"second heap", main + 64 * 1024, nullptr, -1, 0, -1},
         {"third heap", main + btl_heap::kSecondSize + 64 * 1024, nullptr, -1, 0, -1},
-        {"council", 0, "bDoCouncil", 0, 0, 3},
+        {"council", 0, nullptr, 0, 0, 3},
         {"deployment", 0, nullptr, 10, 1, -1},
     };
     AddTwoArmies();
@@ -284,8 +296,9 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
             g_StandInJournal.FailNext(c.pszFailure);
         }
         const CErrLogCapture log;
-        // The deployment's wait ends without a decision.
+        // The council is quit, or the deployment's wait ends without a decision.
         SDeployHook hook{&m_Clock, false};
+        hook.bQuitCouncil = c.nSide == 0 && c.nUserArmy == 0;
         SetRenderSceneHook(&DeployFrame, &hook);
         CBtlSceneManager::SInitParam param;
         FillStrategyInitParam(param, m_aeArmies, m_aePlans, 0, 7, 0);
@@ -294,8 +307,8 @@ TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
         const uint32_t usedBefore = source->GetUsedSize();
         EXPECT_FALSE(bDoBattleStart(param, c.nUserArmy, -1, 0, nullptr, &heaps[0], &heaps[1], &heaps[2], blocks[0],
                                     blocks[1], blocks[2], c.nSide, 0, 0, 0));
-        // Only the deployment's own music played.
-        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrChangeBGM"), c.nSide == 1 ? 1u : 0u);
+        // Only the council's and the deployment's own music played.
+        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrChangeBGM"), c.nUserArmy < 0 ? 0u : (c.nSide == 1 ? 2u : 1u));
         EXPECT_EQ(hook.nScenes, c.nSide == 1 ? 1 : 0);
         EXPECT_EQ(m_Scene.nGetOnlineState(), c.nOnlineState);
         doBattleEnd(&heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1], blocks[2]);
@@ -413,12 +426,14 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
         {"server lost at the council", true, true, false, 2},
         {"not created", false, false, true, 2},
     };
+    // The council is decided at once; its exchange may fail.
+    CCouncilSceneManager::SetDecideAtOnce(1);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         g_StandInJournal.Clear();
         COnlineError::SetSignoutError(c.bSignedOut);
         if (c.bCouncilFails) {
-            g_StandInJournal.FailNext("bDoCouncil");
+            g_StandInJournal.FailNext("CCouncilSceneManager::EnterDecideBtn_OnlinePVP");
         }
         CTestHeap none(4096);
         btl_heap::SetBlockSource(c.bNoHeap ? none.pGet() : m_Source.pGet());
@@ -434,6 +449,7 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
     }
     COnlineError::SetSignoutError(false);
     online_battle_socket::SetTransport(nullptr);
+    CCouncilSceneManager::SetDecideAtOnce(0);
 }
 
 }  // namespace btl_entry_test

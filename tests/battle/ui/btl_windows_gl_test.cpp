@@ -1,13 +1,22 @@
 // The battle's windows on the gl backend, their pictures id-coded (each part's colour names it) at
 // sizes a person can make out: the battle screen with the player's command bar, the mini-map window,
 // the overall-information window and the unit focus window of an enemy unit; the function menu; the
-// delegation dialog of the player's first army. Each against its golden.
+// delegation dialog of the player's first army; the war council before the battle. Each against its
+// golden.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/ui/btl_unit_focus_window.h"
+#include "battle/ui/council_person_view.h"
+#include "battle/ui/council_scene_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/net_user_hisaku.h"
+#include "shell/frame_pump.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 
 #include "battle/ui/battle_windows_gl_fixture.h"
 
@@ -125,6 +134,119 @@ TEST_F(BtlWindowsGl, TheDelegationDialog)
     ASSERT_EQ(CBtlIninMenu::rGetMenu().isOpen(), 1);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "delegation_dialog", Frame()));
     CBtlIninMenu::rGetMenu().Destroy();
+}
+
+// The parts of the council's groups the sample does not hold: officer frames, plate, marker, the
+// empty strategist picture and the panel and parameter-row plates.
+constexpr int32_t kCouncilParts[] = {583, 2359, 5053, 5100, 5038};
+
+class CouncilGl : public BtlWindowsGl {
+protected:
+    void SetUp() override
+    {
+        BtlWindowsGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        for (const int32_t part : kCouncilParts) {
+            MakeIdCodedGroup(part, &PartSize);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+};
+
+// The war council of the player attacking with three units against one: both sides' army names and
+// troops, the player's officers on the left and the enemy's on the right, the strategists' pictures
+// (neither side has one) and the stage's mini-map in its frame.
+TEST_F(CouncilGl, TheCouncilShowsBothSidesAndTheMiniMap)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    CBtlSceneManager::SetPlayerSide(0);
+    CCouncilSceneManager council;
+    SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Surfaces.pGet());
+    council.Initialize(dialog);
+    council.SetBtlParam(scene.pcGetInitParam());
+    council.Open();
+    int32_t shown[2] = {};
+    for (int32_t left = 0; left < 2; ++left) {
+        for (int32_t k = 0; k < CCouncilSceneManager::kPersonViewNum; ++k) {
+            const CCouncilPersonView* view = council.pcGetPersonView(left, k);
+            shown[left] += view != nullptr && view->isVisible() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(shown[1], 3);
+    EXPECT_EQ(shown[0], 1);
+    // The focus starts on the player's first officer.
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), council.pcGetPersonView(1, 0));
+    ASSERT_NE(council.pcGetStrategistView(0), nullptr);
+    EXPECT_TRUE(council.pcGetStrategistView(0)->isEmptyPicture());
+    for (int32_t i = 0; i < 60; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "council", Frame()));
+    council.Close();
+}
+
+// The frames of a modal run over the council: each frame drawn; the 60th kept and the run's wait
+// ended as cancelled.
+struct SListFrames {
+    int32_t nFrames = 0;
+    plat::SGx2Frame kept = {};
+    bool bKept = false;
+};
+void ListFrame(void* context)
+{
+    SListFrames& frames = *static_cast<SListFrames*>(context);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+    g_WindowSystem.ManagedUpdateOffScreen();
+    if (++frames.nFrames == 60) {
+        frames.bKept = plat::bGx2PresentedFrame(1, &frames.kept);
+        CInpEvent::s_bCancel = 1;
+    }
+}
+
+// The plan list open over an online council against the computer: the player's online plans (15, 31,
+// 12) listed; cancelled, the chosen plan stays as it was (none: the force holds no plan).
+TEST_F(CouncilGl, ThePlanListOpenOverTheCouncil)
+{
+    m_Battle.Build(3);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    CBtlSceneManager::SetPlayerSide(0);
+    scene.SetOnlineType(3);
+    for (const int32_t h : {12, 15, 31}) {
+        SHisakuSaveData* r = g_GameData.cGetHisakuElement()->pGetRecord(static_cast<uint32_t>(h));
+        r->Set<SHisakuSaveData::kNumber>(h);
+        r->aby[SHisakuSaveData::kName.uiOffset] = 0x41;
+        r->Set<SHisakuSaveData::kType>(HISAKU_TYPE_BATTLE);
+    }
+    SNetUserSecretPlan records[3] = {};
+    records[0].Set<SNetUserSecretPlan::kHisaku>(15);
+    records[1].Set<SNetUserSecretPlan::kHisaku>(31);
+    records[2].Set<SNetUserSecretPlan::kHisaku>(12);
+    g_GameData.cGetNetUserHisakuElement()->Initialize();
+    g_GameData.cGetNetUserHisakuElement()->LoadFromMemory(records, 3, -1);
+    CCouncilSceneManager council;
+    SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Surfaces.pGet());
+    council.Initialize(dialog);
+    council.SetBtlParam(scene.pcGetInitParam());
+    council.Open();
+    EXPECT_EQ(council.eGetHisaku(), -1);  // the force holds no plan
+    for (int32_t i = 0; i < 30; ++i) {
+        Frame();
+    }
+    SListFrames frames;
+    SetRenderSceneHook(&ListFrame, &frames);
+    council.on_rl_up(nullptr);
+    SetRenderSceneHook(nullptr, nullptr);
+    ASSERT_TRUE(frames.bKept);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "council_plan_list", frames.kept));
+    EXPECT_EQ(council.eGetHisaku(), -1);
+    council.Close();
+    scene.SetOnlineType(0);
+    g_GameData.cGetNetUserHisakuElement()->Initialize();
 }
 
 }  // namespace btl_windows_gl_test

@@ -5,6 +5,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/scene/campaign_config.h"
+#include "battle/ui/council_scene_manager.h"
 #include "modes/campaign/campaign_battle.h"
 #include "modes/campaign/campaign_data.h"
 #include "support/campaign_data_scope.h"
@@ -44,6 +45,8 @@ protected:
     void SetUp() override
     {
         CBattleTest::SetUp();
+        // Nobody sits at the war council before the battle: it goes on with its preset plan.
+        CCouncilSceneManager::SetDecideAtOnce(1);
         Person(CCampaignDataManager::kCampaignPerson).Name("Ka", "Ri").Abilities(60, 60, 60, 60);
         Person(300).Name("Mi", "Kata").Abilities(50, 50, 50, 50);
         Person(400).Name("Teki", "Gun").Abilities(50, 50, 50, 50);
@@ -58,6 +61,7 @@ protected:
     {
         SetBtlQuitGame(false);
         Config().Reset();
+        CCouncilSceneManager::SetDecideAtOnce(0);
         CBattleTest::TearDown();
     }
     static CCampaignConfig& Config() { return *pcGetCampaignConfig(); }

@@ -1,0 +1,450 @@
+// The war council's officer and strategist views: their sprites, the refresh from the unit, the
+// information balloon while focused and the blinking combo marker.
+#include "battle/ui/council_person_view.h"
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_src.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/unit_locate/locate_person_view.h"
+#include "gamedata/person.h"
+#include "rules/realm_lookup.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
+#include "ui/framework/window_system.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace council_person_view_cpp {
+
+constexpr uint32_t kNeutral = 0x40404040u;
+constexpr int32_t kFrameGroup = 52;
+constexpr int32_t kFrameFirst = 583;
+constexpr int32_t kFrameLast = 591;
+constexpr int32_t kPlatePart = 2359;
+constexpr int32_t kOfficerMarkerPart = 5053;
+constexpr int32_t kStrategistMarkerPart = 5054;
+constexpr int32_t kGroups[3] = {22, 23, 53};
+constexpr uint32_t kMarkerPriority = 16;
+// The face size classes of the officer and the strategist pictures.
+constexpr int32_t kOfficerFace = 1;
+constexpr int32_t kStrategistFace = 2;
+// The balloon's anchor lies this far above the view.
+constexpr int32_t kBalloonRise = 40;
+
+CImageSprite* pNewSprite(ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority, CField* parent)
+{
+    CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
+    if (sprite != nullptr) {
+        sprite->bInitialize(CNPOINT(region.x, region.y), priority, CNPOINT(region.width, region.height), parent,
+                            nullptr, nullptr, nullptr, 0, 0, allocator, 1);
+    }
+    return sprite;
+}
+
+CFontSprite* pNewText(ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority, CField* parent)
+{
+    CFontSprite* sprite = pNewWidgetObject<CFontSprite>(allocator);
+    if (sprite != nullptr) {
+        sprite->bInitialize(CNPOINT(region.x, region.y), priority, CNPOINT(region.width, region.height), parent,
+                            allocator);
+    }
+    return sprite;
+}
+
+template <class T>
+void Free(T*& sprite, ovra::IMemoryAllocator* allocator)
+{
+    if (sprite != nullptr) {
+        sprite->Terminate();
+        DeleteWidgetObject(sprite, allocator);
+    }
+}
+
+CQuorSurface* pSurfaceOf(CImageSprite* sprite) { return sprite != nullptr ? sprite->pGetOwnSurface() : nullptr; }
+CQuorSurface* pSurfaceOf(CFontSprite* sprite) { return sprite != nullptr ? sprite->pGetOwnSurface() : nullptr; }
+
+void DrawPart(CImageSprite* sprite, int32_t part, int32_t drawType)
+{
+    if (CQuorSurface* surface = pSurfaceOf(sprite)) {
+        surface->DrawFillClear(0);
+        LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(part), surface,
+                                            CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()),
+                                            static_cast<DRAW_TYPE>(drawType), static_cast<DRAW_ACCESS_MODE>(1));
+    }
+}
+
+void Show(CQuorSprite* sprite, int32_t visible)
+{
+    if (sprite != nullptr) {
+        sprite->SetVisible(visible);
+    }
+}
+
+void LoadGroups(int32_t load)
+{
+    if (load != 0) {
+        for (const int32_t group : kGroups) {
+            LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
+        }
+    } else {
+        for (int32_t k = 2; k >= 0; --k) {
+            LayoutHelper::LoadParts(static_cast<EG1T>(kGroups[k]), 0);
+        }
+    }
+}
+
+// The view lies inside the modal view (or none is modal): its balloon may show.
+bool bBalloonAllowed(const CView* view)
+{
+    const CView* modal = g_WindowSystem.pGetModalView();
+    for (const CField* at = view; modal != nullptr && at != nullptr; at = at->pGetParent()) {
+        if (at == modal) {
+            return true;
+        }
+    }
+    return modal == nullptr;
+}
+
+// The global balloon placed over the view: shown or hidden by the view's balloon switch.
+CBalloonInfo* pPlaceBalloon(const CView* view, int32_t balloon)
+{
+    CBalloonInfo* info = pGetBalloonInfo();
+    if (info == nullptr) {
+        return nullptr;
+    }
+    const CNPOINT at = view->ptGetAreaPosAbs();
+    info->SetTargetRegion(CREGION(at.x, at.y - kBalloonRise, view->rcGetArea().width, view->rcGetArea().height));
+    if (balloon != 0) {
+        info->Show();
+    } else {
+        info->Hide();
+    }
+    return info;
+}
+
+}  // namespace council_person_view_cpp
+
+using namespace council_person_view_cpp;
+
+namespace council_view {
+
+bool bStepComboCounter(int32_t& counter)
+{
+    counter = (counter + 1) % kComboCycle;
+    return counter >= kComboShownFrom;
+}
+
+}  // namespace council_view
+
+// ======== the officer view ========
+
+CCouncilPersonView::~CCouncilPersonView() { CCouncilPersonView::Destroy(); }
+
+bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& region,
+                                ovra::IMemoryAllocator* allocator, CField* parent)
+{
+    LoadGroups(1);
+    CView::Create(id, priority, region, parent, allocator);
+    m_bCreated = true;
+    m_pFace = pNewSprite(allocator, kFace, priority + 1, this);
+    m_pFrame = pNewSprite(allocator, kFrame, priority + 1, this);
+    m_pArms = pNewSprite(allocator, kArms, priority + 1, this);
+    m_pPlate = pNewSprite(allocator, kPlate, priority + 1, this);
+    m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
+    LayoutHelper::LoadParts(static_cast<EG1T>(kFrameGroup), 1);
+    if (CQuorSurface* frame = pSurfaceOf(m_pFrame)) {
+        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameFirst), static_cast<ESurfaceParts>(kFrameLast),
+                                       frame, CREGION(0, 0, kFrame.width, kFrame.height), 1, allocator,
+                                       static_cast<DRAW_TYPE>(0), 0);
+    }
+    LayoutHelper::LoadParts(static_cast<EG1T>(kFrameGroup), 0);
+    if (g_pBtlSceneManager != nullptr) {
+        DrawPart(m_pPlate, kPlatePart, 2);
+    }
+    DrawPart(m_pMarker, kOfficerMarkerPart, 3);
+    Show(m_pMarker, 0);
+    m_pName = pNewText(allocator, kName, priority + 2, this);
+    m_pTroops = pNewText(allocator, kTroops, priority + 2, this);
+    return m_Leadership.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(9), -4, 3, allocator, priority + 2, kLeadershipAt,
+                                this, static_cast<ESPRITE_NUMBER_ALIGNMENT>(1));
+}
+
+void CCouncilPersonView::Destroy()
+{
+    if (!m_bCreated) {
+        return;
+    }
+    m_bCreated = false;
+    ovra::IMemoryAllocator* allocator = pGetAllocator();
+    m_Leadership.Destroy();
+    Free(m_pName, allocator);
+    Free(m_pTroops, allocator);
+    Free(m_pMarker, allocator);
+    Free(m_pPlate, allocator);
+    Free(m_pArms, allocator);
+    Free(m_pFrame, allocator);
+    Free(m_pFace, allocator);
+    LoadGroups(0);
+    CView::Destroy();
+}
+
+void CCouncilPersonView::SetData(CUnitFormation* unit, int32_t playerSide)
+{
+    m_pUnit = unit;
+    m_nPlayerSide = playerSide;
+    m_nCombo = 0;
+    if (unit != nullptr && g_pBtlSceneManager != nullptr &&
+        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(unit->nGetUnitID()) != 0) {
+        m_nCombo = 1;
+    }
+    Update();
+}
+
+void CCouncilPersonView::Update()
+{
+    CView::SetVisible(0);
+    if (m_pUnit == nullptr || m_pUnit->isOutOfPlay()) {
+        m_nLeadership = 0;
+        m_Leadership.Update(0);
+        return;
+    }
+    CView::SetVisible(1);
+    if (CQuorSurface* arms = pSurfaceOf(m_pArms)) {
+        arms->DrawFillClear(0);
+        if (g_pBtlSceneManager != nullptr) {
+            CREGION from;
+            CQuorSurface* sheet = CBtlSceneManager::eGetHeikaPartsIndexAndRegion(
+                &from, g_pBtlSceneManager->eGetBattleColor(m_pUnit->nGetGunzei() / 10, 0), m_pUnit->eGetHeika(), 0);
+            if (sheet != nullptr) {
+                arms->DrawSurface(sheet, from, CREGION(0, 0, kArms.width, kArms.height), 255, kNeutral, 0, 0, 0, 0,
+                                  static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2), 0);
+            }
+        }
+    }
+    const CUnitSrc* source = m_pUnit->pcGetSource();
+    if (CQuorSurface* face = pSurfaceOf(m_pFace)) {
+        face->DrawFillClear(0);
+        if (source != nullptr) {
+            locate_person_view::DrawFace(face, source->nFace, kOfficerFace, -1, CREGION(0, 0, kFace.width, kFace.height));
+        }
+    }
+    const CPerson* officer = realm_lookup::pcPerson(m_pUnit->eGetBushouID());
+    if (CQuorSurface* name = pSurfaceOf(m_pName)) {
+        name->DrawFillClear(0);
+        CTextArea area(name);
+        area.SetFontType(static_cast<EFontType>(0));
+        area.SetFontColor(static_cast<EFontColor>(0));
+        area.SetArea(CREGION(2, 2, 80, 20));
+        area.strDrawHCenter(locate_person_view::pszName(officer));
+    }
+    if (CQuorSurface* troops = pSurfaceOf(m_pTroops)) {
+        troops->DrawFillClear(0);
+        CTextArea area(troops);
+        area.SetFontType(static_cast<EFontType>(0));
+        area.SetFontColor(static_cast<EFontColor>(0));
+        area.SetArea(CREGION(2, 2, 50, 20));
+        area.DrawFormatTextXY(static_cast<ETextLocate>(1), 50, 0, "%d", static_cast<int>(m_pUnit->nGetHeiryoku()));
+    }
+    UpdatePower();
+}
+
+void CCouncilPersonView::UpdatePower()
+{
+    m_nLeadership = m_pUnit != nullptr ? m_pUnit->nGetTousotsu() : 0;
+    m_Leadership.Update(m_nLeadership);
+}
+
+void CCouncilPersonView::Update(float seconds)
+{
+    if (m_nCombo != 0 && isEnable()) {
+        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
+    }
+    CView::Update(seconds);
+}
+
+bool CCouncilPersonView::isMarkerShown() const { return m_pMarker != nullptr && m_pMarker->isVisible(); }
+
+void CCouncilPersonView::SetVisible(int32_t visible)
+{
+    const int32_t v = m_pUnit != nullptr ? visible : 0;
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFace), static_cast<CQuorSprite*>(m_pFrame),
+                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
+                                static_cast<CQuorSprite*>(m_pName), static_cast<CQuorSprite*>(m_pTroops)}) {
+        Show(sprite, v);
+    }
+    m_Leadership.SetVisibleFlag(v);
+    m_nShown = v;
+    m_nComboCounter = 0;
+    Show(m_pMarker, 0);
+    CView::SetVisible(v);
+    UpdatePower();
+}
+
+void CCouncilPersonView::SetEnable(int32_t enable) { CView::SetEnable(m_pUnit != nullptr ? enable : 0); }
+
+void CCouncilPersonView::UpdateBalloon()
+{
+    CBalloonInfo* info = pPlaceBalloon(this, m_nBalloon);
+    if (info == nullptr || m_pUnit == nullptr || m_pUnit->isOutOfPlay() || m_pUnit->pcGetSource() == nullptr) {
+        return;
+    }
+    if (g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isDoCombo()) {
+        info->SetData_UnitFormation(m_pUnit);
+    } else {
+        info->SetData_PersonShutsujin(m_pUnit->eGetBushouID());
+    }
+}
+
+void CCouncilPersonView::OnSetFocus()
+{
+    if (pGetBalloonInfo() != nullptr && bBalloonAllowed(this)) {
+        UpdateBalloon();
+    }
+    m_bFocused = true;
+    CView::OnSetFocus();
+}
+
+void CCouncilPersonView::OnKillFocus()
+{
+    m_bFocused = false;
+    if (CBalloonInfo* info = pGetBalloonInfo()) {
+        info->Hide();
+    }
+    CView::OnKillFocus();
+}
+
+bool CCouncilPersonView::bAddToManager()
+{
+    const bool added = CView::bAddToManager();
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFace), static_cast<CQuorSprite*>(m_pFrame),
+                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
+                                static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pName),
+                                static_cast<CQuorSprite*>(m_pTroops)}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    return added;
+}
+
+bool CCouncilPersonView::bRemoveFromManager()
+{
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pTroops), static_cast<CQuorSprite*>(m_pName),
+                                static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pPlate),
+                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pFrame),
+                                static_cast<CQuorSprite*>(m_pFace)}) {
+        if (sprite != nullptr) {
+            sprite->bRemoveFromManager();
+        }
+    }
+    return CView::bRemoveFromManager();
+}
+
+// ======== the strategist view ========
+
+CStrategistView::~CStrategistView() { CStrategistView::Destroy(); }
+
+bool CStrategistView::Create(uint32_t id, uint32_t priority, const CREGION& region, CView* parent,
+                             const CPerson* strategist, ovra::IMemoryAllocator* allocator)
+{
+    LoadGroups(1);
+    CView::Create(id, priority, region, parent, allocator);
+    m_bCreated = true;
+    m_pStrategist = strategist;
+    const CREGION picture((region.width - kPicture.x) / 2, (region.height - kPicture.y) / 2, kPicture.x, kPicture.y);
+    m_pPicture = pNewSprite(allocator, picture, priority + 1, this);
+    m_bEmpty = strategist == nullptr;
+    if (m_bEmpty) {
+        DrawPart(m_pPicture, kEmptyPart, 2);
+    } else if (CQuorSurface* face = pSurfaceOf(m_pPicture)) {
+        face->DrawFillClear(0);
+        locate_person_view::DrawFace(face, strategist->nGetFace(), kStrategistFace, -1,
+                                     CREGION(0, 0, kPicture.x, kPicture.y));
+    }
+    m_nCombo = 0;
+    if (strategist != nullptr && g_pBtlSceneManager != nullptr &&
+        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) != 0) {
+        m_nCombo = 1;
+    }
+    m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
+    DrawPart(m_pMarker, kStrategistMarkerPart, 2);
+    Show(m_pMarker, 0);
+    return m_pPicture != nullptr;
+}
+
+void CStrategistView::Destroy()
+{
+    if (!m_bCreated) {
+        return;
+    }
+    m_bCreated = false;
+    Free(m_pMarker, pGetAllocator());
+    Free(m_pPicture, pGetAllocator());
+    LoadGroups(0);
+    CView::Destroy();
+}
+
+void CStrategistView::Update(float seconds)
+{
+    if (m_nCombo != 0 && isEnable()) {
+        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
+    }
+    CView::Update(seconds);
+}
+
+bool CStrategistView::isMarkerShown() const { return m_pMarker != nullptr && m_pMarker->isVisible(); }
+
+void CStrategistView::SetVisible(int32_t visible)
+{
+    m_nShown = visible;
+    m_nComboCounter = 0;
+    Show(m_pMarker, 0);
+    Show(m_pPicture, visible);
+    CView::SetVisible(visible);
+}
+
+void CStrategistView::OnSetFocus()
+{
+    const CBtlSceneManager* battle = g_pBtlSceneManager;
+    if (battle != nullptr && battle->nGetTutorial() != 0 && !battle->isOnlinePvP(0)) {
+        return;
+    }
+    if (pGetBalloonInfo() != nullptr && bBalloonAllowed(this)) {
+        CBalloonInfo* info = pPlaceBalloon(this, m_nBalloon);
+        if (info != nullptr && m_pStrategist != nullptr) {
+            info->SetData_StrategistCouncil(m_pStrategist->eGetNumber());
+        }
+    }
+    CView::OnSetFocus();
+}
+
+void CStrategistView::OnKillFocus()
+{
+    if (CBalloonInfo* info = pGetBalloonInfo()) {
+        info->Hide();
+    }
+    CView::OnKillFocus();
+}
+
+bool CStrategistView::bAddToManager()
+{
+    const bool added = CView::bAddToManager();
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pPicture), static_cast<CQuorSprite*>(m_pMarker)}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    return added;
+}
+
+bool CStrategistView::bRemoveFromManager()
+{
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pPicture)}) {
+        if (sprite != nullptr) {
+            sprite->bRemoveFromManager();
+        }
+    }
+    return CView::bRemoveFromManager();
+}

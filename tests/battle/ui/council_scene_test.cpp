@@ -1,0 +1,101 @@
+// The war council's scene over a battle laid out in memory: the player's officers on the left and the
+// enemy's on the right, a side's reinforcements shown instead of its main army by its stick button, and
+// the quit question: no keeps the council, yes ends its wait undecided with the music stopped.
+#include "battle/ui/council_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/field/unit_formation.h"
+#include "battle/ui/council_person_view.h"
+#include "gamedata/stand_in_journal.h"
+#include "support/test_heap.h"
+#include "text/yes_no_narration.h"
+#include "ui/widgets/inp_event.h"
+
+#include "battle/battle_fixture.h"
+
+namespace council_scene_test {
+
+class CouncilSceneTest : public battle_test::CBattleTest {
+protected:
+    // Side 0's army 0 with one unit, side 1's army 10 with one and its reinforcement army 11 with one.
+    void Open()
+    {
+        m_Param = Record(1000, 1000, {0, 10, 11});
+        CreateScene(m_Param, 0, 0);
+        CBtlSceneManager::SetPlayerSide(0);
+        SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Heap.pGet());
+        m_Council.Initialize(dialog);
+        m_Council.SetBtlParam(m_Scene.pcGetInitParam());
+        m_Council.Open();
+    }
+    void TearDown() override
+    {
+        m_Council.Close();
+        CInpEvent::s_bCancel = 0;
+        yes_no_script::Clear();
+        CBattleTest::TearDown();
+    }
+    // The units the side's views show (left: the player's), in view order.
+    std::vector<CUnitFormation*> Shown(int32_t left) const
+    {
+        std::vector<CUnitFormation*> units;
+        for (int32_t k = 0; k < CCouncilSceneManager::kPersonViewNum; ++k) {
+            const CCouncilPersonView* view = m_Council.pcGetPersonView(left, k);
+            if (view != nullptr && view->isVisible() && view->isEnable()) {
+                units.push_back(view->pcGetUnit());
+            }
+        }
+        return units;
+    }
+
+    CBtlSceneManager::SInitParam m_Param{};
+    CTestHeap m_Heap{16u << 20};
+    CCouncilSceneManager m_Council;
+};
+
+TEST_F(CouncilSceneTest, TheSidesAndTheirReinforcements)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<CUnitFormation*> left = Shown(1);
+    const std::vector<CUnitFormation*> right = Shown(0);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_EQ(left[0]->nGetGunzei(), 0);
+    EXPECT_EQ(right[0]->nGetGunzei(), 10);
+    // The player's side has no reinforcements: his stick button does nothing.
+    m_Council.on_l3_up(nullptr);
+    EXPECT_EQ(m_Council.nGetShowReinforce(0), 0);
+    EXPECT_EQ(Shown(1), left);
+    // The enemy's reinforcements instead of his main army, and back.
+    m_Council.on_r3_up(nullptr);
+    EXPECT_EQ(m_Council.nGetShowReinforce(1), 1);
+    ASSERT_EQ(Shown(0).size(), 1u);
+    EXPECT_EQ(Shown(0)[0]->nGetGunzei(), 11);
+    m_Council.on_r3_up(nullptr);
+    EXPECT_EQ(Shown(0), right);
+    // The balloon switch reaches every view.
+    m_Council.on_st_up(nullptr);
+    EXPECT_EQ(m_Council.nGetBalloon(), 1);
+}
+
+TEST_F(CouncilSceneTest, QuittingIsAskedFirst)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    yes_no_script::PushAnswer(false);
+    m_Council.EnterCancelButton();
+    EXPECT_EQ(CInpEvent::s_bCancel, 0);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    g_StandInJournal.Clear();
+    yes_no_script::PushAnswer(true);
+    m_Council.EnterCancelButton();
+    EXPECT_EQ(CInpEvent::s_bCancel, 1);
+    EXPECT_EQ(m_Council.nGetResult(), 0);
+    const int32_t music = g_StandInJournal.nFind("sndmgrChangeBGM");
+    ASSERT_GE(music, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(music))->anArg[0], -1);
+}
+
+}  // namespace council_scene_test
