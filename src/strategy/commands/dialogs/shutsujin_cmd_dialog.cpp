@@ -974,7 +974,9 @@ void CShutsujinCmdDialog::CallHeikaDialog(int32_t row) {
         return;
     }
     SetVisible(0);
-    const EHeika chosen = CShutsujinHeikaDialog::eRun(*this, row, pAllocator(), rGetParam().uiPriority + 0x1000);
+    const uint32_t priority = rGetParam().uiPriority + 0x1000;
+    const EHeika chosen = bSubjugation() ? CToubatsuHeikaDialog::eRun(*this, row, pAllocator(), priority)
+                                         : CShutsujinHeikaDialog::eRun(*this, row, pAllocator(), priority);
     SetVisible(1);
     if (chosen >= 0) {
         bChangeUnitHeika(row, chosen);

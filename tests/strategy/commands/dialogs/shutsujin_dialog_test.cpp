@@ -609,7 +609,9 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
 }
 
 // The troop-arm button of unit 1 (down twice from its officer) opens the arms of the officer's
-// category: rams, refused with none in the city, keep the choice open; heavy armour is taken.
+// category: rams, refused with none in the city, keep the choice open; heavy armour is taken. The
+// subjugation's formation opens its own twin of the choice, whose cursor is its own: deciding there on
+// the officer's own arm leaves the sortie choice's cursor on heavy armour.
 TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     m_Screen.Start(kGroups);
     pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(0), 0);
@@ -636,11 +638,38 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
                       record = dialog.rGetRecord();
                       return 0;
                   });
-    m_Screen.EveryFrame(nullptr);
     m_Screen.Note("closed");
     EXPECT_EQ(seen, "arms ");
     EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
     EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
+    EXPECT_EQ(CShutsujinHeikaDialog::nGetCursor(), 3);
+    seen.clear();
+    m_Screen.EveryFrame([&] {
+        const bool twin = dynamic_cast<CToubatsuHeikaDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
+        if (twin && seen.empty()) {
+            seen = "subjugation arms";
+        }
+    });
+    SStrategyToubatsuCmdParam subjugation;
+    subjugation.eCity = static_cast<ECity>(kSource);
+    subjugation.eTargetCity = static_cast<ECity>(kSource);
+    subjugation.eType = SHUTSUZIN_GEIGEKI;
+    subjugation.sUnit[0] = SToubatsuUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), 1000, 0};
+    m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress A\nwait 2\npress B\nwait 3\n",
+                  [&] {
+                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                                         CShutsujinCmdDialog::kFrameDecideY, 6);
+                      CToubatsuCmdDialog dialog;
+                      dialog.Initialize(param);
+                      dialog.SetParam(subjugation);
+                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+                      dialog.DoModal(nullptr);
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(seen, "subjugation arms") << m_Screen.strLog();
+    EXPECT_EQ(CToubatsuHeikaDialog::nGetCursor(), 0);
+    EXPECT_EQ(CShutsujinHeikaDialog::nGetCursor(), 3);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
