@@ -267,4 +267,43 @@ TEST_F(YusouDialogTest, TheGoodsDialogPicture) {
     screen.Stop();
 }
 
+// The transport dialog from city 0 to the first city it reaches, its first officer chosen and every
+// amount at its maximum: the rows, the officer list, and the goods panels with their table lines (the
+// value cells' plates, the grid line under each caption and goods line, the rules between the columns).
+TEST_F(YusouDialogTest, TheTransportDialogPicture) {
+    SCityCostData costs{};
+    city_util::nGetEnableYusouCost(static_cast<ECity>(0), costs);
+    int32_t other = -1;
+    for (int32_t c = 0; c < 40 && other < 0; ++c) {
+        other = costs.anCost[c] > 0 ? c : -1;
+    }
+    ASSERT_GE(other, 0);
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::DialogGroups();
+    own.push_back({50, 401, 577, 579, {}});
+    own.push_back({71, 395, 688, 690, {}});
+    own.push_back({72, 416, 691, 693, {}});
+    CCommandGlScreen screen;
+    screen.Start(own);
+    {
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 542, 479, 7);
+        SStrategyYusouCmdParam record{};
+        record.pSourceCity = pcCity(0);
+        record.pTargetCity = pcCity(other);
+        CYusouCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        ASSERT_GT(dialog.nGetCandidateNum(), 0);
+        dialog.pGetRows()[0].SetSelected(true);
+        dialog.MaximizeAllBusshi();
+        EXPECT_NE(dialog.pcGetPerson(), nullptr);
+        EXPECT_TRUE(picture_golden::MatchesGolden("yusou_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
 }  // namespace yusou_dialog_test
