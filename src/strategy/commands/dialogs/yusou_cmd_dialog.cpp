@@ -173,6 +173,9 @@ int32_t nHeld(const CCity* city, int32_t g) {
 
 // The destination chosen in the list of the cities the source can send to; -1 when the list was closed
 // or nothing was chosen.
+// The city list's transport-time column.
+constexpr int32_t kColumnYusouTerm = 45;
+
 ECity ePickDestination(ovra::IMemoryAllocator* allocator, ECity city) {
     SCityCostData costs{};
     if (city_util::nGetEnableYusouCost(city, costs) <= 0) {
@@ -186,7 +189,10 @@ ECity ePickDestination(ovra::IMemoryAllocator* allocator, ECity city) {
             rows[count++] = CSelData(destination, 1, 0);
         }
     }
+    // The nearest destination first: the rows in order of the list's transport-time column (its
+    // origin the source city), cities of equal time in city order.
     SParamCity::pcBaseCity = realm_lookup::pcBoundCity(city);
+    sort_func::bParamSort(rows, static_cast<uint32_t>(count), &SParamCity::GetListParam, kColumnYusouTerm, 1);
     CListManager::AddCaption(static_cast<E_DLGCAPTION>(kCaption));
     CListCtrl list;
     const int32_t result =
