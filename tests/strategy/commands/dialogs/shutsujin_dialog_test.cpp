@@ -767,6 +767,52 @@ TEST_F(ShutsujinDialogTest, ASubjugationsCallIsAnsweredByThePlayer) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// Each unit row is an officer view over its unit and the strategist has his view: a unit with a
+// commander shows his soldiers and troop arm, its soldier button pushable and its troop-arm button
+// pushable while he may take two arms or more, as the view's arm rules (the dialog's) say; an empty row
+// shows "-" on both, neither pushable; the strategist's view shows his face without a dash.
+TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
+    m_Screen.Start(kGroups);
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
+    record.eStrategist = static_cast<EPerson>(16);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                       CShutsujinCmdDialog::kFrameDecideY, 4);
+    {
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const CShutsujinPersonView* full = dialog.pcGetPersonView(0);
+        const CShutsujinPersonView* empty = dialog.pcGetPersonView(1);
+        ASSERT_NE(full, nullptr);
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(dialog.pcGetPersonView(CShutsujinCmdDialog::kUnitNum), nullptr);
+        EXPECT_EQ(full->pcGetFaceButton(), dialog.pcGetOfficerButton(0));
+        EXPECT_EQ(full->pcGetSoldierButton(), dialog.pcGetSoldierButton(0));
+        EXPECT_EQ(full->pcGetHeikaButton(), dialog.pcGetHeikaButton(0));
+        EXPECT_STREQ(full->pcGetSoldierButton()->pszGetString(), "1000");
+        EXPECT_TRUE(full->pcGetSoldierButton()->isPushable());
+        EXPECT_EQ(full->nGetEnableHeikaNum(), dialog.nGetEnableHeikaNum(0));
+        EXPECT_EQ(full->pcGetHeikaButton()->isPushable(), full->nGetEnableHeikaNum() >= 2);
+        for (int32_t arm = 0; arm < 18; ++arm) {
+            EXPECT_EQ(full->IsEnableHeika(static_cast<EHeika>(arm)), dialog.IsEnableHeika(0, static_cast<EHeika>(arm)));
+        }
+        EXPECT_EQ(full->nGetNokoriHeiryoku(), dialog.nGetNokoriHeiryoku());
+        EXPECT_STREQ(empty->pcGetSoldierButton()->pszGetString(), "-");
+        EXPECT_STREQ(empty->pcGetHeikaButton()->pszGetString(), "-");
+        EXPECT_FALSE(empty->pcGetSoldierButton()->isPushable());
+        EXPECT_FALSE(empty->pcGetHeikaButton()->isPushable());
+        EXPECT_EQ(dialog.rGetStrategistView().pcGetFaceButton(), dialog.pcGetStrategistButton());
+        EXPECT_STREQ(dialog.pcGetStrategistButton()->pszGetString(), "");
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to
 // its right while the button's left edge, its width and the balloon's width stay left of x = 869, else
 // to its left; an empty unit, another button or + again hide it.
