@@ -405,16 +405,25 @@ void CShutsujinCmdDialog::CreateButton() {
     // Each unit is a column: the commander's face button, then his soldiers and troop arm below it; the
     // strategist's face last.
     for (int32_t row = 0; row < kUnitNum; ++row) {
-        CShutsujinPersonView& person = m_aPersonView[row];
-        person.Create(CNPOINT(kUnitX + row * kUnitPitch, kOfficerY), id, priority, allocator, view, *this, row);
-        m_apcOfficer[row] = person.pcGetFaceButton();
-        m_apcSoldier[row] = person.pcGetSoldierButton();
-        m_apcHeika[row] = person.pcGetHeikaButton();
+        CShutsujinPersonView* person = m_apcPersonView[row] != nullptr ? m_apcPersonView[row] : pcNewPersonView(allocator);
+        m_apcPersonView[row] = person;
+        if (person == nullptr) {
+            continue;
+        }
+        person->Create(CNPOINT(kUnitX + row * kUnitPitch, kOfficerY), id, priority, allocator, view, *this, row);
+        m_apcOfficer[row] = person->pcGetFaceButton();
+        m_apcSoldier[row] = person->pcGetSoldierButton();
+        m_apcHeika[row] = person->pcGetHeikaButton();
     }
     if (IsAbleToSangun(m_Record.eType)) {
-        m_StrategistView.Create(CNPOINT(kUnitX + kUnitNum * kUnitPitch, kOfficerY), id, priority, allocator, view,
-                                *this);
-        m_pcStrategistBtn = m_StrategistView.pcGetFaceButton();
+        if (m_pcStrategistView == nullptr) {
+            m_pcStrategistView = pcNewStrategistView(allocator);
+        }
+        if (m_pcStrategistView != nullptr) {
+            m_pcStrategistView->Create(CNPOINT(kUnitX + kUnitNum * kUnitPitch, kOfficerY), id, priority, allocator,
+                                       view, *this);
+            m_pcStrategistBtn = m_pcStrategistView->pcGetFaceButton();
+        }
     }
     if (HasYouseiButtons(m_Record.eType)) {
         make(m_pcReserve, id + kIdReserve, CREGION(kUnitX, kRowY, 240, kButtonHeight));
@@ -440,12 +449,12 @@ void CShutsujinCmdDialog::DeleteButton() {
         }
     };
     for (int32_t row = 0; row < kUnitNum; ++row) {
-        m_aPersonView[row].Destroy();
+        DeleteWidgetObject(m_apcPersonView[row], allocator);
         m_apcOfficer[row] = nullptr;
         m_apcSoldier[row] = nullptr;
         m_apcHeika[row] = nullptr;
     }
-    m_StrategistView.Destroy();
+    DeleteWidgetObject(m_pcStrategistView, allocator);
     m_pcStrategistBtn = nullptr;
     drop(m_pcReserve);
     drop(m_pcRequest);
@@ -532,7 +541,9 @@ void CShutsujinCmdDialog::UpdatePersonView() {
         if (unit.pcPerson != nullptr && unit.pcPerson->eGetNumber() == m_eStrategist) {
             m_eStrategist = kNoPerson;
         }
-        m_aPersonView[row].Update();
+        if (m_apcPersonView[row] != nullptr) {
+            m_apcPersonView[row]->Update();
+        }
         // The unit may take a commander while a row is left, the least force can still be sent and an
         // officer is free.
         if (m_apcOfficer[row] != nullptr) {
@@ -552,8 +563,8 @@ void CShutsujinCmdDialog::UpdatePersonView() {
             }
         }
     }
-    if (m_pcStrategistBtn != nullptr) {
-        m_StrategistView.Update();
+    if (m_pcStrategistView != nullptr) {
+        m_pcStrategistView->Update();
     }
 }
 
@@ -648,11 +659,13 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
     for (CKeyGuideHelper* guide : m_apcGuide) {
         show(guide);
     }
-    for (CShutsujinPersonView& person : m_aPersonView) {
-        person.SetVisible(visible);
+    for (CShutsujinPersonView* person : m_apcPersonView) {
+        if (person != nullptr) {
+            person->SetVisible(visible);
+        }
     }
-    if (m_pcStrategistBtn != nullptr) {
-        m_StrategistView.SetVisible(visible);
+    if (m_pcStrategistView != nullptr) {
+        m_pcStrategistView->SetVisible(visible);
     }
     show(m_pcReserve);
     show(m_pcRequest);
@@ -676,10 +689,14 @@ bool CShutsujinCmdDialog::bAddToManager() {
     if (m_pcEffect != nullptr) {
         m_pcEffect->bAddToManager();
     }
-    for (CShutsujinPersonView& person : m_aPersonView) {
-        person.bAddToManager();
+    for (CShutsujinPersonView* person : m_apcPersonView) {
+        if (person != nullptr) {
+            person->bAddToManager();
+        }
     }
-    m_StrategistView.bAddToManager();
+    if (m_pcStrategistView != nullptr) {
+        m_pcStrategistView->bAddToManager();
+    }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         if (guide != nullptr) {
             guide->bAddToManager();
@@ -777,10 +794,14 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
         const uint32_t id = rGetParam().uiDialogId;
         const uint32_t local = record.uiId - id;
         // The units' and the strategist's buttons are their views' to handle.
-        for (CShutsujinPersonView& person : m_aPersonView) {
-            person.EventHandle(record);
+        for (CShutsujinPersonView* person : m_apcPersonView) {
+            if (person != nullptr) {
+                person->EventHandle(record);
+            }
         }
-        m_StrategistView.EventHandle(record);
+        if (m_pcStrategistView != nullptr) {
+            m_pcStrategistView->EventHandle(record);
+        }
         if (local == kIdReserve) {
             CallSliderDialogYobihei();
             UpdateAll();
@@ -867,6 +888,14 @@ void CShutsujinCmdDialog::CallHeikaDialog(int32_t row) {
     if (chosen >= 0) {
         bChangeUnitHeika(row, chosen);
     }
+}
+
+CShutsujinPersonView* CShutsujinCmdDialog::pcNewPersonView(ovra::IMemoryAllocator* allocator) const {
+    return allocator != nullptr ? pNewWidgetObject<CShutsujinPersonView>(allocator) : nullptr;
+}
+
+CShutsujinStrategistView* CShutsujinCmdDialog::pcNewStrategistView(ovra::IMemoryAllocator* allocator) const {
+    return allocator != nullptr ? pNewWidgetObject<CShutsujinStrategistView>(allocator) : nullptr;
 }
 
 void CShutsujinCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const {
@@ -991,13 +1020,13 @@ void CShutsujinCmdDialog::UpdateBalloon() {
     // The view of the focused officer button (its unit's commander) or strategist button shows it.
     const CView* focused = g_WindowSystem.pGetFocusView();
     for (int32_t row = 0; row < kUnitNum && focused != nullptr; ++row) {
-        if (focused == m_apcOfficer[row]) {
-            m_aPersonView[row].UpdateBalloonInfo(m_bBalloon ? 1 : 0);
+        if (focused == m_apcOfficer[row] && m_apcPersonView[row] != nullptr) {
+            m_apcPersonView[row]->UpdateBalloonInfo(m_bBalloon ? 1 : 0);
             return;
         }
     }
-    if (focused != nullptr && focused == m_pcStrategistBtn) {
-        m_StrategistView.UpdateBalloonInfo(m_bBalloon ? 1 : 0);
+    if (focused != nullptr && focused == m_pcStrategistBtn && m_pcStrategistView != nullptr) {
+        m_pcStrategistView->UpdateBalloonInfo(m_bBalloon ? 1 : 0);
         return;
     }
     HideBalloon();

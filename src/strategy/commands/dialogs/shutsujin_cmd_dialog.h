@@ -172,11 +172,14 @@ public:
     bool isBalloonOn() const { return m_bBalloon; }
     // The building kind whose workplace icon face i (6: the strategist) shows, -1 for none.
     int32_t nGetWorkplaceIcon(int32_t i) const {
-        return bRow(i) ? m_aPersonView[i].nGetWorkplace() : i == kUnitNum ? m_StrategistView.nGetWorkplace() : -1;
+        if (bRow(i)) {
+            return m_apcPersonView[i] != nullptr ? m_apcPersonView[i]->nGetWorkplace() : -1;
+        }
+        return i == kUnitNum && m_pcStrategistView != nullptr ? m_pcStrategistView->nGetWorkplace() : -1;
     }
     // The officer view of unit row and the strategist's view.
-    const CShutsujinPersonView* pcGetPersonView(int32_t row) const { return bRow(row) ? &m_aPersonView[row] : nullptr; }
-    const CShutsujinStrategistView& rGetStrategistView() const { return m_StrategistView; }
+    const CShutsujinPersonView* pcGetPersonView(int32_t row) const { return bRow(row) ? m_apcPersonView[row] : nullptr; }
+    const CShutsujinStrategistView* pcGetStrategistView() const { return m_pcStrategistView; }
     // The strategist's plan label for officer (at most 63 bytes, never a split character).
     static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
 
@@ -194,6 +197,9 @@ protected:
     virtual void MakeHeader();
     virtual void RunStrategistAdvice();
     virtual ETypeShutsuzin eCandidateType() const { return m_Record.eType; }
+    // The views the dialog's rows and strategist are made of (the subjugation has its twins).
+    virtual CShutsujinPersonView* pcNewPersonView(ovra::IMemoryAllocator* allocator) const;
+    virtual CShutsujinStrategistView* pcNewStrategistView(ovra::IMemoryAllocator* allocator) const;
     // The battlefield preview's cities and whether the formation attacks there.
     virtual void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const;
     // L2: the officers of the armies involved (nothing in a sortie).
@@ -273,9 +279,10 @@ private:
     CParamView2* m_apcSummary[kSummaryNum] = {};
     CParamView2* m_apcHeader[kHeaderNum] = {};
     CParamView2* m_pcEffect = nullptr;
-    // The six units' officer views and the strategist's view; the button pointers above are theirs.
-    CShutsujinPersonView m_aPersonView[kUnitNum];
-    CShutsujinStrategistView m_StrategistView;
+    // The six units' officer views and the strategist's view (while the buttons exist); the button
+    // pointers above are theirs.
+    CShutsujinPersonView* m_apcPersonView[kUnitNum] = {};
+    CShutsujinStrategistView* m_pcStrategistView = nullptr;
     CKeyGuideHelper* m_apcGuide[4] = {};
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};

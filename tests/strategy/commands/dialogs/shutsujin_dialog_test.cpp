@@ -770,7 +770,8 @@ TEST_F(ShutsujinDialogTest, ASubjugationsCallIsAnsweredByThePlayer) {
 // Each unit row is an officer view over its unit and the strategist has his view: a unit with a
 // commander shows his soldiers and troop arm, its soldier button pushable and its troop-arm button
 // pushable while he may take two arms or more, as the view's arm rules (the dialog's) say; an empty row
-// shows "-" on both, neither pushable; the strategist's view shows his face without a dash.
+// shows "-" on both, neither pushable; the strategist's view shows his face without a dash. The
+// subjugation's formation is made of the twins of these views.
 TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
     m_Screen.Start(kGroups);
     SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
@@ -805,8 +806,31 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
         EXPECT_STREQ(empty->pcGetHeikaButton()->pszGetString(), "-");
         EXPECT_FALSE(empty->pcGetSoldierButton()->isPushable());
         EXPECT_FALSE(empty->pcGetHeikaButton()->isPushable());
-        EXPECT_EQ(dialog.rGetStrategistView().pcGetFaceButton(), dialog.pcGetStrategistButton());
+        ASSERT_NE(dialog.pcGetStrategistView(), nullptr);
+        EXPECT_EQ(dialog.pcGetStrategistView()->pcGetFaceButton(), dialog.pcGetStrategistButton());
+        EXPECT_EQ(dynamic_cast<const CToubatsuPersonView*>(full), nullptr);
         EXPECT_STREQ(dialog.pcGetStrategistButton()->pszGetString(), "");
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    // The subjugation's formation is made of the twin views; its type 3 has no strategist.
+    for (const ETypeShutsuzin type : {SHUTSUZIN_GEIGEKI, SHUTSUZIN_GEIGEKI_ENGUN}) {
+        SStrategyToubatsuCmdParam subjugation;
+        subjugation.eCity = static_cast<ECity>(kSource);
+        subjugation.eTargetCity = static_cast<ECity>(kSource);
+        subjugation.eType = type;
+        CToubatsuCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(subjugation);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_NE(dynamic_cast<const CToubatsuPersonView*>(dialog.pcGetPersonView(0)), nullptr);
+        if (type == SHUTSUZIN_GEIGEKI) {
+            EXPECT_NE(dynamic_cast<const CToubatsuStrategistView*>(dialog.pcGetStrategistView()), nullptr);
+        } else {
+            EXPECT_EQ(dialog.pcGetStrategistView(), nullptr);
+        }
         dialog.Close();
         dialog.bRemoveFromManager();
     }
