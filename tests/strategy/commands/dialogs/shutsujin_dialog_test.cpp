@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "formation_transcript.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/heika.h"
 #include "gamedata/person.h"
@@ -88,16 +89,7 @@ protected:
         return record;
     }
     static CShutsujinCmdDialog* pcOpen() { return dynamic_cast<CShutsujinCmdDialog*>(g_WindowSystem.pGetModalView()); }
-    static std::string strUnits(const CShutsujinCmdDialog& dialog) {
-        std::string out;
-        for (const SShutsujinUnitParam& unit : dialog.rGetRecord().sUnit) {
-            out += (out.empty() ? "" : " ") +
-                   (unit.pcPerson != nullptr ? std::to_string(unit.pcPerson->eGetNumber()) + "/" +
-                                                   std::to_string(unit.eHeika) + "/" + std::to_string(unit.nHeiryoku)
-                                             : std::string("-"));
-        }
-        return out;
-    }
+    static std::string strUnits(const CShutsujinCmdDialog& dialog) { return formation_transcript::strUnits(dialog); }
     // Army g of district from city on target with officer's one unit of soldiers.
     static void Army(int32_t g, int32_t district, int32_t city, int32_t target, int32_t officer, int32_t soldiers) {
         using S = SGunzeiSaveData;
@@ -133,13 +125,7 @@ protected:
             return true;
         });
     }
-    static std::string strQuestions() {
-        std::string out;
-        for (uint32_t i = 0; const yes_no_script::SQuestion* q = yes_no_script::pGetQuestion(i); ++i) {
-            out += (out.empty() ? "" : " ") + std::to_string(q->message.nMessage) + (q->bAnswer ? "y" : "n");
-        }
-        return out;
-    }
+    static std::string strQuestions() { return formation_transcript::strQuestions(); }
 };
 
 // ---- the figures ----
@@ -922,12 +908,7 @@ TEST_F(ShutsujinDialogTest, APlayersSortieFromTheForceMap) {
         *result = list_run_log::nAnswerList(call, row);
         return true;
     });
-    const auto push = [](CForceMap& screen, int32_t index) {
-        SEventRecord record{};
-        record.nType = SEventRecord::kTypePush;
-        record.uiId = cmdctrl_util::GetButtonEventID(10060, index);
-        screen.EventHandle(record);
-    };
+    const auto push = formation_transcript::PushForceMapButton;
     std::string last;
     m_Screen.EveryFrame([&] {
         if (const CShutsujinCmdDialog* dialog = pcOpen(); dialog != nullptr) {

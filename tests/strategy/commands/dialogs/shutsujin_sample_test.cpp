@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gamedata/person.h"
-#include "rules/cmd_ctrl_util.h"
+#include "formation_transcript.h"
 #include "sample_realm_fixture.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_dialog.h"
 #include "strategy/screen/force_map.h"
@@ -19,6 +19,8 @@
 namespace shutsujin_sample_test {
 
 using namespace sample_realm_fixture;
+using formation_transcript::strQuestions;
+using formation_transcript::strUnits;
 
 constexpr int32_t kSource = 1;  // force 0's city of 8,000 soldiers beside force 1
 constexpr int32_t kTarget = 2;  // force 1's city
@@ -34,23 +36,6 @@ protected:
     void TearDown() override {
         list_run_log::SetMiddleMapAnswer(nullptr);
         CSampleRealmTest::TearDown();
-    }
-    static std::string strUnits(const CShutsujinCmdDialog& dialog) {
-        std::string out;
-        for (const SShutsujinUnitParam& unit : dialog.rGetRecord().sUnit) {
-            out += (out.empty() ? "" : " ") +
-                   (unit.pcPerson != nullptr ? std::to_string(unit.pcPerson->eGetNumber()) + "/" +
-                                                   std::to_string(unit.eHeika) + "/" + std::to_string(unit.nHeiryoku)
-                                             : std::string("-"));
-        }
-        return out;
-    }
-    static std::string strQuestions() {
-        std::string out;
-        for (uint32_t i = 0; const yes_no_script::SQuestion* q = yes_no_script::pGetQuestion(i); ++i) {
-            out += (out.empty() ? "" : " ") + std::to_string(q->message.nMessage) + (q->bAnswer ? "y" : "n");
-        }
-        return out;
     }
 };
 
@@ -80,12 +65,7 @@ TEST_F(ShutsujinSampleTest, APlayersSortieOnTheSample) {
         *result = list_run_log::nAnswerList(call, row);
         return true;
     });
-    const auto push = [](CForceMap& screen, int32_t index) {
-        SEventRecord record{};
-        record.nType = SEventRecord::kTypePush;
-        record.uiId = cmdctrl_util::GetButtonEventID(10060, index);
-        screen.EventHandle(record);
-    };
+    const auto push = formation_transcript::PushForceMapButton;
     // The sample's districts start without goods: the sovereign's district gets the food of a campaign.
     pcDistrict(0)->SetFood(50000);
     const int32_t before = pcCity(kSource)->nGetSoldier();
