@@ -101,6 +101,10 @@ void CFormationFace::Create(const CNPOINT& at, uint32_t priority, CView* parent,
     m_At = at;
     m_uiPriority = priority;
     m_pcParent = parent;
+    if (!m_bGroupLoaded) {
+        LoadDialogParts(kWorkplaceGroup, 1);
+        m_bGroupLoaded = true;
+    }
     m_pcFace = pane_parts::pcOwnSprite(allocator, parent,
                                        CREGION(at.x + kFaceInButton.x, at.y + kFaceInButton.y, kFaceInButton.width,
                                                kFaceInButton.height),
@@ -117,6 +121,10 @@ void CFormationFace::Destroy(ovra::IMemoryAllocator* allocator) {
     DropTerminated(m_pcWork, allocator);
     m_nFace = kNoFace;
     m_nWork = -1;
+    if (m_bGroupLoaded) {
+        LoadDialogParts(kWorkplaceGroup, 0);
+        m_bGroupLoaded = false;
+    }
 }
 
 void CFormationFace::Show(const CPerson* officer, int32_t shown, ovra::IMemoryAllocator* allocator) {

@@ -17,7 +17,8 @@ class CPerson;
 class CQuorStrNarButton;
 class CShutsujinCmdDialog;
 
-// A face shown over a face button with the icon of the building the officer works at.
+// A face shown over a face button with the icon of the building the officer works at; the icons'
+// part group stays loaded while the face exists, so that an icon keeps its picture.
 class CFormationFace {
 public:
     static constexpr int32_t kNoFace = -1;
@@ -41,6 +42,7 @@ private:
     CImageSprite* m_pcWork = nullptr;
     int32_t m_nFace = kNoFace;
     int32_t m_nWork = -1;
+    bool m_bGroupLoaded = false;
 };
 
 class CShutsujinPersonView : public CView {
