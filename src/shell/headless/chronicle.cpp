@@ -1,5 +1,5 @@
-// The chronicle's month blocks: the header, the transcript's messages, the AI's commits, the battle
-// notes, the realm's changes and the forces' summaries.
+// The chronicle's month blocks: the header, the transcript's messages, the AI's commits, what the
+// secret plans did, the battle notes, the realm's changes and the forces' summaries.
 #include "shell/headless/chronicle.h"
 
 
@@ -8,6 +8,7 @@
 #include "events/event_file_reader.h"
 #include "events/event_manager.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/hisaku_outcome_journal.h"
 #include "text/mes_transcript.h"
 #include "text/msg_text_util.h"
 
@@ -194,6 +195,44 @@ void AppendCommits(std::string& out) {
             line += " " + std::to_string(entry->anField[f]);
         }
         out += line + "\n";
+    }
+}
+
+// The secret plans' guards and effects of the month: an aimed plan's guard (not guarded, or the
+// guard officer's rate against the draw and whether it blocked), plan 4's hastened units, plan 24's
+// sealed techniques and, when it ends, those applied again.
+void AppendPlans(std::string& out) {
+    const uint32_t count = hisaku_outcome_journal::uiGetCount();
+    for (uint32_t i = 0; i < count; ++i) {
+        const SHisakuOutcome* o = hisaku_outcome_journal::pGet(i);
+        if (o == nullptr) {
+            out += "  (" + std::to_string(count - i) + " later plan outcomes of the month were not kept)\n";
+            break;
+        }
+        const std::string plan = "  plan " + std::to_string(o->eHisaku);
+        switch (o->eKind) {
+        case SHisakuOutcome::KIND_GUARD:
+            out += plan + " of " + strForce(o->eForce) + " against " + strForce(o->eTargetForce) + ": ";
+            if (o->bTried == 0) {
+                out += o->eGuard < 0 ? "no guard officer\n" : "not guarded by " + strOfficer(o->eGuard) + "\n";
+            } else {
+                out += "guarded by " + strOfficer(o->eGuard) + ", rate " + std::to_string(o->nRate) + " against draw " +
+                       std::to_string(o->nDraw) + (o->bBlocked != 0 ? ", blocked\n" : ", passes\n");
+            }
+            break;
+        case SHisakuOutcome::KIND_HASTE:
+            out += plan + " of " + strForce(o->eForce) + ": " + std::to_string(o->nCount) +
+                   " moves and transports set to one turn\n";
+            break;
+        case SHisakuOutcome::KIND_SEAL:
+            out += plan + " of " + strForce(o->eForce) + ": " + std::to_string(o->nCount) + " city techniques of " +
+                   strForce(o->eTargetForce) + " sealed\n";
+            break;
+        case SHisakuOutcome::KIND_UNSEAL:
+            out += plan + " against " + strForce(o->eTargetForce) + " ends: " + std::to_string(o->nCount) +
+                   " city techniques work again\n";
+            break;
+        }
     }
 }
 
@@ -391,6 +430,7 @@ void CChronicle::Restart() {
     m_Negotiations.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
+    hisaku_outcome_journal::Clear();
     event_fired_journal::Clear();
 }
 
@@ -405,6 +445,7 @@ std::string CChronicle::strMonthPassed() {
     AppendMessages(out);
     AppendEvents(out);
     AppendCommits(out);
+    AppendPlans(out);
     AppendNegotiations(out, m_Negotiations, m_Start);
     AppendBattles(out, m_Battles, m_Start);
     const SRealmPicture end = TakeRealmPicture();
@@ -415,6 +456,7 @@ std::string CChronicle::strMonthPassed() {
     m_Negotiations.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
+    hisaku_outcome_journal::Clear();
     event_fired_journal::Clear();
     return out;
 }

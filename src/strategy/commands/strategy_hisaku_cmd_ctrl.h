@@ -70,9 +70,10 @@ public:
 
     // Plan 24 on target's cities: while it runs, every hindered one of the first nine city-technique
     // entities loses its effect and its arm's production stops; when it ends, every enabled one has
-    // its effect again. Nothing for a null force.
-    static void SetFuutoEffectCityTech(const CForce* target);
-    static void ResetFuutoEffectCityTech(const CForce* target);
+    // its effect again (kept in the plans' outcome record). Nothing for a null force. The number of
+    // entities acted on.
+    static int32_t SetFuutoEffectCityTech(const CForce* target);
+    static int32_t ResetFuutoEffectCityTech(const CForce* target);
 
     // The speeches of a plan's opening. force1/force2: the executing and the target force;
     // person1/person2: the executing officer and the guard; flag1/flag2: the target tried to guard /

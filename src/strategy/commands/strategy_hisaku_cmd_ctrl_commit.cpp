@@ -3,7 +3,7 @@
 // the points paid by the acting force and, after a guard, by the target, the plans' two immediate
 // effects (plan 4 hastens moves and transports, plan 24 seals hindered city techniques) and the
 // presentation: the animation when the player's force is involved, the player's gate movie, the
-// computer's narration and opening effect.
+// computer's narration and opening effect; the guard and the effects kept in the plans' outcome record.
 #include <cstdint>
 
 #include "core/lowlib/func_min_max.h"
@@ -18,6 +18,7 @@
 #include "rules/realm_lookup.h"
 #include "sound/sound_manager.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/hisaku_outcome_journal.h"
 #include "strategy/commands/hisaku_presentation.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/mapfx/tac_hisaku_anime.h"
@@ -97,7 +98,8 @@ void NarrateComputerPlan(const CHisaku& plan, const CForce& target, const CPerso
 }
 
 // Plan 4: every move and transport of the force arrives at the next turn.
-void HastenUnits(EForce force) {
+int32_t nHastenUnits(EForce force) {
+    int32_t hastened = 0;
     CActionUnitElement* units = cGetActionUnitElement();
     for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
         CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
@@ -106,8 +108,10 @@ void HastenUnits(EForce force) {
         }
         if (unit->eGetCommand() == kCmdYusou || unit->eGetCommand() == kCmdIdou) {
             unit->SetCounter(1);
+            ++hastened;
         }
     }
+    return hastened;
 }
 
 }  // namespace strategy_hisaku_cmd_ctrl_commit_cpp
@@ -159,6 +163,7 @@ void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMai
     bool tried = false;
     bool blocked = false;
     int32_t rate = 0;
+    int32_t draw = -1;
     if (aimed) {
         if (target->IsPlayers()) {
             tried = bAskPlayerGuard(guard, *target, *plan, actingRuler, param.ePerson, guardPoint, targetPoints);
@@ -167,14 +172,27 @@ void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMai
         }
         if (tried) {
             rate = target->nCalcGuardHisakuRate(param.eHisaku, param.ePerson);
-            blocked = rate > quorfunc::RandI(99, param.eForce, param.eHisaku, force->nGetHisakuPoint(), targetPoints);
+            draw = quorfunc::RandI(99, param.eForce, param.eHisaku, force->nGetHisakuPoint(), targetPoints);
+            blocked = rate > draw;
         }
     }
     const EPerson guardNumber = guard != nullptr ? guard->eGetNumber() : static_cast<EPerson>(-1);
+    SHisakuOutcome outcome;
+    outcome.eHisaku = param.eHisaku;
+    outcome.eForce = param.eForce;
+    outcome.eTargetForce = param.eTargetForce;
+    if (aimed) {
+        outcome.eGuard = guardNumber;
+        outcome.bTried = tried ? 1 : 0;
+        outcome.nRate = rate;
+        outcome.nDraw = draw;
+        outcome.bBlocked = blocked ? 1 : 0;
+        hisaku_outcome_journal::Add(outcome);
+    }
     if (shown) {
-        const STacHisakuAnimeData outcome{param.ePerson, guardNumber,      param.eHisaku,   rate,
+        const STacHisakuAnimeData shownOutcome{param.ePerson, guardNumber,      param.eHisaku,   rate,
                                           players ? 1 : 0, tried ? 1 : 0, blocked ? 0 : 1};
-        anime.Action(1, &outcome);
+        anime.Action(1, &shownOutcome);
         anime.Destroy();
         if (tried && blocked) {
             ChangeMainBGM();
@@ -199,7 +217,9 @@ void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMai
         force->SetHisakuTargetForce(param.eTargetForce);
         force_util::MakeAllAttackHisakuData();
         if (plan->eGetIndex() == kPlanFuuto) {
-            SetFuutoEffectCityTech(target);
+            outcome.eKind = SHisakuOutcome::KIND_SEAL;
+            outcome.nCount = SetFuutoEffectCityTech(target);
+            hisaku_outcome_journal::Add(outcome);
         }
     }
     const int64_t left = static_cast<int64_t>(force->nGetHisakuPoint()) - param.nHisakuPoint;
@@ -215,7 +235,9 @@ void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMai
         target->SetHisakuPoint(targetPoints - guardPoint);
     }
     if (!blocked && plan->eGetIndex() == kPlanHaste) {
-        HastenUnits(param.eForce);
+        outcome.eKind = SHisakuOutcome::KIND_HASTE;
+        outcome.nCount = nHastenUnits(param.eForce);
+        hisaku_outcome_journal::Add(outcome);
     }
     if (!blocked) {
         quorfunc::AddHisakuCnt(param.eHisaku, param.eForce);

@@ -5,6 +5,7 @@
 #include "rules/quorfunc_city_tech.h"
 #include "rules/quorfunc_kaisou.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/hisaku_outcome_journal.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 
 namespace strategy_hisaku_cmd_ctrl_fuuto_cpp {
@@ -13,12 +14,14 @@ namespace strategy_hisaku_cmd_ctrl_fuuto_cpp {
 constexpr int32_t kEntityNum = 9;
 constexpr int32_t kStatusEnabled = 0;
 constexpr int32_t kStatusHindered = 2;
+constexpr int32_t kPlanFuuto = 24;
 
-// For every city target manages, fn (city, slot) on each of the first nine slots in status.
+// For every city target manages, fn (city, slot) on each of the first nine slots in status; how many.
 template <typename F>
-void ForEachSlotIn(const CForce* target, int32_t status, F fn) {
+int32_t nForEachSlotIn(const CForce* target, int32_t status, F fn) {
+    int32_t done = 0;
     if (target == nullptr) {
-        return;
+        return done;
     }
     ECity cities[40];
     const int32_t count = quorfunc::GatherForceManagingCity(target->eGetNumber(), cities);
@@ -27,24 +30,35 @@ void ForEachSlotIn(const CForce* target, int32_t status, F fn) {
         for (int32_t slot = 0; city != nullptr && slot < kEntityNum; ++slot) {
             if (city->eGetCityTechStatus(slot) == status) {
                 fn(city, slot);
+                ++done;
             }
         }
     }
+    return done;
 }
 
 }  // namespace strategy_hisaku_cmd_ctrl_fuuto_cpp
 
-void CStrategyHisakuCmdCtrl::SetFuutoEffectCityTech(const CForce* target) {
+int32_t CStrategyHisakuCmdCtrl::SetFuutoEffectCityTech(const CForce* target) {
     using namespace strategy_hisaku_cmd_ctrl_fuuto_cpp;
-    ForEachSlotIn(target, kStatusHindered, [](CCity* city, int32_t slot) {
+    return nForEachSlotIn(target, kStatusHindered, [](CCity* city, int32_t slot) {
         quorfunc::ResetAfterLoseCityTechEntity(city, city->eGetCityTechEntity(slot));
         quorfunc::StopHeisouSeizou(city, city->eGetCityTech(static_cast<uint32_t>(slot)));
     });
 }
 
-void CStrategyHisakuCmdCtrl::ResetFuutoEffectCityTech(const CForce* target) {
+int32_t CStrategyHisakuCmdCtrl::ResetFuutoEffectCityTech(const CForce* target) {
     using namespace strategy_hisaku_cmd_ctrl_fuuto_cpp;
-    ForEachSlotIn(target, kStatusEnabled, [](CCity* city, int32_t slot) {
+    const int32_t done = nForEachSlotIn(target, kStatusEnabled, [](CCity* city, int32_t slot) {
         quorfunc::SetAfterGetCityTechEntity(city, city->eGetCityTechEntity(slot));
     });
+    if (target != nullptr) {
+        SHisakuOutcome outcome;
+        outcome.eKind = SHisakuOutcome::KIND_UNSEAL;
+        outcome.eHisaku = static_cast<EHisaku>(kPlanFuuto);
+        outcome.eTargetForce = target->eGetNumber();
+        outcome.nCount = done;
+        hisaku_outcome_journal::Add(outcome);
+    }
+    return done;
 }

@@ -15,6 +15,7 @@
 #include "shell/headless/realm_invariants.h"
 #include "shell/headless/sjis_text.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/hisaku_outcome_journal.h"
 #include "text/mes_transcript.h"
 #include "text/msg_args.h"
 
@@ -32,6 +33,7 @@ protected:
         mes_transcript::Clear();
         g_CommitJournal.Clear();
         g_CommitJournal.SetDecision(-1, -1);
+        hisaku_outcome_journal::Clear();
         // Force 0 holds cities 5 and 6, force 1 city 8, force 2 city 9.
         AddRealm(0, 0, 5, 10);
         AddCity(6, 0);
@@ -59,6 +61,7 @@ protected:
         m_Chronicle.End();
         mes_transcript::Clear();
         g_CommitJournal.Clear();
+        hisaku_outcome_journal::Clear();
         CRealmTest::TearDown();
     }
 
@@ -199,6 +202,53 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
     EXPECT_EQ(Lines(m_Chronicle.strMonthPassed()),
               (std::vector<std::string>{"== month 6 (month counter 5), year 200 month 6 ==", expected[17],
                                         expected[18]}));
+}
+
+// The secret plans' outcomes of the month follow the commits: an aimed plan not guarded for want of a
+// guard officer, one guarded and blocked by its draw, plan 4's hastened units, plan 24's sealed
+// techniques and its end; the record is forgotten with the month.
+TEST_F(CChronicleTest, ThePlansGuardsAndEffectsFollowTheCommits) {
+    m_Chronicle.Begin();
+    const auto add = [](SHisakuOutcome::EKind kind, int32_t plan, int32_t force, int32_t target, int32_t guard,
+                        int32_t tried, int32_t rate, int32_t draw, int32_t blocked, int32_t count) {
+        SHisakuOutcome o;
+        o.eKind = kind;
+        o.eHisaku = static_cast<EHisaku>(plan);
+        o.eForce = static_cast<EForce>(force);
+        o.eTargetForce = static_cast<EForce>(target);
+        o.eGuard = static_cast<EPerson>(guard);
+        o.bTried = tried;
+        o.nRate = rate;
+        o.nDraw = draw;
+        o.bBlocked = blocked;
+        o.nCount = count;
+        hisaku_outcome_journal::Add(o);
+    };
+    g_CommitJournal.Append("CStrategyHisakuCmdCtrl::PostProcess", {2, 1, 2, 10, 60});
+    add(SHisakuOutcome::KIND_GUARD, 2, 1, 2, -1, 0, 0, -1, 0, 0);
+    add(SHisakuOutcome::KIND_GUARD, 24, 0, 1, 20, 1, 40, 35, 1, 0);
+    add(SHisakuOutcome::KIND_GUARD, 24, 0, 2, 20, 1, 40, 75, 0, 0);
+    add(SHisakuOutcome::KIND_SEAL, 24, 0, 2, 20, 1, 40, 75, 0, 3);
+    add(SHisakuOutcome::KIND_HASTE, 4, 1, 1, -1, 0, 0, -1, 0, 2);
+    add(SHisakuOutcome::KIND_UNSEAL, 24, -1, 2, -1, 0, 0, -1, 0, 3);
+    const std::string force0 = std::string("force 0 ") + kOfficerName;
+    const std::string force1 = std::string("force 1 ") + kOfficerName;
+    const std::string force2 = std::string("force 2 ") + kOfficerName;
+    const std::string guard = std::string("officer 20 ") + kOfficerName;
+    const std::vector<std::string> expected = {
+        "  commit CStrategyHisakuCmdCtrl::PostProcess (outside the AI): 2 1 2 10 60",
+        "  plan 2 of " + force1 + " against " + force2 + ": no guard officer",
+        "  plan 24 of " + force0 + " against " + force1 + ": guarded by " + guard + ", rate 40 against draw 35, blocked",
+        "  plan 24 of " + force0 + " against " + force2 + ": guarded by " + guard + ", rate 40 against draw 75, passes",
+        "  plan 24 of " + force0 + ": 3 city techniques of " + force2 + " sealed",
+        "  plan 4 of " + force1 + ": 2 moves and transports set to one turn",
+        "  plan 24 against " + force2 + " ends: 3 city techniques work again",
+    };
+    const std::vector<std::string> lines = Lines(m_Chronicle.strMonthPassed());
+    ASSERT_GE(lines.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+    EXPECT_EQ(hisaku_outcome_journal::uiGetCount(), 0u);
 }
 
 // A force takes a city that no force held and, in the same month, joins another force with all it

@@ -13,6 +13,7 @@
 #include "strategy/ai/hisaku_points_support.h"
 #include "rules/quorfunc_city_graph.h"
 #include "strategy/commands/hisaku_cities.h"
+#include "strategy/commands/hisaku_outcome_journal.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -41,6 +42,7 @@ class CHisakuCommitTest : public CAiRealmTest {
 protected:
     void SetUp() override {
         CAiRealmTest::SetUp();
+        hisaku_outcome_journal::Clear();
         PutPlan(kAimed, HISAKU_TYPE_OTHER, kCost, 6);
         PutPlan(kHaste, HISAKU_TYPE_OWN, kCost, 3);
         PutPlan(kFuuto, HISAKU_TYPE_OTHER, kCost, 6);
@@ -61,6 +63,7 @@ protected:
     void TearDown() override {
         ResetFramePump();
         yes_no_script::Clear();
+        hisaku_outcome_journal::Clear();
         CAiRealmTest::TearDown();
     }
     // The target's guard: its sovereign knows the guard plan, with this rate against any attacker.
@@ -152,6 +155,23 @@ TEST_F(CHisakuCommitTest, AComputerTargetGuardsByRule) {
             EXPECT_EQ(PlanState(kNeighbour), c.blocked ? (V{9, 2, kNeighbour, points - kCost})
                                                        : (V{kAimed, 6, kDistant, points - kCost}));
             EXPECT_EQ(pcForce(kDistant)->nGetHisakuPoint(), c.tried ? held - nGuardPoint() : held);
+            // The outcome record keeps the guard: the rate against the draw it had to beat.
+            ASSERT_EQ(hisaku_outcome_journal::uiGetCount(), 1u);
+            const SHisakuOutcome& guard = *hisaku_outcome_journal::pGet(0);
+            EXPECT_EQ(guard.eKind, SHisakuOutcome::KIND_GUARD);
+            EXPECT_EQ(guard.eForce, kNeighbour);
+            EXPECT_EQ(guard.eTargetForce, kDistant);
+            EXPECT_EQ(guard.eGuard, c.knows ? kDistantSovereign : -1);
+            EXPECT_EQ(guard.bTried, c.tried ? 1 : 0);
+            EXPECT_EQ(guard.bBlocked, c.blocked ? 1 : 0);
+            if (c.tried) {
+                EXPECT_EQ(guard.nRate, c.rate);
+                EXPECT_GE(guard.nDraw, 0);
+                EXPECT_LE(guard.nDraw, 99);
+                EXPECT_EQ(guard.bBlocked, guard.nRate > guard.nDraw ? 1 : 0);
+            } else {
+                EXPECT_EQ(guard.nDraw, -1);
+            }
             // Two computer forces: no animation, no question, nothing told without a screen.
             EXPECT_TRUE(AnimeActions().empty());
             EXPECT_TRUE(Told().empty());
@@ -247,6 +267,20 @@ TEST_F(CHisakuCommitTest, PlanFourHastensTheForcesMovesAndTransports) {
     SStrategyHisakuCmdParam param = Param(kHaste, kPlayer, -1, kPlayerRuler);
     CStrategyHisakuCmdCtrl::PostProcess(param, nullptr);
     EXPECT_EQ(param.eTargetForce, kPlayer);
+    // The outcome record: no guard for the force's own plan, every move and transport of the force
+    // hastened (the two above among them).
+    int32_t moves = 0;
+    for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
+        const CActionUnit* unit = g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u));
+        moves += unit != nullptr && unit->eGetForce() == kPlayer && (unit->eGetCommand() == 11 || unit->eGetCommand() == 12)
+                     ? 1
+                     : 0;
+    }
+    EXPECT_GE(moves, 2);
+    ASSERT_EQ(hisaku_outcome_journal::uiGetCount(), 1u);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(0)->eKind, SHisakuOutcome::KIND_HASTE);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(0)->eForce, kPlayer);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(0)->nCount, moves);
     for (const SUnit& u : units) {
         SCOPED_TRACE(u.unit);
         EXPECT_EQ(g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u.unit))->nGetCounter(),
@@ -289,6 +323,14 @@ TEST_F(CHisakuCommitTest, PlanTwentyFourSealsAndItsEndRestores) {
     CStrategyHisakuCmdCtrl::PostProcess(param, nullptr);
     ASSERT_EQ(pcCity(3)->eGetCityTechStatus(0), CITY_TECH_STATUS_BLOCKED);
     EXPECT_EQ(recomputed(), V{1});
+    // The outcome record: the guard (none: no officer knows the guard plan), then city 3's technique.
+    ASSERT_EQ(hisaku_outcome_journal::uiGetCount(), 2u);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(0)->eKind, SHisakuOutcome::KIND_GUARD);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(0)->bTried, 0);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(1)->eKind, SHisakuOutcome::KIND_SEAL);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(1)->eTargetForce, kNeighbour);
+    EXPECT_EQ(hisaku_outcome_journal::pGet(1)->nCount, 1);
+    hisaku_outcome_journal::Clear();
 
     // Only the ninth slot and below are looked at.
     spoil();
@@ -310,6 +352,12 @@ TEST_F(CHisakuCommitTest, PlanTwentyFourSealsAndItsEndRestores) {
     pcForce(kPlayer)->ReduceHisakuCounter();
     ASSERT_EQ(pcCity(3)->eGetCityTechStatus(0), CITY_TECH_STATUS_ENABLED);
     EXPECT_EQ(recomputed(), V{1});
+    // The end is kept last: city 3's technique works again.
+    ASSERT_GE(hisaku_outcome_journal::uiGetCount(), 1u);
+    const SHisakuOutcome& end = *hisaku_outcome_journal::pGet(hisaku_outcome_journal::uiGetCount() - 1);
+    EXPECT_EQ(end.eKind, SHisakuOutcome::KIND_UNSEAL);
+    EXPECT_EQ(end.eTargetForce, kNeighbour);
+    EXPECT_EQ(end.nCount, 1);
     // Null forces change nothing.
     CStrategyHisakuCmdCtrl::SetFuutoEffectCityTech(nullptr);
     CStrategyHisakuCmdCtrl::ResetFuutoEffectCityTech(nullptr);

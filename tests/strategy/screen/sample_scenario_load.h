@@ -13,12 +13,14 @@
 
 namespace sample_scenario_load {
 
-// Writes the sample's scenario files under the content folder and loads scenario 0 from there,
-// with the file layer drawing on the heap given (left installed for the caller's teardown to clear).
-inline bool bLoadSampleScenario(const std::string& contentFolder, ovra::IMemoryAllocator* heap)
+// Writes the sample's scenario files (with tuning: its tuning tables too, else the tables stay at
+// their defaults) under the content folder and loads scenario 0 from there, with the file layer
+// drawing on the heap given (left installed for the caller's teardown to clear).
+inline bool bLoadSampleScenario(const std::string& contentFolder, ovra::IMemoryAllocator* heap, bool tuning = false)
 {
     for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
-        if (file.strName.find("Scenario") != std::string::npos) {
+        if (file.strName.find("Scenario") != std::string::npos ||
+            (tuning && file.strName.find("AdjustParam") != std::string::npos)) {
             fstest::WriteHostFile(content_builder::strHostPath(contentFolder, file.strName), file.data.data(),
                                   file.data.size());
         }

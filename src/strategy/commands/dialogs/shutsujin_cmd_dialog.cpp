@@ -47,23 +47,13 @@ constexpr int32_t kParamLeastSoldier = 31;
 constexpr int32_t kParamFoodMargin = 443;
 constexpr int32_t kUnitX = 24;
 constexpr int32_t kUnitPitch = 118;
-constexpr int32_t kUnitWidth = 110;
-// Each unit is a column: the commander's face button, then his soldiers and troop arm below it.
+// Each unit is a column (its officer view): the commander's face button, then his soldiers and troop
+// arm below it; the rows of the reserve and request buttons and of the key guides under them.
 constexpr int32_t kOfficerY = 136;
-constexpr int32_t kOfficerHeight = 132;
-constexpr int32_t kSoldierY = kOfficerY + 135;
 constexpr int32_t kHeikaY = kOfficerY + 176;
 constexpr int32_t kButtonHeight = 36;
 constexpr int32_t kRowY = kHeikaY + 48;
 constexpr int32_t kGuideY = kRowY + 48;
-// The face inside the face button, and the strategist's plate over the foot of his face.
-constexpr CREGION kFaceInButton{7, 5, 96, 122};
-constexpr int32_t kPlanPlateY = 96;
-// The workplace icon on the face: UI part 1473 + the building design's kind, of group 95.
-constexpr CNPOINT kWorkplaceAt{55, 5};
-constexpr int32_t kWorkplacePart = 1473;
-constexpr int32_t kWorkplaceGroup = 95;
-constexpr int32_t kPlanPlateHeight = 30;
 constexpr int32_t kSummaryX = 850;
 constexpr int32_t kButtonPart = 315;
 constexpr int32_t kFontSize = 20;
@@ -81,14 +71,12 @@ constexpr uint32_t kMsgAcceptRequest = 10680;
 constexpr uint32_t kMsgGuardOfficer = 10681;
 constexpr uint32_t kMsgGuardSoldier = 10682;
 constexpr uint32_t kMsgYobiheiLimit = 10693;
-constexpr uint32_t kMsgNoStrategist = 10694;
 constexpr uint32_t kMsgKeyGuideSortie = 7123;
 constexpr uint32_t kMsgKeyGuideOther = 7175;
 
 constexpr char kLabelYobihei[] = "\x97\x5c\x94\xf5\x95\xba";      // 予備兵
 constexpr char kLabelEngun[] = "\x89\x87\x8c\x52";                  // 援軍
 constexpr char kEngunRequest[] = "\x89\x87\x8c\x52\x97\x76\x90\xbf";  // 援軍要請
-constexpr char kLabelSangun[] = "\x8e\x51\x8c\x52";                 // 参軍
 constexpr char kLabelEffect[] = "\x8e\x51\x8c\x52\x8c\xf8\x89\xca";  // 参軍効果
 constexpr char kLabelTouchi[] = "\x93\x9d\x97\xa6";                 // 統率
 constexpr char kLabelHeiryoku[] = "\x95\xba\x97\xcd";               // 兵力
@@ -378,28 +366,6 @@ void CShutsujinCmdDialog::CreateRows() {
              CParamView2::SLayoutParamBase{kUnitX + (i % 4) * 246, 60 + (i / 4) * 34, 240, 32}, "");
     }
     make(m_pcEffect, id + 0x40, CParamView2::SLayoutParamBase{600, kRowY, 240, 36}, kLabelEffect);
-    // The faces over the face buttons (the strategist's last), shown while the button has an officer.
-    for (int32_t i = 0; i <= kUnitNum; ++i) {
-        m_apcFace[i] = pane_parts::pcOwnSprite(
-            allocator, view,
-            CREGION(kUnitX + i * kUnitPitch + kFaceInButton.x, kOfficerY + kFaceInButton.y, kFaceInButton.width,
-                    kFaceInButton.height),
-            priority);
-        m_anFace[i] = kNoFace;
-        if (m_apcFace[i] != nullptr) {
-            m_apcFace[i]->SetVisible(0);
-        }
-    }
-    if (IsAbleToSangun(m_Record.eType)) {
-        m_pcPlan = pNewWidgetObject<CParamView2>(allocator);
-        if (m_pcPlan != nullptr) {
-            const CParamView2::SLayoutParamBase region{kUnitX + kUnitNum * kUnitPitch, kOfficerY + kPlanPlateY,
-                                                       kUnitWidth, kPlanPlateHeight};
-            const CParamView2::SLayoutParam layout = RowLayout(region);
-            m_pcPlan->Create(id + 0x41, priority + 1, &region, &layout, view, allocator, kFontSize);
-            m_pcPlan->set_left(kLabelSangun);
-        }
-    }
 }
 
 void CShutsujinCmdDialog::DeleteRows() {
@@ -410,12 +376,6 @@ void CShutsujinCmdDialog::DeleteRows() {
         DropDialogChild(row, pAllocator());
     }
     DropDialogChild(m_pcEffect, pAllocator());
-    DropDialogChild(m_pcPlan, pAllocator());
-    DropEachTerminated(m_apcFace, pAllocator());
-    DropEachTerminated(m_apcWork, pAllocator());
-    for (int32_t& work : m_anWork) {
-        work = -1;
-    }
     for (CKeyGuideHelper*& guide : m_apcGuide) {
         DeleteWidgetObject(guide, pAllocator());
     }
@@ -442,18 +402,28 @@ void CShutsujinCmdDialog::CreateButton() {
         button->SetString("-", nullptr, TEXT_LOCATE_CENTER);
         view->AddView(button);
     };
+    // Each unit is a column: the commander's face button, then his soldiers and troop arm below it; the
+    // strategist's face last.
     for (int32_t row = 0; row < kUnitNum; ++row) {
-        const int32_t x = kUnitX + row * kUnitPitch;
-        make(m_apcOfficer[row], id + kIdOfficer + static_cast<uint32_t>(row),
-             CREGION(x, kOfficerY, kUnitWidth, kOfficerHeight));
-        make(m_apcSoldier[row], id + kIdSoldier + static_cast<uint32_t>(row),
-             CREGION(x, kSoldierY, kUnitWidth, kButtonHeight));
-        make(m_apcHeika[row], id + kIdHeika + static_cast<uint32_t>(row),
-             CREGION(x, kHeikaY, kUnitWidth, kButtonHeight));
+        CShutsujinPersonView* person = m_apcPersonView[row] != nullptr ? m_apcPersonView[row] : pcNewPersonView(allocator);
+        m_apcPersonView[row] = person;
+        if (person == nullptr) {
+            continue;
+        }
+        person->Create(CNPOINT(kUnitX + row * kUnitPitch, kOfficerY), id, priority, allocator, view, *this, row);
+        m_apcOfficer[row] = person->pcGetFaceButton();
+        m_apcSoldier[row] = person->pcGetSoldierButton();
+        m_apcHeika[row] = person->pcGetHeikaButton();
     }
     if (IsAbleToSangun(m_Record.eType)) {
-        make(m_pcStrategistBtn, id + kIdStrategist,
-             CREGION(kUnitX + kUnitNum * kUnitPitch, kOfficerY, kUnitWidth, kOfficerHeight));
+        if (m_pcStrategistView == nullptr) {
+            m_pcStrategistView = pcNewStrategistView(allocator);
+        }
+        if (m_pcStrategistView != nullptr) {
+            m_pcStrategistView->Create(CNPOINT(kUnitX + kUnitNum * kUnitPitch, kOfficerY), id, priority, allocator,
+                                       view, *this);
+            m_pcStrategistBtn = m_pcStrategistView->pcGetFaceButton();
+        }
     }
     if (HasYouseiButtons(m_Record.eType)) {
         make(m_pcReserve, id + kIdReserve, CREGION(kUnitX, kRowY, 240, kButtonHeight));
@@ -479,13 +449,15 @@ void CShutsujinCmdDialog::DeleteButton() {
         }
     };
     for (int32_t row = 0; row < kUnitNum; ++row) {
-        drop(m_apcOfficer[row]);
-        drop(m_apcSoldier[row]);
-        drop(m_apcHeika[row]);
+        DeleteWidgetObject(m_apcPersonView[row], allocator);
+        m_apcOfficer[row] = nullptr;
+        m_apcSoldier[row] = nullptr;
+        m_apcHeika[row] = nullptr;
     }
+    DeleteWidgetObject(m_pcStrategistView, allocator);
+    m_pcStrategistBtn = nullptr;
     drop(m_pcReserve);
     drop(m_pcRequest);
-    drop(m_pcStrategistBtn);
     CQuorDialog::DeleteButton();
     facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
@@ -569,19 +541,13 @@ void CShutsujinCmdDialog::UpdatePersonView() {
         if (unit.pcPerson != nullptr && unit.pcPerson->eGetNumber() == m_eStrategist) {
             m_eStrategist = kNoPerson;
         }
-        // A commander shows his face; an empty unit its dash.
-        std::snprintf(m_aszOfficer[row], kTextBytes, "%s", unit.pcPerson != nullptr ? "" : "-");
-        ShowFace(row, unit.pcPerson);
-        if (unit.pcPerson != nullptr) {
-            std::snprintf(m_aszSoldier[row], kTextBytes, "%d", unit.nHeiryoku);
-        } else {
-            std::snprintf(m_aszSoldier[row], kTextBytes, "-");
+        if (m_apcPersonView[row] != nullptr) {
+            m_apcPersonView[row]->Update();
         }
-        const CHeika* heika = unit.pcPerson != nullptr ? pcHeika(unit.eHeika) : nullptr;
-        std::snprintf(m_aszHeika[row], kTextBytes, "%s", heika != nullptr ? heika->strGetName() : "-");
+        // The unit may take a commander while a row is left, the least force can still be sent and an
+        // officer is free.
         if (m_apcOfficer[row] != nullptr) {
             CQuorStrNarButton& officer = *m_apcOfficer[row];
-            officer.SetString(m_aszOfficer[row], nullptr, TEXT_LOCATE_CENTER);
             if (row >= m_nMaxUnit) {
                 officer.SetPushable(0);
             } else if (static_cast<int64_t>(available) + unit.nHeiryoku < least) {
@@ -596,61 +562,9 @@ void CShutsujinCmdDialog::UpdatePersonView() {
                 officer.SetPushable(1);
             }
         }
-        if (m_apcSoldier[row] != nullptr) {
-            m_apcSoldier[row]->SetString(m_aszSoldier[row], nullptr, TEXT_LOCATE_CENTER);
-            m_apcSoldier[row]->SetPushable(unit.pcPerson != nullptr && row < m_nMaxUnit ? 1 : 0);
-        }
-        if (m_apcHeika[row] != nullptr) {
-            m_apcHeika[row]->SetString(m_aszHeika[row], nullptr, TEXT_LOCATE_CENTER);
-            if (unit.pcPerson == nullptr) {
-                m_apcHeika[row]->SetDisableMsg("");
-            }
-            m_apcHeika[row]->SetPushable(unit.pcPerson != nullptr && row < m_nMaxUnit && nGetEnableHeikaNum(row) >= 2 ? 1 : 0);
-        }
     }
-    if (m_pcStrategistBtn != nullptr) {
-        const CPerson* strategist = realm_lookup::pcValidPerson(m_eStrategist);
-        char label[64];
-        MakePlanLabel(strategist, label);
-        std::snprintf(m_szStrategist, sizeof(m_szStrategist), "%s", strategist != nullptr ? "" : "-");
-        ShowFace(kUnitNum, strategist);
-        if (m_pcPlan != nullptr) {
-            m_pcPlan->set_right(strategist != nullptr ? label : "");
-        }
-        m_pcStrategistBtn->SetString(m_szStrategist, nullptr, TEXT_LOCATE_CENTER);
-        m_pcStrategistBtn->SetNarrationMsg(nullptr, CreateMessage(CMsgArgs(kMsgNoStrategist)));
-    }
-}
-
-void CShutsujinCmdDialog::ShowFace(int32_t i, const CPerson* officer) {
-    if (i < 0 || i > kUnitNum) {
-        return;
-    }
-    CView* view = pcGetDialogView();
-    const int32_t shown = view == nullptr || view->isVisible() ? 1 : 0;
-    const int32_t face = officer != nullptr ? officer->nGetFace() : kNoFace;
-    if (m_apcFace[i] != nullptr) {
-        if (face != kNoFace && face != m_anFace[i]) {
-            pane_parts::DrawFace(m_apcFace[i], face, pAllocator());
-        }
-        m_apcFace[i]->SetVisible(face != kNoFace ? shown : 0);
-    }
-    m_anFace[i] = face;
-    const int32_t work = officer != nullptr ? officer->nGetWorkplaceKind() : -1;
-    if (work != m_anWork[i]) {
-        DropTerminated(m_apcWork[i], pAllocator());
-        m_anWork[i] = work;
-        if (work >= 0 && view != nullptr) {
-            m_apcWork[i] = pane_parts::pcPartSprite(
-                pAllocator(), view, CNPOINT(kUnitX + i * kUnitPitch + kWorkplaceAt.x, kOfficerY + kWorkplaceAt.y),
-                rGetParam().uiPriority + 3, kWorkplacePart + work, kWorkplaceGroup);
-            if (m_apcWork[i] != nullptr) {
-                m_apcWork[i]->bAddToManager();
-            }
-        }
-    }
-    if (m_apcWork[i] != nullptr) {
-        m_apcWork[i]->SetVisible(shown);
+    if (m_pcStrategistView != nullptr) {
+        m_pcStrategistView->Update();
     }
 }
 
@@ -742,24 +656,19 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
         show(row);
     }
     show(m_pcEffect);
-    show(m_pcPlan);
-    for (int32_t i = 0; i <= kUnitNum; ++i) {
-        if (m_apcFace[i] != nullptr) {
-            m_apcFace[i]->SetVisible(visible != 0 && m_anFace[i] != kNoFace ? 1 : 0);
-        }
-        show(m_apcWork[i]);
-    }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         show(guide);
     }
-    for (int32_t row = 0; row < kUnitNum; ++row) {
-        show(m_apcOfficer[row]);
-        show(m_apcSoldier[row]);
-        show(m_apcHeika[row]);
+    for (CShutsujinPersonView* person : m_apcPersonView) {
+        if (person != nullptr) {
+            person->SetVisible(visible);
+        }
+    }
+    if (m_pcStrategistView != nullptr) {
+        m_pcStrategistView->SetVisible(visible);
     }
     show(m_pcReserve);
     show(m_pcRequest);
-    show(m_pcStrategistBtn);
     CQuorDialog::SetVisible(visible);
     if (visible != 0) {
         ApplyPages();
@@ -777,15 +686,16 @@ bool CShutsujinCmdDialog::bAddToManager() {
             row->bAddToManager();
         }
     }
-    for (CParamView2* row : {m_pcEffect, m_pcPlan}) {
-        if (row != nullptr) {
-            row->bAddToManager();
+    if (m_pcEffect != nullptr) {
+        m_pcEffect->bAddToManager();
+    }
+    for (CShutsujinPersonView* person : m_apcPersonView) {
+        if (person != nullptr) {
+            person->bAddToManager();
         }
     }
-    for (CImageSprite* face : m_apcFace) {
-        if (face != nullptr) {
-            face->bAddToManager();
-        }
+    if (m_pcStrategistView != nullptr) {
+        m_pcStrategistView->bAddToManager();
     }
     for (CKeyGuideHelper* guide : m_apcGuide) {
         if (guide != nullptr) {
@@ -883,23 +793,20 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t id = rGetParam().uiDialogId;
         const uint32_t local = record.uiId - id;
-        if (local >= kIdOfficer && local < kIdOfficer + kUnitNum) {
-            EnterPersonButton(static_cast<int32_t>(local - kIdOfficer));
-            UpdateBalloon();
-        } else if (local >= kIdSoldier && local < kIdSoldier + kUnitNum) {
-            CallSliderDialog(static_cast<int32_t>(local - kIdSoldier));
-            UpdateAll();
-        } else if (local >= kIdHeika && local < kIdHeika + kUnitNum) {
-            CallHeikaDialog(static_cast<int32_t>(local - kIdHeika));
-            UpdateAll();
-        } else if (local == kIdReserve) {
+        // The units' and the strategist's buttons are their views' to handle.
+        for (CShutsujinPersonView* person : m_apcPersonView) {
+            if (person != nullptr) {
+                person->EventHandle(record);
+            }
+        }
+        if (m_pcStrategistView != nullptr) {
+            m_pcStrategistView->EventHandle(record);
+        }
+        if (local == kIdReserve) {
             CallSliderDialogYobihei();
             UpdateAll();
         } else if (local == kIdRequest) {
             EnterEngunButton();
-        } else if (local == kIdStrategist) {
-            EnterStrategistButton();
-            UpdateBalloon();
         }
     }
     CQuorDialog::EventHandle(record);
@@ -974,11 +881,21 @@ void CShutsujinCmdDialog::CallHeikaDialog(int32_t row) {
         return;
     }
     SetVisible(0);
-    const EHeika chosen = CShutsujinHeikaDialog::eRun(*this, row, pAllocator(), rGetParam().uiPriority + 0x1000);
+    const uint32_t priority = rGetParam().uiPriority + 0x1000;
+    const EHeika chosen = bSubjugation() ? CToubatsuHeikaDialog::eRun(*this, row, pAllocator(), priority)
+                                         : CShutsujinHeikaDialog::eRun(*this, row, pAllocator(), priority);
     SetVisible(1);
     if (chosen >= 0) {
         bChangeUnitHeika(row, chosen);
     }
+}
+
+CShutsujinPersonView* CShutsujinCmdDialog::pcNewPersonView(ovra::IMemoryAllocator* allocator) const {
+    return allocator != nullptr ? pNewWidgetObject<CShutsujinPersonView>(allocator) : nullptr;
+}
+
+CShutsujinStrategistView* CShutsujinCmdDialog::pcNewStrategistView(ovra::IMemoryAllocator* allocator) const {
+    return allocator != nullptr ? pNewWidgetObject<CShutsujinStrategistView>(allocator) : nullptr;
 }
 
 void CShutsujinCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const {
@@ -1100,37 +1017,19 @@ void CShutsujinCmdDialog::HideBalloon() {
 }
 
 void CShutsujinCmdDialog::UpdateBalloon() {
-    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
-    if (balloon == nullptr) {
-        return;
-    }
-    // The focused officer button (its unit's commander) or the strategist button (the strategist).
+    // The view of the focused officer button (its unit's commander) or strategist button shows it.
     const CView* focused = g_WindowSystem.pGetFocusView();
-    CView* view = nullptr;
-    EPerson person = kNoPerson;
     for (int32_t row = 0; row < kUnitNum && focused != nullptr; ++row) {
-        if (focused == m_apcOfficer[row]) {
-            view = m_apcOfficer[row];
-            person = m_Record.sUnit[row].pcPerson != nullptr ? m_Record.sUnit[row].pcPerson->eGetNumber() : kNoPerson;
+        if (focused == m_apcOfficer[row] && m_apcPersonView[row] != nullptr) {
+            m_apcPersonView[row]->UpdateBalloonInfo(m_bBalloon ? 1 : 0);
+            return;
         }
     }
-    const bool strategist = focused != nullptr && focused == m_pcStrategistBtn;
-    if (strategist) {
-        view = m_pcStrategistBtn;
-        person = realm_lookup::pcValidPerson(m_eStrategist) != nullptr ? m_eStrategist : kNoPerson;
-    }
-    if (!m_bBalloon || view == nullptr || person == kNoPerson) {
-        balloon->Hide();
+    if (focused != nullptr && focused == m_pcStrategistBtn && m_pcStrategistView != nullptr) {
+        m_pcStrategistView->UpdateBalloonInfo(m_bBalloon ? 1 : 0);
         return;
     }
-    if (strategist) {
-        balloon->SetData_StrategistShutsujin(person);
-    } else {
-        balloon->SetData_PersonShutsujin(person);
-    }
-    const CNPOINT corner = view->ptGetAreaPosAbs();
-    balloon_beside::Show(*balloon, CREGION(corner.x, corner.y, view->rcGetArea().width, view->rcGetArea().height),
-                         view->rcGetArea().x);
+    HideBalloon();
 }
 
 // ======== the decision ========

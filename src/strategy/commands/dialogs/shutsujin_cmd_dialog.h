@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "strategy/commands/dialogs/shutsujin_person_view.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
 #include "ui/lists/list_ctrl.h"
@@ -170,11 +171,21 @@ public:
     bool isArmsPage() const { return m_bArmsPage; }
     bool isBalloonOn() const { return m_bBalloon; }
     // The building kind whose workplace icon face i (6: the strategist) shows, -1 for none.
-    int32_t nGetWorkplaceIcon(int32_t i) const { return i >= 0 && i <= kUnitNum && m_apcWork[i] != nullptr ? m_anWork[i] : -1; }
+    int32_t nGetWorkplaceIcon(int32_t i) const {
+        if (bRow(i)) {
+            return m_apcPersonView[i] != nullptr ? m_apcPersonView[i]->nGetWorkplace() : -1;
+        }
+        return i == kUnitNum && m_pcStrategistView != nullptr ? m_pcStrategistView->nGetWorkplace() : -1;
+    }
+    // The officer view of unit row and the strategist's view.
+    const CShutsujinPersonView* pcGetPersonView(int32_t row) const { return bRow(row) ? m_apcPersonView[row] : nullptr; }
+    const CShutsujinStrategistView* pcGetStrategistView() const { return m_pcStrategistView; }
     // The strategist's plan label for officer (at most 63 bytes, never a split character).
     static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
 
 protected:
+    friend class CShutsujinPersonView;
+    friend class CShutsujinStrategistView;
     static constexpr int32_t kHeaderNum = 8;
     static bool bRow(int32_t row) { return row >= 0 && row < kUnitNum; }
     // What the subjugation dialog changes.
@@ -186,6 +197,9 @@ protected:
     virtual void MakeHeader();
     virtual void RunStrategistAdvice();
     virtual ETypeShutsuzin eCandidateType() const { return m_Record.eType; }
+    // The views the dialog's rows and strategist are made of (the subjugation has its twins).
+    virtual CShutsujinPersonView* pcNewPersonView(ovra::IMemoryAllocator* allocator) const;
+    virtual CShutsujinStrategistView* pcNewStrategistView(ovra::IMemoryAllocator* allocator) const;
     // The battlefield preview's cities and whether the formation attacks there.
     virtual void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const;
     // L2: the officers of the armies involved (nothing in a sortie).
@@ -213,9 +227,6 @@ private:
     void UpdateCommonParam();
     void UpdatePersonView();
     void UpdateStrategistEffect();
-    // Face i (6: the strategist) shows officer's face, or none for null, with the icon of the building
-    // where he works (UI part 1473 + the design's kind) when he works at one.
-    void ShowFace(int32_t i, const CPerson* officer);
     void ApplyPages();
     void LinkPad();
     void EnterPersonButton(int32_t row);
@@ -268,23 +279,14 @@ private:
     CParamView2* m_apcSummary[kSummaryNum] = {};
     CParamView2* m_apcHeader[kHeaderNum] = {};
     CParamView2* m_pcEffect = nullptr;
-    // The strategist's plate over the foot of his face: "参軍" and his plans.
-    CParamView2* m_pcPlan = nullptr;
-    // The faces of the six commanders and the strategist (last) and the face each shows (kNoFace: none).
-    static constexpr int32_t kNoFace = -1;
-    CImageSprite* m_apcFace[kUnitNum + 1] = {};
-    int32_t m_anFace[kUnitNum + 1] = {};
-    // The workplace icons on the faces and the building kind each shows (-1: none).
-    CImageSprite* m_apcWork[kUnitNum + 1] = {};
-    int32_t m_anWork[kUnitNum + 1] = {-1, -1, -1, -1, -1, -1, -1};
+    // The six units' officer views and the strategist's view (while the buttons exist); the button
+    // pointers above are theirs.
+    CShutsujinPersonView* m_apcPersonView[kUnitNum] = {};
+    CShutsujinStrategistView* m_pcStrategistView = nullptr;
     CKeyGuideHelper* m_apcGuide[4] = {};
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};
-    char m_aszOfficer[kUnitNum][kTextBytes] = {};
-    char m_aszSoldier[kUnitNum][kTextBytes] = {};
-    char m_aszHeika[kUnitNum][kTextBytes] = {};
     char m_szReserve[kTextBytes] = {};
     char m_szRequest[kTextBytes] = {};
-    char m_szStrategist[kTextBytes] = {};
     int32_t m_nPartsLoaded = 0;
 };

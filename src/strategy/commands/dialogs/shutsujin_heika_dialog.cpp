@@ -27,6 +27,9 @@ constexpr char kHeading[] = "\x95\xba\x89\xc8";  // 兵科
 
 using namespace shutsujin_heika_dialog_cpp;
 
+int32_t CShutsujinHeikaDialog::s_anCursor[1] = {};
+int32_t CToubatsuHeikaDialog::s_anCursor[1] = {};
+
 int32_t CShutsujinHeikaDialog::nGetHeikaType(EHeika arm) {
     const CHeika* heika = arm >= 0 ? cGetHeikaElement()->pcGetHeika(arm) : nullptr;
     return heika != nullptr ? heika->pGetRecord()->nGet<SHeikaSaveData::kEquipType>() : -1;
@@ -52,16 +55,30 @@ int32_t CShutsujinHeikaDialog::nChoiceX(int32_t count, int32_t index) {
 
 EHeika CShutsujinHeikaDialog::eRun(CShutsujinCmdDialog& formation, int32_t row, ovra::IMemoryAllocator* allocator,
                                    uint32_t priority) {
+    CShutsujinHeikaDialog dialog;
+    return dialog.eChoose(formation, row, allocator, priority);
+}
+
+EHeika CToubatsuHeikaDialog::eRun(CShutsujinCmdDialog& formation, int32_t row, ovra::IMemoryAllocator* allocator,
+                                  uint32_t priority) {
+    CToubatsuHeikaDialog dialog;
+    return dialog.eChoose(formation, row, allocator, priority);
+}
+
+EHeika CShutsujinHeikaDialog::eChoose(CShutsujinCmdDialog& formation, int32_t row, ovra::IMemoryAllocator* allocator,
+                                      uint32_t priority) {
+    if (row < 0 || row >= CShutsujinCmdDialog::kUnitNum) {
+        return static_cast<EHeika>(-1);
+    }
     const SShutsujinUnitParam& unit = formation.rGetRecord().sUnit[row];
     if (unit.pcPerson == nullptr) {
         return static_cast<EHeika>(-1);
     }
-    CShutsujinHeikaDialog dialog;
-    dialog.m_pcFormation = &formation;
-    dialog.m_nRow = row;
+    m_pcFormation = &formation;
+    m_nRow = row;
     const EHeika own = unit.pcPerson->eGetHeika();
-    dialog.m_nCategory = nGetHeikaType(own);
-    const int32_t count = nMakeChoices(dialog.m_nCategory, own, dialog.m_aeChoice);
+    m_nCategory = nGetHeikaType(own);
+    const int32_t count = nMakeChoices(m_nCategory, own, m_aeChoice);
     if (count == 0) {
         return static_cast<EHeika>(-1);
     }
@@ -70,14 +87,14 @@ EHeika CShutsujinHeikaDialog::eRun(CShutsujinCmdDialog& formation, int32_t row, 
     int32_t disabled[kChoiceMax] = {};
     int32_t messages[kChoiceMax] = {};
     for (int32_t i = 0; i < count; ++i) {
-        const CHeika* heika = cGetHeikaElement()->pcGetHeika(dialog.m_aeChoice[i]);
+        const CHeika* heika = cGetHeikaElement()->pcGetHeika(m_aeChoice[i]);
         texts[i] = heika != nullptr ? heika->strGetName() : "";
         regions[i] = CREGION(nChoiceX(count, i), 8, 60, 20);
-        disabled[i] = formation.IsEnableHeika(row, dialog.m_aeChoice[i]) ? 0 : 1;
+        disabled[i] = formation.IsEnableHeika(row, m_aeChoice[i]) ? 0 : 1;
         messages[i] = kMsgRefused;
     }
     // The cursor starts on the officer's own arm, the first choice.
-    dialog.m_anSelect[0] = 0;
+    m_pnCursor[0] = 0;
     SFontSelectData data;
     data.rgView = CREGION(40, 103, 858, 36);
     data.ptLeftArrow = CNPOINT(20, 4);
@@ -93,20 +110,20 @@ EHeika CShutsujinHeikaDialog::eRun(CShutsujinCmdDialog& formation, int32_t row, 
     param.uiPriority = priority;
     param.rgRequest = CREGION(0, 0, 938, 230);
     param.uiDialogId = 0x400;
-    dialog.Initialize(param);
-    dialog.m_pszHeading = kHeading;
-    dialog.m_nCount = 1;
-    dialog.m_pData = &data;
-    dialog.m_ppTitle = titles;
-    dialog.m_pnSelect = dialog.m_anSelect;
-    dialog.m_nKeyGuideMsg = kMsgKeyGuide;
-    dialog.m_dwButtonFlags = kDecide | kCancel;
-    dialog.InitSelect();
-    if (dialog.DoModal() != 1) {
+    Initialize(param);
+    m_pszHeading = kHeading;
+    m_nCount = 1;
+    m_pData = &data;
+    m_ppTitle = titles;
+    m_pnSelect = m_pnCursor;
+    m_nKeyGuideMsg = kMsgKeyGuide;
+    m_dwButtonFlags = kDecide | kCancel;
+    InitSelect();
+    if (DoModal() != 1) {
         return static_cast<EHeika>(-1);
     }
-    const int32_t chosen = dialog.m_anSelect[0];
-    return chosen >= 0 && chosen < count ? dialog.m_aeChoice[chosen] : static_cast<EHeika>(-1);
+    const int32_t chosen = m_pnCursor[0];
+    return chosen >= 0 && chosen < count ? m_aeChoice[chosen] : static_cast<EHeika>(-1);
 }
 
 bool CShutsujinHeikaDialog::bRowOf(int32_t category, int32_t i, int32_t& summary) {
@@ -168,7 +185,7 @@ void CShutsujinHeikaDialog::Close() {
 }
 
 void CShutsujinHeikaDialog::EnterDecideButton() {
-    const int32_t chosen = m_anSelect[0];
+    const int32_t chosen = m_pnCursor[0];
     const EHeika arm = chosen >= 0 && chosen < kChoiceMax ? m_aeChoice[chosen] : static_cast<EHeika>(-1);
     if (m_pcFormation != nullptr && arm >= 0 && m_pcFormation->IsEnableHeika(m_nRow, arm)) {
         PlayDialogSE(1);

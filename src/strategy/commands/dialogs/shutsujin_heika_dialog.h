@@ -1,5 +1,6 @@
 // The troop-arm choice of a formation unit: the arms its officer may lead, by the category of his own
-// arm, on one line to pick from, those the unit may not take disabled.
+// arm, on one line to pick from, those the unit may not take disabled. The subjugation's formation has
+// its twin, which keeps its own cursor.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     // -1. A refused arm plays sound effect 5 and keeps the choice open.
     static EHeika eRun(CShutsujinCmdDialog& formation, int32_t row, ovra::IMemoryAllocator* allocator,
                        uint32_t priority);
+    // The cursor every opening of this dialog shares (set to the officer's own arm at each opening).
+    static int32_t nGetCursor() { return s_anCursor[0]; }
 
     // The rows of what the city has left for the officer's category: soldiers, rams, catapults, heavy
     // armour, the category's own arm (and chariots for cavalry), each warned when short.
@@ -36,11 +39,31 @@ public:
     void EnterDecideButton() override;
     int32_t on_rr_up(EVENT_DATA* event) override;
 
+protected:
+    // A dialog whose openings share cursor (one place).
+    explicit CShutsujinHeikaDialog(int32_t* cursor) : m_pnCursor(cursor) {}
+    CShutsujinHeikaDialog() : CShutsujinHeikaDialog(s_anCursor) {}
+    // Runs this dialog as the choice for row of formation.
+    EHeika eChoose(CShutsujinCmdDialog& formation, int32_t row, ovra::IMemoryAllocator* allocator, uint32_t priority);
+
 private:
+    static int32_t s_anCursor[1];
+    int32_t* m_pnCursor = nullptr;
     CShutsujinCmdDialog* m_pcFormation = nullptr;
     int32_t m_nRow = -1;
     EHeika m_aeChoice[kChoiceMax] = {};
-    int32_t m_anSelect[1] = {};
     int32_t m_nCategory = -1;
     CParamView2* m_apcRow[kChoiceMax] = {};
+};
+
+// The subjugation formation's troop-arm choice: the same choice with a cursor of its own.
+class CToubatsuHeikaDialog : public CShutsujinHeikaDialog {
+public:
+    static EHeika eRun(CShutsujinCmdDialog& formation, int32_t row, ovra::IMemoryAllocator* allocator,
+                       uint32_t priority);
+    static int32_t nGetCursor() { return s_anCursor[0]; }
+
+private:
+    CToubatsuHeikaDialog() : CShutsujinHeikaDialog(s_anCursor) {}
+    static int32_t s_anCursor[1];
 };

@@ -17,6 +17,7 @@
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace toubatsu_cmd_dialog_cpp {
 
@@ -174,4 +175,12 @@ void CToubatsuCmdDialog::ShowArmyRoster() {
         PlayDialogSE(1);
         EnterListButton(pcUsedArmy(rGetRecord().eMainGunzei), nullptr, nullptr);
     }
+}
+
+CShutsujinPersonView* CToubatsuCmdDialog::pcNewPersonView(ovra::IMemoryAllocator* allocator) const {
+    return allocator != nullptr ? pNewWidgetObject<CToubatsuPersonView>(allocator) : nullptr;
+}
+
+CShutsujinStrategistView* CToubatsuCmdDialog::pcNewStrategistView(ovra::IMemoryAllocator* allocator) const {
+    return allocator != nullptr ? pNewWidgetObject<CToubatsuStrategistView>(allocator) : nullptr;
 }

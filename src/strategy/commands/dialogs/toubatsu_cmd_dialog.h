@@ -34,6 +34,8 @@ protected:
     uint32_t uiKeyGuideMessage() const override;
     void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const override;
     void ShowArmyRoster() override;
+    CShutsujinPersonView* pcNewPersonView(ovra::IMemoryAllocator* allocator) const override;
+    CShutsujinStrategistView* pcNewStrategistView(ovra::IMemoryAllocator* allocator) const override;
 
 private:
     EForeignerForce m_eForeignerForce = static_cast<EForeignerForce>(-1);

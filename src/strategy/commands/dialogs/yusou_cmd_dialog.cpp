@@ -122,6 +122,22 @@ constexpr int32_t kDividerY = 276;
 constexpr int32_t kPanelFirst = 676;
 constexpr int32_t kPanelLast = 684;
 constexpr CREGION kGoodsPanels[2] = {{90, 318, 402, 152}, {533, 318, 402, 152}};
+// Each panel is a table of four columns (the goods' names, then at the source, carried and at the
+// destination), 100 wide from the panel's x + 1, and five lines (the column captions, then four goods),
+// 30 high from its y + 1: the value cells of a goods line lie on a plate (parts 685-687), a grid line
+// (parts 688-690) runs under each of the first four lines, and a rule (parts 691-693) down each border
+// between two columns.
+constexpr int32_t kTableColumn = 100;
+constexpr int32_t kTableLine = 30;
+constexpr int32_t kTableLines = 5;
+constexpr int32_t kTableColumns = 4;
+constexpr int32_t kLineThickness = 4;
+constexpr int32_t kPlateFirst = 685;
+constexpr int32_t kPlateLast = 687;
+constexpr int32_t kGridFirst = 688;
+constexpr int32_t kGridLast = 690;
+constexpr int32_t kRuleFirst = 691;
+constexpr int32_t kRuleLast = 693;
 // The goods dialog: its size, inner view, caption and priority above the transport dialog.
 constexpr int32_t kGoodsWidth = 1080;
 constexpr int32_t kGoodsHeight = 464;
@@ -157,6 +173,9 @@ int32_t nHeld(const CCity* city, int32_t g) {
 
 // The destination chosen in the list of the cities the source can send to; -1 when the list was closed
 // or nothing was chosen.
+// The city list's transport-time column.
+constexpr int32_t kColumnYusouTerm = 45;
+
 ECity ePickDestination(ovra::IMemoryAllocator* allocator, ECity city) {
     SCityCostData costs{};
     if (city_util::nGetEnableYusouCost(city, costs) <= 0) {
@@ -170,7 +189,10 @@ ECity ePickDestination(ovra::IMemoryAllocator* allocator, ECity city) {
             rows[count++] = CSelData(destination, 1, 0);
         }
     }
+    // The nearest destination first: the rows in order of the list's transport-time column (its
+    // origin the source city), cities of equal time in city order.
     SParamCity::pcBaseCity = realm_lookup::pcBoundCity(city);
+    sort_func::bParamSort(rows, static_cast<uint32_t>(count), &SParamCity::GetListParam, kColumnYusouTerm, 1);
     CListManager::AddCaption(static_cast<E_DLGCAPTION>(kCaption));
     CListCtrl list;
     const int32_t result =
@@ -577,9 +599,31 @@ void CYusouCmdDialog::DeleteButton() {
 
 void CYusouCmdDialog::RenderBackGround() {
     facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), kDividerY, nullptr, 0, pAllocator());
+    CQuorSurface* background = pcGetBackground();
+    const CREGION base = rcGetBaseRegion();
+    ovra::IMemoryAllocator* allocator = pAllocator();
     for (const CREGION& panel : kGoodsPanels) {
-        facility_dialog_parts::DrawPartsPanel(pcGetBackground(), rcGetBaseRegion(), kPanelFirst,
-                                              kPanelLast, panel, pAllocator());
+        facility_dialog_parts::DrawPartsPanel(background, base, kPanelFirst, kPanelLast, panel, allocator);
+        const int32_t left = panel.x + 1;
+        const int32_t top = panel.y + 1;
+        const int32_t width = kTableColumns * kTableColumn;
+        for (int32_t line = 1; line < kTableLines; ++line) {
+            facility_dialog_parts::DrawPartsPanel(
+                background, base, kPlateFirst, kPlateLast,
+                CREGION(left + kTableColumn, top + line * kTableLine, width - kTableColumn, kTableLine), allocator);
+        }
+        for (int32_t line = 1; line < kTableLines; ++line) {
+            facility_dialog_parts::DrawPartsPanel(
+                background, base, kGridFirst, kGridLast,
+                CREGION(left, top + line * kTableLine - kLineThickness / 2, width, kLineThickness), allocator);
+        }
+        for (int32_t column = 1; column < kTableColumns; ++column) {
+            facility_dialog_parts::DrawPartsPanel(
+                background, base, kRuleFirst, kRuleLast,
+                CREGION(left + column * kTableColumn - kLineThickness / 2, top, kLineThickness,
+                        kTableLines * kTableLine),
+                allocator);
+        }
     }
 }
 

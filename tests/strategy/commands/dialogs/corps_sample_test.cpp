@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "command_dialog_fixture.h"
+#include "sample_realm_fixture.h"
 #include "content_builder/sample_content.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
@@ -35,92 +35,16 @@
 
 namespace corps_sample_test {
 
-using namespace command_dialog_fixture;
+using namespace sample_realm_fixture;
 
-constexpr int32_t kForce = 0;
+constexpr int32_t kForce = kPlayerForce;
 constexpr int32_t kSovDistrict = 0;
 constexpr int32_t kCorps = 3;
 constexpr int32_t kCorpsCity = 1;  // the sovereign district's city the corps commands work on
 constexpr int32_t kFirstFree = 4;  // the first district slot of no force in the sample
-constexpr uint32_t kFileHeap = 4u << 20;
-
-// The commit journal, what the player was told and the golden paths, as the other dialog tests write
-// them.
-struct SText : CCommandDialogTest {
-    using CCommandDialogTest::strGolden;
-    using CCommandDialogTest::strJournal;
-    using CCommandDialogTest::strTold;
-};
-
-// The dialog screen with the sample content's scenario loaded into the game data.
-class CSampleScreen : public gaikou_screen_fixture::CDialogScreen {
-public:
-    bool bLoadSample(ovra::IMemoryAllocator* fileHeap) {
-        return sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), fileHeap);
-    }
-};
-
-class CorpsSampleTest : public ::testing::Test {
+class CorpsSampleTest : public sample_realm_fixture::CSampleRealmTest {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        m_pFileMemory.reset(new uint8_t[kFileHeap]);
-        ASSERT_TRUE(m_FileHeap.Init(m_pFileMemory.get(), kFileHeap, 4, 4, 16));
-        m_Screen.Start(kDialogGroups);
-        ASSERT_TRUE(m_Screen.bLoadSample(&m_FileHeap));
-        g_GameData.Initialize();
-        pcForce(kForce)->SetPlayers(true);
-        quorfunc::CalcCityCostData();
-    }
-    void TearDown() override {
-        if (m_Screen.bStarted()) {
-            m_Screen.Stop();
-        }
-        g_pFileLayerAllocator = nullptr;
-        ResetGlobals();
-    }
-    // The game data, the tuning table, the game object and the journals as the program starts them.
-    static void ResetGlobals() {
-        std::destroy_at(&g_GameData);
-        std::construct_at(&g_GameData);
-        std::destroy_at(&g_AdjustParamElement);
-        std::construct_at(&g_AdjustParamElement);
-        std::destroy_at(pGetGame());
-        std::construct_at(pGetGame());
-        g_CommitJournal.Clear();
-        g_StandInJournal.Clear();
-        yes_no_script::Clear();
-        mes_transcript::Clear();
-        ClearNarrationJournal();
-        ClearCreatedMessages();
-    }
-    static CCity* pcCity(int32_t c) { return g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)); }
-    static CDistrict* pcDistrict(int32_t d) {
-        return g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
-    }
-    static CForce* pcForce(int32_t f) { return g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f)); }
-    // A district as the transcript shows it.
-    static std::string strDistrict(int32_t d) {
-        const CDistrict* district = pcDistrict(d);
-        std::string line = "district " + std::to_string(d) + ": force " + std::to_string(district->eGetForce()) +
-                           " governor " + std::to_string(district->eGetRuler()) + " cities";
-        for (int32_t i = 0; i < district->nGetManagingCityNum(); ++i) {
-            line += " " + std::to_string(district->pcGetManagingCity(i)->eGetNumber());
-        }
-        return line + " gold " + std::to_string(district->nGetGold()) + " food " +
-               std::to_string(district->nGetFood());
-    }
-    void Note(const std::string& line) {
-        if (line != m_strLast) {
-            m_Screen.Note(line);
-            m_strLast = line;
-        }
-    }
-
-    CSampleScreen m_Screen;
-    std::unique_ptr<uint8_t[]> m_pFileMemory;
-    ovra::CMemoryAllocator m_FileHeap;
-    std::string m_strLast;
+    void SetUp() override { StartSample(); }
 };
 
 // The choose button's list, city 1 chosen, decide: the first free slot becomes corps 4 of force 0 with

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "formation_transcript.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/heika.h"
 #include "gamedata/person.h"
@@ -88,16 +89,7 @@ protected:
         return record;
     }
     static CShutsujinCmdDialog* pcOpen() { return dynamic_cast<CShutsujinCmdDialog*>(g_WindowSystem.pGetModalView()); }
-    static std::string strUnits(const CShutsujinCmdDialog& dialog) {
-        std::string out;
-        for (const SShutsujinUnitParam& unit : dialog.rGetRecord().sUnit) {
-            out += (out.empty() ? "" : " ") +
-                   (unit.pcPerson != nullptr ? std::to_string(unit.pcPerson->eGetNumber()) + "/" +
-                                                   std::to_string(unit.eHeika) + "/" + std::to_string(unit.nHeiryoku)
-                                             : std::string("-"));
-        }
-        return out;
-    }
+    static std::string strUnits(const CShutsujinCmdDialog& dialog) { return formation_transcript::strUnits(dialog); }
     // Army g of district from city on target with officer's one unit of soldiers.
     static void Army(int32_t g, int32_t district, int32_t city, int32_t target, int32_t officer, int32_t soldiers) {
         using S = SGunzeiSaveData;
@@ -133,13 +125,7 @@ protected:
             return true;
         });
     }
-    static std::string strQuestions() {
-        std::string out;
-        for (uint32_t i = 0; const yes_no_script::SQuestion* q = yes_no_script::pGetQuestion(i); ++i) {
-            out += (out.empty() ? "" : " ") + std::to_string(q->message.nMessage) + (q->bAnswer ? "y" : "n");
-        }
-        return out;
-    }
+    static std::string strQuestions() { return formation_transcript::strQuestions(); }
 };
 
 // ---- the figures ----
@@ -609,7 +595,9 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
 }
 
 // The troop-arm button of unit 1 (down twice from its officer) opens the arms of the officer's
-// category: rams, refused with none in the city, keep the choice open; heavy armour is taken.
+// category: rams, refused with none in the city, keep the choice open; heavy armour is taken. The
+// subjugation's formation opens its own twin of the choice, whose cursor is its own: deciding there on
+// the officer's own arm leaves the sortie choice's cursor on heavy armour.
 TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     m_Screen.Start(kGroups);
     pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(0), 0);
@@ -636,11 +624,38 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
                       record = dialog.rGetRecord();
                       return 0;
                   });
-    m_Screen.EveryFrame(nullptr);
     m_Screen.Note("closed");
     EXPECT_EQ(seen, "arms ");
     EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
     EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
+    EXPECT_EQ(CShutsujinHeikaDialog::nGetCursor(), 3);
+    seen.clear();
+    m_Screen.EveryFrame([&] {
+        const bool twin = dynamic_cast<CToubatsuHeikaDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
+        if (twin && seen.empty()) {
+            seen = "subjugation arms";
+        }
+    });
+    SStrategyToubatsuCmdParam subjugation;
+    subjugation.eCity = static_cast<ECity>(kSource);
+    subjugation.eTargetCity = static_cast<ECity>(kSource);
+    subjugation.eType = SHUTSUZIN_GEIGEKI;
+    subjugation.sUnit[0] = SToubatsuUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), 1000, 0};
+    m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress A\nwait 2\npress B\nwait 3\n",
+                  [&] {
+                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                                         CShutsujinCmdDialog::kFrameDecideY, 6);
+                      CToubatsuCmdDialog dialog;
+                      dialog.Initialize(param);
+                      dialog.SetParam(subjugation);
+                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+                      dialog.DoModal(nullptr);
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(seen, "subjugation arms") << m_Screen.strLog();
+    EXPECT_EQ(CToubatsuHeikaDialog::nGetCursor(), 0);
+    EXPECT_EQ(CShutsujinHeikaDialog::nGetCursor(), 3);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
@@ -738,6 +753,76 @@ TEST_F(ShutsujinDialogTest, ASubjugationsCallIsAnsweredByThePlayer) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// Each unit row is an officer view over its unit and the strategist has his view: a unit with a
+// commander shows his soldiers and troop arm, its soldier button pushable and its troop-arm button
+// pushable while he may take two arms or more, as the view's arm rules (the dialog's) say; an empty row
+// shows "-" on both, neither pushable; the strategist's view shows his face without a dash. The
+// subjugation's formation is made of the twins of these views.
+TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
+    m_Screen.Start(kGroups);
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
+    record.eStrategist = static_cast<EPerson>(16);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                       CShutsujinCmdDialog::kFrameDecideY, 4);
+    {
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const CShutsujinPersonView* full = dialog.pcGetPersonView(0);
+        const CShutsujinPersonView* empty = dialog.pcGetPersonView(1);
+        ASSERT_NE(full, nullptr);
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(dialog.pcGetPersonView(CShutsujinCmdDialog::kUnitNum), nullptr);
+        EXPECT_EQ(full->pcGetFaceButton(), dialog.pcGetOfficerButton(0));
+        EXPECT_EQ(full->pcGetSoldierButton(), dialog.pcGetSoldierButton(0));
+        EXPECT_EQ(full->pcGetHeikaButton(), dialog.pcGetHeikaButton(0));
+        EXPECT_STREQ(full->pcGetSoldierButton()->pszGetString(), "1000");
+        EXPECT_TRUE(full->pcGetSoldierButton()->isPushable());
+        EXPECT_EQ(full->nGetEnableHeikaNum(), dialog.nGetEnableHeikaNum(0));
+        EXPECT_EQ(full->pcGetHeikaButton()->isPushable(), full->nGetEnableHeikaNum() >= 2);
+        for (int32_t arm = 0; arm < 18; ++arm) {
+            EXPECT_EQ(full->IsEnableHeika(static_cast<EHeika>(arm)), dialog.IsEnableHeika(0, static_cast<EHeika>(arm)));
+        }
+        EXPECT_EQ(full->nGetNokoriHeiryoku(), dialog.nGetNokoriHeiryoku());
+        EXPECT_STREQ(empty->pcGetSoldierButton()->pszGetString(), "-");
+        EXPECT_STREQ(empty->pcGetHeikaButton()->pszGetString(), "-");
+        EXPECT_FALSE(empty->pcGetSoldierButton()->isPushable());
+        EXPECT_FALSE(empty->pcGetHeikaButton()->isPushable());
+        ASSERT_NE(dialog.pcGetStrategistView(), nullptr);
+        EXPECT_EQ(dialog.pcGetStrategistView()->pcGetFaceButton(), dialog.pcGetStrategistButton());
+        EXPECT_EQ(dynamic_cast<const CToubatsuPersonView*>(full), nullptr);
+        EXPECT_STREQ(dialog.pcGetStrategistButton()->pszGetString(), "");
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    // The subjugation's formation is made of the twin views; its type 3 has no strategist.
+    for (const ETypeShutsuzin type : {SHUTSUZIN_GEIGEKI, SHUTSUZIN_GEIGEKI_ENGUN}) {
+        SStrategyToubatsuCmdParam subjugation;
+        subjugation.eCity = static_cast<ECity>(kSource);
+        subjugation.eTargetCity = static_cast<ECity>(kSource);
+        subjugation.eType = type;
+        CToubatsuCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(subjugation);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_NE(dynamic_cast<const CToubatsuPersonView*>(dialog.pcGetPersonView(0)), nullptr);
+        if (type == SHUTSUZIN_GEIGEKI) {
+            EXPECT_NE(dynamic_cast<const CToubatsuStrategistView*>(dialog.pcGetStrategistView()), nullptr);
+        } else {
+            EXPECT_EQ(dialog.pcGetStrategistView(), nullptr);
+        }
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to
 // its right while the button's left edge, its width and the balloon's width stay left of x = 869, else
 // to its left; an empty unit, another button or + again hide it.
@@ -823,12 +908,7 @@ TEST_F(ShutsujinDialogTest, APlayersSortieFromTheForceMap) {
         *result = list_run_log::nAnswerList(call, row);
         return true;
     });
-    const auto push = [](CForceMap& screen, int32_t index) {
-        SEventRecord record{};
-        record.nType = SEventRecord::kTypePush;
-        record.uiId = cmdctrl_util::GetButtonEventID(10060, index);
-        screen.EventHandle(record);
-    };
+    const auto push = formation_transcript::PushForceMapButton;
     std::string last;
     m_Screen.EveryFrame([&] {
         if (const CShutsujinCmdDialog* dialog = pcOpen(); dialog != nullptr) {

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/person.h"
@@ -19,6 +22,7 @@
 #include "support/text_golden.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_run_log.h"
 #include "ui/dialogs/slider_view.h"
 #include "ui/widgets/nar_button.h"
 
@@ -261,6 +265,88 @@ TEST_F(YusouDialogTest, TheGoodsDialogPicture) {
         EXPECT_EQ(dialog.nGetCarry(0), 2500);
         EXPECT_EQ(dialog.nGetFoodConsumed(), 2500);
         EXPECT_TRUE(picture_golden::MatchesGolden("yusou_busshi_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
+// The destination list opens with the nearest city first: its rows in order of the transport time
+// from the source (cities of equal time in city order), whatever the cities' numbers; closing it ends
+// the command. Every city of the realm with soldiers is a source once; some list leaves city order.
+TEST_F(YusouDialogTest, TheDestinationsNearestFirst) {
+    static std::vector<std::pair<int32_t, int32_t>> s_Rows;  // (time, city) of each row
+    static const CCity* s_pSource = nullptr;
+    // Route costs counted in single turns, so that the destinations' times differ.
+    SetParam(49, 1);
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+            s_Rows.emplace_back(city_util::nGetYusouNeedTurn(s_pSource, city), city->eGetNumber());
+        }
+        *result = list_run_log::nAnswerList(call, -1);
+        return true;
+    });
+    m_Screen.Start(kDialogGroups);
+    int32_t lists = 0;
+    int32_t reordered = 0;
+    for (int32_t c = 0; c < 40; ++c) {
+        s_pSource = pcCity(c);
+        if (s_pSource == nullptr || s_pSource->nGetSoldier() <= 0) {
+            continue;
+        }
+        s_Rows.clear();
+        CStrategyYusouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(c));
+        if (s_Rows.empty()) {
+            continue;
+        }
+        ++lists;
+        std::vector<std::pair<int32_t, int32_t>> expected = s_Rows;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(s_Rows, expected) << "from city " << c;
+        std::vector<std::pair<int32_t, int32_t>> byCity = s_Rows;
+        std::sort(byCity.begin(), byCity.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+        reordered += s_Rows != byCity ? 1 : 0;
+    }
+    list_run_log::SetListAnswer(nullptr);
+    EXPECT_GE(lists, 2);
+    EXPECT_GE(reordered, 1) << "every list lay in city order already";
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+}
+
+// The transport dialog from city 0 to the first city it reaches, its first officer chosen and every
+// amount at its maximum: the rows, the officer list, and the goods panels with their table lines (the
+// value cells' plates, the grid line under each caption and goods line, the rules between the columns).
+TEST_F(YusouDialogTest, TheTransportDialogPicture) {
+    SCityCostData costs{};
+    city_util::nGetEnableYusouCost(static_cast<ECity>(0), costs);
+    int32_t other = -1;
+    for (int32_t c = 0; c < 40 && other < 0; ++c) {
+        other = costs.anCost[c] > 0 ? c : -1;
+    }
+    ASSERT_GE(other, 0);
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::DialogGroups();
+    own.push_back({50, 401, 577, 579, {}});
+    own.push_back({71, 395, 688, 690, {}});
+    own.push_back({72, 416, 691, 693, {}});
+    CCommandGlScreen screen;
+    screen.Start(own);
+    {
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 542, 479, 7);
+        SStrategyYusouCmdParam record{};
+        record.pSourceCity = pcCity(0);
+        record.pTargetCity = pcCity(other);
+        CYusouCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        ASSERT_GT(dialog.nGetCandidateNum(), 0);
+        dialog.pGetRows()[0].SetSelected(true);
+        dialog.MaximizeAllBusshi();
+        EXPECT_NE(dialog.pcGetPerson(), nullptr);
+        EXPECT_TRUE(picture_golden::MatchesGolden("yusou_dialog", screen.Picture()));
         dialog.Close();
         dialog.bRemoveFromManager();
     }
