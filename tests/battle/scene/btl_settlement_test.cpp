@@ -428,7 +428,8 @@ TEST_F(BtlSettlementTest, TheBeatenStrategistWithdrawsOrIsCaptured) {
 
 // Case B: every placed defender gets the target of the defence strategy: the fort nearest side 0's
 // headquarters (assault 0, converged 2), the counter strategy's forts by unit slot (1), the fort
-// strategy's fort (6); the headquarters for any other strategy and when no fort stands.
+// strategy's fort (6), the fort nearest the last barrier (5); the headquarters for any other strategy,
+// without a barrier and when no fort stands.
 TEST_F(BtlSettlementTest, TheDefendersGoWhereTheirStrategySendsThem) {
     CBtlObjHeadQuarters home[2];
     home[0].SetSquarePos(CNPOINT(60, 100));
@@ -438,17 +439,29 @@ TEST_F(BtlSettlementTest, TheDefendersGoWhereTheirStrategySendsThem) {
         int32_t nFort;
         std::vector<int32_t> counter;
         std::vector<int32_t> codes;  // units of side 1 in slot order (16, 17)
+        std::vector<int32_t> barriers;  // door slots 1, 2.. made barriers at these map squares' x
     };
     const SCase cases[] = {
-        {0, 6, {}, {5, 5}},
-        {2, 6, {}, {5, 5}},
-        {6, 4, {}, {6, 6}},
-        {1, 6, {1, 6, 4}, {3, 6}},
-        {1, 6, {}, {1, 1}},
-        {7, 6, {}, {1, 1}},
+        {0, 6, {}, {5, 5}, {}},
+        {2, 6, {}, {5, 5}, {}},
+        {6, 4, {}, {6, 6}, {}},
+        {1, 6, {1, 6, 4}, {3, 6}, {}},
+        {1, 6, {}, {1, 1}, {}},
+        {5, 6, {}, {6, 6}, {138, 118}},  // the last barrier's nearest fort
+        {5, 6, {}, {1, 1}, {}},
+        {7, 6, {}, {1, 1}, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nStrategy);
+        // Door slot 0 is a gate beside side 0's headquarters.
+        CBtlObjDoor doors[3];
+        doors[0].SetSquarePos(CNPOINT(62, 100));
+        m_Objects.SetGate(0, &doors[0]);
+        for (size_t k = 0; k < c.barriers.size(); ++k) {
+            doors[k + 1].SetBarrier(true);
+            doors[k + 1].SetSquarePos(CNPOINT(c.barriers[k], 100));
+            m_Objects.SetGate(static_cast<int32_t>(k + 1), &doors[k + 1]);
+        }
         m_Objects.SetHeadQuartersBySide(0, &home[0]);
         m_Objects.SetHeadQuartersBySide(1, &home[1]);
         PlaceFort(1, 2, 1, 140);
@@ -473,6 +486,9 @@ TEST_F(BtlSettlementTest, TheDefendersGoWhereTheirStrategySendsThem) {
         }
         m_Scene.Destroy();
         m_Scene.Initialize();
+        for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
+            m_Objects.SetGate(n, nullptr);
+        }
     }
     EXPECT_EQ(m_Scene.GetNearestSPDFFortID(CNPOINT()), CBtlSceneManager::kNoDefenceFort);
 }
