@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/field/unit_formation.h"
@@ -14,6 +15,7 @@
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "gamedata/adjust_param.h"
+#include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/framework/cafe_pad_manager.h"
@@ -259,6 +261,48 @@ TEST_F(BtlDirectionManagerTest, AMapWarAppliesEveryEffectInTheFrameItStarts)
     EXPECT_EQ(win->pcGetStill(), nullptr);
     EXPECT_EQ(win->pcGetFaceSprite(), nullptr);
     EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrStopBGM"), 0u);
+}
+
+// When a cut-in ends inside Update the battle takes over in that same frame: no cut-in is active, the
+// units' conditions and status are recomputed (here an arms record changed while the cut-in played),
+// the battle clock restarts from the present (the next frame is 16 ms, not the cut-in's time), and
+// the range selection is emptied unless the request was instant.
+TEST_F(BtlDirectionManagerTest, EachCutInsEndHandsTheBattleBackInTheSameFrame)
+{
+    CHeikaElement* heika = g_GameData.cGetHeikaElement();
+    heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), 1));
+    heika->Bind();
+    for (const int32_t instant : {0, 1}) {
+        SCOPED_TRACE(instant);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0});
+        CreateScene(param, 0);
+        m_Cutins.Initialize();
+        const CUnitFormation* unit = m_Units.pcGetUnit(0);
+        ASSERT_NE(unit, nullptr);
+        const int32_t interval = 777 + instant;
+        heika->pGetRecord(0)->Set<SHeikaSaveData::kPostAttackTime>(interval);
+        ASSERT_NE(unit->nGetAttackInterval(), interval);
+        m_Clock.uiNow = 1000;
+        m_Scene.ResetBaseTime();
+        const CREGION selecting(10, 10, 50, 50);
+        m_Scene.rGetInput().rgSelect = selecting;
+        // The presented wait ends in its second frame, 8 s on; the instant one at once, as late.
+        m_Cutins.SetDirectionDataInstant(DIRECTION_WAIT, instant, 100);
+        if (instant == 0) {
+            m_Cutins.Update(16);
+            EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
+        }
+        m_Clock.uiNow = 9000;
+        m_Cutins.Update(100);
+        EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_NONE);
+        EXPECT_EQ(unit->nGetAttackInterval(), interval);
+        EXPECT_EQ(m_Scene.rGetInput().rgSelect, instant != 0 ? selecting : CREGION());
+        m_Clock.uiNow += 16;
+        ASSERT_TRUE(m_Scene.bUpdate(0));
+        EXPECT_EQ(m_Scene.nGetFrameDelta(), 16);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
 }
 
 // Held A in an offline battle ends a skippable cut-in (an opening, a death) in that frame with its
