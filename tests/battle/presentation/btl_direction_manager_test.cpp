@@ -402,6 +402,64 @@ TEST_F(BtlDirectionManagerTest, ThePlansStrengthAndTheSecondPlan)
     EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
 }
 
+// With a base above 0 the plan gains the intelligence of the side's units whose officer has skill 18
+// and of its strategist with the skill, times 1000 over P203 (1 when 0); a base of 0 or less gains
+// nothing, nor a side without such officers.
+TEST_F(BtlDirectionManagerTest, ThePlansStrengthTakesItsSidesSkilledIntelligence)
+{
+    Person(100).Skill(18, 1);
+    Person(105).Abilities(60, 60, 50, 60).Skill(18, 1);
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    param.aeStrategist[0] = static_cast<EPerson>(105);
+    CreateScene(param, 1);
+    CHisakuElement* plans = g_GameData.cGetHisakuElement();
+    plans->SetLoadedCount(std::max(plans->nGetLoadedCount(), 13));
+    plans->Bind();
+    const int32_t skilled = m_Units.pcGetUnit(0)->nGetChiryoku() +
+                            g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(105))->nGetChiryoku();
+    ASSERT_GT(skilled, 0);
+    struct SCase {
+        int32_t nBase, nDivisor, nSide, nStrength;
+    };
+    const SCase cases[] = {
+        {100, 40, 0, 100 + skilled * 1000 / 40},
+        {100, 0, 0, 100 + skilled * 1000},
+        {100, 40, 1, 100},
+        {0, 40, 0, 0},
+        {-7, 40, 0, -7},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nBase << " " << c.nDivisor << " " << c.nSide);
+        SetParam(203, c.nDivisor);
+        plans->pGetRecord(12)->Set<SHisakuSaveData::kTerm>(c.nBase);
+        EXPECT_EQ(CBtlDirectionHisaku::nGetStrength(c.nSide, 12), c.nStrength);
+    }
+}
+
+// A rout takes the siege machine from a unit of arms 3 or 4, which goes back to its officer's own
+// arms; a rout of other arms changes nothing but the effect.
+TEST_F(BtlDirectionManagerTest, ARoutTakesOnlyTheSiegeMachines)
+{
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    const int32_t arms[3] = {3, 4, 2};
+    for (int32_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(param.psGetUnitSrc(0, k)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(arms[k]), 1000, 0));
+    }
+    CreateScene(param, 1);
+    for (int32_t k = 0; k < 3; ++k) {
+        m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, k);
+    }
+    m_Cutins.Update(16);
+    for (int32_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(arms[k]);
+        const CUnitFormation* unit = m_Units.pcGetUnit(k);
+        ASSERT_NE(unit, nullptr);
+        const bool siege = arms[k] != 2;
+        EXPECT_EQ((unit->dwGetState() & U::kUnitSiegeLost) != 0, siege);
+        EXPECT_EQ(unit->eGetHeika(), siege ? unit->pcGetSource()->eBushouHeika : static_cast<EHeika>(arms[k]));
+    }
+}
+
 class BtlSceneCutInTest : public CBattleTest {};
 
 // The opening, played to its end, opens the battle's input and shows the windows; a cut-in holds the
