@@ -9,12 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <unistd.h>
 
+#include "core/fs/core_fs_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 
 namespace tactics_menu_program_gl_test {
@@ -26,12 +25,6 @@ namespace fs = std::filesystem;
 constexpr int32_t kListFrame = 700;
 constexpr int32_t kPushedFrame = 760;
 constexpr int32_t kBackFrame = 900;
-
-std::string strRead(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
 {
@@ -50,8 +43,8 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
                                 "/../scripts/tactics_menu.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' > '" + (work / "out.log").string() + "' 2> '" +
                                 (work / "err.log").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << strRead(work / "err.log");
-    EXPECT_EQ(strRead(work / "err.log"), "");
+    ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
+    EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
     const auto frame = [&](int32_t n) {
         char file[32];
         std::snprintf(file, sizeof(file), "tv_%06d.png", n);
