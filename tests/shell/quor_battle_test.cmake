@@ -139,8 +139,10 @@ run(r --battle=first --battle-ticks=${war_bound} --battle-ai=off "--battle-order
   "--battle-log=${work}/replay.txt")
 file(STRINGS "${work}/replay.txt" replay_orders REGEX "^order ")
 file(STRINGS "${work}/replay.txt" replay_ticks REGEX "^tick ")
-file(STRINGS "${work}/replay.txt" replay_ends REGEX "^(cutin|end) ")
-file(STRINGS "${work}/map_war_1.txt" ends_1 REGEX "^(cutin|end) ")
+# (The gate-broken cut-in, kind 11, is the battle AI's own, which the replay turns off: it changes
+# nothing and is left out of the comparison.)
+file(STRINGS "${work}/replay.txt" replay_ends REGEX "^(cutin [0-9]+ ([0-9]|1[02-9]|2[0-9]) |end )")
+file(STRINGS "${work}/map_war_1.txt" ends_1 REGEX "^(cutin [0-9]+ ([0-9]|1[02-9]|2[0-9]) |end )")
 list(LENGTH orders order_count)
 if(NOT r_status EQUAL 0 OR order_count EQUAL 0 OR NOT orders STREQUAL replay_orders OR
    NOT ticks_1 STREQUAL replay_ticks OR NOT ends_1 STREQUAL replay_ends)
