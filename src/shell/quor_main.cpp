@@ -153,9 +153,11 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     yes_no_script::SetUnscriptedAnswer(true);
     mes_win_reader::SetActive(config.bHeadless);
     // Nor does a list of a headless run: it is cancelled where it may be, else its first selectable
-    // row is taken.
+    // row is taken; only a player's input script outside a computer-only run plays the lists itself.
     if (config.bHeadless) {
-        list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
+        if (config.strInputScript.empty() || config.HeadlessRun.nMonths > 0) {
+            list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
+        }
         // Nor a player to command his force: without an input script his turns end at once.
         if (config.strInputScript.empty()) {
             CTacMainBase::SetInputSource(&CTacMainBase::bEndTurnAtOnce);

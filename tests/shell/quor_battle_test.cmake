@@ -2,7 +2,8 @@
 # with a bound of 10,000 and 300 ticks, write the header, a tick line for every tick and the end line (the battle
 # ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
-# given back with the battle AI off give the same orders and tick lines; the player's input script into the
+# given back with the battle AI off give the same orders, tick, cut-in and end lines, and its cut-ins end
+# with an end reason and then the result before its end line; the player's input script into the
 # shown battle gives his orders, and its log replays alike; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
 # the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
@@ -140,10 +141,21 @@ run(r --battle=first --battle-ticks=${war_bound} --battle-ai=off "--battle-order
   "--battle-log=${work}/replay.txt")
 file(STRINGS "${work}/replay.txt" replay_orders REGEX "^order ")
 file(STRINGS "${work}/replay.txt" replay_ticks REGEX "^tick ")
+# (The gate-broken cut-in, kind 11, is the battle AI's own, which the replay turns off: it changes
+# nothing and is left out of the comparison.)
+file(STRINGS "${work}/replay.txt" replay_ends REGEX "^(cutin [0-9]+ ([0-9]|1[02-9]|2[0-9]) |end )")
+file(STRINGS "${work}/map_war_1.txt" ends_1 REGEX "^(cutin [0-9]+ ([0-9]|1[02-9]|2[0-9]) |end )")
 list(LENGTH orders order_count)
 if(NOT r_status EQUAL 0 OR order_count EQUAL 0 OR NOT orders STREQUAL replay_orders OR
-   NOT ticks_1 STREQUAL replay_ticks)
+   NOT ticks_1 STREQUAL replay_ticks OR NOT ends_1 STREQUAL replay_ends)
   set(failures "${failures}\n  the replay (status ${r_status}) of ${order_count} orders differs")
+  set(keep_work ON)
+endif()
+# The map war ends by the result cut-ins: an end reason (kind 8), then a win, lose or draw (5, 6, 7),
+# before the end line.
+list(JOIN ends_1 "\n" end_text)
+if(NOT end_text MATCHES "cutin [0-9]+ 8 [^\n]*\n(cutin [^\n]*\n)*cutin [0-9]+ [567] [^\n]*\n(cutin [^\n]*\n)*end ")
+  set(failures "${failures}\n  the map war's cut-ins give no end reason and then a result before its end line")
   set(keep_work ON)
 endif()
 string(REGEX MATCH "unit [0-9] " side_0 "${units}")

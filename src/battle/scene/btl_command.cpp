@@ -406,6 +406,12 @@ void CBtlCommand::ExecuteSenpou() const
     if (g_pBtlDirectionManager == nullptr) {
         return;
     }
+    // A battle running its ticks without display (a map war, or the skip of a battle switched to one)
+    // catches up: its tactics and plans are applied at once, never presented.
+    if (bMapWar()) {
+        g_pBtlDirectionManager->ExecuteInstant(DIRECTION_SENPOU, anParam[0], 0);
+        return;
+    }
     const CGame* game = pGetGame();
     const bool tiny = (pScene() != nullptr && pScene()->isOnline(0)) || (game != nullptr && game->IsTinyTacticsEffect());
     g_pBtlDirectionManager->SetDirectionDataInstant(DIRECTION_SENPOU, tiny ? 1 : 0, anParam[0]);
@@ -418,7 +424,12 @@ void CBtlCommand::ExecuteHisaku() const
         return;
     }
     pScene()->SetHisaku(side, static_cast<EHisaku>(anParam[1]));
-    if (g_pBtlDirectionManager != nullptr) {
+    if (g_pBtlDirectionManager == nullptr) {
+        return;
+    }
+    if (bMapWar()) {
+        g_pBtlDirectionManager->ExecuteInstant(DIRECTION_HISAKU, side, anParam[1]);
+    } else {
         g_pBtlDirectionManager->SetDirectionData(DIRECTION_HISAKU, side, anParam[1]);
     }
 }

@@ -1,6 +1,7 @@
-// A duel from the battle: the battle hands the two officers to the duel rules, its sounds and music
-// making way, and takes the battle back afterwards: the duel-done flag, the music, the short
-// presentation, a duel the network broke off, the clock and the duel's banner.
+// A duel from the battle: the battle hands the two officers to the duel rules, its sounds, music,
+// delegation dialog and pointer making way, and takes the battle back afterwards: the duel-done flag,
+// the pointer, the music, the short presentation (without the focus), a duel the network broke off,
+// the clock and the duel's banner.
 #include <cstdint>
 
 #include "battle/field/unit_formation.h"
@@ -12,6 +13,7 @@
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/framework/window_system.h"
 
 namespace {
 
@@ -63,9 +65,8 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     }
     const int32_t first = localArmy / btl::kArmiesPerSide;
     const int32_t second = 1 - first;
-    // 6, 7. The give-up prompt and the delegation menu close; the battle's sounds and music make way.
+    // 6, 7. The give-up prompt closes; the battle's sounds and music make way.
     m_MiniMapWindow.CloseGiveUpMessage();
-    CBtlIninMenu::rGetMenu().Destroy();
     const int32_t volume = sndmgrGetVolumeBGM();
     const int32_t state = m_nBgmState;
     if (noDisplay == 0) {
@@ -80,7 +81,11 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     if (simple) {
         autoPlay = 1;
     }
-    // 9. The key guide empties while the duel screen is up.
+    // 9. The delegation menu closes and the pointer goes away, its place kept; the key guide empties
+    // while the duel screen is up.
+    CBtlIninMenu::rGetMenu().Destroy();
+    HideMouse();
+    const CNPOINT cursorAt = m_Input.ptSavedCursor;
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
         bar->SetKeyGuide("");
     }
@@ -92,6 +97,8 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     const int32_t code = duel.DoBattle(sources[first], sources[second]);
     duel.Destroy();
     duel.GetResult(*result);
+    // 11. The pointer comes back where it was.
+    ResetCursorRange(cursorAt, 1);
     // 12. The duel is done; the music comes back. The rules answer -1 for a duel played to its end
     // and 0 or 1 for one the network broke off.
     const bool finished = code == CBtlSingleCombatMain::kDuelFinished;
@@ -108,13 +115,16 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
             musicBack();
         }
     }
-    // 13. The simple duel's presentation.
     m_nRunningSingleCombat = 0;
+    // 13. The simple duel's presentation, with neither the battle's windows, the pointer nor the focus.
     if (simple) {
         SetVisibleAllUI(0);
+        HideMouse();
+        g_WindowSystem.SetFocusView(nullptr, 1);
         CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(units, *result, first, second, m_pPresentationHeap,
                                                             duel.nGetRecordedRounds(), duel.pcGetRoundGains(),
                                                             duel.pcGetRoundWinners());
+        g_WindowSystem.SetFocusView(this, 0);
         SetVisibleAllUI(1);
         musicBack();
     }

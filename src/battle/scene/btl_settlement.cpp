@@ -220,7 +220,10 @@ bool bSettleBeaten(CBtlSceneManager& scene, int32_t winner, int32_t showMessages
         if ((state & CUnitFormation::kStateCaptured) != 0 && btl_settlement::pcFindCaptor(unit) != nullptr) {
             return;
         }
+        // A foreign tribe's battle settles no officer; the unit still counts as met, for the loser's
+        // retreat narration.
         if (scene.nGetForeignTribe() != 0) {
+            *handled = true;
             return;
         }
         unit.SetState(unit.dwGetState() & ~CUnitFormation::kStateCaptured);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/field/unit_formation.h"
@@ -14,6 +15,7 @@
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_sound_manager.h"
 #include "gamedata/adjust_param.h"
+#include "gamedata/heika.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/framework/cafe_pad_manager.h"
@@ -261,6 +263,48 @@ TEST_F(BtlDirectionManagerTest, AMapWarAppliesEveryEffectInTheFrameItStarts)
     EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrStopBGM"), 0u);
 }
 
+// When a cut-in ends inside Update the battle takes over in that same frame: no cut-in is active, the
+// units' conditions and status are recomputed (here an arms record changed while the cut-in played),
+// the battle clock restarts from the present (the next frame is 16 ms, not the cut-in's time), and
+// the range selection is emptied unless the request was instant.
+TEST_F(BtlDirectionManagerTest, EachCutInsEndHandsTheBattleBackInTheSameFrame)
+{
+    CHeikaElement* heika = g_GameData.cGetHeikaElement();
+    heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), 1));
+    heika->Bind();
+    for (const int32_t instant : {0, 1}) {
+        SCOPED_TRACE(instant);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0});
+        CreateScene(param, 0);
+        m_Cutins.Initialize();
+        const CUnitFormation* unit = m_Units.pcGetUnit(0);
+        ASSERT_NE(unit, nullptr);
+        const int32_t interval = 777 + instant;
+        heika->pGetRecord(0)->Set<SHeikaSaveData::kPostAttackTime>(interval);
+        ASSERT_NE(unit->nGetAttackInterval(), interval);
+        m_Clock.uiNow = 1000;
+        m_Scene.ResetBaseTime();
+        const CREGION selecting(10, 10, 50, 50);
+        m_Scene.rGetInput().rgSelect = selecting;
+        // The presented wait ends in its second frame, 8 s on; the instant one at once, as late.
+        m_Cutins.SetDirectionDataInstant(DIRECTION_WAIT, instant, 100);
+        if (instant == 0) {
+            m_Cutins.Update(16);
+            EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
+        }
+        m_Clock.uiNow = 9000;
+        m_Cutins.Update(100);
+        EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_NONE);
+        EXPECT_EQ(unit->nGetAttackInterval(), interval);
+        EXPECT_EQ(m_Scene.rGetInput().rgSelect, instant != 0 ? selecting : CREGION());
+        m_Clock.uiNow += 16;
+        ASSERT_TRUE(m_Scene.bUpdate(0));
+        EXPECT_EQ(m_Scene.nGetFrameDelta(), 16);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
 // Held A in an offline battle ends a skippable cut-in (an opening, a death) in that frame with its
 // action applied; online it has no effect; results and the end reason cannot be skipped.
 TEST_F(BtlDirectionManagerTest, HeldAOfflineSkipsOpeningsAndFatesOnly)
@@ -356,6 +400,64 @@ TEST_F(BtlDirectionManagerTest, ThePlansStrengthAndTheSecondPlan)
     EXPECT_TRUE(m_Scene.isHisakuUsed(1));
     EXPECT_EQ(m_Scene.eGetHisakuEffected(1), static_cast<EHisaku>(13));
     EXPECT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_WAIT);
+}
+
+// With a base above 0 the plan gains the intelligence of the side's units whose officer has skill 18
+// and of its strategist with the skill, times 1000 over P203 (1 when 0); a base of 0 or less gains
+// nothing, nor a side without such officers.
+TEST_F(BtlDirectionManagerTest, ThePlansStrengthTakesItsSidesSkilledIntelligence)
+{
+    Person(100).Skill(18, 1);
+    Person(105).Abilities(60, 60, 50, 60).Skill(18, 1);
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    param.aeStrategist[0] = static_cast<EPerson>(105);
+    CreateScene(param, 1);
+    CHisakuElement* plans = g_GameData.cGetHisakuElement();
+    plans->SetLoadedCount(std::max(plans->nGetLoadedCount(), 13));
+    plans->Bind();
+    const int32_t skilled = m_Units.pcGetUnit(0)->nGetChiryoku() +
+                            g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(105))->nGetChiryoku();
+    ASSERT_GT(skilled, 0);
+    struct SCase {
+        int32_t nBase, nDivisor, nSide, nStrength;
+    };
+    const SCase cases[] = {
+        {100, 40, 0, 100 + skilled * 1000 / 40},
+        {100, 0, 0, 100 + skilled * 1000},
+        {100, 40, 1, 100},
+        {0, 40, 0, 0},
+        {-7, 40, 0, -7},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nBase << " " << c.nDivisor << " " << c.nSide);
+        SetParam(203, c.nDivisor);
+        plans->pGetRecord(12)->Set<SHisakuSaveData::kTerm>(c.nBase);
+        EXPECT_EQ(CBtlDirectionHisaku::nGetStrength(c.nSide, 12), c.nStrength);
+    }
+}
+
+// A rout takes the siege machine from a unit of arms 3 or 4, which goes back to its officer's own
+// arms; a rout of other arms changes nothing but the effect.
+TEST_F(BtlDirectionManagerTest, ARoutTakesOnlyTheSiegeMachines)
+{
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    const int32_t arms[3] = {3, 4, 2};
+    for (int32_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(param.psGetUnitSrc(0, k)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(arms[k]), 1000, 0));
+    }
+    CreateScene(param, 1);
+    for (int32_t k = 0; k < 3; ++k) {
+        m_Cutins.SetDirectionDataInstant(DIRECTION_KAISOU, 1, k);
+    }
+    m_Cutins.Update(16);
+    for (int32_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(arms[k]);
+        const CUnitFormation* unit = m_Units.pcGetUnit(k);
+        ASSERT_NE(unit, nullptr);
+        const bool siege = arms[k] != 2;
+        EXPECT_EQ((unit->dwGetState() & U::kUnitSiegeLost) != 0, siege);
+        EXPECT_EQ(unit->eGetHeika(), siege ? unit->pcGetSource()->eBushouHeika : static_cast<EHeika>(arms[k]));
+    }
 }
 
 class BtlSceneCutInTest : public CBattleTest {};

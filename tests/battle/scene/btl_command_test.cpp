@@ -1,6 +1,6 @@
 // Battle orders over a fixture battle of two units a side (slots 0 and 8 of side 0, 16 and 24 of side
 // 1): when an order runs offline and online, paused orders and their pass, the move and attack
-// acceptance, the secret plans, the online duel rule, the lockstep packet's orders out and in, a
+// acceptance, the secret plans, plans and tactics applied at once without display, the online duel rule, the lockstep packet's orders out and in, a
 // full ring and a ring that wrapped, and the record's wire form.
 #include <gtest/gtest.h>
 
@@ -259,6 +259,25 @@ TEST_F(BtlCommandTest, SecretPlansOutsideTheirRangesDoNothing) {
         Run(BTL_COMMAND_HISAKU, {c.nSide, c.nPlan});
         EXPECT_EQ(static_cast<int32_t>(m_Scene.eGetHisaku(c.nSide & 1)), c.bTaken ? c.nPlan : -1);
         EXPECT_EQ(m_Cutins.nGetQueuedCount(), queued + (c.bTaken ? 1 : 0));
+    }
+}
+
+// While the battle runs without display (a map war, or the skip of a switched battle) a plan or a
+// tactic order is applied at once and queues no cut-in; shown, both queue theirs and the plan waits
+// for it.
+TEST_F(BtlCommandTest, WithoutDisplayPlansAndTacticsAreAppliedAtOnce) {
+    Start();
+    for (const int32_t mapWar : {1, 0}) {
+        SCOPED_TRACE(mapWar);
+        m_Cutins.Initialize();
+        m_Scene.SetMapWar(mapWar);
+        m_Scene.SetHisaku(1, static_cast<EHisaku>(-1));
+        m_Scene.SetHisakuEffected(1, static_cast<EHisaku>(-1));
+        Run(BTL_COMMAND_HISAKU, {1, 13});
+        EXPECT_EQ(m_Scene.eGetHisakuEffected(1), static_cast<EHisaku>(mapWar != 0 ? 13 : -1));
+        Run(BTL_COMMAND_SENPOU, {0});
+        EXPECT_EQ(m_Cutins.nGetQueuedCount(), mapWar != 0 ? 0 : 2);
+        EXPECT_FALSE(m_Cutins.isActive());
     }
 }
 

@@ -7,21 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_single_combat.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_battle_menus.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/view.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 #include "battle/battle_fixture.h"
+#include "battle/parts_support.h"
 
 namespace btl_scene_duel_test {
 
@@ -38,14 +44,22 @@ protected:
         CreateScene(param, mapWar, 0);
         m_Scene.SetBgmStateid(3);
     }
-    bool bDuel(int32_t* onlineType = nullptr) {
+    bool bDuel(int32_t* onlineType = nullptr, std::function<void()> everyFrame = {}) {
         CUnitFormation* pair[2] = {m_Units.pcGetUnit(0), m_Units.pcGetUnit(16)};
         g_StandInJournal.Clear();
         ClearPersonMesJournal();
         yes_no_script::Clear();
         // The screen and the short presentation run on the system clock: a stepped one, 16 ms a frame.
         plat::SteppedClockStart(0);
-        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(16)); }, nullptr);
+        m_EveryFrame = std::move(everyFrame);
+        SetRenderSceneHook(
+            [](void* context) {
+                plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+                if (const auto& hook = static_cast<BtlDuelTest*>(context)->m_EveryFrame) {
+                    hook();
+                }
+            },
+            this);
         const bool done = m_Scene.bDoSingleCombat(pair, &m_Result);
         plat::SteppedClockStop();
         SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
@@ -68,6 +82,7 @@ protected:
         }
         return out;
     }
+    std::function<void()> m_EveryFrame;
     CSingleCombatResult m_Result{{-1, -1, 2'147'483'647, 0}};
     const EBattleEffect m_eEffect = pGetGame()->eGetBattleEffect();
 };
@@ -147,6 +162,65 @@ TEST_F(BtlDuelTest, ADuelBrokenOffHandsTheBattleToTheComputer) {
     for (const std::string& call : Calls()) {
         EXPECT_EQ(call.find("SetSingleCombatDirection"), std::string::npos);
         EXPECT_EQ(call.find("EndSingleCombat"), std::string::npos);
+    }
+}
+
+// The duel closes an open delegation dialog and takes the pointer away while it plays; the pointer
+// comes back where it was. The short presentation of a simple duel also plays without the focus,
+// which goes back to the battle afterwards, and the pointer stays hidden, its place kept for the
+// battle's next input check.
+TEST_F(BtlDuelTest, ThePointerAndTheFocusMakeWayAndComeBack) {
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    const CNPOINT at(412, 296);
+    for (const int32_t simple : {0, 1}) {
+        pGetGame()->SetBattleEffect(simple != 0 ? BATTLE_EFFECT_TINY_IKKIUCHI : static_cast<EBattleEffect>(0));
+        Start(0);
+        // The short presentation plays its frames only with its pictures and a screen to show them on
+        // (taken after the battle's UI, which then comes whole without pictures).
+        battle_test::CPartsSupport parts;
+        CQuorSpriteScreen screen;
+        if (simple != 0) {
+            ASSERT_TRUE(parts.bInit());
+            for (const int32_t g : {308, 309, 310, 311, 312, 127, 69}) {
+                ASSERT_TRUE(battle_test::CPartsSupport::bHold(g)) << g;
+            }
+            CQuorSpriteScreenManager::AddSpriteScreen(&screen);
+        }
+        ASSERT_TRUE(cursor->isShown()) << simple;
+        cursor->SetCursorPos(at, 0);
+        g_WindowSystem.SetFocusView(&m_Scene, 0);
+        // (The dialog takes the focus: the simple duel starts from the battle's.)
+        CBtlIninMenu& menu = CBtlIninMenu::rGetMenu();
+        if (simple == 0) {
+            menu.DoTrustDialog();
+            ASSERT_EQ(menu.isOpen(), 1);
+        }
+        uint32_t frames = 0;
+        uint32_t shown = 0;
+        uint32_t focused = 0;
+        ASSERT_TRUE(bDuel(nullptr, [&] {
+            ++frames;
+            shown += cursor->isShown() ? 1 : 0;
+            focused += g_WindowSystem.pGetFocusView() != nullptr ? 1 : 0;
+            EXPECT_EQ(menu.isOpen(), 0);
+        })) << simple;
+        EXPECT_GT(frames, 0u) << simple;
+        EXPECT_EQ(shown, 0u) << simple;
+        if (simple != 0) {
+            EXPECT_EQ(focused, 0u) << "the short presentation plays without the focus";
+            EXPECT_EQ(g_WindowSystem.pGetFocusView(), &m_Scene);
+            EXPECT_FALSE(cursor->isShown());
+            EXPECT_EQ(m_Scene.rGetInput().ptSavedCursor, at);
+        } else {
+            EXPECT_TRUE(cursor->isShown());
+            EXPECT_EQ(cursor->ptGetCursorPos(), at);
+        }
+        if (simple != 0) {
+            CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
+            parts.Term();
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
     }
 }
 

@@ -4,7 +4,9 @@
 // strategist; and the defending side's deployment by its defence strategy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "battle/field/btl_obj_door.h"
@@ -19,6 +21,10 @@
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/gunzei.h"
+#include "gamedata/heika.h"
+#include "gamedata/item.h"
+#include "gamedata/realm/force.h"
+#include "text/narration.h"
 
 #include "battle/battle_fixture.h"
 
@@ -70,20 +76,50 @@ protected:
         m_aForts[slot].SetPos(CNPOINT(x, 100), pictures);
     }
 
+    // Arms 0..11 numbered as themselves (their troop classes: none for 0..2, then 0, 1, 2, 2, 2, 3,
+    // 4, 5, 6).
+    static void NumberArms() {
+        CHeikaElement* heika = g_GameData.cGetHeikaElement();
+        heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), 12));
+        heika->Bind();
+        for (uint32_t n = 0; n < 12; ++n) {
+            heika->pGetRecord(n)->Set<SHeikaSaveData::kNumber>(static_cast<int32_t>(n));
+        }
+    }
+    // The numbers of the messages narrated since the journal was cleared, in order.
+    static std::vector<int32_t> Narrated() {
+        std::vector<int32_t> out;
+        for (uint32_t i = 0; const SNarrationCall* call = pGetNarrationCall(i); ++i) {
+            out.push_back(call->message.nMessage);
+        }
+        return out;
+    }
+    // Realm force f made a foreign tribe's: its type, and realm army g of foreign district fd of
+    // foreign force ff.
+    void MakeTribe(int32_t f, int32_t g, int32_t ff, int32_t fd, int32_t chief) {
+        g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f))->SetForceType(CForce::kForceTypeForeigner);
+        AddForeignerForce(ff, fd, 1, chief);
+        g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g))->Set<SGunzeiSaveData::kForeignerDistrict>(fd);
+    }
+
     EGunzei m_aeArmies[btl::kArmyNum];
 };
 
 // Each unit's troop unit takes its soldiers and wounded (0..30,000), its officer's endurance (0..100),
 // its arms (0..17) and its status (killed 3, captured 2, withdrawn 1, else 0); a captured or killed
-// unit in a capture list gets its captor's army (all ones for none). The armies lose without a winner
+// unit in a capture list gets its captor's army (all ones for a captor's army slot without a realm
+// army), one in none keeps the army it had. The armies lose without a winner
 // flag, the main armies take the side's reserve and wounded (0..800,000), and the record the time
 // the battle took and the ends of the headquarters.
 TEST_F(BtlSettlementTest, AfterBattleWritesEveryUnitBackWithinTheRecordsBounds) {
-    CBtlSceneManager::SInitParam param = Record(0, 900'000, {0, 10, 11});
+    // Army slots 1 and 12 have no realm army.
+    CBtlSceneManager::SInitParam param = Record(0, 900'000, {0, 1, 10, 11, 12});
     Army(0, 3, 1, 1, 100);
     Army(10, 4, 2, 2, 110);
     Army(11, 5, 2, 2, 111);
     CreateScene(param, 1);
+    ASSERT_EQ(Unit(8).nGetGunzei(), 1);
+    ASSERT_EQ(Unit(25).nGetGunzei(), 12);
     m_Scene.SetWinner(0, 1);
     m_Scene.IncreaseHeadQuartersDamagedHeiryoku(-5, 0);
     m_Scene.SetRemainingTime(600'000);
@@ -98,6 +134,8 @@ TEST_F(BtlSettlementTest, AfterBattleWritesEveryUnitBackWithinTheRecordsBounds) 
         {0, 100, 40'000, -5, 1'000, 40, 0, 30'000, 0, 100, 17, 0},
         {16, 110, -3, 40'000, 50, 3, CUnitFormation::kStateCaptured, 0, 30'000, 50, 3, 2},
         {24, 111, 700, 20, -4, 2, CUnitFormation::kStateKilled | CUnitFormation::kStateCaptured, 700, 20, 0, 2, 3},
+        {8, 101, 10, 0, 50, 0, CUnitFormation::kStateWithdrawn, 10, 0, 50, 0, 1},
+        {25, 112, 10, 0, 50, 0, CUnitFormation::kStateCaptured, 10, 0, 50, 0, 2},
     };
     for (const SCase& c : cases) {
         CUnitFormation& unit = Unit(c.nSlot);
@@ -110,6 +148,9 @@ TEST_F(BtlSettlementTest, AfterBattleWritesEveryUnitBackWithinTheRecordsBounds) 
     // Unit 16 was taken by unit 0 (army slot 0, realm army 3); unit 24 by nobody.
     Unit(0).pcGetUnitList(CUnitFormation::UNIT_LIST_CAPTURE)->Add(&Unit(16), -1, 1);
     Troop(111).SetCaptorGunzei(7);
+    // Unit 25 was taken by unit 8, whose army slot has no realm army.
+    Unit(8).pcGetUnitList(CUnitFormation::UNIT_LIST_CAPTURE)->Add(&Unit(25), -1, 1);
+    Troop(112).SetCaptorGunzei(7);
 
     AfterBattle(m_aeArmies);
 
@@ -124,6 +165,7 @@ TEST_F(BtlSettlementTest, AfterBattleWritesEveryUnitBackWithinTheRecordsBounds) 
     }
     EXPECT_EQ(Troop(110).eGetGunzei(), 3);
     EXPECT_EQ(Troop(111).eGetGunzei(), 7);  // in no capture list: left as it was
+    EXPECT_EQ(Troop(112).eGetGunzei(), -1);  // a captor without a realm army: all ones
     const auto army = [&](int32_t slot) { return g_GameData.cGetGunzeiElement()->pcGetGunzei(m_aeArmies[slot]); };
     EXPECT_EQ(army(0)->nGetBattleResult(), 0);
     EXPECT_EQ(army(10)->nGetBattleResult(), 1);
@@ -227,9 +269,131 @@ TEST_F(BtlSettlementTest, AMissingOfficerLeavesNoBeatenUnitHalfSettled) {
     EXPECT_EQ(Unit(16).dwGetState() & CUnitFormation::kStateCaptured, 0u);
 }
 
+// Shown, each beaten officer's fate is narrated after the beaten forces' line: killed or captured by
+// the plain messages for arms without a troop class, by the class's own messages (officer, winner's
+// force) for classes 2..6 while the unit has soldiers, and not at all for the other classes or an
+// empty unit; the loser's retreat ends them. Every one of them is settled, the killed and captured in
+// the winner's commander unit's capture list; a map war narrates nothing.
+TEST_F(BtlSettlementTest, EachFateAndTroopClassHasItsNarration) {
+    NumberArms();
+    SetParam(211, 1000);  // every officer who can be taken is taken
+    struct SCase {
+        int32_t nOfficer;  // 1,350 and above are killed
+        int32_t nArms;
+        int32_t nSoldiers;
+        int32_t nMessage;  // -1: none
+    };
+    const SCase cases[] = {
+        {1350, 0, 500, 5392}, {120, 1, 500, 5393},
+        {1351, 5, 500, 5397}, {1352, 8, 500, 5399}, {1353, 9, 500, 5401}, {1354, 10, 500, 5403}, {1355, 11, 500, 5405},
+        {121, 6, 500, 5398}, {122, 8, 500, 5400}, {123, 9, 500, 5402}, {124, 10, 500, 5404}, {125, 11, 500, 5406},
+        {126, 3, 500, -1}, {1356, 7, 0, -1},
+    };
+    for (const int32_t shown : {1, 0}) {
+        SCOPED_TRACE(shown);
+        CBtlSceneManager::SInitParam param = Record(0, 0, {10});
+        param.aeCommander[0] = static_cast<EPerson>(10);
+        param.aeCommander[1] = static_cast<EPerson>(20);
+        // Army 0 takes the first six officers, army 1 the next six, army 2 the last two.
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const SCase& c = cases[k];
+            Person(c.nOfficer).Abilities(60, 60, 60, 60);
+            const int32_t army = static_cast<int32_t>(k / 6);
+            ASSERT_TRUE(param.psGetUnitSrc(army, static_cast<int32_t>(k % 6))
+                            ->bCreate(static_cast<EPerson>(c.nOfficer), static_cast<EHeika>(c.nArms), 1000, 0));
+        }
+        Army(0, 3, 1, 1, 10);
+        Army(10, 4, 2, 2, 20);
+        CreateScene(param, 1);
+        m_Scene.SetWinner(1, 1);
+        std::vector<int32_t> expected;
+        for (const SCase& c : cases) {
+            for (int32_t slot = 0; slot < btl::kUnitSlotsPerSide; ++slot) {
+                if (CUnitFormation* unit = m_Units.pcGetUnit(slot); unit != nullptr && unit->eGetBushouID() == c.nOfficer) {
+                    unit->SetHeiryoku(c.nSoldiers);
+                }
+            }
+        }
+        ClearNarrationJournal();
+
+        EXPECT_TRUE(bEndBattle(m_aeArmies, shown, nullptr, 0));
+
+        // The narrations in the units' list order, each officer's fate after them.
+        std::vector<int32_t> narrated = Narrated();
+        if (shown == 0) {
+            EXPECT_TRUE(narrated.empty());
+        } else {
+            ASSERT_GE(narrated.size(), 2u);
+            EXPECT_EQ(narrated.front(), 5391);
+            EXPECT_EQ(narrated.back(), 5395);
+            narrated = std::vector<int32_t>(narrated.begin() + 1, narrated.end() - 1);
+            std::sort(narrated.begin(), narrated.end());
+            for (const SCase& c : cases) {
+                if (c.nMessage != -1) {
+                    expected.push_back(c.nMessage);
+                }
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(narrated, expected);
+        }
+        const CFocusableObjList* held = Unit(16).pcGetUnitList(CUnitFormation::UNIT_LIST_CAPTURE);
+        for (int32_t slot = 0; slot < btl::kUnitSlotsPerSide; ++slot) {
+            const CUnitFormation* unit = m_Units.pcGetUnit(slot);
+            if (unit == nullptr) {
+                continue;
+            }
+            SCOPED_TRACE(unit->eGetBushouID());
+            const uint32_t fate = unit->dwGetState() & (CUnitFormation::kStateCaptured | CUnitFormation::kStateKilled |
+                                                        CUnitFormation::kStateWithdrawn);
+            EXPECT_EQ(fate, unit->eGetBushouID() >= 1350 ? CUnitFormation::kStateKilled : CUnitFormation::kStateCaptured);
+            EXPECT_NE(held->psSearchObj(unit), nullptr);
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+// A foreign tribe's battle settles none of the beaten officers. Lost by the tribe (the attacker), the
+// beaten strategist is still settled and the tribe's retreat is narrated; won by it, the defender's
+// strategist is left as he was and the defender's force retreats.
+TEST_F(BtlSettlementTest, ATribesBattleSettlesNoOfficer) {
+    for (const int32_t winner : {1, 0}) {
+        SCOPED_TRACE(winner);
+        CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+        param.aeCommander[0] = static_cast<EPerson>(10);
+        param.aeCommander[1] = static_cast<EPerson>(20);
+        CGunzei* tribe = Army(0, 3, 1, 1, 10);
+        CGunzei* defender = Army(10, 4, 2, 2, 20);
+        MakeTribe(1, 3, 2, 3, 10);
+        Officer(105, 1, 1);
+        Officer(115, 2, 2);
+        g_GameData.cGetGunzeiElement()->pGetRecord(3)->Set<SGunzeiSaveData::kStrategist>(105);
+        g_GameData.cGetGunzeiElement()->pGetRecord(4)->Set<SGunzeiSaveData::kStrategist>(115);
+        defender->SetStrategistCaptured(false);
+        CreateScene(param, 1);
+        m_Scene.SetForeignTribe(1);
+        m_Scene.SetWinner(winner, 1);
+        const int32_t beaten = winner == 1 ? 0 : 16;
+        const uint32_t state = Unit(beaten).dwGetState();
+        ClearNarrationJournal();
+
+        EXPECT_TRUE(bEndBattle(m_aeArmies, 1, nullptr, 0));
+
+        EXPECT_EQ(Unit(beaten).dwGetState(), state);
+        if (winner == 1) {
+            EXPECT_TRUE(tribe->IsStrategistCaptured());
+            EXPECT_EQ(Narrated(), (std::vector<int32_t>{5393, 6517}));
+        } else {
+            EXPECT_FALSE(defender->IsStrategistCaptured());
+            EXPECT_EQ(Narrated(), (std::vector<int32_t>{5395}));
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
 // The beaten strategist withdraws when a unit of his side's main army withdrew, and is captured
-// otherwise (his army's strategist-captured word says which); an officer number of 1,500 or more is no
-// strategist.
+// otherwise (his army's strategist-captured word says which), narrated when shown.
 TEST_F(BtlSettlementTest, TheBeatenStrategistWithdrawsOrIsCaptured) {
     CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
     CGunzei* loser = Army(0, 3, 1, 1, 100);
@@ -242,11 +406,30 @@ TEST_F(BtlSettlementTest, TheBeatenStrategistWithdrawsOrIsCaptured) {
     Unit(0).SetState(Unit(0).dwGetState() | CUnitFormation::kStateWithdrawn);
     StrategistCaptureRetreat(loser, 0, 0);
     EXPECT_FALSE(loser->IsStrategistCaptured());
+    // With the always-retreat item he withdraws only while his army's city has a city of its force to
+    // go to.
+    Unit(0).SetState(Unit(0).dwGetState() & ~CUnitFormation::kStateWithdrawn);
+    SItemSaveData* item = g_GameData.cGetItemElement()->pGetRecord(9);
+    item->Set<SItemSaveData::kEffectTitle>(4);
+    g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(9))->SetOwner(static_cast<EPerson>(105));
+    ASSERT_TRUE(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(105))->IsAlwaysRetreat());
+    ClearNarrationJournal();
+    StrategistCaptureRetreat(loser, 0, 1);
+    EXPECT_TRUE(loser->IsStrategistCaptured());
+    AddCity(3, 1, 10);
+    Link(1, 3);
+    Rebuild();
+    StrategistCaptureRetreat(loser, 0, 1);
+    EXPECT_FALSE(loser->IsStrategistCaptured());
+    EXPECT_EQ(Narrated(), (std::vector<int32_t>{5393, 5394}));
+    StrategistCaptureRetreat(loser, 0, 0);
+    EXPECT_EQ(Narrated().size(), 2u);
 }
 
 // Case B: every placed defender gets the target of the defence strategy: the fort nearest side 0's
 // headquarters (assault 0, converged 2), the counter strategy's forts by unit slot (1), the fort
-// strategy's fort (6); the headquarters for any other strategy and when no fort stands.
+// strategy's fort (6), the fort nearest the last barrier (5); the headquarters for any other strategy,
+// without a barrier and when no fort stands.
 TEST_F(BtlSettlementTest, TheDefendersGoWhereTheirStrategySendsThem) {
     CBtlObjHeadQuarters home[2];
     home[0].SetSquarePos(CNPOINT(60, 100));
@@ -256,17 +439,29 @@ TEST_F(BtlSettlementTest, TheDefendersGoWhereTheirStrategySendsThem) {
         int32_t nFort;
         std::vector<int32_t> counter;
         std::vector<int32_t> codes;  // units of side 1 in slot order (16, 17)
+        std::vector<int32_t> barriers;  // door slots 1, 2.. made barriers at these map squares' x
     };
     const SCase cases[] = {
-        {0, 6, {}, {5, 5}},
-        {2, 6, {}, {5, 5}},
-        {6, 4, {}, {6, 6}},
-        {1, 6, {1, 6, 4}, {3, 6}},
-        {1, 6, {}, {1, 1}},
-        {7, 6, {}, {1, 1}},
+        {0, 6, {}, {5, 5}, {}},
+        {2, 6, {}, {5, 5}, {}},
+        {6, 4, {}, {6, 6}, {}},
+        {1, 6, {1, 6, 4}, {3, 6}, {}},
+        {1, 6, {}, {1, 1}, {}},
+        {5, 6, {}, {6, 6}, {138, 118}},  // the last barrier's nearest fort
+        {5, 6, {}, {1, 1}, {}},
+        {7, 6, {}, {1, 1}, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nStrategy);
+        // Door slot 0 is a gate beside side 0's headquarters.
+        CBtlObjDoor doors[3];
+        doors[0].SetSquarePos(CNPOINT(62, 100));
+        m_Objects.SetGate(0, &doors[0]);
+        for (size_t k = 0; k < c.barriers.size(); ++k) {
+            doors[k + 1].SetBarrier(true);
+            doors[k + 1].SetSquarePos(CNPOINT(c.barriers[k], 100));
+            m_Objects.SetGate(static_cast<int32_t>(k + 1), &doors[k + 1]);
+        }
         m_Objects.SetHeadQuartersBySide(0, &home[0]);
         m_Objects.SetHeadQuartersBySide(1, &home[1]);
         PlaceFort(1, 2, 1, 140);
@@ -291,6 +486,9 @@ TEST_F(BtlSettlementTest, TheDefendersGoWhereTheirStrategySendsThem) {
         }
         m_Scene.Destroy();
         m_Scene.Initialize();
+        for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
+            m_Objects.SetGate(n, nullptr);
+        }
     }
     EXPECT_EQ(m_Scene.GetNearestSPDFFortID(CNPOINT()), CBtlSceneManager::kNoDefenceFort);
 }

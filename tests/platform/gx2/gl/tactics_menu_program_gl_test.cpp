@@ -1,0 +1,68 @@
+// The tactic menu reached in the program from the start-up menus, played by the input script
+// tests/edit/scripts/tactics_menu.txt (title, Edit, Tactics, the list shown, its first row chosen for
+// the tactic editor, back, Quit, yes) on the gl backend: the run ends by itself with status 0 and
+// nothing on standard error. Its frame of the tactic list, at half size, against
+// tests/edit/golden/tactics_menu_program.png; the chosen row shows pushed, the list comes back as it
+// was once the editor gives it back, and without an applied edit no tactic file is saved.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/fs/core_fs_fixture.h"
+#include "platform/gx2/gl/picture_golden.h"
+
+namespace tactics_menu_program_gl_test {
+
+namespace fs = std::filesystem;
+
+// The list shown and waiting; its first row pushed (the choice falls on frame 758); the list given
+// back by the editor.
+constexpr int32_t kListFrame = 700;
+constexpr int32_t kPushedFrame = 760;
+constexpr int32_t kBackFrame = 900;
+
+TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_tactics_menu_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
+                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kListFrame) + "," +
+                                std::to_string(kPushedFrame) + "," + std::to_string(kBackFrame) + " '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
+                                "/../scripts/tactics_menu.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                (work / "save").string() + "' > '" + (work / "out.log").string() + "' 2> '" +
+                                (work / "err.log").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
+    EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
+    const auto frame = [&](int32_t n) {
+        char file[32];
+        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
+        plat::SGx2Frame picture = {};
+        EXPECT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &picture)) << file;
+        return picture;
+    };
+    const plat::SGx2Frame list = frame(kListFrame);
+    ASSERT_EQ(list.uiWidth, 1280u);
+    ASSERT_EQ(list.uiHeight, 720u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_program", picture_golden::HalfSize(list)));
+    EXPECT_NE(frame(kPushedFrame).Pixels, list.Pixels) << "the chosen row shows pushed";
+    EXPECT_EQ(frame(kBackFrame).Pixels, list.Pixels) << "the editor gives the list back as it was";
+    for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
+        EXPECT_NE(entry.path().filename(), "TacticsDataUx.vqx") << "nothing was applied: nothing is saved";
+    }
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace tactics_menu_program_gl_test
