@@ -9,6 +9,7 @@
 
 #include "ui/lists/list_base.h"
 
+class CForce;
 class CImageSprite;
 class CParamView2;
 
