@@ -24,6 +24,7 @@
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
 #include "ui/framework/effect_manager.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -316,6 +317,11 @@ void CBtlSceneManager::AfterGameStep()
     }
     if (m_nTick == m_nObservedTick) {
         return;
+    }
+    // The battle's loading takes more or fewer frames as the host is busy: an input script that awaits
+    // the battle counts its frames from its first tick, so its presses meet the same ticks in every run.
+    if (m_nObservedTick == 0) {
+        input_script::ReachPoint(input_script::kPointBattle);
     }
     m_nObservedTick = m_nTick;
     if (m_pfnTickObserver != nullptr) {

@@ -14,6 +14,7 @@
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/font_color.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
@@ -234,6 +235,7 @@ void CAfterBattleDialog::Open()
         DrawNarration(CreateMessage(CMsgArgs(kMsgCityTaken)));
         m_Param.nCityCaptured = 0;
     }
+    input_script::ReachPoint(input_script::kPointResult);
 }
 
 void CAfterBattleDialog::Close()

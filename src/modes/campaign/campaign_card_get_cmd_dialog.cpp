@@ -24,6 +24,8 @@
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
+#include "text/msg_args.h"
+#include "text/one_narration_view_manager.h"
 
 namespace campaign_card_get_cmd_dialog_impl {
 
@@ -32,6 +34,9 @@ constexpr EHelpId kHelp = static_cast<EHelpId>(389);
 constexpr int32_t kaGroup[] = {95, 325, 93, 336, 68};
 constexpr int32_t kaDirectionPart[CCampaignCardGetCmdDialog::kDirectionNum] = {5842, 5845, 5841, 5844};
 constexpr int32_t kCentrePart = 5843;
+// The key-guide lines: while a direction is chosen, and once the cards are open.
+constexpr uint32_t kMsgKeyGuideChoose = 7120;
+constexpr uint32_t kMsgKeyGuideCards = 7119;
 constexpr int32_t kStarPart = 5817;
 constexpr int32_t kStarFramePart = 5818;
 constexpr CREGION kCentre{412, 132, 200, 260};
@@ -113,6 +118,9 @@ void CCampaignCardGetCmdDialog::Open()
     }
     if (m_apcDirection[0] != nullptr) {
         g_WindowSystem.SetFocusView(m_apcDirection[0], 0);
+    }
+    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+        bar->SetKeyGuide(CreateMessage(CMsgArgs(kMsgKeyGuideChoose)));
     }
     StartState(0);
 }
@@ -360,6 +368,9 @@ void CCampaignCardGetCmdDialog::Update(float seconds)
     case 9:
         if (m_bKeyGuide == 0 && m_pcView != nullptr && m_pcView->nGetState() >= kCardsOpenState) {
             m_bKeyGuide = 1;
+            if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+                bar->SetKeyGuide(CreateMessage(CMsgArgs(kMsgKeyGuideCards)));
+            }
         }
         if (m_pcView == nullptr || m_pcView->bUpdateCardOpen()) {
             StartState(10);

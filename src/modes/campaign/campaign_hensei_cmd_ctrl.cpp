@@ -26,9 +26,9 @@
 
 namespace campaign_hensei_cmd_ctrl_impl {
 
-constexpr uint32_t kHenseiDialogWidth = 1024;
-constexpr uint32_t kHenseiDialogHeight = 488;
-constexpr uint32_t kHenseiDialogId = 0x400;
+constexpr uint32_t kFormationDialogWidth = 1024;
+constexpr uint32_t kFormationDialogHeight = 488;
+constexpr uint32_t kFormationDialogId = 0x400;
 constexpr E_DLGCAPTION kCaption = static_cast<E_DLGCAPTION>(124);
 constexpr int32_t kBottomPlateY = 425;
 constexpr int32_t kMaxSoldier = CGunzei::kMaxSoldier;
@@ -90,9 +90,9 @@ bool CStrategyCampaignHenseiCmdCtrl::bDoCommand(ovra::IMemoryAllocator* heap, ov
     SQuorDialogParam frame;
     frame.pAllocator = CAMPAIGN_DATA_UTIL::pOrSystemAllocator(heap);
     static_cast<void>(workHeap);
-    frame.rgRequest = CREGION(0, 0, kHenseiDialogWidth, kHenseiDialogHeight);
+    frame.rgRequest = CREGION(0, 0, kFormationDialogWidth, kFormationDialogHeight);
     frame.uiPriority = 0x50000;
-    frame.uiDialogId = kHenseiDialogId;
+    frame.uiDialogId = kFormationDialogId;
     frame.eCaption = kCaption;
     frame.ptDecideOffset = CNPOINT(0, kBottomPlateY);
     SStrategyShutsujinCmdParam open = MakeOpenFormationRecord();

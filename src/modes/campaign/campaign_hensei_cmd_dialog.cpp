@@ -36,6 +36,7 @@
 #include "ui/widgets/child_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
+#include "text/one_narration_view_manager.h"
 
 namespace campaign_hensei_cmd_dialog_impl {
 
@@ -59,6 +60,8 @@ constexpr int32_t kLockPart = 5807;
 constexpr EPerson kGuide = static_cast<EPerson>(194);
 constexpr int32_t kTutorialHensei = 5;
 constexpr uint32_t kMsgTutorial = 30009;
+// The key-guide line: the whole formation at once ("一括") and a slot emptied ("解除") among the keys.
+constexpr uint32_t kMsgKeyGuide = 7123;
 constexpr int32_t kSeTutorial = 30;
 // The captioned rows: "武将", "兵力", "兵科", "使用可能秘策", "敵軍師".
 constexpr CParamView2::SLayoutParam kRowLayout{10, 130, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, 2};
@@ -450,6 +453,9 @@ void CCampaignHenseiCmdDialog::Open()
     CStrategyBaseCmdDialog2::Open();
     m_bOpened = true;
     UpdateAll();
+    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+        bar->SetKeyGuide(CreateMessage(CMsgArgs(kMsgKeyGuide)));
+    }
     if (m_apcButton[0] != nullptr) {
         g_WindowSystem.SetFocusView(m_apcButton[0], 0);
     }

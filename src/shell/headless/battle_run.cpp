@@ -60,8 +60,6 @@ struct SBattleLog {
     bool bHeader = false;
     // The header names the defenders' placement (the player placed them).
     bool bPlacement = false;
-    // The battle has made a tick: an input script waiting for the battle goes on.
-    bool bTicked = false;
     // The units' outcome at the last tick seen: the units are gone once the battle has returned.
     std::string strOutcome = battle_log::strOutcome();
     // The council's line, written after the header (whose placement follows the council).
@@ -192,12 +190,6 @@ void OnTick(void* context, CBtlSceneManager& scene)
 {
     SBattleLog& log = *static_cast<SBattleLog*>(context);
     const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
-    if (!log.bTicked) {
-        // The battle's loading takes more or fewer frames as the host is busy: a script that awaits
-        // the battle counts its frames from here, so its presses meet the same ticks in every run.
-        log.bTicked = true;
-        input_script::ReachPoint(input_script::kPointBattle);
-    }
     WriteHeaderOnce(log, scene);
     bWrite(log, battle_log::strTick(scene));
     log.strOutcome = battle_log::strOutcome();

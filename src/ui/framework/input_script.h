@@ -17,7 +17,9 @@
 //                                    faded in and takes a room's push), slots (a save or load dialog
 //                                    has opened and its slot line has the focus), council (the war
 //                                    council before a battle has opened and takes input), battle (a
-//                                    battle run's battle has made its first tick: its loading is over)
+//                                    battle has made its first tick: its loading is over), result (a
+//                                    battle's result screen has opened and takes its decide: the
+//                                    battle is over)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -60,6 +62,7 @@ inline constexpr const char* kPointMenu = "menu";
 inline constexpr const char* kPointSlots = "slots";
 inline constexpr const char* kPointBattle = "battle";
 inline constexpr const char* kPointCouncil = "council";
+inline constexpr const char* kPointResult = "result";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

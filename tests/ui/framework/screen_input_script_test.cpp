@@ -210,6 +210,14 @@ TEST(InputPlayerAwait, AnAwaitHoldsUntilItsPointIsReached) {
     input_script::ResetPoints();
 }
 
+// Every point the program reaches can be awaited, the battle's end at its result screen among them.
+TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
+    input_script::CInputPlayer player;
+    std::string error;
+    EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait battle\nawait result\n", &error))
+        << error;
+}
+
 // The screen content root: the sample content written under /vol/content is what the services read;
 // here the word filter masks a word of the sample's list.
 class ScreenContentRoot : public systest::SystemFixture {};
