@@ -59,6 +59,14 @@ void CEditSliderPageDlg::SetValue(int32_t i, uint32_t value)
     }
 }
 
+void CEditSliderPageDlg::SetRange(int32_t i, uint32_t min, uint32_t max)
+{
+    if (i >= 0 && i < m_Page.nSliders) {
+        m_Page.aSlider[i].dwMin = min;
+        m_Page.aSlider[i].dwMax = max;
+    }
+}
+
 void CEditSliderPageDlg::SetSlider(int32_t i)
 {
     for (int32_t k = 0; k < m_Page.nSliders; ++k) {

@@ -65,6 +65,10 @@ public:
     bool bRemoveFromManager() override;
     CSliderView* pcGetSlider(int32_t i) const { return i >= 0 && i < kSliderMax ? m_apcSlider[i] : nullptr; }
 
+protected:
+    // A range known only from the record (the city's defence maximum), set before the page opens.
+    void SetRange(int32_t i, uint32_t min, uint32_t max);
+
 private:
     void CreateParts();
     void DeleteParts();
