@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "core/lowlib/int_math.h"
 #include "edit/edit_test_support.h"
@@ -253,6 +254,30 @@ TEST_F(CityEditorTest, ACancelAfterAChangeAsksAndYesLeavesTheCityAsItWas)
     editor.EnterCancelButton();
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
     EXPECT_EQ(std::memcmp(Record(kCity), &before, sizeof(SC)), 0);
+}
+
+TEST_F(CityEditorTest, TheStayersAreRebuiltFromTheOfficersLocatedInTheCity)
+{
+    struct SOfficer {
+        int32_t nMibun;
+        int32_t nLocation;
+    };
+    const SOfficer officers[] = {
+        {kMibunGeneki, kCity}, {kMibunHoryo, kCity}, {kMibunZaiya, kCity},  {kMibunMihakken, kCity},
+        {kMibunGeneki, kCity}, {kMibunShibou, kCity}, {kMibunGeneki, kCity + 1},
+    };
+    for (int32_t p = 0; p < static_cast<int32_t>(std::size(officers)); ++p) {
+        gd_test::SetPerson(g_GameData, p, officers[p].nMibun, -1, officers[p].nLocation);
+    }
+    CCityEdit editor;
+    Open(editor);
+    const CCity* w = editor.pcGetWorking();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->nGetStayerNum(CCity::STAYERS_GENEKI), 2);
+    EXPECT_EQ(w->nGetStayerNum(CCity::STAYERS_HORYO), 1);
+    EXPECT_EQ(w->nGetStayerNum(CCity::STAYERS_ZAIYA), 1);
+    EXPECT_EQ(w->nGetStayerNum(CCity::STAYERS_MIHAKKEN), 1);
+    EXPECT_EQ(w->pcGetStayer(CCity::STAYERS_GENEKI, 1), g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(4)));
 }
 
 TEST_F(CityEditorTest, ACityThatDoesNotExistShowsNothing)
