@@ -24,8 +24,10 @@
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/di_minimap_view.h"
+#include "ui/panes/pane_parts.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace city_edit {
@@ -436,6 +438,8 @@ void CCityEdit::UpdateCity()
         const CCityTech* tech = pcCityTech(working->eGetCityTech(static_cast<uint32_t>(k)));
         m_apcTech[k]->SetString(tech != nullptr && working->eGetCityTech(static_cast<uint32_t>(k)) >= 0 ? tech->strGetName() : "");
     }
+    m_Sprites.Update(pcValid(g_GameData.cGetForceElement()->pcGetForce(working->eGetForce())),
+                     pcValid(g_GameData.cGetPersonElement()->pcGetPerson(working->eGetTaishu())), pGetParamAllocator());
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->HighlightCity(m_pcReal);
     }
@@ -456,6 +460,8 @@ void CCityEdit::UpdateVisible()
     for (CMarkerView* marker : m_apcTech) {
         newgame_parts::Show(marker, 1);
     }
+    m_Sprites.Show(1);
+    newgame_parts::Show(m_pcEmperor, SParamCity::i_kantei(&m_Working) > 0 ? 1 : 0);
 }
 
 void CCityEdit::CreateParts()
@@ -517,6 +523,8 @@ void CCityEdit::CreateParts()
         static_cast<void>(m_pcMinimap->Create(view->uiGetId() + 0x1800, priority + 2, kMinimap, view, allocator, 0));
         view->AddView(m_pcMinimap);
     }
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 342, 96, 134));
+    m_pcEmperor = pane_parts::pcPartSprite(allocator, view, CNPOINT(516, 28), priority + 3, 1116, 281);
 }
 
 void CCityEdit::Open()
@@ -544,6 +552,8 @@ void CCityEdit::DeleteParts()
     }
     newgame_parts::DropView(m_pcMinimap, allocator);
     edit_view_parts::DropViews(m_apcPage, allocator);
+    m_Sprites.Drop(allocator);
+    newgame_parts::Drop(m_pcEmperor, allocator);
     edit_view_parts::DropViews(m_apcTech, allocator);
     edit_view_parts::DropViews(m_apcState, allocator);
     for (CParamView2*& row : m_apcRow) {
@@ -601,6 +611,10 @@ void CCityEdit::SetVisible(int32_t visible)
         newgame_parts::Show(button, visible);
     }
     newgame_parts::Show(m_pcMinimap, visible);
+    m_Sprites.Show(visible);
+    if (visible == 0) {
+        newgame_parts::Show(m_pcEmperor, 0);
+    }
     if (visible != 0) {
         UpdateVisible();
     }
@@ -611,6 +625,10 @@ bool CCityEdit::bAddToManager()
     if (CView* view = pcGetDialogView()) {
         edit_view_parts::AddChildViews(*view, m_apcHeader);
         edit_view_parts::AddChildViews(*view, m_apcRow);
+    }
+    m_Sprites.AddToManager();
+    if (m_pcEmperor != nullptr) {
+        m_pcEmperor->bAddToManager();
     }
     return CStrategyBaseCmdDialog2::bAddToManager();
 }

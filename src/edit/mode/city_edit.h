@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_slider_page.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/city.h"
@@ -123,6 +124,8 @@ private:
     CMarkerView* m_apcTech[kTechMarkerNum] = {};
     CQuorStrButton* m_apcPage[kPageNum] = {};
     CDIMinimapView* m_pcMinimap = nullptr;
+    SEditRecordSprites m_Sprites;
+    CImageSprite* m_pcEmperor = nullptr;
     LayoutHelper::SLayout m_aFocus[kPageNum] = {};
 };
 

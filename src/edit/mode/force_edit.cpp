@@ -518,6 +518,8 @@ void CForceEdit::UpdateForce()
         return;
     }
     UpdateParam();
+    m_Sprites.Update(m_pcReal, pcValid(g_GameData.cGetPersonElement()->pcGetPerson(m_Working.eGetSovereign())),
+                     pGetParamAllocator());
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->HighlightForce(m_pcReal);
     }
@@ -536,6 +538,7 @@ void CForceEdit::UpdateVisible()
         m_apcPage[3]->SetEnable(original);
     }
     newgame_parts::Show(m_apcMarker[force_edit::kTechnologyMarkers], original);
+    m_Sprites.Show(1);
 }
 
 void CForceEdit::CreateParts()
@@ -598,6 +601,7 @@ void CForceEdit::CreateParts()
         static_cast<void>(m_pcMinimap->Create(view->uiGetId() + 0x1800, priority + 2, kMinimap, view, allocator, 0));
         view->AddView(m_pcMinimap);
     }
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 310, 96, 134));
 }
 
 void CForceEdit::Open()
@@ -625,6 +629,7 @@ void CForceEdit::DeleteParts()
     }
     newgame_parts::DropView(m_pcMinimap, allocator);
     edit_view_parts::DropViews(m_apcPage, allocator);
+    m_Sprites.Drop(allocator);
     edit_view_parts::DropViews(m_apcMarker, allocator);
     for (CParamView2*& row : m_apcRow) {
         newgame_parts::DropRow(row, allocator);
@@ -674,6 +679,7 @@ void CForceEdit::SetVisible(int32_t visible)
         newgame_parts::Show(button, visible);
     }
     newgame_parts::Show(m_pcMinimap, visible);
+    m_Sprites.Show(visible);
     if (visible != 0) {
         UpdateVisible();
     }
@@ -686,6 +692,7 @@ bool CForceEdit::bAddToManager()
         edit_view_parts::AddChildViews(*view, header);
         edit_view_parts::AddChildViews(*view, m_apcRow);
     }
+    m_Sprites.AddToManager();
     return CStrategyBaseCmdDialog2::bAddToManager();
 }
 

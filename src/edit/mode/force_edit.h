@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_slider_page.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/force.h"
@@ -178,5 +179,6 @@ private:
     CMarkerView* m_apcMarker[kMarkerNum] = {};
     CQuorStrButton* m_apcPage[kPageNum] = {};
     CDIMinimapView* m_pcMinimap = nullptr;
+    SEditRecordSprites m_Sprites;
     LayoutHelper::SLayout m_aFocus[kPageNum] = {};
 };
