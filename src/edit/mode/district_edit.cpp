@@ -183,6 +183,9 @@ void CDistrictEdit::UpdateDistrict()
     if (m_apcRow[2] != nullptr) {
         m_apcRow[2]->set_right(m_szRank);
     }
+    m_Sprites.Update(pcValid(g_GameData.cGetForceElement()->pcGetForce(working->eGetForce())), ruler,
+                     pGetParamAllocator());
+    m_Sprites.Show(isVisible() ? 1 : 0);
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->HighlightDistrict(m_pcReal);
     }
@@ -224,6 +227,7 @@ void CDistrictEdit::Open()
             static_cast<void>(m_pcMinimap->Create(view->uiGetId() + 0x1800, priority + 2, kMinimap, view, allocator, 0));
             view->AddView(m_pcMinimap);
         }
+        m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 48), CREGION(870, 350, 96, 134));
     }
     CStrategyBaseCmdDialog2::Open();
     UpdateAll();
@@ -243,6 +247,7 @@ void CDistrictEdit::DeleteParts()
     }
     newgame_parts::DropView(m_pcMinimap, allocator);
     newgame_parts::DropView(m_pcPage, allocator);
+    m_Sprites.Drop(allocator);
     for (CParamView2*& row : m_apcRow) {
         newgame_parts::DropRow(row, allocator);
     }
@@ -273,6 +278,7 @@ void CDistrictEdit::SetVisible(int32_t visible)
     }
     newgame_parts::Show(m_pcPage, visible);
     newgame_parts::Show(m_pcMinimap, visible);
+    m_Sprites.Show(visible);
 }
 
 bool CDistrictEdit::bAddToManager()
@@ -280,6 +286,7 @@ bool CDistrictEdit::bAddToManager()
     if (CView* view = pcGetDialogView()) {
         edit_view_parts::AddChildViews(*view, m_apcRow);
     }
+    m_Sprites.AddToManager();
     return CStrategyBaseCmdDialog2::bAddToManager();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_slider_page.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/district.h"
@@ -81,5 +82,6 @@ private:
     CParamView2* m_apcRow[kRowNum] = {};
     CQuorStrButton* m_pcPage = nullptr;
     CDIMinimapView* m_pcMinimap = nullptr;
+    SEditRecordSprites m_Sprites;
     LayoutHelper::SLayout m_aFocus[1] = {};
 };

@@ -59,6 +59,21 @@ void CEditSliderPageDlg::SetValue(int32_t i, uint32_t value)
     }
 }
 
+void CEditSliderPageDlg::SetRange(int32_t i, uint32_t min, uint32_t max)
+{
+    if (i >= 0 && i < m_Page.nSliders) {
+        m_Page.aSlider[i].dwMin = min;
+        m_Page.aSlider[i].dwMax = max;
+    }
+}
+
+void CEditSliderPageDlg::SetHidden(int32_t i, bool hidden)
+{
+    if (i >= 0 && i < m_Page.nSliders) {
+        m_Page.aSlider[i].bHidden = hidden;
+    }
+}
+
 void CEditSliderPageDlg::SetSlider(int32_t i)
 {
     for (int32_t k = 0; k < m_Page.nSliders; ++k) {
@@ -73,7 +88,11 @@ void CEditSliderPageDlg::UpdateParam()
 {
     for (int32_t k = 0; k < m_Page.nSliders; ++k) {
         const uint32_t v = m_apcSlider[k] != nullptr ? m_apcSlider[k]->dwGetValue() : m_adwValue[k];
-        std::snprintf(m_aszValue[k], sizeof(m_aszValue[k]), "%u", static_cast<unsigned>(v));
+        if (m_Page.aSlider[k].bHidden) {
+            std::snprintf(m_aszValue[k], sizeof(m_aszValue[k]), "-");
+        } else {
+            std::snprintf(m_aszValue[k], sizeof(m_aszValue[k]), "%u", static_cast<unsigned>(v));
+        }
         if (CParamView2* row = m_apcRow[m_Page.nSliders + k]) {
             row->set_right(m_aszValue[k]);
         }
@@ -108,15 +127,29 @@ void CEditSliderPageDlg::Open()
     CSimpleDialog::Open();
     SetSlider(-1);
     UpdateParam();
+    // The pad runs in a ring over the sliders that were made.
+    int32_t ring = 0;
+    for (CSliderView*& slider : m_apcRing) {
+        slider = nullptr;
+    }
+    for (CSliderView* slider : m_apcSlider) {
+        if (slider != nullptr) {
+            m_apcRing[ring++] = slider;
+        }
+    }
     for (int32_t k = 0; k < m_Page.nSliders; ++k) {
         if (m_apcSlider[k] != nullptr) {
-            AddPadInfoLoopArray(m_apcSlider[k], k, reinterpret_cast<CView**>(m_apcSlider), m_Page.nSliders, 1);
+            int32_t at = 0;
+            while (m_apcRing[at] != m_apcSlider[k]) {
+                ++at;
+            }
+            AddPadInfoLoopArray(m_apcSlider[k], at, reinterpret_cast<CView**>(m_apcRing), ring, 1);
             AddFocusList(m_apcSlider[k], &m_aFocus[k]);
         }
     }
     InitializeFocus(pcGetDialogView());
-    if (m_apcSlider[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcSlider[0], 0);
+    if (m_apcRing[0] != nullptr) {
+        g_WindowSystem.SetFocusView(m_apcRing[0], 0);
         UpdateFocus(1);
     }
     UpdateKeyGuide(0);
@@ -159,7 +192,9 @@ void CEditSliderPageDlg::CreateParts()
         if (m_apcRow[r] == nullptr) {
             continue;
         }
-        if (r < n) {
+        if (r < n && m_Page.aSlider[r].pszTitle != nullptr) {
+            m_apcRow[r]->set_left(m_Page.aSlider[r].pszTitle);
+        } else if (r < n) {
             m_apcRow[r]->set_left(m_Page.aSlider[r].pcTitle);
         } else if (r == 2 * n) {
             m_apcRow[r]->set_left(m_Page.pszHeading);
@@ -167,7 +202,7 @@ void CEditSliderPageDlg::CreateParts()
     }
     const CNPOINT corner = view->ptGetAreaPosAbs();
     for (int32_t k = 0; k < n; ++k) {
-        auto* slider = pNewWidgetObject<CSliderView>(allocator);
+        auto* slider = m_Page.aSlider[k].bHidden ? nullptr : pNewWidgetObject<CSliderView>(allocator);
         if (slider == nullptr) {
             continue;
         }

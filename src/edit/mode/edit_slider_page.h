@@ -20,12 +20,16 @@ public:
     static constexpr uint32_t kSliderIdOffset = 5376;
     static constexpr uint32_t kKeyGuideMessage = 7242;
 
-    // One slider: the title of its row (a column's caption), its range and its step.
+    // One slider: the title of its row (a column's caption, or a literal when one is given), its
+    // range and its step. A hidden slider is not made: its value row shows "-", the pad skips it and
+    // its page value stays as it was set.
     struct SSlider {
         const LIST_PARAM* pcTitle;
         uint32_t dwMin;
         uint32_t dwMax;
         uint32_t dwStep;
+        const char* pszTitle = nullptr;
+        bool bHidden = false;
     };
     // The page: window size, heading and sliders.
     struct SPage {
@@ -50,7 +54,7 @@ public:
 
     // Value and range of slider i, or of every one for -1.
     void SetSlider(int32_t i);
-    void UpdateParam();
+    virtual void UpdateParam();
     void UpdateKeyGuide(int32_t i);
 
     void Open() override;
@@ -65,6 +69,12 @@ public:
     bool bRemoveFromManager() override;
     CSliderView* pcGetSlider(int32_t i) const { return i >= 0 && i < kSliderMax ? m_apcSlider[i] : nullptr; }
 
+protected:
+    // A range known only from the record (the city's defence maximum), set before the page opens.
+    void SetRange(int32_t i, uint32_t min, uint32_t max);
+    void SetHidden(int32_t i, bool hidden);
+    CParamView2* pcGetRow(int32_t r) const { return r >= 0 && r < kSliderMax * 2 + 1 ? m_apcRow[r] : nullptr; }
+
 private:
     void CreateParts();
     void DeleteParts();
@@ -75,6 +85,7 @@ private:
     CImageSprite* m_pcFrame = nullptr;
     CParamView2* m_apcRow[kSliderMax * 2 + 1] = {};
     CSliderView* m_apcSlider[kSliderMax] = {};
+    CSliderView* m_apcRing[kSliderMax] = {};
     CKeyGuideHelper* m_apcGuide[3] = {};
     LayoutHelper::SLayout m_aFocus[kSliderMax] = {};
     char m_aszValue[kSliderMax][16] = {};

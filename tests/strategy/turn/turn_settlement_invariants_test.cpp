@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "content_builder/full_realm.h"
+#include "edit/mode/city_edit.h"
+#include "edit/mode/district_edit.h"
+#include "edit/mode/force_edit.h"
+#include "ui/lists/sel_data.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/full_realm_game_fixture.h"
 #include "gamedata/game_data.h"
 #include "platform/config/run_script.h"
 #include "shell/game_system.h"
 #include "strategy/turn/turn_main.h"
+#include "support/test_heap.h"
 #include "text/yes_no_narration.h"
 
 namespace turn_settlement_invariants_test {
@@ -155,6 +160,75 @@ TEST_F(CSettlementInvariantsTest, TwoYearsOfSettlementsKeepTheRealmInRange) {
         ASSERT_EQ(problems, std::vector<std::string>{});
     }
     EXPECT_NE(goldOfDistricts(), goldBefore);
+}
+
+// The edit mode's city, district and force editors, each decided at the ends of their ranges, leave a
+// realm whose invariants hold through the month's settlement that follows.
+TEST_F(CSettlementInvariantsTest, DecidedRecordEditsKeepTheRealmInRangeThroughAMonth) {
+    g_AdjustParamElement.Initialize();
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    int32_t force = 0;
+    while (force < CForce::kForceNum &&
+           pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(force))) == nullptr) {
+        ++force;
+    }
+    ASSERT_LT(force, CForce::kForceNum);
+    ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force)));
+    CTestHeap heap;
+    SQuorDialogParam param;
+    param.pAllocator = heap.pGet();
+    const CForce* edited = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(force));
+    const EDistrict district = edited->eGetSovereignDistrict();
+    ECity city = static_cast<ECity>(-1);
+    for (int32_t c = 0; c < CCity::kCityNum && city < 0; ++c) {
+        const CCity* candidate = pcValid(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        if (candidate != nullptr && candidate->eGetForce() == force) {
+            city = static_cast<ECity>(c);
+        }
+    }
+    ASSERT_GE(city, 0);
+    ASSERT_GE(district, 0);
+    {
+        CCityEdit editor;
+        editor.Initialize(param);
+        editor.SetCity(city);
+        SCityTechHeld held;
+        held.Record();
+        editor.WriteCityPage(999'999, 1, 1000);
+        editor.WriteArmsPage(500, 500);
+        const uint32_t armament[CCityEditArmamentDlg::SLIDER_NUM] = {999'999, 999'999, 999'999, 999'999, 999'999};
+        editor.WriteArmamentPage(armament);
+        CSelData rows[37];
+        const uint32_t count = editor.uiMakeTechnologyRows(rows);
+        for (uint32_t r = 0; r < count; ++r) {
+            rows[r].SetSelected(r < 9);
+        }
+        editor.WriteTechnologies(rows, count, 0);
+        editor.EnterDecideButton();
+        held.Settle();
+    }
+    {
+        CDistrictEdit editor;
+        editor.Initialize(param);
+        editor.SetDistrict(district);
+        editor.WriteDistrictPage(10'000'000, 10'000'000);
+        editor.EnterDecideButton();
+    }
+    {
+        CForceEdit editor;
+        editor.Initialize(param);
+        editor.SetForce(static_cast<EForce>(force));
+        editor.WriteForcePage(9999, 2000, 100);
+        editor.EnterDecideButton();
+    }
+    EXPECT_EQ(g_GameData.cGetCityElement()->pcGetCity(city)->nGetSoldier(), 999'999);
+    EXPECT_EQ(g_GameData.cGetDistrictElement()->pcGetDistrict(district)->nGetGold(), 10'000'000);
+    ASSERT_EQ(InvariantProblems(), std::vector<std::string>{}) << "after the edits";
+    const int32_t firstTurn = g_GameData.nGetCurrentTurn();
+    TurnOperation();
+    ASSERT_EQ(pGetGame()->nGetGameEndState(), CGame::kGameEndNone);
+    ASSERT_EQ(g_GameData.nGetCurrentTurn(), firstTurn + 1);
+    EXPECT_EQ(InvariantProblems(), std::vector<std::string>{}) << "after the month";
 }
 
 }  // namespace turn_settlement_invariants_test

@@ -1,0 +1,73 @@
+// Edit mode's city editor as the display shows it on the gl backend, over the sample content's realm
+// with id-coded UI parts and the synthetic font: the main dialog of the first city (its header and
+// information rows, markers, page buttons and minimap), compared with
+// tests/edit/golden/city_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it); then each slider page pushed,
+// which runs over the hidden editor with its sliders, and the runs left by the waits' cancels, which
+// leave the city as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "edit/mode/city_edit.h"
+#include "edit/mode/edit_panes.h"
+#include "person_edit_gl_fixture.h"
+#include "ui/dialogs/slider_view.h"
+
+namespace city_edit_gl_test {
+
+class CityEditGl : public person_edit_gl_fixture::PersonEditViewGl {
+protected:
+    void SetUp() override
+    {
+        PersonEditViewGl::SetUp();
+        for (int32_t c = 0; c < CCity::kCityNum && m_nCity < 0; ++c) {
+            const CCity* city = pcValid(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+            if (city != nullptr && city->eGetForce() >= 0) {
+                m_nCity = c;
+            }
+        }
+        ASSERT_GE(m_nCity, 0);
+    }
+    SCitySaveData* Record() const { return g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(m_nCity)); }
+    int32_t m_nCity = -1;
+};
+
+TEST_F(CityEditGl, TheMainDialogAndItsPages)
+{
+    const SCitySaveData before = *Record();
+    const auto run = [this] { CCityEditCtrl::DoCommand(&m_Heap, &m_Heap, static_cast<ECity>(m_nCity), 0); };
+    const plat::SGx2Frame picture = SteppedPicture(30, 0, run);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "city_editor", picture));
+
+    // The sliders each page shows: "都市" three, "兵器" two, "兵装" five.
+    static int32_t s_nPage;
+    static int32_t s_nSliders;
+    const int32_t expected[] = {3, 2, 5};
+    for (s_nPage = 0; s_nPage < 3; ++s_nPage) {
+        s_nSliders = 0;
+        SteppedPicture(20, 20, run, [] {
+            auto* editor = dynamic_cast<CCityEdit*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(editor, nullptr);
+            SEventRecord push{};
+            push.nType = SEventRecord::kTypePush;
+            push.uiId = editor->rGetPageButtonId(s_nPage);
+            // The page runs inside the push; its frames go on until the waits are cancelled.
+            CInpEvent::SetFrame([]() -> int32_t {
+                if (auto* page = dynamic_cast<CEditSliderPageDlg*>(g_WindowSystem.pGetModalView())) {
+                    s_nSliders = 0;
+                    while (page->pcGetSlider(s_nSliders) != nullptr) {
+                        ++s_nSliders;
+                    }
+                }
+                CInpEvent::s_bCancel = 1;
+                return 0;
+            });
+            editor->EventHandle(push);
+        });
+        EXPECT_EQ(s_nSliders, expected[s_nPage]) << s_nPage;
+    }
+    EXPECT_EQ(std::memcmp(Record(), &before, sizeof(before)), 0);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+}  // namespace city_edit_gl_test
