@@ -4,10 +4,10 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1784, 1795 to 1797, and the single ids 1315, 1316, 1636,
-// 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles: no battle or
-// city map's file, still, cut-in picture, online image set or campaign battle's event file (1716 to
-// 1745) shares one.
+// 1400 and the map picture 1420, 1746 to 1782, 1784, 1785, 1795 to 1797, and the single ids 1315,
+// 1316, 1636, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
+// no battle or city map's file, still, cut-in picture, online image set or campaign battle's event
+// file (1716 to 1745) shares one.
 #pragma once
 
 #include <cstdint>
@@ -112,7 +112,7 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
     // The middle map: its selection marker, union markers, city sprite, background, the 40 areas'
     // shapes and the ring (84), and the city icons and the foreign army (281).
-    {84, 1783, 1091, 1188},   {281, 1784, 4865, 4881},
+    {84, 1784, 1091, 1188},   {281, 1785, 4865, 4881},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
