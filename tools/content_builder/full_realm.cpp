@@ -1,5 +1,5 @@
 // The full realm's scenarios and its content tree: the base scenario with every kind (the campaign's
-// stages and bonds among them), the playable scenario 1 and the online scenario 98 over it, and the
+// stages and bonds among them), the playable scenarios 1 and 2 and the online scenario 98 over it, and the
 // files around them.
 #include "content_builder/full_realm.h"
 
@@ -25,9 +25,10 @@ namespace content_builder {
 namespace {
 
 // Scenario titles (Shift-JIS): "battle of the northern plain", "rising of the southern mountains",
-// "online".
+// "battle of the eastern sea", "online".
 constexpr const char kTitle0[] = "\x96\x6b\x8c\xb4\x82\xcc\x90\xed\x82\xa2";
 constexpr const char kTitle1[] = "\x93\xec\x8e\x52\x82\xcc\x97\x90";
+constexpr const char kTitle2[] = "\x93\x8c\x8a\x43\x82\xcc\x90\xed";
 constexpr const char kTitle98[] = "\x83\x49\x83\x93\x83\x89\x83\x43\x83\x93";
 
 // The wounded of the tribe's army.
@@ -91,6 +92,14 @@ CScenarioBuilder MakeFullRealmScenario1()
     return builder;
 }
 
+CScenarioBuilder MakeFullRealmScenario2()
+{
+    CScenarioBuilder builder = MakeFullRealmScenario0();
+    PutHeader(builder, kFullRealmScenario2, kFullRealmStartYear2, kFullRealmStartMonth2, kTitle2);
+    KeepOnly(builder, {});
+    return builder;
+}
+
 CScenarioBuilder MakeFullRealmScenario98()
 {
     CScenarioBuilder builder(kFullRealmOnlineScenario);
@@ -124,9 +133,12 @@ std::vector<SContentFile> BuildFullRealmContent()
 {
     const CScenarioBuilder scenario0 = MakeFullRealmScenario0();
     const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
+    const CScenarioBuilder scenario2 = MakeFullRealmScenario2();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
-    std::vector<SContentFile> tree = BuildContentTree(
-        {{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources());
+    std::vector<SContentFile> tree =
+        BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmScenario2, &scenario2},
+                          {kFullRealmOnlineScenario, &scenario98}},
+                         BuildFullRealmResources());
     // The sample sound-effect bank's two blocks and the sample streams, bare.
     SSeBankFiles bank = BuildSampleSeBank();
     tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});

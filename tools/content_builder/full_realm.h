@@ -31,6 +31,10 @@ inline constexpr int32_t kFullRealmStartYear0 = 190;
 inline constexpr int32_t kFullRealmStartMonth0 = 0;
 inline constexpr int32_t kFullRealmStartYear1 = 196;
 inline constexpr int32_t kFullRealmStartMonth1 = 3;
+// The playable scenario 2, ten years on: the second in date order.
+inline constexpr int32_t kFullRealmScenario2 = 2;
+inline constexpr int32_t kFullRealmStartYear2 = 200;
+inline constexpr int32_t kFullRealmStartMonth2 = 0;
 // Scenario 1 renames city 0 and gives every district this much more gold.
 inline constexpr int32_t kFullRealmScenario1GoldBonus = 3000;
 // The scenario the online mode loads.
@@ -43,9 +47,11 @@ inline constexpr uint32_t kCityDistanceResourceId = 504;
 
 // Scenario 0: every kind, the whole realm. Scenario 1: its header (start year and title), its game
 // block, the cities (city 0 renamed) and the districts (more gold), loaded over scenario 0. Scenario
-// 98: its header and a game block without force order.
+// 2: its header and scenario 0's game block, every kind loaded from scenario 0. Scenario 98: its
+// header and a game block without force order.
 CScenarioBuilder MakeFullRealmScenario0();
 CScenarioBuilder MakeFullRealmScenario1();
+CScenarioBuilder MakeFullRealmScenario2();
 CScenarioBuilder MakeFullRealmScenario98();
 
 // The resources every realm's content tree carries: the game's pixel shaders, the city distances, the
@@ -54,7 +60,7 @@ CScenarioBuilder MakeFullRealmScenario98();
 std::vector<SBundleWriter> FullRealmBundleWriters();
 std::vector<SContentResource> BuildFullRealmResources();
 
-// The content tree the build writes: scenarios 0, 1 and 98, the tuning-parameter files, the network
+// The content tree the build writes: scenarios 0, 1, 2 and 98, the tuning-parameter files, the network
 // configuration, and the resource bundles with the game's pixel shaders, the city distances, the
 // tribes' appearance table and the sample's battle and city stages (btl_stage_content.h).
 std::vector<SContentFile> BuildFullRealmContent();

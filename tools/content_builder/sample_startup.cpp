@@ -16,6 +16,7 @@
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "shell/game_system.h"
+#include "strategy/screen/middle_map_layout.h"
 #include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
@@ -70,10 +71,13 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // The named groups and the loaded derived groups whose archives the sample writes, id-coded: the
 // battle's bar and end reasons; the cut-ins' captions, strokes, frames and name plates; the map war's
 // portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
-// clouds, the title's bottom line, the deployment scene's pictures and the campaign map's.
+// clouds, the title's bottom line, the deployment scene's pictures, the campaign map's and the middle
+// map's.
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
-                                            254, 330, 331, 332, 333, 334, 325, 326, 327};
+                                            254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281};
+// The middle map's groups, whose parts have the map's sizes.
+constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
 bool isIn(const uint32_t* first, const uint32_t* last, uint32_t group) { return std::find(first, last, group) != last; }
 
@@ -125,11 +129,45 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
         }
         return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS, white);
     }
+    const bool middleMap = std::find(std::begin(kMiddleMapGroups), std::end(kMiddleMapGroups), g.nGroup) !=
+                           std::end(kMiddleMapGroups);
     std::vector<SIdCodedPartSize> sizes;
     for (uint32_t part = g.uiFirstPart; part <= g.uiLastPart; ++part) {
-        sizes.push_back(IdCodedPartSize(static_cast<int32_t>(part)));
+        const int32_t p = static_cast<int32_t>(part);
+        sizes.push_back(middleMap ? MiddleMapPartSize(p) : IdCodedPartSize(p));
     }
     return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS);
+}
+
+SIdCodedPartSize MiddleMapPartSize(int32_t part)
+{
+    constexpr int32_t kAreaFirst = 1131;
+    if (part >= 1091 && part <= 1096) {
+        return {16, 16};
+    }
+    if (part == 1114 || part == 1115) {
+        return {12, 10};
+    }
+    if (part >= kAreaFirst && part < kAreaFirst + kMiddleMapCityNum) {
+        const CREGION& area = kMiddleMapCityLayout[part - kAreaFirst].rgArea;
+        return {static_cast<uint16_t>(area.width), static_cast<uint16_t>(area.height)};
+    }
+    if (part >= 1181 && part <= 1188) {
+        return {static_cast<uint16_t>(30 + (part - 1181)), 30};
+    }
+    if (part >= 4865 && part <= 4880) {
+        return {12, 12};
+    }
+    switch (part) {
+    case 1124:
+        return {10, 8};
+    case 1130:
+        return {656, 428};
+    case 4881:
+        return {24, 24};
+    default:
+        return {0, 0};
+    }
 }
 
 const std::vector<SSampleUiGroup> kSampleUiGroups = SampleUiGroups();

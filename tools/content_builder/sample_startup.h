@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_content.h"
 
 namespace content_builder {
@@ -28,6 +29,11 @@ struct SSampleUiGroup {
 extern const std::vector<SSampleUiGroup> kSampleUiGroups;
 // A group's archive, decoded (before its LZP coding).
 Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group);
+// The middle map's parts in the sizes the map draws them: the marker frames (1091-1096), the union
+// markers (1114, 1115), the city sprite (1124), the background (1130), the 40 areas' shapes (1131-1170,
+// each its area's size), the ring's frames (1181-1188), the city icons (4865-4880) and the foreign
+// army (4881); {0, 0} for the groups' other parts.
+SIdCodedPartSize MiddleMapPartSize(int32_t part);
 
 // The sample's own writers: the portraits, the widget pictures, the battle stills, the resident
 // archives, the groups' archives, and the effect archives, the flare picture and the sample animations

@@ -2,6 +2,7 @@
 // secret plans did, the battle notes, the realm's changes and the forces' summaries.
 #include "shell/headless/chronicle.h"
 
+#include <cstring>
 
 #include "gamedata/game_data.h"
 #include "shell/headless/sjis_text.h"
@@ -401,6 +402,21 @@ std::string strForce(int32_t force, const SRealmPicture* fallback) {
         name = fallback->astrForceName[force];
     }
     return "force " + std::to_string(force) + (name.empty() ? std::string() : " " + name);
+}
+
+std::string strNewGameLine() {
+    const SScenarioHeader& header = *g_GameData.pGetScenarioHeader();
+    char title[SScenarioHeader::kTitle.uiLength + 1] = {};
+    std::memcpy(title, header.pbyGet<SScenarioHeader::kTitle>(), SScenarioHeader::kTitle.uiLength);
+    int32_t player = -1;
+    for (int32_t f = 0; f < SRealmPicture::kForceNum && player < 0; ++f) {
+        const CForce* force = pcChronicleForce(f);
+        player = force != nullptr && force->IsPlayers() ? f : -1;
+    }
+    return "== a new game from the menu: scenario " + std::to_string(header.nGet<SScenarioHeader::kScenario>()) +
+           strNamePart(title) + ", year " + std::to_string(header.nGet<SScenarioHeader::kStartYear>()) + " month " +
+           std::to_string(header.nGet<SScenarioHeader::kStartMonth>() + 1) + ", the player's " + strForce(player) +
+           " ==\n";
 }
 
 CChronicle::~CChronicle() { End(); }

@@ -43,6 +43,10 @@ std::string strOfficer(int32_t officer);
 std::string strCity(int32_t city);
 std::string strForce(int32_t force, const SRealmPicture* fallback = nullptr);
 
+// The line that opens the chronicle of a new game the player made on the menus: the scenario (number
+// and title), its start and the player's force.
+std::string strNewGameLine();
+
 class CChronicle final : public ITurnBattleListener, public IGaikouKoushouListener {
 public:
     CChronicle() = default;

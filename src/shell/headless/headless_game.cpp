@@ -182,6 +182,11 @@ bool bGameStart(bool loaded) {
         plat::FsReportFailure("cannot write the chronicle", mark);
         return false;
     }
+    // A new game the player made on the menus (no new game in the run script) says which it is, the
+    // player's force still marked before the computer takes it over.
+    if (!loaded && plat::GetRunScript().nNewScenario < 0 && !bWriteChronicle(chronicle::strNewGameLine())) {
+        return false;
+    }
     bTacHandGameToComputer();
     CGame* shell = pGetGame();
     game.nKeptWatch = shell->nGetWatchOthersWarl();

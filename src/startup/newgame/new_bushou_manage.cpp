@@ -191,6 +191,10 @@ void CNewBushouManageDlg::Open()
 
 void CNewBushouManageDlg::UpdateUI()
 {
+    // A hidden dialog keeps what it shows until it is shown again (SetVisible refreshes it then).
+    if (!isVisible()) {
+        return;
+    }
     using namespace STARTUP_UTIL;
     std::snprintf(m_aszRow[0], sizeof(m_aszRow[0]), kCountPair, static_cast<int>(unGetEnteredNum()),
                   static_cast<int>(unGetEnterNewBushouCandidateNum()));

@@ -201,6 +201,10 @@ void CNewForceManageDlg::Close()
 
 void CNewForceManageDlg::UpdateUI()
 {
+    // A hidden dialog keeps what it shows until it is shown again (SetVisible refreshes it then).
+    if (!isVisible()) {
+        return;
+    }
     int32_t freeCities = 0;
     for (int32_t c = 0; c < kCityNum; ++c) {
         const CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c));

@@ -11,6 +11,7 @@
 #include "rules/quorfunc.h"
 #include "strategy/commands/hensei_dist_data.h"
 #include "strategy/screen/middle_map.h"
+#include "strategy/screen/middle_map_layout.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/flags_manager.h"
 
@@ -43,28 +44,7 @@ constexpr SMiddleMapColor kCityTech[] = {
     {0x3F, 0x3F, 0x3F, 0x01},
 };
 constexpr SMiddleMapColor kNoRecord = {0, 0, 0, 0};
-
-// The layout: each city's area rectangle (relative to the map region) and its point.
-struct SCityLayout {
-    CREGION rgArea;
-    CNPOINT ptCity;
-};
-constexpr SCityLayout kLayout[CMiddleMap::kCityNum] = {
-    {{547, 0, 112, 92}, {599, 24}},     {{426, 9, 128, 88}, {451, 72}},    {{336, 46, 104, 64}, {404, 74}},
-    {{366, 95, 96, 56}, {424, 116}},    {{337, 100, 72, 84}, {368, 159}},  {{265, 82, 92, 112}, {315, 134}},
-    {{387, 127, 56, 36}, {417, 142}},   {{436, 113, 144, 72}, {464, 140}}, {{456, 152, 120, 100}, {501, 212}},
-    {{440, 174, 56, 76}, {463, 207}},   {{382, 150, 88, 48}, {420, 172}},  {{358, 176, 96, 44}, {376, 196}},
-    {{328, 211, 84, 36}, {350, 221}},   {{358, 185, 116, 96}, {408, 247}}, {{253, 154, 120, 76}, {302, 210}},
-    {{150, 176, 124, 56}, {211, 213}},  {{14, 167, 204, 56}, {128, 206}},  {{7, 100, 124, 84}, {94, 160}},
-    {{424, 232, 76, 52}, {457, 253}},   {{380, 265, 112, 48}, {442, 289}}, {{457, 244, 84, 80}, {503, 271}},
-    {{516, 244, 72, 76}, {557, 262}},   {{447, 270, 176, 156}, {570, 294}}, {{368, 295, 144, 132}, {416, 325}},
-    {{255, 221, 100, 28}, {313, 233}},  {{304, 246, 68, 36}, {335, 260}},  {{250, 246, 88, 48}, {296, 266}},
-    {{324, 253, 64, 56}, {370, 289}},   {{202, 227, 84, 52}, {249, 255}},  {{246, 278, 132, 52}, {309, 297}},
-    {{283, 311, 112, 72}, {346, 348}},  {{191, 309, 128, 104}, {281, 330}}, {{320, 367, 76, 64}, {359, 387}},
-    {{257, 356, 76, 72}, {291, 381}},   {{178, 273, 76, 76}, {231, 287}},  {{61, 208, 152, 60}, {160, 236}},
-    {{48, 242, 116, 52}, {106, 272}},   {{102, 253, 132, 108}, {152, 320}}, {{0, 277, 140, 76}, {89, 306}},
-    {{0, 328, 212, 100}, {101, 374}},
-};
+static_assert(kMiddleMapCityNum == CMiddleMap::kCityNum);
 
 bool isHenseiSlot(int32_t slot) { return slot >= 0 && slot < HENSEI_DISTRICT_NUM; }
 
@@ -126,12 +106,12 @@ uint32_t CMiddleMap::dwForceColourWord(int32_t colour, int32_t which, uint8_t al
 
 CREGION CMiddleMap::rgGetCityArea(int32_t city)
 {
-    return city >= 0 && city < kCityNum ? kLayout[city].rgArea : CREGION();
+    return city >= 0 && city < kCityNum ? kMiddleMapCityLayout[city].rgArea : CREGION();
 }
 
 CNPOINT CMiddleMap::ptGetCityPoint(int32_t city)
 {
-    return city >= 0 && city < kCityNum ? kLayout[city].ptCity : CNPOINT();
+    return city >= 0 && city < kCityNum ? kMiddleMapCityLayout[city].ptCity : CNPOINT();
 }
 
 CCity* CMiddleMap::pcCity(int32_t city) const

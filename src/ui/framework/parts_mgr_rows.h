@@ -4,10 +4,10 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1795 to 1797, and the single ids 1315, 1316, 1636,
-// 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles: no battle or
-// city map's file, still, cut-in picture, online image set or campaign battle's event file (1716 to
-// 1745) shares one.
+// 1400 and the map picture 1420, 1746 to 1782, 1784, 1785, 1795 to 1797, and the single ids 1315,
+// 1316, 1636, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
+// no battle or city map's file, still, cut-in picture, online image set or campaign battle's event
+// file (1716 to 1745) shares one.
 #pragma once
 
 #include <cstdint>
@@ -92,7 +92,7 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
 // plan names of the other side and re-awake sign (261: 5057-5108); the duel screen (311: 5525-5598, 312
 // closing the run to the banners' plate, 317); the secret-plan animation (321, 322) and its panel (323);
 // the frames 68, 69, 78, 80 and 81; the town's cloud and shadow (148), the title's bottom line (278) and
-// the deployment scene's groups.
+// the deployment scene's groups, the campaign map's and the middle map's.
 inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {125, 1748, 2271, 2295},  {126, 1749, 2296, 2299},  {127, 1750, 2300, 2300},
     {128, 1751, 2301, 2304},  {129, 1752, 2305, 2305},  {130, 1753, 2306, 2306},
@@ -110,11 +110,14 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
     // mission badges and the cleared-mission digits (326).
     {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
+    // The middle map: its selection marker, union markers, city sprite, background, the 40 areas'
+    // shapes and the ring (84), and the city icons and the foreign army (281).
+    {84, 1784, 1091, 1188},   {281, 1785, 4865, 4881},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
 // sample content writes for them: the battle's groups 286, 59 and 46. Their ranges are the derived
 // ones, written out for the content builder; the table checks that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
-    {286, 1772, 5247, 5251},  {59, 1773, 1091, 1106},   {46, 1774, 617, 632},
+    {286, 1772, 5247, 5251},  {59, 1773, 2702, 2711},   {46, 1774, 617, 632},
 };

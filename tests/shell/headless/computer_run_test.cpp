@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/config/headless_run.h"
+#include "platform/config/run_script.h"
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_report.h"
 #include "platform/proc/proc_exit.h"
@@ -146,9 +147,14 @@ TEST_F(CComputerRunTest, ARunTakesTheGameOverAndWritesItsMonths) {
     run.nMonths = 5;
     run.strChronicle = dir.str() + "/chronicle.txt";
     plat::SetHeadlessRun(run);
+    // The run script's new game (--new): its chronicle has no line of a game made on the menus.
+    plat::SRunScript script;
+    script.nNewScenario = 0;
+    plat::SetRunScript(script);
     pGetGame()->SetWatchOthersWar(kWarWatchAskDelegated);
 
     ASSERT_TRUE(headless_game::bGameStart(false));
+    plat::ResetRunScript();
     EXPECT_FALSE(pcForce(kPlayerForce)->IsPlayers());
     EXPECT_TRUE(isZeroNinMode());
     EXPECT_EQ(pGetGame()->nGetWatchOthersWarl(), kWarWatchNever);

@@ -2,7 +2,8 @@
 // button closes the registry with, X while nothing changed, the right stick on an empty and on a
 // founded slot, a visit cancelled after a change (the four tables put back after yes to the question)
 // or without one (no question), the new-force city list seeing the map's new-force target, and the
-// realm's invariants after founding, extending, dissolving and a new sovereign.
+// realm's invariants after founding, extending, dissolving and a new sovereign, and a hidden registry
+// refreshing only once shown again.
 #include "startup/newgame/new_force_manage.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,32 @@ TEST_F(NewForceRegistryTest, EveryDisabledReasonByTheRealm)
         EXPECT_EQ(result, 0);
         EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
     }
+}
+
+// A hidden registry keeps its reasons while the realm changes under it; shown again, it refreshes
+// them (a free city and nobody to lead a force, then a registered officer who can).
+TEST_F(NewForceRegistryTest, AHiddenRegistryRefreshesOnlyWhenShownAgain)
+{
+    LoadSampleRealm();
+    OwnEveryCity();
+    FreeCities({kCityA});
+    CNewForceManageDlg dialog;
+    SQuorDialogParam param = STARTUP_UTIL::RegistryDialogParam(&m_Heap);
+    dialog.Initialize(param);
+    std::vector<uint32_t> reasons;
+    Run("wait 10\n", [&] { return dialog.DoModal(nullptr); },
+        {{2, [&] {
+              reasons.push_back(dialog.uiGetReason(0));
+              dialog.SetVisible(0);
+              MakeRegistered(1030);
+              STARTUP_UTIL::ResetLists();
+              dialog.UpdateUI();
+              reasons.push_back(dialog.uiGetReason(0));
+              dialog.SetVisible(1);
+              reasons.push_back(dialog.uiGetReason(0));
+              dialog.EnterCancelButton();
+          }}});
+    EXPECT_EQ(reasons, (std::vector<uint32_t>{5234, 5234, 0}));
 }
 
 // Each run opens with the focus on slot 0's face; a slot button closes the registry with its index;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/sample_startup.h"
 #include "core/fs/input_stream.h"
 #include "startup/newgame/startup_map.h"
 #include "startup/startup_base_dialog.h"
-#include "strategy/screen/middle_map.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/widgets/widget_parts_fixture.h"
 
@@ -43,27 +43,11 @@ inline std::vector<widget_parts_fixture::SOwnGroup> OwnGroups()
 {
     std::vector<content_builder::SIdCodedPartSize> map;
     for (int32_t part = 1091; part <= 1188; ++part) {
-        content_builder::SIdCodedPartSize size{0, 0};
-        if (part <= 1096) {
-            size = {16, 16};
-        } else if (part == 1114 || part == 1115) {
-            size = {12, 10};
-        } else if (part == 1124) {
-            size = {10, 8};
-        } else if (part == 1130) {
-            size = {656, 428};
-        } else if (part >= 1131 && part <= 1170) {
-            const CREGION area = CMiddleMap::rgGetCityArea(part - 1131);
-            size = {static_cast<uint16_t>(area.width), static_cast<uint16_t>(area.height)};
-        } else if (part >= 1181) {
-            size = {static_cast<uint16_t>(30 + (part - 1181)), 30};
-        }
-        map.push_back(size);
+        map.push_back(content_builder::MiddleMapPartSize(part));
     }
     std::vector<content_builder::SIdCodedPartSize> icons;
     for (int32_t part = 4865; part <= 4881; ++part) {
-        icons.push_back(part == 4881 ? content_builder::SIdCodedPartSize{24, 24}
-                                     : content_builder::SIdCodedPartSize{12, 12});
+        icons.push_back(content_builder::MiddleMapPartSize(part));
     }
     return {{84, 1850, 1091, 1188, map}, {281, 1851, 4865, 4881, icons}, {0, 1400, 0, 226, Group0Sizes()}};
 }

@@ -29,6 +29,7 @@
 #include "startup/newgame/scenario_select.h"
 #include "startup/newgame/sovereign_select.h"
 #include "startup/sovereign_map_select.h"
+#include "strategy/screen/middle_map.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/inp_event.h"
