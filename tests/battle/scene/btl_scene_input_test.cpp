@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_camera_manager.h"
@@ -26,6 +27,7 @@
 
 #include "battle/battle_fixture.h"
 #include "core/system/system_test_support.h"
+#include "support/battle_field_world.h"
 
 namespace btl_scene_input_test {
 
@@ -103,6 +105,8 @@ protected:
         // The opening has played: the council view is gone and input is open.
         m_Scene.SetCouncilView(0);
         m_Scene.SetBattleInputOpen(1);
+        // The camera-slide option as a test before may have left it in the system data.
+        m_Scene.SetCameraSlide(0);
         Mode(0);
         g_StandInJournal.Clear();
     }
@@ -112,6 +116,8 @@ protected:
         Hold(0);
         SetBtlSoundOutput(nullptr);
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(1));
+        // The scene's end writes its options back into the system data: none is left on.
+        m_Scene.SetCameraSlide(0);
         CBattleTest::TearDown();
         m_pFinder->Destroy();
         g_pBtlPathFinder = m_pSavedFinder;
@@ -704,6 +710,73 @@ TEST_F(BtlSceneInputTest, ACameraSlideHidesTheBarsWhileTheFieldMoves) {
     m_Scene.SetCouncilView(1);
     m_Scene.SetVisibleForCameraSlide(1);
     EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 0);
+}
+
+// The same battle over the sample castle's map, looked at around its units: each unit stands at its
+// own screen point.
+class BtlScenePointerTest : public BtlSceneInputTest {
+protected:
+    void SetUp() override {
+        BtlSceneInputTest::SetUp();
+        ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        m_Map.Init(1280, 720);
+        CNPOINT focus;
+        m_Map.MeterToMapBmp(static_cast<EZoomMode>(0), &focus, CNPOINT(91 * 50, 93 * 50), static_cast<EGridType>(0));
+        m_Map.Update(focus);
+        m_Scene.HideMouse();
+    }
+    void TearDown() override {
+        g_pBtlMapManager = m_pSavedMap;
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
+        BtlSceneInputTest::TearDown();
+    }
+    // The pointer put on the unit's commander.
+    CNPOINT Aim(int32_t slot) {
+        CNPOINT screen;
+        m_Units.MilliMeterToScreen(&screen, Unit(slot).ptGetCommanderPos());
+        m_Scene.rGetInput().ptSavedCursor = screen;
+        m_Scene.UpdateCursorAndFocus(screen);
+        return screen;
+    }
+
+    CBtlMapManager m_Map;
+    CBtlMapManager* m_pSavedMap = nullptr;
+};
+
+// A click on the second unit selects it alone; a right click on the enemy unit (seen by the player)
+// orders the selection to attack it; a right click on open ground beside it is a move there.
+TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAttacksAnEnemy) {
+    const CNPOINT at = Aim(1);
+    ASSERT_GT(at.x, 0);
+    ASSERT_LT(at.x, 1280);
+    m_Scene.OnMouseLeftDown(&m_Event);
+    m_Scene.OnMouseLeftUp(&m_Event);
+    EXPECT_FALSE(bSelected(0));
+    EXPECT_TRUE(bSelected(1));
+    Pending();
+
+    m_Units.SetSeenMask(0, 1u << 16);
+    Aim(16);
+    ASSERT_EQ(m_Scene.pcGetFocusableObj(), &Unit(16));
+    m_Scene.OnMouseRightUp(&m_Event);
+    EXPECT_EQ(Unit(1).pcGetDestinationObj(), &Unit(16));
+    std::vector<SOrder> orders = Pending();
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_ATTACK);
+    EXPECT_EQ(orders[0].params[0], 0x2);
+    EXPECT_EQ(orders[0].params[1], 16);
+
+    const CNPOINT ground = Aim(16) + CNPOINT(0, 120);
+    m_Scene.rGetInput().ptSavedCursor = ground;
+    m_Scene.UpdateCursorAndFocus(ground);
+    ASSERT_EQ(m_Scene.pcGetFocusableObj(), nullptr);
+    m_Scene.OnMouseRightUp(&m_Event);
+    orders = Pending();
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
+    EXPECT_EQ(orders[0].params[0], 0x2);
 }
 
 // The key guide by operation mode, online situation, buttons held and selection; empty while the battle
