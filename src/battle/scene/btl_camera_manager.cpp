@@ -300,10 +300,9 @@ void CBtlCameraManager::Update(const unsigned int& frameTime)
     if (command->nCursorFollows != 0 && g_pBtlMapManager != nullptr) {
         g_pBtlMapManager->Update(m_ptFocus);
         const CNPOINT point = target + g_pBtlMapManager->ptGetScreenOffset();
-        const CBtlSceneManager* scene = g_pBtlSceneManager;
+        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
         CMouseCursorManager* cursor = pGetMouseCursorManager();
-        if (cursor != nullptr && CBtlSceneManager::IsInDisplayArea(point) &&
-            (scene == nullptr || !scene->IsInAbsUIView(point))) {
+        if (cursor != nullptr && point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y) {
             cursor->SetCursorPos(point, 1);
         }
     }
