@@ -472,8 +472,7 @@ public:
     // A point within the screen (the pointer and the touch may report points beyond it).
     static CNPOINT ptClampToScreen(const CNPOINT& point);
     // Whether a screen point lies on the mini-map, on either command bar or on the total-information
-    // window; whether it lies inside the screen less 2.5 % of its size on every side. The camera moves
-    // the cursor with its command only to a point on the field and well inside the screen.
+    // window; whether it lies inside the screen less 2.5 % of its size on every side.
     bool IsInAbsUIView(const CNPOINT& point) const;
     static bool IsInDisplayArea(const CNPOINT& point);
 
