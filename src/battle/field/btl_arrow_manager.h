@@ -141,6 +141,8 @@ public:
     // The frame: every flying arrow of ring 0 with step0 and of ring 1 with step1, with the camera shift.
     void Update(const uint32_t& step0, const uint32_t& step1);
     void SetCameraShift(const CNPOINT& shift) { m_ptCameraShift = shift; }
+    // The battle's zoom changes leave the arrows as they are: they follow the zoom through the field's scale.
+    void ChangeZoom(int32_t /*level*/) {}
     // Arrows in flight on a ring, and arrow n of it (null outside).
     int32_t nGetActiveNum(int32_t ring) const;
     CBtlArrow* pcGetArrow(int32_t ring, int32_t n) const;

@@ -62,6 +62,9 @@ struct SBtlInputState {
     CNPOINT ptDragOffset;
     CREGION rgDrag;
     int32_t nDragSurface = 0;
+    // Set when a face-button drag ends; cleared when one starts, by a left-button press and when a
+    // cut-in ends. The camera-slide option's edge scroll waits while it is set.
+    int32_t nDragEnded = 0;
     // The touch glide.
     int32_t nKansei = 0;
     CNPOINT ptKanseiVelocity;

@@ -72,6 +72,7 @@ CBtlObjFort* CBtlSceneManager::pcGetSpecialFort() { return pcSpecialFort(); }
 
 void CBtlSceneManager::CreateFocusWin()
 {
+    m_nCameraSlid = 0;
     m_FocusWindow.bCreate(kFocusWinFlags, kInfoPriority, m_pUiHeap);
 }
 
@@ -142,7 +143,7 @@ void CBtlSceneManager::UpdateUnitFocusWindow()
         const CNPOINT p = g_WindowSystem.ptGetMousePos();
         outside = p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y;
     }
-    if (m_Input.nDragButton != -1 || outside) {
+    if (m_Input.nDragButton != -1 || m_nCameraSlid != 0 || outside) {
         window.SetVisible(0);
         return;
     }

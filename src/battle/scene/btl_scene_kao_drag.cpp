@@ -32,6 +32,7 @@ void CBtlSceneManager::StartDruggingKaoButton(CBtlDruggableButton* button)
         if (index == -1) {
             return;
         }
+        m_Input.nDragEnded = 0;
         m_Input.ptDragOffset = offset;
         m_Input.nDragSurface = surface != nullptr ? 1 : 0;
         // The drag picture shows the button's face (its own cleared picture without one).
@@ -86,4 +87,5 @@ void CBtlSceneManager::EndDruggingKaoButton(CBtlDruggableButton* button)
     }
     m_Input.ptEdgeAccum = CNPOINT();
     m_Input.nLeftUpSuppress = 0;
+    m_Input.nDragEnded = 1;
 }

@@ -114,6 +114,7 @@ void CBtlSceneManager::HideBalloon() { g_StandInJournal.Record("CBtlSceneManager
 
 void CBtlSceneManager::EndDirection()
 {
+    m_Input.nDragEnded = 0;
     if (m_nMapWar != 0 || m_Input.anJump[SBtlInputState::JUMP_ZL] == 0) {
         return;
     }

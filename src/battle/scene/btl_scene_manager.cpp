@@ -192,6 +192,7 @@ void CBtlSceneManager::Initialize()
     std::fill(std::begin(m_auiStateHash), std::end(m_auiStateHash), 0u);
     m_nEndReason = -1;
     m_nCameraSlide = 0;
+    m_nCameraSlid = 0;
     m_nPaused = 0;
     m_nPauseIsPlayers = 1;
     m_nPauseRequest = 0;
@@ -369,6 +370,10 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         return false;
     }
     m_nFullUI = full ? 1 : 0;
+    if (!bCreateSquareSelection()) {
+        Destroy();
+        return false;
+    }
     if (full) {
         CreatePauseIndicator();
     }
@@ -720,6 +725,7 @@ void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
         }
         m_TotalInfoWindow.SetVisible(visible);
         m_MiniMapWindow.SetVisible(1);
+        ShowSquareSelection(0);
     } else {
         m_MiniMapWindow.SetVisible(visible);
     }
@@ -766,6 +772,7 @@ void CBtlSceneManager::Destroy()
     } else {
         DestroyUIForMapWar();
     }
+    DestroySquareSelection();
     if (g_pBtlAlgoManager != nullptr) {
         g_pBtlAlgoManager->Destroy();
     }

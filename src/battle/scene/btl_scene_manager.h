@@ -437,6 +437,9 @@ public:
     void OnMouseLeftDown(EVENT_DATA* event) override;
     void OnMouseLeftUp(EVENT_DATA* event) override;
     void OnMouseRightUp(EVENT_DATA* event) override;
+    // A double click at the cursor: on one of the player's units it selects all of his units on the
+    // screen (the unit manager decides).
+    void OnMouseLeftDouble(EVENT_DATA* event) override;
     void EventHandle(SEventRecord& record) override;
     void EventMouseMove(const CNPOINT& point);
     void EventMouseLeftDown(const CNPOINT& point);
@@ -468,6 +471,10 @@ public:
     static int32_t LimSub(int32_t a, int32_t b, int32_t min) { return a - b > min ? a - b : min; }
     // A point within the screen (the pointer and the touch may report points beyond it).
     static CNPOINT ptClampToScreen(const CNPOINT& point);
+    // Whether a screen point lies on the mini-map, on either command bar or on the total-information
+    // window; whether it lies inside the screen less 2.5 % of its size on every side.
+    bool IsInAbsUIView(const CNPOINT& point) const;
+    static bool IsInDisplayArea(const CNPOINT& point);
 
     // ---- cursor, focus, jump cancelling and the route (btl_scene_cursor.cpp) ----
     // The unit manager's focused unit, else the object manager's focused object; null when neither.
@@ -480,6 +487,15 @@ public:
     void UpdateInput();
     void UpdateCursorAndFocus(const CNPOINT& screenPoint);
     void UpdateRoute();
+    // The range selection's frame (btl_scene_select_frame.cpp): its four edge sprites made with the
+    // battle (false: no pixel could be had), stretched each frame over the dragged rectangle (hidden
+    // without one), hidden all four, and taken down.
+    static constexpr int32_t kSelectEdgeNum = 4;
+    bool bCreateSquareSelection();
+    void UpdateScreenSelectArea();
+    void ShowSquareSelection(int32_t visible);
+    void DestroySquareSelection();
+    const CQuorSprite& rGetSelectEdge(int32_t edge) const { return m_aSelectEdge[edge & 3]; }
     // The route arrows redrawn at the next frame.
     void RefleshRoute();
     // The frame's input work after the game step: jump cancelling, margins, cursor and focus, route,
@@ -494,6 +510,8 @@ public:
     // following the plan's progress t 0..32,767, played out when the plan ends, dropped when the bar
     // hides); the grey of progress t on the player's side or the other.
     void UpdateHisakuEffect();
+    // The side's plan glow hidden, stopped and forgotten (nothing without one).
+    void DropHisakuGlow(int32_t side);
     static int32_t nHisakuGlowGrey(int32_t t, int32_t players);
     int32_t isPauseIndicatorShown() const { return m_nPauseIndicatorShown; }
     // The top-left corner for a pop-up of size: at (1040, 147), or (44, 291) fixed, when not at the
@@ -578,6 +596,12 @@ public:
     int32_t nGetWaitSelect() const { return m_nWaitSelect; }
     int32_t nGetCameraSlide() const { return m_nCameraSlide; }
     void SetCameraSlide(int32_t slide) { m_nCameraSlide = slide; }
+    // Set once the camera-slide option's edge scroll has moved the camera with the bars hidden: the
+    // unit focus window stays hidden while it is set (cleared with the battle and the focus window).
+    int32_t isCameraSlid() const { return m_nCameraSlid; }
+    // The command bars shown or hidden for a camera slide (never in the council view), the plan
+    // glows dropped with them, and the total-information window shown unless in the council view.
+    void SetVisibleForCameraSlide(int32_t show);
     int32_t isPaused() const { return m_nPaused; }
     void SetPaused(int32_t paused) { m_nPaused = paused; }
     int32_t isCutinRunning() const { return m_nCutinRunning; }
@@ -980,6 +1004,7 @@ private:
     EBTL_COLOR m_aaeColor[btl::kSideNum][2];
     int32_t m_nEndReason;
     int32_t m_nCameraSlide;
+    int32_t m_nCameraSlid;
     // Online.
     uint32_t m_auiStateHash[3];
     uint8_t m_abyPacket[kLockstepPacketBytes];
@@ -1061,6 +1086,8 @@ private:
     CBtlEffect m_aEffectTemplate[kEffectTemplateNum];
     CBtlEffectBuff m_EffectBuff;
     CQuorSprite m_PauseIndicator;
+    CQuorSurface* m_apSelectPixel[2] = {};
+    CQuorSprite m_aSelectEdge[kSelectEdgeNum];
     CImageSprite m_KaoDragImage;
     // The per-tick observer and the last tick it was told; whether the battle was cut short.
     TickObserver m_pfnTickObserver = nullptr;

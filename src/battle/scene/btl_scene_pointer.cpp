@@ -1,11 +1,13 @@
 // The battle's pointer, sticks, touch and zoom: the pointer handlers turned into scene events, the
-// range selection with A held, the edge scrolling of the cursor, the left stick's cursor and camera
-// moves, the right stick's zoom, the touch drags with their glide after the finger lifts, and the
-// face-button drags of the command bar.
+// range selection with A held, the edge scrolling of the cursor (with the bars hidden for a camera
+// slide), the left stick's cursor and camera moves, the right stick's zoom, the touch drags with their
+// glide after the finger lifts, and whether a point lies on the battle's windows or well inside the
+// screen.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_focusable_obj.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
@@ -66,6 +68,20 @@ CNPOINT CBtlSceneManager::ptClampToScreen(const CNPOINT& point)
     return CNPOINT(std::clamp(point.x, 0, std::max(0, size.x - 1)), std::clamp(point.y, 0, std::max(0, size.y - 1)));
 }
 
+bool CBtlSceneManager::IsInAbsUIView(const CNPOINT& point) const
+{
+    return m_MiniMapWindow.isInViewAbs(point) || m_aCommandWindow[0].isInViewAbs(point) ||
+           m_aCommandWindow[1].isInViewAbs(point) || m_TotalInfoWindow.isInViewAbs(point);
+}
+
+bool CBtlSceneManager::IsInDisplayArea(const CNPOINT& point)
+{
+    const CNPOINT size = g_WindowSystem.ptGetScreenSize();
+    const int32_t mx = size.x * 5 / 100 / 2;
+    const int32_t my = size.y * 5 / 100 / 2;
+    return point.x >= mx && point.y >= my && point.x < size.x - mx && point.y < size.y - my;
+}
+
 // ---- the pointer handlers ----
 
 void CBtlSceneManager::OnMouseMove(EVENT_DATA* event)
@@ -100,7 +116,11 @@ void CBtlSceneManager::SendPointEvent(int32_t kind, const EVENT_DATA* event)
     CallEventHandle(record);
 }
 
-void CBtlSceneManager::OnMouseLeftDown(EVENT_DATA* event) { SendPointEvent(kEventLeftDown, event); }
+void CBtlSceneManager::OnMouseLeftDown(EVENT_DATA* event)
+{
+    m_Input.nDragEnded = 0;
+    SendPointEvent(kEventLeftDown, event);
+}
 
 void CBtlSceneManager::OnMouseLeftUp(EVENT_DATA* event)
 {
@@ -109,6 +129,13 @@ void CBtlSceneManager::OnMouseLeftUp(EVENT_DATA* event)
 }
 
 void CBtlSceneManager::OnMouseRightUp(EVENT_DATA* event) { SendPointEvent(kEventRightUp, event); }
+
+void CBtlSceneManager::OnMouseLeftDouble(EVENT_DATA* /*event*/)
+{
+    if (!isInputInhibited() && g_pUnitManager != nullptr) {
+        g_pUnitManager->OnMouseLeftDouble(ptClampToScreen(ptCursor()));
+    }
+}
 
 void CBtlSceneManager::EventHandle(SEventRecord& record)
 {
@@ -274,7 +301,7 @@ void CBtlSceneManager::CameraMoveWithCursor()
             m_Input.ptEdgeAccum.y += amount;
         }
     }
-    if (m_Input.nDragButton >= 0) {
+    if (m_Input.nDragButton >= 0 || (m_nCameraSlide != 0 && m_Input.nDragEnded != 0)) {
         return;
     }
     if (std::abs(m_Input.ptEdgeAccum.x) <= kEdgeScrollWait && std::abs(m_Input.ptEdgeAccum.y) <= kEdgeScrollWait) {
@@ -290,6 +317,25 @@ void CBtlSceneManager::CameraMoveWithCursor()
         camera->bSetCommand(command);
     }
     m_Input.ptEdgeAccum = CNPOINT(0, 0);
+    // A camera slide hides the command bars while the field moves.
+    if (m_nCameraSlide != 0) {
+        SetVisibleForCameraSlide(0);
+        m_nCameraSlid = 1;
+    }
+}
+
+void CBtlSceneManager::SetVisibleForCameraSlide(int32_t show)
+{
+    const int32_t visible = show != 0 && m_nCouncilView == 0 ? 1 : 0;
+    for (int32_t side = 0; side < btl::kSideNum && m_nMapWar == 0; ++side) {
+        m_aCommandWindow[side].SetVisible(visible);
+        if (visible == 0) {
+            DropHisakuGlow(side);
+        }
+    }
+    if (m_nCouncilView == 0) {
+        m_TotalInfoWindow.SetVisible(1);
+    }
 }
 
 // ---- the sticks ----
@@ -392,6 +438,9 @@ void CBtlSceneManager::ChangeZoom(int32_t level)
     }
     if (g_pBtlCameraManager != nullptr) {
         g_pBtlCameraManager->ChangeZoom(zoom);
+    }
+    if (g_pBtlArrowManager != nullptr) {
+        g_pBtlArrowManager->ChangeZoom(m_nZoomLevel);
     }
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));

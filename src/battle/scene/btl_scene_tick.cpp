@@ -137,6 +137,9 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
             g_pBtlViewManager->Update();
         }
     }
+    if (bUpdatableUIs()) {
+        UpdateScreenSelectArea();
+    }
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
     if (bUpdatableUIs()) {

@@ -232,6 +232,16 @@ int32_t CBtlSceneManager::nHisakuGlowGrey(int32_t t, int32_t players)
     return g & 0xFF;
 }
 
+void CBtlSceneManager::DropHisakuGlow(int32_t side)
+{
+    CEffectAnime*& glow = m_apHisakuGlow[side & 1];
+    if (glow != nullptr) {
+        glow->SetVisible(0);
+        glow->Inactive();
+        glow = nullptr;
+    }
+}
+
 void CBtlSceneManager::UpdateHisakuEffect()
 {
     const CBtlDirectionManager* cutins = g_pBtlDirectionManager;
@@ -243,11 +253,7 @@ void CBtlSceneManager::UpdateHisakuEffect()
         CBtlCommandWindow& bar = m_aCommandWindow[side];
         CEffectAnime*& glow = m_apHisakuGlow[side];
         if (bar.isVisible() == 0) {
-            if (glow != nullptr) {
-                glow->SetVisible(0);
-                glow->Inactive();
-                glow = nullptr;
-            }
+            DropHisakuGlow(side);
             continue;
         }
         if (static_cast<int32_t>(m_aeHisakuEffected[side]) == -1) {

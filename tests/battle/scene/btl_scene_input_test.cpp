@@ -1,7 +1,8 @@
 // The player's battle input over a fixture battle whose player commands army 0 (slots 0 and 1 of side
 // 0 against slot 16): the pad's buttons in the four operation modes, the holds on input, selection and
-// orders through the order entry (paused orders marked), the expert targets, way-points, the range
-// selection and points off the screen, the edge scrolling, the touch glide and the zoom.
+// orders through the order entry (paused orders marked), the expert targets, way-points, clicks and
+// double clicks, the range selection with its frame and points off the screen, the edge scrolling and
+// the camera slide, the camera's display area, the touch glide and the zoom.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_camera_manager.h"
@@ -25,6 +27,7 @@
 
 #include "battle/battle_fixture.h"
 #include "core/system/system_test_support.h"
+#include "support/battle_field_world.h"
 
 namespace btl_scene_input_test {
 
@@ -102,6 +105,8 @@ protected:
         // The opening has played: the council view is gone and input is open.
         m_Scene.SetCouncilView(0);
         m_Scene.SetBattleInputOpen(1);
+        // The camera-slide option as a test before may have left it in the system data.
+        m_Scene.SetCameraSlide(0);
         Mode(0);
         g_StandInJournal.Clear();
     }
@@ -111,6 +116,8 @@ protected:
         Hold(0);
         SetBtlSoundOutput(nullptr);
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(1));
+        // The scene's end writes its options back into the system data: none is left on.
+        m_Scene.SetCameraSlide(0);
         CBattleTest::TearDown();
         m_pFinder->Destroy();
         g_pBtlPathFinder = m_pSavedFinder;
@@ -291,7 +298,8 @@ TEST_F(BtlSceneInputTest, PressesAndReleasesPairUp) {
 }
 
 // No button acts before battle input opens, while the council view shows, once the end is requested;
-// the pointer's orders are held while a cut-in is queued, a duel runs or a prompt is open; a player
+// the pointer's orders are held without display, while a cut-in is queued, a duel runs or a prompt is
+// open; a player
 // without an army only changes the speed.
 TEST_F(BtlSceneInputTest, InputIsHeldWhileItMayNotAct) {
     struct SCase {
@@ -329,6 +337,14 @@ TEST_F(BtlSceneInputTest, InputIsHeldWhileItMayNotAct) {
     const std::vector<SHold> holds = {
         {"a battle without display",
          [](CBtlSceneManager& s, CBtlDirectionManager&, bool on) { s.SetMapWar(on ? 1 : 0); }},
+        {"a cut-in queued",
+         [](CBtlSceneManager&, CBtlDirectionManager& c, bool on) {
+             if (on) {
+                 c.SetDirectionData(DIRECTION_WAIT, 500);
+             } else {
+                 c.Initialize();
+             }
+         }},
         {"a duel", [](CBtlSceneManager& s, CBtlDirectionManager&, bool on) { s.SetRunningSingleCombat(on ? 1 : 0); }},
         {"a prompt", [](CBtlSceneManager& s, CBtlDirectionManager&, bool on) { s.SetBattlePromptOpen(on ? 1 : 0); }},
     };
@@ -579,6 +595,188 @@ TEST_F(BtlSceneInputTest, TheRightStickZoomsWithinItsLevels) {
     }
     EXPECT_EQ(m_Scene.nGetZoomLevel(), -5);
     EXPECT_EQ(m_Camera.eGetZoomLevel(), static_cast<EZoomLevel>(-5));
+}
+
+// A press and release on one's own unit in mode 0 makes it the only selected unit with sound 1; again it
+// changes nothing and plays nothing. A double click on it selects all the player's units on the screen;
+// on an enemy unit it does nothing. (Without a map every unit stands at the screen's corner.)
+TEST_F(BtlSceneInputTest, APointerClickSelectsOneUnitAndADoubleClickAllOnScreen) {
+    m_Scene.HideMouse();
+    m_Scene.rGetInput().ptSavedCursor = CNPOINT(0, 0);
+    for (const std::vector<int32_t>& sounds : {std::vector<int32_t>{1}, std::vector<int32_t>{}}) {
+        s_Sounds.clear();
+        m_Scene.OnMouseLeftDown(&m_Event);
+        m_Scene.OnMouseLeftUp(&m_Event);
+        EXPECT_TRUE(bSelected(0));
+        EXPECT_FALSE(bSelected(1));
+        EXPECT_EQ(s_Sounds, sounds);
+    }
+    // The left-up suppression of a face-button drag keeps the release off the field.
+    m_Scene.rGetInput().nLeftUpSuppress = 1;
+    m_Scene.EventMouseLeftDown(CNPOINT(0, 0));
+    Unit(0).SetDispFlags(Unit(0).dwGetDispFlags() & ~CUnitFormation::kDispSelected);
+    m_Scene.EventMouseLeftUp(CNPOINT(0, 0));
+    EXPECT_FALSE(bSelected(0));
+    EXPECT_EQ(m_Scene.rGetInput().nLeftUpSuppress, 0);
+
+    m_Scene.UpdateCursorAndFocus(CNPOINT(0, 0));
+    m_Scene.OnMouseLeftDouble(&m_Event);
+    EXPECT_TRUE(bSelected(0));
+    EXPECT_TRUE(bSelected(1));
+    EXPECT_FALSE(bSelected(16));
+    // Held input: nothing.
+    m_Scene.on_ld_down(&m_Event);
+    m_Scene.SetBattlePromptOpen(1);
+    m_Scene.OnMouseLeftDouble(&m_Event);
+    EXPECT_FALSE(bSelected(0));
+    m_Scene.SetBattlePromptOpen(0);
+}
+
+// The range selection's frame: the dragged rectangle's four edges, each a pixel wide and one longer than
+// the rectangle's side, drawn by the frame's update; a rectangle without width hides all four, and so
+// does the council view's hiding of the battle UI.
+TEST_F(BtlSceneInputTest, TheSelectionFrameOutlinesTheDraggedRectangle) {
+    for (int32_t edge = 0; edge < CBtlSceneManager::kSelectEdgeNum; ++edge) {
+        ASSERT_TRUE(m_Scene.rGetSelectEdge(edge).isCreated());
+        EXPECT_FALSE(m_Scene.rGetSelectEdge(edge).isVisible()) << "hidden from the council on";
+    }
+    const auto areas = [&] {
+        std::vector<CREGION> out;
+        for (int32_t edge = 0; edge < CBtlSceneManager::kSelectEdgeNum; ++edge) {
+            const CQuorSprite& sprite = m_Scene.rGetSelectEdge(edge);
+            out.push_back(sprite.isVisible() ? sprite.rcGetArea() : CREGION());
+            if (sprite.isVisible()) {
+                EXPECT_EQ(sprite.rcGetSrcRegion(), CREGION(0, 0, sprite.rcGetArea().width, sprite.rcGetArea().height));
+            }
+        }
+        return out;
+    };
+    m_Scene.rGetInput().rgSelect = CREGION(100, 50, 40, 30);
+    ASSERT_TRUE(bFrame(16));
+    EXPECT_EQ(areas(), (std::vector<CREGION>{CREGION(100, 50, 1, 31), CREGION(140, 50, 1, 31), CREGION(100, 50, 41, 1),
+                                             CREGION(100, 80, 41, 1)}));
+    m_Scene.rGetInput().rgSelect = CREGION(100, 50, 0, 30);
+    m_Scene.UpdateScreenSelectArea();
+    EXPECT_EQ(areas(), std::vector<CREGION>(4));
+    m_Scene.rGetInput().rgSelect = CREGION(10, 10, 5, 5);
+    m_Scene.UpdateScreenSelectArea();
+    m_Scene.SetVisibleForGungi(0);
+    EXPECT_EQ(areas(), std::vector<CREGION>(4));
+}
+
+// The points the camera may move the cursor to: off the battle's windows, and 32 pixels (2.5 % of
+// 1,280) from the screen's sides, 18 from its top and bottom.
+TEST_F(BtlSceneInputTest, TheCameraKnowsTheWindowsAndTheDisplayArea) {
+    struct SCase {
+        CNPOINT ptPoint;
+        bool bDisplay;
+    };
+    for (const SCase& c : {SCase{{32, 18}, true}, SCase{{31, 100}, false}, SCase{{100, 17}, false},
+                           SCase{{1247, 701}, true}, SCase{{1248, 100}, false}, SCase{{100, 702}, false}}) {
+        EXPECT_EQ(CBtlSceneManager::IsInDisplayArea(c.ptPoint), c.bDisplay) << c.ptPoint.x << "," << c.ptPoint.y;
+    }
+    // The windows hit-test their pictures, blank in this battle: only the field is tested here.
+    EXPECT_FALSE(m_Scene.IsInAbsUIView(CNPOINT(640, 360)));
+}
+
+// The camera-slide option's path: a scroll that has gathered enough moves the camera and hides both
+// command bars (the total-information window stays), and the unit focus window stays hidden from then
+// on; while a face-button drag has just ended it waits, until the next press. The council view keeps
+// the bars hidden even when they are to be shown.
+TEST_F(BtlSceneInputTest, ACameraSlideHidesTheBarsWhileTheFieldMoves) {
+    m_Scene.SetCameraSlide(1);
+    SBtlInputState& input = m_Scene.rGetInput();
+    m_Scene.SetVisibleForCameraSlide(1);
+    ASSERT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 1);
+    m_Scene.EndDruggingKaoButton(nullptr);
+    EXPECT_EQ(input.nDragEnded, 1);
+    m_Camera.ClearCommand();
+    input.ptEdgeAccum = CNPOINT(20, 0);
+    m_Scene.CameraMoveWithCursor();
+    EXPECT_EQ(m_Camera.rGetCommand().nKind, SFocusCommand::kNone);
+    EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 1);
+    m_Scene.OnMouseLeftDown(&m_Event);
+    EXPECT_EQ(input.nDragEnded, 0);
+    input.ptEdgeAccum = CNPOINT(20, 0);
+    m_Scene.CameraMoveWithCursor();
+    EXPECT_EQ(m_Camera.rGetCommand().nKind, SFocusCommand::kScroll);
+    EXPECT_EQ(m_Camera.rGetCommand().ptOffset, CNPOINT(20, 0));
+    EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 0);
+    EXPECT_EQ(m_Scene.rGetCommandWindow(1).isVisible(), 0);
+    EXPECT_EQ(m_Scene.rGetTotalInfoWindow().isVisible(), 1);
+    EXPECT_EQ(m_Scene.isCameraSlid(), 1);
+    m_Scene.UpdateUnitFocusWindow();
+    EXPECT_EQ(m_Scene.rGetUnitFocusWindow().isVisible(), 0);
+    m_Scene.SetCouncilView(1);
+    m_Scene.SetVisibleForCameraSlide(1);
+    EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 0);
+}
+
+// The same battle over the sample castle's map, looked at around its units: each unit stands at its
+// own screen point.
+class BtlScenePointerTest : public BtlSceneInputTest {
+protected:
+    void SetUp() override {
+        BtlSceneInputTest::SetUp();
+        ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        m_Map.Init(1280, 720);
+        CNPOINT focus;
+        m_Map.MeterToMapBmp(static_cast<EZoomMode>(0), &focus, CNPOINT(91 * 50, 93 * 50), static_cast<EGridType>(0));
+        m_Map.Update(focus);
+        m_Scene.HideMouse();
+    }
+    void TearDown() override {
+        g_pBtlMapManager = m_pSavedMap;
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
+        BtlSceneInputTest::TearDown();
+    }
+    // The pointer put on the unit's commander.
+    CNPOINT Aim(int32_t slot) {
+        CNPOINT screen;
+        m_Units.MilliMeterToScreen(&screen, Unit(slot).ptGetCommanderPos());
+        m_Scene.rGetInput().ptSavedCursor = screen;
+        m_Scene.UpdateCursorAndFocus(screen);
+        return screen;
+    }
+
+    CBtlMapManager m_Map;
+    CBtlMapManager* m_pSavedMap = nullptr;
+};
+
+// A click on the second unit selects it alone; a right click on the enemy unit (seen by the player)
+// orders the selection to attack it; a right click on open ground beside it is a move there.
+TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAttacksAnEnemy) {
+    const CNPOINT at = Aim(1);
+    ASSERT_GT(at.x, 0);
+    ASSERT_LT(at.x, 1280);
+    m_Scene.OnMouseLeftDown(&m_Event);
+    m_Scene.OnMouseLeftUp(&m_Event);
+    EXPECT_FALSE(bSelected(0));
+    EXPECT_TRUE(bSelected(1));
+    Pending();
+
+    m_Units.SetSeenMask(0, 1u << 16);
+    Aim(16);
+    ASSERT_EQ(m_Scene.pcGetFocusableObj(), &Unit(16));
+    m_Scene.OnMouseRightUp(&m_Event);
+    EXPECT_EQ(Unit(1).pcGetDestinationObj(), &Unit(16));
+    std::vector<SOrder> orders = Pending();
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_ATTACK);
+    EXPECT_EQ(orders[0].params[0], 0x2);
+    EXPECT_EQ(orders[0].params[1], 16);
+
+    const CNPOINT ground = Aim(16) + CNPOINT(0, 120);
+    m_Scene.rGetInput().ptSavedCursor = ground;
+    m_Scene.UpdateCursorAndFocus(ground);
+    ASSERT_EQ(m_Scene.pcGetFocusableObj(), nullptr);
+    m_Scene.OnMouseRightUp(&m_Event);
+    orders = Pending();
+    ASSERT_FALSE(orders.empty());
+    EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
+    EXPECT_EQ(orders[0].params[0], 0x2);
 }
 
 // The key guide by operation mode, online situation, buttons held and selection; empty while the battle
