@@ -30,6 +30,7 @@
 #include "support/campaign_training_realm.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/slider_view.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -238,6 +239,10 @@ TEST_F(CampaignTrainingScreenGlTest, TheBasicViewColoursChangesAndSwitchesTabsOn
                  EXPECT_EQ(view->IsMarkerGlow(m.nSkill + 1), m.bGlow) << m.nSkill;
              }
              EXPECT_STREQ(view->pszGetValue1(CCampaignIkuseiKihonView::PARAM0_TOUSOTSU), "62");
+             // The glow's clock counts this screen's three frames only, not the time of a screen run
+             // before on the restarted clock (its phase is in the picture).
+             ASSERT_NE(view->pcGetMarker(4), nullptr);
+             EXPECT_LT(view->pcGetMarker(4)->m_fKazariClock, 0.2f);
          }},
         {6, [&] { basic = CTrainingGlScreen::Picture(); }},
         {7,

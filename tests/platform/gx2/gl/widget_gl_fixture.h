@@ -81,6 +81,9 @@ protected:
             DestroyTextAreaSurface();
             CBgLoader::Term();
             g_WindowSystem.Destroy();
+            // The next screen restarts the stepped clock, so the window system forgets this one's
+            // update time (and the rest of its state), as the program's shutdown leaves it.
+            g_WindowSystem.Reset();
             plat::SteppedClockStop();
         }
         WidgetPartsFixture::TearDown();
