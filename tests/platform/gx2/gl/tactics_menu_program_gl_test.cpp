@@ -20,11 +20,12 @@ namespace tactics_menu_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The list shown and waiting; its first row pushed (the choice falls on frame 758); the list given
-// back by the editor.
+// The list shown and waiting; its first row pushed (the choice falls on frame 758); the tactic editor
+// open over it; the list given back by the editor once it is left.
 constexpr int32_t kListFrame = 700;
 constexpr int32_t kPushedFrame = 760;
-constexpr int32_t kBackFrame = 900;
+constexpr int32_t kEditorFrame = 900;
+constexpr int32_t kBackFrame = 1000;
 
 TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
 {
@@ -37,8 +38,8 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     ASSERT_TRUE(fs::create_directories(work / "save"));
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kListFrame) + "," +
-                                std::to_string(kPushedFrame) + "," + std::to_string(kBackFrame) + " '" + QUOR_PROGRAM +
+                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kListFrame) + "," + std::to_string(kPushedFrame) + "," +
+                                std::to_string(kEditorFrame) + "," + std::to_string(kBackFrame) + " '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
                                 "/../scripts/tactics_menu.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' > '" + (work / "out.log").string() + "' 2> '" +
@@ -57,6 +58,7 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     ASSERT_EQ(list.uiHeight, 720u);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_program", picture_golden::HalfSize(list)));
     EXPECT_NE(frame(kPushedFrame).Pixels, list.Pixels) << "the chosen row shows pushed";
+    EXPECT_NE(frame(kEditorFrame).Pixels, list.Pixels) << "the row opens the tactic editor";
     EXPECT_EQ(frame(kBackFrame).Pixels, list.Pixels) << "the editor gives the list back as it was";
     for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
         EXPECT_NE(entry.path().filename(), "TacticsDataUx.vqx") << "nothing was applied: nothing is saved";
