@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/ui/council_scene_manager.h"
 #include "battle/scene/campaign_config.h"
 #include "gamedata/campaign_stage.h"
 #include "gamedata/game_data.h"
@@ -67,6 +68,8 @@ protected:
     void SetUp() override
     {
         CBattleTest::SetUp();
+        // Nobody sits at the war council before the battle: it goes on with its preset plan.
+        CCouncilSceneManager::SetDecideAtOnce(1);
         g_GameData.cGetCampaignStageElement()->Bind();
         g_GameData.cGetKizunaElement()->Bind();
         for (int32_t s = 0; s < 30; ++s) {
@@ -83,6 +86,7 @@ protected:
     }
     void TearDown() override
     {
+        CCouncilSceneManager::SetDecideAtOnce(0);
         SetBtlQuitGame(false);
         Config().Reset();
         Ctrl::AllClearGunzei();
