@@ -17,6 +17,8 @@ constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
 std::atomic<bool> g_bStepped{false};
 std::atomic<int64_t> g_steppedTicks{0};
 std::atomic<bool> g_bDriven{false};
+// Set on the thread that started the stepped clock: the one whose sleeps move it.
+thread_local bool t_bClockOwner = false;
 
 // The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
 // in a wait loop until the clock next moves or the test releases the yielders (a new round).
@@ -166,6 +168,17 @@ void OSSleepTicks(int64_t ticks)
             ReleaseWaiterSlot(me);
             return;
         }
+        if (!t_bClockOwner) {
+            // Only the thread that started the clock moves it, so that the time it reads each frame
+            // does not hang on how often the host lets other threads poll. Another thread sleeps until
+            // the clock has passed its wake time, or at most as long in real time as it asked.
+            std::unique_lock<std::mutex> lock(g_clockLock);
+            const int64_t wake = g_steppedTicks.load() + ticks;
+            g_clockCond.wait_for(lock, std::chrono::nanoseconds(ticks * 4000 / 243), [wake] {
+                return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() >= wake;
+            });
+            return;
+        }
         // The time passes at once; the host thread still gives way, so threads that poll with short
         // sleeps do not starve the one they wait for.
         g_steppedTicks.fetch_add(ticks);
@@ -187,6 +200,7 @@ void SteppedClockStart(int64_t startTicks)
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_steppedTicks.store(startTicks);
     g_bStepped.store(true);
+    t_bClockOwner = true;
     g_clockCond.notify_all();
 }
 

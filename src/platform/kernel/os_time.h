@@ -47,8 +47,10 @@ inline uint32_t uiOSGetTimeMs32()
 
 namespace plat {
 
-// While the stepped clock runs, OSGetTime returns its value and OSSleepTicks advances it instead
-// of sleeping. Safe from any thread.
+// While the stepped clock runs, OSGetTime returns its value and OSSleepTicks on the thread that
+// started it advances it instead of sleeping; another thread's sleep lasts until the clock has passed
+// its wake time, or at most its length in real time, and leaves the clock as it is. Safe from any
+// thread.
 void SteppedClockStart(int64_t startTicks);
 void SteppedClockAdvance(int64_t ticks);
 void SteppedClockStop();
