@@ -79,7 +79,8 @@ constexpr uint32_t kButtonPart = 303;
 // The strategist list's tab: the officer catalogue's second related tab.
 constexpr int32_t kStrategistTab = 1;
 // Pad movement's grid: the buttons' rows and columns.
-constexpr int32_t kButtonHeight = 26;
+constexpr int32_t kButtonHeight = 32;
+constexpr int32_t kButtonStep = 33;
 constexpr int32_t kRowHeight = 28;
 
 uint32_t uiSystemNow() { return uiOSGetTimeMs32(); }
@@ -204,25 +205,25 @@ void CEditBattleDialog::CreateButton()
         const int32_t x = 8 + side * 508;
         // The main army: force, plan, reserve and the side's strategist, then six unit lines.
         const int32_t main = side * 2;
-        const int32_t y0 = 36;
+        const int32_t y0 = 34;
         MakeButton(nArmyButton(main, 0), CREGION(x, y0, 120, kButtonHeight), kForce);
         MakeButton(nArmyButton(main, 1), CREGION(x + 124, y0, 120, kButtonHeight), kHisaku);
         MakeButton(nArmyButton(main, 2), CREGION(x + 248, y0, 110, kButtonHeight), kYobihei);
         MakeButton(kButtonStrategist + side, CREGION(x + 362, y0, 130, kButtonHeight), kStrategist);
         for (int32_t u = 0; u < kUnitsPerSide; ++u) {
-            const int32_t y = u < kSlotNum ? y0 + 30 + 28 * u : 292 + 28 * (u - kSlotNum);
+            const int32_t y = u < kSlotNum ? y0 + 36 + kButtonStep * u : 308 + kButtonStep * (u - kSlotNum);
             MakeButton(nUnitButton(side, u, 0), CREGION(x, y, 200, kButtonHeight), kPerson);
             MakeButton(nUnitButton(side, u, 1), CREGION(x + 204, y, 120, kButtonHeight), kSoldier);
             MakeButton(nUnitButton(side, u, 2), CREGION(x + 328, y, 120, kButtonHeight), kHeika);
         }
         // The reinforcement: its force only.
-        MakeButton(nArmyButton(main + 1, 0), CREGION(x + 124, 260, 120, kButtonHeight), kForce);
+        MakeButton(nArmyButton(main + 1, 0), CREGION(x + 124, 272, 120, kButtonHeight), kForce);
     }
     const int32_t others[] = {kButtonStage, kButtonUserArmy, kButtonLevel, kButtonForeignTribe, kButtonCityTech, kButtonOpeMode};
     const char* const texts[] = {strStageName(-1), strUserArmy(-1), strLevel(-1), kForeignInit, kCityTechInit,
                                  strOpeMode(-1)};
     for (int32_t i = 0; i < 6; ++i) {
-        MakeButton(others[i], CREGION(132 + 148 * i, 436, 144, kButtonHeight), texts[i]);
+        MakeButton(others[i], CREGION(132 + 148 * i, 446, 144, kButtonHeight), texts[i]);
     }
     LayoutHelper::LoadHanyouBtnParts(0);
 }
@@ -252,15 +253,15 @@ void CEditBattleDialog::Open()
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     if (view != nullptr && allocator != nullptr && m_apcRow[0] == nullptr) {
         const uint32_t priority = rGetParam().uiPriority + 2;
-        const CREGION regions[kRowNum] = {CREGION(8, 4, 500, kRowHeight), CREGION(8, 260, 110, kRowHeight),
-                                          CREGION(516, 4, 500, kRowHeight), CREGION(516, 260, 110, kRowHeight),
-                                          CREGION(8, 436, 120, kRowHeight)};
+        const CREGION regions[kRowNum] = {CREGION(8, 4, 500, kRowHeight), CREGION(8, 274, 110, kRowHeight),
+                                          CREGION(516, 4, 500, kRowHeight), CREGION(516, 274, 110, kRowHeight),
+                                          CREGION(8, 448, 120, kRowHeight)};
         for (int32_t r = 0; r < kRowNum; ++r) {
             m_apcRow[r] = newgame_parts::pMakeRow(view, allocator, view->uiGetId() + 1 + static_cast<uint32_t>(r), priority,
                                                   regions[r], SLayout{6, 200, 0, 0, 0, 0, 0}, kRowCaptions[r]);
         }
         CKeyGuideHelper* guide[1] = {};
-        const CREGION region(8, 470, 300, 30);
+        const CREGION region(8, 484, 300, 30);
         edit_view_parts::MakeKeyGuides(*view, guide, &region, 1, priority + 1, allocator);
         m_pcGuide = guide[0];
         if (m_pcGuide != nullptr) {
