@@ -37,6 +37,7 @@ public:
     // Runs at every scripted frame before its input (none: an empty action).
     void EveryFrame(Action action) { m_EveryFrame = std::move(action); }
     void Note(const std::string& line) { Log(line); }
+    using ModalScriptFixture::ClearJournal;
     const std::string& strLog() const { return m_strLog; }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }

@@ -44,22 +44,28 @@ constexpr uint32_t kMsgNoStrategist = 10694;
 constexpr int32_t kBalloonOfficer = 2;
 constexpr int32_t kBalloonStrategist = 28;
 constexpr char kLabelSangun[] = "\x8e\x51\x8c\x52";  // 参軍
-// The face above its button's focus highlight, the workplace icon above the face and the strategist's
-// plate above both.
+// The face above its button's cursor frame (the frame's border stays visible around it), the
+// workplace icon above the face and the strategist's plate above both.
 constexpr uint32_t kFaceAbove = CQuorButton::kFocusPriorityOffset + 1;
 constexpr uint32_t kPlateAbove = kFaceAbove + 2;
 
-// A string button of the three-part button pictures at region of parent, "-" until told otherwise.
+// A string button at region of parent, "-" until told otherwise: a face button (face) shows the face
+// laid over it and the cursor frame around it, the others the three-part button pictures.
 CQuorStrNarButton* pcNewButton(uint32_t id, uint32_t priority, const CREGION& region, CView* parent,
-                               ovra::IMemoryAllocator* allocator) {
+                               ovra::IMemoryAllocator* allocator, bool face) {
     CQuorStrNarButton* button = allocator != nullptr && parent != nullptr
                                     ? pNewWidgetObject<CQuorStrNarButton>(allocator)
                                     : nullptr;
     if (button == nullptr) {
         return nullptr;
     }
+    if (face) {
+        button->SetCursorButtonFlag(1, nullptr);
+    }
     button->Create(id, priority, region, parent, allocator);
-    facility_dialog_parts::SetThreePartImages(*button, kButtonPart);
+    if (!face) {
+        facility_dialog_parts::SetThreePartImages(*button, kButtonPart);
+    }
     button->SetFontType(FONT_TYPE_24);
     button->SetString("-", nullptr, TEXT_LOCATE_CENTER);
     parent->AddView(button);
@@ -184,11 +190,11 @@ bool CShutsujinPersonView::Create(const CNPOINT& pos, uint32_t idBase, uint32_t 
                   CREGION(pos.x - 1, pos.y - 1, kWidth, kHeikaY + kButtonHeight + 1), parent, allocator);
     const uint32_t offset = static_cast<uint32_t>(row);
     m_pcFace = pcNewButton(idBase + CShutsujinCmdDialog::kIdOfficer + offset, priority,
-                           CREGION(pos.x, pos.y, kWidth, kFaceHeight), parent, allocator);
+                           CREGION(pos.x, pos.y, kWidth, kFaceHeight), parent, allocator, true);
     m_pcSoldier = pcNewButton(idBase + CShutsujinCmdDialog::kIdSoldier + offset, priority,
-                              CREGION(pos.x, pos.y + kSoldierY, kWidth, kButtonHeight), parent, allocator);
+                              CREGION(pos.x, pos.y + kSoldierY, kWidth, kButtonHeight), parent, allocator, false);
     m_pcHeika = pcNewButton(idBase + CShutsujinCmdDialog::kIdHeika + offset, priority,
-                            CREGION(pos.x, pos.y + kHeikaY, kWidth, kButtonHeight), parent, allocator);
+                            CREGION(pos.x, pos.y + kHeikaY, kWidth, kButtonHeight), parent, allocator, false);
     m_Face.Create(pos, priority + kFaceAbove, parent, allocator);
     return m_pcFace != nullptr && m_pcSoldier != nullptr && m_pcHeika != nullptr;
 }
@@ -351,7 +357,7 @@ bool CShutsujinStrategistView::Create(const CNPOINT& pos, uint32_t idBase, uint3
     CView::Create(idBase + CShutsujinCmdDialog::kIdStrategist, priority,
                   CREGION(pos.x - 1, pos.y - 1, kWidth, kFaceHeight - 2), parent, allocator);
     m_pcFace = pcNewButton(idBase + CShutsujinCmdDialog::kIdStrategist, priority,
-                           CREGION(pos.x, pos.y, kWidth, kFaceHeight), parent, allocator);
+                           CREGION(pos.x, pos.y, kWidth, kFaceHeight), parent, allocator, true);
     m_Face.Create(pos, priority + kFaceAbove, parent, allocator);
     m_pcPlan = allocator != nullptr && parent != nullptr ? pNewWidgetObject<CParamView2>(allocator) : nullptr;
     if (m_pcPlan != nullptr) {

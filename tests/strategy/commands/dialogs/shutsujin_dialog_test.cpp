@@ -365,6 +365,9 @@ TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
         }
         pcDistrict(kPlayerDistrict)->SetFood(100000);
         pcDistrict(kPlayerAiDistrict)->SetFood(100000);
+        // The stand-in journal keeps a bounded number of calls: each formation's sounds are read from
+        // an emptied one, so that the last formations' sounds are not lost past its end.
+        m_Screen.ClearJournal();
         m_Screen.Note(std::string("-- ") + name);
         m_Screen.Play(script, [&] {
             body();
