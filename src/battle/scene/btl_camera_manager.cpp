@@ -300,9 +300,11 @@ void CBtlCameraManager::Update(const unsigned int& frameTime)
     if (command->nCursorFollows != 0 && g_pBtlMapManager != nullptr) {
         g_pBtlMapManager->Update(m_ptFocus);
         const CNPOINT point = target + g_pBtlMapManager->ptGetScreenOffset();
-        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+        // The cursor follows only onto the field: not onto the battle's windows, nor into the screen's
+        // margin.
         CMouseCursorManager* cursor = pGetMouseCursorManager();
-        if (cursor != nullptr && point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y) {
+        if (cursor != nullptr && CBtlSceneManager::IsInDisplayArea(point) &&
+            (g_pBtlSceneManager == nullptr || !g_pBtlSceneManager->IsInAbsUIView(point))) {
             cursor->SetCursorPos(point, 1);
         }
     }

@@ -11,6 +11,7 @@
 #include "battle/field/unit_soldier.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 #include "battle/battle_fixture.h"
 #include "support/battle_field_world.h"
@@ -243,6 +244,37 @@ TEST_F(BtlCameraTest, ACutInLocksTheCamera)
     }
     EXPECT_EQ(m_Camera.isLock(), 0);
     EXPECT_TRUE(m_Camera.bSetCommand(Scroll(CNPOINT(), CNPOINT(10, 10), 100, 1, 0)));
+}
+
+// A command whose cursor follows moves the pointer cursor to its target's screen point halfway (the
+// focus has gone half the way) only when that point lies on the field: not in the screen's margin of
+// 2.5 % on each side, nor off the screen.
+TEST_F(BtlCameraTest, TheCursorFollowsACommandOnlyOntoTheField)
+{
+    CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+    CreateScene(param);
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    ASSERT_NE(cursor, nullptr);
+    const CNPOINT start(1500, 1300);
+    const CNPOINT parked(300, 300);
+    struct SCase {
+        int32_t nOffsetX;
+        bool bFollows;
+    };
+    // Halfway the target stands at the screen's centre plus half the offset: x 1,140 on the field,
+    // 1,260 in the right margin (from 1,248), 1,340 off the screen.
+    for (const SCase& c : {SCase{1000, true}, SCase{1240, false}, SCase{1400, false}}) {
+        SCOPED_TRACE(c.nOffsetX);
+        cursor->SetCursorPos(parked, 0);
+        m_Camera.SetFocusDirect(start);
+        SFocusCommand command = Scroll(start, CNPOINT(c.nOffsetX, 0), 1000, 0, 0);
+        command.nCursorFollows = 1;
+        ASSERT_TRUE(m_Camera.bSetCommand(command));
+        Update(500);
+        const CNPOINT expected = c.bFollows ? CNPOINT(Half().x + c.nOffsetX / 2, Half().y) : parked;
+        EXPECT_EQ(cursor->ptGetCursorPos(), expected);
+        Update(500);
+    }
 }
 
 }  // namespace btl_camera_manager_test
