@@ -16,6 +16,7 @@
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/game_data.h"
+#include "online/core/match_requests.h"
 #include "online/core/mimic_battle_requests.h"
 #include "params/param_butai.h"
 #include "shell/frame_pump.h"
@@ -221,6 +222,10 @@ int32_t CCouncilSceneManager::DoModal()
     input_script::ReachPoint(input_script::kPointCouncil);
     if (s_nDecideAtOnce != 0) {
         EnterDecideButton();
+        // Against another player the decide only sends the plan: the council waits for the other's.
+        if (isPvP() && nGetResult() != 1 && m_nExchangeState == kExchangeNoFailure) {
+            g_InpEvent.dwInpEvent(1);
+        }
     } else {
         g_InpEvent.dwInpEvent(1);
     }
@@ -240,6 +245,7 @@ void CCouncilSceneManager::Open()
     CreateParamView();
     CreateSprite();
     CreateFontSprite();
+    CreateCountdown();
     CreateButton();
     CreateMiniMap();
     CreatePersonView();
@@ -253,12 +259,14 @@ void CCouncilSceneManager::Open()
     m_nBalloon = 0;
     m_nDecided = 0;
     m_nCommentary = 0;
+    m_nTimerDisplay = 0;
     UpdateHisaku();
     if (isPvP()) {
-        m_nExchangeState = kExchangeNoFailure;
+        Open_Online();
     }
     SetVisible(1);
     UpdateAll();
+    UpdateTimer();
     ShowKeyGuide(CreateMessage(CMsgArgs(uiOpeningKeyGuide())));
     if (m_apLeft[0] != nullptr && m_apLeft[0]->isEnable()) {
         g_WindowSystem.SetFocusView(m_apLeft[0], 0);
@@ -284,10 +292,16 @@ void CCouncilSceneManager::Close()
     }
     CQuorDialog::Close();
     ShowKeyGuide("");
+    if (isPvP()) {
+        for (const uint32_t timer : {kTimerDecide, kTimerExchange, kTimerReceive, kTimerRetry}) {
+            g_WindowSystem.KillTimer(this, timer);
+        }
+    }
     DeletePersonView();
     DeleteMiniMap();
     DeleteButton();
     DeleteFontSprite();
+    DeleteCountdown();
     DeleteSprite();
     DeleteParamView();
     AllDeletePadNode();
@@ -315,6 +329,10 @@ void CCouncilSceneManager::EnterDecideButton()
             return;
         }
     }
+    // The plan is kept as the player's last used plan; whether that worked does not matter here.
+    _SNetStartUserMatch request;
+    request.sHisaku = static_cast<int16_t>(m_eHisaku);
+    bRequestStartUserMatch(request, 1);
     CQuorDialog::EnterDecideButton();
 }
 
@@ -362,6 +380,7 @@ void CCouncilSceneManager::SetVisible(int32_t visible)
             sprite->SetVisible(visible);
         }
     }
+    SetVisibleCountdown(0);
     for (CParamView2* row : m_apParam) {
         if (row != nullptr) {
             row->SetVisible(visible);
@@ -392,9 +411,17 @@ bool CCouncilSceneManager::bAddToManager()
             sprite->bAddToManager();
         }
     }
-    for (CFontSprite* text : {m_pLocation, m_apStrategistName[0], m_apStrategistName[1]}) {
+    for (CFontSprite* text : {m_pLocation, m_apStrategistName[0], m_apStrategistName[1], m_pSeconds}) {
         if (text != nullptr) {
             text->bAddToManager();
+        }
+    }
+    if (m_pCountdownFrame != nullptr) {
+        m_pCountdownFrame->bAddToManager();
+    }
+    for (CImageSprite* ring : m_apRing) {
+        if (ring != nullptr) {
+            ring->bAddToManager();
         }
     }
     return added;
@@ -402,7 +429,15 @@ bool CCouncilSceneManager::bAddToManager()
 
 bool CCouncilSceneManager::bRemoveFromManager()
 {
-    for (CFontSprite* text : {m_pLocation, m_apStrategistName[1], m_apStrategistName[0]}) {
+    for (CImageSprite* ring : m_apRing) {
+        if (ring != nullptr) {
+            ring->bRemoveFromManager();
+        }
+    }
+    if (m_pCountdownFrame != nullptr) {
+        m_pCountdownFrame->bRemoveFromManager();
+    }
+    for (CFontSprite* text : {m_pSeconds, m_pLocation, m_apStrategistName[1], m_apStrategistName[0]}) {
         if (text != nullptr) {
             text->bRemoveFromManager();
         }
@@ -415,7 +450,11 @@ bool CCouncilSceneManager::bRemoveFromManager()
     return CQuorDialog::bRemoveFromManager();
 }
 
-void CCouncilSceneManager::Update(float seconds) { CQuorDialog::Update(seconds); }
+void CCouncilSceneManager::Update(float seconds)
+{
+    UpdateTimer();
+    CQuorDialog::Update(seconds);
+}
 
 // ======== the pad ========
 
