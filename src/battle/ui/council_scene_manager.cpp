@@ -16,6 +16,8 @@
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/game_data.h"
+#include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_mission_info_win.h"
 #include "online/core/match_requests.h"
 #include "online/core/mimic_battle_requests.h"
 #include "params/param_butai.h"
@@ -26,6 +28,8 @@
 #include "text/yes_no_narration.h"
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -46,6 +50,17 @@ constexpr int32_t kBgm = 22;
 constexpr int32_t kBgmFadeMs = 2000;
 constexpr int32_t kMsgQuitMimic = 6611;
 constexpr int32_t kMsgQuit = 6913;
+// The campaign battle's retreat: the question, and the campaign's result word on yes.
+constexpr uint32_t kMsgRetreat = 30049;
+constexpr int32_t kCampaignRetreated = 3;
+// The campaign mission window over the council.
+constexpr uint32_t kMissionWindowId = 4096;
+constexpr uint32_t kMissionWindowPriority = 0x58000;
+// The field preview: its key guide, and the darkening given back after it.
+constexpr uint32_t kMsgPreview = 7124;
+constexpr uint32_t kPreviewLightMs = 500;
+constexpr int32_t kDarkLevel = 178;
+constexpr uint32_t kDarkMs = 1000;
 constexpr int32_t kUnitDataKind = 24;
 constexpr uint32_t kSideListPriority = 0x1000;
 constexpr int32_t kSideListBackground = 154;
@@ -245,6 +260,7 @@ void CCouncilSceneManager::Open()
     CreateParamView();
     CreateSprite();
     CreateFontSprite();
+    CreateKeyGuide();
     CreateCountdown();
     CreateButton();
     CreateMiniMap();
@@ -300,6 +316,7 @@ void CCouncilSceneManager::Close()
     DeletePersonView();
     DeleteMiniMap();
     DeleteButton();
+    DeleteKeyGuide();
     DeleteFontSprite();
     DeleteCountdown();
     DeleteSprite();
@@ -380,10 +397,19 @@ void CCouncilSceneManager::SetVisible(int32_t visible)
             sprite->SetVisible(visible);
         }
     }
+    if (m_pStrategistPlate != nullptr) {
+        m_pStrategistPlate->SetVisible(visible);
+    }
     SetVisibleCountdown(0);
     for (CParamView2* row : m_apParam) {
         if (row != nullptr) {
             row->SetVisible(visible);
+        }
+    }
+    SetVisibleKeyGuide(visible);
+    for (CMarkerView* plate : m_apSkillPlate) {
+        if (plate != nullptr) {
+            plate->SetVisible(visible);
         }
     }
     for (CStrategistView* view : m_apStrategist) {
@@ -419,6 +445,19 @@ bool CCouncilSceneManager::bAddToManager()
     if (m_pCountdownFrame != nullptr) {
         m_pCountdownFrame->bAddToManager();
     }
+    if (m_pStrategistPlate != nullptr) {
+        m_pStrategistPlate->bAddToManager();
+    }
+    for (CKeyGuideHelper* guide : m_apKeyGuide) {
+        if (guide != nullptr) {
+            guide->bAddToManager();
+        }
+    }
+    for (CMarkerView* plate : m_apSkillPlate) {
+        if (plate != nullptr && !isOnlineBattle()) {
+            plate->bAddToManager();
+        }
+    }
     for (CImageSprite* ring : m_apRing) {
         if (ring != nullptr) {
             ring->bAddToManager();
@@ -429,6 +468,19 @@ bool CCouncilSceneManager::bAddToManager()
 
 bool CCouncilSceneManager::bRemoveFromManager()
 {
+    for (CMarkerView* plate : m_apSkillPlate) {
+        if (plate != nullptr && !isOnlineBattle()) {
+            plate->bRemoveFromManager();
+        }
+    }
+    for (CKeyGuideHelper* guide : m_apKeyGuide) {
+        if (guide != nullptr) {
+            guide->bRemoveFromManager();
+        }
+    }
+    if (m_pStrategistPlate != nullptr) {
+        m_pStrategistPlate->bRemoveFromManager();
+    }
     for (CImageSprite* ring : m_apRing) {
         if (ring != nullptr) {
             ring->bRemoveFromManager();
@@ -465,7 +517,95 @@ int32_t CCouncilSceneManager::on_ru_up(EVENT_DATA* /*event*/)
     return 0;
 }
 
-int32_t CCouncilSceneManager::on_rd_up(EVENT_DATA* event) { return CQuorDialog::on_rd_up(event); }
+int32_t CCouncilSceneManager::on_rd_up(EVENT_DATA* event)
+{
+    if (isCampaignBattle()) {
+        PlaySE(3);
+        CView* focus = g_WindowSystem.SetFocusView(nullptr, 0);
+        if (bYesNoNarration(CreateMessage(CMsgArgs(kMsgRetreat)), nullptr)) {
+            if (CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0)) {
+                data->SetBattleResult(kCampaignRetreated);
+            }
+            CInpEvent::s_bCancel = 1;
+        } else {
+            g_WindowSystem.SetFocusView(focus, 0);
+        }
+    }
+    return CQuorDialog::on_rd_up(event);
+}
+
+int32_t CCouncilSceneManager::on_rr_up(EVENT_DATA* /*event*/)
+{
+    const CCampaignData* data = isCampaignBattle() ? CCampaignDataManager::pcGetCampaignData(0) : nullptr;
+    if (data == nullptr) {
+        return 0;
+    }
+    PlaySE(1);
+    SCampaignMissionInfoWinParam param{};
+    param.pAllocator = pAlloc();
+    param.uiId = kMissionWindowId;
+    param.uiPriority = kMissionWindowPriority;
+    param.eStage = data->eGetStage();
+    CCampaignMissionInfoWin window;
+    window.Initialize(param);
+    window.DoModal();
+    return 0;
+}
+
+int32_t CCouncilSceneManager::on_r2_up(EVENT_DATA* /*event*/)
+{
+    if (!isOnlineBattle() && g_pBtlSceneManager != nullptr) {
+        PlaySE(1);
+        EnterBtlMap();
+    }
+    return 0;
+}
+
+void CCouncilSceneManager::EnterBtlMap()
+{
+    CBtlSceneManager* battle = g_pBtlSceneManager;
+    if (battle == nullptr) {
+        return;
+    }
+    CView* focus = g_WindowSystem.SetFocusView(nullptr, 0);
+    SetVisible(0);
+    if (CQuorScreenEffect* fog = pcGetFog()) {
+        fog->bEndEffect(kPreviewLightMs, 0, 0);
+    }
+    battle->EnterBtlMap();
+    g_WindowSystem.SetModalView(battle);
+    DefaultRenderScene();
+    battle->ResetBaseTime();
+    g_WindowSystem.SetFocusView(battle, 0);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    char kept[128] = {};
+    if (bar != nullptr) {
+        std::snprintf(kept, sizeof(kept), "%s", bar->pszGetKeyGuide());
+        bar->SetKeyGuide(CreateMessage(CMsgArgs(kMsgPreview)));
+    }
+    // The field's own frames until the player leaves its battle-map view.
+    while (battle->rGetMiniMapWindow().isBtlMap() != 0) {
+        battle->bUpdate(1);
+        if (DefaultRenderScene() != 0) {
+            break;
+        }
+    }
+    if (bar != nullptr) {
+        bar->SetKeyGuide(kept);
+    }
+    battle->LeaveBtlMap();
+    battle->SetCameraStartingPos();
+    battle->UpdateBattleField();
+    SetVisible(1);
+    if (m_pMiniMap != nullptr) {
+        m_pMiniMap->Update();
+    }
+    g_WindowSystem.SetModalView(this);
+    if (CQuorScreenEffect* fog = pcGetFog()) {
+        fog->bBeginEffect(rGetParam().uiPriority - 1, kDarkLevel, EFFECT_TYPE_BLACK, 1, kDarkMs, 0);
+    }
+    g_WindowSystem.SetFocusView(focus, 0);
+}
 
 int32_t CCouncilSceneManager::on_rl_up(EVENT_DATA* /*event*/)
 {
@@ -535,7 +675,12 @@ int32_t CCouncilSceneManager::on_l3_up(EVENT_DATA* /*event*/)
         g_pUnitManager->bIsReinforceSides(side)) {
         m_anShowReinforce[side] = m_anShowReinforce[side] != 0 ? 0 : 1;
         PlaySE(2);
+        UpdateKeyGuide();
         UpdatePerson();
+    } else if (isPvP()) {
+        m_nEnemyName = m_nEnemyName != 0 ? 0 : 1;
+        PlaySE(2);
+        UpdateParamView();
     }
     return 0;
 }
@@ -546,6 +691,7 @@ int32_t CCouncilSceneManager::on_r3_up(EVENT_DATA* /*event*/)
     if (!isOnlineBattle() && g_pUnitManager != nullptr && g_pUnitManager->bIsReinforceSides(side)) {
         m_anShowReinforce[side] = m_anShowReinforce[side] != 0 ? 0 : 1;
         PlaySE(2);
+        UpdateKeyGuide();
         UpdatePerson();
     }
     return 0;

@@ -16,6 +16,8 @@ class CCouncilPersonView;
 class CForce;
 class CFontSprite;
 class CImageSprite;
+class CKeyGuideHelper;
+class CMarkerView;
 class CParamView2;
 class CPerson;
 class CSelData;
@@ -29,6 +31,13 @@ public:
     static constexpr int32_t kParamViewNum = 10;
     static constexpr int32_t kSpriteNum = 6;
     static constexpr int32_t kOnlineRowMax = 60;
+    // The key guides: the two army switches, the two side lists, the field preview.
+    static constexpr int32_t kKeyGuideNum = 5;
+    static constexpr int32_t kGuideLeftSwitch = 0;
+    static constexpr int32_t kGuideRightSwitch = 1;
+    static constexpr int32_t kGuideLeftList = 2;
+    static constexpr int32_t kGuideRightList = 3;
+    static constexpr int32_t kGuidePreview = 4;
     // The rows of the plan points and of the chosen plan.
     static constexpr int32_t kRowHisakuPoint = 8;
     static constexpr int32_t kRowHisaku = 9;
@@ -80,6 +89,8 @@ public:
     int32_t on_ru_up(EVENT_DATA* event) override;
     int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rl_up(EVENT_DATA* event) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_r2_up(EVENT_DATA* event) override;
     int32_t on_st_up(EVENT_DATA* event) override;
     int32_t on_se_up(EVENT_DATA* event) override;
     int32_t on_l1_up(EVENT_DATA* event) override;
@@ -104,6 +115,14 @@ public:
     void UpdateHisaku();
     // The online plan rows (up to 60, in record order: the first that qualify); their number.
     static int32_t nMakeOnlineHisakuRows(CSelData* rows, int32_t capacity);
+
+    // The field preview: the council hidden while the battle-map view of the field is open.
+    void EnterBtlMap();
+    // The key guides' texts (the army switches by what their side shows) and which are shown.
+    void UpdateKeyGuide();
+    CKeyGuideHelper* pcGetKeyGuide(int32_t i) const { return i >= 0 && i < kKeyGuideNum ? m_apKeyGuide[i] : nullptr; }
+    CMarkerView* pcGetSkillPlate(int32_t i) const { return i == 0 || i == 1 ? m_apSkillPlate[i] : nullptr; }
+    int32_t nGetEnemyNameSwitch() const { return m_nEnemyName; }
 
     // ---- the officer views ----
     void UpdatePerson();
@@ -199,6 +218,9 @@ private:
     void DeleteMiniMap();
     void DeletePersonView();
     void DeleteStrategistView();
+    void CreateKeyGuide();
+    void DeleteKeyGuide();
+    void SetVisibleKeyGuide(int32_t visible);
     void CreateCountdown();
     void DeleteCountdown();
     void SetVisibleCountdown(int32_t visible);
@@ -237,6 +259,12 @@ private:
     int32_t m_nShownSeconds = -1;
     int32_t m_nShownRing = -1;
     CStrategistView* m_apStrategist[2] = {};
+    // The strategists' skill plates, own then enemy (offline), and the plate between the strategists.
+    CMarkerView* m_apSkillPlate[2] = {};
+    CImageSprite* m_pStrategistPlate = nullptr;
+    CKeyGuideHelper* m_apKeyGuide[kKeyGuideNum] = {};
+    // Against another player: the right header row shows the other player's own name.
+    int32_t m_nEnemyName = 0;
     bool m_bOpened = false;
 };
 
