@@ -179,6 +179,39 @@ TEST_F(CouncilSceneTest, TheCampaignRetreatAndMissions)
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
 }
 
+// The field preview: the council is hidden and the scene is the modal view with the preview's key guide
+// until the player leaves the battle-map view; then all comes back.
+TEST_F(CouncilSceneTest, TheFieldPreviewHidesTheCouncilUntilItIsLeft)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    CView* focus = g_WindowSystem.pGetFocusView();
+    struct SWatch {
+        CBtlSceneManager* pScene;
+        CCouncilSceneManager* pCouncil;
+        int32_t nFrames = 0;
+        bool bHiddenMeanwhile = true;
+    } watch{&m_Scene, &m_Council};
+    SetRenderSceneHook(
+        [](void* context) {
+            auto& w = *static_cast<SWatch*>(context);
+            w.bHiddenMeanwhile = w.bHiddenMeanwhile && !w.pCouncil->isVisible() &&
+                                 g_WindowSystem.pGetModalView() == w.pScene;
+            if (++w.nFrames == 5 || w.nFrames > 100) {
+                w.pScene->rGetMiniMapWindow().LeaveBtlMap();
+            }
+        },
+        &watch);
+    m_Council.on_r2_up(nullptr);
+    SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+    EXPECT_EQ(watch.nFrames, 5);
+    EXPECT_TRUE(watch.bHiddenMeanwhile);
+    EXPECT_TRUE(m_Council.isVisible());
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), &m_Council);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+    EXPECT_EQ(m_Scene.rGetMiniMapWindow().isBtlMap(), 0);
+}
+
 // The decide keeps the chosen plan as the player's last used plan.
 TEST_F(CouncilSceneTest, TheDecidedPlanIsKeptAsTheLastUsed)
 {
