@@ -215,8 +215,10 @@ void CCouncilPersonView::Update()
         arms->DrawFillClear(0);
         if (g_pBtlSceneManager != nullptr) {
             CREGION from;
+            // The colour of the unit's force: its slot's eighth (side x 2 + the side's second force).
+            const int32_t force = (m_pUnit->nGetUnitID() / 8) & 3;
             CQuorSurface* sheet = CBtlSceneManager::eGetHeikaPartsIndexAndRegion(
-                &from, g_pBtlSceneManager->eGetBattleColor(m_pUnit->nGetGunzei() / 10, 0), m_pUnit->eGetHeika(), 0);
+                &from, g_pBtlSceneManager->eGetBattleColor(force / 2, force % 2), m_pUnit->eGetHeika(), 0);
             if (sheet != nullptr) {
                 arms->DrawSurface(sheet, from, CREGION(0, 0, kArms.width, kArms.height), 255, kNeutral, 0, 0, 0, 0,
                                   static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2), 0);

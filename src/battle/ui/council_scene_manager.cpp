@@ -4,7 +4,9 @@
 #include "battle/ui/council_scene_manager.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <new>
+#include <utility>
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
@@ -742,6 +744,8 @@ void CCouncilSceneManager::SetPadInfo()
     // The ring of places on each lane: the left columns outer to inner, the two strategists (offline),
     // the right columns inner to outer.
     constexpr int32_t kRing = 8;
+    constexpr int32_t kOwnStrategist = 3;
+    constexpr int32_t kEnemyStrategist = 4;
     CView* lanes[2][kRing] = {};
     const bool online = isOnlineBattle();
     for (int32_t lane = 0; lane < 2; ++lane) {
@@ -768,14 +772,35 @@ void CCouncilSceneManager::SetPadInfo()
     for (int32_t lane = 0; lane < 2; ++lane) {
         for (int32_t at = 0; at < kRing; ++at) {
             CView* view = lanes[lane][at];
-            if (view == nullptr || (lane == 1 && (at == 3 || at == 4))) {
+            if (view == nullptr || at == kOwnStrategist || at == kEnemyStrategist) {
                 continue;
             }
-            const bool strategist = at == 3 || at == 4;
-            CView* other = strategist ? next(1, at, at == 3 ? -1 : 1) : lanes[1 - lane][at];
-            CView* up = strategist ? next(0, at, at == 3 ? -1 : 1) : other;
-            AddPadInfo(view, up, other, next(lane, at, -1), next(lane, at, 1), 0, 0, 0, 0, strategist ? 0 : 1);
+            CView* other = lanes[1 - lane][at];
+            AddPadInfo(view, other, other, next(lane, at, -1), next(lane, at, 1), 0, 0, 0, 0, 1);
         }
+    }
+    // The first occupied of places (lane, ring position) in order.
+    const auto firstOf = [&lanes](std::initializer_list<std::pair<int32_t, int32_t>> places) -> CView* {
+        for (const auto& [lane, at] : places) {
+            if (CView* view = lanes[lane][at]) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    // A strategist goes up and down to his side's officers, inner column first, sideways to the other
+    // strategist (or, without him, the other side's two inner columns) and to his own side's officers.
+    if (CView* own = lanes[0][kOwnStrategist]) {
+        CView* enemy = lanes[0][kEnemyStrategist];
+        AddPadInfo(own, firstOf({{0, 2}, {0, 1}, {0, 0}}), firstOf({{1, 2}, {1, 1}, {1, 0}}),
+                   firstOf({{0, 2}, {1, 2}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}),
+                   enemy != nullptr ? enemy : firstOf({{0, 5}, {1, 5}, {0, 6}, {1, 6}}), 0, 0, 0, 0, 0);
+    }
+    if (CView* enemy = lanes[0][kEnemyStrategist]) {
+        CView* own = lanes[0][kOwnStrategist];
+        AddPadInfo(enemy, firstOf({{0, 5}, {0, 6}, {0, 7}}), firstOf({{1, 5}, {1, 6}, {1, 7}}),
+                   own != nullptr ? own : firstOf({{0, 2}, {1, 2}, {0, 1}, {1, 1}}),
+                   firstOf({{0, 5}, {1, 5}, {0, 6}, {1, 6}, {0, 7}, {1, 7}}), 0, 0, 0, 0, 0);
     }
     CView* focus = g_WindowSystem.pGetFocusView();
     if (focus == nullptr || focus->isEnable()) {

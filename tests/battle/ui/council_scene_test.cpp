@@ -15,6 +15,7 @@
 #include "support/campaign_data_scope.h"
 #include "support/test_heap.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/pad_info.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/widgets/inp_event.h"
 
@@ -24,10 +25,13 @@ namespace council_scene_test {
 
 class CouncilSceneTest : public battle_test::CBattleTest {
 protected:
-    // Side 0's army 0 with one unit, side 1's army 10 with one and its reinforcement army 11 with one.
-    void Open()
+    // Side 0's army 0 with one unit, side 1's army 10 with one and its reinforcement army 11 with one;
+    // strategists as given.
+    void Open(EPerson own = static_cast<EPerson>(-1), EPerson enemy = static_cast<EPerson>(-1))
     {
         m_Param = Record(1000, 1000, {0, 10, 11});
+        m_Param.aeStrategist[0] = own;
+        m_Param.aeStrategist[1] = enemy;
         CreateScene(m_Param, 0, 0);
         CBtlSceneManager::SetPlayerSide(0);
         SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Heap.pGet());
@@ -56,6 +60,14 @@ protected:
             }
         }
         return units;
+    }
+
+    // A view's pad links: up, down, left, right (empty without a record).
+    std::vector<CView*> Links(CView* view)
+    {
+        const S_PADINFO* info = m_Council.pcGetPadInfo(view);
+        return info != nullptr ? std::vector<CView*>(info->apNextView, info->apNextView + PADINFODIR_NUM)
+                               : std::vector<CView*>{};
     }
 
     CBtlSceneManager::SInitParam m_Param{};
@@ -210,6 +222,36 @@ TEST_F(CouncilSceneTest, TheFieldPreviewHidesTheCouncilUntilItIsLeft)
     EXPECT_EQ(g_WindowSystem.pGetModalView(), &m_Council);
     EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
     EXPECT_EQ(m_Scene.rGetMiniMapWindow().isBtlMap(), 0);
+}
+
+// The pad links of the strategists: up to their side's inner officers, sideways to each other and to
+// their own side's officers; without the other strategist, to the other side's inner officers. An
+// officer goes up and down to the view at his place on the other row, sideways around the ring.
+TEST_F(CouncilSceneTest, TheStrategistsPadLinks)
+{
+    Open(static_cast<EPerson>(100), static_cast<EPerson>(110));
+    ASSERT_FALSE(HasFatalFailure());
+    CView* own = m_Council.pcGetStrategistView(0);
+    CView* enemy = m_Council.pcGetStrategistView(1);
+    CView* left = m_Council.pcGetPersonView(1, 0);
+    CView* right = m_Council.pcGetPersonView(0, 0);
+    // Up, down, left, right.
+    EXPECT_EQ(Links(own), (std::vector<CView*>{left, nullptr, left, enemy}));
+    EXPECT_EQ(Links(enemy), (std::vector<CView*>{right, nullptr, own, right}));
+    EXPECT_EQ(Links(left), (std::vector<CView*>{nullptr, nullptr, right, own}));
+    EXPECT_EQ(Links(right), (std::vector<CView*>{nullptr, nullptr, enemy, left}));
+}
+
+TEST_F(CouncilSceneTest, WithoutTheOtherStrategistTheLinksGoToTheOtherSidesOfficers)
+{
+    Open(static_cast<EPerson>(100));
+    ASSERT_FALSE(HasFatalFailure());
+    CView* own = m_Council.pcGetStrategistView(0);
+    CView* left = m_Council.pcGetPersonView(1, 0);
+    CView* right = m_Council.pcGetPersonView(0, 0);
+    EXPECT_EQ(Links(own), (std::vector<CView*>{left, nullptr, left, right}));
+    EXPECT_EQ(m_Council.pcGetPadInfo(m_Council.pcGetStrategistView(1)), nullptr);
+    EXPECT_EQ(Links(right), (std::vector<CView*>{nullptr, nullptr, own, left}));
 }
 
 // The decide keeps the chosen plan as the player's last used plan.
