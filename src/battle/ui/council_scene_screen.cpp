@@ -87,6 +87,8 @@ constexpr CNPOINT kMiniMapAt{502, 56};
 constexpr CNPOINT kMiniMapAtOnline{502, 133};
 constexpr CREGION kStrategistRegion[2] = {{432, 248, 54, 66}, {708, 248, 54, 66}};
 constexpr uint32_t kStrategistIdBase = 0xF0F10;
+// The strategist buttons show no caption columns.
+constexpr int32_t kNoColumns[2] = {-1, -1};
 constexpr ESkill kStrategistSkill = static_cast<ESkill>(19);
 constexpr uint32_t kLeftIdBase = 256;
 constexpr uint32_t kRightIdBase = 512;
@@ -301,10 +303,11 @@ void CCouncilSceneManager::CreateStrategistView()
     LayoutHelper::LoadParts(static_cast<EG1T>(kLacksSkillGroup), 0);
     LayoutHelper::LoadParts(static_cast<EG1T>(kHasSkillGroup), 0);
     for (int32_t k = 0; k < 2; ++k) {
-        m_apStrategist[k] = pNewWidgetObject<CStrategistView>(pAlloc());
+        m_apStrategist[k] = pNewWidgetObject<CStrategistView>(pAlloc(), pAlloc(), kNoColumns, kNoColumns);
         if (m_apStrategist[k] == nullptr) {
             continue;
         }
+        m_apStrategist[k]->SetCursorButtonFlag(1, nullptr);
         m_apStrategist[k]->Create(kStrategistIdBase + rGetParam().uiDialogId + static_cast<uint32_t>(k),
                                   rGetParam().uiPriority + 2, kStrategistRegion[k], base, pcStrategist(sides[k]),
                                   pAlloc());
