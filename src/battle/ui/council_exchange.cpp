@@ -286,11 +286,9 @@ void CCouncilSceneManager::CreateCountdown()
 
 void CCouncilSceneManager::DeleteCountdown()
 {
-    for (CImageSprite** sprite : {&m_pCountdownFrame}) {
-        if (*sprite != nullptr) {
-            (*sprite)->Terminate();
-            DeleteWidgetObject(*sprite, pAlloc());
-        }
+    if (m_pCountdownFrame != nullptr) {
+        m_pCountdownFrame->Terminate();
+        DeleteWidgetObject(m_pCountdownFrame, pAlloc());
     }
     for (CImageSprite*& ring : m_apRing) {
         if (ring != nullptr) {
