@@ -39,6 +39,8 @@ public:
         return Base::LoadFromMemory(list, n);
     }
     int32_t nGetLast() const { return m_nLast; }
+    // The plan last taken into an online match (the start-of-match request stores it).
+    void SetLast(int32_t last) { m_nLast = last; }
 
 private:
     int32_t m_nLast = 0;

@@ -34,7 +34,7 @@ constexpr uint32_t kCardAnnihilations = 9;
 constexpr uint32_t kCardTactics = 10;
 constexpr uint32_t kCardSoldiers = 12;
 // The side's words.
-constexpr uint32_t kSideAccount = 96;
+constexpr uint32_t kSideAccount = _SNetHistorySide2::kAccount;
 constexpr uint32_t kSideReserveEnd = 104;
 constexpr uint32_t kSideHeadQuartersDamage = 108;
 constexpr uint32_t kSidePlan = 112;

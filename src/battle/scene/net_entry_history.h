@@ -8,6 +8,8 @@
 // One side's entry: its card slots, account, reserves, plan and profile block.
 struct _SNetHistorySide2 {
     static constexpr uint32_t kBytes = 172;
+    // The side's account id (its principal id, big-endian).
+    static constexpr uint32_t kAccount = 96;
     uint8_t aby[kBytes];
 };
 

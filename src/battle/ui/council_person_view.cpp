@@ -215,8 +215,10 @@ void CCouncilPersonView::Update()
         arms->DrawFillClear(0);
         if (g_pBtlSceneManager != nullptr) {
             CREGION from;
+            // The colour of the unit's force: its slot's eighth (side x 2 + the side's second force).
+            const int32_t force = (m_pUnit->nGetUnitID() / 8) & 3;
             CQuorSurface* sheet = CBtlSceneManager::eGetHeikaPartsIndexAndRegion(
-                &from, g_pBtlSceneManager->eGetBattleColor(m_pUnit->nGetGunzei() / 10, 0), m_pUnit->eGetHeika(), 0);
+                &from, g_pBtlSceneManager->eGetBattleColor(force / 2, force % 2), m_pUnit->eGetHeika(), 0);
             if (sheet != nullptr) {
                 arms->DrawSurface(sheet, from, CREGION(0, 0, kArms.width, kArms.height), 255, kNeutral, 0, 0, 0, 0,
                                   static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2), 0);
@@ -344,34 +346,79 @@ bool CCouncilPersonView::bRemoveFromManager()
 
 // ======== the strategist view ========
 
+CStrategistView::CStrategistView(ovra::IMemoryAllocator* allocator, const int32_t* columnsA, const int32_t* columnsB)
+    : CImageListPersonBtn(allocator, columnsA, columnsB, static_cast<enDiffSize>(kStrategistFace),
+                          static_cast<enDiffSize>(kStrategistFace), kButton, kPicture, kPicture, MARKER_NONE),
+      m_pAllocator(allocator)
+{
+}
+
 CStrategistView::~CStrategistView() { CStrategistView::Destroy(); }
 
 bool CStrategistView::Create(uint32_t id, uint32_t priority, const CREGION& region, CView* parent,
                              const CPerson* strategist, ovra::IMemoryAllocator* allocator)
 {
     LoadGroups(1);
-    CView::Create(id, priority, region, parent, allocator);
+    m_pAllocator = allocator;
+    CImageListPersonBtn::Create(id, priority, CREGION(region.x, region.y, region.width, region.height), parent);
     m_bCreated = true;
     m_pStrategist = strategist;
-    const CREGION picture((region.width - kPicture.x) / 2, (region.height - kPicture.y) / 2, kPicture.x, kPicture.y);
-    m_pPicture = pNewSprite(allocator, picture, priority + 1, this);
-    m_bEmpty = strategist == nullptr;
-    if (m_bEmpty) {
-        DrawPart(m_pPicture, kEmptyPart, 2);
-    } else if (CQuorSurface* face = pSurfaceOf(m_pPicture)) {
-        face->DrawFillClear(0);
-        locate_person_view::DrawFace(face, strategist->nGetFace(), kStrategistFace, -1,
-                                     CREGION(0, 0, kPicture.x, kPicture.y));
-    }
+    m_Row = CSelData(const_cast<CPerson*>(strategist), strategist != nullptr ? 1 : 0, 0);
     m_nCombo = 0;
-    if (strategist != nullptr && g_pBtlSceneManager != nullptr &&
-        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) != 0) {
-        m_nCombo = 1;
+    if (strategist != nullptr) {
+        SetData(&m_Row);
+        if (g_pBtlSceneManager != nullptr &&
+            g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) != 0) {
+            m_nCombo = 1;
+        }
+    } else {
+        // The empty picture is drawn with the button away from its parent, then put back; the row holds
+        // a stand-in object only while it draws, as the button redraws for a new object alone.
+        CField* owner = pGetParent();
+        SetParentField(nullptr);
+        m_Row.SetData(&m_Row);
+        SetData(&m_Row);
+        m_Row.SetData(nullptr);
+        SetParentField(owner);
     }
     m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
     DrawPart(m_pMarker, kStrategistMarkerPart, 2);
     Show(m_pMarker, 0);
-    return m_pPicture != nullptr;
+    return true;
+}
+
+void CStrategistView::GetSurface(CQuorSurface*& picture)
+{
+    if (m_pStrategist != nullptr) {
+        CImageListPersonBtn::GetSurface(picture);
+        return;
+    }
+    picture = pNewWidgetSurface(m_pAllocator);
+    if (picture == nullptr) {
+        return;
+    }
+    if (!picture->bCreateEmptyImage(kPicture.x, kPicture.y, m_pAllocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        ReleaseShownSurface(nullptr, picture);
+        return;
+    }
+    picture->DrawFillClear(0);
+    LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kEmptyPart), picture,
+                                        CREGION(0, 0, kPicture.x, kPicture.y), static_cast<DRAW_TYPE>(2),
+                                        static_cast<DRAW_ACCESS_MODE>(1));
+}
+
+void CStrategistView::DrawSurfaceOther(CQuorSurface*& state)
+{
+    if (m_pStrategist != nullptr) {
+        CImageListPersonBtn::DrawSurfaceOther(state);
+    }
+}
+
+void CStrategistView::CrearSuface(CQuorSurface*& picture)
+{
+    if (m_pStrategist == nullptr) {
+        ReleaseShownSurface(nullptr, picture);
+    }
 }
 
 void CStrategistView::Destroy()
@@ -380,10 +427,9 @@ void CStrategistView::Destroy()
         return;
     }
     m_bCreated = false;
-    Free(m_pMarker, pGetAllocator());
-    Free(m_pPicture, pGetAllocator());
+    Free(m_pMarker, m_pAllocator);
+    CImageListPersonBtn::Destroy();
     LoadGroups(0);
-    CView::Destroy();
 }
 
 void CStrategistView::Update(float seconds)
@@ -391,7 +437,7 @@ void CStrategistView::Update(float seconds)
     if (m_nCombo != 0 && isEnable()) {
         Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
     }
-    CView::Update(seconds);
+    CImageListPersonBtn::Update(seconds);
 }
 
 bool CStrategistView::isMarkerShown() const { return m_pMarker != nullptr && m_pMarker->isVisible(); }
@@ -401,8 +447,17 @@ void CStrategistView::SetVisible(int32_t visible)
     m_nShown = visible;
     m_nComboCounter = 0;
     Show(m_pMarker, 0);
-    Show(m_pPicture, visible);
-    CView::SetVisible(visible);
+    CImageListPersonBtn::SetVisible(visible);
+}
+
+void CStrategistView::UpdateBalloon()
+{
+    if (m_pStrategist == nullptr || !bBalloonAllowed(this)) {
+        return;
+    }
+    if (CBalloonInfo* info = pPlaceBalloon(this, nGetBalloonVisible())) {
+        info->SetData_StrategistCouncil(m_pStrategist->eGetNumber());
+    }
 }
 
 void CStrategistView::OnSetFocus()
@@ -411,13 +466,10 @@ void CStrategistView::OnSetFocus()
     if (battle != nullptr && battle->nGetTutorial() != 0 && !battle->isOnlinePvP(0)) {
         return;
     }
-    if (pGetBalloonInfo() != nullptr && bBalloonAllowed(this)) {
-        CBalloonInfo* info = pPlaceBalloon(this, m_nBalloon);
-        if (info != nullptr && m_pStrategist != nullptr) {
-            info->SetData_StrategistCouncil(m_pStrategist->eGetNumber());
-        }
+    if (pGetBalloonInfo() != nullptr) {
+        UpdateBalloon();
     }
-    CView::OnSetFocus();
+    CQuorButton::OnSetFocus();
 }
 
 void CStrategistView::OnKillFocus()
@@ -425,26 +477,36 @@ void CStrategistView::OnKillFocus()
     if (CBalloonInfo* info = pGetBalloonInfo()) {
         info->Hide();
     }
-    CView::OnKillFocus();
+    CQuorButton::OnKillFocus();
+}
+
+void CStrategistView::OnMouseMove(EVENT_DATA* /*event*/)
+{
+    CBalloonInfo* info = pGetBalloonInfo();
+    if (m_pStrategist == nullptr || info == nullptr) {
+        return;
+    }
+    const CView* modal = g_WindowSystem.pGetModalView();
+    if (modal == nullptr || (bBalloonAllowed(this) && info->isVisible())) {
+        UpdateBalloon();
+    } else if (bBalloonAllowed(this)) {
+        pPlaceBalloon(this, nGetBalloonVisible());
+    }
 }
 
 bool CStrategistView::bAddToManager()
 {
-    const bool added = CView::bAddToManager();
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pPicture), static_cast<CQuorSprite*>(m_pMarker)}) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
+    const bool added = CImageListPersonBtn::bAddToManager();
+    if (m_pMarker != nullptr) {
+        m_pMarker->bAddToManager();
     }
     return added;
 }
 
 bool CStrategistView::bRemoveFromManager()
 {
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pPicture)}) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
+    if (m_pMarker != nullptr) {
+        m_pMarker->bRemoveFromManager();
     }
-    return CView::bRemoveFromManager();
+    return CImageListPersonBtn::bRemoveFromManager();
 }

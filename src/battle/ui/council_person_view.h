@@ -9,6 +9,8 @@
 #include "core/lowlib/geometry.h"
 #include "gamedata/data_index.h"
 #include "ui/framework/view.h"
+#include "ui/lists/image_list_person_btn.h"
+#include "ui/lists/sel_data.h"
 #include "ui/widgets/sprite_number.h"
 
 class CFontSprite;
@@ -88,17 +90,22 @@ private:
     bool m_bCreated = false;
 };
 
-class CStrategistView : public CView {
+// The strategist's picture button: his face through the portrait cache, or for a side without one the
+// empty picture; not pushable.
+class CStrategistView : public CImageListPersonBtn {
 public:
+    static constexpr CNPOINT kButton{54, 66};
     static constexpr CNPOINT kPicture{48, 60};
     static constexpr CREGION kMarker{0, -60, 48, 60};
     static constexpr int32_t kEmptyPart = 5100;
 
-    CStrategistView() = default;
+    // The button over allocator with its two column pairs (-1 pairs: none).
+    CStrategistView(ovra::IMemoryAllocator* allocator, const int32_t* columnsA, const int32_t* columnsB);
     ~CStrategistView() override;
     CStrategistView(const CStrategistView&) = delete;
     CStrategistView& operator=(const CStrategistView&) = delete;
 
+    using CImageListPersonBtn::Create;
     // id, priority, region, parent, strategist (null: the side has none), allocator.
     bool Create(uint32_t id, uint32_t priority, const CREGION& region, CView* parent, const CPerson* strategist,
                 ovra::IMemoryAllocator* allocator);
@@ -107,25 +114,35 @@ public:
     void SetVisible(int32_t visible) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
-    void OnMouseMove(EVENT_DATA* /*event*/) override {}
+    void OnMouseMove(EVENT_DATA* event) override;
+    void OnMouseLeftDown(EVENT_DATA* /*event*/) override {}
+    void UpdateBalloon() override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
-    void SetBalloon(int32_t on) { m_nBalloon = on; }
+    void SetBalloon(int32_t on) { SetBalloonVisible(on); }
 
     const CPerson* pcGetStrategist() const { return m_pStrategist; }
     int32_t nGetCombo() const { return m_nCombo; }
     bool isMarkerShown() const;
     // The picture shows the empty part (the side has no strategist).
-    bool isEmptyPicture() const { return m_bEmpty; }
+    bool isEmptyPicture() const { return m_pStrategist == nullptr; }
+
+protected:
+    // With a strategist the portrait cache's face; without, a surface of its own with the empty part.
+    void GetSurface(CQuorSurface*& picture) override;
+    void CrearSuface(CQuorSurface*& picture) override;
+    // The officer's texts and markers only with a strategist.
+    void DrawSurfaceOther(CQuorSurface*& state) override;
+    // The empty picture covers the whole picture surface, unmasked.
+    bool bNeedMask() override { return m_pStrategist != nullptr; }
 
 private:
-    CImageSprite* m_pPicture = nullptr;
     CImageSprite* m_pMarker = nullptr;
     const CPerson* m_pStrategist = nullptr;
-    int32_t m_nBalloon = 0;
+    CSelData m_Row;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
     int32_t m_nCombo = 0;
     int32_t m_nComboCounter = 0;
     int32_t m_nShown = 0;
-    bool m_bEmpty = false;
     bool m_bCreated = false;
 };

@@ -4,7 +4,9 @@
 #include "battle/ui/council_scene_manager.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <new>
+#include <utility>
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
@@ -16,6 +18,9 @@
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/game_data.h"
+#include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_mission_info_win.h"
+#include "online/core/match_requests.h"
 #include "online/core/mimic_battle_requests.h"
 #include "params/param_butai.h"
 #include "shell/frame_pump.h"
@@ -25,6 +30,8 @@
 #include "text/yes_no_narration.h"
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -45,6 +52,17 @@ constexpr int32_t kBgm = 22;
 constexpr int32_t kBgmFadeMs = 2000;
 constexpr int32_t kMsgQuitMimic = 6611;
 constexpr int32_t kMsgQuit = 6913;
+// The campaign battle's retreat: the question, and the campaign's result word on yes.
+constexpr uint32_t kMsgRetreat = 30049;
+constexpr int32_t kCampaignRetreated = 3;
+// The campaign mission window over the council.
+constexpr uint32_t kMissionWindowId = 4096;
+constexpr uint32_t kMissionWindowPriority = 0x58000;
+// The field preview: its key guide, and the darkening given back after it.
+constexpr uint32_t kMsgPreview = 7124;
+constexpr uint32_t kPreviewLightMs = 500;
+constexpr int32_t kDarkLevel = 178;
+constexpr uint32_t kDarkMs = 1000;
 constexpr int32_t kUnitDataKind = 24;
 constexpr uint32_t kSideListPriority = 0x1000;
 constexpr int32_t kSideListBackground = 154;
@@ -221,6 +239,10 @@ int32_t CCouncilSceneManager::DoModal()
     input_script::ReachPoint(input_script::kPointCouncil);
     if (s_nDecideAtOnce != 0) {
         EnterDecideButton();
+        // Against another player the decide only sends the plan: the council waits for the other's.
+        if (isPvP() && nGetResult() != 1 && m_nExchangeState == kExchangeNoFailure) {
+            g_InpEvent.dwInpEvent(1);
+        }
     } else {
         g_InpEvent.dwInpEvent(1);
     }
@@ -240,6 +262,8 @@ void CCouncilSceneManager::Open()
     CreateParamView();
     CreateSprite();
     CreateFontSprite();
+    CreateKeyGuide();
+    CreateCountdown();
     CreateButton();
     CreateMiniMap();
     CreatePersonView();
@@ -253,12 +277,14 @@ void CCouncilSceneManager::Open()
     m_nBalloon = 0;
     m_nDecided = 0;
     m_nCommentary = 0;
+    m_nTimerDisplay = 0;
     UpdateHisaku();
     if (isPvP()) {
-        m_nExchangeState = kExchangeNoFailure;
+        Open_Online();
     }
     SetVisible(1);
     UpdateAll();
+    UpdateTimer();
     ShowKeyGuide(CreateMessage(CMsgArgs(uiOpeningKeyGuide())));
     if (m_apLeft[0] != nullptr && m_apLeft[0]->isEnable()) {
         g_WindowSystem.SetFocusView(m_apLeft[0], 0);
@@ -284,10 +310,17 @@ void CCouncilSceneManager::Close()
     }
     CQuorDialog::Close();
     ShowKeyGuide("");
+    if (isPvP()) {
+        for (const uint32_t timer : {kTimerDecide, kTimerExchange, kTimerReceive, kTimerRetry}) {
+            g_WindowSystem.KillTimer(this, timer);
+        }
+    }
     DeletePersonView();
     DeleteMiniMap();
     DeleteButton();
+    DeleteKeyGuide();
     DeleteFontSprite();
+    DeleteCountdown();
     DeleteSprite();
     DeleteParamView();
     AllDeletePadNode();
@@ -315,6 +348,10 @@ void CCouncilSceneManager::EnterDecideButton()
             return;
         }
     }
+    // The plan is kept as the player's last used plan; whether that worked does not matter here.
+    _SNetStartUserMatch request;
+    request.sHisaku = static_cast<int16_t>(m_eHisaku);
+    bRequestStartUserMatch(request, 1);
     CQuorDialog::EnterDecideButton();
 }
 
@@ -362,9 +399,19 @@ void CCouncilSceneManager::SetVisible(int32_t visible)
             sprite->SetVisible(visible);
         }
     }
+    if (m_pStrategistPlate != nullptr) {
+        m_pStrategistPlate->SetVisible(visible);
+    }
+    SetVisibleCountdown(0);
     for (CParamView2* row : m_apParam) {
         if (row != nullptr) {
             row->SetVisible(visible);
+        }
+    }
+    SetVisibleKeyGuide(visible);
+    for (CMarkerView* plate : m_apSkillPlate) {
+        if (plate != nullptr) {
+            plate->SetVisible(visible);
         }
     }
     for (CStrategistView* view : m_apStrategist) {
@@ -392,9 +439,30 @@ bool CCouncilSceneManager::bAddToManager()
             sprite->bAddToManager();
         }
     }
-    for (CFontSprite* text : {m_pLocation, m_apStrategistName[0], m_apStrategistName[1]}) {
+    for (CFontSprite* text : {m_pLocation, m_apStrategistName[0], m_apStrategistName[1], m_pSeconds}) {
         if (text != nullptr) {
             text->bAddToManager();
+        }
+    }
+    if (m_pCountdownFrame != nullptr) {
+        m_pCountdownFrame->bAddToManager();
+    }
+    if (m_pStrategistPlate != nullptr) {
+        m_pStrategistPlate->bAddToManager();
+    }
+    for (CKeyGuideHelper* guide : m_apKeyGuide) {
+        if (guide != nullptr) {
+            guide->bAddToManager();
+        }
+    }
+    for (CMarkerView* plate : m_apSkillPlate) {
+        if (plate != nullptr && !isOnlineBattle()) {
+            plate->bAddToManager();
+        }
+    }
+    for (CImageSprite* ring : m_apRing) {
+        if (ring != nullptr) {
+            ring->bAddToManager();
         }
     }
     return added;
@@ -402,7 +470,28 @@ bool CCouncilSceneManager::bAddToManager()
 
 bool CCouncilSceneManager::bRemoveFromManager()
 {
-    for (CFontSprite* text : {m_pLocation, m_apStrategistName[1], m_apStrategistName[0]}) {
+    for (CMarkerView* plate : m_apSkillPlate) {
+        if (plate != nullptr && !isOnlineBattle()) {
+            plate->bRemoveFromManager();
+        }
+    }
+    for (CKeyGuideHelper* guide : m_apKeyGuide) {
+        if (guide != nullptr) {
+            guide->bRemoveFromManager();
+        }
+    }
+    if (m_pStrategistPlate != nullptr) {
+        m_pStrategistPlate->bRemoveFromManager();
+    }
+    for (CImageSprite* ring : m_apRing) {
+        if (ring != nullptr) {
+            ring->bRemoveFromManager();
+        }
+    }
+    if (m_pCountdownFrame != nullptr) {
+        m_pCountdownFrame->bRemoveFromManager();
+    }
+    for (CFontSprite* text : {m_pSeconds, m_pLocation, m_apStrategistName[1], m_apStrategistName[0]}) {
         if (text != nullptr) {
             text->bRemoveFromManager();
         }
@@ -415,7 +504,11 @@ bool CCouncilSceneManager::bRemoveFromManager()
     return CQuorDialog::bRemoveFromManager();
 }
 
-void CCouncilSceneManager::Update(float seconds) { CQuorDialog::Update(seconds); }
+void CCouncilSceneManager::Update(float seconds)
+{
+    UpdateTimer();
+    CQuorDialog::Update(seconds);
+}
 
 // ======== the pad ========
 
@@ -426,7 +519,95 @@ int32_t CCouncilSceneManager::on_ru_up(EVENT_DATA* /*event*/)
     return 0;
 }
 
-int32_t CCouncilSceneManager::on_rd_up(EVENT_DATA* event) { return CQuorDialog::on_rd_up(event); }
+int32_t CCouncilSceneManager::on_rd_up(EVENT_DATA* event)
+{
+    if (isCampaignBattle()) {
+        PlaySE(3);
+        CView* focus = g_WindowSystem.SetFocusView(nullptr, 0);
+        if (bYesNoNarration(CreateMessage(CMsgArgs(kMsgRetreat)), nullptr)) {
+            if (CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0)) {
+                data->SetBattleResult(kCampaignRetreated);
+            }
+            CInpEvent::s_bCancel = 1;
+        } else {
+            g_WindowSystem.SetFocusView(focus, 0);
+        }
+    }
+    return CQuorDialog::on_rd_up(event);
+}
+
+int32_t CCouncilSceneManager::on_rr_up(EVENT_DATA* /*event*/)
+{
+    const CCampaignData* data = isCampaignBattle() ? CCampaignDataManager::pcGetCampaignData(0) : nullptr;
+    if (data == nullptr) {
+        return 0;
+    }
+    PlaySE(1);
+    SCampaignMissionInfoWinParam param{};
+    param.pAllocator = pAlloc();
+    param.uiId = kMissionWindowId;
+    param.uiPriority = kMissionWindowPriority;
+    param.eStage = data->eGetStage();
+    CCampaignMissionInfoWin window;
+    window.Initialize(param);
+    window.DoModal();
+    return 0;
+}
+
+int32_t CCouncilSceneManager::on_r2_up(EVENT_DATA* /*event*/)
+{
+    if (!isOnlineBattle() && g_pBtlSceneManager != nullptr) {
+        PlaySE(1);
+        EnterBtlMap();
+    }
+    return 0;
+}
+
+void CCouncilSceneManager::EnterBtlMap()
+{
+    CBtlSceneManager* battle = g_pBtlSceneManager;
+    if (battle == nullptr) {
+        return;
+    }
+    CView* focus = g_WindowSystem.SetFocusView(nullptr, 0);
+    SetVisible(0);
+    if (CQuorScreenEffect* fog = pcGetFog()) {
+        fog->bEndEffect(kPreviewLightMs, 0, 0);
+    }
+    battle->EnterBtlMap();
+    g_WindowSystem.SetModalView(battle);
+    DefaultRenderScene();
+    battle->ResetBaseTime();
+    g_WindowSystem.SetFocusView(battle, 0);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    char kept[128] = {};
+    if (bar != nullptr) {
+        std::snprintf(kept, sizeof(kept), "%s", bar->pszGetKeyGuide());
+        bar->SetKeyGuide(CreateMessage(CMsgArgs(kMsgPreview)));
+    }
+    // The field's own frames until the player leaves its battle-map view.
+    while (battle->rGetMiniMapWindow().isBtlMap() != 0) {
+        battle->bUpdate(1);
+        if (DefaultRenderScene() != 0) {
+            break;
+        }
+    }
+    if (bar != nullptr) {
+        bar->SetKeyGuide(kept);
+    }
+    battle->LeaveBtlMap();
+    battle->SetCameraStartingPos();
+    battle->UpdateBattleField();
+    SetVisible(1);
+    if (m_pMiniMap != nullptr) {
+        m_pMiniMap->Update();
+    }
+    g_WindowSystem.SetModalView(this);
+    if (CQuorScreenEffect* fog = pcGetFog()) {
+        fog->bBeginEffect(rGetParam().uiPriority - 1, kDarkLevel, EFFECT_TYPE_BLACK, 1, kDarkMs, 0);
+    }
+    g_WindowSystem.SetFocusView(focus, 0);
+}
 
 int32_t CCouncilSceneManager::on_rl_up(EVENT_DATA* /*event*/)
 {
@@ -496,7 +677,12 @@ int32_t CCouncilSceneManager::on_l3_up(EVENT_DATA* /*event*/)
         g_pUnitManager->bIsReinforceSides(side)) {
         m_anShowReinforce[side] = m_anShowReinforce[side] != 0 ? 0 : 1;
         PlaySE(2);
+        UpdateKeyGuide();
         UpdatePerson();
+    } else if (isPvP()) {
+        m_nEnemyName = m_nEnemyName != 0 ? 0 : 1;
+        PlaySE(2);
+        UpdateParamView();
     }
     return 0;
 }
@@ -507,6 +693,7 @@ int32_t CCouncilSceneManager::on_r3_up(EVENT_DATA* /*event*/)
     if (!isOnlineBattle() && g_pUnitManager != nullptr && g_pUnitManager->bIsReinforceSides(side)) {
         m_anShowReinforce[side] = m_anShowReinforce[side] != 0 ? 0 : 1;
         PlaySE(2);
+        UpdateKeyGuide();
         UpdatePerson();
     }
     return 0;
@@ -557,6 +744,8 @@ void CCouncilSceneManager::SetPadInfo()
     // The ring of places on each lane: the left columns outer to inner, the two strategists (offline),
     // the right columns inner to outer.
     constexpr int32_t kRing = 8;
+    constexpr int32_t kOwnStrategist = 3;
+    constexpr int32_t kEnemyStrategist = 4;
     CView* lanes[2][kRing] = {};
     const bool online = isOnlineBattle();
     for (int32_t lane = 0; lane < 2; ++lane) {
@@ -583,14 +772,35 @@ void CCouncilSceneManager::SetPadInfo()
     for (int32_t lane = 0; lane < 2; ++lane) {
         for (int32_t at = 0; at < kRing; ++at) {
             CView* view = lanes[lane][at];
-            if (view == nullptr || (lane == 1 && (at == 3 || at == 4))) {
+            if (view == nullptr || at == kOwnStrategist || at == kEnemyStrategist) {
                 continue;
             }
-            const bool strategist = at == 3 || at == 4;
-            CView* other = strategist ? next(1, at, at == 3 ? -1 : 1) : lanes[1 - lane][at];
-            CView* up = strategist ? next(0, at, at == 3 ? -1 : 1) : other;
-            AddPadInfo(view, up, other, next(lane, at, -1), next(lane, at, 1), 0, 0, 0, 0, strategist ? 0 : 1);
+            CView* other = lanes[1 - lane][at];
+            AddPadInfo(view, other, other, next(lane, at, -1), next(lane, at, 1), 0, 0, 0, 0, 1);
         }
+    }
+    // The first occupied of places (lane, ring position) in order.
+    const auto firstOf = [&lanes](std::initializer_list<std::pair<int32_t, int32_t>> places) -> CView* {
+        for (const auto& [lane, at] : places) {
+            if (CView* view = lanes[lane][at]) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    // A strategist goes up and down to his side's officers, inner column first, sideways to the other
+    // strategist (or, without him, the other side's two inner columns) and to his own side's officers.
+    if (CView* own = lanes[0][kOwnStrategist]) {
+        CView* enemy = lanes[0][kEnemyStrategist];
+        AddPadInfo(own, firstOf({{0, 2}, {0, 1}, {0, 0}}), firstOf({{1, 2}, {1, 1}, {1, 0}}),
+                   firstOf({{0, 2}, {1, 2}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}),
+                   enemy != nullptr ? enemy : firstOf({{0, 5}, {1, 5}, {0, 6}, {1, 6}}), 0, 0, 0, 0, 0);
+    }
+    if (CView* enemy = lanes[0][kEnemyStrategist]) {
+        CView* own = lanes[0][kOwnStrategist];
+        AddPadInfo(enemy, firstOf({{0, 5}, {0, 6}, {0, 7}}), firstOf({{1, 5}, {1, 6}, {1, 7}}),
+                   own != nullptr ? own : firstOf({{0, 2}, {1, 2}, {0, 1}, {1, 1}}),
+                   firstOf({{0, 5}, {1, 5}, {0, 6}, {1, 6}, {0, 7}, {1, 7}}), 0, 0, 0, 0, 0);
     }
     CView* focus = g_WindowSystem.pGetFocusView();
     if (focus == nullptr || focus->isEnable()) {

@@ -8,6 +8,7 @@
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/data_index.h"
+#include "online/core/np_id.h"
 #include "ui/dialogs/quor_dialog.h"
 
 class CBtlMiniMap;
@@ -15,6 +16,8 @@ class CCouncilPersonView;
 class CForce;
 class CFontSprite;
 class CImageSprite;
+class CKeyGuideHelper;
+class CMarkerView;
 class CParamView2;
 class CPerson;
 class CSelData;
@@ -28,12 +31,28 @@ public:
     static constexpr int32_t kParamViewNum = 10;
     static constexpr int32_t kSpriteNum = 6;
     static constexpr int32_t kOnlineRowMax = 60;
+    // The key guides: the two army switches, the two side lists, the field preview.
+    static constexpr int32_t kKeyGuideNum = 5;
+    static constexpr int32_t kGuideLeftSwitch = 0;
+    static constexpr int32_t kGuideRightSwitch = 1;
+    static constexpr int32_t kGuideLeftList = 2;
+    static constexpr int32_t kGuideRightList = 3;
+    static constexpr int32_t kGuidePreview = 4;
     // The rows of the plan points and of the chosen plan.
     static constexpr int32_t kRowHisakuPoint = 8;
     static constexpr int32_t kRowHisaku = 9;
     // The exchange state: no failure; below this (compared unsigned) it failed.
     static constexpr int32_t kExchangeNoFailure = -1;
+    static constexpr int32_t kExchangeTimedOut = 0;
+    static constexpr int32_t kExchangeSendFailed = 3;
     static constexpr uint32_t kExchangeFailureBelow = 4;
+    // The exchange's timers: the decision limit, the exchange limit, the receive poll, the decide retry.
+    static constexpr uint32_t kTimerDecide = 0x20120131;
+    static constexpr uint32_t kTimerExchange = 0x20120132;
+    static constexpr uint32_t kTimerReceive = 0x20120133;
+    static constexpr uint32_t kTimerRetry = 0x20120134;
+    // The countdown's ring: one of its eleven pictures shows at a time (a twelfth stays empty).
+    static constexpr int32_t kRingNum = 12;
 
     CCouncilSceneManager();
     ~CCouncilSceneManager() override;
@@ -65,10 +84,13 @@ public:
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
     void Update(float seconds) override;
+    void TimerEventHandle(uint32_t id, uint32_t count) override;
 
     int32_t on_ru_up(EVENT_DATA* event) override;
     int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rl_up(EVENT_DATA* event) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_r2_up(EVENT_DATA* event) override;
     int32_t on_st_up(EVENT_DATA* event) override;
     int32_t on_se_up(EVENT_DATA* event) override;
     int32_t on_l1_up(EVENT_DATA* event) override;
@@ -93,6 +115,14 @@ public:
     void UpdateHisaku();
     // The online plan rows (up to 60, in record order: the first that qualify); their number.
     static int32_t nMakeOnlineHisakuRows(CSelData* rows, int32_t capacity);
+
+    // The field preview: the council hidden while the battle-map view of the field is open.
+    void EnterBtlMap();
+    // The key guides' texts (the army switches by what their side shows) and which are shown.
+    void UpdateKeyGuide();
+    CKeyGuideHelper* pcGetKeyGuide(int32_t i) const { return i >= 0 && i < kKeyGuideNum ? m_apKeyGuide[i] : nullptr; }
+    CMarkerView* pcGetSkillPlate(int32_t i) const { return i == 0 || i == 1 ? m_apSkillPlate[i] : nullptr; }
+    int32_t nGetEnemyNameSwitch() const { return m_nEnemyName; }
 
     // ---- the officer views ----
     void UpdatePerson();
@@ -135,6 +165,28 @@ public:
     // The online plan data of the player fetched from the online service.
     static bool bRequestOnlineHisakuData();
 
+    // ---- the plan exchange with the other player ----
+    // Starts the exchange: no failure, the preset online plan, the countdown shown, the decision limit.
+    void Open_Online();
+    // Sends plan to the other player and records it as the last used plan: 0 sent, 2 failed.
+    int32_t eTryToSendAndReceiveHisaku(EHisaku plan);
+    // A start-match result present in the card storage: cleared, and plan 17 taken as the other's.
+    bool isSucceedReceiveHisaku(EHisaku& plan, int32_t unused) const;
+    // One try to receive the other player's word: true with plan when the whole word is in; else error
+    // tells whether an application error was noted.
+    bool bTryToRecieveHisakuEnemy(EHisaku& plan, int32_t& error);
+    // The decide the decision limit makes when the player did not decide (unless the plan was sent).
+    void AutoEnterDecideBtn();
+    // The countdown of the decision limit: its seconds and one picture of the ring.
+    void UpdateTimer();
+    // The other player's account id from the entry history (0 without one).
+    SceNpId GetEnemyNpId() const;
+    int32_t isTimerDisplay() const { return m_nTimerDisplay; }
+    int32_t isDecided() const { return m_nDecided; }
+    // The ring picture shown (0..10, sprite 9 + it; -1 none) and the seconds shown (-1 none).
+    int32_t nGetShownRing() const;
+    int32_t nGetShownSeconds() const;
+
 private:
     ovra::IMemoryAllocator* pAlloc() const { return pGetParamAllocator(); }
     // The commander of the player's side's first army, his force and the side's strategist.
@@ -166,6 +218,14 @@ private:
     void DeleteMiniMap();
     void DeletePersonView();
     void DeleteStrategistView();
+    void CreateKeyGuide();
+    void DeleteKeyGuide();
+    void SetVisibleKeyGuide(int32_t visible);
+    void CreateCountdown();
+    void DeleteCountdown();
+    void SetVisibleCountdown(int32_t visible);
+    // The exchange's end: the message window closed, the darkening lifted.
+    void EndWaitingScreen();
     void UpdateParamView();
     void UpdateFontSprite();
 
@@ -188,7 +248,23 @@ private:
     int32_t m_nBusy = 0;
     int32_t m_nExchangeState = kExchangeNoFailure;
     EHisaku m_eEnemyHisaku = static_cast<EHisaku>(-1);
+    int32_t m_nTimerDisplay = 0;
+    // The other player's word as it arrives.
+    uint8_t m_abyEnemyWord[4] = {};
+    uint32_t m_uiEnemyBytes = 0;
+    // The countdown: its frame, ring and seconds, and what they show.
+    CImageSprite* m_pCountdownFrame = nullptr;
+    CImageSprite* m_apRing[kRingNum] = {};
+    CFontSprite* m_pSeconds = nullptr;
+    int32_t m_nShownSeconds = -1;
+    int32_t m_nShownRing = -1;
     CStrategistView* m_apStrategist[2] = {};
+    // The strategists' skill plates, own then enemy (offline), and the plate between the strategists.
+    CMarkerView* m_apSkillPlate[2] = {};
+    CImageSprite* m_pStrategistPlate = nullptr;
+    CKeyGuideHelper* m_apKeyGuide[kKeyGuideNum] = {};
+    // Against another player: the right header row shows the other player's own name.
+    int32_t m_nEnemyName = 0;
     bool m_bOpened = false;
 };
 

@@ -14,7 +14,10 @@
 #include "gamedata/skill.h"
 #include "params/list_param.h"
 #include "params/param_person.h"
+#include "online/core/srv_data_request.h"
 #include "rules/realm_lookup.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
@@ -84,10 +87,30 @@ constexpr CNPOINT kMiniMapAt{502, 56};
 constexpr CNPOINT kMiniMapAtOnline{502, 133};
 constexpr CREGION kStrategistRegion[2] = {{432, 248, 54, 66}, {708, 248, 54, 66}};
 constexpr uint32_t kStrategistIdBase = 0xF0F10;
+// The strategist buttons show no caption columns.
+constexpr int32_t kNoColumns[2] = {-1, -1};
 constexpr ESkill kStrategistSkill = static_cast<ESkill>(19);
 constexpr uint32_t kLeftIdBase = 256;
 constexpr uint32_t kRightIdBase = 512;
 constexpr int32_t kColumnsX[2][3] = {{124, 224, 324}, {774, 874, 974}};
+// The strategists' skill plates: the skill's name on the plate of group 38 when the strategist has it,
+// else of group 42.
+constexpr CREGION kSkillPlate[2] = {{487, 283, 80, 28}, {627, 283, 80, 28}};
+constexpr uint32_t kSkillPlateIdBase = 16;
+constexpr int32_t kHasSkillGroup = 38;
+constexpr int32_t kLacksSkillGroup = 42;
+constexpr CREGION kStrategistPlate{571, 262, 52, 40};
+constexpr int32_t kStrategistPlatePart = 5038;
+// The key guides' places and texts: "<switch>援軍" / "<switch>主軍" for the army switches,
+// "<list>一覧" for the side lists, "<preview>確認" for the field preview.
+constexpr CREGION kKeyGuide[CCouncilSceneManager::kKeyGuideNum] = {
+    {322, 94, 108, 36}, {972, 94, 108, 36}, {214, 94, 108, 36}, {864, 94, 108, 36}, {605, 17, 108, 36}};
+constexpr const char* kSwitchToReinforcements[2] = {"\x87\x61\x89\x87\x8c\x52", "\x87\x64\x89\x87\x8c\x52"};
+constexpr const char* kSwitchToMain[2] = {"\x87\x61\x8e\xe5\x8c\x52", "\x87\x64\x8e\xe5\x8c\x52"};
+constexpr const char* kListGuide[2] = {"\x87\x5f\x88\xea\x97\x97", "\x87\x62\x88\xea\x97\x97"};
+constexpr const char* kPreviewGuide = "\x87\x63\x8a\x6d\x94\x46";
+constexpr int32_t kGuideTextWidth = 60;
+constexpr int32_t kGuideGap = 8;
 constexpr int32_t kRowsY[2] = {140, 260};
 
 template <class T>
@@ -170,6 +193,10 @@ void CCouncilSceneManager::UpdateParamView()
         if (row == nullptr || m_pParam == nullptr || (side != 0 && side != 1)) {
             continue;
         }
+        if (k == 1 && online && m_nEnemyName != 0) {
+            row->set_right(CCafeNet::strGetEnemyName());
+            continue;
+        }
         char name[64];
         CBtlSceneManager::GetShortGunzeiName(name, sizeof(name), kArmyFormat,
                                              m_pParam->aszGunzeiName[side * btl::kArmiesPerSide],
@@ -248,11 +275,39 @@ void CCouncilSceneManager::CreateStrategistView()
     }
     const int32_t own = nPlayerSide();
     const int32_t sides[2] = {own, own == 0 ? 1 : 0};
+    m_pStrategistPlate = pNewWidgetObject<CImageSprite>(pAlloc());
+    if (m_pStrategistPlate != nullptr) {
+        m_pStrategistPlate->bInitialize(CNPOINT(kStrategistPlate.x, kStrategistPlate.y), rGetParam().uiPriority + 1,
+                                        CNPOINT(kStrategistPlate.width, kStrategistPlate.height), base, nullptr,
+                                        nullptr, nullptr, 0, 0, pAlloc(), 1);
+        if (CQuorSurface* surface = m_pStrategistPlate->pGetOwnSurface()) {
+            LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kStrategistPlatePart), surface,
+                                                CREGION(0, 0, kStrategistPlate.width, kStrategistPlate.height),
+                                                static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(0));
+        }
+    }
+    const CSkill* skill = pcValid(g_GameData.cGetSkillElement()->pcGetSkill(kStrategistSkill));
+    LayoutHelper::LoadParts(static_cast<EG1T>(kHasSkillGroup), 1);
+    LayoutHelper::LoadParts(static_cast<EG1T>(kLacksSkillGroup), 1);
     for (int32_t k = 0; k < 2; ++k) {
-        m_apStrategist[k] = pNewWidgetObject<CStrategistView>(pAlloc());
+        const CPerson* strategist = pcStrategist(sides[k]);
+        m_apSkillPlate[k] = pNewWidgetObject<CMarkerView>(pAlloc());
+        if (m_apSkillPlate[k] != nullptr) {
+            const bool has = strategist != nullptr && strategist->IsGetSkills(kStrategistSkill);
+            m_apSkillPlate[k]->Create(rGetParam().uiDialogId + kSkillPlateIdBase + static_cast<uint32_t>(k),
+                                      rGetParam().uiPriority + 2, kSkillPlate[k],
+                                      static_cast<EG1T>(has ? kHasSkillGroup : kLacksSkillGroup), base, pAlloc());
+            m_apSkillPlate[k]->SetString(skill != nullptr ? skill->strGetName() : "");
+        }
+    }
+    LayoutHelper::LoadParts(static_cast<EG1T>(kLacksSkillGroup), 0);
+    LayoutHelper::LoadParts(static_cast<EG1T>(kHasSkillGroup), 0);
+    for (int32_t k = 0; k < 2; ++k) {
+        m_apStrategist[k] = pNewWidgetObject<CStrategistView>(pAlloc(), pAlloc(), kNoColumns, kNoColumns);
         if (m_apStrategist[k] == nullptr) {
             continue;
         }
+        m_apStrategist[k]->SetCursorButtonFlag(1, nullptr);
         m_apStrategist[k]->Create(kStrategistIdBase + rGetParam().uiDialogId + static_cast<uint32_t>(k),
                                   rGetParam().uiPriority + 2, kStrategistRegion[k], base, pcStrategist(sides[k]),
                                   pAlloc());
@@ -381,6 +436,77 @@ void CCouncilSceneManager::DeleteStrategistView()
 {
     for (CStrategistView*& view : m_apStrategist) {
         DestroyAndFree(view, pcGetDialogView(), pAlloc());
+    }
+    for (CMarkerView*& plate : m_apSkillPlate) {
+        DestroyAndFree(plate, nullptr, pAlloc());
+    }
+    Free(m_pStrategistPlate, pAlloc());
+}
+
+void CCouncilSceneManager::CreateKeyGuide()
+{
+    CView* base = pcGetDialogView();
+    if (base == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < kKeyGuideNum; ++i) {
+        m_apKeyGuide[i] = pNewWidgetObject<CKeyGuideHelper>(pAlloc());
+        if (m_apKeyGuide[i] != nullptr) {
+            m_apKeyGuide[i]->bInitialize(CNPOINT(kKeyGuide[i].x, kKeyGuide[i].y), rGetParam().uiPriority + 2,
+                                         CNPOINT(kKeyGuide[i].width, kKeyGuide[i].height), base, pAlloc());
+        }
+    }
+    if (m_apKeyGuide[kGuideLeftList] != nullptr) {
+        m_apKeyGuide[kGuideLeftList]->SetText(kListGuide[0], kGuideTextWidth, nullptr, 0, kGuideGap);
+    }
+    if (m_apKeyGuide[kGuideRightList] != nullptr) {
+        m_apKeyGuide[kGuideRightList]->SetText(kListGuide[1], kGuideTextWidth, nullptr, 0, kGuideGap);
+    }
+    if (m_apKeyGuide[kGuidePreview] != nullptr) {
+        m_apKeyGuide[kGuidePreview]->SetText(kPreviewGuide, kGuideTextWidth, nullptr, 0, kGuideGap);
+    }
+}
+
+void CCouncilSceneManager::DeleteKeyGuide()
+{
+    for (CKeyGuideHelper*& guide : m_apKeyGuide) {
+        Free(guide, pAlloc());
+    }
+}
+
+void CCouncilSceneManager::UpdateKeyGuide()
+{
+    const int32_t sides[2] = {eGetLeftSide(), eGetRightSide()};
+    const bool online = isOnlineBattle();
+    const bool tutorial = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->nGetTutorial() != 0;
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t side = sides[k];
+        const bool reinforced =
+            g_pUnitManager != nullptr && (side == 0 || side == 1) && g_pUnitManager->bIsReinforceSides(side);
+        if (CKeyGuideHelper* guide = m_apKeyGuide[k == 0 ? kGuideLeftSwitch : kGuideRightSwitch]) {
+            const bool main = side != 0 && side != 1 ? true : m_anShowReinforce[side] == 0;
+            guide->SetText(main ? kSwitchToReinforcements[k] : kSwitchToMain[k], kGuideTextWidth, nullptr, 0, kGuideGap);
+            guide->SetVisible(!online && reinforced ? 1 : 0);
+        }
+        if (CKeyGuideHelper* guide = m_apKeyGuide[k == 0 ? kGuideLeftList : kGuideRightList]) {
+            guide->SetVisible(!online && !tutorial ? 1 : 0);
+        }
+    }
+    if (CKeyGuideHelper* guide = m_apKeyGuide[kGuidePreview]) {
+        guide->SetVisible(online ? 0 : 1);
+    }
+}
+
+void CCouncilSceneManager::SetVisibleKeyGuide(int32_t visible)
+{
+    if (visible != 0) {
+        UpdateKeyGuide();
+        return;
+    }
+    for (CKeyGuideHelper* guide : m_apKeyGuide) {
+        if (guide != nullptr) {
+            guide->SetVisible(0);
+        }
     }
 }
 

@@ -23,6 +23,30 @@ bool bRequestEndCpuMatch(int32_t match, int32_t wait);
 // The online user data's match word.
 int32_t nGetUserMatchWord();
 
+// The start-of-match request: the secret plan the player takes into the match (-1 none).
+struct _SNetStartUserMatch {
+    int16_t sHisaku = -1;
+};
+// Stores the request's plan as the player's last used online plan in the local card storage (the
+// online plan data's last plan); false on failure, the plan then kept as it was. Recorded
+// ("bRequestStartUserMatch": plan, wait).
+bool bRequestStartUserMatch(const _SNetStartUserMatch& request, int32_t wait);
+
+// The card storage's start-match result: 8 bytes, the first non-zero while a result is present.
+// Nothing but SetData fills it.
+class CNetStartUserMatchResult {
+public:
+    static constexpr uint32_t kBytes = 8;
+
+    static CNetStartUserMatchResult& rGetInstance();
+    bool isPresent() const { return m_aby[0] != 0; }
+    // Copies 8 bytes of record into the result (null: all zero).
+    void SetData(const uint8_t* record);
+
+private:
+    uint8_t m_aby[kBytes] = {};
+};
+
 // The battle socket's transport: a send answers the bytes sent (negative on failure), a receive the
 // bytes received into buffer (at most size; 0 or less when nothing arrived).
 struct SBattleSocketTransport {

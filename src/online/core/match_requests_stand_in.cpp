@@ -1,6 +1,10 @@
 // The least end-of-match requests and the battle socket over an installed transport.
 #include "online/core/match_requests.h"
 
+#include <cstring>
+
+#include "gamedata/game_data.h"
+#include "gamedata/net_user_hisaku.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
@@ -39,6 +43,31 @@ bool bRequestEndCpuMatch(int32_t match, int32_t wait)
 }
 
 int32_t nGetUserMatchWord() { return 0; }
+
+bool bRequestStartUserMatch(const _SNetStartUserMatch& request, int32_t wait)
+{
+    g_StandInJournal.Record("bRequestStartUserMatch", request.sHisaku, wait);
+    if (g_StandInJournal.bTakeFailure("bRequestStartUserMatch")) {
+        return false;
+    }
+    g_GameData.cGetNetUserHisakuElement()->SetLast(request.sHisaku);
+    return true;
+}
+
+CNetStartUserMatchResult& CNetStartUserMatchResult::rGetInstance()
+{
+    static constinit CNetStartUserMatchResult s_Result;
+    return s_Result;
+}
+
+void CNetStartUserMatchResult::SetData(const uint8_t* record)
+{
+    if (record == nullptr) {
+        std::memset(m_aby, 0, kBytes);
+        return;
+    }
+    std::memcpy(m_aby, record, kBytes);
+}
 
 namespace online_battle_socket {
 

@@ -6,6 +6,7 @@
 
 namespace {
 bool s_bSignedOut = false;
+bool s_bAppError = false;
 int32_t s_nIgnore = 0;
 }  // namespace
 
@@ -13,7 +14,15 @@ bool COnlineError::IsSignoutError() { return s_bSignedOut; }
 
 void COnlineError::SetSignoutError(bool signedOut) { s_bSignedOut = signedOut; }
 
-void COnlineError::ResetAppError() { g_StandInJournal.Record("COnlineError::ResetAppError"); }
+void COnlineError::ResetAppError()
+{
+    g_StandInJournal.Record("COnlineError::ResetAppError");
+    s_bAppError = false;
+}
+
+bool COnlineError::IsExistAppError() { return s_bAppError; }
+
+void COnlineError::NoteAppError() { s_bAppError = true; }
 
 void COnlineError::BeginIgnoreError() { ++s_nIgnore; }
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "online/core/np_id.h"
+
 class COnlineState {
 public:
     constexpr COnlineState() = default;
@@ -54,10 +56,14 @@ public:
     COnlineRanking* pGetRanking() { return m_Ranking.isHeld() ? &m_Ranking : nullptr; }
     // The ranking record whether held or not (the ranking scene fills it).
     COnlineRanking* pGetRankingRecord() { return &m_Ranking; }
-    // Out of the lobby, no ranking (tests).
+    // The signed-in player's own account id (0 until the session knows it).
+    const SceNpId& rGetMyNpId() const { return m_MyNpId; }
+    void SetMyNpId(const SceNpId& id) { m_MyNpId = id; }
+    // Out of the lobby, no ranking, no own id (tests).
     void Reset();
 
 private:
     COnlineState m_State;
     COnlineRanking m_Ranking;
+    SceNpId m_MyNpId;
 };

@@ -33,4 +33,5 @@ void COnlineManager::Reset()
 {
     m_State = COnlineState();
     m_Ranking = COnlineRanking();
+    m_MyNpId = SceNpId();
 }

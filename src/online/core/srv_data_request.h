@@ -21,4 +21,8 @@ public:
     // account. Least form until the platform's parental controls are read: false unless a test set it.
     static bool IsEnableParental();
     static void SetEnableParental(bool restricted);
+    // The other player's name the card-data keeper holds for the match being fought (empty until the
+    // matching gives one; kept to 16 bytes).
+    static const char* strGetEnemyName();
+    static void SetEnemyName(const char* name);
 };

@@ -19,6 +19,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
+#include "platform/kernel/os_time.h"
 #include "shell/view_loading.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -389,12 +390,16 @@ TEST_F(BtlEntryTest, TutorialRecords) {
     m_Scene.SetTickObserver(nullptr, nullptr);
 }
 
-// The peer of an online battle that mirrors every packet the scene sends: the same steps and hashes,
-// no orders of its own.
+// The peer of an online battle that mirrors every packet the scene sends: the same plan at the council,
+// the same steps and hashes, no orders of its own; or a peer lost, to which nothing can be sent.
 struct SMirrorPeer {
     std::vector<uint8_t> bytes;
+    bool bLost = false;
     static int32_t Send(void* context, const uint8_t* data, uint32_t size, int32_t /*reliable*/) {
         auto& mirror = *static_cast<SMirrorPeer*>(context);
+        if (mirror.bLost) {
+            return -1;
+        }
         mirror.bytes.insert(mirror.bytes.end(), data, data + size);
         return static_cast<int32_t>(size);
     }
@@ -426,15 +431,29 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
         {"server lost at the council", true, true, false, 2},
         {"not created", false, false, true, 2},
     };
-    // The council is decided at once; its exchange may fail.
+    // The council is decided at once; its exchange may fail. The council polls for the peer's plan by
+    // its timers on the stepped clock, which every frame moves on (a stuck wait is cancelled).
     CCouncilSceneManager::SetDecideAtOnce(1);
+    SetParam(408, 10);
+    SetParam(409, 20);
+    plat::SteppedClockStart(0);
+    static int32_t s_nFrames = 0;
+    SetRenderSceneHook(
+        [](void* context) {
+            static_cast<battle_test::STestClock*>(context)->AdvanceFrame();
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+            g_WindowSystem.TimerEventCheck();
+            if (++s_nFrames > 100000) {
+                CInpEvent::s_bCancel = 1;
+            }
+        },
+        &m_Clock);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         g_StandInJournal.Clear();
         COnlineError::SetSignoutError(c.bSignedOut);
-        if (c.bCouncilFails) {
-            g_StandInJournal.FailNext("CCouncilSceneManager::EnterDecideBtn_OnlinePVP");
-        }
+        mirror.bLost = c.bCouncilFails;
+        mirror.bytes.clear();
         CTestHeap none(4096);
         btl_heap::SetBlockSource(c.bNoHeap ? none.pGet() : m_Source.pGet());
         CBtlSceneManager::SInitParam param = Record(0, 0);
@@ -450,6 +469,8 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
     COnlineError::SetSignoutError(false);
     online_battle_socket::SetTransport(nullptr);
     CCouncilSceneManager::SetDecideAtOnce(0);
+    plat::SteppedClockStop();
+    SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
 }
 
 }  // namespace btl_entry_test

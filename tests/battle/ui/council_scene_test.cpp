@@ -1,15 +1,22 @@
 // The war council's scene over a battle laid out in memory: the player's officers on the left and the
 // enemy's on the right, a side's reinforcements shown instead of its main army by its stick button, and
-// the quit question: no keeps the council, yes ends its wait undecided with the music stopped.
+// the quit question: no keeps the council, yes ends its wait undecided with the music stopped; the key
+// guides by side and kind of battle, the other player's name on the right, the campaign's retreat
+// question and mission window, and the decided plan kept as the last used plan.
 #include "battle/ui/council_scene_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/field/unit_formation.h"
 #include "battle/ui/council_person_view.h"
+#include "gamedata/net_user_hisaku.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/srv_data_request.h"
+#include "support/campaign_data_scope.h"
 #include "support/test_heap.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/pad_info.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/widgets/inp_event.h"
 
 #include "battle/battle_fixture.h"
@@ -18,10 +25,13 @@ namespace council_scene_test {
 
 class CouncilSceneTest : public battle_test::CBattleTest {
 protected:
-    // Side 0's army 0 with one unit, side 1's army 10 with one and its reinforcement army 11 with one.
-    void Open()
+    // Side 0's army 0 with one unit, side 1's army 10 with one and its reinforcement army 11 with one;
+    // strategists as given.
+    void Open(EPerson own = static_cast<EPerson>(-1), EPerson enemy = static_cast<EPerson>(-1))
     {
         m_Param = Record(1000, 1000, {0, 10, 11});
+        m_Param.aeStrategist[0] = own;
+        m_Param.aeStrategist[1] = enemy;
         CreateScene(m_Param, 0, 0);
         CBtlSceneManager::SetPlayerSide(0);
         SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Heap.pGet());
@@ -32,6 +42,9 @@ protected:
     void TearDown() override
     {
         m_Council.Close();
+        m_Scene.SetOnlineType(0);
+        m_Scene.SetTutorial(0, 0, 0);
+        m_Scene.SetCampaign(0);
         CInpEvent::s_bCancel = 0;
         yes_no_script::Clear();
         CBattleTest::TearDown();
@@ -47,6 +60,14 @@ protected:
             }
         }
         return units;
+    }
+
+    // A view's pad links: up, down, left, right (empty without a record).
+    std::vector<CView*> Links(CView* view)
+    {
+        const S_PADINFO* info = m_Council.pcGetPadInfo(view);
+        return info != nullptr ? std::vector<CView*>(info->apNextView, info->apNextView + PADINFODIR_NUM)
+                               : std::vector<CView*>{};
     }
 
     CBtlSceneManager::SInitParam m_Param{};
@@ -96,6 +117,154 @@ TEST_F(CouncilSceneTest, QuittingIsAskedFirst)
     const int32_t music = g_StandInJournal.nFind("sndmgrChangeBGM");
     ASSERT_GE(music, 0);
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(music))->anArg[0], -1);
+}
+
+// The key guides: an army switch only for a side with reinforcements, the side lists except in a
+// tutorial battle, none in an online battle; hiding the council hides them all.
+TEST_F(CouncilSceneTest, TheKeyGuidesFollowTheSidesAndTheBattle)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto shown = [this]() {
+        std::vector<bool> guides;
+        for (int32_t i = 0; i < CCouncilSceneManager::kKeyGuideNum; ++i) {
+            const CKeyGuideHelper* guide = m_Council.pcGetKeyGuide(i);
+            guides.push_back(guide != nullptr && guide->isVisible());
+        }
+        return guides;
+    };
+    // Left switch, right switch, left list, right list, preview.
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true}));
+    m_Council.SetVisible(0);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false, false}));
+    m_Council.SetVisible(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true}));
+    m_Scene.SetTutorial(1, 0, 0);
+    m_Council.UpdateKeyGuide();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, false, true}));
+    m_Scene.SetTutorial(0, 0, 0);
+    m_Scene.SetOnlineType(3);
+    m_Council.UpdateKeyGuide();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false, false}));
+}
+
+// Against another player the left stick switches the right header between the army's name and the
+// other player's own.
+TEST_F(CouncilSceneTest, TheOtherPlayersNameOnTheRight)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    m_Scene.SetOnlineType(1);
+    CCafeNet::SetEnemyName("Rival");
+    EXPECT_EQ(m_Council.nGetEnemyNameSwitch(), 0);
+    m_Council.on_l3_up(nullptr);
+    EXPECT_EQ(m_Council.nGetEnemyNameSwitch(), 1);
+    m_Council.on_l3_up(nullptr);
+    EXPECT_EQ(m_Council.nGetEnemyNameSwitch(), 0);
+    CCafeNet::SetEnemyName("");
+}
+
+// A campaign battle: the cancel button asks whether to retreat; yes ends the council undecided with the
+// campaign's result 3, no keeps it. The mission window opens over the council for the campaign's stage.
+TEST_F(CouncilSceneTest, TheCampaignRetreatAndMissions)
+{
+    CCampaignDataScope campaign;
+    campaign.pGet()->SetStage(static_cast<ECampaignStage>(4));
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    m_Scene.SetCampaign(1);
+    yes_no_script::PushAnswer(false);
+    m_Council.on_rd_up(nullptr);
+    EXPECT_EQ(CInpEvent::s_bCancel, 0);
+    EXPECT_NE(campaign.pGet()->nGetBattleResult(), 3);
+    g_StandInJournal.Clear();
+    m_Council.on_rr_up(nullptr);
+    const SStandInCall* mission = g_StandInJournal.pGetCall(
+        static_cast<uint32_t>(g_StandInJournal.nFind("CCampaignMissionInfoWin::DoModal")));
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->anArg[0], 4);
+    yes_no_script::PushAnswer(true);
+    m_Council.on_rd_up(nullptr);
+    EXPECT_EQ(CInpEvent::s_bCancel, 1);
+    EXPECT_EQ(campaign.pGet()->nGetBattleResult(), 3);
+    EXPECT_EQ(m_Council.nGetResult(), 0);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+}
+
+// The field preview: the council is hidden and the scene is the modal view with the preview's key guide
+// until the player leaves the battle-map view; then all comes back.
+TEST_F(CouncilSceneTest, TheFieldPreviewHidesTheCouncilUntilItIsLeft)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    CView* focus = g_WindowSystem.pGetFocusView();
+    struct SWatch {
+        CBtlSceneManager* pScene;
+        CCouncilSceneManager* pCouncil;
+        int32_t nFrames = 0;
+        bool bHiddenMeanwhile = true;
+    } watch{&m_Scene, &m_Council};
+    SetRenderSceneHook(
+        [](void* context) {
+            auto& w = *static_cast<SWatch*>(context);
+            w.bHiddenMeanwhile = w.bHiddenMeanwhile && !w.pCouncil->isVisible() &&
+                                 g_WindowSystem.pGetModalView() == w.pScene;
+            if (++w.nFrames == 5 || w.nFrames > 100) {
+                w.pScene->rGetMiniMapWindow().LeaveBtlMap();
+            }
+        },
+        &watch);
+    m_Council.on_r2_up(nullptr);
+    SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+    EXPECT_EQ(watch.nFrames, 5);
+    EXPECT_TRUE(watch.bHiddenMeanwhile);
+    EXPECT_TRUE(m_Council.isVisible());
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), &m_Council);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+    EXPECT_EQ(m_Scene.rGetMiniMapWindow().isBtlMap(), 0);
+}
+
+// The pad links of the strategists: up to their side's inner officers, sideways to each other and to
+// their own side's officers; without the other strategist, to the other side's inner officers. An
+// officer goes up and down to the view at his place on the other row, sideways around the ring.
+TEST_F(CouncilSceneTest, TheStrategistsPadLinks)
+{
+    Open(static_cast<EPerson>(100), static_cast<EPerson>(110));
+    ASSERT_FALSE(HasFatalFailure());
+    CView* own = m_Council.pcGetStrategistView(0);
+    CView* enemy = m_Council.pcGetStrategistView(1);
+    CView* left = m_Council.pcGetPersonView(1, 0);
+    CView* right = m_Council.pcGetPersonView(0, 0);
+    // Up, down, left, right.
+    EXPECT_EQ(Links(own), (std::vector<CView*>{left, nullptr, left, enemy}));
+    EXPECT_EQ(Links(enemy), (std::vector<CView*>{right, nullptr, own, right}));
+    EXPECT_EQ(Links(left), (std::vector<CView*>{nullptr, nullptr, right, own}));
+    EXPECT_EQ(Links(right), (std::vector<CView*>{nullptr, nullptr, enemy, left}));
+}
+
+TEST_F(CouncilSceneTest, WithoutTheOtherStrategistTheLinksGoToTheOtherSidesOfficers)
+{
+    Open(static_cast<EPerson>(100));
+    ASSERT_FALSE(HasFatalFailure());
+    CView* own = m_Council.pcGetStrategistView(0);
+    CView* left = m_Council.pcGetPersonView(1, 0);
+    CView* right = m_Council.pcGetPersonView(0, 0);
+    EXPECT_EQ(Links(own), (std::vector<CView*>{left, nullptr, left, right}));
+    EXPECT_EQ(m_Council.pcGetPadInfo(m_Council.pcGetStrategistView(1)), nullptr);
+    EXPECT_EQ(Links(right), (std::vector<CView*>{nullptr, nullptr, own, left}));
+}
+
+// The decide keeps the chosen plan as the player's last used plan.
+TEST_F(CouncilSceneTest, TheDecidedPlanIsKeptAsTheLastUsed)
+{
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    m_Council.SetChosenHisaku(static_cast<EHisaku>(13));
+    g_StandInJournal.Clear();
+    m_Council.EnterDecideButton();
+    EXPECT_EQ(m_Council.nGetResult(), 1);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestStartUserMatch"), 1u);
+    EXPECT_EQ(g_GameData.cGetNetUserHisakuElement()->nGetLast(), 13);
 }
 
 }  // namespace council_scene_test
