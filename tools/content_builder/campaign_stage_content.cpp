@@ -20,6 +20,8 @@ constexpr int32_t kBattlefieldNum = 32;
 constexpr int32_t kAllyFirst = 0;
 constexpr int32_t kEnemyFirst = 8;
 constexpr int32_t kOfficerSpan = 8;
+// The square of the path grid's first node.
+constexpr int32_t kNodeOrigin = 64;
 
 SCampaignUnitEntry Entry(int32_t officer, int32_t heika, int32_t column, int32_t row, int32_t troops, int32_t heldBack)
 {
@@ -102,14 +104,16 @@ std::vector<SContentResource> BuildSampleCampaignStages()
     for (int32_t stage = 0; stage < kSampleCampaignStageNum; ++stage) {
         const int32_t battlefield = static_cast<int32_t>(stage % 2 == 0 ? kSampleCastleStage : kSampleFieldStage);
         const int32_t player = stage % 3 == 2 ? 1 : 0;
-        // Side 0 starts on the southern rows, side 1 on the northern ones.
+        // Side 0 starts on the southern rows, side 1 on the northern ones, in the path grid's nodes
+        // (square - 64): on open ground of both maps, east of the field's river and south of the
+        // castle's walls, where the units can march.
         const int32_t rows[2] = {104, 76};
         SCampaignUnitEntry entries[CCampaignConfig::kEntryNum];
         for (int32_t group = 0; group < CCampaignConfig::kGroupNum; ++group) {
             const int32_t side = group / 2;
             const bool mine = side == player;
             for (int32_t slot = 0; slot < CCampaignConfig::kUnitsPerGroup; ++slot) {
-                const int32_t column = 50 + 4 * slot + (group % 2) * 2;
+                const int32_t column = 54 + 4 * slot + (group % 2) * 2;
                 const int32_t row = rows[side] + (group % 2) * (side == 0 ? 3 : -3);
                 int32_t officer = -1;
                 if (mine && group % 2 == 0 && slot == 5) {
@@ -121,7 +125,8 @@ std::vector<SContentResource> BuildSampleCampaignStages()
                 }
                 const int32_t troops = mine ? 1000 + 100 * stage : 800 + 150 * stage + 50 * slot;
                 const int32_t heldBack = !mine && group % 2 == 1 ? 1 : 0;
-                entries[CCampaignConfig::nEntryOf(group, slot)] = Entry(officer, slot % 4, column, row, troops, heldBack);
+                entries[CCampaignConfig::nEntryOf(group, slot)] =
+                    Entry(officer, slot % 4, kNodeOrigin + column, kNodeOrigin + row, troops, heldBack);
             }
         }
         for (const SCampaignUnitEntry& entry : entries) {

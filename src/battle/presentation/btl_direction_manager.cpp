@@ -35,13 +35,12 @@ bool isNoDisplay()
     return scene != nullptr && scene->isMapWar() != 0;
 }
 
-// The first unit of the side whose source names the officer.
-CUnitFormation* pcCommandedUnit(const CPerson* officer, EBTL_SIDE side)
+// The first unit of the side whose source the test takes.
+template <class TTest>
+CUnitFormation* pcFirstUnitWhere(EBTL_SIDE side, TTest test)
 {
     CUnitManager* units = g_pUnitManager;
-    const CFocusableObjList* list = units != nullptr && officer != nullptr && officer->pGetRecord() != nullptr
-                                        ? units->pcGetListSides(side)
-                                        : nullptr;
+    const CFocusableObjList* list = units != nullptr ? units->pcGetListSides(side) : nullptr;
     for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr; node != nullptr;
          node = node->pNext) {
         if (node->pObj == nullptr || node->pObj->eGetObjType() != BTL_OBJ_UNIT) {
@@ -49,11 +48,21 @@ CUnitFormation* pcCommandedUnit(const CPerson* officer, EBTL_SIDE side)
         }
         auto* unit = static_cast<CUnitFormation*>(node->pObj);
         const CUnitSrc* source = unit->pcGetSource();
-        if (source != nullptr && source->ePerson == officer->eGetNumber()) {
+        if (source != nullptr && test(*source)) {
             return unit;
         }
     }
     return nullptr;
+}
+
+// The first unit of the side whose source names the officer.
+CUnitFormation* pcCommandedUnit(const CPerson* officer, EBTL_SIDE side)
+{
+    if (officer == nullptr || officer->pGetRecord() == nullptr) {
+        return nullptr;
+    }
+    const EPerson number = officer->eGetNumber();
+    return pcFirstUnitWhere(side, [number](const CUnitSrc& source) { return source.ePerson == number; });
 }
 
 }  // namespace
@@ -215,7 +224,14 @@ void CBtlDirectionManager::SetDirectionWinOnline(int32_t unitSlot)
 
 void CBtlDirectionManager::SetDirectionOpeningOffline(const CPerson* commander, EBTL_SIDE side)
 {
-    if (const CUnitFormation* unit = pcCommandedUnit(commander, side)) {
+    // A side whose commander leads no unit (a campaign stage whose first slot the formation filled
+    // names no commander) opens with its first unit: without the opening the battle never takes the
+    // player's input.
+    const CUnitFormation* unit = pcCommandedUnit(commander, side);
+    if (unit == nullptr) {
+        unit = pcFirstUnitWhere(side, [](const CUnitSrc&) { return true; });
+    }
+    if (unit != nullptr) {
         SetDirectionData(DIRECTION_OPENING, unit->nGetUnitID());
     }
 }

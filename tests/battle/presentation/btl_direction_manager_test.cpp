@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_event.h"
@@ -345,7 +346,7 @@ TEST_F(BtlDirectionManagerTest, HeldAOfflineSkipsOpeningsAndFatesOnly)
 }
 
 // The win of a commander without a unit of his on the side still ends the battle: kind 5 with slot
-// and face -1; the opening of such a commander queues nothing.
+// and face -1; the opening of such a commander on a side without units queues nothing.
 TEST_F(BtlDirectionManagerTest, AWinWithoutTheCommandersUnitStillEndsTheBattle)
 {
     const CPerson* commander = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(100)));
@@ -360,6 +361,33 @@ TEST_F(BtlDirectionManagerTest, AWinWithoutTheCommandersUnitStillEndsTheBattle)
     EXPECT_EQ(m_StartedParam, std::vector<int32_t>{-1});
     EXPECT_NE(uiFlags() & CBtlDirectionResult::kStateOver, 0u);
     m_Scene.SetMapWar(0);
+}
+
+// A side whose commander leads no unit (a campaign stage whose first slot the player's formation
+// filled) still opens its battle: with the side's first unit, so that the battle takes input.
+TEST_F(BtlDirectionManagerTest, AnOpeningWithoutTheCommandersUnitIsTheSidesFirstUnits)
+{
+    const CPerson* commander = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(100)));
+    ASSERT_NE(commander, nullptr);
+    CUnitSrc source;
+    source.ePerson = static_cast<EPerson>(200);
+    U unit;
+    ASSERT_TRUE(unit.bCreate(7, BTL_SIDE_ATTACK, 0, &source, m_Second.pGet(), 0));
+    CFocusableObjNodePool pool;
+    ASSERT_TRUE(pool.bCreate(m_Second.pGet()));
+    CFocusableObjNodePool* saved = g_pFocusableObjNodePool;
+    g_pFocusableObjNodePool = &pool;
+    CFocusableObjList* side = m_Units.pcGetListSides(BTL_SIDE_ATTACK);
+    side->Add(&unit, unit.nGetUnitID(), 0);
+    m_Cutins.SetDirectionOpeningOffline(commander, BTL_SIDE_ATTACK);
+    EXPECT_EQ(m_Cutins.nGetQueuedCount(), 1);
+    m_Cutins.Update(16);
+    EXPECT_EQ(m_Started, std::vector<int32_t>{DIRECTION_OPENING});
+    EXPECT_EQ(m_StartedParam, std::vector<int32_t>{7});
+    side->Delete(&unit, unit.nGetUnitID());
+    unit.Destroy();
+    pool.Destroy();
+    g_pFocusableObjNodePool = saved;
 }
 
 // The plan's strength: the record's base, with the intelligence of the side's skilled officers times
