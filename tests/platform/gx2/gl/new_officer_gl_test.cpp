@@ -1,9 +1,12 @@
 // The face editor and the new-officer dialog on the gl backend, where the portrait cache knows the
 // sample content's faces: the candidate table and its category and page keys, the face chosen, hovered
 // and cancelled, a wearer's name under his portrait, and the pictures of the face page and of the
-// dialog on its main page (tests/edit/golden/face_edit.png and new_officer_dialog.png).
+// dialog on its main page (tests/edit/golden/face_edit.png and new_officer_dialog.png); the face menu
+// (face_edit_menu.png) and another face given to a historical officer through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -11,6 +14,8 @@
 #include "edit/creation/new_bushou_edit_dlg.h"
 #include "edit/creation/new_bushou_menu.h"
 #include "edit/creation/person_edit_util.h"
+#include "edit/creation/person_face_menu.h"
+#include "ui/lists/list_run_log.h"
 #include "person_edit_gl_fixture.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/widgets/quor_button.h"
@@ -191,6 +196,109 @@ TEST_F(FaceEditGl, TheNewOfficerMenuWithItsCount)
     });
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu", picture));
+}
+
+}  // namespace new_officer_gl_test
+
+namespace new_officer_gl_test {
+
+// The face menu with no edited officer: its second entry stands unpushable
+// (tests/edit/golden/face_edit_menu.png).
+TEST_F(FaceEditGl, TheFaceMenuWithoutEditedOfficers)
+{
+    bool pushable = true;
+    CFaceEditMenuDialog dialog;
+    const plat::SGx2Frame picture = SteppedPicture(
+        24, 23,
+        [&] {
+            const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+            SQuorDialogParam param = STARTUP_UTIL::MakeDialogParam(&m_Heap, 0x50000, CREGION(0, 0, screen.x, screen.y),
+                                                                   0x1000, CFaceEditMenuDialog::kCaption);
+            dialog.Initialize(param);
+            dialog.DoModal(nullptr);
+        },
+        [&] { pushable = dialog.pcGetButton(CFaceEditMenuDialog::ENTRY_FACE_INIT)->isPushable(); });
+    EXPECT_FALSE(pushable);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "face_edit_menu", picture));
+}
+
+// Another face for a historical officer: the list (every valid officer 0..899, by reading) answered
+// with its first row and then cancelled, in the face dialog the second face of the page pushed. The
+// officer wears it, and his record, unedited before, holds the scenario values with that face, edited.
+TEST_F(FaceEditGl, FaceEditGivesAHistoricalOfficerAnotherFace)
+{
+    static std::vector<int32_t> s_Listed;
+    static int32_t s_nLists;
+    s_Listed.clear();
+    s_nLists = 0;
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        if (s_nLists++ == 0) {
+            for (uint32_t i = 0; i < call.uiCount; ++i) {
+                s_Listed.push_back(
+                    static_cast<int32_t>(static_cast<const CPerson*>(call.pRows[i].pGetData())->eGetNumber()));
+            }
+        }
+        *result = list_run_log::nAnswerList(call, s_nLists == 1 ? 0 : -1);
+        return true;
+    });
+    static int32_t s_nFrame;
+    static int32_t s_nTarget;
+    s_nFrame = 0;
+    s_nTarget = -1;
+    CInpEvent::SetFrame([]() -> int32_t {
+        if (++s_nFrame == 10) {
+            CFaceEditView* view = nullptr;
+            CFaceEditDlg* dialog = nullptr;
+            for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
+                view = view != nullptr ? view : dynamic_cast<CFaceEditView*>(v);
+                dialog = dialog != nullptr ? dialog : dynamic_cast<CFaceEditDlg*>(v);
+            }
+            if (view != nullptr && dialog != nullptr) {
+                const uint32_t id = view->uiGetId() + CFaceEditView::kButtonIdOffset + 1;
+                SEventRecord focus{};
+                focus.nType = SEventRecord::kTypeFocus;
+                focus.uiId = id;
+                view->EventHandle(focus);
+                s_nTarget = view->nGetSelectedFace();
+                SEventRecord push{};
+                push.nType = SEventRecord::kTypePush;
+                push.uiId = id;
+                view->EventHandle(push);
+                dialog->EventHandle(push);
+            }
+        }
+        if (s_nFrame > 60) {
+            CInpEvent::s_bCancel = 1;
+        }
+        StepInputFrame();
+        return 0;
+    });
+    const bool changed = PERSON_EDIT_UTIL::FaceEdit(&m_Heap, nullptr);
+    CInpEvent::SetFrame(nullptr);
+    list_run_log::SetListAnswer(nullptr);
+    EXPECT_LE(s_nFrame, 60);
+    EXPECT_EQ(s_nLists, 2);
+    std::vector<int32_t> expected;
+    for (int32_t n = 0; n < 900; ++n) {
+        const CPerson* p = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
+        if (p != nullptr && p->IsDataValid()) {
+            expected.push_back(n);
+        }
+    }
+    std::vector<int32_t> listed = s_Listed;
+    std::sort(listed.begin(), listed.end());
+    ASSERT_EQ(listed, expected);
+    ASSERT_GE(s_nTarget, 0);
+    const int32_t n = s_Listed.front();
+    const CPerson* officer = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
+    ASSERT_NE(s_nTarget, g_PersonEditManager.GetScenarioFaceID(static_cast<uint32_t>(n)));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(officer->nGetFace(), s_nTarget);
+    SEditPersonSaveData expect = *g_PersonEditManager.pcGetScenarioRecord(static_cast<uint32_t>(n));
+    expect.Set<SEditPersonSaveData::kFace>(s_nTarget);
+    expect.Set<SEditPersonSaveData::kEdited>(1);
+    const SEditPersonSaveData* record = g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(n))->pGetRecord();
+    EXPECT_EQ(std::memcmp(record->aby, expect.aby, sizeof(expect.aby)), 0);
 }
 
 }  // namespace new_officer_gl_test
