@@ -138,6 +138,68 @@ bool bStepComboCounter(int32_t& counter)
 
 }  // namespace council_view
 
+// ======== the marker both views share ========
+
+void CCouncilMarkedView::DrawMarker(int32_t part, int32_t drawType)
+{
+    DrawPart(m_pMarker, part, drawType);
+    Show(m_pMarker, 0);
+}
+
+void CCouncilMarkedView::SetCombo(bool present, int32_t id)
+{
+    m_nCombo = 0;
+    if (present && g_pBtlSceneManager != nullptr && g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(id) != 0) {
+        m_nCombo = 1;
+    }
+}
+
+void CCouncilMarkedView::Update(float seconds)
+{
+    if (m_nCombo != 0 && isEnable()) {
+        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
+    }
+    CView::Update(seconds);
+}
+
+bool CCouncilMarkedView::isMarkerShown() const { return m_pMarker != nullptr && m_pMarker->isVisible(); }
+
+void CCouncilMarkedView::ResetMarker(int32_t shown)
+{
+    m_nShown = shown;
+    m_nComboCounter = 0;
+    Show(m_pMarker, 0);
+}
+
+void CCouncilMarkedView::OnKillFocus()
+{
+    if (CBalloonInfo* info = pGetBalloonInfo()) {
+        info->Hide();
+    }
+    CView::OnKillFocus();
+}
+
+bool CCouncilMarkedView::bAddWithSprites(std::initializer_list<CQuorSprite*> sprites)
+{
+    const bool added = CView::bAddToManager();
+    for (CQuorSprite* sprite : sprites) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    return added;
+}
+
+bool CCouncilMarkedView::bRemoveWithSprites(std::initializer_list<CQuorSprite*> sprites)
+{
+    for (CQuorSprite* sprite : sprites) {
+        if (sprite != nullptr) {
+            sprite->bRemoveFromManager();
+        }
+    }
+    return CView::bRemoveFromManager();
+}
+
 // ======== the officer view ========
 
 CCouncilPersonView::~CCouncilPersonView() { CCouncilPersonView::Destroy(); }
@@ -163,8 +225,7 @@ bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& r
     if (g_pBtlSceneManager != nullptr) {
         DrawPart(m_pPlate, kPlatePart, 2);
     }
-    DrawPart(m_pMarker, kOfficerMarkerPart, 3);
-    Show(m_pMarker, 0);
+    DrawMarker(kOfficerMarkerPart, 3);
     m_pName = pNewText(allocator, kName, priority + 2, this);
     m_pTroops = pNewText(allocator, kTroops, priority + 2, this);
     return m_Leadership.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(9), -4, 3, allocator, priority + 2, kLeadershipAt,
@@ -194,11 +255,7 @@ void CCouncilPersonView::SetData(CUnitFormation* unit, int32_t playerSide)
 {
     m_pUnit = unit;
     m_nPlayerSide = playerSide;
-    m_nCombo = 0;
-    if (unit != nullptr && g_pBtlSceneManager != nullptr &&
-        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(unit->nGetUnitID()) != 0) {
-        m_nCombo = 1;
-    }
+    SetCombo(unit != nullptr, unit != nullptr ? unit->nGetUnitID() : 0);
     Update();
 }
 
@@ -256,16 +313,6 @@ void CCouncilPersonView::UpdatePower()
     m_Leadership.Update(m_nLeadership);
 }
 
-void CCouncilPersonView::Update(float seconds)
-{
-    if (m_nCombo != 0 && isEnable()) {
-        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
-    }
-    CView::Update(seconds);
-}
-
-bool CCouncilPersonView::isMarkerShown() const { return m_pMarker != nullptr && m_pMarker->isVisible(); }
-
 void CCouncilPersonView::SetVisible(int32_t visible)
 {
     const int32_t v = m_pUnit != nullptr ? visible : 0;
@@ -275,9 +322,7 @@ void CCouncilPersonView::SetVisible(int32_t visible)
         Show(sprite, v);
     }
     m_Leadership.SetVisibleFlag(v);
-    m_nShown = v;
-    m_nComboCounter = 0;
-    Show(m_pMarker, 0);
+    ResetMarker(v);
     CView::SetVisible(v);
     UpdatePower();
 }
@@ -309,37 +354,17 @@ void CCouncilPersonView::OnSetFocus()
 void CCouncilPersonView::OnKillFocus()
 {
     m_bFocused = false;
-    if (CBalloonInfo* info = pGetBalloonInfo()) {
-        info->Hide();
-    }
-    CView::OnKillFocus();
+    CCouncilMarkedView::OnKillFocus();
 }
 
 bool CCouncilPersonView::bAddToManager()
 {
-    const bool added = CView::bAddToManager();
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFace), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
-                                static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pName),
-                                static_cast<CQuorSprite*>(m_pTroops)}) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
-    return added;
+    return bAddWithSprites({m_pFace, m_pFrame, m_pArms, m_pPlate, m_pMarker, m_pName, m_pTroops});
 }
 
 bool CCouncilPersonView::bRemoveFromManager()
 {
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pTroops), static_cast<CQuorSprite*>(m_pName),
-                                static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pPlate),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pFace)}) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    }
-    return CView::bRemoveFromManager();
+    return bRemoveWithSprites({m_pTroops, m_pName, m_pMarker, m_pPlate, m_pArms, m_pFrame, m_pFace});
 }
 
 // ======== the strategist view ========
@@ -363,14 +388,9 @@ bool CStrategistView::Create(uint32_t id, uint32_t priority, const CREGION& regi
         locate_person_view::DrawFace(face, strategist->nGetFace(), kStrategistFace, -1,
                                      CREGION(0, 0, kPicture.x, kPicture.y));
     }
-    m_nCombo = 0;
-    if (strategist != nullptr && g_pBtlSceneManager != nullptr &&
-        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) != 0) {
-        m_nCombo = 1;
-    }
+    SetCombo(strategist != nullptr, strategist != nullptr ? strategist->eGetNumber() : 0);
     m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
-    DrawPart(m_pMarker, kStrategistMarkerPart, 2);
-    Show(m_pMarker, 0);
+    DrawMarker(kStrategistMarkerPart, 2);
     return m_pPicture != nullptr;
 }
 
@@ -386,21 +406,9 @@ void CStrategistView::Destroy()
     CView::Destroy();
 }
 
-void CStrategistView::Update(float seconds)
-{
-    if (m_nCombo != 0 && isEnable()) {
-        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
-    }
-    CView::Update(seconds);
-}
-
-bool CStrategistView::isMarkerShown() const { return m_pMarker != nullptr && m_pMarker->isVisible(); }
-
 void CStrategistView::SetVisible(int32_t visible)
 {
-    m_nShown = visible;
-    m_nComboCounter = 0;
-    Show(m_pMarker, 0);
+    ResetMarker(visible);
     Show(m_pPicture, visible);
     CView::SetVisible(visible);
 }
@@ -420,31 +428,6 @@ void CStrategistView::OnSetFocus()
     CView::OnSetFocus();
 }
 
-void CStrategistView::OnKillFocus()
-{
-    if (CBalloonInfo* info = pGetBalloonInfo()) {
-        info->Hide();
-    }
-    CView::OnKillFocus();
-}
+bool CStrategistView::bAddToManager() { return bAddWithSprites({m_pPicture, m_pMarker}); }
 
-bool CStrategistView::bAddToManager()
-{
-    const bool added = CView::bAddToManager();
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pPicture), static_cast<CQuorSprite*>(m_pMarker)}) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
-    return added;
-}
-
-bool CStrategistView::bRemoveFromManager()
-{
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pPicture)}) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    }
-    return CView::bRemoveFromManager();
-}
+bool CStrategistView::bRemoveFromManager() { return bRemoveWithSprites({m_pMarker, m_pPicture}); }

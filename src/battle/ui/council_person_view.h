@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/lowlib/geometry.h"
 #include "gamedata/data_index.h"
@@ -13,6 +14,7 @@
 
 class CFontSprite;
 class CImageSprite;
+class CQuorSprite;
 class CPerson;
 class CUnitFormation;
 
@@ -24,7 +26,43 @@ constexpr int32_t kComboShownFrom = 44;
 bool bStepComboCounter(int32_t& counter);
 }  // namespace council_view
 
-class CCouncilPersonView : public CView {
+// What the officer and strategist views share: the combo marker, which blinks while the view shows and
+// is enabled, the balloon switch, and the balloon hidden when the focus leaves.
+class CCouncilMarkedView : public CView {
+public:
+    ~CCouncilMarkedView() override = default;
+
+    void Update(float seconds) override;
+    void OnKillFocus() override;
+    void OnMouseMove(EVENT_DATA* /*event*/) override {}
+    void SetBalloon(int32_t on) { m_nBalloon = on; }
+    int32_t nGetCombo() const { return m_nCombo; }
+    int32_t nGetComboCounter() const { return m_nComboCounter; }
+    bool isMarkerShown() const;
+
+protected:
+    // The marker drawn from part (with drawType) and hidden.
+    void DrawMarker(int32_t part, int32_t drawType);
+    // The combo flag: whether the battle's chosen combos hold id (present false: none).
+    void SetCombo(bool present, int32_t id);
+    // The marker hidden and its cycle restarted; shown: whether the view now shows.
+    void ResetMarker(int32_t shown);
+    // The view, then sprites, registered with the managers; the view's answer.
+    bool bAddWithSprites(std::initializer_list<CQuorSprite*> sprites);
+    // sprites, then the view, taken from the managers; the view's answer.
+    bool bRemoveWithSprites(std::initializer_list<CQuorSprite*> sprites);
+
+    CImageSprite* m_pMarker = nullptr;
+    int32_t m_nBalloon = 0;
+    int32_t m_nShown = 0;
+    bool m_bCreated = false;
+
+private:
+    int32_t m_nCombo = 0;
+    int32_t m_nComboCounter = 0;
+};
+
+class CCouncilPersonView : public CCouncilMarkedView {
 public:
     static constexpr CREGION kViewRegion{0, 0, 96, 118};
     static constexpr CREGION kFace{0, 0, 96, 120};
@@ -47,21 +85,16 @@ public:
     void SetData(CUnitFormation* unit, int32_t playerSide);
     // Redraws from the unit: hidden without one or for a unit out of the battle (leadership 0).
     void Update();
-    void Update(float seconds) override;
+    using CCouncilMarkedView::Update;
     void UpdatePower();
     void SetVisible(int32_t visible) override;
     void SetEnable(int32_t enable) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
-    void OnMouseMove(EVENT_DATA* /*event*/) override {}
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
-    void SetBalloon(int32_t on) { m_nBalloon = on; }
 
     CUnitFormation* pcGetUnit() const { return m_pUnit; }
-    int32_t nGetCombo() const { return m_nCombo; }
-    int32_t nGetComboCounter() const { return m_nComboCounter; }
-    bool isMarkerShown() const;
     int32_t nGetLeadership() const { return m_nLeadership; }
     bool isFocused() const { return m_bFocused; }
     CFontSprite* pcGetName() const { return m_pName; }
@@ -73,22 +106,16 @@ private:
     CImageSprite* m_pFrame = nullptr;
     CImageSprite* m_pArms = nullptr;
     CImageSprite* m_pPlate = nullptr;
-    CImageSprite* m_pMarker = nullptr;
     CFontSprite* m_pName = nullptr;
     CFontSprite* m_pTroops = nullptr;
     CSpriteNumber m_Leadership;
     CUnitFormation* m_pUnit = nullptr;
     int32_t m_nPlayerSide = 0;
-    int32_t m_nBalloon = 0;
-    int32_t m_nCombo = 0;
-    int32_t m_nComboCounter = 0;
     int32_t m_nLeadership = 0;
-    int32_t m_nShown = 0;
     bool m_bFocused = false;
-    bool m_bCreated = false;
 };
 
-class CStrategistView : public CView {
+class CStrategistView : public CCouncilMarkedView {
 public:
     static constexpr CNPOINT kPicture{48, 60};
     static constexpr CREGION kMarker{0, -60, 48, 60};
@@ -103,29 +130,17 @@ public:
     bool Create(uint32_t id, uint32_t priority, const CREGION& region, CView* parent, const CPerson* strategist,
                 ovra::IMemoryAllocator* allocator);
     void Destroy() override;
-    void Update(float seconds) override;
     void SetVisible(int32_t visible) override;
     void OnSetFocus() override;
-    void OnKillFocus() override;
-    void OnMouseMove(EVENT_DATA* /*event*/) override {}
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
-    void SetBalloon(int32_t on) { m_nBalloon = on; }
 
     const CPerson* pcGetStrategist() const { return m_pStrategist; }
-    int32_t nGetCombo() const { return m_nCombo; }
-    bool isMarkerShown() const;
     // The picture shows the empty part (the side has no strategist).
     bool isEmptyPicture() const { return m_bEmpty; }
 
 private:
     CImageSprite* m_pPicture = nullptr;
-    CImageSprite* m_pMarker = nullptr;
     const CPerson* m_pStrategist = nullptr;
-    int32_t m_nBalloon = 0;
-    int32_t m_nCombo = 0;
-    int32_t m_nComboCounter = 0;
-    int32_t m_nShown = 0;
     bool m_bEmpty = false;
-    bool m_bCreated = false;
 };
