@@ -15,6 +15,7 @@
 #include "battle/ui/btl_mini_map.h"
 #include "battle/ui/btl_prebattle.h"
 #include "battle/ui/council_person_view.h"
+#include "battle/ui/side_unit_list.h"
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/game_data.h"
@@ -63,9 +64,6 @@ constexpr uint32_t kMsgPreview = 7124;
 constexpr uint32_t kPreviewLightMs = 500;
 constexpr int32_t kDarkLevel = 178;
 constexpr uint32_t kDarkMs = 1000;
-constexpr int32_t kUnitDataKind = 24;
-constexpr uint32_t kSideListPriority = 0x1000;
-constexpr int32_t kSideListBackground = 154;
 constexpr EHisaku kNoPlan = static_cast<EHisaku>(-1);
 // The defending player's decided council fades to black before his deployment.
 constexpr int32_t kFadeLevel = 255;
@@ -89,6 +87,12 @@ void* s_pEndContext = nullptr;
 
 // A unit of the side still in the battle.
 bool bInBattle(const CUnitFormation* unit) { return unit != nullptr && !unit->isOutOfPlay(); }
+
+// The focus list of battle side 0 or 1, null for another side or without the unit manager.
+CFocusableObjList* pcSideList(int32_t side)
+{
+    return g_pUnitManager != nullptr && (side == 0 || side == 1) ? g_pUnitManager->pcGetListSides(side) : nullptr;
+}
 
 }  // namespace council_scene_manager_cpp
 
@@ -818,53 +822,16 @@ void CCouncilSceneManager::SetPadInfo()
 
 int32_t CCouncilSceneManager::nGetPersonNum(int32_t left) const
 {
-    const int32_t side = left != 0 ? eGetLeftSide() : eGetRightSide();
-    CFocusableObjList* list = g_pUnitManager != nullptr && (side == 0 || side == 1) ? g_pUnitManager->pcGetListSides(side)
-                                                                                     : nullptr;
-    int32_t n = 0;
-    for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr; node != nullptr;
-         node = node->pNext) {
-        n += bInBattle(btl_bar::pcAsUnit(node->pObj)) ? 1 : 0;
-    }
-    return n;
+    return side_unit_list::nCount(pcSideList(left != 0 ? eGetLeftSide() : eGetRightSide()), bInBattle);
 }
 
 void CCouncilSceneManager::MakePersonSelData(CSelData* rows, int32_t capacity, int32_t left) const
 {
-    const int32_t side = left != 0 ? eGetLeftSide() : eGetRightSide();
-    CFocusableObjList* list = g_pUnitManager != nullptr && (side == 0 || side == 1) ? g_pUnitManager->pcGetListSides(side)
-                                                                                     : nullptr;
-    int32_t n = 0;
-    for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr; node != nullptr && n < capacity;
-         node = node->pNext) {
-        CUnitFormation* unit = btl_bar::pcAsUnit(node->pObj);
-        if (bInBattle(unit)) {
-            rows[n++] = CSelData(unit, 1, 0);
-        }
-    }
+    side_unit_list::MakeRows(pcSideList(left != 0 ? eGetLeftSide() : eGetRightSide()), bInBattle, rows, capacity);
 }
 
 void CCouncilSceneManager::ShowPerson(int32_t left)
 {
-    const int32_t n = nGetPersonNum(left);
-    CSelData* rows = n > 0 ? static_cast<CSelData*>(pAlloc()->Alloc(sizeof(CSelData) * static_cast<uint32_t>(n),
-                                                                   ovra::MakeAllocInfo(ovra::kAllocTagGame)))
-                           : nullptr;
-    if (rows != nullptr) {
-        for (int32_t i = 0; i < n; ++i) {
-            new (&rows[i]) CSelData();
-        }
-        MakePersonSelData(rows, n, left);
-    }
-    CView* focus = g_WindowSystem.pGetFocusView();
-    CListCtrl list;
-    list.SetBGResID(kSideListBackground);
-    list.nOpen(static_cast<E_LISTTYPE>(0), static_cast<EDataKind>(kUnitDataKind), rows,
-               static_cast<uint32_t>(rows != nullptr ? n : 0), 1, 1, LBMODE_VIEW, nullptr,
-               SParamButai::pGetTabSet(1), rGetParam().uiPriority + kSideListPriority, static_cast<ECancel>(2), pAlloc(),
-               nullptr, -1, 0, nullptr, 0);
-    g_WindowSystem.SetFocusView(focus, 0);
-    if (rows != nullptr) {
-        pAlloc()->Free(rows);
-    }
+    side_unit_list::Show(pcSideList(left != 0 ? eGetLeftSide() : eGetRightSide()), bInBattle, rGetParam().uiPriority,
+                         pAlloc(), true);
 }

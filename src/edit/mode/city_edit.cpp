@@ -14,12 +14,9 @@
 #include "params/param_city.h"
 #include "params/param_city_tech.h"
 #include "rules/quorfunc_city_tech.h"
-#include "text/msg_args.h"
-#include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
-#include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
@@ -44,6 +41,9 @@ constexpr const char* kPageLabels[CCityEdit::kPageNum] = {
 };
 constexpr const char* kCapital = "\x8f\x42\x93\x73";   // 州都
 constexpr const char* kFrontLine = "\x91\x4f\x90\xfc";  // 前線
+// What each page button runs.
+constexpr void (CCityEdit::*kPages[CCityEdit::kPageNum])() = {&CCityEdit::EditCity, &CCityEdit::EditArms,
+                                                             &CCityEdit::EditArmament, &CCityEdit::EditTechnology};
 // The information rows' columns.
 constexpr int32_t kColumns[CCityEdit::kRowNum] = {2, 4, 25, 5, 8, 7, 11, 33, 70, 13, 14, 65, 66, 67, 68, 69};
 constexpr int32_t kHeaderColumns[CCityEdit::kHeaderNum] = {0, 3};
@@ -146,7 +146,12 @@ void CCityEditArmamentDlg::SetCity(CCity* city)
 
 // ======== the editor ========
 
-CCityEdit::~CCityEdit() { DeleteParts(); }
+CCityEdit::CCityEdit()
+    : CEditFrameDlg(NAV_FOCUS_LIST, m_apcPage, kPageNum, m_apcHeader, kHeaderNum, m_apcRow, kRowNum)
+{
+}
+
+CCityEdit::~CCityEdit() { CCityEdit::DeleteViews(); }
 
 void CCityEdit::Initialize(SQuorDialogParam& param)
 {
@@ -396,15 +401,6 @@ void CCityEdit::EnterDecideButton()
     CStrategyBaseCmdDialog2::EnterDecideButton();
 }
 
-void CCityEdit::EnterCancelButton()
-{
-    if ((m_bChanged != 0 || IsChangedData(m_eCity)) &&
-        !bYesNoNarration(CreateMessage(CMsgArgs(kMsgDiscard)), nullptr)) {
-        return;
-    }
-    CStrategyBaseCmdDialog2::EnterCancelButton();
-}
-
 void CCityEdit::UpdateCity()
 {
     using namespace city_edit;
@@ -464,7 +460,7 @@ void CCityEdit::UpdateVisible()
     newgame_parts::Show(m_pcEmperor, SParamCity::i_kantei(&m_Working) > 0 ? 1 : 0);
 }
 
-void CCityEdit::CreateParts()
+void CCityEdit::CreateViews()
 {
     using namespace city_edit;
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
@@ -502,114 +498,39 @@ void CCityEdit::CreateParts()
         (state ? m_apcState[k] : m_apcTech[k]) = marker;
     }
     LayoutHelper::LoadHanyouBtnParts(1);
-    const CNPOINT corner = view->ptGetAreaPosAbs();
     for (int32_t b = 0; b < kPageNum; ++b) {
-        CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
-        if (button == nullptr) {
-            continue;
-        }
-        const CREGION region(600 + 104 * (b % 2), 350 + 48 * (b / 2), 100, 44);
-        button->Create(view->uiGetId() + kPageButtonId + static_cast<uint32_t>(b), priority + 3, region, view, allocator);
-        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(303));
-        button->SetString(kPageLabels[b], nullptr, TEXT_LOCATE_CENTER);
-        view->AddView(button);
-        m_aFocus[b] = LayoutHelper::SLayout{corner.x + region.x, corner.y + region.y, region.width, region.height};
-        AddFocusList(button, &m_aFocus[b]);
-        m_apcPage[b] = button;
+        pcMakePageButton(b, view->uiGetId() + kPageButtonId + static_cast<uint32_t>(b), priority + 3,
+                         CREGION(600 + 104 * (b % 2), 350 + 48 * (b / 2), 100, 44), kPageLabels[b], &m_aFocus[b]);
     }
     LayoutHelper::LoadHanyouBtnParts(0);
-    m_pcMinimap = pNewWidgetObject<CDIMinimapView>(allocator);
-    if (m_pcMinimap != nullptr) {
-        static_cast<void>(m_pcMinimap->Create(view->uiGetId() + 0x1800, priority + 2, kMinimap, view, allocator, 0));
-        view->AddView(m_pcMinimap);
-    }
+    m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
     m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 342, 96, 134));
     m_pcEmperor = pane_parts::pcPartSprite(allocator, view, CNPOINT(516, 28), priority + 3, 1116, 281);
 }
 
-void CCityEdit::Open()
-{
-    CreateBase();
-    CreateButton();
-    if (pGetParamAllocator() != nullptr && pcGetDialogView() != nullptr && m_apcRow[0] == nullptr) {
-        CreateParts();
-    }
-    CStrategyBaseCmdDialog2::Open();
-    UpdateAll();
-    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
-    if (m_apcPage[0] != nullptr) {
-        InitializeFocus(pcGetDialogView(), nullptr, 1);
-        g_WindowSystem.SetFocusView(m_apcPage[0], 0);
-        UpdateFocus(1);
-    }
-}
-
-void CCityEdit::DeleteParts()
+void CCityEdit::DeleteViews()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     if (allocator == nullptr) {
         return;
     }
     newgame_parts::DropView(m_pcMinimap, allocator);
-    edit_view_parts::DropViews(m_apcPage, allocator);
+    static_cast<void>(bDropPageButtons());
     m_Sprites.Drop(allocator);
     newgame_parts::Drop(m_pcEmperor, allocator);
     edit_view_parts::DropViews(m_apcTech, allocator);
     edit_view_parts::DropViews(m_apcState, allocator);
-    for (CParamView2*& row : m_apcRow) {
-        newgame_parts::DropRow(row, allocator);
-    }
-    for (CParamView2*& row : m_apcHeader) {
-        newgame_parts::DropRow(row, allocator);
-    }
+    DropRows();
 }
 
-void CCityEdit::Close()
-{
-    ReleaseFocus();
-    AllDeleteFocusList();
-    CStrategyBaseCmdDialog2::Close();
-}
-
-uint32_t CCityEdit::rGetPageButtonId(int32_t n) const
-{
-    return n >= 0 && n < kPageNum && m_apcPage[n] != nullptr ? m_apcPage[n]->uiGetId() : 0;
-}
-
-void CCityEdit::EventHandle(SEventRecord& record)
-{
-    if (record.nType == SEventRecord::kTypePush) {
-        if (record.uiId == rGetPageButtonId(0)) {
-            EditCity();
-        } else if (record.uiId == rGetPageButtonId(1)) {
-            EditArms();
-        } else if (record.uiId == rGetPageButtonId(2)) {
-            EditArmament();
-        } else if (record.uiId == rGetPageButtonId(3)) {
-            EditTechnology();
-        }
-    }
-    CStrategyBaseCmdDialog2::EventHandle(record);
-}
+bool CCityEdit::bOnPageButton(int32_t n) { return bRunPage(*this, city_edit::kPages, n, false); }
 
 void CCityEdit::SetVisible(int32_t visible)
 {
     CStrategyBaseCmdDialog2::SetVisible(visible);
-    for (CParamView2* row : m_apcHeader) {
-        newgame_parts::Show(row, visible);
-    }
-    for (CParamView2* row : m_apcRow) {
-        newgame_parts::Show(row, visible);
-    }
-    for (CMarkerView* marker : m_apcState) {
-        newgame_parts::Show(marker, visible);
-    }
-    for (CMarkerView* marker : m_apcTech) {
-        newgame_parts::Show(marker, visible);
-    }
-    for (CQuorStrButton* button : m_apcPage) {
-        newgame_parts::Show(button, visible);
-    }
+    ShowFrame(visible);
+    edit_view_parts::ShowAll(m_apcState, visible);
+    edit_view_parts::ShowAll(m_apcTech, visible);
     newgame_parts::Show(m_pcMinimap, visible);
     m_Sprites.Show(visible);
     if (visible == 0) {
@@ -622,22 +543,12 @@ void CCityEdit::SetVisible(int32_t visible)
 
 bool CCityEdit::bAddToManager()
 {
-    if (CView* view = pcGetDialogView()) {
-        edit_view_parts::AddChildViews(*view, m_apcHeader);
-        edit_view_parts::AddChildViews(*view, m_apcRow);
-    }
+    AddRowsToView();
     m_Sprites.AddToManager();
     if (m_pcEmperor != nullptr) {
         m_pcEmperor->bAddToManager();
     }
     return CStrategyBaseCmdDialog2::bAddToManager();
-}
-
-bool CCityEdit::bRemoveFromManager()
-{
-    DeleteParts();
-    DeleteButton();
-    return CStrategyBaseCmdDialog2::bRemoveFromManager();
 }
 
 // ======== the technology settlement ========
@@ -678,23 +589,13 @@ void SCityTechHeld::Settle() const
 
 void CCityEditCtrl::DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, ECity city, int32_t mode)
 {
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(list);
+    SQuorDialogParam param = EditFrameParam(list, CCityEdit::kCaption);
     static_cast<void>(pWidgetAllocator(pane));
-    param.eCaption = static_cast<E_DLGCAPTION>(CCityEdit::kCaption);
-    param.uiPriority = 0x50000;
-    param.uiDialogId = 0x10000;
-    param.rgRequest = CREGION(0, 0, 1024, 512);
-    param.ptDecideOffset = CNPOINT(585, 449);
     CCityEdit editor;
     editor.Initialize(param);
-    editor.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
     editor.SetCity(city);
-    if (mode != 0) {
-        editor.m_eBackground = CQuorDialog::BG_NO_CAPTION;
-    }
     SCityTechHeld held;
     held.Record();
-    static_cast<void>(editor.DoModal(nullptr));
+    editor.RunEntry(mode);
     held.Settle();
 }

@@ -8,7 +8,7 @@
 #include "edit/mode/edit_slider_page.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/city.h"
-#include "ui/dialogs/strategy_cmd_dialog.h"
+#include "edit/mode/edit_frame.h"
 
 class CDIMinimapView;
 class CMarkerView;
@@ -42,7 +42,7 @@ public:
     void SetCity(CCity* city);
 };
 
-class CCityEdit : public CStrategyBaseCmdDialog2 {
+class CCityEdit : public CEditFrameDlg {
 public:
     static constexpr int32_t kHeaderNum = 2;
     static constexpr int32_t kRowNum = 16;
@@ -53,10 +53,8 @@ public:
     static constexpr int32_t kTechCaption = 149;
     static constexpr int32_t kTechSelectMax = 9;
     static constexpr uint32_t kPageButtonId = 5120;
-    static constexpr uint32_t kKeyGuideMessage = 7241;
-    static constexpr uint32_t kMsgDiscard = 5276;
 
-    CCityEdit() = default;
+    CCityEdit();
     ~CCityEdit() override;
 
     // The working copy, then the standard dialog's parameters.
@@ -86,28 +84,23 @@ public:
     void WriteTechnologies(const CSelData* rows, uint32_t count, int32_t result);
 
     void EnterDecideButton() override;
-    void EnterCancelButton() override;
     void UpdateAll() override { UpdateCity(); }
     void UpdateCity();
     void UpdateVisible();
 
-    void Open() override;
-    void Close() override;
-    void EventHandle(SEventRecord& record) override;
     void SetVisible(int32_t visible) override;
     bool bAddToManager() override;
-    bool bRemoveFromManager() override;
 
     // For tests and the screen.
     CCity* pcGetWorking() { return m_pcReal != nullptr ? &m_Working : nullptr; }
     bool isChanged() const { return m_bChanged != 0; }
     const char* pszGetHeader() const { return m_szHeader; }
-    // Page button n's event id (0 before the dialog opened).
-    uint32_t rGetPageButtonId(int32_t n) const;
 
 private:
-    void DeleteParts();
-    void CreateParts();
+    bool isAnyChange() const override { return m_bChanged != 0 || IsChangedData(m_eCity); }
+    bool bOnPageButton(int32_t n) override;
+    void CreateViews() override;
+    void DeleteViews() override;
 
     ECity m_eCity = static_cast<ECity>(-1);
     CCity* m_pcReal = nullptr;

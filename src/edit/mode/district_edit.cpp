@@ -4,21 +4,16 @@
 #include <cstring>
 
 #include "core/lowlib/func_min_max.h"
-#include "edit/creation/edit_view_parts.h"
 #include "edit/mode/edit_caption.h"
 #include "edit/mode/edit_panes.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/rank.h"
 #include "params/param_district.h"
-#include "text/msg_args.h"
-#include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
-#include "ui/framework/window_system.h"
 #include "ui/panes/di_minimap_view.h"
 #include "ui/widgets/layout_helper.h"
-#include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace district_edit {
@@ -58,7 +53,12 @@ void CDistrictEditDistrictDlg::SetDistrict(CDistrict* district)
 
 // ======== the editor ========
 
-CDistrictEdit::~CDistrictEdit() { DeleteParts(); }
+CDistrictEdit::CDistrictEdit()
+    : CEditFrameDlg(NAV_FOCUS_LIST, &m_pcPage, 1, nullptr, 0, m_apcRow, kRowNum)
+{
+}
+
+CDistrictEdit::~CDistrictEdit() { CDistrictEdit::DeleteViews(); }
 
 void CDistrictEdit::Initialize(SQuorDialogParam& param)
 {
@@ -147,15 +147,6 @@ void CDistrictEdit::EnterDecideButton()
     CStrategyBaseCmdDialog2::EnterDecideButton();
 }
 
-void CDistrictEdit::EnterCancelButton()
-{
-    if ((m_bChanged != 0 || IsChangedData(m_eDistrict)) &&
-        !bYesNoNarration(CreateMessage(CMsgArgs(kMsgDiscard)), nullptr)) {
-        return;
-    }
-    CStrategyBaseCmdDialog2::EnterCancelButton();
-}
-
 void CDistrictEdit::UpdateDistrict()
 {
     using namespace district_edit;
@@ -191,110 +182,61 @@ void CDistrictEdit::UpdateDistrict()
     }
 }
 
-void CDistrictEdit::Open()
+void CDistrictEdit::CreateViews()
 {
     using namespace district_edit;
-    CreateBase();
-    CreateButton();
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     CView* view = pcGetDialogView();
     const uint32_t priority = rGetParam().uiPriority;
-    if (allocator != nullptr && view != nullptr && m_apcRow[0] == nullptr) {
-        for (int32_t r = 0; r < kRowNum; ++r) {
-            m_apcRow[r] = newgame_parts::pMakeRow(view, allocator, view->uiGetId() + 1 + static_cast<uint32_t>(r),
-                                                  priority + 2, CREGION(40, 40 + 44 * r, 520, 40), kRowLayout, nullptr);
-            if (m_apcRow[r] != nullptr && kColumns[r] >= 0) {
-                m_apcRow[r]->set_left(SParamDistrict::GetListParam(kColumns[r]));
-            }
+    for (int32_t r = 0; r < kRowNum; ++r) {
+        m_apcRow[r] = newgame_parts::pMakeRow(view, allocator, view->uiGetId() + 1 + static_cast<uint32_t>(r),
+                                              priority + 2, CREGION(40, 40 + 44 * r, 520, 40), kRowLayout, nullptr);
+        if (m_apcRow[r] != nullptr && kColumns[r] >= 0) {
+            m_apcRow[r]->set_left(SParamDistrict::GetListParam(kColumns[r]));
         }
-        if (m_apcRow[2] != nullptr) {
-            m_apcRow[2]->set_left(kRankTitle);
-        }
-        LayoutHelper::LoadHanyouBtnParts(1);
-        m_pcPage = pNewWidgetObject<CQuorStrButton>(allocator);
-        if (m_pcPage != nullptr) {
-            m_pcPage->Create(view->uiGetId() + kPageButtonId, priority + 3, CREGION(600, 370, 160, 48), view, allocator);
-            LayoutHelper::SetButtonMultiParts(m_pcPage, static_cast<ESurfaceParts>(303));
-            m_pcPage->SetString(kHeading, nullptr, TEXT_LOCATE_CENTER);
-            view->AddView(m_pcPage);
-            const CNPOINT corner = view->ptGetAreaPosAbs();
-            m_aFocus[0] = LayoutHelper::SLayout{corner.x + 600, corner.y + 370, 160, 48};
-            AddFocusList(m_pcPage, &m_aFocus[0]);
-        }
-        LayoutHelper::LoadHanyouBtnParts(0);
-        m_pcMinimap = pNewWidgetObject<CDIMinimapView>(allocator);
-        if (m_pcMinimap != nullptr) {
-            static_cast<void>(m_pcMinimap->Create(view->uiGetId() + 0x1800, priority + 2, kMinimap, view, allocator, 0));
-            view->AddView(m_pcMinimap);
-        }
-        m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 48), CREGION(870, 350, 96, 134));
     }
-    CStrategyBaseCmdDialog2::Open();
-    UpdateAll();
-    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
-    if (m_pcPage != nullptr) {
-        InitializeFocus(view, nullptr, 1);
-        g_WindowSystem.SetFocusView(m_pcPage, 0);
-        UpdateFocus(1);
+    if (m_apcRow[2] != nullptr) {
+        m_apcRow[2]->set_left(kRankTitle);
     }
+    LayoutHelper::LoadHanyouBtnParts(1);
+    pcMakePageButton(0, view->uiGetId() + kPageButtonId, priority + 3, CREGION(600, 370, 160, 48), kHeading,
+                     &m_aFocus[0]);
+    LayoutHelper::LoadHanyouBtnParts(0);
+    m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 48), CREGION(870, 350, 96, 134));
 }
 
-void CDistrictEdit::DeleteParts()
+void CDistrictEdit::DeleteViews()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     if (allocator == nullptr) {
         return;
     }
     newgame_parts::DropView(m_pcMinimap, allocator);
-    newgame_parts::DropView(m_pcPage, allocator);
+    static_cast<void>(bDropPageButtons());
     m_Sprites.Drop(allocator);
-    for (CParamView2*& row : m_apcRow) {
-        newgame_parts::DropRow(row, allocator);
-    }
+    DropRows();
 }
 
-void CDistrictEdit::Close()
+bool CDistrictEdit::bOnPageButton(int32_t /*n*/)
 {
-    ReleaseFocus();
-    AllDeleteFocusList();
-    CStrategyBaseCmdDialog2::Close();
-}
-
-uint32_t CDistrictEdit::rGetPageButtonId() const { return m_pcPage != nullptr ? m_pcPage->uiGetId() : 0; }
-
-void CDistrictEdit::EventHandle(SEventRecord& record)
-{
-    if (record.nType == SEventRecord::kTypePush && m_pcPage != nullptr && record.uiId == m_pcPage->uiGetId()) {
-        EditDistrict();
-    }
-    CStrategyBaseCmdDialog2::EventHandle(record);
+    EditDistrict();
+    return false;
 }
 
 void CDistrictEdit::SetVisible(int32_t visible)
 {
     CStrategyBaseCmdDialog2::SetVisible(visible);
-    for (CParamView2* row : m_apcRow) {
-        newgame_parts::Show(row, visible);
-    }
-    newgame_parts::Show(m_pcPage, visible);
+    ShowFrame(visible);
     newgame_parts::Show(m_pcMinimap, visible);
     m_Sprites.Show(visible);
 }
 
 bool CDistrictEdit::bAddToManager()
 {
-    if (CView* view = pcGetDialogView()) {
-        edit_view_parts::AddChildViews(*view, m_apcRow);
-    }
+    AddRowsToView();
     m_Sprites.AddToManager();
     return CStrategyBaseCmdDialog2::bAddToManager();
-}
-
-bool CDistrictEdit::bRemoveFromManager()
-{
-    DeleteParts();
-    DeleteButton();
-    return CStrategyBaseCmdDialog2::bRemoveFromManager();
 }
 
 // ======== the entry ========
@@ -302,20 +244,10 @@ bool CDistrictEdit::bRemoveFromManager()
 void CDistrictEditCtrl::DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EDistrict district,
                                   int32_t mode)
 {
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(list);
+    SQuorDialogParam param = EditFrameParam(list, CDistrictEdit::kCaption);
     static_cast<void>(pWidgetAllocator(pane));
-    param.eCaption = static_cast<E_DLGCAPTION>(CDistrictEdit::kCaption);
-    param.uiPriority = 0x50000;
-    param.uiDialogId = 0x10000;
-    param.rgRequest = CREGION(0, 0, 1024, 512);
-    param.ptDecideOffset = CNPOINT(585, 449);
     CDistrictEdit editor;
     editor.Initialize(param);
-    editor.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
     editor.SetDistrict(district);
-    if (mode != 0) {
-        editor.m_eBackground = CQuorDialog::BG_NO_CAPTION;
-    }
-    static_cast<void>(editor.DoModal(nullptr));
+    editor.RunEntry(mode);
 }

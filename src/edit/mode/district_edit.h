@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/mode/edit_frame.h"
 #include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_slider_page.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/district.h"
-#include "ui/dialogs/strategy_cmd_dialog.h"
 
 class CDIMinimapView;
 class CParamView2;
@@ -23,15 +23,13 @@ public:
     void SetDistrict(CDistrict* district);
 };
 
-class CDistrictEdit : public CStrategyBaseCmdDialog2 {
+class CDistrictEdit : public CEditFrameDlg {
 public:
     static constexpr int32_t kRowNum = 9;
     static constexpr int32_t kCaption = 141;
     static constexpr uint32_t kPageButtonId = 5120;
-    static constexpr uint32_t kKeyGuideMessage = 7241;
-    static constexpr uint32_t kMsgDiscard = 5276;
 
-    CDistrictEdit() = default;
+    CDistrictEdit();
     ~CDistrictEdit() override;
 
     // The working copy, then the standard dialog's parameters.
@@ -48,27 +46,23 @@ public:
     void WriteDistrictPage(uint32_t gold, uint32_t food);
 
     void EnterDecideButton() override;
-    void EnterCancelButton() override;
     void UpdateAll() override { UpdateDistrict(); }
     void UpdateDistrict();
 
-    void Open() override;
-    void Close() override;
-    void EventHandle(SEventRecord& record) override;
     void SetVisible(int32_t visible) override;
     bool bAddToManager() override;
-    bool bRemoveFromManager() override;
 
     // For tests and the screen.
     CDistrict* pcGetWorking() { return m_pcReal != nullptr ? &m_Working : nullptr; }
     bool isChanged() const { return m_bChanged != 0; }
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetRank() const { return m_szRank; }
-    // The page button's event id (0 before the dialog opened).
-    uint32_t rGetPageButtonId() const;
 
 private:
-    void DeleteParts();
+    bool isAnyChange() const override { return m_bChanged != 0 || IsChangedData(m_eDistrict); }
+    bool bOnPageButton(int32_t n) override;
+    void CreateViews() override;
+    void DeleteViews() override;
 
     EDistrict m_eDistrict = static_cast<EDistrict>(-1);
     CDistrict* m_pcReal = nullptr;

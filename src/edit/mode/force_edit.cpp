@@ -13,7 +13,6 @@
 #include "params/param_force.h"
 #include "rules/quorfunc.h"
 #include "text/msg_args.h"
-#include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
@@ -34,6 +33,9 @@ constexpr const char* kPageLabels[CForceEdit::kPageNum] = {
     "\x90\xad\x97\xaa",  // 政略
     "\x8c\xc5\x97\x4c",  // 固有
 };
+// What each page button runs.
+constexpr void (CForceEdit::*kPages[CForceEdit::kPageNum])() = {&CForceEdit::EditForce, &CForceEdit::EditTactical,
+                                                               &CForceEdit::EditPolitical, &CForceEdit::EditOriginal};
 constexpr const char* kBaseFame = "\x8a\xee\x91\x62\x96\xbc\x90\xba";  // 基礎名声
 constexpr const char* kActivePlan = "\x94\xad\x93\xae\x92\x86\x94\xe9\x8d\xf4";  // 発動中秘策
 // ※名品などを除く名声の値
@@ -296,7 +298,12 @@ int32_t CForceEditOriginalDlg::nGetLevel(ETechnology t) const
 
 // ======== the editor ========
 
-CForceEdit::~CForceEdit() { DeleteParts(); }
+CForceEdit::CForceEdit()
+    : CEditFrameDlg(NAV_FOCUS_LIST, m_apcPage, kPageNum, &m_pcHeader, 1, m_apcRow, kRowNum)
+{
+}
+
+CForceEdit::~CForceEdit() { CForceEdit::DeleteViews(); }
 
 void CForceEdit::Initialize(SQuorDialogParam& param)
 {
@@ -444,15 +451,6 @@ void CForceEdit::EnterDecideButton()
     CStrategyBaseCmdDialog2::EnterDecideButton();
 }
 
-void CForceEdit::EnterCancelButton()
-{
-    if ((m_bChanged != 0 || IsChangedData(m_eForce)) &&
-        !bYesNoNarration(CreateMessage(CMsgArgs(kMsgDiscard)), nullptr)) {
-        return;
-    }
-    CStrategyBaseCmdDialog2::EnterCancelButton();
-}
-
 void CForceEdit::UpdateParam()
 {
     using namespace force_edit;
@@ -541,7 +539,7 @@ void CForceEdit::UpdateVisible()
     m_Sprites.Show(1);
 }
 
-void CForceEdit::CreateParts()
+void CForceEdit::CreateViews()
 {
     using namespace force_edit;
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
@@ -576,108 +574,38 @@ void CForceEdit::CreateParts()
         m_apcMarker[m] = marker;
     }
     LayoutHelper::LoadHanyouBtnParts(1);
-    const CNPOINT corner = view->ptGetAreaPosAbs();
     const bool original = IsForceOriginalTechnology();
     for (int32_t b = 0; b < kPageNum; ++b) {
-        CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
-        if (button == nullptr) {
-            continue;
-        }
-        const CREGION region(600 + 104 * (b % 2), 320 + 48 * (b / 2), 100, 44);
-        button->Create(view->uiGetId() + kPageButtonId + static_cast<uint32_t>(b), priority + 3, region, view, allocator);
-        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(303));
-        button->SetString(kPageLabels[b], nullptr, TEXT_LOCATE_CENTER);
-        view->AddView(button);
-        m_apcPage[b] = button;
         // Without an own technology its button is left out of the pad's ring.
-        if (b < 3 || original) {
-            m_aFocus[b] = LayoutHelper::SLayout{corner.x + region.x, corner.y + region.y, region.width, region.height};
-            AddFocusList(button, &m_aFocus[b]);
-        }
+        pcMakePageButton(b, view->uiGetId() + kPageButtonId + static_cast<uint32_t>(b), priority + 3,
+                         CREGION(600 + 104 * (b % 2), 320 + 48 * (b / 2), 100, 44), kPageLabels[b],
+                         b < 3 || original ? &m_aFocus[b] : nullptr);
     }
     LayoutHelper::LoadHanyouBtnParts(0);
-    m_pcMinimap = pNewWidgetObject<CDIMinimapView>(allocator);
-    if (m_pcMinimap != nullptr) {
-        static_cast<void>(m_pcMinimap->Create(view->uiGetId() + 0x1800, priority + 2, kMinimap, view, allocator, 0));
-        view->AddView(m_pcMinimap);
-    }
+    m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
     m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 310, 96, 134));
 }
 
-void CForceEdit::Open()
-{
-    CreateBase();
-    CreateButton();
-    if (pGetParamAllocator() != nullptr && pcGetDialogView() != nullptr && m_apcRow[0] == nullptr) {
-        CreateParts();
-    }
-    CStrategyBaseCmdDialog2::Open();
-    UpdateAll();
-    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
-    if (m_apcPage[0] != nullptr) {
-        InitializeFocus(pcGetDialogView(), nullptr, 1);
-        g_WindowSystem.SetFocusView(m_apcPage[0], 0);
-        UpdateFocus(1);
-    }
-}
-
-void CForceEdit::DeleteParts()
+void CForceEdit::DeleteViews()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     if (allocator == nullptr) {
         return;
     }
     newgame_parts::DropView(m_pcMinimap, allocator);
-    edit_view_parts::DropViews(m_apcPage, allocator);
+    static_cast<void>(bDropPageButtons());
     m_Sprites.Drop(allocator);
     edit_view_parts::DropViews(m_apcMarker, allocator);
-    for (CParamView2*& row : m_apcRow) {
-        newgame_parts::DropRow(row, allocator);
-    }
-    newgame_parts::DropRow(m_pcHeader, allocator);
+    DropRows();
 }
 
-void CForceEdit::Close()
-{
-    ReleaseFocus();
-    AllDeleteFocusList();
-    CStrategyBaseCmdDialog2::Close();
-}
-
-uint32_t CForceEdit::rGetPageButtonId(int32_t n) const
-{
-    return n >= 0 && n < kPageNum && m_apcPage[n] != nullptr ? m_apcPage[n]->uiGetId() : 0;
-}
-
-void CForceEdit::EventHandle(SEventRecord& record)
-{
-    if (record.nType == SEventRecord::kTypePush) {
-        if (record.uiId == rGetPageButtonId(0)) {
-            EditForce();
-        } else if (record.uiId == rGetPageButtonId(1)) {
-            EditTactical();
-        } else if (record.uiId == rGetPageButtonId(2)) {
-            EditPolitical();
-        } else if (record.uiId == rGetPageButtonId(3)) {
-            EditOriginal();
-        }
-    }
-    CStrategyBaseCmdDialog2::EventHandle(record);
-}
+bool CForceEdit::bOnPageButton(int32_t n) { return bRunPage(*this, force_edit::kPages, n, false); }
 
 void CForceEdit::SetVisible(int32_t visible)
 {
     CStrategyBaseCmdDialog2::SetVisible(visible);
-    newgame_parts::Show(m_pcHeader, visible);
-    for (CParamView2* row : m_apcRow) {
-        newgame_parts::Show(row, visible);
-    }
-    for (CMarkerView* marker : m_apcMarker) {
-        newgame_parts::Show(marker, visible);
-    }
-    for (CQuorStrButton* button : m_apcPage) {
-        newgame_parts::Show(button, visible);
-    }
+    ShowFrame(visible);
+    edit_view_parts::ShowAll(m_apcMarker, visible);
     newgame_parts::Show(m_pcMinimap, visible);
     m_Sprites.Show(visible);
     if (visible != 0) {
@@ -687,40 +615,19 @@ void CForceEdit::SetVisible(int32_t visible)
 
 bool CForceEdit::bAddToManager()
 {
-    if (CView* view = pcGetDialogView()) {
-        CParamView2* header[1] = {m_pcHeader};
-        edit_view_parts::AddChildViews(*view, header);
-        edit_view_parts::AddChildViews(*view, m_apcRow);
-    }
+    AddRowsToView();
     m_Sprites.AddToManager();
     return CStrategyBaseCmdDialog2::bAddToManager();
-}
-
-bool CForceEdit::bRemoveFromManager()
-{
-    DeleteParts();
-    DeleteButton();
-    return CStrategyBaseCmdDialog2::bRemoveFromManager();
 }
 
 // ======== the entry ========
 
 void CForceEditCtrl::DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EForce force, int32_t mode)
 {
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(list);
+    SQuorDialogParam param = EditFrameParam(list, CForceEdit::kCaption);
     static_cast<void>(pWidgetAllocator(pane));
-    param.eCaption = static_cast<E_DLGCAPTION>(CForceEdit::kCaption);
-    param.uiPriority = 0x50000;
-    param.uiDialogId = 0x10000;
-    param.rgRequest = CREGION(0, 0, 1024, 512);
-    param.ptDecideOffset = CNPOINT(585, 449);
     CForceEdit editor;
     editor.Initialize(param);
-    editor.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
     editor.SetForce(force);
-    if (mode != 0) {
-        editor.m_eBackground = CQuorDialog::BG_NO_CAPTION;
-    }
-    static_cast<void>(editor.DoModal(nullptr));
+    editor.RunEntry(mode);
 }

@@ -4,13 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/mode/edit_frame.h"
 #include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_slider_page.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/force.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/select_dialog.h"
-#include "ui/dialogs/strategy_cmd_dialog.h"
 
 class CDIMinimapView;
 class CMarkerView;
@@ -108,17 +108,15 @@ private:
     ETechnology m_eOriginal = static_cast<ETechnology>(-1);
 };
 
-class CForceEdit : public CStrategyBaseCmdDialog2 {
+class CForceEdit : public CEditFrameDlg {
 public:
     static constexpr int32_t kRowNum = 9;
     static constexpr int32_t kMarkerNum = 18;
     static constexpr int32_t kPageNum = 4;
     static constexpr int32_t kCaption = 140;
     static constexpr uint32_t kPageButtonId = 5120;
-    static constexpr uint32_t kKeyGuideMessage = 7241;
-    static constexpr uint32_t kMsgDiscard = 5276;
 
-    CForceEdit() = default;
+    CForceEdit();
     ~CForceEdit() override;
 
     void Initialize(SQuorDialogParam& param) override;
@@ -139,29 +137,25 @@ public:
     void WriteOriginalPage(const CForceEditOriginalDlg& page);
 
     void EnterDecideButton() override;
-    void EnterCancelButton() override;
     void UpdateAll() override { UpdateForce(); }
     void UpdateForce();
     void UpdateParam();
     void UpdateTechnology();
     void UpdateVisible();
 
-    void Open() override;
-    void Close() override;
-    void EventHandle(SEventRecord& record) override;
     void SetVisible(int32_t visible) override;
     bool bAddToManager() override;
-    bool bRemoveFromManager() override;
 
     CForce* pcGetWorking() { return m_pcReal != nullptr ? &m_Working : nullptr; }
     bool isChanged() const { return m_bChanged != 0; }
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetMarker(int32_t n) const { return n >= 0 && n < kMarkerNum ? m_aszMarker[n] : ""; }
-    uint32_t rGetPageButtonId(int32_t n) const;
 
 private:
-    void CreateParts();
-    void DeleteParts();
+    bool isAnyChange() const override { return m_bChanged != 0 || IsChangedData(m_eForce); }
+    bool bOnPageButton(int32_t n) override;
+    void CreateViews() override;
+    void DeleteViews() override;
 
     EForce m_eForce = static_cast<EForce>(-1);
     CForce* m_pcReal = nullptr;

@@ -37,14 +37,14 @@ constexpr uint32_t kPersonRows = 1300;
 constexpr uint32_t kListPriority = 0x58000;
 constexpr auto kCaptionForce = static_cast<E_DLGCAPTION>(80);
 constexpr auto kCaptionPerson = static_cast<E_DLGCAPTION>(113);
-constexpr int32_t kButtonPart = 303;
-constexpr uint32_t kMsgKeyGuide = 7241;
 // The columns of the rows: item columns 2, 5, 8, 7, 4, then officer columns 15 to 18.
 constexpr int32_t kItemColumns[5] = {2, 5, 8, 7, 4};
 constexpr int32_t kPersonColumnFirst = 15;
 // 所有勢力 所有武将
 constexpr const char* kButtonLabels[CItemEdit::kButtonNum] = {"\x8f\x8a\x97\x4c\x90\xa8\x97\xcd",
                                                               "\x8f\x8a\x97\x4c\x95\x90\x8f\xab"};
+// What each button runs.
+constexpr void (CItemEdit::*kPages[CItemEdit::kButtonNum])() = {&CItemEdit::EditForce, &CItemEdit::EditPerson};
 constexpr SLayout kRowLayout = {10, 140, 0, 160, 200, 2, 0};
 
 bool isForce(int32_t f) { return static_cast<uint32_t>(f) < static_cast<uint32_t>(kForceNum); }
@@ -59,7 +59,7 @@ int32_t nCityOf(const CPerson* p)
 
 }  // namespace item_edit_cpp
 
-CItemEdit::CItemEdit()
+CItemEdit::CItemEdit() : CEditFrameDlg(NAV_PAD_RING, m_apcButton, kButtonNum, &m_pcHeaderRow, 1, m_apcRow, kRowNum)
 {
     for (uint32_t n = 0; n < kItemNum; ++n) {
         m_anForce[n] = -1;
@@ -68,7 +68,7 @@ CItemEdit::CItemEdit()
     m_dwButtonFlags = kDecide | kCancel;
 }
 
-CItemEdit::~CItemEdit() { DeleteViews(); }
+CItemEdit::~CItemEdit() { CItemEdit::DeleteViews(); }
 
 void CItemEdit::Initialize(SQuorDialogParam& param)
 {
@@ -307,14 +307,6 @@ void CItemEdit::EnterDecideButton()
     CStrategyBaseCmdDialog2::EnterDecideButton();
 }
 
-void CItemEdit::EnterCancelButton()
-{
-    if ((m_nChanged != 0 || IsChangedData(m_eItem)) && !edit_working_copy::bAskDiscard()) {
-        return;
-    }
-    CStrategyBaseCmdDialog2::EnterCancelButton();
-}
-
 // ======== showing ========
 
 void CItemEdit::CreateViews()
@@ -322,9 +314,6 @@ void CItemEdit::CreateViews()
     using namespace item_edit_cpp;
     ovra::IMemoryAllocator* a = pGetParamAllocator();
     CView* base = pcGetDialogView();
-    if (a == nullptr || base == nullptr) {
-        return;
-    }
     const uint32_t priority = rGetParam().uiPriority + 2;
     const uint32_t id = rGetParam().uiDialogId;
     m_pcHeaderRow = newgame_parts::pMakeRow(base, a, id + 1, priority, CREGION(300, 40, 600, 30),
@@ -339,67 +328,23 @@ void CItemEdit::CreateViews()
     }
     LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t i = 0; i < kButtonNum; ++i) {
-        auto* button = pNewWidgetObject<CQuorStrButton>(a);
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(id + kForceButtonId + static_cast<uint32_t>(i), priority, CREGION(740, 80 + 44 * i, 200, 36),
-                       base, a);
-        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kButtonPart));
-        button->SetString(kButtonLabels[i], nullptr, TEXT_LOCATE_CENTER);
-        base->AddView(button);
-        m_apcButton[i] = button;
+        pcMakePageButton(i, id + kForceButtonId + static_cast<uint32_t>(i), priority, CREGION(740, 80 + 44 * i, 200, 36),
+                         kButtonLabels[i]);
     }
-    CView* chain[kButtonNum + 1] = {};
-    int32_t count = 0;
-    for (CQuorStrButton* button : m_apcButton) {
-        if (button != nullptr) {
-            chain[count++] = button;
-        }
-    }
-    if (CQuorStrNarButton* decide = pcGetDecide()) {
-        chain[count++] = reinterpret_cast<CView*>(decide);
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        AddPadInfoLoopArray(chain[i], i, chain, count, 1);
-    }
+    MakePadRing();
 }
 
 void CItemEdit::DeleteViews()
 {
-    ovra::IMemoryAllocator* a = pGetParamAllocator();
-    if (a == nullptr) {
+    if (pGetParamAllocator() == nullptr) {
         return;
     }
-    bool any = false;
-    for (CQuorStrButton* button : m_apcButton) {
-        any = any || button != nullptr;
-    }
-    edit_view_parts::DropViews(m_apcButton, a);
-    if (any) {
+    // The button parts stay loaded while the buttons live.
+    if (bDropPageButtons()) {
         LayoutHelper::LoadHanyouBtnParts(0);
     }
-    for (CParamView2*& row : m_apcRow) {
-        newgame_parts::DropRow(row, a);
-    }
-    newgame_parts::DropRow(m_pcHeaderRow, a);
+    DropRows();
 }
-
-void CItemEdit::Open()
-{
-    g_WindowSystem.SetFocusView(this, 0);
-    CreateBase();
-    CQuorDialog::CreateButton();
-    CreateViews();
-    CQuorDialog::Open();
-    UpdateAll();
-    DrawKeyGuide(CreateMessage(CMsgArgs(item_edit_cpp::kMsgKeyGuide)));
-    if (m_apcButton[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
-    }
-}
-
-void CItemEdit::Close() { CQuorDialog::Close(); }
 
 bool CItemEdit::bAddToManager()
 {
@@ -409,31 +354,14 @@ bool CItemEdit::bAddToManager()
     return CQuorDialog::bAddToManager();
 }
 
-bool CItemEdit::bRemoveFromManager()
-{
-    ReleaseFocus();
-    DeleteViews();
-    CQuorDialog::DeleteButton();
-    return CQuorDialog::bRemoveFromManager();
-}
-
 void CItemEdit::SetVisible(int32_t visible)
 {
-    edit_view_parts::ShowAll(m_apcButton, visible);
+    ShowPageButtons(visible);
     CQuorDialog::SetVisible(visible);
     UpdateVisible();
 }
 
-void CItemEdit::EventHandle(SEventRecord& record)
-{
-    if (record.nType == SEventRecord::kTypePush && m_apcButton[0] != nullptr && record.uiId == m_apcButton[0]->uiGetId()) {
-        EditForce();
-    } else if (record.nType == SEventRecord::kTypePush && m_apcButton[1] != nullptr &&
-               record.uiId == m_apcButton[1]->uiGetId()) {
-        EditPerson();
-    }
-    CQuorDialog::EventHandle(record);
-}
+bool CItemEdit::bOnPageButton(int32_t n) { return bRunPage(*this, item_edit_cpp::kPages, n, false); }
 
 void CItemEdit::UpdateAll()
 {
@@ -493,13 +421,7 @@ void CItemEditCtrl::DoCommand(ovra::IMemoryAllocator* a1, ovra::IMemoryAllocator
 {
     static_cast<void>(a2);
     CItemEdit editor;
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(a1);
-    param.uiPriority = 0x50000;
-    param.rgRequest = CREGION(0, 0, 1024, 464);
-    param.uiDialogId = 0x10000;
-    param.eCaption = static_cast<E_DLGCAPTION>(144);
-    param.ptDecideOffset = CNPOINT(585, 397);
+    SQuorDialogParam param = EditFrameParam(a1, 144, 464, CNPOINT(585, 397));
     editor.Initialize(param);
     editor.SetItem(item);
     if (flag != 0) {

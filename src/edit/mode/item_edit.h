@@ -6,15 +6,15 @@
 
 #include <cstdint>
 
+#include "edit/mode/edit_frame.h"
 #include "edit/mode/edit_working_copy.h"
 #include "gamedata/item.h"
-#include "ui/dialogs/strategy_cmd_dialog.h"
 #include "ui/widgets/widget_alloc.h"
 
 class CParamView2;
 class CQuorStrButton;
 
-class CItemEdit : public CStrategyBaseCmdDialog2 {
+class CItemEdit : public CEditFrameDlg {
 public:
     static constexpr uint32_t kItemNum = 300;
     static constexpr int32_t kRowNum = 9;
@@ -57,27 +57,24 @@ public:
     bool isPersonButtonEnabled() const;
 
     void EnterDecideButton() override;
-    void EnterCancelButton() override;
     // The focused button's holder released.
     int32_t on_r3_up(EVENT_DATA* event) override;
 
-    void Open() override;
-    void Close() override;
     void UpdateAll() override;
     virtual void UpdateVisible() {}
     void SetVisible(int32_t visible) override;
-    void EventHandle(SEventRecord& record) override;
     bool bAddToManager() override;
-    bool bRemoveFromManager() override;
 
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetRow(int32_t r) const { return r >= 0 && r < kRowNum ? m_aszRow[r] : ""; }
     CQuorStrButton* pcGetButton(int32_t i) const { return i >= 0 && i < kButtonNum ? m_apcButton[i] : nullptr; }
 
 private:
+    bool isAnyChange() const override { return m_nChanged != 0 || IsChangedData(m_eItem); }
+    bool bOnPageButton(int32_t n) override;
     void UpdateItem();
-    void CreateViews();
-    void DeleteViews();
+    void CreateViews() override;
+    void DeleteViews() override;
 
     CParamView2* m_pcHeaderRow = nullptr;
     CParamView2* m_apcRow[kRowNum] = {};

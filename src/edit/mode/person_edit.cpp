@@ -36,11 +36,12 @@ const CTactics* pcTacticOf(int32_t t)
 
 }  // namespace person_edit_cpp
 
-bool edit_working_copy::bAskDiscard() { return bYesNoNarration(CreateMessage(CMsgArgs(kMsgDiscard)), nullptr); }
+CPersonEdit::CPersonEdit() : CEditFrameDlg(NAV_PAD_RING, m_apcButton, kButtonNum, &m_pcHeaderRow, 1, m_apcRow, kRowNum)
+{
+    m_dwButtonFlags = kDecide | kCancel;
+}
 
-CPersonEdit::CPersonEdit() { m_dwButtonFlags = kDecide | kCancel; }
-
-CPersonEdit::~CPersonEdit() { DeleteViews(); }
+CPersonEdit::~CPersonEdit() { CPersonEdit::DeleteViews(); }
 
 void CPersonEdit::Initialize(SQuorDialogParam& param)
 {
@@ -200,14 +201,6 @@ void CPersonEdit::EnterDecideButton()
     static_cast<void>(RestorePersonData());
     SetPersonData(m_ePerson);
     CStrategyBaseCmdDialog2::EnterDecideButton();
-}
-
-void CPersonEdit::EnterCancelButton()
-{
-    if ((m_bPending || IsChangedData(m_ePerson) != 0) && !edit_working_copy::bAskDiscard()) {
-        return;
-    }
-    CStrategyBaseCmdDialog2::EnterCancelButton();
 }
 
 // ======== back to the scenario (history mode) ========

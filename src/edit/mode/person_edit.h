@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "edit/mode/edit_frame.h"
 #include "edit/mode/edit_working_copy.h"
 #include "gamedata/person.h"
-#include "ui/dialogs/strategy_cmd_dialog.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -20,7 +20,7 @@ class CImageSprite;
 class CFontSprite;
 struct SEditPersonSaveData;
 
-class CPersonEdit : public CStrategyBaseCmdDialog2 {
+class CPersonEdit : public CEditFrameDlg {
 public:
     static constexpr uint32_t kPersonNum = 1500;
     static constexpr uint32_t kEditNum = 1300;
@@ -90,8 +90,6 @@ public:
 
     // Decide: the working copy written back (history mode: as edited-officer records), result 1.
     void EnterDecideButton() override;
-    // Cancel: at once without a change, else after question 5276 answered yes; a no stays open.
-    void EnterCancelButton() override;
     // The copy into the game: the officer table (direct mode) or the touched officers' records (history
     // mode); true when at least one record was written in history mode.
     bool RestorePersonData();
@@ -140,9 +138,7 @@ public:
     void UpdateAll() override;
     virtual void UpdateVisible();
     void SetVisible(int32_t visible) override;
-    void EventHandle(SEventRecord& record) override;
     bool bAddToManager() override;
-    bool bRemoveFromManager() override;
 
     CQuorStrButton* pcGetButton(int32_t i) const { return i >= 0 && i < kButtonNum ? m_apcButton[i] : nullptr; }
     // Whether button i can be pushed now.
@@ -153,13 +149,17 @@ public:
     static constexpr int32_t kRowNum = 17;
 
 private:
+    bool isAnyChange() const override { return m_bPending || IsChangedData(m_ePerson) != 0; }
+    // Every push of a page button ends at the button (RunButton).
+    bool bOnPageButton(int32_t n) override;
+    uint32_t uiGetKeyGuideMessage() const override { return m_bHistory ? kMsgKeyGuideHistory : kMsgKeyGuideDirect; }
     void EditSkill(int32_t first);
     void EditRelation(bool hate);
     void ClearEditSub(uint32_t n);
     void UpdatePerson();
     void UpdateStrButton();
-    void CreateViews();
-    void DeleteViews();
+    void CreateViews() override;
+    void DeleteViews() override;
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
 
     bool m_bHistory = false;

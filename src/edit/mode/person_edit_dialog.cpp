@@ -24,7 +24,6 @@ namespace person_edit_dialog {
 using S = SPersonSaveData;
 using SLayout = CParamView2::SLayoutParam;
 
-constexpr int32_t kButtonPart = 303;
 constexpr uint32_t kRowPriority = 1;
 constexpr uint32_t kButtonPriority = 2;
 constexpr int32_t kButtonTops[CPersonEdit::kButtonNum] = {46, 85, 124, 163, 208, 247, 286, 325, 364, 403};
@@ -74,9 +73,6 @@ void CPersonEdit::CreateViews()
     using namespace person_edit_dialog;
     ovra::IMemoryAllocator* a = pAllocator();
     CView* base = pcGetDialogView();
-    if (a == nullptr || base == nullptr) {
-        return;
-    }
     const uint32_t priority = rGetParam().uiPriority;
     m_pcHeaderRow = newgame_parts::pMakeRow(base, a, uiGetId() + kHeaderId, priority + kRowPriority,
                                             CREGION(kRowX, 40, 620, 30), SLayout{10, 600, 0, 0, 0, 0, 0}, nullptr);
@@ -88,50 +84,22 @@ void CPersonEdit::CreateViews()
     }
     LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t i = 0; i < kButtonNum; ++i) {
-        auto* button = pNewWidgetObject<CQuorStrButton>(a);
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(uiGetId() + kButtonIdOffset + static_cast<uint32_t>(i), priority + kButtonPriority,
-                       CREGION(286, kButtonTops[i], 100, 36), base, a);
-        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kButtonPart));
-        button->SetString(i == BTN_PERSONAL && m_bHistory ? kFaceLabel : kLabels[i], nullptr, TEXT_LOCATE_CENTER);
-        base->AddView(button);
-        m_apcButton[i] = button;
+        pcMakePageButton(i, uiGetId() + kButtonIdOffset + static_cast<uint32_t>(i), priority + kButtonPriority,
+                         CREGION(286, kButtonTops[i], 100, 36), i == BTN_PERSONAL && m_bHistory ? kFaceLabel : kLabels[i]);
     }
-    CView* chain[kButtonNum + 1] = {};
-    int32_t count = 0;
-    for (CQuorStrButton* button : m_apcButton) {
-        if (button != nullptr) {
-            chain[count++] = button;
-        }
-    }
-    if (CQuorStrNarButton* decide = pcGetDecide()) {
-        chain[count++] = reinterpret_cast<CView*>(decide);
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        AddPadInfoLoopArray(chain[i], i, chain, count, 1);
-    }
+    MakePadRing();
 }
 
 void CPersonEdit::DeleteViews()
 {
-    ovra::IMemoryAllocator* a = pAllocator();
-    if (a == nullptr) {
+    if (pAllocator() == nullptr) {
         return;
     }
-    bool any = false;
-    for (CQuorStrButton* button : m_apcButton) {
-        any = any || button != nullptr;
-    }
-    edit_view_parts::DropViews(m_apcButton, a);
-    if (any) {
+    // The button parts stay loaded while the buttons live.
+    if (bDropPageButtons()) {
         LayoutHelper::LoadHanyouBtnParts(0);
     }
-    for (CParamView2*& row : m_apcRow) {
-        newgame_parts::DropRow(row, a);
-    }
-    newgame_parts::DropRow(m_pcHeaderRow, a);
+    DropRows();
 }
 
 void CPersonEdit::Open()
@@ -139,47 +107,27 @@ void CPersonEdit::Open()
     if (m_bHistory) {
         m_eHelpId = static_cast<EHelpId>(433);
     }
-    g_WindowSystem.SetFocusView(this, 0);
-    CreateBase();
-    CQuorDialog::CreateButton();
-    CreateViews();
-    CQuorDialog::Open();
+    CEditFrameDlg::Open();
     m_nOpen = 1;
-    UpdateAll();
-    DrawKeyGuide(CreateMessage(CMsgArgs(m_bHistory ? kMsgKeyGuideHistory : kMsgKeyGuideDirect)));
-    if (m_apcButton[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
-    }
 }
 
 void CPersonEdit::Close()
 {
     m_nOpen = 0;
-    CQuorDialog::Close();
+    CEditFrameDlg::Close();
 }
 
 bool CPersonEdit::bAddToManager()
 {
-    CView* base = pcGetDialogView();
-    for (CQuorStrButton* button : m_apcButton) {
-        if (base != nullptr && button != nullptr && button->pcGetParentView() != base) {
-            base->AddView(button);
-        }
+    if (CView* base = pcGetDialogView()) {
+        edit_view_parts::AddChildViews(*base, m_apcButton);
     }
     return CQuorDialog::bAddToManager();
 }
 
-bool CPersonEdit::bRemoveFromManager()
-{
-    ReleaseFocus();
-    DeleteViews();
-    CQuorDialog::DeleteButton();
-    return CQuorDialog::bRemoveFromManager();
-}
-
 void CPersonEdit::SetVisible(int32_t visible)
 {
-    edit_view_parts::ShowAll(m_apcButton, visible);
+    ShowPageButtons(visible);
     CQuorDialog::SetVisible(visible);
     if (visible != 0) {
         UpdateVisible();
@@ -195,17 +143,10 @@ void CPersonEdit::UpdateVisible()
     }
 }
 
-void CPersonEdit::EventHandle(SEventRecord& record)
+bool CPersonEdit::bOnPageButton(int32_t n)
 {
-    if (record.nType == SEventRecord::kTypePush) {
-        for (int32_t i = 0; i < kButtonNum; ++i) {
-            if (m_apcButton[i] != nullptr && m_apcButton[i]->uiGetId() == record.uiId) {
-                RunButton(i);
-                return;
-            }
-        }
-    }
-    CQuorDialog::EventHandle(record);
+    RunButton(n);
+    return true;
 }
 
 void CPersonEdit::RunButton(int32_t i)
@@ -351,14 +292,8 @@ void CPersonEditCtrl::DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAlloc
         return;
     }
     CPersonEdit editor;
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(list);
+    SQuorDialogParam param = EditFrameParam(list, 143);
     param.dwReserved = 0;
-    param.uiPriority = 0x50000;
-    param.rgRequest = CREGION(0, 0, 1024, 512);
-    param.uiDialogId = 0x10000;
-    param.eCaption = static_cast<E_DLGCAPTION>(143);
-    param.ptDecideOffset = CNPOINT(585, 449);
     static_cast<void>(pane);
     editor.SetHistoryMode(historyMode != 0);
     editor.Initialize(param);

@@ -7,6 +7,7 @@
 #include "core/lowlib/func_min_max.h"
 #include "edit/creation/edit_select_dialog.h"
 #include "edit/creation/edit_view_parts.h"
+#include "edit/creation/personality_rows.h"
 #include "edit/mode/person_edit.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/person.h"
@@ -42,24 +43,14 @@ constexpr const char* kLoyaltyTitle = "\x92\x89\x90\xbd";
 constexpr const char* kSalaryTitle = "\x95\xee\x98\x5c";
 constexpr const char* kLifeTitle = "\x8e\xf5\x96\xbd";
 
-// The person page: 義理 勇猛 兵科 音声, the troop arms and the voices.
+// The person page: the personality rows without the sex (義理 勇猛 兵科 音声).
 constexpr int32_t kPersonRows = 4;
-constexpr const char* kPersonTitles[kPersonRows] = {"\x8b\x60\x97\x9d", "\x97\x45\x96\xd2", "\x95\xba\x89\xc8",
-                                                    "\x89\xb9\x90\xba"};
-constexpr const char* kGiri[] = {"1", "2", "3", "4", "5"};
-constexpr const char* kBravery[] = {"1", "2", "3", "4"};
-constexpr int32_t kHeikaArm[] = {0, 1, 2, 12, 13, 14, 15, 16, 17};
-constexpr const char* kHeika[] = {"\x8c\x79\x91\x84", "\x8c\x79\x8b\x52", "\x8c\x79\x8b\x7c",
-                                  "\x8e\x52\x89\x7a", "\x93\xa1\x8d\x62", "\x93\x53\x8e\xd4",
-                                  "\x90\xed\x8f\xdb", "\x89\x47\x8a\xdb", "\x99\xb1\x93\x7a"};
-constexpr const char* kVoice[] = {"\x8e\xe1\x8e\xd2", "\x97\x45\x8f\xab", "\x97\x90\x96\x5c", "\x88\xd0\x8c\xb5",
-                                  "\x98\x56\x8f\xab", "\x95\x81\x92\xca", "\x92\x9a\x94\x4a", "\x8d\xf4\x8e\x6d",
-                                  "\x94\x5c\x97\x99", "\x98\x56\xe0\xd4", "\x90\xb4\x91\x5e", "\x96\xad\x97\xee",
-                                  "\x97\x45\x8a\xb8", "\x97\x64\x89\x90"};
-constexpr int32_t kHeikaNum = sizeof(kHeikaArm) / sizeof(kHeikaArm[0]);
-constexpr int32_t kVoiceNum = sizeof(kVoice) / sizeof(kVoice[0]);
-constexpr const char* const* kPersonTexts[kPersonRows] = {kGiri, kBravery, kHeika, kVoice};
-constexpr int32_t kPersonCounts[kPersonRows] = {5, 4, kHeikaNum, kVoiceNum};
+constexpr int32_t kFirstTrait = personality_rows::TRAIT_GIRI;
+using personality_rows::kHeika;
+using personality_rows::kHeikaArm;
+using personality_rows::kHeikaNum;
+using personality_rows::kVoice;
+using personality_rows::kVoiceNum;
 constexpr int32_t kPersonWidths[kPersonRows] = {695, 575, 690, 1016};
 // "人物"
 constexpr const char* kPersonCaption = "\x90\x6c\x95\xa8";
@@ -373,18 +364,8 @@ void BuildRows()
         return;
     }
     for (int32_t r = 0; r < kPersonRows; ++r) {
-        const int32_t pitch = r < 2 ? 120 : 60;
-        for (int32_t i = 0; i < kPersonCounts[r]; ++i) {
-            const int32_t x = (r == 3 && i >= 10) ? 736 + 60 * (i - 10) : 110 + pitch * i;
-            s_aChoice[r][i] = CREGION(x, 8, 40, 20);
-        }
-        SFontSelectData& row = s_aRow[r];
-        row.rgView = CREGION(8, 44 + 44 * r, kPersonWidths[r], 36);
-        row.ptLeftArrow = CNPOINT(80, 4);
-        row.ptRightArrow = CNPOINT(kPersonWidths[r] - 40, 4);
-        row.nCount = kPersonCounts[r];
-        row.ppText = kPersonTexts[r];
-        row.pRegion = s_aChoice[r];
+        personality_rows::BuildRow(s_aRow[r], s_aChoice[r], kFirstTrait + r,
+                                   CREGION(8, 44 + 44 * r, kPersonWidths[r], 36), 736);
     }
     s_bBuilt = true;
 }
@@ -411,7 +392,7 @@ bool bRunPersonPage(CPersonEdit& editor)
         dialog.Initialize(param);
         dialog.m_nCount = kPersonRows;
         dialog.m_pData = s_aRow;
-        dialog.m_ppTitle = kPersonTitles;
+        dialog.m_ppTitle = &personality_rows::kTitles[kFirstTrait];
         dialog.m_pnSelect = values;
         dialog.m_rgTitle = CREGION(20, 8, 40, 20);
         dialog.m_pszHeading = kPersonCaption;

@@ -9,6 +9,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/ui/btl_command_window_util.h"
+#include "battle/ui/side_unit_list.h"
 #include "battle/ui/unit_locate/locate_person_view.h"
 #include "battle/ui/unit_locate/unit_formation_image_list.h"
 #include "battle/ui/unit_locate/unit_locate_scene_manager.h"
@@ -44,13 +45,18 @@ constexpr uint32_t kListFlags = 0x10000;
 constexpr int32_t kListButtons = 5;
 constexpr int32_t kListBelowPlace = 60;
 constexpr int32_t kMapHalfWidth = 256;
-constexpr uint32_t kSideListPriority = 0x1000;
-constexpr int32_t kSideListBackground = 154;
-constexpr int32_t kUnitDataKind = 24;
 // Cursor pictures of places that cannot take units now.
 constexpr int32_t kOffCursor[5][2] = {{5976, 5978}, {5980, 5982}, {5993, 5995}, {5997, 5999}, {6001, 6003}};
 
 void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(0)); }
+
+// The officer lists: side 0 (the player's) lists the unit manager's side 1, any other its side 0.
+CFocusableObjList* pcSideList(int32_t side)
+{
+    return g_pUnitManager != nullptr ? g_pUnitManager->pcGetListSides(side == 0 ? 1 : 0) : nullptr;
+}
+
+bool bIsUnit(const CUnitFormation* unit) { return unit != nullptr; }
 
 void KeyGuide(uint32_t message)
 {
@@ -409,52 +415,17 @@ void CUnitLocateSceneManager::AfterListClosed()
 
 int32_t CUnitLocateSceneManager::nGetPersonNum(int32_t side) const
 {
-    CFocusableObjList* list = g_pUnitManager != nullptr ? g_pUnitManager->pcGetListSides(side == 0 ? 1 : 0) : nullptr;
-    int32_t n = 0;
-    for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr; node != nullptr;
-         node = node->pNext) {
-        n += btl_bar::pcAsUnit(node->pObj) != nullptr ? 1 : 0;
-    }
-    return n;
+    return side_unit_list::nCount(pcSideList(side), bIsUnit);
 }
 
 void CUnitLocateSceneManager::MakePersonSelData(CSelData* rows, int32_t count, int32_t side) const
 {
-    CFocusableObjList* list = g_pUnitManager != nullptr ? g_pUnitManager->pcGetListSides(side == 0 ? 1 : 0) : nullptr;
-    int32_t n = 0;
-    for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr; node != nullptr && n < count;
-         node = node->pNext) {
-        if (CUnitFormation* unit = btl_bar::pcAsUnit(node->pObj)) {
-            rows[n++] = CSelData(unit, 1, 0);
-        }
-    }
+    side_unit_list::MakeRows(pcSideList(side), bIsUnit, rows, count);
 }
 
 void CUnitLocateSceneManager::ShowPerson(int32_t side)
 {
-    const int32_t n = nGetPersonNum(side);
-    CSelData* rows = n > 0 ? static_cast<CSelData*>(pAlloc()->Alloc(sizeof(CSelData) * static_cast<uint32_t>(n),
-                                                                    ovra::MakeAllocInfo(ovra::kAllocTagGame)))
-                           : nullptr;
-    if (rows != nullptr) {
-        for (int32_t i = 0; i < n; ++i) {
-            new (&rows[i]) CSelData();
-        }
-        MakePersonSelData(rows, n, side);
-    }
-    if (g_pUnitManager != nullptr) {
-        CView* focus = g_WindowSystem.pGetFocusView();
-        CListCtrl list;
-        list.SetBGResID(kSideListBackground);
-        list.nOpen(static_cast<E_LISTTYPE>(0), static_cast<EDataKind>(kUnitDataKind), rows,
-                   static_cast<uint32_t>(rows != nullptr ? n : 0), 1, 1, LBMODE_VIEW, nullptr, SParamButai::pGetTabSet(1),
-                   rGetParam().uiPriority + kSideListPriority, static_cast<ECancel>(2), pAlloc(), nullptr, -1, 0,
-                   nullptr, 0);
-        g_WindowSystem.SetFocusView(focus, 0);
-    }
-    if (rows != nullptr) {
-        pAlloc()->Free(rows);
-    }
+    side_unit_list::Show(pcSideList(side), bIsUnit, rGetParam().uiPriority, pAlloc(), g_pUnitManager != nullptr);
 }
 
 // ======== the glide ========
