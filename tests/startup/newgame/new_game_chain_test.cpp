@@ -5,9 +5,13 @@
 // confirmation refused back to the settings and accepted). With no registered officer the chain goes
 // from the scenario straight to the sovereign and back. The menu closes with status 8, kind 0 and the
 // chosen scenario and force. The transcript of the steps is compared with
-// tests/startup/golden/new_game_chain.txt (QUOR_UPDATE_GOLDEN=1 rewrites it).
+// tests/startup/golden/new_game_chain.txt (QUOR_UPDATE_GOLDEN=1 rewrites it). A registered officer who
+// can enter brings the officers' step: read from the made-officer file, straight after the scenario;
+// made afterwards, back from the sovereign selection.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,49 @@ protected:
         Log("  decided");
         base->EnterDecideButton();
     }
+    // The main menu of the walks, at the screen's size.
+    void InitMenu(CDavrOpeningStartAnimeDialog& menu)
+    {
+        SQuorDialogParam param;
+        param.pAllocator = &m_Heap;
+        param.uiPriority = 15;
+        param.uiDialogId = 4096;
+        param.rgRequest = CREGION(0, 0, 1280, 720);
+        menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
+    }
+    // The chain walked from the main menu with the first scenario selection decided and every later
+    // step cancelled, each once its fade-in is over, back to the menu, which is then left: the steps in
+    // the order they opened. Before each frame's look at the steps, onFrame sees those seen so far.
+    std::vector<std::string> StepsDecidingOnlyTheFirst(CDavrOpeningStartAnimeDialog& menu,
+                                                       const std::function<void(const std::vector<std::string>&)>& onFrame)
+    {
+        std::vector<std::string> steps;
+        size_t next = 0;
+        CView* shown = nullptr;
+        int32_t frames = 0;
+        m_EveryFrame = [&] {
+            onFrame(steps);
+            CView* modal = g_WindowSystem.pGetModalView();
+            const std::string step = StepOf(modal);
+            if (modal != shown) {
+                shown = modal;
+                frames = 0;
+                if (!step.empty()) {
+                    steps.push_back(step);
+                }
+                return;
+            }
+            if (step.empty() || ++frames != 10) {
+                return;
+            }
+            Answer(modal, next++ == 0);
+        };
+        InitMenu(menu);
+        m_nBudget = 700;
+        Run("wait 10\npress RIGHT\npress A\nwait 500\npress B\nwait 60\n", [&] { return menu.DoModal(nullptr); });
+        m_EveryFrame = nullptr;
+        return steps;
+    }
 };
 
 TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
@@ -126,12 +173,7 @@ TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
         Answer(modal, answers[next++]);
     };
     CDavrOpeningStartAnimeDialog menu;
-    SQuorDialogParam param;
-    param.pAllocator = &m_Heap;
-    param.uiPriority = 15;
-    param.uiDialogId = 4096;
-    param.rgRequest = CREGION(0, 0, 1280, 720);
-    menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
+    InitMenu(menu);
     // The New game room pushed once the menu has faded in; the steps answer themselves.
     m_nBudget = 1000;
     const int32_t result = Run("wait 10\npress RIGHT\npress A\nwait 990\n", [&] { return menu.DoModal(nullptr); });
@@ -156,43 +198,15 @@ TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
 TEST_F(NewGameChainTest, ARegisteredOfficerBringsTheOfficersStepBackFromTheSovereign)
 {
     LoadSampleRealm();
-    std::vector<std::string> steps;
-    size_t next = 0;
-    CView* shown = nullptr;
-    int32_t frames = 0;
-    m_EveryFrame = [&] {
-        CView* modal = g_WindowSystem.pGetModalView();
-        const std::string step = StepOf(modal);
+    CDavrOpeningStartAnimeDialog menu;
+    const std::vector<std::string> steps = StepsDecidingOnlyTheFirst(menu, [](const std::vector<std::string>& seen) {
         // The officer made once the scenario is loaded, in the frames the loads after it present.
-        if (step.empty() && !steps.empty() && steps.back().rfind("scenario", 0) == 0 &&
+        if (StepOf(g_WindowSystem.pGetModalView()).empty() && !seen.empty() && seen.back().rfind("scenario", 0) == 0 &&
             g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>() == content_builder::kSampleScenario2) {
             // Not entered yet (status 5): a candidate to enter.
             registered_realm::MakeRegistered(1030)->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunShibou);
         }
-        if (modal != shown) {
-            shown = modal;
-            frames = 0;
-            if (!step.empty()) {
-                steps.push_back(step);
-            }
-            return;
-        }
-        if (step.empty() || ++frames != 10) {
-            return;
-        }
-        // The first scenario selection decided, every later step cancelled.
-        Answer(modal, next++ == 0);
-    };
-    CDavrOpeningStartAnimeDialog menu;
-    SQuorDialogParam param;
-    param.pAllocator = &m_Heap;
-    param.uiPriority = 15;
-    param.uiDialogId = 4096;
-    param.rgRequest = CREGION(0, 0, 1280, 720);
-    menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
-    m_nBudget = 700;
-    Run("wait 10\npress RIGHT\npress A\nwait 500\npress B\nwait 60\n", [&] { return menu.DoModal(nullptr); });
-    m_EveryFrame = nullptr;
+    });
     EXPECT_EQ(steps, (std::vector<std::string>{"scenario selection (fade 250 ms)", "sovereign selection", "new officers",
                                                "scenario selection (fade 250 ms)"}));
     EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
@@ -220,37 +234,8 @@ TEST_F(NewGameChainTest, AMadeOfficerWhoCanEnterBringsTheOfficersStepAfterTheSce
     CCafeErrorManager::SetInstance(&errors);
     CSaveLoad::CreateInstance(pGetWorkAllocator());
     ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
-    std::vector<std::string> steps;
-    size_t next = 0;
-    CView* shown = nullptr;
-    int32_t frames = 0;
-    m_EveryFrame = [&] {
-        CView* modal = g_WindowSystem.pGetModalView();
-        const std::string step = StepOf(modal);
-        if (modal != shown) {
-            shown = modal;
-            frames = 0;
-            if (!step.empty()) {
-                steps.push_back(step);
-            }
-            return;
-        }
-        if (step.empty() || ++frames != 10) {
-            return;
-        }
-        // The first scenario selection decided, every later step cancelled.
-        Answer(modal, next++ == 0);
-    };
     CDavrOpeningStartAnimeDialog menu;
-    SQuorDialogParam param;
-    param.pAllocator = &m_Heap;
-    param.uiPriority = 15;
-    param.uiDialogId = 4096;
-    param.rgRequest = CREGION(0, 0, 1280, 720);
-    menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
-    m_nBudget = 700;
-    Run("wait 10\npress RIGHT\npress A\nwait 500\npress B\nwait 60\n", [&] { return menu.DoModal(nullptr); });
-    m_EveryFrame = nullptr;
+    const std::vector<std::string> steps = StepsDecidingOnlyTheFirst(menu, [](const std::vector<std::string>&) {});
     const CPerson* made = registered_realm::pcPerson(1030);
     const bool entered = made != nullptr && made->IsDataValid();
     CSaveLoad::DeleteInstance(pGetWorkAllocator());
