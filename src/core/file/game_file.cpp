@@ -7,6 +7,7 @@
 #include "core/fs/cafe_file_system.h"
 #include "core/lowlib/core_hooks.h"
 #include "core/system/cafe_system.h"
+#include "platform/kernel/os_time.h"
 
 namespace {
 
@@ -15,13 +16,16 @@ using ovra::OVRA_FS_ERRNO;
 using ovra::OVRA_FS_STATUS;
 
 // Waits while the handle is in state, one wait pass at a time; between passes that pump loading
-// frames it sleeps on the request until the next frame is due rather than polling its status. The
-// state it left for, and the error of a failed request (0 otherwise) through error.
-OVRA_FS_STATUS WaitWhile(CCafeFileSystem* fs, uint64_t handle, OVRA_FS_STATUS state, int32_t pump,
+// frames it sleeps on the request until the next frame is due rather than polling its status. On the
+// stepped clock a posted request always takes its first pass before its status is read: a pass moves
+// the clock, and whether the device's worker had already answered (a race with the host's scheduler)
+// must not decide the game's time, or two runs of one script would part. The state it left for, and
+// the error of a failed request (0 otherwise) through error.
+OVRA_FS_STATUS WaitWhile(CCafeFileSystem* fs, uint64_t handle, OVRA_FS_STATUS state, int32_t pump, bool posted,
                          OVRA_FS_ERRNO* error)
 {
     OVRA_FS_ERRNO err = ovra::OVRA_FS_OK;
-    OVRA_FS_STATUS now = fs->GetFileStatus(handle, &err);
+    OVRA_FS_STATUS now = posted && plat::bSteppedClockActive() ? state : fs->GetFileStatus(handle, &err);
     while (now == state) {
         UpdateWaitRead(pump);
         // The frame the wait pumped may have ended the program and its file system with it (an exit
@@ -47,7 +51,7 @@ int32_t CloseEngineFile(CCafeFileSystem* fs, uint64_t handle, int32_t pump, bool
     const int32_t result = fs->CloseFile(pending, async ? 1 : 0);
     if (result == ovra::OVRA_FS_OK) {
         if (pending != 0) {
-            WaitWhile(fs, handle, ovra::OVRA_FS_STATUS_CLOSING, pump, nullptr);
+            WaitWhile(fs, handle, ovra::OVRA_FS_STATUS_CLOSING, pump, async, nullptr);
         }
     } else if (result != ovra::OVRA_FS_E_HANDLE) {
         fs->CloseFileForce(handle);
@@ -116,7 +120,7 @@ bool CFile::bOpenPath(CCafeFileSystem* fs, const char* path, uint32_t flags, int
         g_nReadWaitFlag = 1;
     }
     OVRA_FS_ERRNO error = ovra::OVRA_FS_OK;
-    const OVRA_FS_STATUS status = WaitWhile(fs, handle, ovra::OVRA_FS_STATUS_OPENING, pump, &error);
+    const OVRA_FS_STATUS status = WaitWhile(fs, handle, ovra::OVRA_FS_STATUS_OPENING, pump, async, &error);
     if (raiseReadWait) {
         g_nReadWaitFlag = 0;
     }
@@ -201,7 +205,7 @@ bool CFile::bReadWith(CCafeFileSystem* fs, void* buffer, uint32_t size, uint32_t
         g_nReadWaitFlag = 1;
     }
     OVRA_FS_ERRNO error = ovra::OVRA_FS_OK;
-    WaitWhile(fs, m_ullHandle, ovra::OVRA_FS_STATUS_READING, pump, &error);
+    WaitWhile(fs, m_ullHandle, ovra::OVRA_FS_STATUS_READING, pump, async, &error);
     if (raiseReadWait) {
         g_nReadWaitFlag = 0;
     }
@@ -230,12 +234,13 @@ bool CFile::bWrite(const void* data, uint32_t size, uint32_t* bytesWritten) cons
         return false;
     }
     const int32_t pump = g_CoreHooks.pfnIsAsyncRead() ? 1 : 0;
+    const bool async = g_CoreHooks.pfnIsMainThread();
     uint64_t done = 0;
-    if (fs->WriteFile(m_ullHandle, data, size, &done, g_CoreHooks.pfnIsMainThread() ? 1 : 0) != ovra::OVRA_FS_OK) {
+    if (fs->WriteFile(m_ullHandle, data, size, &done, async ? 1 : 0) != ovra::OVRA_FS_OK) {
         return false;
     }
     OVRA_FS_ERRNO error = ovra::OVRA_FS_OK;
-    WaitWhile(fs, m_ullHandle, ovra::OVRA_FS_STATUS_WRITING, pump, &error);
+    WaitWhile(fs, m_ullHandle, ovra::OVRA_FS_STATUS_WRITING, pump, async, &error);
     if (error != ovra::OVRA_FS_OK) {
         return false;
     }

@@ -1,6 +1,7 @@
 // Main-thread waits of the game files: the wait pass on the stepped clock (loading frames at most
 // every 16 ms, servicing the console and sleeping 16 ms otherwise), and reads and opens held by the
-// file system while the main thread waits in them, with and without the read-wait flag.
+// file system while the main thread waits in them, with and without the read-wait flag; one pass for
+// each posted request however soon the worker answers.
 #include "core/file/game_file.h"
 #include "core/file/game_file_a.h"
 
@@ -221,6 +222,30 @@ TEST_F(GameFileWait, AMainThreadReadWithoutLoadingScreenSleeps16MsPerPass)
     EXPECT_GE(NowMs() - t0, 32 * static_cast<int64_t>(passes - 1) + 16);
     EXPECT_EQ(errors.uiGetUpdateCount() - errorBase, passes);
     EXPECT_EQ(Frames(), 0u);
+}
+
+// However soon the device's worker answers, each request the main thread posts takes one pass on the
+// stepped clock, never none: the game's time after a load does not hang on the host's scheduling.
+TEST_F(GameFileWait, EachPostedRequestTakesOnePassHoweverSoonTheWorkerAnswers)
+{
+    WriteContent("quick.bin", fstest::Pattern(64));
+    EnterMode(EThreadMode::Main);
+    std::vector<uint8_t> buf(64);
+    for (int32_t round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        CFile file;
+        int64_t t0 = NowMs();
+        ASSERT_TRUE(file.bOpenToRead("quick.bin", 0, FILE_DIR_CONTENT, 0, 0));
+        EXPECT_EQ(NowMs() - t0, 16);
+        uint32_t got = 0;
+        t0 = NowMs();
+        ASSERT_TRUE(file.bRead(buf.data(), 64, &got));
+        EXPECT_EQ(got, 64u);
+        EXPECT_EQ(NowMs() - t0, 16);
+        t0 = NowMs();
+        file.bClose();
+        EXPECT_EQ(NowMs() - t0, 16);
+    }
 }
 
 TEST_F(GameFileWait, TheResourceFilesPumpArgumentAsksForFramesOnTheMainThreadOnly)

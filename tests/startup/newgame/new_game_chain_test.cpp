@@ -5,14 +5,22 @@
 // confirmation refused back to the settings and accepted). With no registered officer the chain goes
 // from the scenario straight to the sovereign and back. The menu closes with status 8, kind 0 and the
 // chosen scenario and force. The transcript of the steps is compared with
-// tests/startup/golden/new_game_chain.txt (QUOR_UPDATE_GOLDEN=1 rewrites it).
+// tests/startup/golden/new_game_chain.txt (QUOR_UPDATE_GOLDEN=1 rewrites it). A registered officer who
+// can enter brings the officers' step: read from the made-officer file, straight after the scenario;
+// made afterwards, back from the sovereign selection.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "newgame_screen_fixture.h"
 #include "registered_realm.h"
+#include "shell/cafe_error_manager.h"
+#include "shell/save_load.h"
+#include "shell/save_test_support.h"
+#include "shell/work_allocator.h"
 #include "startup/config/startup_configuration_dlg.h"
 #include "startup/newgame/new_bushou.h"
 #include "startup/newgame/new_bushou_manage.h"
@@ -21,6 +29,7 @@
 #include "startup/newgame/sovereign_select.h"
 #include "startup/startup_menu.h"
 #include "strategy/screen/middle_map.h"
+#include "support/edit_images.h"
 #include "support/text_golden.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
@@ -89,6 +98,49 @@ protected:
         Log("  decided");
         base->EnterDecideButton();
     }
+    // The main menu of the walks, at the screen's size.
+    void InitMenu(CDavrOpeningStartAnimeDialog& menu)
+    {
+        SQuorDialogParam param;
+        param.pAllocator = &m_Heap;
+        param.uiPriority = 15;
+        param.uiDialogId = 4096;
+        param.rgRequest = CREGION(0, 0, 1280, 720);
+        menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
+    }
+    // The chain walked from the main menu with the first scenario selection decided and every later
+    // step cancelled, each once its fade-in is over, back to the menu, which is then left: the steps in
+    // the order they opened. Before each frame's look at the steps, onFrame sees those seen so far.
+    std::vector<std::string> StepsDecidingOnlyTheFirst(CDavrOpeningStartAnimeDialog& menu,
+                                                       const std::function<void(const std::vector<std::string>&)>& onFrame)
+    {
+        std::vector<std::string> steps;
+        size_t next = 0;
+        CView* shown = nullptr;
+        int32_t frames = 0;
+        m_EveryFrame = [&] {
+            onFrame(steps);
+            CView* modal = g_WindowSystem.pGetModalView();
+            const std::string step = StepOf(modal);
+            if (modal != shown) {
+                shown = modal;
+                frames = 0;
+                if (!step.empty()) {
+                    steps.push_back(step);
+                }
+                return;
+            }
+            if (step.empty() || ++frames != 10) {
+                return;
+            }
+            Answer(modal, next++ == 0);
+        };
+        InitMenu(menu);
+        m_nBudget = 700;
+        Run("wait 10\npress RIGHT\npress A\nwait 500\npress B\nwait 60\n", [&] { return menu.DoModal(nullptr); });
+        m_EveryFrame = nullptr;
+        return steps;
+    }
 };
 
 TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
@@ -121,12 +173,7 @@ TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
         Answer(modal, answers[next++]);
     };
     CDavrOpeningStartAnimeDialog menu;
-    SQuorDialogParam param;
-    param.pAllocator = &m_Heap;
-    param.uiPriority = 15;
-    param.uiDialogId = 4096;
-    param.rgRequest = CREGION(0, 0, 1280, 720);
-    menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
+    InitMenu(menu);
     // The New game room pushed once the menu has faded in; the steps answer themselves.
     m_nBudget = 1000;
     const int32_t result = Run("wait 10\npress RIGHT\npress A\nwait 990\n", [&] { return menu.DoModal(nullptr); });
@@ -151,45 +198,53 @@ TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
 TEST_F(NewGameChainTest, ARegisteredOfficerBringsTheOfficersStepBackFromTheSovereign)
 {
     LoadSampleRealm();
-    std::vector<std::string> steps;
-    size_t next = 0;
-    CView* shown = nullptr;
-    int32_t frames = 0;
-    m_EveryFrame = [&] {
-        CView* modal = g_WindowSystem.pGetModalView();
-        const std::string step = StepOf(modal);
+    CDavrOpeningStartAnimeDialog menu;
+    const std::vector<std::string> steps = StepsDecidingOnlyTheFirst(menu, [](const std::vector<std::string>& seen) {
         // The officer made once the scenario is loaded, in the frames the loads after it present.
-        if (step.empty() && !steps.empty() && steps.back().rfind("scenario", 0) == 0 &&
+        if (StepOf(g_WindowSystem.pGetModalView()).empty() && !seen.empty() && seen.back().rfind("scenario", 0) == 0 &&
             g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>() == content_builder::kSampleScenario2) {
             // Not entered yet (status 5): a candidate to enter.
             registered_realm::MakeRegistered(1030)->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunShibou);
         }
-        if (modal != shown) {
-            shown = modal;
-            frames = 0;
-            if (!step.empty()) {
-                steps.push_back(step);
-            }
-            return;
-        }
-        if (step.empty() || ++frames != 10) {
-            return;
-        }
-        // The first scenario selection decided, every later step cancelled.
-        Answer(modal, next++ == 0);
-    };
-    CDavrOpeningStartAnimeDialog menu;
-    SQuorDialogParam param;
-    param.pAllocator = &m_Heap;
-    param.uiPriority = 15;
-    param.uiDialogId = 4096;
-    param.rgRequest = CREGION(0, 0, 1280, 720);
-    menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
-    m_nBudget = 700;
-    Run("wait 10\npress RIGHT\npress A\nwait 500\npress B\nwait 60\n", [&] { return menu.DoModal(nullptr); });
-    m_EveryFrame = nullptr;
+    });
     EXPECT_EQ(steps, (std::vector<std::string>{"scenario selection (fade 250 ms)", "sovereign selection", "new officers",
                                                "scenario selection (fade 250 ms)"}));
+    EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
+}
+
+// A registered officer who can enter, from the player's made-officer file, which the chain reads once
+// the scenario is loaded: the officers' step follows the scenario selection; left with nothing
+// entered, it goes back to the scenario selection.
+TEST_F(NewGameChainTest, AMadeOfficerWhoCanEnterBringsTheOfficersStepAfterTheScenario)
+{
+    LoadSampleRealm();
+    // Not entered yet (status 5): a candidate to enter, kept only in the file.
+    registered_realm::MakeRegistered(1030)->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunShibou);
+    ASSERT_GT(STARTUP_UTIL::unGetEnterNewBushouCandidateNum(), 0u);
+    save_test_support::WriteHostBytes(m_Folders.Save() / "01" / "QuorUx" / "EditDataUx.vqx",
+                                      edit_images::MadePersonFile());
+    ASSERT_TRUE(g_GameData.LoadScenario(static_cast<EScenario>(content_builder::kSampleScenario2)));
+    ASSERT_EQ(STARTUP_UTIL::unGetEnterNewBushouCandidateNum(), 0u);
+    // The save service the made-officer file is read through.
+    constexpr uint32_t kWorkHeapSize = 8u << 20;
+    std::unique_ptr<uint8_t[]> work(new uint8_t[kWorkHeapSize]);
+    ASSERT_TRUE(pGetWorkAllocator()->Init(work.get(), kWorkHeapSize, 4, 4, 16));
+    CCafeErrorManager errors;
+    ASSERT_EQ(errors.bSetupErrEula(), 1);
+    CCafeErrorManager::SetInstance(&errors);
+    CSaveLoad::CreateInstance(pGetWorkAllocator());
+    ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
+    CDavrOpeningStartAnimeDialog menu;
+    const std::vector<std::string> steps = StepsDecidingOnlyTheFirst(menu, [](const std::vector<std::string>&) {});
+    const CPerson* made = registered_realm::pcPerson(1030);
+    const bool entered = made != nullptr && made->IsDataValid();
+    CSaveLoad::DeleteInstance(pGetWorkAllocator());
+    CCafeErrorManager::SetInstance(nullptr);
+    errors.CleanupErrEula();
+    pGetWorkAllocator()->Term();
+    EXPECT_EQ(steps, (std::vector<std::string>{"scenario selection (fade 250 ms)", "new officers",
+                                               "scenario selection (fade 250 ms)"}));
+    EXPECT_TRUE(entered) << "the made officer was read from the file";
     EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
 }
 

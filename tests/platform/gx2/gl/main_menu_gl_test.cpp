@@ -7,8 +7,10 @@
 // plates, its focus and cloud effects and the campaign room's frame; the start-up pictures of the
 // rooms, gates and clouds are not in it. The new game (new_game.txt: New game, the second scenario in
 // date order, a sovereign picked on the map by stick and A, the difficulty one step on, the
-// confirmation accepted): the confirmation naming the scenario, the player's force and the changed
-// difficulty (new_game_program_confirm.png).
+// confirmation accepted): the sovereign selection's map with the pointer on a city and that city's
+// force shown beside it (new_game_program_sovereign.png), and the confirmation naming the scenario, the
+// player's force and the changed difficulty (new_game_program_confirm.png). The force's areas pulse
+// on the program's clock, which repeats from run to run.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,17 +82,20 @@ TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
     fs::remove_all(work, ignored);
 }
 
-// The frame of the new game's confirmation, faded in.
+// The frame of the sovereign selection with the pointer on a city, its force's areas pulsing, and of
+// the new game's confirmation, faded in.
+constexpr int32_t kSovereignFrame = 580;
 constexpr int32_t kConfirmFrame = 820;
 
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     const fs::path work = fs::temp_directory_path() / ("quor_new_game_" + std::to_string(::getpid()));
-    ASSERT_EQ(RunScript(work, "new_game.txt", std::to_string(kConfirmFrame),
+    ASSERT_EQ(RunScript(work, "new_game.txt", std::to_string(kSovereignFrame) + "," + std::to_string(kConfirmFrame),
                         " --exit-after-frames=" + std::to_string(kConfirmFrame + 1)),
               0);
-    // At full size, where the confirmation's lines stay legible.
-    ExpectShots(work, {{kConfirmFrame, "new_game_program_confirm"}}, false);
+    // At full size, where the confirmation's lines and the force's figures stay legible.
+    ExpectShots(work, {{kSovereignFrame, "new_game_program_sovereign"}, {kConfirmFrame, "new_game_program_confirm"}},
+                false);
     std::error_code ignored;
     fs::remove_all(work, ignored);
 }
