@@ -110,6 +110,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {254, 1705, 4584, 4591},  {259, 1786, 4620, 4628},  {330, 1710, 5951, 6005},
     {331, 1712, 6006, 6014},  {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},
     {334, 1636, 6027, 6029},  {50, 1787, 577, 579},
+    // The battle's group 59, which the battle loads, kept at the range the derived table gave it
+    // before the two rows above were named.
+    {59, 1773, 2702, 2711},
     // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
     // mission badges and the cleared-mission digits (326).
     {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
@@ -119,8 +122,8 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
-// sample content writes for them: the battle's groups 286, 59 and 46. Their ranges are the derived
+// sample content writes for them: the battle's groups 286 and 46. Their ranges are the derived
 // ones, written out for the content builder; the table checks that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
-    {286, 1772, 5247, 5251},  {59, 1773, 2079, 2096},   {46, 1774, 617, 632},
+    {286, 1772, 5247, 5251},  {46, 1774, 617, 632},
 };

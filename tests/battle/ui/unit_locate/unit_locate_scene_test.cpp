@@ -298,9 +298,13 @@ TEST_F(UnitLocateTest, ThePlacePicturesFollowKindAndColour)
     EXPECT_FALSE(map.bGetUnitLocateMapPos(6, at));
     EXPECT_EQ(at, CNPOINT(-7, -7));
     map.Destroy();
-    // A versus stage has no overview picture: no map.
+    // A versus stage has no overview picture: no map; its six forts are all of kind 9, shown by 5975.
     CUnitLocateMap versus;
     EXPECT_FALSE(versus.bCreate(10, nullptr, m_Battle.Heap().pGet(), CNPOINT(256, 17), 45, 0));
+    versus.SetFortKinds(45);
+    for (uint32_t p = 2; p < 8; ++p) {
+        EXPECT_EQ(versus.GetLocatePlaceSurfaceParts(p), 5975) << p;
+    }
 }
 
 // The badges' gauge and number, and the place order by y, then x.
