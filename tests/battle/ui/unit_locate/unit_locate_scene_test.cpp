@@ -361,6 +361,18 @@ TEST_F(UnitLocateTest, TheDeploymentsButtonsAndBadges)
     // defence.
     EXPECT_EQ(scene.nGetBadgeMax(2), 0);
     scene.Close();
+    // In a tutorial battle the Heihou-jin shows 100 of 300 (the fill ends at 36) and the Kyouka-jin 50
+    // of 100 (at 43).
+    m_Battle.Scene().SetTutorial(1, 0, 1);
+    LOCATE tutorial;
+    OpenScene(tutorial, LOCATE::kModeLocate, &param);
+    EXPECT_EQ(tutorial.nGetBadgeValue(2), 100);
+    EXPECT_EQ(tutorial.nGetBadgeMax(2), 300);
+    EXPECT_EQ(LOCATE::nBadgeFillEnd(tutorial.nGetBadgeValue(2), tutorial.nGetBadgeMax(2)), 36);
+    EXPECT_EQ(tutorial.nGetBadgeValue(3), 50);
+    EXPECT_EQ(tutorial.nGetBadgeMax(3), 100);
+    EXPECT_EQ(LOCATE::nBadgeFillEnd(tutorial.nGetBadgeValue(3), tutorial.nGetBadgeMax(3)), 43);
+    tutorial.Close();
 }
 
 // The frame hook of a modal run: the clock steps and the scene in the modal view is handed to the
