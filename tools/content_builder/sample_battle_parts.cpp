@@ -62,11 +62,10 @@ constexpr SPartSize kSizes[] = {
     {5525, 5525, {4, 12}},      {5526, 5526, {8, 20}},      {5537, 5537, {640, 200}},
     {5538, 5538, {960, 420}},  {5556, 5556, {40, 40}},     {5558, 5559, {700, 16}},
     {5584, 5584, {40, 40}},     {5592, 5592, {16, 32}},     {5598, 5598, {8, 24}},
-    // The deployment scene: legend icons, place cursor, the map's frame, the separator strip, the
-    // gauge's fill pieces, frame and digit strip, the place pictures (32 x 32) and the drawn places and
-    // cursor pictures (72 x 64), the seen-through label, the panels' frames and the rows' plate strips.
-    {4584, 4585, {32, 32}},     {4591, 4591, {72, 64}},     {4620, 4628, {8, 8}},       {577, 579, {8, 10}},
-    {5951, 5952, {8, 10}},      {5955, 5955, {60, 20}},
+    // The deployment scene: legend icons, place cursor, the gauge's fill pieces, frame and digit strip,
+    // the place pictures (32 x 32) and the drawn places and cursor pictures (72 x 64), the seen-through
+    // label, the panels' frames and the rows' plate strips.
+    {4584, 4585, {32, 32}},     {4591, 4591, {72, 64}},     {5951, 5952, {8, 10}},      {5955, 5955, {60, 20}},
     {5956, 5956, {80, 14}},     {5957, 5975, {32, 32}},     {5976, 6004, {72, 64}},
     {6005, 6005, {160, 32}},    {6006, 6023, {8, 8}},       {6024, 6029, {12, 36}},
 };
