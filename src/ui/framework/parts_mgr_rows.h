@@ -4,7 +4,7 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1784, 1785, 1795 to 1797, and the single ids 1315,
+// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1787, 1795 to 1797, and the single ids 1315,
 // 1316, 1636, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
 // no battle or city map's file, still, cut-in picture, online image set or campaign battle's event
 // file (1716 to 1745) shares one.
@@ -104,9 +104,15 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {78, 1767, 715, 723},     {80, 1768, 799, 807},     {81, 1769, 808, 816},
     {148, 1770, 2998, 2999},  {278, 1771, 5186, 5187},
     // The deployment scene: its legend icons and place cursor (254), the place pictures, badges, gauges
-    // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334).
-    {254, 1705, 4584, 4591},  {330, 1710, 5951, 6005},  {331, 1712, 6006, 6014},
-    {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},  {334, 1636, 6027, 6029},
+    // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334); the frame it
+    // shares with the battle's mini-map window (259) and the separator strip it shares with the detail
+    // panes and other screens (50), whose archives the sample does not write.
+    {254, 1705, 4584, 4591},  {259, 1786, 4620, 4628},  {330, 1710, 5951, 6005},
+    {331, 1712, 6006, 6014},  {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},
+    {334, 1636, 6027, 6029},  {50, 1787, 577, 579},
+    // The battle's group 59, which the battle loads, kept at the range the derived table gave it
+    // before the two rows above were named.
+    {59, 1773, 2702, 2711},
     // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
     // mission badges and the cleared-mission digits (326).
     {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
@@ -116,8 +122,8 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
-// sample content writes for them: the battle's groups 286, 59 and 46. Their ranges are the derived
+// sample content writes for them: the battle's groups 286 and 46. Their ranges are the derived
 // ones, written out for the content builder; the table checks that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
-    {286, 1772, 5247, 5251},  {59, 1773, 2702, 2711},   {46, 1774, 617, 632},
+    {286, 1772, 5247, 5251},  {46, 1774, 617, 632},
 };

@@ -25,7 +25,7 @@ namespace btl_windows_gl_test {
 // A part of each group the windows show that the sample content does not hold; the groups are made
 // id-coded in memory.
 constexpr int32_t kWindowParts[] = {715,  1195, 616,  2658, 5662, 5658, 2535, 5055, 2508, 2479, 2681, 2701, 2810,
-                                    2919, 2937, 5040, 4620, 4629, 2451, 2394, 2325, 2482, 1582, 577,
+                                    2919, 2937, 5040, 4620, 4629, 2451, 2394, 2325, 2482, 1582, 577, 569,
                                     555,  667,  676,  685,  787,  3044};
 
 // The windows' pictures at their sizes: frame pieces 8 x 8, labels, status icons, skills, tactic name

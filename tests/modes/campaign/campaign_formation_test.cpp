@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/scene/campaign_config.h"
+#include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "gamedata/campaign_stage.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
@@ -198,6 +199,80 @@ TEST_F(CampaignFormationTest, TheAutomaticFillSkipsACompanionOfAnUnmetBond)
     }}});
     EXPECT_TRUE(locked);
     EXPECT_EQ(slots, (std::vector<int32_t>{300, 310, 313, 312, -1, -1}));
+}
+
+// L1 previews the mission's battle field: the campaign preview of the stage's battlefield, seen by the
+// attacker when the player's side is side 0, with the six slot officers and their fixed flags, then
+// the player's second army's six (those without a bound officer -1 and 0); cancelling it goes back
+// to the formation, which stays as it was.
+TEST_F(CampaignFormationTest, LOnePreviewsTheBattleFieldWithTheFormation)
+{
+    struct SCase {
+        int32_t nPlayerSide;
+        int32_t nSecondArmy;
+        int32_t nAttacker;
+    };
+    for (const SCase c : {SCase{0, 1, 1}, SCase{1, 3, 0}}) {
+        SCOPED_TRACE(c.nPlayerSide);
+        Config().Reset();
+        Config().rGetSetting().Set<SCampaignBattleSetting::kBattlefield>(7);
+        Config().rGetSetting().Set<SCampaignBattleSetting::kPlayerSide>(c.nPlayerSide);
+        Person(300).Name("Ko", "Tei").Abilities(50, 50, 50, 50);
+        Person(320).Name("Ni", "Gun").Abilities(50, 50, 50, 50);
+        Person(321).Name("Ni", "Gun").Abilities(50, 50, 50, 50);
+        // The player's first army (its slots: 300 fixed) and second army (1600 lies past the officers' table).
+        const int32_t second[6] = {320, -1, 321, 1600, -1, -1};
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            Entry(c.nSecondArmy - 1, slot, slot == 0 ? 300 : -1, 1000);
+            Entry(c.nSecondArmy, slot, second[slot], 1000);
+        }
+        Companion(310, 80);
+        SStrategyCampaignHenseiCmdParam param;
+        param.aePerson[1] = static_cast<EPerson>(310);
+        param.aeHeika[1] = static_cast<EHeika>(1);
+        const CUnitLocateSceneManager* seen = nullptr;
+        int32_t stage = -1;
+        bool attacker = false;
+        bool campaign = false;
+        int32_t map = -1;
+        std::vector<int32_t> officers;
+        std::vector<int32_t> flags;
+        std::vector<int32_t> slotsAfter;
+        const bool decided = Form(param, {{3, [&] { Dialog()->on_l1_up(nullptr); }},
+                                          {6, [&] {
+                                               auto* preview =
+                                                   dynamic_cast<CUnitLocateSceneManager*>(g_WindowSystem.pGetModalView());
+                                               ASSERT_NE(preview, nullptr);
+                                               seen = preview;
+                                               stage = preview->nGetStage();
+                                               attacker = preview->isAttacker();
+                                               campaign = preview->isCampaign();
+                                               map = preview->nGetCampaignMap();
+                                               for (int32_t i = 0; i < 12; ++i) {
+                                                   officers.push_back(preview->eGetCampaignPerson(i));
+                                                   flags.push_back(preview->nGetCampaignFlag(i));
+                                               }
+                                               preview->on_rd_up(nullptr);
+                                           }},
+                                          {9, [&] {
+                                               D* dialog = Dialog();
+                                               ASSERT_NE(dialog, nullptr);
+                                               for (int32_t slot = 0; slot < 6; ++slot) {
+                                                   slotsAfter.push_back(dialog->eGetSlotPerson(slot));
+                                               }
+                                               dialog->EnterCancelButton();
+                                           }}});
+        EXPECT_FALSE(decided);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(stage, 7);
+        EXPECT_EQ(attacker, c.nAttacker != 0);
+        EXPECT_TRUE(campaign);
+        EXPECT_EQ(map, 0);
+        EXPECT_EQ(officers, (std::vector<int32_t>{300, 310, -1, -1, -1, -1, 320, -1, 321, -1, -1, -1}));
+        EXPECT_EQ(flags, (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+        EXPECT_EQ(slotsAfter, (std::vector<int32_t>{300, 310, -1, -1, -1, -1}));
+        EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+    }
 }
 
 // The usable plans in their order of showing (the fourth, then the first three), a plan that does not

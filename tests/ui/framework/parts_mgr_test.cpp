@@ -138,10 +138,12 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {274, 1777, 4665, 4667}, {276, 1778, 4677, 4685}, {287, 1779, 5109, 5125}, {288, 1780, 5126, 5135},
         {293, 369, 5252, 5260},
         // Groups whose parts the screens name, laid over the derived rows: the cut-ins, the bar and
-        // the end reasons, the duel screen, the town's clouds; and a derived row the battle loads.
+        // the end reasons, the duel screen, the town's clouds, the frame of the mini-map window and the
+        // deployment map (259) and the separator strip of the detail panes and the deployment legend
+        // (50), the battle's group 59; and a derived row the battle loads.
         {125, 1748, 2271, 2295}, {133, 1758, 2656, 2657}, {135, 1755, 2310, 2552}, {261, 1759, 5057, 5108},
         {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
-        {286, 1772, 5247, 5251},
+        {259, 1786, 4620, 4628}, {50, 1787, 577, 579},   {59, 1773, 2702, 2711},  {286, 1772, 5247, 5251},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {

@@ -87,6 +87,9 @@ private:
 
 class CCampaignLocatePersonView : public CView {
 public:
+    // The frame's picture, whose group also holds the marker's and the adviser's badge.
+    static constexpr int32_t kFramePart = 5811;
+
     CCampaignLocatePersonView() = default;
     ~CCampaignLocatePersonView() override;
 

@@ -61,8 +61,11 @@ public:
     CQuorSprite& rGetSprite() { return m_Sprite; }
     bool isCreated() const { return m_pDisplay != nullptr; }
 
-private:
+    // The forts' kinds of the stage (bCreate's): all 9 on a versus stage, the campaign configuration's
+    // in a campaign preview, else the stage's row of the fort-kinds resource; 11 and more none (-1).
     void SetFortKinds(uint32_t stage);
+
+private:
 
     CView* m_pParent = nullptr;
     CREGION m_rcRegion;

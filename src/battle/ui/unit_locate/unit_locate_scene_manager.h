@@ -184,6 +184,8 @@ public:
     int32_t nGetListPlace() const { return m_nListPlace; }
     bool isCampaign() const { return m_bCampaign; }
     int32_t nGetCampaignMap() const { return m_nCampaignMap; }
+    EPerson eGetCampaignPerson(int32_t i) const { return m_aeCampaignPerson[i]; }
+    int32_t nGetCampaignFlag(int32_t i) const { return m_anCampaignFlag[i]; }
     int32_t nGetFortKindOfPlace(int32_t place) const;
     // A fort badge's gauge: where its fill ends (x 24 + 38 x value / maximum; 24 means no fill).
     static int32_t nBadgeFillEnd(int32_t value, int32_t maximum);

@@ -9,6 +9,7 @@
 #include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "core/file/err_log_file.h"
 #include "text/msg_args.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 #include "ui/widgets/layout_helper.h"
@@ -68,6 +69,19 @@ constexpr uint32_t kLinePriority = 5;
 constexpr int32_t kCampaignGroup = 0;
 constexpr CNPOINT kCampaignViewSize{43, 44};
 constexpr CREGION kAdviserRegion{-24, 0, 270, 429};
+
+// Group 0 with the campaign views, and the group that holds their frame, marker and badge pictures
+// when that is another.
+void LoadCampaignPictures(int32_t load)
+{
+    LayoutHelper::LoadParts(static_cast<EG1T>(kCampaignGroup), load);
+    if (const CPartsMgr* parts = pGetPartsMgr()) {
+        const EG1T group = parts->GetG1TID(static_cast<ESurfaceParts>(CCampaignLocatePersonView::kFramePart));
+        if (group != EG1T_COUNT && group != kCampaignGroup) {
+            LayoutHelper::LoadParts(group, load);
+        }
+    }
+}
 
 // Per campaign map, the 12 officer slots' points on the map; (-1, -1) none.
 constexpr int16_t kCampaignPoints[CUnitLocateSceneManager::kCampaignMapNum][12][2] = {
@@ -278,7 +292,7 @@ void CUnitLocateSceneManager::CreateCampaignPersonView()
         g_ErrLogFile.Write(line);
         return;
     }
-    LayoutHelper::LoadParts(static_cast<EG1T>(kCampaignGroup), 1);
+    LoadCampaignPictures(1);
     CView* base = pcGetDialogView();
     if (base == nullptr) {
         return;
@@ -380,7 +394,7 @@ void CUnitLocateSceneManager::DeleteCampaignPersonView()
         release(view);
     }
     release(m_pAdviserView);
-    LayoutHelper::LoadParts(static_cast<EG1T>(kCampaignGroup), 0);
+    LoadCampaignPictures(0);
 }
 
 void CUnitLocateSceneManager::DeleteFontSprite()

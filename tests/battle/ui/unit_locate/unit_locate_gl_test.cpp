@@ -24,8 +24,12 @@ using LOCATE = CUnitLocateSceneManager;
 
 // Stage 3 shows map 9.
 constexpr uint32_t kStage = 3;
-// The scene's groups, the dialog frame's, the battle's and the resident arms pictures.
-constexpr int32_t kGroups[] = {254, 259, 330, 331, 332, 333, 334, 50, 68, 78, 82, 44, 135, 279};
+// The scene's groups, the dialog frame's, the battle's, the resident arms pictures and the campaign's
+// (327: the campaign views' frame, marker and badge).
+constexpr int32_t kGroups[] = {254, 330, 331, 332, 333, 334, 78, 82, 135, 279, 327};
+// The groups the scene shares with other screens, which the sample leaves out (the legend's separator
+// strip, 50, its plate, 68, and the map's frame, 259): written here, id-coded as the sample's own.
+constexpr int32_t kSharedGroups[] = {50, 68, 259};
 
 // The overview picture: a field of green rising to the right, darker at the bottom.
 content_builder::Bytes OverviewPicture()
@@ -97,10 +101,17 @@ class UnitLocateGl : public battle_ui_gl::CBattleUiGl<CLocateBattle, kGroups> {
 protected:
     std::vector<content_builder::SContentResource> MoreResources() override
     {
-        return {{btl_map_stage_ids::uiMinimapFileID(kStage), OverviewPicture()},
-                {673, FortKinds()},
-                {static_cast<uint32_t>(LOCATE::GetArrDataFileID(kStage)),
-                 content_builder::BuildArrDataFile(content_builder::ArrObject({19, 20, 21, 21}, CNPOINT(9, 9), 1))}};
+        std::vector<content_builder::SContentResource> out = {
+            {btl_map_stage_ids::uiMinimapFileID(kStage), OverviewPicture()},
+            {673, FortKinds()},
+            {static_cast<uint32_t>(LOCATE::GetArrDataFileID(kStage)),
+             content_builder::BuildArrDataFile(content_builder::ArrObject({19, 20, 21, 21}, CNPOINT(9, 9), 1))}};
+        for (const int32_t group : kSharedGroups) {
+            const SG1TGroup& row = kDefaultG1TGroups[group];
+            const content_builder::SSampleUiGroup shared{group, row.uiArchiveId, row.uiFirstPart, row.uiLastPart, true};
+            out.push_back({row.uiArchiveId, content_builder::BuildLzpArchive(BuildSampleUiGroupArchive(shared))});
+        }
+        return out;
     }
     void SetUp() override
     {

@@ -23,6 +23,8 @@
 #include "shell/frame_pump.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_run_log.h"
+#include "params/param_butai.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/quor_button.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -296,9 +298,13 @@ TEST_F(UnitLocateTest, ThePlacePicturesFollowKindAndColour)
     EXPECT_FALSE(map.bGetUnitLocateMapPos(6, at));
     EXPECT_EQ(at, CNPOINT(-7, -7));
     map.Destroy();
-    // A versus stage has no overview picture: no map.
+    // A versus stage has no overview picture: no map; its six forts are all of kind 9, shown by 5975.
     CUnitLocateMap versus;
     EXPECT_FALSE(versus.bCreate(10, nullptr, m_Battle.Heap().pGet(), CNPOINT(256, 17), 45, 0));
+    versus.SetFortKinds(45);
+    for (uint32_t p = 2; p < 8; ++p) {
+        EXPECT_EQ(versus.GetLocatePlaceSurfaceParts(p), 5975) << p;
+    }
 }
 
 // The badges' gauge and number, and the place order by y, then x.
@@ -355,6 +361,18 @@ TEST_F(UnitLocateTest, TheDeploymentsButtonsAndBadges)
     // defence.
     EXPECT_EQ(scene.nGetBadgeMax(2), 0);
     scene.Close();
+    // In a tutorial battle the Heihou-jin shows 100 of 300 (the fill ends at 36) and the Kyouka-jin 50
+    // of 100 (at 43).
+    m_Battle.Scene().SetTutorial(1, 0, 1);
+    LOCATE tutorial;
+    OpenScene(tutorial, LOCATE::kModeLocate, &param);
+    EXPECT_EQ(tutorial.nGetBadgeValue(2), 100);
+    EXPECT_EQ(tutorial.nGetBadgeMax(2), 300);
+    EXPECT_EQ(LOCATE::nBadgeFillEnd(tutorial.nGetBadgeValue(2), tutorial.nGetBadgeMax(2)), 36);
+    EXPECT_EQ(tutorial.nGetBadgeValue(3), 50);
+    EXPECT_EQ(tutorial.nGetBadgeMax(3), 100);
+    EXPECT_EQ(LOCATE::nBadgeFillEnd(tutorial.nGetBadgeValue(3), tutorial.nGetBadgeMax(3)), 43);
+    tutorial.Close();
 }
 
 // The frame hook of a modal run: the clock steps and the scene in the modal view is handed to the
@@ -547,6 +565,74 @@ TEST_F(UnitLocateTest, TheThreeModes)
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(adviser);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// The officer lists of L1 (side 1's units) and R1 (side 0's): a view-only list of units over the unit
+// tab, cancelled by the cancel button, that changes nothing of the deployment and gives the focus and
+// the rows' memory back; a side without units opens an empty list. The list open, they do nothing.
+struct SShownList {
+    EDataKind eKind;
+    ELBMode eMode;
+    ECancel eCancel;
+    bool bParent;
+    const LIST_TAB_PARAM* pcTabs;
+    std::vector<int32_t> armies;
+};
+std::vector<SShownList> g_ShownLists;
+
+bool bRecordList(const list_run_log::SListCall& call, int32_t* result)
+{
+    SShownList shown{call.eKind, call.eMode, call.eCancel, call.pParent != nullptr, call.pTabs, {}};
+    for (uint32_t i = 0; i < call.uiCount; ++i) {
+        shown.armies.push_back(static_cast<const CUnitFormation*>(call.pRows[i].pGetData())->nGetGunzei());
+    }
+    g_ShownLists.push_back(shown);
+    *result = list_run_log::nAnswerList(call, -1);
+    return true;
+}
+
+TEST_F(UnitLocateTest, TheOfficerListsShowOneSidesUnits)
+{
+    CBtlSceneManager::SInitParam param = m_Battle.Battle({{0, 2}, {10, 1}, {11, 2}}, 11);
+    LOCATE scene;
+    OpenScene(scene, LOCATE::kModeLocate, &param);
+    g_ShownLists.clear();
+    list_run_log::SetListAnswer(&bRecordList);
+    CView* focus = g_WindowSystem.pGetFocusView();
+    const uint32_t heap = m_Battle.Heap().pGet()->GetUsedSize();
+    g_StandInJournal.Clear();
+    scene.on_l1_up(nullptr);
+    scene.on_r1_up(nullptr);
+    EXPECT_EQ(SoundEffects(), (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+    EXPECT_EQ(m_Battle.Heap().pGet()->GetUsedSize(), heap);
+    ASSERT_EQ(g_ShownLists.size(), 2u);
+    EXPECT_EQ(g_ShownLists[0].armies, (std::vector<int32_t>{10, 11, 11}));
+    EXPECT_EQ(g_ShownLists[1].armies, (std::vector<int32_t>{0, 0}));
+    for (const SShownList& shown : g_ShownLists) {
+        EXPECT_EQ(shown.eKind, static_cast<EDataKind>(24));
+        EXPECT_EQ(shown.eMode, LBMODE_VIEW);
+        EXPECT_EQ(shown.eCancel, static_cast<ECancel>(2));
+        EXPECT_FALSE(shown.bParent);
+        EXPECT_EQ(shown.pcTabs, SParamButai::pGetTabSet(1));
+    }
+    for (int32_t i = 0; i < scene.nGetPersonCount(); ++i) {
+        EXPECT_EQ(scene.rcGetPerson(i).nPlace, 1) << i;
+    }
+    // With the unit list open the shoulder buttons do nothing.
+    scene.on_ld_rdown(nullptr);
+    scene.on_rr_up(nullptr);
+    ASSERT_TRUE(scene.isListOpen());
+    scene.on_l1_up(nullptr);
+    EXPECT_EQ(g_ShownLists.size(), 2u);
+    scene.on_rd_up(nullptr);
+    // Side 0 without units of its own in the manager's list: the list opens empty.
+    m_Battle.Units().pcGetListSides(0)->ClearAll();
+    scene.on_r1_up(nullptr);
+    ASSERT_EQ(g_ShownLists.size(), 3u);
+    EXPECT_TRUE(g_ShownLists[2].armies.empty());
+    list_run_log::SetListAnswer(nullptr);
+    scene.Close();
 }
 
 // The cursor's pulse: brightness 51 up to 77 and back, alpha 32 up to 64 and back, in 1,000 ms.
