@@ -205,7 +205,7 @@ void MainCloseStream(CCafePDVideoPlayerBase* player)
 
 void MainGetPlayerCtl(CCafePDVideoPlayerBase* player)
 {
-    player->pDemuxCore = MP4DemuxCorePtr[0];
+    player->pDemuxCore = MP4DemuxCorePtr[0].load();
     player->pPlayerCtl = &PlayerCtl;
 }
 

@@ -86,7 +86,7 @@ public:
         if (m_nOpen != 0) {
             return m_nOpen;
         }
-        vfc::MP4DemuxCorePtr[0]->FileMode = 1;
+        vfc::MP4DemuxCorePtr[0].load()->FileMode = 1;
         const int32_t begun = vfc::MP4DMXFW_Begin(m_pHandle, &m_pWork->ctrlParam, 0);
         if (begun != 0) {
             return begun;
@@ -154,7 +154,7 @@ public:
         m_pHandle = nullptr;
     }
 
-    vfc::MP4DemuxCore* pCore() const { return vfc::MP4DemuxCorePtr[0]; }
+    vfc::MP4DemuxCore* pCore() const { return vfc::MP4DemuxCorePtr[0].load(); }
     vfc::MEDIA_WORK& Work() { return *m_pWork; }
 
     bool m_bReport = false;
