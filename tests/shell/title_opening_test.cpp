@@ -1,5 +1,5 @@
-// The title opening on the stepped clock through the movie manager over test clips of the least video
-// player, each frame drawn as the sprite manager draws it: the logos once (the
+// The title opening through the movie manager, its movies encoded and played by the engine's video
+// player on the paced stepped clock, each frame drawn as the sprite manager draws it: the logos once (the
 // second skippable only once they were seen in an earlier run, the logos-seen flag set after them so
 // that the next system-data save keeps it), the opening movie skippable before every title, the title
 // played again after 30 seconds without input (the real title, pressed through the GamePad at last),
@@ -7,20 +7,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/game_helpers.h"
+#include "for_cafe/video/movie_driver.h"
 #include "for_cafe/video/movie_manager.h"
+#include "for_cafe/video/movie_table.h"
 #include "for_cafe/video_player/cafe_video_player.h"
 #include "gamedata/game_system_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/ax/ax.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "startup/startup_title_dialog.h"
+#include "support/movie_pacer.h"
 #include "support/screen/input_script.h"
 #include "core/resource/resource_fixture.h"
+#include "core/fs/cafe_file_system.h"
 #include "core/system/cafe_system.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/system_manager.h"
@@ -51,7 +57,7 @@ std::vector<std::string> Trace()
     return trace;
 }
 
-// Each frame: the clock steps by a second, the movie is drawn (its end noticed) and the logos-seen
+// Each frame: a second of the clock passes, the movie is drawn (its end noticed) and the logos-seen
 // flag is noted with the movie playing; the titles shown are counted, and when asked the third one is
 // pressed with + on the GamePad and its frames counted. A movie of pressMovies is pressed with a
 // button of pressButton in its first frame.
@@ -86,7 +92,7 @@ void StepFrame(void* context)
             bTitlePress = true;
         }
     }
-    plat::SteppedClockAdvance(OSMillisecondsToTicks(1000));
+    testsupport::CMoviePacer::SleepMs(1000);
     CMovieManager* movies = CMovieManager::GetInstance();
     const bool bPlaying = movies->nGetState() >= CMovieManager::kStatePlaying;
     frames.anMovie.push_back(bPlaying ? movies->nGetCurrentMovie() : -1);
@@ -112,10 +118,13 @@ protected:
         plat::SteppedClockStart(OSMillisecondsToTicks(5000000));
         ResetFramePump();
         g_StandInJournal.Clear();
-        // Every movie a clip of one frame's second unless a test wants longer ones.
-        ovra::CCafeVideoPlayer::SetTestClip(1000);
+        // Every movie one frame's second long unless a test wants longer ones.
+        ASSERT_EQ(ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content"), ovra::OVRA_FS_OK);
+        WriteMovies(1000);
         m_pMovies = CMovieManager::CreateMovieManager();
         ASSERT_TRUE(m_pMovies->IsInitialized());
+        AXInit();
+        m_pPacer = std::make_unique<testsupport::CMoviePacer>();
         pGetGame()->pGetSystemData()->Reset();
         pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
         SetRenderSceneHook(&StepFrame, &m_Frames);
@@ -131,8 +140,9 @@ protected:
         CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
         SetRenderSceneHook(nullptr, nullptr);
         ResetFramePump();
+        m_pPacer.reset();
         CMovieManager::ReleaseMovieManager();
-        ovra::CCafeVideoPlayer::SetTestClip(0);
+        AXQuit();
         CCafePadManager::TermInstance();
         vpad_script::Clear();
         g_SystemManager.Term();
@@ -148,7 +158,17 @@ protected:
                       static_cast<int32_t>(CGameSystemData::kBytes)) == 0;
     }
 
+    // The logos, the opening and the ending: silent movies of lengthMs.
+    void WriteMovies(uint32_t lengthMs)
+    {
+        ASSERT_FALSE(moviedrv::SilentMovie(lengthMs).empty());
+        for (int32_t id = 0; id <= 3; ++id) {
+            fstest::WriteHostFile(m_Folders.Content() / movie_table::kMovieFiles[id], moviedrv::SilentMovie(lengthMs));
+        }
+    }
+
     CMovieManager* m_pMovies = nullptr;
+    std::unique_ptr<testsupport::CMoviePacer> m_pPacer;
     SFrames m_Frames;
     CQuorSpriteScreen m_Screen;
 };
@@ -157,7 +177,7 @@ protected:
 // they play and set before the opening movie, which + skips.
 TEST_F(TitleOpeningTest, OnAFirstRunBothLogosPlayInFullAndTheFlagIsSetAfterThem)
 {
-    ovra::CCafeVideoPlayer::SetTestClip(3000);
+    WriteMovies(3000);
     m_Frames.anPressMovies = {0, 1, 2};
     m_Frames.nPressTitle = 1;
     pGetGame()->TitleOpening();
@@ -183,7 +203,7 @@ TEST_F(TitleOpeningTest, OnALaterRunTheSecondLogoCanBeSkipped)
 {
     pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
     pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
-    ovra::CCafeVideoPlayer::SetTestClip(3000);
+    WriteMovies(3000);
     m_Frames.anPressMovies = {0, 1, 2};
     m_Frames.nPressTitle = 1;
     pGetGame()->TitleOpening();
@@ -217,7 +237,7 @@ TEST_F(TitleOpeningTest, AnUntouchedTitleReplaysTheOpeningAfterThirtySeconds)
     // (there is no backdrop to pan to), the sky's fade over 32 frames and the end.
     EXPECT_EQ(m_Frames.uiThirdFrames, 39u);
     EXPECT_EQ(m_Frames.anLogoSeen.size(), 3u + 34u + 1u + 34u + 1u + 39u);
-    EXPECT_EQ(OSGetTime() - start, OSMillisecondsToTicks(1000) * static_cast<int64_t>(m_Frames.anLogoSeen.size()));
+    EXPECT_GE(OSGetTime() - start, OSMillisecondsToTicks(1000) * static_cast<int64_t>(m_Frames.anLogoSeen.size()));
     // The last title was passed: no cover is left.
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
     EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
@@ -234,7 +254,7 @@ TEST_F(TitleOpeningTest, TheOpeningMovieIsSkippedByPlusAndByAButNotByMinus)
     for (const SCase& c : {SCase{"PLUS", "loop:1"}, SCase{"A", "loop:1"}, SCase{"MINUS", "loop:0"}}) {
         SCOPED_TRACE(c.pszButton);
         pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
-        ovra::CCafeVideoPlayer::SetTestClip(3000);
+        WriteMovies(3000);
         g_StandInJournal.Clear();
         m_Frames = SFrames();
         m_Frames.anPressMovies = {2};
@@ -252,7 +272,7 @@ TEST_F(TitleOpeningTest, TheOpeningMovieIsSkippedByPlusAndByAButNotByMinus)
 
 TEST_F(TitleOpeningTest, TheEndingMovieCanBeSkippedWithPlus)
 {
-    ovra::CCafeVideoPlayer::SetTestClip(3000);
+    WriteMovies(3000);
     m_Frames.anPressMovies = {3};
     pGetGame()->PlayEndingMovie();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"term", "open:3,3", "loop:1", "term"}));

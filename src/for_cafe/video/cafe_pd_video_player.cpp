@@ -205,7 +205,7 @@ void MainCloseStream(CCafePDVideoPlayerBase* player)
 
 void MainGetPlayerCtl(CCafePDVideoPlayerBase* player)
 {
-    player->pDemuxCore = MP4DemuxCorePtr[0];
+    player->pDemuxCore = MP4DemuxCorePtr[0].load();
     player->pPlayerCtl = &PlayerCtl;
 }
 
@@ -385,6 +385,11 @@ void CCafePDVideoPlayer::GetStatus(CAFE_VIDEOPLAYER_STATUS* out)
         vfc::MainGetPlayerCtl(this);
     }
     if (pPlayerCtl == nullptr || pDemuxCore == nullptr) {
+        // A play thread that could not open the movie never made its demux core: its closed state
+        // still reads as idle, or a caller waiting for the opening to pass would wait for ever.
+        if (pPlayerCtl != nullptr && statusCode == kPdOpening && vfc::PlayerCtl.state.load() == vfc::kCtlClosed) {
+            statusCode = kPdIdle;
+        }
         *out = CAFE_VIDEOPLAYER_STATUS{static_cast<uint8_t>(statusCode), 0, 0};
         return;
     }

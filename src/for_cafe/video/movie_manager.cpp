@@ -99,7 +99,7 @@ CMovieManager* CMovieManager::CreateMovieManager()
     // Without the movie memory the manager stays uninitialised: every movie is skipped.
     if (s_pInstance->bTakeMemory()) {
         ovra::S_PD_VIDEO_PLAYER_INIT_PARAMS params{};
-        params.words[7] = 32;
+        params.prefetch.uiInitialPrefetchBlocks = 32;
         s_pInstance->m_pPlayers[0] = ovra::CCafeVideoPlayer::CreateVideoPlayer(
             ovra::CCafeGraphicsDevice::GetGraphicsDevice(), ovra::CSoundDevice::pGetSoundDevice(), &params,
             s_pInstance->m_pAllocator);

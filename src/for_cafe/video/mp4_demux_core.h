@@ -2,6 +2,7 @@
 // the sample rings, the tracks' information and the header-reading state, and the operations the
 // play loop drives it with (open, begin with the header pass, play windows and jumps, end, close).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "for_cafe/video/mp4_demux_types.h"
@@ -113,8 +114,9 @@ struct MP4DemuxCore {
     int32_t FileMode;
 };
 
-// Stream i's core (set by MP4DMXFW_Open, kept after close until the next open).
-extern MP4DemuxCore* MP4DemuxCorePtr[2];
+// Stream i's core (set by MP4DMXFW_Open on the play thread, kept after close until the next open;
+// the main thread's status reads it while the play thread runs).
+extern std::atomic<MP4DemuxCore*> MP4DemuxCorePtr[2];
 // Stream i's demultiplexer handle, registered at every execute that reaches the demultiplexer.
 extern void* MP4DemuxHandle[2];
 

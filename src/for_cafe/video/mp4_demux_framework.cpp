@@ -13,7 +13,7 @@
 
 namespace ovra::video::for_cafe {
 
-MP4DemuxCore* MP4DemuxCorePtr[2] = {nullptr, nullptr};
+std::atomic<MP4DemuxCore*> MP4DemuxCorePtr[2] = {nullptr, nullptr};
 void* MP4DemuxHandle[2] = {nullptr, nullptr};
 
 namespace {
@@ -96,7 +96,7 @@ void PrepareUnits(MP4DemuxCore* core, const MP4DMXFW_CtrlParam* ctrl)
     core->OutputUnit.reader = 0;
 }
 
-MP4DemuxCore* pDemuxCore(int threadnum) { return threadnum >= 0 && threadnum < 2 ? MP4DemuxCorePtr[threadnum] : nullptr; }
+MP4DemuxCore* pDemuxCore(int threadnum) { return threadnum >= 0 && threadnum < 2 ? MP4DemuxCorePtr[threadnum].load() : nullptr; }
 
 int32_t nReadThroughUnit(MP4DemuxCore* core, uint64_t offset, uint32_t length)
 {

@@ -106,7 +106,10 @@ void GX2SwapScanBuffers()
     plat::Gx2NotePresent();
     plat::Gx2LogAppend(plat::GX2_OP_SWAP_SCAN_BUFFERS, plat::GX2_LOG_CALLED, nullptr, 0);
     ++s_Journal.uiPresentCount;
-    if (plat::bSteppedClockActive()) {
+    if (plat::bSteppedClockDriven()) {
+        // Only the test moves the clock (pacing other threads): the present waits for the frame's time.
+        OSSleepTicks(kFrameTicks);
+    } else if (plat::bSteppedClockActive()) {
         plat::SteppedClockAdvance(kFrameTicks);
     }
     // The null audio sink renders a present's share of audio frames (nothing while no sound is up).

@@ -262,12 +262,20 @@ uint32_t uiSteppedClockWaiters()
 
 bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
 {
-    // Only a fault keeps threads from settling: after this long the test is told, not hung.
+    // Only a fault keeps threads from settling: after this long the test is told, not hung. The count
+    // expected may change without a thread starting to wait (a word another thread set): it is looked
+    // at again every millisecond as well.
     constexpr auto kGiveUp = std::chrono::seconds(60);
+    constexpr auto kLookAgain = std::chrono::milliseconds(1);
+    const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
     std::unique_lock<std::mutex> lock(g_clockLock);
-    return g_clockCond.wait_for(lock, kGiveUp, [pfnExpected, context] {
-        return !bDrivenNow() || uiWaitingLocked() >= pfnExpected(context);
-    });
+    const auto settled = [pfnExpected, context] { return !bDrivenNow() || uiWaitingLocked() >= pfnExpected(context); };
+    while (!g_clockCond.wait_for(lock, kLookAgain, settled)) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool bSteppedClockActive() { return g_bStepped.load(); }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "for_cafe/video/mp4_demux_core.h"
 #include "for_cafe/video/video_memory.h"
 #include "movie_encoder.h"
+#include "support/temp_dir.h"
 
 namespace moviedrv {
 
@@ -84,7 +86,7 @@ public:
         if (m_nOpen != 0) {
             return m_nOpen;
         }
-        vfc::MP4DemuxCorePtr[0]->FileMode = 1;
+        vfc::MP4DemuxCorePtr[0].load()->FileMode = 1;
         const int32_t begun = vfc::MP4DMXFW_Begin(m_pHandle, &m_pWork->ctrlParam, 0);
         if (begun != 0) {
             return begun;
@@ -152,7 +154,7 @@ public:
         m_pHandle = nullptr;
     }
 
-    vfc::MP4DemuxCore* pCore() const { return vfc::MP4DemuxCorePtr[0]; }
+    vfc::MP4DemuxCore* pCore() const { return vfc::MP4DemuxCorePtr[0].load(); }
     vfc::MEDIA_WORK& Work() { return *m_pWork; }
 
     bool m_bReport = false;
@@ -260,6 +262,22 @@ inline std::string EncodeToString(const movie_builder::SMovieSpec& spec, const s
         std::fclose(f);
     }
     return bytes;
+}
+
+// A silent movie of the given length, encoded once for the test program.
+inline const std::string& SilentMovie(uint32_t durationMs)
+{
+    static testsupport::CTempDir* s_pDir = new testsupport::CTempDir("quor_silent_movies");
+    static std::map<uint32_t, std::string> s_Movies;
+    auto it = s_Movies.find(durationMs);
+    if (it == s_Movies.end()) {
+        movie_builder::SMovieSpec spec;
+        spec.durationMs = durationMs;
+        spec.audioChannels = 0;
+        const std::string path = (s_pDir->Path() / ("m" + std::to_string(durationMs) + ".mp4")).string();
+        it = s_Movies.emplace(durationMs, EncodeToString(spec, path)).first;
+    }
+    return it->second;
 }
 
 }  // namespace moviedrv

@@ -1,22 +1,30 @@
-// The movie manager over the least video player: the stream-set header it builds, the cancel masks,
-// the table's bounds, an open the player keeps refusing given up after its time-out (a duel movie's
-// whole-file buffer given back with it), and a test clip played, paused by the error viewer, resumed,
-// sought and played to its end.
+// The movie manager over the engine's video player, playing encoded movies on the paced stepped
+// clock: the stream-set header it builds, the cancel masks, the table's bounds, a movie missing from
+// the content ended at once, a duel movie's whole-file buffer given back, and a movie played, paused
+// by the error viewer, resumed and played to its end, and a preloaded duel movie sought.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "core/fs/core_fs_fixture.h"
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
+#include "for_cafe/video/movie_driver.h"
 #include "for_cafe/video/movie_manager.h"
+#include "for_cafe/video/movie_table.h"
 #include "for_cafe/video_player/cafe_video_player.h"
+#include "platform/ax/ax.h"
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_time.h"
 #include "shell/cafe_error_manager.h"
+#include "support/movie_pacer.h"
 
 namespace movie_manager_test {
+
+using moviedrv::SilentMovie;
 
 class MovieManagerTest : public ::testing::Test {
 protected:
@@ -27,35 +35,53 @@ protected:
     {
         systest::DropSystem();
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+        AXInit();
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
         ASSERT_NE(m_pBlock, nullptr);
         ASSERT_TRUE(fstest::bCreateContentSystem(m_pBlock, kBlockSize));
         m_pMovies = CMovieManager::CreateMovieManager();
         ASSERT_TRUE(m_pMovies->IsInitialized());
+        m_pPacer = std::make_unique<testsupport::CMoviePacer>();
     }
     void TearDown() override
     {
-        ovra::CCafeVideoPlayer::SetTestClip(0);
         if (m_pMovies != nullptr) {
             m_pMovies->Term();
         }
+        m_pPacer.reset();
         CMovieManager::ReleaseMovieManager();
         plat::FsSetErrorCodesForViewer(0, 0);
         CCafeErrorManager::UpdateShowErrorOfFileIO();
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
+        AXQuit();
         plat::SteppedClockStop();
     }
-    // One frame as the sprite manager draws it: the clock steps and the movie is rendered.
+    void WriteMovie(int32_t id, uint32_t durationMs)
+    {
+        const std::string& movie = SilentMovie(durationMs);
+        ASSERT_FALSE(movie.empty());
+        fstest::WriteHostFile(m_Folders.Content() / movie_table::kMovieFiles[id], movie);
+    }
+    // One frame as the sprite manager draws it: ms of the clock pass and the movie is rendered.
     void Frame(uint32_t ms)
     {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(ms));
+        testsupport::CMoviePacer::SleepMs(ms);
         m_pMovies->Render();
+    }
+    // Frames of 16 ms until the manager's state is no longer state (at most a minute of them).
+    bool bFramesWhile(int32_t state)
+    {
+        for (int32_t k = 0; k < 3750 && m_pMovies->nGetState() == state; ++k) {
+            Frame(16);
+        }
+        return m_pMovies->nGetState() != state;
     }
 
     fstest::CVolumeFolders m_Folders;
     void* m_pBlock = nullptr;
     CMovieManager* m_pMovies = nullptr;
+    std::unique_ptr<testsupport::CMoviePacer> m_pPacer;
 };
 
 TEST(MovieManagerHeader, TheStreamSetHeaderNamesOneStream)
@@ -72,53 +98,50 @@ TEST(MovieManagerHeader, TheStreamSetHeaderNamesOneStream)
     EXPECT_EQ(CMovieManager::uiCancelMask(-1), 0xFC3Fu);
 }
 
-TEST_F(MovieManagerTest, AnOpenTheVideoPlayerRefusesIsGivenUpAfterItsTimeOut)
+TEST_F(MovieManagerTest, AMovieMissingFromTheContentEndsAtOnce)
 {
-    // Nothing before InitializeManager, nothing outside the table.
-    EXPECT_FALSE(m_pMovies->Open(2, 0, nullptr));
+    // Nothing outside the table.
     m_pMovies->InitializeManager(0, 0, 0);
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateInitialised);
-    const uint32_t tries = ovra::CCafeVideoPlayer::uiGetOpenTries();
     EXPECT_FALSE(m_pMovies->Open(55, 0, nullptr));
     EXPECT_FALSE(m_pMovies->Open(-1, 0, nullptr));
-    EXPECT_EQ(ovra::CCafeVideoPlayer::uiGetOpenTries(), tries);
-    // The player refuses every stream: 10,000 ms of frames (600 at 60 a second), then false.
-    const int64_t start = OSGetTime();
-    EXPECT_FALSE(m_pMovies->Open(2, CMovieManager::CANCEL_ALL, nullptr));
-    EXPECT_EQ(ovra::CCafeVideoPlayer::uiGetOpenTries() - tries, 601u);
-    EXPECT_LE(OSGetTime() - start, OSMillisecondsToTicks(10000));
-    EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateInitialised);
-    // The callers go on: play and loop end at once, without the movie.
+    // The player takes the stream; its play thread finds no file, and the play ends at once.
+    ASSERT_TRUE(m_pMovies->Open(2, CMovieManager::CANCEL_ALL, nullptr));
+    EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateReady);
     m_pMovies->Play();
+    EXPECT_TRUE(bFramesWhile(CMovieManager::kStatePlaying));
+    EXPECT_LT(m_pMovies->nGetState(), CMovieManager::kStatePlaying);
     EXPECT_EQ(m_pMovies->Loop(), 0);
+    EXPECT_EQ(m_pMovies->pGetPlayer()->GetStatus(), ovra::kVideoIdle);
     m_pMovies->Term();
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
 }
 
-TEST_F(MovieManagerTest, ARefusedDuelMovieGivesItsWholeFileBufferBack)
+TEST_F(MovieManagerTest, ADuelMovieGivesItsWholeFileBufferBackAtItsClose)
 {
-    // A duel movie is read whole into a buffer of its own; when the player refuses it, that buffer is
-    // freed at once, so the ordinary movie opened next cannot overwrite (and lose) it.
-    fstest::WriteHostFile(m_Folders.Content() / "Movie" / "MVI_MM.mp4", std::string(5000, 'm'));
-    fstest::WriteHostFile(m_Folders.Content() / "Movie" / "MVS_01_00.mp4", std::string(3000, 'o'));
+    // A duel movie is read whole into a buffer of its own, freed when it closes; the ordinary movie
+    // opened next streams through the shared file buffer.
+    WriteMovie(51, 1000);
+    WriteMovie(4, 1000);
     ovra::IMemoryAllocator* global = ovra::CCafeSystem::pGetSystem()->pGetAllocator();
     m_pMovies->InitializeManager(1, 0, 0);
     const uint32_t usedBefore = global->GetUsedSize(CMovieManager::kAllocTag);
-    EXPECT_FALSE(m_pMovies->Open(51, CMovieManager::CANCEL_NONE, nullptr));
-    EXPECT_FALSE(m_pMovies->isPreloaded());
+    ASSERT_TRUE(m_pMovies->Open(51, CMovieManager::CANCEL_NONE, nullptr));
+    EXPECT_TRUE(m_pMovies->isPreloaded());
+    EXPECT_EQ(ovra::CCafeRawVideoPlayer(m_pMovies->pGetPlayer()).GetResetParam().size, SilentMovie(1000).size());
+    EXPECT_GT(global->GetUsedSize(CMovieManager::kAllocTag), usedBefore);
+    m_pMovies->Close();
     EXPECT_EQ(ovra::CCafeRawVideoPlayer(m_pMovies->pGetPlayer()).GetResetParam().buffer, nullptr);
     EXPECT_EQ(global->GetUsedSize(CMovieManager::kAllocTag), usedBefore);
-    // The ordinary movie after it streams through the shared file buffer; it too is let go.
-    ovra::CCafeVideoPlayer::SetTestClip(1000);
     ASSERT_TRUE(m_pMovies->Open(4, CMovieManager::CANCEL_NONE, nullptr));
-    EXPECT_EQ(ovra::CCafeRawVideoPlayer(m_pMovies->pGetPlayer()).GetResetParam().size, 3000u);
+    EXPECT_EQ(ovra::CCafeRawVideoPlayer(m_pMovies->pGetPlayer()).GetResetParam().size, SilentMovie(1000).size());
     m_pMovies->Term();
     EXPECT_EQ(global->GetUsedSize(CMovieManager::kAllocTag), usedBefore);
 }
 
-TEST_F(MovieManagerTest, ATestClipPlaysPausesResumesAndEnds)
+TEST_F(MovieManagerTest, AMoviePlaysPausesResumesAndEnds)
 {
-    ovra::CCafeVideoPlayer::SetTestClip(3000);
+    WriteMovie(4, 3000);
     m_pMovies->InitializeManager(0, 0, 0);
     const CREGION region(100, 50, 640, 360);
     ASSERT_TRUE(m_pMovies->Open(4, CMovieManager::CANCEL_A, &region));
@@ -131,22 +154,26 @@ TEST_F(MovieManagerTest, ATestClipPlaysPausesResumesAndEnds)
     m_pMovies->Play();
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStatePlaying);
     Frame(1000);
-    EXPECT_EQ(m_pMovies->GetDurationByMS(), 1000u);
+    EXPECT_NEAR(m_pMovies->GetDurationByMS(), 1000.0, 100.0);
     m_pMovies->Resume();  // not paused: nothing
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStatePlaying);
     // A device error shown by the error viewer pauses the movie; time passes without it.
     plat::FsSetErrorCodesForViewer(1501, 0);
     CCafeErrorManager::UpdateShowErrorOfFileIO();
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStatePaused);
+    Frame(100);
+    const uint32_t held = m_pMovies->GetDurationByMS();
     Frame(5000);
-    EXPECT_EQ(m_pMovies->GetDurationByMS(), 1000u);
+    EXPECT_EQ(m_pMovies->GetDurationByMS(), held);
     m_pMovies->Resume();
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStatePlaying);
+    Frame(200);
+    EXPECT_GT(m_pMovies->GetDurationByMS(), held);
     // Seeking is for the preloaded duel movies only.
     EXPECT_FALSE(m_pMovies->ReservePlayFromOffsetD(2000, 0));
     EXPECT_FALSE(m_pMovies->IsWaitChangeVideo());
-    // The clip's end: the state drops to "open", Loop returns 0, Close goes back to initialised.
-    Frame(2500);
+    // The movie's end: the state drops to "open", Loop returns 0, Close goes back to initialised.
+    EXPECT_TRUE(bFramesWhile(CMovieManager::kStatePlaying));
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateReady);
     EXPECT_EQ(m_pMovies->Loop(), 0);
     m_pMovies->Close();
@@ -156,24 +183,26 @@ TEST_F(MovieManagerTest, ATestClipPlaysPausesResumesAndEnds)
 
 TEST_F(MovieManagerTest, APreloadedDuelMovieSeeksAndTheSeekEndsOnceThePositionHasMoved)
 {
-    ovra::CCafeVideoPlayer::SetTestClip(100000);
+    WriteMovie(51, 12000);
     m_pMovies->InitializeManager(1, 0, 0);
     ASSERT_TRUE(m_pMovies->Open(51, CMovieManager::CANCEL_NONE, nullptr));
     EXPECT_TRUE(m_pMovies->isPreloaded());
     EXPECT_EQ(m_pMovies->GetRegion().width, 1280);
     m_pMovies->Play();
     Frame(500);
-    ASSERT_TRUE(m_pMovies->ReservePlayFromOffsetD(20000, 0));
+    ASSERT_TRUE(m_pMovies->ReservePlayFromOffsetD(8000, 0));
     EXPECT_TRUE(m_pMovies->IsWaitChangeVideo());
     // Eight frames of countdown, then the pending flag clears once the position is 1,000 ms away.
     for (int i = 0; i < 8; ++i) {
         m_pMovies->UpdateMovieShiftD();
         EXPECT_TRUE(m_pMovies->IsWaitChangeVideo());
     }
-    Frame(16);
-    m_pMovies->UpdateMovieShiftD();
+    for (int k = 0; k < 200 && m_pMovies->IsWaitChangeVideo(); ++k) {
+        Frame(16);
+        m_pMovies->UpdateMovieShiftD();
+    }
     EXPECT_FALSE(m_pMovies->IsWaitChangeVideo());
-    EXPECT_GE(m_pMovies->GetDurationByMS(), 20000u);
+    EXPECT_GE(m_pMovies->GetDurationByMS(), 8000u);
     // A seek that does not move the position 1,000 ms keeps the flag.
     const uint32_t at = m_pMovies->GetDurationByMS();
     ASSERT_TRUE(m_pMovies->ReservePlayFromOffsetD(at + 500, 0));

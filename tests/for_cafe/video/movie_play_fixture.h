@@ -148,10 +148,11 @@ protected:
     static uint32_t uiLiveThreads(void* fixture)
     {
         const auto* self = static_cast<const MoviePlayFixture*>(fixture);
-        if (!self->m_pPlayer) {
+        const ovra::CCafePDVideoPlayer* paced = self->m_pPaced != nullptr ? self->m_pPaced : self->m_pPlayer.get();
+        if (paced == nullptr) {
             return 0;
         }
-        const ovra::CCafePDVideoPlayer& p = *self->m_pPlayer;
+        const ovra::CCafePDVideoPlayer& p = *paced;
         uint32_t live = 0;
         for (const plat::SThread* t : {&p.playThread, &p.videoThread, &p.audioThread}) {
             live += plat::bThreadIsTerminated(t) ? 0 : 1;
@@ -219,15 +220,16 @@ protected:
         plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
     }
 
-    // Asks the player for a picture as the game's frame does, while the clock steps once the video
-    // output has seen the request (each step once the threads have settled): one step when the
-    // video output answers at once, more only while it does not (the main thread gives up after
-    // 330 ms of the clock).
-    bool bGetVideoData(ovra::CAFE_VIDEOPLAYER_FRAME_INFO* out)
+    // Runs a call of the main thread that asks player's video output for a picture, as the game's
+    // frame does, while the clock steps once the video output has seen the request (each step once
+    // the threads have settled): one step when the video output answers at once, more only while it
+    // does not (the main thread gives up after 330 ms of the clock).
+    template <typename F>
+    auto Answered(ovra::CCafePDVideoPlayer& player, F&& call)
     {
         std::atomic<bool> done{false};
-        std::thread pump([this, &done] {
-            while (!done.load() && Player().frameRequest.load() == 0) {
+        std::thread pump([this, &player, &done] {
+            while (!done.load() && player.frameRequest.load() == 0) {
                 std::this_thread::yield();
             }
             for (int32_t k = 0; k < 200 && !done.load(); ++k) {
@@ -238,10 +240,15 @@ protected:
                 Step();
             }
         });
-        const bool got = Player().GetVideoData(out);
+        const auto answer = call();
         done.store(true);
         pump.join();
-        return got;
+        return answer;
+    }
+    bool bGetVideoData(ovra::CAFE_VIDEOPLAYER_FRAME_INFO* out)
+    {
+        // The picture asked of the fixture's own player.
+        return Answered(Player(), [this, out] { return Player().GetVideoData(out); });
     }
 
     // Runs a call that joins the movie's threads: meanwhile their sleeps move the clock themselves.
@@ -273,6 +280,9 @@ protected:
     ovra::CAFE_VIDEO_MEMORY_PARAMETER m_Memory{};
     ovra::CAFE_VIDEO_PREFETCH_PARAMETER m_Prefetch{};
     std::unique_ptr<ovra::CCafePDVideoPlayer> m_pPlayer;
+    // The platform player whose threads the steps pace, when not the fixture's own (an engine
+    // player's).
+    ovra::CCafePDVideoPlayer* m_pPaced = nullptr;
     int32_t m_nBlocks = 0;
     uint32_t m_nFrames = 0;       // audio frames rendered
     uint32_t m_nMovieFrames = 0;  // of them, frames the movie was mixed into

@@ -1,23 +1,31 @@
-// The secret-plan and castle-gate movie window over the widget screen and the least video player's
-// test clip: the movie a plan gets, the banner's frame and words, and the gate window's modal run
+// The secret-plan and castle-gate movie window over the widget screen, its movies encoded and played
+// by the engine's video player on the paced stepped clock: the movie a plan gets, the banner's frame and words, and the gate window's modal run
 // frame by frame (the scene darkened, the frame opened, the gate movie played to its end, the scene
 // brightened again), kept as a transcript golden.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fs/cafe_file_system.h"
+#include "core/system/cafe_system.h"
+#include "for_cafe/video/movie_driver.h"
 #include "for_cafe/video/movie_manager.h"
+#include "for_cafe/video/movie_table.h"
 #include "for_cafe/video/movie_window.h"
 #include "for_cafe/video_player/cafe_video_player.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/ax/ax.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
 #include "platform/vpad/vpad.h"
+#include "support/movie_pacer.h"
 #include "support/screen/input_script.h"
 #include "support/text_golden.h"
 #include "ui/framework/cafe_pad_manager.h"
@@ -86,6 +94,10 @@ protected:
         m_pMovies = CMovieManager::CreateMovieManager();
         ASSERT_NE(m_pMovies, nullptr);
         ASSERT_TRUE(m_pMovies->IsInitialized());
+        // The movie player streams its files by names relative to the content folder, as the program's.
+        ASSERT_EQ(ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content"), ovra::OVRA_FS_OK);
+        AXInit();
+        m_pPacer = std::make_unique<testsupport::CMoviePacer>();
         g_StandInJournal.Clear();
         s_pTest = this;
         SetRenderSceneHook(&Frame, nullptr);
@@ -94,8 +106,9 @@ protected:
     {
         SetRenderSceneHook(nullptr, nullptr);
         s_pTest = nullptr;
-        ovra::CCafeVideoPlayer::SetTestClip(0);
+        m_pPacer.reset();
         CMovieManager::ReleaseMovieManager();
+        AXQuit();
         WidgetScreenFixture::TearDown();
     }
 
@@ -137,7 +150,21 @@ protected:
         }
         if (state != m_strState) {
             m_strState = state;
-            m_strLog += "frame " + std::to_string(m_nFrames) + ": " + state + "\n";
+            // The frames of the movie's play depend on its decoding as the host's file reads come: the
+            // lines while it plays are noted without their frame, and the frames after it count
+            // from its end.
+            const bool bPlaying = m_pMovies->nGetState() >= CMovieManager::kStateReady;
+            if (bPlaying) {
+                m_nPlayEnd = -1;
+                m_strLog += "while the movie plays: " + state + "\n";
+            } else {
+                if (m_nPlayEnd < 0) {
+                    m_nPlayEnd = m_nFrames - 1;
+                }
+                const std::string frame = m_nPlayEnd > 0 ? "movie's end + " + std::to_string(m_nFrames - m_nPlayEnd)
+                                                         : std::to_string(m_nFrames);
+                m_strLog += "frame " + frame + ": " + state + "\n";
+            }
         }
     }
     std::string strJournal() const
@@ -153,10 +180,24 @@ protected:
         return out;
     }
 
+    // The movie id's file: a silent movie of durationMs, or none (0).
+    void WriteMovie(int32_t id, uint32_t durationMs)
+    {
+        const std::filesystem::path path = m_Folders.Content() / movie_table::kMovieFiles[id];
+        if (durationMs == 0) {
+            std::filesystem::remove(path);
+            return;
+        }
+        ASSERT_FALSE(moviedrv::SilentMovie(durationMs).empty());
+        fstest::WriteHostFile(path, moviedrv::SilentMovie(durationMs));
+    }
+
     std::function<void()> m_OnFrame;
+    std::unique_ptr<testsupport::CMoviePacer> m_pPacer;
     static inline MovieWindowTest* s_pTest = nullptr;
     CMovieManager* m_pMovies = nullptr;
     int32_t m_nFrames = 0;
+    int32_t m_nPlayEnd = 0;  // the last frame of the movie's play (0 before it, -1 while it plays)
     std::string m_strState;
     std::string m_strLog;
 };
@@ -166,7 +207,7 @@ protected:
 // of the window stays behind.
 TEST_F(MovieWindowTest, TheGateWindowPlaysTheGateMovie)
 {
-    ovra::CCafeVideoPlayer::SetTestClip(2000);
+    WriteMovie(49, 2000);
     const uint32_t heapBefore = m_Heap.GetUsedSize();
     CView* before = g_WindowSystem.pGetModalView();
     int32_t result = 0;
@@ -184,16 +225,16 @@ TEST_F(MovieWindowTest, TheGateWindowPlaysTheGateMovie)
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
     EXPECT_EQ(m_Heap.GetUsedSize(), heapBefore);
     const std::string transcript = m_strLog + "-- the movie manager\n" + strJournal() + "-- result " +
-                                   std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
+                                   std::to_string(result) + ", frames after the movie " + std::to_string(m_nFrames - m_nPlayEnd) + "\n";
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_MOVIE_GOLDEN_DIR) + "/movie_window_gate.txt", transcript));
 }
 
-// The other gate movie, not cancellable; and a player that refuses every movie: the window gives the
+// The other gate movie, not cancellable; and a movie missing from the content: the window gives the
 // movie up and still closes.
-TEST_F(MovieWindowTest, TheOtherGateMovieAndARefusedMovie)
+TEST_F(MovieWindowTest, TheOtherGateMovieAndAMissingMovie)
 {
     for (const uint32_t clip : {1000u, 0u}) {
-        ovra::CCafeVideoPlayer::SetTestClip(clip);
+        WriteMovie(50, clip);
         g_StandInJournal.Clear();
         CGate window(static_cast<EHisaku>(-1), nullptr, 0, 0, 0);
         window.Initialize(SMovieWindowParam{&m_Heap, 0x20000000});
@@ -217,7 +258,7 @@ TEST_F(MovieWindowTest, AEndsACancellableGateMovie)
     std::string error;
     ASSERT_TRUE(script.bParse("wait 70\npress A\n", &error)) << error;
     m_OnFrame = [&] { vpad_script::PushSample(script.NextSample()); };
-    ovra::CCafeVideoPlayer::SetTestClip(10000);
+    WriteMovie(49, 10000);
     {
         CGate window(static_cast<EHisaku>(-1), nullptr, 1, 1, 0);
         window.Initialize(SMovieWindowParam{&m_Heap, CMovieWindow::kDefaultPriority});
@@ -229,7 +270,7 @@ TEST_F(MovieWindowTest, AEndsACancellableGateMovie)
     const int32_t loop = g_StandInJournal.nFind("CMovieManager::Loop");
     ASSERT_GE(loop, 0);
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(loop))->anArg[0], 1);
-    // The ten-second clip ended a second or so into its play, and the scene came back.
+    // The ten-second movie ended a second or so into its play, and the scene came back.
     EXPECT_LT(m_nFrames, 130) << m_strLog;
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
 }
@@ -245,7 +286,7 @@ TEST_F(MovieWindowTest, AStalledPlanMovieIsGivenUp)
     SHisakuSaveData* record = plans->pGetRecord(kPlan);
     const SHisakuSaveData saved = *record;
     record->Set<SHisakuSaveData::kType>(2);
-    ovra::CCafeVideoPlayer::SetTestClip(200000);
+    WriteMovie(36, 6000);
     uint32_t stalledAt = 0;
     std::string banner;
     m_OnFrame = [&] {

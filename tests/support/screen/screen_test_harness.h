@@ -30,7 +30,16 @@ public:
     ~CSteppedClock() { plat::SteppedClockStop(); }
     CSteppedClock(const CSteppedClock&) = delete;
     CSteppedClock& operator=(const CSteppedClock&) = delete;
-    static void AdvanceMs(uint32_t ms) { plat::SteppedClockAdvance(int64_t{ms} * kTicksPerMs); }
+    // The clock moves on by ms; while a pacer of other threads drives it (a movie playing), the test's
+    // thread waits for that much of it to pass instead.
+    static void AdvanceMs(uint32_t ms)
+    {
+        if (plat::bSteppedClockDriven()) {
+            OSSleepTicks(int64_t{ms} * kTicksPerMs);
+        } else {
+            plat::SteppedClockAdvance(int64_t{ms} * kTicksPerMs);
+        }
+    }
 };
 
 // The readable class name of a view.
