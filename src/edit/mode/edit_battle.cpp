@@ -78,8 +78,9 @@ constexpr int32_t kYobiheiSliderMax = 10'000'000;
 constexpr uint32_t kButtonPart = 303;
 // The strategist list's tab: the officer catalogue's second related tab.
 constexpr int32_t kStrategistTab = 1;
-// Pad movement's grid: the buttons' rows and columns.
-constexpr int32_t kButtonHeight = 32;
+// The buttons' grid, also pad movement's (named apart from the frame buttons' height of the dialog,
+// which would hide it inside its member functions).
+constexpr int32_t kGridButtonHeight = 32;
 constexpr int32_t kButtonStep = 33;
 constexpr int32_t kRowHeight = 28;
 
@@ -206,24 +207,24 @@ void CEditBattleDialog::CreateButton()
         // The main army: force, plan, reserve and the side's strategist, then six unit lines.
         const int32_t main = side * 2;
         const int32_t y0 = 34;
-        MakeButton(nArmyButton(main, 0), CREGION(x, y0, 120, kButtonHeight), kForce);
-        MakeButton(nArmyButton(main, 1), CREGION(x + 124, y0, 120, kButtonHeight), kHisaku);
-        MakeButton(nArmyButton(main, 2), CREGION(x + 248, y0, 110, kButtonHeight), kYobihei);
-        MakeButton(kButtonStrategist + side, CREGION(x + 362, y0, 130, kButtonHeight), kStrategist);
+        MakeButton(nArmyButton(main, 0), CREGION(x, y0, 120, kGridButtonHeight), kForce);
+        MakeButton(nArmyButton(main, 1), CREGION(x + 124, y0, 120, kGridButtonHeight), kHisaku);
+        MakeButton(nArmyButton(main, 2), CREGION(x + 248, y0, 110, kGridButtonHeight), kYobihei);
+        MakeButton(kButtonStrategist + side, CREGION(x + 362, y0, 130, kGridButtonHeight), kStrategist);
         for (int32_t u = 0; u < kUnitsPerSide; ++u) {
             const int32_t y = u < kSlotNum ? y0 + 36 + kButtonStep * u : 308 + kButtonStep * (u - kSlotNum);
-            MakeButton(nUnitButton(side, u, 0), CREGION(x, y, 200, kButtonHeight), kPerson);
-            MakeButton(nUnitButton(side, u, 1), CREGION(x + 204, y, 120, kButtonHeight), kSoldier);
-            MakeButton(nUnitButton(side, u, 2), CREGION(x + 328, y, 120, kButtonHeight), kHeika);
+            MakeButton(nUnitButton(side, u, 0), CREGION(x, y, 200, kGridButtonHeight), kPerson);
+            MakeButton(nUnitButton(side, u, 1), CREGION(x + 204, y, 120, kGridButtonHeight), kSoldier);
+            MakeButton(nUnitButton(side, u, 2), CREGION(x + 328, y, 120, kGridButtonHeight), kHeika);
         }
         // The reinforcement: its force only.
-        MakeButton(nArmyButton(main + 1, 0), CREGION(x + 124, 272, 120, kButtonHeight), kForce);
+        MakeButton(nArmyButton(main + 1, 0), CREGION(x + 124, 272, 120, kGridButtonHeight), kForce);
     }
     const int32_t others[] = {kButtonStage, kButtonUserArmy, kButtonLevel, kButtonForeignTribe, kButtonCityTech, kButtonOpeMode};
     const char* const texts[] = {strStageName(-1), strUserArmy(-1), strLevel(-1), kForeignInit, kCityTechInit,
                                  strOpeMode(-1)};
     for (int32_t i = 0; i < 6; ++i) {
-        MakeButton(others[i], CREGION(132 + 148 * i, 446, 144, kButtonHeight), texts[i]);
+        MakeButton(others[i], CREGION(132 + 148 * i, 446, 144, kGridButtonHeight), texts[i]);
     }
     LayoutHelper::LoadHanyouBtnParts(0);
 }

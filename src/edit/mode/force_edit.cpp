@@ -20,6 +20,7 @@
 #include "ui/panes/di_minimap_view.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace force_edit {
@@ -43,6 +44,9 @@ constexpr const char* kFameNote =
     "\x81\xa6\x96\xbc\x95\x69\x82\xc8\x82\xc7\x82\xf0\x8f\x9c\x82\xad\x96\xbc\x90\xba\x82\xcc\x92\x6c";
 constexpr const char* kLevels[6] = {"0", "1", "2", "3", "4", "5"};
 constexpr int32_t kColumnFame = 46;
+// The separator line's three parts.
+constexpr int32_t kSeparatorFirst = 577;
+constexpr int32_t kSeparatorLast = 579;
 constexpr int32_t kColumnPlan = 42;
 constexpr int32_t kColumnFaith = 18;
 constexpr int32_t kColumnHisaku = 68;
@@ -104,7 +108,8 @@ CForceEditForceDlg::~CForceEditForceDlg()
 {
     if (ovra::IMemoryAllocator* allocator = pGetParamAllocator()) {
         newgame_parts::DropRow(m_pcFame, allocator);
-        newgame_parts::DropRow(m_pcNote, allocator);
+        newgame_parts::Drop(m_pcNote, allocator);
+        newgame_parts::Drop(m_pcSeparator, allocator);
     }
 }
 
@@ -159,10 +164,18 @@ void CForceEditForceDlg::Open()
         if (m_pcFame != nullptr) {
             m_pcFame->set_left(Column(kColumnFame));
         }
-        m_pcNote = newgame_parts::pMakeRow(view, allocator, view->uiGetId() + 0x41, priority + 2,
-                                           CREGION(10, 236, 600, 32), SLayout{10, 500, 0, 0, 0, 0, 0}, kFameNote);
+        // The separator line under the slider rows, and the note under the fame preview as text.
+        m_pcSeparator = newgame_parts::pMakePartSprite(view, allocator, CREGION(10, 196, 600, 4), priority + 2,
+                                                       kSeparatorFirst, kSeparatorLast);
+        m_pcNote = newgame_parts::pMakeText(view, allocator, CREGION(20, 236, 580, 32), priority + 2);
+        newgame_parts::DrawText(m_pcNote, kFameNote, TEXT_LOCATE_LEFT, static_cast<EFontColor>(0));
         newgame_parts::Show(m_pcFame, 1);
-        newgame_parts::Show(m_pcNote, 1);
+        for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcSeparator), static_cast<CQuorSprite*>(m_pcNote)}) {
+            if (sprite != nullptr) {
+                sprite->SetVisible(1);
+                sprite->bAddToManager();
+            }
+        }
     }
     UpdateParam();
 }
@@ -171,7 +184,8 @@ bool CForceEditForceDlg::bRemoveFromManager()
 {
     if (ovra::IMemoryAllocator* allocator = pGetParamAllocator()) {
         newgame_parts::DropRow(m_pcFame, allocator);
-        newgame_parts::DropRow(m_pcNote, allocator);
+        newgame_parts::Drop(m_pcNote, allocator);
+        newgame_parts::Drop(m_pcSeparator, allocator);
     }
     return CEditSliderPageDlg::bRemoveFromManager();
 }

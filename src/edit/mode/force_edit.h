@@ -13,6 +13,8 @@
 #include "ui/dialogs/select_dialog.h"
 
 class CDIMinimapView;
+class CFontSprite;
+class CImageSprite;
 class CMarkerView;
 class CParamView2;
 class CQuorStrButton;
@@ -38,7 +40,8 @@ private:
     int32_t m_nFame = 0;
     int32_t m_nFaith = 0;
     CParamView2* m_pcFame = nullptr;
-    CParamView2* m_pcNote = nullptr;
+    CFontSprite* m_pcNote = nullptr;
+    CImageSprite* m_pcSeparator = nullptr;
     char m_szFame[16] = {};
 };
 

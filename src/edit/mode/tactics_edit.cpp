@@ -17,6 +17,7 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_dialog.h"
 #include "ui/dialogs/slider_view.h"
+#include "ui/framework/pad_info.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
@@ -543,6 +544,12 @@ void CTacticsEdit::CreateParts()
             continue;
         }
         m_pcPane->AddPadInfoLoopArray(m_apcSlider[line], line, reinterpret_cast<CView**>(m_apcSlider), kLineMax, 1);
+        // The column's links already lead back; learning the way back on arrival would turn the last
+        // shown slider's link to the apply button into one to the first slider once the column is
+        // wrapped upwards, leaving the apply button out of reach.
+        if (S_PADINFO* info = m_pcPane->pcGetPadInfo(m_apcSlider[line])) {
+            info->bLinkBack = 0;
+        }
         m_aFocus[line] = LayoutHelper::SLayout{area.x + 40, area.y + kLineY + kLinePitch * line, 944, 40};
         dialog->AddFocusList(m_apcSlider[line], &m_aFocus[line]);
     }
