@@ -17,8 +17,10 @@ constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
 std::atomic<bool> g_bStepped{false};
 std::atomic<int64_t> g_steppedTicks{0};
 std::atomic<bool> g_bDriven{false};
-// Set on the thread that started the stepped clock: the one whose sleeps move it.
+// Set on the thread that started the stepped clock; while g_bOwnerOnly is set, only its sleeps move
+// the clock.
 thread_local bool t_bClockOwner = false;
+std::atomic<bool> g_bOwnerOnly{false};
 
 // The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
 // in a wait loop until the clock next moves or the test releases the yielders (a new round).
@@ -168,7 +170,7 @@ void OSSleepTicks(int64_t ticks)
             ReleaseWaiterSlot(me);
             return;
         }
-        if (!t_bClockOwner) {
+        if (g_bOwnerOnly.load() && !t_bClockOwner) {
             // Only the thread that started the clock moves it, so that the time it reads each frame
             // does not hang on how often the host lets other threads poll. Another thread sleeps until
             // the clock has passed its wake time, or at most as long in real time as it asked.
@@ -208,6 +210,13 @@ void SteppedClockAdvance(int64_t ticks)
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_steppedTicks.fetch_add(ticks);
+    g_clockCond.notify_all();
+}
+
+void SteppedClockKeepToOwner()
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_bOwnerOnly.store(true);
     g_clockCond.notify_all();
 }
 

@@ -47,11 +47,15 @@ inline uint32_t uiOSGetTimeMs32()
 
 namespace plat {
 
-// While the stepped clock runs, OSGetTime returns its value and OSSleepTicks on the thread that
-// started it advances it instead of sleeping; another thread's sleep lasts until the clock has passed
-// its wake time, or at most its length in real time, and leaves the clock as it is. Safe from any
-// thread.
+// While the stepped clock runs, OSGetTime returns its value and OSSleepTicks advances it instead
+// of sleeping. Safe from any thread.
 void SteppedClockStart(int64_t startTicks);
+// For the rest of the process, only the sleeps of the thread that started the stepped clock advance
+// it: another thread's sleep lasts until the clock has passed its wake time, or at most its length
+// in real time, and leaves the clock as it is (the program's frames then see the same times however
+// often the host lets its other threads poll). The program sets it before it starts; tests whose
+// workers' sleeps move the clock leave it unset.
+void SteppedClockKeepToOwner();
 void SteppedClockAdvance(int64_t ticks);
 void SteppedClockStop();
 // While driven, sleeps no longer advance the stepped clock: a sleeper waits until the clock has been
