@@ -163,11 +163,6 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
         return {10, 8};
     case 1130:
         return {656, 428};
-    case 1171:
-        // The information panes' city minimap and its dot.
-        return {206, 172};
-    case 1172:
-        return {8, 8};
     case 4881:
         return {24, 24};
     default:

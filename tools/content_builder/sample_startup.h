@@ -32,8 +32,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group);
 // The middle map's parts in the sizes the map draws them: the marker frames (1091-1096), the union
 // markers (1114, 1115), the city sprite (1124), the background (1130), the 40 areas' shapes (1131-1170,
 // each its area's size), the ring's frames (1181-1188), the city icons (4865-4880) and the foreign
-// army (4881), and the information panes' minimap (1171) and its city dot (1172); {0, 0} for the
-// groups' other parts.
+// army (4881); {0, 0} for the groups' other parts.
 SIdCodedPartSize MiddleMapPartSize(int32_t part);
 
 // The sample's own writers: the portraits, the widget pictures, the battle stills, the resident
