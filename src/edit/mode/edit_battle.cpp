@@ -386,19 +386,14 @@ int32_t CEditBattleDialog::CallSliderDialog(int32_t value, int32_t min, int32_t 
     param.rgRequest = CREGION(0, 0, CSliderDialog::kWidth, CSliderDialog::kHeight);
     CSliderDialog slider;
     slider.Initialize(param);
-    int32_t digits = 0;
-    for (int32_t m = max; m >= 10; m /= 10) {
-        ++digits;
-    }
-    uint32_t large = 1;
-    for (int32_t d = 0; d < digits; ++d) {
-        large *= 10;
-    }
+    int32_t large = 1;
+    int32_t small = 1;
+    CSliderDialog::CalcSteps(max, large, small);
     slider.m_dwMin = static_cast<uint32_t>(min);
     slider.m_dwMax = static_cast<uint32_t>(max);
     slider.m_dwValue = static_cast<uint32_t>(value < min ? min : (value > max ? max : value));
-    slider.m_nBaseValueMax = static_cast<int32_t>(large);
-    slider.m_dwBaseValue = digits == 0 ? 1u : large / 10u;
+    slider.m_nBaseValueMax = large;
+    slider.m_dwBaseValue = static_cast<uint32_t>(small);
     slider.m_pszCaption = edit_battle_dialog::kSoldier;
     slider.m_dwButtonFlags = kDecide | kCancel;
     SetVisible(0);

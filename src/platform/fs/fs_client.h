@@ -231,9 +231,8 @@ enum EFsCall : int32_t {
 void FsFaultFailCall(EFsCall call, int32_t nth, FSStatus status);
 // The nth read (FS_CALL_READ) or write (FS_CALL_WRITE) from now on moves at most bytes bytes.
 void FsFaultShortTransfer(EFsCall call, int32_t nth, uint32_t bytes);
-// Every call of the kind first waits ticks on the platform clock (a stepped clock advances by them
-// instead, from whichever thread makes the call; one only the test moves is waited for). 0 removes
-// the delay.
+// Every call of the kind first waits ticks on the platform clock (OSSleepTicks: a stepped clock
+// advances instead of sleeping). 0 removes the delay.
 void FsFaultSetDelay(EFsCall call, int64_t ticks);
 // Called on the calling thread at the start of every call, before the delay and the faults; a test
 // can hold a worker there on an event. path is the call's path, or null for a call on a handle.

@@ -140,13 +140,7 @@ FSStatus EnterCall(EFsCall call, const char* path, int64_t* pShortLimit)
     }
     const int64_t delay = g_delays[call].load();
     if (delay > 0) {
-        // The simulated device's time passes on the stepped clock whichever thread waits for it;
-        // on a clock only the test moves, the call waits for it.
-        if (plat::bSteppedClockActive() && !plat::bSteppedClockDriven()) {
-            plat::SteppedClockAdvance(delay);
-        } else {
-            OSSleepTicks(delay);
-        }
+        OSSleepTicks(delay);
     }
 
     FSStatus status = FS_STATUS_OK;

@@ -55,6 +55,17 @@ CSliderDialog::~CSliderDialog()
     DeleteSprite();
 }
 
+void CSliderDialog::CalcSteps(int32_t maximum, int32_t& large, int32_t& small)
+{
+    int32_t k = 0;
+    large = 1;
+    for (int32_t m = maximum; m >= 10; m /= 10) {
+        ++k;
+        large *= 10;
+    }
+    small = k == 0 ? 1 : large / 10;
+}
+
 void CSliderDialog::FormatStep(char (&out)[32], uint32_t step)
 {
     std::snprintf(out, sizeof(out), "%7u%s", step, slider_dialog_cpp::kR2Glyph);

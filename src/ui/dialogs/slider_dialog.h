@@ -47,6 +47,9 @@ public:
 
     // The step guide's second text: the step in seven places and the key glyph of R2.
     static void FormatStep(char (&out)[32], uint32_t step);
+    // The two steps of a slider up to maximum: 10^k and 10^(k-1) (1 when k is 0), k the times the
+    // maximum divides by 10 while staying at 10 or more.
+    static void CalcSteps(int32_t maximum, int32_t& large, int32_t& small);
     // The three guides of a slider (null ones skipped): where L1 and R1 lead, and the step with the
     // words of L2 and R2.
     static void SetSliderGuides(const CSliderView& slider, CKeyGuideHelper* l1, CKeyGuideHelper* r1,

@@ -17,6 +17,8 @@
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_dialog.h"
+
+#include "ui/dialogs/slider_dialog.h"
 #include "strategy/commands/strategy_zetsudou.h"
 #include "ui/dialogs/param_view2.h"
 
@@ -163,13 +165,7 @@ int32_t CShutsujinCmdDialog::nGetMaxYobihei(CCity** city) const {
 }
 
 void CShutsujinCmdDialog::CalcSliderSteps(int32_t maximum, int32_t& large, int32_t& small) {
-    int32_t k = 0;
-    large = 1;
-    for (int32_t m = maximum; m / 10 >= 1 && m >= 10; m /= 10) {
-        ++k;
-        large *= 10;
-    }
-    small = k == 0 ? 1 : large / 10;
+    CSliderDialog::CalcSteps(maximum, large, small);
 }
 
 int32_t CShutsujinCmdDialog::nGetUnitSliderMax(int32_t row) const {
