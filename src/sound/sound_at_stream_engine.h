@@ -176,9 +176,10 @@ public:
     CSoundStreamPlayer* LockSimplePlayer();
     void UnlockSimplePlayer(bool keepPlaying, CCafeSoundStreamset* streamset);
 
-    // What tests read: the worker's passes so far, and a record by index.
+    // What tests read: the worker's passes so far, and whether the queue record at an index holds the
+    // given handle with no stream player yet (read under the engine lock).
     uint32_t uiGetPasses() const { return m_uiPasses.load(); }
-    CQueue* pGetQueueRecord(int32_t index) { return &m_pQueues[index]; }
+    bool bIsQueueRecordUnprepared(int32_t index, uint32_t handle);
     CSoundStreamPlayer* pGetPlayerOf(int32_t index) const { return m_pPlayers[index].player; }
 
 private:

@@ -155,6 +155,15 @@ uint32_t CSoundATStreamEngine::GetQueueHandle(int32_t index)
     return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] { return m_pQueues[index].handle; });
 }
 
+bool CSoundATStreamEngine::bIsQueueRecordUnprepared(int32_t index, uint32_t handle)
+{
+    if (index < 0 || index >= m_nPlayerCount) {
+        return false;
+    }
+    return Guarded(false, &CSoundATStreamEngine::bScheduleOpen,
+                   [&] { return m_pQueues[index].handle == handle && m_pQueues[index].player == nullptr; });
+}
+
 uint32_t CSoundATStreamEngine::GetQueueData(uint32_t handle)
 {
     return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] {

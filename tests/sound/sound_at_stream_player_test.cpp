@@ -170,7 +170,7 @@ TEST_F(CATStreamPlayerTest, APlaylistWalksItsGraphAndAStateChangeReplacesTheWait
             // The waiting fragment has no stream player yet (the schedule does not change while held).
             bool unprepared = false;
             for (int32_t r = 0; r < 2; ++r) {
-                unprepared = unprepared || (engine->pGetQueueRecord(r)->handle == handle && engine->pGetQueueRecord(r)->player == nullptr);
+                unprepared = unprepared || engine->bIsQueueRecordUnprepared(r, handle);
             }
             if (nodes[i] == 2 && nodes[1 - i] == 1 && unprepared && (sounding & 3u) == 1u) {
                 waiting = handle;
