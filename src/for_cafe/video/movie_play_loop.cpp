@@ -424,8 +424,11 @@ ENext PlayWindow(SPlayRun& r)
     r.previousStep = kStepPlay;
     if (!r.inMemory) {
         const int32_t lead = r.player->repeat.load() != 0 ? nFrameDuration(r) : 0;
+        // The reservation writes the position before the trigger; read the other way round, a trigger
+        // seen here always comes with its own position (never the position of no jump).
+        const int32_t trigger = r.player->reservedJumpTrigger.load();
         r.jumpPosition = r.player->reservedJumpPosition.load();
-        if (!r.endFlag && w->demuxTime.load() > r.player->reservedJumpTrigger.load() - lead) {
+        if (!r.endFlag && w->demuxTime.load() > trigger - lead) {
             r.endFlag = true;
             ctl.stepRequest.store(kStepJump);
         }

@@ -4,7 +4,9 @@
 // bNearingEndPhase against the movie's length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "core/fs/core_fs_fixture.h"
 #include "core/system/cafe_system.h"
@@ -150,30 +152,49 @@ TEST_F(MoviePlayerTest, ASecretPlanMovieEndsAtItsFixedPosition)
     EXPECT_EQ(static_cast<CHisakuMovieCallback*>(m_Player.pGetCallback())->uiGetStage(), 1u);
 }
 
-// Left disabled: played straight through, the duel movie's play thread stays in its jump state from
-// somewhere between 11 and 18 seconds on (the jump the duel callback reserves at its start), so the
-// later phases are never reached.
-TEST_F(MoviePlayerTest, DISABLED_TheDuelMoviesPhasesEndBeforeTheTablesEnds)
+// Played without a duel screen, the duel movie runs its opening phases and then stays in its waiting
+// loop (phases 3 to 5, 10,000 to 29,000 ms, each jumping on to another at its end) until the duel moves
+// it on; from a later phase it plays through to its end and stops.
+TEST_F(MoviePlayerTest, TheDuelMoviesWaitingLoopHoldsUntilTheDuelMovesOn)
 {
     Start(51, 110000);
     ASSERT_NE(Duel(), nullptr);
     EXPECT_TRUE(m_pMovies->isPreloaded());
-    struct SCase {
-        uint32_t uiPosition;
-        uint32_t uiPhase;
-    };
-    // Positions reached by frames from the start, at least 100 ms inside their phases.
-    const SCase cases[] = {{2750, 0}, {2950, 1}, {35550, 9}, {37950, 10}, {42550, 10}, {42750, 11}, {54000, 15},
-                           {73750, 19}, {85000, 20}, {103000, 23}};
-    for (const SCase& c : cases) {
-        FramesTo(c.uiPosition);
-        ASSERT_GE(m_Player.GetPosition(), c.uiPosition)
-            << "control state " << ovra::video::for_cafe::PlayerCtl.state.load() << ", manager state "
-            << m_pMovies->nGetState();
-        ASSERT_LT(m_Player.GetPosition(), c.uiPosition + 100);
-        EXPECT_EQ(Duel()->eGetCurrentMoviePhase(), c.uiPhase) << c.uiPosition;
+    FramesTo(2750);
+    EXPECT_EQ(Duel()->eGetCurrentMoviePhase(), 0u);
+    FramesTo(10500);
+    // Forty seconds of frames: the position never leaves the loop's range, and the loop's phases jump
+    // back at least once (a straight play would be past 50,000 ms).
+    std::set<uint32_t> phases;
+    uint32_t lowest = 0xFFFFFFFFu;
+    for (int32_t k = 0; k < 2500; ++k) {
+        Frames(1, 16);
+        if (m_pMovies->IsWaitChangeVideo()) {
+            continue;
+        }
+        const uint32_t position = m_Player.GetPosition();
+        ASSERT_GE(position, 10000u - 150u) << k;
+        ASSERT_LT(position, 29000u) << k;
+        phases.insert(Duel()->eGetStoredPhase());
+        if (k > 1250) {
+            lowest = std::min(lowest, position);
+        }
     }
-    // The movie's end: the player stops.
+    EXPECT_FALSE(m_Player.isStop());
+    EXPECT_LT(lowest, 23500u);
+    for (uint32_t phase : phases) {
+        EXPECT_GE(phase, 3u);
+        EXPECT_LE(phase, 5u);
+    }
+    EXPECT_GE(phases.size(), 2u);
+    // The duel moves on to phase 20 (74,000 to 86,000 ms): the movie goes there and plays on to its end.
+    Duel()->SetMoviePhase(static_cast<CDuel::eSSMoviePhase>(20));
+    FramesWhileSeeking();
+    EXPECT_GE(m_Player.GetPosition(), 74000u);
+    FramesTo(85000);
+    EXPECT_EQ(Duel()->eGetCurrentMoviePhase(), 20u);
+    FramesTo(103000);
+    EXPECT_EQ(Duel()->eGetCurrentMoviePhase(), 23u);
     FramesTo(120000);
     EXPECT_TRUE(m_Player.isStop());
 }
