@@ -264,7 +264,7 @@ bool CUnitFormation::bFrontBlocked(const CNPOINT& centre, const CNPOINT& previou
             for (int32_t id = 0; id < 32 && g_pUnitManager != nullptr; ++id) {
                 CUnitFormation* other = (own & enemies & (1u << id)) != 0 ? g_pUnitManager->pcGetUnit(id) : nullptr;
                 if (other != nullptr && (other->m_dwState & kUnitInAmbush) != 0) {
-                    other->m_dwState &= ~kUnitInAmbush;
+                    DiscoverAmbush(*other);
                     break;
                 }
             }
