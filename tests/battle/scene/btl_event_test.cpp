@@ -1,7 +1,8 @@
 // The campaign battle's scripted events: the event file's four blocks at their offsets and short files
 // refused; the walk (an event without conditions ends the list, events of one tick fire in order and
 // see each other's effects, each fires once); the side plans' and event timers' clocks; each condition
-// true and false on a constructed battle; the effects' changes; the end-of-battle list.
+// true and false on a constructed battle; the effects' changes; the end-of-battle list, run by the
+// end-reason cut-in.
 #include <gtest/gtest.h>
 
 #include <cstdint>

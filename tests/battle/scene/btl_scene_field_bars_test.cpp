@@ -2,7 +2,8 @@
 // maximum growing with the reserve, never shrinking), each gate's and fort's durability over it while
 // it stands, hidden once it fell; the pause indicator shown only while paused; the effect templates
 // set up from their parts; all of it given back at the battle's end, and none of it in a map war,
-// whose field effects start nothing.
+// whose field effects start nothing. The field's effects move with the frames, held almost still after
+// a campaign battle's still event and at a fixed step while the resumption then plays.
 #include <gtest/gtest.h>
 
 #include <cstdint>

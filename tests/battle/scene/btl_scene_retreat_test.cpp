@@ -1,7 +1,8 @@
 // Leaving a battle: a side's first army retreats the whole side (the opponent wins, end reason 3 or 4,
 // the end tests stop), another army retreats alone (its units leave the field with their officers'
 // fates and the rest is a map war nobody commands), and online against a player either side gives up
-// while it may (end reason 5 for the local player's side, 6 for the other's; nobody after a win).
+// while it may (end reason 5 for the local player's side, 6 for the other's; nobody after a win). A
+// retreat carried out ends the pause and its sign; a refused one leaves both.
 #include <gtest/gtest.h>
 
 #include <cstdint>
