@@ -120,7 +120,7 @@ std::vector<SContentResource> BuildSampleCampaignStages()
                     officer = kAllyFirst + (stage + slot) % kOfficerSpan;  // the fixed ally
                 } else if (!mine && group % 2 == 0 && slot < 3 + stage / 5) {
                     officer = kEnemyFirst + (stage + slot) % kOfficerSpan;
-                } else if (!mine && group % 2 == 1 && stage % 2 == 1 && slot == 0) {
+                } else if (!mine && group % 2 == 1 && (stage % 2 == 1 || stage == 0) && slot == 0) {
                     officer = kEnemyFirst + (stage + 5) % kOfficerSpan;  // the reinforcement
                 }
                 const int32_t troops = mine ? 1000 + 100 * stage : 800 + 150 * stage + 50 * slot;
@@ -171,8 +171,8 @@ std::vector<SContentResource> BuildSampleCampaignStages()
     }
     // The event files of stages 0 and 1 (ids: 0 defeat unit, 3 timer, 8 state normal, 12 event flag, 26
     // result, 32 event timer; effects 0 command points, 1 reinforcement, 13 side plan, 18 counter, 19
-    // achievement, 22 event timer). Stage 0: three seconds in side 0 gains command points and calls
-    // its (absent) reinforcement; twenty seconds in with the enemy's first officer still fighting, the
+    // achievement, 22 event timer). Stage 0: three seconds in side 0 gains command points and the
+    // enemy's reinforcement held back at its headquarters comes in; twenty seconds in with the enemy's first officer still fighting, the
     // first achievement; the first event starts a timer after which side 1 fights under plan 17 for
     // thirty seconds; a won battle, the second achievement. Stage 1: five seconds in, the enemy's
     // reinforcement held back at its headquarters comes in.

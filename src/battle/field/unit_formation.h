@@ -712,6 +712,15 @@ public:
     void UpdateFortEffect();
     // Leaves hiding and ends the ambush tactic's effect.
     void ClearAmbush();
+
+    // ---- an ambush found (unit_formation_ambush.cpp) ----
+    // This unit meets ambusher's ambush: false when ambusher is null or not hidden, or when this unit,
+    // wise, keeps its calm (its sign, sound and latent-ability tutorial); otherwise it is agitated for
+    // a time that the ambusher's greater intelligence lengthens, and true.
+    bool bOnAmbushAgitated(CUnitFormation* ambusher);
+    // This unit's march ran into ambusher hidden ahead: seen from the viewing side, the ambush's sound
+    // and (with display) its sight; this unit's agitation with the ambush tutorial; the ambush ends.
+    void DiscoverAmbush(CUnitFormation& ambusher);
     // The slots merged as the status reads them.
     void GetTacticsEffectMerged(STacticsEffect& out) const;
     const STacticsEffect& rGetTacticsEffect(int32_t slot) const
@@ -785,6 +794,9 @@ private:
     void StrikeGate(IBtlFocusableObj& target, int32_t e, bool chargeBeat);
     // Soldiers removed from target by a blow of damage, with the record's counting.
     void ApplyBlow(CUnitFormation& target, int32_t damage);
+    // This unit strikes target from its ambush: the ambush's sight (with display), its sound for a
+    // side the player commands, target's agitation with the ambush tutorial (unit_formation_ambush.cpp).
+    void BurstAmbush(CUnitFormation& target);
     // Whether the strike that runs now is a charge beat (set for the time of a strike).
     bool m_bChargeBeat = false;
 

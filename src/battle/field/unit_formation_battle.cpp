@@ -210,7 +210,7 @@ void CUnitFormation::UpdateBattle()
         for (int32_t k = 0; m_pFigures != nullptr && k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
             m_pFigures[k].UpdateBattle();
         }
-        m_dwState &= ~kUnitInAmbush;
+        ClearAmbush();
     }
     m_nGraceTime = 0;
     m_nEngageClock += kTickMs;
@@ -362,7 +362,9 @@ void CUnitFormation::StrikeUnit(CUnitFormation& target, int32_t e, bool attackBe
             }
         }
     }
-    // The ambush's burst is the display's (effects, the icon's flash, the voice and the sound).
+    if ((m_dwState & kUnitInAmbush) != 0) {
+        BurstAmbush(target);
+    }
 }
 
 void CUnitFormation::StrikeHeadQuarters(IBtlFocusableObj& target, int32_t e, bool chargeBeat)

@@ -1,6 +1,7 @@
 // A battle unit's movement: its speed on the terrain, the path it makes to an ordered point, the
 // head's advance along the path no further than its own figures allow, the rows' trail behind the
-// head, the figures' steps to their slots, stopping, and the move off a square it must not stand on.
+// head (finding an enemy hidden in its way), the figures' steps to their slots, stopping, and the move
+// off a square it must not stand on.
 #include <algorithm>
 #include <climits>
 
@@ -264,7 +265,7 @@ bool CUnitFormation::bFrontBlocked(const CNPOINT& centre, const CNPOINT& previou
             for (int32_t id = 0; id < 32 && g_pUnitManager != nullptr; ++id) {
                 CUnitFormation* other = (own & enemies & (1u << id)) != 0 ? g_pUnitManager->pcGetUnit(id) : nullptr;
                 if (other != nullptr && (other->m_dwState & kUnitInAmbush) != 0) {
-                    other->m_dwState &= ~kUnitInAmbush;
+                    DiscoverAmbush(*other);
                     break;
                 }
             }

@@ -80,6 +80,7 @@ public:
     bool isUnitsChanged() const { return m_uiUnitsChanged != 0; }
 
     // The state the tests read and set.
+    void SetStillShown(bool shown) { m_uiStillShown = shown ? 1u : 0u; }
     bool isFired(int32_t list, int32_t e) const;
     int32_t nGetEffectResult(int32_t list, int32_t e, int32_t k) const;
     int32_t nGetTimer(int32_t t) const { return t >= 0 && t < kTimerNum ? m_anTimer[t] : -1; }

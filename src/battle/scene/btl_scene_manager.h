@@ -284,7 +284,9 @@ public:
     // side's first retreats alone (asked when the local player commands its side; its units leave the
     // field with their officers' fates and wait at the headquarters, nobody commands a side any more
     // and the rest of the battle is a map war); the first army retreats the whole side (asked the
-    // same way): the opponent wins with end reason 3 (side 0) or 4 (side 1), 5 online.
+    // same way): the opponent wins with end reason 3 (side 0) or 4 (side 1), 5 online. The pause sign
+    // is hidden for the question; a retreat carried out ends the pause; afterwards the sign shows
+    // whether the battle is paused.
     void AllUnitsRetreat(int32_t army);
     // Executes order 15 (online against a player, while the side may give up): the opponent wins with
     // end reason 5 (the local player's side) or 6.
@@ -865,6 +867,10 @@ public:
 private:
     // The retreat of a side's army other than its first (asked: the local player is asked first).
     void RetreatArmy(int32_t army, bool asked);
+    // The whole side's retreat of its first army (asked: the local player is asked first).
+    void RetreatSide(int32_t army, bool asked);
+    // The pause ended by a retreat carried out.
+    void EndRetreatPause();
     // Warps unit to position facing direction; when it stands there on squares its arms cannot enter,
     // onto place's own point instead, with the same facing.
     static void WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,

@@ -114,13 +114,29 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
     if (isOnlinePvP(0) || !btl::bArmy(army)) {
         return;
     }
+    const bool asked = (m_byPlayerSideMask & (1u << btl::nSideOfArmy(army))) != 0;
+    // The pause sign is hidden while the retreat is asked and carried out.
+    if (m_nPaused != 0) {
+        m_uiUIFlags &= ~kUIFlagPause;
+    }
+    if (btl::bMainArmy(army)) {
+        RetreatSide(army, asked);
+    } else {
+        RetreatArmy(army, asked);
+    }
+    m_uiUIFlags = (m_uiUIFlags & ~kUIFlagPause) | (m_nPaused != 0 ? kUIFlagPause : 0u);
+}
+
+void CBtlSceneManager::EndRetreatPause()
+{
+    m_nPaused = 0;
+    m_nPauseRequest = 0;
+}
+
+void CBtlSceneManager::RetreatSide(int32_t army, bool asked)
+{
     const int32_t side = btl::nSideOfArmy(army);
     const int32_t other = 1 - side;
-    const bool asked = (m_byPlayerSideMask & (1u << side)) != 0;
-    if (!btl::bMainArmy(army)) {
-        RetreatArmy(army, asked);
-        return;
-    }
     if (asked) {
         uint32_t question = kMessageRetreatAll;
         if (isTutorialBattle()) {
@@ -142,6 +158,7 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
         CBtlDirectionMsgAdvice::Speak(army ? kMessageTutorialRetreatArmy : kMessageTutorialRetreat, army ? 1 : 0, -1);
         m_uiStateFlags = (m_uiStateFlags | kStateEndRequested) & ~kStateRunning;
         CBtlRecord::SetAllRetreat();
+        EndRetreatPause();
         return;
     }
     const int32_t reason = isOnline(0) ? kEndReasonOnline : (side == 0 ? kEndReasonSide0Retreat : kEndReasonSide1Retreat);
@@ -164,6 +181,7 @@ void CBtlSceneManager::AllUnitsRetreat(int32_t army)
     }
     m_uiStateFlags &= ~kStateRunning;
     CBtlRecord::SetAllRetreat();
+    EndRetreatPause();
 }
 
 void CBtlSceneManager::RetreatArmy(int32_t army, bool asked)
@@ -227,4 +245,5 @@ void CBtlSceneManager::RetreatArmy(int32_t army, bool asked)
     }
     m_byPlayerSideMask = 0;
     ChangeToMapWar();
+    EndRetreatPause();
 }

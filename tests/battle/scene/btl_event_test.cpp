@@ -1,7 +1,8 @@
 // The campaign battle's scripted events: the event file's four blocks at their offsets and short files
 // refused; the walk (an event without conditions ends the list, events of one tick fire in order and
 // see each other's effects, each fires once); the side plans' and event timers' clocks; each condition
-// true and false on a constructed battle; the effects' changes; the end-of-battle list.
+// true and false on a constructed battle; the effects' changes; the end-of-battle list, run by the
+// end-reason cut-in.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_state_stack.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_event.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/campaign_config.h"
@@ -449,8 +451,21 @@ TEST_F(BtlEventTest, TheEndEventsRunOnceAtTheEnd)
     Put(CBtlEvent::BLOCK_END_EFFECT, 0, 0, Rec(19, {1}));
     Put(CBtlEvent::BLOCK_CONDITION, 0, 0, Rec(3, {-1}));
     m_Scene.SetWinner(0, 1);
-    m_Scene.ExecBtlEndEvent();
-    m_Scene.ExecBtlEndEvent();
+    // The end-reason cut-in runs them as it ends, played out here twice at 100 ms a frame.
+    ASSERT_TRUE(m_Cutins.bCreate(m_Second.pGet()));
+    for (int32_t play = 0; play < 2; ++play) {
+        m_Cutins.Initialize();
+        m_Cutins.SetDirectionEndReason(BTL_END_REASON_TIME_UP);
+        int32_t frame = 0;
+        for (; frame < 200 && (frame == 0 || m_Cutins.isActive()); ++frame) {
+            m_Cutins.Update(frame == 0 ? 0u : 100u);
+            if (play == 0 && m_Cutins.isActive()) {
+                EXPECT_EQ(m_Fired, std::vector<std::string>{}) << "not before the cut-in's end";
+            }
+        }
+        ASSERT_LT(frame, 200) << "the end-reason cut-in never ended";
+    }
+    m_Cutins.Destroy();
     EXPECT_EQ(m_Fired, std::vector<std::string>{"end 0"});
     EXPECT_EQ(pcGetCampaignConfig()->nGetMission(1), 1);
     EXPECT_FALSE(m_Event.isFired(CBtlEvent::LIST_BATTLE, 0));

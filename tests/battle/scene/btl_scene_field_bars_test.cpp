@@ -2,15 +2,23 @@
 // maximum growing with the reserve, never shrinking), each gate's and fort's durability over it while
 // it stands, hidden once it fell; the pause indicator shown only while paused; the effect templates
 // set up from their parts; all of it given back at the battle's end, and none of it in a map war,
-// whose field effects start nothing.
+// whose field effects start nothing. The field's effects move with the frames, held almost still after
+// a campaign battle's still event and at a fixed step while the resumption then plays.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_effect.h"
+#include "battle/scene/btl_event.h"
+#include "core/memory/memory_allocator.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/panes/balloon_info.h"
@@ -151,6 +159,68 @@ TEST_F(BtlSceneFieldBarsTest, AMapWarShowsNone)
     EXPECT_EQ(m_Scene.CreateNumberEffect(123, CNPOINT(100, 100), 0, 0, m_Units.pcGetUnit(0)), nullptr);
     EXPECT_EQ(m_Scene.CreateFortEffect(CNPOINT(100, 100), 0, m_Units.pcGetUnit(0)), nullptr);
     EXPECT_EQ(m_Scene.CreateExtensionEffect(CNPOINT(100, 100), 0, m_Units.pcGetUnit(0), m_Units.pcGetUnit(0)), nullptr);
+}
+
+// The field's effects move with the frames of a shown battle; after a campaign battle's still event they
+// stand almost still (1 ms a frame), and while the resumption then announces the battle they move at 33 ms
+// a frame, whatever time the frame took.
+TEST_F(BtlSceneFieldBarsTest, TheFieldsEffectsKeepTheirPaceAfterAStillEvent)
+{
+    constexpr uint32_t kHeapBytes = 1u << 20;
+    std::unique_ptr<uint8_t[]> memory(new uint8_t[kHeapBytes]);
+    ovra::CMemoryAllocator heap;
+    ASSERT_TRUE(heap.Init(memory.get(), kHeapBytes, 4, 4, 16));
+    CEffectManager effects;
+    ASSERT_TRUE(effects.bCreate(&heap));
+    CEffectManager* kept = g_pEffectManager;
+    g_pEffectManager = &effects;
+    CQuorSurface picture;
+    ASSERT_TRUE(picture.bCreateEmptyImage(16, 16, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    CBtlSceneManager::SInitParam param = Record(500, 700, {0, 10});
+    CreateScene(param, 0, 0);
+    ASSERT_EQ(m_Scene.isFullUI(), 1);
+    CBtlEffect template_;
+    template_.Initialize(&picture, CREGION(0, 0, 16, 16), CNPOINT(0, 0), 100'000, 0, 0, 100'000);
+    CEffectAnime* effect = template_.pcCreate(CNPOINT(100, 100), 0);
+    ASSERT_NE(effect, nullptr);
+    // One frame of ms without a battle tick; how far the effect moved.
+    const auto frame = [&](uint32_t ms) {
+        const int32_t before = effect->nGetTime();
+        m_Scene.ResetBaseTime();
+        bFrame(ms);
+        return effect->nGetTime() - before;
+    };
+    EXPECT_EQ(frame(40), 40);
+    CBtlEvent event;
+    m_Scene.SetBtlEvent(&event);
+    event.SetStillShown(true);
+    EXPECT_EQ(frame(40), 40) << "only in a campaign battle";
+    m_Scene.SetCampaign(1);
+    EXPECT_EQ(frame(40), 1);
+    EXPECT_EQ(frame(90), 1);
+    // The resumption once it plays.
+    m_Cutins.SetDirectionData(DIRECTION_RESUMPTION);
+    m_Cutins.Update(0);
+    ASSERT_EQ(m_Cutins.eGetActiveDirection(), DIRECTION_RESUMPTION);
+    for (uint32_t ms : {16u, 500u}) {
+        const int32_t before = effect->nGetTime();
+        m_Cutins.Update(ms);
+        EXPECT_EQ(effect->nGetTime() - before, 33) << ms;
+    }
+    event.SetStillShown(false);
+    const int32_t before = effect->nGetTime();
+    m_Cutins.Update(16);
+    EXPECT_EQ(effect->nGetTime() - before, 16) << "without a still event at the frame's own pace";
+    for (int32_t n = 0; n < 100 && m_Cutins.isActive(); ++n) {
+        m_Cutins.Update(100);
+    }
+    EXPECT_FALSE(m_Cutins.isActive()) << "the resumption ends";
+    m_Scene.SetBtlEvent(nullptr);
+    m_Scene.SetCampaign(0);
+    m_Scene.Destroy();
+    m_Scene.Initialize();
+    g_pEffectManager = kept;
+    effects.Destroy();
 }
 
 }  // namespace btl_scene_field_bars_test

@@ -1,7 +1,8 @@
 // Leaving a battle: a side's first army retreats the whole side (the opponent wins, end reason 3 or 4,
 // the end tests stop), another army retreats alone (its units leave the field with their officers'
 // fates and the rest is a map war nobody commands), and online against a player either side gives up
-// while it may (end reason 5 for the local player's side, 6 for the other's; nobody after a win).
+// while it may (end reason 5 for the local player's side, 6 for the other's; nobody after a win). A
+// retreat carried out ends the pause and its sign; a refused one leaves both.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "text/yes_no_narration.h"
 
 #include "battle/battle_fixture.h"
 
@@ -76,6 +78,43 @@ TEST_F(BtlRetreatTest, AnotherArmyRetreatsAloneAndTheRestIsAMapWar) {
     EXPECT_EQ(m_Scene.isMapWarBattle(), 1);
     EXPECT_EQ(m_Scene.isMapWar(), 1);
     EXPECT_EQ(m_Scene.byGetPlayerSideMask(), 0);
+}
+
+// The pause sign while a paused battle is left: a refused question leaves the battle paused with its
+// sign; a retreat carried out, of the whole side or of one army, ends the pause and its sign.
+TEST_F(BtlRetreatTest, ARetreatCarriedOutEndsThePauseARefusedOneKeepsIt) {
+    struct SCase {
+        const char* pszName;
+        int32_t nArmy;
+        bool bYes;
+        int32_t nPaused;
+    };
+    const SCase cases[] = {
+        {"the side, refused", 0, false, 1},
+        {"the side", 0, true, 0},
+        {"one army, refused", 1, false, 1},
+        {"one army", 1, true, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CBtlSceneManager::SInitParam param = Record(0, 0, {0, 1, 10});
+        CreateScene(param);
+        CBtlRecord::Initialize();
+        m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
+        m_Scene.SetSideMasks(1, 3);
+        m_Scene.SetPaused(1);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(c.bYes);
+        m_Scene.AllUnitsRetreat(c.nArmy);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+        EXPECT_EQ(m_Scene.isPaused(), c.nPaused);
+        EXPECT_EQ(m_Scene.uiGetUIFlags() & CBtlSceneManager::kUIFlagPause, c.nPaused != 0 ? CBtlSceneManager::kUIFlagPause : 0u);
+        EXPECT_EQ(m_Scene.isRunning() && m_Scene.isMapWar() == 0, !c.bYes) << "a refused retreat changes nothing";
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+    yes_no_script::Clear();
+    CBtlRecord::Initialize();
 }
 
 TEST_F(BtlRetreatTest, OnlineEitherSideGivesUpWhileItMay) {
