@@ -5,6 +5,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "modes/promotion/batteki_city_info.h"
 #include "modes/promotion/batteki_event.h"
 #include "modes/promotion/batteki_training_select.h"
 #include "modes/promotion/batteki_util.h"
@@ -359,6 +360,11 @@ void CSelectBattekiTrainingDialog::DrawNarration(const char* text) {
 
 int32_t CSelectBattekiTrainingDialog::on_rl_up(EVENT_DATA* /*event*/) {
     ShowBattekiPersonInfo(static_cast<EBattekiPerson>(m_Param.eBattekiPerson));
+    return 0;
+}
+
+int32_t CSelectBattekiTrainingDialog::on_l2_up(EVENT_DATA* /*event*/) {
+    batteki::ShowSovereignCityInfo(pGetParamAllocator());
     return 0;
 }
 

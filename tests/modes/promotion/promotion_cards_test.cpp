@@ -113,6 +113,15 @@ TEST_F(CBattekiCardsTest, SixCardsChosenWithTheOfficersQuestion) {
         }
         text += "\n";
         EXPECT_TRUE(text_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR "/training_cards.txt", text));
+
+        // ZL: the information window on the sovereign's city, the focus taken meanwhile and given back.
+        CView* focus = g_WindowSystem.pGetFocusView();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(nPressZl(dialog), 0);
+        EXPECT_EQ(g_CityInfoSeen.nRuns, 1);
+        EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
+        EXPECT_TRUE(g_CityInfoSeen.bFocusTaken);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR, "training_cards", screen.Picture()));
 
         // The decide button is hidden and refuses; a card refused at the question is not chosen, a card
