@@ -23,6 +23,10 @@
 
 namespace {
 
+// The officer sheet opened from the cards: the sounds before and after it.
+constexpr int32_t kSeSheetOpen = 2;
+constexpr int32_t kSeSheetClose = 3;
+
 constexpr int32_t kCardGroupFirst = 22;
 constexpr int32_t kCardGroupLast = 26;
 constexpr int32_t kFrameGroup = 245;
@@ -359,7 +363,9 @@ void CSelectBattekiTrainingDialog::DrawNarration(const char* text) {
 }
 
 int32_t CSelectBattekiTrainingDialog::on_rl_up(EVENT_DATA* /*event*/) {
+    sndmgrPlaySE(static_cast<eSE_ID>(kSeSheetOpen), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
     ShowBattekiPersonInfo(static_cast<EBattekiPerson>(m_Param.eBattekiPerson));
+    sndmgrPlaySE(static_cast<eSE_ID>(kSeSheetClose), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
     return 0;
 }
 
