@@ -6,11 +6,14 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "core/lowlib/raw_field.h"
 #include "gamedata/batteki_expedition.h"
 #include "gamedata/batteki_training.h"
 #include "modes/promotion/batteki_city_info.h"
+#include "modes/promotion/batteki_notes.h"
 #include "modes/promotion/batteki_util.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -50,6 +53,19 @@ int32_t nPressZl(TDialog& dialog) {
     batteki::InstallCityInfo(nullptr);
     return result;
 }
+
+// The promoted officer's chronicle lines heard while it lives.
+class CNotesHeard {
+public:
+    CNotesHeard() { batteki::SetNoteListener(&Hear, this); }
+    ~CNotesHeard() { batteki::SetNoteListener(nullptr, nullptr); }
+    CNotesHeard(const CNotesHeard&) = delete;
+    CNotesHeard& operator=(const CNotesHeard&) = delete;
+    std::vector<std::string> m_Lines;
+
+private:
+    static void Hear(void* context, const char* line) { static_cast<CNotesHeard*>(context)->m_Lines.push_back(line); }
+};
 
 inline constexpr int32_t kOfficer = 750;
 inline constexpr int32_t kFace = 1900;

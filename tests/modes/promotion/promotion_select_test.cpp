@@ -525,6 +525,7 @@ constexpr const char* kEventScript =
 TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
     yes_no_script::PushAnswer(true);
     g_StandInJournal.Clear();
+    CNotesHeard notes;
     CScriptedRun run(kEventScript, 900);
     run([&] {
         DoBattekiEvent(pcPlayer());
@@ -544,6 +545,8 @@ TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
     EXPECT_EQ(officer->pGetRecord()->nGet<SPersonSaveData::kTousotsuBase>(), record->nGetRecordedParam(0));
     EXPECT_EQ(nSelectLastTurn(), 0);
     EXPECT_EQ(g_PersonEditManager.eGetCurrentPerson(), batteki::kSlotFirst);
+    EXPECT_EQ(notes.m_Lines, (std::vector<std::string>{"promotion officer=750 force=0 house=2 candidate=" +
+                                                       std::to_string(chosen)}));
     std::string text;
     for (const std::string& line : Transcript()) {
         text += line + "\n";
