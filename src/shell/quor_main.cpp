@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/file/err_log_file.h"
+#include "modes/promotion/batteki_city_info.h"
 #include "platform/act/act.h"
 #include "platform/ax/ax_sink.h"
 #ifdef QUOR_HAVE_AUDIO_DEVICE
@@ -38,6 +39,7 @@
 #include "shell/system_startup.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_run.h"
 #include "strategy/screen/force_map.h"
+#include "strategy/screen/info_win.h"
 #include "strategy/screen/tac_main_base.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
@@ -167,6 +169,8 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         // dialog; a headless run's are recorded and send nobody.
         shutsujin_cmd_run::InstallPlayerForm();
     }
+    // The promotion dialogs' information shortcut opens the strategy screen's information window.
+    batteki::InstallCityInfo(&RunCityInfoWin);
     if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }

@@ -86,6 +86,15 @@ void FadeFromBlack(int32_t ms) {
     }
 }
 
+void DarkenBelow(uint32_t priority, int32_t level, int32_t ms) {
+    if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
+        screen->pGetScreenEffect()->bBeginEffect(priority, level, EFFECT_TYPE_BLACK, 1, static_cast<uint32_t>(ms), 0);
+    }
+    if (bFadeHeadsFor(level)) {
+        WaitScreenFadeLevel(level);
+    }
+}
+
 CBattekiBg& rGetEventBg() {
     static CBattekiBg bg;
     return bg;

@@ -37,6 +37,9 @@ private:
 void FadeToBlack(int32_t ms);
 // Lifts the black over ms milliseconds and waits until it is gone.
 void FadeFromBlack(int32_t ms);
+// Darkens what is drawn below priority to level over ms milliseconds and waits until it stands there;
+// FadeFromBlack lifts it. Under a darkening already running it only nests (no wait).
+void DarkenBelow(uint32_t priority, int32_t level, int32_t ms);
 
 // The expedition's event background: black, still 1446 up, the black lifted over 500 ms; and the
 // same fade around taking it down.

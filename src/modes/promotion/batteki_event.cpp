@@ -1,6 +1,7 @@
 // The promotion event: its fixed tests and keyed chance, the adviser's proposal, the house kind and
 // candidate chosen over the candidate background, and the closing step.
 #include "modes/promotion/batteki_event.h"
+#include "modes/promotion/batteki_notes.h"
 
 #include <algorithm>
 #include <climits>
@@ -131,6 +132,8 @@ void DoBattekiEvent(const CForce* force) {
                 // event closes as if cancelled rather than keep a record without its officer.
                 if (!bEditBattekiPerson(force, chosen, faces[chosen], kind)) {
                     chosen = static_cast<EBattekiPerson>(-1);
+                } else if (const CPerson* made = pcOfficerOf(chosen)) {
+                    NotePromotion(made->eGetNumber(), force->eGetNumber(), kind, chosen);
                 }
             }
         }

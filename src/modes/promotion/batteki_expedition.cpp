@@ -9,6 +9,7 @@
 #include "modes/promotion/batteki_event.h"
 #include "modes/promotion/batteki_expedition_end.h"
 #include "modes/promotion/batteki_growth.h"
+#include "modes/promotion/batteki_notes.h"
 #include "modes/promotion/batteki_result.h"
 #include "modes/promotion/batteki_turn.h"
 #include "modes/promotion/batteki_util.h"
@@ -70,6 +71,9 @@ void DoBattekiExpedition(const CForce* force) {
     BattekiExpeditionEventSelection(force, &e);
     if (e == -1) {
         return;
+    }
+    if (const CBattekiExpedition* event = pcEvent(e)) {
+        batteki::NoteExpeditionEvent(nBattekiExpeditionElapsed(), e, event->eGetType());
     }
     int32_t next = -1;
     BattekiExpeditionEventExecute(force, e, &next);

@@ -10,6 +10,7 @@
 #include "gamedata/game_data.h"
 #include "modes/promotion/batteki_event.h"
 #include "modes/promotion/batteki_expedition.h"
+#include "modes/promotion/batteki_notes.h"
 #include "modes/promotion/batteki_result.h"
 #include "modes/promotion/batteki_util.h"
 #include "rules/quorfunc.h"
@@ -106,6 +107,7 @@ void BattekiExpeditionPostProcessExit(const CForce* force) {
     MakeBattekiPersonBiography(record, force);
     SetFinalBattekiPersonData();
     quorfunc::ChangeMibun(officer, static_cast<EMibun>(kMibunGeneki), batteki::pcCityOf(ruler));
+    batteki::NoteExpeditionEnd(officer->eGetNumber(), officer->eGetMibun());
     ShowBattekiFinalResult();
     sndmgrPlaySenryakuVoice(officer, const_cast<CPerson*>(ruler), static_cast<E_SENRYAKU_VOICE>(kVoiceThanks));
     batteki::Say(officer, kMsgThanks, officer, ruler);

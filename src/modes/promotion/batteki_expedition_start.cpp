@@ -7,6 +7,7 @@
 #include "gamedata/game_data.h"
 #include "modes/promotion/batteki_bg.h"
 #include "modes/promotion/batteki_event.h"
+#include "modes/promotion/batteki_notes.h"
 #include "modes/promotion/batteki_turn.h"
 #include "modes/promotion/batteki_util.h"
 #include "rules/quorfunc.h"
@@ -100,6 +101,7 @@ void BattekiExpeditionStartPostProcess(int32_t province) {
     }
     const int32_t pick = n == 1 ? 0 : quorfunc::RandI(n - 1, officer->nGetFace(), 0, 0, 0);
     officer->SetLocationCity(cities[pick]);
+    batteki::NoteExpeditionStart(officer->eGetNumber(), province);
 }
 
 bool CBattekiExpeditionStartStartCmdDialog::bPushDestination(int32_t province) {

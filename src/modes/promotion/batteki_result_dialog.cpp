@@ -6,6 +6,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "modes/promotion/batteki_city_info.h"
 #include "modes/promotion/batteki_hisaku_view.h"
 #include "modes/promotion/batteki_radar_chart.h"
 #include "modes/promotion/batteki_result.h"
@@ -853,7 +854,12 @@ int32_t CBattekiResultDialog::on_se_up(EVENT_DATA* event) {
     return CQuorDialog::on_se_up(event);
 }
 
-int32_t CBattekiResultDialog::on_l2_up(EVENT_DATA* /*event*/) { return 0; }
+int32_t CBattekiResultDialog::on_l2_up(EVENT_DATA* /*event*/) {
+    if (m_eKind == BATTEKI_RESULT_REVIEW) {
+        batteki::ShowSovereignCityInfo(pGetParamAllocator());
+    }
+    return 0;
+}
 
 template <typename TRun>
 void CBattekiResultDialog::RunNested(TRun run) {

@@ -55,6 +55,8 @@ public:
     bool bRemoveFromManager() override;
     void Open() override;
     void Close() override;
+    // ZL: the city information window on the sovereign's city.
+    int32_t on_l2_up(EVENT_DATA* event) override;
 
     CButton* pcGetButton(int32_t i) const { return i >= 0 && i < kButtonNum ? m_apcButton[i] : nullptr; }
     int32_t nGetButtonNum() const;

@@ -6,6 +6,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "modes/promotion/batteki_bg.h"
+#include "modes/promotion/batteki_city_info.h"
 #include "modes/promotion/batteki_event.h"
 #include "modes/promotion/batteki_select.h"
 #include "modes/promotion/batteki_util.h"
@@ -243,6 +244,11 @@ void CBattekiSelectDialogBase::Close() {
     DestroyButtons();
     AllDeletePadNode();
     CQuorDialog::Close();
+}
+
+int32_t CBattekiSelectDialogBase::on_l2_up(EVENT_DATA* /*event*/) {
+    batteki::ShowSovereignCityInfo(pGetParamAllocator());
+    return 0;
 }
 
 bool CBattekiSelectDialogBase::bAddToManager() {

@@ -5,6 +5,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "modes/promotion/batteki_city_info.h"
 #include "modes/promotion/batteki_event.h"
 #include "modes/promotion/batteki_training_select.h"
 #include "modes/promotion/batteki_util.h"
@@ -21,6 +22,10 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace {
+
+// The officer sheet opened from the cards: the sounds before and after it.
+constexpr int32_t kSeSheetOpen = 2;
+constexpr int32_t kSeSheetClose = 3;
 
 constexpr int32_t kCardGroupFirst = 22;
 constexpr int32_t kCardGroupLast = 26;
@@ -358,7 +363,14 @@ void CSelectBattekiTrainingDialog::DrawNarration(const char* text) {
 }
 
 int32_t CSelectBattekiTrainingDialog::on_rl_up(EVENT_DATA* /*event*/) {
+    sndmgrPlaySE(static_cast<eSE_ID>(kSeSheetOpen), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
     ShowBattekiPersonInfo(static_cast<EBattekiPerson>(m_Param.eBattekiPerson));
+    sndmgrPlaySE(static_cast<eSE_ID>(kSeSheetClose), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    return 0;
+}
+
+int32_t CSelectBattekiTrainingDialog::on_l2_up(EVENT_DATA* /*event*/) {
+    batteki::ShowSovereignCityInfo(pGetParamAllocator());
     return 0;
 }
 

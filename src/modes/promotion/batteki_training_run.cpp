@@ -7,6 +7,7 @@
 #include "gamedata/game_data.h"
 #include "modes/promotion/batteki_event.h"
 #include "modes/promotion/batteki_growth.h"
+#include "modes/promotion/batteki_notes.h"
 #include "modes/promotion/batteki_result.h"
 #include "modes/promotion/batteki_training_select.h"
 #include "modes/promotion/batteki_turn.h"
@@ -98,6 +99,11 @@ void DoBasicBattekiTraining(const CForce* force) {
     training->SetTrainingParamToStruct(entries, 1);
     int32_t flags[CBattekiTraining::kOptionNum] = {};
     CheckSuccessOrFailBattekiTraining(record, training, entries, flags);
+    int32_t successes = 0;
+    for (const int32_t flag : flags) {
+        successes += flag;
+    }
+    batteki::NoteTraining(record->nGetTrainingCount() - 1, t, successes);
     int32_t order[CBattekiTraining::kOptionNum];
     for (uint32_t k = 0; k < CBattekiTraining::kOptionNum; ++k) {
         order[k] = entries[k].nIndex;

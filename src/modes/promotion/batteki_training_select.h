@@ -104,6 +104,8 @@ public:
     int32_t DoModal(CView* parent) override;
     void SetVisible(int32_t visible) override;
     int32_t on_rl_up(EVENT_DATA* event) override;
+    // ZL: the city information window on the sovereign's city.
+    int32_t on_l2_up(EVENT_DATA* event) override;
     void EventHandle(SEventRecord& record) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;

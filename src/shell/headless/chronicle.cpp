@@ -8,6 +8,7 @@
 #include "shell/headless/sjis_text.h"
 #include "events/event_file_reader.h"
 #include "events/event_manager.h"
+#include "modes/promotion/batteki_notes.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/commands/hisaku_outcome_journal.h"
 #include "text/mes_transcript.h"
@@ -425,6 +426,7 @@ void CChronicle::Begin() {
     if (!m_bListening) {
         SetTurnBattleListener(this);
         SetGaikouKoushouListener(this);
+        batteki::SetNoteListener(&HearBatteki, this);
         m_bListening = true;
     }
     Restart();
@@ -437,6 +439,9 @@ void CChronicle::End() {
     if (m_bListening && pGetGaikouKoushouListener() == this) {
         SetGaikouKoushouListener(nullptr);
     }
+    if (m_bListening) {
+        batteki::SetNoteListener(nullptr, nullptr);
+    }
     m_bListening = false;
 }
 
@@ -444,6 +449,7 @@ void CChronicle::Restart() {
     m_Start = TakeRealmPicture();
     m_Battles.clear();
     m_Negotiations.clear();
+    m_Batteki.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
     hisaku_outcome_journal::Clear();
@@ -459,6 +465,9 @@ std::string CChronicle::strLoadedPass(int32_t slot) {
 std::string CChronicle::strMonthPassed() {
     std::string out = "== " + strCalendar() + " ==\n";
     AppendMessages(out);
+    for (const std::string& line : m_Batteki) {
+        out += "  " + line + "\n";
+    }
     AppendEvents(out);
     AppendCommits(out);
     AppendPlans(out);
@@ -470,6 +479,7 @@ std::string CChronicle::strMonthPassed() {
     m_Start = end;
     m_Battles.clear();
     m_Negotiations.clear();
+    m_Batteki.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
     hisaku_outcome_journal::Clear();
@@ -504,5 +514,9 @@ std::vector<std::string> CChronicle::TakeBattleProblems() {
 }
 
 void CChronicle::OnGaikouKoushou(const SGaikouKoushouNote& note) { m_Negotiations.push_back(note); }
+
+void CChronicle::HearBatteki(void* context, const char* line) {
+    static_cast<CChronicle*>(context)->m_Batteki.emplace_back(line);
+}
 
 }  // namespace chronicle

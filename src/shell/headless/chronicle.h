@@ -4,7 +4,7 @@
 // gives the same chronicle byte for byte.
 //
 // A month's block: its header (the month of play, the month counter and the calendar), every message
-// shown, every commit of the AI, every battle and capture, the realm's changes between the month's
+// shown, the promoted officer's lines (a game with a player's force), every commit of the AI, every battle and capture, the realm's changes between the month's
 // start and its end (cities changing hands, forces destroyed or new, officers appearing, dying,
 // joining or leaving a force) and one summary line per force.
 #pragma once
@@ -74,11 +74,13 @@ public:
 
 private:
     void Restart();
+    static void HearBatteki(void* context, const char* line);
 
     SRealmPicture m_Start{};
     std::vector<STurnBattleNote> m_Battles;
     std::vector<SGaikouKoushouNote> m_Negotiations;
     std::vector<std::string> m_BattleProblems;
+    std::vector<std::string> m_Batteki;  // the promoted officer's lines of the month, in order
     bool m_bListening = false;
 };
 

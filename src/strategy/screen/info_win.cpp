@@ -27,6 +27,7 @@
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
@@ -456,4 +457,19 @@ void CInfoWin::DoAction(int32_t button)
     RunAction(button);
     SetVisible(1);
     UpdatePage();
+}
+
+void RunCityInfoWin(ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* listHeap, ECity city)
+{
+    CInfoWin* window = pNewWidgetObject<CInfoWin>(allocator);
+    if (window == nullptr) {
+        return;
+    }
+    SInfoWinParam param;
+    param.pAllocator = allocator;
+    param.pAllocator2 = listHeap;
+    window->Initialize(param);
+    window->SetCity(city);
+    window->DoModal();
+    DeleteWidgetObject(window, allocator);
 }

@@ -130,6 +130,10 @@ private:
     CSelData m_aRows[kRowMax];
 };
 
+// The window run modally on home city with no target city, its views from allocator and its lists'
+// panes and maps from listHeap (the screens below this floor open it so, through their hook).
+void RunCityInfoWin(ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* listHeap, ECity city);
+
 // The small window that chooses where a city's attackers come from before its battlefield preview.
 class CInfoSubWin_BtlFieldConfirm : public CWindow {
 public:

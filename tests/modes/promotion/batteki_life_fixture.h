@@ -6,14 +6,66 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "core/lowlib/raw_field.h"
 #include "gamedata/batteki_expedition.h"
 #include "gamedata/batteki_training.h"
+#include "modes/promotion/batteki_city_info.h"
+#include "modes/promotion/batteki_notes.h"
 #include "modes/promotion/batteki_util.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
+#include "ui/framework/window_system.h"
 #include "promotion_fixture.h"
 
 namespace promotion_test {
+
+// What the information window installed for the dialogs' shortcut saw: the runs, the city it was
+// opened on and whether the focus had been taken from the dialog then.
+struct SCityInfoSeen {
+    int32_t nRuns = 0;
+    int32_t nCity = -2;
+    bool bFocusTaken = false;
+};
+inline SCityInfoSeen g_CityInfoSeen;
+inline void RecordCityInfo(ovra::IMemoryAllocator* /*allocator*/, ovra::CMemoryAllocator* /*listHeap*/, ECity city) {
+    ++g_CityInfoSeen.nRuns;
+    g_CityInfoSeen.nCity = static_cast<int32_t>(city);
+    g_CityInfoSeen.bFocusTaken = g_WindowSystem.pGetFocusView() == nullptr;
+}
+
+// A frame pumped by a fade's wait outside a scripted run: 33 ms on the stepped clock, the screen drawn
+// so that the effect's level moves.
+inline void PumpFadeFrame(void* /*context*/) {
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+    g_WindowSystem.ManagedUpdateOffScreen();
+}
+// Runs the dialog's ZL with the recording window installed and the fades' frames pumped.
+template <class TDialog>
+int32_t nPressZl(TDialog& dialog) {
+    g_CityInfoSeen = SCityInfoSeen{};
+    batteki::InstallCityInfo(&RecordCityInfo);
+    SetRenderSceneHook(&PumpFadeFrame, nullptr);
+    const int32_t result = dialog.on_l2_up(nullptr);
+    SetRenderSceneHook(nullptr, nullptr);
+    batteki::InstallCityInfo(nullptr);
+    return result;
+}
+
+// The promoted officer's chronicle lines heard while it lives.
+class CNotesHeard {
+public:
+    CNotesHeard() { batteki::SetNoteListener(&Hear, this); }
+    ~CNotesHeard() { batteki::SetNoteListener(nullptr, nullptr); }
+    CNotesHeard(const CNotesHeard&) = delete;
+    CNotesHeard& operator=(const CNotesHeard&) = delete;
+    std::vector<std::string> m_Lines;
+
+private:
+    static void Hear(void* context, const char* line) { static_cast<CNotesHeard*>(context)->m_Lines.push_back(line); }
+};
 
 inline constexpr int32_t kOfficer = 750;
 inline constexpr int32_t kFace = 1900;

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "gamedata/stand_in_journal.h"
 #include "modes/promotion/batteki_training_select.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "shell/headless/sjis_text.h"
 #include "support/text_golden.h"
+#include "text/mes_win.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
 
@@ -113,6 +115,31 @@ TEST_F(CBattekiCardsTest, SixCardsChosenWithTheOfficersQuestion) {
         }
         text += "\n";
         EXPECT_TRUE(text_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR "/training_cards.txt", text));
+
+        // ZL: the information window on the sovereign's city, the focus taken meanwhile and given back.
+        CView* focus = g_WindowSystem.pGetFocusView();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(nPressZl(dialog), 0);
+        EXPECT_EQ(g_CityInfoSeen.nRuns, 1);
+        EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
+        EXPECT_TRUE(g_CityInfoSeen.bFocusTaken);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+
+        // The stick pressed left: the officer's sheet (kind 2 of record 0) between sounds 2 and 3.
+        g_StandInJournal.Clear();
+        mes_win_reader::SetActive(true);
+        EXPECT_EQ(dialog.on_rl_up(nullptr), 0);
+        mes_win_reader::SetActive(false);
+        std::vector<std::string> calls;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(i);
+            const std::string name = call->pszName;
+            if (name == "sndmgrPlaySE" || name == "CBattekiResultDialog::DoModal") {
+                calls.push_back(name + " " + std::to_string(call->anArg[0]) + " " + std::to_string(call->anArg[1]));
+            }
+        }
+        EXPECT_EQ(calls, (std::vector<std::string>{"sndmgrPlaySE 2 0", "CBattekiResultDialog::DoModal 2 0",
+                                                   "sndmgrPlaySE 3 0"}));
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR, "training_cards", screen.Picture()));
 
         // The decide button is hidden and refuses; a card refused at the question is not chosen, a card

@@ -67,6 +67,7 @@ TEST_F(CBattekiExpeditionTest, EventsInTheSecondFourthAndSixthTurn) {
         PutEvent(e, SEventSpec{});
     }
     SetParam(600, 100);
+    CNotesHeard notes;
     int32_t events = 0;
     for (int32_t elapsed = 0; elapsed <= 6; ++elapsed) {
         SCOPED_TRACE(elapsed);
@@ -89,6 +90,12 @@ TEST_F(CBattekiExpeditionTest, EventsInTheSecondFourthAndSixthTurn) {
     EXPECT_EQ(pcLife()->eGetEvent(2) != -1, true);
     EXPECT_EQ(pcOfficer()->eGetMibun(), kMibunGeneki);
     EXPECT_EQ(g_GameData.pGetGameBlock()->nGet<SGB::kLastBattekiTurn>(), g_GameData.nGetCurrentTurn());
+    // The chronicle's lines: one per event, then the end with the officer serving.
+    EXPECT_EQ(notes.m_Lines, (std::vector<std::string>{"batteki expedition event elapsed=2 event=4 type=0",
+                                                       "batteki expedition event elapsed=4 event=1 type=0",
+                                                       "batteki expedition event elapsed=6 event=3 type=0",
+                                                       "batteki expedition end officer=750 status=" +
+                                                           std::to_string(kMibunGeneki)}));
     EXPECT_FALSE(bBattekiExpedition(pcPlayer()));
     EXPECT_FALSE(bBattekiExpedition(nullptr));
 }

@@ -14,7 +14,14 @@
 #include "batteki_life_fixture.h"
 #include "content_builder/sample_portraits.h"
 #include "edit/creation/person_edit_manager.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "gamedata/heika.h"
+#include "gamedata/rank.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/result.h"
+#include "gamedata/tactics.h"
 #include "edit/creation/person_edit_view.h"
+#include "modes/promotion/batteki_city_info.h"
 #include "modes/promotion/batteki_creation.h"
 #include "modes/promotion/batteki_select.h"
 #include "platform/gx2/gl/picture_golden.h"
@@ -23,6 +30,7 @@
 #include "shell/frame_pump.h"
 #include "shell/headless/sjis_text.h"
 #include "support/screen/input_script.h"
+#include "strategy/screen/info_win.h"
 #include "support/text_golden.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/cafe_swkbd_manager.h"
@@ -44,11 +52,13 @@ public:
     void Start() {
         WidgetGlFixture::SetUp();
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293, 295},
+        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                              276, 293, 295},
                              {{247, 1840, 4495, 4499, std::vector<content_builder::SIdCodedPartSize>(5, {74, 80})},
                               {52, 1841, 583, 591, nine},
                               {50, 1842, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
-                              {65, 1843, 640, 648, nine}});
+                              {65, 1843, 640, 648, nine},
+                              {101, 1844, 1582, 1590, nine}});
         vpad_script::Clear();
         vpad_script::SetConnected(true);
         ASSERT_TRUE(CCafePadManager::bInitInstance());
@@ -263,6 +273,92 @@ TEST_F(CBattekiSelectTest, HouseCancelAnsweredYes) {
     EXPECT_EQ(Messages(), (std::vector<int32_t>{11102}));
 }
 
+// ======== the information shortcut ========
+
+namespace {
+
+// The shortcut's run recorded, then the strategy screen's window itself.
+void RunSeenCityInfo(ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* listHeap, ECity city) {
+    RecordCityInfo(allocator, listHeap, city);
+    RunCityInfoWin(allocator, listHeap, city);
+}
+
+}  // namespace
+
+// ZL in the house and candidate dialogs opens the city information window on the sovereign's city
+// (picture: the window over the darkened house dialog), the focus taken from the dialog meanwhile;
+// B closes it, and the dialog has its focus back and goes on (a cancel answered yes); nothing of the window is left on
+// the heap.
+TEST_F(CBattekiSelectTest, InformationShortcutOpensTheCityWindow) {
+    batteki::InstallCityInfo(&RunSeenCityInfo);
+    // The catalogues the information window walks: bound, their records empty.
+    g_GameData.cGetRankElement()->Bind();
+    g_GameData.cGetCityTypeElement()->Bind();
+    g_GameData.cGetHeikaElement()->Bind();
+    g_GameData.cGetTacticsElement()->Bind();
+    g_GameData.cGetCityTechElement()->Bind();
+    g_GameData.cGetResultElement()->Bind();
+    for (uint32_t r = 0; r < CResultElement::kCapacity; ++r) {
+        g_GameData.cGetResultElement()->pGetRecord(r)->Set<SResultSaveData::kDistrict>(-1);
+    }
+    CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
+    armies->Bind();
+    for (uint32_t a = 0; a < 6; ++a) {
+        armies->pGetRecord(a)->Set<SForeignerGunzeiSaveData::kNumber>(static_cast<int32_t>(a));
+        armies->pGetRecord(a)->Set<SForeignerGunzeiSaveData::kLeader>(-1);
+        armies->pGetRecord(a)->Set<SForeignerGunzeiSaveData::kCity>(-1);
+    }
+    Candidate(0, {70, 40, 40, 40});
+    Candidate(1, {30, 60, 55, 52});
+    Candidate(2, {50, 50, 50, 50});
+    const uint32_t before = m_pScreen->uiHeapUsed();
+    for (const bool house : {false, true}) {
+        SCOPED_TRACE(house ? "house" : "candidate");
+        g_CityInfoSeen = SCityInfoSeen{};
+        SBattekiSelectPersonParam param;
+        for (int32_t i = 0; i < 3; ++i) {
+            param.anPerson[i] = i;
+            param.anFace[i] = i;
+        }
+        std::unique_ptr<CBattekiSelectDialogBase> dialog;
+        std::function<int32_t()> modal;
+        if (house) {
+            auto* houseDialog = new CBattekiSelectHouseDialog();
+            houseDialog->Setup(nullptr, SBattekiSelectHouseParam{static_cast<EForce>(kForce), -1});
+            dialog.reset(houseDialog);
+            modal = [houseDialog] { return houseDialog->DoModal(nullptr); };
+        } else {
+            auto* personDialog = new CBattekiSelectPersonDialog(param);
+            dialog.reset(personDialog);
+            modal = [personDialog] { return personDialog->DoModal(); };
+        }
+        CDialogWatch watch(*dialog);
+        plat::SGx2Frame picture;
+        const auto seen = [&](int32_t frame) {
+            watch(frame);
+            if (frame == 60 && house) {
+                picture = CSelectGlScreen::Picture();
+            }
+        };
+        yes_no_script::PushAnswer(true);
+        CScriptedRun run("wait 2\npress ZL\nwait 60\npress B\nwait 40\npress B\n", 200, seen);
+        const int32_t result = run(modal);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(g_CityInfoSeen.nRuns, 1);
+        EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
+        EXPECT_TRUE(g_CityInfoSeen.bFocusTaken);
+        ASSERT_FALSE(watch.m_Lines.empty());
+        EXPECT_EQ(watch.m_Lines.front(), "focus 0, decide locked");
+        EXPECT_EQ(watch.m_Lines.back(), "focus 0, decide locked");
+        if (house) {
+            EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR, "select_house_info", picture));
+        }
+        dialog.reset();
+    }
+    batteki::InstallCityInfo(nullptr);
+    EXPECT_EQ(m_pScreen->uiHeapUsed(), before);
+}
+
 // ======== the candidate choice ========
 
 // Five cards: the ring wraps right past the last, the first card pushed frees the decide button, up
@@ -429,6 +525,7 @@ constexpr const char* kEventScript =
 TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
     yes_no_script::PushAnswer(true);
     g_StandInJournal.Clear();
+    CNotesHeard notes;
     CScriptedRun run(kEventScript, 900);
     run([&] {
         DoBattekiEvent(pcPlayer());
@@ -448,6 +545,8 @@ TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
     EXPECT_EQ(officer->pGetRecord()->nGet<SPersonSaveData::kTousotsuBase>(), record->nGetRecordedParam(0));
     EXPECT_EQ(nSelectLastTurn(), 0);
     EXPECT_EQ(g_PersonEditManager.eGetCurrentPerson(), batteki::kSlotFirst);
+    EXPECT_EQ(notes.m_Lines, (std::vector<std::string>{"promotion officer=750 force=0 house=2 candidate=" +
+                                                       std::to_string(chosen)}));
     std::string text;
     for (const std::string& line : Transcript()) {
         text += line + "\n";

@@ -465,7 +465,23 @@ TEST_F(CBattekiSheetTest, SheetPresentationSkipAndPadByKind) {
         EXPECT_EQ(info.nGetResult(), 0);
         info.on_rr_up(nullptr);
         EXPECT_EQ(info.nGetResult(), 0);
+        // ZL opens the information window in kind 3 only.
+        EXPECT_EQ(nPressZl(info), 0);
+        EXPECT_EQ(g_CityInfoSeen.nRuns, 0);
         info.Close();
+    }
+    {
+        CBattekiResultDialog review;
+        review.SetKind(BATTEKI_RESULT_REVIEW);
+        review.SetCaption(68);
+        review.SetInput(SBattekiResultInput{0, -1, -1, {}});
+        review.Setup(screen.pHeap());
+        review.Open();
+        EXPECT_EQ(nPressZl(review), 0);
+        EXPECT_EQ(g_CityInfoSeen.nRuns, 1);
+        EXPECT_EQ(g_CityInfoSeen.nCity, kCity);
+        EXPECT_TRUE(g_CityInfoSeen.bFocusTaken);
+        review.Close();
     }
     EXPECT_EQ(screen.uiHeapUsed(), before);
     screen.Stop();

@@ -244,6 +244,7 @@ TEST_F(CBattekiTrainingTest, TheThirdTrainingRunsBeforeTheExpeditionStarts) {
     }
     yes_no_script::PushAnswer(true);
     const CForce* force = pcPlayer();
+    CNotesHeard notes;
     DoBattekiEvent(force);
     DoBattekiExpedition(force);
     DoBattekiTraining(force);
@@ -257,6 +258,9 @@ TEST_F(CBattekiTrainingTest, TheThirdTrainingRunsBeforeTheExpeditionStarts) {
     EXPECT_EQ(pcOfficer()->nGetBuryokuBase(), 54);
     EXPECT_EQ(pcLife()->nGetStartTurn(), g_GameData.nGetCurrentTurn());
     EXPECT_EQ(nShown(11139), 0);
+    // The chronicle's lines: the third training (record 5, its one entry succeeding), then the start.
+    EXPECT_EQ(notes.m_Lines, (std::vector<std::string>{"batteki training 2 kind=5 successes=1",
+                                                       "batteki expedition start officer=750 province=0"}));
 }
 
 }  // namespace promotion_test

@@ -4,12 +4,14 @@
 // realm's invariants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "gamedata/realm/butai.h"
+#include "modes/promotion/batteki_notes.h"
 #include "rules/realm_fixture.h"
 #include "shell/headless/chronicle.h"
 #include "shell/headless/realm_invariants.h"
@@ -319,6 +321,28 @@ TEST_F(CChronicleTest, ListensToTheMarchesWhileBegun) {
     EXPECT_EQ(pGetTurnBattleListener(), &m_Chronicle);
     m_Chronicle.End();
     EXPECT_EQ(pGetTurnBattleListener(), nullptr);
+}
+
+// The promoted officer's lines follow the month's messages while the chronicle listens, and only then.
+TEST_F(CChronicleTest, ThePromotedOfficersLinesFollowTheMessages) {
+    m_Chronicle.Begin();
+    CMsgArgs args(7000);
+    Show(MES_KIND_NARRATION, -1, args, "#7000");
+    batteki::NoteTraining(0, 7, 2);
+    batteki::NoteExpeditionEnd(750, 3);
+    std::vector<std::string> lines = Lines(m_Chronicle.strMonthPassed());
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "  message 7000: \"#7000\"");
+    EXPECT_EQ(lines[2], "  batteki training 0 kind=7 successes=2");
+    EXPECT_EQ(lines[3], "  batteki expedition end officer=750 status=3");
+    m_Chronicle.End();
+    batteki::NoteTraining(1, 8, 1);
+    m_Chronicle.Begin();
+    lines = Lines(m_Chronicle.strMonthPassed());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("batteki") != std::string::npos; }),
+              0);
+    m_Chronicle.End();
 }
 
 // More messages than the transcript keeps: the lost ones are counted, the kept ones written.
