@@ -50,6 +50,10 @@ constexpr int32_t kHeaderColumns[CCityEdit::kHeaderNum] = {0, 3};
 constexpr SLayout kRowLayout = {10, 120, 0, 140, 110, 2, 0};
 constexpr SLayout kHeaderLayout = {10, 200, 0, 220, 260, 0, 0};
 constexpr CREGION kMinimap = {600, 40, 380, 260};
+// The governor's large portrait behind the right column, and the separator lines under the header and
+// above the technology markers.
+constexpr CREGION kPortrait = {792, 52, 288, 410};
+constexpr CREGION kSeparators[2] = {{40, 94, 530, 4}, {40, 373, 530, 4}};
 constexpr uint32_t kListId = 0x58000;
 
 const LIST_PARAM* Column(int32_t c) { return SParamCity::GetListParam(c); }
@@ -490,8 +494,8 @@ void CCityEdit::CreateViews()
         }
         const bool state = m < kStateMarkerNum;
         const int32_t k = state ? m : m - kStateMarkerNum;
-        const CREGION region = state ? CREGION(600 + 124 * k, 310, 120, 28)
-                                     : CREGION(40 + 176 * (k % 3), 380 + 32 * (k / 3), 170, 28);
+        const CREGION region = state ? CREGION(592 + 66 * k, 310, 62, 28)
+                                     : CREGION(40 + 176 * (k % 3), 384 + 32 * (k / 3), 170, 28);
         marker->Create(id++, priority + 3, region, static_cast<EG1T>(state ? 35 : 42), view, allocator);
         marker->SetString(state ? stateTexts[k] : "");
         view->AddView(marker);
@@ -500,11 +504,11 @@ void CCityEdit::CreateViews()
     LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t b = 0; b < kPageNum; ++b) {
         pcMakePageButton(b, view->uiGetId() + kPageButtonId + static_cast<uint32_t>(b), priority + 3,
-                         CREGION(600 + 104 * (b % 2), 350 + 48 * (b / 2), 100, 44), kPageLabels[b], &m_aFocus[b]);
+                         CREGION(592 + 100 * (b % 2), 350 + 48 * (b / 2), 96, 44), kPageLabels[b], &m_aFocus[b]);
     }
     LayoutHelper::LoadHanyouBtnParts(0);
     m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
-    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 342, 96, 134));
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), kPortrait, kSeparators);
     m_pcEmperor = pane_parts::pcPartSprite(allocator, view, CNPOINT(516, 28), priority + 3, 1116, 281);
 }
 

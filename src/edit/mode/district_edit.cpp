@@ -28,6 +28,8 @@ constexpr int32_t kColumnFood = 14;
 constexpr int32_t kColumns[CDistrictEdit::kRowNum] = {-1, 3, -1, 4, 5, 7, 8, 9, 14};
 constexpr SLayout kRowLayout = {10, 160, 0, 180, 260, 2, 0};
 constexpr CREGION kMinimap = {600, 40, 380, 300};
+// The separator lines under the ruler's rows and above the money rows.
+constexpr CREGION kSeparators[2] = {{40, 168, 520, 4}, {40, 344, 520, 4}};
 
 const CEditSliderPageDlg::SPage& Page()
 {
@@ -203,7 +205,7 @@ void CDistrictEdit::CreateViews()
                      &m_aFocus[0]);
     LayoutHelper::LoadHanyouBtnParts(0);
     m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
-    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 48), CREGION(870, 350, 96, 134));
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 48), CREGION(870, 350, 96, 134), kSeparators);
 }
 
 void CDistrictEdit::DeleteViews()

@@ -44,9 +44,6 @@ constexpr const char* kFameNote =
     "\x81\xa6\x96\xbc\x95\x69\x82\xc8\x82\xc7\x82\xf0\x8f\x9c\x82\xad\x96\xbc\x90\xba\x82\xcc\x92\x6c";
 constexpr const char* kLevels[6] = {"0", "1", "2", "3", "4", "5"};
 constexpr int32_t kColumnFame = 46;
-// The separator line's three parts.
-constexpr int32_t kSeparatorFirst = 577;
-constexpr int32_t kSeparatorLast = 579;
 constexpr int32_t kColumnPlan = 42;
 constexpr int32_t kColumnFaith = 18;
 constexpr int32_t kColumnHisaku = 68;
@@ -61,6 +58,8 @@ constexpr int32_t kOriginalLast = 21;
 constexpr int32_t kTechnologyMarkers = 17;
 constexpr SLayout kRowLayout = {10, 150, 0, 170, 180, 2, 0};
 constexpr CREGION kMinimap = {600, 40, 380, 260};
+// The main dialog's separator lines under the header and above the technology markers.
+constexpr CREGION kSeparators[2] = {{40, 58, 540, 4}, {40, 334, 540, 4}};
 
 const LIST_PARAM* Column(int32_t c) { return SParamForce::GetListParam(c); }
 
@@ -165,8 +164,7 @@ void CForceEditForceDlg::Open()
             m_pcFame->set_left(Column(kColumnFame));
         }
         // The separator line under the slider rows, and the note under the fame preview as text.
-        m_pcSeparator = newgame_parts::pMakePartSprite(view, allocator, CREGION(10, 196, 600, 4), priority + 2,
-                                                       kSeparatorFirst, kSeparatorLast);
+        m_pcSeparator = pcMakeEditSeparator(*view, allocator, CREGION(10, 196, 600, 4), priority + 2);
         m_pcNote = newgame_parts::pMakeText(view, allocator, CREGION(20, 236, 580, 32), priority + 2);
         newgame_parts::DrawText(m_pcNote, kFameNote, TEXT_LOCATE_LEFT, static_cast<EFontColor>(0));
         newgame_parts::Show(m_pcFame, 1);
@@ -597,7 +595,7 @@ void CForceEdit::CreateViews()
     }
     LayoutHelper::LoadHanyouBtnParts(0);
     m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
-    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 310, 96, 134));
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 310, 96, 134), kSeparators);
 }
 
 void CForceEdit::DeleteViews()
