@@ -319,13 +319,16 @@ CForceEdit::~CForceEdit() { CForceEdit::DeleteViews(); }
 
 void CForceEdit::Initialize(SQuorDialogParam& param)
 {
-    BackupForceData();
+    static_cast<void>(BackupForceData(param.pAllocator));
     CStrategyBaseCmdDialog2::Initialize(param);
 }
 
-void CForceEdit::BackupForceData() { g_GameData.cGetForceElement()->Backup(&m_Backup); }
+bool CForceEdit::BackupForceData(ovra::IMemoryAllocator* allocator)
+{
+    return m_Copy.bCreate(g_GameData.cGetForceElement(), pWidgetAllocator(allocator));
+}
 
-void CForceEdit::RestoreForceData() { g_GameData.cGetForceElement()->Restore(&m_Backup); }
+void CForceEdit::RestoreForceData() { m_Copy.Commit(g_GameData.cGetForceElement()); }
 
 void CForceEdit::SetForce(EForce force)
 {
@@ -338,30 +341,16 @@ void CForceEdit::SetForce(EForce force)
 
 void CForceEdit::SetForceData(EForce force)
 {
-    if (m_eForce >= 0 && m_eForce != force && IsChangedData(m_eForce)) {
-        m_bChanged = 1;
+    if (m_Copy.bSetRecord(static_cast<uint32_t>(force))) {
+        rWorking().RecreateManagingDistricts();
     }
-    if (force < 0 || force >= CForce::kForceNum) {
-        return;
-    }
-    std::memcpy(&m_Snapshot, &m_Backup.aRecord[force], sizeof(m_Snapshot));
-    std::memcpy(&m_Snapshot2, &m_Backup.aRecord2[force], sizeof(m_Snapshot2));
-    m_Working.Initialize(CForce::SInit{&m_Backup.aRecord[force], &m_Backup.aRecord2[force]});
-    m_Working.RecreateManagingDistricts();
 }
 
-bool CForceEdit::IsChangedData(EForce force) const
-{
-    if (force < 0 || force >= CForce::kForceNum) {
-        return false;
-    }
-    return std::memcmp(&m_Snapshot, &m_Backup.aRecord[force], sizeof(m_Snapshot)) != 0 ||
-           std::memcmp(&m_Snapshot2, &m_Backup.aRecord2[force], sizeof(m_Snapshot2)) != 0;
-}
+bool CForceEdit::IsChangedData(EForce force) const { return m_Copy.IsChanged(static_cast<uint32_t>(force)); }
 
 bool CForceEdit::IsForceOriginalTechnology() const
 {
-    return m_pcReal != nullptr && force_edit::eOriginal(&m_Working) >= 0;
+    return m_pcReal != nullptr && rWorking().pGetRecord() != nullptr && force_edit::eOriginal(&rWorking()) >= 0;
 }
 
 void CForceEdit::WriteForcePage(uint32_t faith, uint32_t hisaku, uint32_t friendship)
@@ -370,10 +359,10 @@ void CForceEdit::WriteForcePage(uint32_t faith, uint32_t hisaku, uint32_t friend
     if (pcGetWorking() == nullptr) {
         return;
     }
-    m_Working.SetFaith(Clamp(faith, CForce::kFaithMax));
-    m_Working.SetHisakuPoint(Clamp(hisaku, CForce::kHisakuPointMax));
+    rWorking().SetFaith(Clamp(faith, CForce::kFaithMax));
+    rWorking().SetHisakuPoint(Clamp(hisaku, CForce::kHisakuPointMax));
     if (CForce* user = force_edit::pcOtherUserForce(m_pcReal)) {
-        m_Working.SetFriendship(user->eGetNumber(), Clamp(friendship, 100));
+        rWorking().SetFriendship(user->eGetNumber(), Clamp(friendship, 100));
     }
 }
 
@@ -383,7 +372,7 @@ void CForceEdit::WriteTechnologyPage(const CForceEditTechnologyDlg& page, ETechn
         return;
     }
     for (int32_t t = first; t <= last; ++t) {
-        m_Working.SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
+        rWorking().SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
     }
 }
 
@@ -393,7 +382,7 @@ void CForceEdit::WriteOriginalPage(const CForceEditOriginalDlg& page)
         return;
     }
     for (int32_t t = force_edit::kOriginalFirst; t <= force_edit::kOriginalLast; ++t) {
-        m_Working.SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
+        rWorking().SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
     }
 }
 
@@ -457,7 +446,7 @@ void CForceEdit::EditOriginal()
 
 void CForceEdit::EnterDecideButton()
 {
-    m_bChanged = 0;
+    m_Copy.ClearLeft();
     RestoreForceData();
     SetForceData(m_eForce);
     CStrategyBaseCmdDialog2::EnterDecideButton();
@@ -528,7 +517,7 @@ void CForceEdit::UpdateForce()
         return;
     }
     UpdateParam();
-    m_Sprites.Update(m_pcReal, pcValid(g_GameData.cGetPersonElement()->pcGetPerson(m_Working.eGetSovereign())),
+    m_Sprites.Update(m_pcReal, pcValid(g_GameData.cGetPersonElement()->pcGetPerson(rWorking().eGetSovereign())),
                      pGetParamAllocator());
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->HighlightForce(m_pcReal);
