@@ -102,9 +102,11 @@ void CDistrictEdit::ResetDistrictManagingCities()
         return;
     }
     rWorking().ResetAllManagingCities();
+    // The district the working handle shows: SetDistrict names it only after binding the handle.
+    const auto shown = static_cast<EDistrict>(m_Copy.uiGetShown());
     for (int32_t c = 0; c < 40; ++c) {
         const CCity* city = pcValid(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
-        if (city != nullptr && city->eGetDistrict() != -1 && city->eGetDistrict() == m_eDistrict) {
+        if (city != nullptr && city->eGetDistrict() != -1 && city->eGetDistrict() == shown) {
             rWorking().AddManagingCities(static_cast<ECity>(c));
         }
     }
