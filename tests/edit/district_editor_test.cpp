@@ -134,4 +134,23 @@ TEST_F(DistrictEditorTest, ADistrictThatDoesNotExistShowsNothing)
     EXPECT_EQ(Record(20)->nGet<SD::kGold>(), 0);
 }
 
+// The working district lists the cities it manages from the first showing on, and again after a decide.
+TEST_F(DistrictEditorTest, TheManagedCitiesAreListedFromTheStart)
+{
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        gd_test::SetCity(g_GameData, c, c == 5 || c == 9 ? kDistrict : (c == 7 ? kDistrict + 1 : -1));
+    }
+    CDistrictEdit editor;
+    Open(editor);
+    ASSERT_NE(editor.pcGetWorking(), nullptr);
+    for (const char* step : {"opened", "decided"}) {
+        SCOPED_TRACE(step);
+        const CDistrict* w = editor.pcGetWorking();
+        ASSERT_EQ(w->nGetManagingCityNum(), 2);
+        EXPECT_EQ(w->pcGetManagingCity(0), g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(5)));
+        EXPECT_EQ(w->pcGetManagingCity(1), g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(9)));
+        editor.EnterDecideButton();
+    }
+}
+
 }  // namespace

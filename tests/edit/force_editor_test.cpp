@@ -197,4 +197,32 @@ TEST_F(ForceEditorTest, DecideCommitsBothPartsAndACancelAfterAChangeAsks)
     EXPECT_EQ(std::memcmp(pcForce(kForce)->pGetRecord2(), &before2, sizeof(before2)), 0);
 }
 
+// A change in the second record part alone counts; so does a changed force left for another one.
+TEST_F(ForceEditorTest, AChangeInEitherPartOrAChangedForceLeftMakesTheCancelAsk)
+{
+    struct SCase {
+        const char* pszName;
+        bool bSwitch;
+    };
+    const SCase cases[] = {{"plan points only", false}, {"the force left for another", true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        yes_no_script::Clear();
+        CForceEdit editor;
+        Open(editor);
+        editor.WriteForcePage(500, 301, 0);
+        ASSERT_EQ(editor.pcGetWorking()->nGetFaith(), 500);
+        EXPECT_TRUE(editor.IsChangedData(static_cast<EForce>(kForce)));
+        if (c.bSwitch) {
+            editor.SetForce(static_cast<EForce>(kForce + 1));
+            EXPECT_TRUE(editor.isChanged());
+            EXPECT_FALSE(editor.IsChangedData(static_cast<EForce>(kForce + 1)));
+        }
+        yes_no_script::PushAnswer(true);
+        editor.EnterCancelButton();
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+        EXPECT_EQ(pcForce(kForce)->nGetHisakuPoint(), 300);
+    }
+}
+
 }  // namespace

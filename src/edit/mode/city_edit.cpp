@@ -50,6 +50,10 @@ constexpr int32_t kHeaderColumns[CCityEdit::kHeaderNum] = {0, 3};
 constexpr SLayout kRowLayout = {10, 120, 0, 140, 110, 2, 0};
 constexpr SLayout kHeaderLayout = {10, 200, 0, 220, 260, 0, 0};
 constexpr CREGION kMinimap = {600, 40, 380, 260};
+// The governor's large portrait behind the right column, and the separator lines under the header and
+// above the technology markers.
+constexpr CREGION kPortrait = {792, 52, 288, 410};
+constexpr CREGION kSeparators[2] = {{40, 94, 530, 4}, {40, 373, 530, 4}};
 constexpr uint32_t kListId = 0x58000;
 
 const LIST_PARAM* Column(int32_t c) { return SParamCity::GetListParam(c); }
@@ -155,13 +159,16 @@ CCityEdit::~CCityEdit() { CCityEdit::DeleteViews(); }
 
 void CCityEdit::Initialize(SQuorDialogParam& param)
 {
-    BackupCityData();
+    static_cast<void>(BackupCityData(param.pAllocator));
     CStrategyBaseCmdDialog2::Initialize(param);
 }
 
-void CCityEdit::BackupCityData() { g_GameData.cGetCityElement()->Backup(&m_Backup); }
+bool CCityEdit::BackupCityData(ovra::IMemoryAllocator* allocator)
+{
+    return m_Copy.bCreate(g_GameData.cGetCityElement(), pWidgetAllocator(allocator));
+}
 
-void CCityEdit::RestoreCityData() { g_GameData.cGetCityElement()->Restore(&m_Backup); }
+void CCityEdit::RestoreCityData() { m_Copy.Commit(g_GameData.cGetCityElement()); }
 
 void CCityEdit::SetCity(ECity city)
 {
@@ -174,35 +181,24 @@ void CCityEdit::SetCity(ECity city)
 
 void CCityEdit::SetCityData(ECity city)
 {
-    if (m_eCity >= 0 && m_eCity != city && IsChangedData(m_eCity)) {
-        m_bChanged = 1;
-    }
-    if (city < 0 || city >= CCity::kCityNum) {
+    if (!m_Copy.bSetRecord(static_cast<uint32_t>(city))) {
         return;
     }
-    std::memcpy(&m_Snapshot, &m_Backup.aRecord[city], sizeof(m_Snapshot));
-    m_Working.Initialize(SCityInit{&m_Backup.aRecord[city]});
     ResetAllStayers();
     // The city's technology entities follow its slots.
     for (int32_t k = 0; k < CCity::kCityTechSlotNum; ++k) {
-        CCityTechEntity* entity = g_GameData.cGetCityTechEntityElement()->pcGetCityTechEntity(m_Working.eGetCityTechEntity(k));
+        CCityTechEntity* entity = g_GameData.cGetCityTechEntityElement()->pcGetCityTechEntity(rWorking().eGetCityTechEntity(k));
         if (entity != nullptr && entity->pGetRecord() != nullptr) {
-            entity->SetCityTech(m_Working.eGetCityTech(static_cast<uint32_t>(k)));
+            entity->SetCityTech(rWorking().eGetCityTech(static_cast<uint32_t>(k)));
         }
     }
 }
 
-bool CCityEdit::IsChangedData(ECity city) const
-{
-    if (city < 0 || city >= CCity::kCityNum) {
-        return false;
-    }
-    return std::memcmp(&m_Snapshot, &m_Backup.aRecord[city], sizeof(m_Snapshot)) != 0;
-}
+bool CCityEdit::IsChangedData(ECity city) const { return m_Copy.IsChanged(static_cast<uint32_t>(city)); }
 
 void CCityEdit::ResetAllStayers()
 {
-    m_Working.ResetAllStayers();
+    rWorking().ResetAllStayers();
     for (int32_t p = 0; p < 1500; ++p) {
         CPerson* person = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
         if (person == nullptr || person->pGetLocationCity() != m_pcReal || m_pcReal == nullptr) {
@@ -220,7 +216,7 @@ void CCityEdit::ResetAllStayers()
         } else {
             continue;
         }
-        m_Working.AddStayer(type, static_cast<EPerson>(p));
+        rWorking().AddStayer(type, static_cast<EPerson>(p));
     }
 }
 
@@ -229,7 +225,7 @@ void CCityEdit::SetDefence(int32_t percent)
     if (pcGetWorking() == nullptr) {
         return;
     }
-    CCity& c = m_Working;
+    CCity& c = rWorking();
     const int32_t gate = c.CalcMaxGateDef();
     const int32_t barrier = c.CalcMaxBarrierDef();
     const int32_t kyouka = c.CalcMaxKyoukaJinDef();
@@ -258,14 +254,14 @@ void CCityEdit::WriteCityPage(uint32_t soldiers, uint32_t defence, uint32_t secu
     if (pcGetWorking() == nullptr) {
         return;
     }
-    m_Working.SetSoldier(Clamp(soldiers, CCity::kSoldierMax));
+    rWorking().SetSoldier(Clamp(soldiers, CCity::kSoldierMax));
     // A city without defence parts keeps its defence as it is.
-    const int32_t max = m_Working.nCalcMaxDefense();
+    const int32_t max = rWorking().nCalcMaxDefense();
     if (max > 0) {
         const uint32_t percent = static_cast<uint32_t>(uint64_t{defence} * 100u / static_cast<uint32_t>(max));
         SetDefence(static_cast<int32_t>(percent > 0x7fffffffu ? 0x7fffffffu : percent));
     }
-    m_Working.SetSecurity(Clamp(security, CCity::kSecurityMax));
+    rWorking().SetSecurity(Clamp(security, CCity::kSecurityMax));
 }
 
 void CCityEdit::WriteArmsPage(uint32_t rams, uint32_t catapults)
@@ -274,8 +270,8 @@ void CCityEdit::WriteArmsPage(uint32_t rams, uint32_t catapults)
     if (pcGetWorking() == nullptr) {
         return;
     }
-    m_Working.SetShousha(Clamp(rams, CCity::kSiegeMax));
-    m_Working.SetTouseki(Clamp(catapults, CCity::kSiegeMax));
+    rWorking().SetShousha(Clamp(rams, CCity::kSiegeMax));
+    rWorking().SetTouseki(Clamp(catapults, CCity::kSiegeMax));
 }
 
 void CCityEdit::WriteArmamentPage(const uint32_t (&values)[CCityEditArmamentDlg::SLIDER_NUM])
@@ -284,11 +280,11 @@ void CCityEdit::WriteArmamentPage(const uint32_t (&values)[CCityEditArmamentDlg:
     if (pcGetWorking() == nullptr) {
         return;
     }
-    m_Working.SetJuusou(Clamp(values[0], CCity::kSoldierMax));
-    m_Working.SetOotate(Clamp(values[1], CCity::kSoldierMax));
-    m_Working.SetKogai(Clamp(values[2], CCity::kSoldierMax));
-    m_Working.SetSensha(Clamp(values[3], CCity::kSoldierMax));
-    m_Working.SetRendo(Clamp(values[4], CCity::kSoldierMax));
+    rWorking().SetJuusou(Clamp(values[0], CCity::kSoldierMax));
+    rWorking().SetOotate(Clamp(values[1], CCity::kSoldierMax));
+    rWorking().SetKogai(Clamp(values[2], CCity::kSoldierMax));
+    rWorking().SetSensha(Clamp(values[3], CCity::kSoldierMax));
+    rWorking().SetRendo(Clamp(values[4], CCity::kSoldierMax));
 }
 
 namespace city_edit {
@@ -343,12 +339,13 @@ void CCityEdit::EditArmament()
 uint32_t CCityEdit::uiMakeTechnologyRows(CSelData (&rows)[37]) const
 {
     uint32_t count = 0;
+    const CCity* working = m_pcReal != nullptr ? pcBound(&m_Copy.rGetWorking()) : nullptr;
     for (int32_t t = 0; t < city_edit::kCityTechNum; ++t) {
         CCityTech* tech = city_edit::pcCityTech(t);
         if (tech == nullptr) {
             continue;
         }
-        const bool held = m_pcReal != nullptr && m_Working.IsAbleToGetCityTech(static_cast<ECityTech>(t));
+        const bool held = working != nullptr && working->IsAbleToGetCityTech(static_cast<ECityTech>(t));
         rows[count++] = CSelData(tech, 1, held ? 1 : 0);
     }
     return count;
@@ -363,11 +360,11 @@ void CCityEdit::WriteTechnologies(const CSelData* rows, uint32_t count, int32_t 
     for (uint32_t r = 0; r < count && slot < CCity::kCityTechSlotNum; ++r) {
         const auto* tech = static_cast<const CCityTech*>(rows[r].pGetData());
         if (rows[r].isSelected() && tech != nullptr) {
-            m_Working.SetCityTech(slot++, tech->eGetIndex());
+            rWorking().SetCityTech(slot++, tech->eGetIndex());
         }
     }
     for (; slot < CCity::kCityTechSlotNum; ++slot) {
-        m_Working.SetCityTech(slot, static_cast<ECityTech>(-1));
+        rWorking().SetCityTech(slot, static_cast<ECityTech>(-1));
     }
 }
 
@@ -395,7 +392,7 @@ void CCityEdit::EditTechnology()
 
 void CCityEdit::EnterDecideButton()
 {
-    m_bChanged = 0;
+    m_Copy.ClearLeft();
     RestoreCityData();
     SetCityData(m_eCity);
     CStrategyBaseCmdDialog2::EnterDecideButton();
@@ -449,15 +446,15 @@ void CCityEdit::UpdateVisible()
     }
     int32_t enemy = 0;
     int32_t exposed = 0;
-    m_Working.IsFrontLine(enemy, exposed);
+    rWorking().IsFrontLine(enemy, exposed);
     newgame_parts::Show(m_apcState[0], 1);
-    newgame_parts::Show(m_apcState[1], m_Working.IsPrincipalCity() ? 1 : 0);
+    newgame_parts::Show(m_apcState[1], rWorking().IsPrincipalCity() ? 1 : 0);
     newgame_parts::Show(m_apcState[2], enemy != 0 ? 1 : 0);
     for (CMarkerView* marker : m_apcTech) {
         newgame_parts::Show(marker, 1);
     }
     m_Sprites.Show(1);
-    newgame_parts::Show(m_pcEmperor, SParamCity::i_kantei(&m_Working) > 0 ? 1 : 0);
+    newgame_parts::Show(m_pcEmperor, SParamCity::i_kantei(&rWorking()) > 0 ? 1 : 0);
 }
 
 void CCityEdit::CreateViews()
@@ -490,8 +487,8 @@ void CCityEdit::CreateViews()
         }
         const bool state = m < kStateMarkerNum;
         const int32_t k = state ? m : m - kStateMarkerNum;
-        const CREGION region = state ? CREGION(600 + 124 * k, 310, 120, 28)
-                                     : CREGION(40 + 176 * (k % 3), 380 + 32 * (k / 3), 170, 28);
+        const CREGION region = state ? CREGION(592 + 66 * k, 310, 62, 28)
+                                     : CREGION(40 + 176 * (k % 3), 384 + 32 * (k / 3), 170, 28);
         marker->Create(id++, priority + 3, region, static_cast<EG1T>(state ? 35 : 42), view, allocator);
         marker->SetString(state ? stateTexts[k] : "");
         view->AddView(marker);
@@ -500,11 +497,11 @@ void CCityEdit::CreateViews()
     LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t b = 0; b < kPageNum; ++b) {
         pcMakePageButton(b, view->uiGetId() + kPageButtonId + static_cast<uint32_t>(b), priority + 3,
-                         CREGION(600 + 104 * (b % 2), 350 + 48 * (b / 2), 100, 44), kPageLabels[b], &m_aFocus[b]);
+                         CREGION(592 + 100 * (b % 2), 350 + 48 * (b / 2), 96, 44), kPageLabels[b], &m_aFocus[b]);
     }
     LayoutHelper::LoadHanyouBtnParts(0);
     m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
-    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 342, 96, 134));
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), kPortrait, kSeparators);
     m_pcEmperor = pane_parts::pcPartSprite(allocator, view, CNPOINT(516, 28), priority + 3, 1116, 281);
 }
 

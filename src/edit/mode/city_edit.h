@@ -9,6 +9,7 @@
 #include "gamedata/data_index.h"
 #include "gamedata/realm/city.h"
 #include "edit/mode/edit_frame.h"
+#include "edit/mode/edit_working_copy.h"
 
 class CDIMinimapView;
 class CMarkerView;
@@ -63,7 +64,8 @@ public:
     void SetCityData(ECity city);
     bool IsChangedData(ECity city) const;
     void ResetAllStayers();
-    void BackupCityData();
+    // The working copy of the city table taken from allocator (null: the default one); false without it.
+    bool BackupCityData(ovra::IMemoryAllocator* allocator);
     void RestoreCityData();
     // Every defence part above 0 of both sets to percent of its kind's maximum, at least 1.
     void SetDefence(int32_t percent);
@@ -92,22 +94,21 @@ public:
     bool bAddToManager() override;
 
     // For tests and the screen.
-    CCity* pcGetWorking() { return m_pcReal != nullptr ? &m_Working : nullptr; }
-    bool isChanged() const { return m_bChanged != 0; }
+    CCity* pcGetWorking() { return m_pcReal != nullptr ? pcBound(&m_Copy.rGetWorking()) : nullptr; }
+    bool isChanged() const { return m_Copy.isLeftChanged(); }
     const char* pszGetHeader() const { return m_szHeader; }
 
 private:
-    bool isAnyChange() const override { return m_bChanged != 0 || IsChangedData(m_eCity); }
+    bool isAnyChange() const override { return m_Copy.isLeftChanged() || IsChangedData(m_eCity); }
     bool bOnPageButton(int32_t n) override;
     void CreateViews() override;
     void DeleteViews() override;
+    CCity& rWorking() { return m_Copy.rGetWorking(); }
 
     ECity m_eCity = static_cast<ECity>(-1);
     CCity* m_pcReal = nullptr;
-    CCity m_Working;
-    SCitySaveData m_Snapshot{};
-    SCityElementBackup m_Backup{};
-    int32_t m_bChanged = 0;
+    // The working copy: the city table, the working handle bound to the edited city in it, its snapshot.
+    TEditWorkingCopy<CCityElement, CCity> m_Copy;
     char m_szHeader[64] = {};
     char m_szType[32] = {};
 

@@ -28,6 +28,8 @@ constexpr int32_t kColumnFood = 14;
 constexpr int32_t kColumns[CDistrictEdit::kRowNum] = {-1, 3, -1, 4, 5, 7, 8, 9, 14};
 constexpr SLayout kRowLayout = {10, 160, 0, 180, 260, 2, 0};
 constexpr CREGION kMinimap = {600, 40, 380, 300};
+// The separator lines under the ruler's rows and above the money rows.
+constexpr CREGION kSeparators[2] = {{40, 168, 520, 4}, {40, 344, 520, 4}};
 
 const CEditSliderPageDlg::SPage& Page()
 {
@@ -62,13 +64,16 @@ CDistrictEdit::~CDistrictEdit() { CDistrictEdit::DeleteViews(); }
 
 void CDistrictEdit::Initialize(SQuorDialogParam& param)
 {
-    BackupDistrictData();
+    static_cast<void>(BackupDistrictData(param.pAllocator));
     CStrategyBaseCmdDialog2::Initialize(param);
 }
 
-void CDistrictEdit::BackupDistrictData() { g_GameData.cGetDistrictElement()->Backup(&m_Backup); }
+bool CDistrictEdit::BackupDistrictData(ovra::IMemoryAllocator* allocator)
+{
+    return m_Copy.bCreate(g_GameData.cGetDistrictElement(), pWidgetAllocator(allocator));
+}
 
-void CDistrictEdit::RestoreDistrictData() { g_GameData.cGetDistrictElement()->Restore(&m_Backup); }
+void CDistrictEdit::RestoreDistrictData() { m_Copy.Commit(g_GameData.cGetDistrictElement()); }
 
 void CDistrictEdit::SetDistrict(EDistrict district)
 {
@@ -81,34 +86,28 @@ void CDistrictEdit::SetDistrict(EDistrict district)
 
 void CDistrictEdit::SetDistrictData(EDistrict district)
 {
-    if (m_eDistrict >= 0 && m_eDistrict != district && IsChangedData(m_eDistrict)) {
-        m_bChanged = 1;
-    }
-    if (district >= 0 && district < CDistrict::kDistrictNum) {
-        std::memcpy(&m_Snapshot, &m_Backup.aRecord[district], sizeof(m_Snapshot));
-        m_Working.Initialize(SDistrictInit{&m_Backup.aRecord[district]});
+    if (m_Copy.bSetRecord(static_cast<uint32_t>(district))) {
         ResetDistrictManagingCities();
     }
 }
 
 bool CDistrictEdit::IsChangedData(EDistrict district) const
 {
-    if (district < 0 || district >= CDistrict::kDistrictNum) {
-        return false;
-    }
-    return std::memcmp(&m_Snapshot, &m_Backup.aRecord[district], sizeof(m_Snapshot)) != 0;
+    return m_Copy.IsChanged(static_cast<uint32_t>(district));
 }
 
 void CDistrictEdit::ResetDistrictManagingCities()
 {
-    if (m_pcReal == nullptr) {
+    if (pcGetWorking() == nullptr) {
         return;
     }
-    m_Working.ResetAllManagingCities();
+    rWorking().ResetAllManagingCities();
+    // The district the working handle shows: SetDistrict names it only after binding the handle.
+    const auto shown = static_cast<EDistrict>(m_Copy.uiGetShown());
     for (int32_t c = 0; c < 40; ++c) {
         const CCity* city = pcValid(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
-        if (city != nullptr && city->eGetDistrict() != -1 && city->eGetDistrict() == m_eDistrict) {
-            m_Working.AddManagingCities(static_cast<ECity>(c));
+        if (city != nullptr && city->eGetDistrict() != -1 && city->eGetDistrict() == shown) {
+            rWorking().AddManagingCities(static_cast<ECity>(c));
         }
     }
 }
@@ -121,8 +120,8 @@ void CDistrictEdit::WriteDistrictPage(uint32_t gold, uint32_t food)
     const auto clamp = [](uint32_t v) {
         return static_cast<int32_t>(v > static_cast<uint32_t>(CDistrict::kGoldMax) ? CDistrict::kGoldMax : v);
     };
-    m_Working.SetGold(clamp(gold));
-    m_Working.SetFood(clamp(food));
+    rWorking().SetGold(clamp(gold));
+    rWorking().SetFood(clamp(food));
 }
 
 void CDistrictEdit::EditDistrict()
@@ -141,7 +140,7 @@ void CDistrictEdit::EditDistrict()
 
 void CDistrictEdit::EnterDecideButton()
 {
-    m_bChanged = 0;
+    m_Copy.ClearLeft();
     RestoreDistrictData();
     SetDistrictData(m_eDistrict);
     CStrategyBaseCmdDialog2::EnterDecideButton();
@@ -203,7 +202,7 @@ void CDistrictEdit::CreateViews()
                      &m_aFocus[0]);
     LayoutHelper::LoadHanyouBtnParts(0);
     m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
-    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 48), CREGION(870, 350, 96, 134));
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 48), CREGION(870, 350, 96, 134), kSeparators);
 }
 
 void CDistrictEdit::DeleteViews()

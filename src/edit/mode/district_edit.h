@@ -7,6 +7,7 @@
 #include "edit/mode/edit_frame.h"
 #include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_slider_page.h"
+#include "edit/mode/edit_working_copy.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/district.h"
 
@@ -37,7 +38,9 @@ public:
     void SetDistrict(EDistrict district);
     void SetDistrictData(EDistrict district);
     bool IsChangedData(EDistrict district) const;
-    void BackupDistrictData();
+    // The working copy of the district table taken from allocator (null: the default one); false
+    // without it.
+    bool BackupDistrictData(ovra::IMemoryAllocator* allocator);
     void RestoreDistrictData();
     void ResetDistrictManagingCities();
     // Runs the district page and writes what it decided.
@@ -53,23 +56,23 @@ public:
     bool bAddToManager() override;
 
     // For tests and the screen.
-    CDistrict* pcGetWorking() { return m_pcReal != nullptr ? &m_Working : nullptr; }
-    bool isChanged() const { return m_bChanged != 0; }
+    CDistrict* pcGetWorking() { return m_pcReal != nullptr ? pcBound(&m_Copy.rGetWorking()) : nullptr; }
+    bool isChanged() const { return m_Copy.isLeftChanged(); }
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetRank() const { return m_szRank; }
 
 private:
-    bool isAnyChange() const override { return m_bChanged != 0 || IsChangedData(m_eDistrict); }
+    bool isAnyChange() const override { return m_Copy.isLeftChanged() || IsChangedData(m_eDistrict); }
     bool bOnPageButton(int32_t n) override;
     void CreateViews() override;
     void DeleteViews() override;
+    CDistrict& rWorking() { return m_Copy.rGetWorking(); }
 
     EDistrict m_eDistrict = static_cast<EDistrict>(-1);
     CDistrict* m_pcReal = nullptr;
-    CDistrict m_Working;
-    SDistrictSaveData m_Snapshot{};
-    SDistrictElementBackup m_Backup{};
-    int32_t m_bChanged = 0;
+    // The working copy: the district table, the working handle bound to the edited district in it, its
+    // snapshot.
+    TEditWorkingCopy<CDistrictElement, CDistrict> m_Copy;
     char m_szHeader[64] = {};
     char m_szRank[32] = {};
 

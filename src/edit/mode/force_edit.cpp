@@ -44,9 +44,6 @@ constexpr const char* kFameNote =
     "\x81\xa6\x96\xbc\x95\x69\x82\xc8\x82\xc7\x82\xf0\x8f\x9c\x82\xad\x96\xbc\x90\xba\x82\xcc\x92\x6c";
 constexpr const char* kLevels[6] = {"0", "1", "2", "3", "4", "5"};
 constexpr int32_t kColumnFame = 46;
-// The separator line's three parts.
-constexpr int32_t kSeparatorFirst = 577;
-constexpr int32_t kSeparatorLast = 579;
 constexpr int32_t kColumnPlan = 42;
 constexpr int32_t kColumnFaith = 18;
 constexpr int32_t kColumnHisaku = 68;
@@ -61,6 +58,8 @@ constexpr int32_t kOriginalLast = 21;
 constexpr int32_t kTechnologyMarkers = 17;
 constexpr SLayout kRowLayout = {10, 150, 0, 170, 180, 2, 0};
 constexpr CREGION kMinimap = {600, 40, 380, 260};
+// The main dialog's separator lines under the header and above the technology markers.
+constexpr CREGION kSeparators[2] = {{40, 58, 540, 4}, {40, 334, 540, 4}};
 
 const LIST_PARAM* Column(int32_t c) { return SParamForce::GetListParam(c); }
 
@@ -165,8 +164,7 @@ void CForceEditForceDlg::Open()
             m_pcFame->set_left(Column(kColumnFame));
         }
         // The separator line under the slider rows, and the note under the fame preview as text.
-        m_pcSeparator = newgame_parts::pMakePartSprite(view, allocator, CREGION(10, 196, 600, 4), priority + 2,
-                                                       kSeparatorFirst, kSeparatorLast);
+        m_pcSeparator = pcMakeEditSeparator(*view, allocator, CREGION(10, 196, 600, 4), priority + 2);
         m_pcNote = newgame_parts::pMakeText(view, allocator, CREGION(20, 236, 580, 32), priority + 2);
         newgame_parts::DrawText(m_pcNote, kFameNote, TEXT_LOCATE_LEFT, static_cast<EFontColor>(0));
         newgame_parts::Show(m_pcFame, 1);
@@ -321,13 +319,16 @@ CForceEdit::~CForceEdit() { CForceEdit::DeleteViews(); }
 
 void CForceEdit::Initialize(SQuorDialogParam& param)
 {
-    BackupForceData();
+    static_cast<void>(BackupForceData(param.pAllocator));
     CStrategyBaseCmdDialog2::Initialize(param);
 }
 
-void CForceEdit::BackupForceData() { g_GameData.cGetForceElement()->Backup(&m_Backup); }
+bool CForceEdit::BackupForceData(ovra::IMemoryAllocator* allocator)
+{
+    return m_Copy.bCreate(g_GameData.cGetForceElement(), pWidgetAllocator(allocator));
+}
 
-void CForceEdit::RestoreForceData() { g_GameData.cGetForceElement()->Restore(&m_Backup); }
+void CForceEdit::RestoreForceData() { m_Copy.Commit(g_GameData.cGetForceElement()); }
 
 void CForceEdit::SetForce(EForce force)
 {
@@ -340,30 +341,16 @@ void CForceEdit::SetForce(EForce force)
 
 void CForceEdit::SetForceData(EForce force)
 {
-    if (m_eForce >= 0 && m_eForce != force && IsChangedData(m_eForce)) {
-        m_bChanged = 1;
+    if (m_Copy.bSetRecord(static_cast<uint32_t>(force))) {
+        rWorking().RecreateManagingDistricts();
     }
-    if (force < 0 || force >= CForce::kForceNum) {
-        return;
-    }
-    std::memcpy(&m_Snapshot, &m_Backup.aRecord[force], sizeof(m_Snapshot));
-    std::memcpy(&m_Snapshot2, &m_Backup.aRecord2[force], sizeof(m_Snapshot2));
-    m_Working.Initialize(CForce::SInit{&m_Backup.aRecord[force], &m_Backup.aRecord2[force]});
-    m_Working.RecreateManagingDistricts();
 }
 
-bool CForceEdit::IsChangedData(EForce force) const
-{
-    if (force < 0 || force >= CForce::kForceNum) {
-        return false;
-    }
-    return std::memcmp(&m_Snapshot, &m_Backup.aRecord[force], sizeof(m_Snapshot)) != 0 ||
-           std::memcmp(&m_Snapshot2, &m_Backup.aRecord2[force], sizeof(m_Snapshot2)) != 0;
-}
+bool CForceEdit::IsChangedData(EForce force) const { return m_Copy.IsChanged(static_cast<uint32_t>(force)); }
 
 bool CForceEdit::IsForceOriginalTechnology() const
 {
-    return m_pcReal != nullptr && force_edit::eOriginal(&m_Working) >= 0;
+    return m_pcReal != nullptr && rWorking().pGetRecord() != nullptr && force_edit::eOriginal(&rWorking()) >= 0;
 }
 
 void CForceEdit::WriteForcePage(uint32_t faith, uint32_t hisaku, uint32_t friendship)
@@ -372,10 +359,10 @@ void CForceEdit::WriteForcePage(uint32_t faith, uint32_t hisaku, uint32_t friend
     if (pcGetWorking() == nullptr) {
         return;
     }
-    m_Working.SetFaith(Clamp(faith, CForce::kFaithMax));
-    m_Working.SetHisakuPoint(Clamp(hisaku, CForce::kHisakuPointMax));
+    rWorking().SetFaith(Clamp(faith, CForce::kFaithMax));
+    rWorking().SetHisakuPoint(Clamp(hisaku, CForce::kHisakuPointMax));
     if (CForce* user = force_edit::pcOtherUserForce(m_pcReal)) {
-        m_Working.SetFriendship(user->eGetNumber(), Clamp(friendship, 100));
+        rWorking().SetFriendship(user->eGetNumber(), Clamp(friendship, 100));
     }
 }
 
@@ -385,7 +372,7 @@ void CForceEdit::WriteTechnologyPage(const CForceEditTechnologyDlg& page, ETechn
         return;
     }
     for (int32_t t = first; t <= last; ++t) {
-        m_Working.SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
+        rWorking().SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
     }
 }
 
@@ -395,7 +382,7 @@ void CForceEdit::WriteOriginalPage(const CForceEditOriginalDlg& page)
         return;
     }
     for (int32_t t = force_edit::kOriginalFirst; t <= force_edit::kOriginalLast; ++t) {
-        m_Working.SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
+        rWorking().SetTechnologyLevel(t, page.nGetLevel(static_cast<ETechnology>(t)));
     }
 }
 
@@ -459,7 +446,7 @@ void CForceEdit::EditOriginal()
 
 void CForceEdit::EnterDecideButton()
 {
-    m_bChanged = 0;
+    m_Copy.ClearLeft();
     RestoreForceData();
     SetForceData(m_eForce);
     CStrategyBaseCmdDialog2::EnterDecideButton();
@@ -530,7 +517,7 @@ void CForceEdit::UpdateForce()
         return;
     }
     UpdateParam();
-    m_Sprites.Update(m_pcReal, pcValid(g_GameData.cGetPersonElement()->pcGetPerson(m_Working.eGetSovereign())),
+    m_Sprites.Update(m_pcReal, pcValid(g_GameData.cGetPersonElement()->pcGetPerson(rWorking().eGetSovereign())),
                      pGetParamAllocator());
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->HighlightForce(m_pcReal);
@@ -597,7 +584,7 @@ void CForceEdit::CreateViews()
     }
     LayoutHelper::LoadHanyouBtnParts(0);
     m_pcMinimap = pcMakeMinimap(kMinimap, priority + 2);
-    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 310, 96, 134));
+    m_Sprites.Create(*view, allocator, priority, CNPOINT(548, 30), CREGION(870, 310, 96, 134), kSeparators);
 }
 
 void CForceEdit::DeleteViews()

@@ -7,6 +7,7 @@
 #include "edit/mode/edit_frame.h"
 #include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_slider_page.h"
+#include "edit/mode/edit_working_copy.h"
 #include "gamedata/data_index.h"
 #include "gamedata/realm/force.h"
 #include "ui/dialogs/font_select_view.h"
@@ -126,7 +127,9 @@ public:
     void SetForce(EForce force);
     void SetForceData(EForce force);
     bool IsChangedData(EForce force) const;
-    void BackupForceData();
+    // The working copy of the force table (both record parts) taken from allocator (null: the default
+    // one); false without it.
+    bool BackupForceData(ovra::IMemoryAllocator* allocator);
     void RestoreForceData();
     bool IsForceOriginalTechnology() const;
 
@@ -149,24 +152,24 @@ public:
     void SetVisible(int32_t visible) override;
     bool bAddToManager() override;
 
-    CForce* pcGetWorking() { return m_pcReal != nullptr ? &m_Working : nullptr; }
-    bool isChanged() const { return m_bChanged != 0; }
+    CForce* pcGetWorking() { return m_pcReal != nullptr ? pcBound(&m_Copy.rGetWorking()) : nullptr; }
+    bool isChanged() const { return m_Copy.isLeftChanged(); }
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetMarker(int32_t n) const { return n >= 0 && n < kMarkerNum ? m_aszMarker[n] : ""; }
 
 private:
-    bool isAnyChange() const override { return m_bChanged != 0 || IsChangedData(m_eForce); }
+    bool isAnyChange() const override { return m_Copy.isLeftChanged() || IsChangedData(m_eForce); }
     bool bOnPageButton(int32_t n) override;
     void CreateViews() override;
     void DeleteViews() override;
+    CForce& rWorking() { return m_Copy.rGetWorking(); }
+    const CForce& rWorking() const { return m_Copy.rGetWorking(); }
 
     EForce m_eForce = static_cast<EForce>(-1);
     CForce* m_pcReal = nullptr;
-    CForce m_Working;
-    SForceSaveData m_Snapshot{};
-    SForceSaveData2 m_Snapshot2{};
-    SForceElementBackup m_Backup{};
-    int32_t m_bChanged = 0;
+    // The working copy: the force table, the working handle bound to the edited force in it, its
+    // snapshot.
+    TEditWorkingCopy<CForceElement, CForce> m_Copy;
     char m_szHeader[64] = {};
     char m_szCounter[16] = {};
     char m_aszMarker[kMarkerNum][40] = {};

@@ -3,7 +3,8 @@
 // information rows, markers, page buttons and minimap), compared with
 // tests/edit/golden/city_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it); then each slider page pushed,
 // which runs over the hidden editor with its sliders, and the runs left by the waits' cancels, which
-// leave the city as it was.
+// leave the city as it was; and the "技術" page, which opens the list of city technologies over the
+// hidden editor, compared with tests/edit/golden/city_editor_technology.png.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "edit/mode/edit_panes.h"
 #include "person_edit_gl_fixture.h"
 #include "ui/dialogs/slider_view.h"
+#include "ui/lists/list_manager.h"
 
 namespace city_edit_gl_test {
 
@@ -66,6 +68,58 @@ TEST_F(CityEditGl, TheMainDialogAndItsPages)
         });
         EXPECT_EQ(s_nSliders, expected[s_nPage]) << s_nPage;
     }
+    EXPECT_EQ(std::memcmp(Record(), &before, sizeof(before)), 0);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The city editor with the list windows' groups.
+class CityTechListGl : public CityEditGl {
+protected:
+    std::vector<widget_gl_fixture::SOwnGroup> ExtraGroups() const override { return ListGroups(); }
+};
+
+TEST_F(CityTechListGl, TheTechnologyPageOpensTheListOfCityTechnologies)
+{
+    static constexpr int32_t kListFrame = 30;
+    static int32_t s_nFrame;
+    static plat::SGx2Frame s_Picture;
+    static bool s_bList;
+    static bool s_bEditorHidden;
+    s_nFrame = 0;
+    s_Picture = {};
+    s_bList = false;
+    s_bEditorHidden = false;
+    const SCitySaveData before = *Record();
+    const auto run = [this] { CCityEditCtrl::DoCommand(&m_Heap, &m_Heap, static_cast<ECity>(m_nCity), 0); };
+    SteppedPicture(20, 20, run, [] {
+        static CCityEdit* s_pEditor;
+        s_pEditor = dynamic_cast<CCityEdit*>(g_WindowSystem.pGetModalView());
+        ASSERT_NE(s_pEditor, nullptr);
+        SEventRecord push{};
+        push.nType = SEventRecord::kTypePush;
+        push.uiId = s_pEditor->rGetPageButtonId(3);
+        // The list runs inside the push: its picture once it settled, then every wait cancelled.
+        CInpEvent::SetFrame([]() -> int32_t {
+            ++s_nFrame;
+            if (s_nFrame == kListFrame) {
+                s_Picture = HalfSize(Frame());
+                s_bList = CListManager::pGetActiveListCtrl() != nullptr;
+                s_bEditorHidden = !s_pEditor->isVisible();
+            }
+            if (s_nFrame >= kListFrame) {
+                CInpEvent::s_bCancel = 1;
+                return 0;
+            }
+            StepInputFrame();
+            return 0;
+        });
+        s_pEditor->EventHandle(push);
+    });
+    EXPECT_GE(s_nFrame, kListFrame);
+    EXPECT_TRUE(s_bList);
+    EXPECT_TRUE(s_bEditorHidden);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "city_editor_technology", s_Picture));
+    // The cancelled list and editor leave the city as it was.
     EXPECT_EQ(std::memcmp(Record(), &before, sizeof(before)), 0);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
 }

@@ -39,6 +39,9 @@ protected:
         own.push_back({69, 1845, 676, 684, {}});
         own.push_back({50, 1846, 577, 579, {}});
         own.push_back({51, 1847, 580, 582, {}});
+        for (const widget_gl_fixture::SOwnGroup& group : ExtraGroups()) {
+            own.push_back(group);
+        }
         StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
                               8, 271, 9, 265, 95, 53, 276, 293, 35, 37, 38, 42},
                              own);
@@ -62,6 +65,8 @@ protected:
         }
         WidgetGlFixture::TearDown();
     }
+    // Groups a test of its own needs besides the screen's.
+    virtual std::vector<widget_gl_fixture::SOwnGroup> ExtraGroups() const { return {}; }
     // Made officer 1000: named, with a reading, the face and arm of officer 0, abilities, two skills,
     // officer 0's tactic, born 170 and dying 230.
     static void MakeOfficer()
