@@ -1,9 +1,11 @@
 // The event pictures on the gl backend, kept as picture goldens at half size: the event map view with
 // a map picture of the test's own (sea, and each city's area as land), the cities of two forces tinted
-// in their colours and a blinking point with its plate and name; and a background still of the test's
-// own with a corner animation at its third frame.
+// in their colours and a blinking point with its plate and name (one the test fonts can write: they
+// hold every eighth full-width character only); and a background still of the test's own with a
+// corner animation at its third frame.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ const std::string kGoldenFolder = std::string(QUOR_GOLDEN_DIR) + "/../../platfor
 // The archive the test gives the map's UI-part group.
 constexpr uint32_t kMapPartsArchive = 391;
 constexpr size_t kMapHeapBytes = 48u << 20;
+// A city whose name's one character the test fonts hold.
+constexpr uint32_t kNamedCity = 21;
 
 // The map picture: a 2048 x 1024 texture whose 1280 x 720 corner is sea with every city's area as
 // land, a little lighter from city to city.
@@ -109,13 +113,20 @@ TEST_F(EventMapGl, TintedCitiesAndABlinkingPointWithItsName) {
     for (int32_t c = 30; c < CEvMapView::kCityNum; ++c) {
         map.PaintArea(static_cast<ECity>(c), static_cast<EForce>(1));
     }
-    // A province's point with its name, half-way through its blink.
-    map.DrawPoint(47, 1);
+    // A city's point with its name, half-way through its blink. The test fonts hold every eighth
+    // full-width character only: city 21's name is one they hold.
+    SCitySaveData* named = g_GameData.cGetCityElement()->pGetRecord(kNamedCity);
+    const SCitySaveData kept = *named;
+    std::memset(named->pbyGet<SCitySaveData::kName>(), 0, SCitySaveData::kName.uiLength);
+    std::memcpy(named->pbyGet<SCitySaveData::kName>(), CEvMapView::pGetPlace(kNamedCity)->pszName, 2);
+    map.DrawPoint(kNamedCity, 1);
+    *named = kept;
     map.Update(0.6f);
     EXPECT_EQ(map.nGetBlinkFrame(), 4);
     EXPECT_TRUE(map.pcGetAreaSprite(0)->isVisible());
     EXPECT_FALSE(map.pcGetAreaSprite(20)->isVisible());
     EXPECT_TRUE(map.pcGetPointSprite(0)->isVisible());
+    EXPECT_STREQ(map.pGetPoint(0)->szName, CEvMapView::pGetPlace(kNamedCity)->pszName);
     const plat::SGx2Frame frame = Frame();
     EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_map_view", HalfSize(frame)));
     map.bRemoveFromManager();
