@@ -17,6 +17,21 @@
 #include "events/event_manager.h"
 #include "events/event_map_view.h"
 #include "gamedata/game_data.h"
+#include "events/exec_kaisou.h"
+#include "events/event_person_still_manager.h"
+#include "events/kaisou_window.h"
+#include "event_screen_support.h"
+#include "gamedata/kaisou_data.h"
+#include "gamedata/kaisou_data_kind.h"
+#include "gamedata/person.h"
+#include "help_messages.h"
+#include "support/screen/screen_test_harness.h"
+#include "support/text_golden.h"
+#include "text/mes_transcript.h"
+#include "text/mes_win.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/framework/callback_manager.h"
+#include "ui/framework/system_manager.h"
 #include "gamedata/realm/force.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -74,8 +89,8 @@ protected:
         for (int32_t c = 0; c < CEvMapView::kCityNum; ++c) {
             sizes.push_back({16, 16});
         }
-        StartScreen({}, {{CEvMapView::kPartGroup, kMapPartsArchive, CEvMapView::kPlatePart,
-                          static_cast<uint32_t>(CEvMapView::kMaskPartFirst + CEvMapView::kCityNum - 1), sizes}});
+        StartMapScreen({CEvMapView::kPartGroup, kMapPartsArchive, CEvMapView::kPlatePart,
+                        static_cast<uint32_t>(CEvMapView::kMaskPartFirst + CEvMapView::kCityNum - 1), sizes});
         m_pHeapMemory.reset(new uint8_t[kMapHeapBytes]);
         ASSERT_TRUE(m_MapHeap.Init(m_pHeapMemory.get(), kMapHeapBytes, 4, 4, 16));
         g_GameData.cGetCityElement()->Bind();
@@ -95,6 +110,8 @@ protected:
         }
         WidgetGlFixture::TearDown();
     }
+    // The screen with the map's group of the test's own.
+    virtual void StartMapScreen(const widget_gl_fixture::SOwnGroup& map) { StartScreen({}, {map}); }
 
     std::unique_ptr<uint8_t[]> m_pHeapMemory;
     ovra::CMemoryAllocator m_MapHeap;
@@ -189,6 +206,209 @@ TEST_F(EventBackgroundGl, ABackgroundStillWithACornerAnimationMidRun) {
     const plat::SGx2Frame frame = Frame();
     EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "event_background_effect", HalfSize(frame)));
     bg.Release();
+}
+
+// ======== the reminiscence ========
+
+// Three reminiscence entries of the test's own played by ExecKaisou on the gl backend with the
+// narrations' messages of the test's own: the picture at the second entry (the map tinted with the
+// land the player held then, the point and name of the place, the narration, the officer's portrait
+// and the entry's picture come in), and a transcript of the chosen entries in their order, the screen
+// then and the narrations shown. The sequence runs to its end within its 65 seconds of frames.
+class KaisouGl : public modal_script_fixture::TModalScript<EventMapGl> {
+protected:
+    static constexpr int32_t kFrames = 65 * 1000 / screen_test::kFrameMs + 30;
+    // The kinds: a rise (category 30), a taking of a city (category 31, with still 141) and a ruin
+    // (category 10), each showing its officer's portrait.
+    static constexpr int32_t kRiseKind = 40;
+    static constexpr int32_t kTakeKind = 41;
+    static constexpr int32_t kRuinKind = 42;
+    static constexpr int32_t kPortraitStill = 141;
+    static constexpr int32_t kStillOfficer = 12;
+    // The city the second entry took, on the west beside the pictures, named with the character of
+    // city 21's name that the test fonts hold.
+    static constexpr uint32_t kTakenCity = 17;
+
+    void SetUp() override {
+        EventMapGl::SetUp();
+        SCitySaveData* taken = g_GameData.cGetCityElement()->pGetRecord(kTakenCity);
+        m_TakenCity = *taken;
+        std::memset(taken->pbyGet<SCitySaveData::kName>(), 0, SCitySaveData::kName.uiLength);
+        std::memcpy(taken->pbyGet<SCitySaveData::kName>(), CEvMapView::pGetPlace(kNamedCity)->pszName, 2);
+        StartScript();
+        m_nBudget = kFrames;
+        mes_transcript::Clear();
+        m_Messages.Start(
+            "section 1\n"
+            "message 5100: In {num0} the house of {text0} fell at {city1.name}.\n"
+            "message 5120: In {num0} the banner was raised at {city1.name}.\n"
+            "message 5121: In {num0} {city1.name} was taken; {num2} men followed.\n");
+        pGetMesWin()->Create(&m_Heap, 1);
+        ASSERT_TRUE(pGetMesWin()->isCreated());
+        g_GameData.cGetKaisouDataElement()->Bind();
+        g_GameData.cGetKaisouDataKindElement()->Bind();
+        for (uint32_t i = 0; i < kaisou::kTableNum; ++i) {
+            SKaisouDataSaveData* r = g_GameData.cGetKaisouDataElement()->pGetRecord(i);
+            m_Entries.push_back(*r);
+            *r = SKaisouDataSaveData{};
+            r->Set<SKaisouDataSaveData::kNumber>(static_cast<int32_t>(i));
+            r->Set<SKaisouDataSaveData::kKind>(-1);
+        }
+        for (uint32_t k = 0; k < 100; ++k) {
+            SKaisouDataKindSaveData* r = g_GameData.cGetKaisouDataKindElement()->pGetRecord(k);
+            m_Kinds.push_back(*r);
+            *r = SKaisouDataKindSaveData{};
+        }
+        Kind(kRiseKind, 30, 50, -1);
+        Kind(kTakeKind, 31, 40, kPortraitStill);
+        Kind(kRuinKind, 10, 30, -1);
+        CPersonElement* people = g_GameData.cGetPersonElement();
+        people->Bind();
+        for (const auto& [person, face] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{kStillOfficer, 3}}) {
+            SPersonSaveData* record = people->pGetRecord(static_cast<uint32_t>(person));
+            m_Faces.push_back({person, record->nGet<SPersonSaveData::kFace>()});
+            record->Set<SPersonSaveData::kFace>(face);
+        }
+    }
+    void TearDown() override {
+        CPersonElement* people = g_GameData.cGetPersonElement();
+        for (const auto& [person, face] : m_Faces) {
+            people->pGetRecord(static_cast<uint32_t>(person))->Set<SPersonSaveData::kFace>(face);
+        }
+        for (size_t i = 0; i < m_Entries.size(); ++i) {
+            *g_GameData.cGetKaisouDataElement()->pGetRecord(static_cast<uint32_t>(i)) = m_Entries[i];
+        }
+        for (size_t k = 0; k < m_Kinds.size(); ++k) {
+            *g_GameData.cGetKaisouDataKindElement()->pGetRecord(static_cast<uint32_t>(k)) = m_Kinds[k];
+        }
+        *g_GameData.cGetCityElement()->pGetRecord(kTakenCity) = m_TakenCity;
+        pGetMesWin()->Destroy();
+        m_Messages.Stop();
+        StopScript();
+        TermCallbackManager();
+        EventMapGl::TearDown();
+        g_SystemManager.Term();
+    }
+    // The system manager and the per-frame callbacks, as in the program; the message window's groups
+    // and the faces besides the map's group.
+    void StartMapScreen(const widget_gl_fixture::SOwnGroup& map) override {
+        ASSERT_TRUE(g_SystemManager.bInit(nullptr));
+        ASSERT_NE(InitCallbackManager(), nullptr);
+        StartScreenWithFaces({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270}, {map});
+    }
+    static void Kind(int32_t k, int32_t category, int32_t points, int32_t picture) {
+        SKaisouDataKindSaveData* r = g_GameData.cGetKaisouDataKindElement()->pGetRecord(static_cast<uint32_t>(k));
+        r->Set<SKaisouDataKindSaveData::kNumber>(category);
+        r->pbyGet<SKaisouDataKindSaveData::kName>()[0] = 'k';
+        r->Set<SKaisouDataKindSaveData::kPoints>(points);
+        r->Set<SKaisouDataKindSaveData::kPresentation>(picture);
+        r->Set<SKaisouDataKindSaveData::kPlayback>(1);
+    }
+    static CKaisouData* Put(int32_t place, int32_t kind, int32_t turn, int32_t force, int32_t officer, int32_t city) {
+        CKaisouData* e = g_GameData.cGetKaisouDataElement()->pcGetKaisouData(static_cast<EKaisouData>(place));
+        e->SetKind(static_cast<EKaisouDataKind>(kind));
+        e->SetTurn(turn);
+        e->SetUserKanyo(true);
+        e->SetForce(static_cast<EForce>(force));
+        e->SetPerson(static_cast<EPerson>(officer));
+        e->SetCity(static_cast<ECity>(city));
+        return e;
+    }
+    // The chosen entries, one a line: place, category, date, year, officer and city.
+    static std::string strChosen(const EKaisouData (&order)[kaisou::kChosenNum]) {
+        std::string out;
+        for (const EKaisouData n : order) {
+            const CKaisouData* e = g_GameData.cGetKaisouDataElement()->pcGetKaisouData(n);
+            if (n == -1 || e == nullptr) {
+                continue;
+            }
+            const CKaisouDataKind* kind = g_GameData.cGetKaisouDataKindElement()->pcGetKaisouDataKind(e->eGetKind());
+            out += "  entry " + std::to_string(n) + ": category " + std::to_string(kind->nGetCategory()) + " date " +
+                   std::to_string(e->nGetTurn()) + " year " + std::to_string(g_GameData.nGetYearOfTurn(e->nGetTurn())) +
+                   " officer " + std::to_string(e->eGetPerson()) + " city " + std::to_string(e->eGetCity()) + "\n";
+        }
+        return out;
+    }
+
+    help_messages::CHelpMessages m_Messages;
+    std::vector<SKaisouDataSaveData> m_Entries;
+    std::vector<SKaisouDataKindSaveData> m_Kinds;
+    std::vector<std::pair<int32_t, int32_t>> m_Faces;
+    SCitySaveData m_TakenCity;
+};
+
+TEST_F(KaisouGl, TheReminiscencePlaysItsEntriesOnTheMapToItsEnd) {
+    // The player's force 0 rose in the north (city 3) with officer 0, took city 17 with officer 1 (the
+    // entry's picture, still 141, shows officer 12) and brought a house down at city 35 with officer 0;
+    // the entry of a kind not in use is not chosen.
+    CKaisouData* rise = Put(5, kRiseKind, 2, 0, 0, 3);
+    for (int32_t c = 0; c < 4; ++c) {
+        rise->SetShihaiCities(static_cast<uint32_t>(c), 1);
+    }
+    CKaisouData* take = Put(9, kTakeKind, 14, 0, 1, static_cast<int32_t>(kTakenCity));
+    take->SetValue(3000);
+    CKaisouData* ruin = Put(2, kRuinKind, 30, 0, 0, 35);
+    ruin->SetText(0, "Wei");
+    for (CKaisouData* e : {take, ruin}) {
+        for (int32_t c = 0; c < 10; ++c) {
+            e->SetShihaiCities(static_cast<uint32_t>(c), 1);
+        }
+        e->SetShihaiCities(kTakenCity, 1);
+    }
+    ruin->SetShihaiCities(35, 1);
+    Put(7, 60, 20, 0, 0, 4);
+    EKaisouData order[kaisou::kChosenNum];
+    kaisou::SelectKaisou(order);
+    ASSERT_EQ(order[1], 9);
+
+    // The second entry starts at second 8: its tint and point at 9, its narration and pictures at 10,
+    // which come in over 800 ms. The picture is kept at second 11.3 of the sequence (a frame of the
+    // gl screen takes its vertical blank besides the input's 33 ms).
+    constexpr uint32_t kPictureMs = 11300;
+    plat::SGx2Frame picture;
+    std::string screen;
+    CKaisouWin* window = nullptr;
+    int32_t portraitShown = 0;
+    m_EveryFrame = [&] {
+        if (window == nullptr) {
+            window = dynamic_cast<CKaisouWin*>(g_WindowSystem.pcGetActiveWindow());
+        }
+        if (window == nullptr || window->pGetCallback() == nullptr || !picture.Pixels.empty() ||
+            window->pGetCallback()->uiGetElapsed() < kPictureMs) {
+            return;
+        }
+        picture = HalfSize(EventMapGl::Frame());
+        screen = screen_test::strDumpScreen(g_WindowSystem);
+        const CEvMapView* map = window->pGetMapView();
+        EXPECT_EQ(map->eGetAreaForce(kTakenCity), 0);
+        EXPECT_EQ(map->eGetAreaForce(35), -1);
+        EXPECT_EQ(map->nGetPlaceId(1), static_cast<int32_t>(kTakenCity));
+        EXPECT_STREQ(map->pGetPoint(1)->szName, CEvMapView::pGetPlace(kNamedCity)->pszName);
+        EXPECT_FALSE(map->pcGetPointSprite(0)->isVisible());
+        EXPECT_TRUE(map->pcGetPointSprite(1)->isVisible());
+        const CImageSprite* portrait = window->pGetPersonStills()->pcGetSprite(STILL_POS_RIGHT);
+        portraitShown = portrait != nullptr && portrait->isVisible() ? 1 : 0;
+    };
+    const uint32_t startMs = uiOSGetTimeMs32();
+    Run("", [&] {
+        ExecKaisou(&m_Heap);
+        return 0;
+    });
+    const uint32_t playedMs = uiOSGetTimeMs32() - startMs;
+    m_EveryFrame = nullptr;
+    ASSERT_FALSE(picture.Pixels.empty());
+    EXPECT_NE(window, nullptr);
+    EXPECT_EQ(portraitShown, 1);
+    // Three entries: the second's end at second 15 brings the last forward to 46, so the whole runs
+    // 34 seconds of the 65; the window is gone and the message window's flags are back.
+    EXPECT_GE(playedMs, 34000u);
+    EXPECT_LT(playedMs, 35000u);
+    EXPECT_EQ(g_WindowSystem.pcGetActiveWindow(), nullptr);
+    EXPECT_EQ(pGetMesWin()->nGetNoRender(), 0);
+    EXPECT_TRUE(picture_golden::MatchesGolden(kGoldenFolder, "reminiscence", picture));
+    const std::string transcript = "chosen, in order:\n" + strChosen(order) + "screen at the second entry:\n" +
+                                   screen + "narrations:\n" + event_screen_support::strShownMessages();
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/reminiscence.txt", transcript));
 }
 
 }  // namespace event_map_gl_test
