@@ -1,5 +1,5 @@
 // The event pictures on the gl backend, kept as picture goldens at half size: the event map view with
-// a map picture of the test's own (sea, and each city's area as land), the cities of two forces tinted
+// the sample content's map picture (sea, and each city's area as land), the cities of two forces tinted
 // in their colours and a blinking point with its plate and name (one the test fonts can write: they
 // hold every eighth full-width character only); and a background still of the test's own with a
 // corner animation at its third frame.
@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content_builder/g1t_writer.h"
-#include "core/resource/resource_fixture.h"
+#include "content_builder/sample_event_map.h"
 #include "core/memory/memory_allocator.h"
 #include "events/event_bg_manager.h"
 #include "events/event_manager.h"
@@ -41,56 +40,19 @@
 namespace event_map_gl_test {
 
 const std::string kGoldenFolder = std::string(QUOR_GOLDEN_DIR) + "/../../platform/gx2/gl/golden";
-// The archive the test gives the map's UI-part group.
-constexpr uint32_t kMapPartsArchive = 391;
 constexpr size_t kMapHeapBytes = 48u << 20;
 // A city whose name's one character the test fonts hold.
 constexpr uint32_t kNamedCity = 21;
-
-// The map picture: a 2048 x 1024 texture whose 1280 x 720 corner is sea with every city's area as
-// land, a little lighter from city to city.
-content_builder::Bytes BuildMapPicture() {
-    constexpr uint32_t kWidth = 2048;
-    constexpr uint32_t kHeight = 1024;
-    content_builder::Bytes pixels(static_cast<size_t>(kWidth) * kHeight * 4, 0);
-    auto fill = [&](int32_t x0, int32_t y0, int32_t w, int32_t h, uint8_t r, uint8_t g, uint8_t b) {
-        for (int32_t y = y0; y < y0 + h; ++y) {
-            for (int32_t x = x0; x < x0 + w; ++x) {
-                const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-                pixels[at] = r;
-                pixels[at + 1] = g;
-                pixels[at + 2] = b;
-                pixels[at + 3] = 0xFF;
-            }
-        }
-    };
-    fill(0, 0, CEvMapView::kMapWidth, CEvMapView::kMapHeight, 0x20, 0x40, 0x80);
-    for (int32_t c = 0; c < CEvMapView::kCityNum; ++c) {
-        const CREGION a = CEvMapView::rgGetCityArea(c);
-        fill(a.x, a.y, a.width, a.height, static_cast<uint8_t>(0x90 + c), static_cast<uint8_t>(0x80 + c), 0x50);
-    }
-    content_builder::SG1TTexture texture;
-    texture.uiFormat = content_builder::kG1TFormatBC1;
-    texture.uiLog2Width = 11;
-    texture.uiLog2Height = 10;
-    texture.levels.push_back(std::move(pixels));
-    content_builder::Bytes file;
-    EXPECT_TRUE(content_builder::bBuildG1T({texture}, &file));
-    return file;
-}
 
 class EventMapGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override {
         WidgetGlFixture::SetUp();
-        m_Resources[CEvMapView::kMapPicture] = restest::Lzp(BuildMapPicture());
-        // The plate, the point strip, two parts the view does not use, and the 40 masks.
-        std::vector<content_builder::SIdCodedPartSize> sizes = {{84, 44}, {396, 36}, {4, 4}, {4, 4}, {4, 4}};
-        for (int32_t c = 0; c < CEvMapView::kCityNum; ++c) {
-            sizes.push_back({16, 16});
+        // The sample content's map picture and the archive of the map's parts.
+        for (const content_builder::SContentResource& r : content_builder::SampleEventMapResources()) {
+            m_Resources[r.uiId] = r.data;
         }
-        StartMapScreen({CEvMapView::kPartGroup, kMapPartsArchive, CEvMapView::kPlatePart,
-                        static_cast<uint32_t>(CEvMapView::kMaskPartFirst + CEvMapView::kCityNum - 1), sizes});
+        StartMapScreen();
         m_pHeapMemory.reset(new uint8_t[kMapHeapBytes]);
         ASSERT_TRUE(m_MapHeap.Init(m_pHeapMemory.get(), kMapHeapBytes, 4, 4, 16));
         g_GameData.cGetCityElement()->Bind();
@@ -110,8 +72,7 @@ protected:
         }
         WidgetGlFixture::TearDown();
     }
-    // The screen with the map's group of the test's own.
-    virtual void StartMapScreen(const widget_gl_fixture::SOwnGroup& map) { StartScreen({}, {map}); }
+    virtual void StartMapScreen() { StartScreen({}, {}); }
 
     std::unique_ptr<uint8_t[]> m_pHeapMemory;
     ovra::CMemoryAllocator m_MapHeap;
@@ -290,11 +251,11 @@ protected:
         g_SystemManager.Term();
     }
     // The system manager and the per-frame callbacks, as in the program; the message window's groups
-    // and the faces besides the map's group.
-    void StartMapScreen(const widget_gl_fixture::SOwnGroup& map) override {
+    // and the faces besides.
+    void StartMapScreen() override {
         ASSERT_TRUE(g_SystemManager.bInit(nullptr));
         ASSERT_NE(InitCallbackManager(), nullptr);
-        StartScreenWithFaces({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270}, {map});
+        StartScreenWithFaces({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270}, {});
     }
     static void Kind(int32_t k, int32_t category, int32_t points, int32_t picture) {
         SKaisouDataKindSaveData* r = g_GameData.cGetKaisouDataKindElement()->pGetRecord(static_cast<uint32_t>(k));
