@@ -16,8 +16,6 @@
 #include "gamedata/content_fixture.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/game_data.h"
-#include "gamedata/kaisou_data.h"
-#include "gamedata/kaisou_data_kind.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
 #include "shell/startup_memory.h"
@@ -49,6 +47,7 @@
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/tacs_parts.h"
 #include "strategy/turn/turn_main.h"
+#include "support/kaisou_records.h"
 #include "support/made_messages.h"
 #include "support/temp_dir.h"
 #include "text/narration.h"
@@ -335,22 +334,10 @@ TEST_F(GameMainLoopTest, AClearInNoPlayerModePlaysTheReminiscenceToItsEnd)
     CQuorSpriteScreen screen;
     CQuorSpriteScreenManager::AddSpriteScreen(&screen);
     // Eight entries of a kind in use whose moments are always still true, one every three turns.
-    SKaisouDataKindSaveData* kind = g_GameData.cGetKaisouDataKindElement()->pGetRecord(40);
-    kind->Set<SKaisouDataKindSaveData::kNumber>(30);
-    kind->pbyGet<SKaisouDataKindSaveData::kName>()[0] = 'k';
-    kind->Set<SKaisouDataKindSaveData::kPoints>(10);
-    for (int32_t i = 0; i < 120; ++i) {
-        SKaisouDataSaveData* r = g_GameData.cGetKaisouDataElement()->pGetRecord(static_cast<uint32_t>(i));
-        *r = SKaisouDataSaveData{};
-        r->Set<SKaisouDataSaveData::kNumber>(i);
-        r->Set<SKaisouDataSaveData::kKind>(-1);
-        CKaisouData* entry = g_GameData.cGetKaisouDataElement()->pcGetKaisouData(static_cast<EKaisouData>(i));
-        if (i < 8) {
-            entry->SetKind(static_cast<EKaisouDataKind>(40));
-            entry->SetTurn(3 * i);
-            entry->SetPerson(static_cast<EPerson>(i));
-            entry->SetCity(static_cast<ECity>(i));
-        }
+    kaisou_records::Clear();
+    kaisou_records::Kind(40, 30, 10);
+    for (int32_t i = 0; i < 8; ++i) {
+        kaisou_records::Put(i, 40, 3 * i, false, -1, i, i);
     }
     CGame game;
     // The frames' drawing fills the journal: what it hands on is kept.

@@ -24,6 +24,7 @@
 #include "gamedata/kaisou_data_kind.h"
 #include "gamedata/person.h"
 #include "help_messages.h"
+#include "support/kaisou_records.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "text/mes_transcript.h"
@@ -206,42 +207,16 @@ protected:
             "message 5121: In {num0} {city1.name} was taken; {num2} men followed.\n");
         pGetMesWin()->Create(&m_Heap, 1);
         ASSERT_TRUE(pGetMesWin()->isCreated());
-        g_GameData.cGetKaisouDataElement()->Bind();
-        g_GameData.cGetKaisouDataKindElement()->Bind();
-        for (uint32_t i = 0; i < kaisou::kTableNum; ++i) {
-            SKaisouDataSaveData* r = g_GameData.cGetKaisouDataElement()->pGetRecord(i);
-            m_Entries.push_back(*r);
-            *r = SKaisouDataSaveData{};
-            r->Set<SKaisouDataSaveData::kNumber>(static_cast<int32_t>(i));
-            r->Set<SKaisouDataSaveData::kKind>(-1);
-        }
-        for (uint32_t k = 0; k < 100; ++k) {
-            SKaisouDataKindSaveData* r = g_GameData.cGetKaisouDataKindElement()->pGetRecord(k);
-            m_Kinds.push_back(*r);
-            *r = SKaisouDataKindSaveData{};
-        }
-        Kind(kRiseKind, 30, 50, -1);
-        Kind(kTakeKind, 31, 40, kPortraitStill);
-        Kind(kRuinKind, 10, 30, -1);
-        CPersonElement* people = g_GameData.cGetPersonElement();
-        people->Bind();
-        for (const auto& [person, face] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{kStillOfficer, 3}}) {
-            SPersonSaveData* record = people->pGetRecord(static_cast<uint32_t>(person));
-            m_Faces.push_back({person, record->nGet<SPersonSaveData::kFace>()});
-            record->Set<SPersonSaveData::kFace>(face);
-        }
+        m_pKept = std::make_unique<kaisou_records::CKeptTables>();
+        kaisou_records::Clear();
+        kaisou_records::Kind(kRiseKind, 30, 50, false, -1, true);
+        kaisou_records::Kind(kTakeKind, 31, 40, false, kPortraitStill, true);
+        kaisou_records::Kind(kRuinKind, 10, 30, false, -1, true);
+        m_Faces = event_screen_support::SetFaces({{0, 1}, {1, 2}, {kStillOfficer, 3}});
     }
     void TearDown() override {
-        CPersonElement* people = g_GameData.cGetPersonElement();
-        for (const auto& [person, face] : m_Faces) {
-            people->pGetRecord(static_cast<uint32_t>(person))->Set<SPersonSaveData::kFace>(face);
-        }
-        for (size_t i = 0; i < m_Entries.size(); ++i) {
-            *g_GameData.cGetKaisouDataElement()->pGetRecord(static_cast<uint32_t>(i)) = m_Entries[i];
-        }
-        for (size_t k = 0; k < m_Kinds.size(); ++k) {
-            *g_GameData.cGetKaisouDataKindElement()->pGetRecord(static_cast<uint32_t>(k)) = m_Kinds[k];
-        }
+        event_screen_support::RestoreFaces(m_Faces);
+        m_pKept.reset();
         *g_GameData.cGetCityElement()->pGetRecord(kTakenCity) = m_TakenCity;
         pGetMesWin()->Destroy();
         m_Messages.Stop();
@@ -257,23 +232,8 @@ protected:
         ASSERT_NE(InitCallbackManager(), nullptr);
         StartScreenWithFaces({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270}, {});
     }
-    static void Kind(int32_t k, int32_t category, int32_t points, int32_t picture) {
-        SKaisouDataKindSaveData* r = g_GameData.cGetKaisouDataKindElement()->pGetRecord(static_cast<uint32_t>(k));
-        r->Set<SKaisouDataKindSaveData::kNumber>(category);
-        r->pbyGet<SKaisouDataKindSaveData::kName>()[0] = 'k';
-        r->Set<SKaisouDataKindSaveData::kPoints>(points);
-        r->Set<SKaisouDataKindSaveData::kPresentation>(picture);
-        r->Set<SKaisouDataKindSaveData::kPlayback>(1);
-    }
-    static CKaisouData* Put(int32_t place, int32_t kind, int32_t turn, int32_t force, int32_t officer, int32_t city) {
-        CKaisouData* e = g_GameData.cGetKaisouDataElement()->pcGetKaisouData(static_cast<EKaisouData>(place));
-        e->SetKind(static_cast<EKaisouDataKind>(kind));
-        e->SetTurn(turn);
-        e->SetUserKanyo(true);
-        e->SetForce(static_cast<EForce>(force));
-        e->SetPerson(static_cast<EPerson>(officer));
-        e->SetCity(static_cast<ECity>(city));
-        return e;
+    static CKaisouData* Put(int32_t place, int32_t kind, int32_t turn, int32_t officer, int32_t city) {
+        return kaisou_records::Put(place, kind, turn, true, 0, officer, city);
     }
     // The chosen entries, one a line: place, category, date, year, officer and city.
     static std::string strChosen(const EKaisouData (&order)[kaisou::kChosenNum]) {
@@ -292,8 +252,7 @@ protected:
     }
 
     help_messages::CHelpMessages m_Messages;
-    std::vector<SKaisouDataSaveData> m_Entries;
-    std::vector<SKaisouDataKindSaveData> m_Kinds;
+    std::unique_ptr<kaisou_records::CKeptTables> m_pKept;
     std::vector<std::pair<int32_t, int32_t>> m_Faces;
     SCitySaveData m_TakenCity;
 };
@@ -302,13 +261,13 @@ TEST_F(KaisouGl, TheReminiscencePlaysItsEntriesOnTheMapToItsEnd) {
     // The player's force 0 rose in the north (city 3) with officer 0, took city 17 with officer 1 (the
     // entry's picture, still 141, shows officer 12) and brought a house down at city 35 with officer 0;
     // the entry of a kind not in use is not chosen.
-    CKaisouData* rise = Put(5, kRiseKind, 2, 0, 0, 3);
+    CKaisouData* rise = Put(5, kRiseKind, 2, 0, 3);
     for (int32_t c = 0; c < 4; ++c) {
         rise->SetShihaiCities(static_cast<uint32_t>(c), 1);
     }
-    CKaisouData* take = Put(9, kTakeKind, 14, 0, 1, static_cast<int32_t>(kTakenCity));
+    CKaisouData* take = Put(9, kTakeKind, 14, 1, static_cast<int32_t>(kTakenCity));
     take->SetValue(3000);
-    CKaisouData* ruin = Put(2, kRuinKind, 30, 0, 0, 35);
+    CKaisouData* ruin = Put(2, kRuinKind, 30, 0, 35);
     ruin->SetText(0, "Wei");
     for (CKaisouData* e : {take, ruin}) {
         for (int32_t c = 0; c < 10; ++c) {
@@ -317,7 +276,7 @@ TEST_F(KaisouGl, TheReminiscencePlaysItsEntriesOnTheMapToItsEnd) {
         e->SetShihaiCities(kTakenCity, 1);
     }
     ruin->SetShihaiCities(35, 1);
-    Put(7, 60, 20, 0, 0, 4);
+    Put(7, 60, 20, 0, 4);
     EKaisouData order[kaisou::kChosenNum];
     kaisou::SelectKaisou(order);
     ASSERT_EQ(order[1], 9);
