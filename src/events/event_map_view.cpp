@@ -29,49 +29,6 @@ constexpr float kMapFadeInSeconds = 1.0f;
 constexpr float kMapFadeOutSeconds = 3.0f;
 enum : int32_t { MAP_FADE_IN = 0, MAP_FADE_OUT = 1, MAP_FADE_NONE = 2 };
 
-// The cities' areas in map coordinates.
-constexpr CREGION kMapCityArea[CEvMapView::kCityNum] = {
-    {994, 57, 116, 112},  // 0
-    {831, 63, 172, 116},  // 1
-    {680, 109, 176, 84},  // 2
-    {733, 175, 164, 72},  // 3
-    {684, 180, 124, 116},  // 4
-    {561, 156, 155, 150},  // 5
-    {771, 219, 84, 48},  // 6
-    {840, 200, 252, 100},  // 7
-    {892, 247, 164, 144},  // 8
-    {860, 287, 80, 96},  // 9
-    {767, 247, 132, 64},  // 10
-    {720, 286, 160, 56},  // 11
-    {669, 329, 128, 48},  // 12
-    {707, 294, 208, 132},  // 13
-    {542, 253, 192, 104},  // 14
-    {369, 285, 204, 76},  // 15
-    {140, 272, 340, 76},  // 16
-    {128, 182, 208, 112},  // 17
-    {829, 359, 128, 68},  // 18
-    {757, 405, 188, 60},  // 19
-    {883, 377, 144, 108},  // 20
-    {988, 379, 116, 96},  // 21
-    {867, 433, 280, 204},  // 22
-    {735, 444, 240, 188},  // 23
-    {545, 344, 168, 36},  // 24
-    {628, 378, 112, 48},  // 25
-    {537, 378, 144, 64},  // 26
-    {661, 388, 108, 76},  // 27
-    {455, 353, 144, 68},  // 28
-    {528, 421, 224, 72},  // 29
-    {591, 467, 188, 96},  // 30
-    {438, 464, 216, 140},  // 31
-    {654, 541, 128, 100},  // 32
-    {551, 527, 120, 96},  // 33
-    {415, 415, 128, 104},  // 34
-    {218, 327, 256, 80},  // 35
-    {195, 372, 196, 72},  // 36
-    {287, 387, 220, 148},  // 37
-    {93, 420, 256, 104},  // 38
-    {88, 489, 384, 200},  // 39
-};
 
 // The places DrawPoint puts on the map: the cities, the provinces, then battlefields and passes.
 // Four names hold a glyph of the game font's own codes.
@@ -204,7 +161,7 @@ const CEvMapView::SPlace* CEvMapView::pGetPlace(int32_t place) {
     return place >= 0 && place < kPlaceNum ? &kMapPlace[place] : nullptr;
 }
 
-CREGION CEvMapView::rgGetCityArea(int32_t city) { return bCity(city) ? kMapCityArea[city] : CREGION(0, 0, 0, 0); }
+CREGION CEvMapView::rgGetCityArea(int32_t city) { return bCity(city) ? kEvMapCityArea[city] : CREGION(0, 0, 0, 0); }
 
 CEvMapView::CEvMapView() {
     for (EForce& force : m_aeAreaForce) {
@@ -286,7 +243,7 @@ void CEvMapView::CreateBase() {
 void CEvMapView::CreateAreaMask() {
     const uint32_t priority = uiGetPriority() + 1;
     for (int32_t c = 0; c < kCityNum; ++c) {
-        const CREGION& a = kMapCityArea[c];
+        const CREGION& a = kEvMapCityArea[c];
         const CREGION region(nMapScaled(a.x, m_fScale) + m_rgRegion.x, nMapScaled(a.y, m_fScale) + m_rgRegion.y,
                              nMapScaled(a.width, m_fScale), nMapScaled(a.height, m_fScale));
         m_apcArea[c] = pMapPartSprite(kMaskPartFirst + c, region, priority, m_pAllocator);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "events/event_map_layout.h"
 #include "gamedata/data_index.h"
 #include "ui/framework/view.h"
 
@@ -15,11 +16,11 @@ class CQuorSurface;
 
 class CEvMapView : public CView {
 public:
-    static constexpr int32_t kCityNum = 40;
+    static constexpr int32_t kCityNum = kEvMapCityNum;
     static constexpr int32_t kPointNum = 16;
     static constexpr int32_t kPlaceNum = 65;
-    static constexpr int32_t kMapWidth = 1280;
-    static constexpr int32_t kMapHeight = 720;
+    static constexpr int32_t kMapWidth = kEvMapWidth;
+    static constexpr int32_t kMapHeight = kEvMapHeight;
     static constexpr int32_t kPointWidth = 44;
     static constexpr int32_t kPointHeight = 36;
     static constexpr int32_t kPointFrames = 9;
@@ -28,7 +29,7 @@ public:
     // Bytes of a point's name with its terminator.
     static constexpr uint32_t kNameBytes = 8;
     // The map picture, its UI-part group and parts (the plate, the point strip, the first mask).
-    static constexpr uint32_t kMapPicture = 1420;
+    static constexpr uint32_t kMapPicture = kEvMapPicture;
     static constexpr int32_t kPartGroup = 137;
     static constexpr int32_t kPlatePart = 2606;
     static constexpr int32_t kPointPart = 2607;

@@ -13,9 +13,12 @@
 #include "gamedata/kaisou_data.h"
 #include "gamedata/kaisou_data_kind.h"
 #include "gamedata/stand_in_journal.h"
+#include "support/kaisou_records.h"
 #include "ui/framework/window_system.h"
 
 namespace {
+
+using namespace kaisou_records;
 
 constexpr int32_t kOtherOfficer = 30;
 
@@ -26,43 +29,6 @@ protected:
         g_GameData.cGetKaisouDataElement()->Bind();
         g_GameData.cGetKaisouDataKindElement()->Bind();
         Clear();
-    }
-    // Every entry free (numbered by its place), every kind out of use.
-    static void Clear() {
-        for (uint32_t i = 0; i < 120; ++i) {
-            SKaisouDataSaveData* r = g_GameData.cGetKaisouDataElement()->pGetRecord(i);
-            *r = SKaisouDataSaveData{};
-            r->Set<SKaisouDataSaveData::kNumber>(static_cast<int32_t>(i));
-            r->Set<SKaisouDataSaveData::kKind>(-1);
-        }
-        for (uint32_t k = 0; k < 100; ++k) {
-            *g_GameData.cGetKaisouDataKindElement()->pGetRecord(k) = SKaisouDataKindSaveData{};
-        }
-    }
-    // A kind in use (named) of a category worth points.
-    static void Kind(int32_t k, int32_t category, int32_t points, bool needsPlayer = false, int32_t picture = -1,
-                     bool portrait = false) {
-        SKaisouDataKindSaveData* r = g_GameData.cGetKaisouDataKindElement()->pGetRecord(static_cast<uint32_t>(k));
-        r->Set<SKaisouDataKindSaveData::kNumber>(category);
-        r->pbyGet<SKaisouDataKindSaveData::kName>()[0] = 'k';
-        r->Set<SKaisouDataKindSaveData::kPoints>(points);
-        r->Set<SKaisouDataKindSaveData::kImportantOnly>(needsPlayer ? 1 : 0);
-        r->Set<SKaisouDataKindSaveData::kPresentation>(picture);
-        r->Set<SKaisouDataKindSaveData::kPlayback>(portrait ? 1 : 0);
-    }
-    static CKaisouData* Entry(int32_t place) {
-        return g_GameData.cGetKaisouDataElement()->pcGetKaisouData(static_cast<EKaisouData>(place));
-    }
-    static CKaisouData* Put(int32_t place, int32_t kind, int32_t turn, bool player = false, int32_t force = -1,
-                            int32_t officer = -1, int32_t city = -1) {
-        CKaisouData* e = Entry(place);
-        e->SetKind(static_cast<EKaisouDataKind>(kind));
-        e->SetTurn(turn);
-        e->SetUserKanyo(player);
-        e->SetForce(static_cast<EForce>(force));
-        e->SetPerson(static_cast<EPerson>(officer));
-        e->SetCity(static_cast<ECity>(city));
-        return e;
     }
     static std::vector<int32_t> Selected() {
         EKaisouData order[kaisou::kChosenNum];

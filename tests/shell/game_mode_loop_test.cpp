@@ -47,10 +47,13 @@
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/tacs_parts.h"
 #include "strategy/turn/turn_main.h"
+#include "support/kaisou_records.h"
 #include "support/made_messages.h"
 #include "support/temp_dir.h"
 #include "text/narration.h"
 #include "support/screen/input_script.h"
+#include "support/screen/modal_wait.h"
+#include "ui/framework/callback_manager.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/system_manager.h"
@@ -318,6 +321,57 @@ TEST_F(GameMainLoopTest, GameEndStatesTakeTheirPaths)
         CTacDomainCity::GetHouseConditionTable()[3][4] = 0;
     }
     CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
+}
+
+// A fixture game cleared by unification in no-player mode plays the reminiscence of its eight entries
+// to its end on the stepped clock: the whole 65 seconds of the sequence in frames of 33 ms, its music
+// requested and faded out, then the ending movie.
+TEST_F(GameMainLoopTest, AClearInNoPlayerModePlaysTheReminiscenceToItsEnd)
+{
+    constexpr int32_t kSequenceFrames = 65 * 1000 / static_cast<int32_t>(screen_test::kFrameMs);
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    ASSERT_NE(InitCallbackManager(), nullptr);
+    CQuorSpriteScreen screen;
+    CQuorSpriteScreenManager::AddSpriteScreen(&screen);
+    // Eight entries of a kind in use whose moments are always still true, one every three turns.
+    kaisou_records::Clear();
+    kaisou_records::Kind(40, 30, 10);
+    for (int32_t i = 0; i < 8; ++i) {
+        kaisou_records::Put(i, 40, 3 * i, false, -1, i, i);
+    }
+    CGame game;
+    // The frames' drawing fills the journal: what it hands on is kept.
+    g_StandInJournal.SetOverflowSink(&Spill, nullptr);
+    ClearCalls();
+    ResetTacsParts();
+    m_nPass = 0;
+    SetZeroNinMode(true);
+    bool noPlayerAtTheEnd = false;
+    m_OnTurns = [&](int32_t) {
+        noPlayerAtTheEnd = isZeroNinMode();
+        game.GameEnding(CGame::kClearKindTouitsu, static_cast<EPerson>(3));
+    };
+    int32_t frames = 0;
+    const uint32_t startMs = uiOSGetTimeMs32();
+    EXPECT_TRUE(screen_test::RunModalWait([&] { game.MainLoop(true); }, kSequenceFrames + 60, &frames));
+    const uint32_t playedMs = uiOSGetTimeMs32() - startMs;
+    EXPECT_TRUE(noPlayerAtTheEnd);
+    // The sequence's frames, and not many more for the rest of the clear.
+    EXPECT_GE(frames, kSequenceFrames);
+    EXPECT_GE(playedMs, 65000u);
+    EXPECT_LT(playedMs, 67000u);
+    // The music: faded at the end of the game-clear event, the reminiscence's track 33 and its closing
+    // fade, then the ending movie, which fades it first.
+    EXPECT_EQ(Trace({"sndmgrChangeBGM", "sndmgrFadeOutBGM", "CGame::PlayEndingMovie"}),
+              (std::vector<std::string>{"sndmgrFadeOutBGM", "sndmgrChangeBGM:33", "sndmgrFadeOutBGM",
+                                        "CGame::PlayEndingMovie", "sndmgrFadeOutBGM"}));
+    EXPECT_EQ(game.nGetClearKind(), 2);
+    EXPECT_EQ(g_WindowSystem.pcGetActiveWindow(), nullptr);
+    g_StandInJournal.SetOverflowSink(nullptr, nullptr);
+    s_Spilled.clear();
+    CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
+    TermCallbackManager();
+    g_SystemManager.Term();
 }
 
 // A load chosen from the title sets the load request before the loop runs: the loop re-binds the game

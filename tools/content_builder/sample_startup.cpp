@@ -8,6 +8,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/sample_battle_parts.h"
+#include "content_builder/sample_event_map.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -194,6 +195,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
         groups.resources.push_back({g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g))});
     }
     writers.push_back({"animations and effects", BuildSampleEffectResources()});
+    writers.push_back({"event map", SampleEventMapResources()});
     return writers;
 }
 

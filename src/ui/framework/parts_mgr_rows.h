@@ -5,7 +5,7 @@
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1784 to 1787, 1795 to 1797, and the single ids 1315,
-// 1316, 1636, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
+// 1316, 1636, 1637, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
 // no battle or city map's file, still, cut-in picture, online image set or campaign battle's event
 // file (1716 to 1745) shares one.
 #pragma once
@@ -96,7 +96,7 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
 inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {125, 1748, 2271, 2295},  {126, 1749, 2296, 2299},  {127, 1750, 2300, 2300},
     {128, 1751, 2301, 2304},  {129, 1752, 2305, 2305},  {130, 1753, 2306, 2306},
-    {131, 1754, 2307, 2309},  {135, 1755, 2310, 2552},  {137, kResIdCount, 2606, 2650},
+    {131, 1754, 2307, 2309},  {135, 1755, 2310, 2552},  {137, 1637, 2606, 2650},
     {138, 1756, 2651, 2654},  {132, 1757, 2655, 2655},  {133, 1758, 2656, 2657},
     {261, 1759, 5057, 5108},  {311, 1760, 5525, 5598},  {312, 1761, 5599, 5601},
     {317, kResIdCount, 5602, 5610}, {321, 1762, 5768, 5779}, {322, 1763, 5780, 5792},

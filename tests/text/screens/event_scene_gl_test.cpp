@@ -45,20 +45,11 @@ protected:
         // own.
         StartScreenWithFaces({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270},
                              {{106, 390, 1603, 1603, {}}});
-        CPersonElement* people = g_GameData.cGetPersonElement();
-        people->Bind();
-        for (const auto& [person, face] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{kStillOfficer, 3}}) {
-            SPersonSaveData* record = people->pGetRecord(static_cast<uint32_t>(person));
-            m_Faces.push_back({person, record->nGet<SPersonSaveData::kFace>()});
-            record->Set<SPersonSaveData::kFace>(face);
-        }
+        m_Faces = event_screen_support::SetFaces({{0, 1}, {1, 2}, {kStillOfficer, 3}});
     }
     void TearDown() override
     {
-        CPersonElement* people = g_GameData.cGetPersonElement();
-        for (const auto& [person, face] : m_Faces) {
-            people->pGetRecord(static_cast<uint32_t>(person))->Set<SPersonSaveData::kFace>(face);
-        }
+        event_screen_support::RestoreFaces(m_Faces);
         WidgetGlFixture::TearDown();
     }
     virtual void BeforeScreen() {}
