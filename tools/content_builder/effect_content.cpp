@@ -5,6 +5,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/sample_map_anime_pictures.h"
 
 namespace content_builder {
 
@@ -40,7 +41,7 @@ uint32_t dwKindColour(uint32_t seed)
 }
 
 // The sample's battle motion sets (entries 0, 2 and 5: picture resource, animation resource) and the
-// first city figure set (picture archive 29, animation resource 45).
+// first city figure set (picture archive 29, the marching army's soldier, animation resource 45).
 struct SSampleAnime {
     uint32_t uiPicture;
     uint32_t uiAnime;
@@ -161,7 +162,8 @@ std::vector<SContentResource> BuildSampleEffectResources()
     }
     resources.push_back({kFlareArchive, BuildLzpArchive(TwoCellPicture(6, 6, 0xFFFFF0C0u, 0xFFFFD080u))});
     for (const SSampleAnime& a : kSampleAnimes) {
-        const Bytes picture = TwoCellPicture(5, 5, dwKindColour(a.uiPicture), dwKindColour(a.uiAnime));
+        const Bytes picture = a.uiHeight == 0 ? BuildArmyFigurePicture()
+                                              : TwoCellPicture(5, 5, dwKindColour(a.uiPicture), dwKindColour(a.uiAnime));
         resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});
         resources.push_back({a.uiAnime, a.uiHeight != 0 ? BattleGmia(a.uiHeight) : SampleGmia()});
     }

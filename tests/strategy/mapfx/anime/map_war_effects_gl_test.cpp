@@ -1,5 +1,5 @@
-// The clash presentation of a map war on the gl backend over id-coded UI parts and the sample
-// content's officers: the layout's standard places, the entrance by elapsed time, the exchange's
+// The clash presentation of a map war on the gl backend over the sample content's pictures and
+// officers: the layout's standard places, the entrance by elapsed time, the exchange's
 // patterns with their clash sounds, flashes and the battle cadence, the outcome with the loser grayed
 // and its end, a commander missing at the outcome, and a picture of the two commanders facing each
 // other.
@@ -29,14 +29,6 @@
 namespace map_war_effects_gl_test {
 namespace {
 
-using widget_parts_fixture::SOwnGroup;
-
-std::vector<content_builder::SIdCodedPartSize> Sizes(int32_t first, int32_t last)
-{
-    return std::vector<content_builder::SIdCodedPartSize>(static_cast<size_t>(last - first + 1),
-                                                          content_builder::SIdCodedPartSize{32, 32});
-}
-
 std::vector<int32_t> Sounds()
 {
     std::vector<int32_t> sounds;
@@ -53,11 +45,8 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        const std::vector<SOwnGroup> own = {
-            {138, 1850, 2651, 2654, Sizes(2651, 2654)},
-            {80, 1851, 799, 807, Sizes(799, 807)},
-        };
-        StartScreenWithFaces({}, own);
+        // The sample's drawn band, plates and emblem.
+        StartScreenWithFaces({138, 80}, {});
         ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
         g_GameData.Initialize();
         m_pMemory.reset(new uint8_t[kHeap]);

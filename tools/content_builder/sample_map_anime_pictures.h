@@ -1,0 +1,25 @@
+// The sample content's drawn pictures of the map animations and the town: the map war's band, name
+// plates and "VS" emblem, the secret-plan animation's bursts, strokes, bands, plates, labels, title
+// glyphs, banner sheet and panel, the town's cloud and its shadow, and the marching army's figure
+// (its cloth in the colour key the march recolours), each painted so that a person sees what it is.
+#pragma once
+
+#include <cstdint>
+
+#include "content_builder/sample_content.h"
+
+namespace content_builder {
+
+// Whether the sample draws UI-part group group's pictures here (the map war's 80 and 138, the secret
+// plan's 321, 322 and 323, the town's clouds 148).
+bool bIsDrawnMapAnimeGroup(int32_t group);
+
+// The decoded UI-part archive of such a group, parts firstPart to lastPart.
+Bytes BuildDrawnMapAnimeGroupArchive(int32_t group, uint32_t firstPart, uint32_t lastPart);
+
+// The city figure set's picture (archive 29, undecoded texture file of 32 x 32): four 16 x 16 cells,
+// each a soldier with a spear whose tunic lies in the march's colour key (red and blue 96 or more,
+// green at most 128), the cells of the right half a step further in the walk.
+Bytes BuildArmyFigurePicture();
+
+}  // namespace content_builder
