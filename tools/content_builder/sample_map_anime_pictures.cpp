@@ -461,6 +461,7 @@ CCanvas Picture(int32_t part)
 }  // namespace map_anime_paint
 
 using map_anime_paint::CCanvas;
+using map_anime_paint::SRgba;
 
 bool bIsDrawnMapAnimeGroup(int32_t group)
 {
@@ -480,6 +481,100 @@ Bytes BuildDrawnMapAnimeGroupArchive(int32_t group, uint32_t firstPart, uint32_t
                                    [&pictures](size_t i, int32_t x, int32_t y) { return pictures[i].Pixel(x, y); });
 }
 
+namespace map_anime_paint {
+
+// A canvas as an undecoded texture file (its sides powers of two).
+Bytes TextureFile(const CCanvas& canvas, uint32_t log2Width, uint32_t log2Height)
+{
+    SG1TTexture texture;
+    texture.uiLog2Width = log2Width;
+    texture.uiLog2Height = log2Height;
+    Bytes& pixels = texture.levels.emplace_back();
+    for (int32_t y = 0; y < canvas.nHeight(); ++y) {
+        for (int32_t x = 0; x < canvas.nWidth(); ++x) {
+            const SPartColour p = canvas.Pixel(x, y);
+            pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+        }
+    }
+    Bytes file;
+    return bBuildG1T({texture}, &file) ? file : Bytes{};
+}
+
+// One walker in the frame at (x, 0) of kWalkerFrameWidth x kWalkerFrameHeight, his legs in the
+// stride's first or second half: a head, a tunic of his kind's colour, and what his kind carries.
+void Walker(CCanvas& canvas, float x, int32_t entry, bool stride)
+{
+    constexpr uint32_t kTunic[10] = {0, 0x3060C0, 0x3090A0, 0x906030, 0x60A040, 0xA08050,
+                                     0x808890, 0x707880, 0x7030A0, 0x803090};
+    const float step = stride ? 4.0f : -4.0f;
+    const SRgba skin = Rgb(0xF0C8A0);
+    const SRgba dark = Rgb(0x302018);
+    canvas.Line(x + 13, 40, x + 13 - step, 61, 4, dark);
+    canvas.Line(x + 19, 40, x + 19 + step, 61, 4, dark);
+    canvas.Line(x + 10, 22, x + 10 + step, 38, 3.5f, skin);
+    canvas.Line(x + 22, 22, x + 22 - step, 38, 3.5f, skin);
+    canvas.Rect(x + 9, 19, 14, 24, Rgb(kTunic[entry]));
+    canvas.Rect(x + 9, 34, 14, 3, dark);
+    canvas.Ellipse(x + 16, 13, 5.5f, 6, skin);
+    canvas.Ellipse(x + 16, 9, 5.5f, 3, dark);
+    switch (entry) {
+    case 1:
+    case 2:  // a merchant's pack on his back
+        canvas.Rect(x + 4, 20, 7, 14, Rgb(0xC09060));
+        break;
+    case 3:  // a craftsman's hammer
+        canvas.Line(x + 24, 36, x + 27, 24, 2, Rgb(0x806040));
+        canvas.Rect(x + 23, 21, 8, 4, Rgb(0x909090));
+        break;
+    case 4:  // a farmer's straw hat
+        canvas.Ellipse(x + 16, 8, 12, 3.5f, Rgb(0xE0C060));
+        canvas.Ellipse(x + 16, 6, 5, 3, Rgb(0xE0C060));
+        break;
+    case 5:  // a traveller's staff
+        canvas.Line(x + 27, 6, x + 27, 62, 2, Rgb(0x806040));
+        break;
+    case 6:
+    case 7:  // a soldier's helmet and spear
+        canvas.Ellipse(x + 16, 8, 7, 4, Rgb(0xA0A0A8));
+        canvas.Line(x + 28, 2, x + 28, 62, 2, Rgb(0x806040));
+        canvas.Line(x + 28, 1, x + 28, 7, 3, Rgb(0xE0E0E0));
+        break;
+    default:  // an official's tall black hat
+        canvas.Rect(x + 11, 0, 10, 8, Rgb(0x181818));
+        break;
+    }
+}
+
+}  // namespace map_anime_paint
+
+Bytes BuildWalkerPicture(int32_t entry)
+{
+    CCanvas canvas(2 * kWalkerFrameWidth, kWalkerFrameHeight);
+    map_anime_paint::Walker(canvas, 0, std::clamp(entry, 1, 9), false);
+    map_anime_paint::Walker(canvas, static_cast<float>(kWalkerFrameWidth), std::clamp(entry, 1, 9), true);
+    return map_anime_paint::TextureFile(canvas, 6, 6);
+}
+
+Bytes BuildBirdSheet()
+{
+    using map_anime_paint::Rgb;
+    // 512 x 64: eight frames of 36 x 36 in the top row, a bird seen from below whose wings beat from
+    // raised to lowered and back.
+    CCanvas canvas(512, 64);
+    const SRgba body = Rgb(0x282830);
+    for (int32_t f = 0; f < 8; ++f) {
+        const float cx = static_cast<float>(f * 36) + 18.0f;
+        const float lift = 10.0f * std::cos(static_cast<float>(f) * 3.14159265f / 4.0f);
+        canvas.Ellipse(cx, 18, 6, 3, body);
+        canvas.Ellipse(cx + 6, 17, 2.5f, 2.2f, body);
+        for (const float side : {-1.0f, 1.0f}) {
+            canvas.Line(cx + side * 2, 18, cx + side * 9, 18 - lift * 0.6f, 2.5f, body);
+            canvas.Line(cx + side * 9, 18 - lift * 0.6f, cx + side * 16, 18 - lift, 1.8f, body);
+        }
+    }
+    return map_anime_paint::TextureFile(canvas, 9, 6);
+}
+
 Bytes BuildArmyFigurePicture()
 {
     using map_anime_paint::Rgb;
@@ -497,18 +592,7 @@ Bytes BuildArmyFigurePicture()
         canvas.Line(x + 13, y + 0.5f, x + 13, y + 15, 1.2f, Rgb(0x806040));
         canvas.Line(x + 13, y + 0.5f, x + 13, y + 3, 1.6f, Rgb(0xD0D0D0));
     }
-    SG1TTexture texture;
-    texture.uiLog2Width = 5;
-    texture.uiLog2Height = 5;
-    Bytes& pixels = texture.levels.emplace_back();
-    for (int32_t y = 0; y < 32; ++y) {
-        for (int32_t x = 0; x < 32; ++x) {
-            const SPartColour p = canvas.Pixel(x, y);
-            pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
-        }
-    }
-    Bytes file;
-    return bBuildG1T({texture}, &file) ? file : Bytes{};
+    return map_anime_paint::TextureFile(canvas, 5, 5);
 }
 
 }  // namespace content_builder
