@@ -558,10 +558,11 @@ Bytes BuildWalkerPicture(int32_t entry)
 Bytes BuildBirdSheet()
 {
     using map_anime_paint::Rgb;
-    // 512 x 64: eight frames of 36 x 36 in the top row, a bird seen from below whose wings beat from
-    // raised to lowered and back.
+    // 512 x 64: eight frames of 36 x 36 in the top row, a white bird with dark wing tips whose wings
+    // beat from raised to lowered and back.
     CCanvas canvas(512, 64);
-    const SRgba body = Rgb(0x282830);
+    const SRgba body = Rgb(0xF4F4F0);
+    const SRgba tip = Rgb(0x303038);
     for (int32_t f = 0; f < 8; ++f) {
         const float cx = static_cast<float>(f * 36) + 18.0f;
         const float lift = 10.0f * std::cos(static_cast<float>(f) * 3.14159265f / 4.0f);
@@ -569,7 +570,7 @@ Bytes BuildBirdSheet()
         canvas.Ellipse(cx + 6, 17, 2.5f, 2.2f, body);
         for (const float side : {-1.0f, 1.0f}) {
             canvas.Line(cx + side * 2, 18, cx + side * 9, 18 - lift * 0.6f, 2.5f, body);
-            canvas.Line(cx + side * 9, 18 - lift * 0.6f, cx + side * 16, 18 - lift, 1.8f, body);
+            canvas.Line(cx + side * 9, 18 - lift * 0.6f, cx + side * 16, 18 - lift, 2.2f, tip);
         }
     }
     return map_anime_paint::TextureFile(canvas, 9, 6);

@@ -546,6 +546,8 @@ TEST_F(TacMainGlTown, TheCityViewAfterThreeHundredFramesShowsItsTown)
     view.UpdateUI();
     view.SetActive(1);
     ASSERT_TRUE(view.rGetBirds().hasSheet());
+    // The map scrolled to its top-left corner, where the town's streets are and the birds come in.
+    m_Map.Update(CNPOINT(widget_gl_fixture::kScreenWidth / 2, widget_gl_fixture::kScreenHeight / 2));
     for (int32_t f = 0; f < 300; ++f) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         view.Update();
