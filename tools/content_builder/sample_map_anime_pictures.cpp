@@ -174,7 +174,7 @@ constexpr SRgba kInk = Rgb(0x201010);
 constexpr SRgba kNavy = Rgb(0x1C2850);
 constexpr SRgba kCrimson = Rgb(0xA01828);
 
-// Letters of text, each w wide with a gap of a fifth of it, centred on (cx, cy), in an outline of
+// Letters of text, each w wide with a gap of three tenths of it, centred on (cx, cy), in an outline of
 // dark ink.
 void Text(CCanvas& canvas, const char* text, float cx, float cy, float w, float h, float stroke, const SRgba& c)
 {
@@ -189,7 +189,7 @@ void Text(CCanvas& canvas, const char* text, float cx, float cy, float w, float 
     }
 }
 
-// A plate: a rounded body of colour from top to bottom lighter, a gold border.
+// A plate: a body of its colour, lighter towards its top, in a gold border.
 void Plate(CCanvas& canvas, const SRgba& body)
 {
     const float w = static_cast<float>(canvas.nWidth());
@@ -210,14 +210,14 @@ void Plate(CCanvas& canvas, const SRgba& body)
     });
 }
 
-// A piece of a nine-part frame (0-8: corners, edges and middle row by row), 8 x 8: a border of
+// A cell of a nine-part frame (0-8: corners, edges and middle row by row), 8 x 8: a border of
 // rim colours on its outer sides, the body inside.
-CCanvas FramePiece(int32_t piece, const SRgba& body, const SRgba& rim)
+CCanvas NinePartCell(int32_t cell, const SRgba& body, const SRgba& rim)
 {
     CCanvas canvas(8, 8);
     canvas.Rect(0, 0, 8, 8, body);
-    const int32_t column = piece % 3;
-    const int32_t row = piece / 3;
+    const int32_t column = cell % 3;
+    const int32_t row = cell / 3;
     if (row == 0) {
         canvas.Rect(0, 0, 8, 3, rim);
         canvas.Rect(0, 3, 8, 1, kDarkGold);
@@ -363,10 +363,10 @@ CCanvas Cloud(bool shadow)
 CCanvas Picture(int32_t part)
 {
     if (part >= 799 && part <= 807) {
-        return FramePiece(part - 799, Rgb(0x2A2F45), kGold);
+        return NinePartCell(part - 799, Rgb(0x2A2F45), kGold);
     }
     if (part >= 5793 && part <= 5801) {
-        return FramePiece(part - 5793, Rgb(0xE8DCC0), Rgb(0x6A4020));
+        return NinePartCell(part - 5793, Rgb(0xE8DCC0), Rgb(0x6A4020));
     }
     if (part >= 5769 && part <= 5773) {
         return Streak(48, 128, part % 2 == 0 ? 0.2f : -0.2f, Rgb(0x80C0FF));
@@ -468,9 +468,8 @@ bool bIsDrawnMapAnimeGroup(int32_t group)
     return group == 80 || group == 138 || group == 321 || group == 322 || group == 323 || group == 148;
 }
 
-Bytes BuildDrawnMapAnimeGroupArchive(int32_t group, uint32_t firstPart, uint32_t lastPart)
+Bytes BuildDrawnMapAnimeGroupArchive(uint32_t firstPart, uint32_t lastPart)
 {
-    (void)group;
     std::vector<CCanvas> pictures;
     std::vector<SIdCodedPartSize> sizes;
     for (uint32_t part = firstPart; part <= lastPart; ++part) {

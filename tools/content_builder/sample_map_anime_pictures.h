@@ -15,8 +15,8 @@ namespace content_builder {
 // plan's 321, 322 and 323, the town's clouds 148).
 bool bIsDrawnMapAnimeGroup(int32_t group);
 
-// The decoded UI-part archive of such a group, parts firstPart to lastPart.
-Bytes BuildDrawnMapAnimeGroupArchive(int32_t group, uint32_t firstPart, uint32_t lastPart);
+// The decoded UI-part archive of such a group, its parts firstPart to lastPart.
+Bytes BuildDrawnMapAnimeGroupArchive(uint32_t firstPart, uint32_t lastPart);
 
 // The city figure set's picture (archive 29, undecoded texture file of 32 x 32): four 16 x 16 cells,
 // each a soldier with a spear whose tunic lies in the march's colour key (red and blue 96 or more,

@@ -131,7 +131,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
         return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS, white);
     }
     if (bIsDrawnMapAnimeGroup(g.nGroup)) {
-        return BuildDrawnMapAnimeGroupArchive(g.nGroup, g.uiFirstPart, g.uiLastPart);
+        return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }
     const bool middleMap = std::find(std::begin(kMiddleMapGroups), std::end(kMiddleMapGroups), g.nGroup) !=
                            std::end(kMiddleMapGroups);

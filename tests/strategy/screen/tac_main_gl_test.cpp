@@ -490,7 +490,7 @@ protected:
             if (row.uiFirstPart <= CCloudManager::kCloudPart && CCloudManager::kShadowPart <= row.uiLastPart &&
                 row.uiLastPart != UINT32_MAX) {
                 const restest::Bytes archive =
-                    content_builder::BuildDrawnMapAnimeGroupArchive(g, row.uiFirstPart, row.uiLastPart);
+                    content_builder::BuildDrawnMapAnimeGroupArchive(row.uiFirstPart, row.uiLastPart);
                 ovra::CByteArrayInputStream stream;
                 ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
                 ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(g), &stream));

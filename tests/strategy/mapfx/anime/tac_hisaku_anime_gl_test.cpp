@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        // The sample's drawn pictures of the animation, and a panel frame of larger pieces.
+        // The sample's drawn pictures of the animation, and a panel frame of larger cells.
         const std::vector<SOwnGroup> own = {{69, 1853, 676, 684, Sizes(676, 684)}};
         StartScreenWithFaces({321, 322, 323}, own);
         ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
