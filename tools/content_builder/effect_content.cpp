@@ -5,6 +5,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/sample_map_anime_pictures.h"
 
 namespace content_builder {
 
@@ -40,7 +41,7 @@ uint32_t dwKindColour(uint32_t seed)
 }
 
 // The sample's battle motion sets (entries 0, 2 and 5: picture resource, animation resource) and the
-// first city figure set (picture archive 29, animation resource 45).
+// first city figure set (picture archive 29, the marching army's soldier, animation resource 45).
 struct SSampleAnime {
     uint32_t uiPicture;
     uint32_t uiAnime;
@@ -82,16 +83,23 @@ Bytes BattleGmia(uint32_t height)
 }
 
 // A walker's sheet: 4 motions (rows) of 12 facings (columns), each cell two frames of 120 ms, the
-// picture's halves, anchored at their feet.
-Bytes WalkerGmia()
+// picture's halves, anchored at their feet; heights are fractions of the set's drawn height.
+Bytes WalkerGmia(uint32_t drawnHeight)
 {
+    const float tall = static_cast<float>(kWalkerFrameHeight) / static_cast<float>(drawnHeight);
     std::vector<std::vector<SGmiaFrame>> cells;
     for (uint32_t c = 0; c < 4 * 12; ++c) {
-        cells.push_back({SGmiaFrame{120, 0.0f, 0.0f, 0.5f, 1.0f, 0.25f, 1.0f},
-                         SGmiaFrame{240, 0.5f, 0.0f, 0.5f, 1.0f, 0.25f, 1.0f}});
+        cells.push_back({SGmiaFrame{120, 0.0f, 0.0f, 0.5f, tall, 0.25f, tall},
+                         SGmiaFrame{240, 0.5f, 0.0f, 0.5f, tall, 0.25f, tall}});
     }
     return BuildGmiaFile(4, 12, cells);
 }
+// The walker sets' animations and the drawn heights the game gives their sets.
+struct SWalkerAnime {
+    uint32_t uiAnime;
+    uint32_t uiDrawnHeight;
+};
+constexpr SWalkerAnime kWalkerAnimes[] = {{46, 164}, {47, 128}, {48, 284}, {49, 208}, {50, 212}, {51, 228}};
 
 }  // namespace
 
@@ -161,20 +169,19 @@ std::vector<SContentResource> BuildSampleEffectResources()
     }
     resources.push_back({kFlareArchive, BuildLzpArchive(TwoCellPicture(6, 6, 0xFFFFF0C0u, 0xFFFFD080u))});
     for (const SSampleAnime& a : kSampleAnimes) {
-        const Bytes picture = TwoCellPicture(5, 5, dwKindColour(a.uiPicture), dwKindColour(a.uiAnime));
+        const Bytes picture = a.uiHeight == 0 ? BuildArmyFigurePicture()
+                                              : TwoCellPicture(5, 5, dwKindColour(a.uiPicture), dwKindColour(a.uiAnime));
         resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});
         resources.push_back({a.uiAnime, a.uiHeight != 0 ? BattleGmia(a.uiHeight) : SampleGmia()});
     }
-    // Each walker kind in a bright colour of its own (its two frames a shade apart), 32 x 64 a frame.
+    // Each walker a person of his kind, 32 x 64 a frame.
     for (uint32_t k = 0; k < 9; ++k) {
-        const uint32_t colour = dwKindColour(k * 7 + 3) | 0x00808080u;
-        resources.push_back({kWalkerArchiveFirst + k, BuildLzpArchive(TwoCellPicture(6, 6, colour, colour & 0xFFE0E0E0u))});
+        resources.push_back({kWalkerArchiveFirst + k, BuildLzpArchive(BuildWalkerPicture(static_cast<int32_t>(k) + 1))});
     }
-    for (uint32_t anime : {46u, 47u, 48u, 49u, 50u, 51u}) {
-        resources.push_back({anime, WalkerGmia()});
+    for (const SWalkerAnime& a : kWalkerAnimes) {
+        resources.push_back({a.uiAnime, WalkerGmia(a.uiDrawnHeight)});
     }
-    // The bird sheet: eight 36 x 36 wing frames in its top row, dark grey and a shade lighter.
-    resources.push_back({kBirdSheet, TwoCellPicture(9, 6, 0xFF303030u, 0xFF505050u)});
+    resources.push_back({kBirdSheet, BuildBirdSheet()});
     return resources;
 }
 

@@ -3,6 +3,7 @@
 #include "content_builder/id_coded_parts.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
@@ -151,6 +152,17 @@ int32_t nDecodeIdCodedPart(const uint8_t* rgb, bool* rim)
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::vector<bool>& white)
 {
+    const SIdCodedPartSize* size = sizes.data();
+    return BuildPaintedPartArchive(sizes, layout, [&](size_t i, int32_t x, int32_t y) {
+        const bool rim = x == 0 || y == 0 || x + 1 == size[i].uiWidth || y + 1 == size[i].uiHeight;
+        return i < white.size() && white[i] ? SPartColour{0xFF, 0xFF, 0xFF, 0xFF}
+                                            : IdCodedPartColour(firstPart + static_cast<int32_t>(i), rim);
+    });
+}
+
+Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
+                              const std::function<SPartColour(size_t, int32_t, int32_t)>& paint)
+{
     // Each part stands in a cell one pixel larger on every side, the cell's border repeating the
     // part's rim: a picture stretched from a part samples between texels, and at its edges then takes
     // its own rim, not the neighbouring part of the sheet.
@@ -193,13 +205,11 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         if (r.width == 0 || r.height == 0) {
             continue;
         }
-        // The cell, from one pixel outside the part to one pixel beyond it.
+        // The cell, from one pixel outside the part to one pixel beyond it, the border repeating the
+        // part's edge.
         for (int32_t py = -1; py <= r.height; ++py) {
             for (int32_t px = -1; px <= r.width; ++px) {
-                const bool rim = px <= 0 || py <= 0 || px + 1 >= r.width || py + 1 >= r.height;
-                const SPartColour c = i < white.size() && white[i]
-                                          ? SPartColour{0xFF, 0xFF, 0xFF, 0xFF}
-                                          : IdCodedPartColour(firstPart + static_cast<int32_t>(i), rim);
+                const SPartColour c = paint(i, std::clamp<int32_t>(px, 0, r.width - 1), std::clamp<int32_t>(py, 0, r.height - 1));
                 uint8_t* p = &pixels[((static_cast<size_t>(r.y + py)) * width + r.x + px) * 4];
                 p[0] = c.r;
                 p[1] = c.g;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "content_builder/link_file_writer.h"
@@ -44,6 +45,11 @@ enum class EIdCodedLayout {
 // marks (by index) are plain opaque white instead, rim and all.
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::vector<bool>& white = {});
+
+// A decoded UI-part archive packed as BuildIdCodedPartArchive packs, each part's pixels painted by
+// paint (the part's index, x and y within it).
+Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
+                              const std::function<SPartColour(size_t, int32_t, int32_t)>& paint);
 
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,

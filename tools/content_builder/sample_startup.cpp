@@ -12,6 +12,7 @@
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_widget_pictures.h"
 #include "core/resource/res_manager.h"
@@ -129,6 +130,9 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
             return MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1);
         }
         return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS, white);
+    }
+    if (bIsDrawnMapAnimeGroup(g.nGroup)) {
+        return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }
     const bool middleMap = std::find(std::begin(kMiddleMapGroups), std::end(kMiddleMapGroups), g.nGroup) !=
                            std::end(kMiddleMapGroups);

@@ -13,6 +13,7 @@
 #include "strategy/mapfx/map_war_effects.h"
 #include "strategy/mapfx/tac_anime_draw.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/font_color.h"
 #include "ui/framework/text_area.h"
 #include "ui/widgets/layout_helper.h"
 
@@ -36,11 +37,13 @@ constexpr uint32_t kExtraEdge = 0xFF185000u;
 constexpr int32_t kDigitPitch = 10;
 constexpr int32_t kCountWidth = 130;
 
+// Font 0 in the text colour, outlined in the edge colour (edge mode 2).
 void PrepareText(CTextArea& area, uint32_t text, uint32_t edge)
 {
     area.SetFontType(static_cast<EFontType>(0));
     area.SetTextColor(text, 0);
     area.SetEdgeColor(edge, 0);
+    area.SetDecorationFlags(kDecorOutline);
 }
 
 }  // namespace map_war_effects_draw_cpp

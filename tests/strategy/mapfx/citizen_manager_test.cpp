@@ -1,15 +1,17 @@
 // The citizen manager: the 20 town layouts' bounds and terminators, the walker count, the town made
-// for a city with its house plots, the pools and their hints, the capped clock, the ending, the same
+// for a city with its house plots, a plot past the field objects, the pools and their hints, the capped clock, the ending, the same
 // town twice from the same state, and properties of every map's town over many frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <string>
 #include <vector>
 
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/house.h"
@@ -174,6 +176,27 @@ TEST_F(CitizenManagerTest, ATownIsMadeDrivenAndEnded)
     EXPECT_FALSE(m_pManager->isCreated());
     m_pManager->OnMouseLeftUp(&click);  // no town: nothing
     m_pManager->Update();
+}
+
+// A house plot whose field object lies past the field objects' table is skipped, nothing read past
+// it: over an empty table no plot is made of the twelve houses, and the town is made all the same.
+TEST_F(CitizenManagerTest, AHousePlotPastTheFieldObjectsIsSkipped)
+{
+    const auto objects = std::make_unique<CBtlObjManager>();
+    CBtlObjManager* saved = g_pBtlObjManager;
+    g_pBtlObjManager = objects.get();
+    for (int32_t k = 0; k < 12; ++k) {
+        m_apHouses[k] = g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(kCity * 12 + k));
+        ASSERT_NE(m_apHouses[k], nullptr);
+    }
+    ASSERT_EQ(objects->nGetArrDataNum(), 0);
+    ASSERT_TRUE(bCreateTown());
+    for (int32_t k = 0; k < CCitizenManager::kHouseNum; ++k) {
+        EXPECT_FALSE(m_pManager->rHouse(k).isValid()) << k;
+    }
+    EXPECT_GT(nValidWalkers(0), 0);
+    m_pManager->Destroy();
+    g_pBtlObjManager = saved;
 }
 
 // A pool hands out its slots from its hint round; 64 then null (that walker is simply missing); a

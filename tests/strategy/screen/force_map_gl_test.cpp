@@ -764,9 +764,10 @@ protected:
             }
         }
         const content_builder::Bytes table = content_builder::BuildGmiaFile(3, kColumns, cells);
+        // A table a derived fixture wrote for an animation the first set shares stays.
         for (uint32_t entry = 10; entry < CQuorAnimeManager::kCityNum; ++entry) {
             m_Resources[CQuorAnimeManager::kCityTable[entry].uiPicture] = picture;
-            m_Resources[CQuorAnimeManager::kCityTable[entry].uiAnime] = table;
+            m_Resources.try_emplace(CQuorAnimeManager::kCityTable[entry].uiAnime, table);
         }
         ForceMapGl::SetUp();
         m_pAnimeMemory.reset(new uint8_t[kAnimeHeap]);
@@ -921,7 +922,7 @@ TEST_F(ForceMapFigures, AMarchWalksFromCityToCityInTwoSeconds)
 
 // ---- the march ----
 
-// The march's figure (city animation entry 0) as the foreign tribes' figures are made.
+// The march's figure (city animation entry 0): the content's soldier, one frame in every facing.
 class ForceMapMarch : public ForceMapFigures {
 protected:
     void SetUp() override
@@ -931,12 +932,11 @@ protected:
                 m_Resources[CQuorAnimeManager::kCityTable[0].uiPicture] = r.data;
             }
         }
-        std::vector<std::vector<content_builder::SGmiaFrame>> cells;
-        for (uint32_t row = 0; row < 3; ++row) {
-            for (uint32_t column = 0; column < kColumns; ++column) {
-                cells.push_back({{100, 0.0f, 0.0f, static_cast<float>(column + 1) / 32.0f, 0.25f, 0.0f, 0.25f}});
-            }
-        }
+        // Every facing the picture's first soldier, anchored at his feet (the set's heights are
+        // fractions of its drawn 1,880).
+        const float tall = 16.0f / static_cast<float>(CQuorAnimeManager::kCityTable[0].uiHeight);
+        const std::vector<std::vector<content_builder::SGmiaFrame>> cells(
+            3 * kColumns, {{100, 0.0f, 0.0f, 0.5f, tall, 0.25f, tall}});
         m_Resources[CQuorAnimeManager::kCityTable[0].uiAnime] = content_builder::BuildGmiaFile(3, kColumns, cells);
         ForceMapFigures::SetUp();
         s_pMarch = this;

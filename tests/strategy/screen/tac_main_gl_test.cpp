@@ -20,6 +20,7 @@
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_map_anime_pictures.h"
 #include "core/fs/input_stream.h"
 #include "core/fs/cafe_file_system.h"
 #include "core/lowlib/core_hooks.h"
@@ -447,7 +448,7 @@ TEST_F(TacMainGlCityView, TwoSampleCitiesWithTheirPins)
 
 // The living town: the city view of city 0 after 300 frames, with the walkers of the sample's figure
 // sets on its streets and by its houses, a flock of birds on the bird sheet and the clouds with their
-// shadows on id-coded pictures.
+// shadows, all in the sample's pictures.
 class TacMainGlTown : public TacMainGlCityView {
 protected:
     void AddResources() override
@@ -483,19 +484,13 @@ protected:
         m_pCitizens = std::make_unique<CCitizenManager>();
         g_pCitizenManager = m_pCitizens.get();
         g_pCloudManager = &m_Clouds;
-        // The cloud pictures: the group that holds their parts, id-coded.
+        // The cloud pictures: the sample's archive of the group that holds their parts.
         for (int32_t g = 0; g < EG1T_COUNT; ++g) {
             const SG1TGroup& row = pGetPartsMgr()->GetGroup(static_cast<EG1T>(g));
             if (row.uiFirstPart <= CCloudManager::kCloudPart && CCloudManager::kShadowPart <= row.uiLastPart &&
                 row.uiLastPart != UINT32_MAX) {
-                std::vector<content_builder::SIdCodedPartSize> sizes;
-                for (uint32_t part = row.uiFirstPart; part <= row.uiLastPart; ++part) {
-                    sizes.push_back(part == CCloudManager::kCloudPart    ? content_builder::SIdCodedPartSize{160, 80}
-                                    : part == CCloudManager::kShadowPart ? content_builder::SIdCodedPartSize{160, 80}
-                                                                         : content_builder::SIdCodedPartSize{8, 8});
-                }
-                const restest::Bytes archive = content_builder::BuildIdCodedPartArchive(
-                    static_cast<int32_t>(row.uiFirstPart), sizes, content_builder::EIdCodedLayout::ROWS);
+                const restest::Bytes archive =
+                    content_builder::BuildDrawnMapAnimeGroupArchive(row.uiFirstPart, row.uiLastPart);
                 ovra::CByteArrayInputStream stream;
                 ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
                 ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(g), &stream));
@@ -551,6 +546,8 @@ TEST_F(TacMainGlTown, TheCityViewAfterThreeHundredFramesShowsItsTown)
     view.UpdateUI();
     view.SetActive(1);
     ASSERT_TRUE(view.rGetBirds().hasSheet());
+    // The map scrolled to its top-left corner, where the town's streets are and the birds come in.
+    m_Map.Update(CNPOINT(widget_gl_fixture::kScreenWidth / 2, widget_gl_fixture::kScreenHeight / 2));
     for (int32_t f = 0; f < 300; ++f) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         view.Update();

@@ -1,7 +1,8 @@
-// The clash presentation of a map war on the gl backend over id-coded UI parts and the sample
-// content's officers: the layout's standard places, the entrance by elapsed time, the exchange's
-// patterns with their clash sounds, flashes and the battle cadence, the outcome with the loser grayed
-// and its end, a commander missing at the outcome, and a picture of the two commanders facing each
+// The clash presentation of a map war on the gl backend over the sample content's pictures and
+// officers: the layout's standard places, the entrance by elapsed time, the exchange's
+// patterns with their clash sounds, flashes and the battle cadence, the exchange hastened by a held
+// decide, the mini-map's place, the outcome with the loser grayed and its end, the end reason's
+// cut-in, a commander missing at the outcome, and a picture of the two commanders facing each
 // other.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -29,14 +32,6 @@
 namespace map_war_effects_gl_test {
 namespace {
 
-using widget_parts_fixture::SOwnGroup;
-
-std::vector<content_builder::SIdCodedPartSize> Sizes(int32_t first, int32_t last)
-{
-    return std::vector<content_builder::SIdCodedPartSize>(static_cast<size_t>(last - first + 1),
-                                                          content_builder::SIdCodedPartSize{32, 32});
-}
-
 std::vector<int32_t> Sounds()
 {
     std::vector<int32_t> sounds;
@@ -53,11 +48,8 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        const std::vector<SOwnGroup> own = {
-            {138, 1850, 2651, 2654, Sizes(2651, 2654)},
-            {80, 1851, 799, 807, Sizes(799, 807)},
-        };
-        StartScreenWithFaces({}, own);
+        // The sample's drawn band, plates and emblem.
+        StartScreenWithFaces({138, 80}, {});
         ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
         g_GameData.Initialize();
         m_pMemory.reset(new uint8_t[kHeap]);
@@ -257,14 +249,127 @@ TEST_F(MapWarEffectsGl, TheOutcomeAndItsEnd)
     EXPECT_EQ(m_ClashHeap.GetUsedSize(), 0u);
 }
 
+// Decide held during the exchange hastens it: each step counts three times its time; released, one
+// again. The entrance is never hastened.
+TEST_F(MapWarEffectsGl, DecideHeldFastForwardsTheExchange)
+{
+    CMapWarEffects clash;
+    ASSERT_TRUE(bCreate(clash, 0));
+    ASSERT_TRUE(clash.bUpdate(-1, 1200, 0, 800, 300));
+    g_WindowSystem.SetMouseDown(true);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(50));
+    ASSERT_TRUE(clash.bUpdate(-1, 1200, 0, 800, 300));
+    EXPECT_EQ(clash.nGetElapsed(), 50) << "the entrance at its own pace";
+    g_WindowSystem.SetMouseDown(false);
+    RunUntil(clash, 1200, 50);
+    for (const bool held : {true, false, true}) {
+        g_WindowSystem.SetMouseDown(held);
+        const int32_t before = clash.nGetElapsed();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(50));
+        ASSERT_TRUE(clash.bUpdate(-1, 1200, 0, 800, 300));
+        EXPECT_EQ(clash.nGetElapsed() - before, held ? 150 : 50) << held;
+    }
+    g_WindowSystem.SetMouseDown(false);
+    clash.Destroy();
+}
+
+// In the exchange the battle's mini-map stands centred, 237 pixels above the emblem's corner, and
+// shows; the outcome hides it.
+TEST_F(MapWarEffectsGl, TheMiniMapStandsAboveTheEmblemDuringTheExchange)
+{
+    CBtlSceneManager scene;
+    CBtlSceneManager* saved = g_pBtlSceneManager;
+    g_pBtlSceneManager = &scene;
+    {
+        CMapWarEffects clash;
+        ASSERT_TRUE(bCreate(clash, 0));
+        ASSERT_TRUE(clash.bUpdate(-1, 1200, 0, 800, 300));
+        RunUntil(clash, 1100, 50);
+        const CBtlMiniMapWindow& minimap = scene.rGetMiniMapWindow();
+        EXPECT_NE(minimap.isVisible(), 0);
+        EXPECT_EQ(minimap.rcGetArea().x, (widget_gl_fixture::kScreenWidth - 200) / 2);
+        EXPECT_EQ(minimap.rcGetArea().y, CMapWarEffects::ptGetStdSprPos(CMapWarEffects::SPR_VS).y - 237);
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(33)); }, nullptr);
+        EXPECT_FALSE(clash.bUpdate(1, 1000, 0, 800, 0));
+        EXPECT_EQ(minimap.isVisible(), 0);
+        clash.Destroy();
+    }
+    g_pBtlSceneManager = saved;
+}
+
+// A battle ended by a retreat or a surrender shows its end reason's cut-in at the outcome, and the
+// outcome lasts until it has ended; no reason (-1) and a reason of 7 or more show none.
+TEST_F(MapWarEffectsGl, ARetreatOrASurrenderShowsItsEndReason)
+{
+    CBtlDirectionManager cutins;
+    ASSERT_TRUE(cutins.bCreate(&m_ClashHeap));
+    cutins.Initialize();
+    CBtlDirectionManager* saved = g_pBtlDirectionManager;
+    g_pBtlDirectionManager = &cutins;
+    // Each pumped frame: the active cut-in and its first parameter.
+    static std::vector<std::pair<int32_t, int32_t>> s_Seen;
+    SetRenderSceneHook(
+        [](void*) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            if (g_pBtlDirectionManager->isActive()) {
+                s_Seen.emplace_back(g_pBtlDirectionManager->eGetActiveDirection(),
+                                    g_pBtlDirectionManager->pnGetActiveParams()[0]);
+            }
+        },
+        nullptr);
+    for (const int32_t reason : {static_cast<int32_t>(BTL_END_REASON_SIDE0_RETREAT),
+                                 static_cast<int32_t>(BTL_END_REASON_SIDE1_RETREAT),
+                                 static_cast<int32_t>(BTL_END_REASON_PLAYER_GAVE_UP),
+                                 static_cast<int32_t>(BTL_END_REASON_COMPUTER_GAVE_UP), -1, 7}) {
+        SCOPED_TRACE(reason);
+        CMapWarEffects clash;
+        ASSERT_TRUE(bCreate(clash, 0));
+        ASSERT_TRUE(clash.bUpdate(-1, 1200, 0, 800, 300));
+        while (clash.nGetElapsed() < 1000) {
+            ASSERT_TRUE(clash.bUpdate(-1, 1200, 0, 800, 300));
+        }
+        clash.nEndReason = reason;
+        s_Seen.clear();
+        EXPECT_FALSE(clash.bUpdate(1, 1000, 0, 800, 0));
+        const auto endReason = std::find_if(s_Seen.begin(), s_Seen.end(), [](const std::pair<int32_t, int32_t>& s) {
+            return s.first == DIRECTION_END_REASON;
+        });
+        const bool shown = reason >= 0 && reason < BTL_END_REASON_NUM;
+        ASSERT_EQ(endReason != s_Seen.end(), shown);
+        if (shown) {
+            EXPECT_EQ(endReason->second, reason);
+        }
+        // The outcome waits for the cut-in to end.
+        EXPECT_FALSE(cutins.isActive());
+        clash.Destroy();
+        cutins.Initialize();
+    }
+    SetRenderSceneHook(nullptr, nullptr);
+    g_pBtlDirectionManager = saved;
+    cutins.Destroy();
+}
+
 // The picture: the band, the two commanders' panels with their names, the troop counts (the
-// defender's with its "+300"), the "VS" emblem and the battle's name.
+// defender's with its "+300", the digits outlined), the "VS" emblem and the battle's name.
 TEST_F(MapWarEffectsGl, PictureOfTheClash)
 {
     CMapWarEffects clash;
     ASSERT_TRUE(bCreate(clash, -1));
     ASSERT_TRUE(clash.bUpdate(-1, 1200, 0, 800, 300));
     RunUntil(clash, 1100, 50);
+    // The counts' digits are outlined in their edge colour (0x994C00).
+    const CQuorSurface* count = clash.pcGetSprite(CMapWarEffects::SPR_HEIRYOKU_L)->pGetSurface();
+    int32_t edge = 0;
+    for (int32_t y = 0; y < count->nGetHeight(); ++y) {
+        for (int32_t x = 0; x < count->nGetWidth(); ++x) {
+            const uint32_t p = count->dwGetPixel(x, y);
+            const auto near = [](uint32_t v, uint32_t want) { return (v > want ? v - want : want - v) <= 12; };
+            edge += (p >> 24) != 0 && near(p & 0xFF, 0x99) && near((p >> 8) & 0xFF, 0x4C) && near((p >> 16) & 0xFF, 0)
+                        ? 1
+                        : 0;
+        }
+    }
+    EXPECT_GT(edge, 0);
     const plat::SGx2Frame picture = HalfSize(Frame());
     EXPECT_TRUE(picture_golden::MatchesGolden(std::string(QUOR_MAPFX_GOLDEN_DIR), "map_war_clash", picture));
     clash.Destroy();

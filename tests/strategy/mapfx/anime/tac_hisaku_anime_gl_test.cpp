@@ -1,5 +1,4 @@
-// The secret-plan animation on the gl backend over id-coded UI parts and the sample content's
-// officers: the state machine of both scenes by data (sounds, states, lengths on the stepped clock),
+// The secret-plan animation on the gl backend over the sample content's pictures and officers: the state machine of both scenes by data (sounds, states, lengths on the stepped clock),
 // the tap in every state, the calls that do nothing, the surfaces that cannot be made, the teardown,
 // the content (banner rows, result labels, missing plan and officers), and pictures of the execution,
 // versus and result frames at named frames.
@@ -37,9 +36,7 @@ std::vector<content_builder::SIdCodedPartSize> Sizes(int32_t first, int32_t last
 {
     std::vector<content_builder::SIdCodedPartSize> sizes;
     for (int32_t part = first; part <= last; ++part) {
-        // The banner sheet holds two rows of 624 x 120; the others are stretched into their places.
-        sizes.push_back(part == 5792 ? content_builder::SIdCodedPartSize{624, 240}
-                                     : content_builder::SIdCodedPartSize{32, 32});
+        sizes.push_back(content_builder::SIdCodedPartSize{32, 32});
     }
     return sizes;
 }
@@ -64,13 +61,9 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        const std::vector<SOwnGroup> own = {
-            {321, 1850, 5768, 5779, Sizes(5768, 5779)},
-            {322, 1851, 5780, 5792, Sizes(5780, 5792)},
-            {323, 1852, 5793, 5801, Sizes(5793, 5801)},
-            {69, 1853, 676, 684, Sizes(676, 684)},
-        };
-        StartScreenWithFaces({}, own);
+        // The sample's drawn pictures of the animation, and a panel frame of larger cells.
+        const std::vector<SOwnGroup> own = {{69, 1853, 676, 684, Sizes(676, 684)}};
+        StartScreenWithFaces({321, 322, 323}, own);
         ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
         g_GameData.Initialize();
         m_pMemory.reset(new uint8_t[kAnimeHeap]);
