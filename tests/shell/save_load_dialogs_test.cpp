@@ -1,12 +1,16 @@
 // The save and load dialogs run as the player runs them: modal on the start-up dialog frame, driven
 // by scripted pad and touch input frame by frame. The save dialog saves into an empty slot, asks
-// before it overwrites (no keeps the file, yes writes it), says so when a write fails and leaves the
-// slot as it was, slides between pages by L, R and a touch on a tab, and its cancel writes the system
-// data only after a successful save. The load dialog loads from the title and from the strategy screen
-// after its confirmation (no keeps the game), says so when a listed slot cannot be loaded and leaves the
-// game as it was, and pushes of its tabs and of cancel never open the confirmation.
+// before it overwrites and only then (no keeps the file and starts no wait window, yes writes it), moves
+// the newest mark to each slot it saves or tries, says so when a write fails and leaves the slot as it
+// was, ignores touches on tabs and other lines while it saves, slides between pages by L, R and a touch
+// on a tab, and its cancel writes the system data only after a successful save. The load dialog loads
+// from the title and from the strategy screen after its confirmation (no keeps the game), covers the
+// screen for a frame after a load from the title only, says so when a listed slot cannot be loaded or
+// read and leaves the game and the dialog as they were, and pushes of its tabs and of cancel never open
+// the confirmation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +21,7 @@
 #include "gamedata/data_kind.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/save_header.h"
+#include "gamedata/stand_in_journal.h"
 #include "platform/erreula/erreula.h"
 #include "platform/save/save.h"
 #include "platform/vpad/vpad.h"
@@ -28,6 +33,7 @@
 #include "support/made_messages.h"
 #include "support/save_image_edits.h"
 #include "support/screen/input_script.h"
+#include "text/narration.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -234,6 +240,149 @@ TEST_F(SaveDialogRun, AFailedSaveShowsItsNoticeAndLeavesTheSlotAsItWas)
     EXPECT_FALSE(stdfs::exists(SystemFile()));
 }
 
+// The overwrite question only for an existing slot, through the pad: A on the newest slot (1) asks,
+// and no writes nothing and starts no wait window; down to the empty slot 2 and A saves without a
+// question, says so, and moves the newest mark there; up and A, yes, overwrites slot 1, which takes
+// the mark back. The system data is written only by the cancel after those saves.
+TEST_F(SaveDialogRun, TheOverwriteQuestionIsAskedOnlyForAnExistingSlot)
+{
+    WriteHostBytes(SlotFile(1), GameImage());
+    const Bytes before = ReadHostBytes(SlotFile(1));
+    g_StandInJournal.Clear();
+    ClearNarrationJournal();
+    pGetGame()->SetBGMVol(10);  // the settings changed since they were last saved
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    CSaveDlg dialog;
+    // Frames: A at 3, DOWN at 14, A at 16, UP at 47, A at 49, B at 80.
+    m_Steps = {{14, [&] {
+                    SCOPED_TRACE("no to the question on slot 1");
+                    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_EQ(made_messages::strForm(yes_no_script::pGetQuestion(0)->message), "#7274");
+                    EXPECT_FALSE(dialog.isSaving());
+                    EXPECT_FALSE(dialog.isSaved());
+                    EXPECT_EQ(ReadHostBytes(SlotFile(1)), before);
+                    EXPECT_EQ(g_StandInJournal.uiCountOf("CSaveWaitDlg::Create"), 0u);
+                }},
+               // The journal, which the frames fill, read from the save's frame on.
+               {16, [] { g_StandInJournal.Clear(); }},
+               {47, [&] {
+                    SCOPED_TRACE("the empty slot 2");
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_TRUE(dialog.isSaved());
+                    EXPECT_FALSE(dialog.isSaving());
+                    // The game as saved (its clock moves on with the frames since).
+                    EXPECT_EQ(ReadHostBytes(SlotFile(2)).size(), kSaveGameImageBytes);
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 2);
+                    EXPECT_TRUE(CSaveDlg::isExisting(2));
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 0u);
+                    ASSERT_GE(uiGetNarrationCount(), 1u);
+                    EXPECT_EQ(made_messages::strForm(pGetNarrationCall(uiGetNarrationCount() - 1)->message), "#5025");
+                    const int32_t created = g_StandInJournal.nFind("CSaveWaitDlg::Create");
+                    ASSERT_GE(created, 0);
+                    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(created))->anArg[0],
+                              static_cast<int32_t>(CSaveWaitDlg::kId));
+                }},
+               {80, [&] {
+                    SCOPED_TRACE("yes to the question on slot 1");
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+                    EXPECT_EQ(ReadHostBytes(SlotFile(1)).size(), kSaveGameImageBytes);
+                    EXPECT_FALSE(ReadHostBytes(SlotFile(1)) == before);
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 1);
+                    SSaveSlotLine line;
+                    dialog.GetSlotLine(2, line);
+                    EXPECT_FALSE(line.bNewest);
+                    EXPECT_FALSE(stdfs::exists(SystemFile()));
+                }}};
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress A\nwait 10\npress DOWN\nwait 1\npress A\nwait 30\npress UP\nwait 1\n"
+                              "press A\nwait 30\npress B\nwait 2\n"),
+              0);
+    EXPECT_EQ(m_uiNextStep, 4u);
+    EXPECT_EQ(dialog.nGetResult(), 0);
+    EXPECT_TRUE(dialog.isClosed());
+    EXPECT_TRUE(stdfs::exists(SystemFile()));
+}
+
+// Writes that fail, through the pad: into the empty slot 6 (no question) nothing is written there, yet
+// the newest mark moves to it; over slot 5 after yes the notice 7277 shows, the old file stays whole
+// and the mark goes back to it. The cancel then writes no system data.
+TEST_F(SaveDialogRun, AFailedSaveIntoAnEmptyOrAnExistingSlotLeavesTheSlotAsItWas)
+{
+    WriteHostBytes(SlotFile(5), GameImage());
+    const Bytes before = ReadHostBytes(SlotFile(5));
+    pGetGame()->SetBGMVol(10);
+    yes_no_script::PushAnswer(true);
+    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+    CSaveDlg dialog;
+    // The dialog opens on slot 5's page (the slide in from the first page done by frame 31): DOWN at
+    // 31, A at 33, UP at 74, A at 76, B at 117.
+    m_Steps = {{31, [&] {
+                    EXPECT_FALSE(dialog.isSliding());
+                    EXPECT_EQ(dialog.nGetCursorSlot(), 5);
+                }},
+               {74, [&] {
+                    SCOPED_TRACE("into the empty slot 6");
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+                    EXPECT_FALSE(stdfs::exists(SlotFile(6)));
+                    EXPECT_FALSE(CSaveDlg::isExisting(6));
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 6);
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+                    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+                }},
+               {117, [&] {
+                    SCOPED_TRACE("over slot 5");
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 2u);
+                    EXPECT_EQ(uiMade("#7277"), 2u);
+                    EXPECT_EQ(uiMade("#5025"), 0u);
+                    EXPECT_FALSE(dialog.isSaved());
+                    EXPECT_FALSE(dialog.isSaving());
+                    EXPECT_EQ(ReadHostBytes(SlotFile(5)), before);
+                    EXPECT_TRUE(CSaveDlg::isExisting(5));
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 5);
+                }}};
+    EXPECT_EQ(RunSave(dialog, "wait 30\npress DOWN\nwait 1\npress A\nwait 40\npress UP\nwait 1\npress A\nwait 40\n"
+                              "press B\nwait 2\n"),
+              0);
+    EXPECT_EQ(m_uiNextStep, 3u);
+    EXPECT_EQ(dialog.nGetResult(), 0);
+    EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+// While a slot is being saved, touches on another page's tab and on another slot's line are
+// ignored: the slot chosen is saved, no other, and the page stays.
+TEST_F(SaveDialogRun, TouchesOnTabsAndLinesAreIgnoredWhileASlotIsSaved)
+{
+    CSaveDlg dialog;
+    struct STouch {
+        CSaveDlg* pDialog;
+        uint32_t uiFrames = 0;
+    } touch{&dialog};
+    SetRenderSceneHook(
+        [](void* context) {
+            STouch* t = static_cast<STouch*>(context);
+            if (!t->pDialog->isSaving()) {
+                return;
+            }
+            ++t->uiFrames;
+            Click(t->pDialog->pcGetScreen()->pcGetTab(2));
+            Click(t->pDialog->pcGetScreen()->pcGetLine(3));
+        },
+        &touch);
+    // Down four lines to slot 4 and A (frame 10), then B once the save is done.
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress DOWN\nwait 1\npress DOWN\n"
+                              "wait 1\npress A\nwait 40\npress B\nwait 2\n"),
+              0);
+    SetRenderSceneHook(nullptr, nullptr);
+    EXPECT_GT(touch.uiFrames, 0u);
+    EXPECT_TRUE(dialog.isSaved());
+    EXPECT_TRUE(CSaveDlg::isExisting(4));
+    EXPECT_FALSE(CSaveDlg::isExisting(3));
+    EXPECT_FALSE(dialog.isSliding());
+    EXPECT_EQ(dialog.nGetSlideTarget(), 0);
+    EXPECT_EQ(dialog.nGetPage(), 0);
+}
+
 // R slides to the next page over 0.4 seconds, L back, L on the first page wraps to the last, and a
 // touch's push on a tab goes to its page; the lines of the page shown are those shown, and the cursor keeps
 // its row. Nothing saved: the cancel writes nothing.
@@ -368,6 +517,72 @@ TEST_F(LoadDialogRun, ASlotThatCannotBeLoadedSaysSoAndLeavesTheGameAsItWas)
     EXPECT_EQ(uiMade("#7276"), 1u);
     EXPECT_TRUE(GameDataBytes() == before);
     EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
+}
+
+// A read that fails, through the pad: A on the slot and yes show the notice 7276 with its sound, and
+// leave the dialog open with the slot still chosen and the game as it was; A and yes again load it.
+TEST_F(LoadDialogRun, AFailedReadKeepsTheGameAndTheDialogAndASecondTryLoads)
+{
+    WriteTurn(2, 31);
+    g_GameData.SetCurrentTurn(4);
+    const Bytes before = GameDataBytes();
+    yes_no_script::PushAnswer(true);
+    yes_no_script::PushAnswer(true);
+    CSavedataLoadDlg dialog;
+    // Once the slots are listed, before the first A (frame 3): the file ends early, every byte read is
+    // refused; and the journal, which the frames fill, is read from then on. The second A at 44.
+    m_Steps = {{3, [] {
+                    plat::SaveFaultShortTransfer(plat::SAVE_STEP_READ, 1, 4096);
+                    g_StandInJournal.Clear();
+                }},
+               {44, [&] {
+                    EXPECT_FALSE(dialog.isClosed());
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+                    EXPECT_EQ(uiMade("#7276"), 1u);
+                    EXPECT_TRUE(save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeFailed));
+                    EXPECT_TRUE(GameDataBytes() == before);
+                    EXPECT_EQ(dialog.GetSelectedLoadFile(), 2);
+                    g_StandInJournal.Clear();
+                }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 2\npress A\nwait 40\npress A\nwait 40\n", &m_MapWindow),
+              CSavedataLoadDlg::kResultDecide);
+    EXPECT_EQ(m_uiNextStep, 2u);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+    EXPECT_TRUE(save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeLoaded));
+    g_GameData.Initialize();
+    EXPECT_EQ(g_GameData.nGetCurrentTurn(), 31);
+}
+
+// After a load from the title the wait window covers the screen for one frame and takes the cover
+// off (with its fade); from the strategy screen it leaves the screen alone.
+TEST_F(LoadDialogRun, ALoadFromTheTitleCoversTheScreenForOneFrame)
+{
+    struct SCover {
+        CQuorSpriteScreen* pScreen;
+        int32_t nMaxLevel = 0;
+    } cover{&m_Screen};
+    for (const bool fromMap : {false, true}) {
+        SCOPED_TRACE(fromMap ? "strategy screen" : "title");
+        WriteTurn(8, 20);
+        cover.nMaxLevel = 0;
+        SetRenderSceneHook(
+            [](void* context) {
+                SCover* c = static_cast<SCover*>(context);
+                c->nMaxLevel = std::max(c->nMaxLevel, c->pScreen->pGetScreenEffect()->nGetLevel());
+            },
+            &cover);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        CSavedataLoadDlg dialog;
+        const int32_t result =
+            RunLoad(dialog, "wait 2\npress A\nwait 40\n", fromMap ? &m_MapWindow : nullptr);
+        SetRenderSceneHook(nullptr, nullptr);
+        EXPECT_EQ(result, CSavedataLoadDlg::kResultDecide);
+        EXPECT_EQ(cover.nMaxLevel, fromMap ? 0 : CQuorScreenEffect::kLevelMax);
+        EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
+        EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
+    }
 }
 
 // With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push
