@@ -4,13 +4,16 @@
 // the newest mark to each slot it saves or tries, says so when a write fails and leaves the slot as it
 // was, ignores touches on tabs and other lines while it saves, slides between pages by L, R and a touch
 // on a tab, and its cancel writes the system data only after a successful save. The load dialog loads
-// from the title and from the strategy screen after its confirmation (no keeps the game), covers the
+// from the title and from the strategy screen after its confirmation (no keeps the game), walks a
+// page's lines with the pad in a ring and refuses the shoulders during a slide, covers the
 // screen for a frame after a load from the title only, says so when a listed slot cannot be loaded or
 // read and leaves the game and the dialog as they were, and pushes of its tabs and of cancel never open
 // the confirmation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +33,7 @@
 #include "shell/save_slot_screen.h"
 #include "shell/save_test_support.h"
 #include "shell/savedata_load_dlg.h"
+#include "shell/savedata_load_view.h"
 #include "support/made_messages.h"
 #include "support/save_image_edits.h"
 #include "support/screen/input_script.h"
@@ -583,6 +587,43 @@ TEST_F(LoadDialogRun, ALoadFromTheTitleCoversTheScreenForOneFrame)
         EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
         EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
     }
+}
+
+// The pad over the load dialog's lines: down from the page's last line to its first (the pane empties
+// on the empty slot), up back (the pane shows the slot's game); R slides to the next page, and R and L
+// during the slide are refused; the focus keeps its row there and the pane shows that slot's game.
+TEST_F(LoadDialogRun, ThePadWalksAPagesLinesInARingAndShouldersWaitForTheSlide)
+{
+    const auto writeSlot = [this](int32_t slot, const char* ruler, int32_t hoursAgo) {
+        WriteHostBytes(SlotFile(slot), save_test_support::EditedGameImage([&](SSaveHeader& header) {
+                           std::memset(header.pbyGet<SSaveHeader::kRulerName>(), 0, SSaveHeader::kRulerName.uiLength);
+                           std::memcpy(header.pbyGet<SSaveHeader::kRulerName>(), ruler, std::strlen(ruler));
+                       }));
+        stdfs::last_write_time(SlotFile(slot), stdfs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    };
+    writeSlot(4, "FOUR", 1);
+    writeSlot(9, "NINE", 2);
+    CSavedataLoadDlg dialog;
+    const auto view = [&dialog]() -> CSavedataLoadView& { return *dialog.pGetView(); };
+    const auto ruler = [&view]() -> std::string {
+        return view().GetPane().isShown() ? view().GetPane().pcGetText(CSlotInfoPane::TEXT_FORCE) : "(no pane)";
+    };
+    // DOWN at 3, UP at 5, R at 9, R at 13, L at 17, B at 48.
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        seen.push_back("page " + std::to_string(view().nGetCurrentPage()) + (view().isSlideBusy() ? " sliding" : "") +
+                       " focus " + std::to_string(view().nGetFocusSlot()) + " " + ruler());
+    };
+    m_Steps = {{3, look}, {5, look}, {9, look}, {13, look}, {17, look}, {48, look}};
+    EXPECT_EQ(RunLoad(dialog,
+                      "wait 2\npress DOWN\nwait 1\npress UP\nwait 3\npress R\nwait 3\npress R\nwait 3\npress L\n"
+                      "wait 30\npress B\nwait 2\n",
+                      nullptr),
+              CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(seen, (std::vector<std::string>{"page 0 focus 4 FOUR", "page 0 focus 0 (no pane)", "page 0 focus 4 FOUR",
+                                              "page 1 sliding focus 4 (no pane)", "page 1 sliding focus 4 (no pane)",
+                                              "page 1 focus 9 NINE"}));
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
 }
 
 // With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push
