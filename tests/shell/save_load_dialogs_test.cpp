@@ -5,10 +5,10 @@
 // was, ignores touches on tabs and other lines while it saves, slides between pages by L, R and a touch
 // on a tab, and its cancel writes the system data only after a successful save. The load dialog loads
 // from the title and from the strategy screen after its confirmation (no keeps the game), walks a
-// page's lines with the pad in a ring and refuses the shoulders during a slide, covers the
-// screen for a frame after a load from the title only, says so when a listed slot cannot be loaded or
-// read and leaves the game and the dialog as they were, and pushes of its tabs and of cancel never open
-// the confirmation.
+// page's lines with the pad in a ring and refuses the shoulders during a slide, covers the screen for a
+// frame after a load from the title only, asks nothing for an empty line or a decide without a chosen
+// slot, says so when a listed slot cannot be loaded or read and leaves the game and the dialog as they
+// were, and pushes of its tabs and of cancel never open the confirmation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -624,6 +624,30 @@ TEST_F(LoadDialogRun, ThePadWalksAPagesLinesInARingAndShouldersWaitForTheSlide)
                                               "page 1 sliding focus 4 (no pane)", "page 1 sliding focus 4 (no pane)",
                                               "page 1 focus 9 NINE"}));
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+}
+
+// Without a slot chosen nothing asks: a touch on an empty slot's line selects nothing, and the
+// frame's decide button pushed then neither asks nor loads nor ends the dialog; B then leaves it.
+TEST_F(LoadDialogRun, AnEmptyLineAndADecideWithoutAChosenSlotAskNothing)
+{
+    WriteTurn(6, 12);
+    const Bytes before = GameDataBytes();
+    CSavedataLoadDlg dialog;
+    m_Steps = {{3, [&] { Click(dialog.pcGetScreen()->pcGetLine(7)); }},
+               {5, [&] {
+                    EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
+                    EXPECT_EQ(dialog.pGetView()->IsSelected(), 0);
+                    // The decide button's push (the frame keeps its buttons off screen, pushable).
+                    ASSERT_NE(dialog.pcGetDecide(), nullptr);
+                    EVENT_DATA event{};
+                    dialog.pcGetDecide()->CView::OnMouseLeftUp(&event);
+                }},
+               {8, [&] { EXPECT_FALSE(dialog.isClosed()); }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 9\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(m_uiNextStep, 3u);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
+    EXPECT_TRUE(GameDataBytes() == before);
 }
 
 // With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push
