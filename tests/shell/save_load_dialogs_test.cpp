@@ -2,13 +2,14 @@
 // by scripted pad and touch input frame by frame. The save dialog saves into an empty slot, asks
 // before it overwrites and only then (no keeps the file and starts no wait window, yes writes it), moves
 // the newest mark to each slot it saves or tries, says so when a write fails and leaves the slot as it
-// was, ignores touches on tabs and other lines while it saves, slides between pages by L, R and a touch
-// on a tab, and its cancel writes the system data only after a successful save. The load dialog loads
-// from the title and from the strategy screen after its confirmation (no keeps the game), walks a
-// page's lines with the pad in a ring and refuses the shoulders during a slide, covers the screen for a
-// frame after a load from the title only, asks nothing for an empty line or a decide without a chosen
-// slot, says so when a listed slot cannot be loaded or read and leaves the game and the dialog as they
-// were, and pushes of its tabs and of cancel never open the confirmation.
+// was, ignores touches on tabs and other lines while it saves, slides between pages by L, R (both
+// wrapping, the cursor keeping its row) and a touch on a tab, and its cancel writes the system data
+// only after a successful save. The load dialog lists slots without a valid save as empty, loads from
+// the title and from the strategy screen after its confirmation (no keeps the game), walks a page's
+// lines with the pad in a ring and refuses the shoulders during a slide but not a tab's touch, covers
+// the screen for a frame after a load from the title only, asks nothing for an empty line or a decide
+// without a chosen slot, says so when a listed slot cannot be loaded or read and leaves the game and
+// the dialog as they were, and pushes of its tabs and of cancel never open the confirmation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -417,6 +418,26 @@ TEST_F(SaveDialogRun, PagesSlideByTheShouldersAndByATouchOnATab)
     EXPECT_FALSE(stdfs::exists(SystemFile()));
 }
 
+// The shoulders wrap both ways: R from the last page goes to the first, L from the first to the
+// last; the cursor keeps its row on every page (row 3: slots 3, 8, 13). Nothing saved.
+TEST_F(SaveDialogRun, TheShouldersWrapBothWaysAndTheCursorKeepsItsRow)
+{
+    CSaveDlg dialog;
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        seen.push_back(std::to_string(dialog.nGetPage()) + (dialog.isSliding() ? " sliding" : "") + " cursor " +
+                       std::to_string(dialog.nGetCursorSlot()));
+    };
+    // DOWN at 3, 5, 7; R at 11, 42, 73; L at 104; B at 135.
+    m_Steps = {{11, look}, {42, look}, {73, look}, {104, look}, {135, look}};
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress DOWN\nwait 3\n"
+                              "press R\nwait 30\npress R\nwait 30\npress R\nwait 30\npress L\nwait 30\n"
+                              "press B\nwait 2\n"),
+              0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 cursor 3", "1 cursor 8", "2 cursor 13", "0 cursor 3", "2 cursor 13"}));
+    EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
 class LoadDialogRun : public SaveLoadDialogsTest {
 protected:
     // The dialog from the title (no parent) or from the strategy screen (a parent window).
@@ -648,6 +669,61 @@ TEST_F(LoadDialogRun, AnEmptyLineAndADecideWithoutAChosenSlotAskNothing)
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
     EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
     EXPECT_TRUE(GameDataBytes() == before);
+}
+
+// Slots that hold no loadable save (a short file, another version, a damaged body) list as empty:
+// the dialog opens on the first page with nothing newest and no pane, and touches on those lines ask
+// nothing and choose nothing; B leaves with the cancel result.
+TEST_F(LoadDialogRun, SlotsWithoutAValidSaveListAsEmptyAndTheirLinesAskNothing)
+{
+    WriteHostBytes(SlotFile(0), Bytes(100, 0x22));
+    WriteHostBytes(SlotFile(2), save_test_support::EditedGameImage(
+                                    [](SSaveHeader& header) { header.Set<SSaveHeader::kVersion>(11); }));
+    Bytes damaged = GameImage();
+    testsupport::DamageTwoBytes(damaged.data() + 500'000);
+    WriteHostBytes(SlotFile(4), damaged);
+    CSavedataLoadDlg dialog;
+    m_Steps = {{3, [&] {
+                    CSavedataLoadView& view = *dialog.pGetView();
+                    EXPECT_EQ(view.nGetValidCount(), 0);
+                    EXPECT_EQ(view.nGetLatestSlot(), -1);
+                    EXPECT_EQ(view.nGetCurrentPage(), 0);
+                    EXPECT_EQ(view.nGetFocusSlot(), 0);
+                    EXPECT_FALSE(view.GetPane().isShown());
+                    for (int32_t slot = 0; slot < 5; ++slot) {
+                        EXPECT_FALSE(view.isPushable(slot)) << slot;
+                        Click(dialog.pcGetScreen()->pcGetLine(slot));
+                    }
+                }},
+               {6, [&] { EXPECT_EQ(dialog.pGetView()->IsSelected(), 0); }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 6\npress A\nwait 2\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(m_uiNextStep, 2u);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
+}
+
+// Tabs touched one after the other, the second during the first's slide: the page of the last, slid to
+// from the one before; the focus keeps its row (slot 4 becomes slot 14).
+TEST_F(LoadDialogRun, ATabTouchedDuringASlideTakesItsPageAndTheFocusKeepsItsRow)
+{
+    WriteTurn(4, 12);
+    CSavedataLoadDlg dialog;
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        const CSavedataLoadView& view = *dialog.pGetView();
+        seen.push_back("page " + std::to_string(view.nGetCurrentPage()) + " from " +
+                       std::to_string(view.nGetPreviousPage()) + (view.isSlideBusy() ? " sliding" : "") + " focus " +
+                       std::to_string(view.nGetFocusSlot()));
+    };
+    m_Steps = {{3, look},
+               {3, [&] { Click(dialog.pcGetScreen()->pcGetTab(1)); }},
+               {4, [&] { Click(dialog.pcGetScreen()->pcGetTab(2)); }},
+               {5, look},
+               {40, look}};
+    EXPECT_EQ(RunLoad(dialog, "wait 40\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(seen, (std::vector<std::string>{"page 0 from 0 focus 4", "page 2 from 1 sliding focus 4",
+                                              "page 2 from 1 focus 14"}));
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
 }
 
 // With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push
