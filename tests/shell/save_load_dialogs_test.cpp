@@ -1,5 +1,6 @@
 // The save and load dialogs run as the player runs them: modal on the start-up dialog frame, driven
-// by scripted pad and touch input frame by frame. The save dialog saves into an empty slot, asks
+// by scripted pad and touch input frame by frame. Each opens on the page of its newest slot with that
+// slot's pane. The save dialog saves into an empty slot, asks
 // before it overwrites and only then (no keeps the file and starts no wait window, yes writes it), moves
 // the newest mark to each slot it saves or tries, says so when a write fails and leaves the slot as it
 // was, ignores touches on tabs and other lines while it saves, slides between pages by L, R (both
@@ -136,7 +137,18 @@ protected:
         view->OnMouseLeftUp(&event);
     }
     stdfs::path SystemFile() const { return SaveArea() / "SdataUx.vqx"; }
+    // A valid save of the game in memory in slot with its ruler, saved hoursAgo hours before the test
+    // began.
+    void WriteRulerSlot(int32_t slot, const char* ruler, int32_t hoursAgo)
+    {
+        WriteHostBytes(SlotFile(slot), save_test_support::EditedGameImage([&](SSaveHeader& header) {
+                           std::memset(header.pbyGet<SSaveHeader::kRulerName>(), 0, SSaveHeader::kRulerName.uiLength);
+                           std::memcpy(header.pbyGet<SSaveHeader::kRulerName>(), ruler, std::strlen(ruler));
+                       }));
+        stdfs::last_write_time(SlotFile(slot), m_Now - std::chrono::hours(hoursAgo));
+    }
 
+    const stdfs::file_time_type m_Now = stdfs::file_time_type::clock::now();
     CCafeHomeManager m_Home;
     CQuorSpriteScreen m_Screen;
     std::unique_ptr<save_test_support::CDialogSystem> m_pSystem;
@@ -438,6 +450,42 @@ TEST_F(SaveDialogRun, TheShouldersWrapBothWaysAndTheCursorKeepsItsRow)
     EXPECT_FALSE(stdfs::exists(SystemFile()));
 }
 
+// The dialog opens on the newest slot's page (the latest file time, the lower slot on a tie; slots
+// without a valid save take no part), sliding in from the first page; at the slide's end the cursor's
+// line has the focus and the pane shows that slot's game.
+TEST_F(SaveDialogRun, ItOpensOnTheNewestSlotsPageWithItsPane)
+{
+    WriteRulerSlot(1, "ONE", 30);
+    WriteRulerSlot(7, "SEVEN", 5);
+    WriteRulerSlot(12, "TWELVE", 5);
+    WriteRulerSlot(3, "THREE", 40);
+    WriteHostBytes(SlotFile(4), Bytes(207, 0x11));
+    CSaveDlg dialog;
+    m_Steps = {{2, [&] {
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 7);
+                    EXPECT_EQ(dialog.nGetCursorSlot(), 7);
+                    EXPECT_TRUE(dialog.isSliding());
+                    EXPECT_EQ(dialog.nGetSlideFrom(), 0);
+                    EXPECT_EQ(dialog.nGetSlideTarget(), 1);
+                }},
+               {40, [&] {
+                    EXPECT_FALSE(dialog.isSliding());
+                    EXPECT_EQ(dialog.nGetPage(), 1);
+                    EXPECT_EQ(dialog.nGetFocusRow(), 2);
+                    EXPECT_TRUE(dialog.isButtonsShown());
+                    ASSERT_TRUE(dialog.GetPane().isShown());
+                    EXPECT_STREQ(dialog.GetPane().pcGetText(CSlotInfoPane::TEXT_FORCE), "SEVEN");
+                    SSaveSlotLine line;
+                    dialog.GetSlotLine(7, line);
+                    EXPECT_TRUE(line.bNewest);
+                    dialog.GetSlotLine(12, line);
+                    EXPECT_FALSE(line.bNewest);
+                }}};
+    EXPECT_EQ(RunSave(dialog, "wait 40\npress B\nwait 2\n"), 0);
+    EXPECT_EQ(m_uiNextStep, 2u);
+    EXPECT_EQ(CSaveDlg::GetSlotTable().nCount, 4);
+}
+
 class LoadDialogRun : public SaveLoadDialogsTest {
 protected:
     // The dialog from the title (no parent) or from the strategy screen (a parent window).
@@ -615,15 +663,8 @@ TEST_F(LoadDialogRun, ALoadFromTheTitleCoversTheScreenForOneFrame)
 // during the slide are refused; the focus keeps its row there and the pane shows that slot's game.
 TEST_F(LoadDialogRun, ThePadWalksAPagesLinesInARingAndShouldersWaitForTheSlide)
 {
-    const auto writeSlot = [this](int32_t slot, const char* ruler, int32_t hoursAgo) {
-        WriteHostBytes(SlotFile(slot), save_test_support::EditedGameImage([&](SSaveHeader& header) {
-                           std::memset(header.pbyGet<SSaveHeader::kRulerName>(), 0, SSaveHeader::kRulerName.uiLength);
-                           std::memcpy(header.pbyGet<SSaveHeader::kRulerName>(), ruler, std::strlen(ruler));
-                       }));
-        stdfs::last_write_time(SlotFile(slot), stdfs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
-    };
-    writeSlot(4, "FOUR", 1);
-    writeSlot(9, "NINE", 2);
+    WriteRulerSlot(4, "FOUR", 1);
+    WriteRulerSlot(9, "NINE", 2);
     CSavedataLoadDlg dialog;
     const auto view = [&dialog]() -> CSavedataLoadView& { return *dialog.pGetView(); };
     const auto ruler = [&view]() -> std::string {
@@ -669,6 +710,31 @@ TEST_F(LoadDialogRun, AnEmptyLineAndADecideWithoutAChosenSlotAskNothing)
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
     EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
     EXPECT_TRUE(GameDataBytes() == before);
+}
+
+// The dialog opens on the latest slot's page (12: the lower of two equal times) with its focus and
+// pane; only that page's lines are shown.
+TEST_F(LoadDialogRun, ItOpensOnTheLatestSlotsPageWithItsPane)
+{
+    WriteRulerSlot(3, "THREE", 20);
+    WriteRulerSlot(11, "ELEVEN", 2);
+    WriteRulerSlot(12, "TWELVE", 1);
+    WriteRulerSlot(14, "FOURTEEN", 1);
+    CSavedataLoadDlg dialog;
+    m_Steps = {{40, [&] {
+        const CSavedataLoadView& view = *dialog.pGetView();
+        EXPECT_EQ(view.nGetValidCount(), 4);
+        EXPECT_EQ(view.nGetLatestSlot(), 12);
+        EXPECT_EQ(view.nGetCurrentPage(), 2);
+        EXPECT_EQ(view.nGetFocusSlot(), 12);
+        ASSERT_TRUE(view.GetPane().isShown());
+        EXPECT_STREQ(view.GetPane().pcGetText(CSlotInfoPane::TEXT_FORCE), "TWELVE");
+        for (int32_t slot = 0; slot < CSaveLoad::kSlotNum; ++slot) {
+            EXPECT_EQ(view.isButtonVisible(slot), slot >= 10) << slot;
+        }
+    }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 40\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(m_uiNextStep, 1u);
 }
 
 // Slots that hold no loadable save (a short file, another version, a damaged body) list as empty:
