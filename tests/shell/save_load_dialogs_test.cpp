@@ -1,16 +1,16 @@
-// The save and load dialogs run as the player runs them: modal on the start-up dialog frame, driven
-// by scripted pad and touch input frame by frame. Each opens on the page of its newest slot with that
-// slot's pane. The save dialog saves into an empty slot, asks
-// before it overwrites and only then (no keeps the file and starts no wait window, yes writes it), moves
-// the newest mark to each slot it saves or tries, says so when a write fails and leaves the slot as it
-// was, ignores touches on tabs and other lines while it saves, slides between pages by L, R (both
-// wrapping, the cursor keeping its row) and a touch on a tab, and its cancel writes the system data
-// only after a successful save. The load dialog lists slots without a valid save as empty, loads from
-// the title and from the strategy screen after its confirmation (no keeps the game), walks a page's
-// lines with the pad in a ring and refuses the shoulders during a slide but not a tab's touch, covers
-// the screen for a frame after a load from the title only, asks nothing for an empty line or a decide
-// without a chosen slot, says so when a listed slot cannot be loaded or read and leaves the game and
-// the dialog as they were, and pushes of its tabs and of cancel never open the confirmation.
+// The save and load dialogs run as the player runs them: modal on the start-up dialog frame, driven by
+// scripted pad and touch input frame by frame. Each opens on the page of its newest slot with that slot's
+// pane. The save dialog saves into an empty slot, asks before it overwrites and only then (no keeps the
+// file and starts no wait window, yes writes it), moves the newest mark to each slot it saves or tries,
+// says so when a write fails and leaves the slot as it was, ignores touches on tabs and other lines while
+// it saves, slides between pages by L, R (both wrapping, the cursor keeping its row) and a touch on a tab,
+// and its cancel writes the system data only after a successful save. The load dialog lists slots without
+// a valid save as empty, loads from the title and from the strategy screen after its confirmation (no
+// keeps the game), walks a page's lines with the pad in a ring and refuses the shoulders during a slide
+// but not a tab's touch, covers the screen for a frame after a load from the title only, asks nothing for
+// an empty line or a decide without a chosen slot, says so when a listed slot cannot be loaded or read and
+// leaves the game and the dialog as they were, and pushes of its tabs and of cancel never open the
+// confirmation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
