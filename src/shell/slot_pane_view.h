@@ -20,7 +20,8 @@ public:
     static constexpr int32_t kHeight = 430;
     static constexpr CREGION kDateArea{16, 14, 448, 24};
     static constexpr CREGION kFaceArea{20, 52, 128, 160};
-    static constexpr CREGION kMapArea{168, 48, 296, 192};
+    // The minimap in its own size (its city dots sit at fixed offsets), beside the face.
+    static constexpr CREGION kMapArea{213, 52, 206, 172};
     static constexpr CREGION kDifficultyArea{20, 218, 128, 24};
     static constexpr int32_t kRowTop = 252;
     static constexpr int32_t kRowStep = 28;

@@ -258,4 +258,44 @@ TEST_F(GameArchivesTest, SampleBundlesServeTheResidentArchivesAndTheStartupGroup
     }
 }
 
+// The middle map's group holds the background, the 40 areas, the panes' minimap and its dot among its
+// small parts on one sheet of 1,024 x 1,024 (one twice as high no longer opens in the work heap beside
+// the other groups), each part inside the sheet and none over another.
+TEST_F(GameArchivesTest, TheMiddleMapGroupKeepsItsPartsApartOnOneSquareSheet)
+{
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    ASSERT_TRUE(InitArchivesMgr(&m_Heap));
+    ASSERT_TRUE(InitPartsMgr(&m_Heap));
+    constexpr EG1T kGroup = static_cast<EG1T>(84);
+    ASSERT_TRUE(pGetPartsMgr()->Load(kGroup, -1, nullptr));
+    const SG1TGroup& row = pGetPartsMgr()->GetGroup(kGroup);
+    std::vector<CREGION> regions;
+    CQuorSurface* sheet = nullptr;
+    for (uint32_t part = row.uiFirstPart; part <= row.uiLastPart; ++part) {
+        CREGION region;
+        CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &region);
+        ASSERT_NE(surface, nullptr) << part;
+        const content_builder::SIdCodedPartSize size = content_builder::MiddleMapPartSize(static_cast<int32_t>(part));
+        EXPECT_EQ(region.width, size.uiWidth) << part;
+        EXPECT_EQ(region.height, size.uiHeight) << part;
+        if (region.width > 0 && region.height > 0) {
+            regions.push_back(region);
+            sheet = surface;
+        }
+    }
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->nGetWidth(), 1024);
+    EXPECT_EQ(sheet->nGetHeight(), 1024);
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const CREGION& a = regions[i];
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= 1024 && a.y + a.height <= 1024) << i;
+        for (size_t j = i + 1; j < regions.size(); ++j) {
+            const CREGION& b = regions[j];
+            EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+                << i << " and " << j;
+        }
+    }
+    pGetPartsMgr()->UnLoad(kGroup, -1, nullptr);
+}
+
 }  // namespace

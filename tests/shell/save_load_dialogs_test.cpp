@@ -1,12 +1,21 @@
-// The save and load dialogs run as the player runs them: modal on the start-up dialog frame, driven
-// by scripted pad and touch input frame by frame. The save dialog saves into an empty slot, asks
-// before it overwrites (no keeps the file, yes writes it), says so when a write fails and leaves the
-// slot as it was, slides between pages by L, R and a touch on a tab, and its cancel writes the system
-// data only after a successful save. The load dialog loads from the title and from the strategy screen
-// after its confirmation (no keeps the game), says so when a listed slot cannot be loaded and leaves the
-// game as it was, and pushes of its tabs and of cancel never open the confirmation.
+// The save and load dialogs run as the player runs them: modal on the start-up dialog frame, driven by
+// scripted pad and touch input frame by frame. Each opens on the page of its newest slot with that slot's
+// pane. The save dialog saves into an empty slot, asks before it overwrites and only then (no keeps the
+// file and starts no wait window, yes writes it), moves the newest mark to each slot it saves or tries,
+// says so when a write fails and leaves the slot as it was, ignores touches on tabs and other lines while
+// it saves, slides between pages by L, R (both wrapping, the cursor keeping its row) and a touch on a tab,
+// and its cancel writes the system data only after a successful save. The load dialog lists slots without
+// a valid save as empty, loads from the title and from the strategy screen after its confirmation (no
+// keeps the game), walks a page's lines with the pad in a ring and refuses the shoulders during a slide
+// but not a tab's touch, covers the screen for a frame after a load from the title only, asks nothing for
+// an empty line or a decide without a chosen slot, says so when a listed slot cannot be loaded or read and
+// leaves the game and the dialog as they were, and pushes of its tabs and of cancel never open the
+// confirmation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +26,7 @@
 #include "gamedata/data_kind.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/save_header.h"
+#include "gamedata/stand_in_journal.h"
 #include "platform/erreula/erreula.h"
 #include "platform/save/save.h"
 #include "platform/vpad/vpad.h"
@@ -25,9 +35,11 @@
 #include "shell/save_slot_screen.h"
 #include "shell/save_test_support.h"
 #include "shell/savedata_load_dlg.h"
+#include "shell/savedata_load_view.h"
 #include "support/made_messages.h"
 #include "support/save_image_edits.h"
 #include "support/screen/input_script.h"
+#include "text/narration.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -125,7 +137,18 @@ protected:
         view->OnMouseLeftUp(&event);
     }
     stdfs::path SystemFile() const { return SaveArea() / "SdataUx.vqx"; }
+    // A valid save of the game in memory in slot with its ruler, saved hoursAgo hours before the test
+    // began.
+    void WriteRulerSlot(int32_t slot, const char* ruler, int32_t hoursAgo)
+    {
+        WriteHostBytes(SlotFile(slot), save_test_support::EditedGameImage([&](SSaveHeader& header) {
+                           std::memset(header.pbyGet<SSaveHeader::kRulerName>(), 0, SSaveHeader::kRulerName.uiLength);
+                           std::memcpy(header.pbyGet<SSaveHeader::kRulerName>(), ruler, std::strlen(ruler));
+                       }));
+        stdfs::last_write_time(SlotFile(slot), m_Now - std::chrono::hours(hoursAgo));
+    }
 
+    const stdfs::file_time_type m_Now = stdfs::file_time_type::clock::now();
     CCafeHomeManager m_Home;
     CQuorSpriteScreen m_Screen;
     std::unique_ptr<save_test_support::CDialogSystem> m_pSystem;
@@ -234,6 +257,149 @@ TEST_F(SaveDialogRun, AFailedSaveShowsItsNoticeAndLeavesTheSlotAsItWas)
     EXPECT_FALSE(stdfs::exists(SystemFile()));
 }
 
+// The overwrite question only for an existing slot, through the pad: A on the newest slot (1) asks,
+// and no writes nothing and starts no wait window; down to the empty slot 2 and A saves without a
+// question, says so, and moves the newest mark there; up and A, yes, overwrites slot 1, which takes
+// the mark back. The system data is written only by the cancel after those saves.
+TEST_F(SaveDialogRun, TheOverwriteQuestionIsAskedOnlyForAnExistingSlot)
+{
+    WriteHostBytes(SlotFile(1), GameImage());
+    const Bytes before = ReadHostBytes(SlotFile(1));
+    g_StandInJournal.Clear();
+    ClearNarrationJournal();
+    pGetGame()->SetBGMVol(10);  // the settings changed since they were last saved
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    CSaveDlg dialog;
+    // Frames: A at 3, DOWN at 14, A at 16, UP at 47, A at 49, B at 80.
+    m_Steps = {{14, [&] {
+                    SCOPED_TRACE("no to the question on slot 1");
+                    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_EQ(made_messages::strForm(yes_no_script::pGetQuestion(0)->message), "#7274");
+                    EXPECT_FALSE(dialog.isSaving());
+                    EXPECT_FALSE(dialog.isSaved());
+                    EXPECT_EQ(ReadHostBytes(SlotFile(1)), before);
+                    EXPECT_EQ(g_StandInJournal.uiCountOf("CSaveWaitDlg::Create"), 0u);
+                }},
+               // The journal, which the frames fill, read from the save's frame on.
+               {16, [] { g_StandInJournal.Clear(); }},
+               {47, [&] {
+                    SCOPED_TRACE("the empty slot 2");
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_TRUE(dialog.isSaved());
+                    EXPECT_FALSE(dialog.isSaving());
+                    // The game as saved (its clock moves on with the frames since).
+                    EXPECT_EQ(ReadHostBytes(SlotFile(2)).size(), kSaveGameImageBytes);
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 2);
+                    EXPECT_TRUE(CSaveDlg::isExisting(2));
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 0u);
+                    ASSERT_GE(uiGetNarrationCount(), 1u);
+                    EXPECT_EQ(made_messages::strForm(pGetNarrationCall(uiGetNarrationCount() - 1)->message), "#5025");
+                    const int32_t created = g_StandInJournal.nFind("CSaveWaitDlg::Create");
+                    ASSERT_GE(created, 0);
+                    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(created))->anArg[0],
+                              static_cast<int32_t>(CSaveWaitDlg::kId));
+                }},
+               {80, [&] {
+                    SCOPED_TRACE("yes to the question on slot 1");
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+                    EXPECT_EQ(ReadHostBytes(SlotFile(1)).size(), kSaveGameImageBytes);
+                    EXPECT_FALSE(ReadHostBytes(SlotFile(1)) == before);
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 1);
+                    SSaveSlotLine line;
+                    dialog.GetSlotLine(2, line);
+                    EXPECT_FALSE(line.bNewest);
+                    EXPECT_FALSE(stdfs::exists(SystemFile()));
+                }}};
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress A\nwait 10\npress DOWN\nwait 1\npress A\nwait 30\npress UP\nwait 1\n"
+                              "press A\nwait 30\npress B\nwait 2\n"),
+              0);
+    EXPECT_EQ(m_uiNextStep, 4u);
+    EXPECT_EQ(dialog.nGetResult(), 0);
+    EXPECT_TRUE(dialog.isClosed());
+    EXPECT_TRUE(stdfs::exists(SystemFile()));
+}
+
+// Writes that fail, through the pad: into the empty slot 6 (no question) nothing is written there, yet
+// the newest mark moves to it; over slot 5 after yes the notice 7277 shows, the old file stays whole
+// and the mark goes back to it. The cancel then writes no system data.
+TEST_F(SaveDialogRun, AFailedSaveIntoAnEmptyOrAnExistingSlotLeavesTheSlotAsItWas)
+{
+    WriteHostBytes(SlotFile(5), GameImage());
+    const Bytes before = ReadHostBytes(SlotFile(5));
+    pGetGame()->SetBGMVol(10);
+    yes_no_script::PushAnswer(true);
+    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+    CSaveDlg dialog;
+    // The dialog opens on slot 5's page (the slide in from the first page done by frame 31): DOWN at
+    // 31, A at 33, UP at 74, A at 76, B at 117.
+    m_Steps = {{31, [&] {
+                    EXPECT_FALSE(dialog.isSliding());
+                    EXPECT_EQ(dialog.nGetCursorSlot(), 5);
+                }},
+               {74, [&] {
+                    SCOPED_TRACE("into the empty slot 6");
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+                    EXPECT_FALSE(stdfs::exists(SlotFile(6)));
+                    EXPECT_FALSE(CSaveDlg::isExisting(6));
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 6);
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+                    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+                }},
+               {117, [&] {
+                    SCOPED_TRACE("over slot 5");
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 2u);
+                    EXPECT_EQ(uiMade("#7277"), 2u);
+                    EXPECT_EQ(uiMade("#5025"), 0u);
+                    EXPECT_FALSE(dialog.isSaved());
+                    EXPECT_FALSE(dialog.isSaving());
+                    EXPECT_EQ(ReadHostBytes(SlotFile(5)), before);
+                    EXPECT_TRUE(CSaveDlg::isExisting(5));
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 5);
+                }}};
+    EXPECT_EQ(RunSave(dialog, "wait 30\npress DOWN\nwait 1\npress A\nwait 40\npress UP\nwait 1\npress A\nwait 40\n"
+                              "press B\nwait 2\n"),
+              0);
+    EXPECT_EQ(m_uiNextStep, 3u);
+    EXPECT_EQ(dialog.nGetResult(), 0);
+    EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+// While a slot is being saved, touches on another page's tab and on another slot's line are
+// ignored: the slot chosen is saved, no other, and the page stays.
+TEST_F(SaveDialogRun, TouchesOnTabsAndLinesAreIgnoredWhileASlotIsSaved)
+{
+    CSaveDlg dialog;
+    struct STouch {
+        CSaveDlg* pDialog;
+        uint32_t uiFrames = 0;
+    } touch{&dialog};
+    SetRenderSceneHook(
+        [](void* context) {
+            STouch* t = static_cast<STouch*>(context);
+            if (!t->pDialog->isSaving()) {
+                return;
+            }
+            ++t->uiFrames;
+            Click(t->pDialog->pcGetScreen()->pcGetTab(2));
+            Click(t->pDialog->pcGetScreen()->pcGetLine(3));
+        },
+        &touch);
+    // Down four lines to slot 4 and A (frame 10), then B once the save is done.
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress DOWN\nwait 1\npress DOWN\n"
+                              "wait 1\npress A\nwait 40\npress B\nwait 2\n"),
+              0);
+    SetRenderSceneHook(nullptr, nullptr);
+    EXPECT_GT(touch.uiFrames, 0u);
+    EXPECT_TRUE(dialog.isSaved());
+    EXPECT_TRUE(CSaveDlg::isExisting(4));
+    EXPECT_FALSE(CSaveDlg::isExisting(3));
+    EXPECT_FALSE(dialog.isSliding());
+    EXPECT_EQ(dialog.nGetSlideTarget(), 0);
+    EXPECT_EQ(dialog.nGetPage(), 0);
+}
+
 // R slides to the next page over 0.4 seconds, L back, L on the first page wraps to the last, and a
 // touch's push on a tab goes to its page; the lines of the page shown are those shown, and the cursor keeps
 // its row. Nothing saved: the cancel writes nothing.
@@ -262,6 +428,62 @@ TEST_F(SaveDialogRun, PagesSlideByTheShouldersAndByATouchOnATab)
     EXPECT_EQ(seen, (std::vector<std::string>{"1 .....11111..... cursor 6", "0 11111.......... cursor 1",
                                               "2 ..........11111 cursor 11", "1 .....11111..... cursor 6"}));
     EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+// The shoulders wrap both ways: R from the last page goes to the first, L from the first to the
+// last; the cursor keeps its row on every page (row 3: slots 3, 8, 13). Nothing saved.
+TEST_F(SaveDialogRun, TheShouldersWrapBothWaysAndTheCursorKeepsItsRow)
+{
+    CSaveDlg dialog;
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        seen.push_back(std::to_string(dialog.nGetPage()) + (dialog.isSliding() ? " sliding" : "") + " cursor " +
+                       std::to_string(dialog.nGetCursorSlot()));
+    };
+    // DOWN at 3, 5, 7; R at 11, 42, 73; L at 104; B at 135.
+    m_Steps = {{11, look}, {42, look}, {73, look}, {104, look}, {135, look}};
+    EXPECT_EQ(RunSave(dialog, "wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress DOWN\nwait 3\n"
+                              "press R\nwait 30\npress R\nwait 30\npress R\nwait 30\npress L\nwait 30\n"
+                              "press B\nwait 2\n"),
+              0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 cursor 3", "1 cursor 8", "2 cursor 13", "0 cursor 3", "2 cursor 13"}));
+    EXPECT_FALSE(stdfs::exists(SystemFile()));
+}
+
+// The dialog opens on the newest slot's page (the latest file time, the lower slot on a tie; slots
+// without a valid save take no part), sliding in from the first page; at the slide's end the cursor's
+// line has the focus and the pane shows that slot's game.
+TEST_F(SaveDialogRun, ItOpensOnTheNewestSlotsPageWithItsPane)
+{
+    WriteRulerSlot(1, "ONE", 30);
+    WriteRulerSlot(7, "SEVEN", 5);
+    WriteRulerSlot(12, "TWELVE", 5);
+    WriteRulerSlot(3, "THREE", 40);
+    WriteHostBytes(SlotFile(4), Bytes(207, 0x11));
+    CSaveDlg dialog;
+    m_Steps = {{2, [&] {
+                    EXPECT_EQ(dialog.nGetNewestSlot(), 7);
+                    EXPECT_EQ(dialog.nGetCursorSlot(), 7);
+                    EXPECT_TRUE(dialog.isSliding());
+                    EXPECT_EQ(dialog.nGetSlideFrom(), 0);
+                    EXPECT_EQ(dialog.nGetSlideTarget(), 1);
+                }},
+               {40, [&] {
+                    EXPECT_FALSE(dialog.isSliding());
+                    EXPECT_EQ(dialog.nGetPage(), 1);
+                    EXPECT_EQ(dialog.nGetFocusRow(), 2);
+                    EXPECT_TRUE(dialog.isButtonsShown());
+                    ASSERT_TRUE(dialog.GetPane().isShown());
+                    EXPECT_STREQ(dialog.GetPane().pcGetText(CSlotInfoPane::TEXT_FORCE), "SEVEN");
+                    SSaveSlotLine line;
+                    dialog.GetSlotLine(7, line);
+                    EXPECT_TRUE(line.bNewest);
+                    dialog.GetSlotLine(12, line);
+                    EXPECT_FALSE(line.bNewest);
+                }}};
+    EXPECT_EQ(RunSave(dialog, "wait 40\npress B\nwait 2\n"), 0);
+    EXPECT_EQ(m_uiNextStep, 2u);
+    EXPECT_EQ(CSaveDlg::GetSlotTable().nCount, 4);
 }
 
 class LoadDialogRun : public SaveLoadDialogsTest {
@@ -368,6 +590,206 @@ TEST_F(LoadDialogRun, ASlotThatCannotBeLoadedSaysSoAndLeavesTheGameAsItWas)
     EXPECT_EQ(uiMade("#7276"), 1u);
     EXPECT_TRUE(GameDataBytes() == before);
     EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
+}
+
+// A read that fails, through the pad: A on the slot and yes show the notice 7276 with its sound, and
+// leave the dialog open with the slot still chosen and the game as it was; A and yes again load it.
+TEST_F(LoadDialogRun, AFailedReadKeepsTheGameAndTheDialogAndASecondTryLoads)
+{
+    WriteTurn(2, 31);
+    g_GameData.SetCurrentTurn(4);
+    const Bytes before = GameDataBytes();
+    yes_no_script::PushAnswer(true);
+    yes_no_script::PushAnswer(true);
+    CSavedataLoadDlg dialog;
+    // Once the slots are listed, before the first A (frame 3): the file ends early, every byte read is
+    // refused; and the journal, which the frames fill, is read from then on. The second A at 44.
+    m_Steps = {{3, [] {
+                    plat::SaveFaultShortTransfer(plat::SAVE_STEP_READ, 1, 4096);
+                    g_StandInJournal.Clear();
+                }},
+               {44, [&] {
+                    EXPECT_FALSE(dialog.isClosed());
+                    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+                    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+                    EXPECT_EQ(uiMade("#7276"), 1u);
+                    EXPECT_TRUE(save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeFailed));
+                    EXPECT_TRUE(GameDataBytes() == before);
+                    EXPECT_EQ(dialog.GetSelectedLoadFile(), 2);
+                    g_StandInJournal.Clear();
+                }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 2\npress A\nwait 40\npress A\nwait 40\n", &m_MapWindow),
+              CSavedataLoadDlg::kResultDecide);
+    EXPECT_EQ(m_uiNextStep, 2u);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+    EXPECT_TRUE(save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeLoaded));
+    g_GameData.Initialize();
+    EXPECT_EQ(g_GameData.nGetCurrentTurn(), 31);
+}
+
+// After a load from the title the wait window covers the screen for one frame and takes the cover
+// off (with its fade); from the strategy screen it leaves the screen alone.
+TEST_F(LoadDialogRun, ALoadFromTheTitleCoversTheScreenForOneFrame)
+{
+    struct SCover {
+        CQuorSpriteScreen* pScreen;
+        int32_t nMaxLevel = 0;
+    } cover{&m_Screen};
+    for (const bool fromMap : {false, true}) {
+        SCOPED_TRACE(fromMap ? "strategy screen" : "title");
+        WriteTurn(8, 20);
+        cover.nMaxLevel = 0;
+        SetRenderSceneHook(
+            [](void* context) {
+                SCover* c = static_cast<SCover*>(context);
+                c->nMaxLevel = std::max(c->nMaxLevel, c->pScreen->pGetScreenEffect()->nGetLevel());
+            },
+            &cover);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        CSavedataLoadDlg dialog;
+        const int32_t result =
+            RunLoad(dialog, "wait 2\npress A\nwait 40\n", fromMap ? &m_MapWindow : nullptr);
+        SetRenderSceneHook(nullptr, nullptr);
+        EXPECT_EQ(result, CSavedataLoadDlg::kResultDecide);
+        EXPECT_EQ(cover.nMaxLevel, fromMap ? 0 : CQuorScreenEffect::kLevelMax);
+        EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
+        EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
+    }
+}
+
+// The pad over the load dialog's lines: down from the page's last line to its first (the pane empties
+// on the empty slot), up back (the pane shows the slot's game); R slides to the next page, and R and L
+// during the slide are refused; the focus keeps its row there and the pane shows that slot's game.
+TEST_F(LoadDialogRun, ThePadWalksAPagesLinesInARingAndShouldersWaitForTheSlide)
+{
+    WriteRulerSlot(4, "FOUR", 1);
+    WriteRulerSlot(9, "NINE", 2);
+    CSavedataLoadDlg dialog;
+    const auto view = [&dialog]() -> CSavedataLoadView& { return *dialog.pGetView(); };
+    const auto ruler = [&view]() -> std::string {
+        return view().GetPane().isShown() ? view().GetPane().pcGetText(CSlotInfoPane::TEXT_FORCE) : "(no pane)";
+    };
+    // DOWN at 3, UP at 5, R at 9, R at 13, L at 17, B at 48.
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        seen.push_back("page " + std::to_string(view().nGetCurrentPage()) + (view().isSlideBusy() ? " sliding" : "") +
+                       " focus " + std::to_string(view().nGetFocusSlot()) + " " + ruler());
+    };
+    m_Steps = {{3, look}, {5, look}, {9, look}, {13, look}, {17, look}, {48, look}};
+    EXPECT_EQ(RunLoad(dialog,
+                      "wait 2\npress DOWN\nwait 1\npress UP\nwait 3\npress R\nwait 3\npress R\nwait 3\npress L\n"
+                      "wait 30\npress B\nwait 2\n",
+                      nullptr),
+              CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(seen, (std::vector<std::string>{"page 0 focus 4 FOUR", "page 0 focus 0 (no pane)", "page 0 focus 4 FOUR",
+                                              "page 1 sliding focus 4 (no pane)", "page 1 sliding focus 4 (no pane)",
+                                              "page 1 focus 9 NINE"}));
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+}
+
+// Without a slot chosen nothing asks: a touch on an empty slot's line selects nothing, and the
+// frame's decide button pushed then neither asks nor loads nor ends the dialog; B then leaves it.
+TEST_F(LoadDialogRun, AnEmptyLineAndADecideWithoutAChosenSlotAskNothing)
+{
+    WriteTurn(6, 12);
+    const Bytes before = GameDataBytes();
+    CSavedataLoadDlg dialog;
+    m_Steps = {{3, [&] { Click(dialog.pcGetScreen()->pcGetLine(7)); }},
+               {5, [&] {
+                    EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
+                    EXPECT_EQ(dialog.pGetView()->IsSelected(), 0);
+                    // The decide button's push (the frame keeps its buttons off screen, pushable).
+                    ASSERT_NE(dialog.pcGetDecide(), nullptr);
+                    EVENT_DATA event{};
+                    dialog.pcGetDecide()->CView::OnMouseLeftUp(&event);
+                }},
+               {8, [&] { EXPECT_FALSE(dialog.isClosed()); }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 9\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(m_uiNextStep, 3u);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
+    EXPECT_TRUE(GameDataBytes() == before);
+}
+
+// The dialog opens on the latest slot's page (12: the lower of two equal times) with its focus and
+// pane; only that page's lines are shown.
+TEST_F(LoadDialogRun, ItOpensOnTheLatestSlotsPageWithItsPane)
+{
+    WriteRulerSlot(3, "THREE", 20);
+    WriteRulerSlot(11, "ELEVEN", 2);
+    WriteRulerSlot(12, "TWELVE", 1);
+    WriteRulerSlot(14, "FOURTEEN", 1);
+    CSavedataLoadDlg dialog;
+    m_Steps = {{40, [&] {
+        const CSavedataLoadView& view = *dialog.pGetView();
+        EXPECT_EQ(view.nGetValidCount(), 4);
+        EXPECT_EQ(view.nGetLatestSlot(), 12);
+        EXPECT_EQ(view.nGetCurrentPage(), 2);
+        EXPECT_EQ(view.nGetFocusSlot(), 12);
+        ASSERT_TRUE(view.GetPane().isShown());
+        EXPECT_STREQ(view.GetPane().pcGetText(CSlotInfoPane::TEXT_FORCE), "TWELVE");
+        for (int32_t slot = 0; slot < CSaveLoad::kSlotNum; ++slot) {
+            EXPECT_EQ(view.isButtonVisible(slot), slot >= 10) << slot;
+        }
+    }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 40\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(m_uiNextStep, 1u);
+}
+
+// Slots that hold no loadable save (a short file, another version, a damaged body) list as empty:
+// the dialog opens on the first page with nothing newest and no pane, and touches on those lines ask
+// nothing and choose nothing; B leaves with the cancel result.
+TEST_F(LoadDialogRun, SlotsWithoutAValidSaveListAsEmptyAndTheirLinesAskNothing)
+{
+    WriteHostBytes(SlotFile(0), Bytes(100, 0x22));
+    WriteHostBytes(SlotFile(2), save_test_support::EditedGameImage(
+                                    [](SSaveHeader& header) { header.Set<SSaveHeader::kVersion>(11); }));
+    Bytes damaged = GameImage();
+    testsupport::DamageTwoBytes(damaged.data() + 500'000);
+    WriteHostBytes(SlotFile(4), damaged);
+    CSavedataLoadDlg dialog;
+    m_Steps = {{3, [&] {
+                    CSavedataLoadView& view = *dialog.pGetView();
+                    EXPECT_EQ(view.nGetValidCount(), 0);
+                    EXPECT_EQ(view.nGetLatestSlot(), -1);
+                    EXPECT_EQ(view.nGetCurrentPage(), 0);
+                    EXPECT_EQ(view.nGetFocusSlot(), 0);
+                    EXPECT_FALSE(view.GetPane().isShown());
+                    for (int32_t slot = 0; slot < 5; ++slot) {
+                        EXPECT_FALSE(view.isPushable(slot)) << slot;
+                        Click(dialog.pcGetScreen()->pcGetLine(slot));
+                    }
+                }},
+               {6, [&] { EXPECT_EQ(dialog.pGetView()->IsSelected(), 0); }}};
+    EXPECT_EQ(RunLoad(dialog, "wait 6\npress A\nwait 2\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(m_uiNextStep, 2u);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
+}
+
+// Tabs touched one after the other, the second during the first's slide: the page of the last, slid to
+// from the one before; the focus keeps its row (slot 4 becomes slot 14).
+TEST_F(LoadDialogRun, ATabTouchedDuringASlideTakesItsPageAndTheFocusKeepsItsRow)
+{
+    WriteTurn(4, 12);
+    CSavedataLoadDlg dialog;
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        const CSavedataLoadView& view = *dialog.pGetView();
+        seen.push_back("page " + std::to_string(view.nGetCurrentPage()) + " from " +
+                       std::to_string(view.nGetPreviousPage()) + (view.isSlideBusy() ? " sliding" : "") + " focus " +
+                       std::to_string(view.nGetFocusSlot()));
+    };
+    m_Steps = {{3, look},
+               {3, [&] { Click(dialog.pcGetScreen()->pcGetTab(1)); }},
+               {4, [&] { Click(dialog.pcGetScreen()->pcGetTab(2)); }},
+               {5, look},
+               {40, look}};
+    EXPECT_EQ(RunLoad(dialog, "wait 40\npress B\nwait 2\n", nullptr), CSavedataLoadDlg::kResultCancel);
+    EXPECT_EQ(seen, (std::vector<std::string>{"page 0 from 0 focus 4", "page 2 from 1 sliding focus 4",
+                                              "page 2 from 1 focus 14"}));
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
 }
 
 // With a slot chosen and its confirmation declined, a touch on a tab and the cancel button's push

@@ -111,6 +111,80 @@ bool isButtonStrip(int32_t part)
     return (part >= 291 && part <= 350) || (part >= 739 && part <= 768) || (part >= 4638 && part <= 4667);
 }
 
+// The tallest-first shelves: the cells in falling height (equal heights in part order), each on the
+// first shelf from the top whose height takes it and whose row has room left; a shelf's height is
+// that of its first cell.
+void PlaceOnShelves(const std::vector<SIdCodedPartSize>& sizes, uint32_t sheetWidth,
+                    std::vector<SUiPartRecord>& records, uint32_t* used)
+{
+    struct SShelf {
+        uint32_t uiTop;
+        uint32_t uiHeight;
+        uint32_t uiFilled;
+    };
+    std::vector<size_t> order;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i].uiWidth != 0 && sizes[i].uiHeight != 0) {
+            order.push_back(i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&sizes](size_t a, size_t b) { return sizes[a].uiHeight > sizes[b].uiHeight; });
+    std::vector<SShelf> shelves;
+    uint32_t bottom = 0;
+    for (size_t i : order) {
+        const uint32_t cellWidth = sizes[i].uiWidth + 2u;
+        const uint32_t cellHeight = sizes[i].uiHeight + 2u;
+        auto shelf = std::find_if(shelves.begin(), shelves.end(), [&](const SShelf& s) {
+            return cellHeight <= s.uiHeight && s.uiFilled + cellWidth <= sheetWidth;
+        });
+        if (shelf == shelves.end()) {
+            shelves.push_back(SShelf{bottom, cellHeight, 0});
+            bottom += cellHeight;
+            shelf = shelves.end() - 1;
+        }
+        records[i].x = static_cast<uint16_t>(shelf->uiFilled + 1u);
+        records[i].y = static_cast<uint16_t>(shelf->uiTop + 1u);
+        shelf->uiFilled += cellWidth;
+    }
+    *used = bottom;
+}
+
+// Each part's record (its place in the sheet and its size; parts of no width or height at the place
+// the packing reached) and the height the sheet needs.
+std::vector<SUiPartRecord> PlaceParts(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
+                                      uint32_t sheetWidth, uint32_t* used)
+{
+    std::vector<SUiPartRecord> records;
+    uint32_t x = 0;
+    uint32_t y = 0;
+    uint32_t rowHeight = 0;
+    for (const SIdCodedPartSize& s : sizes) {
+        const bool empty = s.uiWidth == 0 || s.uiHeight == 0;
+        const uint32_t cellWidth = empty ? 0u : s.uiWidth + 2u;
+        const uint32_t cellHeight = empty ? 0u : s.uiHeight + 2u;
+        if (layout == EIdCodedLayout::ROWS && x + cellWidth > sheetWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        const uint32_t inset = empty ? 0u : 1u;
+        records.push_back(SUiPartRecord{static_cast<uint16_t>(x + inset), static_cast<uint16_t>(y + inset), s.uiWidth,
+                                        s.uiHeight, 0});
+        if (layout == EIdCodedLayout::ROWS) {
+            x += cellWidth;
+            rowHeight = std::max(rowHeight, cellHeight);
+        } else if (layout == EIdCodedLayout::COLUMN) {
+            y += cellHeight;
+        }
+    }
+    *used = y + rowHeight;
+    if (layout == EIdCodedLayout::SHELVES) {
+        PlaceOnShelves(sizes, sheetWidth, records, used);
+    }
+    return records;
+}
+
 }  // namespace
 
 SPartColour IdCodedPartColour(int32_t part, bool rim)
@@ -171,30 +245,8 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
         sheetWidth = std::max(sheetWidth, 1u << uiLog2Ceil(s.uiWidth + 2u));
     }
     // Places first, then the sheet's height.
-    std::vector<SUiPartRecord> records;
-    uint32_t x = 0;
-    uint32_t y = 0;
-    uint32_t rowHeight = 0;
-    for (const SIdCodedPartSize& s : sizes) {
-        const bool empty = s.uiWidth == 0 || s.uiHeight == 0;
-        const uint32_t cellWidth = empty ? 0u : s.uiWidth + 2u;
-        const uint32_t cellHeight = empty ? 0u : s.uiHeight + 2u;
-        if (layout == EIdCodedLayout::ROWS && x + cellWidth > sheetWidth) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
-        const uint32_t inset = empty ? 0u : 1u;
-        records.push_back(SUiPartRecord{static_cast<uint16_t>(x + inset), static_cast<uint16_t>(y + inset), s.uiWidth,
-                                        s.uiHeight, 0});
-        if (layout == EIdCodedLayout::ROWS) {
-            x += cellWidth;
-            rowHeight = std::max(rowHeight, cellHeight);
-        } else {
-            y += cellHeight;
-        }
-    }
-    const uint32_t used = y + rowHeight;
+    uint32_t used = 0;
+    const std::vector<SUiPartRecord> records = PlaceParts(sizes, layout, sheetWidth, &used);
     SG1TTexture texture;
     texture.uiLog2Width = uiLog2Ceil(sheetWidth);
     texture.uiLog2Height = uiLog2Ceil(std::max(used, 1u));

@@ -32,11 +32,14 @@ struct SIdCodedPartSize {
     uint16_t uiHeight;
 };
 // Packing of the parts in their texture: in rows from the left (a part never starts a row left of
-// the previous one unless the row is full, so consecutive parts lie side by side), or one below the
-// other at x 0.
+// the previous one unless the row is full, so consecutive parts lie side by side), one below the
+// other at x 0, or on shelves tallest first (each part on the first shelf, from the top, with room
+// left for it; a new shelf below when none has), which leaves the least empty room when a few large
+// parts stand among many small ones.
 enum class EIdCodedLayout {
     ROWS,
     COLUMN,
+    SHELVES,
 };
 // A decoded UI-part archive of consecutive parts from firstPart with these sizes, on one texture of
 // 256 pixels' width (wider when a part is) and as many rows as they need (a power of two). Each part

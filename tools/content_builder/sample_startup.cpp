@@ -141,7 +141,8 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
         const int32_t p = static_cast<int32_t>(part);
         sizes.push_back(middleMap ? MiddleMapPartSize(p) : IdCodedPartSize(p));
     }
-    return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS);
+    return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes,
+                                   middleMap ? kMiddleMapLayout : EIdCodedLayout::ROWS);
 }
 
 SIdCodedPartSize MiddleMapPartSize(int32_t part)
@@ -168,6 +169,11 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
         return {10, 8};
     case 1130:
         return {656, 428};
+    case 1171:
+        // The information panes' city minimap (the size its dots' offsets fit) and its dot.
+        return {206, 172};
+    case 1172:
+        return {8, 8};
     case 4881:
         return {24, 24};
     default:

@@ -32,8 +32,12 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group);
 // The middle map's parts in the sizes the map draws them: the marker frames (1091-1096), the union
 // markers (1114, 1115), the city sprite (1124), the background (1130), the 40 areas' shapes (1131-1170,
 // each its area's size), the ring's frames (1181-1188), the city icons (4865-4880) and the foreign
-// army (4881); {0, 0} for the groups' other parts.
+// army (4881), and the information panes' minimap (1171) and its city dot (1172); {0, 0} for the
+// groups' other parts.
 SIdCodedPartSize MiddleMapPartSize(int32_t part);
+// The packing of the middle map's groups: tallest first, so that the background, the areas and the
+// minimap share one 1,024-pixel-square sheet (in rows they would take a sheet twice as high).
+inline constexpr EIdCodedLayout kMiddleMapLayout = EIdCodedLayout::SHELVES;
 
 // The sample's own writers: the portraits, the widget pictures, the battle stills, the resident
 // archives, the groups' archives, and the effect archives, the flare picture and the sample animations

@@ -49,7 +49,9 @@ inline std::vector<widget_parts_fixture::SOwnGroup> OwnGroups()
     for (int32_t part = 4865; part <= 4881; ++part) {
         icons.push_back(content_builder::MiddleMapPartSize(part));
     }
-    return {{84, 1850, 1091, 1188, map}, {281, 1851, 4865, 4881, icons}, {0, 1400, 0, 226, Group0Sizes()}};
+    return {{84, 1850, 1091, 1188, map, content_builder::kMiddleMapLayout},
+            {281, 1851, 4865, 4881, icons},
+            {0, 1400, 0, 226, Group0Sizes()}};
 }
 
 // The group holding the start-up pictures' parts, id-coded, with the country map's picture

@@ -23,13 +23,14 @@
 namespace widget_parts_fixture {
 
 // A group with an archive of the test's own: its parts first..last, of the sizes given (none: the
-// sample content's id-coded sizes).
+// sample content's id-coded sizes), packed so.
 struct SOwnGroup {
     int32_t nGroup;
     uint32_t uiArchive;
     uint32_t uiFirst;
     uint32_t uiLast;
     std::vector<content_builder::SIdCodedPartSize> aSizes;
+    content_builder::EIdCodedLayout eLayout = content_builder::EIdCodedLayout::ROWS;
 };
 
 class WidgetPartsFixture : public restest::ResourceFixture {
@@ -87,7 +88,7 @@ protected:
             // An id past the bundles has no place in them: its archive would land on another's.
             EXPECT_LT(g.uiArchive, kResIdCount) << "group " << g.nGroup;
             m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
-                static_cast<int32_t>(g.uiFirst), sizes, content_builder::EIdCodedLayout::ROWS));
+                static_cast<int32_t>(g.uiFirst), sizes, g.eLayout));
         }
     }
     // The group table with those groups' archives and ranges (the rows that held their parts left

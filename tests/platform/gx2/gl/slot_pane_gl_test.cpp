@@ -1,9 +1,10 @@
 // The save-slot pane as the save and load dialogs draw it, on the gl backend, from crafted save
-// headers: on the left a header with a face the portrait cache has, cities owned by six forces and
-// some by none; on the right one whose ruler's name and scenario fill their fields without a
-// terminator, whose cities carry colour numbers beyond the force colour table and whose face number
-// lies beyond the faces. Both draw without fault (the names bounded, those cities unowned, the face
-// left empty); the picture, at half size, against tests/shell/golden/slot_pane.png.
+// headers, with the minimap's map and dot from the sample content: on the left a header with a face
+// the portrait cache has, cities owned by six forces and some by none; on the right one whose ruler's
+// name and scenario fill their fields without a terminator, whose cities carry colour numbers beyond
+// the force colour table and whose face number lies beyond the faces. Both draw without fault (the
+// names bounded, those cities unowned, the face left empty); the picture, at half size, against
+// tests/shell/golden/slot_pane.png.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        StartScreenWithFaces({95, 37}, {});
+        StartScreenWithFaces({95, 37, 84}, {});
     }
 };
 
