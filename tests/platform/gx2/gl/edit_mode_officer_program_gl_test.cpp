@@ -16,8 +16,8 @@ namespace edit_mode_officer_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The walk takes some 3,600 frames; a walk that no longer fits the screens runs into the limit.
-constexpr int32_t kFrameLimit = 5000;
+// The walk takes some 2,800 frames; a walk that no longer fits the screens runs into the limit.
+constexpr int32_t kFrameLimit = 4000;
 
 TEST(EditModeOfficerProgramGl, AnInGameEditWalkEndsByItself)
 {
