@@ -354,18 +354,18 @@ bool bRunLifePage(CPersonEdit& editor)
 namespace {
 
 // The officers who have a voice of their own, and that voice (each of the voices 14 to 44 once).
-struct SSpecialVoice {
+struct SOwnVoice {
     int32_t nPerson;
     int32_t nVoice;
 };
-constexpr SSpecialVoice kSpecialVoices[] = {
+constexpr SOwnVoice kOwnVoices[] = {
     {12, 37},  {39, 35},  {40, 30},  {60, 32},  {67, 15},  {83, 33},  {88, 36},  {95, 28},
     {101, 40}, {134, 44}, {152, 31}, {165, 26}, {194, 21}, {195, 42}, {196, 29}, {224, 17},
     {233, 18}, {235, 20}, {237, 19}, {251, 23}, {258, 38}, {273, 16}, {279, 24}, {304, 41},
     {318, 39}, {332, 25}, {361, 34}, {362, 43}, {396, 27}, {417, 14}, {437, 22},
 };
-constexpr int32_t kFirstSpecialVoice = 14;
-constexpr int32_t kLastSpecialVoice = 44;
+constexpr int32_t kFirstOwnVoice = 14;
+constexpr int32_t kLastOwnVoice = 44;
 // The voice row of an officer with a voice of his own: "専用" after the tenth voice.
 constexpr int32_t kOwnVoiceEntry = 10;
 constexpr int32_t kOwnVoiceNum = kVoiceNum + 1;
@@ -411,7 +411,7 @@ void BuildRows()
 
 int32_t nOwnVoice(int32_t person)
 {
-    for (const SSpecialVoice& v : kSpecialVoices) {
+    for (const SOwnVoice& v : kOwnVoices) {
         if (v.nPerson == person) {
             return v.nVoice;
         }
@@ -430,7 +430,7 @@ int32_t nVoiceEntry(int32_t voice, bool ownVoice)
     if (voice >= kOwnVoiceEntry && voice < kVoiceNum) {
         return voice + 1;
     }
-    return voice >= kFirstSpecialVoice && voice <= kLastSpecialVoice ? kOwnVoiceEntry : 0;
+    return voice >= kFirstOwnVoice && voice <= kLastOwnVoice ? kOwnVoiceEntry : 0;
 }
 
 int32_t nVoiceOfEntry(int32_t entry, int32_t ownVoice)
