@@ -13,6 +13,7 @@
 
 class CParamView2;
 class CQuorStrButton;
+class CSelData;
 
 class CItemEdit : public CEditFrameDlg {
 public:

@@ -353,9 +353,32 @@ bool bRunLifePage(CPersonEdit& editor)
 
 namespace {
 
-// The person page's rows, built once.
+// The officers who have a voice of their own, and that voice (each of the voices 14 to 44 once).
+struct SOwnVoice {
+    int32_t nPerson;
+    int32_t nVoice;
+};
+constexpr SOwnVoice kOwnVoices[] = {
+    {12, 37},  {39, 35},  {40, 30},  {60, 32},  {67, 15},  {83, 33},  {88, 36},  {95, 28},
+    {101, 40}, {134, 44}, {152, 31}, {165, 26}, {194, 21}, {195, 42}, {196, 29}, {224, 17},
+    {233, 18}, {235, 20}, {237, 19}, {251, 23}, {258, 38}, {273, 16}, {279, 24}, {304, 41},
+    {318, 39}, {332, 25}, {361, 34}, {362, 43}, {396, 27}, {417, 14}, {437, 22},
+};
+constexpr int32_t kFirstOwnVoice = 14;
+constexpr int32_t kLastOwnVoice = 44;
+// The voice row of an officer with a voice of his own: "専用" after the tenth voice.
+constexpr int32_t kOwnVoiceEntry = 10;
+constexpr int32_t kOwnVoiceNum = kVoiceNum + 1;
+constexpr const char* kOwnVoiceText = "\x90\xea\x97\x70";
+constexpr int32_t kOwnVoiceRowWidth = 1076;
+constexpr int32_t kOwnVoiceWrapX = 796;
+
+// The person page's rows, built once: without and with the entry of the officer's own voice.
 SFontSelectData s_aRow[kPersonRows];
+SFontSelectData s_aOwnVoiceRow[kPersonRows];
 CREGION s_aChoice[kPersonRows][kVoiceNum];
+CREGION s_aOwnVoiceChoice[kOwnVoiceNum];
+const char* s_apszOwnVoice[kOwnVoiceNum] = {};
 bool s_bBuilt = false;
 
 void BuildRows()
@@ -366,11 +389,58 @@ void BuildRows()
     for (int32_t r = 0; r < kPersonRows; ++r) {
         personality_rows::BuildRow(s_aRow[r], s_aChoice[r], kFirstTrait + r,
                                    CREGION(8, 44 + 44 * r, kPersonWidths[r], 36), 736);
+        s_aOwnVoiceRow[r] = s_aRow[r];
     }
+    for (int32_t i = 0; i < kOwnVoiceNum; ++i) {
+        s_apszOwnVoice[i] = i < kOwnVoiceEntry    ? kVoice[i]
+                            : i == kOwnVoiceEntry ? kOwnVoiceText
+                                                  : kVoice[i - 1];
+        const int32_t x = i <= kOwnVoiceEntry ? 110 + 60 * i : kOwnVoiceWrapX + 60 * (i - kOwnVoiceEntry - 1);
+        s_aOwnVoiceChoice[i] = CREGION(x, 8, 40, 20);
+    }
+    SFontSelectData& voice = s_aOwnVoiceRow[kPersonRows - 1];
+    voice.rgView.width = kOwnVoiceRowWidth;
+    voice.ptRightArrow = CNPOINT(kOwnVoiceRowWidth - 40, 4);
+    voice.nCount = kOwnVoiceNum;
+    voice.ppText = s_apszOwnVoice;
+    voice.pRegion = s_aOwnVoiceChoice;
     s_bBuilt = true;
 }
 
 }  // namespace
+
+int32_t nOwnVoice(int32_t person)
+{
+    for (const SOwnVoice& v : kOwnVoices) {
+        if (v.nPerson == person) {
+            return v.nVoice;
+        }
+    }
+    return -1;
+}
+
+int32_t nVoiceEntry(int32_t voice, bool ownVoice)
+{
+    if (!ownVoice) {
+        return voice >= 0 && voice < kVoiceNum ? voice : 0;
+    }
+    if (voice >= 0 && voice < kOwnVoiceEntry) {
+        return voice;
+    }
+    if (voice >= kOwnVoiceEntry && voice < kVoiceNum) {
+        return voice + 1;
+    }
+    return voice >= kFirstOwnVoice && voice <= kLastOwnVoice ? kOwnVoiceEntry : 0;
+}
+
+int32_t nVoiceOfEntry(int32_t entry, int32_t ownVoice)
+{
+    if (ownVoice < 0) {
+        return FuncMinMax(0, entry, kVoiceNum - 1);
+    }
+    const int32_t e = FuncMinMax(0, entry, kOwnVoiceNum - 1);
+    return e < kOwnVoiceEntry ? e : e == kOwnVoiceEntry ? ownVoice : e - 1;
+}
 
 bool bRunPersonPage(CPersonEdit& editor)
 {
@@ -379,9 +449,9 @@ bool bRunPersonPage(CPersonEdit& editor)
         return false;
     }
     const S& r = *p->pGetRecord();
-    const int32_t voice = r.nGet<S::kVoiceType>();
+    const int32_t ownVoice = nOwnVoice(p->eGetNumber());
     int32_t values[kPersonRows] = {r.nGet<S::kGiri>(), r.nGet<S::kBravery>(), nHeikaIndex(r.nGet<S::kHeika>()),
-                                   voice < kVoiceNum ? voice : 0};
+                                   nVoiceEntry(r.nGet<S::kVoiceType>(), ownVoice >= 0)};
     const bool decided = bRun(PAGE_PERSON, values, kPersonRows, [&] {
         BuildRows();
         CEditSelectDialog dialog(kArrows, &values[3]);
@@ -391,7 +461,7 @@ bool bRunPersonPage(CPersonEdit& editor)
         param.rgRequest = CREGION(0, 0, 1094, 232);
         dialog.Initialize(param);
         dialog.m_nCount = kPersonRows;
-        dialog.m_pData = s_aRow;
+        dialog.m_pData = ownVoice >= 0 ? s_aOwnVoiceRow : s_aRow;
         dialog.m_ppTitle = &personality_rows::kTitles[kFirstTrait];
         dialog.m_pnSelect = values;
         dialog.m_rgTitle = CREGION(20, 8, 40, 20);
@@ -409,7 +479,7 @@ bool bRunPersonPage(CPersonEdit& editor)
     page.nGiri = values[0];
     page.nBravery = values[1];
     page.nHeika = nHeikaOf(values[2]);
-    page.nVoice = FuncMinMax(0, values[3], kVoiceNum - 1);
+    page.nVoice = nVoiceOfEntry(values[3], ownVoice);
     editor.DecidePersonPage(page);
     editor.EditPerson(page);
     return true;

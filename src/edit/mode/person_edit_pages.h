@@ -73,6 +73,13 @@ const char* pszVoiceLabel(int32_t voice);
 // The person page's choice index of a troop arm (0 for an arm without a choice) and back.
 int32_t nHeikaIndex(int32_t heika);
 int32_t nHeikaOf(int32_t index);
+// The voice of an officer's own (one of 14 to 44), -1 for an officer without one.
+int32_t nOwnVoice(int32_t person);
+// The person page's voice entry of a voice: with an own voice "専用" is entry 10 and stands for every
+// voice from 14 to 44, the voices 10 to 13 move one on; a voice without an entry opens on entry 0.
+int32_t nVoiceEntry(int32_t voice, bool ownVoice);
+// The voice a decided entry stores (ownVoice: the officer's own voice, or -1).
+int32_t nVoiceOfEntry(int32_t entry, int32_t ownVoice);
 
 // A test's stand-in for a page's modal run: page (the button), the page's values in their order (in:
 // as opened; out: as decided) and their count; true decides. Null: the modal run.

@@ -37,6 +37,7 @@
 #include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/tuto_circle.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -53,6 +54,9 @@ constexpr int32_t kMarkerCellStep = 30;
 constexpr int32_t kMarkerCursorOffset = 2;
 
 CTacMainBase::PFN_INPUT_SOURCE s_pfnInputSource = nullptr;
+// Whether the screen took the player's pad at the last frame (an input script's map point is reached
+// each time it comes to take it again).
+bool s_bTookPad = false;
 
 void PlayInputSE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
 
@@ -78,6 +82,11 @@ bool CTacMainBase::bEndTurnAtOnce(CTacMainBase& screen)
 
 void CTacMainBase::TakeInput()
 {
+    const bool takesPad = !bDisablePad();
+    if (takesPad && !s_bTookPad) {
+        input_script::ReachPoint(input_script::kPointMap);
+    }
+    s_bTookPad = takesPad;
     if (m_bLeave == 0 && s_pfnInputSource != nullptr) {
         s_pfnInputSource(*this);
     }

@@ -19,7 +19,8 @@
 //                                    council before a battle has opened and takes input), battle (a
 //                                    battle has made its first tick: its loading is over), result (a
 //                                    battle's result screen has opened and takes its decide: the
-//                                    battle is over)
+//                                    battle is over), map (the strategy screen has come to take the
+//                                    player's pad, its events and messages over)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -63,6 +64,7 @@ inline constexpr const char* kPointSlots = "slots";
 inline constexpr const char* kPointBattle = "battle";
 inline constexpr const char* kPointCouncil = "council";
 inline constexpr const char* kPointResult = "result";
+inline constexpr const char* kPointMap = "map";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

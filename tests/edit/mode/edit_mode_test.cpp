@@ -299,6 +299,46 @@ TEST_F(EditModeTest, APersonPageArmThatDropsTheTacticAsksAndNoKeepsArmAndTacticB
     EXPECT_EQ(static_cast<int32_t>(p.eGetTactics()), 0);
 }
 
+// The voice row: an officer with a voice of his own (officer 12's is 37) has "専用" as its eleventh
+// entry, standing for every voice from 14 to 44 and storing his own; the voices 10 to 13 move one on.
+// Without one, a voice past the fourteen opens on the first entry.
+TEST_F(EditModeTest, TheVoiceRowOffersAnOfficersOwnVoiceAsItsEleventhEntry)
+{
+    EXPECT_EQ(person_edit_pages::nOwnVoice(12), 37);
+    EXPECT_EQ(person_edit_pages::nOwnVoice(417), 14);
+    EXPECT_EQ(person_edit_pages::nOwnVoice(1), -1);
+    Officer(12);
+    struct SCase {
+        int32_t nPerson;
+        int32_t nVoice;  // as stored before
+        int32_t nEntry;  // the entry the row opens on
+        int32_t nChosen;
+        int32_t nStored;  // the voice the decide stores
+    };
+    const SCase cases[] = {
+        {12, 37, 10, 10, 37}, {12, 20, 10, 10, 37}, {12, 9, 9, 11, 10}, {12, 13, 14, 14, 13},
+        {12, 45, 0, 3, 3},    {1, 20, 0, 0, 0},     {1, 13, 13, 12, 12},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nPerson) + " voice " + std::to_string(c.nVoice));
+        pcPerson(c.nPerson)->pGetRecord()->Set<S::kVoiceType>(c.nVoice);
+        CPersonEdit editor;
+        Open(editor, c.nPerson);
+        static int32_t s_nOpened;
+        static int32_t s_nChosen;
+        s_nOpened = -1;
+        s_nChosen = c.nChosen;
+        s_Pages = [](int32_t, int32_t* values, int32_t) {
+            s_nOpened = values[3];
+            values[3] = s_nChosen;
+            return true;
+        };
+        editor.RunButton(CPersonEdit::BTN_PERSON);
+        EXPECT_EQ(s_nOpened, c.nEntry);
+        EXPECT_EQ(editor.pcGetWorking()->nGetVoiceType(), c.nStored);
+    }
+}
+
 // ======== the lists ========
 
 TEST_F(EditModeTest, TheTacticListHoldsOnlyTacticsTheArmCanUseAndMayBeEmpty)
