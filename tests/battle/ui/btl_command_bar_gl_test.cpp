@@ -1,7 +1,7 @@
 // The player's command bar on the gl backend over the sample content's battle pictures: a battle
-// whose player commands one army of six units, the bar as the scene sets it up (its UI-part groups
-// loaded from their archives, the digit sheets for the troops, the portrait cache), pictured at the
-// start against its golden.
+// whose player commands one army of six units with their tactics, the bar as the scene sets it up (its
+// UI-part groups loaded from their archives, the digit sheets the battle loads, the portrait cache),
+// pictured at the start and after one unit routed against their goldens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
