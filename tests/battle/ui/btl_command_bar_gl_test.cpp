@@ -68,4 +68,21 @@ TEST_F(BtlCommandBarGl, TheBarAfterOneUnitRouted)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_routed", BarPicture()));
 }
 
+// The battle loads the digit sheets of its numbers when no screen before it did and gives them back at
+// its end; sheets loaded already serve it and outlive it.
+TEST_F(BtlCommandBarGl, TheBattleLoadsTheDigitSheetsItFindsMissing)
+{
+    ASSERT_FALSE(m_Numbers.isInitialized());
+    m_Battle.Build(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(m_Numbers.isInitialized());
+    m_Battle.Scene().Destroy();
+    EXPECT_FALSE(m_Numbers.isInitialized());
+    ASSERT_TRUE(m_Numbers.bInitialize(m_Surfaces.pGet()));
+    m_Battle.Build(1);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Battle.Scene().Destroy();
+    EXPECT_TRUE(m_Numbers.isInitialized());
+}
+
 }  // namespace btl_command_bar_gl_test
