@@ -42,6 +42,7 @@
 #include "ui/framework/event_record.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "ui/widgets/sprite_number_manager.h"
 
 CBtlSceneManager* g_pBtlSceneManager = nullptr;
 
@@ -316,6 +317,15 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     s_pMainAllocator = main;
     m_pUiHeap = ui;
     m_pPresentationHeap = presentation;
+    // The numbers' digit sheets: those the strategy screen holds serve; otherwise the battle loads them
+    // into its main heap and gives them back at its end. A battle whose sheets cannot be read fails.
+    if (g_pSpriteNumberManager != nullptr && !g_pSpriteNumberManager->isInitialized()) {
+        m_bOwnNumbers = true;
+        if (!g_pSpriteNumberManager->bInitialize(main)) {
+            Destroy();
+            return false;
+        }
+    }
     m_nTutorialType = param.nTutorialType;
     m_nForeignTribe = param.bForeignTribe;
     m_nZoomLevel = pGetGame()->nGetCameraZoom() != 0 ? kZoomLevelFar : 0;
@@ -797,6 +807,11 @@ void CBtlSceneManager::Destroy()
     if (g_WindowSystem.pGetFocusView() == this) {
         g_WindowSystem.SetFocusView(nullptr, 1);
     }
+    // Nothing drawn from the sheets outlives the UI taken down above.
+    if (m_bOwnNumbers && g_pSpriteNumberManager != nullptr) {
+        g_pSpriteNumberManager->Terminate();
+    }
+    m_bOwnNumbers = false;
     s_pMainAllocator = nullptr;
     m_pUiHeap = nullptr;
     m_pPresentationHeap = nullptr;

@@ -1066,6 +1066,8 @@ private:
     int32_t m_nPauseIndicatorShown = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;
+    // The digit sheets were loaded by this battle (from its main heap).
+    bool m_bOwnNumbers = false;
     SBtlInputState m_Input;
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;
     ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;

@@ -24,7 +24,9 @@ bool bMakeStateImages(Button& button, CQuorSurface* images, const CREGION& regio
     return true;
 }
 
-// Visible, pushable, enabled, hit on its picture's pixels only, and a child of its parent.
+// Visible, pushable, enabled, hit on its picture's pixels only, and a child of its parent; its
+// picture shows its state's image and is drawn from now on (a battle button is made after the battle
+// screen's views were put up, so nothing else registers it).
 void Open(CButton& button, CView* parent)
 {
     button.SetViewFlag(CView::kFlagPixelHit, true);
@@ -34,6 +36,8 @@ void Open(CButton& button, CView* parent)
     if (parent != nullptr) {
         parent->AddView(&button);
     }
+    button.DrawView();
+    button.bAddToManager();
 }
 
 // Out of the parent, the images gone, and the button shut.

@@ -597,6 +597,9 @@ void CBtlCommandWindow::UpdateKaoButton()
                 ++count;
             }
         }
+        // The army's count follows its units still in the battle, so an army whose last unit is gone
+        // is passed over (the player's armies count theirs down above).
+        m_anButtonCount[a] = count;
     }
     if (IsCurrentGunzeiPlayable() && scene->nGetUserArmy(0) != -1 && removedPlayers) {
         UpdateGroup();

@@ -1,7 +1,7 @@
 // The battle UI's pictures on the gl backend over the sample content: a battle laid out in memory by
 // the test (set up before the display, torn down after it), the UI-part groups the test names loaded
-// from their archives with the general-purpose buttons, the digit sheets, the portraits, the sample's
-// face flags and the frame buffer. Each test class adds its own files and groups on top.
+// from their archives with the general-purpose buttons, the digit-sheet manager (the battle loads the
+// sheets), the portraits, the sample's face flags and the frame buffer. Each test class adds its own files and groups on top.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,9 +52,9 @@ protected:
         }
         ASSERT_TRUE(InitArchivesMgr(m_Archives.pGet()));
         ASSERT_TRUE(InitPartsMgr(m_Surfaces.pGet()));
+        // The program's one digit-sheet manager, whose sheets the battle loads itself.
         m_pSavedNumbers = g_pSpriteNumberManager;
         g_pSpriteNumberManager = &m_Numbers;
-        ASSERT_TRUE(m_Numbers.bInitialize(m_Surfaces.pGet()));
         // The faces: the sample's face flags beside its portrait files, and the portrait cache.
         char content[512];
         ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, content, sizeof(content)));

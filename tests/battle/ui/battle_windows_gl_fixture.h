@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/ui/btl_battle_menus.h"
 #include "content_builder/id_coded_parts.h"
 #include "core/fs/input_stream.h"
+#include "gamedata/tactics.h"
 
 #include "battle/battle_fixture.h"
 #include "battle/ui/battle_ui_gl_fixture.h"
@@ -26,13 +28,23 @@ public:
     void Start() { SetUp(); }
     void Stop() { TearDown(); }
     void TestBody() override {}
-    // Side 0's army 0 with units units (the player's), side 1's army 10 with one; every unit seen.
-    void Build(int32_t units)
+    // Side 0's army 0 with units units (the player's), side 1's army 10 with one; every unit seen. With
+    // tactics, unit k of army 0 has tactic tactics[k], whose record costs k + 1 command points.
+    void Build(int32_t units, const std::vector<int32_t>& tactics = {})
     {
         m_Param = Record(1000, 1000, {0, 10});
         for (int32_t k = 1; k < units; ++k) {
             ASSERT_TRUE(m_Param.psGetUnitSrc(0, k)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(k % 3),
                                                             1000 + 100 * k, 0));
+        }
+        CTacticsElement* records = g_GameData.cGetTacticsElement();
+        for (size_t k = 0; k < tactics.size() && static_cast<int32_t>(k) < units; ++k) {
+            records->SetLoadedCount(std::max(records->nGetLoadedCount(), tactics[k] + 1));
+            records->Bind();
+            STacticsSaveData& r = *records->pGetRecord(static_cast<uint32_t>(tactics[k]));
+            r.Set<STacticsSaveData::kNumber>(tactics[k]);
+            r.Set<STacticsSaveData::kCost>(10 * (static_cast<int32_t>(k) + 1));
+            m_Param.psGetUnitSrc(0, static_cast<int32_t>(k))->eTactics = static_cast<ETactics>(tactics[k]);
         }
         CreateScene(m_Param, 0, 0);
         m_Units.SetSeenMask(0, ~0u);
@@ -41,6 +53,7 @@ public:
     }
     CBtlSceneManager& Scene() { return m_Scene; }
     CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
+    void Tune(int32_t id, int32_t value) { SetParam(id, value); }
 
 private:
     CBtlSceneManager::SInitParam m_Param;

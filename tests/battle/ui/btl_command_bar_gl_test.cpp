@@ -1,7 +1,7 @@
 // The player's command bar on the gl backend over the sample content's battle pictures: a battle
-// whose player commands one army of six units, the bar as the scene sets it up (its UI-part groups
-// loaded from their archives, the digit sheets for the troops, the portrait cache), pictured at the
-// start against its golden.
+// whose player commands one army of six units with their tactics, the bar as the scene sets it up (its
+// UI-part groups loaded from their archives, the digit sheets the battle loads, the portrait cache),
+// pictured at the start and after one unit routed against their goldens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,17 +33,56 @@ protected:
     }
 };
 
-// The bar with its six face buttons (plates, arms frames and troop numbers) at the battle's start,
-// once the opening has shown the battle's UI and the bar has been put in front of the movable windows.
+// The tactics of the six units: their names come from the sheet's cells, their costs 1 to 6.
+const std::vector<int32_t> kTactics = {1, 5, 37, 40, 70, 100};
+
+// The bar with its six face buttons (faces, plates, arms frames, troop numbers, tactic names and costs)
+// at the battle's start, as the battle shows its UI.
 TEST_F(BtlCommandBarGl, TheBarOfOneArmyOfSix)
 {
-    m_Battle.Build(6);
+    m_Battle.Build(6, kTactics);
     ASSERT_FALSE(HasFatalFailure());
     m_Battle.Scene().SetVisibleAllUI(1);
-    CBtlCommandWindow& bar = m_Battle.Scene().rGetCommandWindow(0);
-    m_Battle.Scene().rGetMoveWindowManager().SetFocusWindow(&bar);
-    bar.Update(0u);
+    m_Battle.Scene().UpdateUI();
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_start", BarPicture()));
+}
+
+// Once the third unit routs, its face is shaded whole, its number turns to its endurance and, no longer
+// commandable, its face button moves to the right end of the bar behind the five that still stand.
+TEST_F(BtlCommandBarGl, TheBarAfterOneUnitRouted)
+{
+    m_Battle.Build(6, kTactics);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Battle.Tune(208, 3000);
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetVisibleAllUI(1);
+    scene.UpdateUI();
+    CUnitFormation& routed = m_Battle.Unit(2);
+    routed.SetHeiryoku(0);
+    routed.SetOfficerEndurance(400);
+    routed.SetState(CUnitFormation::kUnitRouted);
+    scene.UpdateUI();
+    CBtlCommandWindow& bar = scene.rGetCommandWindow(0);
+    EXPECT_EQ(bar.rGetButtonData(0, 2).nPos, 5);
+    EXPECT_TRUE(bar.rGetKaoButton(0, 2).rGetShade().isVisible());
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "command_bar_routed", BarPicture()));
+}
+
+// The battle loads the digit sheets of its numbers when no screen before it did and gives them back at
+// its end; sheets loaded already serve it and outlive it.
+TEST_F(BtlCommandBarGl, TheBattleLoadsTheDigitSheetsItFindsMissing)
+{
+    ASSERT_FALSE(m_Numbers.isInitialized());
+    m_Battle.Build(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(m_Numbers.isInitialized());
+    m_Battle.Scene().Destroy();
+    EXPECT_FALSE(m_Numbers.isInitialized());
+    ASSERT_TRUE(m_Numbers.bInitialize(m_Surfaces.pGet()));
+    m_Battle.Build(1);
+    ASSERT_FALSE(HasFatalFailure());
+    m_Battle.Scene().Destroy();
+    EXPECT_TRUE(m_Numbers.isInitialized());
 }
 
 }  // namespace btl_command_bar_gl_test

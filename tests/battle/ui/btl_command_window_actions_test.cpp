@@ -18,6 +18,8 @@
 #include "platform/kernel/os_time.h"
 #include "shell/game_system.h"
 
+#include "battle/ui/btl_button.h"
+
 #include "battle/battle_fixture.h"
 
 namespace btl_command_window_actions_test {
@@ -226,6 +228,54 @@ TEST_F(BtlCommandWindowActionsTest, ADoubleTapFollowsTheUnitOnTheKernelClock) {
     }
     // Ids that are not face buttons disarm.
     bar.FocusOnUnitformation(CBtlCommandWindow::kGroupButtonId);
+}
+
+// A touch on a face button is a press and a release of it, which the bar takes as a tap: in every
+// operation mode the third quick tap on one of the player's buttons follows and selects its unit, and
+// taps on the other side's bar neither follow nor select.
+TEST_F(BtlCommandWindowActionsTest, TouchTapsOnTheFaceButtonsSelectInEveryMode) {
+    const auto tap = [](CBtlCommandWindow& bar, int32_t slot) {
+        CBtlDruggableButton* button = bar.rGetKaoButton(0, slot).pcGetButton();
+        ASSERT_NE(button, nullptr);
+        // The face (none in this battle without portraits) is hit only on its drawn pixels: the test draws
+        // one, and the touch lands in its middle.
+        for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
+            button->pcGetStateImage(state)->DrawFill(CREGION(0, 0, CKaoButton::kFaceWidth, CKaoButton::kFaceHeight),
+                                                     0xFF808080u, static_cast<DRAW_TYPE>(2), 0);
+        }
+        EVENT_DATA event{};
+        const CREGION& at = button->rcGetArea();
+        event.ptPos = CNPOINT(bar.rcGetArea().x + at.x + at.width / 2, bar.rcGetArea().y + at.y + at.height / 2);
+        ASSERT_TRUE(button->isInViewAbs(event.ptPos));
+        button->OnMouseLeftDown(&event);
+        button->OnMouseLeftUp(&event);
+        AdvanceMs(50);
+    };
+    for (const int32_t mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(mode));
+        Build(2);
+        ASSERT_FALSE(HasFatalFailure());
+        Bar().SetVisible(1);
+        Enemy().SetVisible(1);
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            Unit(slot).SetDispFlags(Unit(slot).dwGetDispFlags() & ~U::kDispSelected);
+        }
+        m_Camera.ClearCommand();
+        for (int32_t k = 0; k < 3; ++k) {
+            tap(Enemy(), 0);
+        }
+        EXPECT_EQ(Command().nKind, SFocusCommand::kNone);
+        EXPECT_EQ(Unit(16).dwGetDispFlags() & U::kDispSelected, 0u);
+        for (int32_t k = 0; k < 3; ++k) {
+            tap(Bar(), 1);
+        }
+        EXPECT_EQ(Command().nKind, SFocusCommand::kHoming);
+        EXPECT_NE(Unit(1).dwGetDispFlags() & U::kDispSelected, 0u);
+        EXPECT_EQ(Unit(0).dwGetDispFlags() & U::kDispSelected, 0u);
+        m_Scene.Destroy();
+        AdvanceMs(1000);
+    }
 }
 
 // The cursor shown on the player's bar goes off after 31 frames without a jump in progress; a tactic

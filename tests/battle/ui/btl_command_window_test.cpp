@@ -192,6 +192,50 @@ TEST_F(BtlCommandWindowTest, ToggleGunzeiShowsTheNextArmyWithButtons) {
     EXPECT_EQ(Enemy().nGetCurrentGunzei(), 0) << "the other side has one army";
 }
 
+// A side of ten armies of one unit each, the player's the first: the side's other armies share eight
+// unit slots, so army 9's unit stays out of the battle. Every army with a unit has its row and button
+// ids, the army change steps through those nine and wraps, skipping the empty army, and an army that
+// loses its last unit hands the bar to the nearest army before it that still has one.
+TEST_F(BtlCommandWindowTest, TenArmiesOfOneSide) {
+    std::vector<int32_t> armies;
+    for (int32_t a = 0; a <= 10; ++a) {
+        armies.push_back(a);
+    }
+    m_Param = Record(1000, 1000, armies);
+    CreateScene(m_Param, 0, 0);
+    m_Units.SetSeenMask(0, ~0u);
+    m_Units.SetSeenMask(1, ~0u);
+    m_Scene.SetSideMasks(1, 1);
+    CBtlCommandWindow& bar = Bar();
+    for (int32_t a = 0; a < CBtlCommandWindow::kArmies; ++a) {
+        SCOPED_TRACE(a);
+        ASSERT_EQ(bar.nGetButtonCount(a), a < 9 ? 1 : 0);
+        if (a < 9) {
+            EXPECT_EQ(bar.rGetKaoButton(a, 0).pcGetButton()->uiGetId(), 0x300u | (static_cast<uint32_t>(a) << 4));
+            EXPECT_EQ(bar.rGetButtonData(a, 0).nPos, a == 0 ? 0 : -1) << "only the player's army keeps positions";
+        }
+    }
+    EXPECT_EQ(Enemy().nGetButtonCount(0), 1);
+    std::vector<int32_t> shown;
+    for (int32_t k = 0; k < 9; ++k) {
+        bar.ToggleGunzei();
+        shown.push_back(bar.nGetCurrentGunzei());
+        EXPECT_TRUE(bar.rGetKaoButton(bar.nGetCurrentGunzei(), 0).pcGetButton()->isVisible());
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
+    // Army 5 shown, its only unit killed: the bar goes back to army 4.
+    for (int32_t k = 0; k < 5; ++k) {
+        bar.ToggleGunzei();
+    }
+    ASSERT_EQ(bar.nGetCurrentGunzei(), 5);
+    CUnitFormation* lost = bar.rGetKaoButton(5, 0).pcGetUnit();
+    ASSERT_NE(lost, nullptr);
+    lost->SetState(lost->dwGetState() | 0x100u);
+    bar.UpdateKaoButton();
+    EXPECT_EQ(bar.rGetKaoButton(5, 0).pcGetUnit(), nullptr);
+    EXPECT_EQ(bar.nGetCurrentGunzei(), 4);
+}
+
 // The focus steps through all the side's units in bar order, switching army on the way and wrapping.
 TEST_F(BtlCommandWindowTest, FocusMovesWrapAcrossArmies) {
     Build(2, 2);

@@ -1,6 +1,7 @@
 // The officer face button on the player's bar: troops or endurance, the half-bright face of a unit out
-// of sight, the shade over a routed or annihilated unit's face with its re-awake period, and a unit
-// whose tactic has no record ending the creation after the tactic plate.
+// of sight, the shade over a routed or annihilated unit's face with its re-awake period, a unit whose
+// tactic has no record ending the creation after the tactic plate, the usable tactic's fade-in and the
+// cut-in that turns it off, and a unit at its headquarters.
 #include "battle/ui/kao_button.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,69 @@ TEST_F(KaoButtonTest, ATacticWithoutRecordEndsTheCreation) {
     Unit().SetState(U::kUnitRouted);
     Button().UpdateUnitInfo(0);  // touches only sprites never made
     EXPECT_EQ(Button().rGetShade().pGetOwnSurface(), nullptr);
+}
+
+// A tactic the unit can invoke (its own unit in its reach, the army's points above its cost) lights its
+// name and fades its plate in over 1800 ms of frame time; while a cut-in plays the highlight is off, and
+// once the points fall below the cost the fade starts again from 0.
+TEST_F(KaoButtonTest, AUsableTacticFadesInAndACutInTurnsItOff) {
+    Build(true);
+    STacticsSaveData& r = *g_GameData.cGetTacticsElement()->pGetRecord(static_cast<uint32_t>(kTactic));
+    r.Set<STacticsSaveData::kTarget>(3);  // the unit itself
+    for (uint32_t arm = 0; arm < 4; ++arm) {
+        r.SetAt<STacticsSaveData::kEffectHeika>(arm, 1);
+    }
+    m_Scene.SetSaihaiPoint(0, 1000);
+    Unit().UpdateListUnitInSenpouRange(0);
+    ASSERT_TRUE(Unit().bExecutableSenpou());
+    const CImageSprite& plate = Button().rGetTacticPlate();
+    // Each frame shows the fade time reached before it: 0, 450, 900, 1350 ms, then the whole 1800.
+    for (const uint8_t alpha : {0, 63, 127, 191, 255, 255}) {
+        ASSERT_TRUE(bFrame(450));
+        SCOPED_TRACE(alpha);
+        Unit().UpdateListUnitInSenpouRange(0);
+        ASSERT_TRUE(Unit().bExecutableSenpou());
+        EXPECT_EQ(plate.byGetAlpha(), alpha);
+        EXPECT_EQ(Button().rGetTacticName().dwGetColour(), CKaoButton::kTacticLit);
+    }
+    m_Cutins.SetDirectionData(DIRECTION_WAIT, 2000);
+    for (int32_t frames = 0; !m_Cutins.isActive(); ++frames) {
+        ASSERT_LT(frames, 10);
+        ASSERT_TRUE(bFrame(16));
+    }
+    ASSERT_TRUE(bFrame(16));
+    ASSERT_TRUE(m_Cutins.isActive());
+    EXPECT_EQ(plate.byGetAlpha(), 0);
+    EXPECT_EQ(Button().rGetTacticName().dwGetColour(), CKaoButton::kTacticDark);
+    for (int32_t frames = 0; m_Cutins.isActive(); ++frames) {
+        ASSERT_LT(frames, 400);
+        ASSERT_TRUE(bFrame(16));
+    }
+    // Below the cost the bar puts the fade back to 0: affordable again, the plate starts dark.
+    m_Scene.SetSaihaiPoint(0, 0);
+    ASSERT_TRUE(bFrame(16));
+    EXPECT_EQ(Button().uiGetFadeTime(), 0u);
+    m_Scene.SetSaihaiPoint(0, 1000);
+    Unit().UpdateListUnitInSenpouRange(0);
+    ASSERT_TRUE(bFrame(450));
+    EXPECT_EQ(plate.byGetAlpha(), 0);
+    EXPECT_EQ(Button().uiGetFadeTime(), 450u);
+}
+
+// A unit at its headquarters shows the headquarters sign while its side has reserve troops, and no
+// troop number; on the field again the number comes back and the sign goes.
+TEST_F(KaoButtonTest, AUnitAtItsHeadquarters) {
+    Build(true);
+    Unit().rGetStateStack().Push(UNIT_STATE_AT_HEADQUARTERS, nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(Unit().eGetState(), UNIT_STATE_AT_HEADQUARTERS);
+    Button().UpdateUnitInfo(0);
+    EXPECT_TRUE(Button().rGetHeadQuartersSign().isVisible());
+    EXPECT_FALSE(Button().isTroopsVisible());
+    EXPECT_FALSE(Button().rGetReawakeSign().isVisible());
+    Unit().rGetStateStack().Reset();
+    Button().UpdateUnitInfo(0);
+    EXPECT_FALSE(Button().rGetHeadQuartersSign().isVisible());
+    EXPECT_TRUE(Button().isTroopsVisible());
 }
 
 }  // namespace kao_button_test
