@@ -1,16 +1,16 @@
 // The music manager on the null sink: plain music plays, loops, fades out and pauses; a change waits
 // for the old music to fall silent before the new one starts; the stream thread's open goes on while
-// frames are presented; interactive music starts in its state; refused ids and the sound-mode flag.
+// frames are presented; a change over a second rendered frame by frame; interactive music starts in
+// its state; refused ids and the sound-mode flag.
 #include "sound_manager_fixture.h"
 
 #include "content_builder/game_music_content.h"
-#include "platform/ax/ax.h"
 #include "platform/kernel/os_time.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_at_stream_player.h"
 #include "sound/sound_bgm_manager.h"
+#include "support/sink_level.h"
 
-#include <cstdlib>
 #include <thread>
 
 namespace sound_test {
@@ -18,21 +18,6 @@ namespace sound_test {
 namespace {
 
 eBGM_ID Bgm(int32_t id) { return static_cast<eBGM_ID>(id); }
-
-// The peak of one rendered frame of the TV output's left channel.
-int32_t nFramePeak()
-{
-    int16_t out[kAxFrameSamples * kAxMaxChannels];
-    AXDeviceFinalOutputInfo info{};
-    if (AXGetDeviceFinalOutput(AX_DEVICE_TV, out, sizeof(out), &info) != 0) {
-        return 0;
-    }
-    int32_t peak = 0;
-    for (uint32_t i = 0; i < info.samples; ++i) {
-        peak = std::max(peak, std::abs(static_cast<int32_t>(out[i * info.channels])));
-    }
-    return peak;
-}
 
 class CBgmManagerTest : public CSoundManagerTest {
 protected:
@@ -63,7 +48,7 @@ protected:
     int32_t Frame()
     {
         plat::AxRenderFrames(1);
-        const int32_t peak = nFramePeak();
+        const int32_t peak = nSinkFramePeak();
         UpdateSNDMGR();
         std::this_thread::yield();
         return peak;
