@@ -192,11 +192,15 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
     // no higher than the one before, evenly down to silence.
     EXPECT_GE(opened, 500u);
     EXPECT_GE(fall.size(), 160u);
+    // The workers apply the fade's level as the clock gives it, never ahead of it (a late worker
+    // only keeps a level longer): each frame at least the straight line from the level to silence
+    // over the half second.
     for (size_t i = 1; i < fall.size(); ++i) {
         EXPECT_LE(fall[i], fall[i - 1] + level / 100) << "frame " << i;
+        const int32_t line = level - level * 3 * static_cast<int32_t>(i + 1) / 500;
+        EXPECT_GE(fall[i], line - level / 20) << "frame " << i;
     }
     EXPECT_GT(fall.front(), level * 9 / 10);
-    EXPECT_NEAR(fall[fall.size() / 2], level / 2, level / 8);
     EXPECT_LT(fall.back(), level / 40);
     // B sounds only after silent frames, and comes up to the level A had.
     int32_t silent = 0;
@@ -208,7 +212,10 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
     for (int32_t i = 0; i < 20000 && peak < level * 9 / 10; ++i) {
         peak = std::max(peak, frame());
     }
-    EXPECT_GE(peak, level * 9 / 10);
+    ovra::S_SOUND_STREAM_PLAYER_STATUS status{};
+    pPlayer()->GetStatus(&status);
+    EXPECT_GE(peak, level * 9 / 10) << "status " << status.status << ", volume " << status.volume << ", master "
+                                    << status.masterVolume;
 }
 
 // The stream thread's open takes many presents: each pass of the wait updates the pads, the HOME
