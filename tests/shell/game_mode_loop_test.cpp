@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/game_music_content.h"
 #include "content_builder/sample_content.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/stand_in_journal.h"
@@ -42,6 +43,7 @@
 #include "shell/zero_nin_mode.h"
 #include "startup/startup_base_dialog.h"
 #include "startup/startup_menu.h"
+#include "startup/startup_title_dialog.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
@@ -49,6 +51,10 @@
 #include "strategy/turn/turn_main.h"
 #include "support/kaisou_records.h"
 #include "support/made_messages.h"
+#include "platform/ax/ax_sink.h"
+#include "sound/res/sndres.h"
+#include "support/sink_level.h"
+#include "support/test_sound_manager.h"
 #include "support/temp_dir.h"
 #include "text/narration.h"
 #include "support/screen/input_script.h"
@@ -568,10 +574,15 @@ protected:
         if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance()) {
             errors->Update();
         }
+        if (self.m_AudioFrame) {
+            self.m_AudioFrame();
+        }
         return 0;
     }
 
     static inline GameMenuTest* s_pSelf = nullptr;
+    // A test's audio for each frame of the start-up dialogs (none: no audio is rendered).
+    std::function<void()> m_AudioFrame;
     screen_test::CInputScript m_Script;
     screen_test::CInputScript m_Leave;
     int32_t m_nMenuFrames = 0;
@@ -871,6 +882,66 @@ TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
     EXPECT_FALSE(isZeroNinMode());
     EXPECT_EQ(pGetGame()->byGetScenario(), 0);
     EXPECT_NE(log.strText().find("begin openning\nend openning\n"), std::string::npos);
+}
+
+// The title pass with the sound manager on the null sink and the menu's music in the content: the
+// title's press screen waits in silence (the opening let the music fade); once pressed, the title's
+// menu asks for its music, which the frame's sound update opens and starts, and from its first
+// sounding frame the sink's mixed frames stay loud while the title waits for a room; the quit then
+// ends the pass.
+TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
+{
+    const content_builder::SMusicPiece piece{0, 320.0, 9 * content_builder::kMusicFrameSamples, 0, true};
+    WriteContent(BgmFileTable[1].path, content_builder::BuildMusicPieceStream(piece));
+    ASSERT_NE(pStartTestSoundManager(true), nullptr);
+    struct SSoundScope {
+        ~SSoundScope() { DiscardSNDMGR(); }
+    } scope;
+    // Each frame of the start-up dialogs: its 33 ms of audio (eleven audio frames) rendered, the
+    // loudest kept with the dialog waiting then, and the sound manager's update.
+    struct SFrame {
+        int32_t nPeak;
+        bool bPressScreen;
+        bool bMusicAsked;
+    };
+    std::vector<SFrame> frames;
+    m_AudioFrame = [&] {
+        int32_t peak = 0;
+        for (int32_t i = 0; i < 11; ++i) {
+            plat::AxRenderFrames(1);
+            peak = std::max(peak, nSinkFramePeak());
+        }
+        const CView* modal = g_SystemManager.pGetWindowSystem()->pGetModalView();
+        frames.push_back({peak, dynamic_cast<const CStartupTitleDialog*>(modal) != nullptr, sndmgrGetLastBGMID() == 1});
+        UpdateSNDMGR();
+    };
+    // The title pressed, two seconds on the waiting menu, then quit and yes.
+    Play(std::string(kTitle) + "wait 60\n" + kQuit);
+    yes_no_script::PushAnswer(true);
+    EXPECT_TRUE(pGetGame()->bExecute());
+    m_AudioFrame = nullptr;
+    ASSERT_FALSE(frames.empty());
+    size_t first = frames.size();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].bPressScreen || !frames[i].bMusicAsked) {
+            EXPECT_EQ(frames[i].nPeak, 0) << "frame " << i << " before the menu's music";
+        } else if (first == frames.size() && frames[i].nPeak > 0) {
+            first = i;
+        }
+    }
+    ASSERT_LT(first, frames.size()) << "the menu's music was never heard";
+    // Heard within the menu's first second, and every frame from then on to the quit (60 frames of
+    // waiting and the quit's own).
+    size_t asked = 0;
+    while (!frames[asked].bMusicAsked) {
+        ++asked;
+    }
+    EXPECT_LE(first - asked, 30u);
+    EXPECT_TRUE(frames.front().bPressScreen);
+    EXPECT_GE(frames.size() - first, 60u);
+    for (size_t i = first; i < frames.size(); ++i) {
+        EXPECT_GT(frames[i].nPeak, 0) << "frame " << i << ": the music fell silent while the title waited";
+    }
 }
 
 // An exit the platform asked for ends the mode loop before a title pass.

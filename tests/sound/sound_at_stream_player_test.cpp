@@ -1,6 +1,6 @@
 // The streamed-audio player on the null sink: its requests and status words before the worker takes
-// them, refusals, and interactive streams: a playlist walks its graph and a state change brings the
-// new state's fragment (in place of the one queued but not yet sounding while the engine takes it);
+// them, refusals, and interactive streams: a playlist walks its graph and a state change puts the
+// new state's fragment in place of the one queued but not yet sounding;
 // loops start the wanted section and pass to another at a transition entry of the current section's
 // link.
 #include "sound_at_stream_engine_fixture.h"
@@ -138,8 +138,8 @@ TEST_F(CATStreamPlayerTest, RequestsAndStatusBeforeTheWorkerAndRefusals)
 }
 
 // A playlist walks its graph from the node after node 0 (A, B, A...); when the state changes while
-// one fragment sounds and the next waits, the new state's fragment follows (in place of the waiting
-// one while the engine still takes a replacement).
+// one fragment sounds and the next waits, not yet sounding, the new state's fragment replaces the
+// waiting one at the player's next pass.
 TEST_F(CATStreamPlayerTest, APlaylistWalksItsGraphAndAStateChangeReplacesTheWaitingFragment)
 {
     SPlaylistSpec spec;
@@ -182,18 +182,15 @@ TEST_F(CATStreamPlayerTest, APlaylistWalksItsGraphAndAStateChangeReplacesTheWait
     }));
     EXPECT_EQ(m_pPlayer->nGetKind(), 1);
     const uint32_t record = engine->GetQueueData(waiting);
+    const uint32_t sounding = engine->GetQueueHandle(0) == waiting ? engine->GetQueueHandle(1) : engine->GetQueueHandle(0);
     ASSERT_TRUE(m_pPlayer->SetStateId(1));
-    // The new state's fragment C is queued: on B's queue in place of B (the same queue record, whose
-    // index + 1 is the engine's user value), with A left alone; or, when the engine no longer takes
-    // the replacement, behind B by the walk.
+    // The new state's fragment C is queued at the player's next pass, the schedule still held: on
+    // B's queue in place of B (the same queue record, whose index + 1 is the engine's user value),
+    // with A left sounding.
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->GetQueueNodeIdx(waiting) == 4; }));
+    EXPECT_EQ(engine->GetQueueData(waiting), record);
+    EXPECT_EQ(m_pPlayer->GetQueueNodeIdx(sounding), 1);
     ASSERT_TRUE(engine->Resume());
-    ASSERT_TRUE(bUntil([&] {
-        const std::vector<int32_t> nodes = QueuedNodes();
-        return nodes[0] == 4 || nodes[1] == 4;
-    }));
-    if (m_pPlayer->GetQueueNodeIdx(waiting) == 4) {
-        EXPECT_EQ(engine->GetQueueData(waiting), record);
-    }
     ASSERT_TRUE(m_pPlayer->Stop(0, 0));
     ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
     EXPECT_TRUE(engine->IsIdle());

@@ -1,15 +1,16 @@
 // The music manager on the null sink: plain music plays, loops, fades out and pauses; a change waits
 // for the old music to fall silent before the new one starts; the stream thread's open goes on while
-// frames are presented; interactive music starts in its state; refused ids and the sound-mode flag.
+// frames are presented; a change over a second rendered frame by frame; interactive music starts in
+// its state; refused ids and the sound-mode flag.
 #include "sound_manager_fixture.h"
 
 #include "content_builder/game_music_content.h"
-#include "platform/ax/ax.h"
+#include "platform/kernel/os_time.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_at_stream_player.h"
 #include "sound/sound_bgm_manager.h"
+#include "support/sink_level.h"
 
-#include <cstdlib>
 #include <thread>
 
 namespace sound_test {
@@ -17,21 +18,6 @@ namespace sound_test {
 namespace {
 
 eBGM_ID Bgm(int32_t id) { return static_cast<eBGM_ID>(id); }
-
-// The peak of one rendered frame of the TV output's left channel.
-int32_t nFramePeak()
-{
-    int16_t out[kAxFrameSamples * kAxMaxChannels];
-    AXDeviceFinalOutputInfo info{};
-    if (AXGetDeviceFinalOutput(AX_DEVICE_TV, out, sizeof(out), &info) != 0) {
-        return 0;
-    }
-    int32_t peak = 0;
-    for (uint32_t i = 0; i < info.samples; ++i) {
-        peak = std::max(peak, std::abs(static_cast<int32_t>(out[i * info.channels])));
-    }
-    return peak;
-}
 
 class CBgmManagerTest : public CSoundManagerTest {
 protected:
@@ -62,7 +48,7 @@ protected:
     int32_t Frame()
     {
         plat::AxRenderFrames(1);
-        const int32_t peak = nFramePeak();
+        const int32_t peak = nSinkFramePeak();
         UpdateSNDMGR();
         std::this_thread::yield();
         return peak;
@@ -164,6 +150,72 @@ TEST_F(CBgmManagerTest, AChangeLetsTheOldMusicFallSilentBeforeTheNewOneStarts)
     }));
     EXPECT_EQ(sound->GetLastBGMID(), 4);
     EXPECT_EQ(sound->IsLoopBGM(), 0);
+}
+
+// A change over a second with the music's workers following the clock, one audio frame of 3 ms at a
+// time: A's level falls frame by frame over the half second of its fade-out to silence, stays silent
+// until B's stream set is opened, and only then does B sound, at A's former level.
+TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNewMusicOpens)
+{
+    SetSoundWorkersDriveClock(false);
+    WriteBanks();
+    WriteMusic({2, 3}, 36);
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    const CBgmManager& bgm = sound->GetBgmManager();
+    // One frame of the pump: the clock moves by the audio frame it renders.
+    const auto frame = [&] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+        return Frame();
+    };
+    sndmgrChangeBGM(Bgm(2), true, 0);
+    int32_t level = 0;
+    for (int32_t i = 0; i < 2000 && level == 0; ++i) {
+        level = frame();
+    }
+    ASSERT_GT(level, 0);
+    for (int32_t i = 0; i < 50; ++i) {
+        level = std::max(level, frame());
+    }
+
+    ASSERT_EQ(sound->ChangeBGM(Bgm(3), 1, 1000, 1), Bgm(2));
+    const uint32_t start = ovra::CSoundATStreamEngine::GetTimerCount();
+    // A's frames until B's stream set is opened (the update after A's last frame).
+    std::vector<int32_t> fall;
+    while (fall.size() < 4000 && bgm.pszGetRequestedFile()[0] != '\0') {
+        fall.push_back(frame());
+    }
+    ASSERT_LT(fall.size(), 4000u);
+    const uint32_t opened = ovra::CSoundATStreamEngine::GetTimerCount() - start;
+    EXPECT_STREQ(bgm.pszGetCurrentFile(), BgmFileTable[3].path);
+    // The fall lasts the fade's half second of clock (the change's time halved), each frame's level
+    // no higher than the one before, evenly down to silence.
+    EXPECT_GE(opened, 500u);
+    EXPECT_GE(fall.size(), 160u);
+    // The workers apply the fade's level as the clock gives it, never ahead of it (a late worker
+    // only keeps a level longer): each frame at least the straight line from the level to silence
+    // over the half second.
+    for (size_t i = 1; i < fall.size(); ++i) {
+        EXPECT_LE(fall[i], fall[i - 1] + level / 100) << "frame " << i;
+        const int32_t line = level - level * 3 * static_cast<int32_t>(i + 1) / 500;
+        EXPECT_GE(fall[i], line - level / 20) << "frame " << i;
+    }
+    EXPECT_GT(fall.front(), level * 9 / 10);
+    EXPECT_LT(fall.back(), level / 40);
+    // B sounds only after silent frames, and comes up to the level A had.
+    int32_t silent = 0;
+    int32_t peak = 0;
+    for (int32_t i = 0; i < 2000 && (peak = frame()) == 0; ++i) {
+        ++silent;
+    }
+    EXPECT_GE(silent, 1);
+    for (int32_t i = 0; i < 20000 && peak < level * 9 / 10; ++i) {
+        peak = std::max(peak, frame());
+    }
+    ovra::S_SOUND_STREAM_PLAYER_STATUS status{};
+    pPlayer()->GetStatus(&status);
+    EXPECT_GE(peak, level * 9 / 10) << "status " << status.status << ", volume " << status.volume << ", master "
+                                    << status.masterVolume;
 }
 
 // The stream thread's open takes many presents: each pass of the wait updates the pads, the HOME

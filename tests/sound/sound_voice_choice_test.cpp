@@ -6,12 +6,16 @@
 
 #include "core/lowlib/int_math.h"
 #include "gamedata/stand_in_journal.h"
+#include "gamedata/tactics.h"
 #include "rules/realm_fixture.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_voice_tables.h"
+#include "support/test_sound_manager.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -199,6 +203,104 @@ TEST_F(VoiceChoiceTest, TacticLines)
     // No list for a tactic type outside 0-9: nothing plays, the answer is 1.
     EXPECT_EQ(sndmgrPlayTacticsVoice(static_cast<EPerson>(1), static_cast<EVoiceType>(0), static_cast<ETacticsType>(10)), 1);
     EXPECT_TRUE(Played().empty());
+}
+
+// With a sound manager the duel line draws its one random number for every kind: kinds 0-4 take base
+// 2 x kind + the draw's low bit, 5 and 6 their fixed bases, 7 nothing; each call moves the sequence.
+TEST_F(VoiceChoiceTest, SingleCombatLinesDrawWithAManager)
+{
+    ASSERT_NE(pStartTestSoundManager(), nullptr);
+    const SVoiceChoiceTables& t = VoiceChoiceTables();
+    for (int32_t kind = 0; kind <= 7; ++kind) {
+        SCOPED_TRACE(kind);
+        const int32_t state = lGrand();
+        const int32_t r = ushRand() & 1;
+        const int32_t after = lGrand();
+        Srand(state);
+        const int32_t base = kind < 5 ? 2 * kind + r : kind == 5 ? 10 : 11;
+        const int32_t result = sndmgrPlayIkkiuchiVoice(pcPerson(20), 0, static_cast<E_IKKIUCHI_VOICE>(kind));
+        EXPECT_EQ(lGrand(), after);
+        if (kind == 7) {
+            EXPECT_EQ(result, -1);
+            EXPECT_TRUE(Played().empty());
+        } else {
+            EXPECT_EQ(Played(), (std::vector<int32_t>{t.IkkiuchiVoiceTable[2][base]}));
+        }
+    }
+    // Both takes of a kind come up over a run of draws.
+    std::vector<int32_t> seen;
+    for (int32_t i = 0; i < 16; ++i) {
+        sndmgrPlayIkkiuchiVoice(pcPerson(20), 0, static_cast<E_IKKIUCHI_VOICE>(1));
+        const std::vector<int32_t> played = Played();
+        ASSERT_EQ(played.size(), 1u);
+        if (std::find(seen.begin(), seen.end(), played[0]) == seen.end()) {
+            seen.push_back(played[0]);
+        }
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    DiscardSNDMGR();
+}
+
+// Tactic lines from the tactic records: voice type 21 with tactic 61 says its own line, voice 1002,
+// whether the tactic is passed or taken from the officer's record; any other pairing the candidate of
+// the tactic's type; the preload clears the store and loads exactly the line played later.
+TEST_F(VoiceChoiceTest, TacticLinesFromTheTacticRecordsAndTheirPreload)
+{
+    ASSERT_NE(pStartTestSoundManager(), nullptr);
+    const SVoiceChoiceTables& t = VoiceChoiceTables();
+    CTacticsElement* tactics = cGetTacticsElement();
+    ASSERT_NE(tactics, nullptr);
+    tactics->Bind();
+    tactics->SetLoadedCount(62);
+    for (int32_t n : {60, 61}) {
+        CTactics* tactic = pcBound(tactics->pcGetTactics(static_cast<ETactics>(n)));
+        ASSERT_NE(tactic, nullptr);
+        tactic->pGetRecord()->Set<STacticsSaveData::kNumber>(n);
+        tactic->pGetRecord()->Set<STacticsSaveData::kEffectKind>(2);
+    }
+    const CTactics* own = tactics->pcGetTactics(static_cast<ETactics>(61));
+    Person(40).VoiceType(21).Put<SPersonSaveData::kTactics>(61);
+    Person(41).VoiceType(21).Put<SPersonSaveData::kTactics>(60);
+    Person(42).VoiceType(21).Put<SPersonSaveData::kTactics>(-1);
+    const auto candidate = [&](int32_t officer, int32_t type) {
+        const int32_t n = sndmgrGetTacticsVoicePatternNum(static_cast<EVoiceType>(type), static_cast<ETacticsType>(2));
+        return t.TacticsVoiceTable[2][type][officer % n];
+    };
+    g_StandInJournal.Clear();
+    struct SCase {
+        int32_t officer;
+        const CTactics* tactic;
+        int32_t voice;
+    };
+    const SCase cases[] = {
+        {40, nullptr, 1002}, {40, own, 1002}, {41, nullptr, candidate(41, 21)}, {20, own, candidate(20, 2)},
+    };
+    const int32_t state = lGrand();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.officer);
+        sndmgrLoadTacticsVoice(pcPerson(c.officer), 0, c.tactic);
+        std::vector<std::string> preload;
+        std::vector<int32_t> loaded;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(i);
+            preload.push_back(call->pszName);
+            if (std::strcmp(call->pszName, "sndmgrLoadVoice") == 0) {
+                loaded.push_back(call->anArg[0]);
+            }
+        }
+        EXPECT_EQ(preload, (std::vector<std::string>{"sndmgrLoadTacticsVoice", "sndmgrClearLoadVoice", "sndmgrLoadVoice"}));
+        EXPECT_EQ(loaded, std::vector<int32_t>{c.voice});
+        g_StandInJournal.Clear();
+        sndmgrPlayTacticsVoice(pcPerson(c.officer), 0, c.tactic);
+        EXPECT_EQ(Played(), std::vector<int32_t>{c.voice});
+    }
+    EXPECT_EQ(lGrand(), state);
+    // No tactic of his own: -1, nothing loaded or played.
+    EXPECT_EQ(sndmgrPlayTacticsVoice(pcPerson(42), 0, nullptr), -1);
+    sndmgrLoadTacticsVoice(pcPerson(42), 0, nullptr);
+    EXPECT_EQ(g_StandInJournal.uiGetCount(), 2u);
+    g_StandInJournal.Clear();
+    DiscardSNDMGR();
 }
 
 }  // namespace

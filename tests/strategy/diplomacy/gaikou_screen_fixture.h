@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -42,6 +43,8 @@ public:
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
     uint32_t uiHeapBefore() const { return m_uiHeapBefore; }
+    // The content folder the screen's system reads (a test adds the files its sounds need).
+    std::filesystem::path GetContentFolder() const { return m_Folders.Content(); }
 
 private:
     bool m_bStarted = false;

@@ -3,20 +3,30 @@
 // transcript golden and followed by the turn's stipend step reading the setting; the highest stipend
 // reached and kept listed but not selectable; the raises per corps and the gold refusal; the setting
 // alone; the officers of a decision outside the directly ruled district; the officer list's tabs for
-// the command and for the turn's prompt.
+// the command and for the turn's prompt; the session's chosen voice heard in the null sink.
 #include "strategy/commands/dialogs/kazou_cmd_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/game_block.h"
+#include "sound/sound_manager_object.h"
+#include "support/test_heap.h"
+#include "core/lowlib/int_math.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/district.h"
+#include "content_builder/game_sound_content.h"
+#include "content_builder/sample_content.h"
+#include "platform/ax/ax_sink.h"
+#include "sound/res/sndres.h"
 #include "support/screen/screen_test_harness.h"
+#include "support/sink_level.h"
+#include "support/test_sound_manager.h"
 #include "support/text_golden.h"
 #include "strategy/turn/turn_income.h"
 #include "ui/framework/window_system.h"
@@ -140,6 +150,68 @@ TEST_F(KazouDialogTest, APlayersSessionRaisesEverybodyAndAllowsTheAutomaticRaise
     TurnHourokuKazou();
     EXPECT_EQ(pcPerson(12)->nGetHouroku(), 1000);
     EXPECT_EQ(strTold(), "nothing told");
+}
+
+// The same session with the sound manager on the null sink and the speaker's voice file in the
+// content: the chosen line is read and heard, the output silent until the officer speaks (the
+// dialogs' sound effects have no banks here) and sounding in the frames after.
+TEST_F(KazouDialogTest, TheSpeakersChosenVoiceIsHeardInTheNullSink) {
+    // The line the session's speaker (officer 14, the best paid) is given: the take the random
+    // sequence's draw picks from this state.
+    Srand(1);
+    constexpr int32_t kVoice = 3164;
+    CStrategyKazouCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(static_cast<ECity>(0)));
+    m_Screen.Start(kDialogGroups);
+    // The voice slots' stream sets are made on a heap of their own, as the shell's.
+    static CTestHeap s_voices(1u << 20);
+    g_SoundHooks.pfnGetVoiceStreamHeap = [] { return static_cast<ovra::IMemoryAllocator*>(s_voices.pGet()); };
+    // The manager and the hooks go however the test ends.
+    struct SSoundScope {
+        ~SSoundScope() {
+            DiscardSNDMGR();
+            g_SoundHooks = kDefaultSoundHooks;
+        }
+    } scope;
+    std::string error;
+    ASSERT_TRUE(content_builder::bWriteContentFiles(
+        m_Screen.GetContentFolder().string(),
+        {{VoiceDataTable()[kVoice - kBankSeCount].path, content_builder::BuildVoiceFile(kVoice)}}, error))
+        << error;
+    CSoundManager* sound = pStartTestSoundManager(true);
+    ASSERT_NE(sound, nullptr);
+    // Each frame: its 33 ms of audio rendered (eleven audio frames), the loudest kept, and the sound
+    // manager's update; the first frame rendered after the voice was asked for.
+    std::vector<int32_t> peaks;
+    int32_t spokeAt = -1;
+    m_Screen.EveryFrame([&] {
+        int32_t peak = 0;
+        for (int32_t i = 0; i < 11; ++i) {
+            plat::AxRenderFrames(1);
+            peak = std::max(peak, nSinkFramePeak());
+        }
+        UpdateSNDMGR();
+        peaks.push_back(peak);
+        for (uint32_t i = 0; spokeAt < 0 && i < g_StandInJournal.uiGetCount(); ++i) {
+            if (std::string(g_StandInJournal.pGetCall(i)->pszName) == "sndmgrPlayVoice") {
+                spokeAt = static_cast<int32_t>(peaks.size()) - 1;
+                EXPECT_EQ(g_StandInJournal.pGetCall(i)->anArg[0], kVoice);
+            }
+        }
+    });
+    m_Screen.Play("wait 2\npress LEFT\nwait 1\npress A\nwait 2\npress DOWN\nwait 1\npress R3\nwait 2\n"
+                  "press DOWN\nwait 1\npress A\nwait 12\npress B\nwait 4\n",
+                  [&] {
+                      ctrl.DoCommand(m_Screen.pHeap(), nullptr, static_cast<ECity>(0));
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    ASSERT_GT(spokeAt, 0) << "nobody spoke";
+    // The frame after the line was asked for is the first that sounds.
+    for (int32_t i = 0; i < spokeAt; ++i) {
+        EXPECT_EQ(peaks[i], 0) << "frame " << i << " before the voice";
+    }
+    EXPECT_GT(peaks[spokeAt], 0) << "the voice was not heard";
 }
 
 // An officer raised to the highest stipend stays listed at the reopening, no longer selectable, and
