@@ -1,0 +1,162 @@
+// The battle's presentations on the gl backend over the sample content, in a battle laid out in memory
+// (the player's first army on side 0, one enemy unit on side 1), each pictured at a moment a person
+// recognises it by and compared with its golden: the opening cut-in at 5,000 ms (the commander's
+// portrait over the green still in its shake), the tactic cut-in at 1,270 ms (the caster's portrait
+// travelled in over the player's open band) and a tactic banner slid in on the player's side (plate,
+// face in its frame, the tactic's picture). The pictures are id-coded (each part's colour names it);
+// the fixture draws no text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_src.h"
+#include "battle/presentation/btl_direction_kinds.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/presentation/btl_simple_direction.h"
+#include "content_builder/sample_battle_parts.h"
+#include "gamedata/game_data.h"
+#include "gamedata/tactics.h"
+#include "platform/gx2/gl/picture_golden.h"
+
+#include "battle/ui/battle_windows_gl_fixture.h"
+
+namespace btl_presentation_gl_test {
+
+// The groups the presentations load besides those of the shown battle's screen: the cut-ins'
+// captions and frames (125, 127, 130), the panels' frame (69), the banners' plates and face frame
+// (121-123) and the tactic-name pictures (134), made id-coded in memory.
+constexpr int32_t kPresentationGroups[] = {125, 127, 130, 69, 121, 122, 123, 134};
+// The banner's plates of both colours, its face frame and the picture of tactic 20, whose groups the
+// table puts apart from the banner's own.
+constexpr int32_t kBannerParts[] = {2243, 2252, 2261, 2830};
+// The tactic the player's first unit casts: a kind 0 tactic of its own side over the whole field.
+constexpr int32_t kTactic = 20;
+
+// The battle of the pictures with its cut-in manager reachable.
+// The pictures at the sizes the battle lays them out, the tactic names 168 x 32, the rest 8 x 8.
+content_builder::SIdCodedPartSize PartSize(int32_t part)
+{
+    const content_builder::SIdCodedPartSize size = content_builder::BattlePartSize(part);
+    if (size.uiWidth != 0) {
+        return size;
+    }
+    return part >= 2810 && part < 2919 ? content_builder::SIdCodedPartSize{168, 32} : content_builder::SIdCodedPartSize{8, 8};
+}
+
+class BtlPresentationGl : public battle_windows_gl::CBattleWindowsGl {
+protected:
+    std::vector<content_builder::SContentResource> MoreResources() override
+    {
+        std::vector<content_builder::SContentResource> stills = content_builder::SampleBattleStillResources();
+        // The tactic cut-in's stills of kind 0, the player's (sky blue) and the other side's (crimson).
+        stills.push_back(content_builder::SampleStillResource(395, 1280, 448, {0x30, 0x70, 0xB0}));
+        stills.push_back(content_builder::SampleStillResource(396, 1280, 448, {0xA0, 0x20, 0x30}));
+        return stills;
+    }
+    void SetUp() override
+    {
+        CBattleWindowsGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        for (const int32_t group : kPresentationGroups) {
+            MakeIdCodedGroup(static_cast<int32_t>(pGetPartsMgr()->GetGroup(static_cast<EG1T>(group)).uiFirstPart), &PartSize);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        for (const int32_t part : kBannerParts) {
+            MakeIdCodedGroup(part, &PartSize);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        CTacticsElement* tactics = g_GameData.cGetTacticsElement();
+        tactics->SetLoadedCount(std::max(tactics->nGetLoadedCount(), kTactic + 1));
+        tactics->Bind();
+        STacticsSaveData& r = *tactics->pGetRecord(static_cast<uint32_t>(kTactic));
+        r.Set<STacticsSaveData::kNumber>(kTactic);
+        r.Set<STacticsSaveData::kTime>(3'000);
+        r.Set<STacticsSaveData::kTarget>(0);
+        r.SetAt<STacticsSaveData::kEffectHeika>(0, 1);
+        r.Set<STacticsSaveData::kRangeX>(1'000'000);
+        r.Set<STacticsSaveData::kCost>(0);
+        r.Set<STacticsSaveData::kEffectKind>(0);
+        m_Battle.Build(2);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Cutins().bCreate(pHeap()));
+    }
+    void TearDown() override
+    {
+        Cutins().Destroy();
+        CBattleWindowsGl::TearDown();
+    }
+
+    CBtlDirectionManager& Cutins() { return *g_pBtlDirectionManager; }
+    ovra::IMemoryAllocator* pHeap() { return m_Surfaces.pGet(); }
+
+    // Plays the queued cut-in of kind in frames of 10 ms and pictures the screen at half size once it
+    // has run ms milliseconds; false when it ended before the picture or never.
+    bool bPicture(E_DIRECTION kind, uint32_t ms, plat::SGx2Frame* picture)
+    {
+        CBtlDirectionManager& cutins = Cutins();
+        const CBtlDirectionBase* cutin = cutins.pcGetDirection(kind);
+        bool pictured = false;
+        for (int32_t frame = 0; frame < 3'000; ++frame) {
+            cutins.Update(frame == 0 ? 0u : 10u);
+            if (!cutins.isActive()) {
+                return pictured;
+            }
+            if (!pictured && cutin->uiGetElapsed() >= ms) {
+                *picture = picture_golden::HalfSize(Frame());
+                pictured = true;
+            }
+        }
+        return false;
+    }
+};
+
+// The opening at 5,000 ms: the still open at full height and shaken off its place, the commander's
+// portrait faded in over it.
+TEST_F(BtlPresentationGl, TheOpeningCutinAtItsShake)
+{
+    Cutins().Initialize();
+    m_Battle.Scene().SetStateFlags(0);
+    Cutins().SetDirectionData(DIRECTION_OPENING, 0);
+    plat::SGx2Frame picture = {};
+    ASSERT_TRUE(bPicture(DIRECTION_OPENING, 5'000, &picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "cutin_opening", picture));
+}
+
+}  // namespace btl_presentation_gl_test
+
+namespace btl_presentation_gl_test {
+
+// The tactic cut-in at 1,270 ms (half size): the band open at full height over the player's sky-blue
+// still with its scrolling light, the caster's portrait travelled in from the left.
+TEST_F(BtlPresentationGl, TheTacticCutinWithItsTextsIn)
+{
+    const_cast<CUnitSrc*>(m_Battle.Unit(0).pcGetSource())->eTactics = static_cast<ETactics>(kTactic);
+    m_Battle.Scene().SetSaihaiPoint(0, 100);
+    Cutins().Initialize();
+    m_Battle.Scene().SetStateFlags(0);
+    Cutins().SetDirectionData(DIRECTION_SENPOU, 0);
+    plat::SGx2Frame picture = {};
+    ASSERT_TRUE(bPicture(DIRECTION_SENPOU, 1'270, &picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "cutin_tactic", picture));
+}
+
+// A tactic banner slid in on the player's side: the plate with the caster's face in its frame, the
+// tactic's name and its picture.
+TEST_F(BtlPresentationGl, ATacticBannerIn)
+{
+    const_cast<CUnitSrc*>(m_Battle.Unit(0).pcGetSource())->eTactics = static_cast<ETactics>(kTactic);
+    CBtlSimpleDirectionManager& banners = m_Battle.Scene().rGetSimpleDirectionManager();
+    banners.Create(pHeap());
+    banners.AddSenpouDirection(static_cast<EBTL_SIDE>(0), 0);
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        banners.Update(16u);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "tactic_banner", Frame()));
+    banners.Destroy();
+}
+
+}  // namespace btl_presentation_gl_test
