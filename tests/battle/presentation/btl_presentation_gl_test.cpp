@@ -15,9 +15,12 @@
 #include "battle/presentation/btl_direction_kinds.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/presentation/btl_simple_direction.h"
+#include "battle/presentation/btl_single_combat.h"
 #include "content_builder/sample_battle_parts.h"
 #include "gamedata/game_data.h"
 #include "gamedata/tactics.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
 #include "platform/gx2/gl/picture_golden.h"
 
 #include "battle/ui/battle_windows_gl_fixture.h"
@@ -26,8 +29,8 @@ namespace btl_presentation_gl_test {
 
 // The groups the presentations load besides those of the shown battle's screen: the cut-ins'
 // captions and frames (125, 127, 130), the panels' frame (69), the banners' plates and face frame
-// (121-123) and the tactic-name pictures (134), made id-coded in memory.
-constexpr int32_t kPresentationGroups[] = {125, 127, 130, 69, 121, 122, 123, 134};
+// (121-123), the tactic-name pictures (134) and the duel's pictures (311, 312), made id-coded in memory.
+constexpr int32_t kPresentationGroups[] = {125, 127, 130, 69, 121, 122, 123, 134, 311, 312};
 // The banner's plates of both colours, its face frame and the picture of tactic 20, whose groups the
 // table puts apart from the banner's own.
 constexpr int32_t kBannerParts[] = {2243, 2252, 2261, 2830};
@@ -90,6 +93,10 @@ protected:
         CBattleWindowsGl::TearDown();
     }
 
+public:
+    plat::SGx2Frame Picture() { return picture_golden::HalfSize(Frame()); }
+
+protected:
     CBtlDirectionManager& Cutins() { return *g_pBtlDirectionManager; }
     ovra::IMemoryAllocator* pHeap() { return m_Surfaces.pGet(); }
 
@@ -157,6 +164,49 @@ TEST_F(BtlPresentationGl, ATacticBannerIn)
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "tactic_banner", Frame()));
     banners.Destroy();
+}
+
+}  // namespace btl_presentation_gl_test
+
+namespace btl_presentation_gl_test {
+
+// The short duel's frame pictured at the frame number asked for (each frame 16 ms on the stepped
+// clock).
+struct SDuelFrames {
+    BtlPresentationGl* pTest = nullptr;
+    int32_t nAt = 0;
+    plat::SGx2Frame picture = {};
+    int32_t nFrames = 0;
+
+    static void Frame(void* context)
+    {
+        auto* self = static_cast<SDuelFrames*>(context);
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        if (++self->nFrames == self->nAt) {
+            self->picture = self->pTest->Picture();
+        }
+    }
+};
+
+// The short duel of three rounds won by side A by 50, in its last round (half size): the panel with
+// both portraits, the winner's lunging towards the loser's, knocked back and turned sepia, the
+// indicator on its way along the gauge.
+TEST_F(BtlPresentationGl, TheShortDuelsLastRound)
+{
+    SDuelFrames frames;
+    frames.pTest = this;
+    frames.nAt = 310;
+    plat::SteppedClockStart(0);
+    SetRenderSceneHook(&SDuelFrames::Frame, &frames);
+    CUnitFormation* pair[2] = {&m_Battle.Unit(0), &m_Battle.Unit(16)};
+    const int32_t amounts[] = {30, 20, 40};
+    const int32_t winners[] = {0, 1, 0};
+    CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(pair, CSingleCombatResult{{0, 16, 50, 0}}, 0, 1, pHeap(), 3, amounts,
+                                                        winners);
+    plat::SteppedClockStop();
+    ResetFramePump();
+    ASSERT_GT(frames.nFrames, frames.nAt);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "short_duel_last_round", frames.picture));
 }
 
 }  // namespace btl_presentation_gl_test
