@@ -145,6 +145,7 @@ public:
     // when it makes them and clears them (count 0) when they go.
     static constexpr int32_t kFieldGaugeNum = 12;
     static void SetFieldGauges(CBarWithNumber* const* gauges, int32_t count);
+    static const CBarWithNumber* pcGetFieldGauge(int32_t i);
     // The unit point the last placement decision was given (the leader line's end).
     const CNPOINT& ptGetUnitPoint() const { return m_ptUnitPoint; }
 
