@@ -75,7 +75,7 @@ public:
         bool abSelectedTargets[2] = {};
     };
     static SFrame& rGetFrame();
-    // Gathers the frame's facts (the pad fields are kept: the battle's input sets them).
+    // Gathers the frame's facts, the pad fields from the window system's pad state.
     static void GatherFrame(uint32_t elapsed);
 
     // Constructs the members: flash at 0 rising, no surface.
