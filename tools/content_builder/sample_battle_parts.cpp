@@ -146,4 +146,9 @@ std::vector<SContentResource> SampleBattleStillResources()
     return resources;
 }
 
+SContentResource SampleStillResource(uint32_t archive, uint32_t width, uint32_t height, const uint8_t (&rgb)[3])
+{
+    return SContentResource{archive, BuildLzpArchive(BuildStill(SStill{archive, width, height, {rgb[0], rgb[1], rgb[2]}}))};
+}
+
 }  // namespace content_builder

@@ -19,4 +19,8 @@ SIdCodedPartSize BattlePartSize(int32_t part);
 // across it.
 std::vector<SContentResource> SampleBattleStillResources();
 
+// A still of the same kind for archive, width x height, its field of colour rgb (for pictures the
+// sample does not hold, such as the tactic cut-ins' stills).
+SContentResource SampleStillResource(uint32_t archive, uint32_t width, uint32_t height, const uint8_t (&rgb)[3]);
+
 }  // namespace content_builder

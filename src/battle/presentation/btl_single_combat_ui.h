@@ -186,6 +186,9 @@ public:
     const CQuorSprite& rGetResultNumber(int32_t side) const { return m_aResultNumber[side & 1]; }
     const CQuorSprite& rGetWinLoss(int32_t slot) const { return m_aWinLoss[slot % kSlots]; }
     const CBar& rGetGauge(int32_t i) const { return m_aGauge[i % 3]; }
+    const CQuorSprite& rGetLamp(int32_t side, int32_t kind) const { return m_aaLamp[side & 1][kind % kKinds]; }
+    const CQuorSprite& rGetGlow(int32_t side, int32_t kind) const { return m_aaGlow[side & 1][kind % kKinds]; }
+    int32_t isKindLoopActive(int32_t side) const { return m_anLoopActive[side & 1]; }
     CSingleCombatMovieCallback* pcGetMovie() const { return m_pMovie; }
     void SetMovie(CSingleCombatMovieCallback* movie) { m_pMovie = movie; }
     CQuorSurface* pcGetStrengthSurface(int32_t index, int32_t colour) const

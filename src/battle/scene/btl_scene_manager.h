@@ -538,6 +538,8 @@ public:
     void CreateFieldBars();
     void UpdateFieldBars();
     void DestroyFieldBars();
+    // Lets the unit icons be pushed off the field bars (or no longer).
+    void RegisterFieldBarsWithIcons(bool registered);
     void InitializeEffectTemplates();
     void CreatePauseIndicator();
     void UpdatePauseIndicator();

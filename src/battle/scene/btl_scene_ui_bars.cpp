@@ -11,6 +11,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/unit_icon.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/record_table.h"
@@ -135,6 +136,29 @@ void FollowObject(TBar& bar, const TObject& object)
 
 }  // namespace btl_scene_ui_bars
 
+void CBtlSceneManager::RegisterFieldBarsWithIcons(bool registered)
+{
+    // The order the icons are pushed by them: the two reserve bars, the four gate bars, the six fort bars;
+    // a slot without its object has no bar and takes no part.
+    CBarWithNumber* gauges[btl::kSideNum + kDoorBarNum + kFortBarNum];
+    int32_t n = 0;
+    const auto add = [&gauges, &n](CBarWithNumber& bar) {
+        if (bar.GetBar().isCreated()) {
+            gauges[n++] = &bar;
+        }
+    };
+    for (CBarWithNumber& bar : m_aYobiheiBar) {
+        add(bar);
+    }
+    for (CBarWithNumber& bar : m_aDoorBar) {
+        add(bar);
+    }
+    for (CFortBar& bar : m_aFortBar) {
+        add(bar);
+    }
+    CUnitIcon::SetFieldGauges(registered ? gauges : nullptr, registered ? n : 0);
+}
+
 void CBtlSceneManager::CreateFieldBars()
 {
     using namespace btl_scene_ui_bars;
@@ -151,6 +175,7 @@ void CBtlSceneManager::CreateFieldBars()
         m_aYobiheiBar[side].bCreate(BarParam(*this, side == player, width, m_anYobihei[side], m_pUiHeap));
     }
     if (objects == nullptr) {
+        RegisterFieldBarsWithIcons(true);
         return;
     }
     const SMaxima maxima = Maxima(*this, pcGetInitParam());
@@ -179,6 +204,7 @@ void CBtlSceneManager::CreateFieldBars()
         m_aFortBar[n].bCreate(BarParam(*this, players, width, maximum, m_pUiHeap), 0,
                               static_cast<E_JINKYOUKA_TYPE>(kind));
     }
+    RegisterFieldBarsWithIcons(true);
 }
 
 void CBtlSceneManager::UpdateFieldBars()
@@ -218,6 +244,7 @@ void CBtlSceneManager::UpdateFieldBars()
 
 void CBtlSceneManager::DestroyFieldBars()
 {
+    RegisterFieldBarsWithIcons(false);
     for (CBarWithNumber& bar : m_aYobiheiBar) {
         bar.Destroy();
     }

@@ -75,7 +75,7 @@ public:
         bool abSelectedTargets[2] = {};
     };
     static SFrame& rGetFrame();
-    // Gathers the frame's facts (the pad fields are kept: the battle's input sets them).
+    // Gathers the frame's facts, the pad fields from the window system's pad state.
     static void GatherFrame(uint32_t elapsed);
 
     // Constructs the members: flash at 0 rising, no surface.
@@ -145,6 +145,7 @@ public:
     // when it makes them and clears them (count 0) when they go.
     static constexpr int32_t kFieldGaugeNum = 12;
     static void SetFieldGauges(CBarWithNumber* const* gauges, int32_t count);
+    static const CBarWithNumber* pcGetFieldGauge(int32_t i);
     // The unit point the last placement decision was given (the leader line's end).
     const CNPOINT& ptGetUnitPoint() const { return m_ptUnitPoint; }
 

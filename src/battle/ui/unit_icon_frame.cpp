@@ -1,6 +1,6 @@
 // The facts of a frame the unit icons read, gathered once per frame before the icons are placed and
-// drawn: the operation mode, the player's command bar's selection and current units, the camera's zoom,
-// homing and scroll, the map's scroll origin, the tick, the arms display and the units a selected unit
+// drawn: the lock-on's pad buttons, the operation mode, the player's command bar's selection and
+// current units, the camera's zoom, homing and scroll, the map's scroll origin, the tick, the arms display and the units a selected unit
 // targets.
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
@@ -15,11 +15,12 @@
 void CUnitIcon::GatherFrame(uint32_t elapsed)
 {
     SFrame& frame = rGetFrame();
-    const uint32_t pressed = frame.uiPadPressed;
-    const uint32_t held = frame.uiPadHeld;
     frame = SFrame();
-    frame.uiPadPressed = pressed;
-    frame.uiPadHeld = held;
+    // The lock-on's pad buttons: the two that start it newly pressed, the one that picks the current unit held.
+    for (const uint32_t button : {kPadLockOnMode0, kPadLockOn}) {
+        frame.uiPadPressed |= g_WindowSystem.is_pad_trigger(button) != 0 ? button : 0u;
+    }
+    frame.uiPadHeld = g_WindowSystem.is_pad_down(kPadLockOnCurrent) != 0 ? kPadLockOnCurrent : 0u;
     frame.uiStep = elapsed;
     frame.nOpeMode = btl_bar::nOpeMode();
     frame.nScreenWidth = g_WindowSystem.ptGetScreenSize().x;

@@ -34,6 +34,11 @@ void CUnitIcon::SetFieldGauges(CBarWithNumber* const* gauges, int32_t count)
     }
 }
 
+const CBarWithNumber* CUnitIcon::pcGetFieldGauge(int32_t i)
+{
+    return i >= 0 && i < s_nIconGaugeNum ? s_apIconGauge[i] : nullptr;
+}
+
 bool CUnitIcon::bIsVisible() const
 {
     const CREGION icon = rcGetIconRegion();

@@ -1,11 +1,13 @@
 // The tactic cut-in's presentation: the face's travel, the texts' fade and the band's height at the
 // times they are fixed for; the band opening and closing in a played cut-in with the tactic applied at
 // its end; a skip with an affected unit on screen still plays the second of apply effect; with no
-// the instant form of an online battle; tactic 28 keeps its caster's ambush.
+// affected unit on screen there is none; the instant form of an online battle; tactic 28 keeps its
+// caster's ambush.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_direction_kinds.h"
 #include "battle/presentation/btl_direction_manager.h"
@@ -184,6 +186,32 @@ TEST_F(TacticCutinTest, ASkipStillPlaysTheApplyEffect)
     EXPECT_EQ(caster.dwGetState() & CUnitIcon::kUnitTacticCutin, 0u);
     EXPECT_TRUE(caster.bIsTacticsEffected(static_cast<ETactics>(20)));
     EXPECT_EQ(uiApplySounds(), 1u);
+}
+
+// The camera at the field's far corner, the caster and its ally off the screen: the cut-in plays
+// through and applies the tactic, but no unit is marked, no icon hidden, no apply effect sounds.
+TEST_F(TacticCutinTest, NoAffectedUnitOnScreenPlaysNoApplyEffect)
+{
+    CBtlMapManager map;
+    map.Init(1280, 720);
+    map.Update(CNPOINT(1 << 24, 1 << 24));
+    CBtlMapManager* const saved = g_pBtlMapManager;
+    g_pBtlMapManager = &map;
+    U& caster = Caster(20);
+    m_Cutins.SetDirectionData(DIRECTION_SENPOU, 0);
+    bool marked = false;
+    int32_t last = -1;
+    Play([&](int32_t state, uint32_t) {
+        last = state;
+        marked = marked || (caster.dwGetState() & CUnitIcon::kUnitTacticCutin) != 0;
+    });
+    g_pBtlMapManager = saved;
+    map.Term();
+    EXPECT_EQ(last, 20);
+    EXPECT_FALSE(marked);
+    EXPECT_TRUE(caster.bIsTacticsEffected(static_cast<ETactics>(20)));
+    EXPECT_EQ(uiApplySounds(), 0u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlayTacticsVoice"), 1u);
 }
 
 // The online form: voice, effect, application and banner in the frame the command executes; tactic 28

@@ -2,8 +2,8 @@
 // by touch and keys (another kind replaces the choice, the power key twice, the counter card's zero,
 // a missing special, pad wrap), the online time-out, the gauge's run by the life change, the movie by
 // the officers' sexes and the round's segments by the hands, the end without a movie, the opening's
-// timed speeches and the question, and a whole duel on the screen giving the rules' outcome; every
-// build and teardown gives back what it took.
+// timed speeches and the question, the kind lamps lighting and pulsing, and a whole duel on the screen
+// giving the rules' outcome; every build and teardown gives back what it took.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "gamedata/single_combat_card.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/pad_info.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -42,6 +43,21 @@ CSingleCombatChoice Choice(int32_t kind, std::vector<int32_t> strengths, int32_t
     c.SetSpecial(special);
     return c;
 }
+
+// A duel whose test marks the kinds a side has played.
+class CKindDuel : public CBtlSingleCombatMain {
+public:
+    void Use(int32_t side, int32_t kind) { m_aanKindUsed[side][kind] = 1; }
+    // No kind played yet by either side (the duel's start marks one of each side's at random).
+    void ClearKinds()
+    {
+        for (auto& side : m_aanKindUsed) {
+            for (int32_t& used : side) {
+                used = 0;
+            }
+        }
+    }
+};
 
 class DuelScreenTest : public battle_test::CBattleTest {
 protected:
@@ -355,6 +371,83 @@ TEST_F(DuelScreenTest, TheEndWithoutAMovie)
         EXPECT_EQ(duel.isInputActive(), 0);
     }
     duel.Destroy();
+}
+
+// A first kind played lights its lamp over 300 ms of pumped frames with sound 151, its glow fading out
+// as it grows, then settled at full alpha on the lamp; with no new kind nothing happens. The third kind
+// completes the side: sound 150, the three lamps lit, the pulse loop started with sound 152, whose glow
+// grows for the first 600 ms of every 1,050 (alpha falling from 255) and stays hidden for the rest.
+TEST_F(DuelScreenTest, TheKindLampsLightAndPulse)
+{
+    // The lamps' effects: a picture and one key each.
+    CEffectManager effects;
+    ASSERT_TRUE(effects.bCreate(m_Main.pGet()));
+    ASSERT_TRUE(effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(99)));
+    for (const int32_t kind : {71, 72, 73}) {
+        SEffectConfig* config = effects.pcGetConfig(kind);
+        ASSERT_NE(config, nullptr);
+        config->pKeys = static_cast<SEffectKey*>(m_Main.pGet()->AllocZ(sizeof(SEffectKey), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+        ASSERT_NE(config->pKeys, nullptr);
+        *config->pKeys = SEffectKey{0.0f, 0.0f, 8.0f, 8.0f, 4.0f, 4.0f};
+        config->uiKeyCount = 1;
+        ASSERT_TRUE(effects.pcGetSurface(kind)->bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    }
+    CEffectManager* const kept = g_pEffectManager;
+    g_pEffectManager = &effects;
+    CKindDuel duel;
+    Create(duel, 0);
+    duel.ClearKinds();
+    duel.Use(0, 0);
+    g_StandInJournal.Clear();
+    uint32_t start = uiNow();
+    duel.UpdateUseCardKind(0);
+    uint32_t ms = uiNow() - start;
+    EXPECT_GE(ms, 300u);
+    EXPECT_LE(ms, 300u + 2 * kFrameMs);
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{151}));
+    EXPECT_TRUE(duel.rGetLamp(0, 0).isVisible());
+    EXPECT_FALSE(duel.rGetLamp(0, 1).isVisible());
+    EXPECT_FALSE(duel.rGetLamp(1, 0).isVisible());
+    EXPECT_EQ(duel.rGetGlow(0, 0).byGetAlpha(), 255);
+    const int32_t lamp = duel.rGetGlow(0, 0).rcGetArea().width;
+    EXPECT_GT(lamp, 0);
+    EXPECT_EQ(duel.isKindLoopActive(0), 0);
+
+    g_StandInJournal.Clear();
+    start = uiNow();
+    duel.UpdateUseCardKind(0);
+    EXPECT_EQ(uiNow() - start, 0u);
+    EXPECT_TRUE(Sounds().empty());
+
+    duel.Use(0, 1);
+    duel.Use(0, 2);
+    duel.UpdateUseCardKind(0);
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{150, 152}));
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        EXPECT_TRUE(duel.rGetLamp(0, kind).isVisible()) << kind;
+    }
+    ASSERT_EQ(duel.isKindLoopActive(0), 1);
+    const CQuorSprite& glow = duel.rGetGlow(0, 1);
+    struct SPhase {
+        uint32_t uiMs;
+        int32_t nAlpha;
+        bool bGrown;
+    };
+    uint32_t at = 0;
+    for (const SPhase& p : {SPhase{0, 255, false}, SPhase{300, 128, true}, SPhase{599, 1, true}, SPhase{700, 0, false},
+                            SPhase{1'050 + 300, 128, true}}) {
+        SCOPED_TRACE(p.uiMs);
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(p.uiMs - at));
+        at = p.uiMs;
+        duel.UpdateLoopAnimationSpriteSize();
+        EXPECT_EQ(glow.byGetAlpha(), p.nAlpha);
+        EXPECT_EQ(glow.rcGetArea().width > lamp, p.bGrown);
+    }
+    duel.UpdateUseCardKind(1);
+    EXPECT_FALSE(duel.rGetLamp(0, 0).isVisible()) << "a stopped loop's lamps go";
+    duel.Destroy();
+    g_pEffectManager = kept;
+    effects.Destroy();
 }
 
 // Online against a person the two speeches last 5,000 ms each and no question is asked; offline with

@@ -16,6 +16,7 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_effect.h"
 #include "battle/scene/btl_event.h"
+#include "battle/ui/unit_icon.h"
 #include "core/memory/memory_allocator.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_surface.h"
@@ -86,6 +87,12 @@ TEST_F(BtlSceneFieldBarsTest, TheBarsFollowTheirObjectsAndGoWithTheBattle)
     EXPECT_TRUE(m_Scene.rGetFortBar(0).GetBar().isCreated());
     EXPECT_TRUE(m_Scene.rGetFortBar(1).GetBar().isCreated());
     EXPECT_FALSE(m_Scene.rGetFortBar(2).GetBar().isCreated());
+    // The icons are pushed off every bar made: the reserve bars, the gate's, the forts' in turn.
+    const CBarWithNumber* const registered[] = {&m_Scene.rGetYobiheiBar(0), &m_Scene.rGetYobiheiBar(1), &m_Scene.rGetDoorBar(0),
+                                                &m_Scene.rGetFortBar(0), &m_Scene.rGetFortBar(1), nullptr};
+    for (int32_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(CUnitIcon::pcGetFieldGauge(i), registered[i]) << i;
+    }
 
     // Each frame: the reserve bars over their headquarters, the gate's and forts' over them.
     m_Gate.SetEndurance(40);
@@ -143,6 +150,7 @@ TEST_F(BtlSceneFieldBarsTest, TheBarsFollowTheirObjectsAndGoWithTheBattle)
     EXPECT_FALSE(m_Scene.rGetYobiheiBar(0).GetBar().isCreated());
     EXPECT_FALSE(m_Scene.rGetDoorBar(0).GetBar().isCreated());
     EXPECT_FALSE(m_Scene.rGetFortBar(0).GetBar().isCreated());
+    EXPECT_EQ(CUnitIcon::pcGetFieldGauge(0), nullptr) << "the icons forget the bars with them";
     EXPECT_FALSE(m_Scene.rGetPauseIndicator().isInManager());
     EXPECT_FALSE(m_Scene.rGetKaoDragImage().isInManager());
 }

@@ -15,6 +15,7 @@
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/unit_icon_rect.h"
+#include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/bar.h"
@@ -224,6 +225,28 @@ TEST_F(UnitIconTest, TheLockOnRunsThirtyFourFrames)
     frame.dwTargeted = 0;
     icon.ManagedDraw();
     EXPECT_FALSE(icon.rGetLockOn(0).isVisible());
+}
+
+// The frame's pad fields come from the pad: the lock-on buttons newly pressed, the current-unit button
+// held; other buttons are not the icons' concern; without a pad nothing is pressed.
+TEST_F(UnitIconTest, TheFrameReadsTheLockOnButtonsFromThePad)
+{
+    ASSERT_TRUE(CCafePadManager::bInitInstance());
+    CCafePadManager* pads = CCafePadManager::pGetInstance();
+    pads->bValid = 1;
+    pads->dwWidgetTrigger = CUnitIcon::kPadLockOn | CUnitIcon::kPadLockOnMode0 | 0x1u;
+    pads->dwWidgetHold = CUnitIcon::kPadLockOnCurrent | CUnitIcon::kPadLockOn;
+    CUnitIcon::GatherFrame(16);
+    EXPECT_EQ(CUnitIcon::rGetFrame().uiPadPressed, CUnitIcon::kPadLockOn | CUnitIcon::kPadLockOnMode0);
+    EXPECT_EQ(CUnitIcon::rGetFrame().uiPadHeld, CUnitIcon::kPadLockOnCurrent);
+    pads->dwWidgetTrigger = 0;
+    pads->dwWidgetHold = 0;
+    CUnitIcon::GatherFrame(16);
+    EXPECT_EQ(CUnitIcon::rGetFrame().uiPadPressed, 0u);
+    EXPECT_EQ(CUnitIcon::rGetFrame().uiPadHeld, 0u);
+    CCafePadManager::TermInstance();
+    CUnitIcon::GatherFrame(16);
+    EXPECT_EQ(CUnitIcon::rGetFrame().uiPadPressed, 0u);
 }
 
 // The offset ellipse; coincident targets overlap; an icon pointing sideways is pushed up by an icon

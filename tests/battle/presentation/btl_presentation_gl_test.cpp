@@ -1,0 +1,343 @@
+// The battle's presentations on the gl backend over the sample content, in a battle laid out in memory
+// (the player's first army on side 0, one enemy unit on side 1), each pictured at a moment a person
+// recognises it by and compared with its golden: the opening cut-in at 5,000 ms (the commander's
+// portrait over the green still in its shake), the tactic cut-in at 1,270 ms (the caster's portrait
+// travelled in over the player's open band) and a tactic banner slid in on the player's side (plate,
+// face in its frame, the tactic's picture). The pictures are id-coded (each part's colour names it);
+// the short duel's last round; the duel screen at the first card choice, with a round's cards turned
+// up, and at the end with the loser in sepia. The fixture draws no text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_src.h"
+#include "battle/presentation/btl_direction_kinds.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/presentation/btl_simple_direction.h"
+#include "battle/presentation/btl_single_combat.h"
+#include "content_builder/sample_battle_parts.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/single_combat_card.h"
+#include "text/yes_no_narration.h"
+#include "ui/widgets/inp_event.h"
+#include "gamedata/tactics.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
+#include "platform/gx2/gl/picture_golden.h"
+
+#include "battle/ui/battle_windows_gl_fixture.h"
+
+namespace btl_presentation_gl_test {
+
+// The groups the presentations load besides those of the shown battle's screen: the cut-ins'
+// captions and frames (125, 127, 130), the panels' frame (69), the banners' plates and face frame
+// (121-123), the tactic-name pictures (134), the duels' pictures (311, 312, 308-310) and the duel
+// screen's switches and frames (79, 68, 81), made id-coded in memory.
+constexpr int32_t kPresentationGroups[] = {125, 127, 130, 69, 121, 122, 123, 134, 311, 312, 79, 68, 81, 308, 309, 310};
+// The banner's plates of both colours, its face frame and the picture of tactic 20, whose groups the
+// table puts apart from the banner's own.
+constexpr int32_t kBannerParts[] = {2243, 2252, 2261, 2830};
+// The tactic the player's first unit casts: a kind 0 tactic of its own side over the whole field.
+constexpr int32_t kTactic = 20;
+
+// The battle of the pictures with its cut-in manager reachable.
+// The pictures at the sizes the battle lays them out, the tactic names 168 x 32, the rest 8 x 8.
+content_builder::SIdCodedPartSize PartSize(int32_t part)
+{
+    const content_builder::SIdCodedPartSize size = content_builder::BattlePartSize(part);
+    if (size.uiWidth != 0) {
+        return size;
+    }
+    return part >= 2810 && part < 2919 ? content_builder::SIdCodedPartSize{168, 32} : content_builder::SIdCodedPartSize{8, 8};
+}
+
+class BtlPresentationGl : public battle_windows_gl::CBattleWindowsGl {
+protected:
+    std::vector<content_builder::SContentResource> MoreResources() override
+    {
+        std::vector<content_builder::SContentResource> stills = content_builder::SampleBattleStillResources();
+        // The tactic cut-in's stills of kind 0, the player's (sky blue) and the other side's (crimson).
+        stills.push_back(content_builder::SampleStillResource(395, 1280, 448, {0x30, 0x70, 0xB0}));
+        stills.push_back(content_builder::SampleStillResource(396, 1280, 448, {0xA0, 0x20, 0x30}));
+        return stills;
+    }
+    void SetUp() override
+    {
+        CBattleWindowsGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        for (const int32_t group : kPresentationGroups) {
+            MakeIdCodedGroup(static_cast<int32_t>(pGetPartsMgr()->GetGroup(static_cast<EG1T>(group)).uiFirstPart), &PartSize);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        for (const int32_t part : kBannerParts) {
+            MakeIdCodedGroup(part, &PartSize);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        CTacticsElement* tactics = g_GameData.cGetTacticsElement();
+        tactics->SetLoadedCount(std::max(tactics->nGetLoadedCount(), kTactic + 1));
+        tactics->Bind();
+        STacticsSaveData& r = *tactics->pGetRecord(static_cast<uint32_t>(kTactic));
+        r.Set<STacticsSaveData::kNumber>(kTactic);
+        r.Set<STacticsSaveData::kTime>(3'000);
+        r.Set<STacticsSaveData::kTarget>(0);
+        r.SetAt<STacticsSaveData::kEffectHeika>(0, 1);
+        r.Set<STacticsSaveData::kRangeX>(1'000'000);
+        r.Set<STacticsSaveData::kCost>(0);
+        r.Set<STacticsSaveData::kEffectKind>(0);
+        m_Battle.Build(2);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Cutins().bCreate(pHeap()));
+    }
+    void TearDown() override
+    {
+        Cutins().Destroy();
+        CBattleWindowsGl::TearDown();
+    }
+
+public:
+    plat::SGx2Frame Picture() { return picture_golden::HalfSize(Frame()); }
+
+protected:
+    CBtlDirectionManager& Cutins() { return *g_pBtlDirectionManager; }
+    ovra::IMemoryAllocator* pHeap() { return m_Surfaces.pGet(); }
+
+    // Plays the queued cut-in of kind in frames of 10 ms and pictures the screen at half size once it
+    // has run ms milliseconds; false when it ended before the picture or never.
+    bool bPicture(E_DIRECTION kind, uint32_t ms, plat::SGx2Frame* picture)
+    {
+        CBtlDirectionManager& cutins = Cutins();
+        const CBtlDirectionBase* cutin = cutins.pcGetDirection(kind);
+        bool pictured = false;
+        for (int32_t frame = 0; frame < 3'000; ++frame) {
+            cutins.Update(frame == 0 ? 0u : 10u);
+            if (!cutins.isActive()) {
+                return pictured;
+            }
+            if (!pictured && cutin->uiGetElapsed() >= ms) {
+                *picture = picture_golden::HalfSize(Frame());
+                pictured = true;
+            }
+        }
+        return false;
+    }
+};
+
+// The opening at 5,000 ms: the still open at full height and shaken off its place, the commander's
+// portrait faded in over it.
+TEST_F(BtlPresentationGl, TheOpeningCutinAtItsShake)
+{
+    Cutins().Initialize();
+    m_Battle.Scene().SetStateFlags(0);
+    Cutins().SetDirectionData(DIRECTION_OPENING, 0);
+    plat::SGx2Frame picture = {};
+    ASSERT_TRUE(bPicture(DIRECTION_OPENING, 5'000, &picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "cutin_opening", picture));
+}
+
+}  // namespace btl_presentation_gl_test
+
+namespace btl_presentation_gl_test {
+
+// The tactic cut-in at 1,270 ms (half size): the band open at full height over the player's sky-blue
+// still with its scrolling light, the caster's portrait travelled in from the left.
+TEST_F(BtlPresentationGl, TheTacticCutinWithItsBandOpen)
+{
+    const_cast<CUnitSrc*>(m_Battle.Unit(0).pcGetSource())->eTactics = static_cast<ETactics>(kTactic);
+    m_Battle.Scene().SetSaihaiPoint(0, 100);
+    Cutins().Initialize();
+    m_Battle.Scene().SetStateFlags(0);
+    Cutins().SetDirectionData(DIRECTION_SENPOU, 0);
+    plat::SGx2Frame picture = {};
+    ASSERT_TRUE(bPicture(DIRECTION_SENPOU, 1'270, &picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "cutin_tactic", picture));
+}
+
+// A tactic banner slid in on the player's side: the plate with the caster's face in its frame, the
+// tactic's name and its picture.
+TEST_F(BtlPresentationGl, ATacticBannerIn)
+{
+    const_cast<CUnitSrc*>(m_Battle.Unit(0).pcGetSource())->eTactics = static_cast<ETactics>(kTactic);
+    CBtlSimpleDirectionManager& banners = m_Battle.Scene().rGetSimpleDirectionManager();
+    banners.Create(pHeap());
+    banners.AddSenpouDirection(static_cast<EBTL_SIDE>(0), 0);
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        banners.Update(16u);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "tactic_banner", Frame()));
+    banners.Destroy();
+}
+
+}  // namespace btl_presentation_gl_test
+
+namespace btl_presentation_gl_test {
+
+// The short duel's frame pictured at the frame number asked for (each frame 16 ms on the stepped
+// clock).
+struct SDuelFrames {
+    BtlPresentationGl* pTest = nullptr;
+    int32_t nAt = 0;
+    plat::SGx2Frame picture = {};
+    int32_t nFrames = 0;
+
+    static void Frame(void* context)
+    {
+        auto* self = static_cast<SDuelFrames*>(context);
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        if (++self->nFrames == self->nAt) {
+            self->picture = self->pTest->Picture();
+        }
+    }
+};
+
+// The short duel of three rounds won by side A by 50, in its last round (half size): the panel with
+// both portraits, the winner's lunging towards the loser's, knocked back and turned sepia, the
+// indicator on its way along the gauge.
+TEST_F(BtlPresentationGl, TheShortDuelsLastRound)
+{
+    SDuelFrames frames;
+    frames.pTest = this;
+    frames.nAt = 310;
+    plat::SteppedClockStart(0);
+    SetRenderSceneHook(&SDuelFrames::Frame, &frames);
+    CUnitFormation* pair[2] = {&m_Battle.Unit(0), &m_Battle.Unit(16)};
+    const int32_t amounts[] = {30, 20, 40};
+    const int32_t winners[] = {0, 1, 0};
+    CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(pair, CSingleCombatResult{{0, 16, 50, 0}}, 0, 1, pHeap(), 3, amounts,
+                                                        winners);
+    plat::SteppedClockStop();
+    ResetFramePump();
+    ASSERT_GT(frames.nFrames, frames.nAt);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "short_duel_last_round", frames.picture));
+}
+
+}  // namespace btl_presentation_gl_test
+
+namespace btl_presentation_gl_test {
+
+// The duel screen over the battle: card kinds 0 beats 1, 1 beats 2, 2 beats 0; the duel's parameters
+// at the values of a plain offline duel; the player's officer (slot 0) the stronger.
+class DuelScreenGl : public BtlPresentationGl {
+protected:
+    void SetUp() override
+    {
+        BtlPresentationGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        for (uint32_t k = 0; k < 8; ++k) {
+            SSingleCombatCardSaveData& r = m_aCards[k];
+            std::memset(&r, 0, sizeof(r));
+            r.Set<SSingleCombatCardSaveData::kType>(static_cast<int32_t>(k));
+            for (uint32_t t = 0; t < 8; ++t) {
+                r.SetAt<SSingleCombatCardSaveData::kPoint>(t, k < 3 && t == (k + 1) % 3 ? 2 : 1);
+            }
+            CSingleCombatCard* card = cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k));
+            m_apSaved[k] = card->pGetRecord();
+            card->Initialize(SSingleCombatCardInit{&r});
+        }
+        const int32_t kParams[][2] = {{253, 0}, {254, 0}, {255, 0}, {256, 0}, {257, 0}, {258, 0}, {259, 0}, {260, 100},
+                                      {261, 0}, {262, 0}, {263, 0}, {265, 2}, {266, 99}, {269, 0}, {271, 10000}, {413, 0}};
+        for (uint32_t i = 0; i < std::size(kParams); ++i) {
+            m_anParam[i] = kParams[i][1];
+            g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(kParams[i][0]))
+                ->Initialize(SAdjustParamInit{&m_anParam[i]});
+        }
+        yes_no_script::Clear();
+        plat::SteppedClockStart(0);
+        SetRenderSceneHook(&SDuelFrames::Frame, &m_Frames);
+        m_Frames.pTest = this;
+        m_Duel.Init();
+        m_Duel.Create(m_Battle.Unit(0).pcGetSource(), m_Battle.Unit(16).pcGetSource(), pHeap(), 0, 0, 0, 0, &m_Battle.Unit(0),
+                      &m_Battle.Unit(16));
+    }
+    void TearDown() override
+    {
+        m_Duel.Destroy();
+        plat::SteppedClockStop();
+        ResetFramePump();
+        yes_no_script::Clear();
+        for (uint32_t k = 0; k < 8; ++k) {
+            cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k))->Initialize(
+                SSingleCombatCardInit{m_apSaved[k]});
+        }
+        BtlPresentationGl::TearDown();
+    }
+    // Deals the hands and plays the opening; the player's cards then wait for his choice.
+    void Deal()
+    {
+        const int32_t special[2] = {1, 0};
+        const int32_t none[2] = {0, 0};
+        m_Duel.BeforeBattle(kMine, kTheirs, special, none);
+        yes_no_script::PushAnswer(false);
+        m_Duel.bStartSingleCombat();
+    }
+    // The player touches his card in slot.
+    void Touch(int32_t slot)
+    {
+        CQuorCardButton& card = m_Duel.rGetCardButton(0, slot);
+        card.SetToggle(!card.isToggle());
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = CBtlSingleCombatUI::kPlayerCardId + static_cast<uint32_t>(slot);
+        m_Duel.EventHandle(record);
+    }
+
+    const CSingleCombatCardUnit kMine[5] = {{0, 4}, {0, 5}, {1, 6}, {2, 7}, {2, 8}};
+    const CSingleCombatCardUnit kTheirs[5] = {{0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}};
+    CBtlSingleCombatMain m_Duel;
+    SDuelFrames m_Frames;
+    SSingleCombatCardSaveData m_aCards[8];
+    SSingleCombatCardSaveData* m_apSaved[8] = {};
+    // The duel's parameters (the realm's teardown unbinds them).
+    int32_t m_anParam[16] = {};
+};
+
+// The first card choice (half size): both portraits over the centre panel, the gauge between the
+// special-card slots, both hands dealt below, the player's first two cards (kind 0) chosen.
+TEST_F(DuelScreenGl, TheFirstCardChoice)
+{
+    Deal();
+    ASSERT_EQ(m_Duel.isInputActive(), 1);
+    Touch(0);
+    Touch(1);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_screen_choice", Picture()));
+}
+
+// A round's cards turned up (half size): the player's chosen cards thrown to the centre and turned up
+// beside the other side's card of kind 1, the rest of his hand moved together.
+TEST_F(DuelScreenGl, ARoundsTurnedUpCards)
+{
+    Deal();
+    Touch(0);
+    Touch(1);
+    ASSERT_EQ(m_Duel.on_ru_up(nullptr), 1);
+    CSingleCombatChoice mine;
+    ASSERT_TRUE(m_Duel.bGetResult(mine));
+    CSingleCombatChoice theirs;
+    theirs.AddCardUnit(kTheirs[1]);
+    m_Duel.ThrowCard();
+    m_Duel.ThrowCard2();
+    m_Duel.TurnUpCard(mine, theirs);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_screen_cards", Picture()));
+}
+
+// The end of the duel without a movie (half size), the other side beaten: its officer's portrait in
+// sepia during the 5,000 ms hold.
+TEST_F(DuelScreenGl, TheEndWithTheLoserInSepia)
+{
+    Deal();
+    const int32_t lives[2] = {210, -10};
+    m_Frames.nAt = m_Frames.nFrames + 2'500 / 16;
+    m_Duel.EndSingleCombat(lives, 0);
+    ASSERT_GT(m_Frames.nFrames, m_Frames.nAt);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_screen_end", m_Frames.picture));
+}
+
+}  // namespace btl_presentation_gl_test
