@@ -594,8 +594,34 @@ TEST_F(LoadDialogRun, ASlotThatCannotBeLoadedSaysSoAndLeavesTheGameAsItWas)
 
 // A read that fails, through the pad: A on the slot and yes show the notice 7276 with its sound, and
 // leave the dialog open with the slot still chosen and the game as it was; A and yes again load it.
+// The load dialog's sounds seen since they were looked for: in the journal, or in what a full journal
+// handed over (the frames fill it, by a number of calls that varies with the threads).
+struct SLoadSoundsSeen {
+    bool bFailed = false;
+    bool bLoaded = false;
+    void Note(const SStandInCall* calls, uint32_t count)
+    {
+        for (uint32_t i = 0; i < count; ++i) {
+            if (calls[i].pszName != nullptr && std::strcmp(calls[i].pszName, "sndmgrPlaySE") == 0) {
+                bFailed = bFailed || calls[i].anArg[0] == CSavedataLoadDlg::kSeFailed;
+                bLoaded = bLoaded || calls[i].anArg[0] == CSavedataLoadDlg::kSeLoaded;
+            }
+        }
+    }
+    void NoteJournal()
+    {
+        bFailed = bFailed || save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeFailed);
+        bLoaded = bLoaded || save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeLoaded);
+    }
+    static void Sink(void* context, const SStandInCall* calls, uint32_t count)
+    {
+        static_cast<SLoadSoundsSeen*>(context)->Note(calls, count);
+    }
+};
+
 TEST_F(LoadDialogRun, AFailedReadKeepsTheGameAndTheDialogAndASecondTryLoads)
 {
+    SLoadSoundsSeen sounds;
     WriteTurn(2, 31);
     g_GameData.SetCurrentTurn(4);
     const Bytes before = GameDataBytes();
@@ -604,25 +630,31 @@ TEST_F(LoadDialogRun, AFailedReadKeepsTheGameAndTheDialogAndASecondTryLoads)
     CSavedataLoadDlg dialog;
     // Once the slots are listed, before the first A (frame 3): the file ends early, every byte read is
     // refused; and the journal, which the frames fill, is read from then on. The second A at 44.
-    m_Steps = {{3, [] {
+    m_Steps = {{3, [&] {
                     plat::SaveFaultShortTransfer(plat::SAVE_STEP_READ, 1, 4096);
                     g_StandInJournal.Clear();
+                    g_StandInJournal.SetOverflowSink(&SLoadSoundsSeen::Sink, &sounds);
                 }},
                {44, [&] {
                     EXPECT_FALSE(dialog.isClosed());
                     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
                     EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
                     EXPECT_EQ(uiMade("#7276"), 1u);
-                    EXPECT_TRUE(save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeFailed));
                     EXPECT_TRUE(GameDataBytes() == before);
                     EXPECT_EQ(dialog.GetSelectedLoadFile(), 2);
+                    // The failure's sound follows the notice, whose answer may come after this frame.
+                    sounds.NoteJournal();
+                    EXPECT_FALSE(sounds.bLoaded);
                     g_StandInJournal.Clear();
                 }}};
     EXPECT_EQ(RunLoad(dialog, "wait 2\npress A\nwait 40\npress A\nwait 40\n", &m_MapWindow),
               CSavedataLoadDlg::kResultDecide);
     EXPECT_EQ(m_uiNextStep, 2u);
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
-    EXPECT_TRUE(save_test_support::bSoundPlayed(CSavedataLoadDlg::kSeLoaded));
+    sounds.NoteJournal();
+    g_StandInJournal.SetOverflowSink(nullptr, nullptr);
+    EXPECT_TRUE(sounds.bFailed);
+    EXPECT_TRUE(sounds.bLoaded);
     g_GameData.Initialize();
     EXPECT_EQ(g_GameData.nGetCurrentTurn(), 31);
 }
