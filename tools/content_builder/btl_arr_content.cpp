@@ -169,7 +169,10 @@ std::vector<SContentResource> BuildSampleArrangements()
     for (uint32_t stage : kSampleCityStages) {
         std::vector<SArrRecord> city;
         for (int32_t k = 0; k < 6; ++k) {
-            Append(city, ArrObject({61}, CNPOINT(40 + 30 * k, 60 + 20 * (k % 3)), 4));
+            std::vector<SArrRecord> house = ArrObject({61}, CNPOINT(40 + 30 * k, 60 + 20 * (k % 3)), 4);
+            // On a city map a picture stands where its square lies in the map's layout.
+            house[0].picture = ptCityLayout(house[0].square);
+            Append(city, house);
         }
         out.push_back({uiArrDataFileID(stage), BuildArrDataFile(city)});
     }

@@ -41,7 +41,11 @@ CNPOINT ptBattleRenderd(int32_t gx, int32_t gy, int32_t plane)
 {
     return CNPOINT(gx * kBattlePixelsX, gy * 21 / 2 - plane * kPlaneLift);
 }
-// A city map's rendered grid, laid out for a 2,400 x 1,350 bitmap.
+// A city map's rendered grid, laid out for a 2,400 x 1,350 bitmap in the middle of a 3,600 x 3,152
+// layout.
+constexpr int32_t kCityMarginX = (3600 - 2400) / 2;
+constexpr int32_t kCityMarginY = (3152 - 1350) / 2;
+constexpr int32_t kCityPictureHeight = 720;
 CNPOINT ptCityRenderd(int32_t gx, int32_t gy) { return CNPOINT(gx * 75 / 8, gy * 675 / 128); }
 // The depth of the ground at a full-size bitmap row: nearer lower down.
 constexpr int32_t kDepthTop = 0xE00000;
@@ -305,14 +309,16 @@ std::vector<SContentResource> CityStageResources(uint32_t stage, const SStageDes
     std::vector<CNPOINT> points;
     for (int32_t gx = 0; gx < kGridSide; ++gx) {
         for (int32_t gy = 0; gy < kGridSide; ++gy) {
-            points.push_back(ptCityRenderd(gx, gy));
+            points.push_back(ptCityLayout(CNPOINT(gx, gy)));
         }
     }
     out.push_back({uiGridRenderdFileID(stage, 0), BuildRenderdFile(kGridSide, kGridSide, points)});
     std::vector<int32_t> depths;
     for (int32_t gy = 0; gy < kSquareSide; ++gy) {
         for (int32_t gx = 0; gx < kSquareSide; ++gx) {
-            depths.push_back(nDepthAtRow(ptCityRenderd(gx, gy).y));
+            // The ground's depth at the grid point's row of the 1,280 x 720 picture, as the depth picture
+            // holds it.
+            depths.push_back(nDepthAtRow(gy * kCityPictureHeight / kSquareSide));
         }
     }
     out.push_back({uiCellDepthFileID(stage), BuildCellDepthFile(depths)});
@@ -321,7 +327,7 @@ std::vector<SContentResource> CityStageResources(uint32_t stage, const SStageDes
     }
     // The picture at a 1,280-pixel-wide screen: 5 pixels a square across, 720 / 256 down.
     constexpr int32_t kCityW = 1280;
-    constexpr int32_t kCityH = 720;
+    constexpr int32_t kCityH = kCityPictureHeight;
     out.push_back({uiBmpFileID(stage), PictureFile(kG1TFormatBC1, 11, 10, kCityW, kCityH, [&](int32_t x, int32_t y) {
                        const int32_t sx = x / 5;
                        const int32_t sy = y * kSquareSide / kCityH;
@@ -334,6 +340,13 @@ std::vector<SContentResource> CityStageResources(uint32_t stage, const SStageDes
 }
 
 }  // namespace btl_stage_content
+
+CNPOINT ptCityLayout(const CNPOINT& gridPoint)
+{
+    using namespace btl_stage_content;
+    const CNPOINT p = ptCityRenderd(gridPoint.x, gridPoint.y);
+    return CNPOINT(p.x + kCityMarginX, p.y + kCityMarginY);
+}
 
 Bytes BuildStageDataFile(uint32_t version, uint32_t w, uint32_t h, const std::vector<float>& heights, uint32_t sw,
                          uint32_t sh, const std::vector<SStageSquare>& squares)

@@ -47,6 +47,10 @@ inline constexpr uint32_t kSampleFieldStage = 14;
 inline constexpr uint32_t kSampleVsStage = 45;
 // City maps 0 (stage 54, which the strategy screen's start measures its depths against) and 2 (stage 50).
 inline constexpr uint32_t kSampleCityStages[] = {54, 50};
+// Where a grid point of a city map lies in the map's layout (2,400 units across the picture): the
+// layout is 3,600 x 3,152 and its picture of 2,400 x 1,350 lies in its middle, where the map manager
+// draws it; the map's squares cover the picture.
+CNPOINT ptCityLayout(const CNPOINT& gridPoint);
 
 // Where the castle stage's field objects stand (top-left map squares), and each fort's side, for the
 // tests and benchmarks that put them on the field.

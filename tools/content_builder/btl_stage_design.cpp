@@ -7,6 +7,7 @@
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_stage_ids.h"
+#include "strategy/mapfx/town_layouts.h"
 
 namespace content_builder {
 
@@ -203,21 +204,77 @@ SStageDesign Versus()
     return d;
 }
 
-// Streets every 16 squares, houses between them, a canal and a park.
+// The town of the city map's layout: its streets two squares wide along the walkers' roads, a pond
+// under its bridge, houses in the blocks between the streets, and a park west of the town.
 SStageDesign City(uint32_t cityMap)
 {
+    using namespace town_layouts;
     SStageDesign d;
-    d.terrain.assign(static_cast<size_t>(kSide) * kSide, kPlain);
-    for (int32_t x = 0; x < kSide; ++x) {
-        for (int32_t y = 0; y < kSide; ++y) {
-            const bool street = x % 16 < 2 || y % 16 < 2;
-            const bool house = (x / 16 + y / 16 + static_cast<int32_t>(cityMap)) % 3 != 0 && x % 16 > 3 && y % 16 > 3 &&
-                               x % 16 < 14 && y % 16 < 14;
-            d.terrain[static_cast<size_t>(x) * kSide + y] = static_cast<uint8_t>(street ? kRoad : house ? kWall : kMeadow);
+    d.terrain.assign(static_cast<size_t>(kSide) * kSide, kMeadow);
+    const auto at = [&](int32_t sx, int32_t sy) -> uint8_t& { return d.terrain[static_cast<size_t>(sx) * kSide + sy]; };
+    const SLayout layout = MakeLayout(static_cast<int32_t>(cityMap % kMapNum));
+    constexpr int32_t kSquareMetres = 50;
+    // The town's extent in squares and its streets.
+    int32_t minX = kSide, minY = kSide, maxX = 0, maxY = 0;
+    for (const SInterSection& s : layout.aInterSection) {
+        if (isEnd(s)) {
+            break;
+        }
+        minX = std::min(minX, (s.x >> 10) / kSquareMetres);
+        minY = std::min(minY, (s.y >> 10) / kSquareMetres);
+        maxX = std::max(maxX, (s.x >> 10) / kSquareMetres);
+        maxY = std::max(maxY, (s.y >> 10) / kSquareMetres);
+    }
+    for (const STerrain& t : layout.aTerrain) {
+        if (isEnd(t)) {
+            break;
+        }
+        const int32_t middle = (t.x0 + t.x1) / 2;
+        for (int32_t x = middle - 1; x <= middle; ++x) {
+            for (int32_t y = std::max(t.y0 - 4, 0); y < std::min(t.y0 + 4, kSide); ++y) {
+                at(x, y) = kWater;
+            }
         }
     }
-    Fill(d, -64, 40 + 8 * static_cast<int32_t>(cityMap) - 64, 191, 43 + 8 * static_cast<int32_t>(cityMap) - 64, kWater);
-    Fill(d, 100 - 64, 150 - 64, 140 - 64, 190 - 64, kForest);
+    for (const SRoad& r : layout.aRoad) {
+        if (isEnd(r)) {
+            break;
+        }
+        const SInterSection& a = layout.aInterSection[r.a];
+        const SInterSection& b = layout.aInterSection[r.b];
+        const double ax = a.x >> 10, ay = a.y >> 10, bx = b.x >> 10, by = b.y >> 10;
+        const double reach = r.width / 2.0 + kSquareMetres / 2.0;
+        const double length2 = std::max((bx - ax) * (bx - ax) + (by - ay) * (by - ay), 1.0);
+        for (int32_t sx = std::max(std::min(a.x, b.x) / 1024 / kSquareMetres - 2, 0);
+             sx <= std::min(std::max(a.x, b.x) / 1024 / kSquareMetres + 2, kSide - 1); ++sx) {
+            for (int32_t sy = std::max(std::min(a.y, b.y) / 1024 / kSquareMetres - 2, 0);
+                 sy <= std::min(std::max(a.y, b.y) / 1024 / kSquareMetres + 2, kSide - 1); ++sy) {
+                const double cx = sx * kSquareMetres + kSquareMetres / 2.0;
+                const double cy = sy * kSquareMetres + kSquareMetres / 2.0;
+                const double t = std::clamp(((cx - ax) * (bx - ax) + (cy - ay) * (by - ay)) / length2, 0.0, 1.0);
+                const double dx = cx - (ax + t * (bx - ax));
+                const double dy = cy - (ay + t * (by - ay));
+                if (dx * dx + dy * dy < reach * reach) {
+                    at(sx, sy) = kRoad;
+                }
+            }
+        }
+    }
+    // Houses in the town's blocks, a square clear of every street, here and there a yard.
+    for (int32_t sx = minX + 1; sx < maxX; ++sx) {
+        for (int32_t sy = minY + 1; sy < maxY; ++sy) {
+            bool clear = at(sx, sy) == kMeadow;
+            for (int32_t dx = -1; dx <= 1 && clear; ++dx) {
+                for (int32_t dy = -1; dy <= 1 && clear; ++dy) {
+                    clear = at(sx + dx, sy + dy) != kRoad;
+                }
+            }
+            if (clear && (sx / 3 + sy / 2 + static_cast<int32_t>(cityMap)) % 5 != 0) {
+                at(sx, sy) = kWall;
+            }
+        }
+    }
+    Fill(d, 20 - kNodeOrigin, 100 - kNodeOrigin, 50 - kNodeOrigin, 140 - kNodeOrigin, kForest);
     return d;
 }
 

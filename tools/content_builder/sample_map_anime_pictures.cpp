@@ -339,21 +339,26 @@ CCanvas BannerSheet()
     return canvas;
 }
 
-// A cloud (white and soft) or its shadow (a faint dark blot of the same shape).
+// A cloud (white and soft) or its shadow (a faint dark blot of the same shape), as large as the
+// clouds that drift over a whole screen.
 CCanvas Cloud(bool shadow)
 {
-    CCanvas canvas(96, 48);
+    constexpr int32_t kWidth = 384;
+    constexpr int32_t kHeight = 192;
+    constexpr float kScale = kWidth / 96.0f;
+    CCanvas canvas(kWidth, kHeight);
     const SRgba c = shadow ? SRgba{0.05f, 0.05f, 0.1f, 0.35f} : SRgba{1.0f, 1.0f, 1.0f, 0.9f};
-    CCanvas shape(96, 48);
+    CCanvas shape(kWidth, kHeight);
     constexpr float kPuffs[][4] = {{30, 30, 20, 14}, {50, 22, 22, 17}, {68, 30, 20, 13}, {48, 34, 34, 10}};
     for (const auto& p : kPuffs) {
-        shape.Ellipse(p[0], p[1], p[2], p[3], kWhite);
+        shape.Ellipse(p[0] * kScale, p[1] * kScale, p[2] * kScale, p[3] * kScale, kWhite);
     }
     // One layer of the shape's coverage, so that overlapping puffs are not darker; a cloud's
     // underside a touch grey.
     canvas.Shade([&](float x, float y) {
         const SPartColour p = shape.Pixel(static_cast<int32_t>(x), static_cast<int32_t>(y));
-        SRgba out = shadow ? c : Mix(c, Rgb(0xC8D0E0, 0.9f), std::clamp((y - 24.0f) / 24.0f, 0.0f, 1.0f));
+        const float half = kHeight / 2.0f;
+        SRgba out = shadow ? c : Mix(c, Rgb(0xC8D0E0, 0.9f), std::clamp((y - half) / half, 0.0f, 1.0f));
         out.a *= static_cast<float>(p.a) / 255.0f;
         return out;
     });

@@ -39,6 +39,76 @@ struct SLayout {
     SPiller aPiller[kPillerMax + 1];
 };
 
+inline constexpr int32_t kMm = 1024;
+
+// The layout of city map map, made at compile time: a grid of streets of its own size and spacing from
+// the north-west corner of the town band, with a broad main street and avenue, a few lanes left out,
+// a bridge in the even maps (with the terrain record that arches the drawn ground under it) and a
+// pillar on map 4. The content builder draws these streets on the city maps' pictures.
+constexpr SLayout MakeLayout(int32_t map)
+{
+    SLayout l{};
+    for (STerrain& t : l.aTerrain) {
+        t = STerrain{-1, -1, -1, -1, -1, -1, -1, -1, 0};
+    }
+    for (SInterSection& s : l.aInterSection) {
+        s = SInterSection{-1, -1, 0};
+    }
+    for (SRoad& r : l.aRoad) {
+        r = SRoad{-1, -1, -1, -1};
+    }
+    for (SPiller& p : l.aPiller) {
+        p = SPiller{-1, -1, -1, -1};
+    }
+    const int32_t columns = 5 + map % 3;
+    const int32_t rows = 5 + (map / 3) % 3;
+    // Street spacing in whole grid cells of 50 m, so that bridges lie on grid rows.
+    // Spread over the middle of the map, where walkers may go (cells 64-192).
+    const int32_t cellsX = 20 - map % 4;
+    const int32_t cellsY = 18 - map % 3;
+    const int32_t originX = 66;  // 3,300 m
+    const int32_t originY = 70;  // 3,500 m
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < columns; ++c) {
+            l.aInterSection[r * columns + c] =
+                SInterSection{(originX + c * cellsX) * 50 * kMm, (originY + r * cellsY) * 50 * kMm, (r + c) % 2};
+        }
+    }
+    int32_t n = 0;
+    const int32_t mainRow = rows / 2;
+    const int32_t mainColumn = columns / 2;
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c + 1 < columns; ++c) {
+            const int32_t width = r == mainRow ? (c == 0 ? 90 : 45) : 25;
+            const bool bridge = map % 2 == 0 && r == 1 && c == 1;
+            l.aRoad[n++] = SRoad{r * columns + c, r * columns + c + 1, width, bridge ? 1 + map % 4 / 2 : 0};
+            if (bridge) {
+                const int32_t gx0 = originX + c * cellsX;
+                const int32_t gx1 = gx0 + cellsX;
+                const int32_t gy = originY + r * cellsY;
+                l.aTerrain[0] = STerrain{gx0, gy, gx1, gy, gx0, gy, gx1, gy, 5};
+            }
+        }
+    }
+    for (int32_t c = 0; c < columns; ++c) {
+        for (int32_t r = 0; r + 1 < rows; ++r) {
+            // A lane left out here and there, never on the border or the avenue.
+            if (c != 0 && c != columns - 1 && c != mainColumn && (c + r + map) % 4 == 0) {
+                continue;
+            }
+            const int32_t width = c == mainColumn ? 45 : (c % 2 == 0 ? 25 : 20);
+            l.aRoad[n++] = SRoad{r * columns + c, (r + 1) * columns + c, width, 0};
+        }
+    }
+    if (map == 4) {
+        // Halfway along road 19, a little off its centre line.
+        const SInterSection& a = l.aInterSection[l.aRoad[19].a];
+        const SInterSection& b = l.aInterSection[l.aRoad[19].b];
+        l.aPiller[0] = SPiller{19, (a.x + b.x) / 2 + 4 * kMm, (a.y + b.y) / 2 + 4 * kMm, 49152};
+    }
+    return l;
+}
+
 // The layout of a city map (0-19); null outside.
 const SLayout* pcGetLayout(int32_t map);
 

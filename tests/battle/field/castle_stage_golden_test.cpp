@@ -262,9 +262,9 @@ TEST_F(CityObjectsPictureGl, TheCitysBuildings)
 {
     const uint32_t stage = uiStage();
     ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), stage, m_Surfaces.pGet(), nullptr, 1, 1));
-    // Across the middle of the city's logical map, over its buildings.
+    // The middle of the city's logical map, as the city view shows it: its picture fills the screen.
     m_Map.Update(CNPOINT(m_Map.GetCxMapBmp2(static_cast<EZoomMode>(0)) / 2,
-                         m_Map.GetCyMapBmp2(static_cast<EZoomMode>(0)) / 2 - 300));
+                         m_Map.GetCyMapBmp2(static_cast<EZoomMode>(0)) / 2));
     m_Objects.PreLoadForCity(m_ObjectHeap.pGet(), m_Surfaces.pGet());
     ASSERT_TRUE(m_Objects.EnterCity(stage, 20, m_ObjectHeap.pGet()));
     ASSERT_GT(m_Objects.nGetArrDataNum(), 0);

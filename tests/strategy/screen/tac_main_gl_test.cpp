@@ -48,6 +48,8 @@
 #include "ui/widgets/nar_button.h"
 #include "shell/zero_nin_mode.h"
 #include "content_builder/effect_content.h"
+#include "content_builder/game_shader_resources.h"
+#include "gfx/shader_manager.h"
 #include "content_builder/id_coded_parts.h"
 #include "strategy/mapfx/bird_manager.h"
 #include "strategy/mapfx/citizen_manager.h"
@@ -446,7 +448,7 @@ TEST_F(TacMainGlCityView, TwoSampleCitiesWithTheirPins)
     ShowCity(static_cast<ECity>(4), "city_view_city4");
 }
 
-// The living town: the city view of city 0 after 300 frames, with the walkers of the sample's figure
+// The living town: the city view of city 0 after 700 frames, with the walkers of the sample's figure
 // sets on its streets and by its houses, a flock of birds on the bird sheet and the clouds with their
 // shadows, all in the sample's pictures.
 class TacMainGlTown : public TacMainGlCityView {
@@ -463,6 +465,10 @@ protected:
         for (const content_builder::SContentResource& r : content_builder::BuildSampleStageResources(50, true)) {
             m_Resources[r.uiId] = r.data;
         }
+        // The game's pixel shaders: the map's depth picture is what the walkers stand in front of.
+        for (const content_builder::SContentResource& r : content_builder::BuildGameShaderResources()) {
+            m_Resources[r.uiId] = r.data;
+        }
     }
     void SetUp() override
     {
@@ -473,6 +479,8 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        ASSERT_TRUE(InitShaderManager());
+        m_bShaders = true;
         m_pSavedMap = g_pBtlMapManager;
         g_pBtlMapManager = &m_Map;
         m_Map.Init(widget_gl_fixture::kScreenWidth, widget_gl_fixture::kScreenHeight);
@@ -520,6 +528,9 @@ protected:
             m_Map.Term();
             g_pBtlMapManager = m_pSavedMap;
         }
+        if (m_bShaders) {
+            TermShaderManager();
+        }
         TacMainGlCityView::TearDown();
     }
 
@@ -533,10 +544,14 @@ protected:
     CCloudManager* m_pSavedClouds = nullptr;
     EG1T m_eCloudGroup = static_cast<EG1T>(-1);
     int32_t m_nWalkers = 0;
+    bool m_bShaders = false;
 };
 
-TEST_F(TacMainGlTown, TheCityViewAfterThreeHundredFramesShowsItsTown)
+TEST_F(TacMainGlTown, TheCityViewAfterSevenHundredFramesShowsItsTown)
 {
+    // The clock a while on, so that the clouds' pre-roll leaves two of them with their shadows over
+    // the screen's left.
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(67'000));
     CTacDomainCity view;
     ASSERT_TRUE(view.Create(static_cast<ECity>(0), 1, &m_ScreenHeap));
     view.Open();
@@ -546,9 +561,13 @@ TEST_F(TacMainGlTown, TheCityViewAfterThreeHundredFramesShowsItsTown)
     view.UpdateUI();
     view.SetActive(1);
     ASSERT_TRUE(view.rGetBirds().hasSheet());
-    // The map scrolled to its top-left corner, where the town's streets are and the birds come in.
-    m_Map.Update(CNPOINT(widget_gl_fixture::kScreenWidth / 2, widget_gl_fixture::kScreenHeight / 2));
-    for (int32_t f = 0; f < 300; ++f) {
+    // The view stays where the city view puts it: the map's picture fills the screen.
+    EXPECT_EQ(m_Map.ptGetScreenOffset(),
+              CNPOINT(-(m_Map.GetCxMapBmp2(static_cast<EZoomMode>(1)) - m_Map.nGetMapBmpWidth()) / 2,
+                      -(m_Map.GetCyMapBmp2(static_cast<EZoomMode>(1)) - m_Map.nGetMapBmpHeight()) / 2));
+    // Long enough for the first flock, launched at the map's left edge, to fly into the view.
+    constexpr int32_t kFrames = 700;
+    for (int32_t f = 0; f < kFrames; ++f) {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         view.Update();
     }
@@ -563,13 +582,30 @@ TEST_F(TacMainGlTown, TheCityViewAfterThreeHundredFramesShowsItsTown)
     EXPECT_GT(walkers, 40);
     EXPECT_GT(shown, 0);
     EXPECT_GT(view.rGetBirds().nGetActiveCount(), 0);
-    EXPECT_EQ(view.rGetBirds().uiGetFrame(), 300u);
-    int32_t clouds = 0;
-    for (int32_t i = 0; i < CCloudManager::kCloudNum; ++i) {
-        clouds += m_Clouds.rCloud(i).nGetState() != CCloudObj::IDLE ? 1 : 0;
-        EXPECT_EQ(m_Clouds.rShadow(i).nGetState(), m_Clouds.rCloud(i).nGetState());
+    EXPECT_EQ(view.rGetBirds().uiGetFrame(), static_cast<uint32_t>(kFrames));
+    // Birds, clouds and shadows a person sees: on the screen, not only alive.
+    const CNPOINT screen(widget_gl_fixture::kScreenWidth, widget_gl_fixture::kScreenHeight);
+    const auto onScreen = [&](const CREGION& r) {
+        return r.x < screen.x && r.y < screen.y && r.x + r.width > 0 && r.y + r.height > 0;
+    };
+    const CNPOINT origin(-m_Map.ptGetScreenOffset().x, -m_Map.ptGetScreenOffset().y);
+    int32_t birdsShown = 0;
+    for (int32_t i = 0; i < CBirdManager::kBirdNum; ++i) {
+        const CBirdManager::SBird& b = view.rGetBirds().rGetBird(i);
+        birdsShown += b.isActive != 0 && onScreen(CREGION(b.x - origin.x, b.y - origin.y, 1, 1)) ? 1 : 0;
     }
-    EXPECT_GT(clouds, 0);
+    EXPECT_GE(birdsShown, 2);
+    int32_t clouds = 0;
+    int32_t shadows = 0;
+    for (int32_t i = 0; i < CCloudManager::kCloudNum; ++i) {
+        const CCloudObj& cloud = m_Clouds.rCloud(i);
+        const CCloudObj& shadow = m_Clouds.rShadow(i);
+        EXPECT_EQ(shadow.nGetState(), cloud.nGetState());
+        clouds += cloud.nGetState() != CCloudObj::IDLE && onScreen(cloud.rGetSprite().rcGetArea()) ? 1 : 0;
+        shadows += shadow.nGetState() != CCloudObj::IDLE && onScreen(shadow.rGetSprite().rcGetArea()) ? 1 : 0;
+    }
+    EXPECT_GE(clouds, 2);
+    EXPECT_GE(shadows, 2);
     EXPECT_TRUE(picture_golden::MatchesGolden("city_view_town", Picture()));
     view.bRemoveFromManager();
     view.Close();
