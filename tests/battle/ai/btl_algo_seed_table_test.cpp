@@ -1,7 +1,7 @@
-// The battle AI fighting whole battles: a battle of two armies on a castle map fought as a map war for
-// 40 fixed seeds with both sides run by the strategies the selection chose, and 10 seeds with each
-// strategy forced at battle start, one row per seed in the seed table golden (with the strategy
-// changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
+// The battle AI fighting whole battles: a battle of two armies on the sample castle stage fought as a
+// map war for 40 fixed seeds with both sides run by the strategies the selection chose, and 10 seeds
+// with each strategy forced at battle start, one row per seed in the two seed table goldens (with the
+// strategy changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
 // the old stand-in rule, as measured win counts; and no node of the battle's pool refused on the way.
 #include <gtest/gtest.h>
 
@@ -335,28 +335,50 @@ std::string strRow(const SRow& row)
     return line;
 }
 
+// No battle's list was refused a node, and the pool's busiest tick leaves room.
+struct SPoolCheck {
+    int32_t nHigh = 0;
+
+    void Add(const SRow& row)
+    {
+        EXPECT_EQ(row.uiRefused, 0u) << row.nSeed;
+        nHigh = std::max(nHigh, row.nPoolHigh);
+    }
+    void Check() const
+    {
+        std::printf("node pool high-water in these battles: %d of %d\n", nHigh, CFocusableObjNodePool::kNodeNum);
+        EXPECT_LT(nHigh, CFocusableObjNodePool::kNodeNum / 2);
+    }
+};
+
 TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
 {
-    // The strategies the selection chose, 40 seeds; then each strategy index forced at battle start
-    // (a defence index on side 1, an offence index on side 0), 10 seeds each, with their totals.
+    // The strategies the selection chose, 40 seeds, with their totals.
     std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
-    // No battle's list was refused a node, and the pool's busiest tick leaves room.
-    int32_t poolHigh = 0;
-    const auto checkPool = [&poolHigh](const SRow& row) {
-        EXPECT_EQ(row.uiRefused, 0u) << row.nSeed;
-        poolHigh = std::max(poolHigh, row.nPoolHigh);
-    };
+    SPoolCheck pool;
     STotals chosen;
     for (int32_t seed = 1; seed <= kSeedNum; ++seed) {
         const SRow row = Fight(seed, nullptr, nullptr);
         table += strRow(row);
         chosen.Add(row);
-        checkPool(row);
+        pool.Add(row);
         EXPECT_GT(row.nTicks, 0) << seed;
     }
     table += chosen.str();
-    int32_t changes = chosen.nChanges;
-    int32_t plans = chosen.nPlans;
+    EXPECT_GT(chosen.nChanges, 0);
+    EXPECT_GT(chosen.nPlans, 0);
+    RecordProperty("plans", chosen.nPlans);
+    RecordProperty("pool_high", pool.nHigh);
+    pool.Check();
+    EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table.txt", table));
+}
+
+TEST_F(BtlAlgoSeedTest, TheSeedTableWithEachStrategyForcedAtBattleStart)
+{
+    // Each strategy index forced at battle start (a defence index on side 1, an offence index on
+    // side 0), 10 seeds each, each section headed by its totals.
+    std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
+    SPoolCheck pool;
     for (uint32_t index = 0; index < CBtlAlgoManager::kAlgoNum; ++index) {
         const bool offence = index >= CBtlAlgoManager::kFirstOffence;
         m_Manager.SetForcedAlgo(offence ? index : CBtlAlgoManager::kAlgoNum, offence ? CBtlAlgoManager::kAlgoNum : index);
@@ -367,22 +389,16 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
             EXPECT_EQ(row.auiAlgo[offence ? 0 : 1], index) << seed;
             rows += strRow(row);
             forced.Add(row);
-            checkPool(row);
+            pool.Add(row);
         }
         char head[48];
         std::snprintf(head, sizeof head, "forced %u ", index);
         table += head + forced.str() + rows;
-        changes += forced.nChanges;
-        plans += forced.nPlans;
     }
     m_Manager.SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
-    EXPECT_GT(changes, 0);
-    EXPECT_GT(plans, 0);
-    RecordProperty("plans", plans);
-    RecordProperty("pool_high", poolHigh);
-    std::printf("node pool high-water in the seed-table battles: %d of %d\n", poolHigh, CFocusableObjNodePool::kNodeNum);
-    EXPECT_LT(poolHigh, CFocusableObjNodePool::kNodeNum / 2);
-    EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table.txt", table));
+    RecordProperty("pool_high", pool.nHigh);
+    pool.Check();
+    EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table_forced.txt", table));
 }
 
 TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
@@ -407,10 +423,10 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     std::printf("battle AI against a silent side: attacking %d/%d, defending %d/%d; against the old rule: attacking %d won "
                 "%d lost, defending %d won %d lost\n",
                 silentWins[0], kSeeds, silentWins[1], kSeeds, ruleWins[0], ruleLosses[0], ruleWins[1], ruleLosses[1]);
-    // Defending, the AI holds against both. Attacking it does not win yet: the attacker holds the
-    // points of its line and keeps a guard home while the defender stays hidden, so the battle runs
-    // out of time (the change of strategy during battle is what moves it on); the attacking counts
-    // are measured and recorded, not asserted.
+    // Defending, the AI holds against both. Attacking it does not win yet: its units march along
+    // their route to the castle's first gate and stop short of it with the gate as their blocking
+    // object, but the gate never comes within their reach, so they never batter it and stand there
+    // until the battle ends; the attacking counts are measured and recorded, not asserted.
     EXPECT_GE(silentWins[1], 9);
     EXPECT_LT(ruleLosses[1], ruleWins[1]);
     RecordProperty("silent_attacking", silentWins[0]);
