@@ -1,32 +1,46 @@
-// The battle AI fighting whole battles: a battle of two armies on a castle map fought as a map war for
-// 40 fixed seeds with both sides run by the strategies the selection chose, and 10 seeds with each
-// strategy forced at battle start, one row per seed in the seed table golden (with the strategy
-// changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
+// The battle AI fighting whole battles: a battle of two armies on the sample castle stage fought as a
+// map war for 40 fixed seeds with both sides run by the strategies the selection chose, and 10 seeds
+// with each strategy forced at battle start, one row per seed in the two seed table goldens (with the
+// strategy changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
 // the old stand-in rule, as measured win counts; and no node of the battle's pool refused on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/least_rule_strategy.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
 #include "gamedata/realm/gunzei.h"
 #include "rules/quorfunc.h"
 
 #include "battle/battle_fixture.h"
 #include "battle/field/text_golden.h"
+#include "content_builder/btl_algo_content.h"
+#include "content_builder/btl_arr_content.h"
+#include "content_builder/btl_formation_content.h"
+#include "content_builder/btl_stage_content.h"
+#include "content_builder/sample_content.h"
+#include "core/resource/resource_fixture.h"
 
 namespace algo_seed_test {
 namespace {
 
 constexpr int32_t kSeedNum = 40;
 constexpr int32_t kForcedSeedNum = 10;
+constexpr int32_t kGateDefence = 600;
 
 // A strategy that gives no orders at all.
 class CSilent : public CBtlAlgoCommon {
@@ -35,6 +49,75 @@ public:
     void UpdateActiveList(EBTL_SIDE /*side*/) override {}
     void ExecUnitReflex(EBTL_SIDE /*side*/) override {}
     void ExecSenpou(EBTL_SIDE /*side*/) override {}
+};
+
+// The sample castle stage's files, its arrangement, the formations and the battle AI's map data as
+// resources, set up before the realm's battle and torn down after it.
+class CCastleContent : public restest::ResourceFixture {
+public:
+    void Start()
+    {
+        SetUp();
+        for (auto* build : {+[] { return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, false); },
+                            +[] { return content_builder::BuildSampleArrangements(); },
+                            +[] { return content_builder::BuildSampleFormationResources(); },
+                            +[] { return content_builder::BuildSampleAlgoResources(); }}) {
+            for (content_builder::SContentResource& r : build()) {
+                m_Resources[r.uiId] = std::move(r.data);
+            }
+        }
+        StartResources();
+    }
+    void Stop() { TearDown(); }
+    void TestBody() override {}
+
+};
+
+// The records of the first n ids of a realm element, kept to be put back.
+template <class Element>
+class CRecordCopy {
+public:
+    using Record = std::remove_pointer_t<decltype(std::declval<Element&>().pGetRecord(0u))>;
+    CRecordCopy(Element* element, uint32_t n) : m_pElement(element)
+    {
+        for (uint32_t i = 0; i < n; ++i) {
+            if (const Record* r = element->pGetRecord(i)) {
+                m_Records.emplace_back(i, *r);
+            }
+        }
+    }
+    void Restore() const
+    {
+        for (const auto& [i, r] : m_Records) {
+            *m_pElement->pGetRecord(i) = r;
+        }
+    }
+
+private:
+    Element* m_pElement;
+    std::vector<std::pair<uint32_t, Record>> m_Records;
+};
+
+// The realm as the battles find it: each battle's settlement (losses, fallen officers, a captured
+// city) is undone before the next.
+struct SRealmCopy {
+    static constexpr uint32_t kIds = 64;
+    CRecordCopy<CGunzeiElement> armies{g_GameData.cGetGunzeiElement(), kIds};
+    CRecordCopy<CButaiElement> troops{g_GameData.cGetButaiElement(), kIds};
+    CRecordCopy<CCityElement> cities{g_GameData.cGetCityElement(), kIds};
+    CRecordCopy<CPersonElement> officers{g_GameData.cGetPersonElement(), kIds};
+    CRecordCopy<CDistrictElement> districts{g_GameData.cGetDistrictElement(), kIds};
+    CRecordCopy<CForceElement> forces{g_GameData.cGetForceElement(), kIds};
+
+    void Restore() const
+    {
+        armies.Restore();
+        troops.Restore();
+        cities.Restore();
+        officers.Restore();
+        districts.Restore();
+        forces.Restore();
+    }
 };
 
 struct SRow {
@@ -46,6 +129,9 @@ struct SRow {
     int32_t nTactics = 0;
     int32_t nChanges = 0;
     int32_t nPlans = 0;
+    // The most nodes of the battle's pool in use at the end of a tick, and the nodes it refused.
+    int32_t nPoolHigh = 0;
+    uint32_t uiRefused = 0;
 };
 
 // What the AI did in one battle: tactics and secret plans sent, strategy changes.
@@ -59,19 +145,40 @@ class BtlAlgoSeedTest : public battle_test::CBattleTest {
 protected:
     void SetUp() override
     {
+        m_Content.Start();
         CBattleTest::SetUp();
+        const std::vector<int32_t> params = content_builder::GetSampleAdjustParams();
+        for (int32_t id = 0; id < static_cast<int32_t>(params.size()); ++id) {
+            if (params[static_cast<size_t>(id)] != 0) {
+                SetParam(id, params[static_cast<size_t>(id)]);
+            }
+        }
         AddRealm(1, 1, 1, 10).Name("\x8a\x43", "\x8a\x43");
         AddRealm(2, 2, 2, 20).Name("\x8b\x43", "\x8b\x43");
         Link(1, 2);
         Rebuild();
+        // Only the defended city shows the castle stage (the battle takes its defences from it).
+        for (uint32_t c = 0; c < static_cast<uint32_t>(CCity::kCityNum); ++c) {
+            if (SCitySaveData* other = g_GameData.cGetCityElement()->pGetRecord(c); other != nullptr && c != 2) {
+                other->Set<SCitySaveData::kStage>(-1);
+                other->Set<SCitySaveData::kStage2>(-1);
+            }
+        }
         SCitySaveData* city = g_GameData.cGetCityElement()->pGetRecord(2);
-        city->Set<SCitySaveData::kStage>(7);
-        city->Set<SCitySaveData::kStage2>(8);
+        city->Set<SCitySaveData::kStage>(static_cast<int32_t>(content_builder::kSampleCastleStage));
+        city->Set<SCitySaveData::kStage2>(static_cast<int32_t>(content_builder::kSampleCastleStage));
+        // The castle's gates stand, as those of the sample realm's castles do.
+        for (uint32_t g = 0; g < SCitySaveData::kGate.uiCount; ++g) {
+            city->SetAt<SCitySaveData::kGate>(g, kGateDefence);
+        }
         for (EGunzei& army : m_aeArmies) {
             army = static_cast<EGunzei>(-1);
         }
         AddArmy(0, 3, 1, 1, 2, {{11, 3000}, {12, 3000}, {13, 3000}}, 2000);
         AddArmy(10, 4, 2, 2, 2, {{21, 3000}, {22, 2500}}, 2000);
+        m_pRealm = std::make_unique<SRealmCopy>();
+        m_pSavedFinder = g_pBtlPathFinder;
+        g_pBtlPathFinder = m_pFinder.get();
         m_pSaved = g_pBtlAlgoManager;
         g_pBtlAlgoManager = &m_Manager;
         CBtlAlgoCommon::SetCommandRecorder(&Count, &m_Counts);
@@ -84,6 +191,8 @@ protected:
         m_Manager.Destroy();
         g_pBtlAlgoManager = m_pSaved;
         CBattleTest::TearDown();
+        g_pBtlPathFinder = m_pSavedFinder;
+        m_Content.Stop();
     }
 
     static void Count(void* context, int32_t type, const int32_t* /*params*/, int32_t /*count*/, int32_t /*side*/, int32_t /*selector*/)
@@ -125,11 +234,15 @@ protected:
             CBtlAlgoBase* apAlgo[2];
             uint32_t auiAlgo[2];
             bool bSet;
-        } hook{this, {side0, side1}, {}, false};
+            int32_t nPoolHigh;
+        } hook{this, {side0, side1}, {}, false, 0};
         // The test's strategies take their lists once the battle's manager exists (the first tick).
         m_Scene.SetTickObserver(
             [](void* context, CBtlSceneManager& /*scene*/) {
                 auto* h = static_cast<SHook*>(context);
+                if (g_pFocusableObjNodePool != nullptr) {
+                    h->nPoolHigh = std::max(h->nPoolHigh, g_pFocusableObjNodePool->nGetUsedCount());
+                }
                 if (h->bSet || !h->pTest->m_Manager.isCreated()) {
                     return;
                 }
@@ -143,12 +256,13 @@ protected:
                 }
             },
             &hook);
+        m_pRealm->Restore();
         int32_t s = seed;
         nQuorRand(&s);
         m_Counts = SCounts{};
         // As the strategy turn does before each battle: the last battle's plans in effect are forgotten.
         CBtlRecord::Initialize();
-        doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, 7, 1, 0, 0);
+        doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, content_builder::kSampleCastleStage, 1, 0, 0);
         m_Scene.SetTickObserver(nullptr, nullptr);
         for (CBtlAlgoBase* algo : hook.apAlgo) {
             if (algo != nullptr) {
@@ -165,9 +279,16 @@ protected:
         row.nTactics = m_Counts.nTactics;
         row.nChanges = m_Counts.nChanges;
         row.nPlans = m_Counts.nPlans;
+        row.nPoolHigh = hook.nPoolHigh;
+        row.uiRefused = m_Pool.uiGetExhaustedCount();
         return row;
     }
 
+    CCastleContent m_Content;
+    std::unique_ptr<SRealmCopy> m_pRealm;
+    // The battle builds its path grid in the finder and takes it down at its end.
+    std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
+    CBtlPathFinder* m_pSavedFinder = nullptr;
     CBtlAlgoManager m_Manager;
     CBtlAlgoManager* m_pSaved = nullptr;
     EGunzei m_aeArmies[btl::kArmyNum];
@@ -214,21 +335,50 @@ std::string strRow(const SRow& row)
     return line;
 }
 
+// No battle's list was refused a node, and the pool's busiest tick leaves room.
+struct SPoolCheck {
+    int32_t nHigh = 0;
+
+    void Add(const SRow& row)
+    {
+        EXPECT_EQ(row.uiRefused, 0u) << row.nSeed;
+        nHigh = std::max(nHigh, row.nPoolHigh);
+    }
+    void Check() const
+    {
+        std::printf("node pool high-water in these battles: %d of %d\n", nHigh, CFocusableObjNodePool::kNodeNum);
+        EXPECT_LT(nHigh, CFocusableObjNodePool::kNodeNum / 2);
+    }
+};
+
 TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
 {
-    // The strategies the selection chose, 40 seeds; then each strategy index forced at battle start
-    // (a defence index on side 1, an offence index on side 0), 10 seeds each, with their totals.
+    // The strategies the selection chose, 40 seeds, with their totals.
     std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
+    SPoolCheck pool;
     STotals chosen;
     for (int32_t seed = 1; seed <= kSeedNum; ++seed) {
         const SRow row = Fight(seed, nullptr, nullptr);
         table += strRow(row);
         chosen.Add(row);
+        pool.Add(row);
         EXPECT_GT(row.nTicks, 0) << seed;
     }
     table += chosen.str();
-    int32_t changes = chosen.nChanges;
-    int32_t plans = chosen.nPlans;
+    EXPECT_GT(chosen.nChanges, 0);
+    EXPECT_GT(chosen.nPlans, 0);
+    RecordProperty("plans", chosen.nPlans);
+    RecordProperty("pool_high", pool.nHigh);
+    pool.Check();
+    EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table.txt", table));
+}
+
+TEST_F(BtlAlgoSeedTest, TheSeedTableWithEachStrategyForcedAtBattleStart)
+{
+    // Each strategy index forced at battle start (a defence index on side 1, an offence index on
+    // side 0), 10 seeds each, each section headed by its totals.
+    std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
+    SPoolCheck pool;
     for (uint32_t index = 0; index < CBtlAlgoManager::kAlgoNum; ++index) {
         const bool offence = index >= CBtlAlgoManager::kFirstOffence;
         m_Manager.SetForcedAlgo(offence ? index : CBtlAlgoManager::kAlgoNum, offence ? CBtlAlgoManager::kAlgoNum : index);
@@ -239,18 +389,16 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
             EXPECT_EQ(row.auiAlgo[offence ? 0 : 1], index) << seed;
             rows += strRow(row);
             forced.Add(row);
+            pool.Add(row);
         }
         char head[48];
         std::snprintf(head, sizeof head, "forced %u ", index);
         table += head + forced.str() + rows;
-        changes += forced.nChanges;
-        plans += forced.nPlans;
     }
     m_Manager.SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
-    EXPECT_GT(changes, 0);
-    EXPECT_GT(plans, 0);
-    RecordProperty("plans", plans);
-    EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table.txt", table));
+    RecordProperty("pool_high", pool.nHigh);
+    pool.Check();
+    EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table_forced.txt", table));
 }
 
 TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
@@ -275,10 +423,10 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     std::printf("battle AI against a silent side: attacking %d/%d, defending %d/%d; against the old rule: attacking %d won "
                 "%d lost, defending %d won %d lost\n",
                 silentWins[0], kSeeds, silentWins[1], kSeeds, ruleWins[0], ruleLosses[0], ruleWins[1], ruleLosses[1]);
-    // Defending, the AI holds against both. Attacking it does not win yet: the attacker holds the
-    // points of its line and keeps a guard home while the defender stays hidden, so the battle runs
-    // out of time (the change of strategy during battle is what moves it on); the attacking counts
-    // are measured and recorded, not asserted.
+    // Defending, the AI holds against both. Attacking it does not win yet: its units march along
+    // their route to the castle's first gate and stop short of it with the gate as their blocking
+    // object, but the gate never comes within their reach, so they never batter it and stand there
+    // until the battle ends; the attacking counts are measured and recorded, not asserted.
     EXPECT_GE(silentWins[1], 9);
     EXPECT_LT(ruleLosses[1], ruleWins[1]);
     RecordProperty("silent_attacking", silentWins[0]);
