@@ -1,5 +1,5 @@
 // The battle AI fighting whole battles: a battle of two armies on the sample castle stage fought as a
-// map war for 40 fixed seeds with both sides run by the strategies the selection chose, and 10 seeds
+// map war for 40 fixed seeds with both sides run by the strategies the selection chose, and two seeds
 // with each strategy forced at battle start, one row per seed in the two seed table goldens (with the
 // strategy changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
 // the old stand-in rule, as measured win counts; and no node of the battle's pool refused on the way.
@@ -39,7 +39,7 @@ namespace algo_seed_test {
 namespace {
 
 constexpr int32_t kSeedNum = 40;
-constexpr int32_t kForcedSeedNum = 10;
+constexpr int32_t kForcedSeedNum = 2;
 constexpr int32_t kGateDefence = 600;
 
 // A strategy that gives no orders at all.
@@ -376,7 +376,8 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
 TEST_F(BtlAlgoSeedTest, TheSeedTableWithEachStrategyForcedAtBattleStart)
 {
     // Each strategy index forced at battle start (a defence index on side 1, an offence index on
-    // side 0), 10 seeds each, each section headed by its totals.
+    // side 0), two seeds each (the battles do not vary with the seed: the AI draws from the battle's own
+    // state), each section headed by its totals.
     std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
     SPoolCheck pool;
     for (uint32_t index = 0; index < CBtlAlgoManager::kAlgoNum; ++index) {
