@@ -310,16 +310,22 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         if (ctl->videoDone[0].load() != 0) {
             break;
         }
-        bool exited = false;
+        bool again = false;
         while (frameRequest.load() != 0) {
             OSSleepTicks(kTicksPerSecond / 1000000);
+            // Cleared meanwhile: the states are looked at again (the video thread may have ended just
+            // after it), with nothing to report.
+            if (frameRequest.load() == 0) {
+                again = true;
+                break;
+            }
             if (pPlayerCtl == nullptr || ctl->videoDone[0].load() != 0) {
                 OSReport("VideoThread alReady exit\n");
-                exited = true;
+                again = true;
                 break;
             }
         }
-        if (exited) {
+        if (again) {
             ctl = static_cast<const vfc::PLAYER_CTL*>(pPlayerCtl);
             continue;
         }
