@@ -295,7 +295,9 @@ bool CCafePDVideoPlayer::bAwaitFrameReady(const void* playerCtl)
             return true;
         }
         if (ctl->videoLive.load() == 0 || ctl->videoDone[0].load() != 0) {
-            return plat::bEventWaitTimeout(&frameReady, 0);
+            // Taken as an answer without a picture (the recorded size is 0 unless it answered after
+            // all): the movie is over, nothing was missed.
+            return true;
         }
         if (OSGetTime() >= deadline) {
             return false;
