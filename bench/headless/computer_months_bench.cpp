@@ -4,7 +4,10 @@
 // but not written), reported as the median and the maximum against the 16.7 ms of one frame, with the
 // frames each month pumped, and the month's beside its goals: a median under one frame and a maximum under one and a half. A program of
 // its own rather than a Google Benchmark: a month cannot be repeated from the same state, and the
-// spread of the months is what matters.
+// spread of the months is what matters. Beside each month: the map wars fought in it and the frames
+// their clash pumped (counted at the end of each frame while the clash is up), with the time between
+// those frames' ends after each clash's first (which also carries the map war's set-up), so the
+// clash's share of the month shows.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/btl_scene_manager.h"
 #include "content_builder/large_realm.h"
 #include "gamedata/game_data.h"
 #include "platform/config/run_script.h"
@@ -58,11 +62,41 @@ struct SMonthTimes {
     double dChronicleMs = 0;
     // Frames the month pumped (each one drawn and its sound mixed): the month's cost is mostly theirs.
     uint32_t uiFrames = 0;
+    // Map wars begun, the frames their clash pumped and the time those frames took.
+    uint32_t uiClashes = 0;
+    uint32_t uiClashFrames = 0;
+    double dClashMs = 0;
     double dMonthMs() const { return dSettlementMs + dForceTurnsMs + dChronicleMs; }
 };
 
 double dMsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The clash's frames: the frame hook sees whether the clash is up at each frame's end and, while it
+// is, adds the time since the last frame's end.
+struct SClashWatch {
+    bool bUp = false;
+    uint32_t uiClashes = 0;
+    uint32_t uiFrames = 0;
+    double dMs = 0;
+    Clock::time_point lastFrameEnd = Clock::now();
+};
+SClashWatch s_ClashWatch;
+
+void WatchClash(void*) {
+    const Clock::time_point now = Clock::now();
+    const bool up = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->rGetMapWarEffects().isCreated();
+    if (up) {
+        s_ClashWatch.uiClashes += s_ClashWatch.bUp ? 0 : 1;
+        ++s_ClashWatch.uiFrames;
+        // The first frame of a clash also carries the map war's set-up since the last frame: not counted.
+        if (s_ClashWatch.bUp) {
+            s_ClashWatch.dMs += std::chrono::duration<double, std::milli>(now - s_ClashWatch.lastFrameEnd).count();
+        }
+    }
+    s_ClashWatch.bUp = up;
+    s_ClashWatch.lastFrameEnd = now;
 }
 
 // The process ends where the program would end it; the benchmark wants to tidy up and report first.
@@ -114,7 +148,9 @@ bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, 
     CGame* game = pGetGame();
     LoadTacsParts();
     const uint32_t framesBefore = uiGetRenderSceneCount();
+    const SClashWatch clashBefore = s_ClashWatch;
     Clock::time_point start = Clock::now();
+    s_ClashWatch.lastFrameEnd = start;
     if (!first) {
         TurnOperation();
     }
@@ -125,6 +161,9 @@ bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, 
     }
     times.dForceTurnsMs = dMsSince(start);
     times.uiFrames = uiGetRenderSceneCount() - framesBefore;
+    times.uiClashes = s_ClashWatch.uiClashes - clashBefore.uiClashes;
+    times.uiClashFrames = s_ClashWatch.uiFrames - clashBefore.uiFrames;
+    times.dClashMs = s_ClashWatch.dMs - clashBefore.dMs;
     start = Clock::now();
     chronicleBytes += chronicle.strMonthPassed().size();
     times.dChronicleMs = dMsSince(start);
@@ -177,6 +216,7 @@ int32_t nRun(const stdfs::path& root) {
     const int32_t forces = nForces();
     const int32_t serving = nServingOfficers();
 
+    SetRenderSceneHook(&WatchClash, nullptr);
     chronicle::CChronicle chronicle;
     chronicle.Begin();
     size_t chronicleBytes = 0;
@@ -185,6 +225,7 @@ int32_t nRun(const stdfs::path& root) {
     std::vector<double> forceTurns;
     std::vector<double> chronicleMs;
     std::vector<double> frames;
+    std::vector<SMonthTimes> timed;
     for (int32_t m = 1; m <= kWarmUpMonths + kTimedMonths; ++m) {
         SMonthTimes times;
         const bool going = bRunPass(m == 1, chronicle, times, chronicleBytes);
@@ -200,6 +241,7 @@ int32_t nRun(const stdfs::path& root) {
             forceTurns.push_back(times.dForceTurnsMs);
             chronicleMs.push_back(times.dChronicleMs);
             frames.push_back(times.uiFrames);
+            timed.push_back(times);
         }
         if (!going) {
             std::fprintf(stderr, "bench_headless: the game ended in month %d\n", m);
@@ -207,6 +249,7 @@ int32_t nRun(const stdfs::path& root) {
         }
     }
     chronicle.End();
+    SetRenderSceneHook(nullptr, nullptr);
 
     std::printf("bench_headless: %d computer-only months of the large realm (%d forces, 40 cities, %d serving "
                 "officers at the start), seed %u, after %d months of warm-up; times in ms, a frame is %.1f ms\n",
@@ -217,6 +260,19 @@ int32_t nRun(const stdfs::path& root) {
     PrintRow("force turns", forceTurns);
     PrintRow("chronicle", chronicleMs);
     std::printf("  frames pumped per month: median %.0f, max %.0f\n", dMedian(frames), dMax(frames));
+    std::printf("  the timed months one by one, with their map wars and the frames their clash pumped:\n");
+    std::printf("  %5s %10s %7s %9s %13s %9s\n", "month", "ms", "frames", "map wars", "clash frames", "clash ms");
+    uint32_t clashFrames = 0;
+    double clashMs = 0;
+    for (size_t i = 0; i < timed.size(); ++i) {
+        const SMonthTimes& t = timed[i];
+        std::printf("  %5zu %10.3f %7u %9u %13u %9.3f\n", i + 1, t.dMonthMs(), t.uiFrames, t.uiClashes,
+                    t.uiClashFrames, t.dClashMs);
+        clashFrames += t.uiClashFrames;
+        clashMs += t.dClashMs;
+    }
+    std::printf("  the clash's frames: %u in the %d months, %.3f ms after each clash's first frame\n", clashFrames,
+                kTimedMonths, clashMs);
     PrintGoal("median", dMedian(month), kMedianGoalFrames);
     PrintGoal("maximum", dMax(month), kMaxGoalFrames);
     std::printf("  chronicle: %zu bytes made and counted over the %d months, not written\n", chronicleBytes,
