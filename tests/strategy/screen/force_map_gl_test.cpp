@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "content_builder/effect_content.h"
+#include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_content.h"
 #include "core/fs/cafe_file_system.h"
+#include "core/fs/input_stream.h"
 #include "core/lowlib/core_hooks.h"
+#include "core/lowlib/int_math.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -175,6 +178,24 @@ TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
         CREGION piece0;
         const char* golden;
     };
+    // The cloud pictures: the sample's archive of the group that holds their parts, so the clouds the
+    // map's set has pre-rolled drift over it.
+    EG1T cloudGroup = static_cast<EG1T>(-1);
+    for (int32_t g = 0; g < EG1T_COUNT && cloudGroup == static_cast<EG1T>(-1); ++g) {
+        const SG1TGroup& row = pGetPartsMgr()->GetGroup(static_cast<EG1T>(g));
+        if (row.uiFirstPart <= CCloudManager::kCloudPart && CCloudManager::kShadowPart <= row.uiLastPart &&
+            row.uiLastPart != UINT32_MAX) {
+            const std::vector<uint8_t> archive = content_builder::BuildDrawnMapAnimeGroupArchive(row.uiFirstPart, row.uiLastPart);
+            ovra::CByteArrayInputStream stream;
+            ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
+            ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(g), &stream));
+            stream.Close();
+            cloudGroup = static_cast<EG1T>(g);
+        }
+    }
+    ASSERT_NE(cloudGroup, static_cast<EG1T>(-1));
+    // The clouds' draws from the game's random sequence in its first state, whatever the tests before drew.
+    Srand(1);
     const SCase cases[] = {
         {{1280, 720}, {955, 13, 244, 136}, "force_map_1280x720"},
         {{854, 480}, {637, 8, 162, 90}, "force_map_854x480"},
@@ -201,9 +222,26 @@ TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
             const uint32_t expected = dwColourWord(GetForceCityColour(handle->eGetForce()).cPiece);
             EXPECT_EQ(map.dwGetPieceColour(city), expected) << city;
         }
+        // Ten seconds of the map's clouds on the stepped clock, so they drift in over the map.
+        for (int32_t f = 0; f < 600; ++f) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+            m_Clouds.Update(0, 0);
+        }
+        // Clouds a person sees over the map.
+        int32_t clouds = 0;
+        for (int32_t i = 0; i < CCloudManager::kCloudNum; ++i) {
+            const CCloudObj& cloud = m_Clouds.rCloud(i);
+            const CREGION& r = cloud.rGetSprite().rcGetArea();
+            clouds += cloud.nGetState() != CCloudObj::IDLE && r.x < c.display.x && r.y < c.display.y &&
+                              r.x + r.width > 0 && r.y + r.height > 0
+                          ? 1
+                          : 0;
+        }
+        EXPECT_GE(clouds, 1);
         EXPECT_TRUE(picture_golden::MatchesGolden(c.golden, Picture())) << c.golden;
         TearDownMap(map);
     }
+    pGetPartsMgr()->UnLoad(cloudGroup, -1, nullptr);
 }
 
 // A creation that stops at the clouds leaves the parts it made; Destroy releases all of them and the

@@ -456,6 +456,20 @@ protected:
     void AddResources() override
     {
         TacMainGlCityView::AddResources();
+        // The twelve slots' buildings in the town's blocks, between the streets of city map 0's layout
+        // (five by five streets, 20 by 18 cells apart from cell 66, 70), each picture where its square
+        // lies in the map's layout, as the sample's own city arrangements place them.
+        std::vector<content_builder::SArrRecord> records;
+        for (int32_t slot = 0; slot < 12; ++slot) {
+            const CNPOINT square(66 + (slot % 4) * 20 + 8, 70 + (slot / 4) * 18 + 7);
+            for (uint32_t k = 0; k < 40; ++k) {
+                records.push_back({61, square, content_builder::ptCityLayout(square), CNPOINT(kSlotSide, kSlotSide),
+                                   k % 4, 0});
+            }
+        }
+        for (uint32_t stage : content_builder::kSampleCityStages) {
+            m_Resources[CBtlObjManager::GetArrDataFileID(stage)] = content_builder::BuildArrDataFile(records);
+        }
         for (const content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
             if ((r.uiId >= 29 && r.uiId <= 38) || (r.uiId >= 45 && r.uiId <= 51) || r.uiId == CBirdManager::kSheetResource) {
                 m_Resources[r.uiId] = r.data;
