@@ -5,6 +5,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/campaign_config.h"
 #include "battle/ui/unit_locate/locate_person_view.h"
 #include "gamedata/person.h"
 #include "rules/realm_lookup.h"
@@ -30,6 +31,9 @@ constexpr uint32_t kMarkerPriority = 16;
 // The face size classes of the officer and the strategist pictures.
 constexpr int32_t kOfficerFace = 1;
 constexpr int32_t kStrategistFace = 2;
+// The officer's picture in its face size; the face buttons show no caption columns.
+constexpr CNPOINT kOfficerPicture{135, 192};
+constexpr int32_t kNoColumns[2] = {-1, -1};
 // The balloon's anchor lies this far above the view.
 constexpr int32_t kBalloonRise = 40;
 
@@ -124,6 +128,21 @@ CBalloonInfo* pPlaceBalloon(const CView* view, int32_t balloon)
     return info;
 }
 
+// The pointer over view: with no modal view the balloon is to be placed and filled (true); inside the
+// modal view it is placed, and to be filled only while it shows.
+bool bPointerFills(const CView* view, int32_t balloon)
+{
+    const CBalloonInfo* info = pGetBalloonInfo();
+    if (info == nullptr || !bBalloonAllowed(view)) {
+        return false;
+    }
+    if (g_WindowSystem.pGetModalView() == nullptr || info->isVisible()) {
+        return true;
+    }
+    pPlaceBalloon(view, balloon);
+    return false;
+}
+
 }  // namespace council_person_view_cpp
 
 using namespace council_person_view_cpp;
@@ -148,7 +167,6 @@ bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& r
     LoadGroups(1);
     CView::Create(id, priority, region, parent, allocator);
     m_bCreated = true;
-    m_pFace = pNewSprite(allocator, kFace, priority + 1, this);
     m_pFrame = pNewSprite(allocator, kFrame, priority + 1, this);
     m_pArms = pNewSprite(allocator, kArms, priority + 1, this);
     m_pPlate = pNewSprite(allocator, kPlate, priority + 1, this);
@@ -167,8 +185,45 @@ bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& r
     Show(m_pMarker, 0);
     m_pName = pNewText(allocator, kName, priority + 2, this);
     m_pTroops = pNewText(allocator, kTroops, priority + 2, this);
-    return m_Leadership.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(9), -4, 3, allocator, priority + 2, kLeadershipAt,
-                                this, static_cast<ESPRITE_NUMBER_ALIGNMENT>(1));
+    const bool number = m_Leadership.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(9), -4, 3, allocator, priority + 2,
+                                             kLeadershipAt, this, static_cast<ESPRITE_NUMBER_ALIGNMENT>(1));
+    CreateButton(id, priority, allocator);
+    return number;
+}
+
+void CCouncilPersonView::CreateButton(uint32_t id, uint32_t priority, ovra::IMemoryAllocator* allocator)
+{
+    m_pFaceButton = pNewWidgetObject<CImageListPersonBtn>(
+        allocator, allocator, kNoColumns, kNoColumns, static_cast<enDiffSize>(kOfficerFace),
+        static_cast<enDiffSize>(kOfficerFace), CNPOINT(kFace.width, kFace.height), kOfficerPicture, kOfficerPicture,
+        CImageListPersonBtn::MARKER_NONE);
+    if (m_pFaceButton == nullptr) {
+        return;
+    }
+    m_pFaceButton->SetCursorButtonFlag(1, nullptr);
+    m_pFaceButton->Create(id, priority, kFace, this);
+    // The view stands for its face in focus and pad navigation.
+    m_pFaceButton->SetViewFlag(kFlagParentFocus, true);
+    m_FaceRow = CSelData(nullptr, 1, 0);
+    AddView(m_pFaceButton);
+}
+
+void CCouncilPersonView::DeleteButton()
+{
+    if (m_pFaceButton == nullptr) {
+        return;
+    }
+    DelView(m_pFaceButton);
+    m_pFaceButton->Destroy();
+    DeleteWidgetObject(m_pFaceButton, pGetAllocator());
+}
+
+void CCouncilPersonView::SetFaceFocus(bool on)
+{
+    if (m_pFaceButton != nullptr) {
+        m_pFaceButton->SetViewFlag(kFlagFocus, on);
+        m_pFaceButton->DrawView();
+    }
 }
 
 void CCouncilPersonView::Destroy()
@@ -178,6 +233,7 @@ void CCouncilPersonView::Destroy()
     }
     m_bCreated = false;
     ovra::IMemoryAllocator* allocator = pGetAllocator();
+    DeleteButton();
     m_Leadership.Destroy();
     Free(m_pName, allocator);
     Free(m_pTroops, allocator);
@@ -185,7 +241,6 @@ void CCouncilPersonView::Destroy()
     Free(m_pPlate, allocator);
     Free(m_pArms, allocator);
     Free(m_pFrame, allocator);
-    Free(m_pFace, allocator);
     LoadGroups(0);
     CView::Destroy();
 }
@@ -226,13 +281,13 @@ void CCouncilPersonView::Update()
         }
     }
     const CUnitSrc* source = m_pUnit->pcGetSource();
-    if (CQuorSurface* face = pSurfaceOf(m_pFace)) {
-        face->DrawFillClear(0);
-        if (source != nullptr) {
-            locate_person_view::DrawFace(face, source->nFace, kOfficerFace, -1, CREGION(0, 0, kFace.width, kFace.height));
-        }
+    const CPerson* officer = realm_lookup::pcPerson(source != nullptr ? source->ePerson : m_pUnit->eGetBushouID());
+    if (m_pFaceButton != nullptr) {
+        // The unit's own face, which may differ from the officer's record.
+        m_FaceRow.SetData(const_cast<CPerson*>(officer));
+        m_pFaceButton->SetFaceOverride(source != nullptr ? source->nFace : -1);
+        m_pFaceButton->SetData(&m_FaceRow);
     }
-    const CPerson* officer = realm_lookup::pcPerson(m_pUnit->eGetBushouID());
     if (CQuorSurface* name = pSurfaceOf(m_pName)) {
         name->DrawFillClear(0);
         CTextArea area(name);
@@ -271,10 +326,13 @@ bool CCouncilPersonView::isMarkerShown() const { return m_pMarker != nullptr && 
 void CCouncilPersonView::SetVisible(int32_t visible)
 {
     const int32_t v = m_pUnit != nullptr ? visible : 0;
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFace), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
-                                static_cast<CQuorSprite*>(m_pName), static_cast<CQuorSprite*>(m_pTroops)}) {
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFrame), static_cast<CQuorSprite*>(m_pArms),
+                                static_cast<CQuorSprite*>(m_pPlate), static_cast<CQuorSprite*>(m_pName),
+                                static_cast<CQuorSprite*>(m_pTroops)}) {
         Show(sprite, v);
+    }
+    if (m_pFaceButton != nullptr) {
+        m_pFaceButton->SetVisible(v);
     }
     m_Leadership.SetVisibleFlag(v);
     m_nShown = v;
@@ -305,23 +363,31 @@ void CCouncilPersonView::OnSetFocus()
         UpdateBalloon();
     }
     m_bFocused = true;
+    SetFaceFocus(true);
     CView::OnSetFocus();
 }
 
 void CCouncilPersonView::OnKillFocus()
 {
     m_bFocused = false;
+    SetFaceFocus(false);
     if (CBalloonInfo* info = pGetBalloonInfo()) {
         info->Hide();
     }
     CView::OnKillFocus();
 }
 
+void CCouncilPersonView::OnMouseMove(EVENT_DATA* /*event*/)
+{
+    if (bPointerFills(this, m_nBalloon)) {
+        UpdateBalloon();
+    }
+}
+
 bool CCouncilPersonView::bAddToManager()
 {
     const bool added = CView::bAddToManager();
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFace), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFrame), static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
                                 static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pName),
                                 static_cast<CQuorSprite*>(m_pTroops)}) {
         if (sprite != nullptr) {
@@ -335,8 +401,7 @@ bool CCouncilPersonView::bRemoveFromManager()
 {
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pTroops), static_cast<CQuorSprite*>(m_pName),
                                 static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pPlate),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pFace)}) {
+                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pFrame)}) {
         if (sprite != nullptr) {
             sprite->bRemoveFromManager();
         }
@@ -455,7 +520,13 @@ void CStrategistView::UpdateBalloon()
     if (m_pStrategist == nullptr || !bBalloonAllowed(this)) {
         return;
     }
-    if (CBalloonInfo* info = pPlaceBalloon(this, nGetBalloonVisible())) {
+    CBalloonInfo* info = pPlaceBalloon(this, nGetBalloonVisible());
+    if (info == nullptr) {
+        return;
+    }
+    if (g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isCampaign() != 0) {
+        info->SetData_CampaignStrategistCouncil(m_pStrategist->eGetNumber(), pcGetCampaignConfig()->pcGetStageConfig());
+    } else {
         info->SetData_StrategistCouncil(m_pStrategist->eGetNumber());
     }
 }
@@ -482,15 +553,8 @@ void CStrategistView::OnKillFocus()
 
 void CStrategistView::OnMouseMove(EVENT_DATA* /*event*/)
 {
-    CBalloonInfo* info = pGetBalloonInfo();
-    if (m_pStrategist == nullptr || info == nullptr) {
-        return;
-    }
-    const CView* modal = g_WindowSystem.pGetModalView();
-    if (modal == nullptr || (bBalloonAllowed(this) && info->isVisible())) {
+    if (m_pStrategist != nullptr && bPointerFills(this, nGetBalloonVisible())) {
         UpdateBalloon();
-    } else if (bBalloonAllowed(this)) {
-        pPlaceBalloon(this, nGetBalloonVisible());
     }
 }
 

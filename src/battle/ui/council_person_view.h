@@ -55,7 +55,7 @@ public:
     void SetEnable(int32_t enable) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
-    void OnMouseMove(EVENT_DATA* /*event*/) override {}
+    void OnMouseMove(EVENT_DATA* event) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
     void SetBalloon(int32_t on) { m_nBalloon = on; }
@@ -67,11 +67,19 @@ public:
     int32_t nGetLeadership() const { return m_nLeadership; }
     bool isFocused() const { return m_bFocused; }
     CFontSprite* pcGetName() const { return m_pName; }
+    // The officer's face button (his face from the portrait cache, the cursor frame while focused).
+    CImageListPersonBtn* pcGetFaceButton() const { return m_pFaceButton; }
 
 private:
     void UpdateBalloon();
+    void CreateButton(uint32_t id, uint32_t priority, ovra::IMemoryAllocator* allocator);
+    void DeleteButton();
+    // The face button's focus flag set or cleared, and the button redrawn.
+    void SetFaceFocus(bool on);
 
-    CImageSprite* m_pFace = nullptr;
+    CImageListPersonBtn* m_pFaceButton = nullptr;
+    // The face button's row: the unit's officer, selectable.
+    CSelData m_FaceRow{nullptr, 1, 0};
     CImageSprite* m_pFrame = nullptr;
     CImageSprite* m_pArms = nullptr;
     CImageSprite* m_pPlate = nullptr;

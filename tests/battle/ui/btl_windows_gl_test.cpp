@@ -138,7 +138,7 @@ TEST_F(BtlWindowsGl, TheDelegationDialog)
 
 // The parts of the council's groups the sample does not hold: officer frames, plate, marker, the
 // empty strategist picture and the panel and parameter-row plates.
-constexpr int32_t kCouncilParts[] = {583, 2359, 5053, 5100, 5038};
+constexpr int32_t kCouncilParts[] = {583, 592, 2359, 5053, 5100, 5038};
 
 class CouncilGl : public BtlWindowsGl {
 protected:

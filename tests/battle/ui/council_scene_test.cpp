@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/field/unit_formation.h"
+#include "battle/scene/campaign_config.h"
 #include "battle/ui/council_person_view.h"
 #include "gamedata/net_user_hisaku.h"
 #include "gamedata/stand_in_journal.h"
@@ -15,6 +16,8 @@
 #include "support/campaign_data_scope.h"
 #include "support/test_heap.h"
 #include "text/yes_no_narration.h"
+#include "rules/realm_lookup.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/framework/pad_info.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/widgets/inp_event.h"
@@ -41,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        pGetBalloonInfo()->Hide();
         m_Council.Close();
         m_Scene.SetOnlineType(0);
         m_Scene.SetTutorial(0, 0, 0);
@@ -265,6 +269,64 @@ TEST_F(CouncilSceneTest, TheDecidedPlanIsKeptAsTheLastUsed)
     EXPECT_EQ(m_Council.nGetResult(), 1);
     EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestStartUserMatch"), 1u);
     EXPECT_EQ(g_GameData.cGetNetUserHisakuElement()->nGetLast(), 13);
+}
+
+// The focus carries the officer's face button's cursor and the information balloon: the focused
+// officer's unit balloon (the battle uses relationship combos), a council balloon of the focused strategist (in a campaign battle with the
+// stage's configuration), shown only while the balloon switch is on; the pointer over a view moves the
+// balloon there and fills it only while it shows. In a tutorial battle a strategist ignores the focus.
+TEST_F(CouncilSceneTest, TheFaceAndTheBalloonFollowTheFocus)
+{
+    Open(static_cast<EPerson>(100), static_cast<EPerson>(110));
+    ASSERT_FALSE(HasFatalFailure());
+    CBalloonInfo& balloon = *pGetBalloonInfo();
+    CCouncilPersonView* left = m_Council.pcGetPersonView(1, 0);
+    CCouncilPersonView* right = m_Council.pcGetPersonView(0, 0);
+    CStrategistView* own = m_Council.pcGetStrategistView(0);
+    ASSERT_NE(left->pcGetFaceButton(), nullptr);
+    // The face button shows the unit's officer and takes the cursor with the view's focus.
+    EXPECT_EQ(left->pcGetFaceButton()->pGetRowObject(), realm_lookup::pcPerson(static_cast<EPerson>(100)));
+    EXPECT_EQ(right->pcGetFaceButton()->pGetRowObject(), realm_lookup::pcPerson(static_cast<EPerson>(110)));
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), left);
+    EXPECT_TRUE(left->pcGetFaceButton()->isFocused());
+    EXPECT_FALSE(right->pcGetFaceButton()->isFocused());
+    // The switch is off: the officer's balloon is filled but hidden.
+    ASSERT_TRUE(m_Scene.isDoCombo());
+    EXPECT_EQ(balloon.nGetType(), 17);
+    EXPECT_EQ(balloon.pGetRecord(), left->pcGetUnit());
+    EXPECT_FALSE(balloon.isVisible());
+    m_Council.on_st_up(nullptr);
+    EXPECT_TRUE(balloon.isVisible());
+    g_WindowSystem.SetFocusView(own, 0);
+    EXPECT_FALSE(left->pcGetFaceButton()->isFocused());
+    EXPECT_EQ(balloon.nGetType(), 27);
+    EXPECT_EQ(balloon.pGetRecord(), realm_lookup::pcPerson(static_cast<EPerson>(100)));
+    EXPECT_TRUE(balloon.isVisible());
+    const CNPOINT at = own->ptGetAreaPosAbs();
+    EXPECT_EQ(balloon.rcGetTargetRegion().x, at.x);
+    EXPECT_EQ(balloon.rcGetTargetRegion().y, at.y - 40);
+    // The pointer over the enemy's officer: the shown balloon moves there and is filled with him.
+    right->OnMouseMove(nullptr);
+    EXPECT_EQ(balloon.pGetRecord(), right->pcGetUnit());
+    EXPECT_EQ(balloon.rcGetTargetRegion().x, right->ptGetAreaPosAbs().x);
+    // A hidden balloon is only moved.
+    balloon.Hide();
+    left->OnMouseMove(nullptr);
+    EXPECT_EQ(balloon.pGetRecord(), right->pcGetUnit());
+    EXPECT_EQ(balloon.rcGetTargetRegion().x, left->ptGetAreaPosAbs().x);
+    // A campaign battle's strategist: the campaign's council balloon with the stage's configuration.
+    g_WindowSystem.SetFocusView(left, 0);
+    m_Scene.SetCampaign(1);
+    g_WindowSystem.SetFocusView(own, 0);
+    EXPECT_EQ(balloon.nGetType(), 30);
+    EXPECT_EQ(balloon.pGetData(CBalloonInfo::BALLOON_DATA_1), pcGetCampaignConfig()->pcGetStageConfig());
+    m_Scene.SetCampaign(0);
+    // A tutorial battle: the strategist takes no part in the focus.
+    g_WindowSystem.SetFocusView(left, 0);
+    m_Scene.SetTutorial(1, 0, 0);
+    g_WindowSystem.SetFocusView(own, 0);
+    EXPECT_EQ(balloon.nGetType(), 17);
+    EXPECT_FALSE(own->isFocused());
 }
 
 }  // namespace council_scene_test
