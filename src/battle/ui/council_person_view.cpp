@@ -9,6 +9,7 @@
 #include "battle/ui/unit_locate/locate_person_view.h"
 #include "gamedata/person.h"
 #include "rules/realm_lookup.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
@@ -128,6 +129,44 @@ CBalloonInfo* pPlaceBalloon(const CView* view, int32_t balloon)
     return info;
 }
 
+// The combo marker of a view: a sprite on a picture of the part's size with the part drawn in (hidden),
+// placed at region; the picture's size through size (region's size without the part).
+CImageSprite* pNewMarker(ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority, CField* parent,
+                         int32_t part, int32_t drawType, CNPOINT& size)
+{
+    CREGION from(0, 0, region.width, region.height);
+    CPartsMgr* parts = pGetPartsMgr();
+    if (parts == nullptr || parts->pGetParts(static_cast<ESurfaceParts>(part), &from) == nullptr || from.width <= 0 ||
+        from.height <= 0) {
+        from = CREGION(0, 0, region.width, region.height);
+    }
+    size = CNPOINT(from.width, from.height);
+    CImageSprite* marker = pNewSprite(allocator, CREGION(region.x, region.y, size.x, size.y), priority, parent);
+    DrawPart(marker, part, drawType);
+    if (marker != nullptr) {
+        marker->SetAreaSize(CNPOINT(region.width, region.height));
+        marker->SetSrcRegion(CREGION(0, 0, size.x, size.y));
+    }
+    Show(marker, 0);
+    return marker;
+}
+
+// One frame of a view's combo marker while the marker is possible: the counter moved on; shown in the
+// last 16 frames of 60 (while the view is), rising then sinking.
+void AnimateMarker(CImageSprite* marker, int32_t& counter, int32_t viewShown, const CNPOINT& picture, bool officer)
+{
+    const bool shown = council_view::bStepComboCounter(counter) && viewShown != 0;
+    Show(marker, shown ? 1 : 0);
+    if (!shown || marker == nullptr) {
+        return;
+    }
+    const council_view::SComboFrame frame =
+        council_view::ComboFrame(counter - council_view::kComboShownFrom, picture, officer);
+    marker->SetAreaPos(frame.at);
+    marker->SetAreaSize(frame.size);
+    marker->SetSrcRegion(frame.from);
+}
+
 // The pointer over view: with no modal view the balloon is to be placed and filled (true); inside the
 // modal view it is placed, and to be filled only while it shows.
 bool bPointerFills(const CView* view, int32_t balloon)
@@ -155,6 +194,39 @@ bool bStepComboCounter(int32_t& counter)
     return counter >= kComboShownFrom;
 }
 
+SComboFrame ComboFrame(int32_t k, const CNPOINT& picture, bool officer)
+{
+    const int32_t w = picture.x;
+    const int32_t h = picture.y;
+    const int32_t width = officer ? 90 : 48;
+    SComboFrame frame;
+    if (k < 8) {
+        const int32_t cap = !officer ? 60 : (k % 2 == 0 ? 112 : 114);
+        const int32_t shown = h * k / 8 < cap ? h * k / 8 : cap;
+        frame.at = CNPOINT(3, 3);
+        frame.from = CREGION(0, h - h * k / 8, w, shown);
+        frame.size = CNPOINT(width, shown);
+        return frame;
+    }
+    const int32_t sunk = h * (k - 8) / 8;
+    int32_t shown = 0;
+    if (officer) {
+        const int32_t y = h * (k - 7) / 8 - (k <= 11 || k == 13 ? 15 : 20);
+        shown = h - sunk - 34 - (k == 9 ? 1 : 0);
+        frame.at = CNPOINT(3, y);
+        frame.size = CNPOINT(width, 0);
+    } else {
+        shown = h - sunk - 22;
+        frame.at = CNPOINT(3, 3 + sunk);
+        frame.size = CNPOINT(w, 0);
+    }
+    // Sunk below its foot, the marker shows nothing.
+    shown = shown > 0 ? shown : 0;
+    frame.from = CREGION(0, 0, w, shown);
+    frame.size.y = shown;
+    return frame;
+}
+
 }  // namespace council_view
 
 // ======== the officer view ========
@@ -170,7 +242,6 @@ bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& r
     m_pFrame = pNewSprite(allocator, kFrame, priority + 1, this);
     m_pArms = pNewSprite(allocator, kArms, priority + 1, this);
     m_pPlate = pNewSprite(allocator, kPlate, priority + 1, this);
-    m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
     LayoutHelper::LoadParts(static_cast<EG1T>(kFrameGroup), 1);
     if (CQuorSurface* frame = pSurfaceOf(m_pFrame)) {
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameFirst), static_cast<ESurfaceParts>(kFrameLast),
@@ -181,8 +252,7 @@ bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& r
     if (g_pBtlSceneManager != nullptr) {
         DrawPart(m_pPlate, kPlatePart, 2);
     }
-    DrawPart(m_pMarker, kOfficerMarkerPart, 3);
-    Show(m_pMarker, 0);
+    m_pMarker = pNewMarker(allocator, kMarker, priority + kMarkerPriority, this, kOfficerMarkerPart, 3, m_ptMarker);
     m_pName = pNewText(allocator, kName, priority + 2, this);
     m_pTroops = pNewText(allocator, kTroops, priority + 2, this);
     const bool number = m_Leadership.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(9), -4, 3, allocator, priority + 2,
@@ -250,8 +320,9 @@ void CCouncilPersonView::SetData(CUnitFormation* unit, int32_t playerSide)
     m_pUnit = unit;
     m_nPlayerSide = playerSide;
     m_nCombo = 0;
+    // The combo manager answers the chosen combo's condition, which may be 0, or -1 for none.
     if (unit != nullptr && g_pBtlSceneManager != nullptr &&
-        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(unit->nGetUnitID()) != 0) {
+        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(unit->nGetUnitID()) >= 0) {
         m_nCombo = 1;
     }
     Update();
@@ -316,7 +387,7 @@ void CCouncilPersonView::UpdatePower()
 void CCouncilPersonView::Update(float seconds)
 {
     if (m_nCombo != 0 && isEnable()) {
-        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
+        AnimateMarker(m_pMarker, m_nComboCounter, m_nShown, m_ptMarker, true);
     }
     CView::Update(seconds);
 }
@@ -433,7 +504,7 @@ bool CStrategistView::Create(uint32_t id, uint32_t priority, const CREGION& regi
     if (strategist != nullptr) {
         SetData(&m_Row);
         if (g_pBtlSceneManager != nullptr &&
-            g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) != 0) {
+            g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) >= 0) {
             m_nCombo = 1;
         }
     } else {
@@ -446,9 +517,7 @@ bool CStrategistView::Create(uint32_t id, uint32_t priority, const CREGION& regi
         m_Row.SetData(nullptr);
         SetParentField(owner);
     }
-    m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
-    DrawPart(m_pMarker, kStrategistMarkerPart, 2);
-    Show(m_pMarker, 0);
+    m_pMarker = pNewMarker(allocator, kMarker, priority + kMarkerPriority, this, kStrategistMarkerPart, 2, m_ptMarker);
     return true;
 }
 
@@ -500,7 +569,7 @@ void CStrategistView::Destroy()
 void CStrategistView::Update(float seconds)
 {
     if (m_nCombo != 0 && isEnable()) {
-        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
+        AnimateMarker(m_pMarker, m_nComboCounter, m_nShown, m_ptMarker, false);
     }
     CImageListPersonBtn::Update(seconds);
 }

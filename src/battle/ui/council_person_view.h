@@ -24,6 +24,15 @@ constexpr int32_t kComboCycle = 60;
 constexpr int32_t kComboShownFrom = 44;
 // One frame of the combo marker's cycle: the counter moved on (mod 60); whether the marker shows.
 bool bStepComboCounter(int32_t& counter);
+// Where the shown marker stands in frame k (0..15) of its 16: rising out of its foot over the first
+// eight, sinking over the last eight. The marker's picture is of size picture; an officer view's
+// marker is 90 wide, a strategist's 48.
+struct SComboFrame {
+    CNPOINT at;
+    CREGION from;
+    CNPOINT size;
+};
+SComboFrame ComboFrame(int32_t k, const CNPOINT& picture, bool officer);
 }  // namespace council_view
 
 class CCouncilPersonView : public CView {
@@ -64,6 +73,7 @@ public:
     int32_t nGetCombo() const { return m_nCombo; }
     int32_t nGetComboCounter() const { return m_nComboCounter; }
     bool isMarkerShown() const;
+    CImageSprite* pcGetMarker() const { return m_pMarker; }
     int32_t nGetLeadership() const { return m_nLeadership; }
     bool isFocused() const { return m_bFocused; }
     CFontSprite* pcGetName() const { return m_pName; }
@@ -84,6 +94,7 @@ private:
     CImageSprite* m_pArms = nullptr;
     CImageSprite* m_pPlate = nullptr;
     CImageSprite* m_pMarker = nullptr;
+    CNPOINT m_ptMarker;
     CFontSprite* m_pName = nullptr;
     CFontSprite* m_pTroops = nullptr;
     CSpriteNumber m_Leadership;
@@ -132,6 +143,7 @@ public:
     const CPerson* pcGetStrategist() const { return m_pStrategist; }
     int32_t nGetCombo() const { return m_nCombo; }
     bool isMarkerShown() const;
+    CImageSprite* pcGetMarker() const { return m_pMarker; }
     // The picture shows the empty part (the side has no strategist).
     bool isEmptyPicture() const { return m_pStrategist == nullptr; }
 
@@ -146,6 +158,7 @@ protected:
 
 private:
     CImageSprite* m_pMarker = nullptr;
+    CNPOINT m_ptMarker;
     const CPerson* m_pStrategist = nullptr;
     CSelData m_Row;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

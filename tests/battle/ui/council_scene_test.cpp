@@ -10,6 +10,8 @@
 #include "battle/field/unit_formation.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/ui/council_person_view.h"
+#include "gamedata/combo.h"
+#include "gamedata/game_data.h"
 #include "gamedata/net_user_hisaku.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/srv_data_request.h"
@@ -327,6 +329,63 @@ TEST_F(CouncilSceneTest, TheFaceAndTheBalloonFollowTheFocus)
     g_WindowSystem.SetFocusView(own, 0);
     EXPECT_EQ(balloon.nGetType(), 17);
     EXPECT_FALSE(own->isFocused());
+}
+
+// Chosen relationship combos: the player's officer with the enemy's (rivals, condition 1) and with his
+// own strategist (together, condition 0). Their views blink the combo marker for the last 16 frames of
+// every 60, rising and then sinking; the strategist's view is marked too; a view of an officer without
+// a combo never shows it.
+TEST_F(CouncilSceneTest, TheComboPairsViewsBlinkTheirMarker)
+{
+    for (int32_t n = 695; n <= 699; ++n) {
+        SetParam(n, 0);  // every present combo type is chosen
+    }
+    SetParam(700, 10);
+    CComboElement* combos = g_GameData.cGetComboElement();
+    combos->SetLoadedCount(std::max(combos->nGetLoadedCount(), 7));
+    combos->Bind();
+    const auto entry = [combos](uint32_t id, int32_t a, int32_t b, int32_t condition, int32_t type) {
+        SComboSaveData& combo = *combos->pGetRecord(id);
+        combo.Set<SComboSaveData::kType>(static_cast<int32_t>(id));
+        combo.Set<SComboSaveData::kPerson1>(a);
+        combo.Set<SComboSaveData::kPerson2>(b);
+        combo.Set<SComboSaveData::kUnique>(1);
+        combo.Set<SComboSaveData::kKind>(condition);
+        combo.Set<SComboSaveData::kGroup>(0);
+        combo.Set<SComboSaveData::kTacticsA>(type);
+    };
+    entry(5, 100, 110, 1, 1);
+    entry(6, 100, 101, 0, 0);
+    Person(101).Abilities(60, 60, 60, 60);
+    Open(static_cast<EPerson>(101));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(m_Scene.rGetComboManager().nGetChosenCount(), 2);
+    CCouncilPersonView* left = m_Council.pcGetPersonView(1, 0);
+    CCouncilPersonView* right = m_Council.pcGetPersonView(0, 0);
+    EXPECT_EQ(left->nGetCombo(), 1);
+    EXPECT_EQ(right->nGetCombo(), 1);
+    EXPECT_EQ(m_Council.pcGetStrategistView(0)->nGetCombo(), 1);
+    // The enemy's reinforcement has no combo.
+    m_Council.on_r3_up(nullptr);
+    EXPECT_EQ(right->nGetCombo(), 0);
+    std::vector<int32_t> shown;
+    std::vector<int32_t> heights;
+    for (int32_t frame = 1; frame <= 60; ++frame) {
+        left->Update(0.016f);
+        right->Update(0.016f);
+        EXPECT_FALSE(right->isMarkerShown()) << frame;
+        if (left->isMarkerShown()) {
+            shown.push_back(frame);
+            heights.push_back(left->pcGetMarker()->rcGetArea().height);
+        }
+    }
+    ASSERT_EQ(shown.size(), 16u);
+    EXPECT_EQ(shown.front(), 44);
+    EXPECT_EQ(shown.back(), 59);
+    // Rising over the first eight frames shown, then sinking.
+    EXPECT_EQ(heights[0], 0);
+    EXPECT_LT(heights[3], heights[7]);
+    EXPECT_GT(heights[8], heights[12]);
 }
 
 }  // namespace council_scene_test
