@@ -10,6 +10,10 @@
 #include "battle/field/unit_formation.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/ui/council_person_view.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "text/one_narration_view_manager.h"
+#include "ui/widgets/nar_button.h"
 #include "gamedata/combo.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_user_hisaku.h"
@@ -386,6 +390,53 @@ TEST_F(CouncilSceneTest, TheComboPairsViewsBlinkTheirMarker)
     EXPECT_EQ(heights[0], 0);
     EXPECT_LT(heights[3], heights[7]);
     EXPECT_GT(heights[8], heights[12]);
+}
+
+// A tutorial battle with the battle commentary on: the narration bar goes off the screen for its pages
+// and comes back with the council's cancel button pushable once the council waits for the player.
+TEST_F(CouncilSceneTest, TheTutorialPagesRunWithoutTheBar)
+{
+    Person(194);
+    Person(1350);
+    Person(1297);
+    m_Param = Record(1000, 1000, {0, 10});
+    CreateScene(m_Param, 0, 0);
+    CBtlSceneManager::SetPlayerSide(0);
+    // A tutorial of kind 1: the player's officer is the campaign's.
+    m_Scene.SetTutorial(1, 1, 1);
+    m_Scene.SetTutorialType(0);
+    pGetGame()->SetSentouKaisetsuFlag(1);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    const bool made = !bar->isCreated() && bar->Create(m_Heap.pGet());
+    SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Heap.pGet());
+    m_Council.Initialize(dialog);
+    m_Council.SetBtlParam(m_Scene.pcGetInitParam());
+    static CCouncilSceneManager* s_pCouncil = nullptr;
+    static int32_t s_nWaiting = 0;
+    static bool s_bBack = false;
+    s_pCouncil = &m_Council;
+    s_nWaiting = 0;
+    s_bBack = false;
+    CInpEvent::SetFrame([]() -> int32_t {
+        if (s_nWaiting++ == 0) {
+            s_bBack = pGetOneNarrationViewManager()->isInManager() && s_pCouncil->pcGetCancel() != nullptr &&
+                      s_pCouncil->pcGetCancel()->isPushable();
+        }
+        CInpEvent::s_bCancel = 1;
+        return 0;
+    });
+    mes_transcript::Clear();
+    g_StandInJournal.Clear();
+    m_Council.DoModal();
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 3u);
+    EXPECT_GE(g_StandInJournal.nFind("COneNarrationViewManager::bRemoveFromManager"), 0);
+    EXPECT_GT(s_nWaiting, 0);
+    EXPECT_TRUE(s_bBack);
+    pGetGame()->SetSentouKaisetsuFlag(0);
+    if (made) {
+        bar->Destroy();
+    }
 }
 
 }  // namespace council_scene_test
