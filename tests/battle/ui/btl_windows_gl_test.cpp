@@ -139,8 +139,8 @@ TEST_F(BtlWindowsGl, TheDelegationDialog)
     CBtlIninMenu::rGetMenu().Destroy();
 }
 
-// The parts of the council's groups the sample does not hold: officer frames, plate, marker, the
-// empty strategist picture and the panel and parameter-row plates.
+// The parts of the council's groups the sample does not hold: officer frames, the face buttons' mask,
+// plate, marker, the empty strategist picture and the panel and parameter-row plates.
 constexpr int32_t kCouncilParts[] = {583, 592, 2359, 5053, 5100, 5038};
 
 // The council's pictures with their texts: the synthetic font in the content, read again by the
@@ -182,8 +182,8 @@ private:
 };
 
 // The war council of the player attacking with three units against one: both sides' army names and
-// troops, the player's officers on the left and the enemy's on the right, the strategists' pictures
-// (neither side has one) and the stage's mini-map in its frame.
+// troops, the player's officers on the left and the enemy's on the right with their faces (the first
+// one focused), the strategists' pictures (neither side has one) and the stage's mini-map in its frame.
 TEST_F(CouncilGl, TheCouncilShowsBothSidesAndTheMiniMap)
 {
     m_Battle.Build(3);

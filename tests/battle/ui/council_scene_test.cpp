@@ -2,7 +2,9 @@
 // enemy's on the right, a side's reinforcements shown instead of its main army by its stick button, and
 // the quit question: no keeps the council, yes ends its wait undecided with the music stopped; the key
 // guides by side and kind of battle, the other player's name on the right, the campaign's retreat
-// question and mission window, and the decided plan kept as the last used plan.
+// question and mission window, and the decided plan kept as the last used plan; the officers' face
+// buttons and the information balloon following the focus and the pointer, the combo pairs' blinking
+// markers, and the tutorial pages run without the narration bar.
 #include "battle/ui/council_scene_manager.h"
 
 #include <gtest/gtest.h>
