@@ -50,7 +50,7 @@ void CCampaignConfig::Reset()
         entry = SCampaignUnitEntry{};
         entry.Set<SCampaignUnitEntry::kOfficer>(-1);
     }
-    m_Setting = SCampaignBattleSetting{};
+    m_Setting = SCamStageConfig{};
     m_Setting.Set<SCampaignBattleSetting::kAttackAlgo>(-1);
     m_Setting.Set<SCampaignBattleSetting::kDefenceAlgo>(-1);
     m_Setting.Set<SCampaignBattleSetting::kEnemyStrategist>(-1);

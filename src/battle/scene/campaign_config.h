@@ -41,6 +41,10 @@ struct SCampaignBattleSetting : TRawRecord<52> {
     static constexpr SRawField kDuelPerson = RawI32(48);
 };
 
+// The stage configuration the information balloon reads of a campaign battle's strategist: the stage's
+// battle settings, its four plan places among them.
+struct SCamStageConfig : SCampaignBattleSetting {};
+
 // The deployment record of a battlefield (resource 1707): the fort kind of each of the six fort slots
 // (-1 none, 10 an attack fort).
 struct SCampaignDeployment : TRawRecord<24> {
@@ -112,6 +116,7 @@ public:
     // The records as read, for the battle code and the tests that set a stage up by hand.
     SCampaignUnitEntry& rGetEntry(int32_t e) { return m_aEntry[static_cast<uint32_t>(e) % kEntryNum]; }
     SCampaignBattleSetting& rGetSetting() { return m_Setting; }
+    const SCamStageConfig* pcGetStageConfig() const { return &m_Setting; }
     SCampaignDeployment& rGetDeployment() { return m_Deployment; }
     void SetStage(int32_t stage) { m_nStage = stage; }
 
@@ -125,7 +130,7 @@ private:
 
     int32_t m_nStage;
     SCampaignUnitEntry m_aEntry[kEntryNum];
-    SCampaignBattleSetting m_Setting;
+    SCamStageConfig m_Setting;
     SCampaignDeployment m_Deployment;
     CBtlObjPoint m_aStartPoint[kEntryNum];
     int32_t m_anMission[kMissionNum];

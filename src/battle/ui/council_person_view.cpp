@@ -5,9 +5,11 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/campaign_config.h"
 #include "battle/ui/unit_locate/locate_person_view.h"
 #include "gamedata/person.h"
 #include "rules/realm_lookup.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
@@ -30,6 +32,9 @@ constexpr uint32_t kMarkerPriority = 16;
 // The face size classes of the officer and the strategist pictures.
 constexpr int32_t kOfficerFace = 1;
 constexpr int32_t kStrategistFace = 2;
+// The officer's picture in its face size; the face buttons show no caption columns.
+constexpr CNPOINT kOfficerPicture{135, 192};
+constexpr int32_t kNoColumns[2] = {-1, -1};
 // The balloon's anchor lies this far above the view.
 constexpr int32_t kBalloonRise = 40;
 
@@ -124,6 +129,59 @@ CBalloonInfo* pPlaceBalloon(const CView* view, int32_t balloon)
     return info;
 }
 
+// The combo marker of a view: a sprite on a picture of the part's size with the part drawn in (hidden),
+// placed at region; the picture's size through size (region's size without the part).
+CImageSprite* pNewMarker(ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority, CField* parent,
+                         int32_t part, int32_t drawType, CNPOINT& size)
+{
+    CREGION from(0, 0, region.width, region.height);
+    CPartsMgr* parts = pGetPartsMgr();
+    if (parts == nullptr || parts->pGetParts(static_cast<ESurfaceParts>(part), &from) == nullptr || from.width <= 0 ||
+        from.height <= 0) {
+        from = CREGION(0, 0, region.width, region.height);
+    }
+    size = CNPOINT(from.width, from.height);
+    CImageSprite* marker = pNewSprite(allocator, CREGION(region.x, region.y, size.x, size.y), priority, parent);
+    DrawPart(marker, part, drawType);
+    if (marker != nullptr) {
+        marker->SetAreaSize(CNPOINT(region.width, region.height));
+        marker->SetSrcRegion(CREGION(0, 0, size.x, size.y));
+    }
+    Show(marker, 0);
+    return marker;
+}
+
+// One frame of a view's combo marker while the marker is possible: the counter moved on; shown in the
+// last 16 frames of 60 (while the view is), rising then sinking.
+void AnimateMarker(CImageSprite* marker, int32_t& counter, int32_t viewShown, const CNPOINT& picture, bool officer)
+{
+    const bool shown = council_view::bStepComboCounter(counter) && viewShown != 0;
+    Show(marker, shown ? 1 : 0);
+    if (!shown || marker == nullptr) {
+        return;
+    }
+    const council_view::SComboFrame frame =
+        council_view::ComboFrame(counter - council_view::kComboShownFrom, picture, officer);
+    marker->SetAreaPos(frame.at);
+    marker->SetAreaSize(frame.size);
+    marker->SetSrcRegion(frame.from);
+}
+
+// The pointer over view: with no modal view the balloon is to be placed and filled (true); inside the
+// modal view it is placed, and to be filled only while it shows.
+bool bPointerFills(const CView* view, int32_t balloon)
+{
+    const CBalloonInfo* info = pGetBalloonInfo();
+    if (info == nullptr || !bBalloonAllowed(view)) {
+        return false;
+    }
+    if (g_WindowSystem.pGetModalView() == nullptr || info->isVisible()) {
+        return true;
+    }
+    pPlaceBalloon(view, balloon);
+    return false;
+}
+
 }  // namespace council_person_view_cpp
 
 using namespace council_person_view_cpp;
@@ -134,6 +192,39 @@ bool bStepComboCounter(int32_t& counter)
 {
     counter = (counter + 1) % kComboCycle;
     return counter >= kComboShownFrom;
+}
+
+SComboFrame ComboFrame(int32_t k, const CNPOINT& picture, bool officer)
+{
+    const int32_t w = picture.x;
+    const int32_t h = picture.y;
+    const int32_t width = officer ? 90 : 48;
+    SComboFrame frame;
+    if (k < 8) {
+        const int32_t cap = !officer ? 60 : (k % 2 == 0 ? 112 : 114);
+        const int32_t shown = h * k / 8 < cap ? h * k / 8 : cap;
+        frame.at = CNPOINT(3, 3);
+        frame.from = CREGION(0, h - h * k / 8, w, shown);
+        frame.size = CNPOINT(width, shown);
+        return frame;
+    }
+    const int32_t sunk = h * (k - 8) / 8;
+    int32_t shown = 0;
+    if (officer) {
+        const int32_t y = h * (k - 7) / 8 - (k <= 11 || k == 13 ? 15 : 20);
+        shown = h - sunk - 34 - (k == 9 ? 1 : 0);
+        frame.at = CNPOINT(3, y);
+        frame.size = CNPOINT(width, 0);
+    } else {
+        shown = h - sunk - 22;
+        frame.at = CNPOINT(3, 3 + sunk);
+        frame.size = CNPOINT(w, 0);
+    }
+    // Sunk below its foot, the marker shows nothing.
+    shown = shown > 0 ? shown : 0;
+    frame.from = CREGION(0, 0, w, shown);
+    frame.size.y = shown;
+    return frame;
 }
 
 }  // namespace council_view
@@ -148,11 +239,9 @@ bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& r
     LoadGroups(1);
     CView::Create(id, priority, region, parent, allocator);
     m_bCreated = true;
-    m_pFace = pNewSprite(allocator, kFace, priority + 1, this);
     m_pFrame = pNewSprite(allocator, kFrame, priority + 1, this);
     m_pArms = pNewSprite(allocator, kArms, priority + 1, this);
     m_pPlate = pNewSprite(allocator, kPlate, priority + 1, this);
-    m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
     LayoutHelper::LoadParts(static_cast<EG1T>(kFrameGroup), 1);
     if (CQuorSurface* frame = pSurfaceOf(m_pFrame)) {
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameFirst), static_cast<ESurfaceParts>(kFrameLast),
@@ -163,12 +252,48 @@ bool CCouncilPersonView::Create(uint32_t id, uint32_t priority, const CREGION& r
     if (g_pBtlSceneManager != nullptr) {
         DrawPart(m_pPlate, kPlatePart, 2);
     }
-    DrawPart(m_pMarker, kOfficerMarkerPart, 3);
-    Show(m_pMarker, 0);
+    m_pMarker = pNewMarker(allocator, kMarker, priority + kMarkerPriority, this, kOfficerMarkerPart, 3, m_ptMarker);
     m_pName = pNewText(allocator, kName, priority + 2, this);
     m_pTroops = pNewText(allocator, kTroops, priority + 2, this);
-    return m_Leadership.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(9), -4, 3, allocator, priority + 2, kLeadershipAt,
-                                this, static_cast<ESPRITE_NUMBER_ALIGNMENT>(1));
+    const bool number = m_Leadership.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(9), -4, 3, allocator, priority + 2,
+                                             kLeadershipAt, this, static_cast<ESPRITE_NUMBER_ALIGNMENT>(1));
+    CreateButton(id, priority, allocator);
+    return number;
+}
+
+void CCouncilPersonView::CreateButton(uint32_t id, uint32_t priority, ovra::IMemoryAllocator* allocator)
+{
+    m_pFaceButton = pNewWidgetObject<CImageListPersonBtn>(
+        allocator, allocator, kNoColumns, kNoColumns, static_cast<enDiffSize>(kOfficerFace),
+        static_cast<enDiffSize>(kOfficerFace), CNPOINT(kFace.width, kFace.height), kOfficerPicture, kOfficerPicture,
+        CImageListPersonBtn::MARKER_NONE);
+    if (m_pFaceButton == nullptr) {
+        return;
+    }
+    m_pFaceButton->SetCursorButtonFlag(1, nullptr);
+    m_pFaceButton->Create(id, priority, kFace, this);
+    // The view stands for its face in focus and pad navigation.
+    m_pFaceButton->SetViewFlag(kFlagParentFocus, true);
+    m_FaceRow = CSelData(nullptr, 1, 0);
+    AddView(m_pFaceButton);
+}
+
+void CCouncilPersonView::DeleteButton()
+{
+    if (m_pFaceButton == nullptr) {
+        return;
+    }
+    DelView(m_pFaceButton);
+    m_pFaceButton->Destroy();
+    DeleteWidgetObject(m_pFaceButton, pGetAllocator());
+}
+
+void CCouncilPersonView::SetFaceFocus(bool on)
+{
+    if (m_pFaceButton != nullptr) {
+        m_pFaceButton->SetViewFlag(kFlagFocus, on);
+        m_pFaceButton->DrawView();
+    }
 }
 
 void CCouncilPersonView::Destroy()
@@ -178,6 +303,7 @@ void CCouncilPersonView::Destroy()
     }
     m_bCreated = false;
     ovra::IMemoryAllocator* allocator = pGetAllocator();
+    DeleteButton();
     m_Leadership.Destroy();
     Free(m_pName, allocator);
     Free(m_pTroops, allocator);
@@ -185,7 +311,6 @@ void CCouncilPersonView::Destroy()
     Free(m_pPlate, allocator);
     Free(m_pArms, allocator);
     Free(m_pFrame, allocator);
-    Free(m_pFace, allocator);
     LoadGroups(0);
     CView::Destroy();
 }
@@ -195,8 +320,9 @@ void CCouncilPersonView::SetData(CUnitFormation* unit, int32_t playerSide)
     m_pUnit = unit;
     m_nPlayerSide = playerSide;
     m_nCombo = 0;
+    // The combo manager answers the chosen combo's condition, which may be 0, or -1 for none.
     if (unit != nullptr && g_pBtlSceneManager != nullptr &&
-        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(unit->nGetUnitID()) != 0) {
+        g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(unit->nGetUnitID()) >= 0) {
         m_nCombo = 1;
     }
     Update();
@@ -226,13 +352,13 @@ void CCouncilPersonView::Update()
         }
     }
     const CUnitSrc* source = m_pUnit->pcGetSource();
-    if (CQuorSurface* face = pSurfaceOf(m_pFace)) {
-        face->DrawFillClear(0);
-        if (source != nullptr) {
-            locate_person_view::DrawFace(face, source->nFace, kOfficerFace, -1, CREGION(0, 0, kFace.width, kFace.height));
-        }
+    const CPerson* officer = realm_lookup::pcPerson(source != nullptr ? source->ePerson : m_pUnit->eGetBushouID());
+    if (m_pFaceButton != nullptr) {
+        // The unit's own face, which may differ from the officer's record.
+        m_FaceRow.SetData(const_cast<CPerson*>(officer));
+        m_pFaceButton->SetFaceOverride(source != nullptr ? source->nFace : -1);
+        m_pFaceButton->SetData(&m_FaceRow);
     }
-    const CPerson* officer = realm_lookup::pcPerson(m_pUnit->eGetBushouID());
     if (CQuorSurface* name = pSurfaceOf(m_pName)) {
         name->DrawFillClear(0);
         CTextArea area(name);
@@ -261,7 +387,7 @@ void CCouncilPersonView::UpdatePower()
 void CCouncilPersonView::Update(float seconds)
 {
     if (m_nCombo != 0 && isEnable()) {
-        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
+        AnimateMarker(m_pMarker, m_nComboCounter, m_nShown, m_ptMarker, true);
     }
     CView::Update(seconds);
 }
@@ -271,10 +397,13 @@ bool CCouncilPersonView::isMarkerShown() const { return m_pMarker != nullptr && 
 void CCouncilPersonView::SetVisible(int32_t visible)
 {
     const int32_t v = m_pUnit != nullptr ? visible : 0;
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFace), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
-                                static_cast<CQuorSprite*>(m_pName), static_cast<CQuorSprite*>(m_pTroops)}) {
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFrame), static_cast<CQuorSprite*>(m_pArms),
+                                static_cast<CQuorSprite*>(m_pPlate), static_cast<CQuorSprite*>(m_pName),
+                                static_cast<CQuorSprite*>(m_pTroops)}) {
         Show(sprite, v);
+    }
+    if (m_pFaceButton != nullptr) {
+        m_pFaceButton->SetVisible(v);
     }
     m_Leadership.SetVisibleFlag(v);
     m_nShown = v;
@@ -305,23 +434,31 @@ void CCouncilPersonView::OnSetFocus()
         UpdateBalloon();
     }
     m_bFocused = true;
+    SetFaceFocus(true);
     CView::OnSetFocus();
 }
 
 void CCouncilPersonView::OnKillFocus()
 {
     m_bFocused = false;
+    SetFaceFocus(false);
     if (CBalloonInfo* info = pGetBalloonInfo()) {
         info->Hide();
     }
     CView::OnKillFocus();
 }
 
+void CCouncilPersonView::OnMouseMove(EVENT_DATA* /*event*/)
+{
+    if (bPointerFills(this, m_nBalloon)) {
+        UpdateBalloon();
+    }
+}
+
 bool CCouncilPersonView::bAddToManager()
 {
     const bool added = CView::bAddToManager();
-    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFace), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pFrame), static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pPlate),
                                 static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pName),
                                 static_cast<CQuorSprite*>(m_pTroops)}) {
         if (sprite != nullptr) {
@@ -335,8 +472,7 @@ bool CCouncilPersonView::bRemoveFromManager()
 {
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pTroops), static_cast<CQuorSprite*>(m_pName),
                                 static_cast<CQuorSprite*>(m_pMarker), static_cast<CQuorSprite*>(m_pPlate),
-                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pFrame),
-                                static_cast<CQuorSprite*>(m_pFace)}) {
+                                static_cast<CQuorSprite*>(m_pArms), static_cast<CQuorSprite*>(m_pFrame)}) {
         if (sprite != nullptr) {
             sprite->bRemoveFromManager();
         }
@@ -368,7 +504,7 @@ bool CStrategistView::Create(uint32_t id, uint32_t priority, const CREGION& regi
     if (strategist != nullptr) {
         SetData(&m_Row);
         if (g_pBtlSceneManager != nullptr &&
-            g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) != 0) {
+            g_pBtlSceneManager->rGetComboManager().CheckChosenUnit(strategist->eGetNumber()) >= 0) {
             m_nCombo = 1;
         }
     } else {
@@ -381,9 +517,7 @@ bool CStrategistView::Create(uint32_t id, uint32_t priority, const CREGION& regi
         m_Row.SetData(nullptr);
         SetParentField(owner);
     }
-    m_pMarker = pNewSprite(allocator, kMarker, priority + kMarkerPriority, this);
-    DrawPart(m_pMarker, kStrategistMarkerPart, 2);
-    Show(m_pMarker, 0);
+    m_pMarker = pNewMarker(allocator, kMarker, priority + kMarkerPriority, this, kStrategistMarkerPart, 2, m_ptMarker);
     return true;
 }
 
@@ -435,7 +569,7 @@ void CStrategistView::Destroy()
 void CStrategistView::Update(float seconds)
 {
     if (m_nCombo != 0 && isEnable()) {
-        Show(m_pMarker, council_view::bStepComboCounter(m_nComboCounter) && m_nShown != 0 ? 1 : 0);
+        AnimateMarker(m_pMarker, m_nComboCounter, m_nShown, m_ptMarker, false);
     }
     CImageListPersonBtn::Update(seconds);
 }
@@ -455,7 +589,13 @@ void CStrategistView::UpdateBalloon()
     if (m_pStrategist == nullptr || !bBalloonAllowed(this)) {
         return;
     }
-    if (CBalloonInfo* info = pPlaceBalloon(this, nGetBalloonVisible())) {
+    CBalloonInfo* info = pPlaceBalloon(this, nGetBalloonVisible());
+    if (info == nullptr) {
+        return;
+    }
+    if (g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isCampaign() != 0) {
+        info->SetData_CampaignStrategistCouncil(m_pStrategist->eGetNumber(), pcGetCampaignConfig()->pcGetStageConfig());
+    } else {
         info->SetData_StrategistCouncil(m_pStrategist->eGetNumber());
     }
 }
@@ -482,15 +622,8 @@ void CStrategistView::OnKillFocus()
 
 void CStrategistView::OnMouseMove(EVENT_DATA* /*event*/)
 {
-    CBalloonInfo* info = pGetBalloonInfo();
-    if (m_pStrategist == nullptr || info == nullptr) {
-        return;
-    }
-    const CView* modal = g_WindowSystem.pGetModalView();
-    if (modal == nullptr || (bBalloonAllowed(this) && info->isVisible())) {
+    if (m_pStrategist != nullptr && bPointerFills(this, nGetBalloonVisible())) {
         UpdateBalloon();
-    } else if (bBalloonAllowed(this)) {
-        pPlaceBalloon(this, nGetBalloonVisible());
     }
 }
 

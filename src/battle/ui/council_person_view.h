@@ -24,6 +24,15 @@ constexpr int32_t kComboCycle = 60;
 constexpr int32_t kComboShownFrom = 44;
 // One frame of the combo marker's cycle: the counter moved on (mod 60); whether the marker shows.
 bool bStepComboCounter(int32_t& counter);
+// Where the shown marker stands in frame k (0..15) of its 16: rising out of its foot over the first
+// eight, sinking over the last eight. The marker's picture is of size picture; an officer view's
+// marker is 90 wide, a strategist's 48.
+struct SComboFrame {
+    CNPOINT at;
+    CREGION from;
+    CNPOINT size;
+};
+SComboFrame ComboFrame(int32_t k, const CNPOINT& picture, bool officer);
 }  // namespace council_view
 
 class CCouncilPersonView : public CView {
@@ -55,7 +64,7 @@ public:
     void SetEnable(int32_t enable) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
-    void OnMouseMove(EVENT_DATA* /*event*/) override {}
+    void OnMouseMove(EVENT_DATA* event) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
     void SetBalloon(int32_t on) { m_nBalloon = on; }
@@ -64,18 +73,28 @@ public:
     int32_t nGetCombo() const { return m_nCombo; }
     int32_t nGetComboCounter() const { return m_nComboCounter; }
     bool isMarkerShown() const;
+    CImageSprite* pcGetMarker() const { return m_pMarker; }
     int32_t nGetLeadership() const { return m_nLeadership; }
     bool isFocused() const { return m_bFocused; }
     CFontSprite* pcGetName() const { return m_pName; }
+    // The officer's face button (his face from the portrait cache, the cursor frame while focused).
+    CImageListPersonBtn* pcGetFaceButton() const { return m_pFaceButton; }
 
 private:
     void UpdateBalloon();
+    void CreateButton(uint32_t id, uint32_t priority, ovra::IMemoryAllocator* allocator);
+    void DeleteButton();
+    // The face button's focus flag set or cleared, and the button redrawn.
+    void SetFaceFocus(bool on);
 
-    CImageSprite* m_pFace = nullptr;
+    CImageListPersonBtn* m_pFaceButton = nullptr;
+    // The face button's row: the unit's officer, selectable.
+    CSelData m_FaceRow{nullptr, 1, 0};
     CImageSprite* m_pFrame = nullptr;
     CImageSprite* m_pArms = nullptr;
     CImageSprite* m_pPlate = nullptr;
     CImageSprite* m_pMarker = nullptr;
+    CNPOINT m_ptMarker;
     CFontSprite* m_pName = nullptr;
     CFontSprite* m_pTroops = nullptr;
     CSpriteNumber m_Leadership;
@@ -124,6 +143,7 @@ public:
     const CPerson* pcGetStrategist() const { return m_pStrategist; }
     int32_t nGetCombo() const { return m_nCombo; }
     bool isMarkerShown() const;
+    CImageSprite* pcGetMarker() const { return m_pMarker; }
     // The picture shows the empty part (the side has no strategist).
     bool isEmptyPicture() const { return m_pStrategist == nullptr; }
 
@@ -138,6 +158,7 @@ protected:
 
 private:
     CImageSprite* m_pMarker = nullptr;
+    CNPOINT m_ptMarker;
     const CPerson* m_pStrategist = nullptr;
     CSelData m_Row;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

@@ -41,6 +41,7 @@
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "ui/widgets/nar_button.h"
 
 namespace council_scene_manager_cpp {
 
@@ -225,18 +226,37 @@ int32_t CCouncilSceneManager::DoModal()
     CGame* game = pGetGame();
     if (battle != nullptr && game != nullptr) {
         CBtlTutorial tutorial;
+        COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+        // The pages run without the narration bar and with the decide and cancel buttons not pushable.
+        const auto pages = [this, bar](auto&& run) {
+            SetFrameButtonsPushable(0);
+            run();
+            SetFrameButtonsPushable(1);
+        };
         if (isTutorialOffline()) {
+            if (bar != nullptr) {
+                bar->bRemoveFromManager();
+            }
             m_nCommentary = game->IsSentouKaisetsuFlag();
             battle->DecideTutorialPerson(0);
             if (m_nCommentary != 0) {
                 battle->SetTutorialPage(1);
                 tutorial.Create(battle->isOnline(0) ? 1 : 0);
-                tutorial.DoTutorial();
+                pages([&tutorial] { tutorial.DoTutorial(); });
+            }
+            if (bar != nullptr) {
+                bar->bAddToManager(COneNarrationViewManager::kDefaultPriority, 0);
             }
         } else if (battle->nGetForeignTribe() != 0 && g_GameData.IsSenryakuKaisetsu2(0) == 0) {
+            if (bar != nullptr) {
+                bar->bRemoveFromManager();
+            }
             tutorial.Create(0);
-            tutorial.DoTutorialForeignerBattle();
+            pages([&tutorial] { tutorial.DoTutorialForeignerBattle(); });
             g_GameData.SetSenryakuKaisetsu2(0, 1);
+            if (bar != nullptr) {
+                bar->bAddToManager(COneNarrationViewManager::kDefaultPriority, 0);
+            }
         }
     }
     g_WindowSystem.SetFocusView(focus, 0);
@@ -252,6 +272,16 @@ int32_t CCouncilSceneManager::DoModal()
     }
     Close();
     return nGetResult();
+}
+
+void CCouncilSceneManager::SetFrameButtonsPushable(int32_t pushable)
+{
+    if (CQuorStrNarButton* decide = pcGetDecide()) {
+        decide->SetPushable(pushable);
+    }
+    if (CQuorNarButton* cancel = pcGetCancel()) {
+        cancel->SetPushable(pushable);
+    }
 }
 
 void CCouncilSceneManager::Open()

@@ -205,6 +205,8 @@ private:
     void OpenHisakuList(CSelData* rows, int32_t count, int32_t tabSet);
     // The plan exchange of a battle against a player, at the decide.
     void EnterDecideBtn_OnlinePVP();
+    // The frame's decide and cancel buttons (where they exist) made pushable or not.
+    void SetFrameButtonsPushable(int32_t pushable);
 
     void CreateParamView();
     void CreateSprite();

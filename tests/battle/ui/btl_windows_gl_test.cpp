@@ -15,6 +15,9 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
 #include "shell/frame_pump.h"
+#include "ui/framework/font_content_fixture.h"
+#include "ui/framework/font_mgr.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 
@@ -136,10 +139,12 @@ TEST_F(BtlWindowsGl, TheDelegationDialog)
     CBtlIninMenu::rGetMenu().Destroy();
 }
 
-// The parts of the council's groups the sample does not hold: officer frames, plate, marker, the
-// empty strategist picture and the panel and parameter-row plates.
-constexpr int32_t kCouncilParts[] = {583, 2359, 5053, 5100, 5038};
+// The parts of the council's groups the sample does not hold: officer frames, the face buttons' mask,
+// plate, marker, the empty strategist picture and the panel and parameter-row plates.
+constexpr int32_t kCouncilParts[] = {583, 592, 2359, 5053, 5100, 5038};
 
+// The council's pictures with their texts: the synthetic font in the content, read again by the
+// display's font manager, and the text surfaces.
 class CouncilGl : public BtlWindowsGl {
 protected:
     void SetUp() override
@@ -152,12 +157,33 @@ protected:
             MakeIdCodedGroup(part, &PartSize);
             ASSERT_FALSE(HasFatalFailure());
         }
+        char content[512];
+        ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, content, sizeof(content)));
+        for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
+            fstest::WriteHostFile(std::filesystem::path(content) / file.strName, file.data.data(), file.data.size());
+        }
+        CFontMgr* fonts = CFontMgr::pGetInstance();
+        ASSERT_NE(fonts, nullptr);
+        fonts->Terminate();
+        ASSERT_TRUE(fonts->bInitialize());
+        CreateTextAreaSurface(m_Surfaces.pGet());
+        m_bText = true;
     }
+    void TearDown() override
+    {
+        if (m_bText) {
+            DestroyTextAreaSurface();
+        }
+        BtlWindowsGl::TearDown();
+    }
+
+private:
+    bool m_bText = false;
 };
 
 // The war council of the player attacking with three units against one: both sides' army names and
-// troops, the player's officers on the left and the enemy's on the right, the strategists' pictures
-// (neither side has one) and the stage's mini-map in its frame.
+// troops, the player's officers on the left and the enemy's on the right with their faces (the first
+// one focused), the strategists' pictures (neither side has one) and the stage's mini-map in its frame.
 TEST_F(CouncilGl, TheCouncilShowsBothSidesAndTheMiniMap)
 {
     m_Battle.Build(3);

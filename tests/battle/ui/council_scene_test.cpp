@@ -2,19 +2,30 @@
 // enemy's on the right, a side's reinforcements shown instead of its main army by its stick button, and
 // the quit question: no keeps the council, yes ends its wait undecided with the music stopped; the key
 // guides by side and kind of battle, the other player's name on the right, the campaign's retreat
-// question and mission window, and the decided plan kept as the last used plan.
+// question and mission window, and the decided plan kept as the last used plan; the officers' face
+// buttons and the information balloon following the focus and the pointer, the combo pairs' blinking
+// markers, and the tutorial pages run without the narration bar.
 #include "battle/ui/council_scene_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/field/unit_formation.h"
+#include "battle/scene/campaign_config.h"
 #include "battle/ui/council_person_view.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "text/one_narration_view_manager.h"
+#include "ui/widgets/nar_button.h"
+#include "gamedata/combo.h"
+#include "gamedata/game_data.h"
 #include "gamedata/net_user_hisaku.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/srv_data_request.h"
 #include "support/campaign_data_scope.h"
 #include "support/test_heap.h"
 #include "text/yes_no_narration.h"
+#include "rules/realm_lookup.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/framework/pad_info.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/widgets/inp_event.h"
@@ -41,6 +52,7 @@ protected:
     }
     void TearDown() override
     {
+        pGetBalloonInfo()->Hide();
         m_Council.Close();
         m_Scene.SetOnlineType(0);
         m_Scene.SetTutorial(0, 0, 0);
@@ -265,6 +277,168 @@ TEST_F(CouncilSceneTest, TheDecidedPlanIsKeptAsTheLastUsed)
     EXPECT_EQ(m_Council.nGetResult(), 1);
     EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestStartUserMatch"), 1u);
     EXPECT_EQ(g_GameData.cGetNetUserHisakuElement()->nGetLast(), 13);
+}
+
+// The focus carries the officer's face button's cursor and the information balloon: the focused
+// officer's unit balloon (the battle uses relationship combos), a council balloon of the focused strategist (in a campaign battle with the
+// stage's configuration), shown only while the balloon switch is on; the pointer over a view moves the
+// balloon there and fills it only while it shows. In a tutorial battle a strategist ignores the focus.
+TEST_F(CouncilSceneTest, TheFaceAndTheBalloonFollowTheFocus)
+{
+    Open(static_cast<EPerson>(100), static_cast<EPerson>(110));
+    ASSERT_FALSE(HasFatalFailure());
+    CBalloonInfo& balloon = *pGetBalloonInfo();
+    CCouncilPersonView* left = m_Council.pcGetPersonView(1, 0);
+    CCouncilPersonView* right = m_Council.pcGetPersonView(0, 0);
+    CStrategistView* own = m_Council.pcGetStrategistView(0);
+    ASSERT_NE(left->pcGetFaceButton(), nullptr);
+    // The face button shows the unit's officer and takes the cursor with the view's focus.
+    EXPECT_EQ(left->pcGetFaceButton()->pGetRowObject(), realm_lookup::pcPerson(static_cast<EPerson>(100)));
+    EXPECT_EQ(right->pcGetFaceButton()->pGetRowObject(), realm_lookup::pcPerson(static_cast<EPerson>(110)));
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), left);
+    EXPECT_TRUE(left->pcGetFaceButton()->isFocused());
+    EXPECT_FALSE(right->pcGetFaceButton()->isFocused());
+    // The switch is off: the officer's balloon is filled but hidden.
+    ASSERT_TRUE(m_Scene.isDoCombo());
+    EXPECT_EQ(balloon.nGetType(), 17);
+    EXPECT_EQ(balloon.pGetRecord(), left->pcGetUnit());
+    EXPECT_FALSE(balloon.isVisible());
+    m_Council.on_st_up(nullptr);
+    EXPECT_TRUE(balloon.isVisible());
+    g_WindowSystem.SetFocusView(own, 0);
+    EXPECT_FALSE(left->pcGetFaceButton()->isFocused());
+    EXPECT_EQ(balloon.nGetType(), 27);
+    EXPECT_EQ(balloon.pGetRecord(), realm_lookup::pcPerson(static_cast<EPerson>(100)));
+    EXPECT_TRUE(balloon.isVisible());
+    const CNPOINT at = own->ptGetAreaPosAbs();
+    EXPECT_EQ(balloon.rcGetTargetRegion().x, at.x);
+    EXPECT_EQ(balloon.rcGetTargetRegion().y, at.y - 40);
+    // The pointer over the enemy's officer: the shown balloon moves there and is filled with him.
+    right->OnMouseMove(nullptr);
+    EXPECT_EQ(balloon.pGetRecord(), right->pcGetUnit());
+    EXPECT_EQ(balloon.rcGetTargetRegion().x, right->ptGetAreaPosAbs().x);
+    // A hidden balloon is only moved.
+    balloon.Hide();
+    left->OnMouseMove(nullptr);
+    EXPECT_EQ(balloon.pGetRecord(), right->pcGetUnit());
+    EXPECT_EQ(balloon.rcGetTargetRegion().x, left->ptGetAreaPosAbs().x);
+    // A campaign battle's strategist: the campaign's council balloon with the stage's configuration.
+    g_WindowSystem.SetFocusView(left, 0);
+    m_Scene.SetCampaign(1);
+    g_WindowSystem.SetFocusView(own, 0);
+    EXPECT_EQ(balloon.nGetType(), 30);
+    EXPECT_EQ(balloon.pGetData(CBalloonInfo::BALLOON_DATA_1), pcGetCampaignConfig()->pcGetStageConfig());
+    m_Scene.SetCampaign(0);
+    // A tutorial battle: the strategist takes no part in the focus.
+    g_WindowSystem.SetFocusView(left, 0);
+    m_Scene.SetTutorial(1, 0, 0);
+    g_WindowSystem.SetFocusView(own, 0);
+    EXPECT_EQ(balloon.nGetType(), 17);
+    EXPECT_FALSE(own->isFocused());
+}
+
+// Chosen relationship combos: the player's officer with the enemy's (rivals, condition 1) and with his
+// own strategist (together, condition 0). Their views blink the combo marker for the last 16 frames of
+// every 60, rising and then sinking; the strategist's view is marked too; a view of an officer without
+// a combo never shows it.
+TEST_F(CouncilSceneTest, TheComboPairsViewsBlinkTheirMarker)
+{
+    for (int32_t n = 695; n <= 699; ++n) {
+        SetParam(n, 0);  // every present combo type is chosen
+    }
+    SetParam(700, 10);
+    CComboElement* combos = g_GameData.cGetComboElement();
+    combos->SetLoadedCount(std::max(combos->nGetLoadedCount(), 7));
+    combos->Bind();
+    const auto entry = [combos](uint32_t id, int32_t a, int32_t b, int32_t condition, int32_t type) {
+        SComboSaveData& combo = *combos->pGetRecord(id);
+        combo.Set<SComboSaveData::kType>(static_cast<int32_t>(id));
+        combo.Set<SComboSaveData::kPerson1>(a);
+        combo.Set<SComboSaveData::kPerson2>(b);
+        combo.Set<SComboSaveData::kUnique>(1);
+        combo.Set<SComboSaveData::kKind>(condition);
+        combo.Set<SComboSaveData::kGroup>(0);
+        combo.Set<SComboSaveData::kTacticsA>(type);
+    };
+    entry(5, 100, 110, 1, 1);
+    entry(6, 100, 101, 0, 0);
+    Person(101).Abilities(60, 60, 60, 60);
+    Open(static_cast<EPerson>(101));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(m_Scene.rGetComboManager().nGetChosenCount(), 2);
+    CCouncilPersonView* left = m_Council.pcGetPersonView(1, 0);
+    CCouncilPersonView* right = m_Council.pcGetPersonView(0, 0);
+    EXPECT_EQ(left->nGetCombo(), 1);
+    EXPECT_EQ(right->nGetCombo(), 1);
+    EXPECT_EQ(m_Council.pcGetStrategistView(0)->nGetCombo(), 1);
+    // The enemy's reinforcement has no combo.
+    m_Council.on_r3_up(nullptr);
+    EXPECT_EQ(right->nGetCombo(), 0);
+    std::vector<int32_t> shown;
+    std::vector<int32_t> heights;
+    for (int32_t frame = 1; frame <= 60; ++frame) {
+        left->Update(0.016f);
+        right->Update(0.016f);
+        EXPECT_FALSE(right->isMarkerShown()) << frame;
+        if (left->isMarkerShown()) {
+            shown.push_back(frame);
+            heights.push_back(left->pcGetMarker()->rcGetArea().height);
+        }
+    }
+    ASSERT_EQ(shown.size(), 16u);
+    EXPECT_EQ(shown.front(), 44);
+    EXPECT_EQ(shown.back(), 59);
+    // Rising over the first eight frames shown, then sinking.
+    EXPECT_EQ(heights[0], 0);
+    EXPECT_LT(heights[3], heights[7]);
+    EXPECT_GT(heights[8], heights[12]);
+}
+
+// A tutorial battle with the battle commentary on: the narration bar goes off the screen for its pages
+// and comes back with the council's cancel button pushable once the council waits for the player.
+TEST_F(CouncilSceneTest, TheTutorialPagesRunWithoutTheBar)
+{
+    Person(194);
+    Person(1350);
+    Person(1297);
+    m_Param = Record(1000, 1000, {0, 10});
+    CreateScene(m_Param, 0, 0);
+    CBtlSceneManager::SetPlayerSide(0);
+    // A tutorial of kind 1: the player's officer is the campaign's.
+    m_Scene.SetTutorial(1, 1, 1);
+    m_Scene.SetTutorialType(0);
+    pGetGame()->SetSentouKaisetsuFlag(1);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    const bool made = !bar->isCreated() && bar->Create(m_Heap.pGet());
+    SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Heap.pGet());
+    m_Council.Initialize(dialog);
+    m_Council.SetBtlParam(m_Scene.pcGetInitParam());
+    static CCouncilSceneManager* s_pCouncil = nullptr;
+    static int32_t s_nWaiting = 0;
+    static bool s_bBack = false;
+    s_pCouncil = &m_Council;
+    s_nWaiting = 0;
+    s_bBack = false;
+    CInpEvent::SetFrame([]() -> int32_t {
+        if (s_nWaiting++ == 0) {
+            s_bBack = pGetOneNarrationViewManager()->isInManager() && s_pCouncil->pcGetCancel() != nullptr &&
+                      s_pCouncil->pcGetCancel()->isPushable();
+        }
+        CInpEvent::s_bCancel = 1;
+        return 0;
+    });
+    mes_transcript::Clear();
+    g_StandInJournal.Clear();
+    m_Council.DoModal();
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 3u);
+    EXPECT_GE(g_StandInJournal.nFind("COneNarrationViewManager::bRemoveFromManager"), 0);
+    EXPECT_GT(s_nWaiting, 0);
+    EXPECT_TRUE(s_bBack);
+    pGetGame()->SetSentouKaisetsuFlag(0);
+    if (made) {
+        bar->Destroy();
+    }
 }
 
 }  // namespace council_scene_test
