@@ -64,7 +64,7 @@ void CBtlObjHeadQuarters::UpdateBattle()
     if (scene == nullptr || (side != 0 && side != 1)) {
         return;
     }
-    btl_field::ShootAtUnits(btl_field::SShooter{ptGetCenter(), kArrowReach, 1 - side, CUnitFormation::kFlagAtHeadQuarters,
+    btl_field::ShootAtUnits(btl_field::SShooter{ptGetCenter(), kArrowReach, 1 - side, CUnitFormation::kUnitNearEnemyHeadQuarters,
                                                 -1, scene->nGetYobihei(side), CBtlRecord::psGetHeadQuartersRecord(side),
                                                 CBtlArrowManager::ARROW_HEADQUARTERS, scene->eGetBattleColor(side, 0),
                                                 m_anTimeInRange, m_anFirstShot});

@@ -94,10 +94,10 @@ void ShootAtUnits(const SShooter& shooter)
     for (int32_t id = 0; units != nullptr && id < CUnitManager::kUnitNum; ++id) {
         CUnitFormation* unit = units->pcGetUnit(id);
         if (unit == nullptr || unit->eGetBattleSide() != shooter.nTargetSide ||
-            (unit->dwGetFlags() & CUnitFormation::kFlagAmbush) != 0) {
+            (unit->dwGetState() & CUnitFormation::kUnitInAmbush) != 0) {
             continue;
         }
-        if ((unit->dwGetFlags() & shooter.uiRequiredFlags) != shooter.uiRequiredFlags || unit->nGetHeiryoku() <= 0) {
+        if ((unit->dwGetState() & shooter.uiRequiredFlags) != shooter.uiRequiredFlags || unit->nGetHeiryoku() <= 0) {
             shooter.pnTimeInRange[id] = 0;
             shooter.pnFirstShot[id] = 0;
             continue;

@@ -298,9 +298,11 @@ bool CBtlPathFinder::bIsUnenterableWithFlag(const SBtlPathNode* node, const CUni
     if (node->isFlag(N::kFlagRestricted) && !bMayEnterRestricted(unit)) {
         return true;
     }
+    // A unit may tread stairs under 0x1000 while its path runs over them: the unit flag its rows' trail
+    // sets while they stand on such squares.
     if (node->isFlag(N::kFlagTier1 | N::kFlagTier2 | N::kFlagTierPassage) &&
         ((flags & kPathNoTierPassage) != 0 ||
-         ((flags & kPathTierPassageByUnit) != 0 && (unit->dwGetFlags() & CUnitFormation::kFlagTierPassage) == 0))) {
+         ((flags & kPathTierPassageByUnit) != 0 && (unit->dwGetState() & CUnitFormation::kUnitSpecialPath) == 0))) {
         return true;
     }
     if ((node->isFlag(N::kFlagHeadQuarters0) && side != 0) || (node->isFlag(N::kFlagHeadQuarters1) && side != 1)) {

@@ -7,6 +7,20 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 
+namespace {
+
+// Gives a node back to the pool it came from (a node outside the pool's block is only cleared).
+void Release(SFocusableObjNode* node)
+{
+    if (g_pFocusableObjNodePool != nullptr) {
+        g_pFocusableObjNodePool->Release(node);
+    } else {
+        node->Clear();
+    }
+}
+
+}  // namespace
+
 CFocusableObjList::CFocusableObjList() = default;
 
 CFocusableObjList::CFocusableObjList(uint32_t flags) { AddByFlag(flags, 1); }
@@ -36,8 +50,7 @@ void CFocusableObjList::Add(IBtlFocusableObj* obj, int32_t value, int32_t allowD
     if (node == nullptr) {
         return;
     }
-    node->nValue = value;
-    node->pObj = obj;
+    g_pFocusableObjNodePool->Take(node, obj, value);
     node->pNext = m_Head.pNext;
     m_Head.pNext = node;
     ++m_nCount;
@@ -78,7 +91,7 @@ void CFocusableObjList::Delete(const IBtlFocusableObj* obj, int32_t value)
         SFocusableObjNode* node = previous->pNext;
         if (node->pObj == obj && (value == SFocusableObjNode::kValueCleared || node->nValue == value)) {
             previous->pNext = node->pNext;
-            node->Clear();
+            Release(node);
             --m_nCount;
         } else {
             previous = node;
@@ -105,7 +118,7 @@ void CFocusableObjList::ClearAll()
     SFocusableObjNode* node = m_Head.pNext;
     while (node != nullptr) {
         SFocusableObjNode* next = node->pNext;
-        node->Clear();
+        Release(node);
         node = next;
     }
     m_Head.Clear();

@@ -1,6 +1,7 @@
 // The node pool of the battle's object lists: its one block of nodes and the search for a free node.
 #include "battle/field/focusable_obj_node_pool.h"
 
+#include <algorithm>
 #include <new>
 
 #include "core/file/err_log_file.h"
@@ -33,6 +34,8 @@ bool CFocusableObjNodePool::bCreate(ovra::IMemoryAllocator* allocator)
     m_nCursor = 0;
     m_pAllocator = allocator;
     m_uiExhausted = 0;
+    m_nInUse = 0;
+    m_nHighWater = 0;
     return true;
 }
 
@@ -58,6 +61,23 @@ SFocusableObjNode* CFocusableObjNodePool::psGetFreeNode()
         g_ErrLogFile.Write("the battle's object lists have used all 2048 nodes: an entry was not added\n");
     }
     return nullptr;
+}
+
+void CFocusableObjNodePool::Take(SFocusableObjNode* node, IBtlFocusableObj* obj, int32_t value)
+{
+    node->nValue = value;
+    node->pObj = obj;
+    node->pNext = nullptr;
+    m_nHighWater = std::max(m_nHighWater, ++m_nInUse);
+}
+
+void CFocusableObjNodePool::Release(SFocusableObjNode* node)
+{
+    const bool own = m_psNodes != nullptr && node >= m_psNodes && node < m_psNodes + kNodeNum;
+    if (own && node->pObj != nullptr && m_nInUse > 0) {
+        --m_nInUse;
+    }
+    node->Clear();
 }
 
 int32_t CFocusableObjNodePool::nGetUsedCount() const

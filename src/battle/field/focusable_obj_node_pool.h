@@ -50,16 +50,24 @@ public:
     // is busy once its object is stored). Null when every node is busy or there are none: the refusal
     // is counted and, the first time since bCreate, written to the error log.
     SFocusableObjNode* psGetFreeNode();
+    // Makes a node psGetFreeNode gave busy, holding obj and value, and counts it in use.
+    void Take(SFocusableObjNode* node, IBtlFocusableObj* obj, int32_t value);
+    // Frees a node a list gives back; one of this pool's is counted out of use.
+    void Release(SFocusableObjNode* node);
     // Nodes refused since bCreate because the pool was exhausted.
     uint32_t uiGetExhaustedCount() const { return m_uiExhausted; }
     // Nodes in use (for tests and checks; a walk of the pool).
     int32_t nGetUsedCount() const;
+    // The most nodes in use at once since bCreate, counted as they are taken.
+    int32_t nGetHighWater() const { return m_nHighWater; }
 
 private:
     int32_t m_nCursor = 0;
     SFocusableObjNode* m_psNodes = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     uint32_t m_uiExhausted = 0;
+    int32_t m_nInUse = 0;
+    int32_t m_nHighWater = 0;
 };
 
 // The one node pool of the program, made by start-up; null until then.

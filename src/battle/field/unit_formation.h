@@ -160,10 +160,6 @@ public:
     // The path-grid square, 50 millimetres with 10 fraction bits.
     static constexpr int32_t kSquare = 51'200;
 
-    // Unit flags: an ambush; at its headquarters; may use tier passages under path flag 0x1000.
-    static constexpr uint32_t kFlagAmbush = 0x4;
-    static constexpr uint32_t kFlagAtHeadQuarters = 0x40000;
-    static constexpr uint32_t kFlagTierPassage = 0x20000;
     // State bits: captured, killed, withdrawn; a unit with any of them is out of play and no longer
     // counts in line counts.
     static constexpr uint32_t kStateCaptured = 0x80;
@@ -224,8 +220,6 @@ public:
     // The army 0..19 the unit belongs to.
     int32_t nGetGunzei() const { return m_nGunzei; }
     void SetGunzei(int32_t army) { m_nGunzei = army; }
-    uint32_t dwGetFlags() const { return m_dwFlags; }
-    void SetFlags(uint32_t flags) { m_dwFlags = flags; }
     // Set while the unit skips conflict checks (the path finder's costs and its enemy test then skip it).
     bool isPassThrough() const { return m_bPassThrough; }
     void SetPassThrough(bool passThrough) { m_bPassThrough = passThrough; }
@@ -824,7 +818,6 @@ private:
     CNPOINT ptEnterable(const CNPOINT& from, const CNPOINT& to, uint32_t flags) const;
 
     int32_t m_nUnitID = -1;
-    uint32_t m_dwFlags = 0;
     int32_t m_nGunzei = 0;
     CNPOINT m_ptPos;
     bool m_bPassThrough = false;

@@ -47,7 +47,10 @@ bool CBtlSceneManager::bCheckWinLoseAttackEmptyHeadQuarters()
         if (unit == nullptr || !unit->isCreated() || (unit->dwGetState() & CUnitFormation::kUnitRangedMode) != 0) {
             continue;
         }
-        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetTarget();
+        // The object the top state goes for: the one it batters (a unit breaking down a headquarters
+        // holds it only as its attack target), else the one it approaches.
+        const CUnitStateStack& stack = unit->rGetStateStack();
+        const IBtlFocusableObj* target = stack.pcGetAttackTarget() != nullptr ? stack.pcGetAttackTarget() : stack.pcGetTarget();
         if (target != nullptr && target->eGetObjType() == BTL_OBJ_HEADQUARTERS) {
             attacked[1 - slot / btl::kUnitSlotsPerSide] = 1;
         }

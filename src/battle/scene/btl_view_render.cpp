@@ -122,7 +122,7 @@ void DrawHalos(ovra::CCafeGraphicsDevice* device, ovra::CCafeTexture* map)
             continue;
         }
         const bool ownSide = (shown >> (slot / 16) & 1u) != 0;
-        if (!ownSide && (unit->dwGetFlags() & CUnitFormation::kUnitSpotted) == 0) {
+        if (!ownSide && (unit->dwGetState() & CUnitFormation::kUnitSpotted) == 0) {
             continue;
         }
         ovra::S_RGBA8 colour = {};

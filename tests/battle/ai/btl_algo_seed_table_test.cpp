@@ -2,7 +2,8 @@
 // map war for 40 fixed seeds with both sides run by the strategies the selection chose, and two seeds
 // with each strategy forced at battle start, one row per seed in the two seed table goldens (with the
 // strategy changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
-// the old stand-in rule, as measured win counts; and no node of the battle's pool refused on the way.
+// the old stand-in rule, as win counts; no node of the battle's pool refused on the way, and the
+// pool's busiest moment with as many units as the field takes leaving half of it free.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,9 +130,11 @@ struct SRow {
     int32_t nTactics = 0;
     int32_t nChanges = 0;
     int32_t nPlans = 0;
-    // The most nodes of the battle's pool in use at the end of a tick, and the nodes it refused.
+    // The most nodes of the battle's pool in use at once, and the nodes it refused.
     int32_t nPoolHigh = 0;
     uint32_t uiRefused = 0;
+    // The most units on the field at once.
+    int32_t nUnits = 0;
 };
 
 // What the AI did in one battle: tactics and secret plans sent, strategy changes.
@@ -234,15 +237,17 @@ protected:
             CBtlAlgoBase* apAlgo[2];
             uint32_t auiAlgo[2];
             bool bSet;
-            int32_t nPoolHigh;
+            int32_t nUnits;
         } hook{this, {side0, side1}, {}, false, 0};
         // The test's strategies take their lists once the battle's manager exists (the first tick).
         m_Scene.SetTickObserver(
             [](void* context, CBtlSceneManager& /*scene*/) {
                 auto* h = static_cast<SHook*>(context);
-                if (g_pFocusableObjNodePool != nullptr) {
-                    h->nPoolHigh = std::max(h->nPoolHigh, g_pFocusableObjNodePool->nGetUsedCount());
+                int32_t units = 0;
+                for (int32_t id = 0; g_pUnitManager != nullptr && id < CUnitManager::kUnitNum; ++id) {
+                    units += g_pUnitManager->pcGetUnit(id) != nullptr && g_pUnitManager->pcGetUnit(id)->isCreated() ? 1 : 0;
                 }
+                h->nUnits = std::max(h->nUnits, units);
                 if (h->bSet || !h->pTest->m_Manager.isCreated()) {
                     return;
                 }
@@ -279,7 +284,8 @@ protected:
         row.nTactics = m_Counts.nTactics;
         row.nChanges = m_Counts.nChanges;
         row.nPlans = m_Counts.nPlans;
-        row.nPoolHigh = hook.nPoolHigh;
+        row.nPoolHigh = m_Pool.nGetHighWater();
+        row.nUnits = hook.nUnits;
         row.uiRefused = m_Pool.uiGetExhaustedCount();
         return row;
     }
@@ -365,7 +371,6 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
         EXPECT_GT(row.nTicks, 0) << seed;
     }
     table += chosen.str();
-    EXPECT_GT(chosen.nChanges, 0);
     EXPECT_GT(chosen.nPlans, 0);
     RecordProperty("plans", chosen.nPlans);
     RecordProperty("pool_high", pool.nHigh);
@@ -380,6 +385,7 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableWithEachStrategyForcedAtBattleStart)
     // state), each section headed by its totals.
     std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
     SPoolCheck pool;
+    int32_t changes = 0;
     for (uint32_t index = 0; index < CBtlAlgoManager::kAlgoNum; ++index) {
         const bool offence = index >= CBtlAlgoManager::kFirstOffence;
         m_Manager.SetForcedAlgo(offence ? index : CBtlAlgoManager::kAlgoNum, offence ? CBtlAlgoManager::kAlgoNum : index);
@@ -395,11 +401,35 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableWithEachStrategyForcedAtBattleStart)
         char head[48];
         std::snprintf(head, sizeof head, "forced %u ", index);
         table += head + forced.str() + rows;
+        changes += forced.nChanges;
     }
+    // The strategies change in the course of these battles.
+    EXPECT_GT(changes, 0);
     m_Manager.SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
     RecordProperty("pool_high", pool.nHigh);
     pool.Check();
     EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table_forced.txt", table));
+}
+
+TEST_F(BtlAlgoSeedTest, FullArmiesLeaveTheNodePoolRoom)
+{
+    // As many units as a side's slots take, in three armies each (a main army of six, its allies' eight
+    // in two more): every list of the battle (sight, reach, threat, the AI's) at its fullest still
+    // leaves half the pool free.
+    AddArmy(0, 3, 1, 1, 2, {{11, 3000}, {12, 3000}, {13, 3000}, {41, 3000}, {42, 3000}, {43, 3000}}, 2000);
+    AddArmy(1, 5, 1, 1, 2, {{30, 3000}, {31, 3000}, {32, 3000}, {33, 3000}, {34, 3000}, {35, 3000}}, 0);
+    AddArmy(2, 6, 1, 1, 2, {{36, 3000}, {37, 3000}}, 0);
+    AddArmy(10, 4, 2, 2, 2, {{21, 3000}, {22, 2500}, {23, 3000}, {24, 3000}, {25, 3000}, {26, 3000}}, 2000);
+    AddArmy(11, 7, 2, 2, 2, {{50, 3000}, {51, 3000}, {52, 3000}, {53, 3000}, {54, 3000}, {55, 3000}}, 0);
+    AddArmy(12, 8, 2, 2, 2, {{56, 3000}, {57, 3000}}, 0);
+    m_pRealm = std::make_unique<SRealmCopy>();
+    const SRow row = Fight(1, nullptr, nullptr);
+    EXPECT_EQ(row.nUnits, 2 * (btl::kUnitsPerArmy + CBtlSceneManager::kSlotsPerGroup));
+    EXPECT_EQ(row.uiRefused, 0u);
+    std::printf("node pool high-water with full armies: %d of %d\n", row.nPoolHigh, CFocusableObjNodePool::kNodeNum);
+    RecordProperty("pool_high_full", row.nPoolHigh);
+    EXPECT_GT(row.nPoolHigh, 0);
+    EXPECT_LT(row.nPoolHigh, CFocusableObjNodePool::kNodeNum / 2);
 }
 
 TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
@@ -424,11 +454,15 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     std::printf("battle AI against a silent side: attacking %d/%d, defending %d/%d; against the old rule: attacking %d won "
                 "%d lost, defending %d won %d lost\n",
                 silentWins[0], kSeeds, silentWins[1], kSeeds, ruleWins[0], ruleLosses[0], ruleWins[1], ruleLosses[1]);
-    // Defending, the AI holds against both. Attacking it does not win yet: its units march along
-    // their route to the castle's first gate and stop short of it with the gate as their blocking
-    // object, but the gate never comes within their reach, so they never batter it and stand there
-    // until the battle ends; the attacking counts are measured and recorded, not asserted.
-    EXPECT_GE(silentWins[1], 9);
+    // Against a silent side the AI wins both ways: attacking, it breaks the castle's gates and batters
+    // the headquarters empty; defending, it holds. Against the old rule it holds when defending. When
+    // attacking it loses to the old rule, measured and recorded, not asserted: its breakthrough sends
+    // one unit alone by the second gate's route, the rule's two defenders chase and rout it, follow it
+    // home and batter the attacker's unguarded headquarters empty while the other two attackers are
+    // still breaking the first gate.
+    for (int32_t ai = 0; ai < 2; ++ai) {
+        EXPECT_GE(silentWins[ai], 9) << "side " << ai;
+    }
     EXPECT_LT(ruleLosses[1], ruleWins[1]);
     RecordProperty("silent_attacking", silentWins[0]);
     RecordProperty("silent_defending", silentWins[1]);

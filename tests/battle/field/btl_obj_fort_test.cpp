@@ -368,10 +368,10 @@ TEST_F(BtlObjFortTest, CountersAreKeptOutsideRangeAndResetWithoutTroops)
     std::vector<int32_t> hits;
     Run(3, 5, &hits, nullptr);
     EXPECT_EQ(hits, (std::vector<int32_t>{2})) << "at 600 ms, two intervals past the first shot";
-    unit.SetFlags(CUnitFormation::kFlagAmbush);
+    unit.SetState(CUnitFormation::kUnitInAmbush);
     Run(2, 5, &hits, nullptr);
     EXPECT_EQ(m_Fort.nGetTimeInRange(5), 700);
-    unit.SetFlags(0);
+    unit.SetState(0);
     unit.SetHeiryoku(0);
     Run(1, 5, nullptr, nullptr);
     EXPECT_EQ(m_Fort.nGetTimeInRange(5), 0);

@@ -70,7 +70,7 @@ TEST_F(BtlObjHeadQuartersTest, CountersResetWhenAUnitLeavesTheCamp)
     CUnitFormation& unit = m_World.Unit(20);
     unit.SetHeiryoku(50'000);
     unit.SetMilliMeterPos(CNPOINT(m_Camp.ptGetCenter().x + 102'400, m_Camp.ptGetCenter().y));
-    unit.SetFlags(CUnitFormation::kFlagAtHeadQuarters);
+    unit.SetState(CUnitFormation::kUnitNearEnemyHeadQuarters);
     m_World.Units().SetUnit(20, &unit);
     std::vector<int32_t> hits;
     for (int32_t t = 0; t < 6; ++t) {
@@ -83,14 +83,14 @@ TEST_F(BtlObjHeadQuartersTest, CountersResetWhenAUnitLeavesTheCamp)
     EXPECT_EQ(m_Camp.nGetFirstShot(20), 200) << "102,400 away";
     EXPECT_EQ(hits, (std::vector<int32_t>{2, 4}));
     EXPECT_GT(CBtlRecord::psGetHeadQuartersRecord(0)->nAttackCount, 0);
-    unit.SetFlags(0);
+    unit.SetState(0);
     m_Camp.UpdateBattle();
     EXPECT_EQ(m_Camp.nGetTimeInRange(20), 0);
     EXPECT_EQ(m_Camp.nGetFirstShot(20), 0);
     // A unit of the camp's own side is never shot at.
     CUnitFormation& own = m_World.Unit(1);
     own.SetHeiryoku(50'000);
-    own.SetFlags(CUnitFormation::kFlagAtHeadQuarters);
+    own.SetState(CUnitFormation::kUnitNearEnemyHeadQuarters);
     m_World.Units().SetUnit(1, &own);
     m_Camp.UpdateBattle();
     EXPECT_EQ(own.nGetHeiryoku(), 50'000);
@@ -220,7 +220,7 @@ TEST_F(BtlObjHeadQuartersSoundTest, TheSiegeAndTheFightingAreHeardOnScreenOnly)
     CUnitFormation& unit = m_World.Unit(3);
     unit.SetHeiryoku(50'000);
     unit.SetMilliMeterPos(m_Camp.ptGetCenter());
-    unit.SetFlags(CUnitFormation::kFlagAtHeadQuarters);
+    unit.SetState(CUnitFormation::kUnitNearEnemyHeadQuarters);
     m_World.Units().SetUnit(3, &unit);
     m_Camp.UpdateBattle();
     ASSERT_NE(m_Camp.nGetTimeInRange(3), 0);

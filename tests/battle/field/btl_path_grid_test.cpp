@@ -223,11 +223,11 @@ TEST_F(PathGridTest, TheEnterabilityRulesApplyInTheirOrder)
     // 8. Restricted ground: by the arm's ability.
     EXPECT_TRUE(bRefused(20, 20, &attacker, kNoFlags));
     EXPECT_FALSE(bRefused(20, 20, &defender, kNoFlags));
-    // 9. Tiers: with 0x800; with 0x1000 unless the unit may use them.
+    // 9. Tiers: with 0x800; with 0x1000 unless the unit's path runs over them (its row trail marks it).
     EXPECT_FALSE(bRefused(40, 40, &attacker, kNoFlags));
     EXPECT_TRUE(bRefused(40, 40, &attacker, F::kPathNoTierPassage));
     EXPECT_TRUE(bRefused(40, 40, &attacker, F::kPathTierPassageByUnit));
-    attacker.SetFlags(CUnitFormation::kFlagTierPassage);
+    attacker.SetState(CUnitFormation::kUnitSpecialPath);
     EXPECT_FALSE(bRefused(40, 40, &attacker, F::kPathTierPassageByUnit));
     EXPECT_TRUE(bRefused(40, 40, &attacker, F::kPathNoTierPassage));
     // 10. Camps: only their own side.

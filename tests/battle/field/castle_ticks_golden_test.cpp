@@ -168,7 +168,7 @@ protected:
             }
             const CBtlObjHeadQuarters* camp = objects.pcGetHeadQuartersBySide(1 - unit.eGetBattleSide());
             const bool atCamp = camp != nullptr && camp->bIsInsideMilliMeter(at);
-            unit.SetFlags(atCamp ? CUnitFormation::kFlagAtHeadQuarters : 0);
+            unit.SetState(atCamp ? CUnitFormation::kUnitNearEnemyHeadQuarters : 0);
         }
         for (int32_t side = 0; side < 2; ++side) {
             CBtlObjHeadQuarters& camp = *objects.pcGetHeadQuartersBySide(side);
@@ -176,7 +176,7 @@ protected:
             for (const SMove& m : kMoves) {
                 const CUnitFormation& unit = m_World.Unit(m.nUnit);
                 attacked = attacked || (unit.eGetBattleSide() != side && unit.nGetHeiryoku() > 0 &&
-                                        (unit.dwGetFlags() & CUnitFormation::kFlagAtHeadQuarters) != 0);
+                                        (unit.dwGetState() & CUnitFormation::kUnitNearEnemyHeadQuarters) != 0);
             }
             camp.SetUnderAttack(attacked);
         }

@@ -187,6 +187,7 @@ TEST_F(FocusableObjListTest, BehavesAsStdListUnderRandomWork) {
     std::list<SEntry> models[3];
     std::mt19937 random(20120121u);
     const uint32_t usedBefore = m_Heap.pGet()->GetUsedSize();
+    int32_t busiest = 0;
     const auto pick = [&](uint32_t n) { return static_cast<uint32_t>(random() % n); };
     for (int32_t step = 0; step < 4000; ++step) {
         const uint32_t k = pick(3);
@@ -245,6 +246,9 @@ TEST_F(FocusableObjListTest, BehavesAsStdListUnderRandomWork) {
         ASSERT_EQ(Walk(list), std::vector<SEntry>(model.begin(), model.end())) << "step " << step;
         ASSERT_EQ(list.nGetCount(), static_cast<int32_t>(model.size()));
         ASSERT_EQ(m_Pool.nGetUsedCount(), lists[0].nGetCount() + lists[1].nGetCount() + lists[2].nGetCount());
+        // Each step only adds or only gives back, so its end shows its peak.
+        busiest = std::max(busiest, m_Pool.nGetUsedCount());
+        ASSERT_EQ(m_Pool.nGetHighWater(), busiest) << "step " << step;
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), usedBefore);
 }
@@ -268,10 +272,15 @@ TEST_F(FocusableObjListTest, AnExhaustedPoolRefusesAndSaysSoOnce) {
     EXPECT_EQ(full.psGetNodeAt(0)->pObj, &objects.back());
     EXPECT_GT(m_Pool.uiGetExhaustedCount(), 2u);
     EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(m_Pool.nGetHighWater(), CFocusableObjNodePool::kNodeNum);
 
     full.Delete(&objects[5], -2);  // one node free again: the next add takes it
     other.Add(&m_A, 1, 0);
     EXPECT_EQ(other.nGetCount(), 1);
+    full.ClearAll();
+    other.ClearAll();
+    EXPECT_EQ(m_Pool.nGetUsedCount(), 0);
+    EXPECT_EQ(m_Pool.nGetHighWater(), CFocusableObjNodePool::kNodeNum) << "the most at once stays";
 }
 
 TEST_F(FocusableObjListTest, ThePoolTakesOneBlockAndGivesItBack) {

@@ -1,6 +1,7 @@
 // Battle units in motion on a synthetic map: a unit ordered across open ground arrives at its arms'
 // speed, water slows it, a target without a path is refused, two units through one gap keep apart,
-// a unit on a square it must not stand on is moved off it, and the formation's slots.
+// a unit climbs a stair through a wall, a unit on a square it must not stand on is moved off it, and
+// the formation's slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,6 +146,36 @@ TEST_F(UnitMotionTest, TwoUnitsThroughOneGapDoNotOverlap)
     }
     EXPECT_FALSE(a.bInsideUnenterable());
     EXPECT_FALSE(b.bInsideUnenterable());
+}
+
+// A wall two squares thick whose only way through is a stair (a tier-1 square, then a tier-2 one): the
+// unit's path runs over it, its rows' trail marks the unit as on such a path while they tread it, and
+// with that mark its figures climb it too, so the whole unit comes through to the far side (figures
+// that may not tread the stair would stand before it while the head waits beyond, never to be joined).
+TEST_F(UnitMotionTest, AUnitClimbsAStairThroughAWall)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    World::Draw(50, 20, 51, 80, 0);
+    World::Draw(50, 49, 50, 51, 20);
+    World::Draw(51, 49, 51, 51, 18);
+    Rebuild();
+    CUnitFormation& unit = Make(0, 1'000, ptNode(40, 50));
+    const CNPOINT goal = ptNode(60, 50);
+    Move(1u << 0, goal);
+    ASSERT_EQ(unit.eGetState(), UNIT_STATE_MOVE_POS);
+    bool marked = false;
+    for (int32_t t = 0; t < 400 && !(unit.ptGetPrevHeadMilliMeterPos() == goal && unit.eGetState() == UNIT_STATE_WAIT);
+         ++t) {
+        Tick();
+        marked = marked || (unit.dwGetState() & CUnitFormation::kUnitSpecialPath) != 0;
+    }
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(unit.ptGetPrevHeadMilliMeterPos(), goal);
+    EXPECT_EQ(unit.eGetState(), UNIT_STATE_WAIT);
+    const int32_t beyond = ptNode(52, 50).x;
+    for (int32_t k = 0; k < unit.nGetFormationCount(); ++k) {
+        EXPECT_GT(unit.pcGetFigure(k)->ptGetTargetMilliMeterPos().x, beyond) << "figure " << k;
+    }
 }
 
 // Enemy units standing in each other's ranks step back one square each, facing the other, and stand

@@ -63,6 +63,11 @@ TEST_F(BtlSceneStateTest, EachTestOnItsState)
     };
     const std::vector<SCase> cases = {
         {"headquarters without reserve attacked", 0, 0, attackHeadQuarters, {1, 0}, BTL_END_REASON_HEADQUARTERS},
+        {"headquarters without reserve battered", 0, 0,
+         [](BtlSceneStateTest& t) {
+             t.Unit(0).rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, nullptr, &t.m_HeadQuarters, 0);
+         },
+         {1, 0}, BTL_END_REASON_HEADQUARTERS},
         {"side 1's strength run out", 0, 0, [](BtlSceneStateTest& t) { t.Unit(16).SetHeiryoku(0); }, {1, 0},
          BTL_END_REASON_STRENGTH},
         {"both run out offline: the defender wins", 0, 0,
