@@ -271,10 +271,13 @@ void CCampaignPersonView::ApplyVisible()
     const bool stamped = data != nullptr && data->IsGetClear(m_eStage);
     for (int32_t k = 0; k < kSpriteNum; ++k) {
         bool on = true;
-        if (k == kSpritePicture || k == kSpriteName) {
+        // Under the cursor the button shows the picture (or the locked one) in their place.
+        if (k == kSpritePicture) {
+            on = !m_bHidden && !m_bFocused;
+        } else if (k == kSpriteName) {
             on = !m_bHidden;
         } else if (k == kSpriteLocked) {
-            on = m_bHidden;
+            on = m_bHidden && !m_bFocused;
         } else if (k == kSpritePlateGlow || k == kSpriteGlow) {
             on = false;
         } else if (isCountSprite(k)) {

@@ -311,7 +311,7 @@ TEST_F(CampaignMapScreenTest, PanelsShowTheirStampAndMissionCount)
     };
     const SCase cases[] = {
         {0, "P.PNC.S", 0},
-        {1, "P.PN.AS", 0},
+        {1, "..PN.AS", 0},  // under the cursor: its button shows the picture
         {2, "P.PNC.S", 3},
         {3, "P.PNC..", 0},
         {6, ".LP.C..", 0},
@@ -517,6 +517,7 @@ TEST_F(CampaignMapScreenTest, ThePanelButtonShowsItsStateImagesAndItsGlowPulses)
     ASSERT_NE(button->pcGetBaseSprite(), nullptr);
     EXPECT_TRUE(button->pcGetBaseSprite()->isInManager());
     EXPECT_TRUE(button->pcGetBaseSprite()->isVisible());
+    EXPECT_FALSE(dialog.pcGetPanel(3)->IsSpriteShown(V::kSpritePicture)) << "the button shows the picture in its place";
 
     // The pulse's step by focus time (in steps of 1/32 s).
     const std::pair<float, int32_t> steps[] = {{0.0f, 0}, {11.5f, 0}, {12.5f, 0}, {13.5f, 1}, {40.5f, 28}, {59.5f, 47}, {60.5f, 0}, {73.5f, 1}};
