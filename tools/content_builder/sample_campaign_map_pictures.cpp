@@ -19,14 +19,14 @@ constexpr uint32_t kLog2Height = 7;
 constexpr int32_t kWidth = 1 << kLog2Width;
 constexpr int32_t kHeight = 1 << kLog2Height;
 
-// The band's groups, their first parts and the sides of their pieces.
+// The band's groups, their first parts and the sides of their tiles.
 constexpr int32_t kBandGroup = 44;
 constexpr int32_t kSeparatorGroup = 51;
 constexpr int32_t kPlateGroup = 68;
-constexpr uint16_t kBandPiece = 16;
-constexpr uint16_t kPlatePiece = 8;
+constexpr uint16_t kBandTile = 16;
+constexpr uint16_t kPlateTile = 8;
 constexpr uint16_t kSeparatorWidth = 10;
-constexpr uint16_t kSeparatorPiece = 8;
+constexpr uint16_t kSeparatorTile = 8;
 
 constexpr SPartColour kGold{216, 176, 72, 255};
 constexpr SPartColour kOutline{48, 32, 16, 255};
@@ -100,9 +100,9 @@ SPartColour Clouds(uint32_t resource, int32_t x, int32_t y)
     return SPartColour{250, 250, 246, static_cast<uint8_t>(std::lround(200.0f * std::min(1.0f, cover * 1.6f)))};
 }
 
-// A piece of a nine-part frame whose pieces are side x side: the outline at its outer edge, the gold
+// A tile of a nine-part frame whose tiles are side x side: the outline at its outer edge, the gold
 // rim inside it, then the field.
-SPartColour FramePiece(size_t index, int32_t x, int32_t y, int32_t side, const SPartColour& field)
+SPartColour FrameTile(size_t index, int32_t x, int32_t y, int32_t side, const SPartColour& field)
 {
     const int32_t column = static_cast<int32_t>(index % 3);
     const int32_t row = static_cast<int32_t>(index / 3);
@@ -150,27 +150,27 @@ Bytes BuildCampaignBandGroupArchive(int32_t group)
 {
     switch (group) {
     case kBandGroup:
-        return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(9, {kBandPiece, kBandPiece}), EIdCodedLayout::ROWS,
+        return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(9, {kBandTile, kBandTile}), EIdCodedLayout::ROWS,
                                        [](size_t index, int32_t x, int32_t y) {
-                                           return FramePiece(index, x, y, kBandPiece, SPartColour{18, 30, 58, 232});
+                                           return FrameTile(index, x, y, kBandTile, SPartColour{18, 30, 58, 232});
                                        });
     case kPlateGroup:
-        return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(9, {kPlatePiece, kPlatePiece}), EIdCodedLayout::ROWS,
+        return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(9, {kPlateTile, kPlateTile}), EIdCodedLayout::ROWS,
                                        [](size_t index, int32_t x, int32_t y) {
-                                           return FramePiece(index, x, y, kPlatePiece, SPartColour{96, 28, 24, 240});
+                                           return FrameTile(index, x, y, kPlateTile, SPartColour{96, 28, 24, 240});
                                        });
     case kSeparatorGroup:
         // Top cap, rule, bottom cap, one below the other so that the rule is laid downwards; the caps
         // fade the rule in and out.
-        return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(3, {kSeparatorWidth, kSeparatorPiece}),
+        return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(3, {kSeparatorWidth, kSeparatorTile}),
                                        EIdCodedLayout::COLUMN, [](size_t index, int32_t x, int32_t y) {
                                            if (x < 4 || x > 5) {
                                                return SPartColour{0, 0, 0, 0};
                                            }
                                            SPartColour rule = kGold;
                                            if (index != 1) {
-                                               const int32_t from = index == 0 ? y : kSeparatorPiece - 1 - y;
-                                               rule.a = static_cast<uint8_t>(255 * (from + 1) / kSeparatorPiece);
+                                               const int32_t from = index == 0 ? y : kSeparatorTile - 1 - y;
+                                               rule.a = static_cast<uint8_t>(255 * (from + 1) / kSeparatorTile);
                                            }
                                            return rule;
                                        });

@@ -19,7 +19,7 @@ inline constexpr uint32_t kCampaignCloudsLast = 1715;
 Bytes BuildCampaignMapPicture(uint32_t resource);
 
 // The archives of the band's groups: its frame (44, parts 537-545: a navy field in a gold rim), the
-// separator between its officer and stage parts (51, 580-582: a gold rule, one piece below the other)
+// separator between its officer and stage parts (51, 580-582: a gold rule, one tile below the other)
 // and the rows' plate (68, 667-675: a dark red plate in a gold rim), UI-part archives packed.
 Bytes BuildCampaignBandGroupArchive(int32_t group);
 
