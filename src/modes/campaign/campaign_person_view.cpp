@@ -48,6 +48,36 @@ constexpr SSprite kSprite[V::kSpriteNum] = {
     {{0, 0, 180, 180}, 10, 5909, 5915, false},
 };
 
+// The surfaces beyond the sprites': the locked picture under the cursor and pressed, and the stage
+// picture under the cursor, its glow and pressed (first part; the stage pictures four apart).
+struct SExtraSurface {
+    int32_t nSurface;
+    int32_t nPart;
+    int32_t nFinalPart;
+    bool bPerStage;
+};
+constexpr SExtraSurface kExtraSurface[] = {
+    {V::kSurfaceLockedFocus, 5907, 5916, false}, {V::kSurfaceLockedPush, 5908, 5916, false},
+    {V::kSurfaceFocus, 5847, 0, true},           {V::kSurfaceGlow, 5848, 0, true},
+    {V::kSurfacePush, 5849, 0, true},
+};
+// The button's images by state (normal, focus, pushed, pushed and focus, off, off and focus): of an
+// open stage and of a locked one; its cursor frame, shown in the focus state only: the glow of the
+// stage's picture, or the locked picture's.
+constexpr int32_t kOpenImages[BTN_STATE_COUNT] = {V::kSpritePicture, V::kSurfaceFocus, V::kSurfacePush,
+                                                  V::kSurfacePush,   V::kSpritePicture, V::kSurfaceFocus};
+constexpr int32_t kLockedImages[BTN_STATE_COUNT] = {V::kSpriteLocked, V::kSurfaceLockedFocus, V::kSpriteLocked,
+                                                    V::kSurfaceLockedFocus, V::kSpriteLocked, V::kSurfaceLockedFocus};
+constexpr int32_t kCursorPart = 5848;
+constexpr int32_t kLockedCursorPart = 5908;
+
+// The stage's picture index s: the stage, or 0 for none of the fifteen.
+int32_t nPictureIndex(ECampaignStage stage)
+{
+    const int32_t s = static_cast<int32_t>(stage);
+    return s >= 0 && s < 15 ? s : 0;
+}
+
 bool isCountSprite(int32_t k) { return k >= V::kSpriteCount && k < V::kSpriteAllMissions; }
 
 // alpha x 2.55 truncated, within 0..255.
@@ -85,6 +115,13 @@ void CCampaignPersonButton::PlaySE(int32_t id)
 
 CCampaignPersonView::~CCampaignPersonView() { Destroy(); }
 
+int32_t CCampaignPersonButton::nGetFocusPulseStep(float time, int32_t* cycle) const
+{
+    *cycle = kPulseCycle - kPulseRest;
+    const int32_t p = static_cast<int32_t>(time * static_cast<float>(kPulseFrames)) % kPulseCycle;
+    return p < kPulseRest ? 0 : p - kPulseRest;
+}
+
 int32_t CCampaignPersonView::nClearedMissions() const
 {
     const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
@@ -112,22 +149,55 @@ void CCampaignPersonView::Create(ECampaignStage stage, const CREGION& region, ui
                                                           CREGION(region.x + r.x, region.y + r.y, r.width, r.height),
                                                           priority + kSprite[k].uiPriority, -1);
     }
-    m_pcButton = pNewWidgetObject<CCampaignPersonButton>(m_pAllocator, id + 1, priority + kButtonPriority,
-                                                         CREGION(0, 0, kSize, kSize), this, m_pAllocator);
-    if (m_pcButton != nullptr) {
-        AddView(m_pcButton);
-        m_pcButton->SetPushable(m_bHidden ? 0 : 1);
-        m_pcButton->SetPushSE(kSeDecide);
-        m_pcButton->SetRefuseSE(kSeLocked);
-    }
+    CreateButton(id + 1, priority + kButtonPriority);
     RenderSprite();
+}
+
+void CCampaignPersonView::CreateButton(uint32_t id, uint32_t priority)
+{
+    m_pcButton = pNewWidgetObject<CCampaignPersonButton>(m_pAllocator);
+    if (m_pcButton == nullptr) {
+        return;
+    }
+    for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
+        m_pcButton->SetCursorFrame(static_cast<EButtonState>(state), static_cast<EG1T>(-1), CQuorButton::kNoPart,
+                                   CQuorButton::kNoPart);
+    }
+    SetButtonImages();
+    m_pcButton->SetCursorButtonFlag(1, nullptr);
+    m_pcButton->SetFocusAnimeRelativePrio(-1);
+    m_pcButton->Create(id, priority, CREGION(0, 0, kSize, kSize), this, m_pAllocator);
+    AddView(m_pcButton);
+    m_pcButton->SetPushable(m_bHidden ? 0 : 1);
+    m_pcButton->SetPushSE(kSeDecide);
+    m_pcButton->SetRefuseSE(kSeLocked);
+    SetButtonImages();
+    m_pcButton->SetVisible(0);
+}
+
+void CCampaignPersonView::SetButtonImages()
+{
+    if (m_pcButton == nullptr) {
+        return;
+    }
+    const int32_t part = m_bHidden ? kLockedCursorPart : kCursorPart + 4 * nPictureIndex(m_eStage);
+    m_pcButton->SetCursorFrame(BTN_STATE_FOCUS, static_cast<EG1T>(kGroupStage), static_cast<ESurfaceParts>(part),
+                               static_cast<ESurfaceParts>(part));
+    if (m_pcButton->pcGetBaseSprite() == nullptr) {
+        return;  // not created yet: the frame is read by Create
+    }
+    const int32_t* images = m_bHidden ? kLockedImages : kOpenImages;
+    CQuorSurface* surfaces[BTN_STATE_COUNT] = {};
+    for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
+        surfaces[state] = m_apcSurface[images[state]];
+    }
+    m_pcButton->SetImageSurface(surfaces, nullptr);
+    m_pcButton->SetImageState(m_pcButton->eGetState());
 }
 
 void CCampaignPersonView::CreateSurfaces()
 {
-    const int32_t s = static_cast<int32_t>(m_eStage) >= 0 && static_cast<int32_t>(m_eStage) < 15
-                          ? static_cast<int32_t>(m_eStage)
-                          : 0;
+    const int32_t s = nPictureIndex(m_eStage);
     const CCampaignStage* record = pcBound(cGetCampaignStageElement()->pcGetCampaignStage(m_eStage));
     // Stage 0 has no mission slots, whatever its record says.
     int32_t slots = record != nullptr && s != 0 ? record->nGetGrade() : 0;
@@ -146,6 +216,11 @@ void CCampaignPersonView::CreateSurfaces()
         }
         m_apcSurface[k] = campaign_sprites::pMakePartSurface(m_pAllocator, sprite.rcArea.width, sprite.rcArea.height,
                                                              part);
+    }
+    for (const SExtraSurface& extra : kExtraSurface) {
+        const int32_t part = extra.bPerStage ? extra.nPart + 4 * s
+                                             : (s == kFinalStage && extra.nFinalPart != 0 ? extra.nFinalPart : extra.nPart);
+        m_apcSurface[extra.nSurface] = campaign_sprites::pMakePartSurface(m_pAllocator, kSize, kSize, part);
     }
     if (record != nullptr && m_apcSurface[kSpriteName] != nullptr) {
         DrawName(m_apcSurface[kSpriteName], record->strGetName());
@@ -196,10 +271,13 @@ void CCampaignPersonView::ApplyVisible()
     const bool stamped = data != nullptr && data->IsGetClear(m_eStage);
     for (int32_t k = 0; k < kSpriteNum; ++k) {
         bool on = true;
-        if (k == kSpritePicture || k == kSpriteName) {
+        // Under the cursor the button shows the picture (or the locked one) in their place.
+        if (k == kSpritePicture) {
+            on = !m_bHidden && !m_bFocused;
+        } else if (k == kSpriteName) {
             on = !m_bHidden;
         } else if (k == kSpriteLocked) {
-            on = m_bHidden;
+            on = m_bHidden && !m_bFocused;
         } else if (k == kSpritePlateGlow || k == kSpriteGlow) {
             on = false;
         } else if (isCountSprite(k)) {
@@ -392,6 +470,8 @@ void CCampaignPersonView::UpdateAnimation()
         if (m_pcButton != nullptr) {
             m_pcButton->SetPushable(1);
         }
+        // Opened: the button shows the stage's pictures from now on.
+        SetButtonImages();
         ApplyVisible();
     }
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
-#include "ui/framework/button.h"
 #include "ui/framework/view.h"
+#include "ui/widgets/quor_button.h"
 
 class CImageSprite;
 class CQuorSurface;
@@ -16,15 +16,22 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-// The panel's button: the decide on a stage; a locked stage's button refuses with sound effect 5.
-class CCampaignPersonButton : public CButton {
+// The panel's button: the decide on a stage, shown while the panel is under the map cursor. Its six
+// state images are the panel's pictures, its highlight the stage's glow picture drawn as a cursor frame
+// whose pulse rests for 12 steps of every 60 and lights over the other 48; a locked stage's button
+// refuses with sound effect 5.
+class CCampaignPersonButton : public CQuorButton {
 public:
-    CCampaignPersonButton(uint32_t id, uint32_t priority, const CREGION& area, CField* parent,
-                          ovra::IMemoryAllocator* allocator)
-        : CButton(id, priority, area, parent, allocator)
-    {
-    }
+    // The pulse: 32 steps a second over a cycle of 60, of which the first 12 rest at step 0.
+    static constexpr int32_t kPulseCycle = 60;
+    static constexpr int32_t kPulseRest = 12;
+
     void PlaySE(int32_t id) override;
+    int32_t nGetFocusPulseStep(float time, int32_t* cycle) const override;
+    float fGetFocusPulsePeriod() const override
+    {
+        return static_cast<float>(kPulseCycle) / static_cast<float>(kPulseFrames);
+    }
 };
 
 class CCampaignPersonView : public CView {
@@ -54,6 +61,14 @@ public:
     static constexpr int32_t kSpritePlateGlow = 14;
     static constexpr int32_t kSpriteLocked = 15;
     static constexpr int32_t kSpriteGlow = 16;
+    // The surfaces: one for each sprite, then the locked picture under the cursor and its pressed
+    // form, and the stage picture's three states for the button (under the cursor, its glow, pressed).
+    static constexpr int32_t kSurfaceNum = 22;
+    static constexpr int32_t kSurfaceLockedFocus = 17;
+    static constexpr int32_t kSurfaceLockedPush = 18;
+    static constexpr int32_t kSurfaceFocus = 19;
+    static constexpr int32_t kSurfaceGlow = 20;
+    static constexpr int32_t kSurfacePush = 21;
 
     CCampaignPersonView() = default;
     ~CCampaignPersonView() override;
@@ -91,6 +106,7 @@ public:
     // Whether any part of the panel lies inside the viewport (as last rendered).
     bool IsInViewport() const { return m_bInViewport; }
     CImageSprite* pcGetSprite(int32_t k) const { return k >= 0 && k < kSpriteNum ? m_apcSprite[k] : nullptr; }
+    CQuorSurface* pcGetSurface(int32_t k) const { return k >= 0 && k < kSurfaceNum ? m_apcSurface[k] : nullptr; }
     // Whether sprite k shows; its alpha; the width of its picture drawn inside the viewport (as last
     // rendered: 0 outside, its whole width inside) and whether the edge mask was drawn over it.
     bool IsSpriteShown(int32_t k) const;
@@ -103,6 +119,9 @@ public:
 
 private:
     void CreateSurfaces();
+    void CreateButton(uint32_t id, uint32_t priority);
+    // The button's state images and cursor frame: the locked stage's or the open stage's.
+    void SetButtonImages();
     void ApplyVisible();
     // Sprite k shown at alpha and scaled about its centre.
     void SetSpriteData(int32_t k, float scale, int32_t alpha);
@@ -117,7 +136,7 @@ private:
     CField* m_pcParent = nullptr;
     ECampaignStage m_eStage = static_cast<ECampaignStage>(0);
     CImageSprite* m_apcSprite[kSpriteNum] = {};
-    CQuorSurface* m_apcSurface[kSpriteNum] = {};
+    CQuorSurface* m_apcSurface[kSurfaceNum] = {};
     CQuorSurface* m_pcMask = nullptr;
     CCampaignPersonButton* m_pcButton = nullptr;
     bool m_bFocused = false;

@@ -4,7 +4,7 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1787, 1795 to 1797, and the single ids 1315,
+// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1787, 1795 to 1797, 1806 and 1807, and the single ids 1315,
 // 1316, 1636, 1637, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
 // no battle or city map's file, still, cut-in picture, online image set or campaign battle's event
 // file (1716 to 1745) shares one.
@@ -116,6 +116,8 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
     // mission badges and the cleared-mission digits (326).
     {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
+    // The campaign map's information band: its frame (44) and separator (51).
+    {44, 1806, 537, 545},     {51, 1807, 580, 582},
     // The middle map: its selection marker, union markers, city sprite, background, the 40 areas'
     // shapes and the ring (84), and the city icons and the foreign army (281).
     {84, 1784, 1091, 1188},   {281, 1785, 4865, 4881},

@@ -124,6 +124,11 @@ public:
     void ButtonAnime(float seconds);
     // The highlight: shown over a focused, visible, enabled button with its pulse.
     void Update(float seconds) override;
+    // The pulse's step at the focus time and, through cycle, the steps of one pulse: the standard
+    // pulse steps kPulseFrames times a second and repeats every second.
+    virtual int32_t nGetFocusPulseStep(float time, int32_t* cycle) const;
+    // The time after which the pulse comes back to its first step.
+    virtual float fGetFocusPulsePeriod() const { return 1.0f; }
 
     // ---- geometry, visibility, priority ----
 

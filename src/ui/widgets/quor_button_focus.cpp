@@ -37,7 +37,7 @@ void CQuorButton::WrapFocusTime()
     // pulse frames come back to its first frame with the pulse. Taking whole such periods off keeps
     // both where they were.
     const EButtonState state = eGetState();
-    float period = 1.0f;
+    float period = fGetFocusPulsePeriod();
     if (m_aeAnimeFirst[state] != kNoPart && m_anAnimeFrames[state] > 1) {
         period = static_cast<float>(m_anAnimeFrames[state]);
     }
@@ -89,14 +89,21 @@ void CQuorButton::Update(float seconds)
         }
     }
     WrapFocusTime();
-    const int32_t frame = static_cast<int32_t>(m_fFocusTime * static_cast<float>(kPulseFrames)) % kPulseFrames;
+    int32_t cycle = kPulseFrames;
+    const int32_t frame = nGetFocusPulseStep(m_fFocusTime, &cycle);
     const CQuorSprite* base = pcGetBaseSprite();
     const int32_t alpha = base != nullptr ? base->byGetAlpha() : m_byOwnAlpha;
     const int32_t minimum = m_byFocusAlphaMin + (m_nCursorMode != 0 ? kCursorAlphaRaise : 0);
-    LayoutHelper::SetFocusAnimeAlphaAndColor(sprite, frame, kPulseFrames, alpha, minimum, m_byFocusLevelHigh,
+    LayoutHelper::SetFocusAnimeAlphaAndColor(sprite, frame, cycle, alpha, minimum, m_byFocusLevelHigh,
                                              m_byFocusLevelLow);
     sprite->SetVisible(1);
     CView::Update(seconds);
+}
+
+int32_t CQuorButton::nGetFocusPulseStep(float time, int32_t* cycle) const
+{
+    *cycle = kPulseFrames;
+    return static_cast<int32_t>(time * static_cast<float>(kPulseFrames)) % kPulseFrames;
 }
 
 void CQuorButton::ButtonAnime(float /*seconds*/)

@@ -311,7 +311,7 @@ TEST_F(CampaignMapScreenTest, PanelsShowTheirStampAndMissionCount)
     };
     const SCase cases[] = {
         {0, "P.PNC.S", 0},
-        {1, "P.PN.AS", 0},
+        {1, "..PN.AS", 0},  // under the cursor: its button shows the picture
         {2, "P.PNC.S", 3},
         {3, "P.PNC..", 0},
         {6, ".LP.C..", 0},
@@ -461,10 +461,84 @@ TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
         EXPECT_EQ(panel->nGetPictureAlpha(), a.nPicture);
         EXPECT_EQ(panel->nGetLockedAlpha(), a.nLocked);
     }
+    // Until its appearance ends its button shows the locked pictures and refuses.
+    using V = CCampaignPersonView;
+    CCampaignPersonButton* button = panel->pcGetButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->pcGetSurfaceState(BTN_STATE_OFF_FOCUS, nullptr), panel->pcGetSurface(V::kSurfaceLockedFocus));
+    EXPECT_FALSE(button->isPushable());
     panel->UpdateAnimation();
     EXPECT_EQ(panel->nGetFrame(), -1);
     EXPECT_FALSE(panel->IsHidden());
     EXPECT_FALSE(panel->IsNewOpen());
+    EXPECT_TRUE(button->isPushable());
+    EXPECT_EQ(button->pcGetSurfaceState(BTN_STATE_NORMAL, nullptr), panel->pcGetSurface(V::kSpritePicture));
+    EXPECT_EQ(button->pcGetSurfaceState(BTN_STATE_FOCUS, nullptr), panel->pcGetSurface(V::kSurfaceFocus));
+    dialog.Close();
+}
+
+// The panel's button by state: an open stage's shows its picture, its picture under the cursor and
+// pressed; a locked stage's its locked pictures. Only the button under the cursor shows, the stage's
+// glow pulsing over it as a cursor frame one priority step below it: dark for 12 steps of every 60,
+// then lit over 48.
+TEST_F(CampaignMapScreenTest, ThePanelButtonShowsItsStateImagesAndItsGlowPulses)
+{
+    using V = CCampaignPersonView;
+    D dialog;
+    Open(dialog, 3);
+    struct SCase {
+        int32_t nStage;
+        bool bPushable;
+        int32_t anSurface[BTN_STATE_COUNT];  // normal, focus, pushed, pushed and focus, off, off and focus
+    };
+    const SCase cases[] = {
+        {3, true, {V::kSpritePicture, V::kSurfaceFocus, V::kSurfacePush, V::kSurfacePush, V::kSpritePicture, V::kSurfaceFocus}},
+        {6, false, {V::kSpriteLocked, V::kSurfaceLockedFocus, V::kSpriteLocked, V::kSurfaceLockedFocus, V::kSpriteLocked,
+                    V::kSurfaceLockedFocus}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nStage);
+        const CCampaignPersonView* panel = dialog.pcGetPanel(c.nStage);
+        ASSERT_NE(panel, nullptr);
+        const CCampaignPersonButton* button = panel->pcGetButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isPushable() != 0, c.bPushable);
+        EXPECT_EQ(button->isVisible() != 0, c.nStage == 3) << "only the panel under the cursor shows its button";
+        for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
+            ASSERT_NE(panel->pcGetSurface(c.anSurface[state]), nullptr);
+            EXPECT_EQ(button->pcGetSurfaceState(static_cast<EButtonState>(state), nullptr), panel->pcGetSurface(c.anSurface[state]))
+                << "state " << state;
+        }
+        EXPECT_TRUE(button->isCursorButton());
+        EXPECT_EQ(button->rcGetCursorFrame(), CREGION(0, 0, V::kSize, V::kSize));
+    }
+    CCampaignPersonButton* button = dialog.pcGetPanel(3)->pcGetButton();
+    EXPECT_EQ(button->pcGetCurrentSurface(), dialog.pcGetPanel(3)->pcGetSurface(V::kSurfaceFocus));
+    ASSERT_NE(button->pcGetBaseSprite(), nullptr);
+    EXPECT_TRUE(button->pcGetBaseSprite()->isInManager());
+    EXPECT_TRUE(button->pcGetBaseSprite()->isVisible());
+    EXPECT_FALSE(dialog.pcGetPanel(3)->IsSpriteShown(V::kSpritePicture)) << "the button shows the picture in its place";
+
+    // The pulse's step by focus time (in steps of 1/32 s).
+    const std::pair<float, int32_t> steps[] = {{0.0f, 0}, {11.5f, 0}, {12.5f, 0}, {13.5f, 1}, {40.5f, 28}, {59.5f, 47}, {60.5f, 0}, {73.5f, 1}};
+    for (const auto& [at, step] : steps) {
+        int32_t cycle = 0;
+        EXPECT_EQ(button->nGetFocusPulseStep(at / 32.0f, &cycle), step) << at;
+        EXPECT_EQ(cycle, 48);
+    }
+    // On the button: the glow shows and keeps one alpha while it rests, then changes.
+    CImageSprite* glow = button->pcGetFocusSprite(BTN_FOCUS_NORMAL);
+    ASSERT_NE(glow, nullptr);
+    std::vector<int32_t> alphas;
+    for (int32_t i = 0; i < 40; ++i) {
+        button->Update(1.0f / 32.0f);
+        EXPECT_TRUE(glow->isVisible()) << i;
+        alphas.push_back(glow->byGetAlpha());
+    }
+    for (int32_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(alphas[static_cast<size_t>(i)], alphas[0]) << i;
+    }
+    EXPECT_NE(alphas[30], alphas[0]);
     dialog.Close();
 }
 

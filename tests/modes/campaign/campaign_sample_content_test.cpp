@@ -9,6 +9,8 @@
 
 #include "content_builder/campaign_stage_content.h"
 #include "content_builder/full_realm.h"
+#include "content_builder/sample_campaign_map_pictures.h"
+#include "content_builder/sample_startup.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/scenario_builder.h"
 #include "gamedata/campaign_stage.h"
@@ -100,6 +102,28 @@ TEST(CampaignSampleContentTest, TheCardsHaveOfficersAndParameters)
     for (const int32_t param : {1381, 1424, 1425, 1426, 1455}) {
         EXPECT_GT(values[static_cast<size_t>(param)], 0) << param;
     }
+}
+
+// The stage map's backdrop, its two cloud layers and the archives of the information band's frame,
+// separator and plate are written into the sample's bundles (that no other writer takes their ids is
+// the content builder's own test).
+TEST(CampaignSampleContentTest, TheMapPicturesAndTheBandsGroupsAreInTheBundles)
+{
+    std::set<uint32_t> placed;
+    for (const SBundleWriter& writer : SampleBundleWriters()) {
+        for (const SContentResource& resource : writer.resources) {
+            if (!resource.data.empty()) {
+                placed.insert(resource.uiId);
+            }
+        }
+    }
+    std::set<uint32_t> ids;
+    for (const SContentResource& resource : SampleCampaignMapResources()) {
+        EXPECT_TRUE(placed.count(resource.uiId) == 1) << resource.uiId;
+        ids.insert(resource.uiId);
+    }
+    // The pictures, and the archives of groups 68, 44 and 51.
+    EXPECT_EQ(ids, (std::set<uint32_t>{1713, 1714, 1715, 1765, 1806, 1807}));
 }
 
 }  // namespace campaign_sample_content_test
