@@ -8,8 +8,12 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_soldier.h"
+#include "battle/field/btl_path_node.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/unit_icon.h"
 #include "core/memory/allocator_array.h"
+#include "rules/quorfunc.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_anime.h"
 #include "ui/framework/quor_anime_manager.h"
 #include "ui/framework/quor_sprite.h"
@@ -30,6 +34,13 @@ constexpr int32_t kAmbushShown = 96;
 constexpr int32_t kBrightPlain = 64;
 constexpr int32_t kBrightFocus = 96;
 constexpr int32_t kBrightSelected = 128;
+// The pulse of a unit waiting to join the selection runs from this brightness with its blink cycle.
+constexpr int32_t kBrightPulseLow = 16;
+constexpr int32_t kBlinkMax = 1'000;
+// A run raises dust, or a splash on water, behind the formation's last two rows.
+constexpr int32_t kDustRows = 2;
+constexpr int32_t kDust = 12;
+constexpr int32_t kSplash = 13;
 // The grid kind that stands for the grid type of the node under a position.
 constexpr EGridType kOwnGrid = static_cast<EGridType>(3);
 
@@ -129,12 +140,21 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
         SetUnvisible();
         return;
     }
+    // 3. Where the figures stand on the screen; the motion's clock and its hit moment.
+    CNPOINT screens[kFigureMax];
+    int32_t depths[kFigureMax] = {};
+    for (int32_t k = 0; k < m_nFigureNum; ++k) {
+        CUnitManager::MilliMeterToScreenWithZAlpha(&screens[k], &depths[k], m_aFigure[k].ptDisplay, kOwnGrid);
+    }
     const uint32_t row = static_cast<uint32_t>(nGetAnimeNumber(m_nKind, m_eMotion));
-    bAdvanceAnime(frameMs, anime->dwGetMotionMaxTime(row));
+    if (bAdvanceAnime(frameMs, anime->dwGetMotionMaxTime(row)) && !bStrike(screens[0], depths[0])) {
+        m_nHitDone = 0;
+    }
     // 4. The highlight: each channel an eighth of the way towards the brightness wanted.
-    const int32_t wanted = (disp & CUnitFormation::kDispSelected) != 0 ? kBrightSelected
-                           : (disp & CUnitFormation::kDispFocus) != 0  ? kBrightFocus
-                                                                       : kBrightPlain;
+    const CUnitIcon* icon = unit != nullptr ? unit->pcGetIcon() : nullptr;
+    const int32_t wanted = nGetBrightness(disp, unit != nullptr ? unit->rGetBlink().nValue : 0,
+                                          icon != nullptr ? icon->rGetFlash().nValue : 0,
+                                          icon != nullptr ? icon->rGetFlash().nMax : 0);
     const int32_t move = (wanted - m_nBright) / 8;
     m_nBright += move != 0 ? move : (wanted > m_nBright ? 1 : (wanted < m_nBright ? -1 : 0));
     const uint32_t c = static_cast<uint32_t>(std::clamp(m_nBright, 0, 255));
@@ -157,9 +177,8 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
             sprite.SetVisible(0);
             continue;
         }
-        CNPOINT screen;
-        int32_t depth = 0;
-        CUnitManager::MilliMeterToScreenWithZAlpha(&screen, &depth, figure.ptDisplay, kOwnGrid);
+        const CNPOINT& screen = screens[k];
+        const int32_t depth = depths[k];
         const auto scaled = [scale](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) * scale); };
         sprite.SetSurface(picture);
         sprite.SetSrcRegion(source);
@@ -172,4 +191,39 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
         sprite.SetAlpha(m_byFigureAlpha);
         sprite.SetVisible(1);
     }
+    // 6. A run's dust (or splash) behind the formation's last rows.
+    if (scene != nullptr && scene->isPaused() == 0 && unit != nullptr && m_eMotion == MOTION_RUN && m_nCycleDone != 0 &&
+        g_pEffectManager != nullptr) {
+        const int32_t draw = quorfunc::RandI(1, unit->nGetUnitID(), m_nRow, m_nColumn, static_cast<int32_t>(m_uiAnimeTime));
+        const int32_t dust = nGetDust(m_eMotion, m_nCycleDone, m_nRow, unit->nGetRowsUsed(),
+                                      m_psNode != nullptr ? m_psNode->uiFlags : 0, draw);
+        if (dust != kNoDust) {
+            g_pEffectManager->pcCreateEffect(static_cast<EEffect>(dust), screens[0], static_cast<uint32_t>(depths[0]), 0, 0,
+                                             CEffectManager::BUFFER_AUTO);
+        }
+    }
+}
+
+int32_t CUnitSoldier::nGetBrightness(uint32_t dispFlags, int32_t blink, int32_t flash, int32_t flashMax)
+{
+    if ((dispFlags & CUnitFormation::kDispPending) != 0) {
+        return kBrightPulseLow + (kBrightSelected - kBrightPulseLow) * std::clamp(blink, 0, kBlinkMax) / kBlinkMax;
+    }
+    const int32_t wanted = (dispFlags & CUnitFormation::kDispSelected) != 0 ? kBrightSelected
+                           : (dispFlags & CUnitFormation::kDispFocus) != 0  ? kBrightFocus
+                                                                            : kBrightPlain;
+    if (flash <= 0 || flashMax <= 0) {
+        return wanted;
+    }
+    const int64_t f = std::min(flash, flashMax);
+    return static_cast<int32_t>(std::min<int64_t>(255, wanted + 255 * f * f / (int64_t{flashMax} * flashMax)));
+}
+
+int32_t CUnitSoldier::nGetDust(EMotionState motion, int32_t cycleDone, int32_t row, int32_t rowsUsed, uint32_t squareFlags,
+                               int32_t draw)
+{
+    if (motion != MOTION_RUN || cycleDone == 0 || row < rowsUsed - kDustRows || draw != 0) {
+        return kNoDust;
+    }
+    return (squareFlags & SBtlPathNode::kFlagTag1000) != 0 ? kSplash : kDust;
 }
