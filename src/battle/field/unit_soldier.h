@@ -202,9 +202,10 @@ public:
     void SetFightFlags(uint32_t flags) { m_dwFightFlags = flags; }
 
     // ---- drawing (a shown battle only; nothing here changes what the battle computes) ----
-    // One sprite a figure on the picture of the cell's kind, registered with the active sprite screen;
-    // true without a picture for the kind or a sprite screen (the cell then draws nothing). False when
-    // the sprites cannot be had.
+    // One sprite a figure on the picture of the cell's kind, and one beneath it on the shadow picture of
+    // its unit's arms (none without shadow pictures), registered with the active sprite screen; true
+    // without a picture for the kind or a sprite screen (the cell then draws nothing). False when the
+    // sprites cannot be had.
     bool bCreateSprites(ovra::IMemoryAllocator* allocator);
     void DestroySprites(ovra::IMemoryAllocator* allocator);
     // The frame: on a tick boundary the alpha steps (leaving -8, fallen -4, living +16; the shown alpha
@@ -233,9 +234,11 @@ public:
     static constexpr int32_t kNoDust = -1;
     static int32_t nGetDust(EMotionState motion, int32_t cycleDone, int32_t row, int32_t rowsUsed, uint32_t squareFlags,
                             int32_t draw);
-    // Figure sprite k (null without sprites); the figures' alpha this frame.
+    // Figure sprite k and its shadow (null without sprites); the figures' and shadows' alpha this frame.
     const CQuorSprite* pcGetSprite(int32_t figure) const;
+    const CQuorSprite* pcGetShadowSprite(int32_t figure) const;
     uint8_t byGetFigureAlpha() const { return m_byFigureAlpha; }
+    uint8_t byGetShadowAlpha() const { return m_byShadowAlpha; }
     // Hides every figure.
     void SetUnvisible();
     // Whether the soldier takes part in the fighting: present, not excluded, not fallen or leaving.
@@ -298,8 +301,10 @@ private:
     // Drawing: the figures' sprites, the alpha bytes (between ticks, before, target, shown), the alpha
     // drawn and the highlight brightness.
     CQuorSprite* m_pSprites = nullptr;
+    CQuorSprite* m_pShadowSprites = nullptr;
     int32_t m_nSprites = 0;
     uint8_t m_abyAlpha[4] = {255, 255, 255, 255};
     uint8_t m_byFigureAlpha = 255;
+    uint8_t m_byShadowAlpha = 127;
     int32_t m_nBright = 64;
 };

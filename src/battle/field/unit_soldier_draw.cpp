@@ -22,6 +22,10 @@ namespace {
 
 // The figures' drawing priority and draw type.
 constexpr uint32_t kFigurePriority = 512;
+constexpr uint32_t kShadowPriority = 256;
+// A shadow is at most this opaque (an ambush's fainter).
+constexpr int32_t kShadowAlpha = 127;
+constexpr int32_t kAmbushShadowAlpha = 79;
 constexpr DRAW_TYPE kFigureDraw = static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain);
 // Alpha steps per tick: a leaving cell, a fallen one, a living one, the shown alpha; an unfocused
 // ambush's shown alpha sinks to this.
@@ -60,6 +64,12 @@ CQuorSurface* pcPictureOf(int32_t kind)
 
 uint8_t byClamp(int32_t value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
+// The shadow picture of the unit's arms (by their equipment class); null without shadow pictures.
+CQuorSurface* pcShadowOf(const CUnitFormation* unit)
+{
+    return g_pUnitManager != nullptr && unit != nullptr ? g_pUnitManager->pcGetShadow(unit->nGetHeikaCategory()) : nullptr;
+}
+
 }  // namespace
 
 bool CUnitSoldier::bCreateSprites(ovra::IMemoryAllocator* allocator)
@@ -69,17 +79,25 @@ bool CUnitSoldier::bCreateSprites(ovra::IMemoryAllocator* allocator)
     if (allocator == nullptr || picture == nullptr || pcAnimeOf(m_nKind) == nullptr) {
         return allocator != nullptr;
     }
-    m_pSprites = ovra::pNewArray<CQuorSprite>(allocator, m_nFigureNum);
+    CQuorSurface* shadow = pcShadowOf(m_pUnit);
+    const int32_t count = shadow != nullptr ? 2 * m_nFigureNum : m_nFigureNum;
+    m_pSprites = ovra::pNewArray<CQuorSprite>(allocator, count);
     if (m_pSprites == nullptr) {
         return false;
     }
     m_nSprites = m_nFigureNum;
-    for (int32_t k = 0; k < m_nSprites; ++k) {
+    m_pShadowSprites = shadow != nullptr ? m_pSprites + m_nSprites : nullptr;
+    for (int32_t k = 0; k < count; ++k) {
         CQuorSprite& sprite = m_pSprites[k];
+        const bool figure = k < m_nSprites;
         // Without a sprite screen to draw on the cell draws nothing.
-        if (!sprite.bCreate(picture, kFigurePriority, nullptr, kFigureDraw) || !sprite.bAddToManager()) {
+        if (!sprite.bCreate(figure ? picture : shadow, figure ? kFigurePriority : kShadowPriority, nullptr, kFigureDraw) ||
+            !sprite.bAddToManager()) {
             DestroySprites(allocator);
             return true;
+        }
+        if (!figure) {
+            sprite.SetSrcRegion(CREGION(0, 0, shadow->nGetWidth(), shadow->nGetHeight()));
         }
         sprite.SetVisible(0);
     }
@@ -91,11 +109,14 @@ void CUnitSoldier::DestroySprites(ovra::IMemoryAllocator* allocator)
     if (m_pSprites == nullptr) {
         return;
     }
-    for (int32_t k = 0; k < m_nSprites; ++k) {
+    const int32_t count = m_pShadowSprites != nullptr ? 2 * m_nSprites : m_nSprites;
+    // The shadows go first, then the figures.
+    for (int32_t k = count - 1; k >= 0; --k) {
         m_pSprites[k].Destroy();
     }
-    ovra::DeleteArray(allocator, m_pSprites, m_nSprites);
+    ovra::DeleteArray(allocator, m_pSprites, count);
     m_pSprites = nullptr;
+    m_pShadowSprites = nullptr;
     m_nSprites = 0;
 }
 
@@ -104,10 +125,18 @@ const CQuorSprite* CUnitSoldier::pcGetSprite(int32_t figure) const
     return m_pSprites != nullptr && figure >= 0 && figure < m_nSprites ? &m_pSprites[figure] : nullptr;
 }
 
+const CQuorSprite* CUnitSoldier::pcGetShadowSprite(int32_t figure) const
+{
+    return m_pShadowSprites != nullptr && figure >= 0 && figure < m_nSprites ? &m_pShadowSprites[figure] : nullptr;
+}
+
 void CUnitSoldier::SetUnvisible()
 {
     for (int32_t k = 0; k < m_nSprites; ++k) {
         m_pSprites[k].SetVisible(0);
+        if (m_pShadowSprites != nullptr) {
+            m_pShadowSprites[k].SetVisible(0);
+        }
     }
 }
 
@@ -132,6 +161,7 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
     const int32_t f = std::clamp(fraction, 0, 256);
     m_abyAlpha[0] = byClamp(m_abyAlpha[1] + (m_abyAlpha[2] - m_abyAlpha[1]) * f / 256);
     m_byFigureAlpha = std::min({m_abyAlpha[0], m_abyAlpha[3], unitAlpha});
+    m_byShadowAlpha = std::min({m_abyAlpha[0], static_cast<uint8_t>(ambush ? kAmbushShadowAlpha : kShadowAlpha), unitAlpha});
     const CQuorAnime* anime = pcAnimeOf(m_nKind);
     CQuorSurface* picture = pcPictureOf(m_nKind);
     // 3. Nothing more to draw without figures to show.
@@ -175,6 +205,9 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
         if (k >= m_nFigureNum ||
             !anime->bGetSurfaceRegion(source, anchor, row, static_cast<uint32_t>(figure.nDir), time, m_nLoop)) {
             sprite.SetVisible(0);
+            if (m_pShadowSprites != nullptr) {
+                m_pShadowSprites[k].SetVisible(0);
+            }
             continue;
         }
         const CNPOINT& screen = screens[k];
@@ -190,6 +223,17 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
         sprite.SetColour(colour);
         sprite.SetAlpha(m_byFigureAlpha);
         sprite.SetVisible(1);
+        // Its shadow at its feet, beneath it.
+        if (m_pShadowSprites != nullptr) {
+            CQuorSprite& shade = m_pShadowSprites[k];
+            const CREGION whole = shade.rcGetSrcRegion();
+            const int32_t w = scaled(whole.width);
+            const int32_t h = scaled(whole.height);
+            shade.SetArea(CREGION(screen.x - w / 2, screen.y - h / 2, w, h));
+            shade.rGetDrawParameter().dwZValue = static_cast<uint32_t>(std::max(0, depth));
+            shade.SetAlpha(m_byShadowAlpha);
+            shade.SetVisible(1);
+        }
     }
     // 6. A run's dust (or splash) behind the formation's last rows.
     if (scene != nullptr && scene->isPaused() == 0 && unit != nullptr && m_eMotion == MOTION_RUN && m_nCycleDone != 0 &&
