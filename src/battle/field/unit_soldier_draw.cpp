@@ -162,6 +162,13 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
     m_abyAlpha[0] = byClamp(m_abyAlpha[1] + (m_abyAlpha[2] - m_abyAlpha[1]) * f / 256);
     m_byFigureAlpha = std::min({m_abyAlpha[0], m_abyAlpha[3], unitAlpha});
     m_byShadowAlpha = std::min({m_abyAlpha[0], static_cast<uint8_t>(ambush ? kAmbushShadowAlpha : kShadowAlpha), unitAlpha});
+    // A banner bearer's banner fades with it.
+    CFlagsManager* flags = (m_dwCellFlags & kCellBanner) != 0 && unit != nullptr && g_pBtlSceneManager != nullptr
+                               ? g_pBtlSceneManager->pcGetFlags()
+                               : nullptr;
+    if (flags != nullptr) {
+        flags->SetAlpha(unit->uiGetFlagID(), m_byFigureAlpha);
+    }
     const CQuorAnime* anime = pcAnimeOf(m_nKind);
     CQuorSurface* picture = pcPictureOf(m_nKind);
     // 3. Nothing more to draw without figures to show.
@@ -234,6 +241,14 @@ void CUnitSoldier::ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t u
             shade.SetAlpha(m_byShadowAlpha);
             shade.SetVisible(1);
         }
+    }
+    // The banner stands at its bearer, a little in front, facing as the bearer's first figure.
+    if (flags != nullptr && m_nSprites > 0) {
+        const uint32_t flag = unit->uiGetFlagID();
+        flags->SetPos(flag, screens[0].x, screens[0].y);
+        flags->SetZ(flag, static_cast<uint32_t>(std::max(0, depths[0] - 3)));
+        flags->SetAngle(flag, static_cast<uint32_t>(m_aFigure[0].nDir));
+        flags->Update(flag, frameMs);
     }
     // 6. A run's dust (or splash) behind the formation's last rows.
     if (scene != nullptr && scene->isPaused() == 0 && unit != nullptr && m_eMotion == MOTION_RUN && m_nCycleDone != 0 &&
