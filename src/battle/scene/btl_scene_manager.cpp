@@ -644,9 +644,9 @@ void CBtlSceneManager::CreateFlags()
         colours[i] = static_cast<EForceColor>(m_anFlagColor[i]);
     }
     m_bFlags = m_Flags.Create(m_nZoomMode, sources, colours, count, kFlagPriority, s_pMainAllocator, s_pMainAllocator);
+    // Without the banners' sheets (or room for them) the units show none.
     if (!m_bFlags) {
         m_Flags.Destroy();
-        g_ErrLogFile.Write("battle: the units' banners cannot be made: the units show none\n");
         return;
     }
     for (int32_t i = 0; i < count; ++i) {
