@@ -16,6 +16,7 @@
 #include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_widget_pictures.h"
+#include "content_builder/soldier_shadow_content.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "shell/game_system.h"
@@ -206,6 +207,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
         groups.resources.push_back({g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g))});
     }
     writers.push_back({"animations and effects", BuildSampleEffectResources()});
+    writers.push_back({"soldier shadows", BuildSoldierShadowResources()});
     writers.push_back({"event map", SampleEventMapResources()});
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
     return writers;

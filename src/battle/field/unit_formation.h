@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "battle/field/btl_cycle.h"
 #include "battle/field/btl_focusable_obj.h"
 #include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
@@ -417,6 +418,9 @@ public:
     CUnitSoldier* pcGetFigure(int32_t n) const { return n >= 0 && n < m_nFigureNum ? &m_pFigures[n] : nullptr; }
     // The fade of the unit's figures (now, before, target); 255 opaque.
     uint8_t byGetAlpha() const { return m_abyAlpha[0]; }
+    // The unit's own blink cycle (0..1,000), advanced by the frame time of every frame of a shown battle:
+    // its figures pulse with it while it waits to join the selection.
+    const SCycle& rGetBlink() const { return m_Blink; }
     void SetAlpha(uint8_t alpha)
     {
         m_abyAlpha[0] = alpha;
@@ -888,6 +892,7 @@ private:
     int32_t m_nGarrisonFort = kGarrisonNone;
     int32_t m_nUnsafeSince = -1;
     uint8_t m_abyAlpha[3] = {kAlphaOpaque, kAlphaOpaque, kAlphaOpaque};
+    SCycle m_Blink{0, 1'000, 1};
     CNPOINT m_aptMiddleTarget[kMiddleTargetMax] = {};
     int32_t m_nMiddleTargetNum = 0;
     int32_t m_nMiddleTargetVirtualNum = 0;
@@ -945,7 +950,3 @@ private:
     CNPOINT m_aptMiddleTargetVirtual[kMiddleTargetMax] = {};
 };
 
-struct SCycle;
-// A blink cycle's step: rising, value + step, turning to falling at the maximum; falling, value - step,
-// turning to rising at 0; the value stays within 0 and the maximum (16-bit arithmetic).
-void UpdateCycle(SCycle& cycle, int32_t step);

@@ -11,6 +11,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/unit_icon.h"
 #include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "rules/quorfunc.h"
 #include "sound/sound_manager.h"

@@ -116,6 +116,7 @@ void CUnitFormation::ManagedUpdate()
         }
     }
     if (shown) {
+        UpdateCycle(m_Blink, std::max(0, scene->nGetRunningDelta()));
         UpdateLoop3DSE(static_cast<uint32_t>(std::max(0, scene->nGetRunningDelta())));
     }
 }

@@ -57,7 +57,7 @@ bool CUnitManager::bCreate(ovra::IMemoryAllocator* allocator)
     m_adwSeenMask[1] = 0;
     m_ImmediateQueue.SetTag('i');
     m_MainQueue.SetTag('m');
-    if (!m_MainQueue.bCreate(allocator) || !m_ImmediateQueue.bCreate(allocator)) {
+    if (!bCreateShadows(allocator) || !m_MainQueue.bCreate(allocator) || !m_ImmediateQueue.bCreate(allocator)) {
         Destroy();
         return false;
     }
@@ -77,6 +77,7 @@ void CUnitManager::Destroy()
     m_nOwnTick = 0;
     m_anSlideToggle[0] = 0;
     m_anSlideToggle[1] = 0;
+    DestroyShadows();
     if (m_pAllocator == nullptr) {
         return;
     }

@@ -13,6 +13,7 @@
 #include "battle/scene/btl_command_queue.h"
 #include "core/lowlib/geometry.h"
 
+class CQuorSurface;
 class CUnitFormation;
 class CUnitSrc;
 class IBtlFocusableObj;
@@ -53,6 +54,15 @@ public:
     // Makes the unit of slot from source for side and army (withDisplay for its icon): false when the
     // manager has no battle, side is not the slot's, the slot is in use or the unit cannot be made.
     bool bCreateFormation(uint32_t slot, const CUnitSrc* source, int32_t side, int32_t army, int32_t withDisplay);
+    // The shadow pictures of the soldier figures (kShadowNum, three fifths of the set's first picture);
+    // a battle whose files hold none (or an empty file) draws its figures without shadows. False when the set holds another
+    // count of pictures or a copy cannot be had.
+    static constexpr uint32_t kShadowResource = 2;
+    static constexpr uint32_t kShadowNum = 5;
+    bool bCreateShadows(ovra::IMemoryAllocator* allocator);
+    void DestroyShadows();
+    // Shadow picture n (null outside or without them).
+    CQuorSurface* pcGetShadow(int32_t n) const;
     // Places the unit of slot at once; false for a slot not in use.
     bool bInitializePosition(uint32_t slot, const CNPOINT& position, const CNPOINT& direction);
     // Takes unit off the field's lists and destroys it.
@@ -251,6 +261,7 @@ private:
     OrderSource m_pfnOrderSource = nullptr;
     void* m_pOrderSourceContext = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    CQuorSurface* m_pShadows = nullptr;
     // Each side's slide toggle, flipped by the slide attack that succeeds.
     int32_t m_anSlideToggle[2] = {};
 };

@@ -47,11 +47,6 @@ constexpr int8_t kMotionTable[CUnitSoldier::kKindNum][CUnitSoldier::MOTION_STATE
     {0, 1, 2, 3, 4, 1, 6, 7, 3},  // 14
 };
 
-bool isKind(int32_t kind, std::initializer_list<int32_t> kinds)
-{
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 // A vector cut to at most length.
 CNPOINT ptCut(const CNPOINT& v, int32_t length)
 {
@@ -86,7 +81,7 @@ bool CUnitSoldier::bCreate(CUnitFormation* unit, int32_t kind, int32_t index)
     }
     m_pUnit = unit;
     SetAnime(kind);
-    m_nFigureNum = isKind(m_nKind, {1, 3, 4, 5, 8, 9, 10, 11, 13}) ? 1 : kFigureMax;
+    m_nFigureNum = isKindOf(m_nKind, {1, 3, 4, 5, 8, 9, 10, 11, 13}) ? 1 : kFigureMax;
     const int32_t id = unit->nGetUnitID();
     const bool jitter = m_nKind != 3 && m_nKind != 4;
     for (int32_t k = 0; k < kFigureMax; ++k) {
@@ -479,7 +474,7 @@ uint32_t CUnitSoldier::uiGetHitMoment(int32_t kind, uint32_t length)
     if (kind == 4) {
         return length * 2 / 5;
     }
-    if (isKind(kind, {2, 3, 5, 7, 8, 9, 10, 11, 13})) {
+    if (isKindOf(kind, {2, 3, 5, 7, 8, 9, 10, 11, 13})) {
         return length * 2 / 3;
     }
     return length / 3;

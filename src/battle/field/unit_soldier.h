@@ -9,7 +9,9 @@
 // sprites that draw the figures come with the battle's display.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/field/btl_path_list.h"
 #include "core/lowlib/geometry.h"
@@ -70,6 +72,11 @@ public:
     // cell is placed at (0, 0) facing (32,768, 0). False without a unit.
     bool bCreate(CUnitFormation* unit, int32_t kind, int32_t index);
     CUnitFormation* pcGetUnit() const { return m_pUnit; }
+    // Whether kind is one of kinds.
+    static bool isKindOf(int32_t kind, std::initializer_list<int32_t> kinds)
+    {
+        return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    }
     // The kind (0..14; other values are taken as 0).
     void SetAnime(int32_t kind);
     int32_t nGetKind() const { return m_nKind; }
@@ -195,9 +202,10 @@ public:
     void SetFightFlags(uint32_t flags) { m_dwFightFlags = flags; }
 
     // ---- drawing (a shown battle only; nothing here changes what the battle computes) ----
-    // One sprite a figure on the picture of the cell's kind, registered with the active sprite screen;
-    // true without a picture for the kind or a sprite screen (the cell then draws nothing). False when
-    // the sprites cannot be had.
+    // One sprite a figure on the picture of the cell's kind, and one beneath it on the shadow picture of
+    // its unit's arms (none without shadow pictures), registered with the active sprite screen; true
+    // without a picture for the kind or a sprite screen (the cell then draws nothing). False when the
+    // sprites cannot be had.
     bool bCreateSprites(ovra::IMemoryAllocator* allocator);
     void DestroySprites(ovra::IMemoryAllocator* allocator);
     // The frame: on a tick boundary the alpha steps (leaving -8, fallen -4, living +16; the shown alpha
@@ -205,9 +213,32 @@ public:
     // the unit's, the motion's clock by the frame time, and each figure's frame of its motion and
     // direction placed at its drawn position, in the side's colour and the unit's highlight.
     void ManagedDraw(int32_t tickBoundary, int32_t fraction, uint8_t unitAlpha, int32_t frameMs);
-    // Figure sprite k (null without sprites); the figures' alpha this frame.
+    // The hit moment of a shown cell, whose first figure stands at screen with depth: the strike's flash
+    // (kinds 6, 12 and 14 striking or charging) and the projectiles of its motion from its figures
+    // towards its aim (the soldier it strikes unless it shoots, else its unit's target), in the battle
+    // colour of its unit's group. False when its motion launches nothing (the hit is still to come).
+    bool bStrike(const CNPOINT& screen, int32_t depth);
+    // The projectile kind a strike of the kind in the motion launches (kNoArrow: none): in ranged mode
+    // shots and charges; else strikes (kind 3 at a field object; kinds 0 and 1 of arms other than
+    // siege, closing in on a soldier or focused) and kind 0's charge.
+    static constexpr int32_t kNoArrow = -1;
+    static int32_t nGetStrikeArrow(int32_t kind, EMotionState motion, bool ranged, bool atObject, bool siegeArms,
+                                   bool closeIn);
+    // The brightness the figures move towards: plain 64; pending selection pulses 16..128 with the
+    // unit's blink value (0..1,000); selected 128, focused 96; and, unless pending, a flash of the icon
+    // (value of max) adds 255 x (value / max)^2, up to 255 in all.
+    static int32_t nGetBrightness(uint32_t dispFlags, int32_t blink, int32_t flash, int32_t flashMax);
+    // The effect a run leaves behind (kNoDust: none): at the end of a run's cycle, for a cell in the
+    // last two of its formation's rows, on a draw of 0: dust, or splash on a square of water (flag
+    // 0x1000).
+    static constexpr int32_t kNoDust = -1;
+    static int32_t nGetDust(EMotionState motion, int32_t cycleDone, int32_t row, int32_t rowsUsed, uint32_t squareFlags,
+                            int32_t draw);
+    // Figure sprite k and its shadow (null without sprites); the figures' and shadows' alpha this frame.
     const CQuorSprite* pcGetSprite(int32_t figure) const;
+    const CQuorSprite* pcGetShadowSprite(int32_t figure) const;
     uint8_t byGetFigureAlpha() const { return m_byFigureAlpha; }
+    uint8_t byGetShadowAlpha() const { return m_byShadowAlpha; }
     // Hides every figure.
     void SetUnvisible();
     // Whether the soldier takes part in the fighting: present, not excluded, not fallen or leaving.
@@ -270,8 +301,10 @@ private:
     // Drawing: the figures' sprites, the alpha bytes (between ticks, before, target, shown), the alpha
     // drawn and the highlight brightness.
     CQuorSprite* m_pSprites = nullptr;
+    CQuorSprite* m_pShadowSprites = nullptr;
     int32_t m_nSprites = 0;
     uint8_t m_abyAlpha[4] = {255, 255, 255, 255};
     uint8_t m_byFigureAlpha = 255;
+    uint8_t m_byShadowAlpha = 127;
     int32_t m_nBright = 64;
 };

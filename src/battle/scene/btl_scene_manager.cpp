@@ -577,8 +577,11 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             if (m_nFlagCount < kFlagRecordNum) {
                 unit->SetFlagID(static_cast<uint32_t>(m_nFlagCount));
                 m_anFlagColor[m_nFlagCount++] = nFlagColor(*this, param, side);
-            } else if (m_nFlagCount++ == kFlagRecordNum) {
-                g_ErrLogFile.Write("battle: more than 24 units: the later ones show no banner\n");
+            } else {
+                unit->SetFlagID(CFlagsManager::kFlags);
+                if (m_nFlagCount++ == kFlagRecordNum) {
+                    g_ErrLogFile.Write("battle: more than 24 units: the later ones show no banner\n");
+                }
             }
             // A campaign's units held back count only in the side's maximum.
             if (m_nCampaign == 0 ||
@@ -617,7 +620,38 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             }
         }
     }
+    if (m_nMapWar == 0) {
+        CreateFlags();
+    }
     return true;
+}
+
+void CBtlSceneManager::CreateFlags()
+{
+    // Each banner from its unit's source, in its side's force colour; all hidden until their bearers
+    // show them.
+    CUnitSrc sources[kFlagRecordNum];
+    EForceColor colours[kFlagRecordNum] = {};
+    const int32_t count = std::min(m_nFlagCount, kFlagRecordNum);
+    for (int32_t slot = 0; g_pUnitManager != nullptr && slot < CUnitManager::kUnitNum; ++slot) {
+        const CUnitFormation* unit = g_pUnitManager->pcGetUnit(slot);
+        const uint32_t flag = unit != nullptr ? unit->uiGetFlagID() : 0;
+        if (unit != nullptr && unit->pcGetSource() != nullptr && flag < static_cast<uint32_t>(count)) {
+            sources[flag] = *unit->pcGetSource();
+        }
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        colours[i] = static_cast<EForceColor>(m_anFlagColor[i]);
+    }
+    m_bFlags = m_Flags.Create(m_nZoomMode, sources, colours, count, kFlagPriority, s_pMainAllocator, s_pMainAllocator);
+    // Without the banners' sheets (or room for them) the units show none.
+    if (!m_bFlags) {
+        m_Flags.Destroy();
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        m_Flags.SetAlpha(static_cast<uint32_t>(i), 0);
+    }
 }
 
 bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTick*/)
@@ -773,6 +807,8 @@ void CBtlSceneManager::Destroy()
     m_pBtlEvent = nullptr;
     m_bOwnBtlEvent = false;
     m_ComboManager.rGetBanners().Destroy();
+    m_Flags.Destroy();
+    m_bFlags = false;
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();
     // The UI of the variant the battle made (a shown battle whose UI could not be made has its map-war

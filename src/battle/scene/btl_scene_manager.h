@@ -17,6 +17,7 @@
 #include "gamedata/data_index.h"
 #include "strategy/mapfx/map_war_effects.h"
 #include "ui/framework/window.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/sprite_kinds.h"
 
 struct _SNetEntryHistory;
@@ -635,6 +636,9 @@ public:
     CBtlMiniMapWindow& rGetMiniMapWindow() { return m_MiniMapWindow; }
     CBtlSoundManager& rGetSoundManager() { return m_SoundManager; }
     CComboCombatManager& rGetComboManager() { return m_ComboManager; }
+    // The units' banners of a shown battle, one for each unit that has a banner index (null in a map
+    // war and when they could not be made).
+    CFlagsManager* pcGetFlags() { return m_bFlags ? &m_Flags : nullptr; }
     // Whether the battle chooses relationship combos: offline always; online by the online setting.
     bool isDoCombo() const;
     // ---- the field effects (btl_scene_effects.cpp): nothing in a map war ----
@@ -939,6 +943,9 @@ private:
     // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
     // stay out, with a line in the error log) and the sides' soldiers; true.
     bool bCreateUnitFormation(SInitParam& param);
+    // The units' banners of a shown battle (their priority below).
+    static constexpr uint32_t kFlagPriority = 0x200;
+    void CreateFlags();
     // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's
     // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
     // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
@@ -1086,6 +1093,8 @@ private:
     CFortInfo* m_apKyoukaInfo[kKyoukaInfoNum] = {};
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
+    CFlagsManager m_Flags;
+    bool m_bFlags = false;
     CBtlSimpleDirectionManager m_SimpleDirection;
     // The bars over the field, the effect templates, the pause indicator and the face drag picture.
     CBarWithNumber m_aYobiheiBar[btl::kSideNum];

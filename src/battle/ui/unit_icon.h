@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "battle/field/btl_cycle.h"
 #include "core/lowlib/geometry.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -18,13 +19,6 @@ class CUnitManager;
 namespace ovra {
 class IMemoryAllocator;
 }
-
-// A blink cycle: a value running between 0 and its maximum and back, and its direction.
-struct SCycle {
-    int32_t nValue;
-    int32_t nMax;
-    int32_t nRising;
-};
 
 class CUnitIcon {
 public:

@@ -233,3 +233,28 @@ TEST_F(BtlSceneCreateTest, TheBattleRefusesToStartWhenItsAiCannotBeMade) {
 }
 
 }  // namespace btl_scene_create_test
+
+namespace btl_scene_create_test {
+
+// The units' banners are made only in a shown battle; one whose banner sheets cannot be read starts
+// all the same, its units without banners, and every unit keeps its banner index from the creation.
+TEST_F(BtlSceneCreateTest, BannersOnlyInAShownBattleAndNoneWithoutTheirSheets) {
+    for (int32_t mapWar : {1, 0}) {
+        SCOPED_TRACE(mapWar);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        CreateScene(param, mapWar);
+        EXPECT_EQ(m_Scene.pcGetFlags(), nullptr);
+        uint32_t next = 0;
+        for (int32_t slot = 0; slot < CUnitManager::kUnitNum; ++slot) {
+            if (const CUnitFormation* unit = g_pUnitManager->pcGetUnit(slot)) {
+                EXPECT_LT(unit->uiGetFlagID(), static_cast<uint32_t>(CBtlSceneManager::kFlagRecordNum));
+                ++next;
+            }
+        }
+        EXPECT_GT(next, 0u);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+}  // namespace btl_scene_create_test

@@ -163,7 +163,8 @@ TEST_F(BtlSceneUnitsTest, WaitPointsByArmsAndTheLimitsOfCreation) {
     EXPECT_EQ(waits, 2);
     EXPECT_EQ(banners, 1);
     EXPECT_EQ(log.Lines().size(), static_cast<size_t>(refused + waits + banners));
-    EXPECT_EQ(Unit(31).uiGetFlagID(), 0u);  // the 27th unit made has no banner of its own
+    // The 27th unit made has no banner of its own: its index lies past every banner.
+    EXPECT_EQ(Unit(31).uiGetFlagID(), static_cast<uint32_t>(CFlagsManager::kFlags));
     EXPECT_EQ(Unit(16).uiGetFlagID(), 13u);
 }
 
