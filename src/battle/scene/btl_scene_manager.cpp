@@ -576,6 +576,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             order.Add(unit, kArmsOrder[unit->nGetHeikaCategory() & 3], 1);
             if (m_nFlagCount < kFlagRecordNum) {
                 unit->SetFlagID(static_cast<uint32_t>(m_nFlagCount));
+                m_aFlagSrc[m_nFlagCount] = source;
                 m_anFlagColor[m_nFlagCount++] = nFlagColor(*this, param, side);
             } else if (m_nFlagCount++ == kFlagRecordNum) {
                 g_ErrLogFile.Write("battle: more than 24 units: the later ones show no banner\n");
@@ -616,6 +617,9 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
                 unit->SetDispFlags(unit->dwGetDispFlags() | CUnitFormation::kDispPlayers);
             }
         }
+    }
+    if (m_nMapWar == 0) {
+        CreateFlags();
     }
     return true;
 }
@@ -801,6 +805,7 @@ void CBtlSceneManager::Destroy()
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->Destroy();
     }
+    DestroyFlags();
     if (isOpen()) {
         Close();
     }

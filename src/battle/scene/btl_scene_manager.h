@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/field/btl_types.h"
+#include "battle/field/unit_src.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/presentation/btl_simple_direction.h"
 #include "battle/scene/btl_effect.h"
@@ -18,6 +19,8 @@
 #include "strategy/mapfx/map_war_effects.h"
 #include "ui/framework/window.h"
 #include "ui/widgets/sprite_kinds.h"
+
+class CFlagsManager;
 
 struct _SNetEntryHistory;
 struct CSingleCombatResult;
@@ -361,6 +364,8 @@ public:
     void SetMapWar(int32_t mapWar) { m_nMapWarNow = mapWar; }
     // Non-zero when the battle is (or has become) a map war; kept after the battle for its settlement.
     int32_t isMapWarBattle() const { return m_nMapWar; }
+    // The units' banner flags; null in a map war and outside a shown battle.
+    CFlagsManager* pGetFlagsManager() const { return m_pFlagsManager; }
 
     // Non-zero while pointer moves and releases on the face buttons go on to the scene, so that a drag
     // begun on a face button goes on over the field.
@@ -939,6 +944,12 @@ private:
     // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
     // stay out, with a line in the error log) and the sides' soldiers; true.
     bool bCreateUnitFormation(SInitParam& param);
+    // A shown battle's banner flags, one for each unit given a flag: from the units' sources and flag
+    // colours, built in a 4 MiB work area at the top of the main heap, every flag at alpha 0 until its
+    // unit shows it (no flags, with a line in the error log, when the heap cannot hold them); taken
+    // down with the battle.
+    void CreateFlags();
+    void DestroyFlags();
     // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's
     // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
     // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
@@ -1114,6 +1125,8 @@ private:
     int32_t m_nHomeFortIndex;
     int32_t m_nFlagCount;
     int32_t m_anFlagColor[kFlagRecordNum];
+    CUnitSrc m_aFlagSrc[kFlagRecordNum];
+    CFlagsManager* m_pFlagsManager = nullptr;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.
