@@ -247,6 +247,17 @@ if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "" OR player_attacks STREQUAL "" O
   set(keep_work ON)
 endif()
 
+# The gate script: the pointer taken onto the outer wall's west gate, the player's side orders its
+# units to attack that gate (target code 34, the first gate), found by the pointer's pixel-exact hit
+# test on the gate's picture.
+set(gate_script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/attack_gate.txt")
+run(g --battle=first --battle-shown --battle-ticks=60 "--battle-input=${gate_script}" "--battle-log=${work}/gate.txt")
+file(STRINGS "${work}/gate.txt" gate_attacks REGEX "^order [0-9]+ 0 m 5 3 34 0$")
+if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "" OR gate_attacks STREQUAL "")
+  set(failures "${failures}\n  the gate script (status ${g_status}) gives no attack on the west gate")
+  set(keep_work ON)
+endif()
+
 # The command bar's script: the player's units selected through the bar (after showing another army of
 # his side) are sent on as one order of his side.
 run(c --battle=first --battle-shown --battle-ticks=120
