@@ -6,7 +6,6 @@
 
 #include "battle/scene/btl_scene_manager.h"
 #include "core/memory/memory_allocator.h"
-#include "core/file/err_log_file.h"
 #include "ui/widgets/flags_manager.h"
 
 namespace {
@@ -26,7 +25,6 @@ void CBtlSceneManager::CreateFlags()
     }
     void* block = main->Alloc(sizeof(CFlagsManager), ovra::MakeAllocInfo(ovra::kAllocTagGame));
     if (block == nullptr) {
-        g_ErrLogFile.Write("battle: no room for the banner flags: the units show none\n");
         return;
     }
     m_pFlagsManager = new (block) CFlagsManager;
@@ -47,8 +45,9 @@ void CBtlSceneManager::CreateFlags()
     for (int32_t i = 0; i < count; ++i) {
         colours[i] = static_cast<EForceColor>(m_anFlagColor[i]);
     }
-    if (!area || !m_pFlagsManager->Create(m_nZoomMode, m_aFlagSrc, colours, count, kFlagPriority, main, &scratch)) {
-        g_ErrLogFile.Write("battle: the banner flags cannot all be made\n");
+    // Without the area, or without the flags' sheets in the content, the units show no banners.
+    if (area) {
+        m_pFlagsManager->Create(m_nZoomMode, m_aFlagSrc, colours, count, kFlagPriority, main, &scratch);
     }
     scratch.Term();
     if (work != nullptr) {

@@ -946,8 +946,8 @@ private:
     bool bCreateUnitFormation(SInitParam& param);
     // A shown battle's banner flags, one for each unit given a flag: from the units' sources and flag
     // colours, built in a 4 MiB work area at the top of the main heap, every flag at alpha 0 until its
-    // unit shows it (no flags, with a line in the error log, when the heap cannot hold them); taken
-    // down with the battle.
+    // unit shows it (no flags when the heap cannot spare the area or the content lacks the flags'
+    // sheets); taken down with the battle.
     void CreateFlags();
     void DestroyFlags();
     // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's

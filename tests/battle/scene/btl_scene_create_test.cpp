@@ -237,10 +237,9 @@ TEST_F(BtlSceneCreateTest, TheBattleRefusesToStartWhenItsAiCannotBeMade) {
 
 // A map war makes no banner flags; a shown battle makes its flags' manager once its units stand. A heap
 // that cannot spare the 4 MiB work area the flags are built in, or content without the flags' sheets
-// (as here, over a heap that can), leaves it without flags and with a line in the error log; the
-// work area goes back to the heap, and the battle's end takes the manager down.
+// (as here, over a heap that can), leaves it without flags, quietly; the work area goes back to the
+// heap, and the battle's end takes the manager down.
 TEST_F(BtlSceneCreateTest, AShownBattleMakesItsBannerFlagsAndAMapWarNone) {
-    constexpr const char* kUnmade = "battle: the banner flags cannot all be made\n";
     CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
     ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 0, 0));
     ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
@@ -258,7 +257,7 @@ TEST_F(BtlSceneCreateTest, AShownBattleMakesItsBannerFlagsAndAMapWarNone) {
         const CFlagsManager* flags = m_Scene.pGetFlagsManager();
         ASSERT_NE(flags, nullptr);
         EXPECT_EQ(flags->nGetCount(), 0);
-        EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), kUnmade), 1);
+        EXPECT_TRUE(log.Lines().empty());
         if (heap == large.pGet()) {
             EXPECT_GT(heap->GetMaxFreeAreaSize(), 4u << 20) << "the work area is given back";
         }
