@@ -226,14 +226,14 @@ if(held_lines STREQUAL "" OR change_count EQUAL 0 OR NOT change_count EQUAL good
   set(keep_work ON)
 endif()
 
-# The player's input script into the shown battle: his orders are side 0's main-queue moves or attacks
-# (types 1 and 5), and the log's orders given back with the battle AI off and a player (any script)
-# give the same orders and tick lines.
+# The player's input script into the shown battle: his orders include side 0's main-queue attack (type
+# 5) on the enemy's headquarters under the pointer, and the log's orders given back with the battle AI
+# off and a player (any script) give the same orders and tick lines.
 set(script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/select_and_attack.txt")
 run(r --battle=first --battle-shown --battle-ticks=200 "--battle-input=${script}" "--battle-log=${work}/input.txt")
 file(STRINGS "${work}/input.txt" input_orders REGEX "^order ")
 file(STRINGS "${work}/input.txt" input_ticks REGEX "^tick ")
-file(STRINGS "${work}/input.txt" player_orders REGEX "^order [0-9]+ 0 m [15] ")
+file(STRINGS "${work}/input.txt" player_attacks REGEX "^order [0-9]+ 0 m 5 ")
 list(JOIN input_orders "\n" input_text)
 file(WRITE "${work}/input_orders.txt" "${input_text}\n")
 file(WRITE "${work}/no_input.txt" "await council\npress X\n")
@@ -241,9 +241,20 @@ run(p --battle=first --battle-shown --battle-ticks=200 --battle-ai=off "--battle
   "--battle-orders=${work}/input_orders.txt" "--battle-log=${work}/input_replay.txt")
 file(STRINGS "${work}/input_replay.txt" input_replay_orders REGEX "^order ")
 file(STRINGS "${work}/input_replay.txt" input_replay_ticks REGEX "^tick ")
-if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "" OR player_orders STREQUAL "" OR NOT p_status EQUAL 0 OR
+if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "" OR player_attacks STREQUAL "" OR NOT p_status EQUAL 0 OR
    NOT input_orders STREQUAL input_replay_orders OR NOT input_ticks STREQUAL input_replay_ticks)
-  set(failures "${failures}\n  the input script's run (status ${r_status}, replay ${p_status}) gives the player's orders '${player_orders}', or its replay differs")
+  set(failures "${failures}\n  the input script's run (status ${r_status}, replay ${p_status}) gives the player's attacks '${player_attacks}', or its replay differs")
+  set(keep_work ON)
+endif()
+
+# The gate script: the pointer taken onto the outer wall's west gate, the player's side orders its
+# units to attack that gate (target code 34, the first gate), found by the pointer's pixel-exact hit
+# test on the gate's picture.
+set(gate_script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/attack_gate.txt")
+run(g --battle=first --battle-shown --battle-ticks=60 "--battle-input=${gate_script}" "--battle-log=${work}/gate.txt")
+file(STRINGS "${work}/gate.txt" gate_attacks REGEX "^order [0-9]+ 0 m 5 3 34 0$")
+if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "" OR gate_attacks STREQUAL "")
+  set(failures "${failures}\n  the gate script (status ${g_status}) gives no attack on the west gate")
   set(keep_work ON)
 endif()
 

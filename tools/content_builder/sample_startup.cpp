@@ -10,6 +10,7 @@
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "content_builder/sample_event_map.h"
+#include "content_builder/sample_field_objects.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -210,6 +211,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
     writers.push_back({"soldier shadows", BuildSoldierShadowResources()});
     writers.push_back({"event map", SampleEventMapResources()});
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
+    writers.push_back({"field objects", SampleFieldObjectResources()});
     return writers;
 }
 

@@ -11,19 +11,19 @@ namespace content_builder {
 
 namespace {
 
-constexpr uint32_t kLog2Width = 5;
-constexpr uint32_t kLog2Height = 4;
+constexpr uint32_t kShadowLog2Width = 5;
+constexpr uint32_t kShadowLog2Height = 4;
 
 // An oval darkest in its middle and fading to nothing at its edge (bytes R, G, B, A).
 SG1TTexture Oval()
 {
     SG1TTexture texture;
-    texture.uiLog2Width = kLog2Width;
-    texture.uiLog2Height = kLog2Height;
+    texture.uiLog2Width = kShadowLog2Width;
+    texture.uiLog2Height = kShadowLog2Height;
     Bytes& level = texture.levels.emplace_back();
-    const float half[2] = {static_cast<float>(1u << kLog2Width) / 2.0f, static_cast<float>(1u << kLog2Height) / 2.0f};
-    for (uint32_t y = 0; y < (1u << kLog2Height); ++y) {
-        for (uint32_t x = 0; x < (1u << kLog2Width); ++x) {
+    const float half[2] = {static_cast<float>(1u << kShadowLog2Width) / 2.0f, static_cast<float>(1u << kShadowLog2Height) / 2.0f};
+    for (uint32_t y = 0; y < (1u << kShadowLog2Height); ++y) {
+        for (uint32_t x = 0; x < (1u << kShadowLog2Width); ++x) {
             const float dx = (static_cast<float>(x) + 0.5f - half[0]) / half[0];
             const float dy = (static_cast<float>(y) + 0.5f - half[1]) / half[1];
             const float edge = std::clamp(1.0f - (dx * dx + dy * dy), 0.0f, 1.0f);

@@ -17,6 +17,7 @@
 #include "ui/framework/quor_anime.h"
 #include "ui/framework/quor_anime_manager.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/widgets/flags_manager.h"
 
 namespace {
 

@@ -576,6 +576,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             order.Add(unit, kArmsOrder[unit->nGetHeikaCategory() & 3], 1);
             if (m_nFlagCount < kFlagRecordNum) {
                 unit->SetFlagID(static_cast<uint32_t>(m_nFlagCount));
+                m_aFlagSrc[m_nFlagCount] = source;
                 m_anFlagColor[m_nFlagCount++] = nFlagColor(*this, param, side);
             } else {
                 unit->SetFlagID(CFlagsManager::kFlags);
@@ -624,34 +625,6 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
         CreateFlags();
     }
     return true;
-}
-
-void CBtlSceneManager::CreateFlags()
-{
-    // Each banner from its unit's source, in its side's force colour; all hidden until their bearers
-    // show them.
-    CUnitSrc sources[kFlagRecordNum];
-    EForceColor colours[kFlagRecordNum] = {};
-    const int32_t count = std::min(m_nFlagCount, kFlagRecordNum);
-    for (int32_t slot = 0; g_pUnitManager != nullptr && slot < CUnitManager::kUnitNum; ++slot) {
-        const CUnitFormation* unit = g_pUnitManager->pcGetUnit(slot);
-        const uint32_t flag = unit != nullptr ? unit->uiGetFlagID() : 0;
-        if (unit != nullptr && unit->pcGetSource() != nullptr && flag < static_cast<uint32_t>(count)) {
-            sources[flag] = *unit->pcGetSource();
-        }
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        colours[i] = static_cast<EForceColor>(m_anFlagColor[i]);
-    }
-    m_bFlags = m_Flags.Create(m_nZoomMode, sources, colours, count, kFlagPriority, s_pMainAllocator, s_pMainAllocator);
-    // Without the banners' sheets (or room for them) the units show none.
-    if (!m_bFlags) {
-        m_Flags.Destroy();
-        return;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        m_Flags.SetAlpha(static_cast<uint32_t>(i), 0);
-    }
 }
 
 bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTick*/)
@@ -807,8 +780,6 @@ void CBtlSceneManager::Destroy()
     m_pBtlEvent = nullptr;
     m_bOwnBtlEvent = false;
     m_ComboManager.rGetBanners().Destroy();
-    m_Flags.Destroy();
-    m_bFlags = false;
     // No sound of the battle outlives it (the field objects holding theirs go below).
     m_SoundManager.ReleaseAll();
     // The UI of the variant the battle made (a shown battle whose UI could not be made has its map-war
@@ -837,6 +808,7 @@ void CBtlSceneManager::Destroy()
     if (g_pBtlDirectionManager != nullptr) {
         g_pBtlDirectionManager->Destroy();
     }
+    DestroyFlags();
     if (isOpen()) {
         Close();
     }

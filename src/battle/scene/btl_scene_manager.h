@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/field/btl_types.h"
+#include "battle/field/unit_src.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/presentation/btl_simple_direction.h"
 #include "battle/scene/btl_effect.h"
@@ -17,8 +18,9 @@
 #include "gamedata/data_index.h"
 #include "strategy/mapfx/map_war_effects.h"
 #include "ui/framework/window.h"
-#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/sprite_kinds.h"
+
+class CFlagsManager;
 
 struct _SNetEntryHistory;
 struct CSingleCombatResult;
@@ -362,6 +364,8 @@ public:
     void SetMapWar(int32_t mapWar) { m_nMapWarNow = mapWar; }
     // Non-zero when the battle is (or has become) a map war; kept after the battle for its settlement.
     int32_t isMapWarBattle() const { return m_nMapWar; }
+    // The units' banner flags; null in a map war and outside a shown battle.
+    CFlagsManager* pGetFlagsManager() const { return m_pFlagsManager; }
 
     // Non-zero while pointer moves and releases on the face buttons go on to the scene, so that a drag
     // begun on a face button goes on over the field.
@@ -638,7 +642,7 @@ public:
     CComboCombatManager& rGetComboManager() { return m_ComboManager; }
     // The units' banners of a shown battle, one for each unit that has a banner index (null in a map
     // war and when they could not be made).
-    CFlagsManager* pcGetFlags() { return m_bFlags ? &m_Flags : nullptr; }
+    CFlagsManager* pcGetFlags() { return m_bFlags ? m_pFlagsManager : nullptr; }
     // Whether the battle chooses relationship combos: offline always; online by the online setting.
     bool isDoCombo() const;
     // ---- the field effects (btl_scene_effects.cpp): nothing in a map war ----
@@ -943,9 +947,12 @@ private:
     // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
     // stay out, with a line in the error log) and the sides' soldiers; true.
     bool bCreateUnitFormation(SInitParam& param);
-    // The units' banners of a shown battle (their priority below).
-    static constexpr uint32_t kFlagPriority = 0x200;
+    // A shown battle's banner flags, one for each unit given a flag: from the units' sources and flag
+    // colours, built in a 4 MiB work area at the top of the main heap, every flag at alpha 0 until its
+    // unit shows it (no flags when the heap cannot spare the area or the content lacks the flags'
+    // sheets); taken down with the battle.
     void CreateFlags();
+    void DestroyFlags();
     // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's
     // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
     // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
@@ -1093,8 +1100,6 @@ private:
     CFortInfo* m_apKyoukaInfo[kKyoukaInfoNum] = {};
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
-    CFlagsManager m_Flags;
-    bool m_bFlags = false;
     CBtlSimpleDirectionManager m_SimpleDirection;
     // The bars over the field, the effect templates, the pause indicator and the face drag picture.
     CBarWithNumber m_aYobiheiBar[btl::kSideNum];
@@ -1123,6 +1128,10 @@ private:
     int32_t m_nHomeFortIndex;
     int32_t m_nFlagCount;
     int32_t m_anFlagColor[kFlagRecordNum];
+    CUnitSrc m_aFlagSrc[kFlagRecordNum];
+    CFlagsManager* m_pFlagsManager = nullptr;
+    // Whether the banners were made (their sheets in the content and room for them).
+    bool m_bFlags = false;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

@@ -19,6 +19,7 @@
 #include "shell/game_system.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 
 namespace {
@@ -435,6 +436,9 @@ void CBtlSceneManager::ChangeZoom(int32_t level)
     }
     if (g_pEffectManager != nullptr) {
         g_pEffectManager->AfterChangeZoom();
+    }
+    if (m_pFlagsManager != nullptr) {
+        m_pFlagsManager->ChangeZoom(m_nZoomLevel);
     }
     if (g_pBtlCameraManager != nullptr) {
         g_pBtlCameraManager->ChangeZoom(zoom);

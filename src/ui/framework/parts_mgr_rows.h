@@ -4,7 +4,7 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1787, 1795 to 1797, 1806 and 1807, and the single ids 1315,
+// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1788, 1795 to 1797, 1806 and 1807, and the single ids 1315,
 // 1316, 1636, 1637, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
 // no battle or city map's file, still, cut-in picture, online image set or campaign battle's event
 // file (1716 to 1745) shares one.
@@ -124,8 +124,11 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
-// sample content writes for them: the battle's groups 286 and 46. Their ranges are the derived
-// ones, written out for the content builder; the table checks that they stay so.
+// sample content writes for them: the battle's groups 286 and 46 and the castle stage's field
+// objects. Their ranges are the derived ones, written out for the content builder; the table checks
+// that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
     {286, 1772, 5247, 5251},  {46, 1774, 617, 632},
+    // The castle stage's field-object pictures: its colour (165) and depth (197) groups.
+    {165, 1775, 3445, 3463},  {197, 1788, 4064, 4082},
 };

@@ -1,7 +1,7 @@
 // Scene creation's own work on the field objects: the doors' and forts' durabilities from the record
 // (the tutorial's own offline) and the forts their side's technology backs, the headquarters and forts
-// sorted by map x with the home index focus jumps start from, and the camera put on the player's
-// headquarters.
+// sorted by map x with the home index focus jumps start from, the camera put on the player's
+// headquarters, and the units' banner flags.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +14,11 @@
 #include "battle/scene/btl_camera_manager.h"
 #include "support/battle_field_world.h"
 #include "support/refusing_heap.h"
+#include "support/test_heap.h"
+#include "ui/widgets/flags_manager.h"
 
 #include "battle/battle_fixture.h"
+#include "battle/battle_heap_support.h"
 
 namespace btl_scene_create_test {
 
@@ -230,6 +233,38 @@ TEST_F(BtlSceneCreateTest, TheBattleRefusesToStartWhenItsAiCannotBeMade) {
     m_Scene.Destroy();
     EXPECT_FALSE(manager.isCreated());
     g_pBtlAlgoManager = saved;
+}
+
+// A map war makes no banner flags; a shown battle makes its flags' manager once its units stand. A heap
+// that cannot spare the 4 MiB work area the flags are built in, or content without the flags' sheets
+// (as here, over a heap that can), leaves it without flags, quietly; the work area goes back to the
+// heap, and the battle's end takes the manager down.
+TEST_F(BtlSceneCreateTest, AShownBattleMakesItsBannerFlagsAndAMapWarNone) {
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 0, 0));
+    ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+    EXPECT_EQ(m_Scene.pGetFlagsManager(), nullptr);
+    m_Scene.Destroy();
+    m_Scene.Initialize();
+
+    CTestHeap large(12u << 20);
+    for (ovra::IMemoryAllocator* heap : {static_cast<ovra::IMemoryAllocator*>(m_Main.pGet()),
+                                         static_cast<ovra::IMemoryAllocator*>(large.pGet())}) {
+        SCOPED_TRACE(heap->GetPoolSize());
+        const battle_test::CErrLogCapture log;
+        ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 0, 0, -1, -1, 0, 0, 0, 0));
+        ASSERT_TRUE(m_Scene.bCreate(param, heap, m_Second.pGet(), m_Third.pGet()));
+        const CFlagsManager* flags = m_Scene.pGetFlagsManager();
+        ASSERT_NE(flags, nullptr);
+        EXPECT_EQ(flags->nGetCount(), 0);
+        EXPECT_TRUE(log.Lines().empty());
+        if (heap == large.pGet()) {
+            EXPECT_GT(heap->GetMaxFreeAreaSize(), 4u << 20) << "the work area is given back";
+        }
+        m_Scene.Destroy();
+        EXPECT_EQ(m_Scene.pGetFlagsManager(), nullptr);
+        m_Scene.Initialize();
+    }
 }
 
 }  // namespace btl_scene_create_test

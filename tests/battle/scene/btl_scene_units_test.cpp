@@ -13,6 +13,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/campaign_config.h"
+#include "ui/widgets/flags_manager.h"
 #include "gamedata/heika.h"
 
 #include "battle/battle_fixture.h"
