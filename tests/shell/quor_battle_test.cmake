@@ -259,12 +259,16 @@ if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "" OR gate_attacks STREQUAL "")
 endif()
 
 # The command bar's script: the player's units selected through the bar (after showing another army of
-# his side) are sent on as one order of his side.
+# his side) are sent on as one order of his side; then the first is sent on alone, and the second,
+# which marched with it, gets a Grouping order (type 7) of its own.
 run(c --battle=first --battle-shown --battle-ticks=120
   "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/command_bar.txt" "--battle-log=${work}/bar.txt")
 file(STRINGS "${work}/bar.txt" bar_orders REGEX "^order [0-9]+ 0 m [15] 3 ")
-if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR bar_orders STREQUAL "")
-  set(failures "${failures}\n  the command bar's script (status ${c_status}) gives no order of both player's units")
+file(STRINGS "${work}/bar.txt" bar_alone REGEX "^order [0-9]+ 0 m [15] 1 ")
+file(STRINGS "${work}/bar.txt" bar_grouping REGEX "^order [0-9]+ 0 m 7 1 2 ")
+if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR bar_orders STREQUAL "" OR bar_alone STREQUAL "" OR
+   bar_grouping STREQUAL "")
+  set(failures "${failures}\n  the command bar's script (status ${c_status}) gives the orders of both units '${bar_orders}', of the first alone '${bar_alone}' and the grouping '${bar_grouping}'")
   set(keep_work ON)
 endif()
 

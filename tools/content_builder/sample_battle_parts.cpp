@@ -3,6 +3,7 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/sample_banner_parts.h"
 
 namespace content_builder {
 
@@ -129,6 +130,9 @@ Bytes BuildStill(const SStill& s)
 
 SIdCodedPartSize BattlePartSize(int32_t part)
 {
+    if (const SIdCodedPartSize banner = BannerPartSize(part); banner.uiWidth != 0) {
+        return banner;
+    }
     for (const SPartSize& s : kSizes) {
         if (part >= s.nFirst && part <= s.nLast) {
             return s.size;

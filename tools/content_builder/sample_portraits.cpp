@@ -1,11 +1,14 @@
 // The sample content's portraits and item stills, the face flags file and the face lists.
 #include "content_builder/sample_portraits.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/sample_battle_faces.h"
 #include "ui/framework/kao_face_table.h"
 
 namespace content_builder {
@@ -19,7 +22,11 @@ constexpr uint8_t kDigits[10][5] = {
 };
 constexpr uint32_t kFormatOfSize[5] = {kG1TFormatBC3, kG1TFormatBC1, kG1TFormatRGBA8, kG1TFormatRGBA8, kG1TFormatBC1};
 
-// Which pictures a file holds: its picture size and the number drawn for each of its images.
+// An image a file leaves empty.
+constexpr uint32_t kNoPicture = 0xFFFFFFFFu;
+
+// Which pictures a file holds: its picture size and the number drawn for each of its images
+// (kNoPicture for an empty one).
 struct SPortraitFile {
     uint32_t uiFileId;
     uint32_t uiSize;
@@ -53,10 +60,14 @@ Bytes BuildPortraitFile(const SPortraitFile& file)
 {
     std::vector<SLinkImage> images;
     std::vector<Bytes> data;
-    for (uint32_t i = 0; i < file.numbers.size(); ++i) {
+    for (const uint32_t number : file.numbers) {
+        // An empty image names no data block.
+        const uint32_t block = number == kNoPicture ? kNoPicture : static_cast<uint32_t>(data.size());
         images.push_back(
-            SLinkImage{SUiPartRecord{0, 0, kPortraitWidth[file.uiSize], kPortraitHeight[file.uiSize], 0}, i});
-        data.push_back(BuildPicture(file.uiSize, file.numbers[i]));
+            SLinkImage{SUiPartRecord{0, 0, kPortraitWidth[file.uiSize], kPortraitHeight[file.uiSize], 0}, block});
+        if (number != kNoPicture) {
+            data.push_back(BuildPicture(file.uiSize, number));
+        }
     }
     return BuildLinkImageFile(images, data);
 }
@@ -76,7 +87,12 @@ std::vector<SPortraitFile> SampleFiles()
     for (uint32_t i = 0; i < kSampleAltFaces; ++i) {
         alternatives.push_back(kao_face::uiAltFace(i));
     }
-    const std::vector<uint32_t> plain = Run(0, kSamplePlainFaces);
+    // The plain faces lie at their own numbers: the first few, and the battle's past empty images.
+    std::vector<uint32_t> plain = Run(0, kSamplePlainFaces);
+    for (const uint32_t face : kSampleBattleFaces) {
+        plain.resize(std::max<size_t>(plain.size(), face + 1), kNoPicture);
+        plain[face] = face;
+    }
     const std::vector<uint32_t> special = Run(kao_face::kSpecialFirst, kSampleSpecialFaces);
     // Portrait files by size: the plain ones, the alternative ones and the special ones.
     return {
@@ -153,7 +169,9 @@ Bytes BuildKaoFlagsFile()
     AppendLe32(out, kFaceNum / 8);
     AppendLe32(out, kFaceNum);
     out.resize(out.size() + kFaceNum / 8, 0);
-    for (uint32_t face = 0; face < kSamplePlainFaces; ++face) {
+    std::vector<uint32_t> valid = Run(0, kSamplePlainFaces);
+    valid.insert(valid.end(), std::begin(kSampleBattleFaces), std::end(kSampleBattleFaces));
+    for (const uint32_t face : valid) {
         out[12 + face / 8] = static_cast<uint8_t>(out[12 + face / 8] | (0x80u >> (face % 8)));
     }
     return out;

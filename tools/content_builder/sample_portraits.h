@@ -11,9 +11,10 @@
 
 namespace content_builder {
 
-// The faces the sample draws: plain faces 0 to kSamplePlainFaces - 1, the first kSampleAltFaces
-// alternative faces, the first kSampleSpecialFaces special faces, and stills 0 to kSampleStills - 1
-// of the first still file and the first of each further one.
+// The faces the sample draws: plain faces 0 to kSamplePlainFaces - 1 and the first battle's
+// (kSampleBattleFaces), the first kSampleAltFaces alternative faces, the first kSampleSpecialFaces
+// special faces, and stills 0 to kSampleStills - 1 of the first still file and the first of each
+// further one.
 inline constexpr uint32_t kSamplePlainFaces = 6;
 inline constexpr uint32_t kSampleAltFaces = 2;
 inline constexpr uint32_t kSampleSpecialFaces = 2;
@@ -37,7 +38,7 @@ Bytes PortraitPixels(uint32_t size, uint32_t number);
 // The image files (ids 553-557, 799-802, 1848-1852, 1854) and the face lists, as resources; built
 // once per process.
 const std::vector<SContentResource>& SamplePortraitResources();
-// The face flags file: the plain faces valid.
+// The face flags file: the plain faces drawn valid.
 Bytes BuildKaoFlagsFile();
 // A face list of the faces.
 Bytes BuildFaceList(const std::vector<uint32_t>& faces);

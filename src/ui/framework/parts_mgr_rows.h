@@ -4,10 +4,10 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1788, 1795 to 1797, 1806 and 1807, and the single ids 1315,
-// 1316, 1636, 1637, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no other resource of the bundles:
-// no battle or city map's file, still, cut-in picture, online image set or campaign battle's event
-// file (1716 to 1745) shares one.
+// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1791, 1795 to 1797, 1806 and 1807, and the
+// single ids 1315, 1316, 1636, 1637, 1688 to 1690, 1703 to 1705, 1710, 1712 and 1793) are ids of no
+// other resource of the bundles: no battle or city map's file, still, cut-in picture, online image set
+// or campaign battle's event file (1716 to 1745) shares one.
 #pragma once
 
 #include <cstdint>
@@ -121,6 +121,10 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The middle map: its selection marker, union markers, city sprite, background, the 40 areas'
     // shapes and the ring (84), and the city icons and the foreign army (281).
     {84, 1784, 1091, 1188},   {281, 1785, 4865, 4881},
+    // The tactic banners: the plate of the first battle colour (121), of the other (122), the face
+    // frame (123), and the tactics' pictures, one a tactic number (134).
+    {121, 1791, 2243, 2251},  {122, 1790, 2252, 2260},  {123, 1789, 2261, 2269},
+    {134, 1793, 2810, 2918},
 };
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the

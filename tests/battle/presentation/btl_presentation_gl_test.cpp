@@ -37,11 +37,9 @@ namespace btl_presentation_gl_test {
 // The groups the presentations load besides those of the shown battle's screen: the cut-ins'
 // captions and frames (125, 127, 130), the panels' frame (69), the banners' plates and face frame
 // (121-123), the tactic-name pictures (134), the duels' pictures (311, 312, 308-310) and the duel
-// screen's switches and frames (79, 68, 81), made id-coded in memory.
+// screen's switches and frames (79, 68, 81), made id-coded in memory; the battle has loaded the
+// tactics' pictures from the sample content already, in the sample's size.
 constexpr int32_t kPresentationGroups[] = {125, 127, 130, 69, 121, 122, 123, 134, 311, 312, 79, 68, 81, 308, 309, 310};
-// The banner's plates of both colours, its face frame and the picture of tactic 20, whose groups the
-// table puts apart from the banner's own.
-constexpr int32_t kBannerParts[] = {2243, 2252, 2261, 2830};
 // The tactic the player's first unit casts: a kind 0 tactic of its own side over the whole field.
 constexpr int32_t kTactic = 20;
 
@@ -74,10 +72,6 @@ protected:
         }
         for (const int32_t group : kPresentationGroups) {
             MakeIdCodedGroup(static_cast<int32_t>(pGetPartsMgr()->GetGroup(static_cast<EG1T>(group)).uiFirstPart), &PartSize);
-            ASSERT_FALSE(HasFatalFailure());
-        }
-        for (const int32_t part : kBannerParts) {
-            MakeIdCodedGroup(part, &PartSize);
             ASSERT_FALSE(HasFatalFailure());
         }
         CTacticsElement* tactics = g_GameData.cGetTacticsElement();

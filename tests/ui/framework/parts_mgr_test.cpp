@@ -140,10 +140,12 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         // Groups whose parts the screens name, laid over the derived rows: the cut-ins, the bar and
         // the end reasons, the duel screen, the town's clouds, the frame of the mini-map window and the
         // deployment map (259) and the separator strip of the detail panes and the deployment legend
-        // (50), the battle's group 59; and a derived row the battle loads.
+        // (50), the battle's group 59, the tactic banners' plates, face frame and tactic pictures; and a
+        // derived row the battle loads.
         {125, 1748, 2271, 2295}, {133, 1758, 2656, 2657}, {135, 1755, 2310, 2552}, {261, 1759, 5057, 5108},
         {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
         {259, 1786, 4620, 4628}, {50, 1787, 577, 579},   {59, 1773, 2702, 2711},  {286, 1772, 5247, 5251},
+        {121, 1791, 2243, 2251}, {122, 1790, 2252, 2260}, {123, 1789, 2261, 2269}, {134, 1793, 2810, 2918},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {
