@@ -144,6 +144,8 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {125, 1748, 2271, 2295}, {133, 1758, 2656, 2657}, {135, 1755, 2310, 2552}, {261, 1759, 5057, 5108},
         {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
         {259, 1786, 4620, 4628}, {50, 1787, 577, 579},   {59, 1773, 2702, 2711},  {286, 1772, 5247, 5251},
+        // The battle windows' overall-information background, unit-window boxes and fort panels.
+        {260, 1775, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {
