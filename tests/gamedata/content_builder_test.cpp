@@ -23,6 +23,7 @@
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/game_sound_content.h"
+#include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
@@ -732,6 +733,9 @@ TEST(ContentBuilderTest, EveryBundleIdHasOneWriter)
     stageIds.erase(0);  // no file
     for (const SSampleUiGroup& g : kSampleUiGroups) {
         EXPECT_EQ(stageIds.count(g.uiArchive), 0u) << "group " << g.nGroup << " archive " << g.uiArchive;
+    }
+    for (const SContentResource& window : SampleBattleWindowGroupResources()) {
+        EXPECT_EQ(stageIds.count(window.uiId), 0u) << "battle window archive " << window.uiId;
     }
 }
 

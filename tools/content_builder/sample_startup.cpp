@@ -9,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
+#include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_event_map.h"
 #include "content_builder/sample_field_objects.h"
 #include "content_builder/effect_content.h"
@@ -193,6 +194,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
     writers.push_back({"portraits", SamplePortraitResources()});
     writers.push_back({"widget pictures", SampleWidgetResources()});
     writers.push_back({"battle stills", SampleBattleStillResources()});
+    writers.push_back({"battle window groups", SampleBattleWindowGroupResources()});
     // The resident archives hold UI parts: those of no group of the sample carry no part records (the
     // groups' writer places the others).
     SBundleWriter& resident = writers.emplace_back(SBundleWriter{"resident archives", {}});

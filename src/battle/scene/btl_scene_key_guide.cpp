@@ -5,12 +5,15 @@
 // configuration dialog.
 #include <cstdint>
 
+#include "battle/field/btl_map_manager.h"
+#include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_input_keys.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -106,8 +109,28 @@ void CBtlSceneManager::LeaveBtlMap()
 void CBtlSceneManager::SetCameraStartingPos()
 {
     const CGame* game = pGetGame();
-    ChangeZoom(game != nullptr && game->nGetCameraZoom() != 0 ? kStartingZoom : 0);
+    const EZoomLevel before = static_cast<EZoomLevel>(m_nZoomLevel);
+    m_nZoomLevel = game != nullptr && game->nGetCameraZoom() != 0 ? kStartingZoom : 0;
+    const EZoomLevel zoom = static_cast<EZoomLevel>(m_nZoomLevel);
+    // The headquarters' point is read off the map at its present scale: when the player zoomed in the
+    // council's field view, the map takes the starting zoom first, or the camera would stand on a point
+    // of the other scale.
+    if (g_pBtlMapManager != nullptr && before != zoom) {
+        g_pBtlMapManager->ChangeZoom(before, zoom);
+    }
+    // The camera takes the zoom before it is put over the player's headquarters; the map is then
+    // rescaled at that zoom around the new focus, and the effects follow. (The battle draws no unit
+    // banners, so there is no banner manager to tell.)
+    if (g_pBtlCameraManager != nullptr) {
+        g_pBtlCameraManager->ChangeZoom(zoom);
+    }
     InitializeCameraPos();
+    if (g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->ChangeZoom(zoom, zoom);
+    }
+    if (g_pEffectManager != nullptr) {
+        g_pEffectManager->ChangeZoom(zoom);
+    }
 }
 
 void CBtlSceneManager::HideBalloon() { g_StandInJournal.Record("CBtlSceneManager::HideBalloon"); }

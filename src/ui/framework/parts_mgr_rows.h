@@ -4,8 +4,8 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // other row. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1791, 1795 to 1797, 1806 and 1807, and the
-// single ids 1315, 1316, 1636, 1637, 1688 to 1690, 1703 to 1705, 1710, 1712 and 1793) are ids of no
+// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1793, 1795 to 1797, 1806 and 1807, and the
+// single ids 1315, 1316, 1636 to 1639, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no
 // other resource of the bundles: no battle or city map's file, still, cut-in picture, online image set
 // or campaign battle's event file (1716 to 1745) shares one.
 #pragma once
@@ -110,6 +110,9 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {254, 1705, 4584, 4591},  {259, 1786, 4620, 4628},  {330, 1710, 5951, 6005},
     {331, 1712, 6006, 6014},  {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},
     {334, 1636, 6027, 6029},  {50, 1787, 577, 579},
+    // The battle's windows: the overall-information window's background (260), the unit window's
+    // boxes (85) and the fort and headquarters panels' pieces (319).
+    {260, 1792, 4629, 4631},  {85, 1638, 1189, 1206},   {319, 1639, 5656, 5703},
     // The battle's group 59, which the battle loads, kept at the range the derived table gave it
     // before the two rows above were named.
     {59, 1773, 2702, 2711},

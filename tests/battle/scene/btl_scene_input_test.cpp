@@ -5,6 +5,7 @@
 // the camera slide, the camera's display area, the touch glide and the zoom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_camera_manager.h"
@@ -777,6 +779,72 @@ TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAtt
     ASSERT_FALSE(orders.empty());
     EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
     EXPECT_EQ(orders[0].params[0], 0x2);
+}
+
+// In mode 0 the unit window shows the unit under the pointer, but not the player's own unit while the
+// player's bar has units selected (the pointer is then aiming an order); an enemy unit it still shows.
+TEST_F(BtlScenePointerTest, InModeZeroTheWindowHidesOverOwnUnitsWhileUnitsAreSelected) {
+    g_WindowSystem.SetFocusView(&m_Scene, 0);
+    m_Scene.rGetInput().nDragButton = -1;
+    m_Units.SetSeenMask(0, ~0u);
+    CBtlUnitFocusWindow& window = m_Scene.rGetUnitFocusWindow();
+    struct SCase {
+        const char* pszName;
+        int32_t nAim;
+        bool bSelect;
+        bool bShown;
+    };
+    for (const SCase& c : {SCase{"own unit, none selected", 1, false, true}, SCase{"own unit, one selected", 1, true, false},
+                           SCase{"enemy unit, one selected", 16, true, true}}) {
+        SCOPED_TRACE(c.pszName);
+        const uint32_t flags = Unit(0).dwGetDispFlags() & ~CUnitFormation::kDispSelected;
+        Unit(0).SetDispFlags(c.bSelect ? flags | CUnitFormation::kDispSelected : flags);
+        ASSERT_EQ(m_Scene.rGetCommandWindow(0).CheckSelectedUnit(1), c.bSelect ? 1 : 0);
+        Aim(c.nAim);
+        ASSERT_EQ(m_Scene.pcGetFocusableObj(), &Unit(c.nAim));
+        m_Scene.UpdateUnitFocusWindow();
+        EXPECT_EQ(window.isVisible(), c.bShown);
+        EXPECT_EQ(window.pcGetLastUnit(), &Unit(c.nAim));
+    }
+    g_WindowSystem.SetFocusView(nullptr, 1);
+}
+
+// Back from the council's field view the camera stands over the player's headquarters at the starting
+// zoom: 10 with the zoom setting on, 0 with it off, whatever zoom the player left the view at (at
+// zoom 10 the map is a screen wide, so the camera stands at its middle).
+TEST_F(BtlScenePointerTest, TheCameraStartsOverTheHeadquartersAtTheSettingsZoom) {
+    m_Map.SetStageID(0);
+    m_Camera.Initialize();
+    CBtlObjHeadQuarters home;
+    home.SetBattleSide(static_cast<EBTL_SIDE>(0));
+    home.SetSquarePos(CNPOINT(91, 92));  // its centre square (95, 96)
+    CBtlObjHeadQuarters* saved = m_Objects.pcGetHeadQuartersBySide(0);
+    m_Objects.SetHeadQuartersBySide(0, &home);
+    const int32_t setting = pGetGame()->nGetCameraZoom();
+    struct SCase {
+        int32_t nSetting;
+        int32_t nLeftAt;
+        int32_t nLevel;
+    };
+    for (const SCase& c : {SCase{1, 10, 10}, SCase{0, 0, 0}, SCase{1, -5, 10}, SCase{0, 6, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.nSetting << " " << c.nLeftAt);
+        pGetGame()->SetCameraZoom(c.nSetting);
+        m_Scene.ChangeZoom(c.nLeftAt);
+        m_Camera.SetFocusDirect(CNPOINT(0, 0));
+        m_Scene.SetCameraStartingPos();
+        EXPECT_EQ(m_Scene.nGetZoomLevel(), c.nLevel);
+        EXPECT_EQ(m_Camera.eGetZoomLevel(), static_cast<EZoomLevel>(c.nLevel));
+        EXPECT_EQ(m_Map.nGetMapBmpWidth(), CBtlMapManager::nBmpWidthAtLevel(c.nLevel));
+        // The headquarters' centre on the map at that zoom, kept half a screen inside the map's edges.
+        CNPOINT centre;
+        m_Map.MeterToMapBmp(static_cast<EZoomMode>(1), &centre, CNPOINT(95 * 50, 96 * 50), static_cast<EGridType>(2));
+        const CNPOINT half(640, 360);
+        EXPECT_EQ(m_Camera.ptGetFocus(),
+                  CNPOINT(std::max(half.x, std::min(centre.x, m_Map.nGetMapBmpWidth() - half.x - 1)),
+                          std::max(half.y, std::min(centre.y, m_Map.nGetMapBmpHeight() - half.y - 1))));
+    }
+    pGetGame()->SetCameraZoom(setting);
+    m_Objects.SetHeadQuartersBySide(0, saved);
 }
 
 // The key guide by operation mode, online situation, buttons held and selection; empty while the battle

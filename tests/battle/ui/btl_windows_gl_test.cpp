@@ -5,12 +5,15 @@
 // golden.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 
 #include "battle/ui/btl_battle_menus.h"
+#include "battle/ui/btl_fort_info.h"
 #include "battle/ui/btl_unit_focus_window.h"
 #include "battle/ui/council_person_view.h"
 #include "battle/ui/council_scene_manager.h"
+#include "content_builder/sample_battle_window_groups.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
@@ -137,6 +140,69 @@ TEST_F(BtlWindowsGl, TheDelegationDialog)
     ASSERT_EQ(CBtlIninMenu::rGetMenu().isOpen(), 1);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "delegation_dialog", Frame()));
     CBtlIninMenu::rGetMenu().Destroy();
+}
+
+// The fort and headquarters panels over the sample content's own pictures (its group of the panels'
+// pieces and the dialog frame): a fort in the player's colour with all seven effects and the special
+// mark, a neutral fort with none, the three strengthening camps, the player's headquarters with its
+// three icons and its reserve of 1,234 and 56 wounded, the enemy's headquarters, and the player's
+// headquarters in the panel's second form (the battle's mini-map window, in its frame, at the lower
+// right).
+class BtlFortPanelsGl : public battle_windows_gl::CBattleWindowsGl {
+protected:
+    std::vector<content_builder::SContentResource> MoreResources() override
+    {
+        return content_builder::SampleBattleWindowGroupResources();
+    }
+};
+
+TEST_F(BtlFortPanelsGl, TheFortAndHeadquartersPanels)
+{
+    m_Battle.Build(1);
+    ASSERT_FALSE(HasFatalFailure());
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetYobihei(1234, 0);
+    scene.IncreaseHeadQuartersDamagedHeiryoku(56, 0);
+    struct SFort {
+        int32_t nColour;
+        int32_t nKind;
+        uint32_t uiMask;
+        CNPOINT ptAt;
+    };
+    const SFort forts[] = {{1, 0, 0x7Fu | CFortInfo::kMaskSpecial, {40, 40}}, {0, 2, 0, {320, 40}},
+                           {1, 6, 0, {40, 180}}, {0, 7, 0, {300, 180}}, {1, 8, 0, {560, 180}}};
+    struct SHeadQuarters {
+        int32_t nSide;
+        int32_t nColour;
+        int32_t nVariant;
+        CNPOINT ptAt;
+    };
+    const SHeadQuarters headQuarters[] = {{0, 1, 0, {40, 300}}, {1, 0, 0, {320, 300}}, {0, 1, 1, {600, 300}}};
+    CFortInfo fortPanels[std::size(forts)];
+    CHeadQurterInfo headPanels[std::size(headQuarters)];
+    for (size_t i = 0; i < std::size(forts); ++i) {
+        const SFort& f = forts[i];
+        ASSERT_TRUE(fortPanels[i].bCreate(1400, m_Surfaces.pGet(), f.nColour, static_cast<E_JINKYOUKA_TYPE>(f.nKind),
+                                          f.uiMask))
+            << i;
+        fortPanels[i].SetAreaPos(f.ptAt);
+        fortPanels[i].SetVisible(1);
+    }
+    for (size_t i = 0; i < std::size(headQuarters); ++i) {
+        const SHeadQuarters& h = headQuarters[i];
+        ASSERT_TRUE(headPanels[i].bCreate(1400, m_Surfaces.pGet(), h.nSide, h.nColour, 0x7000u, h.nVariant)) << i;
+        headPanels[i].SetAreaPos(h.ptAt);
+        headPanels[i].SetVisible(1);
+    }
+    EXPECT_EQ(headPanels[0].nGetReserveShown(), 1234);
+    EXPECT_EQ(headPanels[0].nGetWoundedShown(), 56);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "fort_panels", Frame()));
+    for (CFortInfo& panel : fortPanels) {
+        panel.Destroy();
+    }
+    for (CHeadQurterInfo& panel : headPanels) {
+        panel.Destroy();
+    }
 }
 
 // The parts of the council's groups the sample does not hold: officer frames, the face buttons' mask,

@@ -146,6 +146,8 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
         {259, 1786, 4620, 4628}, {50, 1787, 577, 579},   {59, 1773, 2702, 2711},  {286, 1772, 5247, 5251},
         {121, 1791, 2243, 2251}, {122, 1790, 2252, 2260}, {123, 1789, 2261, 2269}, {134, 1793, 2810, 2918},
+        // The battle windows' overall-information background, unit-window boxes and fort panels.
+        {260, 1792, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
     };
     const auto parts = std::make_unique<CPartsMgr>();
     for (const SCase& c : cases) {

@@ -14,6 +14,7 @@
 #include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/sample_battle_window_groups.h"
 
 #include "battle/battle_fixture.h"
 #include "battle/ui/battle_ui_gl_fixture.h"
@@ -28,8 +29,9 @@ constexpr uint32_t kStage = 3;
 // (327: the campaign views' frame, marker and badge).
 constexpr int32_t kGroups[] = {254, 330, 331, 332, 333, 334, 78, 82, 135, 279, 327};
 // The groups the scene shares with other screens, which the sample leaves out (the legend's separator
-// strip, 50, its plate, 68, and the map's frame, 259): written here, id-coded as the sample's own.
-constexpr int32_t kSharedGroups[] = {50, 68, 259};
+// strip, 50, and its plate, 68): written here, id-coded as the sample's own. The map's frame (259) is
+// the sample's, with the battle windows' groups.
+constexpr int32_t kSharedGroups[] = {50, 68};
 
 // The overview picture: a field of green rising to the right, darker at the bottom.
 content_builder::Bytes OverviewPicture()
@@ -110,6 +112,9 @@ protected:
             const SG1TGroup& row = kDefaultG1TGroups[group];
             const content_builder::SSampleUiGroup shared{group, row.uiArchiveId, row.uiFirstPart, row.uiLastPart, true};
             out.push_back({row.uiArchiveId, content_builder::BuildLzpArchive(BuildSampleUiGroupArchive(shared))});
+        }
+        for (const content_builder::SContentResource& window : content_builder::SampleBattleWindowGroupResources()) {
+            out.push_back(window);
         }
         return out;
     }
