@@ -286,7 +286,9 @@ bool CCafePDVideoPlayer::bAwaitFrameReady(const void* playerCtl)
 {
     // The video thread may end (its last pass having looked at the request before it was made) and
     // never answer: on the stepped clock, which only this thread moves, the time-out would then never
-    // come. The wait ends with the thread.
+    // come. The wait ends with the thread. Not before: a thread told that its movie is done (a stop,
+    // the end of the pictures) may still be drawing for the request into the display list, and
+    // answers it or ends within a pass.
     const vfc::PLAYER_CTL* ctl = static_cast<const vfc::PLAYER_CTL*>(playerCtl);
     const int64_t deadline = OSGetTime() + vfc::kReadyWaitTicks;
     const int64_t slice = plat::bSteppedClockActive() ? 0 : OSMillisecondsToTicks(1);
@@ -294,7 +296,7 @@ bool CCafePDVideoPlayer::bAwaitFrameReady(const void* playerCtl)
         if (plat::bEventWaitTimeout(&frameReady, slice)) {
             return true;
         }
-        if (ctl->videoLive.load() == 0 || ctl->videoDone[0].load() != 0) {
+        if (ctl->videoLive.load() == 0) {
             // Taken as an answer without a picture (the recorded size is 0 unless it answered after
             // all): the movie is over, nothing was missed.
             return true;
@@ -355,6 +357,7 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         }
         plat::EventReset(&frameConsumed);
         plat::EventReset(&frameReady);
+        recordedListBytes.store(0);
         frameRequest.store(1);
         if (!bAwaitFrameReady(ctl)) {
             OSReport("CCafePDVideoPlayer::GetVideoData not render\n");

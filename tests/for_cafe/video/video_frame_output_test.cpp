@@ -2,10 +2,13 @@
 // drawn whenever the main thread asks; pictures overdue after a stall retired one a pass, marked
 // late until the output has caught up; a pause holding the picture; the first picture after a jump
 // shown at once; the render target made at the movie's size, cleared at a second start and made
-// again for a movie of another size.
+// again for a movie of another size; the frame handshake, whose wait holds while a video output told
+// to end still runs, and which a closed movie leaves clear for the next.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "for_cafe/video/video_draw.h"
 #include "movie_play_fixture.h"
@@ -202,5 +205,80 @@ TEST_F(VideoFrameOutput, TheTargetTakesTheMoviesSizeAndIsClearedAtASecondStart)
     EXPECT_TRUE(bDrawsTheHead());
     Close();
 }
+
+// The main thread's wait for its picture ends with an answer or with the video output's end, not when
+// the output was only told that its movie is done (a stop, the last picture retired): the output may
+// still be recording the picture into the display list, and a main thread gone on would leave that
+// list behind for a later request. Here the answer is the play of a video output that was told to end
+// and answers or ends a few steps of the clock later.
+TEST_F(VideoFrameOutput, TheFrameWaitHoldsUntilAVideoOutputToldToEndAnswersOrEnds)
+{
+    ovra::CCafePDVideoPlayer& player = Player();
+    for (const bool bAnswers : {true, false}) {
+        SCOPED_TRACE(bAnswers ? "it answers" : "it ends");
+        vfc::PLAYER_CTL ctl{};
+        ctl.videoLive.store(1);
+        ctl.videoDone[0].store(1);
+        plat::EventReset(&player.frameReady);
+        player.recordedListBytes.store(0);
+        player.frameRequest.store(1);
+        std::atomic<int32_t> steps{0};
+        std::atomic<bool> waited{false};
+        std::thread output([&] {
+            // A few steps of the clock after the request, as the output's last pass comes round.
+            const uint32_t start = uiOSGetTimeMs32();
+            while (!waited.load() && uiOSGetTimeMs32() - start < 9) {
+                plat::YieldInWait();
+            }
+            steps.store(static_cast<int32_t>(uiOSGetTimeMs32() - start));
+            if (bAnswers) {
+                player.recordedListBytes.store(96);
+                plat::EventSignal(&player.frameReady);
+            } else {
+                ctl.videoLive.store(0);
+            }
+        });
+        const bool bDone = Answered(player, [&] { return player.bAwaitFrameReady(&ctl); });
+        waited.store(true);
+        plat::SteppedClockReleaseYielders();
+        output.join();
+        EXPECT_TRUE(bDone);
+        EXPECT_GE(steps.load(), 9) << "the wait held until the output answered or ended";
+        EXPECT_EQ(player.recordedListBytes.load(), bAnswers ? 96u : 0u);
+        player.frameRequest.store(0);
+    }
+    // An output that neither answers nor ends: the wait gives up after its 330 ms.
+    vfc::PLAYER_CTL ctl{};
+    ctl.videoLive.store(1);
+    ctl.videoDone[0].store(1);
+    plat::EventReset(&player.frameReady);
+    player.frameRequest.store(1);
+    const uint32_t start = uiOSGetTimeMs32();
+    EXPECT_FALSE(Answered(player, [&] { return player.bAwaitFrameReady(&ctl); }));
+    EXPECT_GE(uiOSGetTimeMs32() - start, 330u);
+    player.frameRequest.store(0);
+}
+
+TEST_F(VideoFrameOutput, AClosedMovieLeavesNoFrameRequestNorRecordedListForTheNext)
+{
+    OpenReady(movieplay::kMovieSilent);
+    Player().Start(false);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    ASSERT_EQ(vfc::PlayerCtl.videoLive.load(), 0);
+    // What a video output that answered after the main thread had stopped waiting leaves.
+    Player().frameRequest.store(1);
+    Player().recordedListBytes.store(96);
+    plat::EventSignal(&Player().frameReady);
+    Close();
+    EXPECT_EQ(Player().frameRequest.load(), 0u);
+    EXPECT_EQ(Player().recordedListBytes.load(), 0u);
+    // The next movie's first picture is its own.
+    OpenReady(movieplay::kMovieSilent);
+    Player().Start(false);
+    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() >= 100; })) << strStuck();
+    EXPECT_TRUE(bDrawsTheHead());
+    Close();
+}
+
 
 }  // namespace
