@@ -6,9 +6,7 @@
 // to end still runs, and which a closed movie leaves clear for the next.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "for_cafe/video/video_draw.h"
 #include "movie_play_fixture.h"
@@ -209,8 +207,32 @@ TEST_F(VideoFrameOutput, TheTargetTakesTheMoviesSizeAndIsClearedAtASecondStart)
 // The main thread's wait for its picture ends with an answer or with the video output's end, not when
 // the output was only told that its movie is done (a stop, the last picture retired): the output may
 // still be recording the picture into the display list, and a main thread gone on would leave that
-// list behind for a later request. Here the answer is the play of a video output that was told to end
-// and answers or ends a few steps of the clock later.
+// list behind for a later request. Here the video output is a thread of the player's own, told to end,
+// that answers or ends three steps of the clock after the request (the steps wait for it).
+struct SLateOutput {
+    ovra::CCafePDVideoPlayer* pPlayer;
+    vfc::PLAYER_CTL* pCtl;
+    bool bAnswers;
+    uint32_t uiWaitedMs;
+};
+
+int LateOutput(int, void* argument)
+{
+    SLateOutput& o = *static_cast<SLateOutput*>(argument);
+    const uint32_t start = uiOSGetTimeMs32();
+    while (uiOSGetTimeMs32() - start < 9) {
+        plat::YieldInWait();
+    }
+    o.uiWaitedMs = uiOSGetTimeMs32() - start;
+    if (o.bAnswers) {
+        o.pPlayer->recordedListBytes.store(96);
+        plat::EventSignal(&o.pPlayer->frameReady);
+    } else {
+        o.pCtl->videoLive.store(0);
+    }
+    return 0;
+}
+
 TEST_F(VideoFrameOutput, TheFrameWaitHoldsUntilAVideoOutputToldToEndAnswersOrEnds)
 {
     ovra::CCafePDVideoPlayer& player = Player();
@@ -222,29 +244,26 @@ TEST_F(VideoFrameOutput, TheFrameWaitHoldsUntilAVideoOutputToldToEndAnswersOrEnd
         plat::EventReset(&player.frameReady);
         player.recordedListBytes.store(0);
         player.frameRequest.store(1);
-        std::atomic<int32_t> steps{0};
-        std::atomic<bool> waited{false};
-        std::thread output([&] {
-            // A few steps of the clock after the request, as the output's last pass comes round.
-            const uint32_t start = uiOSGetTimeMs32();
-            while (!waited.load() && uiOSGetTimeMs32() - start < 9) {
-                plat::YieldInWait();
-            }
-            steps.store(static_cast<int32_t>(uiOSGetTimeMs32() - start));
-            if (bAnswers) {
-                player.recordedListBytes.store(96);
-                plat::EventSignal(&player.frameReady);
-            } else {
-                ctl.videoLive.store(0);
-            }
+        SLateOutput output{&player, &ctl, bAnswers, 0};
+        ASSERT_TRUE(plat::bThreadCreate(&player.videoThread, &LateOutput, 0, &output, nullptr, 0x10000, 16, 0));
+        plat::ThreadResume(&player.videoThread);
+        // What the main thread finds as its wait ends.
+        uint32_t uiListBytes = 0;
+        int32_t nLive = -1;
+        const bool bDone = Answered(player, [&] {
+            const bool bAnswered = player.bAwaitFrameReady(&ctl);
+            uiListBytes = player.recordedListBytes.load();
+            nLive = ctl.videoLive.load();
+            return bAnswered;
         });
-        const bool bDone = Answered(player, [&] { return player.bAwaitFrameReady(&ctl); });
-        waited.store(true);
-        plat::SteppedClockReleaseYielders();
-        output.join();
+        EXPECT_TRUE(bRunUntil([&player] { return plat::bThreadIsTerminated(&player.videoThread); }));
+        plat::bThreadJoin(&player.videoThread, nullptr);
+        plat::ThreadDestroy(&player.videoThread);
+        player.videoThread = plat::SThread{};
         EXPECT_TRUE(bDone);
-        EXPECT_GE(steps.load(), 9) << "the wait held until the output answered or ended";
-        EXPECT_EQ(player.recordedListBytes.load(), bAnswers ? 96u : 0u);
+        EXPECT_EQ(output.uiWaitedMs, 9u);
+        EXPECT_EQ(uiListBytes, bAnswers ? 96u : 0u) << "the answer's list is the one taken";
+        EXPECT_EQ(nLive, bAnswers ? 1 : 0) << "an output that does not answer is waited for until it ends";
         player.frameRequest.store(0);
     }
     // An output that neither answers nor ends: the wait gives up after its 330 ms.
