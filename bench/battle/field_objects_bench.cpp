@@ -83,7 +83,7 @@ void BM_FieldObjectsTick(benchmark::State& state)
         unit.SetMilliMeterPos(at);
         world.Commander(id).SetMilliMeterPos(at);
         unit.SetHeiryoku(10'000);
-        unit.SetFlags(CUnitFormation::kFlagAtHeadQuarters);
+        unit.SetState(CUnitFormation::kUnitNearEnemyHeadQuarters);
         for (int32_t k = 0; k < 3; ++k) {
             unit.SetSoldier(k, &world.Commander(id));
         }
