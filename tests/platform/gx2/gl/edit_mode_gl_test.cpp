@@ -1,20 +1,16 @@
 // The in-game editors as the display shows them on the gl backend, over the sample content's base
-// scenario with the synthetic font: the edit-mode main menu with its five buttons, the officer editor
-// on the scenario's first officer with his rows and ten buttons, and the item editor on the first
-// item. Each settled frame at half size is compared with its golden under tests/edit/golden/
+// scenario with the synthetic font: the edit-mode main menu with its five buttons and the item editor
+// on the first item (the officer editor's picture is officer_edit_gl_test.cpp's). Each settled frame at half size is compared with its golden under tests/edit/golden/
 // (QUOR_UPDATE_GOLDEN=1 rewrites them); the waits are then cancelled, so that nothing is written.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "edit/mode/edit_panes.h"
 #include "edit/mode/edit_ux_main.h"
 #include "edit/mode/item_edit.h"
-#include "edit/mode/person_edit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
-#include "gamedata/person.h"
 #include "platform/gx2/gl/gl_save_service.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/sample_realm_files.h"
@@ -53,17 +49,7 @@ protected:
         }
         WidgetGlFixture::TearDown();
     }
-    // The first officer and item of the scenario with a record in use.
-    static EPerson eFirstOfficer()
-    {
-        for (int32_t n = 0; n < 1500; ++n) {
-            const CPerson* p = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
-            if (p != nullptr && (p->IsGeneki() || p->IsZaiya())) {
-                return static_cast<EPerson>(n);
-            }
-        }
-        return static_cast<EPerson>(-1);
-    }
+    // The first item of the scenario with a record in use.
     static EItem eFirstItem()
     {
         for (int32_t n = 0; n < 300; ++n) {
@@ -84,18 +70,6 @@ TEST_F(EditModeGl, TheMainMenuWithItsFiveButtons)
         SteppedPicture(kPictureFrame, 0, [this] { EditUxMain(nullptr, &m_Heap, &m_Heap); });
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "edit_mode_menu", picture));
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
-}
-
-TEST_F(EditModeGl, TheOfficerEditorOnTheFirstOfficer)
-{
-    const EPerson first = eFirstOfficer();
-    ASSERT_GE(static_cast<int32_t>(first), 0);
-    SPersonSaveData before;
-    std::memcpy(&before, g_GameData.cGetPersonElement()->pcGetPerson(first)->pGetRecord(), sizeof(before));
-    const plat::SGx2Frame picture =
-        SteppedPicture(kPictureFrame, 0, [this, first] { CPersonEditCtrl::DoCommand(&m_Heap, &m_Heap, first, 0, 0); });
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "officer_editor", picture));
-    EXPECT_EQ(std::memcmp(&before, g_GameData.cGetPersonElement()->pcGetPerson(first)->pGetRecord(), sizeof(before)), 0);
 }
 
 TEST_F(EditModeGl, TheItemEditorOnTheFirstItem)
