@@ -1,15 +1,18 @@
-// Edit mode's officer editor as the display shows it on the gl backend, over the sample content's
+// Edit mode's officer and item editors as the display shows them on the gl backend, over the sample content's
 // realm with id-coded UI parts, the synthetic font and the portrait cache: a serving officer of the
 // scenario, given two favoured officers, a hated one and two skills, with his header and rows, ten
 // buttons, face, force chip, status, health, sex, tactic and skill markers and the three columns of
 // names; compared with tests/edit/golden/officer_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it). The
-// wait's cancel leaves him as he was.
+// wait's cancel leaves him as he was. The item editor on an item he holds: the item's picture, his
+// portrait, name plate and skills, against tests/edit/golden/item_editor.png.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "edit/mode/item_edit.h"
 #include "edit/mode/person_edit.h"
+#include "gamedata/item.h"
 #include "gamedata/realm/force.h"
 #include "person_edit_gl_fixture.h"
 #include "ui/dialogs/marker_view.h"
@@ -71,6 +74,36 @@ TEST_F(OfficerEditGl, AServingOfficerWithHisFaceChipMarkersAndNames)
     EXPECT_EQ(s_Texts.substr(0, columns.size()), columns);
     EXPECT_EQ(s_nMarkers, CPersonEdit::kMarkerNum) << "direct mode shows every marker";
     EXPECT_EQ(std::memcmp(&before, people->pGetRecord(static_cast<uint32_t>(shown)), sizeof(before)), 0);
+}
+
+TEST_F(OfficerEditGl, AnItemWithItsPictureAndItsHoldersPortraitPlateAndSkills)
+{
+    const CItem* held = nullptr;
+    for (int32_t n = 0; n < CItem::kItemNum && held == nullptr; ++n) {
+        const CItem* item = pcValid(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(n)));
+        if (item != nullptr && pcValid(g_GameData.cGetPersonElement()->pcGetPerson(item->eGetOwner())) != nullptr) {
+            held = item;
+        }
+    }
+    ASSERT_NE(held, nullptr) << "no officer of the sample realm holds an item";
+    const EItem number = held->eGetNumber();
+    static bool s_bHolder;
+    static int32_t s_nPlates;
+    s_bHolder = false;
+    s_nPlates = 0;
+    const plat::SGx2Frame picture = SteppedPicture(
+        30, 29, [&] { CItemEditCtrl::DoCommand(&m_Heap, &m_Heap, number, 0); },
+        [] {
+            const auto* editor = dynamic_cast<const CItemEdit*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(editor, nullptr);
+            s_bHolder = editor->isHolderShown();
+            for (int32_t k = 0; k < CItemEdit::kSkillNum; ++k) {
+                s_nPlates += editor->pcGetSkill(k) != nullptr && editor->pcGetSkill(k)->isVisible() ? 1 : 0;
+            }
+        });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "item_editor", picture));
+    EXPECT_TRUE(s_bHolder);
+    EXPECT_EQ(s_nPlates, CItemEdit::kSkillNum);
 }
 
 }  // namespace officer_edit_gl_test
