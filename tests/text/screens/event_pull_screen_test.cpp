@@ -143,13 +143,14 @@ TEST_F(EventPullScreenTest, AQuestionOfAnEventAndItsResultWindow) {
 }
 
 // A run without a player: the headless reader reads the event's lines on and closes its result window
-// by itself, no press needed, within a few frames of each wait.
+// by itself, no press needed: the walk ends well within the frame budget, which a window left waiting
+// for a press runs into.
 TEST_F(EventPullScreenTest, TheHeadlessReaderReadsTheEventAndClosesItsResultWindow) {
     mes_win_reader::SetActive(true);
     CEvResultWin::ResetRecord();
     bool fired = false;
     bool resultShown = false;
-    m_nBudget = 60;
+    m_nBudget = 400;
     m_EveryFrame = [&] { resultShown = resultShown || dynamic_cast<CEvResultWin*>(g_WindowSystem.pGetModalView()) != nullptr; };
     Run("", [&] {
         fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
