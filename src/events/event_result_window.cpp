@@ -233,6 +233,12 @@ void CEvResultWin::EnterCancelButton() {
     CInpEvent::s_bCancel = 1;
 }
 
+void CEvResultWin::EventHandle(SEventRecord& record) {
+    if (record.nType == SEventRecord::kTypePush && record.uiId == uiGetId() && isOpen()) {
+        EnterCancelButton();
+    }
+}
+
 int32_t CEvResultWin::on_rd_up(EVENT_DATA* /*event*/) {
     EnterCancelButton();
     return 0;

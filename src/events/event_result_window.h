@@ -59,7 +59,9 @@ public:
 
     void Open() override;
     void Close() override;
-    void EventHandle(SEventRecord& /*record*/) override {}
+    // A push on the window itself (the answer a headless run's reader gives the modal view) closes it
+    // as its buttons do; every other event is ignored.
+    void EventHandle(SEventRecord& record) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
     // The decide, cancel and start buttons close the window alike.

@@ -9,6 +9,7 @@
 #include "edit/creation/edit_view_parts.h"
 #include "edit/mode/edit_header_text.h"
 #include "edit/mode/edit_panes.h"
+#include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_ux_main.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -16,13 +17,18 @@
 #include "params/param_force.h"
 #include "params/param_item.h"
 #include "params/param_person.h"
+#include "rules/skill_util.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/pane_parts.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -46,6 +52,24 @@ constexpr const char* kButtonLabels[CItemEdit::kButtonNum] = {"\x8f\x8a\x97\x4c\
 // What each button runs.
 constexpr void (CItemEdit::*kPages[CItemEdit::kButtonNum])() = {&CItemEdit::EditForce, &CItemEdit::EditPerson};
 constexpr SLayout kRowLayout = {10, 140, 0, 160, 200, 2, 0};
+// The pictures: the item's at the left with the skill plates under it in four columns of five, the
+// separators under the header and between the item's and the holder's rows, the holder's portrait
+// under the buttons with his name plate below it.
+constexpr CREGION kPicture = {30, 40, 246, 246};
+constexpr CREGION kFace = {740, 176, 96, 134};
+constexpr CREGION kPlate = {740, 316, 180, 28};
+constexpr CREGION kLines[2] = {{300, 74, 400, 4}, {300, 228, 400, 4}};
+constexpr int32_t kSkillX = 20;
+constexpr int32_t kSkillY = 294;
+constexpr int32_t kSkillPitchX = 68;
+constexpr int32_t kSkillPitchY = 26;
+constexpr int32_t kSkillRows = 5;
+constexpr uint32_t kSkillId = 0x1380;
+constexpr int32_t kSkillHeld = 38;
+constexpr int32_t kSkillNotHeld = 42;
+// The empty portrait of an item nobody holds.
+constexpr int32_t kEmptyFacePart = 4924;
+constexpr int32_t kEmptyFaceGroup = 282;
 
 bool isForce(int32_t f) { return static_cast<uint32_t>(f) < static_cast<uint32_t>(kForceNum); }
 
@@ -326,6 +350,29 @@ void CItemEdit::CreateViews()
                                         : SParamPerson::GetListParam(kPersonColumnFirst + r - 5));
         }
     }
+    for (int32_t k = 0; k < kSkillNum; ++k) {
+        auto* plate = pNewWidgetObject<CMarkerView>(a);
+        if (plate == nullptr) {
+            continue;
+        }
+        plate->Create(id + kSkillId + static_cast<uint32_t>(k), priority,
+                      CREGION(kSkillX + kSkillPitchX * (k / kSkillRows), kSkillY + kSkillPitchY * (k % kSkillRows),
+                              kSkillPitchX - 2, kSkillPitchY - 2),
+                      static_cast<EG1T>(kSkillHeld), base, a);
+        plate->SetString(skill_util::strGetSkillName(static_cast<ESkill>(k)));
+        plate->SetSkill(k);
+        base->AddView(plate);
+        m_apcSkill[k] = plate;
+    }
+    m_apcSprite[SPRITE_PICTURE] = pane_parts::pcOwnSprite(a, base, kPicture, priority);
+    m_apcSprite[SPRITE_FACE] = pane_parts::pcOwnSprite(a, base, kFace, priority);
+    for (int32_t n = 0; n < 2; ++n) {
+        m_apcSprite[SPRITE_LINE1 + n] = pcMakeEditSeparator(*base, a, kLines[n], priority);
+    }
+    m_apcSprite[SPRITE_PLATE] = pane_parts::pcPlateSprite(a, base, kPlate, priority, 583, 591, 52);
+    m_pcName = pane_parts::pcTextSprite(a, base, CNPOINT(kPlate.x + 4, kPlate.y + 2),
+                                        CNPOINT(kPlate.width - 8, kPlate.height - 4), priority + 1, "",
+                                        TEXT_LOCATE_CENTER, 0);
     LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t i = 0; i < kButtonNum; ++i) {
         pcMakePageButton(i, id + kForceButtonId + static_cast<uint32_t>(i), priority, CREGION(740, 80 + 44 * i, 200, 36),
@@ -343,6 +390,11 @@ void CItemEdit::DeleteViews()
     if (bDropPageButtons()) {
         LayoutHelper::LoadHanyouBtnParts(0);
     }
+    newgame_parts::Drop(m_pcName, pGetParamAllocator());
+    for (CImageSprite*& sprite : m_apcSprite) {
+        newgame_parts::Drop(sprite, pGetParamAllocator());
+    }
+    edit_view_parts::DropViews(m_apcSkill, pGetParamAllocator());
     DropRows();
 }
 
@@ -351,6 +403,14 @@ bool CItemEdit::bAddToManager()
     if (CView* base = pcGetDialogView()) {
         edit_view_parts::AddChildViews(*base, m_apcButton);
     }
+    for (CImageSprite* sprite : m_apcSprite) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    if (m_pcName != nullptr) {
+        m_pcName->bAddToManager();
+    }
     return CQuorDialog::bAddToManager();
 }
 
@@ -358,7 +418,51 @@ void CItemEdit::SetVisible(int32_t visible)
 {
     ShowPageButtons(visible);
     CQuorDialog::SetVisible(visible);
+    edit_view_parts::ShowAll(m_apcSkill, visible);
+    for (CImageSprite* sprite : m_apcSprite) {
+        newgame_parts::Show(sprite, visible);
+    }
+    newgame_parts::Show(m_pcName, visible);
     UpdateVisible();
+}
+
+bool CItemEdit::isHolderShown() const
+{
+    using namespace item_edit_cpp;
+    const auto n = static_cast<uint32_t>(m_eItem);
+    return n < kItemNum && pcPersonOf(m_anOwner[n]) != nullptr;
+}
+
+void CItemEdit::UpdateVisible()
+{
+    if (!isVisible()) {
+        return;
+    }
+    const int32_t holder = isHolderShown() ? 1 : 0;
+    newgame_parts::Show(m_apcSprite[SPRITE_PLATE], holder);
+    newgame_parts::Show(m_pcName, holder);
+}
+
+void CItemEdit::UpdateHolder(const CPerson* holder)
+{
+    using namespace item_edit_cpp;
+    ovra::IMemoryAllocator* a = pGetParamAllocator();
+    if (holder != nullptr) {
+        pane_parts::DrawFace(m_apcSprite[SPRITE_FACE], holder->nGetFace(), a);
+        pane_parts::SetSpriteText(m_pcName, SParamPerson::str_name(const_cast<CPerson*>(holder)), TEXT_LOCATE_CENTER, 0);
+    } else if (CQuorSurface* face = m_apcSprite[SPRITE_FACE] != nullptr ? m_apcSprite[SPRITE_FACE]->pGetOwnSurface() : nullptr) {
+        face->DrawFillClear(0);
+        pane_parts::ComposePlate(face, CREGION(0, 0, kFace.width, kFace.height), kEmptyFacePart, kEmptyFacePart,
+                                 kEmptyFaceGroup, a);
+        face->SetFlag(CQuorSurface::kFlagUpdate);
+    }
+    for (int32_t k = 0; k < kSkillNum; ++k) {
+        if (CMarkerView* plate = m_apcSkill[k]) {
+            const bool held = holder != nullptr && holder->IsGetSkills(static_cast<ESkill>(k));
+            plate->SetMarkerBase(static_cast<EG1T>(held ? kSkillHeld : kSkillNotHeld), 1);
+            plate->SetFontColor(static_cast<EFontColor>(held ? 8 : 9));
+        }
+    }
 }
 
 bool CItemEdit::bOnPageButton(int32_t n) { return bRunPage(*this, item_edit_cpp::kPages, n, false); }
@@ -388,7 +492,9 @@ void CItemEdit::UpdateItem()
             m_apcRow[r]->set_right(SParamItem::GetListParam(kItemColumns[r]), item);
         }
     }
+    pane_parts::DrawItemStill(m_apcSprite[SPRITE_PICTURE], item->nGetStill(), pGetParamAllocator());
     CPerson* holder = pcPersonOf(m_anOwner[n]);
+    UpdateHolder(holder);
     for (int32_t r = 5; r < kRowNum; ++r) {
         m_aszRow[r][0] = '\0';
         if (holder != nullptr) {

@@ -1,7 +1,8 @@
 // The item editor of edit mode: who holds one item of the game in progress, the force that owns it or
 // the officer who carries it, chosen from lists or released, over a working copy of the item table;
 // decide writes the copy back and moves every item to its holder, cancel throws the copy away after a
-// question when something changed.
+// question when something changed. It shows the item's picture, and the holder's portrait, name plate
+// and skills.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,11 @@
 #include "gamedata/item.h"
 #include "ui/widgets/widget_alloc.h"
 
+class CFontSprite;
+class CImageSprite;
+class CMarkerView;
 class CParamView2;
+class CPerson;
 class CQuorStrButton;
 class CSelData;
 
@@ -62,10 +67,16 @@ public:
     int32_t on_r3_up(EVENT_DATA* event) override;
 
     void UpdateAll() override;
-    virtual void UpdateVisible() {}
+    virtual void UpdateVisible();
     void SetVisible(int32_t visible) override;
     bool bAddToManager() override;
 
+    static constexpr int32_t kSkillNum = 20;
+    enum E_SPRITE : int32_t { SPRITE_PICTURE = 0, SPRITE_FACE = 1, SPRITE_LINE1 = 2, SPRITE_LINE2 = 3, SPRITE_PLATE = 4,
+                              SPRITE_NUM = 5 };
+    CMarkerView* pcGetSkill(int32_t s) const { return s >= 0 && s < kSkillNum ? m_apcSkill[s] : nullptr; }
+    // Whether the holder's name plate and name are shown (an officer holds the item).
+    bool isHolderShown() const;
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetRow(int32_t r) const { return r >= 0 && r < kRowNum ? m_aszRow[r] : ""; }
     CQuorStrButton* pcGetButton(int32_t i) const { return i >= 0 && i < kButtonNum ? m_apcButton[i] : nullptr; }
@@ -76,9 +87,15 @@ private:
     void UpdateItem();
     void CreateViews() override;
     void DeleteViews() override;
+    void UpdateHolder(const CPerson* holder);
 
     CParamView2* m_pcHeaderRow = nullptr;
     CParamView2* m_apcRow[kRowNum] = {};
+    // The skill plates, one per skill, in the holder's colours.
+    CMarkerView* m_apcSkill[kSkillNum] = {};
+    // The item's picture, the holder's portrait, the two separator lines and the holder's name plate.
+    CImageSprite* m_apcSprite[SPRITE_NUM] = {};
+    CFontSprite* m_pcName = nullptr;
     CQuorStrButton* m_apcButton[kButtonNum] = {};
     EItem m_eItem = static_cast<EItem>(-1);
     CItem* m_pcItem = nullptr;

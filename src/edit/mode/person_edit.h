@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "edit/mode/edit_frame.h"
+#include "edit/mode/edit_record_sprites.h"
 #include "edit/mode/edit_working_copy.h"
 #include "gamedata/person.h"
 #include "ui/framework/window_system.h"
@@ -18,6 +19,7 @@ class CParamView2;
 class CQuorStrButton;
 class CImageSprite;
 class CFontSprite;
+class CMarkerView;
 struct SEditPersonSaveData;
 
 class CPersonEdit : public CEditFrameDlg {
@@ -147,6 +149,15 @@ public:
     const char* pszGetHeader() const { return m_szHeader; }
     const char* pszGetRow(int32_t r) const;
     static constexpr int32_t kRowNum = 17;
+    // The markers: status, health, sex, tactic, then the skills.
+    enum E_MARKER : int32_t { MARKER_STATUS = 0, MARKER_HEALTH = 1, MARKER_SEX = 2, MARKER_TACTICS = 3, MARKER_SKILL = 4 };
+    static constexpr int32_t kMarkerNum = MARKER_SKILL + kSkillNum;
+    static constexpr int32_t kTextNum = 15;
+    CMarkerView* pcGetMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
+    // Text k of the favoured (0..4), hated (5..9) and secret-plan (10..14) columns as last shown.
+    const char* pszGetText(int32_t k) const { return k >= 0 && k < kTextNum ? m_aszText[k] : ""; }
+    // Whether the colour chip and the face are shown with the officer.
+    bool isChipShown() const { return m_Sprites.bForce; }
 
 private:
     bool isAnyChange() const override { return m_bPending || IsChangedData(m_ePerson) != 0; }
@@ -158,6 +169,9 @@ private:
     void ClearEditSub(uint32_t n);
     void UpdatePerson();
     void UpdateStrButton();
+    void UpdateMarkers(const CPerson& p);
+    void UpdateTexts(const CPerson& p);
+    void CreatePictures();
     void CreateViews() override;
     void DeleteViews() override;
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
@@ -175,10 +189,16 @@ private:
 
     CParamView2* m_pcHeaderRow = nullptr;
     CParamView2* m_apcRow[kRowNum] = {};
-    CImageSprite* m_pcFace = nullptr;
+    // The face, the force's colour chip with its frame (direct mode) and the two separator lines.
+    SEditRecordSprites m_Sprites;
+    // The status, health and sex markers, the tactic marker and the 20 skill markers.
+    CMarkerView* m_apcMarker[kMarkerNum] = {};
+    // The favoured officers, the hated officers and the secret plans, five each.
+    CFontSprite* m_apcText[kTextNum] = {};
     CQuorStrButton* m_apcButton[kButtonNum] = {};
     char m_szHeader[64] = {};
     char m_aszRow[kRowNum][24] = {};
+    char m_aszText[kTextNum][40] = {};
     int32_t m_nOpen = 0;
 };
 

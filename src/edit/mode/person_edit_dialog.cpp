@@ -1,5 +1,7 @@
-// The officer editor's window: the header and seventeen rows of the shown officer, his face, the ten
-// buttons that open the pages and lists, the pad's keys, and the entry that runs the editor modally.
+// The officer editor's window: the header and seventeen rows of the shown officer, his face, his
+// force's colour chip, his status, health, sex, tactic and skill markers, his favoured and hated
+// officers and secret plans, the ten buttons that open the pages and lists, the pad's keys, and the
+// entry that runs the editor modally.
 #include <cstdio>
 
 #include "edit/creation/person_edit_manager.h"
@@ -9,11 +11,18 @@
 #include "edit/mode/person_edit.h"
 #include "edit/mode/person_edit_pages.h"
 #include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/realm/force.h"
 #include "gamedata/tactics.h"
+#include "params/param_person.h"
+#include "rules/skill_util.h"
 #include "sound/sound_manager.h"
 #include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
+#include "text/str_enum_text.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/panes/pane_parts.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
@@ -49,6 +58,34 @@ constexpr int32_t kRowPitch = 22;
 constexpr uint32_t kHeaderId = 0x100;
 constexpr SRawField kBase[CPersonEdit::kAbilityNum] = {S::kTousotsuBase, S::kBuryokuBase, S::kChiryokuBase,
                                                         S::kSeijiBase};
+// The pictures right of the buttons: the face at the far right; above the first separator the chip and
+// the status, health and sex markers; the favoured, hated and secret-plan columns; below the second
+// separator the tactic marker and the skills in two columns of ten.
+constexpr CREGION kFace = {716, 46, 288, 410};
+constexpr CNPOINT kChip = {404, 52};
+constexpr CREGION kSeparators[2] = {{400, 84, 300, 4}, {400, 206, 300, 4}};
+constexpr int32_t kMarkerId = 0x200;
+constexpr int32_t kTextX = 404;
+constexpr int32_t kTextY = 92;
+constexpr int32_t kTextPitchX = 100;
+constexpr int32_t kTextPitchY = 22;
+constexpr int32_t kSkillX = 404;
+constexpr int32_t kSkillY = 244;
+constexpr int32_t kSkillPitchX = 150;
+constexpr int32_t kSkillPitchY = 20;
+constexpr int32_t kSkillRows = 10;
+// The markers' plates: status, health (43 while he is unwell, 34 in health), sex, tactic; a skill held
+// (38, colour 8) or not (42, colour 9).
+constexpr int32_t kStatusKind = 35;
+constexpr int32_t kHealthKind = 34;
+constexpr int32_t kUnwellKind = 43;
+constexpr int32_t kSexKind = 35;
+constexpr int32_t kTacticKind = 37;
+constexpr int32_t kSkillHeld = 38;
+constexpr int32_t kSkillNotHeld = 42;
+constexpr int32_t kTextColour = 0;
+constexpr int32_t kPlanLast = 60;
+
 constexpr SRawField kGrow[CPersonEdit::kAbilityNum] = {S::kTousotsuGrow, S::kBuryokuGrow, S::kChiryokuGrow,
                                                         S::kSeijiGrow};
 
@@ -87,7 +124,49 @@ void CPersonEdit::CreateViews()
         pcMakePageButton(i, uiGetId() + kButtonIdOffset + static_cast<uint32_t>(i), priority + kButtonPriority,
                          CREGION(286, kButtonTops[i], 100, 36), i == BTN_PERSONAL && m_bHistory ? kFaceLabel : kLabels[i]);
     }
+    CreatePictures();
     MakePadRing();
+}
+
+void CPersonEdit::CreatePictures()
+{
+    using namespace person_edit_dialog;
+    ovra::IMemoryAllocator* a = pAllocator();
+    CView* base = pcGetDialogView();
+    const uint32_t priority = rGetParam().uiPriority;
+    m_Sprites.Create(*base, a, priority, kChip, kFace, kSeparators);
+    for (int32_t m = 0; m < kMarkerNum; ++m) {
+        auto* marker = pNewWidgetObject<CMarkerView>(a);
+        if (marker == nullptr) {
+            continue;
+        }
+        CREGION region;
+        int32_t kind = kSkillNotHeld;
+        if (m < MARKER_TACTICS) {
+            region = CREGION(436 + 88 * m, 44, 84, 30);
+            kind = m == MARKER_SEX ? kSexKind : m == MARKER_HEALTH ? kHealthKind : kStatusKind;
+        } else if (m == MARKER_TACTICS) {
+            region = CREGION(kSkillX, 214, 180, 28);
+            kind = kTacticKind;
+        } else {
+            const int32_t s = m - MARKER_SKILL;
+            region = CREGION(kSkillX + kSkillPitchX * (s / kSkillRows), kSkillY + kSkillPitchY * (s % kSkillRows),
+                             kSkillPitchX - 4, kSkillPitchY);
+        }
+        marker->Create(uiGetId() + kMarkerId + static_cast<uint32_t>(m), priority + kRowPriority, region,
+                       static_cast<EG1T>(kind), base, a);
+        base->AddView(marker);
+        m_apcMarker[m] = marker;
+        if (m >= MARKER_SKILL) {
+            marker->SetString(skill_util::strGetSkillName(static_cast<ESkill>(m - MARKER_SKILL)));
+            marker->SetSkill(m - MARKER_SKILL);
+        }
+    }
+    for (int32_t k = 0; k < kTextNum; ++k) {
+        m_apcText[k] = pane_parts::pcTextSprite(
+            a, base, CNPOINT(kTextX + kTextPitchX * (k / 5), kTextY + kTextPitchY * (k % 5)),
+            CNPOINT(kTextPitchX - 4, kTextPitchY - 2), priority + kRowPriority, "", TEXT_LOCATE_LEFT, kTextColour);
+    }
 }
 
 void CPersonEdit::DeleteViews()
@@ -98,6 +177,11 @@ void CPersonEdit::DeleteViews()
     // The button parts stay loaded while the buttons live.
     if (bDropPageButtons()) {
         LayoutHelper::LoadHanyouBtnParts(0);
+    }
+    m_Sprites.Drop(pAllocator());
+    edit_view_parts::DropViews(m_apcMarker, pAllocator());
+    for (CFontSprite*& text : m_apcText) {
+        newgame_parts::Drop(text, pAllocator());
     }
     DropRows();
 }
@@ -122,6 +206,12 @@ bool CPersonEdit::bAddToManager()
     if (CView* base = pcGetDialogView()) {
         edit_view_parts::AddChildViews(*base, m_apcButton);
     }
+    m_Sprites.AddToManager();
+    for (CFontSprite* text : m_apcText) {
+        if (text != nullptr) {
+            text->bAddToManager();
+        }
+    }
     return CQuorDialog::bAddToManager();
 }
 
@@ -129,6 +219,11 @@ void CPersonEdit::SetVisible(int32_t visible)
 {
     ShowPageButtons(visible);
     CQuorDialog::SetVisible(visible);
+    edit_view_parts::ShowAll(m_apcMarker, visible);
+    for (CFontSprite* text : m_apcText) {
+        newgame_parts::Show(text, visible);
+    }
+    m_Sprites.Show(visible);
     if (visible != 0) {
         UpdateVisible();
     }
@@ -141,6 +236,16 @@ void CPersonEdit::UpdateVisible()
             m_apcRow[r]->SetVisible(m_bHistory ? 0 : 1);
         }
     }
+    if (!isVisible()) {
+        return;
+    }
+    // History mode shows neither status nor health nor the chip.
+    for (int32_t m : {MARKER_STATUS, MARKER_HEALTH}) {
+        if (m_apcMarker[m] != nullptr) {
+            m_apcMarker[m]->SetVisible(m_bHistory ? 0 : 1);
+        }
+    }
+    m_Sprites.Show(1);
 }
 
 bool CPersonEdit::bOnPageButton(int32_t n)
@@ -251,8 +356,71 @@ void CPersonEdit::UpdatePerson()
             m_apcRow[row]->set_right(m_aszRow[row]);
         }
     }
+    UpdateMarkers(*p);
+    UpdateTexts(*p);
+    const CForce* force = m_bHistory || !p->IsGeneki() ? nullptr : pcValid(cGetForceElement()->pcGetForce(p->eGetForce()));
+    m_Sprites.Update(force, p, pAllocator());
+    UpdateVisible();
     if (m_bHistory) {
         UpdateInitFlag(1);
+    }
+}
+
+void CPersonEdit::UpdateMarkers(const CPerson& p)
+{
+    using namespace person_edit_dialog;
+    void* object = const_cast<CPerson*>(&p);
+    if (CMarkerView* status = m_apcMarker[MARKER_STATUS]) {
+        status->SetString(SParamPerson::str_mibun(object));
+    }
+    if (CMarkerView* health = m_apcMarker[MARKER_HEALTH]) {
+        health->SetMarkerBase(static_cast<EG1T>(SParamPerson::i_health(object) != 0 ? kUnwellKind : kHealthKind), 1);
+        health->SetString(SParamPerson::str_health(object));
+    }
+    if (CMarkerView* sex = m_apcMarker[MARKER_SEX]) {
+        sex->SetString(str::strGetSex(static_cast<ESex>(p.nGetSex())));
+    }
+    if (CMarkerView* tactic = m_apcMarker[MARKER_TACTICS]) {
+        const CTactics* t = pcValid(cGetTacticsElement()->pcGetTactics(p.eGetTactics()));
+        tactic->SetString(t != nullptr ? t->strGetName() : "");
+    }
+    for (int32_t s = 0; s < kSkillNum; ++s) {
+        if (CMarkerView* marker = m_apcMarker[MARKER_SKILL + s]) {
+            const bool held = p.IsGetSkills(static_cast<ESkill>(s));
+            marker->SetMarkerBase(static_cast<EG1T>(held ? kSkillHeld : kSkillNotHeld), 1);
+            marker->SetFontColor(static_cast<EFontColor>(held ? 8 : 9));
+        }
+    }
+}
+
+void CPersonEdit::UpdateTexts(const CPerson& p)
+{
+    using namespace person_edit_dialog;
+    for (char* text : m_aszText) {
+        text[0] = '\0';
+    }
+    // Each column closed up: the officers and plans that exist in slot order, then empty places.
+    int32_t at[3] = {0, 5, 10};
+    auto put = [this](int32_t& k, const char* text) {
+        std::snprintf(m_aszText[k], sizeof(m_aszText[k]), "%s", text);
+        ++k;
+    };
+    for (uint32_t i = 0; i < CPerson::kFavoriteNum; ++i) {
+        if (const CPerson* f = pcValid(cGetPersonElement()->pcGetPerson(p.eGetFavorites(i)))) {
+            put(at[0], f->strGetFullName());
+        }
+        if (const CPerson* h = pcValid(cGetPersonElement()->pcGetPerson(p.eGetHates(i)))) {
+            put(at[1], h->strGetFullName());
+        }
+    }
+    for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
+        const CHisaku* plan = pcBound(cGetHisakuElement()->pcGetHisaku(p.eGetHisaku(i)));
+        if (plan != nullptr && plan->eGetIndex() >= 0 && plan->eGetIndex() < kPlanLast) {
+            put(at[2], plan->strGetName());
+        }
+    }
+    for (int32_t k = 0; k < kTextNum; ++k) {
+        pane_parts::SetSpriteText(m_apcText[k], m_aszText[k], TEXT_LOCATE_LEFT, kTextColour);
     }
 }
 

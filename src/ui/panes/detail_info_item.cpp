@@ -43,8 +43,6 @@ const SRow kaItemRow[CDetailsInfoItem::kRowNum] = {
 // "基本", "名品"
 constexpr const char* kaItemTabText[1] = {"\x8a\xee\x96\x7b"};
 constexpr const char* kItemCaption = "\x96\xbc\x95\x69";
-// The picture size of the item stills.
-constexpr int32_t kItemStillSize = 4;
 
 const char* strItemName(void* item) { return SParamItem::str_name(item); }
 
@@ -133,24 +131,7 @@ void CDetailsInfoItem::UpdateItem()
         pane_parts::SetSpriteText(m_apcText[TEXT_DESCRIPTION], m_szDescription, TEXT_LOCATE_LEFT, 0);
     }
     // The picture, from the item stills.
-    CQuorSurface* picture =
-        m_apcSprite[SPRITE_PICTURE] != nullptr ? m_apcSprite[SPRITE_PICTURE]->pGetOwnSurface() : nullptr;
-    if (picture != nullptr) {
-        picture->DrawFillClear(0);
-        quorframebuffer* cache = GetQuorFrameBuffer();
-        CQuorSurface* still = nullptr;
-        int texture = 0;
-        tagRECT rect{0, 0, 0, 0};
-        if (cache != nullptr && item->nGetStill() >= 0) {
-            cache->create(item->nGetStill(), static_cast<enDiffSize>(kItemStillSize), still, texture, rect);
-        }
-        if (still != nullptr) {
-            const CREGION from(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-            LayoutHelper::DrawSurface(picture, still, from, CREGION(3, 3, from.width, from.height), 255,
-                                      static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
-        }
-        LayoutHelper::AddCursorAndAlphaTest(picture, CREGION(0, 0, 246, 246), pGetParamAllocator(), 0, 1);
-    }
+    pane_parts::DrawItemStill(m_apcSprite[SPRITE_PICTURE], item->nGetStill(), pGetParamAllocator());
     // The owner's face under his name plate, and his name.
     if (const CPerson* owner = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(item->eGetOwner()))) {
         pane_parts::DrawFace(m_apcSprite[SPRITE_FACE], owner->nGetFace(), pGetParamAllocator());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -99,6 +100,30 @@ void DrawFace(CImageSprite* sprite, int32_t person, ovra::IMemoryAllocator* allo
     face->DrawFillClear(0);
     LayoutHelper::CopyKaoSurface(face, person, static_cast<enDiffSize>(1), CREGION(3, 3, 90, 128));
     LayoutHelper::AddCursorAndAlphaTest(face, CREGION(0, 0, 96, 122), allocator, 0, 1);
+}
+
+void DrawItemStill(CImageSprite* sprite, int32_t still, ovra::IMemoryAllocator* allocator)
+{
+    // The preview size of the item stills.
+    constexpr int32_t kItemStillSize = 4;
+    CQuorSurface* picture = sprite != nullptr ? sprite->pGetOwnSurface() : nullptr;
+    if (picture == nullptr) {
+        return;
+    }
+    picture->DrawFillClear(0);
+    quorframebuffer* cache = GetQuorFrameBuffer();
+    CQuorSurface* image = nullptr;
+    int texture = 0;
+    tagRECT rect{0, 0, 0, 0};
+    if (cache != nullptr && still >= 0) {
+        cache->create(still, static_cast<enDiffSize>(kItemStillSize), image, texture, rect);
+    }
+    if (image != nullptr) {
+        const CREGION from(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        LayoutHelper::DrawSurface(picture, image, from, CREGION(3, 3, from.width, from.height), 255,
+                                  static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
+    }
+    LayoutHelper::AddCursorAndAlphaTest(picture, CREGION(0, 0, 246, 246), allocator, 0, 1);
 }
 
 CParamView2* pcMakeRow(ovra::IMemoryAllocator* allocator, CField* parent, const SRow& row, uint32_t id,

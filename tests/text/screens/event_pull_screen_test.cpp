@@ -142,6 +142,28 @@ TEST_F(EventPullScreenTest, AQuestionOfAnEventAndItsResultWindow) {
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/event_question.txt", transcript));
 }
 
+// A run without a player: the headless reader reads the event's lines on and closes its result window
+// by itself, no press needed: the walk ends well within the frame budget, which a window left waiting
+// for a press runs into.
+TEST_F(EventPullScreenTest, TheHeadlessReaderReadsTheEventAndClosesItsResultWindow) {
+    mes_win_reader::SetActive(true);
+    CEvResultWin::ResetRecord();
+    bool fired = false;
+    bool resultShown = false;
+    m_nBudget = 400;
+    m_EveryFrame = [&] { resultShown = resultShown || dynamic_cast<CEvResultWin*>(g_WindowSystem.pGetModalView()) != nullptr; };
+    Run("", [&] {
+        fired = EventPullTrigger(CEventSituation(EVENT_TRIGGER_DIRECT, 5, 0, 0));
+        return 0;
+    });
+    m_EveryFrame = nullptr;
+    mes_win_reader::SetActive(false);
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(resultShown);
+    EXPECT_EQ(CEvResultWin::uiGetShownCount(), 1u);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
 // START released while the first line waits: the skip question is asked over the event; yes ends the
 // line's wait at once and the event with it (its monologue never shows), then the result window.
 TEST_F(EventPullScreenTest, StartDuringALineAsksToSkipYesEndsTheEventNoLetsItGoOn) {

@@ -1,20 +1,14 @@
-// The in-game editors as the display shows them on the gl backend, over the sample content's base
-// scenario with the synthetic font: the edit-mode main menu with its five buttons, the officer editor
-// on the scenario's first officer with his rows and ten buttons, and the item editor on the first
-// item. Each settled frame at half size is compared with its golden under tests/edit/golden/
-// (QUOR_UPDATE_GOLDEN=1 rewrites them); the waits are then cancelled, so that nothing is written.
+// The edit-mode main menu as the display shows it on the gl backend, over the sample content's base
+// scenario with the synthetic font, with its five buttons (the officer and item editors' pictures are
+// officer_edit_gl_test.cpp's). The settled frame at half size is compared with
+// tests/edit/golden/edit_mode_menu.png (QUOR_UPDATE_GOLDEN=1 rewrites it); the wait is then cancelled.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "edit/mode/edit_panes.h"
 #include "edit/mode/edit_ux_main.h"
-#include "edit/mode/item_edit.h"
-#include "edit/mode/person_edit.h"
 #include "gamedata/game_data.h"
-#include "gamedata/item.h"
-#include "gamedata/person.h"
 #include "platform/gx2/gl/gl_save_service.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/sample_realm_files.h"
@@ -53,27 +47,6 @@ protected:
         }
         WidgetGlFixture::TearDown();
     }
-    // The first officer and item of the scenario with a record in use.
-    static EPerson eFirstOfficer()
-    {
-        for (int32_t n = 0; n < 1500; ++n) {
-            const CPerson* p = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
-            if (p != nullptr && (p->IsGeneki() || p->IsZaiya())) {
-                return static_cast<EPerson>(n);
-            }
-        }
-        return static_cast<EPerson>(-1);
-    }
-    static EItem eFirstItem()
-    {
-        for (int32_t n = 0; n < 300; ++n) {
-            if (pcValid(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(n))) != nullptr) {
-                return static_cast<EItem>(n);
-            }
-        }
-        return static_cast<EItem>(-1);
-    }
-
     bool m_bUp = false;
     gl_save_service::CSaveService m_Save;
 };
@@ -84,27 +57,6 @@ TEST_F(EditModeGl, TheMainMenuWithItsFiveButtons)
         SteppedPicture(kPictureFrame, 0, [this] { EditUxMain(nullptr, &m_Heap, &m_Heap); });
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "edit_mode_menu", picture));
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
-}
-
-TEST_F(EditModeGl, TheOfficerEditorOnTheFirstOfficer)
-{
-    const EPerson first = eFirstOfficer();
-    ASSERT_GE(static_cast<int32_t>(first), 0);
-    SPersonSaveData before;
-    std::memcpy(&before, g_GameData.cGetPersonElement()->pcGetPerson(first)->pGetRecord(), sizeof(before));
-    const plat::SGx2Frame picture =
-        SteppedPicture(kPictureFrame, 0, [this, first] { CPersonEditCtrl::DoCommand(&m_Heap, &m_Heap, first, 0, 0); });
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "officer_editor", picture));
-    EXPECT_EQ(std::memcmp(&before, g_GameData.cGetPersonElement()->pcGetPerson(first)->pGetRecord(), sizeof(before)), 0);
-}
-
-TEST_F(EditModeGl, TheItemEditorOnTheFirstItem)
-{
-    const EItem first = eFirstItem();
-    ASSERT_GE(static_cast<int32_t>(first), 0);
-    const plat::SGx2Frame picture =
-        SteppedPicture(kPictureFrame, 0, [this, first] { CItemEditCtrl::DoCommand(&m_Heap, &m_Heap, first, 0); });
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "item_editor", picture));
 }
 
 }  // namespace edit_mode_gl_test

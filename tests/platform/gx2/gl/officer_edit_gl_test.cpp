@@ -1,0 +1,109 @@
+// Edit mode's officer and item editors as the display shows them on the gl backend, over the sample content's
+// realm with id-coded UI parts, the synthetic font and the portrait cache: a serving officer of the
+// scenario, given two favoured officers, a hated one and two skills, with his header and rows, ten
+// buttons, face, force chip, status, health, sex, tactic and skill markers and the three columns of
+// names; compared with tests/edit/golden/officer_editor.png (QUOR_UPDATE_GOLDEN=1 rewrites it). The
+// wait's cancel leaves him as he was. The item editor on an item he holds: the item's picture, his
+// portrait, name plate and skills, against tests/edit/golden/item_editor.png.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "edit/mode/item_edit.h"
+#include "edit/mode/person_edit.h"
+#include "gamedata/item.h"
+#include "gamedata/realm/force.h"
+#include "person_edit_gl_fixture.h"
+#include "ui/dialogs/marker_view.h"
+
+namespace officer_edit_gl_test {
+
+using S = SPersonSaveData;
+
+class OfficerEditGl : public person_edit_gl_fixture::PersonEditViewGl {};
+
+TEST_F(OfficerEditGl, AServingOfficerWithHisFaceChipMarkersAndNames)
+{
+    CPersonElement* people = g_GameData.cGetPersonElement();
+    std::vector<int32_t> serving;
+    for (int32_t n = 0; n < 1000 && serving.size() < 4; ++n) {
+        const CPerson* p = pcValid(people->pcGetPerson(static_cast<EPerson>(n)));
+        if (p != nullptr && p->IsGeneki() && pcValid(g_GameData.cGetForceElement()->pcGetForce(p->eGetForce())) != nullptr) {
+            serving.push_back(n);
+        }
+    }
+    ASSERT_EQ(serving.size(), 4u);
+    const EPerson shown = static_cast<EPerson>(serving[0]);
+    S* r = people->pGetRecord(static_cast<uint32_t>(shown));
+    for (uint32_t i = 0; i < CPerson::kFavoriteNum; ++i) {
+        r->SetAt<S::kFavorites>(i, -1);
+        r->SetAt<S::kHates>(i, -1);
+    }
+    // The second favoured slot left empty: the column closes up.
+    r->SetAt<S::kFavorites>(0, serving[1]);
+    r->SetAt<S::kFavorites>(2, serving[2]);
+    r->SetAt<S::kHates>(1, serving[3]);
+    for (uint32_t s = 0; s < CPerson::kSkillNum; ++s) {
+        r->SetAt<S::kSkill>(s, s == 0 || s == 15 ? 1 : 0);
+    }
+    const S before = *r;
+    static const CPersonEdit* s_pEditor;
+    static std::string s_Texts;
+    static int32_t s_nMarkers;
+    s_pEditor = nullptr;
+    s_Texts.clear();
+    s_nMarkers = 0;
+    const plat::SGx2Frame picture = SteppedPicture(
+        30, 29, [&] { CPersonEditCtrl::DoCommand(&m_Heap, &m_Heap, shown, 0, 0); },
+        [] {
+            const auto* editor = dynamic_cast<const CPersonEdit*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(editor->isChipShown());
+            for (int32_t k = 0; k < CPersonEdit::kTextNum; ++k) {
+                s_Texts += std::string(editor->pszGetText(k)) + "|";
+            }
+            for (int32_t m = 0; m < CPersonEdit::kMarkerNum; ++m) {
+                s_nMarkers += editor->pcGetMarker(m) != nullptr && editor->pcGetMarker(m)->isVisible() ? 1 : 0;
+            }
+        });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "officer_editor", picture));
+    const auto name = [&](int32_t n) { return std::string(people->pcGetPerson(static_cast<EPerson>(n))->strGetFullName()); };
+    // Favoured: two names and three empty places; hated: one name first.
+    const std::string columns = name(serving[1]) + "|" + name(serving[2]) + "||||" + name(serving[3]) + "|";
+    EXPECT_EQ(s_Texts.substr(0, columns.size()), columns);
+    EXPECT_EQ(s_nMarkers, CPersonEdit::kMarkerNum) << "direct mode shows every marker";
+    EXPECT_EQ(std::memcmp(&before, people->pGetRecord(static_cast<uint32_t>(shown)), sizeof(before)), 0);
+}
+
+TEST_F(OfficerEditGl, AnItemWithItsPictureAndItsHoldersPortraitPlateAndSkills)
+{
+    const CItem* held = nullptr;
+    for (int32_t n = 0; n < CItem::kItemNum && held == nullptr; ++n) {
+        const CItem* item = pcValid(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(n)));
+        if (item != nullptr && pcValid(g_GameData.cGetPersonElement()->pcGetPerson(item->eGetOwner())) != nullptr) {
+            held = item;
+        }
+    }
+    ASSERT_NE(held, nullptr) << "no officer of the sample realm holds an item";
+    const EItem number = held->eGetNumber();
+    static bool s_bHolder;
+    static int32_t s_nPlates;
+    s_bHolder = false;
+    s_nPlates = 0;
+    const plat::SGx2Frame picture = SteppedPicture(
+        30, 29, [&] { CItemEditCtrl::DoCommand(&m_Heap, &m_Heap, number, 0); },
+        [] {
+            const auto* editor = dynamic_cast<const CItemEdit*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(editor, nullptr);
+            s_bHolder = editor->isHolderShown();
+            for (int32_t k = 0; k < CItemEdit::kSkillNum; ++k) {
+                s_nPlates += editor->pcGetSkill(k) != nullptr && editor->pcGetSkill(k)->isVisible() ? 1 : 0;
+            }
+        });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "item_editor", picture));
+    EXPECT_TRUE(s_bHolder);
+    EXPECT_EQ(s_nPlates, CItemEdit::kSkillNum);
+}
+
+}  // namespace officer_edit_gl_test
