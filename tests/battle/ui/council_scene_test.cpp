@@ -40,6 +40,8 @@ protected:
     // strategists as given.
     void Open(EPerson own = static_cast<EPerson>(-1), EPerson enemy = static_cast<EPerson>(-1))
     {
+        // Questions asked by the tests before in this process are not counted.
+        yes_no_script::Clear();
         m_Param = Record(1000, 1000, {0, 10, 11});
         m_Param.aeStrategist[0] = own;
         m_Param.aeStrategist[1] = enemy;

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,6 +74,26 @@ bool bRunBattle(const fs::path& work, const char* gpu, const fs::path& dump, con
 #endif
 }
 
+// The focused field object's pulse follows the program's clock, which the other threads' sleeps also
+// step, so its shade differs from run to run: the golden's own pixels of that rectangle (x, y, width,
+// height of the half-size picture) are taken into the picture before the comparison.
+plat::SGx2Frame WithGoldensPulse(plat::SGx2Frame picture, const char* golden, const std::array<uint32_t, 4>& pulse)
+{
+    plat::SGx2Frame stored = {};
+    if (!picture_golden::bReadPng((fs::path(QUOR_BATTLE_GOLDEN_DIR) / (std::string(golden) + ".png")).string(), &stored) ||
+        stored.uiWidth != picture.uiWidth || stored.uiHeight != picture.uiHeight) {
+        return picture;
+    }
+    const auto [x0, y0, w, h] = pulse;
+    for (uint32_t y = y0; y < y0 + h && y < picture.uiHeight; ++y) {
+        for (uint32_t x = x0; x < x0 + w && x < picture.uiWidth; ++x) {
+            const size_t at = (static_cast<size_t>(y) * picture.uiWidth + x) * 4;
+            std::copy_n(stored.Pixels.begin() + at, 4, picture.Pixels.begin() + at);
+        }
+    }
+    return picture;
+}
+
 TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
 {
 #ifndef QUOR_PROGRAM
@@ -91,7 +113,10 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
     ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
     ASSERT_EQ(frame.uiWidth, 1280u);
     ASSERT_EQ(frame.uiHeight, 720u);
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "battle_field_tick50", picture_golden::HalfSize(frame)));
+    // The enemy's headquarters, focused, pulses.
+    EXPECT_TRUE(picture_golden::MatchesGolden(
+        QUOR_BATTLE_GOLDEN_DIR, "battle_field_tick50",
+        WithGoldensPulse(picture_golden::HalfSize(frame), "battle_field_tick50", {372, 160, 48, 46})));
     // A second of frames earlier the field looked otherwise: the units move and their figures with them.
     std::snprintf(file, sizeof(file), "tv_%06d.png", last - kFramesASecond);
     plat::SGx2Frame earlier = {};
@@ -130,8 +155,10 @@ TEST(BattleFieldGl, ASelectedUnitShowsItsDestinationFlag)
     std::snprintf(file, sizeof(file), "tv_%06d.png", last);
     plat::SGx2Frame frame = {};
     ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "battle_destination_flag",
-                                              picture_golden::HalfSize(frame)));
+    // The enemy's headquarters beside the flag, focused, pulses.
+    EXPECT_TRUE(picture_golden::MatchesGolden(
+        QUOR_BATTLE_GOLDEN_DIR, "battle_destination_flag",
+        WithGoldensPulse(picture_golden::HalfSize(frame), "battle_destination_flag", {288, 154, 66, 62})));
     fs::remove_all(work, ignored);
 #endif
 }
