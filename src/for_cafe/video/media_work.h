@@ -62,7 +62,7 @@ struct MEDIA_WORK {
     uint32_t frameBufferSize;
     SFrameBufferSlot frameBufferSlot[kVideoEntries];
     uint8_t* frameBuffer[kVideoEntries];
-    std::atomic<uint32_t> decodedFrames;  // counted by the decoder, read by the video output
+    uint32_t decodedFrames;
     // Rings of raw sample bytes.
     uint8_t* videoDataRing;
     uint32_t videoDataRingSize;
