@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/bench_main.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle_goals.h"
 #include "support/battle_field_world.h"
@@ -112,12 +113,9 @@ BENCHMARK(BM_ThirtyTwoUnitPathsAcrossTheCastle)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::bRunBenchmarks(&argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (s_Rounds.nRounds > 0) {
         std::printf("  goal: 32 units' paths across the castle under %.0f ms (a tenth of the %.0f ms battle tick): "
                     "%.3f ms fastest, %.3f ms mean over %lld rounds, %s\n",

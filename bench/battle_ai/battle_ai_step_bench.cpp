@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/bench_main.h"
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
@@ -27,13 +28,8 @@
 #include "gamedata/realm/gunzei.h"
 #include "rules/quorfunc.h"
 
-#include "battle/battle_fixture.h"
-#include "content_builder/btl_algo_content.h"
-#include "content_builder/btl_arr_content.h"
-#include "content_builder/btl_formation_content.h"
-#include "content_builder/btl_stage_content.h"
+#include "battle/ai/castle_battle_fixture.h"
 #include "content_builder/sample_content.h"
-#include "core/resource/resource_fixture.h"
 
 namespace {
 
@@ -42,29 +38,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kTickMs = 100.0;
 constexpr double kStepGoalMs = 2.0;
 constexpr int32_t kCycle = 10;
-constexpr int32_t kGateDefence = 600;
 constexpr int32_t kTroops = 3'000;
-
-// The sample castle stage's files, its arrangement, the formations and the battle AI's map data as
-// resources.
-class CCastleContent : public restest::ResourceFixture {
-public:
-    void Start()
-    {
-        SetUp();
-        for (auto* build : {+[] { return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, false); },
-                            +[] { return content_builder::BuildSampleArrangements(); },
-                            +[] { return content_builder::BuildSampleFormationResources(); },
-                            +[] { return content_builder::BuildSampleAlgoResources(); }}) {
-            for (content_builder::SContentResource& r : build()) {
-                m_Resources[r.uiId] = std::move(r.data);
-            }
-        }
-        StartResources();
-    }
-    void Stop() { TearDown(); }
-    void TestBody() override {}
-};
 
 // What the battles measured.
 struct SFigures {
@@ -85,63 +59,28 @@ SFigures s_Figures;
 // The realm of two forces, the castle city 2 attacked by three armies of city 1 and defended by three
 // of its own, 6, 6 and 2 units: as many as a battle fields (a side's main army takes six of its 16
 // slots, two stay free, and its other armies share the other eight), 28 units.
-class CFullArmiesBattle : public battle_test::CBattleTest {
+class CFullArmiesBattle : public castle_battle::CCastleBattle {
 public:
     bool bStart()
     {
-        m_Content.Start();
-        SetUp();
-        const std::vector<int32_t> params = content_builder::GetSampleAdjustParams();
-        for (int32_t id = 0; id < static_cast<int32_t>(params.size()); ++id) {
-            if (params[static_cast<size_t>(id)] != 0) {
-                SetParam(id, params[static_cast<size_t>(id)]);
-            }
-        }
-        AddRealm(1, 1, 1, 10).Name("\x8a\x43", "\x8a\x43");
-        AddRealm(2, 2, 2, 20).Name("\x8b\x43", "\x8b\x43");
-        Link(1, 2);
-        Rebuild();
-        // Only the defended city shows the castle stage (the battle takes its defences from it).
-        for (uint32_t c = 0; c < static_cast<uint32_t>(CCity::kCityNum); ++c) {
-            if (SCitySaveData* other = g_GameData.cGetCityElement()->pGetRecord(c); other != nullptr && c != 2) {
-                other->Set<SCitySaveData::kStage>(-1);
-                other->Set<SCitySaveData::kStage2>(-1);
-            }
-        }
-        SCitySaveData* city = g_GameData.cGetCityElement()->pGetRecord(2);
-        city->Set<SCitySaveData::kStage>(static_cast<int32_t>(content_builder::kSampleCastleStage));
-        city->Set<SCitySaveData::kStage2>(static_cast<int32_t>(content_builder::kSampleCastleStage));
-        for (uint32_t g = 0; g < SCitySaveData::kGate.uiCount; ++g) {
-            city->SetAt<SCitySaveData::kGate>(g, kGateDefence);
-        }
-        for (EGunzei& army : m_aeArmies) {
-            army = static_cast<EGunzei>(-1);
-        }
+        StartCastle();
         // Officers 30..43 attack, 44..57 defend; each army led by its first.
         const int32_t sizes[3] = {6, 6, 2};
         int32_t officer = 30;
         for (int32_t side = 0; side < 2; ++side) {
             for (int32_t n = 0; n < 3; ++n) {
                 const int32_t d = side + 1;
-                AddArmy(side * 10 + n, 3 + side + 2 * n, d, d, 2, officer, sizes[n]);
-                officer += sizes[n];
+                std::vector<std::pair<int32_t, int32_t>> units;
+                for (int32_t k = 0; k < sizes[n]; ++k) {
+                    units.emplace_back(officer++, kTroops);
+                }
+                AddArmy(side * 10 + n, 3 + side + 2 * n, d, d, 2, std::move(units), 2000);
             }
         }
         m_Realm = SaveRealm();
-        m_pSavedFinder = g_pBtlPathFinder;
-        g_pBtlPathFinder = m_pFinder.get();
-        m_pSavedManager = g_pBtlAlgoManager;
-        g_pBtlAlgoManager = &m_Manager;
         return true;
     }
-    void Stop()
-    {
-        m_Manager.Destroy();
-        g_pBtlAlgoManager = m_pSavedManager;
-        TearDown();
-        g_pBtlPathFinder = m_pSavedFinder;
-        m_Content.Stop();
-    }
+    void Stop() { StopCastle(); }
     void TestBody() override {}
 
     // One battle, its ticks and AI steps added to the figures.
@@ -206,26 +145,6 @@ public:
     }
 
 private:
-    void AddArmy(int32_t slot, int32_t g, int32_t d, int32_t c, int32_t target, int32_t firstOfficer, int32_t units)
-    {
-        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
-        r->Set<SGunzeiSaveData::kLeader>(firstOfficer);
-        r->Set<SGunzeiSaveData::kDistrict>(d);
-        r->Set<SGunzeiSaveData::kCity>(c);
-        r->Set<SGunzeiSaveData::kTargetCity>(target);
-        r->Set<SGunzeiSaveData::kYobihei>(2000);
-        r->Set<SGunzeiSaveData::kStrategist>(-1);
-        for (int32_t i = 0; i < units; ++i) {
-            const int32_t officer = firstOfficer + i;
-            Officer(officer, d, c).Abilities(60 + officer % 7, 55, 50, 40);
-            SButaiSaveData* troop = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
-            troop->Set<SButaiSaveData::kCommander>(officer);
-            troop->Set<SButaiSaveData::kSoldier>(kTroops);
-            r->SetAt<SGunzeiSaveData::kButai>(static_cast<uint32_t>(i), officer);
-        }
-        m_aeArmies[slot] = static_cast<EGunzei>(g);
-    }
-
     // The realm's records the battles change (losses, fallen officers, a captured city), put back
     // before each battle.
     struct SRealm {
@@ -248,14 +167,7 @@ private:
         }
     }
 
-    CCastleContent m_Content;
     SRealm m_Realm;
-    std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
-    CBtlPathFinder* m_pSavedFinder = nullptr;
-    CBtlAlgoManager m_Manager;
-    CBtlAlgoManager* m_pSavedManager = nullptr;
-    EGunzei m_aeArmies[btl::kArmyNum];
-    EHisaku m_aePlans[2] = {static_cast<EHisaku>(11), static_cast<EHisaku>(11)};
 };
 
 void BM_BattleAiStepAtFullArmies(benchmark::State& state)
@@ -280,12 +192,9 @@ BENCHMARK(BM_BattleAiStepAtFullArmies)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::bRunBenchmarks(&argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     const SFigures& f = s_Figures;
     if (f.nSteps == 0) {
         return 0;

@@ -1,5 +1,6 @@
 // Side-by-side speed ratios, their summary, and bench_core's entry, which prints the summary after
 // the benchmarks.
+#include "support/bench_main.h"
 #include "speed_ratio.h"
 
 #include <algorithm>
@@ -99,12 +100,9 @@ void PrintSummary()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::bRunBenchmarks(&argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     speedratio::PrintSummary();
     return 0;
 }

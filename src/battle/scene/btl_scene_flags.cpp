@@ -46,8 +46,7 @@ void CBtlSceneManager::CreateFlags()
         colours[i] = static_cast<EForceColor>(m_anFlagColor[i]);
     }
     // Without the area, or without the flags' sheets in the content, the units show no banners.
-    m_bFlags = area && m_pFlagsManager->Create(m_nZoomMode, m_aFlagSrc, colours, count, kFlagPriority, main, &scratch);
-    if (area && !m_bFlags) {
+    if (area && !m_pFlagsManager->Create(m_nZoomMode, m_aFlagSrc, colours, count, kFlagPriority, main, &scratch)) {
         m_pFlagsManager->Destroy();
     }
     scratch.Term();
@@ -59,12 +58,16 @@ void CBtlSceneManager::CreateFlags()
     }
 }
 
+CFlagsManager* CBtlSceneManager::pcGetFlags()
+{
+    return m_pFlagsManager != nullptr && m_pFlagsManager->nGetCount() > 0 ? m_pFlagsManager : nullptr;
+}
+
 void CBtlSceneManager::DestroyFlags()
 {
     if (m_pFlagsManager == nullptr) {
         return;
     }
-    m_bFlags = false;
     m_pFlagsManager->~CFlagsManager();
     if (ovra::IMemoryAllocator* main = pGetMainAllocator()) {
         main->Free(m_pFlagsManager);

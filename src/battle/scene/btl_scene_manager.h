@@ -642,7 +642,7 @@ public:
     CComboCombatManager& rGetComboManager() { return m_ComboManager; }
     // The units' banners of a shown battle, one for each unit that has a banner index (null in a map
     // war and when they could not be made).
-    CFlagsManager* pcGetFlags() { return m_bFlags ? m_pFlagsManager : nullptr; }
+    CFlagsManager* pcGetFlags();
     // Whether the battle chooses relationship combos: offline always; online by the online setting.
     bool isDoCombo() const;
     // ---- the field effects (btl_scene_effects.cpp): nothing in a map war ----
@@ -1130,8 +1130,6 @@ private:
     int32_t m_anFlagColor[kFlagRecordNum];
     CUnitSrc m_aFlagSrc[kFlagRecordNum];
     CFlagsManager* m_pFlagsManager = nullptr;
-    // Whether the banners were made (their sheets in the content and room for them).
-    bool m_bFlags = false;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

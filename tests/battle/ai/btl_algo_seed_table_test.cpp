@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
+#include "battle/ai/castle_battle_fixture.h"
 #include "battle/ai/least_rule_strategy.h"
-#include "battle/field/btl_path_finder.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -29,19 +29,13 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/field/text_golden.h"
-#include "content_builder/btl_algo_content.h"
-#include "content_builder/btl_arr_content.h"
-#include "content_builder/btl_formation_content.h"
-#include "content_builder/btl_stage_content.h"
 #include "content_builder/sample_content.h"
-#include "core/resource/resource_fixture.h"
 
 namespace algo_seed_test {
 namespace {
 
 constexpr int32_t kSeedNum = 40;
 constexpr int32_t kForcedSeedNum = 2;
-constexpr int32_t kGateDefence = 600;
 
 // A strategy that gives no orders at all.
 class CSilent : public CBtlAlgoCommon {
@@ -50,28 +44,6 @@ public:
     void UpdateActiveList(EBTL_SIDE /*side*/) override {}
     void ExecUnitReflex(EBTL_SIDE /*side*/) override {}
     void ExecSenpou(EBTL_SIDE /*side*/) override {}
-};
-
-// The sample castle stage's files, its arrangement, the formations and the battle AI's map data as
-// resources, set up before the realm's battle and torn down after it.
-class CCastleContent : public restest::ResourceFixture {
-public:
-    void Start()
-    {
-        SetUp();
-        for (auto* build : {+[] { return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, false); },
-                            +[] { return content_builder::BuildSampleArrangements(); },
-                            +[] { return content_builder::BuildSampleFormationResources(); },
-                            +[] { return content_builder::BuildSampleAlgoResources(); }}) {
-            for (content_builder::SContentResource& r : build()) {
-                m_Resources[r.uiId] = std::move(r.data);
-            }
-        }
-        StartResources();
-    }
-    void Stop() { TearDown(); }
-    void TestBody() override {}
-
 };
 
 // The records of the first n ids of a realm element, kept to be put back.
@@ -144,46 +116,14 @@ struct SCounts {
     int32_t nChanges = 0;
 };
 
-class BtlAlgoSeedTest : public battle_test::CBattleTest {
+class BtlAlgoSeedTest : public castle_battle::CCastleBattle {
 protected:
     void SetUp() override
     {
-        m_Content.Start();
-        CBattleTest::SetUp();
-        const std::vector<int32_t> params = content_builder::GetSampleAdjustParams();
-        for (int32_t id = 0; id < static_cast<int32_t>(params.size()); ++id) {
-            if (params[static_cast<size_t>(id)] != 0) {
-                SetParam(id, params[static_cast<size_t>(id)]);
-            }
-        }
-        AddRealm(1, 1, 1, 10).Name("\x8a\x43", "\x8a\x43");
-        AddRealm(2, 2, 2, 20).Name("\x8b\x43", "\x8b\x43");
-        Link(1, 2);
-        Rebuild();
-        // Only the defended city shows the castle stage (the battle takes its defences from it).
-        for (uint32_t c = 0; c < static_cast<uint32_t>(CCity::kCityNum); ++c) {
-            if (SCitySaveData* other = g_GameData.cGetCityElement()->pGetRecord(c); other != nullptr && c != 2) {
-                other->Set<SCitySaveData::kStage>(-1);
-                other->Set<SCitySaveData::kStage2>(-1);
-            }
-        }
-        SCitySaveData* city = g_GameData.cGetCityElement()->pGetRecord(2);
-        city->Set<SCitySaveData::kStage>(static_cast<int32_t>(content_builder::kSampleCastleStage));
-        city->Set<SCitySaveData::kStage2>(static_cast<int32_t>(content_builder::kSampleCastleStage));
-        // The castle's gates stand, as those of the sample realm's castles do.
-        for (uint32_t g = 0; g < SCitySaveData::kGate.uiCount; ++g) {
-            city->SetAt<SCitySaveData::kGate>(g, kGateDefence);
-        }
-        for (EGunzei& army : m_aeArmies) {
-            army = static_cast<EGunzei>(-1);
-        }
+        StartCastle();
         AddArmy(0, 3, 1, 1, 2, {{11, 3000}, {12, 3000}, {13, 3000}}, 2000);
         AddArmy(10, 4, 2, 2, 2, {{21, 3000}, {22, 2500}}, 2000);
         m_pRealm = std::make_unique<SRealmCopy>();
-        m_pSavedFinder = g_pBtlPathFinder;
-        g_pBtlPathFinder = m_pFinder.get();
-        m_pSaved = g_pBtlAlgoManager;
-        g_pBtlAlgoManager = &m_Manager;
         CBtlAlgoCommon::SetCommandRecorder(&Count, &m_Counts);
         m_Manager.SetStepObserver(nullptr, &m_Counts);
         m_Manager.SetChangeObserver(&CountChange);
@@ -191,11 +131,7 @@ protected:
     void TearDown() override
     {
         CBtlAlgoCommon::SetCommandRecorder(nullptr, nullptr);
-        m_Manager.Destroy();
-        g_pBtlAlgoManager = m_pSaved;
-        CBattleTest::TearDown();
-        g_pBtlPathFinder = m_pSavedFinder;
-        m_Content.Stop();
+        StopCastle();
     }
 
     static void Count(void* context, int32_t type, const int32_t* /*params*/, int32_t /*count*/, int32_t /*side*/, int32_t /*selector*/)
@@ -206,27 +142,6 @@ protected:
     static void CountChange(void* context, int32_t /*tick*/, int32_t /*side*/, uint32_t /*before*/, uint32_t /*after*/)
     {
         ++static_cast<SCounts*>(context)->nChanges;
-    }
-
-    void AddArmy(int32_t slot, int32_t g, int32_t d, int32_t c, int32_t target, std::vector<std::pair<int32_t, int32_t>> units,
-                 int32_t reserve)
-    {
-        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
-        r->Set<SGunzeiSaveData::kLeader>(units.front().first);
-        r->Set<SGunzeiSaveData::kDistrict>(d);
-        r->Set<SGunzeiSaveData::kCity>(c);
-        r->Set<SGunzeiSaveData::kTargetCity>(target);
-        r->Set<SGunzeiSaveData::kYobihei>(reserve);
-        r->Set<SGunzeiSaveData::kStrategist>(-1);
-        uint32_t i = 0;
-        for (const auto& [officer, soldiers] : units) {
-            Officer(officer, d, c).Abilities(60 + officer % 7, 55, 50, 40);
-            SButaiSaveData* troop = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
-            troop->Set<SButaiSaveData::kCommander>(officer);
-            troop->Set<SButaiSaveData::kSoldier>(soldiers);
-            r->SetAt<SGunzeiSaveData::kButai>(i++, officer);
-        }
-        m_aeArmies[slot] = static_cast<EGunzei>(g);
     }
 
     // One map war with the generator's seed; a strategy of the test's for a side when given.
@@ -290,16 +205,7 @@ protected:
         return row;
     }
 
-    CCastleContent m_Content;
     std::unique_ptr<SRealmCopy> m_pRealm;
-    // The battle builds its path grid in the finder and takes it down at its end.
-    std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
-    CBtlPathFinder* m_pSavedFinder = nullptr;
-    CBtlAlgoManager m_Manager;
-    CBtlAlgoManager* m_pSaved = nullptr;
-    EGunzei m_aeArmies[btl::kArmyNum];
-    // Both sides bring a plan the AI uses at once.
-    EHisaku m_aePlans[2] = {static_cast<EHisaku>(11), static_cast<EHisaku>(11)};
     SCounts m_Counts;
 };
 

@@ -16,10 +16,8 @@
 #include <vector>
 
 #include "content_builder/effect_content.h"
-#include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_content.h"
 #include "core/fs/cafe_file_system.h"
-#include "core/fs/input_stream.h"
 #include "core/lowlib/core_hooks.h"
 #include "core/lowlib/int_math.h"
 #include "core/system/cafe_system.h"
@@ -27,6 +25,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "strategy/screen/cloud_pictures.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -180,19 +179,7 @@ TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
     };
     // The cloud pictures: the sample's archive of the group that holds their parts, so the clouds the
     // map's set has pre-rolled drift over it.
-    EG1T cloudGroup = static_cast<EG1T>(-1);
-    for (int32_t g = 0; g < EG1T_COUNT && cloudGroup == static_cast<EG1T>(-1); ++g) {
-        const SG1TGroup& row = pGetPartsMgr()->GetGroup(static_cast<EG1T>(g));
-        if (row.uiFirstPart <= CCloudManager::kCloudPart && CCloudManager::kShadowPart <= row.uiLastPart &&
-            row.uiLastPart != UINT32_MAX) {
-            const std::vector<uint8_t> archive = content_builder::BuildDrawnMapAnimeGroupArchive(row.uiFirstPart, row.uiLastPart);
-            ovra::CByteArrayInputStream stream;
-            ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
-            ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(g), &stream));
-            stream.Close();
-            cloudGroup = static_cast<EG1T>(g);
-        }
-    }
+    const EG1T cloudGroup = cloud_pictures::eLoad();
     ASSERT_NE(cloudGroup, static_cast<EG1T>(-1));
     // The clouds' draws from the game's random sequence in its first state, whatever the tests before drew.
     Srand(1);
@@ -228,15 +215,7 @@ TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
             m_Clouds.Update(0, 0);
         }
         // Clouds a person sees over the map.
-        int32_t clouds = 0;
-        for (int32_t i = 0; i < CCloudManager::kCloudNum; ++i) {
-            const CCloudObj& cloud = m_Clouds.rCloud(i);
-            const CREGION& r = cloud.rGetSprite().rcGetArea();
-            clouds += cloud.nGetState() != CCloudObj::IDLE && r.x < c.display.x && r.y < c.display.y &&
-                              r.x + r.width > 0 && r.y + r.height > 0
-                          ? 1
-                          : 0;
-        }
+        const int32_t clouds = cloud_pictures::nOnScreen(m_Clouds, c.display, false);
         EXPECT_GE(clouds, 1);
         EXPECT_TRUE(picture_golden::MatchesGolden(c.golden, Picture())) << c.golden;
         TearDownMap(map);

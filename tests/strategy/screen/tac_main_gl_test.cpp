@@ -20,7 +20,6 @@
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/sample_content.h"
-#include "content_builder/sample_map_anime_pictures.h"
 #include "core/fs/input_stream.h"
 #include "core/fs/cafe_file_system.h"
 #include "core/lowlib/core_hooks.h"
@@ -31,6 +30,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "strategy/screen/cloud_pictures.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/quorfunc.h"
 #include "strategy/screen/sample_scenario_load.h"
@@ -507,20 +507,7 @@ protected:
         g_pCitizenManager = m_pCitizens.get();
         g_pCloudManager = &m_Clouds;
         // The cloud pictures: the sample's archive of the group that holds their parts.
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            const SG1TGroup& row = pGetPartsMgr()->GetGroup(static_cast<EG1T>(g));
-            if (row.uiFirstPart <= CCloudManager::kCloudPart && CCloudManager::kShadowPart <= row.uiLastPart &&
-                row.uiLastPart != UINT32_MAX) {
-                const restest::Bytes archive =
-                    content_builder::BuildDrawnMapAnimeGroupArchive(row.uiFirstPart, row.uiLastPart);
-                ovra::CByteArrayInputStream stream;
-                ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
-                ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(g), &stream));
-                stream.Close();
-                m_eCloudGroup = static_cast<EG1T>(g);
-                break;
-            }
-        }
+        m_eCloudGroup = cloud_pictures::eLoad();
         ASSERT_NE(m_eCloudGroup, static_cast<EG1T>(-1));
         // A busy town: 60 walkers on its roads.
         m_nWalkers = 60;
@@ -609,15 +596,11 @@ TEST_F(TacMainGlTown, TheCityViewAfterSevenHundredFramesShowsItsTown)
         birdsShown += b.isActive != 0 && onScreen(CREGION(b.x - origin.x, b.y - origin.y, 1, 1)) ? 1 : 0;
     }
     EXPECT_GE(birdsShown, 2);
-    int32_t clouds = 0;
-    int32_t shadows = 0;
     for (int32_t i = 0; i < CCloudManager::kCloudNum; ++i) {
-        const CCloudObj& cloud = m_Clouds.rCloud(i);
-        const CCloudObj& shadow = m_Clouds.rShadow(i);
-        EXPECT_EQ(shadow.nGetState(), cloud.nGetState());
-        clouds += cloud.nGetState() != CCloudObj::IDLE && onScreen(cloud.rGetSprite().rcGetArea()) ? 1 : 0;
-        shadows += shadow.nGetState() != CCloudObj::IDLE && onScreen(shadow.rGetSprite().rcGetArea()) ? 1 : 0;
+        EXPECT_EQ(m_Clouds.rShadow(i).nGetState(), m_Clouds.rCloud(i).nGetState());
     }
+    const int32_t clouds = cloud_pictures::nOnScreen(m_Clouds, screen, false);
+    const int32_t shadows = cloud_pictures::nOnScreen(m_Clouds, screen, true);
     EXPECT_GE(clouds, 2);
     EXPECT_GE(shadows, 2);
     EXPECT_TRUE(picture_golden::MatchesGolden("city_view_town", Picture()));
