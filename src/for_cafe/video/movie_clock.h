@@ -14,5 +14,17 @@ inline void MovieSleep100us() { OSSleepTicks(kTicksPerSecond * 100 / 1000000); }
 inline void MovieYield() { plat::YieldProcessor(); }
 // The yield of a loop that waits for another thread (the tests' driven clock counts it as waiting).
 inline void MovieWaitYield() { plat::YieldInWait(); }
+// The shortest sleep of the main thread while it waits for the video thread to take back its last
+// picture request. A test's driven clock does not count the main thread then (it waits on the video
+// thread, not on the clock), so there it only yields: a sleep would be counted as one of the clock's
+// waiters in place of the video thread and let the clock run on while that thread has not answered.
+inline void MovieWaitForVideoThread()
+{
+    if (plat::bSteppedClockDriven()) {
+        plat::YieldProcessor();
+    } else {
+        OSSleepTicks(kTicksPerSecond / 1000000);
+    }
+}
 
 }  // namespace ovra::video::for_cafe

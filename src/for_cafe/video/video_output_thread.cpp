@@ -312,7 +312,7 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         }
         bool exited = false;
         while (frameRequest.load() != 0) {
-            OSSleepTicks(kTicksPerSecond / 1000000);
+            vfc::MovieWaitForVideoThread();
             if (pPlayerCtl == nullptr || ctl->videoDone[0].load() != 0) {
                 OSReport("VideoThread alReady exit\n");
                 exited = true;
