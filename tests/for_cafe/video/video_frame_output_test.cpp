@@ -43,6 +43,9 @@ protected:
     // the request found it.
     bool bDrawsTheHead()
     {
+        // The head is looked at once the threads have settled: after a step the video output may
+        // still be retiring the picture the clock has just reached.
+        Settle();
         const uint8_t* head = Head().ready.load() != 0 ? Head().frame : nullptr;
         ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
         const bool got = bGetVideoData(&info);
