@@ -55,6 +55,18 @@ float fCursorSpeed(int32_t setting)
     }
 }
 
+// The view of a battle window under a screen point: its last child hit there (a face button is hit on
+// its drawn pixels, whether or not the window's own picture covers it), else the window when hit.
+CView* pcGetViewOnWindow(CView* window, const CNPOINT& point)
+{
+    for (CView* child = window->pcGetLastChild(); child != nullptr; child = child->pcGetPrevView()) {
+        if (CView* hit = pcGetMouseInView(child, point)) {
+            return hit;
+        }
+    }
+    return window->isInViewAbs(point) ? window : nullptr;
+}
+
 CNPOINT ptMapOrigin()
 {
     return g_pBtlMapManager != nullptr ? g_pBtlMapManager->ptGetScreenOffset() : CNPOINT(0, 0);
@@ -479,8 +491,8 @@ void CBtlSceneManager::TapBattleWindow(const EVENT_DATA& event)
     CView* const windows[] = {&m_aCommandWindow[0], &m_aCommandWindow[1], &m_MiniMapWindow, &m_TotalInfoWindow};
     CView* view = nullptr;
     for (CView* window : windows) {
-        if (window->isInViewAbs(point)) {
-            view = pcGetMouseInView(window, point);
+        view = window->isEnable() ? pcGetViewOnWindow(window, point) : nullptr;
+        if (view != nullptr) {
             break;
         }
     }
