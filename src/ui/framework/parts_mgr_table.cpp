@@ -1,6 +1,8 @@
 // The UI-part group table the program carries itself: the rows it knows (parts_mgr_rows.h), the
 // remaining part numbers shared out over the other groups, so that every part except the 15 of no
 // group has a group, and the named rows laid over that.
+#include <algorithm>
+
 #include "core/resource/res_manager.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/parts_mgr_rows.h"
@@ -105,6 +107,35 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     for (const SG1TKnownRow& k : kG1TGameRows) {
         derived[k.uiGroup] = false;
     }
+    // The split rows: each lies inside one widget row, whose parts from the split rows' first on they
+    // take; the widget row keeps the parts below, and every part above them goes to a split row.
+    std::array<uint32_t, EG1T_COUNT> widgetLast{};
+    widgetLast.fill(UINT32_MAX);
+    for (const SG1TKnownRow& s : kG1TSplitRows) {
+        const int32_t widget = owner[s.uiFirstPart];
+        if (widget == kNone || derived[widget] || owner[s.uiLastPart] != widget || !derived[s.uiGroup] ||
+            rows[widget].uiFirstPart >= s.uiFirstPart) {
+            TableFault("a split row does not lie inside the upper part of one widget row");
+        }
+        derived[s.uiGroup] = false;
+        for (uint32_t part = 0; part < ESURFACEPARTS_COUNT; ++part) {
+            if (owner[part] == static_cast<int32_t>(s.uiGroup)) {
+                owner[part] = kNone;
+            }
+        }
+        for (uint32_t part = s.uiFirstPart; part <= s.uiLastPart; ++part) {
+            owner[part] = static_cast<int32_t>(s.uiGroup);
+        }
+        widgetLast[widget] = widgetLast[widget] == UINT32_MAX ? rows[widget].uiLastPart : widgetLast[widget];
+        rows[widget].uiLastPart = std::min(rows[widget].uiLastPart, s.uiFirstPart - 1);
+    }
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        for (uint32_t part = rows[g].uiLastPart + 1; widgetLast[g] != UINT32_MAX && part <= widgetLast[g]; ++part) {
+            if (owner[part] == kNone || owner[part] == g) {
+                TableFault("a widget row keeps parts above a split row");
+            }
+        }
+    }
     for (const SG1TKnownRow& n : kG1TNamedRows) {
         if (!derived[n.uiGroup]) {
             TableFault("a named row's group is a known row or named twice");
@@ -206,6 +237,9 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     }
     for (const SG1TKnownRow& n : kG1TNamedRows) {
         rows[n.uiGroup] = {n.uiArchiveId, n.uiFirstPart, n.uiLastPart};
+    }
+    for (const SG1TKnownRow& s : kG1TSplitRows) {
+        rows[s.uiGroup] = {s.uiArchiveId, s.uiFirstPart, s.uiLastPart};
     }
     for (const SG1TKnownRow& d : kG1TLoadedDerivedRows) {
         if (!derived[d.uiGroup] || rows[d.uiGroup].uiFirstPart != d.uiFirstPart ||
