@@ -2,7 +2,7 @@
 // the widget layer's groups, whose archives the sample content writes. Every other row of the table is
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
-// other row. The sample-content builder writes its groups' archives from the same rows. The archive
+// row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1784 to 1793, 1795 to 1797, 1806 and 1807, and the
 // single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids
@@ -84,8 +84,9 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
 };
 
 // The groups whose parts the screens name, laid over the derived table: they never overlap the rows
-// above, and adding one changes only the derived rows whose parts it takes (parts_mgr_table.cpp), so
-// the pictures of every other group stay as they were. The battle's cut-ins: the win caption and its
+// above, and adding one changes only derived rows (parts_mgr_table.cpp), which name no archive (but
+// the loaded ones, which the table keeps), so the pictures of every other group stay as they were.
+// The battle's cut-ins: the win caption and its
 // 24 strokes (125), the lose caption (126), the tactic band (127), death (128), arrest (129), the
 // opening (130), retreat (131), the draw caption (132) and the name plates (133); the command bar,
 // the plan button, the badges and the end reasons (135, with 2310 to close the run), the map war's

@@ -1,6 +1,6 @@
 // The UI-part group table the program carries itself: the rows it knows (parts_mgr_rows.h), the
 // remaining part numbers shared out over the other groups, so that every part except the 15 of no
-// group has a group, and the named rows laid over that.
+// group has a group, and the named and split rows laid over that.
 #include <algorithm>
 
 #include "core/resource/res_manager.h"
@@ -86,12 +86,13 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> MakeDefaultTable()
     return rows;
 }
 
-// The named rows laid over the derived table. A named row takes its parts from the derived rows that
-// held them; the parts it leaves (its own derived range) and the pieces of a derived row cut in two
-// (it keeps its longest piece) are runs without a group. A derived row left with no parts takes such
-// a run, in part order; the other runs join the derived row next to them, below first. When more
-// derived rows are left empty than there are runs, the longest derived rows give up their upper
-// halves. Every other row stays as it was.
+// The split and named rows laid over the derived table. A split row takes the upper end of the widget
+// row it lies in, a named row its parts from the derived rows that held them; the parts either leaves
+// (its own derived range) and the pieces of a derived row cut in two (it keeps its longest piece) are
+// runs without a group. A derived row left with no parts takes such a run, in part order; the other
+// runs join the derived row next to them, below first. When more derived rows are left empty than
+// there are runs, the longest derived rows give up their upper halves. Every other row stays as it
+// was.
 constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, EG1T_COUNT> rows)
 {
     constexpr int32_t kNone = -1;
