@@ -318,7 +318,7 @@ TEST_F(UnitLocateTest, TheMidMapIsOneABattleMap)
         uint32_t uiStage;
         uint32_t uiFile;
     };
-    const SCase cases[] = {{9, 994}, {0, 995}, {44, 996}, {3, 1003}, {13, 1003}, {24, 1003},
+    const SCase cases[] = {{9, 994}, {0, 995}, {44, 995}, {1, 996}, {3, 1003}, {13, 1003}, {24, 1003},
                            {14, 1007}, {43, 1020}, {45, 0}, {49, 0}, {50, 0}, {89, 0}};
     for (const SCase& c : cases) {
         EXPECT_EQ(CUnitLocateMap::GetMidmapFileID(c.uiStage), c.uiFile) << c.uiStage;
