@@ -7,6 +7,7 @@
 #include <map>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/battle_figure_content.h"
 #include "content_builder/sample_battle_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "content_builder/sample_battle_window_groups.h"
@@ -215,6 +216,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
     }
     writers.push_back({"animations and effects", BuildSampleEffectResources()});
     writers.push_back({"soldier shadows", BuildSoldierShadowResources()});
+    writers.push_back({"cavalry motion set", BuildCavalryMotionResources()});
     writers.push_back({"event map", SampleEventMapResources()});
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
     writers.push_back({"field objects", SampleFieldObjectResources()});
