@@ -48,15 +48,6 @@ int32_t nJoin(const int32_t (&codes)[3])
     return part;
 }
 
-uint32_t uiLog2Ceil(uint32_t n)
-{
-    uint32_t log2 = 0;
-    while ((1u << log2) < n) {
-        ++log2;
-    }
-    return log2;
-}
-
 bool isCaption(int32_t part)
 {
     return (part >= 1012 && part <= 1090) || (part >= 1335 && part <= 1377) || (part >= 1801 && part <= 1818) ||

@@ -89,15 +89,6 @@ constexpr SStill kStills[] = {
     {421, 1280, 448, {0x30, 0x80, 0x40}},  // opening: green
 };
 
-uint32_t uiLog2Ceil(uint32_t n)
-{
-    uint32_t log2 = 0;
-    while ((1u << log2) < n) {
-        ++log2;
-    }
-    return log2;
-}
-
 // A still: a field of its colour with a rim four pixels wide, and a lighter band across its middle
 // third whose brightness rises from left to right, so that a slide or a scaled copy shows plainly.
 Bytes BuildStill(const SStill& s)
