@@ -5,9 +5,9 @@
 // by itself with status 0 well inside its frame limit, and the campaign file it leaves differs from the
 // one the stage map's walk (stage_map.txt) leaves. The file, read back through the campaign loader,
 // has stage 0 cleared, training points above 0 and more than the six companions a new campaign
-// starts with; its stages, missions and companions are written as a transcript compared with
-// tests/modes/campaign/golden/first_sortie.txt, whose last line is "stage 0 clear=... points=...
-// companions=...". The battle is the battle AI's own play on the sample content: a change of combat or
+// starts with; its cleared stages with their missions and those figures are written as a transcript,
+// compared with tests/modes/campaign/golden/first_sortie.txt, whose last line is "stage 0 clear=...
+// points=... companions=...". The battle is the battle AI's own play on the sample content: a change of combat or
 // of the AI can change the points and the missions, and then the golden.
 #include <gtest/gtest.h>
 
@@ -84,13 +84,9 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
         }
         transcript += "\n";
     }
-    transcript += "companions";
-    for (int32_t p = 0; p < CCampaignData::kNakamaPersonNum; ++p) {
-        if (data.IsGetNakama(static_cast<EPerson>(p))) {
-            transcript += " " + std::to_string(p);
-        }
-    }
-    transcript += "\nstage 0 clear=" + std::to_string(data.IsGetClear(0) ? 1 : 0) +
+    // Which officers the cards bring follows the campaign officer made at random, so only their count
+    // is written.
+    transcript += "stage 0 clear=" + std::to_string(data.IsGetClear(0) ? 1 : 0) +
                   " points=" + std::to_string(data.nGetIkuseiPoint()) +
                   " companions=" + std::to_string(data.nGetNakamaNum()) + "\n";
     EXPECT_TRUE(data.IsGetClear(0));
