@@ -29,9 +29,11 @@ endif()
 
 set(lines "")
 if(EXISTS "${work}/chronicle.txt")
-  file(STRINGS "${work}/chronicle.txt" lines REGEX "^(== |  force )")
+  file(STRINGS "${work}/chronicle.txt" lines ENCODING UTF-8 REGEX "^(== |  force )")
 endif()
 list(JOIN lines "\n" shown)
+# The made officer's name comes from the creation's random fill, which differs from run to run.
+string(REGEX REPLACE "\n  force 36 [^:\n]*:" "\n  force 36 (the made officer):" shown "${shown}")
 set(shown "${shown}\n")
 if(DEFINED ENV{QUOR_UPDATE_GOLDEN} AND NOT "$ENV{QUOR_UPDATE_GOLDEN}" STREQUAL "" AND failures STREQUAL "")
   file(WRITE "${GOLDEN}" "${shown}")
