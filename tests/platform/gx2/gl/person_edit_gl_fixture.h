@@ -39,11 +39,13 @@ protected:
         own.push_back({69, 1845, 676, 684, {}});
         own.push_back({50, 1846, 577, 579, {}});
         own.push_back({51, 1847, 580, 582, {}});
+        // The name plates of the editors' holders and governors.
+        own.push_back({52, 1840, 583, 591, {}});
         for (const widget_gl_fixture::SOwnGroup& group : ExtraGroups()) {
             own.push_back(group);
         }
         StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
-                              8, 271, 9, 265, 95, 53, 276, 293, 35, 37, 38, 42},
+                              8, 271, 9, 265, 95, 53, 276, 293, 35, 37, 38, 42, 84},
                              own);
         newgame_parts::LoadPictureGroup(m_PictureArchive);
         sample_realm_files::Start(m_Folders.Content(), &m_Heap);
