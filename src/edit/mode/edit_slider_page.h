@@ -1,7 +1,8 @@
 // The record editors' slider pages: a small simple dialog with a title row and a value row per
-// slider, a heading, the sliders (each with its own range and step, L2 and R2 changing the step) and
-// the three key guides of the focused slider; the page values are copied in before it opens and out
-// of the sliders when it is decided.
+// slider, a heading, the sliders (each with its own range and step, L2 and R2 changing the step), up to
+// three information rows under them that a page fills as its sliders move, and the three key guides of
+// the focused slider; the page values are copied in before it opens and out of the sliders when it is
+// decided.
 #pragma once
 #include <cstdint>
 
