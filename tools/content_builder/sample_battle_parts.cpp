@@ -4,6 +4,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_banner_parts.h"
+#include "content_builder/sample_unit_icon_parts.h"
 
 namespace content_builder {
 
@@ -132,6 +133,9 @@ SIdCodedPartSize BattlePartSize(int32_t part)
 {
     if (const SIdCodedPartSize banner = BannerPartSize(part); banner.uiWidth != 0) {
         return banner;
+    }
+    if (const SIdCodedPartSize icon = UnitIconPartSize(part); icon.uiWidth != 0) {
+        return icon;
     }
     for (const SPartSize& s : kSizes) {
         if (part >= s.nFirst && part <= s.nLast) {
