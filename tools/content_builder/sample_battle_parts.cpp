@@ -5,6 +5,7 @@
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_banner_parts.h"
 #include "content_builder/sample_focus_window_parts.h"
+#include "content_builder/sample_unit_icon_parts.h"
 
 namespace content_builder {
 
@@ -127,6 +128,9 @@ SIdCodedPartSize BattlePartSize(int32_t part)
     }
     if (const SIdCodedPartSize focus = FocusWindowPartSize(part); focus.uiWidth != 0) {
         return focus;
+    }
+    if (const SIdCodedPartSize icon = UnitIconPartSize(part); icon.uiWidth != 0) {
+        return icon;
     }
     for (const SPartSize& s : kSizes) {
         if (part >= s.nFirst && part <= s.nLast) {

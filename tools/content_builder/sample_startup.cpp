@@ -9,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/battle_figure_content.h"
 #include "content_builder/sample_battle_parts.h"
+#include "content_builder/sample_unit_icon_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_event_map.h"
@@ -30,7 +31,8 @@ namespace content_builder {
 
 namespace {
 
-// Every texture of the sample is 8 x 8 opaque white pixels; every part covers all of it.
+// Every texture of the sample is 8 x 8 opaque white pixels; every part covers all of it (but the unit
+// icons' plates, larger).
 constexpr uint32_t kTextureLog2Side = 3;
 constexpr uint16_t kTextureSide = 1 << kTextureLog2Side;
 constexpr uint32_t kTextureColour = 0xFFFFFFFFu;
@@ -42,11 +44,28 @@ constexpr uint32_t kBossLoginMessageMember = 2;
 // The entry of the online configuration that carries the announcement number.
 constexpr uint32_t kAnnouncementEntry = 85;
 
-// A decoded UI-part archive of parts parts, each the whole texture.
-Bytes MakeUiPartArchive(uint32_t parts)
+// A decoded UI-part archive of the parts from firstPart to lastPart, each the whole texture; a unit
+// icon's part in its own size from the texture's corner, the texture as large as that needs.
+Bytes MakeUiPartArchive(uint32_t firstPart, uint32_t lastPart)
 {
-    const std::vector<SUiPartRecord> records(parts, SUiPartRecord{0, 0, kTextureSide, kTextureSide, 0});
-    return BuildUiPartArchive(records, BuildSingleTexture(kTextureLog2Side, kTextureLog2Side, kTextureColour));
+    std::vector<SUiPartRecord> records;
+    uint32_t log2Width = kTextureLog2Side;
+    uint32_t log2Height = kTextureLog2Side;
+    for (uint32_t part = firstPart; part <= lastPart; ++part) {
+        const SIdCodedPartSize icon = UnitIconPartSize(static_cast<int32_t>(part));
+        if (icon.uiWidth == 0) {
+            records.push_back(SUiPartRecord{0, 0, kTextureSide, kTextureSide, 0});
+            continue;
+        }
+        records.push_back(SUiPartRecord{0, 0, icon.uiWidth, icon.uiHeight, 0});
+        while ((1u << log2Width) < icon.uiWidth) {
+            ++log2Width;
+        }
+        while ((1u << log2Height) < icon.uiHeight) {
+            ++log2Height;
+        }
+    }
+    return BuildUiPartArchive(records, BuildSingleTexture(log2Width, log2Height, kTextureColour));
 }
 
 // Where a resource lies: its bundle and member index.
@@ -143,7 +162,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
             sizes.push_back(size.uiWidth == 0 ? SIdCodedPartSize{kTextureSide, kTextureSide} : size);
         }
         if (std::find(white.begin(), white.end(), false) == white.end()) {
-            return MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1);
+            return MakeUiPartArchive(g.uiFirstPart, g.uiLastPart);
         }
         return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS, white);
     }
@@ -214,7 +233,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
             return g.uiArchive == static_cast<uint32_t>(id);
         });
         if (!ofGroup) {
-            resident.resources.push_back({static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(0))});
+            resident.resources.push_back({static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(1, 0))});
         }
     }
     SBundleWriter& groups = writers.emplace_back(SBundleWriter{"UI-part groups", {}});
