@@ -126,14 +126,7 @@ std::vector<SSampleUiGroup> SampleUiGroups()
         }
     }
     for (const SG1TKnownRow& row : kG1TWidgetRows) {
-        // A widget row keeps the parts below the rows split from its top.
-        SG1TKnownRow kept = row;
-        for (const SG1TKnownRow& split : kG1TSplitRows) {
-            if (split.uiFirstPart > kept.uiFirstPart && split.uiFirstPart <= kept.uiLastPart) {
-                kept.uiLastPart = split.uiFirstPart - 1;
-            }
-        }
-        groups.push_back(SampleGroup(kept, true));
+        groups.push_back(SampleGroup(KeptWidgetRow(row), true));
     }
     // The window frames split from a widget row, id-coded as that row's parts were.
     std::transform(std::begin(kG1TSplitRows), std::end(kG1TSplitRows), std::back_inserter(groups),

@@ -6,6 +6,7 @@
 
 #include "core/lowlib/func_min_max.h"
 #include "edit/creation/edit_select_dialog.h"
+#include "edit/creation/person_sheet_titles.h"
 #include "edit/creation/personality_rows.h"
 #include "edit/mode/person_edit.h"
 #include "gamedata/adjust_param.h"
@@ -30,19 +31,19 @@ using SPage = CEditSliderPageDlg::SPage;
 
 // The officer and district columns the pages' rows are titled with: leadership to politics, loyalty
 // and salary, birth and death years; the district's gold and its gold balance.
-constexpr int32_t kAbilityColumn = 15;
+constexpr int32_t kAbilityColumn = person_sheet_titles::kAbilityColumn;
 constexpr int32_t kLoyaltyColumn = 56;
 constexpr int32_t kSalaryColumn = 27;
-constexpr int32_t kBirthColumn = 12;
-constexpr int32_t kDeathColumn = 13;
+constexpr int32_t kBirthColumn = person_sheet_titles::kBirthColumn;
+constexpr int32_t kDeathColumn = person_sheet_titles::kDeathColumn;
 constexpr int32_t kGoldColumn = 9;
 constexpr int32_t kBalanceColumn = 12;
-// 能力 合計; 個人; 生没年 寿命
-constexpr const char* kAbilityHeading = "\x94\x5c\x97\xcd";
-constexpr const char* kSumTitle = "\x8d\x87\x8c\x76";
+// 個人
+constexpr const char* kAbilityHeading = person_sheet_titles::kAbilityTitle;
+constexpr const char* kSumTitle = person_sheet_titles::kSumTitle;
 constexpr const char* kPersonalHeading = "\x8c\xc2\x90\x6c";
-constexpr const char* kLifeHeading = "\x90\xb6\x96\x76\x94\x4e";
-constexpr const char* kLifeTitle = "\x8e\xf5\x96\xbd";
+constexpr const char* kLifeHeading = person_sheet_titles::kYearsTitle;
+constexpr const char* kLifeTitle = person_sheet_titles::kSpanTitle;
 
 const LIST_PARAM* PersonColumn(int32_t column) { return SParamPerson::GetListParam(column); }
 

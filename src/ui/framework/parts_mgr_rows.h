@@ -143,6 +143,18 @@ inline constexpr SG1TKnownRow kG1TSplitRows[] = {
     {101, 1640, 1582, 1590},  {102, 1641, 1591, 1599},  {106, 1643, 1600, 1603},
 };
 
+// A widget row as it stays once the rows split from its top have taken their parts: it keeps the parts
+// below the lowest split row inside it.
+constexpr SG1TKnownRow KeptWidgetRow(SG1TKnownRow row)
+{
+    for (const SG1TKnownRow& split : kG1TSplitRows) {
+        if (split.uiFirstPart > row.uiFirstPart && split.uiFirstPart <= row.uiLastPart) {
+            row.uiLastPart = split.uiFirstPart - 1;
+        }
+    }
+    return row;
+}
+
 // Derived rows that a screen loads although no screen names their parts, with the archives the
 // sample content writes for them: the battle's groups 286 and 46 and the castle stage's field
 // objects. Their ranges are the derived ones, written out for the content builder; the table checks
