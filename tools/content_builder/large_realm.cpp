@@ -32,10 +32,40 @@ constexpr int32_t kCities = static_cast<int32_t>(kFullRealmCityNum);
 constexpr int32_t kForces = static_cast<int32_t>(kLargeRealmForceNum);
 constexpr int32_t kColumns = 8;
 constexpr int32_t kStart = kFullRealmStartYear0;
-// Forces 0..7 hold three cities in two districts, forces 8..15 two cities in one.
-constexpr int32_t kThreeCityForces = 8;
-static_assert(kThreeCityForces * 3 + (kForces - kThreeCityForces) * 2 == kCities);
-static_assert(kThreeCityForces * 2 + (kForces - kThreeCityForces) == static_cast<int32_t>(kLargeRealmDistrictNum));
+// The forces' lands, in the order they are laid along the snake: each force's cities cut into its
+// districts (the seat first). Three great houses of five and four cities stand between lesser ones of
+// two, so that a great house's front city has a neighbour of its own to march with while a lesser
+// house has at most one city to help it: with sixteen equal forces every attack met a defence it could
+// never reach (the sortie wants more than the defender and his best helper together), and no city
+// changed hands after the first years.
+struct SLargeForceLand {
+    int32_t nForce;
+    std::array<int32_t, 3> anDistrictCities;  // cities of each district, 0 past the last
+};
+constexpr SLargeForceLand kaLargeForceLands[] = {
+    {0, {2, 2, 1}}, {3, {1, 1, 0}}, {6, {2, 0, 0}}, {7, {2, 0, 0}}, {8, {2, 0, 0}}, {1, {2, 2, 1}},
+    {4, {1, 1, 0}}, {9, {2, 0, 0}}, {10, {2, 0, 0}}, {11, {2, 0, 0}}, {2, {2, 2, 0}}, {5, {1, 1, 0}},
+    {12, {2, 0, 0}}, {13, {2, 0, 0}}, {14, {2, 0, 0}}, {15, {2, 0, 0}},
+};
+static_assert(std::size(kaLargeForceLands) == kForces);
+constexpr int32_t nLaidCities() {
+    int32_t n = 0;
+    for (const SLargeForceLand& l : kaLargeForceLands) {
+        n += l.anDistrictCities[0] + l.anDistrictCities[1] + l.anDistrictCities[2];
+    }
+    return n;
+}
+constexpr int32_t nLaidDistricts() {
+    int32_t n = 0;
+    for (const SLargeForceLand& l : kaLargeForceLands) {
+        for (int32_t k : l.anDistrictCities) {
+            n += k > 0 ? 1 : 0;
+        }
+    }
+    return n;
+}
+static_assert(nLaidCities() == kCities);
+static_assert(nLaidDistricts() == static_cast<int32_t>(kLargeRealmDistrictNum));
 
 // Officer numbers in the order they are given out: the made officers' slots and the travellers'
 // are left alone.
@@ -84,19 +114,31 @@ SLargeLand MakeLargeLand() {
         }
     }
     size_t next = 0;
-    int32_t district = 0;
-    for (int32_t f = 0; f < kForces; ++f) {
-        const bool three = f < kThreeCityForces;
-        std::vector<int32_t> cities(snake.begin() + static_cast<std::ptrdiff_t>(next),
-                                    snake.begin() + static_cast<std::ptrdiff_t>(next + (three ? 3 : 2)));
-        next += cities.size();
-        land.anForceSeat[static_cast<size_t>(f)] = cities[0];
-        const std::vector<std::vector<int32_t>> parts =
-            three ? std::vector<std::vector<int32_t>>{{cities[0], cities[1]}, {cities[2]}}
-                  : std::vector<std::vector<int32_t>>{cities};
-        for (const std::vector<int32_t>& part : parts) {
+    // Districts are numbered in force order, each force's in the order of its land.
+    std::array<int32_t, kLargeRealmForceNum> firstDistrict{};
+    for (int32_t f = 0, district = 0; f < kForces; ++f) {
+        firstDistrict[static_cast<size_t>(f)] = district;
+        for (const SLargeForceLand& l : kaLargeForceLands) {
+            if (l.nForce == f) {
+                for (int32_t k : l.anDistrictCities) {
+                    district += k > 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    for (const SLargeForceLand& l : kaLargeForceLands) {
+        const int32_t f = l.nForce;
+        land.anForceSeat[static_cast<size_t>(f)] = snake[next];
+        int32_t district = firstDistrict[static_cast<size_t>(f)];
+        for (int32_t count : l.anDistrictCities) {
+            if (count <= 0) {
+                continue;
+            }
+            std::vector<int32_t>& part = land.aDistrictCities[static_cast<size_t>(district)];
+            part.assign(snake.begin() + static_cast<std::ptrdiff_t>(next),
+                        snake.begin() + static_cast<std::ptrdiff_t>(next + static_cast<size_t>(count)));
+            next += static_cast<size_t>(count);
             land.anDistrictForce[static_cast<size_t>(district)] = f;
-            land.aDistrictCities[static_cast<size_t>(district)] = part;
             for (int32_t c : part) {
                 land.anCityDistrict[static_cast<size_t>(c)] = district;
             }
@@ -328,7 +370,7 @@ int32_t nEnemyNeighbour(const SLargeLand& land, int32_t c) {
     return kNone;
 }
 
-// An army under way from each three-city force's seat towards a neighbour of another force, led by
+// An army under way from the seat of each of the first eight forces towards a neighbour of another force, led by
 // the seat's second and third serving officers; the officers stand in the army.
 void PlaceLargeArmies(CScenarioBuilder& builder, const SLargeLand& land, std::vector<SFullOfficer>& officers,
                       const SLargePeople& people) {
@@ -337,8 +379,9 @@ void PlaceLargeArmies(CScenarioBuilder& builder, const SLargeLand& land, std::ve
     for (int32_t f = 0; f < static_cast<int32_t>(kLargeRealmArmyNum); ++f) {
         const int32_t seat = land.anForceSeat[static_cast<size_t>(f)];
         int32_t target = nEnemyNeighbour(land, seat);
-        for (size_t k = 1; target == kNone && k < land.aDistrictCities[static_cast<size_t>(2 * f)].size(); ++k) {
-            target = nEnemyNeighbour(land, land.aDistrictCities[static_cast<size_t>(2 * f)][k]);
+        const std::vector<int32_t>& home = land.aDistrictCities[static_cast<size_t>(land.anCityDistrict[static_cast<size_t>(seat)])];
+        for (size_t k = 1; target == kNone && k < home.size(); ++k) {
+            target = nEnemyNeighbour(land, home[k]);
         }
         if (target == kNone) {
             continue;

@@ -18,7 +18,7 @@ inline constexpr uint32_t kLargeRealmDistrictNum = 24;
 // Per city: serving officers, free ones, an undiscovered one, a captive and one not yet appeared.
 inline constexpr uint32_t kLargeRealmServingPerCity = 24;
 inline constexpr uint32_t kLargeRealmFreePerCity = 2;
-// Armies under way (one per force of three cities) and moves under way (one per district of two
+// Armies under way (one from each of the first eight forces' seats) and moves under way (one per district of two
 // cities).
 inline constexpr uint32_t kLargeRealmArmyNum = 8;
 inline constexpr uint32_t kLargeRealmMoveNum = 16;
