@@ -195,7 +195,9 @@ private:
         o.strRuby = "\x82\xa0";
         o.nSex = n % 9 == 0 ? 1 : 0;
         o.nBirth = kStart - age;
-        o.nLife = 70 + n % 12;
+        // Lifespans 62 to 81, as the full realm's: with 70 to 81 the oldest serving officers came out
+        // long-lived by the numbering, and a third as many died as came in ten years.
+        o.nLife = 62 + n % 20;
         o.nMibun = mibun;
         o.nDistrict = district;
         o.nForeignDistrict = kNone;
