@@ -1,8 +1,9 @@
 // The unit reflexes on small constructed fields, each as a table of cases: who is taken, the
 // destination and its cancel timer, a running timer left alone; the fort taking (nearest pair first,
 // each fort and each unit once, equal distances to the lower slot, reach, the far and the broken-only
-// forms, a unit seeing and struck kept out, nothing while the own headquarters is threatened) and the
-// lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests).
+// forms, a unit seeing and struck kept out, nothing while the own headquarters is threatened), the
+// lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests), and the
+// rout of weakened units home with its command.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/scene/btl_command.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "content_builder/btl_stage_content.h"
 
 namespace algo_test {
@@ -201,6 +204,71 @@ TEST_F(CAlgoReflexTest, TheLoneAttackOnTheHeadquartersWantsTheFarBandAWeakerTarg
             }
         }
     }
+}
+
+// The rout of weakened units, with the headquarters threatened and the unit within its watch (rout
+// factor 8): a unit below an eighth of its full troops is marked, sent home for 8,000 ms by a move to
+// the headquarters and leaves the active units; never while the reserve is smaller than its troops nor
+// while the headquarters is under attack; with a running timer it takes the headquarters as its
+// target but no command.
+TEST_F(CAlgoReflexTest, WeakenedUnitsRoutHomeUnlessTheReserveIsShortOrTheHeadquartersIsAttacked)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(70, 100));
+    SetParam(213, 100'000);
+    MakeFrame();
+    CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(0);
+    ASSERT_NE(home, nullptr);
+    struct SCase {
+        const char* pszName;
+        int32_t nTroops;  // of 1,000
+        int32_t nReserve;
+        bool bUnderAttack;
+        bool bTimerRunning;
+        bool bRouted;
+        bool bCommand;
+    };
+    const SCase cases[] = {
+        {"below an eighth", 124, 2'000, false, false, true, true},
+        {"at an eighth", 125, 2'000, false, false, false, false},
+        {"the reserve smaller than its troops", 124, 100, false, false, false, false},
+        {"the headquarters under attack", 124, 2'000, true, false, false, false},
+        {"a running timer", 124, 2'000, false, true, true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Sent.clear();
+        CUnitFormation& unit = Attacker(0, 10);
+        unit.SetHeiryokuMax(1'000);
+        unit.SetHeiryoku(c.nTroops);
+        if (c.bTimerRunning) {
+            unit.rGetAlgo().dwFlags |= Algo::kTimerRunning;
+            unit.rGetAlgo().nCancelTimer = 3'000;
+        }
+        CUnitFormation& enemy = Unit(16, 40, 40);
+        Units().pcGetHeadQuartersThreat(0)->Add(&enemy, 0, 0);
+        home->SetUnderAttack(c.bUnderAttack);
+        Scene().SetYobihei(c.nReserve, 0);
+        m_Frame.pcGetActiveList()->ClearAll();
+        m_Frame.pcGetActiveList()->Add(&unit, 0, 0);
+        m_Frame.ExecRout(BTL_SIDE_ATTACK);
+        EXPECT_EQ((unit.rGetAlgo().dwFlags & Algo::kRout) != 0, c.bRouted);
+        EXPECT_EQ(unit.rGetAlgo().pTarget, c.bRouted ? home : nullptr);
+        EXPECT_EQ(m_Frame.pcGetActiveList()->nGetCount(), c.bRouted ? 0 : 1);
+        EXPECT_EQ(unit.rGetAlgo().nCancelTimer, c.bTimerRunning ? 3'000 : c.bCommand ? 8'000 : 0);
+        ASSERT_EQ(m_Sent.size(), c.bCommand ? 1u : 0u);
+        if (c.bCommand) {
+            CNPOINT at;
+            home->ptGetTargetMilliMeterPos(at);
+            EXPECT_EQ(m_Sent[0].nType, BTL_COMMAND_MOVE_NPC);
+            EXPECT_EQ(m_Sent[0].anParam[0], 1);
+            EXPECT_EQ(m_Sent[0].anParam[1], at.x);
+            EXPECT_EQ(m_Sent[0].anParam[2], at.y);
+        }
+        Units().pcGetHeadQuartersThreat(0)->ClearAll();
+        Units().DestroyFormation(&unit);
+        Units().DestroyFormation(&enemy);
+    }
+    home->SetUnderAttack(false);
 }
 
 }  // namespace
