@@ -2,8 +2,8 @@
 // destination and its cancel timer, a running timer left alone; the fort taking (nearest pair first,
 // each fort and each unit once, equal distances to the lower slot, reach, the far and the broken-only
 // forms, a unit seeing and struck kept out, nothing while the own headquarters is threatened), the
-// lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests), and the
-// rout of weakened units home with its command.
+// lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests), the
+// rout of weakened units home with its command, and the tactic of a step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "content_builder/btl_stage_content.h"
+#include "gamedata/tactics.h"
 
 namespace algo_test {
 namespace {
@@ -269,6 +270,62 @@ TEST_F(CAlgoReflexTest, WeakenedUnitsRoutHomeUnlessTheReserveIsShortOrTheHeadqua
         Units().DestroyFormation(&enemy);
     }
     home->SetUnderAttack(false);
+}
+
+// The AI's tactics of a step: the side's active units ranked by priority, ability and, on equal ones,
+// the later in the active list first; the first accepted one (its army holding its cost, a unit in its
+// range engaged with a unit for the general buff, class 0) is used, one command per side and step; a
+// cheap tactic is held back while its army has 50 points or more and a dear one (70 or more) of the
+// same army has units in its range.
+TEST_F(CAlgoReflexTest, OneTacticPerStepTheBestAcceptedOneWithItsArmysPoints)
+{
+    MakeFrame();
+    using T = STacticsSaveData;
+    struct SCase {
+        const char* pszName;
+        int32_t anCost[2];  // the tactics of units 0 and 1, in tenths
+        int32_t nPoints;
+        bool bEngaged;  // the ally in both ranges fights an enemy unit
+        int32_t nUsed;  // the unit whose tactic is used, -1 none
+    };
+    const SCase cases[] = {
+        {"equal rank: the later in the list", {30, 20}, 100, true, 1},
+        {"an army short of the cost passes the unit over", {30, 60}, 50, true, 0},
+        {"held back for a dear one the army cannot pay", {30, 120}, 100, true, -1},
+        {"a cheap tactic held back for a dear one", {80, 30}, 90, true, 0},
+        {"below 50 points the cheap one goes", {80, 30}, 40, true, 1},
+        {"nobody in range fights: nothing", {30, 20}, 100, false, -1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Sent.clear();
+        CUnitFormation& ally = Unit(2, 12, 12);
+        CUnitFormation& enemy = Unit(16, 14, 12);
+        if (c.bEngaged) {
+            ally.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &enemy, 0);
+        }
+        m_Frame.pcGetActiveList()->ClearAll();
+        for (int32_t slot = 1; slot >= 0; --slot) {
+            T& record = TacticRecord(20 + slot);
+            record.Set<T::kCost>(c.anCost[slot]);
+            record.Set<T::kTarget>(3);
+            CUnitFormation& caster = Unit(slot, 10, 10 + slot);
+            m_aSource[slot].eTactics = static_cast<ETactics>(20 + slot);
+            caster.pcGetUnitList(CUnitFormation::UNIT_LIST_TACTIC_RANGE)->Add(&ally, 0, 0);
+            m_Frame.pcGetActiveList()->Add(&caster, 0, 0);
+        }
+        Scene().SetSaihaiPoint(0, c.nPoints);
+        // The frame's own tactic step (the test's strategy leaves it out).
+        m_Frame.CBtlAlgoCommon::ExecSenpou(BTL_SIDE_ATTACK);
+        std::vector<SSent> expected;
+        if (c.nUsed >= 0) {
+            expected.push_back(SSent{BTL_COMMAND_SENPOU, {c.nUsed, 0, 0}, 0, 1});
+        }
+        EXPECT_EQ(m_Sent, expected);
+        for (int32_t slot : {0, 1, 2, 16}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+    }
 }
 
 }  // namespace
