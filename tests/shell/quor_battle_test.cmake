@@ -4,14 +4,14 @@
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders, tick, cut-in and end lines, and its cut-ins end
 # with an end reason and then the result before its end line; the player's input script into the
-# shown battle gives his orders, and its log replays alike; the pointer on the enemy's fort (fallen: no
-# endurance in the sample) sends his units there; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# shown battle gives his orders, and its log replays alike; the pointer on the enemy's fort (standing at
+# its city's fort endurance) sends his units against it (fort 0: target 38); side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
 # taps on a face button of the touch script select its unit for the next order; the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
 # script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
 # battle;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
-# strategy writes its lines from tick 450;
+# strategy writes its lines from tick 450 on, every fiftieth tick;
 # a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
@@ -214,12 +214,12 @@ if(NOT algo_lines MATCHES "^ai 10 side 0 algo 10 line [-0-9]+ active [0-9]+ held
   set(keep_work ON)
 endif()
 # The defender held at the counter defence (1) from the start; the change of strategy, first at tick
-# 450, writes a line for each side whose index it changes (on the sample castle the defender then
-# takes to the besieged defence).
-run(r --battle=first --battle-ticks=500 --battle-ai-log --battle-algo=-:1 "--battle-log=${work}/change.txt")
+# 450 and then every fiftieth tick, writes a line for each side whose index it changes (on the sample
+# castle, whose gates and forts stand, the attacker turns to the waiting attack at tick 1,250).
+run(r --battle=first --battle-ticks=1300 --battle-ai-log --battle-algo=-:1 "--battle-log=${work}/change.txt")
 file(STRINGS "${work}/change.txt" held_lines REGEX "^ai [0-9]+ side 1 algo 1 ")
 file(STRINGS "${work}/change.txt" change_lines REGEX "^algo ")
-file(STRINGS "${work}/change.txt" change_good REGEX "^algo (4[5-9]0|500) side [01] ([0-9]|1[0-2]) ([0-9]|1[0-2])$")
+file(STRINGS "${work}/change.txt" change_good REGEX "^algo (450|[5-9][05]0|1[0-2][05]0|1300) side [01] ([0-9]|1[0-2]) ([0-9]|1[0-2])$")
 list(LENGTH change_lines change_count)
 list(LENGTH change_good good_count)
 if(held_lines STREQUAL "" OR change_count EQUAL 0 OR NOT change_count EQUAL good_count)
@@ -260,14 +260,14 @@ if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "" OR gate_attacks STREQUAL "")
 endif()
 
 # The fort script: the pointer on the enemy's fort south of the castle, the player's side sends its
-# units there; the sample's forts have no endurance, so the fallen fort takes a move (type 1) of the
-# selection to the ground at its entrance rather than an attack.
+# units against it; the fort stands at its city's endurance, so the selection (units 0 and 1) gets an
+# attack order (type 5) on fort 0 (target 38) and no move to the ground at its entrance (type 1).
 set(fort_script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/attack_fort.txt")
 run(f --battle=first --battle-shown --battle-ticks=40 "--battle-input=${fort_script}" "--battle-log=${work}/fort.txt")
-file(STRINGS "${work}/fort.txt" fort_moves REGEX "^order [0-9]+ 0 m 1 3 6809600 7526400$")
-file(STRINGS "${work}/fort.txt" fort_attacks REGEX "^order [0-9]+ 0 m 5 ")
-if(NOT f_status EQUAL 0 OR NOT f_err STREQUAL "" OR fort_moves STREQUAL "" OR NOT fort_attacks STREQUAL "")
-  set(failures "${failures}\n  the fort script (status ${f_status}) gives no move to the enemy's fort, or an attack '${fort_attacks}'")
+file(STRINGS "${work}/fort.txt" fort_attacks REGEX "^order [0-9]+ 0 m 5 3 38 0$")
+file(STRINGS "${work}/fort.txt" fort_moves REGEX "^order [0-9]+ 0 m 1 ")
+if(NOT f_status EQUAL 0 OR NOT f_err STREQUAL "" OR fort_attacks STREQUAL "" OR NOT fort_moves STREQUAL "")
+  set(failures "${failures}\n  the fort script (status ${f_status}) gives no attack on the enemy's fort, or a move '${fort_moves}'")
   set(keep_work ON)
 endif()
 

@@ -394,6 +394,7 @@ void FillFullRealmLand(CScenarioBuilder& builder)
     const SFullRealmLand& land = GetFullRealmLand();
     const SFullRealmPeople& people = GetFullRealmPeople();
     FillCities(builder, land, people);
+    FillFortDefences(builder);
     FillDistricts(builder, land, people);
     FillForces(builder, people);
     FillBuildingKinds(builder);

@@ -76,6 +76,8 @@ void FillOfficerRecords(CScenarioBuilder& builder, const std::vector<SFullOffice
 // The records of the land (cities with their buildings and techniques, districts, forces) and of the
 // people (officers, items).
 void FillFullRealmLand(CScenarioBuilder& builder);
+// The endurance of the forts of every city fought over on a battle stage, after its gates.
+void FillFortDefences(CScenarioBuilder& builder);
 void FillFullRealmPeople(CScenarioBuilder& builder);
 // The three wandering travellers, officers 1300, 1301 and 1306 (after the people, which reset them).
 void FillTravelers(CScenarioBuilder& builder);

@@ -330,7 +330,12 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {567, 120},     // special-attack percent of cavalry in a boosting fort
     {568, 120},     // special-attack percent of archers in a boosting fort
     {584, 1},       // squares a unit slides aside when friends block its attack
-    {585, 2},       // squares a gate's block reaches across its wall (a soldier within reach of one strikes it)
+    // Squares a gate's block reaches across its wall (a soldier within reach of one of its corners
+    // strikes it). The block starts one line before the gate's west or north edge, so five lines span
+    // the gate and one line beyond either face: a gate facing south is struck from the south as a gate
+    // facing west is from the west (with two, a south gate's block lay on its inner edge, two squares
+    // from any attacker outside, beyond a soldier's reach of parameter 212).
+    {585, 5},
     {586, 6},       // squares a gate's block runs along its wall
     {587, 1500},    // milliseconds between strikes at gates while a fort's event holds
     {588, 5},       // chance in percent of a flood in month 3

@@ -25,7 +25,8 @@ void CUnitManager::DrawIcons(uint32_t elapsed)
             continue;
         }
         const CNPOINT screen = unit->ptGetScreenPoint();
-        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetTarget();
+        // What the unit fights: the object its state attacks, else the one it approaches.
+        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetAimTarget();
         const int32_t combat = unit->nGetEngageClock();
         CNPOINT difference;
         if (target != nullptr) {

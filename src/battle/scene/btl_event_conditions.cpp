@@ -356,7 +356,8 @@ bool CBtlEvent::BE_CheckInsertHQAttacker(const SBtlEventCondition& r)
     }
     int32_t found = -1;
     btl_event::EachUnit(btl_event::pcSideList(r.p(1)), [&found](const CUnitFormation& unit) {
-        const IBtlFocusableObj* target = unit.rGetStateStack().pcGetTarget();
+        // The state's target: the object it attacks, else the one it approaches.
+        const IBtlFocusableObj* target = unit.rGetStateStack().pcGetAimTarget();
         if (found == -1 && target != nullptr && target->eGetObjType() == BTL_OBJ_HEADQUARTERS) {
             found = unit.nGetUnitID();
         }

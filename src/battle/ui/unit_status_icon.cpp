@@ -16,7 +16,8 @@ int32_t UpdateUnitStatusIcon(CQuorSprite* sprite, const CUnitFormation* unit)
     if (unit != nullptr) {
         const CUnitManager* units = g_pUnitManager;
         const bool seen = units == nullptr || units->bIsVisibleFromViewSide(unit->nGetUnitID());
-        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetTarget();
+        // The sign shows what the state is about: the object it attacks, else the one it approaches.
+        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetAimTarget();
         const uint32_t state = unit->dwGetState();
         const int32_t top = unit->eGetState();
         if (seen) {

@@ -1,9 +1,11 @@
 // The battle AI fighting whole battles: a battle of two armies on the sample castle stage fought as a
-// map war for 40 fixed seeds with both sides run by the strategies the selection chose, and two seeds
-// with each strategy forced at battle start, one row per seed in the two seed table goldens (with the
-// strategy changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
-// the old stand-in rule, as win counts; no node of the battle's pool refused on the way, and the
-// pool's busiest moment with as many units as the field takes leaving half of it free.
+// map war for 40 fixed seeds (the game's key, which every keyed draw of the battle follows) with both
+// sides run by the strategies the selection chose, and two seeds with each strategy forced at battle
+// start, one row per seed in the two seed table goldens (with the strategy changes and plans used) and
+// the totals of each section; the same battle against a side that gives no orders (the attacker
+// breaking gates from the west and from the south) and against the old stand-in rule, as win counts;
+// no node of the battle's pool refused on the way, and the pool's busiest moment with as many units as
+// the field takes leaving half of it free.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -19,13 +22,15 @@
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/castle_battle_fixture.h"
 #include "battle/ai/least_rule_strategy.h"
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "gamedata/game_data.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/gunzei.h"
-#include "rules/quorfunc.h"
 
 #include "battle/battle_fixture.h"
 #include "battle/field/text_golden.h"
@@ -107,6 +112,8 @@ struct SRow {
     uint32_t uiRefused = 0;
     // The most units on the field at once.
     int32_t nUnits = 0;
+    // The gates facing south broken by the end (bits by gate index).
+    uint32_t uiBrokenSouth = 0;
 };
 
 // What the AI did in one battle: tactics and secret plans sent, strategy changes.
@@ -144,7 +151,7 @@ protected:
         ++static_cast<SCounts*>(context)->nChanges;
     }
 
-    // One map war with the generator's seed; a strategy of the test's for a side when given.
+    // One map war with the seed as the game's key; a strategy of the test's for a side when given.
     SRow Fight(int32_t seed, CBtlAlgoBase* side0, CBtlAlgoBase* side1)
     {
         struct SHook {
@@ -153,7 +160,8 @@ protected:
             uint32_t auiAlgo[2];
             bool bSet;
             int32_t nUnits;
-        } hook{this, {side0, side1}, {}, false, 0};
+            uint32_t uiBrokenSouth;
+        } hook{this, {side0, side1}, {}, false, 0, 0};
         // The test's strategies take their lists once the battle's manager exists (the first tick).
         m_Scene.SetTickObserver(
             [](void* context, CBtlSceneManager& /*scene*/) {
@@ -163,6 +171,12 @@ protected:
                     units += g_pUnitManager->pcGetUnit(id) != nullptr && g_pUnitManager->pcGetUnit(id)->isCreated() ? 1 : 0;
                 }
                 h->nUnits = std::max(h->nUnits, units);
+                for (int32_t n = 0; g_pBtlObjManager != nullptr && n < CBtlObjManager::kGateNum; ++n) {
+                    const CBtlObjDoor* gate = g_pBtlObjManager->pcGetGate(n);
+                    if (gate != nullptr && gate->nGetEndurance() == 0 && gate->nGetOrientation() >= 2) {
+                        h->uiBrokenSouth |= 1u << n;
+                    }
+                }
                 if (h->bSet || !h->pTest->m_Manager.isCreated()) {
                     return;
                 }
@@ -177,8 +191,9 @@ protected:
             },
             &hook);
         m_pRealm->Restore();
-        int32_t s = seed;
-        nQuorRand(&s);
+        // The seed is the game's key, as a new game draws it: every keyed draw of the battle (the
+        // strategies' routes and focus, the unit manager's percentage, the fates) follows it.
+        g_GameData.pGetGameBlock()->Set<SGameBlock::kGameKey>(seed);
         m_Counts = SCounts{};
         // As the strategy turn does before each battle: the last battle's plans in effect are forgotten.
         CBtlRecord::Initialize();
@@ -202,6 +217,7 @@ protected:
         row.nPoolHigh = m_Pool.nGetHighWater();
         row.nUnits = hook.nUnits;
         row.uiRefused = m_Pool.uiGetExhaustedCount();
+        row.uiBrokenSouth = hook.uiBrokenSouth;
         return row;
     }
 
@@ -269,14 +285,18 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
     std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
     SPoolCheck pool;
     STotals chosen;
+    std::set<std::string> battles;
     for (int32_t seed = 1; seed <= kSeedNum; ++seed) {
         const SRow row = Fight(seed, nullptr, nullptr);
         table += strRow(row);
+        battles.insert(strRow(row).substr(strRow(row).find(' ')));
         chosen.Add(row);
         pool.Add(row);
         EXPECT_GT(row.nTicks, 0) << seed;
     }
     table += chosen.str();
+    // The seeds give different battles.
+    EXPECT_GT(battles.size(), 3u);
     EXPECT_GT(chosen.nPlans, 0);
     RecordProperty("plans", chosen.nPlans);
     RecordProperty("pool_high", pool.nHigh);
@@ -287,8 +307,7 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
 TEST_F(BtlAlgoSeedTest, TheSeedTableWithEachStrategyForcedAtBattleStart)
 {
     // Each strategy index forced at battle start (a defence index on side 1, an offence index on
-    // side 0), two seeds each (the battles do not vary with the seed: the AI draws from the battle's own
-    // state), each section headed by its totals.
+    // side 0), two seeds each, each section headed by its totals.
     std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
     SPoolCheck pool;
     int32_t changes = 0;
@@ -345,12 +364,14 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     int32_t silentWins[2] = {};
     int32_t ruleWins[2] = {};
     int32_t ruleLosses[2] = {};
+    uint32_t southBroken = 0;
     constexpr int32_t kSeeds = 10;
     for (int32_t seed = 1; seed <= kSeeds; ++seed) {
         for (int32_t ai = 0; ai < 2; ++ai) {
             CSilent silent;
             const SRow quiet = Fight(seed, ai == 0 ? nullptr : &silent, ai == 0 ? &silent : nullptr);
             silentWins[ai] += quiet.nWinner == ai ? 1 : 0;
+            southBroken |= ai == 0 ? quiet.uiBrokenSouth : 0u;
             algo_test::CLeastRuleStrategy rule;
             const SRow old = Fight(seed, ai == 0 ? nullptr : &rule, ai == 0 ? &rule : nullptr);
             ruleWins[ai] += old.nWinner == ai ? 1 : 0;
@@ -370,6 +391,9 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     for (int32_t ai = 0; ai < 2; ++ai) {
         EXPECT_GE(silentWins[ai], 9) << "side " << ai;
     }
+    // The seeds' routes lead the attacker to the castle's gates from the west and from the south, and
+    // those that come from the south break the gate facing them.
+    EXPECT_NE(southBroken, 0u);
     RecordProperty("silent_attacking", silentWins[0]);
     RecordProperty("silent_defending", silentWins[1]);
     RecordProperty("rule_attacking_won", ruleWins[0]);

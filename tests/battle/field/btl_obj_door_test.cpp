@@ -10,6 +10,7 @@
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_path_node.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/sample_content.h"
 #include "field_objects_fixture.h"
 
 namespace btl_obj_door_test {
@@ -86,6 +87,43 @@ TEST_F(BtlObjDoorTest, TheCollisionBlockComesFromTwoTuningParameters)
     CBtlObjDoor::InitGateCollision();
     EXPECT_TRUE(m_Gate.bIsInRange(CNPOINT(84 * 51'200, 83 * 51'200 + 1), 51'200)) << "the square above: offset -1";
     EXPECT_FALSE(m_Gate.bIsInRange(CNPOINT(84 * 51'200, 83 * 51'200 - 51'200), 51'200));
+}
+
+// With the sample's block and a soldier's direct reach (parameter 212), a gate is struck from the
+// square in front of either face, whichever way it looks, and not from three squares off: attackers
+// south of a gate facing south reach it as those west of a gate facing west do.
+TEST_F(BtlObjDoorTest, TheSampleBlockIsStruckFromBeforeEitherFace)
+{
+    const std::vector<int32_t> sample = content_builder::GetSampleAdjustParams();
+    SetParam(CBtlObjDoor::kParamCollisionAcross, sample[CBtlObjDoor::kParamCollisionAcross]);
+    SetParam(CBtlObjDoor::kParamCollisionAlong, sample[CBtlObjDoor::kParamCollisionAlong]);
+    CBtlObjDoor::InitGateCollision();
+    const int32_t reach = sample[212] * 1'024;
+    ASSERT_GT(reach, 0);
+    // Positions in half squares; the gate covers squares 84 and 85 on both axes.
+    struct SCase {
+        const char* pszName;
+        int32_t nOrientation;
+        int32_t nHalfX;
+        int32_t nHalfY;
+        bool bInRange;
+    };
+    const SCase kCases[] = {
+        {"south gate: the square before its south face", 2, 171, 173, true},
+        {"south gate: two squares before it", 2, 171, 175, true},
+        {"south gate: four squares before it", 2, 171, 179, false},
+        {"south gate: the square behind its north face", 2, 171, 167, true},
+        {"south gate: beside it, at the end of its wall", 2, 171 + 10, 169, false},
+        {"west gate: the square before its west face", 0, 167, 171, true},
+        {"west gate: two squares before it", 0, 165, 171, true},
+        {"west gate: four squares before it", 0, 161, 171, false},
+        {"west gate: the square behind its east face", 0, 173, 171, true},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        m_Gate.SetOrientation(c.nOrientation);
+        EXPECT_EQ(m_Gate.bIsInRange(CNPOINT(c.nHalfX * 25'600, c.nHalfY * 25'600), reach), c.bInRange);
+    }
 }
 
 // Opening and closing follow own units inside and the endurance, one step per tick, only while the

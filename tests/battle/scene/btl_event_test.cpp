@@ -289,6 +289,13 @@ TEST_F(BtlEventTest, EachConditionIsTrueAndFalse)
         {"28 not side 1", Rec(28, {1}), [&] { SetFort(0, 0, 5, 0); }, false},
         {"29 attacking the headquarters", Rec(29, {0, 4}),
          [&] { Unit(8).rGetStateStack().Push(static_cast<EUnitState>(1), nullptr, &hq, nullptr, 0); }, true},
+        // The state's target is the object it attacks, else the one it approaches.
+        {"29 battering the headquarters, approaching nothing", Rec(29, {0, 4}),
+         [&] { Unit(8).rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, nullptr, &hq, 0); }, true},
+        {"29 battering the headquarters on the way to a unit", Rec(29, {0, 4}),
+         [&] { Unit(8).rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, &Unit(16), &hq, 0); }, true},
+        {"29 fighting a unit on the way to the headquarters", Rec(29, {0, 4}),
+         [&] { Unit(8).rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, &hq, &Unit(16), 0); }, false},
         {"29 nobody", Rec(29, {0, 4}), nothing, false},
         {"29 slot 5", Rec(29, {0, 5}), nothing, false},
         {"30 none named", Rec(30, {0, 1, -1, -1, -1, -1}), nothing, true},

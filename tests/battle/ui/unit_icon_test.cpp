@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/field/btl_obj_door.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
@@ -334,6 +335,52 @@ TEST_F(UnitIconTest, GlideSnapAndScroll)
     EXPECT_EQ(icon.nGetDepthKey(), 220);
 }
 
+// The icon pass turns the icon of a unit fighting longer than two seconds towards what its state is
+// about (the icon stands on that side of it): the object it attacks, else the one it approaches; a unit
+// fighting without either keeps the last direction.
+TEST_F(UnitIconTest, TheIconTurnsTowardsWhatTheUnitFights)
+{
+    Build();
+    constexpr int32_t kSquare = 51'200;
+    Unit(0).Warp(CNPOINT(120 * kSquare, 120 * kSquare), CNPOINT(0, 32'768), 1);
+    Unit(16).Warp(CNPOINT(150 * kSquare, 120 * kSquare), CNPOINT(0, 32'768), 1);
+    CBtlObjDoor gate;
+    gate.SetSquarePos(CNPOINT(119, 90));
+    struct SCase {
+        const char* pszName;
+        IBtlFocusableObj* pApproached;
+        IBtlFocusableObj* pAttacked;
+        IBtlFocusableObj* pFacing;  // null: the last direction
+    };
+    const SCase kCases[] = {
+        {"attacking the enemy unit, approaching nothing", nullptr, &Unit(16), &Unit(16)},
+        {"attacking the enemy unit on the way to a gate", &gate, &Unit(16), &Unit(16)},
+        {"approaching the gate", &gate, nullptr, &gate},
+        {"neither", nullptr, nullptr, nullptr},
+    };
+    CUnitIcon& icon = Icon(0);
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CUnitStateStack& stack = Unit(0).rGetStateStack();
+        stack.Reset();
+        stack.Push(UNIT_STATE_ATTACK, nullptr, c.pApproached, c.pAttacked, 0);
+        Unit(0).SetEngageClock(3'000);
+        // The last direction points south-west, away from both objects.
+        const CNPOINT screen = Unit(0).ptGetScreenPoint();
+        icon.DecideSpritePosWithDir(screen, CNPOINT(-100'000, 100'000));
+        CNPOINT expected = icon.ptGetDirection();
+        if (c.pFacing != nullptr) {
+            CNPOINT at;
+            c.pFacing->ptGetTargetMilliMeterPos(at);
+            CUnitManager::nPointScale(&expected, at - Unit(0).ptGetCommanderPos(), 32'768);
+            ASSERT_NE(expected, icon.ptGetDirection());
+        }
+        m_Units.DrawIcons(16);
+        EXPECT_EQ(icon.ptGetDirection(), expected);
+    }
+    Unit(0).rGetStateStack().Reset();
+}
+
 // The status sign: each code with the viewing side's sight and without; routed in Wait with contact
 // gives 7; a fort engaged by the local player's side or by the other.
 TEST_F(UnitIconTest, TheStatusSign)
@@ -341,34 +388,42 @@ TEST_F(UnitIconTest, TheStatusSign)
     Build();
     U& unit = Unit(0);
     CQuorSprite sprite;
+    // The sign follows what the state is about: the object it attacks, else the one it approaches.
     struct SCase {
         const char* pszName;
         int32_t nTarget;  // -1 none, 0 a unit, 2 a fort
+        int32_t nAttacked;  // as nTarget, the object the state attacks
         uint32_t uiState;
         EUnitState eTop;
         bool bContact;
         int32_t nSeen, nUnseen;
     };
     const SCase kCases[] = {
-        {"nothing", -1, 0, UNIT_STATE_NULL, false, 0, 0},
-        {"engaging a unit", 0, 0, UNIT_STATE_ATTACK, false, 2, 0},
-        {"engaging a fort", 2, 0, UNIT_STATE_ATTACK, false, 9, 0},
-        {"routed", -1, U::kUnitRouted, UNIT_STATE_RETURN, false, 6, 0},
-        {"at the headquarters", -1, 0, UNIT_STATE_AT_HEADQUARTERS, false, 5, 0},
-        {"moving", -1, U::kUnitMoving, UNIT_STATE_MOVE, false, 1, 0},
-        {"at a fort", -1, 0, UNIT_STATE_AT_FORT, false, 4, 0},
-        {"routed in Wait with contact", -1, U::kUnitRouted, UNIT_STATE_WAIT, true, 7, 7},
-        {"a fort engaged in Wait with contact", 2, 0, UNIT_STATE_WAIT, true, 9, 7},
+        {"nothing", -1, -1, 0, UNIT_STATE_NULL, false, 0, 0},
+        {"engaging a unit", 0, -1, 0, UNIT_STATE_ATTACK, false, 2, 0},
+        {"engaging a fort", 2, -1, 0, UNIT_STATE_ATTACK, false, 9, 0},
+        {"attacking a fort, approaching nothing", -1, 2, 0, UNIT_STATE_ATTACK, false, 9, 0},
+        {"attacking a unit on the way to a fort", 2, 0, 0, UNIT_STATE_ATTACK, false, 2, 0},
+        {"attacking a fort on the way to a unit", 0, 2, 0, UNIT_STATE_ATTACK, false, 9, 0},
+        {"routed", -1, -1, U::kUnitRouted, UNIT_STATE_RETURN, false, 6, 0},
+        {"at the headquarters", -1, -1, 0, UNIT_STATE_AT_HEADQUARTERS, false, 5, 0},
+        {"moving", -1, -1, U::kUnitMoving, UNIT_STATE_MOVE, false, 1, 0},
+        {"at a fort", -1, -1, 0, UNIT_STATE_AT_FORT, false, 4, 0},
+        {"routed in Wait with contact", -1, -1, U::kUnitRouted, UNIT_STATE_WAIT, true, 7, 7},
+        {"a fort engaged in Wait with contact", 2, -1, 0, UNIT_STATE_WAIT, true, 9, 7},
+    };
+    const auto object = [this](int32_t kind) {
+        return kind == 0   ? static_cast<IBtlFocusableObj*>(&Unit(16))
+               : kind == 2 ? static_cast<IBtlFocusableObj*>(&m_aForts[0])
+                           : nullptr;
     };
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
         CUnitStateStack& stack = unit.rGetStateStack();
         stack.Reset();
-        IBtlFocusableObj* target = c.nTarget == 0   ? static_cast<IBtlFocusableObj*>(&Unit(16))
-                                   : c.nTarget == 2 ? static_cast<IBtlFocusableObj*>(&m_aForts[0])
-                                                    : nullptr;
+        IBtlFocusableObj* target = object(c.nTarget);
         if (c.eTop != UNIT_STATE_NULL && c.eTop != UNIT_STATE_WAIT) {
-            stack.Push(c.eTop, nullptr, target, nullptr, 0);
+            stack.Push(c.eTop, nullptr, target, object(c.nAttacked), 0);
         } else if (target != nullptr) {
             stack.pcGetCurrent()->pTarget = target;
         }

@@ -1,0 +1,332 @@
+// The unit reflexes on small constructed fields, each as a table of cases: who is taken, the
+// destination and its cancel timer, a running timer left alone; the fort taking (nearest pair first,
+// each fort and each unit once, equal distances to the lower slot, reach, the far and the broken-only
+// forms, a unit seeing and struck kept out, nothing while the own headquarters is threatened), the
+// lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests), the
+// rout of weakened units home with its command, and the tactic of a step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "battle/ai/algo_fixture.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/btl_obj_manager.h"
+#include "battle/scene/btl_command.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "content_builder/btl_stage_content.h"
+#include "gamedata/tactics.h"
+
+namespace algo_test {
+namespace {
+
+using Algo = CUnitFormation::SAlgoBlock;
+
+class CAlgoReflexTest : public CAlgoTest {
+protected:
+    // Open ground whose path distances go by bands of four nodes each way: three steps of 61,440 per
+    // band apart (the larger of the two axes).
+    void SetUp() override
+    {
+        CAlgoTest::SetUp();
+        content_builder::SMapInfo info;
+        constexpr int32_t kSide = CBtlPathFinder::kNodeSide;
+        constexpr int32_t kAreas = CBtlPathFinder::kAreaNum;
+        constexpr int32_t kAreaSide = CBtlPathFinder::kAreaSide;
+        info.nodeToArea.resize(static_cast<size_t>(kSide * kSide * 2));
+        for (int32_t nx = 0; nx < kSide; ++nx) {
+            for (int32_t ny = 0; ny < kSide; ++ny) {
+                info.nodeToArea[static_cast<size_t>((nx * kSide + ny) * 2)] = static_cast<uint8_t>(nx / 4);
+                info.nodeToArea[static_cast<size_t>((nx * kSide + ny) * 2 + 1)] = static_cast<uint8_t>(ny / 4);
+            }
+        }
+        info.areaDistance.resize(static_cast<size_t>(kAreas) * kAreas);
+        for (int32_t a = 0; a < kAreas; ++a) {
+            for (int32_t b = 0; b < kAreas; ++b) {
+                const int32_t bands = std::max(std::abs(a / kAreaSide - b / kAreaSide), std::abs(a % kAreaSide - b % kAreaSide));
+                info.areaDistance[static_cast<size_t>(a) * kAreas + static_cast<size_t>(b)] = static_cast<uint8_t>(std::min(bands * 3, 255));
+            }
+        }
+        ASSERT_TRUE(m_pWorld->bBuild(content_builder::BuildMapInfoFile(info)));
+    }
+    // A unit of side 0 at node (nx, 10) seeing 400 mm (a fort reach of 600 mm, twelve squares).
+    CUnitFormation& Attacker(int32_t slot, int32_t nx)
+    {
+        CUnitFormation& unit = Unit(slot, nx, 10);
+        unit.SetViewRange(400);
+        return unit;
+    }
+    // Two forts of side 1 whose centres lie level with the units at squares 79 and 94 (nodes 15 and 30).
+    void TwoForts(int32_t endurance0, int32_t endurance1)
+    {
+        m_apFort[0] = &m_pWorld->PutFort(0, CNPOINT(76, 72), 1, endurance0);
+        m_apFort[1] = &m_pWorld->PutFort(1, CNPOINT(91, 72), 1, endurance1);
+        m_apFort[0]->SetIndex(0);
+        m_apFort[1]->SetIndex(1);
+    }
+    static std::vector<IBtlFocusableObj*> Destinations(const std::vector<CUnitFormation*>& units)
+    {
+        std::vector<IBtlFocusableObj*> out;
+        for (const CUnitFormation* unit : units) {
+            out.push_back(unit->rGetAlgo().pDestination);
+        }
+        return out;
+    }
+
+    CBtlObjFort* m_apFort[2] = {};
+};
+
+// Each fort takes the nearest free unit and each unit at most one fort; nearer pairs first, equal
+// distances to the lower slot; reach is the view distance x 1.5 on a clear line unless far, which also
+// gives the long timer; a unit both seeing enemies and attacked keeps out, as every unit does while
+// enemies stand within the own headquarters' watch.
+TEST_F(CAlgoReflexTest, FortsGoToTheNearestFreeUnitEachOnce)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(70, 100));
+    MakeFrame();
+    struct SCase {
+        const char* pszName;
+        std::vector<int32_t> anNodes;  // the candidates' nodes (slots 0, 1, ...)
+        int32_t nEndurance1;
+        int32_t nFar;
+        int32_t nBrokenOnly;
+        bool bSeenAndStruck;  // the first candidate sees an enemy and is attacked
+        bool bTimerRunning;   // the first candidate's timer runs (3,000 ms left)
+        bool bHomeThreatened;
+        bool bSecondOnly;             // only fort 1 is offered
+        std::vector<int32_t> anFort;  // per candidate: fort slot taken, -1 none
+        int32_t nTimer;               // the first candidate's timer afterwards
+    };
+    // Units at nodes 10 (band 2) and 22 (band 5), forts at bands 3 and 7: 3 and 6 steps from the first
+    // and the second (reach 10 steps); node 0 lies 21 steps from fort 1.
+    const SCase cases[] = {
+        {"nearest pair first, each fort once", {10, 22}, 500, 0, 0, false, false, false, false, {0, 1}, 10'000},
+        {"equal distances: the lower slot", {22}, 500, 0, 0, false, false, false, false, {0}, 10'000},
+        {"out of reach", {0}, 500, 0, 0, false, false, false, true, {-1}, 0},
+        {"far: out of reach taken, the long timer", {0}, 500, 1, 0, false, false, false, true, {1}, 30'000},
+        {"broken forts only", {22}, 0, 0, 1, false, false, false, false, {1}, 10'000},
+        {"seeing and struck: kept out", {10, 22}, 500, 0, 0, true, false, false, false, {-1, 0}, 0},
+        {"a running timer is left alone", {10}, 500, 0, 0, false, true, false, false, {0}, 3'000},
+        {"the own headquarters threatened", {10, 22}, 500, 0, 0, false, false, true, false, {-1, -1}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TwoForts(500, c.nEndurance1);
+        std::vector<CUnitFormation*> units;
+        CFocusableObjList candidates;
+        for (size_t k = 0; k < c.anNodes.size(); ++k) {
+            units.push_back(&Attacker(static_cast<int32_t>(k), c.anNodes[k]));
+        }
+        for (size_t k = units.size(); k-- > 0;) {
+            candidates.Add(units[k], -1, 0);
+        }
+        CUnitFormation& first = *units[0];
+        CUnitFormation& enemy = Unit(16, 40, 40);
+        if (c.bSeenAndStruck) {
+            first.pcGetUnitList(CUnitFormation::UNIT_LIST_SIGHT)->Add(&enemy, 0, 0);
+            first.pcGetUnitList(CUnitFormation::UNIT_LIST_THREAT)->Add(&enemy, 0, 0);
+        }
+        if (c.bTimerRunning) {
+            first.rGetAlgo().dwFlags |= Algo::kTimerRunning;
+            first.rGetAlgo().nCancelTimer = 3'000;
+        }
+        if (c.bHomeThreatened) {
+            Units().pcGetHeadQuartersThreat(0)->Add(&enemy, 0, 0);
+        }
+        CFocusableObjList forts;
+        forts.Add(m_apFort[1], 1, 0);
+        if (!c.bSecondOnly) {
+            forts.Add(m_apFort[0], 0, 0);
+        }
+        m_Frame.ReflexGetFort(BTL_SIDE_ATTACK, &candidates, &forts, c.nFar, c.nBrokenOnly);
+        std::vector<IBtlFocusableObj*> expected;
+        int32_t left = 0;
+        for (const int32_t slot : c.anFort) {
+            expected.push_back(slot < 0 ? nullptr : m_apFort[slot]);
+            left += slot < 0 ? 1 : 0;
+        }
+        EXPECT_EQ(Destinations(units), expected);
+        EXPECT_EQ(first.rGetAlgo().nCancelTimer, c.nTimer);
+        EXPECT_EQ(candidates.nGetCount(), left) << "the served units leave the candidates";
+        Units().pcGetHeadQuartersThreat(0)->ClearAll();
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        Units().DestroyFormation(&enemy);
+    }
+}
+
+// The lone attack on the enemy headquarters: within view only across an unenterable line (here open
+// ground: never), beyond it inside four times the view when the headquarters is weaker than the unit
+// and fewer than two enemies attack it; side 0 not from point 9 and only while the defender's
+// headquarters is unarmed (always on a map without gates).
+TEST_F(CAlgoReflexTest, TheLoneAttackOnTheHeadquartersWantsTheFarBandAWeakerTargetAndFewAttackers)
+{
+    m_pWorld->PutHeadQuarters(1, CNPOINT(108, 72));
+    MakeFrame();
+    struct SCase {
+        const char* pszName;
+        int32_t nNode;
+        int32_t nPower;  // the headquarters' power
+        int32_t nAttackers;
+        bool bTaken;
+    };
+    // The headquarters' centre lies at node 48 (band 12): node 40 is 6 steps off (within a view of
+    // 400 mm, 6.7 steps), node 20 21 (within the far band of 26.7), node 10 30 (beyond it).
+    const SCase cases[] = {
+        {"within view on open ground", 40, 0, 0, false},
+        {"in the far band, weaker headquarters", 20, 0, 0, true},
+        {"in the far band, headquarters as strong", 20, 255, 0, false},
+        {"in the far band, attacked by two", 20, 0, 2, false},
+        {"in the far band, attacked by one", 20, 0, 1, true},
+        {"beyond the far band", 10, 0, 0, false},
+    };
+    CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(1);
+    ASSERT_NE(home, nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CUnitFormation& unit = Attacker(0, c.nNode);
+        unit.SetViewRange(400);
+        for (int32_t a = 0; a < c.nAttackers; ++a) {
+            unit.pcGetUnitList(CUnitFormation::UNIT_LIST_THREAT)->Add(&Unit(16 + a, 60, 60 + a), 0, 0);
+        }
+        CFocusableObjList candidates;
+        candidates.Add(&unit, -1, 0);
+        m_Frame.ReflexAttackNearHeadQuarters(&candidates, home, c.nPower);
+        EXPECT_EQ(unit.rGetAlgo().pDestination, c.bTaken ? home : nullptr);
+        EXPECT_EQ(unit.rGetAlgo().nCancelTimer, c.bTaken ? CBtlAlgoCommon::kReflexMs : 0);
+        EXPECT_EQ(candidates.nGetCount(), c.bTaken ? 0 : 1);
+        for (int32_t slot : {0, 16, 17}) {
+            if (Units().pcGetUnit(slot) != nullptr) {
+                Units().DestroyFormation(Units().pcGetUnit(slot));
+            }
+        }
+    }
+}
+
+// The rout of weakened units, with the headquarters threatened and the unit within its watch (rout
+// factor 8): a unit below an eighth of its full troops is marked, sent home for 8,000 ms by a move to
+// the headquarters and leaves the active units; never while the reserve is smaller than its troops nor
+// while the headquarters is under attack; with a running timer it takes the headquarters as its
+// target but no command.
+TEST_F(CAlgoReflexTest, WeakenedUnitsRoutHomeUnlessTheReserveIsShortOrTheHeadquartersIsAttacked)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(70, 100));
+    SetParam(213, 100'000);
+    MakeFrame();
+    CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(0);
+    ASSERT_NE(home, nullptr);
+    struct SCase {
+        const char* pszName;
+        int32_t nTroops;  // of 1,000
+        int32_t nReserve;
+        bool bUnderAttack;
+        bool bTimerRunning;
+        bool bRouted;
+        bool bCommand;
+    };
+    const SCase cases[] = {
+        {"below an eighth", 124, 2'000, false, false, true, true},
+        {"at an eighth", 125, 2'000, false, false, false, false},
+        {"the reserve smaller than its troops", 124, 100, false, false, false, false},
+        {"the headquarters under attack", 124, 2'000, true, false, false, false},
+        {"a running timer", 124, 2'000, false, true, true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Sent.clear();
+        CUnitFormation& unit = Attacker(0, 10);
+        unit.SetHeiryokuMax(1'000);
+        unit.SetHeiryoku(c.nTroops);
+        if (c.bTimerRunning) {
+            unit.rGetAlgo().dwFlags |= Algo::kTimerRunning;
+            unit.rGetAlgo().nCancelTimer = 3'000;
+        }
+        CUnitFormation& enemy = Unit(16, 40, 40);
+        Units().pcGetHeadQuartersThreat(0)->Add(&enemy, 0, 0);
+        home->SetUnderAttack(c.bUnderAttack);
+        Scene().SetYobihei(c.nReserve, 0);
+        m_Frame.pcGetActiveList()->ClearAll();
+        m_Frame.pcGetActiveList()->Add(&unit, 0, 0);
+        m_Frame.ExecRout(BTL_SIDE_ATTACK);
+        EXPECT_EQ((unit.rGetAlgo().dwFlags & Algo::kRout) != 0, c.bRouted);
+        EXPECT_EQ(unit.rGetAlgo().pTarget, c.bRouted ? home : nullptr);
+        EXPECT_EQ(m_Frame.pcGetActiveList()->nGetCount(), c.bRouted ? 0 : 1);
+        EXPECT_EQ(unit.rGetAlgo().nCancelTimer, c.bTimerRunning ? 3'000 : c.bCommand ? 8'000 : 0);
+        ASSERT_EQ(m_Sent.size(), c.bCommand ? 1u : 0u);
+        if (c.bCommand) {
+            CNPOINT at;
+            home->ptGetTargetMilliMeterPos(at);
+            EXPECT_EQ(m_Sent[0].nType, BTL_COMMAND_MOVE_NPC);
+            EXPECT_EQ(m_Sent[0].anParam[0], 1);
+            EXPECT_EQ(m_Sent[0].anParam[1], at.x);
+            EXPECT_EQ(m_Sent[0].anParam[2], at.y);
+        }
+        Units().pcGetHeadQuartersThreat(0)->ClearAll();
+        Units().DestroyFormation(&unit);
+        Units().DestroyFormation(&enemy);
+    }
+    home->SetUnderAttack(false);
+}
+
+// The AI's tactics of a step: the side's active units ranked by priority, ability and, on equal ones,
+// the later in the active list first; the first accepted one (its army holding its cost, a unit in its
+// range engaged with a unit for the general buff, class 0) is used, one command per side and step; a
+// cheap tactic is held back while its army has 50 points or more and a dear one (70 or more) of the
+// same army has units in its range.
+TEST_F(CAlgoReflexTest, OneTacticPerStepTheBestAcceptedOneWithItsArmysPoints)
+{
+    MakeFrame();
+    using T = STacticsSaveData;
+    struct SCase {
+        const char* pszName;
+        int32_t anCost[2];  // the tactics of units 0 and 1, in tenths
+        int32_t nPoints;
+        bool bEngaged;  // the ally in both ranges fights an enemy unit
+        int32_t nUsed;  // the unit whose tactic is used, -1 none
+    };
+    const SCase cases[] = {
+        {"equal rank: the later in the list", {30, 20}, 100, true, 1},
+        {"an army short of the cost passes the unit over", {30, 60}, 50, true, 0},
+        {"held back for a dear one the army cannot pay", {30, 120}, 100, true, -1},
+        {"a cheap tactic held back for a dear one", {80, 30}, 90, true, 0},
+        {"below 50 points the cheap one goes", {80, 30}, 40, true, 1},
+        {"nobody in range fights: nothing", {30, 20}, 100, false, -1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Sent.clear();
+        CUnitFormation& ally = Unit(2, 12, 12);
+        CUnitFormation& enemy = Unit(16, 14, 12);
+        if (c.bEngaged) {
+            ally.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &enemy, 0);
+        }
+        m_Frame.pcGetActiveList()->ClearAll();
+        for (int32_t slot = 1; slot >= 0; --slot) {
+            T& record = TacticRecord(20 + slot);
+            record.Set<T::kCost>(c.anCost[slot]);
+            record.Set<T::kTarget>(3);
+            CUnitFormation& caster = Unit(slot, 10, 10 + slot);
+            m_aSource[slot].eTactics = static_cast<ETactics>(20 + slot);
+            caster.pcGetUnitList(CUnitFormation::UNIT_LIST_TACTIC_RANGE)->Add(&ally, 0, 0);
+            m_Frame.pcGetActiveList()->Add(&caster, 0, 0);
+        }
+        Scene().SetSaihaiPoint(0, c.nPoints);
+        // The frame's own tactic step (the test's strategy leaves it out).
+        m_Frame.CBtlAlgoCommon::ExecSenpou(BTL_SIDE_ATTACK);
+        std::vector<SSent> expected;
+        if (c.nUsed >= 0) {
+            expected.push_back(SSent{BTL_COMMAND_SENPOU, {c.nUsed, 0, 0}, 0, 1});
+        }
+        EXPECT_EQ(m_Sent, expected);
+        for (int32_t slot : {0, 1, 2, 16}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace algo_test
