@@ -27,6 +27,7 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
@@ -472,6 +473,7 @@ void CCampaignHenseiCmdDialog::Open()
         data->SetTutorial(kTutorialHensei, 1);
         static_cast<void>(CAMPAIGN_DATA_UTIL::bSaveCampaignData());
     }
+    input_script::ReachPoint(input_script::kPointFormation);
 }
 
 void CCampaignHenseiCmdDialog::Close()
