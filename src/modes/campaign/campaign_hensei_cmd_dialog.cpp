@@ -44,6 +44,12 @@ namespace campaign_hensei_cmd_dialog_impl {
 constexpr EDataKind kOfficerKind = static_cast<EDataKind>(78);
 constexpr EHelpId kHelp = static_cast<EHelpId>(113);
 constexpr int32_t kGroupCommon = 95;
+// The name plate under a face, and the lines over and under the soldiers' and troop arms' rows.
+constexpr int32_t kPlateFirst = 583;
+constexpr int32_t kPlateLast = 591;
+constexpr int32_t kLineFirst = 577;
+constexpr int32_t kLineLast = 579;
+constexpr int32_t kLineY[2] = {224, 416};
 constexpr int32_t kGroupCampaign = 325;
 constexpr int32_t kKizunaNum = 50;
 constexpr int32_t kKizunaPersonNum = 5;
@@ -512,12 +518,26 @@ void CCampaignHenseiCmdDialog::CreateButton()
             m_apcLock[i] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(at.x + 93, at.y + 3, 32, 36),
                                                              priority + 2, kLockPart);
         }
-        for (CImageSprite* sprite : {m_apcFace[i], m_apcLock[i]}) {
+        m_apcPlate[i] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(at.x, at.y + 101, 128, 27),
+                                                          priority + 2, kPlateFirst, kPlateLast);
+        m_apcName[i] = campaign_sprites::pMakeText(parent, allocator, CREGION(at.x + 24, at.y + 102, 80, 20),
+                                                   priority + 3);
+        for (CImageSprite* sprite : {m_apcFace[i], m_apcLock[i], m_apcPlate[i]}) {
             if (sprite != nullptr) {
                 sprite->bAddToManager();
             }
         }
+        if (m_apcName[i] != nullptr) {
+            m_apcName[i]->bAddToManager();
+        }
         UpdatePersonButton(i);
+    }
+    for (int32_t n = 0; n < kLineNum; ++n) {
+        m_apcLine[n] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(-42, kLineY[n], 1108, 10), priority,
+                                                         kLineFirst, kLineLast);
+        if (m_apcLine[n] != nullptr) {
+            m_apcLine[n]->bAddToManager();
+        }
     }
     CView* decide = pcGetDecide();
     for (int32_t i = 0; i < kSlotNum; ++i) {
@@ -532,6 +552,9 @@ void CCampaignHenseiCmdDialog::CreateButton()
 void CCampaignHenseiCmdDialog::DeleteButton()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    DropEachTerminated(m_apcLine, allocator);
+    DropEachTerminated(m_apcName, allocator);
+    DropEachTerminated(m_apcPlate, allocator);
     DropEachTerminated(m_apcLock, allocator);
     DropEachTerminated(m_apcFace, allocator);
     for (CQuorNarButton*& button : m_apcButton) {
@@ -552,6 +575,13 @@ void CCampaignHenseiCmdDialog::UpdatePersonButton(int32_t slot)
         pane_parts::DrawFace(m_apcFace[slot], person->nGetFace(), pGetParamAllocator());
     }
     m_apcFace[slot]->SetVisible(person != nullptr ? 1 : 0);
+    campaign_sprites::DrawText(m_apcName[slot], person != nullptr ? person->strGetFullName() : nullptr, 1, 0);
+    for (CQuorSprite* sprite :
+         {static_cast<CQuorSprite*>(m_apcPlate[slot]), static_cast<CQuorSprite*>(m_apcName[slot])}) {
+        if (sprite != nullptr) {
+            sprite->SetVisible(person != nullptr ? 1 : 0);
+        }
+    }
 }
 
 void CCampaignHenseiCmdDialog::CreateText()
