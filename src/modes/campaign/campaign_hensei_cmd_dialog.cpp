@@ -31,6 +31,8 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_beside.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/panes/pane_parts.h"
 #include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -197,14 +199,36 @@ void CCampaignHenseiCmdDialog::PutPerson(int32_t slot, EPerson person)
     m_aeSlotPerson[slot] = person;
     m_aeSlotHeika[slot] = person != kNoPerson ? eOwnHeika(person) : static_cast<EHeika>(-1);
     UpdatePersonButton(slot);
+    UpdateBalloonInfo(m_bBalloon != 0);
+}
+
+void CCampaignHenseiCmdDialog::UpdateBalloonInfo(bool show)
+{
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    if (balloon == nullptr) {
+        return;
+    }
+    const int32_t slot = nSlotUnderCursor();
+    const CQuorNarButton* button = bSlot(slot) ? m_apcButton[slot] : nullptr;
+    if (!show || button == nullptr || realm_lookup::pcBoundPerson(m_aeSlotPerson[slot]) == nullptr) {
+        balloon->Hide();
+        return;
+    }
+    balloon->SetData_PersonShutsujin(m_aeSlotPerson[slot]);
+    const CNPOINT corner = button->ptGetAreaPosAbs();
+    balloon_beside::Show(*balloon, CREGION(corner.x, corner.y, button->rcGetArea().width, button->rcGetArea().height),
+                         button->rcGetArea().x);
 }
 
 int32_t CCampaignHenseiCmdDialog::nOpenPersonList(CSelData* rows, int32_t count, int32_t minimum, int32_t maximum,
                                                   ELBMode mode)
 {
-    return m_ListCtrl.nOpen(LISTTYPE_NORMAL, kOfficerKind, rows, static_cast<uint32_t>(count), minimum, maximum, mode,
-                            this, nullptr, kListPriority, static_cast<ECancel>(2), pGetParamAllocator(), nullptr, 0, 0,
-                            nullptr, 0);
+    UpdateBalloonInfo(false);
+    const int32_t result =
+        m_ListCtrl.nOpen(LISTTYPE_NORMAL, kOfficerKind, rows, static_cast<uint32_t>(count), minimum, maximum, mode, this,
+                         nullptr, kListPriority, static_cast<ECancel>(2), pGetParamAllocator(), nullptr, 0, 0, nullptr, 0);
+    UpdateBalloonInfo(m_bBalloon != 0);
+    return result;
 }
 
 void CCampaignHenseiCmdDialog::EnterPersonButton(int32_t slot)
@@ -390,6 +414,7 @@ int32_t CCampaignHenseiCmdDialog::on_st_up(EVENT_DATA* /*event*/)
 {
     PlaySe(2);
     m_bBalloon = m_bBalloon != 0 ? 0 : 1;
+    UpdateBalloonInfo(m_bBalloon != 0);
     return 1;
 }
 
@@ -417,6 +442,9 @@ int32_t CCampaignHenseiCmdDialog::on_l2_up(EVENT_DATA* /*event*/) { return 1; }
 
 void CCampaignHenseiCmdDialog::EventHandle(SEventRecord& record)
 {
+    if (record.nType == SEventRecord::kTypeFocus) {
+        UpdateBalloonInfo(m_bBalloon != 0);
+    }
     if (record.nType == SEventRecord::kTypePush) {
         for (int32_t i = 0; i < kSlotNum; ++i) {
             if (m_apcButton[i] != nullptr && record.uiId == kButtonIdFirst + static_cast<uint32_t>(i)) {
@@ -485,6 +513,7 @@ void CCampaignHenseiCmdDialog::Open()
 void CCampaignHenseiCmdDialog::Close()
 {
     m_bOpened = false;
+    UpdateBalloonInfo(false);
     DeleteText();
     DeleteButton();
     CStrategyBaseCmdDialog2::Close();

@@ -93,6 +93,9 @@ private:
     static bool bSlot(int32_t slot) { return slot >= 0 && slot < kSlotNum; }
     void PutPerson(int32_t slot, EPerson person);
     void UpdatePersonButton(int32_t slot);
+    // The officer balloon beside the focused slot's button while show is set and the slot holds an
+    // officer; hidden otherwise.
+    void UpdateBalloonInfo(bool show);
     void CreateText();
     void DeleteText();
     int32_t nSlotUnderCursor() const;
