@@ -14,6 +14,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/card_get_direction_view.h"
@@ -123,6 +124,7 @@ void CCampaignCardGetCmdDialog::Open()
         bar->SetKeyGuide(CreateMessage(CMsgArgs(kMsgKeyGuideChoose)));
     }
     StartState(0);
+    input_script::ReachPoint(input_script::kPointDirections);
 }
 
 void CCampaignCardGetCmdDialog::CreateParts()

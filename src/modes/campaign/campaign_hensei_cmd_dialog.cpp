@@ -27,9 +27,12 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_beside.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/panes/pane_parts.h"
 #include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -43,6 +46,12 @@ namespace campaign_hensei_cmd_dialog_impl {
 constexpr EDataKind kOfficerKind = static_cast<EDataKind>(78);
 constexpr EHelpId kHelp = static_cast<EHelpId>(113);
 constexpr int32_t kGroupCommon = 95;
+// The name plate under a face, and the lines over and under the soldiers' and troop arms' rows.
+constexpr int32_t kPlateFirst = 583;
+constexpr int32_t kPlateLast = 591;
+constexpr int32_t kLineFirst = 577;
+constexpr int32_t kLineLast = 579;
+constexpr int32_t kLineY[2] = {224, 416};
 constexpr int32_t kGroupCampaign = 325;
 constexpr int32_t kKizunaNum = 50;
 constexpr int32_t kKizunaPersonNum = 5;
@@ -190,14 +199,36 @@ void CCampaignHenseiCmdDialog::PutPerson(int32_t slot, EPerson person)
     m_aeSlotPerson[slot] = person;
     m_aeSlotHeika[slot] = person != kNoPerson ? eOwnHeika(person) : static_cast<EHeika>(-1);
     UpdatePersonButton(slot);
+    UpdateBalloonInfo(m_bBalloon != 0);
+}
+
+void CCampaignHenseiCmdDialog::UpdateBalloonInfo(bool show)
+{
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    if (balloon == nullptr) {
+        return;
+    }
+    const int32_t slot = nSlotUnderCursor();
+    const CQuorNarButton* button = bSlot(slot) ? m_apcButton[slot] : nullptr;
+    if (!show || button == nullptr || realm_lookup::pcBoundPerson(m_aeSlotPerson[slot]) == nullptr) {
+        balloon->Hide();
+        return;
+    }
+    balloon->SetData_PersonShutsujin(m_aeSlotPerson[slot]);
+    const CNPOINT corner = button->ptGetAreaPosAbs();
+    balloon_beside::Show(*balloon, CREGION(corner.x, corner.y, button->rcGetArea().width, button->rcGetArea().height),
+                         button->rcGetArea().x);
 }
 
 int32_t CCampaignHenseiCmdDialog::nOpenPersonList(CSelData* rows, int32_t count, int32_t minimum, int32_t maximum,
                                                   ELBMode mode)
 {
-    return m_ListCtrl.nOpen(LISTTYPE_NORMAL, kOfficerKind, rows, static_cast<uint32_t>(count), minimum, maximum, mode,
-                            this, nullptr, kListPriority, static_cast<ECancel>(2), pGetParamAllocator(), nullptr, 0, 0,
-                            nullptr, 0);
+    UpdateBalloonInfo(false);
+    const int32_t result =
+        m_ListCtrl.nOpen(LISTTYPE_NORMAL, kOfficerKind, rows, static_cast<uint32_t>(count), minimum, maximum, mode, this,
+                         nullptr, kListPriority, static_cast<ECancel>(2), pGetParamAllocator(), nullptr, 0, 0, nullptr, 0);
+    UpdateBalloonInfo(m_bBalloon != 0);
+    return result;
 }
 
 void CCampaignHenseiCmdDialog::EnterPersonButton(int32_t slot)
@@ -383,6 +414,7 @@ int32_t CCampaignHenseiCmdDialog::on_st_up(EVENT_DATA* /*event*/)
 {
     PlaySe(2);
     m_bBalloon = m_bBalloon != 0 ? 0 : 1;
+    UpdateBalloonInfo(m_bBalloon != 0);
     return 1;
 }
 
@@ -410,6 +442,9 @@ int32_t CCampaignHenseiCmdDialog::on_l2_up(EVENT_DATA* /*event*/) { return 1; }
 
 void CCampaignHenseiCmdDialog::EventHandle(SEventRecord& record)
 {
+    if (record.nType == SEventRecord::kTypeFocus) {
+        UpdateBalloonInfo(m_bBalloon != 0);
+    }
     if (record.nType == SEventRecord::kTypePush) {
         for (int32_t i = 0; i < kSlotNum; ++i) {
             if (m_apcButton[i] != nullptr && record.uiId == kButtonIdFirst + static_cast<uint32_t>(i)) {
@@ -472,11 +507,13 @@ void CCampaignHenseiCmdDialog::Open()
         data->SetTutorial(kTutorialHensei, 1);
         static_cast<void>(CAMPAIGN_DATA_UTIL::bSaveCampaignData());
     }
+    input_script::ReachPoint(input_script::kPointFormation);
 }
 
 void CCampaignHenseiCmdDialog::Close()
 {
     m_bOpened = false;
+    UpdateBalloonInfo(false);
     DeleteText();
     DeleteButton();
     CStrategyBaseCmdDialog2::Close();
@@ -510,12 +547,26 @@ void CCampaignHenseiCmdDialog::CreateButton()
             m_apcLock[i] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(at.x + 93, at.y + 3, 32, 36),
                                                              priority + 2, kLockPart);
         }
-        for (CImageSprite* sprite : {m_apcFace[i], m_apcLock[i]}) {
+        m_apcPlate[i] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(at.x, at.y + 101, 128, 27),
+                                                          priority + 2, kPlateFirst, kPlateLast);
+        m_apcName[i] = campaign_sprites::pMakeText(parent, allocator, CREGION(at.x + 24, at.y + 102, 80, 20),
+                                                   priority + 3);
+        for (CImageSprite* sprite : {m_apcFace[i], m_apcLock[i], m_apcPlate[i]}) {
             if (sprite != nullptr) {
                 sprite->bAddToManager();
             }
         }
+        if (m_apcName[i] != nullptr) {
+            m_apcName[i]->bAddToManager();
+        }
         UpdatePersonButton(i);
+    }
+    for (int32_t n = 0; n < kLineNum; ++n) {
+        m_apcLine[n] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(-42, kLineY[n], 1108, 10), priority,
+                                                         kLineFirst, kLineLast);
+        if (m_apcLine[n] != nullptr) {
+            m_apcLine[n]->bAddToManager();
+        }
     }
     CView* decide = pcGetDecide();
     for (int32_t i = 0; i < kSlotNum; ++i) {
@@ -530,6 +581,9 @@ void CCampaignHenseiCmdDialog::CreateButton()
 void CCampaignHenseiCmdDialog::DeleteButton()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    DropEachTerminated(m_apcLine, allocator);
+    DropEachTerminated(m_apcName, allocator);
+    DropEachTerminated(m_apcPlate, allocator);
     DropEachTerminated(m_apcLock, allocator);
     DropEachTerminated(m_apcFace, allocator);
     for (CQuorNarButton*& button : m_apcButton) {
@@ -550,6 +604,13 @@ void CCampaignHenseiCmdDialog::UpdatePersonButton(int32_t slot)
         pane_parts::DrawFace(m_apcFace[slot], person->nGetFace(), pGetParamAllocator());
     }
     m_apcFace[slot]->SetVisible(person != nullptr ? 1 : 0);
+    campaign_sprites::DrawText(m_apcName[slot], person != nullptr ? person->strGetFullName() : nullptr, 1, 0);
+    for (CQuorSprite* sprite :
+         {static_cast<CQuorSprite*>(m_apcPlate[slot]), static_cast<CQuorSprite*>(m_apcName[slot])}) {
+        if (sprite != nullptr) {
+            sprite->SetVisible(person != nullptr ? 1 : 0);
+        }
+    }
 }
 
 void CCampaignHenseiCmdDialog::CreateText()

@@ -84,6 +84,7 @@ public:
     bool IsFixedSlot(int32_t slot) const { return bSlot(slot) && m_abFixed[slot] != 0; }
     CQuorNarButton* pcGetPersonButton(int32_t slot) const { return bSlot(slot) ? m_apcButton[slot] : nullptr; }
     const CImageSprite* pcGetLock(int32_t slot) const { return bSlot(slot) ? m_apcLock[slot] : nullptr; }
+    const CFontSprite* pcGetName(int32_t slot) const { return bSlot(slot) ? m_apcName[slot] : nullptr; }
     const CFontSprite* pcGetText(int32_t n) const { return n >= 0 && n < kTextNum ? m_apcText[n] : nullptr; }
 
 private:
@@ -92,6 +93,9 @@ private:
     static bool bSlot(int32_t slot) { return slot >= 0 && slot < kSlotNum; }
     void PutPerson(int32_t slot, EPerson person);
     void UpdatePersonButton(int32_t slot);
+    // The officer balloon beside the focused slot's button while show is set and the slot holds an
+    // officer; hidden otherwise.
+    void UpdateBalloonInfo(bool show);
     void CreateText();
     void DeleteText();
     int32_t nSlotUnderCursor() const;
@@ -103,6 +107,12 @@ private:
     CQuorNarButton* m_apcButton[kSlotNum] = {};
     CImageSprite* m_apcFace[kSlotNum] = {};
     CImageSprite* m_apcLock[kSlotNum] = {};
+    // The name plate and the officer's name under each face.
+    CImageSprite* m_apcPlate[kSlotNum] = {};
+    CFontSprite* m_apcName[kSlotNum] = {};
+    // The lines over and under the rows of soldiers and troop arms.
+    static constexpr int32_t kLineNum = 2;
+    CImageSprite* m_apcLine[kLineNum] = {};
     CFontSprite* m_apcText[kTextNum] = {};
     static constexpr int32_t kRowNum = 5;
     CParamView2* m_apcRow[kRowNum] = {};

@@ -13,6 +13,7 @@
 #include "platform/kernel/os_time.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_beside.h"
 #include "ui/panes/balloon_info.h"
@@ -580,6 +581,7 @@ bool CCardGetDirectionView::bUpdateCardSet()
         if (nCardCount() == 0 || bRarityStep()) {
             m_nState = 4;
             g_WindowSystem.SetFocusView(m_pcDecide != nullptr ? static_cast<CView*>(m_pcDecide) : this, 0);
+            input_script::ReachPoint(input_script::kPointCards);
         }
         return false;
     case 4:
@@ -614,6 +616,7 @@ bool CCardGetDirectionView::bUpdateCardOpen()
                 UpdatePadInfo();
             }
             g_WindowSystem.SetFocusView(m_pcDecide != nullptr ? static_cast<CView*>(m_pcDecide) : this, 0);
+            input_script::ReachPoint(input_script::kPointCards);
         }
         return false;
     }

@@ -255,7 +255,7 @@ void CDetailsInfoResult::Open()
     CQuorDialog::Open();
     UpdateAll();
     DrawKeyGuide(CreateMessage(CMsgArgs(7124u)));
-    g_WindowSystem.SetFocusView(view, 1);
+    g_WindowSystem.SetFocusView(view, 0);
 }
 
 int32_t CDetailsInfoResult::on_rd_up(EVENT_DATA* /*event*/)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/scene/campaign_config.h"
@@ -21,6 +22,7 @@
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/framework/window_system.h"
 
 namespace campaign_formation_test {
@@ -199,6 +201,47 @@ TEST_F(CampaignFormationTest, TheAutomaticFillSkipsACompanionOfAnUnmetBond)
     }}});
     EXPECT_TRUE(locked);
     EXPECT_EQ(slots, (std::vector<int32_t>{300, 310, 313, 312, -1, -1}));
+}
+
+// START switches the officer balloon on and off; while on it shows the focused slot's officer (kind 2)
+// and hides on an empty slot, following the focus.
+TEST_F(CampaignFormationTest, TheBalloonFollowsTheFocusedOfficerWhileSwitchedOn)
+{
+    Person(300).Name("Ko", "Tei").Abilities(50, 50, 50, 50);
+    Entry(0, 0, 300, 1000);
+    ASSERT_TRUE(CBalloonInfoManager::Create(m_Screen.pHeap()));
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    std::vector<std::string> seen;
+    const auto note = [&] {
+        seen.push_back(!balloon->isVisible() ? "hidden"
+                                             : std::to_string(balloon->nGetType()) + " " +
+                                                   std::to_string(static_cast<const CPerson*>(
+                                                       balloon->pGetData(CBalloonInfo::BALLOON_DATA_0))->eGetNumber()));
+    };
+    const auto focus = [](D* dialog, int32_t slot) {
+        g_WindowSystem.SetFocusView(dialog->pcGetPersonButton(slot), 0);
+        SEventRecord moved{};
+        moved.nType = SEventRecord::kTypeFocus;
+        dialog->EventHandle(moved);
+    };
+    SStrategyCampaignHenseiCmdParam param;
+    Form(param, {{3, [&] {
+        D* dialog = Dialog();
+        focus(dialog, 0);
+        note();
+        dialog->on_st_up(nullptr);
+        note();
+        focus(dialog, 1);
+        note();
+        focus(dialog, 0);
+        note();
+        dialog->on_st_up(nullptr);
+        note();
+        dialog->EnterCancelButton();
+    }}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"hidden", "2 300", "hidden", "2 300", "hidden"}));
+    EXPECT_FALSE(balloon->isVisible());
+    CBalloonInfoManager::Destroy();
 }
 
 // L1 previews the mission's battle field: the campaign preview of the stage's battlefield, seen by the

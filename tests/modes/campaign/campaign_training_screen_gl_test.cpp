@@ -24,6 +24,7 @@
 #include "modes/campaign/campaign_ikusei_ctrl.h"
 #include "modes/campaign/campaign_ikusei_dialog.h"
 #include "modes/campaign/campaign_ikusei_kihon_view.h"
+#include "modes/campaign/campaign_ikusei_lists.h"
 #include "modes/campaign/campaign_kizuna_win.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -314,6 +315,38 @@ TEST_F(CampaignTrainingScreenGlTest, TheClearingKeyClearsOnlyTheFocusedRelation)
     SFrameScript::Stop();
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
     EXPECT_EQ(Image().nGet<S::kAffinityPerson>(), 10);
+}
+
+// The "特技" button opens the training's skill list with the catalogue's training columns (name, points
+// and explanation), so that its rows are drawn rather than left as empty lines; cancelled, nothing
+// changes. (tests/platform/gx2/gl/campaign_training_visit_gl_test.cpp shows the list in the program.)
+TEST_F(CampaignTrainingScreenGlTest, TheSkillButtonsListShowsTheTrainingColumns)
+{
+    uint32_t columns = 0;
+    bool listed = false;
+    SFrameScript::Start({
+        {3,
+         [&] {
+             CCampaignIkuseiKihonView* view = pcModal<CCampaignIkuseiDialog>()->pcGetKihonView();
+             SEventRecord push{};
+             push.nType = SEventRecord::kTypePush;
+             push.uiId = view->pcGetButton1(2)->uiGetId();
+             view->EventHandle(push);
+         }},
+        {10,
+         [&] {
+             auto* list = dynamic_cast<CCampaignIkuseiListBase*>(g_WindowSystem.pGetModalView());
+             listed = list != nullptr && list->eGetKind() == kDataKindIkuseiSkill;
+             columns = list != nullptr && list->pcGetSource() != nullptr ? list->pcGetSource()->uiGetItemTotal(0) : 0;
+             CInpEvent::s_bCancel = 1;
+         }},
+        {12, [] { pcModal<CCampaignIkuseiDialog>()->EnterCancelButton(); }},
+    });
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(columns, 3u);
+    EXPECT_EQ(Image().nGet<S::kIkuseiPoint>(), 100);
 }
 
 // While the training's explanation has not been given, opening the screen lets officer 194 speak

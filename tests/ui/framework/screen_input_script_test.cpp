@@ -211,12 +211,13 @@ TEST(InputPlayerAwait, AnAwaitHoldsUntilItsPointIsReached) {
 }
 
 // Every point the program reaches can be awaited, the battle's end at its result screen, the strategy
-// screen and the campaign's stage map taking the pad among them.
+// screen, the campaign's stage map and formation taking the pad and its cards among them.
 TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
     input_script::CInputPlayer player;
     std::string error;
     EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait result\n"
-                              "await map\nawait stages\n", &error))
+                              "await map\nawait stages\nawait formation\nawait directions\nawait cards\n",
+                              &error))
         << error;
 }
 

@@ -467,18 +467,22 @@ TEST_F(InfoPanesTest, ResultsOfACitysBuildings)
     EXPECT_EQ(CDetailsInfoResult::nCollectResults(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(kCityB)),
                                                   found),
               0);
-    // The pane lists them and closes on the cancel pad button.
+    // The pane lists them with the focus on its inner view, so that the pad reaches it, and closes on
+    // the cancel pad button pressed.
     int32_t lines = -1;
-    Run("", [&] {
+    bool focused = false;
+    Run("wait 4\npress B\nwait 2\n", [&] {
         CDetailsInfoResultCtrl::DoCommand(nullptr, &m_Heap, static_cast<ECity>(kCityA), 0);
         return 0;
     },
         {{3, [&] {
               auto* pane = Pane<CDetailsInfoResult>();
               lines = pane->nGetLineCount();
-              pane->on_rd_up(nullptr);
+              focused = g_WindowSystem.pGetFocusView() != nullptr;
           }}});
     EXPECT_EQ(lines, 2);
+    EXPECT_TRUE(focused);
+    EXPECT_LE(m_nFrames, 8) << "the pad's B closes the pane";
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
 }
 

@@ -9,8 +9,16 @@
 // compared with tests/modes/campaign/golden/first_sortie.txt, whose last line is "stage 0 clear=...
 // points=... companions=...". The battle is the battle AI's own play on the sample content: a change of combat or
 // of the AI can change the points and the missions, and then the golden.
+// The program then takes the saved campaign up again on the gl backend (continue_campaign.txt: the
+// campaign's start menu, Start, the stage map, out again): its frame of the map, at half size, against
+// tests/modes/campaign/golden/campaign_stage_map_cleared.png, shows stage 0 cleared (its stamp and high
+// score), stages 1 and 2 open, and the band with the companions and training points the sortie won.
+// The campaign officer is made at random, and with him which officers the cards brought: his portrait,
+// his name and the bond count are blanked before the comparison.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +29,7 @@
 #include <unistd.h>
 
 #include "modes/campaign/campaign_data.h"
+#include "platform/gx2/gl/picture_golden.h"
 #include "support/campaign_data_scope.h"
 #include "support/text_golden.h"
 
@@ -93,6 +102,28 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     EXPECT_GT(data.nGetIkuseiPoint(), 0);
     EXPECT_GT(data.nGetNakamaNum(), 6);
     EXPECT_TRUE(text_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR "/first_sortie.txt", transcript));
+
+    // The saved campaign taken up again: the map once it has opened and settled.
+    constexpr int32_t kMapFrame = 700;
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
+                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) + " '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
+                                std::to_string(kMapFrame + 1) + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
+                                "/continue_campaign.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                (work / "save").string() + "' > '" + (work / "run.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    char name[32];
+    std::snprintf(name, sizeof(name), "tv_%06d.png", kMapFrame);
+    plat::SGx2Frame map = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / name).string(), &map));
+    // The campaign officer's portrait, his name row and the bond count (screen pixels).
+    for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36},
+                                      std::array<uint32_t, 4>{440, 580, 80, 32}}) {
+        picture_golden::Blank(map, x0, y0, w, h);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map_cleared",
+                                              picture_golden::HalfSize(map)));
     fs::remove_all(work, ignored);
 #endif
 }

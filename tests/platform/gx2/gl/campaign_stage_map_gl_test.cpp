@@ -74,11 +74,7 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &map));
     // The campaign officer's portrait and name row (screen pixels).
     for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36}}) {
-        for (uint32_t y = y0; y < y0 + h && y < map.uiHeight; ++y) {
-            for (uint32_t x = x0; x < x0 + w && x < map.uiWidth; ++x) {
-                std::fill_n(map.Pixels.begin() + (static_cast<size_t>(y) * map.uiWidth + x) * 4, 3, uint8_t{0});
-            }
-        }
+        picture_golden::Blank(map, x0, y0, w, h);
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", picture_golden::HalfSize(map)));
     fs::remove_all(work, ignored);

@@ -73,11 +73,7 @@ void ExpectShots(const fs::path& work, const std::vector<SShot>& shots, bool hal
         ASSERT_EQ(frame.uiWidth, 1280u);
         ASSERT_EQ(frame.uiHeight, 720u);
         const auto [x0, y0, w, h] = shot.blank;
-        for (uint32_t y = y0; y < y0 + h && y < frame.uiHeight; ++y) {
-            for (uint32_t x = x0; x < x0 + w && x < frame.uiWidth; ++x) {
-                std::fill_n(frame.Pixels.begin() + (static_cast<size_t>(y) * frame.uiWidth + x) * 4, 3, uint8_t{0});
-            }
-        }
+        picture_golden::Blank(frame, x0, y0, w, h);
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, shot.pszGolden,
                                                   half ? picture_golden::HalfSize(frame) : frame));
     }

@@ -36,6 +36,17 @@ inline plat::SGx2Frame CropAt(const plat::SGx2Frame& frame, uint32_t x0, uint32_
 // The top-left w x h of a frame (the goldens keep only what the test draws).
 inline plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h) { return CropAt(frame, 0, 0, w, h); }
 
+// The w x h from pixel (x0, y0) on painted black (what differs from run to run, before a comparison);
+// what lies beyond the frame is left alone.
+inline void Blank(plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
+{
+    for (uint32_t y = y0; y < y0 + h && y < frame.uiHeight; ++y) {
+        for (uint32_t x = x0; x < x0 + w && x < frame.uiWidth; ++x) {
+            std::fill_n(frame.Pixels.begin() + (static_cast<size_t>(y) * frame.uiWidth + x) * 4, 3, uint8_t{0});
+        }
+    }
+}
+
 // Every second pixel of every second row.
 inline plat::SGx2Frame HalfSize(const plat::SGx2Frame& frame)
 {
