@@ -9,11 +9,11 @@
 # With QUOR_UPDATE_GOLDEN=1 in the environment the golden log is written instead of compared.
 # The player's cards played on the duel screen by an input script give a log of the same form.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder> -DGOLDEN=<golden duel log>
-# -DSCRIPTS=<the input scripts' folder>
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/quor_child_process.cmake")
 quor_scratch_folder(work quor_duel)
+set(card_script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/duel_first_card.txt")
 file(MAKE_DIRECTORY "${work}/save")
 
 set(failures "")
@@ -99,7 +99,7 @@ endif()
 # alike, and its log is in the duel log's form with the lives following the gains (checked below);
 # the player's choices are the script's (one card a round), not the computer's.
 foreach(n 1 2)
-  run(r --duel=first --duel-mode=screen "--battle-input=${SCRIPTS}/duel_first_card.txt" "--duel-log=${work}/played_${n}.txt")
+  run(r --duel=first --duel-mode=screen "--battle-input=${card_script}" "--duel-log=${work}/played_${n}.txt")
   if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "")
     set(failures "${failures}\n  the scripted screen duel: status ${r_status}, stderr: ${r_err}")
   endif()
@@ -124,8 +124,8 @@ endif()
 # Bad duel options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--duel=3:3" "--duel=1500:1" "--duel=next"
   "--duel=first|--duel-mode=fast" "--duel-mode=rules" "--duel=first|--battle=first" "--duel=first|--months=2"
-  "--duel=first|--battle-input=${SCRIPTS}/duel_first_card.txt" "--duel=first|--duel-mode=screen|--battle-player=1"
-  "--duel=first|--duel-mode=short|--battle-input=${SCRIPTS}/duel_first_card.txt")
+  "--duel=first|--battle-input=${card_script}" "--duel=first|--duel-mode=screen|--battle-player=1"
+  "--duel=first|--duel-mode=short|--battle-input=${card_script}")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")
   string(REPLACE "|" ";" options "${bad}")
