@@ -1,7 +1,8 @@
 // The duel screen on the stepped clock (16 ms a frame): card faces by strength, the player's card play
 // by touch and keys (another kind replaces the choice, the power key twice, the counter card's zero,
 // a missing special, pad wrap), the online time-out, the gauge's run by the life change, the movie by
-// the officers' sexes and the round's segments by the hands, the end without a movie, the opening's
+// the officers' sexes and the round's segments by the hands, the segments a movie is sent to and the
+// gauge beside it, the end without a movie, the opening's
 // timed speeches and the question, the kind lamps lighting and pulsing, and a whole duel on the screen
 // giving the rules' outcome, played by the computer or by the player (whose choices, given to the rules
 // without a screen, give the same rounds); every build and teardown gives back what it took.
@@ -15,6 +16,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "for_cafe/video/movie_player.h"
 #include "gamedata/game_data.h"
 #include "gamedata/single_combat_card.h"
 #include "gamedata/stand_in_journal.h"
@@ -390,6 +392,48 @@ TEST_F(DuelScreenTest, TheMovieAndItsSegments)
     EXPECT_EQ(CBtlSingleCombatUI::nDefencePhase(8), 13);
     const int32_t equal = duel.eGetMoviePattern(Choice(0, {10}), Choice(0, {10}), 0, 0);
     EXPECT_EQ(equal, quorfunc::RandI(1, 0, 0, 0, 0) == 1 ? 12 : 14);
+}
+
+// With a duel movie (its clip not playing, so that every segment it is sent to has at once passed its
+// end), a round sends it to the attack and the defence segments of its pattern (a special card: 10 and
+// 15), the gauge runs for the life change without the gainer's voice (the movie speaks), and a drawn
+// duel sends it to segment 20 without the five-second hold and without a voice.
+TEST_F(DuelScreenTest, TheMoviesSegmentsAndTheGaugeDuringAMovie)
+{
+    CBtlSingleCombatMain duel;
+    Create(duel, 1);
+    SMoviePlayerParam param;
+    param.uiMovie = static_cast<uint32_t>(CBtlSingleCombatUI::nGetMovieId(true, true));
+    const EPerson officers[2] = {Source(0)->ePerson, Source(1)->ePerson};
+    CSingleCombatMovieCallback movie(param, officers, nullptr);
+    duel.SetMovie(&movie);
+    const CSingleCombatChoice mine = Choice(0, {3}, SPECIAL_CARD_POWER);
+    const CSingleCombatChoice other = Choice(1, {9, 9});
+    duel.PlayAttackMovie(mine, other, 10, 0);
+    EXPECT_EQ(movie.eGetStoredPhase(), 10);
+    duel.PlayDefenceMovie(mine, other, 10, 0);
+    EXPECT_EQ(movie.eGetStoredPhase(), 15);
+
+    g_StandInJournal.Clear();
+    uint32_t start = uiNow();
+    duel.DamageGauge(150, 50);
+    const uint32_t ms = uiNow() - start;
+    EXPECT_GE(ms, 750u);
+    EXPECT_LE(ms, 750u + 2 * kFrameMs);
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{149});
+    EXPECT_EQ(nCount("sndmgrPlayIkkiuchiVoice"), 0);
+    EXPECT_EQ(duel.pcGetMovie(), &movie);
+
+    g_StandInJournal.Clear();
+    const int32_t drawn[2] = {100, 100};
+    start = uiNow();
+    duel.EndSingleCombat(drawn, 0);
+    EXPECT_EQ(movie.eGetStoredPhase(), 20);
+    EXPECT_LT(uiNow() - start, 5000u);
+    EXPECT_EQ(nCount("sndmgrPlayIkkiuchiVoice"), 0);
+    EXPECT_TRUE(Sounds().empty());
+    duel.SetMovie(nullptr);
+    duel.Destroy();
 }
 
 // Without a movie the close holds five seconds: a defeat has the other officer's voice, a victory
