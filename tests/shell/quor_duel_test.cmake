@@ -7,7 +7,8 @@
 # each round add up to 200 and follow the gains; bad duel options exit 2 with one line and the usage
 # line, before anything is written, and officers that cannot duel end the run with status 3.
 # With QUOR_UPDATE_GOLDEN=1 in the environment the golden log is written instead of compared.
-# The player's cards played on the duel screen by an input script give a log of the same form.
+# The player's cards played on the duel screen by an input script, on side 0 or on side 1 (who first
+# places his army), give logs of the same form, with his choices.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder> -DGOLDEN=<golden duel log>
 cmake_minimum_required(VERSION 3.25)
 
@@ -114,6 +115,20 @@ if(NOT log_played_1 STREQUAL log_played_2 OR log_played_1 STREQUAL log_rules_1 O
   set(keep_work ON)
 endif()
 check_form("${log_played_1}")
+# The player on side 1 (--battle-player=1) places his army first, as a defender does (the script
+# decides the deployment as it opens), then plays side 1's cards by the same passes.
+file(READ "${card_script}" card_lines)
+file(WRITE "${work}/defender_cards.txt" "wait 120\npress X\n${card_lines}")
+run(r --duel=first --duel-mode=screen "--battle-input=${work}/defender_cards.txt" --battle-player=1
+  "--duel-log=${work}/played_side_1.txt")
+file(READ "${work}/played_side_1.txt" log_side_1)
+file(STRINGS "${work}/played_side_1.txt" side_1 REGEX "^round [0-4] side 1 ")
+file(STRINGS "${work}/played_side_1.txt" side_1_one REGEX "^round [0-4] side 1 kind [0-2] strengths [0-9]+,-1,-1,-1,-1 special -1$")
+if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "" OR side_1 STREQUAL "" OR NOT side_1 STREQUAL side_1_one)
+  set(failures "${failures}\n  the scripted screen duel of side 1 (status ${r_status}, stderr: ${r_err}):\n${log_side_1}")
+  set(keep_work ON)
+endif()
+check_form("${log_side_1}")
 
 # Officers that serve no two different forces: one line, status 3, no log.
 run(x --duel=0:1 "--duel-log=${work}/same.txt")
