@@ -229,8 +229,8 @@ bool bRun()
         scene->SetTickObserver(&OnTick, &log);
         scene->SetDuelObserver(&OnDuel, &log);
     }
-    // The player leads his side's army: the council decides at once, the duel asks him whether the
-    // computer plays his cards and waits for his choices.
+    // The player leads his side's army: the council decides at once; as the defender he then places
+    // his army by the script, as a battle's defender does; and the duel waits for his choices.
     const int32_t userArmy = played ? kArmies[run.nPlayerSide == 1 ? 1 : 0] : -1;
     const EBtlOpeMode mode = game->eGetBtlOpeMode();
     if (played) {
