@@ -12,7 +12,9 @@
 # battle;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450 on, every fiftieth tick;
-# a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once;
+# a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once; a duel
+# forced by the order file in the tutorial battle and played by the player's script logs its line and
+# settles its loser;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -365,6 +367,48 @@ foreach(line IN LISTS steps)
 endforeach()
 if(NOT u_status EQUAL 0 OR NOT u_err STREQUAL "" OR NOT seen MATCHES "^0;2;3;5;6" OR NOT again STREQUAL "")
   set(failures "${failures}\n  the tutorial battle (status ${u_status}) logs the steps '${seen}' (again: '${again}')")
+  set(keep_work ON)
+endif()
+
+# A duel forced by the order file in the tutorial battle (whose duels need no roll and no strong
+# officer: the sample realm has no officer of war ability 90, which any other battle's duel needs),
+# played by the player's script on the duel screen: one duel line for the pair, played to its end
+# (code -1) with a winner and a loser of the pair; the result's order (12) carries them and the margin,
+# and the loser's unit has fewer troops than in the same battle without the duel.
+file(WRITE "${work}/duel_orders.txt" "order 3 0 m 11 0 16 0\n")
+set(duel_script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/tutorial_duel.txt")
+foreach(kind duel plain)
+  set(orders "")
+  if(kind STREQUAL "duel")
+    set(orders "--battle-orders=${work}/duel_orders.txt")
+  endif()
+  run(d --battle=tutorial:0 --battle-shown --battle-ticks=20 --battle-units ${orders} "--battle-input=${duel_script}"
+    "--battle-log=${work}/tutorial_${kind}.txt")
+  if(NOT d_status EQUAL 0 OR NOT d_err STREQUAL "")
+    set(failures "${failures}\n  the tutorial battle with the player's duel script (${kind}): status ${d_status}, stderr: ${d_err}")
+  endif()
+  file(STRINGS "${work}/tutorial_${kind}.txt" duel_${kind} REGEX "^duel ")
+  file(STRINGS "${work}/tutorial_${kind}.txt" end_${kind} REGEX "^end ")
+  file(STRINGS "${work}/tutorial_${kind}.txt" troops_${kind} REGEX "^unit [0-9]+ ")
+endforeach()
+list(LENGTH duel_duel duel_count)
+set(settled OFF)
+if(duel_duel MATCHES "^duel [0-9]+ 0 16 winner (0|16) loser (0|16) margin ([0-9]+) rounds [1-5] code -1$" AND
+   NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+  set(winner "${CMAKE_MATCH_1}")
+  set(loser "${CMAKE_MATCH_2}")
+  set(margin "${CMAKE_MATCH_3}")
+  file(STRINGS "${work}/tutorial_duel.txt" done REGEX "^order [0-9]+ [01] [im] 12 ${winner} ${loser} ${margin}$")
+  string(REGEX MATCH "unit ${loser} state [0-9]+ pos [-0-9]+,[-0-9]+ troops ([0-9]+)" found_duel "${troops_duel}")
+  set(after "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "unit ${loser} state [0-9]+ pos [-0-9]+,[-0-9]+ troops ([0-9]+)" found_plain "${troops_plain}")
+  set(before "${CMAKE_MATCH_1}")
+  if(NOT done STREQUAL "" AND NOT after STREQUAL "" AND NOT before STREQUAL "" AND after LESS before)
+    set(settled ON)
+  endif()
+endif()
+if(NOT duel_count EQUAL 1 OR NOT settled OR end_duel STREQUAL "" OR NOT duel_plain STREQUAL "")
+  set(failures "${failures}\n  the forced duel of the tutorial battle: '${duel_duel}' (settled: ${settled}, ${after} against ${before} troops), the battle without it: '${duel_plain}'")
   set(keep_work ON)
 endif()
 

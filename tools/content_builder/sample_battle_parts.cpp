@@ -88,6 +88,7 @@ constexpr SStill kStills[] = {
     {419, 1280, 448, {0xD0, 0xA0, 0x20}},  // win: gold
     {420, 1500, 448, {0x80, 0x60, 0x30}},  // retreat: brown
     {421, 1280, 448, {0x30, 0x80, 0x40}},  // opening: green
+    {751, 780, 572, {0x20, 0x70, 0x70}},   // the duel's tutorial page: teal
 };
 
 // A still: a field of its colour with a rim four pixels wide, and a lighter band across its middle

@@ -26,10 +26,13 @@ public:
     static constexpr int32_t kDuelFinished = -1;
 
     // What the rules read and write on the duel's way (the duel run's log): after each resolved round,
-    // and the result at the end.
+    // and the result at the end. A duel without the player's screen takes his choice of a round from
+    // pfnChoice when it gives one (true), so that a duel is replayed from its recorded choices.
     struct SObserver {
         void (*pfnRound)(void* context, const CBtlSingleCombatMain& duel, int32_t round);
         void* pContext;
+        bool (*pfnChoice)(void* context, const CBtlSingleCombatMain& duel, int32_t round, CSingleCombatChoice* choice) =
+            nullptr;
     };
     static void SetObserver(const SObserver* observer);
 

@@ -290,7 +290,7 @@ int32_t CBtlSingleCombatMain::DoCardBattleStart(const CUnitSrc* const* /*sources
     if (m_nScreenMade != 0) {
         BeforeBattle(m_aaHand[me], m_aaHand[them], m_aanSpecial[me], m_aanSpecial[them]);
     }
-    // 2. The player's choice: on the screen, else the computer's.
+    // 2. The player's choice: on the screen, else the given one of a replay or the computer's.
     CSingleCombatChoice mine;
     if (m_nScreenMade != 0 && m_nAutomatic == 0) {
         const uint32_t start = uiOSGetTimeMs32();
@@ -302,7 +302,7 @@ int32_t CBtlSingleCombatMain::DoCardBattleStart(const CUnitSrc* const* /*sources
                 break;
             }
         }
-    } else {
+    } else if (s_Observer.pfnChoice == nullptr || !s_Observer.pfnChoice(s_Observer.pContext, *this, m_nRound, &mine)) {
         mine = eGetCPUCard(m_anHandCount[me], m_aaHand[me], m_aanSpecial[me], m_anLife[me], m_anHandCount[them],
                            m_aaHand[them], m_aanSpecial[them], m_anLife[them], m_nRound);
     }

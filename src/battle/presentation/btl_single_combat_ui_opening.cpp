@@ -18,6 +18,7 @@
 #include "text/one_narration_view_manager.h"
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
@@ -70,6 +71,9 @@ int32_t CBtlSingleCombatUI::bStartSingleCombat()
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     const bool noPlayer = scene == nullptr || (scene->nGetUserArmy(0) < 0 && scene->nGetUserArmy(1) < 0);
     const bool timed = m_nOnlinePvP != 0 || (noPlayer && m_nAutoUI != 0);
+    if (!timed) {
+        input_script::ReachPoint(input_script::kPointDuel);
+    }
     const uint32_t speeches[2] = {duel_opening::kMsgPlayerSpeech, duel_opening::kMsgOtherSpeech};
     const int32_t voices[2] = {duel_opening::kVoicePlayer, duel_opening::kVoiceOther};
     for (int32_t i = 0; i < 2; ++i) {

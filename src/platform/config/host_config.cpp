@@ -721,10 +721,13 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         return false;
     }
     // The battle run: a new game's one battle, with its own options.
+    // The player's input script and side also play a duel on its screen.
+    const bool screenDuel = given[OPTION_DUEL] && out->HeadlessBattle.nDuelMode == kHeadlessDuelModeScreen;
     for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS,
                                  OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI, OPTION_BATTLE_AI_LOG, OPTION_BATTLE_ALGO,
                                  OPTION_BATTLE_INPUT, OPTION_BATTLE_PLAYER}) {
-        if (given[option] && !given[OPTION_BATTLE]) {
+        const bool duelInput = screenDuel && (option == OPTION_BATTLE_INPUT || option == OPTION_BATTLE_PLAYER);
+        if (given[option] && !given[OPTION_BATTLE] && !duelInput) {
             *error = std::string(kOptions[option].pcName) + " goes only with --battle";
             return false;
         }
@@ -765,8 +768,8 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         *error = "--battle-player goes only with --battle-input";
         return false;
     }
-    if (given[OPTION_BATTLE_INPUT] && !given[OPTION_BATTLE_SHOWN]) {
-        *error = "--battle-input goes only with --battle-shown";
+    if (given[OPTION_BATTLE_INPUT] && !given[OPTION_BATTLE_SHOWN] && !screenDuel) {
+        *error = "--battle-input goes only with --battle-shown or --duel-mode=screen";
         return false;
     }
     if (struct stat st {}; given[OPTION_BATTLE_INPUT] &&

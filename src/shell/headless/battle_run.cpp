@@ -321,14 +321,14 @@ bool bReadReplay(const std::string& path, SReplay* replay)
     return !in.bad();
 }
 
-// The input script of --battle-input, played into the GamePad frame by frame while the battle runs.
-void PlayBattleInput(void* context)
+}  // namespace
+
+void PlayInputScript(void* player)
 {
-    vpad_script::PushSample(static_cast<input_script::CInputPlayer*>(context)->NextSample());
+    vpad_script::PushSample(static_cast<input_script::CInputPlayer*>(player)->NextSample());
 }
 
-// Reads and parses the input script; false with the reason.
-bool bReadInput(const std::string& path, input_script::CInputPlayer* player, std::string* why)
+bool bReadInputScript(const std::string& path, input_script::CInputPlayer* player, std::string* why)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -338,8 +338,6 @@ bool bReadInput(const std::string& path, input_script::CInputPlayer* player, std
     }
     return player->bParse(text.str(), why);
 }
-
-}  // namespace
 
 void EndTheRun()
 {
@@ -391,7 +389,7 @@ bool bRun()
     }
     input_script::CInputPlayer input;
     std::string why;
-    if (!run.strInput.empty() && !bReadInput(run.strInput, &input, &why)) {
+    if (!run.strInput.empty() && !bReadInputScript(run.strInput, &input, &why)) {
         plat::RunScriptRefuse(("--battle-input=" + run.strInput + ": " + why).c_str());
         return false;
     }
@@ -448,7 +446,7 @@ bool bRun()
     if (played) {
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
         vpad_script::SetConnected(true);
-        SetFrameInputHook(&PlayBattleInput, &input);
+        SetFrameInputHook(&PlayInputScript, &input);
     }
     if (campaign) {
         // A campaign record of the new-campaign defaults receives the units' troops.

@@ -4,6 +4,12 @@
 // war, or shown frame by frame), its per-tick log is written, and the run ends.
 #pragma once
 
+#include <string>
+
+namespace input_script {
+class CInputPlayer;
+}
+
 namespace headless_battle {
 
 // Whether a battle run or a duel run was asked for.
@@ -12,6 +18,10 @@ bool bRunAsked();
 // when the cities named cannot fight each other (no such city, a city without a force, both of one
 // force) or no pair of neighbouring cities of different forces exists, or the log cannot be written.
 bool bRun();
+// The input script of --battle-input: read and parsed (false with the reason), then played into the
+// GamePad frame by frame as the frame input hook (its context the player).
+bool bReadInputScript(const std::string& path, input_script::CInputPlayer* player, std::string* why);
+void PlayInputScript(void* player);
 // The run's orderly end, asked of the process service and carried out by the frame pump.
 void EndTheRun();
 

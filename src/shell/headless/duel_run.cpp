@@ -12,16 +12,20 @@
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/council_scene_manager.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/person.h"
 #include "platform/config/headless_battle.h"
 #include "platform/config/run_script.h"
 #include "platform/fs/fs_host_out.h"
 #include "platform/fs/fs_report.h"
+#include "platform/vpad/vpad.h"
 #include "rules/realm_lookup.h"
+#include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/headless/battle_run.h"
 #include "strategy/screen/tac_demo_play.h"
+#include "ui/framework/input_script.h"
 
 namespace headless_duel {
 
@@ -182,6 +186,14 @@ bool bRun()
             return false;
         }
     }
+    // On the duel screen an input script plays the cards of the player's side.
+    input_script::CInputPlayer input;
+    std::string why;
+    const bool played = !run.strInput.empty();
+    if (played && !headless_battle::bReadInputScript(run.strInput, &input, &why)) {
+        plat::RunScriptRefuse(("--battle-input=" + run.strInput + ": " + why).c_str());
+        return false;
+    }
     log.uiMark = plat::uiFsFaultMark();
     const FSStatus opened =
         run.strDuelLog.empty() ? log.out.nOpenStandardOutput() : log.out.nOpen(run.strDuelLog.c_str());
@@ -217,11 +229,26 @@ bool bRun()
         scene->SetTickObserver(&OnTick, &log);
         scene->SetDuelObserver(&OnDuel, &log);
     }
+    // The player leads his side's army: the council decides at once; as the defender he then places
+    // his army by the script, as a battle's defender does; and the duel waits for his choices.
+    const int32_t userArmy = played ? kArmies[run.nPlayerSide == 1 ? 1 : 0] : -1;
+    const EBtlOpeMode mode = game->eGetBtlOpeMode();
+    if (played) {
+        game->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
+        vpad_script::SetConnected(true);
+        SetFrameInputHook(&headless_battle::PlayInputScript, &input);
+        CCouncilSceneManager::SetDecideAtOnce(1);
+    }
     ovra::CMemoryAllocator heaps[3];
     void* blocks[3] = {};
-    bDoBattleStart(param, -1, -1, shown ? 0 : 1, nullptr, &heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1],
-                   blocks[2], 0, 0, 0, 0);
+    bDoBattleStart(param, userArmy, -1, shown ? 0 : 1, nullptr, &heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1],
+                   blocks[2], played ? run.nPlayerSide : 0, 0, 0, 0);
     doBattleEnd(&heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1], blocks[2]);
+    if (played) {
+        CCouncilSceneManager::SetDecideAtOnce(0);
+        SetFrameInputHook(nullptr, nullptr);
+        game->SetBtlOpeMode(mode);
+    }
     param.ReleaseUnitSource();
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);

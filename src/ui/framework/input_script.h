@@ -26,7 +26,9 @@
 //                                    formation dialog has opened, its explanation over, and takes the
 //                                    pad), directions (the campaign's card dialog has opened and waits
 //                                    for a direction), cards (drawn cards are dealt, or turned up, and
-//                                    their confirm takes the press: twice in each presentation)
+//                                    their confirm takes the press: twice in each presentation), duel
+//                                    (a duel's screen has opened and waits for the player to read its
+//                                    first speech)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -75,6 +77,7 @@ inline constexpr const char* kPointStages = "stages";
 inline constexpr const char* kPointFormation = "formation";
 inline constexpr const char* kPointDirections = "directions";
 inline constexpr const char* kPointCards = "cards";
+inline constexpr const char* kPointDuel = "duel";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

@@ -5,7 +5,8 @@
 // travelled in over the player's open band) and a tactic banner slid in on the player's side (plate,
 // face in its frame, the tactic's picture). The pictures are id-coded (each part's colour names it);
 // the short duel's last round; the duel screen at the first card choice, with a round's cards turned
-// up, and at the end with the loser in sepia. The fixture draws no text.
+// up, at the end with the loser in sepia, and the tutorial battle's page at the duel's opening. The
+// fixture draws no text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/single_combat_card.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/cafe_pad_manager.h"
 #include "ui/widgets/inp_event.h"
 #include "gamedata/tactics.h"
 #include "platform/kernel/os_time.h"
@@ -180,12 +182,20 @@ struct SDuelFrames {
     plat::SGx2Frame picture = {};
     int32_t nFrames = 0;
 
+    // From this frame on the decide button is held (0: never).
+    int32_t nDecideAt = 0;
+
     static void Frame(void* context)
     {
         auto* self = static_cast<SDuelFrames*>(context);
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         if (++self->nFrames == self->nAt) {
             self->picture = self->pTest->Picture();
+        }
+        if (CCafePadManager* pads = CCafePadManager::pGetInstance(); pads != nullptr && self->nDecideAt != 0 &&
+                                                                     self->nFrames >= self->nDecideAt) {
+            pads->bValid = 1;
+            pads->dwWidgetHold = WIDGET_PADFLAG_RR;
         }
     }
 };
@@ -332,6 +342,38 @@ TEST_F(DuelScreenGl, TheEndWithTheLoserInSepia)
     m_Duel.EndSingleCombat(lives, 0);
     ASSERT_GT(m_Frames.nFrames, m_Frames.nAt);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_screen_end", m_Frames.picture));
+}
+
+// The tutorial battle's page at the duel's opening (half size): the page centred over the band and
+// the battle darkened, held until the decide button is; the tutorial's step is then marked, so that the
+// page shows once a battle.
+TEST_F(DuelScreenGl, TheTutorialPage)
+{
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    ASSERT_NE(scene, nullptr);
+    const int32_t tutorial = scene->nGetTutorial();
+    const int32_t kind = scene->nGetTutorialKind();
+    scene->SetTutorial(1, 1, 0);
+    const bool madePads = CCafePadManager::pGetInstance() == nullptr;
+    if (madePads) {
+        ASSERT_TRUE(CCafePadManager::bInitInstance());
+    }
+    const int32_t start = m_Frames.nFrames;
+    m_Frames.nAt = start + 150;
+    m_Frames.nDecideAt = start + 151;
+    Deal();
+    EXPECT_EQ(m_Duel.isInputActive(), 1);
+    EXPECT_TRUE(scene->isTutorialFlag(90));
+    EXPECT_EQ(scene->TriggerTutorial(90), -1);
+    m_Frames.nDecideAt = 0;
+    if (CCafePadManager* pads = CCafePadManager::pGetInstance()) {
+        pads->dwWidgetHold = 0;
+    }
+    if (madePads) {
+        CCafePadManager::TermInstance();
+    }
+    scene->SetTutorial(tutorial, 0, kind);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "duel_tutorial_page", m_Frames.picture));
 }
 
 }  // namespace btl_presentation_gl_test

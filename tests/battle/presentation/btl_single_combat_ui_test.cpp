@@ -1,9 +1,11 @@
 // The duel screen on the stepped clock (16 ms a frame): card faces by strength, the player's card play
 // by touch and keys (another kind replaces the choice, the power key twice, the counter card's zero,
 // a missing special, pad wrap), the online time-out, the gauge's run by the life change, the movie by
-// the officers' sexes and the round's segments by the hands, the end without a movie, the opening's
+// the officers' sexes and the round's segments by the hands, the segments a movie is sent to and the
+// gauge beside it, the end without a movie, the opening's
 // timed speeches and the question, the kind lamps lighting and pulsing, and a whole duel on the screen
-// giving the rules' outcome; every build and teardown gives back what it took.
+// giving the rules' outcome, played by the computer or by the player (whose choices, given to the rules
+// without a screen, give the same rounds); every build and teardown gives back what it took.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "for_cafe/video/movie_player.h"
 #include "gamedata/game_data.h"
 #include "gamedata/single_combat_card.h"
 #include "gamedata/stand_in_journal.h"
@@ -119,6 +122,19 @@ protected:
         auto* self = static_cast<DuelScreenTest*>(context);
         plat::SteppedClockAdvance(OSMillisecondsToTicks(kFrameMs));
         ++self->m_nFrames;
+        // The scripted player: while the screen takes his choice, he touches the hand's first card and
+        // decides.
+        if (CBtlSingleCombatMain* duel = self->m_pPlayed; duel != nullptr && duel->isInputActive() != 0) {
+            CQuorCardButton& card = duel->rGetCardButton(0, 0);
+            if (!card.isToggle()) {
+                card.SetToggle(1);
+                SEventRecord record{};
+                record.nType = SEventRecord::kTypePush;
+                record.uiId = CBtlSingleCombatUI::kPlayerCardId;
+                duel->EventHandle(record);
+            }
+            duel->on_ru_up(nullptr);
+        }
     }
     CUnitSrc* Source(int32_t side) { return m_Param.psGetUnitSrc(side * 10, 0); }
     // The duel with its screen, the player on side 0.
@@ -154,6 +170,37 @@ protected:
     SSingleCombatCardSaveData* m_apSaved[8] = {};
     uint32_t m_uiUsed = 0;
     int32_t m_nFrames = 0;
+    // The duel whose player's cards the frames play; null: none.
+    CBtlSingleCombatMain* m_pPlayed = nullptr;
+};
+
+// A duel's rounds as the rules resolved them: both choices, the gains, the lives and the winner.
+struct SRound {
+    CSingleCombatChoice aChoice[2];
+    int32_t anGain[2];
+    int32_t anLife[2];
+    int32_t nWinner;
+};
+struct SRoundLog {
+    std::vector<SRound> rounds;
+    static void OnRound(void* context, const CBtlSingleCombatMain& duel, int32_t round)
+    {
+        SRound r{{duel.rGetChoice(round, 0), duel.rGetChoice(round, 1)},
+                 {duel.nGetLastGain(0), duel.nGetLastGain(1)},
+                 {duel.nGetLife(0), duel.nGetLife(1)},
+                 duel.nGetLastRoundWinner()};
+        static_cast<SRoundLog*>(context)->rounds.push_back(r);
+    }
+    // The replay: side 0's recorded choice of the round.
+    static bool bChoice(void* context, const CBtlSingleCombatMain& /*duel*/, int32_t round, CSingleCombatChoice* choice)
+    {
+        const auto& rounds = static_cast<SRoundLog*>(context)->rounds;
+        if (round < 0 || static_cast<size_t>(round) >= rounds.size()) {
+            return false;
+        }
+        *choice = rounds[static_cast<size_t>(round)].aChoice[0];
+        return true;
+    }
 };
 
 // Strengths 3 to 36 are printed, 0 as the counter card's mark; 1, 2 and 37 have no face, and a kind
@@ -347,6 +394,48 @@ TEST_F(DuelScreenTest, TheMovieAndItsSegments)
     EXPECT_EQ(equal, quorfunc::RandI(1, 0, 0, 0, 0) == 1 ? 12 : 14);
 }
 
+// With a duel movie (its clip not playing, so that every segment it is sent to has at once passed its
+// end), a round sends it to the attack and the defence segments of its pattern (a special card: 10 and
+// 15), the gauge runs for the life change without the gainer's voice (the movie speaks), and a drawn
+// duel sends it to segment 20 without the five-second hold and without a voice.
+TEST_F(DuelScreenTest, TheMoviesSegmentsAndTheGaugeDuringAMovie)
+{
+    CBtlSingleCombatMain duel;
+    Create(duel, 1);
+    SMoviePlayerParam param;
+    param.uiMovie = static_cast<uint32_t>(CBtlSingleCombatUI::nGetMovieId(true, true));
+    const EPerson officers[2] = {Source(0)->ePerson, Source(1)->ePerson};
+    CSingleCombatMovieCallback movie(param, officers, nullptr);
+    duel.SetMovie(&movie);
+    const CSingleCombatChoice mine = Choice(0, {3}, SPECIAL_CARD_POWER);
+    const CSingleCombatChoice other = Choice(1, {9, 9});
+    duel.PlayAttackMovie(mine, other, 10, 0);
+    EXPECT_EQ(movie.eGetStoredPhase(), 10);
+    duel.PlayDefenceMovie(mine, other, 10, 0);
+    EXPECT_EQ(movie.eGetStoredPhase(), 15);
+
+    g_StandInJournal.Clear();
+    uint32_t start = uiNow();
+    duel.DamageGauge(150, 50);
+    const uint32_t ms = uiNow() - start;
+    EXPECT_GE(ms, 750u);
+    EXPECT_LE(ms, 750u + 2 * kFrameMs);
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{149});
+    EXPECT_EQ(nCount("sndmgrPlayIkkiuchiVoice"), 0);
+    EXPECT_EQ(duel.pcGetMovie(), &movie);
+
+    g_StandInJournal.Clear();
+    const int32_t drawn[2] = {100, 100};
+    start = uiNow();
+    duel.EndSingleCombat(drawn, 0);
+    EXPECT_EQ(movie.eGetStoredPhase(), 20);
+    EXPECT_LT(uiNow() - start, 5000u);
+    EXPECT_EQ(nCount("sndmgrPlayIkkiuchiVoice"), 0);
+    EXPECT_TRUE(Sounds().empty());
+    duel.SetMovie(nullptr);
+    duel.Destroy();
+}
+
 // Without a movie the close holds five seconds: a defeat has the other officer's voice, a victory
 // silences the music for sound 130 first; a drawn duel has no voice and no sepia.
 TEST_F(DuelScreenTest, TheEndWithoutAMovie)
@@ -523,6 +612,86 @@ TEST_F(DuelScreenTest, ADuelOnTheScreenEndsAsTheRulesEndIt)
         EXPECT_EQ(shown.anWord[w], alone.anWord[w]) << w;
     }
     EXPECT_GT(nCount("sndmgrPlayIkkiuchiVoice"), 0);
+}
+
+// A duel whose player plays his cards on the screen (touching the hand's first card and deciding, round
+// after round) ends as the rules without a screen end it when given the same choices: every round's
+// choices, gains, lives and winner, and the result; his choices are not the computer's.
+TEST_F(DuelScreenTest, APlayedDuelEndsAsTheRulesGivenItsChoices)
+{
+    SRoundLog played;
+    const CBtlSingleCombatMain::SObserver recording{&SRoundLog::OnRound, &played};
+    CBtlSingleCombatMain::SetObserver(&recording);
+    CSingleCombatResult shown{{-1, -1, -1, 0}};
+    {
+        CBtlSingleCombatMain duel;
+        Create(duel, 0);
+        m_pPlayed = &duel;
+        const int32_t frames = m_nFrames;
+        EXPECT_EQ(duel.DoBattle(Source(0), Source(1)), CBtlSingleCombatMain::kDuelFinished);
+        m_pPlayed = nullptr;
+        EXPECT_LT(m_nFrames - frames, 100'000);
+        duel.Destroy();
+        duel.GetResult(shown);
+    }
+    ASSERT_FALSE(played.rounds.empty());
+
+    SRoundLog replayed;
+    // The replay reads the played rounds' choices; its own rounds go to a second log.
+    struct SBoth {
+        SRoundLog* pPlayed;
+        SRoundLog* pReplayed;
+    } both{&played, &replayed};
+    const CBtlSingleCombatMain::SObserver given{
+        [](void* c, const CBtlSingleCombatMain& d, int32_t r) { SRoundLog::OnRound(static_cast<SBoth*>(c)->pReplayed, d, r); },
+        &both,
+        [](void* c, const CBtlSingleCombatMain& d, int32_t r, CSingleCombatChoice* choice) {
+            return SRoundLog::bChoice(static_cast<SBoth*>(c)->pPlayed, d, r, choice);
+        }};
+    CBtlSingleCombatMain::SetObserver(&given);
+    CSingleCombatResult alone{{-1, -1, -1, 0}};
+    {
+        CBtlSingleCombatMain duel;
+        duel.Init();
+        duel.Create(Source(0), Source(1), m_Second.pGet(), 0, 0, 1, 1, m_apPair[0], m_apPair[1]);
+        EXPECT_EQ(duel.DoBattle(Source(0), Source(1)), CBtlSingleCombatMain::kDuelFinished);
+        duel.GetResult(alone);
+    }
+    // The computer's own choices for comparison.
+    SRoundLog computer;
+    const CBtlSingleCombatMain::SObserver plain{&SRoundLog::OnRound, &computer};
+    CBtlSingleCombatMain::SetObserver(&plain);
+    {
+        CBtlSingleCombatMain duel;
+        duel.Init();
+        duel.Create(Source(0), Source(1), m_Second.pGet(), 0, 0, 1, 1, m_apPair[0], m_apPair[1]);
+        duel.DoBattle(Source(0), Source(1));
+    }
+    CBtlSingleCombatMain::SetObserver(nullptr);
+
+    ASSERT_EQ(replayed.rounds.size(), played.rounds.size());
+    for (size_t r = 0; r < played.rounds.size(); ++r) {
+        SCOPED_TRACE(r);
+        const SRound& a = played.rounds[r];
+        const SRound& b = replayed.rounds[r];
+        for (int32_t side = 0; side < 2; ++side) {
+            EXPECT_EQ(std::memcmp(a.aChoice[side].abyChoice, b.aChoice[side].abyChoice, sizeof(a.aChoice[side].abyChoice)), 0)
+                << side;
+            EXPECT_EQ(a.anGain[side], b.anGain[side]) << side;
+            EXPECT_EQ(a.anLife[side], b.anLife[side]) << side;
+        }
+        EXPECT_EQ(a.nWinner, b.nWinner);
+        EXPECT_NE(a.aChoice[0].nGetCard(), -1);
+    }
+    for (int32_t w = 0; w < 3; ++w) {
+        EXPECT_EQ(shown.anWord[w], alone.anWord[w]) << w;
+    }
+    bool differs = computer.rounds.size() != played.rounds.size();
+    for (size_t r = 0; !differs && r < played.rounds.size(); ++r) {
+        differs = std::memcmp(computer.rounds[r].aChoice[0].abyChoice, played.rounds[r].aChoice[0].abyChoice,
+                              sizeof(played.rounds[r].aChoice[0].abyChoice)) != 0;
+    }
+    EXPECT_TRUE(differs) << "the player's choices are the computer's";
 }
 
 }  // namespace btl_single_combat_ui_test

@@ -525,6 +525,13 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
     ASSERT_TRUE(bParse({"--new=0", "--battle=tutorial:2", "--battle-shown"}, SEnv{}, &config, &error)) << error;
     EXPECT_EQ(config.HeadlessBattle.nTutorialType, 2);
     EXPECT_EQ(config.HeadlessBattle.nCampaignStage, -1);
+    // The player's input script and side play a duel on its screen.
+    ASSERT_TRUE(bParse({"--new=0", "--duel=first", "--duel-mode=screen", "--battle-input=" + m_strFile, "--battle-player=1"},
+                       SEnv{}, &config, &error))
+        << error;
+    EXPECT_TRUE(config.HeadlessBattle.bDuel);
+    EXPECT_EQ(config.HeadlessBattle.strInput, m_strFile);
+    EXPECT_EQ(config.HeadlessBattle.nPlayerSide, 1);
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--new=0", "--battle=last"}, "--battle=last"},
@@ -556,6 +563,9 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         {{"--new=0", "--battle=first", "--battle-algo=2"}, "--battle-algo=2"},
         {{"--new=0", "--battle=first", "--battle-algo=1:x"}, "--battle-algo=1:x"},
         {{"--new=0", "--battle-ai-log"}, "--battle-ai-log goes only with --battle"},
+        {{"--new=0", "--duel=first", "--battle-input=" + m_strFile}, "--battle-input goes only with --battle"},
+        {{"--new=0", "--duel=first", "--duel-mode=short", "--battle-player=1"}, "--battle-player goes only with --battle"},
+        {{"--new=0", "--duel=first", "--duel-mode=screen", "--battle-player=1"}, "--battle-player goes only with --battle-input"},
     };
     for (const auto& [args, named] : bad) {
         SCOPED_TRACE(testing::PrintToString(args));

@@ -216,7 +216,7 @@ TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
     input_script::CInputPlayer player;
     std::string error;
     EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait result\n"
-                              "await map\nawait stages\nawait formation\nawait directions\nawait cards\n",
+                              "await map\nawait stages\nawait formation\nawait directions\nawait cards\nawait duel\n",
                               &error))
         << error;
 }
