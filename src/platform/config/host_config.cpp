@@ -122,10 +122,11 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "the battle AI's strategies of side 0 and side 1 (0 to 12, - keeps the\nchoice) set after the choice at battle start"},
     {"--battle-input", "PATH",
      "play this input script (the --input lines) into the shown battle, the\nplayer commanding the attacker's "
-     "first army in operation mode 0"},
+     "first army in operation mode 0, or\ninto the duel on its screen (--duel-mode=screen), the player playing\n"
+     "side 0's cards"},
     {"--battle-player", "S",
      "with --battle-input, the player commands side S's first army (0 or 1,\ndefault 0); with 1 he places "
-     "the defenders' armies before the battle"},
+     "the defenders' armies before the battle;\nin a duel he plays side S's cards, placing his army first"},
     {"--duel", "first|A:B",
      "after the new game is set up, fight one duel and end: the two officers\nof highest war ability of different "
      "forces, or officers A and B (0 to\n1499), each leading a one-unit army of his force"},
