@@ -1,11 +1,16 @@
-// The message compiler's command line: "compile SOURCE FOLDER" writes VQXMSG00.vqx to VQXMSG06.vqx
-// into FOLDER; "decompile FOLDER" prints the source of the files in FOLDER.
+// The message compiler's command line: "compile SOURCE... FOLDER" writes VQXMSG00.vqx to VQXMSG06.vqx
+// into FOLDER from the sources read one after the other as one text; "decompile FOLDER" prints the
+// source of the files in FOLDER.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "message_compiler/msg_compiler.h"
 
@@ -18,9 +23,25 @@ std::string strFileName(const std::string& folder, uint32_t k)
     return folder + name;
 }
 
+// A compile error "line N: what" of the joined sources as "SOURCE: line M: what".
+void PrintError(const std::string& error, const std::vector<std::pair<uint32_t, const char*>>& firstLines)
+{
+    uint32_t line = 0;
+    if (std::sscanf(error.c_str(), "line %u:", &line) == 1 && !firstLines.empty()) {
+        size_t k = 0;
+        while (k + 1 < firstLines.size() && firstLines[k + 1].first <= line) {
+            ++k;
+        }
+        const std::string what = error.substr(error.find(':'));
+        std::fprintf(stderr, "%s: line %u%s\n", firstLines[k].second, line - firstLines[k].first + 1, what.c_str());
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", firstLines.empty() ? "" : firstLines.front().second, error.c_str());
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: quor_message_compiler compile SOURCE FOLDER | decompile FOLDER\n");
+    std::fprintf(stderr, "usage: quor_message_compiler compile SOURCE... FOLDER | decompile FOLDER\n");
     return 2;
 }
 
@@ -28,24 +49,37 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "compile") == 0) {
-        std::ifstream in(argv[2], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "%s: cannot read\n", argv[2]);
-            return 1;
+    if (argc >= 4 && std::strcmp(argv[1], "compile") == 0) {
+        const char* folder = argv[argc - 1];
+        // Each source starts on a line of its own; a failure names the source of its line.
+        std::string source;
+        std::vector<std::pair<uint32_t, const char*>> firstLines;
+        uint32_t lines = 0;
+        for (int i = 2; i < argc - 1; ++i) {
+            std::ifstream in(argv[i], std::ios::binary);
+            if (!in) {
+                std::fprintf(stderr, "%s: cannot read\n", argv[i]);
+                return 1;
+            }
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (text.empty() || text.back() != '\n') {
+                text += '\n';
+            }
+            firstLines.emplace_back(lines + 1, argv[i]);
+            lines += static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'));
+            source += text;
         }
-        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const msgc::SCompileResult result = msgc::Compile(source);
         if (!result.bOk) {
-            std::fprintf(stderr, "%s: %s\n", argv[2], result.strError.c_str());
+            PrintError(result.strError, firstLines);
             return 1;
         }
         for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
-            std::ofstream out(strFileName(argv[3], k), std::ios::binary);
+            std::ofstream out(strFileName(folder, k), std::ios::binary);
             out.write(reinterpret_cast<const char*>(result.aSection[k].data()),
                       static_cast<std::streamsize>(result.aSection[k].size()));
             if (!out) {
-                std::fprintf(stderr, "%s: cannot write\n", strFileName(argv[3], k).c_str());
+                std::fprintf(stderr, "%s: cannot write\n", strFileName(folder, k).c_str());
                 return 1;
             }
         }

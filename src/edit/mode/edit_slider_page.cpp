@@ -230,7 +230,6 @@ void CEditSliderPageDlg::CreateParts()
         }
         m_apcInfo[i]->set_right(m_aszInfo[i]);
     }
-    const CNPOINT corner = view->ptGetAreaPosAbs();
     for (int32_t k = 0; k < n; ++k) {
         auto* slider = m_Page.aSlider[k].bHidden ? nullptr : pNewWidgetObject<CSliderView>(allocator);
         if (slider == nullptr) {
@@ -249,7 +248,8 @@ void CEditSliderPageDlg::CreateParts()
         }
         slider->SetBaseValueMinMax(1, top);
         m_apcSlider[k] = slider;
-        m_aFocus[k] = LayoutHelper::SLayout{corner.x + 10, corner.y + y, dialog.width - 20, 40};
+        // The focus frame is a sprite of the dialog's view: its places are the view's own.
+        m_aFocus[k] = LayoutHelper::SLayout{10, y, dialog.width - 20, 40};
     }
     const int32_t guideY = m_Page.nHeight - 44;
     const CREGION guides[3] = {{20, guideY, 120, 36}, {150, guideY, 120, 36}, {280, guideY, 260, 36}};

@@ -81,6 +81,8 @@ public:
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
     CSliderView* pcGetSlider(int32_t i) const { return i >= 0 && i < kSliderMax ? m_apcSlider[i] : nullptr; }
+    // The focus frame's place over slider i, in the dialog view's own places.
+    const LayoutHelper::SLayout* pcGetFocusLayout(int32_t i) const { return i >= 0 && i < kSliderMax ? &m_aFocus[i] : nullptr; }
 
 protected:
     // A range known only from the record (the city's defence maximum), set before the page opens.

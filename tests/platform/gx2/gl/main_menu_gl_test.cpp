@@ -112,6 +112,79 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
     fs::remove_all(work, ignored);
 }
 
+// The first start on an empty save folder (first_start.txt, played without --headless so that the
+// message windows wait for the script's presses): the content service's notice, its question with
+// the yes/no box and the narration of the answer stand in the message window one after the other, each
+// with its text in the window's text region. The question at half size against
+// tests/startup/golden/first_start_question.png.
+constexpr int32_t kFirstWindowFrame = 150;
+constexpr int32_t kLastWindowFrame = 400;
+constexpr int32_t kQuestionFrame = 281;
+
+// Whether the message window's frame (white in the sample) stands at its place, and how many pixels
+// of its text region (above the yes/no box) are not the frame's white.
+bool bMessageWindowUp(const plat::SGx2Frame& frame)
+{
+    const auto white = [&](uint32_t x, uint32_t y) {
+        const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+        return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
+    };
+    return white(160, 460) && white(1120, 660) && white(160, 660) && white(1120, 460);
+}
+int32_t nTextPixels(const plat::SGx2Frame& frame)
+{
+    int32_t count = 0;
+    for (uint32_t y = 520; y < 600; ++y) {
+        for (uint32_t x = 398; x < 906; ++x) {
+            const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+            count += p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
+{
+    const fs::path work = fs::temp_directory_path() / ("quor_first_start_" + std::to_string(::getpid()));
+    std::string frames;
+    for (int32_t k = kFirstWindowFrame; k <= kLastWindowFrame; k += 5) {
+        frames += (frames.empty() ? "" : ",") + std::to_string(k);
+    }
+    frames += "," + std::to_string(kQuestionFrame);
+    // Not headless: the windows wait for the presses instead of the reader's answers.
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump") && fs::create_directories(work / "save"));
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
+                                "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
+                                "' --clock=stepped --gpu=gl --audio=null '--input=" + QUOR_STARTUP_GOLDEN_DIR +
+                                "/../scripts/first_start.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                (work / "save").string() + "' --exit-after-frames=" +
+                                std::to_string(kLastWindowFrame + 1) + " > '" + (work / "log.txt").string() +
+                                "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    // The windows shown, told apart by their text's pixel count: every one of them carries a text.
+    std::vector<int32_t> texts;
+    for (int32_t k = kFirstWindowFrame; k <= kLastWindowFrame; k += 5) {
+        SCOPED_TRACE(k);
+        char file[32];
+        std::snprintf(file, sizeof(file), "tv_%06d.png", k);
+        plat::SGx2Frame frame = {};
+        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+        if (!bMessageWindowUp(frame)) {
+            continue;
+        }
+        const int32_t pixels = nTextPixels(frame);
+        EXPECT_GT(pixels, 200) << "a message window without its text";
+        if (texts.empty() || texts.back() != pixels) {
+            texts.push_back(pixels);
+        }
+    }
+    EXPECT_EQ(texts.size(), 3u) << "the notice, the question and the answer's narration";
+    ExpectShots(work, {{kQuestionFrame, "first_start_question"}}, true);
+    fs::remove_all(work, ignored);
+}
+
 #endif
 
 }  // namespace main_menu_gl_test

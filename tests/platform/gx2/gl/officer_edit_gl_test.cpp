@@ -129,14 +129,31 @@ TEST_F(OfficerEditGl, TheAbilityPageWithItsSlidersAndTheirSum)
     editor.SetPerson(static_cast<EPerson>(shown));
     ASSERT_NE(editor.pcGetWorking(), nullptr);
     static std::string s_Sum;
+    static CREGION s_Focus;
+    static CREGION s_Slider;
     s_Sum.clear();
+    s_Focus = s_Slider = CREGION();
     const plat::SGx2Frame picture = SteppedPicture(
         24, 23, [&] { EXPECT_FALSE(person_edit_pages::bRunAbilityPage(editor)); },
         [] {
             const auto* page = dynamic_cast<const CPersonEditSliderDlg*>(g_WindowSystem.pGetModalView());
             ASSERT_NE(page, nullptr);
             s_Sum = page->pszGetInfo(0);
+            ASSERT_NE(page->pcGetSlider(0), nullptr);
+            ASSERT_NE(page->pcGetSlider(0)->pcGetParentView(), nullptr);
+            // The focus frame is drawn as a sprite of the dialog's view, where the sliders stand.
+            const LayoutHelper::SLayout* focus = page->pcGetFocusLayout(0);
+            const CNPOINT corner = page->pcGetSlider(0)->pcGetParentView()->ptGetAreaPosAbs();
+            s_Focus = CREGION(corner.x + focus->x, corner.y + focus->y, focus->width, focus->height);
+            const CNPOINT at = page->pcGetSlider(0)->ptGetAreaPosAbs();
+            s_Slider = CREGION(at.x, at.y, page->pcGetSlider(0)->rcGetArea().width,
+                               page->pcGetSlider(0)->rcGetArea().height);
         });
+    // The focus frame stands over the first slider's row, on the screen where the slider is.
+    EXPECT_LE(s_Focus.y, s_Slider.y);
+    EXPECT_GE(s_Focus.y + s_Focus.height, s_Slider.y + s_Slider.height);
+    EXPECT_LE(s_Focus.x, s_Slider.x);
+    EXPECT_GE(s_Focus.x + s_Focus.width, s_Slider.x + s_Slider.width);
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "officer_editor_ability", picture));
     const S& r = before;
     EXPECT_EQ(s_Sum, std::to_string(r.nGet<S::kTousotsuBase>() + r.nGet<S::kTousotsuGrow>() + r.nGet<S::kBuryokuBase>() +
