@@ -338,6 +338,11 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
                                             : (part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
                                                                             : SIdCodedPartSize{16, 16});
     }
+    if (part == 1126 || part == 1127) {
+        // The detail panes' force colour chip (tinted with the force's colour) and its frame, two
+        // pixels wider on every side.
+        return part == 1126 ? SIdCodedPartSize{20, 20} : SIdCodedPartSize{24, 24};
+    }
     return {16, 8};
 }
 
