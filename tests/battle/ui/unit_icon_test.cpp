@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
@@ -287,6 +289,50 @@ TEST_F(UnitIconTest, TheFrameReadsTheLockOnButtonsFromThePad)
     CCafePadManager::TermInstance();
     CUnitIcon::GatherFrame(16);
     EXPECT_EQ(CUnitIcon::rGetFrame().uiPadPressed, 0u);
+}
+
+// The defender's two signs stand on side 1's icons while the battle AI's map analysis names a fort,
+// or while the unit carries the second rout flag; never on side 0's; without the AI's analysis only
+// the rout flag raises them.
+TEST_F(UnitIconTest, TheDefendersSignsFollowTheAnalysisFortAndTheSecondRout)
+{
+    Build();
+    CBtlAlgoManager* const saved = g_pBtlAlgoManager;
+    CBtlAlgoManager manager;
+    ASSERT_TRUE(manager.bCreate(m_Param.nStage, m_Main.pGet()));
+    struct SCase {
+        const char* pszName;
+        bool bManager;
+        int32_t nFort;
+        bool bRout;
+        bool bShown;
+    };
+    const SCase kCases[] = {
+        {"a fort named", true, 2, false, true},
+        {"no fort", true, CBtlAlgoMapInfo::kNoFort, false, false},
+        {"no fort, second rout", true, CBtlAlgoMapInfo::kNoFort, true, true},
+        {"no analysis", false, 2, false, false},
+        {"no analysis, second rout", false, 2, true, true},
+    };
+    Place(Icon(0), CNPOINT(300, 200));
+    Place(Icon(16), CNPOINT(600, 200));
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        manager.pcGetMapInfo()->SetSpecialFort(c.nFort);
+        g_pBtlAlgoManager = c.bManager ? &manager : nullptr;
+        for (const int32_t id : {0, 16}) {
+            uint32_t& flags = Unit(id).rGetAlgo().dwFlags;
+            flags = c.bRout ? flags | U::SAlgoBlock::kRout : flags & ~U::SAlgoBlock::kRout;
+        }
+        CUnitIcon::GatherFrame(16);
+        Icon(0).ManagedDraw();
+        Icon(16).ManagedDraw();
+        EXPECT_EQ(Icon(16).rGetEnemySign(0).isVisible(), c.bShown);
+        EXPECT_EQ(Icon(16).rGetEnemySign(1).isVisible(), c.bShown);
+        EXPECT_FALSE(Icon(0).rGetEnemySign(0).isVisible());
+    }
+    g_pBtlAlgoManager = saved;
+    manager.Destroy();
 }
 
 // The offset ellipse; coincident targets overlap; an icon pointing sideways is pushed up by an icon
