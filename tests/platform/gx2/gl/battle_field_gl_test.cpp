@@ -183,7 +183,7 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
         QUOR_BATTLE_GOLDEN_DIR, "battle_field_tick50",
         WithGoldensPulse(picture_golden::HalfSize(frame), "battle_field_tick50", {372, 160, 48, 46})));
     // The gauges of the gates and forts on screen show their base plate over the whole 112 x 20 gauge,
-    // with the bar and the digits on it, and no other piece of the sheet the plate lies in.
+    // with the bar and the digits on it, and nothing else of the sheet the plate lies in.
     const std::vector<SShownGauge> gauges = ShownGauges(frame);
     EXPECT_EQ(gauges.size(), 4u);
     for (const SShownGauge& gauge : gauges) {
