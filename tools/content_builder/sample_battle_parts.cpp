@@ -19,8 +19,8 @@ struct SPartSize {
 
 // The parts in the sizes the battle lays them out: the bars' backgrounds (player's 456 x 150, other
 // 440 x 100), the plan frames, label and name, the group badge's seven frames, the face buttons'
-// cursor frames, plates, arms frame, signs, tactic plate, key-guide sign and status icons, the
-// Resumption picture, the end reasons, the tactic-name sheet (four columns of 32 cells of 40 x 32),
+// cursor frames, plates, arms frame, signs, tactic plate, key-guide sign and status icons, the field's
+// gauges, the Resumption picture, the end reasons, the tactic-name sheet (four columns of 32 cells of 40 x 32),
 // the cut-ins' captions, the win's 24 strokes, the death's spear, smoke and frame, the retreat's
 // caption halves and frame, the name plates; then the frames, the map war's, the secret plan's, the
 // town's, the title's and the duel screen's pictures.
@@ -33,6 +33,10 @@ constexpr SPartSize kSizes[] = {
     {2413, 2413, {320, 64}},    {2456, 2456, {54, 34}},     {2464, 2470, {480, 96}},
     {2481, 2481, {16, 16}},     {2536, 2552, {20, 20}},     {5057, 5057, {64, 20}},
     {5058, 5058, {160, 1024}},  {5108, 5108, {36, 16}},
+    // The field's gauges: the bar pictures of the player's side and the other (96 long at full, drawn
+    // 8 and 5 pixels into the gauge) and the two base plates, which fill the whole 112 x 20 gauge from
+    // their corner.
+    {2396, 2397, {96, 10}},     {2398, 2399, {112, 20}},
     // A unit's destination flag and way-point sign, standing on their point 27 pixels from their left
     // and 74 from their top.
     {2458, 2459, {54, 80}},

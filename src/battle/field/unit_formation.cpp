@@ -121,7 +121,12 @@ bool CUnitFormation::bCreateIcon()
         return true;
     }
     m_pIcon = ovra::pNewArray<CUnitIcon>(m_pAllocator, 1);
-    if (m_pIcon == nullptr || !m_pIcon->bCreate(g_pUnitManager, this, nullptr, m_pAllocator)) {
+    // The highlight's frame copies, made with the first icon.
+    CQuorSurface* const* copies = nullptr;
+    if (g_pUnitManager != nullptr && g_pUnitManager->bCreateFrameCopies()) {
+        copies = g_pUnitManager->ppcGetFrameCopies();
+    }
+    if (m_pIcon == nullptr || !m_pIcon->bCreate(g_pUnitManager, this, copies, m_pAllocator)) {
         ovra::DeleteArray(m_pAllocator, m_pIcon, 1);
         return false;
     }

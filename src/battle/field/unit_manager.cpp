@@ -78,6 +78,7 @@ void CUnitManager::Destroy()
     m_anSlideToggle[0] = 0;
     m_anSlideToggle[1] = 0;
     DestroyShadows();
+    DestroyFrameCopies();
     if (m_pAllocator == nullptr) {
         return;
     }

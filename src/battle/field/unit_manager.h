@@ -63,6 +63,14 @@ public:
     void DestroyShadows();
     // Shadow picture n (null outside or without them).
     CQuorSurface* pcGetShadow(int32_t n) const;
+    // The icon frames of force colours 0, 1, 2 and any other, each copied whole into a surface of its
+    // own and premultiplied by alpha, for the icons' highlight; made once the battle's parts are in
+    // (false, with none kept, when a frame part is missing or a copy cannot be had).
+    static constexpr uint32_t kFrameCopyNum = 4;
+    bool bCreateFrameCopies();
+    void DestroyFrameCopies();
+    // The four copies (each null while they are not made).
+    CQuorSurface* const* ppcGetFrameCopies() const { return m_apFrameCopy; }
     // Places the unit of slot at once; false for a slot not in use.
     bool bInitializePosition(uint32_t slot, const CNPOINT& position, const CNPOINT& direction);
     // Takes unit off the field's lists and destroys it.
@@ -262,6 +270,8 @@ private:
     void* m_pOrderSourceContext = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     CQuorSurface* m_pShadows = nullptr;
+    CQuorSurface* m_pFrameCopies = nullptr;
+    CQuorSurface* m_apFrameCopy[kFrameCopyNum] = {};
     // Each side's slide toggle, flipped by the slide attack that succeeds.
     int32_t m_anSlideToggle[2] = {};
 };

@@ -284,6 +284,9 @@ bool CUnitIcon::bCreate(CUnitManager* manager, CUnitFormation* unit, CQuorSurfac
     m_Face.SetSurface(m_apFaceImage[0]);
     m_Face.SetSrcRegion(CREGION(0, 0, kIconFaceSide, kIconFaceSide));
     m_Face.SetArea(CREGION(0, 0, sheetPart.width, sheetPart.height));
+    // Like the frame, the face waits for the first drawing to place and show it: a scene that makes the
+    // units before the field is drawn (the council, the deployment) shows no face in its corner.
+    m_Face.SetVisible(0);
     // The rout sign: a 20 x 16 piece of its part.
     CREGION rout;
     CQuorSurface* routSheet = pUIPart(kIconPartRoutSign, rout);

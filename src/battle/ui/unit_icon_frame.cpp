@@ -1,7 +1,9 @@
 // The facts of a frame the unit icons read, gathered once per frame before the icons are placed and
 // drawn: the lock-on's pad buttons, the operation mode, the player's command bar's selection and
-// current units, the camera's zoom, homing and scroll, the map's scroll origin, the tick, the arms display and the units a selected unit
-// targets.
+// current units, the camera's zoom, homing and scroll, the map's scroll origin, the tick, the arms
+// display, the fort the battle AI's map analysis names and the units a selected unit targets.
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
@@ -40,6 +42,10 @@ void CUnitIcon::GatherFrame(uint32_t elapsed)
     }
     if (const CBtlMapManager* map = g_pBtlMapManager) {
         frame.ptOrigin = map->ptGetScreenOffset();
+    }
+    // The defender's signs stand while the AI's map analysis names a standing fort.
+    if (const CBtlAlgoMapInfo* analysis = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr) {
+        frame.nAnalysisFort = analysis->nGetSpecialFort();
     }
     if (const CUnitManager* units = g_pUnitManager) {
         for (int32_t id = 0; id < CUnitManager::kUnitNum; ++id) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
@@ -115,16 +117,56 @@ TEST_F(UnitIconTest, AFailedMakingLeavesNothingBehind)
     }
 }
 
-// Alpha 0 hides the icon and refreshes its numbers with 0; the default direction draws no leader line;
-// a unit 192 pixels from the line's start gets all 96 dots, a farther one 96 dots that stop short.
+// Every icon's highlight shows the unit manager's copy of its colour's frame, drawn whole from the frame
+// part into a surface of the part's size, one copy shared by the icons of a colour; the copies go with
+// the battle.
+TEST_F(UnitIconTest, TheHighlightShowsTheManagersFrameCopy)
+{
+    Build();
+    const int32_t kFrame[4] = {2461, 2462, 2463, 2310};
+    for (const int32_t id : {0, 16}) {
+        SCOPED_TRACE(id);
+        const int32_t c = Icon(id).nGetColour();
+        ASSERT_TRUE(c >= 0 && c < 4);
+        CQuorSurface* copy = m_Units.ppcGetFrameCopies()[c];
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(Icon(id).rGetHighlightSprite().pGetSurface(), copy);
+        CREGION part;
+        CQuorSurface* sheet = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(kFrame[c]), &part);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(copy->nGetWidth(), part.width);
+        ASSERT_EQ(copy->nGetHeight(), part.height);
+        // Drawn whole from the frame part (the pixels and their premultiplying are the device's and the
+        // icon picture test's).
+        const CQuorSurface::SDrawParameter& drawn = copy->GetLastDraw();
+        EXPECT_EQ(drawn.pSource, sheet);
+        EXPECT_EQ(drawn.rcSource, part);
+        EXPECT_EQ(drawn.rcDestination, CREGION(0, 0, part.width, part.height));
+    }
+    m_Units.Destroy();
+    for (uint32_t c = 0; c < CUnitManager::kFrameCopyNum; ++c) {
+        EXPECT_EQ(m_Units.ppcGetFrameCopies()[c], nullptr);
+    }
+}
+
+// A made icon shows nothing until its first drawing places it; alpha 0 hides the icon and refreshes its
+// numbers with 0; the default direction draws no leader line; a unit 192 pixels from the line's start
+// gets all 96 dots, a farther one 96 dots that stop short.
 TEST_F(UnitIconTest, AlphaAndTheLeaderLine)
 {
     Build();
     CUnitIcon& icon = Icon(0);
+    const CQuorSprite* const sprites[] = {&icon.rGetFrameSprite(), &icon.rGetHighlightSprite(), &icon.rGetFaceSprite(),
+                                          &icon.rGetArmsSprite(), &icon.rGetRangeSign(), &icon.rGetTargetSign()};
+    for (const CQuorSprite* sprite : sprites) {
+        EXPECT_FALSE(sprite->isVisible()) << "sprite at " << sprite->rcGetArea().x << ", " << sprite->rcGetArea().y;
+    }
     Place(icon, CNPOINT(300, 200));
     icon.ManagedDraw();
     EXPECT_TRUE(icon.bIsVisible());
     EXPECT_TRUE(icon.rGetFrameSprite().isVisible());
+    EXPECT_TRUE(icon.rGetFaceSprite().isVisible());
+    EXPECT_EQ(icon.rGetFaceSprite().rcGetArea(), CREGION(300 - 29, 200 + 14, 32, 32));
     EXPECT_FALSE(icon.rGetDot(0).isVisible()) << "the default direction draws no line";
     Unit(0).SetAlpha(0);
     icon.ManagedDraw();
@@ -248,6 +290,50 @@ TEST_F(UnitIconTest, TheFrameReadsTheLockOnButtonsFromThePad)
     CCafePadManager::TermInstance();
     CUnitIcon::GatherFrame(16);
     EXPECT_EQ(CUnitIcon::rGetFrame().uiPadPressed, 0u);
+}
+
+// The defender's two signs stand on side 1's icons while the battle AI's map analysis names a fort,
+// or while the unit carries the second rout flag; never on side 0's; without the AI's analysis only
+// the rout flag raises them.
+TEST_F(UnitIconTest, TheDefendersSignsFollowTheAnalysisFortAndTheSecondRout)
+{
+    Build();
+    CBtlAlgoManager* const saved = g_pBtlAlgoManager;
+    CBtlAlgoManager manager;
+    ASSERT_TRUE(manager.bCreate(m_Param.nStage, m_Main.pGet()));
+    struct SCase {
+        const char* pszName;
+        bool bManager;
+        int32_t nFort;
+        bool bRout;
+        bool bShown;
+    };
+    const SCase kCases[] = {
+        {"a fort named", true, 2, false, true},
+        {"no fort", true, CBtlAlgoMapInfo::kNoFort, false, false},
+        {"no fort, second rout", true, CBtlAlgoMapInfo::kNoFort, true, true},
+        {"no analysis", false, 2, false, false},
+        {"no analysis, second rout", false, 2, true, true},
+    };
+    Place(Icon(0), CNPOINT(300, 200));
+    Place(Icon(16), CNPOINT(600, 200));
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        manager.pcGetMapInfo()->SetSpecialFort(c.nFort);
+        g_pBtlAlgoManager = c.bManager ? &manager : nullptr;
+        for (const int32_t id : {0, 16}) {
+            uint32_t& flags = Unit(id).rGetAlgo().dwFlags;
+            flags = c.bRout ? flags | U::SAlgoBlock::kRout : flags & ~U::SAlgoBlock::kRout;
+        }
+        CUnitIcon::GatherFrame(16);
+        Icon(0).ManagedDraw();
+        Icon(16).ManagedDraw();
+        EXPECT_EQ(Icon(16).rGetEnemySign(0).isVisible(), c.bShown);
+        EXPECT_EQ(Icon(16).rGetEnemySign(1).isVisible(), c.bShown);
+        EXPECT_FALSE(Icon(0).rGetEnemySign(0).isVisible());
+    }
+    g_pBtlAlgoManager = saved;
+    manager.Destroy();
 }
 
 // The offset ellipse; coincident targets overlap; an icon pointing sideways is pushed up by an icon

@@ -3,8 +3,9 @@
 // enemy's headquarters and zooming the camera out (tests/battle/scripts/field_overview.txt). Its last
 // frame (the field at tick 50 seen whole: the castle with its gates and their bars, the forts, both
 // headquarters, the units) against the golden tests/battle/scene/golden/battle_field_tick50.png at half
-// size; and the same battle run without a renderer gives the same tick lines, so that drawing changes
-// nothing the battle computes; the frame a second before the last differs from it.
+// size, its gate and fort gauges each a whole plate; and the same battle run without a renderer gives
+// the same tick lines, so that drawing changes nothing the battle computes; the frame a second before
+// the last differs from it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/part_picture.h"
 
 namespace battle_field_gl_test {
 
@@ -94,6 +96,69 @@ plat::SGx2Frame WithGoldensPulse(plat::SGx2Frame picture, const char* golden, co
     return picture;
 }
 
+// A field gauge as the frame shows it: the box its base plate covers and the other parts of the battle's
+// sheet (group 135) that show inside that box.
+struct SShownGauge {
+    CREGION rcBox;
+    std::vector<int32_t> aOtherParts;
+};
+
+// The gauges over the gates and forts: each connected patch of a base plate (parts 2398 and 2399), with
+// the parts of the battle's sheet (2310 to 2552) other than the bar pictures and the plates inside it.
+std::vector<SShownGauge> ShownGauges(const plat::SGx2Frame& frame)
+{
+    const int32_t width = static_cast<int32_t>(frame.uiWidth);
+    const int32_t height = static_cast<int32_t>(frame.uiHeight);
+    const part_picture::CPartPicture picture =
+        part_picture::CPartPicture::FromFrame(frame, CREGION(0, 0, width, height));
+    std::vector<int32_t> parts(static_cast<size_t>(width) * height);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            parts[static_cast<size_t>(y) * width + x] = picture.nAt(x, y);
+        }
+    }
+    const auto isPlate = [](int32_t part) { return part == 2398 || part == 2399; };
+    std::vector<bool> seen(parts.size(), false);
+    std::vector<SShownGauge> gauges;
+    for (size_t start = 0; start < parts.size(); ++start) {
+        if (seen[start] || !isPlate(parts[start])) {
+            continue;
+        }
+        int32_t left = width, top = height, right = -1, bottom = -1;
+        std::vector<size_t> open = {start};
+        seen[start] = true;
+        while (!open.empty()) {
+            const size_t at = open.back();
+            open.pop_back();
+            const int32_t x = static_cast<int32_t>(at % width);
+            const int32_t y = static_cast<int32_t>(at / width);
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+            const std::array<std::array<int32_t, 2>, 4> steps = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+            for (const auto& [dx, dy] : steps) {
+                const int32_t nx = x + dx;
+                const int32_t ny = y + dy;
+                const size_t next = static_cast<size_t>(ny) * width + nx;
+                if (nx >= 0 && nx < width && ny >= 0 && ny < height && !seen[next] && isPlate(parts[next])) {
+                    seen[next] = true;
+                    open.push_back(next);
+                }
+            }
+        }
+        SShownGauge gauge{CREGION(left, top, right - left + 1, bottom - top + 1), {}};
+        for (int32_t y = top; y <= bottom; ++y) {
+            for (int32_t x = left; x <= right; ++x) {
+                const int32_t part = parts[static_cast<size_t>(y) * width + x];
+                if (part >= 2310 && part <= 2552 && (part < 2396 || part > 2399) &&
+                    std::find(gauge.aOtherParts.begin(), gauge.aOtherParts.end(), part) == gauge.aOtherParts.end()) {
+                    gauge.aOtherParts.push_back(part);
+                }
+            }
+        }
+        gauges.push_back(gauge);
+    }
+    return gauges;
+}
+
 TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
 {
 #ifndef QUOR_PROGRAM
@@ -117,6 +182,16 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
     EXPECT_TRUE(picture_golden::MatchesGolden(
         QUOR_BATTLE_GOLDEN_DIR, "battle_field_tick50",
         WithGoldensPulse(picture_golden::HalfSize(frame), "battle_field_tick50", {372, 160, 48, 46})));
+    // The gauges of the gates and forts on screen show their base plate over the whole 112 x 20 gauge,
+    // with the bar and the digits on it, and nothing else of the sheet the plate lies in.
+    const std::vector<SShownGauge> gauges = ShownGauges(frame);
+    EXPECT_EQ(gauges.size(), 4u);
+    for (const SShownGauge& gauge : gauges) {
+        EXPECT_EQ(gauge.rcBox.width, 112) << "gauge at " << gauge.rcBox.x << ", " << gauge.rcBox.y;
+        EXPECT_EQ(gauge.rcBox.height, 20) << "gauge at " << gauge.rcBox.x << ", " << gauge.rcBox.y;
+        EXPECT_TRUE(gauge.aOtherParts.empty())
+            << "gauge at " << gauge.rcBox.x << ", " << gauge.rcBox.y << " shows part " << gauge.aOtherParts.front();
+    }
     // A second of frames earlier the field looked otherwise: the units move and their figures with them.
     std::snprintf(file, sizeof(file), "tv_%06d.png", last - kFramesASecond);
     plat::SGx2Frame earlier = {};
