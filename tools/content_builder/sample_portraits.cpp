@@ -9,6 +9,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_battle_faces.h"
+#include "content_builder/sample_campaign_faces.h"
 #include "ui/framework/kao_face_table.h"
 
 namespace content_builder {
@@ -81,15 +82,24 @@ std::vector<uint32_t> Run(uint32_t first, uint32_t count)
     return numbers;
 }
 
+// The plain faces drawn beside the first few: the campaign's companions and the first battle's.
+std::vector<uint32_t> SampleExtraFaces()
+{
+    std::vector<uint32_t> faces(std::begin(kSampleCampaignFaces), std::end(kSampleCampaignFaces));
+    faces.insert(faces.end(), std::begin(kSampleBattleFaces), std::end(kSampleBattleFaces));
+    return faces;
+}
+
 std::vector<SPortraitFile> SampleFiles()
 {
     std::vector<uint32_t> alternatives;
     for (uint32_t i = 0; i < kSampleAltFaces; ++i) {
         alternatives.push_back(kao_face::uiAltFace(i));
     }
-    // The plain faces lie at their own numbers: the first few, and the battle's past empty images.
+    // The plain faces lie at their own numbers: the first few, the campaign's companions, and the
+    // battle's past empty images.
     std::vector<uint32_t> plain = Run(0, kSamplePlainFaces);
-    for (const uint32_t face : kSampleBattleFaces) {
+    for (const uint32_t face : SampleExtraFaces()) {
         plain.resize(std::max<size_t>(plain.size(), face + 1), kNoPicture);
         plain[face] = face;
     }
@@ -170,7 +180,8 @@ Bytes BuildKaoFlagsFile()
     AppendLe32(out, kFaceNum);
     out.resize(out.size() + kFaceNum / 8, 0);
     std::vector<uint32_t> valid = Run(0, kSamplePlainFaces);
-    valid.insert(valid.end(), std::begin(kSampleBattleFaces), std::end(kSampleBattleFaces));
+    const std::vector<uint32_t> extra = SampleExtraFaces();
+    valid.insert(valid.end(), extra.begin(), extra.end());
     for (const uint32_t face : valid) {
         out[12 + face / 8] = static_cast<uint8_t>(out[12 + face / 8] | (0x80u >> (face % 8)));
     }

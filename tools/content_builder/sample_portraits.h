@@ -11,10 +11,10 @@
 
 namespace content_builder {
 
-// The faces the sample draws: plain faces 0 to kSamplePlainFaces - 1 and the first battle's
-// (kSampleBattleFaces), the first kSampleAltFaces alternative faces, the first kSampleSpecialFaces
-// special faces, and stills 0 to kSampleStills - 1 of the first still file and the first of each
-// further one.
+// The faces the sample draws: plain faces 0 to kSamplePlainFaces - 1, the first battle's
+// (kSampleBattleFaces) and the campaign's companions' (kSampleCampaignFaces), the first
+// kSampleAltFaces alternative faces, the first kSampleSpecialFaces special faces, and stills 0 to
+// kSampleStills - 1 of the first still file and the first of each further one.
 inline constexpr uint32_t kSamplePlainFaces = 6;
 inline constexpr uint32_t kSampleAltFaces = 2;
 inline constexpr uint32_t kSampleSpecialFaces = 2;
