@@ -27,6 +27,14 @@ protected:
         // The music's workers move the clock by their sleeps (the fixture's tear-down sets it back).
         SetSoundWorkersDriveClock(true);
     }
+    void TearDown() override
+    {
+        // A test that had the workers follow the clock gives it back to them for the tear-down: a
+        // worker may still sleep a pass after its player has stopped (its stream file busy), and
+        // nothing else moves the clock while the player is released.
+        SetSoundWorkersDriveClock(true);
+        CSoundManagerTest::TearDown();
+    }
 
     // The music files of ids, each a plain tone of its own pitch (looping).
     void WriteMusic(std::initializer_list<int32_t> ids, uint32_t groups = 9)
