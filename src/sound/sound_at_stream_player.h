@@ -194,6 +194,11 @@ public:
     uint32_t uiGetState();
     int32_t nGetKind();
     uint32_t uiGetPasses() const { return m_uiPasses.load(); }
+    // The memory block of prefetch cache index (set when the player is made, never changed after).
+    const uint8_t* pGetCacheBlock(int32_t index) const
+    {
+        return index >= 0 && index < m_nCacheCount ? m_pCaches[index].block : nullptr;
+    }
 
 private:
     struct SPlayback;

@@ -654,11 +654,12 @@ void CSoundATStreamPlayer::MaintainCaches(const CATStreamLoops& loops, int32_t s
     if (system == nullptr) {
         return;
     }
-    // 1. Caches the engine no longer reads, of earlier playbacks, go back to the free list.
+    // 1. A cache handed to the engine stays attached while a fragment still reads it; once the engine
+    // has let it go it is free again, and a cache of an earlier playback goes back to the free list.
     for (CPrefetchCache* cache = m_pLoadedCaches; cache != nullptr;) {
         CPrefetchCache* next = cache->next;
         if (cache->attached != 0) {
-            if (m_pEngine->DetachCachedData(cache->block)) {
+            if (!m_pEngine->DetachCachedData(cache->block)) {
                 cache = next;
                 continue;
             }

@@ -941,10 +941,11 @@ TEST_F(FullRealmLoadTest, TuningParametersHaveTheirValues)
 {
     WriteFullRealmContent();
     cGetAdjustParamElement()->Initialize();
-    const std::span<const SAdjustParamValue> table = GetSampleAdjustParamTable();
-    EXPECT_GE(table.size(), 400u);
-    for (const SAdjustParamValue& p : table) {
-        EXPECT_EQ(nGetAdjustParam(static_cast<EAdjustParam>(p.uiParam)), p.nValue) << p.uiParam;
+    EXPECT_GE(GetSampleAdjustParamTable().size(), 400u);
+    for (const std::span<const SAdjustParamValue> table : {GetSampleAdjustParamTable(), GetSampleNewForceAdjustParamTable()}) {
+        for (const SAdjustParamValue& p : table) {
+            EXPECT_EQ(nGetAdjustParam(static_cast<EAdjustParam>(p.uiParam)), p.nValue) << p.uiParam;
+        }
     }
     // Parameters that divide other values are never 0.
     for (uint32_t divisor : {48u, 49u, 61u, 65u, 290u, 295u, 359u, 981u, 989u}) {

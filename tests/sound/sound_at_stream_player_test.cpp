@@ -2,7 +2,7 @@
 // them, refusals, and interactive streams: a playlist walks its graph and a state change puts the
 // new state's fragment in place of the one queued but not yet sounding;
 // loops start the wanted section and pass to another at a transition entry of the current section's
-// link.
+// link; a prefetch cache is handed to every transition once the engine has let it go.
 #include "sound_at_stream_engine_fixture.h"
 
 #include "core/fs/input_stream.h"
@@ -10,7 +10,9 @@
 #include "platform/kernel/os_byte_order.h"
 #include "sound/sound_at_stream_player.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace at_stream_test {
 
@@ -77,6 +79,39 @@ protected:
             nodes.push_back(m_pPlayer->GetQueueNodeIdx(m_pPlayer->pGetEngine()->GetQueueHandle(i)));
         }
         return nodes;
+    }
+
+    // Whether the engine's schedule holds one fragment, of the section given.
+    bool bOnlySection(uint32_t section)
+    {
+        ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+        int32_t held = 0;
+        bool found = false;
+        for (int32_t i = 0; i < 2; ++i) {
+            const uint32_t handle = engine->GetQueueHandle(i);
+            if (handle != 0) {
+                ++held;
+                found = found || engine->GetQueueData(handle) == section;
+            }
+        }
+        return held == 1 && found;
+    }
+
+    // A player with one prefetch cache playing two looping sections of a second (states 1 and 2), each
+    // linked to the other with prefetching (link flag 1) by a window over its whole length whose
+    // transition comes fadeOut ms after it is asked for (0: at once); true once section 0 plays.
+    bool bStartPrefetchLoops(uint32_t fadeOut)
+    {
+        content_builder::SLoopsSpec spec;
+        spec.sections = {SMusicPiece{1, 330.0, 18 * content_builder::kMusicFrameSamples, 0, true},
+                         SMusicPiece{2, 440.0, 18 * content_builder::kMusicFrameSamples, 0, true}};
+        const uint32_t flags = fadeOut != 0 ? 0x100u | 0x2000u : 0x100u;
+        spec.links = {{{1, 1, {{flags, 0, 1100, 0, fadeOut, 0, 0}}}}, {{1, 0, {{flags, 0, 1100, 0, fadeOut, 0, 0}}}}};
+        if (pCreatePlayer(1) == nullptr || pOpen("prefetch.atslu", content_builder::BuildLoopsStream(spec)) == nullptr
+            || !m_pPlayer->Play(m_pSet, 0, true, 0, 1)) {
+            return false;
+        }
+        return bUntil([&] { return m_pPlayer->nGetKind() == 2 && bOnlySection(0); });
     }
 
     ovra::CSoundATStreamPlayer* m_pPlayer = nullptr;
@@ -232,6 +267,81 @@ TEST_F(CATStreamPlayerTest, LoopsStartTheWantedSectionAndPassAtTheLinksWindow)
     ASSERT_TRUE(bUntil([&] { return sections() == std::vector<uint32_t>{1}; }));
     EXPECT_EQ(m_pPlayer->GetStatus() & 3u, 1u);
     ASSERT_TRUE(m_pPlayer->Stop(100, 0));
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+}
+
+// With one prefetch cache, the section a link leads to is loaded ahead and handed to the engine with
+// the transition; once the new section's fragment no longer reads it, the cache is free again and is
+// loaded with the way back, so later transitions take it too (a cache kept attached after the engine
+// let it go ended all prefetching after the first transition). Whether the engine holds the block
+// is asked of the engine itself, under its lock.
+TEST_F(CATStreamPlayerTest, APrefetchCacheIsHandedToEachTransitionOnceTheEngineHasLetItGo)
+{
+    ASSERT_TRUE(bStartPrefetchLoops(0));
+    const uint8_t* block = m_pPlayer->pGetCacheBlock(0);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(m_pPlayer->pGetCacheBlock(1), nullptr);
+    ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+    // Back and forth; each change is made once the player has had passes to load the cache, and is
+    // counted when the engine was seen holding the cache's block during it.
+    int32_t taken = 0;
+    for (int32_t change = 0; change < 20 && taken < 3; ++change) {
+        const uint32_t passes = m_pPlayer->uiGetPasses();
+        ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetPasses() >= passes + 8; }));
+        const uint32_t target = change % 2 == 0 ? 1u : 0u;
+        ASSERT_TRUE(m_pPlayer->SetStateId(static_cast<int32_t>(target) + 1));
+        bool held = false;
+        ASSERT_TRUE(bUntil([&] {
+            held = held || !engine->DetachCachedData(block);
+            return bOnlySection(target);
+        }));
+        taken += held ? 1 : 0;
+    }
+    EXPECT_GE(taken, 3);
+    ASSERT_TRUE(m_pPlayer->Stop(0, 0));
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+    EXPECT_TRUE(engine->DetachCachedData(block));
+}
+
+// While the engine still holds the cache's block for a transition's fragment (its schedule held still
+// before the fragment is resumed), the player's passes leave the block alone: it is not loaded again
+// with the way back until the engine has let it go (before, the player took the cache back at once and
+// could read the next section into a block the engine was still playing from).
+TEST_F(CATStreamPlayerTest, APrefetchCacheTheEngineStillReadsIsNotLoadedAgain)
+{
+    // The transition comes two seconds after it is asked for, so that the fragment waits unresumed.
+    ASSERT_TRUE(bStartPrefetchLoops(2000));
+    const uint8_t* block = m_pPlayer->pGetCacheBlock(0);
+    ASSERT_NE(block, nullptr);
+    ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+    std::vector<uint8_t> before;
+    for (int32_t change = 0; change < 20 && before.empty(); ++change) {
+        const uint32_t passes = m_pPlayer->uiGetPasses();
+        ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetPasses() >= passes + 8; }));
+        const uint32_t target = change % 2 == 0 ? 1u : 0u;
+        ASSERT_TRUE(m_pPlayer->SetStateId(static_cast<int32_t>(target) + 1));
+        // Held still as soon as the engine holds the block (a transition made without it: on to the
+        // next change).
+        ASSERT_TRUE(bUntil([&] {
+            if (!engine->Pause()) {
+                return false;
+            }
+            if (!engine->DetachCachedData(block)) {
+                before.assign(block, block + 4096);
+                return true;
+            }
+            engine->Resume();
+            return bOnlySection(target);
+        }));
+    }
+    ASSERT_FALSE(before.empty()) << "no transition took the cache";
+    // The player goes on with its passes while the fragment waits; the block keeps its bytes.
+    const uint32_t passes = m_pPlayer->uiGetPasses();
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetPasses() >= passes + 40; }));
+    EXPECT_FALSE(engine->DetachCachedData(block));
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), block));
+    ASSERT_TRUE(engine->Resume());
+    ASSERT_TRUE(m_pPlayer->Stop(0, 0));
     ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
 }
 

@@ -27,6 +27,14 @@ protected:
         // The music's workers move the clock by their sleeps (the fixture's tear-down sets it back).
         SetSoundWorkersDriveClock(true);
     }
+    void TearDown() override
+    {
+        // A test that had the workers follow the clock gives it back to them for the tear-down: a
+        // worker may still sleep a pass after its player has stopped (its stream file busy), and
+        // nothing else moves the clock while the player is released.
+        SetSoundWorkersDriveClock(true);
+        CSoundManagerTest::TearDown();
+    }
 
     // The music files of ids, each a plain tone of its own pitch (looping).
     void WriteMusic(std::initializer_list<int32_t> ids, uint32_t groups = 9)
@@ -174,9 +182,26 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
         level = frame();
     }
     ASSERT_GT(level, 0);
+    // The manager's start brings the master volume from full to 0.45 over 15 seconds: that fade ends
+    // before A's level is taken, so that A and B are heard under the same master volume however long
+    // the change takes (while it still ran, a slow change left B below A's level).
+    const auto master = [&] {
+        ovra::S_SOUND_STREAM_PLAYER_STATUS status{};
+        pPlayer()->GetStatus(&status);
+        return status.masterVolume;
+    };
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(15000));
+    for (int32_t i = 0; i < 2000 && master() > 0.4501f; ++i) {
+        frame();
+    }
+    ASSERT_NEAR(master(), 0.45f, 0.0001f);
+    // The mix takes the master volume's last step in the frame after it.
+    frame();
+    level = 0;
     for (int32_t i = 0; i < 50; ++i) {
         level = std::max(level, frame());
     }
+    ASSERT_GT(level, 0);
 
     ASSERT_EQ(sound->ChangeBGM(Bgm(3), 1, 1000, 1), Bgm(2));
     const uint32_t start = ovra::CSoundATStreamEngine::GetTimerCount();
@@ -216,6 +241,7 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
     pPlayer()->GetStatus(&status);
     EXPECT_GE(peak, level * 9 / 10) << "status " << status.status << ", volume " << status.volume << ", master "
                                     << status.masterVolume;
+    EXPECT_NEAR(status.masterVolume, 0.45f, 0.0001f);
 }
 
 // The stream thread's open takes many presents: each pass of the wait updates the pads, the HOME

@@ -961,8 +961,10 @@ std::span<const SAdjustParamValue> GetSampleAdjustParamTable() { return kSampleA
 std::vector<int32_t> GetSampleAdjustParams()
 {
     std::vector<int32_t> values(CAdjustParamElement::kParamNum, 0);
-    for (const SAdjustParamValue& p : kSampleAdjustParams) {
-        values[p.uiParam] = p.nValue;
+    for (const std::span<const SAdjustParamValue> table : {GetSampleAdjustParamTable(), GetSampleNewForceAdjustParamTable()}) {
+        for (const SAdjustParamValue& p : table) {
+            values[p.uiParam] = p.nValue;
+        }
     }
     return values;
 }

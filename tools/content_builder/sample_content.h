@@ -73,7 +73,9 @@ struct SAdjustParamValue {
 };
 // Every tuning parameter the rules read, each once, in ascending order, with its value.
 std::span<const SAdjustParamValue> GetSampleAdjustParamTable();
-// The sample's 1,464 tuning values: those of the table, 0 for every other parameter.
+// The same for the new forces' starting soldiers, gold and food (parameters the table leaves out).
+std::span<const SAdjustParamValue> GetSampleNewForceAdjustParamTable();
+// The sample's 1,464 tuning values: those of the two tables, 0 for every other parameter.
 std::vector<int32_t> GetSampleAdjustParams();
 // The online values file: a 24-byte header of zeros, then the values big-endian.
 Bytes BuildAdjustParamOnlineFile(const std::vector<int32_t>& values);

@@ -9,12 +9,10 @@
 // date order, a sovereign picked on the map by stick and A, the difficulty one step on, the
 // confirmation accepted): the sovereign selection's map with the pointer on a city and that city's
 // force shown beside it (new_game_program_sovereign.png), and the confirmation naming the scenario, the
-// player's force and the changed difficulty (new_game_program_confirm.png). The force's areas pulse
-// on the program's clock in a phase that differs from run to run: the map is blanked in the comparison.
+// player's force and the changed difficulty (new_game_program_confirm.png). The force's areas pulse on
+// the program's stepped clock, so the sovereign frame shows the same phase of the pulse in every run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,11 +54,9 @@ int32_t RunScript(const fs::path& work, const std::string& script, const std::st
 }
 
 // The presented frames named against their goldens, at half size or at full size.
-// A rectangle of the frame (x, y, width, height; none when empty) is blanked before the comparison.
 struct SShot {
     int32_t nFrame;
     const char* pszGolden;
-    std::array<uint32_t, 4> blank = {};
 };
 void ExpectShots(const fs::path& work, const std::vector<SShot>& shots, bool half)
 {
@@ -72,8 +68,6 @@ void ExpectShots(const fs::path& work, const std::vector<SShot>& shots, bool hal
         ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
         ASSERT_EQ(frame.uiWidth, 1280u);
         ASSERT_EQ(frame.uiHeight, 720u);
-        const auto [x0, y0, w, h] = shot.blank;
-        picture_golden::Blank(frame, x0, y0, w, h);
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, shot.pszGolden,
                                                   half ? picture_golden::HalfSize(frame) : frame));
     }
@@ -100,13 +94,7 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
                         " --exit-after-frames=" + std::to_string(kConfirmFrame + 1)),
               0);
     // At full size, where the confirmation's lines and the force's figures stay legible.
-    // The picked force's areas pulse in a phase that differs from run to run (the window system's
-    // frame time follows the stepped clock, which the main thread's waits move by amounts that depend
-    // on the other threads): the map is blanked, the panel with the force's figures and the help bar
-    // around it are compared.
-    ExpectShots(work,
-                {{kSovereignFrame, "new_game_program_sovereign", {312, 166, 660, 430}},
-                 {kConfirmFrame, "new_game_program_confirm"}},
+    ExpectShots(work, {{kSovereignFrame, "new_game_program_sovereign"}, {kConfirmFrame, "new_game_program_confirm"}},
                 false);
     std::error_code ignored;
     fs::remove_all(work, ignored);
