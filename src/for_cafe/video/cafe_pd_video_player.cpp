@@ -71,6 +71,17 @@ bool bMapState(int32_t state, uint32_t* code)
 
 namespace {
 
+// Forgets the frame handshake of a movie whose video thread has ended or not yet started: a request
+// it never answered and a list it recorded for one the main thread no longer waited for would
+// otherwise be taken as the next movie's.
+void ClearFrameHandshake(CCafePDVideoPlayerBase* player)
+{
+    player->frameRequest.store(0);
+    player->recordedListBytes.store(0);
+    plat::EventReset(&player->frameReady);
+    plat::EventReset(&player->frameConsumed);
+}
+
 bool bMakeThread(plat::SThread* thread, plat::ThreadEntry entry, void* argument, uint32_t affinity, const char* name)
 {
     if (!plat::bThreadCreate(thread, entry, 0, argument, nullptr, CCafePDVideoPlayerBase::kThreadStackBytes,
@@ -158,6 +169,7 @@ void MainOpenStream(CCafePDVideoPlayerBase* player)
         plat::ThreadCancel(&player->playThread);
         return;
     }
+    ClearFrameHandshake(player);
     ctl.videoLive.store(1);
     ctl.audioLive.store(1);
     plat::ThreadResume(&player->videoThread);
@@ -198,6 +210,7 @@ void MainCloseStream(CCafePDVideoPlayerBase* player)
         // A thread cancelled before it ran never cleared its word.
         ctl.videoLive.store(0);
         ctl.audioLive.store(0);
+        ClearFrameHandshake(player);
         player->bThreadsHeld = false;
     }
     ctl.state.store(kCtlClosed);

@@ -138,6 +138,9 @@ public:
     void GetVideoDesc(CAFE_VIDEOPLAYER_VIDEO_INFO* out);
     bool ResetTarget();
     bool GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out);
+    // The wait for the video thread's answer to a frame request: false after the 330 ms time-out; true
+    // at once when the video thread has ended (nothing more will be drawn).
+    bool bAwaitFrameReady(const void* playerCtl);
 };
 
 }  // namespace ovra
