@@ -141,6 +141,10 @@ public:
     // The wait for the video thread's answer to a frame request: false after the 330 ms time-out; true
     // at once when the video thread has ended (nothing more will be drawn).
     bool bAwaitFrameReady(const void* playerCtl);
+    // The end of an answered frame request: the picture is given back and the video thread is waited
+    // for until it has taken back its request (or ended), so that no request outlives the call that
+    // made it.
+    void ReleaseAnsweredFrame(const void* playerCtl);
 };
 
 }  // namespace ovra

@@ -308,6 +308,19 @@ bool CCafePDVideoPlayer::bAwaitFrameReady(const void* playerCtl)
     }
 }
 
+void CCafePDVideoPlayer::ReleaseAnsweredFrame(const void* playerCtl)
+{
+    // The video thread takes its request back as soon as it sees the picture given back. Until then
+    // the request is still in hand: a main thread gone on to its next frame would, on a test's driven
+    // clock, sleep there counted as one of the clock's waiters in place of the video thread, and the
+    // clock would run on without it.
+    const vfc::PLAYER_CTL* ctl = static_cast<const vfc::PLAYER_CTL*>(playerCtl);
+    plat::EventSignal(&frameConsumed);
+    while (frameRequest.load() != 0 && ctl->videoLive.load() != 0) {
+        vfc::MovieWaitForVideoThread();
+    }
+}
+
 bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
 {
     if (colourBuffer.surface.image == nullptr || pDemuxCore == nullptr) {
@@ -361,14 +374,17 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         frameRequest.store(1);
         if (!bAwaitFrameReady(ctl)) {
             OSReport("CCafePDVideoPlayer::GetVideoData not render\n");
-        } else if (const uint32_t bytes = recordedListBytes.load(); bytes != 0) {
-            GX2Invalidate(GX2_INVALIDATE_MODE_CPU, pDisplayList, bytes);
-            GX2CopyDisplayList(pDisplayList, bytes);
-            vfc::VideoWaitForGpu();
-            recordedListBytes.store(0);
-            GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
+            plat::EventSignal(&frameConsumed);
+        } else {
+            if (const uint32_t bytes = recordedListBytes.load(); bytes != 0) {
+                GX2Invalidate(GX2_INVALIDATE_MODE_CPU, pDisplayList, bytes);
+                GX2CopyDisplayList(pDisplayList, bytes);
+                vfc::VideoWaitForGpu();
+                recordedListBytes.store(0);
+                GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
+            }
+            ReleaseAnsweredFrame(ctl);
         }
-        plat::EventSignal(&frameConsumed);
         plat::EventReset(&frameReady);
         break;
     }

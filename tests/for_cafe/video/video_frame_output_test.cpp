@@ -3,10 +3,14 @@
 // late until the output has caught up; a pause holding the picture; the first picture after a jump
 // shown at once; the render target made at the movie's size, cleared at a second start and made
 // again for a movie of another size; the frame handshake, whose wait holds while a video output told
-// to end still runs, and which a closed movie leaves clear for the next.
+// to end still runs, whose request the video output has taken back when the call that made it
+// returns, and which a closed movie leaves clear for the next.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "for_cafe/video/video_draw.h"
 #include "movie_play_fixture.h"
@@ -275,6 +279,54 @@ TEST_F(VideoFrameOutput, TheFrameWaitHoldsUntilAVideoOutputToldToEndAnswersOrEnd
     const uint32_t start = uiOSGetTimeMs32();
     EXPECT_FALSE(Answered(player, [&] { return player.bAwaitFrameReady(&ctl); }));
     EXPECT_GE(uiOSGetTimeMs32() - start, 330u);
+    player.frameRequest.store(0);
+}
+
+// The main thread's picture request ends in the call that made it: once given the picture back, the
+// video output takes its request back, and the main thread waits for that. Here the video output is a
+// thread of the player's own that the host holds back just before it takes the request back (for up to
+// 100 ms, or until the main thread has gone on): a main thread gone on meanwhile would sleep through
+// its next frame counted among a test clock's waiters in the video output's place.
+struct SHeldBackOutput {
+    ovra::CCafePDVideoPlayer* pPlayer;
+    std::atomic<bool> bMainWentOn{false};
+    bool bClearedAfterMainWentOn = false;
+};
+
+int HeldBackOutput(int, void* argument)
+{
+    SHeldBackOutput& o = *static_cast<SHeldBackOutput*>(argument);
+    o.pPlayer->recordedListBytes.store(0);
+    plat::EventSignal(&o.pPlayer->frameReady);
+    plat::EventWait(&o.pPlayer->frameConsumed);
+    for (int32_t k = 0; k < 100 && !o.bMainWentOn.load(); ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    o.bClearedAfterMainWentOn = o.bMainWentOn.load();
+    o.pPlayer->frameRequest.store(0);
+    return 0;
+}
+
+TEST_F(VideoFrameOutput, TheVideoOutputTakesBackItsRequestBeforeTheCallThatMadeItReturns)
+{
+    ovra::CCafePDVideoPlayer& player = Player();
+    vfc::PLAYER_CTL ctl{};
+    ctl.videoLive.store(1);
+    plat::EventReset(&player.frameReady);
+    plat::EventReset(&player.frameConsumed);
+    player.frameRequest.store(1);
+    SHeldBackOutput output{&player};
+    ASSERT_TRUE(plat::bThreadCreate(&player.videoThread, &HeldBackOutput, 0, &output, nullptr, 0x10000, 16, 0));
+    plat::ThreadResume(&player.videoThread);
+    EXPECT_TRUE(player.bAwaitFrameReady(&ctl));
+    player.ReleaseAnsweredFrame(&ctl);
+    const uint32_t uiRequest = player.frameRequest.load();
+    output.bMainWentOn.store(true);
+    plat::bThreadJoin(&player.videoThread, nullptr);
+    plat::ThreadDestroy(&player.videoThread);
+    player.videoThread = plat::SThread{};
+    EXPECT_EQ(uiRequest, 0u) << "the request still stood as the main thread went on";
+    EXPECT_FALSE(output.bClearedAfterMainWentOn);
     player.frameRequest.store(0);
 }
 
