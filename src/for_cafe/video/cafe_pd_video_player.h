@@ -82,6 +82,9 @@ public:
     std::atomic<uint32_t> repeat{0};
     std::atomic<int32_t> reservedJumpTrigger{kNoJump};
     std::atomic<int32_t> reservedJumpPosition{kNoJump};
+    // The reservations made so far (under the ring mutex with the two words above): a jump gives back
+    // only the reservation it took, never one made while it was under way.
+    std::atomic<uint32_t> reservedJumps{0};
     std::atomic<uint32_t> prebufferFrames{15};
     std::atomic<int32_t> lastFrameTime{0};
     // The video output's drawing: its context state, the render target (colour and depth) the frames

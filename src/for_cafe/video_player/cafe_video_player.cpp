@@ -12,6 +12,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/gx2/gx2_calls.h"
+#include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
@@ -332,8 +333,10 @@ void CCafeRawVideoPlayer::Seek(int32_t position, int32_t triggerPosition, uint32
     CCafePDVideoPlayer& platform = m_pPlayer->Platform();
     platform.prebufferFrames = prebufferFrames < 1 ? 1 : (prebufferFrames > 28 ? 28 : prebufferFrames);
     // The trigger arms the jump, which the play thread may take at once: the position goes first.
+    plat::CMutexLock lock(&platform.ringMutex);
     platform.reservedJumpPosition = position;
     platform.reservedJumpTrigger = triggerPosition;
+    platform.reservedJumps.fetch_add(1);
 }
 
 uint32_t CCafeRawVideoPlayer::SetAudioOutputDevice(uint32_t device)
