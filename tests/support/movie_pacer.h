@@ -51,13 +51,9 @@ private:
     {
         namespace vfc = ovra::video::for_cafe;
         const CMoviePacer* self = static_cast<const CMoviePacer*>(context);
-        const vfc::PLAYER_CTL& ctl = vfc::PlayerCtl;
-        const int32_t state = ctl.state.load();
-        const bool bPlayLive = state >= vfc::kCtlOpening && state <= vfc::kCtlStopping;
-        const bool bMainOnMovie = state == vfc::kCtlClosing
+        const bool bMainOnMovie = vfc::PlayerCtl.state.load() == vfc::kCtlClosing
                                   || (self->m_pPlayer != nullptr && self->m_pPlayer->frameRequest.load() != 0);
-        return (ctl.videoLive.load() != 0 ? 1u : 0u) + (ctl.audioLive.load() != 0 ? 1u : 0u) + (bPlayLive ? 1u : 0u)
-               + (bMainOnMovie ? 0u : 1u);
+        return vfc::uiMovieThreadsLive() + (bMainOnMovie ? 0u : 1u);
     }
 
     bool bSettle()

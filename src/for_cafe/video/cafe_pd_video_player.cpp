@@ -11,6 +11,7 @@
 #include "for_cafe/video/video_memory.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
 
@@ -109,9 +110,19 @@ void ResetPlayerCtl()
     }
 }
 
+uint32_t uiMovieThreadsLive()
+{
+    const PLAYER_CTL& ctl = PlayerCtl;
+    const int32_t state = ctl.state.load();
+    const bool bPlayLive = state >= kCtlOpening && state <= kCtlStopping;
+    return (ctl.videoLive.load() != 0 ? 1u : 0u) + (ctl.audioLive.load() != 0 ? 1u : 0u) + (bPlayLive ? 1u : 0u);
+}
+
 void MainGlobalInit(CCafePDVideoPlayerBase* player)
 {
     PlayerPtr = player;
+    // On the program's stepped clock each frame waits until the movie's threads have done their part.
+    plat::SteppedClockSetPaceHook([](void*) { return uiMovieThreadsLive(); }, nullptr);
     if (player != nullptr && player->memory.alloc != nullptr && player->memory.free != nullptr) {
         SetVideoMemoryFunctions(&MemoryAlloc, &MemoryFree, player);
     } else {

@@ -158,6 +158,8 @@ namespace ovra::video::for_cafe {
 extern CCafePDVideoPlayerBase* PlayerPtr;
 
 void MainGlobalInit(CCafePDVideoPlayerBase* player);
+// The movie's threads that run now: its outputs and, from the open to the stop, its play thread.
+uint32_t uiMovieThreadsLive();
 void MainInit(CCafePDVideoPlayerBase* player);
 void MainTerm(CCafePDVideoPlayerBase* player);
 void MainOpenStream(CCafePDVideoPlayerBase* player);

@@ -8,6 +8,9 @@
 
 namespace ovra::video::for_cafe {
 
+// Marks the calling thread as one of the movie's, which the program's frames wait for on its stepped
+// clock.
+inline void MoviePaceThisThread() { plat::SteppedClockPaceThisThread(true); }
 inline int32_t nMovieNowMs() { return static_cast<int32_t>(uiOSGetTimeMs32()); }
 inline void MovieSleepMs() { OSSleepTicks(kTicksPerSecond / 1000); }
 inline void MovieSleep100us() { OSSleepTicks(kTicksPerSecond * 100 / 1000000); }

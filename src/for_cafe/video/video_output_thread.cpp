@@ -192,6 +192,7 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
 
 int VideoOutputThread(int stream, void* player)
 {
+    MoviePaceThisThread();
     const int result = nVideoOutput(stream, static_cast<CCafePDVideoPlayerBase*>(player));
     PlayerCtl.videoLive.store(0);
     return result;

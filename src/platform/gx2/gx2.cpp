@@ -110,7 +110,7 @@ void GX2SwapScanBuffers()
         // Only the test moves the clock (pacing other threads): the present waits for the frame's time.
         OSSleepTicks(kFrameTicks);
     } else if (plat::bSteppedClockActive()) {
-        plat::SteppedClockAdvance(kFrameTicks);
+        plat::SteppedClockPacedAdvance(kFrameTicks);
     }
     // The null audio sink renders a present's share of audio frames (nothing while no sound is up).
     plat::AxPresent();

@@ -21,6 +21,11 @@ std::atomic<bool> g_bDriven{false};
 // the clock.
 thread_local bool t_bClockOwner = false;
 std::atomic<bool> g_bOwnerOnly{false};
+// Threads the owner's frame steps wait for (SteppedClockPaceThisThread), and the hook that says how
+// many of them there are now.
+thread_local bool t_bPaced = false;
+std::atomic<uint32_t (*)(void*)> g_pfnPaceExpected{nullptr};
+std::atomic<void*> g_pPaceContext{nullptr};
 
 // The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
 // in a wait loop until the clock next moves or the test releases the yielders (a new round).
@@ -29,6 +34,7 @@ struct SWaiter {
     bool bYield;
     int64_t wake;
     uint64_t round;
+    bool bPaced;
 };
 constexpr int kWaiterSlots = 64;
 // Never destroyed: a thread that frees itself may still note a change of its state while the
@@ -45,7 +51,7 @@ SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
 {
     for (SWaiter& w : g_waiters) {
         if (!w.bUsed) {
-            w = SWaiter{true, bYield, wake, g_round};
+            w = SWaiter{true, bYield, wake, g_round, t_bPaced};
             return &w;
         }
     }
@@ -72,6 +78,20 @@ uint32_t uiWaitingLocked()
     }
     return count;
 }
+
+// The paced threads still waiting (no overflow: the paced threads are few).
+uint32_t uiPacedWaitingLocked()
+{
+    const int64_t now = g_steppedTicks.load();
+    uint32_t count = 0;
+    for (const SWaiter& w : g_waiters) {
+        count += w.bUsed && w.bPaced && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
+    }
+    return count;
+}
+
+// On the owner-kept clock, a paced thread's wait is listed among the waiters.
+bool bPacedWaitNow() { return t_bPaced && g_bOwnerOnly.load() && g_bStepped.load() && !g_bDriven.load(); }
 
 const SOSSystemInfo g_systemInfo = {kBusClockSpeed, kBusClockSpeed * 5};
 
@@ -176,9 +196,16 @@ void OSSleepTicks(int64_t ticks)
             // the clock has passed its wake time, or at most as long in real time as it asked.
             std::unique_lock<std::mutex> lock(g_clockLock);
             const int64_t wake = g_steppedTicks.load() + ticks;
+            SWaiter* me = t_bPaced ? pTakeWaiterSlot(wake, false) : nullptr;
+            if (me != nullptr) {
+                g_clockCond.notify_all();
+            }
             g_clockCond.wait_for(lock, std::chrono::nanoseconds(ticks * 4000 / 243), [wake] {
                 return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() >= wake;
             });
+            if (me != nullptr) {
+                ReleaseWaiterSlot(me);
+            }
             return;
         }
         // The time passes at once; the host thread still gives way, so threads that poll with short
@@ -237,6 +264,20 @@ void SteppedClockSetDriven(bool bDriven)
 
 void YieldInWait()
 {
+    if (bPacedWaitNow()) {
+        // A paced thread's wait on the owner's clock: until the clock moves or the owner releases the
+        // yielders, or a millisecond of real time (the owner may not be pacing).
+        std::unique_lock<std::mutex> lock(g_clockLock);
+        const int64_t now = g_steppedTicks.load();
+        const uint64_t round = g_round;
+        SWaiter* me = pTakeWaiterSlot(now, true);
+        g_clockCond.notify_all();
+        g_clockCond.wait_for(lock, std::chrono::milliseconds(1), [now, round] {
+            return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() != now || g_round != round;
+        });
+        ReleaseWaiterSlot(me);
+        return;
+    }
     if (!bDrivenNow()) {
         sched_yield();
         return;
@@ -285,6 +326,37 @@ bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
         }
     }
     return true;
+}
+
+void SteppedClockPaceThisThread(bool bPaced) { t_bPaced = bPaced; }
+
+void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context)
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_pPaceContext.store(context);
+    g_pfnPaceExpected.store(pfnExpected);
+    g_clockCond.notify_all();
+}
+
+void SteppedClockPacedAdvance(int64_t ticks)
+{
+    uint32_t (*expected)(void*) = g_pfnPaceExpected.load();
+    if (expected != nullptr && g_bOwnerOnly.load() && t_bClockOwner) {
+        // Settled twice: the yielders are let go between, so that one waiting for another paced
+        // thread looks again, and only then does the clock move.
+        void* context = g_pPaceContext.load();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPaceWaitMs);
+        std::unique_lock<std::mutex> lock(g_clockLock);
+        const auto settled = [expected, context] { return uiPacedWaitingLocked() >= expected(context); };
+        for (int pass = 0; pass < 2; ++pass) {
+            while (!settled() && std::chrono::steady_clock::now() < giveUp) {
+                g_clockCond.wait_for(lock, std::chrono::microseconds(200));
+            }
+            ++g_round;
+            g_clockCond.notify_all();
+        }
+    }
+    SteppedClockAdvance(ticks);
 }
 
 bool bSteppedClockActive() { return g_bStepped.load(); }

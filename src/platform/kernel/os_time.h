@@ -80,5 +80,15 @@ bool bSteppedClockActive();
 // Whether only the test moves the stepped clock (SteppedClockSetDriven): a wait for another thread
 // then gives way through YieldInWait, so that it counts among the clock's waiters.
 bool bSteppedClockDriven();
+// Pacing on the program's stepped clock (kept to its owner): threads marked as paced count among the
+// clock's waiters while they sleep or yield in a wait loop, and once a pace hook is installed the
+// owner's frame steps (SteppedClockPacedAdvance) first wait, at most kPaceWaitMs of real time, until
+// expected(context) paced threads wait on the clock: what those threads do in a frame then does not
+// hang on the host's load. The hook (null to remove) is installed by the floor that makes the threads.
+constexpr int64_t kPaceWaitMs = 100;
+void SteppedClockPaceThisThread(bool bPaced);
+void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context);
+// The owner's frame step: advances the clock by ticks once the paced threads have settled.
+void SteppedClockPacedAdvance(int64_t ticks);
 
 }  // namespace plat

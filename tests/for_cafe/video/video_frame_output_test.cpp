@@ -48,6 +48,8 @@ protected:
     // the request found it.
     bool bDrawsTheHead()
     {
+        // The head as the settled threads leave it: a video output still in its pass could retire it.
+        Settle();
         const uint8_t* head = Head().ready.load() != 0 ? Head().frame : nullptr;
         ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
         const bool got = bGetVideoData(&info);

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -64,6 +68,49 @@ TEST(OsTime, SteppedClockMovesOnlyWhenAdvancedOrSlept)
     EXPECT_EQ(OSGetTime(), 510 + OSMillisecondsToTicks(1));
     plat::SteppedClockStop();
     EXPECT_GT(OSGetTime(), int64_t{20} * 365 * 86400 * kTicksPerSecond);  // real time: after 2020
+}
+
+// The program's frame steps on the clock kept to its owner, with a paced worker that the host holds
+// back for a millisecond of real time over each step's work: how many steps the worker saw. Paced, the
+// owner's steps wait for it and it sees every one; unpaced, the steps run past it.
+int32_t nStepsSeenByAHeldBackWorker(bool bPaced, int32_t steps)
+{
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockKeepToOwner();
+    static std::atomic<uint32_t> s_live{0};
+    s_live.store(1);
+    plat::SteppedClockSetPaceHook(bPaced ? +[](void*) { return s_live.load(); } : nullptr, nullptr);
+    std::atomic<bool> stop{false};
+    std::atomic<int32_t> seen{0};
+    std::thread worker([&] {
+        plat::SteppedClockPaceThisThread(true);
+        int64_t last = OSGetTime();
+        while (!stop.load()) {
+            if (const int64_t now = OSGetTime(); now != last) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                seen.fetch_add(1);
+                last = now;
+            }
+            OSSleepTicks(OSMillisecondsToTicks(1));
+        }
+        s_live.store(0);
+    });
+    for (int32_t k = 0; k < steps; ++k) {
+        plat::SteppedClockPacedAdvance(kTicksPerSecond / 60);
+    }
+    // The last step's work, then the worker is let go.
+    plat::SteppedClockPacedAdvance(0);
+    stop.store(true);
+    worker.join();
+    return seen.load();
+}
+
+TEST(OsTimeDeathTest, TheOwnersPacedStepsWaitForThePacedThreads)
+{
+    // Keeping the clock to its owner lasts for the rest of the process: each run has a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(nStepsSeenByAHeldBackWorker(true, 40) == 40 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(nStepsSeenByAHeldBackWorker(false, 200) < 200 ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(OsHeap, AlignedBlocksSmallAndReservedLarge)
