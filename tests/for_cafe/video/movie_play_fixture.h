@@ -234,7 +234,8 @@ protected:
             }
             for (int32_t k = 0; k < 200 && !done.load(); ++k) {
                 Settle();
-                if (done.load()) {
+                // Answered and taken back: the call is returning, and no step must follow it.
+                if (done.load() || player.frameRequest.load() == 0) {
                     break;
                 }
                 Step();
