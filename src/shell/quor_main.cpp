@@ -155,9 +155,10 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     yes_no_script::SetUnscriptedAnswer(true);
     mes_win_reader::SetActive(config.bHeadless);
     // Nor does a list of a headless run: it is cancelled where it may be, else its first selectable
-    // row is taken; only a player's input script outside a computer-only run plays the lists itself.
+    // row is taken. A player's input script plays the lists itself; in a computer-only run only until
+    // the computer takes the game over (the headless game's start answers them from there).
     if (config.bHeadless) {
-        if (config.strInputScript.empty() || config.HeadlessRun.nMonths > 0) {
+        if (config.strInputScript.empty()) {
             list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
         }
         // Nor a player to command his force: without an input script his turns end at once.

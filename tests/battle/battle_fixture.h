@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/field/btl_obj_fort.h"
@@ -21,6 +22,8 @@
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/gunzei.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 
@@ -102,6 +105,30 @@ protected:
                                                               static_cast<EHeika>(0), 1000, 0));
         }
         return param;
+    }
+
+    // Army g of district d from city c against city target, led by its first officer, with the
+    // officers' troop units of the given soldiers; each officer takes the abilities given, the first
+    // raised by the officer's number mod 7.
+    EGunzei AddArmyRecord(int32_t g, int32_t d, int32_t c, int32_t target,
+                          const std::vector<std::pair<int32_t, int32_t>>& units, int32_t reserve, int32_t strategist,
+                          const int32_t (&abilities)[4]) {
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<SGunzeiSaveData::kLeader>(units.front().first);
+        r->Set<SGunzeiSaveData::kDistrict>(d);
+        r->Set<SGunzeiSaveData::kCity>(c);
+        r->Set<SGunzeiSaveData::kTargetCity>(target);
+        r->Set<SGunzeiSaveData::kYobihei>(reserve);
+        r->Set<SGunzeiSaveData::kStrategist>(strategist);
+        uint32_t i = 0;
+        for (const auto& [officer, soldiers] : units) {
+            Officer(officer, d, c).Abilities(abilities[0] + officer % 7, abilities[1], abilities[2], abilities[3]);
+            SButaiSaveData* troop = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
+            troop->Set<SButaiSaveData::kCommander>(officer);
+            troop->Set<SButaiSaveData::kSoldier>(soldiers);
+            r->SetAt<SGunzeiSaveData::kButai>(i++, officer);
+        }
+        return static_cast<EGunzei>(g);
     }
 
     // The scene set up from the record as the runner sets it up, without the council and the cut-ins;

@@ -723,7 +723,8 @@ TEST(ContentBuilderTest, EveryBundleIdHasOneWriter)
         for (uint32_t id : {btl_map_stage_ids::uiBmpFileID(stage), btl_map_stage_ids::uiPositionFileID(stage),
                             btl_map_stage_ids::uiDepthFileID(stage), btl_map_stage_ids::uiStageDataFileID(stage),
                             btl_map_stage_ids::uiCellDepthFileID(stage), btl_map_stage_ids::uiBmp2WorldTblFileID(stage),
-                            btl_map_stage_ids::uiArrDataFileID(stage), btl_map_stage_ids::uiMinimapFileID(stage)}) {
+                            btl_map_stage_ids::uiArrDataFileID(stage), btl_map_stage_ids::uiMinimapFileID(stage),
+                            btl_map_stage_ids::uiMidmapFileID(stage)}) {
             stageIds.insert(id);
         }
         if (!btl_map_stage_ids::isCity(stage)) {

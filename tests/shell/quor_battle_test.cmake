@@ -4,8 +4,9 @@
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders, tick, cut-in and end lines, and its cut-ins end
 # with an end reason and then the result before its end line; the player's input script into the
-# shown battle gives his orders, and its log replays alike; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
-# the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
+# shown battle gives his orders, and its log replays alike; the pointer on the enemy's fort (fallen: no
+# endurance in the sample) sends his units there; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# taps on a face button of the touch script select its unit for the next order; the tactic and plan script gives the player's tactic and plan orders; the defender's deployment script
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
 # script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
 # battle;
@@ -258,6 +259,18 @@ if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "" OR gate_attacks STREQUAL "")
   set(keep_work ON)
 endif()
 
+# The fort script: the pointer on the enemy's fort south of the castle, the player's side sends its
+# units there; the sample's forts have no endurance, so the fallen fort takes a move (type 1) of the
+# selection to the ground at its entrance rather than an attack.
+set(fort_script "${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/attack_fort.txt")
+run(f --battle=first --battle-shown --battle-ticks=40 "--battle-input=${fort_script}" "--battle-log=${work}/fort.txt")
+file(STRINGS "${work}/fort.txt" fort_moves REGEX "^order [0-9]+ 0 m 1 3 6809600 7526400$")
+file(STRINGS "${work}/fort.txt" fort_attacks REGEX "^order [0-9]+ 0 m 5 ")
+if(NOT f_status EQUAL 0 OR NOT f_err STREQUAL "" OR fort_moves STREQUAL "" OR NOT fort_attacks STREQUAL "")
+  set(failures "${failures}\n  the fort script (status ${f_status}) gives no move to the enemy's fort, or an attack '${fort_attacks}'")
+  set(keep_work ON)
+endif()
+
 # The command bar's script: the player's units selected through the bar (after showing another army of
 # his side) are sent on as one order of his side; then the first is sent on alone, and the second,
 # which marched with it, gets a Grouping order (type 7) of its own.
@@ -269,6 +282,17 @@ file(STRINGS "${work}/bar.txt" bar_grouping REGEX "^order [0-9]+ 0 m 7 1 2 ")
 if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "" OR bar_orders STREQUAL "" OR bar_alone STREQUAL "" OR
    bar_grouping STREQUAL "")
   set(failures "${failures}\n  the command bar's script (status ${c_status}) gives the orders of both units '${bar_orders}', of the first alone '${bar_alone}' and the grouping '${bar_grouping}'")
+  set(keep_work ON)
+endif()
+
+# The touch script: three quick taps of the GamePad's panel on the second face button of the player's
+# bar select its unit (the face is hit on its drawn pixels, which the gl backend keeps), and A sends it
+# on alone: a move of the second unit only (mask 2).
+run(h --battle=first --battle-shown --battle-ticks=120 --gpu=gl
+  "--battle-input=${CMAKE_CURRENT_LIST_DIR}/../battle/scripts/touch_face_button.txt" "--battle-log=${work}/touch.txt")
+file(STRINGS "${work}/touch.txt" touch_orders REGEX "^order [0-9]+ 0 m [15] 2 ")
+if(NOT h_status EQUAL 0 OR NOT h_err STREQUAL "" OR touch_orders STREQUAL "")
+  set(failures "${failures}\n  the touch script (status ${h_status}, stderr: ${h_err}) gives no order of the tapped unit alone")
   set(keep_work ON)
 endif()
 

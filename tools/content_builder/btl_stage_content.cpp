@@ -297,6 +297,18 @@ std::vector<SContentResource> BattleStageResources(uint32_t stage, const SStageD
                        const int32_t by = 580 + y * 1653 / kMini;
                        return dwMapPixel(design.terrain, bx / kBattlePixelsX, by * 2 / 21, false);
                    })});
+    // The mid map: the same part of the map, 512 x 354 in a texture of 512 x 512, with the squares'
+    // edges.
+    if (const uint32_t mid = uiMidmapFileID(stage); mid != 0) {
+        constexpr int32_t kMidW = 512;
+        constexpr int32_t kMidH = 354;
+        out.push_back({mid, PictureFile(kG1TFormatRGBA8, 9, 9, kMidW, kMidH, [&](int32_t x, int32_t y) {
+                           const int32_t bx = 304 + x * 2508 / kMidW;
+                           const int32_t by = 580 + y * 1653 / kMidH;
+                           const bool edge = bx % kBattlePixelsX == 0 || (by * 2) % 21 < 2;
+                           return dwMapPixel(design.terrain, bx / kBattlePixelsX, by * 2 / 21, edge);
+                       })});
+    }
     return out;
 }
 

@@ -67,7 +67,7 @@ std::vector<uint8_t> BuildSampleStageTerrain(uint32_t stage);
 // A stage's files as resources: its height, grid, depth and bitmap-to-metre files and (battle and
 // versus stages) its map-info file, and with pictures its map bitmap, depth bitmap and position
 // texture (the map bitmap a 4,096 x 4,096 BC1 texture of which the first 3,072 x 2,688 pixels are the
-// map).
+// map), its mini-map and (battle stages) its mid map.
 std::vector<SContentResource> BuildSampleStageResources(uint32_t stage, bool withPictures);
 // Every sample stage with its pictures, and the sample arrangements with their per-map resources.
 std::vector<SContentResource> BuildSampleStages();

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/battle_figure_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_map_anime_pictures.h"
 
@@ -40,8 +41,10 @@ uint32_t dwKindColour(uint32_t seed)
     return 0xFF000000u | ((seed * 73u + 40u) & 0xFFu) << 16 | ((seed * 151u + 90u) & 0xFFu) << 8 | ((seed * 29u + 200u) & 0xFFu);
 }
 
-// The sample's battle motion sets (entries 0, 2 and 5: picture resource, animation resource) and the
-// first city figure set (picture archive 29, the marching army's soldier, animation resource 45).
+// The sample's battle motion sets (entries 0, 2 and 5: picture resource, animation resource; the
+// pictures follow their entries from 752 on) and the first city figure set (picture archive 29, the
+// marching army's soldier, animation resource 45).
+constexpr uint32_t kFirstBattlePicture = 752;
 struct SSampleAnime {
     uint32_t uiPicture;
     uint32_t uiAnime;
@@ -66,20 +69,6 @@ Bytes SampleGmia()
                          SGmiaFrame{200, 0.5f, top, 0.5f, 0.5f, 0.75f, top + 0.5f}});
     }
     return BuildGmiaFile(2, 2, cells);
-}
-
-// A battle motion set: 8 motions (rows) of 12 directions (columns), each cell two frames of 200 ms,
-// the picture's halves cut to a figure about 24 pixels tall of a picture drawn height pixels tall,
-// anchored at the feet.
-Bytes BattleGmia(uint32_t height)
-{
-    const float tall = height > 24 ? 24.0f / static_cast<float>(height) : 1.0f;
-    std::vector<std::vector<SGmiaFrame>> cells;
-    for (uint32_t c = 0; c < 8 * 12; ++c) {
-        cells.push_back({SGmiaFrame{200, 0.0f, 0.0f, 0.5f, tall, 0.25f, tall},
-                         SGmiaFrame{400, 0.5f, 0.0f, 0.5f, tall, 0.25f, tall}});
-    }
-    return BuildGmiaFile(8, 12, cells);
 }
 
 // A walker's sheet: 4 motions (rows) of 12 facings (columns), each cell two frames of 120 ms, the
@@ -127,6 +116,17 @@ Bytes BuildGmiaFile(uint32_t rows, uint32_t columns, const std::vector<std::vect
     return out;
 }
 
+Bytes BuildBattleGmia(uint32_t height)
+{
+    const float tall = height > 24 ? 24.0f / static_cast<float>(height) : 1.0f;
+    std::vector<std::vector<SGmiaFrame>> cells;
+    for (uint32_t c = 0; c < 8 * 12; ++c) {
+        cells.push_back({SGmiaFrame{200, 0.0f, 0.0f, 0.5f, tall, 0.25f, tall},
+                         SGmiaFrame{400, 0.5f, 0.0f, 0.5f, tall, 0.25f, tall}});
+    }
+    return BuildGmiaFile(8, 12, cells);
+}
+
 Bytes BuildEffectArchive(uint32_t keyCount, float frameRate, float scale, uint32_t flags,
                          const std::vector<SEffectKey>& keys, const Bytes& picture)
 {
@@ -169,10 +169,9 @@ std::vector<SContentResource> BuildSampleEffectResources()
     }
     resources.push_back({kFlareArchive, BuildLzpArchive(TwoCellPicture(6, 6, 0xFFFFF0C0u, 0xFFFFD080u))});
     for (const SSampleAnime& a : kSampleAnimes) {
-        const Bytes picture = a.uiHeight == 0 ? BuildArmyFigurePicture()
-                                              : TwoCellPicture(5, 5, dwKindColour(a.uiPicture), dwKindColour(a.uiAnime));
+        const Bytes picture = a.uiHeight == 0 ? BuildArmyFigurePicture() : BuildBattleFigurePicture(a.uiPicture - kFirstBattlePicture);
         resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});
-        resources.push_back({a.uiAnime, a.uiHeight != 0 ? BattleGmia(a.uiHeight) : SampleGmia()});
+        resources.push_back({a.uiAnime, a.uiHeight != 0 ? BuildBattleGmia(a.uiHeight) : SampleGmia()});
     }
     // Each walker a person of his kind, 32 x 64 a frame.
     for (uint32_t k = 0; k < 9; ++k) {

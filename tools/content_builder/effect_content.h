@@ -1,7 +1,7 @@
 // Writers of the animation and effect resources: sprite-sheet animation tables ("GMIA"), effect
 // archives (key count, rate, scale, flags, keys, then the picture), and the sample's set: effect
 // archives of all 118 kinds, the flare picture (archive 517), and the pictures and animations of the
-// battle motion sets 0, 2 and 5 and the first city figure set.
+// battle motion sets 0, 2 and 5 (drawn soldiers) and the first city figure set.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,11 @@ struct SGmiaFrame {
 // An animation file of rows x columns cells (row-major; cells.size() must be rows x columns), each
 // cell's frames stored after the cell table in cell order.
 Bytes BuildGmiaFile(uint32_t rows, uint32_t columns, const std::vector<std::vector<SGmiaFrame>>& cells);
+
+// A battle motion set's animation table: 8 motions (rows) of 12 directions (columns), each cell two
+// frames of 200 ms, the picture's halves cut to a figure 24 pixels tall of a picture drawn height
+// pixels tall, anchored at the feet.
+Bytes BuildBattleGmia(uint32_t height);
 
 // The decoded bytes of an effect archive: the header (keyCount is written as given, so a count that
 // does not match the keys can be made), the keys, then the picture's texture container.

@@ -46,6 +46,16 @@ Bytes BuildG1TExtendedHeader(float lodBias, uint32_t flags, uint32_t extra = 0);
 // texture's header words, extended header and image, back to back.
 Bytes BuildG1TFile(uint32_t version, const Bytes& attributes, const std::vector<SG1TRawTexture>& textures);
 
+// The smallest log2 side whose power of two holds n pixels (0 for n up to 1).
+inline uint32_t uiLog2Ceil(uint32_t n)
+{
+    uint32_t log2 = 0;
+    while (log2 < 31 && (1u << log2) < n) {
+        ++log2;
+    }
+    return log2;
+}
+
 // A two-dimensional texture of 2^log2Width x 2^log2Height pixels: for each level its pixels in RGBA8
 // (rows top first, max(1, w >> level) x max(1, h >> level) pixels), converted to the format.
 struct SG1TTexture {

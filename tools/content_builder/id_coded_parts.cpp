@@ -8,6 +8,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_battle_parts.h"
+#include "content_builder/sample_unit_icon_parts.h"
 
 namespace content_builder {
 
@@ -46,15 +47,6 @@ int32_t nJoin(const int32_t (&codes)[3])
         }
     }
     return part;
-}
-
-uint32_t uiLog2Ceil(uint32_t n)
-{
-    uint32_t log2 = 0;
-    while ((1u << log2) < n) {
-        ++log2;
-    }
-    return log2;
 }
 
 bool isCaption(int32_t part)
@@ -228,9 +220,12 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
 {
     const SIdCodedPartSize* size = sizes.data();
     return BuildPaintedPartArchive(sizes, layout, [&](size_t i, int32_t x, int32_t y) {
+        const int32_t part = firstPart + static_cast<int32_t>(i);
         const bool rim = x == 0 || y == 0 || x + 1 == size[i].uiWidth || y + 1 == size[i].uiHeight;
-        return i < white.size() && white[i] ? SPartColour{0xFF, 0xFF, 0xFF, 0xFF}
-                                            : IdCodedPartColour(firstPart + static_cast<int32_t>(i), rim);
+        if (bIsUnitIconFaceWindow(part, size[i], x, y)) {
+            return SPartColour{0x00, 0x00, 0x00, 0xFF};
+        }
+        return i < white.size() && white[i] ? SPartColour{0xFF, 0xFF, 0xFF, 0xFF} : IdCodedPartColour(part, rim);
     });
 }
 

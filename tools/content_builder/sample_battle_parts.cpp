@@ -4,6 +4,8 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_banner_parts.h"
+#include "content_builder/sample_focus_window_parts.h"
+#include "content_builder/sample_unit_icon_parts.h"
 
 namespace content_builder {
 
@@ -88,15 +90,6 @@ constexpr SStill kStills[] = {
     {421, 1280, 448, {0x30, 0x80, 0x40}},  // opening: green
 };
 
-uint32_t uiLog2Ceil(uint32_t n)
-{
-    uint32_t log2 = 0;
-    while ((1u << log2) < n) {
-        ++log2;
-    }
-    return log2;
-}
-
 // A still: a field of its colour with a rim four pixels wide, and a lighter band across its middle
 // third whose brightness rises from left to right, so that a slide or a scaled copy shows plainly.
 Bytes BuildStill(const SStill& s)
@@ -132,6 +125,12 @@ SIdCodedPartSize BattlePartSize(int32_t part)
 {
     if (const SIdCodedPartSize banner = BannerPartSize(part); banner.uiWidth != 0) {
         return banner;
+    }
+    if (const SIdCodedPartSize focus = FocusWindowPartSize(part); focus.uiWidth != 0) {
+        return focus;
+    }
+    if (const SIdCodedPartSize icon = UnitIconPartSize(part); icon.uiWidth != 0) {
+        return icon;
     }
     for (const SPartSize& s : kSizes) {
         if (part >= s.nFirst && part <= s.nLast) {

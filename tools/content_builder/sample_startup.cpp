@@ -7,7 +7,9 @@
 #include <map>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/battle_figure_content.h"
 #include "content_builder/sample_battle_parts.h"
+#include "content_builder/sample_unit_icon_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_event_map.h"
@@ -29,7 +31,8 @@ namespace content_builder {
 
 namespace {
 
-// Every texture of the sample is 8 x 8 opaque white pixels; every part covers all of it.
+// Every texture of the sample is 8 x 8 opaque white pixels; every part covers all of it (but the unit
+// icons' plates, larger).
 constexpr uint32_t kTextureLog2Side = 3;
 constexpr uint16_t kTextureSide = 1 << kTextureLog2Side;
 constexpr uint32_t kTextureColour = 0xFFFFFFFFu;
@@ -41,11 +44,28 @@ constexpr uint32_t kBossLoginMessageMember = 2;
 // The entry of the online configuration that carries the announcement number.
 constexpr uint32_t kAnnouncementEntry = 85;
 
-// A decoded UI-part archive of parts parts, each the whole texture.
-Bytes MakeUiPartArchive(uint32_t parts)
+// A decoded UI-part archive of the parts from firstPart to lastPart, each the whole texture; a unit
+// icon's part in its own size from the texture's corner, the texture as large as that needs.
+Bytes MakeUiPartArchive(uint32_t firstPart, uint32_t lastPart)
 {
-    const std::vector<SUiPartRecord> records(parts, SUiPartRecord{0, 0, kTextureSide, kTextureSide, 0});
-    return BuildUiPartArchive(records, BuildSingleTexture(kTextureLog2Side, kTextureLog2Side, kTextureColour));
+    std::vector<SUiPartRecord> records;
+    uint32_t log2Width = kTextureLog2Side;
+    uint32_t log2Height = kTextureLog2Side;
+    for (uint32_t part = firstPart; part <= lastPart; ++part) {
+        const SIdCodedPartSize icon = UnitIconPartSize(static_cast<int32_t>(part));
+        if (icon.uiWidth == 0) {
+            records.push_back(SUiPartRecord{0, 0, kTextureSide, kTextureSide, 0});
+            continue;
+        }
+        records.push_back(SUiPartRecord{0, 0, icon.uiWidth, icon.uiHeight, 0});
+        while ((1u << log2Width) < icon.uiWidth) {
+            ++log2Width;
+        }
+        while ((1u << log2Height) < icon.uiHeight) {
+            ++log2Height;
+        }
+    }
+    return BuildUiPartArchive(records, BuildSingleTexture(log2Width, log2Height, kTextureColour));
 }
 
 // Where a resource lies: its bundle and member index.
@@ -78,11 +98,11 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // battle's bar and end reasons; the cut-ins' captions, strokes, frames and name plates; the map war's
 // portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
 // clouds, the title's bottom line, the deployment scene's pictures, the campaign map's and the middle
-// map's, and the tactic banners'.
+// map's, the tactic banners' and the unit focus window's, and the separator strip (50).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
-                                            121, 122, 123, 134};
+                                            121, 122, 123, 134, 50};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
@@ -106,8 +126,11 @@ std::vector<SSampleUiGroup> SampleUiGroups()
         }
     }
     for (const SG1TKnownRow& row : kG1TWidgetRows) {
-        groups.push_back(SampleGroup(row, true));
+        groups.push_back(SampleGroup(KeptWidgetRow(row), true));
     }
+    // The window frames split from a widget row, id-coded as that row's parts were.
+    std::transform(std::begin(kG1TSplitRows), std::end(kG1TSplitRows), std::back_inserter(groups),
+                   [](const SG1TKnownRow& row) { return SampleGroup(row, true); });
     auto addNamed = [&groups](const SG1TKnownRow& row) {
         if (isIn(std::begin(kIdCodedNamedGroups), std::end(kIdCodedNamedGroups), row.uiGroup)) {
             groups.push_back(SampleGroup(row, true));
@@ -132,7 +155,7 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
             sizes.push_back(size.uiWidth == 0 ? SIdCodedPartSize{kTextureSide, kTextureSide} : size);
         }
         if (std::find(white.begin(), white.end(), false) == white.end()) {
-            return MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1);
+            return MakeUiPartArchive(g.uiFirstPart, g.uiLastPart);
         }
         return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS, white);
     }
@@ -203,7 +226,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
             return g.uiArchive == static_cast<uint32_t>(id);
         });
         if (!ofGroup) {
-            resident.resources.push_back({static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(0))});
+            resident.resources.push_back({static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(1, 0))});
         }
     }
     SBundleWriter& groups = writers.emplace_back(SBundleWriter{"UI-part groups", {}});
@@ -212,6 +235,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
     }
     writers.push_back({"animations and effects", BuildSampleEffectResources()});
     writers.push_back({"soldier shadows", BuildSoldierShadowResources()});
+    writers.push_back({"cavalry motion set", BuildCavalryMotionResources()});
     writers.push_back({"event map", SampleEventMapResources()});
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
     writers.push_back({"field objects", SampleFieldObjectResources()});

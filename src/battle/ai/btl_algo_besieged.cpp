@@ -246,7 +246,7 @@ void CBtlAlgoDefenceBesieged::CollectThreats(EBTL_SIDE side, bool byZones, CFocu
         if (e == nullptr) {
             continue;
         }
-        const IBtlFocusableObj* engaged = e->rGetStateStack().pcGetTarget();
+        const IBtlFocusableObj* engaged = e->rGetStateStack().pcGetAimTarget();
         bool threat = false;
         if (line == 0 && ((area != nullptr && area->psSearchObj(e) != nullptr) || e->pcGetAttackTarget() != nullptr || engaged != nullptr)) {
             threat = true;
@@ -415,7 +415,7 @@ void CBtlAlgoDefenceBesieged::ExecSortie(EBTL_SIDE side, bool byPower)
         if ((unit.rGetAlgo().dwFlags & Algo::kRout) != 0 || !btl_algo::bSortieUnit(unit)) {
             continue;
         }
-        if (unit.rGetStateStack().pcGetTarget() != nullptr && home != nullptr &&
+        if (unit.rGetStateStack().pcGetAimTarget() != nullptr && home != nullptr &&
             btl_algo::nPathDistance(unit.ptGetCommanderPos(), homeAt) <= btl_algo::kNearHome) {
             cancelled = true;
             continue;

@@ -54,7 +54,7 @@ SUnitArray sSide(int32_t side)
     return sUnitsOf(units != nullptr ? units->pcGetListSides(side) : nullptr);
 }
 
-const IBtlFocusableObj* pcStateTarget(const CUnitFormation& unit) { return unit.rGetStateStack().pcGetTarget(); }
+const IBtlFocusableObj* pcStateTarget(const CUnitFormation& unit) { return unit.rGetStateStack().pcGetAimTarget(); }
 
 // The zone byte under the side's headquarters (0 without one).
 uint32_t uiHomeZone(int32_t side)

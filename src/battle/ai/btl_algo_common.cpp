@@ -125,7 +125,7 @@ void CBtlAlgoCommon::UpdateCancelTimer(EBTL_SIDE side)
     for (int32_t i = 0; i < list.n; ++i) {
         CUnitFormation& unit = *list.ap[i];
         Algo& ai = unit.rGetAlgo();
-        const bool idle = unit.rGetStateStack().pcGetTarget() == nullptr &&
+        const bool idle = unit.rGetStateStack().pcGetAimTarget() == nullptr &&
                           (unit.dwGetState() & CUnitFormation::kUnitMoving) == 0;
         if (btl_algo::bListed(unit, CUnitFormation::UNIT_LIST_CONTACT) || idle) {
             ai.dwFlags &= ~Algo::kTimerRunning;
@@ -156,7 +156,7 @@ void CBtlAlgoCommon::ExecUnitPriority(EBTL_SIDE side, int32_t kind)
             ai.pTarget = nullptr;
             ai.pDestination = nullptr;
             ai.psRoute = nullptr;
-            const IBtlFocusableObj* engaged = unit.rGetStateStack().pcGetTarget();
+            const IBtlFocusableObj* engaged = unit.rGetStateStack().pcGetAimTarget();
             if (engaged != nullptr && engaged->eGetObjType() == BTL_OBJ_HEADQUARTERS) {
                 ai.dwFlags |= Algo::kAtHeadQuarters;
             }

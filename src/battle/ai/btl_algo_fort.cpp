@@ -231,7 +231,7 @@ void CBtlAlgoDefenceFort::ExecUnitReflex(EBTL_SIDE side)
                 break;
             }
         }
-        if (close(*e) || e->rGetStateStack().pcGetTarget() == special || gateFirst) {
+        if (close(*e) || e->rGetStateStack().pcGetAimTarget() == special || gateFirst) {
             around.Add(e, -1, 0);
         }
     }

@@ -253,7 +253,7 @@ void CBtlAlgoMapInfo::UpdateCurrentDefenceTarget()
         ai.pDefencePoint = best;
         ai.uiDefencePointIndex = bestIndex;
         if (bestIndex != SAlgoPoint::kNone && btl_algo::bListed(unit, CUnitFormation::UNIT_LIST_CONTACT) &&
-            unit.rGetStateStack().pcGetTarget() == nullptr) {
+            unit.rGetStateStack().pcGetAimTarget() == nullptr) {
             if (SAlgoPoint* point = psGetPoint(static_cast<int32_t>(bestIndex))) {
                 point->dwFlags |= SAlgoPoint::kPressed;
             }

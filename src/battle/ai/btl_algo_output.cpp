@@ -91,7 +91,7 @@ void CBtlAlgoCommon::EnqueueCommand(uint32_t mask, IBtlFocusableObj* target, EBT
     }
     const EBtlObjType kind = target->eGetObjType();
     if (const CUnitFormation* unit = btl_algo::pcUnitOf(target)) {
-        const IBtlFocusableObj* engaged = unit->rGetStateStack().pcGetTarget();
+        const IBtlFocusableObj* engaged = unit->rGetStateStack().pcGetAimTarget();
         if (engaged != nullptr && engaged->eGetObjType() == BTL_OBJ_HEADQUARTERS) {
             EnqueueMoveCommand(mask, unit->ptGetCommanderPos(), side);
             return;
@@ -291,7 +291,7 @@ void CBtlAlgoCommon::ExecUnitUnite(EBTL_SIDE side)
     }
     const SUnitArray defenders = sUnitsOf(units->pcGetListSides(BTL_SIDE_DEFENCE));
     for (int32_t i = 0; i < defenders.n; ++i) {
-        if (defenders.ap[i]->rGetStateStack().pcGetTarget() != nullptr) {
+        if (defenders.ap[i]->rGetStateStack().pcGetAimTarget() != nullptr) {
             manager->SetRegroup(false);
             return;
         }

@@ -56,7 +56,7 @@ int32_t nPlanPoints(int32_t army) { return g_pBtlSceneManager != nullptr ? g_pBt
 bool bOnField(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kStateGone) == 0; }
 bool bReturning(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kUnitRouted) != 0; }
 bool bEvenArmy(const CUnitFormation& unit) { return unit.nGetGunzei() % 2 == 0; }
-const IBtlFocusableObj* pcStateObj(const CUnitFormation& unit) { return unit.rGetStateStack().pcGetTarget(); }
+const IBtlFocusableObj* pcStateObj(const CUnitFormation& unit) { return unit.rGetStateStack().pcGetAimTarget(); }
 
 // Attacked by an enemy unit, or its current state aims at a unit.
 bool bInCombat(const CUnitFormation& unit)

@@ -45,7 +45,7 @@ int32_t nViewDistance(const CUnitFormation& unit) { return std::max(unit.nGetVie
 // The enemy of a unit's current state targets the unit (for the archers' threat).
 bool bTargets(const CUnitFormation& enemy, const CUnitFormation& unit)
 {
-    return enemy.rGetStateStack().pcGetTarget() == &unit;
+    return enemy.rGetStateStack().pcGetAimTarget() == &unit;
 }
 
 // Side 1's test for leaving its point: none, the headquarters' point, or a point whose sortie flag for

@@ -83,7 +83,7 @@ bool bPlanRunning(int32_t side, int32_t plan)
 
 bool bWaitLeft() { return g_pBtlAlgoManager != nullptr && g_pBtlAlgoManager->isWaitLeft(); }
 
-const IBtlFocusableObj* pcEngaged(const CUnitFormation& unit) { return unit.rGetStateStack().pcGetTarget(); }
+const IBtlFocusableObj* pcEngaged(const CUnitFormation& unit) { return unit.rGetStateStack().pcGetAimTarget(); }
 const CUnitFormation* pcEngagedUnit(const CUnitFormation& unit)
 {
     return btl_algo::pcUnitOf(const_cast<IBtlFocusableObj*>(pcEngaged(unit)));

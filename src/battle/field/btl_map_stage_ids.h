@@ -59,6 +59,11 @@ constexpr uint32_t uiMinimapFileID(uint32_t stage)
 {
     return isBattle(stage) ? kBattleMinimap[stage] : isVs(stage) ? kVsMinimap[stage - kFirstVsStage] : 0;
 }
+// The mid map of a battle stage, the overview picture the deployment scene shows: one a battle map,
+// in the block of 27 ids after the map-info files (994 to 1,020), the first of the two blocks of the
+// battle maps' bundle that no other file of a map takes; 0 (none) for a versus or city stage.
+inline constexpr uint32_t kFirstMidmapFile = 994;
+constexpr uint32_t uiMidmapFileID(uint32_t stage) { return isBattle(stage) ? kFirstMidmapFile + uiMapOf(stage) : 0; }
 constexpr uint32_t uiBmpFileID(uint32_t stage)
 {
     return isCity(stage) ? 1275 + uiCityMapOf(stage)

@@ -353,7 +353,7 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
     // 5. A unit with a target of its state is in sight.
     for (U* unit : m_apUnits) {
         if (unit != nullptr && unit->isCreated() && !bHasFlag(*unit, U::kUnitSpotted) &&
-            unit->rGetStateStack().pcGetTarget() != nullptr) {
+            unit->rGetStateStack().pcGetAimTarget() != nullptr) {
             SetFlag(*unit, U::kUnitSpotted, true);
         }
     }
@@ -457,7 +457,7 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
             continue;
         }
         // 12. The fighting mode follows where the state's target lies.
-        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetTarget();
+        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetAimTarget();
         if (target != nullptr && bInList(*unit, U::UNIT_LIST_RANGED, target)) {
             SetFlag(*unit, U::kUnitRangedMode, true);
         } else if (target != nullptr && bInList(*unit, U::UNIT_LIST_CONTACT, target)) {
@@ -499,7 +499,7 @@ void CUnitManager::UpdateReach(CUnitFormation& unit, CUnitFormation* const* enem
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     const int32_t s = unit.eGetBattleSide();
     const int32_t o = 1 - s;
-    const IBtlFocusableObj* T = unit.rGetStateStack().pcGetTarget();
+    const IBtlFocusableObj* T = unit.rGetStateStack().pcGetAimTarget();
     const int32_t r = unit.nGetBattleValue(U::BATTLE_VALUE_RANGE) * kMilliMeter;
     const bool siege = static_cast<int32_t>(unit.eGetHeika()) == kSiegeArms;
     const CNPOINT at = unit.ptGetCommanderPos();

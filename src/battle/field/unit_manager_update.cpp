@@ -191,12 +191,15 @@ void CUnitManager::UpdateFrame(bool tickNow, int32_t tick, bool stepNow, int32_t
     }
     // 7. Every unit's frame.
     each([](CUnitFormation& unit) { unit.ManagedUpdate(); });
-    // 8. The states.
+    // 8. The states, of every unit: one that has left the battle holds in Reawake, which only its own
+    // state machine reaches after the reset that took it off the field.
     if (tickRuns) {
-        each([](CUnitFormation& unit) {
-            unit.UpdateState();
-            unit.UpdateTempMove();
-        });
+        for (CUnitFormation* unit : m_apUnits) {
+            if (unit != nullptr && unit->isCreated()) {
+                unit->UpdateState();
+                unit->UpdateTempMove();
+            }
+        }
     }
     // 9. The selection, and of several selected units sent to one point only one shows the point.
     m_Selection.ClearAll();

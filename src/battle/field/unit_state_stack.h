@@ -117,6 +117,14 @@ public:
         const CUnitState* current = pcGetCurrent();
         return current != nullptr ? current->pAttackTarget : nullptr;
     }
+    // What the top state is about: the object it attacks when it attacks one, else the one it
+    // approaches (null for none). A fighting state approaches nothing, so the soldiers' targets, the
+    // spotting of engaged units and the fighting mode follow the attacked object.
+    IBtlFocusableObj* pcGetAimTarget() const
+    {
+        IBtlFocusableObj* attacked = pcGetAttackTarget();
+        return attacked != nullptr ? attacked : pcGetTarget();
+    }
 
     // The top's index (0: only Wait), the ticks on top, the entries and their allocator.
     int32_t nIndex = 0;

@@ -462,12 +462,17 @@ public:
     void ChangeZoom(int32_t level);
     int32_t nGetZoomLevel() const { return m_nZoomLevel; }
     int32_t nGetZoomMode() const { return m_nZoomMode; }
+    // Touch is taken while battle input is open or the council view shows, and not once the end is asked.
+    bool bTouchTaken() const;
     int32_t on_tap(EVENT_DATA* event) override;
     int32_t on_double_tap(EVENT_DATA* event) override;
     int32_t on_drag_start(EVENT_DATA* event) override;
     int32_t on_drag(EVENT_DATA* event) override;
     int32_t on_drag_end(EVENT_DATA* event) override;
     int32_t on_flick(EVENT_DATA* event) override;
+    // A tap on one of the battle's windows: the press and release the touch makes, given to the view
+    // under the touch point (nothing on the field or beyond the windows).
+    void TapBattleWindow(const EVENT_DATA& event);
     // The touch glide: one camera step by a screen offset; the glide started and stopped; its frame.
     void ScrollCamera(const CNPOINT& step);
     void StartKanseiScroll(const CNPOINT& velocity);

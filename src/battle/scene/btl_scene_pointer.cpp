@@ -1,8 +1,8 @@
 // The battle's pointer, sticks, touch and zoom: the pointer handlers turned into scene events, the
 // range selection with A held, the edge scrolling of the cursor (with the bars hidden for a camera
-// slide), the left stick's cursor and camera moves, the right stick's zoom, the touch drags with their
-// glide after the finger lifts, and whether a point lies on the battle's windows or well inside the
-// screen.
+// slide), the left stick's cursor and camera moves, the right stick's zoom, taps on the battle's
+// windows given to the view under them, the touch drags with their glide after the finger lifts, and
+// whether a point lies on the battle's windows or well inside the screen.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -53,6 +53,18 @@ float fCursorSpeed(int32_t setting)
     default:
         return 1.0f;
     }
+}
+
+// The view of a battle window under a screen point: its last child hit there (a face button is hit on
+// its drawn pixels, whether or not the window's own picture covers it), else the window when hit.
+CView* pcGetViewOnWindow(CView* window, const CNPOINT& point)
+{
+    for (CView* child = window->pcGetLastChild(); child != nullptr; child = child->pcGetPrevView()) {
+        if (CView* hit = pcGetMouseInView(child, point)) {
+            return hit;
+        }
+    }
+    return window->isInViewAbs(point) ? window : nullptr;
 }
 
 CNPOINT ptMapOrigin()
@@ -454,22 +466,59 @@ void CBtlSceneManager::ChangeZoom(int32_t level)
 
 // ---- touch ----
 
-int32_t CBtlSceneManager::on_tap(EVENT_DATA* /*event*/)
+bool CBtlSceneManager::bTouchTaken() const
 {
-    if ((m_nBattleInputOpen != 0 || m_nCouncilView != 0) && (m_uiStateFlags & kStateEndRequested) == 0) {
+    return (m_nBattleInputOpen != 0 || m_nCouncilView != 0) && (m_uiStateFlags & kStateEndRequested) == 0;
+}
+
+int32_t CBtlSceneManager::on_tap(EVENT_DATA* event)
+{
+    if (bTouchTaken()) {
+        EndKanseiScroll();
+        if (event != nullptr) {
+            TapBattleWindow(*event);
+        }
+    }
+    return 0;
+}
+
+void CBtlSceneManager::TapBattleWindow(const EVENT_DATA& event)
+{
+    // The touch panel makes a press and a release of a tap at its point; on the battle's windows they
+    // reach the view under it (a face button takes them as its click), while the field keeps only the
+    // glide's stop.
+    const CNPOINT point(event.touch.x, event.touch.y);
+    CView* const windows[] = {&m_aCommandWindow[0], &m_aCommandWindow[1], &m_MiniMapWindow, &m_TotalInfoWindow};
+    CView* view = nullptr;
+    for (CView* window : windows) {
+        view = window->isEnable() ? pcGetViewOnWindow(window, point) : nullptr;
+        if (view != nullptr) {
+            break;
+        }
+    }
+    if (view == nullptr) {
+        return;
+    }
+    EVENT_DATA press = event;
+    press.ptPos = point;
+    view->OnGestureBegin(&press);
+    view->OnMouseLeftDown(&press);
+    view->OnMouseLeftUp(&press);
+}
+
+int32_t CBtlSceneManager::on_double_tap(EVENT_DATA* /*event*/) { return 0; }
+
+int32_t CBtlSceneManager::on_drag_start(EVENT_DATA* /*event*/)
+{
+    if (bTouchTaken()) {
         EndKanseiScroll();
     }
     return 0;
 }
 
-int32_t CBtlSceneManager::on_double_tap(EVENT_DATA* /*event*/) { return 0; }
-
-int32_t CBtlSceneManager::on_drag_start(EVENT_DATA* event) { return on_tap(event); }
-
 int32_t CBtlSceneManager::on_drag(EVENT_DATA* event)
 {
-    if (event != nullptr && (m_nBattleInputOpen != 0 || m_nCouncilView != 0) &&
-        (m_uiStateFlags & kStateEndRequested) == 0) {
+    if (event != nullptr && bTouchTaken()) {
         ScrollCamera(CNPOINT(std::clamp(event->touch.dx, -kDragStepMax, kDragStepMax),
                              std::clamp(event->touch.dy, -kDragStepMax, kDragStepMax)));
     }
@@ -478,8 +527,7 @@ int32_t CBtlSceneManager::on_drag(EVENT_DATA* event)
 
 int32_t CBtlSceneManager::on_drag_end(EVENT_DATA* event)
 {
-    if (event != nullptr && (m_nBattleInputOpen != 0 || m_nCouncilView != 0) &&
-        (m_uiStateFlags & kStateEndRequested) == 0) {
+    if (event != nullptr && bTouchTaken()) {
         StartKanseiScroll(CNPOINT(event->touch.dx, event->touch.dy));
     }
     return 0;

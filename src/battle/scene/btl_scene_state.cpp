@@ -49,8 +49,7 @@ bool CBtlSceneManager::bCheckWinLoseAttackEmptyHeadQuarters()
         }
         // The object the top state goes for: the one it batters (a unit breaking down a headquarters
         // holds it only as its attack target), else the one it approaches.
-        const CUnitStateStack& stack = unit->rGetStateStack();
-        const IBtlFocusableObj* target = stack.pcGetAttackTarget() != nullptr ? stack.pcGetAttackTarget() : stack.pcGetTarget();
+        const IBtlFocusableObj* target = unit->rGetStateStack().pcGetAimTarget();
         if (target != nullptr && target->eGetObjType() == BTL_OBJ_HEADQUARTERS) {
             attacked[1 - slot / btl::kUnitSlotsPerSide] = 1;
         }

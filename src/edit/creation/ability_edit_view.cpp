@@ -7,6 +7,7 @@
 
 #include "core/lowlib/func_min_max.h"
 #include "edit/creation/edit_view_parts.h"
+#include "edit/creation/person_sheet_titles.h"
 #include "gamedata/person.h"
 #include "params/param_person.h"
 #include "startup/newgame/newgame_view_parts.h"
@@ -28,11 +29,9 @@ constexpr int32_t kFrameLast = 684;
 constexpr uint32_t kRowPriority = 1;
 constexpr uint32_t kSliderPriority = 2;
 constexpr uint32_t kGuidePriority = 3;
-// The officer columns of the four abilities.
-constexpr int32_t kColumnFirst = 15;
-// "合計", "能力"
-constexpr const char* kTotalTitle = "\x8d\x87\x8c\x76";
-constexpr const char* kAbilityTitle = "\x94\x5c\x97\xcd";
+constexpr int32_t kColumnFirst = person_sheet_titles::kAbilityColumn;
+constexpr const char* kTotalTitle = person_sheet_titles::kSumTitle;
+constexpr const char* kAbilityTitle = person_sheet_titles::kAbilityTitle;
 
 constexpr SLayout kCaption = {10, 140, 0, 0, 0, 0, 0};
 constexpr SLayout kValue = {0, 0, 0, 10, 100, 2, 0};

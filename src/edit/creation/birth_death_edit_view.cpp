@@ -9,6 +9,7 @@
 #include "edit/creation/person_age_view.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_util.h"
+#include "edit/creation/person_sheet_titles.h"
 #include "gamedata/game_data.h"
 #include "params/param_person.h"
 #include "sound/sound_manager.h"
@@ -34,13 +35,11 @@ constexpr int32_t kFrameLast = 684;
 constexpr uint32_t kRowPriority = 1;
 constexpr uint32_t kSliderPriority = 2;
 constexpr uint32_t kGuidePriority = 3;
-// Officer columns: the birth and death years.
-constexpr int32_t kColumnBirth = 12;
-constexpr int32_t kColumnDeath = 13;
+constexpr int32_t kColumnBirth = person_sheet_titles::kBirthColumn;
+constexpr int32_t kColumnDeath = person_sheet_titles::kDeathColumn;
 constexpr uint32_t kMsgNote = 5275;
-// "寿命", "生没年"
-constexpr const char* kSpanTitle = "\x8e\xf5\x96\xbd";
-constexpr const char* kYearsTitle = "\x90\xb6\x96\x76\x94\x4e";
+constexpr const char* kSpanTitle = person_sheet_titles::kSpanTitle;
+constexpr const char* kYearsTitle = person_sheet_titles::kYearsTitle;
 
 constexpr SLayout kCaption = {10, 140, 0, 0, 0, 0, 0};
 constexpr SLayout kValue = {0, 0, 0, 10, 100, 2, 0};

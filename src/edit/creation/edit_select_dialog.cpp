@@ -26,10 +26,12 @@ void CEditSelectDialog::SetVisible(int32_t visible)
     CSelectDialog::SetVisible(visible);
 }
 
+int32_t CEditSelectDialog::nGetSampleVoice() const { return m_pnVoice != nullptr ? *m_pnVoice : -1; }
+
 int32_t CEditSelectDialog::on_rl_up(EVENT_DATA* /*event*/)
 {
-    if (m_pnVoice != nullptr) {
-        sndmgrPlaySenryakuVoice(static_cast<EVoiceType>(*m_pnVoice), static_cast<E_SENRYAKU_VOICE>(0), 0, 0);
+    if (const int32_t voice = nGetSampleVoice(); voice >= 0) {
+        sndmgrPlaySenryakuVoice(static_cast<EVoiceType>(voice), static_cast<E_SENRYAKU_VOICE>(0), 0, 0);
     }
     return 1;
 }

@@ -20,6 +20,8 @@ public:
     void SetVisible(int32_t visible) override;
     // Plays the strategy-screen voice of the selected voice type; the dialog stays open.
     int32_t on_rl_up(EVENT_DATA* event) override;
+    // The voice type the selection names (-1 without a selection): the selection itself here.
+    virtual int32_t nGetSampleVoice() const;
     void Open() override;
     void Close() override;
 

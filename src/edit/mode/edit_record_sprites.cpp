@@ -20,6 +20,10 @@ constexpr int32_t kLargeHeight = 410;
 constexpr int32_t kSeparatorFirst = 577;
 constexpr int32_t kSeparatorLast = 579;
 constexpr int32_t kSeparatorGroups[] = {50, 69};
+// The group of the chip and its frame, whose parts the two sprites show as they stand.
+constexpr int32_t kChipGroup = 84;
+constexpr int32_t kChipPart = 1126;
+constexpr int32_t kChipFramePart = 1127;
 
 }  // namespace edit_record_sprites
 
@@ -44,8 +48,14 @@ void SEditRecordSprites::Create(CView& view, ovra::IMemoryAllocator* allocator, 
     if (allocator == nullptr || pcChip != nullptr) {
         return;
     }
-    pcFrame = pane_parts::pcPartSprite(allocator, &view, CNPOINT(chip.x - 2, chip.y - 2), priority + 2, 1127, 84);
-    pcChip = pane_parts::pcPartSprite(allocator, &view, chip, priority + 3, 1126, 84);
+    // The chip's group stays loaded while its sprites show its parts.
+    if (!bChipGroup) {
+        LoadDialogParts(kChipGroup, 1);
+        bChipGroup = true;
+    }
+    pcFrame = pane_parts::pcPartSprite(allocator, &view, CNPOINT(chip.x - 2, chip.y - 2), priority + 2, kChipFramePart,
+                                       kChipGroup);
+    pcChip = pane_parts::pcPartSprite(allocator, &view, chip, priority + 3, kChipPart, kChipGroup);
     pcFace = pane_parts::pcOwnSprite(allocator, &view, face, priority + 2);
     bLarge = face.width == kLargeWidth && face.height == kLargeHeight;
     for (int32_t n = 0; n < 2; ++n) {
@@ -96,13 +106,16 @@ void SEditRecordSprites::AddToManager()
 
 void SEditRecordSprites::Drop(ovra::IMemoryAllocator* allocator)
 {
-    if (allocator == nullptr) {
-        return;
+    if (allocator != nullptr) {
+        newgame_parts::Drop(pcChip, allocator);
+        newgame_parts::Drop(pcFrame, allocator);
+        newgame_parts::Drop(pcFace, allocator);
+        for (CImageSprite*& line : apcSeparator) {
+            newgame_parts::Drop(line, allocator);
+        }
     }
-    newgame_parts::Drop(pcChip, allocator);
-    newgame_parts::Drop(pcFrame, allocator);
-    newgame_parts::Drop(pcFace, allocator);
-    for (CImageSprite*& line : apcSeparator) {
-        newgame_parts::Drop(line, allocator);
+    if (bChipGroup) {
+        LoadDialogParts(edit_record_sprites::kChipGroup, 0);
+        bChipGroup = false;
     }
 }

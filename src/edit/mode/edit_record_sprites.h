@@ -30,6 +30,8 @@ struct SEditRecordSprites {
     bool bPerson = false;
     // Whether the portrait is the large one.
     bool bLarge = false;
+    // Whether the chip's group is held loaded (from Create to Drop).
+    bool bChipGroup = false;
 
     // The chip (surface part 1126) at chip, its frame (1127) two pixels around, the portrait's own
     // surface at face (the large portrait when face is 288 by 410, else the small one), the separator

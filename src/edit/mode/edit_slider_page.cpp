@@ -29,6 +29,10 @@ constexpr int32_t kSliderX = 200;
 constexpr int32_t kSliderWidth = 400;
 constexpr SLayout kTitleLayout = {10, 180, 0, 0, 0, 0, 0};
 constexpr SLayout kValueLayout = {0, 0, 0, 10, 160, 2, 0};
+// The information rows under the sliders: the title where the sliders' titles stand, the text under
+// their values.
+constexpr int32_t kInfoPitch = 36;
+constexpr SLayout kInfoLayout = {10, 180, 0, 610, 160, 2, 0};
 
 }  // namespace edit_slider_page
 
@@ -74,12 +78,23 @@ void CEditSliderPageDlg::SetHidden(int32_t i, bool hidden)
     }
 }
 
+void CEditSliderPageDlg::SetInfo(int32_t i, const char* text)
+{
+    if (i < 0 || i >= m_Page.nInfoRows || i >= kInfoMax) {
+        return;
+    }
+    std::snprintf(m_aszInfo[i], sizeof(m_aszInfo[i]), "%s", text != nullptr ? text : "");
+    if (m_apcInfo[i] != nullptr) {
+        m_apcInfo[i]->set_right(m_aszInfo[i]);
+    }
+}
+
 void CEditSliderPageDlg::SetSlider(int32_t i)
 {
     for (int32_t k = 0; k < m_Page.nSliders; ++k) {
         if ((i < 0 || i == k) && m_apcSlider[k] != nullptr) {
             const SSlider& s = m_Page.aSlider[k];
-            m_apcSlider[k]->SetValue(m_adwValue[k], s.dwMin, s.dwMax);
+            m_apcSlider[k]->SetValue(m_bEnabled ? m_adwValue[k] : 0u, s.dwMin, s.dwMax);
         }
     }
 }
@@ -87,7 +102,7 @@ void CEditSliderPageDlg::SetSlider(int32_t i)
 void CEditSliderPageDlg::UpdateParam()
 {
     for (int32_t k = 0; k < m_Page.nSliders; ++k) {
-        const uint32_t v = m_apcSlider[k] != nullptr ? m_apcSlider[k]->dwGetValue() : m_adwValue[k];
+        const uint32_t v = !m_bEnabled ? 0u : m_apcSlider[k] != nullptr ? m_apcSlider[k]->dwGetValue() : m_adwValue[k];
         if (m_Page.aSlider[k].bHidden) {
             std::snprintf(m_aszValue[k], sizeof(m_aszValue[k]), "-");
         } else {
@@ -200,6 +215,21 @@ void CEditSliderPageDlg::CreateParts()
             m_apcRow[r]->set_left(m_Page.pszHeading);
         }
     }
+    for (int32_t i = 0; i < m_Page.nInfoRows && i < kInfoMax; ++i) {
+        const int32_t y = kLineY + kLinePitch * n + kInfoPitch * i;
+        m_apcInfo[i] = newgame_parts::pMakeRow(view, allocator, view->uiGetId() + 2 + 2 * kSliderMax + static_cast<uint32_t>(i),
+                                               priority + 2, CREGION(10, y, dialog.width - 20, kInfoPitch),
+                                               kInfoLayout, nullptr);
+        if (m_apcInfo[i] == nullptr) {
+            continue;
+        }
+        if (m_Page.apszInfo[i] != nullptr) {
+            m_apcInfo[i]->set_left(m_Page.apszInfo[i]);
+        } else {
+            m_apcInfo[i]->set_left(m_Page.apcInfo[i]);
+        }
+        m_apcInfo[i]->set_right(m_aszInfo[i]);
+    }
     const CNPOINT corner = view->ptGetAreaPosAbs();
     for (int32_t k = 0; k < n; ++k) {
         auto* slider = m_Page.aSlider[k].bHidden ? nullptr : pNewWidgetObject<CSliderView>(allocator);
@@ -212,6 +242,7 @@ void CEditSliderPageDlg::CreateParts()
         view->AddView(slider);
         slider->m_dwFlags |= CSliderView::kFlagStepKeys;
         slider->m_dwBaseValue = m_Page.aSlider[k].dwStep;
+        slider->SetEnable(m_bEnabled ? 1 : 0);
         uint32_t top = 1;
         for (uint32_t h = m_Page.aSlider[k].dwMax; h >= 10; h /= 10) {
             top *= 10;
@@ -234,6 +265,9 @@ void CEditSliderPageDlg::DeleteParts()
     edit_view_parts::DropSprites(m_apcGuide, allocator);
     edit_view_parts::DropViews(m_apcSlider, allocator);
     for (CParamView2*& row : m_apcRow) {
+        newgame_parts::DropRow(row, allocator);
+    }
+    for (CParamView2*& row : m_apcInfo) {
         newgame_parts::DropRow(row, allocator);
     }
     newgame_parts::Drop(m_pcFrame, allocator);
@@ -288,7 +322,9 @@ int32_t CEditSliderPageDlg::on_r2_up(EVENT_DATA* /*event*/)
 void CEditSliderPageDlg::EnterDecideButton()
 {
     for (int32_t k = 0; k < m_Page.nSliders; ++k) {
-        if (m_apcSlider[k] != nullptr) {
+        if (!m_bEnabled) {
+            m_adwValue[k] = 0;
+        } else if (m_apcSlider[k] != nullptr) {
             m_adwValue[k] = m_apcSlider[k]->dwGetValue();
         }
     }

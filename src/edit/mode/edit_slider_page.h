@@ -1,7 +1,8 @@
 // The record editors' slider pages: a small simple dialog with a title row and a value row per
-// slider, a heading, the sliders (each with its own range and step, L2 and R2 changing the step) and
-// the three key guides of the focused slider; the page values are copied in before it opens and out
-// of the sliders when it is decided.
+// slider, a heading, the sliders (each with its own range and step, L2 and R2 changing the step), up to
+// three information rows under them that a page fills as its sliders move, and the three key guides of
+// the focused slider; the page values are copied in before it opens and out of the sliders when it is
+// decided.
 #pragma once
 #include <cstdint>
 
@@ -19,6 +20,8 @@ public:
     static constexpr int32_t kSliderMax = 5;
     static constexpr uint32_t kSliderIdOffset = 5376;
     static constexpr uint32_t kKeyGuideMessage = 7242;
+    // Rows of information under the sliders (a title and a text the page sets as its sliders move).
+    static constexpr int32_t kInfoMax = 3;
 
     // One slider: the title of its row (a column's caption, or a literal when one is given), its
     // range and its step. A hidden slider is not made: its value row shows "-", the pad skips it and
@@ -31,13 +34,17 @@ public:
         const char* pszTitle = nullptr;
         bool bHidden = false;
     };
-    // The page: window size, heading and sliders.
+    // The page: window size, heading, sliders and the titles of its information rows (a literal, or
+    // else a column's caption).
     struct SPage {
         int32_t nWidth;
         int32_t nHeight;
         const char* pszHeading;
         int32_t nSliders;
         SSlider aSlider[kSliderMax];
+        int32_t nInfoRows = 0;
+        const char* apszInfo[kInfoMax] = {};
+        const LIST_PARAM* apcInfo[kInfoMax] = {};
     };
 
     explicit CEditSliderPageDlg(const SPage& page);
@@ -49,8 +56,14 @@ public:
     // The page value of slider i, before the page opens (a negative start counts as very large, so that
     // it starts at the maximum) and after it was decided.
     void SetValue(int32_t i, uint32_t value);
+    // A page whose sliders may not be moved (before it opens): they show 0, take no focus and hand
+    // back 0.
+    void SetEnabled(bool enabled) { m_bEnabled = enabled; }
+    bool isEnabled() const { return m_bEnabled; }
     uint32_t dwGetValue(int32_t i) const { return i >= 0 && i < m_Page.nSliders ? m_adwValue[i] : 0; }
     const SPage& rGetPage() const { return m_Page; }
+    // The text information row i shows ("" past the rows).
+    const char* pszGetInfo(int32_t i) const { return i >= 0 && i < m_Page.nInfoRows && i < kInfoMax ? m_aszInfo[i] : ""; }
 
     // Value and range of slider i, or of every one for -1.
     void SetSlider(int32_t i);
@@ -73,6 +86,8 @@ protected:
     // A range known only from the record (the city's defence maximum), set before the page opens.
     void SetRange(int32_t i, uint32_t min, uint32_t max);
     void SetHidden(int32_t i, bool hidden);
+    // The text of information row i.
+    void SetInfo(int32_t i, const char* text);
     CParamView2* pcGetRow(int32_t r) const { return r >= 0 && r < kSliderMax * 2 + 1 ? m_apcRow[r] : nullptr; }
 
 private:
@@ -84,6 +99,9 @@ private:
     uint32_t m_adwValue[kSliderMax] = {};
     CImageSprite* m_pcFrame = nullptr;
     CParamView2* m_apcRow[kSliderMax * 2 + 1] = {};
+    CParamView2* m_apcInfo[kInfoMax] = {};
+    char m_aszInfo[kInfoMax][32] = {};
+    bool m_bEnabled = true;
     CSliderView* m_apcSlider[kSliderMax] = {};
     CSliderView* m_apcRing[kSliderMax] = {};
     CKeyGuideHelper* m_apcGuide[3] = {};

@@ -6,42 +6,46 @@
 
 #include "core/lowlib/func_min_max.h"
 #include "edit/creation/edit_select_dialog.h"
-#include "edit/creation/edit_view_parts.h"
+#include "edit/creation/person_sheet_titles.h"
 #include "edit/creation/personality_rows.h"
 #include "edit/mode/person_edit.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/district.h"
+#include "params/param_district.h"
+#include "params/param_person.h"
 #include "rules/quorfunc.h"
-#include "startup/newgame/newgame_view_parts.h"
-#include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
-#include "ui/dialogs/key_guide_helper.h"
-#include "ui/dialogs/param_view2.h"
-#include "ui/dialogs/slider_dialog.h"
 #include "ui/dialogs/slider_view.h"
-#include "ui/framework/window_system.h"
-#include "ui/widgets/widget_alloc.h"
 
 namespace person_edit_pages {
 
 using S = SPersonSaveData;
-using SLayout = CParamView2::SLayoutParam;
 
 enum EPage : int32_t { PAGE_PERSONAL = 0, PAGE_LIFE = 1, PAGE_PERSON = 4, PAGE_ABILITY = 5 };
 
 constexpr uint32_t kPriority = 0x50000;
-constexpr int32_t kSliderGroup = 82;
 constexpr int32_t kAbilityMaxParam = 448;
 constexpr int32_t kSalaryStepParam = 295;
-constexpr SLayout kTitleLayout = {10, 140, 0, 0, 0, 0, 0};
-constexpr SLayout kValueLayout = {0, 0, 0, 10, 100, 2, 0};
+using SPage = CEditSliderPageDlg::SPage;
 
-// 統率 武力 知力 政治; 忠誠 俸禄; 寿命
-constexpr const char* kAbilityTitles[CPersonEdit::kAbilityNum] = {"\x93\x9d\x97\xa6", "\x95\x90\x97\xcd",
-                                                                  "\x92\x6d\x97\xcd", "\x90\xad\x8e\xa1"};
-constexpr const char* kLoyaltyTitle = "\x92\x89\x90\xbd";
-constexpr const char* kSalaryTitle = "\x95\xee\x98\x5c";
-constexpr const char* kLifeTitle = "\x8e\xf5\x96\xbd";
+// The officer and district columns the pages' rows are titled with: leadership to politics, loyalty
+// and salary, birth and death years; the district's gold and its gold balance.
+constexpr int32_t kAbilityColumn = person_sheet_titles::kAbilityColumn;
+constexpr int32_t kLoyaltyColumn = 56;
+constexpr int32_t kSalaryColumn = 27;
+constexpr int32_t kBirthColumn = person_sheet_titles::kBirthColumn;
+constexpr int32_t kDeathColumn = person_sheet_titles::kDeathColumn;
+constexpr int32_t kGoldColumn = 9;
+constexpr int32_t kBalanceColumn = 12;
+// 個人
+constexpr const char* kAbilityHeading = person_sheet_titles::kAbilityTitle;
+constexpr const char* kSumTitle = person_sheet_titles::kSumTitle;
+constexpr const char* kPersonalHeading = "\x8c\xc2\x90\x6c";
+constexpr const char* kLifeHeading = person_sheet_titles::kYearsTitle;
+constexpr const char* kLifeTitle = person_sheet_titles::kSpanTitle;
+
+const LIST_PARAM* PersonColumn(int32_t column) { return SParamPerson::GetListParam(column); }
 
 // The person page: the personality rows without the sex (義理 勇猛 兵科 音声).
 constexpr int32_t kPersonRows = 4;
@@ -54,7 +58,10 @@ using personality_rows::kVoiceNum;
 constexpr int32_t kPersonWidths[kPersonRows] = {695, 575, 690, 1016};
 // "人物"
 constexpr const char* kPersonCaption = "\x90\x6c\x95\xa8";
+// The voice row's arrows; the right-hand one further right when the row holds an own voice.
 constexpr CNPOINT kArrows[CEditSelectDialog::kSpriteNum] = {{96, 184}, {722, 184}};
+constexpr CNPOINT kOwnVoiceArrows[CEditSelectDialog::kSpriteNum] = {{96, 184}, {782, 184}};
+constexpr int32_t kVoiceRow = 3;
 
 PFN_PAGE s_pfnPage = nullptr;
 
@@ -68,27 +75,34 @@ bool bRun(int32_t page, int32_t* values, int32_t count, FModal modal)
     return modal();
 }
 
-// A slider page of count sliders run over values; true when decided, values then as chosen.
-bool bRunSliders(int32_t page, CPersonEditSliderDlg::SSlider* sliders, int32_t count, int32_t width, int32_t height,
-                 int32_t enabled, ovra::IMemoryAllocator* allocator)
+// A slider page of the layout's sliders run over values (in: the sliders' starts; out: as chosen, each
+// clamped to its range, 0 on a page that may not be moved); true when decided.
+bool bRunSliders(int32_t page, CPersonEditSliderDlg::EKind kind, const CEditSliderPageDlg::SPage& layout,
+                 int32_t* values, bool enabled, const CPerson& person, ovra::IMemoryAllocator* allocator)
 {
-    int32_t values[CPersonEditSliderDlg::kSliderMax] = {};
+    const int32_t count = layout.nSliders;
+    int32_t chosen[CEditSliderPageDlg::kSliderMax] = {};
     for (int32_t i = 0; i < count; ++i) {
-        values[i] = sliders[i].nValue;
+        chosen[i] = values[i];
     }
-    const bool decided = bRun(page, values, count, [&] {
-        CPersonEditSliderDlg dialog;
-        dialog.Setup(allocator, sliders, count, width, height, enabled);
+    const bool decided = bRun(page, chosen, count, [&] {
+        CPersonEditSliderDlg dialog(kind, layout, &person);
+        dialog.InitializePage(allocator);
+        for (int32_t i = 0; i < count; ++i) {
+            dialog.SetValue(i, static_cast<uint32_t>(values[i]));
+        }
+        dialog.SetEnabled(enabled);
         if (dialog.DoModal() == 0) {
             return false;
         }
         for (int32_t i = 0; i < count; ++i) {
-            values[i] = dialog.nGetValue(i);
+            chosen[i] = dialog.nGetValue(i);
         }
         return true;
     });
     for (int32_t i = 0; i < count && decided; ++i) {
-        sliders[i].nValue = enabled != 0 ? FuncMinMax(sliders[i].nMin, values[i], sliders[i].nMax) : 0;
+        const CEditSliderPageDlg::SSlider& s = layout.aSlider[i];
+        values[i] = enabled ? FuncMinMax(static_cast<int32_t>(s.dwMin), chosen[i], static_cast<int32_t>(s.dwMax)) : 0;
     }
     return decided;
 }
@@ -97,161 +111,78 @@ ovra::IMemoryAllocator* pAllocatorOf(const CPersonEdit& editor) { return editor.
 
 }  // namespace person_edit_pages
 
-// ======== the slider page ========
+// ======== the person page ========
 
-CPersonEditSliderDlg::~CPersonEditSliderDlg() { DeleteParts(); }
-
-void CPersonEditSliderDlg::Setup(ovra::IMemoryAllocator* allocator, const SSlider* sliders, int32_t count,
-                                 int32_t width, int32_t height, int32_t enabled)
+CPersonEditPersonDlg::CPersonEditPersonDlg(int32_t ownVoice, const int32_t* selections)
+    : CEditSelectDialog(ownVoice >= 0 ? person_edit_pages::kOwnVoiceArrows : person_edit_pages::kArrows,
+                        selections != nullptr ? &selections[person_edit_pages::kVoiceRow] : nullptr),
+      m_nOwnVoice(ownVoice), m_pnSelections(selections)
 {
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = person_edit_pages::kPriority;
-    param.rgRequest = CREGION(0, 0, width, height);
-    Initialize(param);
-    m_dwButtonFlags = kDecide | kCancel;
-    m_nCount = FuncMinMax(0, count, kSliderMax);
-    for (int32_t i = 0; i < m_nCount; ++i) {
-        m_aSlider[i] = sliders[i];
-    }
-    m_nEnabled = enabled;
 }
 
-void CPersonEditSliderDlg::CreateParts()
+int32_t CPersonEditPersonDlg::nGetSampleVoice() const
 {
-    using namespace person_edit_pages;
-    ovra::IMemoryAllocator* a = pGetParamAllocator();
-    CView* view = pcGetDialogView();
-    if (a == nullptr || view == nullptr) {
+    return m_pnSelections != nullptr
+               ? person_edit_pages::nVoiceOfEntry(m_pnSelections[person_edit_pages::kVoiceRow], m_nOwnVoice)
+               : -1;
+}
+
+// ======== the slider pages ========
+
+CPersonEditSliderDlg::CPersonEditSliderDlg(EKind kind, const SPage& page, const CPerson* person)
+    : CEditSliderPageDlg(page), m_eKind(kind), m_pcPerson(person)
+{
+}
+
+int32_t CPersonEditSliderDlg::nGetValue(int32_t i) const
+{
+    if (!isEnabled()) {
+        return 0;
+    }
+    const CSliderView* slider = pcGetSlider(i);
+    return static_cast<int32_t>(slider != nullptr ? slider->dwGetValue() : dwGetValue(i));
+}
+
+void CPersonEditSliderDlg::UpdateParam()
+{
+    CEditSliderPageDlg::UpdateParam();
+    if (m_pcPerson == nullptr) {
         return;
     }
-    const uint32_t priority = rGetParam().uiPriority;
-    const CREGION area = rcGetDialogRegion();
-    for (int32_t i = 0; i < m_nCount; ++i) {
-        const int32_t y = 60 + 48 * i;
-        m_apcRow[2 * i] = newgame_parts::pMakeRow(view, a, view->uiGetId() + 1 + 2 * static_cast<uint32_t>(i),
-                                                  priority + 1, CREGION(area.x + 10, area.y + y, 160, 44),
-                                                  kTitleLayout, m_aSlider[i].pszTitle);
-        m_apcRow[2 * i + 1] = newgame_parts::pMakeRow(view, a, view->uiGetId() + 2 + 2 * static_cast<uint32_t>(i),
-                                                      priority + 1, CREGION(area.x + 574, area.y + y, 160, 44),
-                                                      kValueLayout, nullptr);
-        auto* slider = pNewWidgetObject<CSliderView>(a);
-        if (slider == nullptr) {
-            continue;
+    char text[32];
+    const auto put = [&](int32_t row, int32_t value) {
+        std::snprintf(text, sizeof(text), "%d", static_cast<int>(value));
+        SetInfo(row, text);
+    };
+    switch (m_eKind) {
+    case KIND_ABILITY: {
+        int32_t sum = 0;
+        for (int32_t i = 0; i < CPersonEdit::kAbilityNum; ++i) {
+            sum += nGetValue(i);
         }
-        slider->Create(view->uiGetId() + 0x1000 + static_cast<uint32_t>(i), priority + 2,
-                       CREGION(area.x + 180, area.y + y + 4, 384, CSliderView::kHeight), view, a);
-        slider->m_dwFlags |= CSliderView::kFlagStepKeys;
-        slider->m_dwBaseValue = static_cast<uint32_t>(m_aSlider[i].nStep > 0 ? m_aSlider[i].nStep : 1);
-        slider->SetValue(static_cast<uint32_t>(m_nEnabled != 0 ? m_aSlider[i].nValue : 0),
-                         static_cast<uint32_t>(m_aSlider[i].nMin), static_cast<uint32_t>(m_aSlider[i].nMax));
-        slider->SetEnable(m_nEnabled);
-        m_apcSlider[i] = slider;
+        put(0, sum);
+        break;
     }
-    for (int32_t i = 0; i < m_nCount; ++i) {
-        if (m_apcSlider[i] != nullptr) {
-            AddPadInfoLoopArray(m_apcSlider[i], i, reinterpret_cast<CView**>(m_apcSlider), m_nCount, 1);
+    case KIND_PERSONAL: {
+        // The district's gold, and its balance now and with the chosen salary in place of his present one.
+        auto* district = const_cast<CDistrict*>(pcValid(cGetDistrictElement()->pcGetDistrict(m_pcPerson->eGetDistrict())));
+        if (district == nullptr) {
+            SetInfo(0, "-");
+            SetInfo(1, "-");
+            break;
         }
+        put(0, SParamDistrict::i_money(district));
+        const int32_t balance = SParamDistrict::i_money_balance(district);
+        std::snprintf(text, sizeof(text), "%d \x81\xa8 %d", static_cast<int>(balance),
+                      static_cast<int>(balance + m_pcPerson->nGetHouroku() - nGetValue(1)));
+        SetInfo(1, text);
+        break;
     }
-    const CREGION guides[3] = {{area.x + 10, area.y + area.height - 50, 108, 36},
-                               {area.x + 134, area.y + area.height - 50, 108, 36},
-                               {area.x + 258, area.y + area.height - 50, 246, 36}};
-    edit_view_parts::MakeKeyGuides(*view, m_apcGuide, guides, 3, priority + 3, a);
-}
-
-void CPersonEditSliderDlg::DeleteParts()
-{
-    ovra::IMemoryAllocator* a = pGetParamAllocator();
-    if (a == nullptr) {
-        return;
+    case KIND_LIFE:
+        put(0, m_pcPerson->nGetBirthYear());
+        put(1, m_pcPerson->nGetBirthYear() + nGetValue(0) - 1);
+        break;
     }
-    edit_view_parts::DropSprites(m_apcGuide, a);
-    edit_view_parts::DropViews(m_apcSlider, a);
-    for (CParamView2*& row : m_apcRow) {
-        newgame_parts::DropRow(row, a);
-    }
-}
-
-void CPersonEditSliderDlg::Open()
-{
-    CreateBase();
-    LoadDialogParts(person_edit_pages::kSliderGroup, 1);
-    CreateButton();
-    CreateParts();
-    CSimpleDialog::Open();
-    UpdateAll();
-    if (m_apcSlider[0] != nullptr && m_nEnabled != 0) {
-        InitializeFocus(pcGetDialogView());
-        g_WindowSystem.SetFocusView(m_apcSlider[0], 0);
-    }
-}
-
-void CPersonEditSliderDlg::Close()
-{
-    LoadDialogParts(person_edit_pages::kSliderGroup, 0);
-    ReleaseFocus();
-    CSimpleDialog::Close();
-}
-
-void CPersonEditSliderDlg::UpdateAll()
-{
-    const CView* focus = g_WindowSystem.pGetFocusView();
-    for (int32_t i = 0; i < m_nCount; ++i) {
-        if (m_apcSlider[i] != nullptr && m_nEnabled != 0) {
-            m_aSlider[i].nValue = static_cast<int32_t>(m_apcSlider[i]->dwGetValue());
-        }
-        std::snprintf(m_aszValue[i], sizeof(m_aszValue[i]), "%d",
-                      static_cast<int>(m_nEnabled != 0 ? m_aSlider[i].nValue : 0));
-        if (m_apcRow[2 * i + 1] != nullptr) {
-            m_apcRow[2 * i + 1]->set_right(m_aszValue[i]);
-        }
-        if (m_apcSlider[i] != nullptr && (focus == m_apcSlider[i] || (focus == nullptr && i == 0))) {
-            CSliderDialog::SetSliderGuides(*m_apcSlider[i], m_apcGuide[0], m_apcGuide[1], m_apcGuide[2]);
-        }
-    }
-}
-
-void CPersonEditSliderDlg::SetVisible(int32_t visible)
-{
-    for (CParamView2* row : m_apcRow) {
-        if (row != nullptr) {
-            row->SetVisible(visible);
-        }
-    }
-    edit_view_parts::ShowAll(m_apcSlider, visible);
-    edit_view_parts::ShowAll(m_apcGuide, visible);
-    CSimpleDialog::SetVisible(visible);
-}
-
-void CPersonEditSliderDlg::EventHandle(SEventRecord& record)
-{
-    UpdateAll();
-    CSimpleDialog::EventHandle(record);
-}
-
-int32_t CPersonEditSliderDlg::on_rr_up(EVENT_DATA* /*event*/)
-{
-    PlayDialogSE(4);
-    UpdateAll();
-    EnterDecideButton();
-    return 1;
-}
-
-bool CPersonEditSliderDlg::bAddToManager()
-{
-    if (CView* view = pcGetDialogView(); view != nullptr) {
-        edit_view_parts::AddChildViews(*view, m_apcRow);
-        edit_view_parts::AddChildViews(*view, m_apcSlider);
-    }
-    edit_view_parts::AddSpritesToManager(m_apcGuide);
-    return CSimpleDialog::bAddToManager();
-}
-
-bool CPersonEditSliderDlg::bRemoveFromManager()
-{
-    DeleteParts();
-    DeleteButton();
-    return CSimpleDialog::bRemoveFromManager();
 }
 
 // ======== the pages ========
@@ -302,17 +233,14 @@ bool bRunAbilityPage(CPersonEdit& editor)
                                                             S::kSeijiBase};
     constexpr SRawField kGrow[CPersonEdit::kAbilityNum] = {S::kTousotsuGrow, S::kBuryokuGrow, S::kChiryokuGrow,
                                                             S::kSeijiGrow};
-    CPersonEditSliderDlg::SSlider sliders[CPersonEdit::kAbilityNum];
-    for (int32_t i = 0; i < CPersonEdit::kAbilityNum; ++i) {
-        sliders[i] = {kAbilityTitles[i], nGetRawField(r.aby, kBase[i]) + nGetRawField(r.aby, kGrow[i]), 1,
-                      top > 1 ? top : 1, 10};
-    }
-    if (!bRunSliders(PAGE_ABILITY, sliders, CPersonEdit::kAbilityNum, 800, 360, 1, pAllocatorOf(editor))) {
-        return false;
-    }
+    SPage page = {800, 360, kAbilityHeading, CPersonEdit::kAbilityNum, {}, 1, {kSumTitle}};
     int32_t totals[CPersonEdit::kAbilityNum];
     for (int32_t i = 0; i < CPersonEdit::kAbilityNum; ++i) {
-        totals[i] = sliders[i].nValue;
+        page.aSlider[i] = {PersonColumn(kAbilityColumn + i), 1, static_cast<uint32_t>(top > 1 ? top : 1), 10};
+        totals[i] = nGetRawField(r.aby, kBase[i]) + nGetRawField(r.aby, kGrow[i]);
+    }
+    if (!bRunSliders(PAGE_ABILITY, CPersonEditSliderDlg::KIND_ABILITY, page, totals, true, *p, pAllocatorOf(editor))) {
+        return false;
     }
     editor.EditAbility(totals);
     return true;
@@ -324,15 +252,17 @@ bool bRunPersonalPage(CPersonEdit& editor)
     if (p == nullptr) {
         return false;
     }
-    const int32_t enabled = bPersonalEditable(*p) ? 1 : 0;
     const int32_t step = nAdjustParam(kSalaryStepParam);
-    CPersonEditSliderDlg::SSlider sliders[2] = {
-        {kLoyaltyTitle, p->pGetRecord()->nGet<S::kChuusei>(), 0, 255, 10},
-        {kSalaryTitle, p->nGetHouroku(), 0, 5000, step > 1 ? step : 1}};
-    if (!bRunSliders(PAGE_PERSONAL, sliders, 2, 800, 296, enabled, pAllocatorOf(editor))) {
+    const SPage page = {800, 296, kPersonalHeading, 2,
+                        {{PersonColumn(kLoyaltyColumn), 0, 255, 10},
+                         {PersonColumn(kSalaryColumn), 0, 5000, static_cast<uint32_t>(step > 1 ? step : 1)}},
+                        2, {}, {SParamDistrict::GetListParam(kGoldColumn), SParamDistrict::GetListParam(kBalanceColumn)}};
+    int32_t values[2] = {p->pGetRecord()->nGet<S::kChuusei>(), p->nGetHouroku()};
+    if (!bRunSliders(PAGE_PERSONAL, CPersonEditSliderDlg::KIND_PERSONAL, page, values, bPersonalEditable(*p), *p,
+                     pAllocatorOf(editor))) {
         return false;
     }
-    editor.EditPersonal(sliders[0].nValue, sliders[1].nValue);
+    editor.EditPersonal(values[0], values[1]);
     return true;
 }
 
@@ -342,12 +272,13 @@ bool bRunLifePage(CPersonEdit& editor)
     if (p == nullptr) {
         return false;
     }
-    CPersonEditSliderDlg::SSlider slider = {kLifeTitle, p->pGetRecord()->nGet<S::kDeathYear>() - p->nGetBirthYear() + 1,
-                                            30, 99, 10};
-    if (!bRunSliders(PAGE_LIFE, &slider, 1, 800, 224, 1, pAllocatorOf(editor))) {
+    const SPage page = {800, 224, kLifeHeading, 1, {{nullptr, 30, 99, 10, kLifeTitle}},
+                        2, {}, {PersonColumn(kBirthColumn), PersonColumn(kDeathColumn)}};
+    int32_t span = p->pGetRecord()->nGet<S::kDeathYear>() - p->nGetBirthYear() + 1;
+    if (!bRunSliders(PAGE_LIFE, CPersonEditSliderDlg::KIND_LIFE, page, &span, true, *p, pAllocatorOf(editor))) {
         return false;
     }
-    editor.EditLife(slider.nValue);
+    editor.EditLife(span);
     return true;
 }
 
@@ -454,7 +385,7 @@ bool bRunPersonPage(CPersonEdit& editor)
                                    nVoiceEntry(r.nGet<S::kVoiceType>(), ownVoice >= 0)};
     const bool decided = bRun(PAGE_PERSON, values, kPersonRows, [&] {
         BuildRows();
-        CEditSelectDialog dialog(kArrows, &values[3]);
+        CPersonEditPersonDlg dialog(ownVoice, values);
         SQuorDialogParam param;
         param.pAllocator = pAllocatorOf(editor);
         param.uiPriority = kPriority;

@@ -5,55 +5,40 @@
 
 #include <cstdint>
 
-#include "ui/dialogs/simple_dialog.h"
+#include "edit/creation/edit_select_dialog.h"
+#include "edit/mode/edit_slider_page.h"
 
-class CKeyGuideHelper;
-class CParamView2;
 class CPerson;
 class CPersonEdit;
-class CSliderView;
 
-// A page of one to four sliders with a title and a value row each.
-class CPersonEditSliderDlg : public CSimpleDialog {
+// A slider page of the officer editor over his working record: the ability page (four abilities and
+// their sum), the personal page (loyalty and salary, with his district's gold and its balance before
+// and after the salary change) or the life page (the life span, with the birth year and the death year
+// it gives).
+class CPersonEditSliderDlg : public CEditSliderPageDlg {
 public:
-    static constexpr int32_t kSliderMax = 4;
-    struct SSlider {
-        const char* pszTitle = "";
-        int32_t nValue = 0;
-        int32_t nMin = 0;
-        int32_t nMax = 0;
-        int32_t nStep = 10;
-    };
-
-    CPersonEditSliderDlg() = default;
-    ~CPersonEditSliderDlg() override;
-
-    // The page over the sliders (count 1..4), width by height, its sliders disabled when enabled is 0.
-    void Setup(ovra::IMemoryAllocator* allocator, const SSlider* sliders, int32_t count, int32_t width,
-               int32_t height, int32_t enabled);
-    void Open() override;
-    void Close() override;
-    void UpdateAll() override;
-    void SetVisible(int32_t visible) override;
-    void EventHandle(SEventRecord& record) override;
-    int32_t on_rr_up(EVENT_DATA* event) override;
-    bool bAddToManager() override;
-    bool bRemoveFromManager() override;
-
-    int32_t nGetValue(int32_t i) const { return i >= 0 && i < m_nCount ? m_aSlider[i].nValue : 0; }
-    CSliderView* pcGetSlider(int32_t i) const { return i >= 0 && i < kSliderMax ? m_apcSlider[i] : nullptr; }
+    enum EKind : int32_t { KIND_ABILITY = 0, KIND_PERSONAL = 1, KIND_LIFE = 2 };
+    CPersonEditSliderDlg(EKind kind, const SPage& page, const CPerson* person);
+    // The slider values as they stand (the page's values once decided).
+    int32_t nGetValue(int32_t i) const;
+    void UpdateParam() override;
 
 private:
-    void CreateParts();
-    void DeleteParts();
+    EKind m_eKind;
+    const CPerson* m_pcPerson;
+};
 
-    SSlider m_aSlider[kSliderMax] = {};
-    int32_t m_nCount = 0;
-    int32_t m_nEnabled = 1;
-    CParamView2* m_apcRow[kSliderMax * 2] = {};
-    CSliderView* m_apcSlider[kSliderMax] = {};
-    CKeyGuideHelper* m_apcGuide[3] = {};
-    char m_aszValue[kSliderMax][16] = {};
+// The person page: righteousness, bravery, troop arm and voice rows over selections (the voice row's
+// entry fourth); the voice key plays the voice of the chosen entry, "専用" an officer's own voice.
+class CPersonEditPersonDlg : public CEditSelectDialog {
+public:
+    // ownVoice: the officer's own voice (-1 for none), which also places the right-hand arrow.
+    CPersonEditPersonDlg(int32_t ownVoice, const int32_t* selections);
+    int32_t nGetSampleVoice() const override;
+
+private:
+    int32_t m_nOwnVoice;
+    const int32_t* m_pnSelections;
 };
 
 namespace person_edit_pages {

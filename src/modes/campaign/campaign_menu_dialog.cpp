@@ -32,6 +32,7 @@
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -327,6 +328,7 @@ void CCampaignMenuDialog::Open()
     if (appearing) {
         PlayMapSe(kSeAppear);
     }
+    input_script::ReachPoint(input_script::kPointStages);
 }
 
 void CCampaignMenuDialog::Close()

@@ -23,6 +23,7 @@
 #include "shell/save_load.h"
 #include "strategy/screen/tac_demo_play.h"
 #include "strategy/turn/turn_battle.h"
+#include "ui/lists/list_run_log.h"
 
 namespace headless_game {
 
@@ -188,6 +189,8 @@ bool bGameStart(bool loaded) {
         return false;
     }
     bTacHandGameToComputer();
+    // From here nobody answers a list: the player's input script, if any, has played the menus before.
+    list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
     CGame* shell = pGetGame();
     game.nKeptWatch = shell->nGetWatchOthersWarl();
     shell->SetWatchOthersWar(kWarWatchNever);

@@ -20,7 +20,9 @@
 //                                    battle has made its first tick: its loading is over), result (a
 //                                    battle's result screen has opened and takes its decide: the
 //                                    battle is over), map (the strategy screen has come to take the
-//                                    player's pad, its events and messages over)
+//                                    player's pad, its events and messages over), stages (the
+//                                    campaign's stage map has opened, its explanations and its save
+//                                    over, and takes the player's pad)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -65,6 +67,7 @@ inline constexpr const char* kPointBattle = "battle";
 inline constexpr const char* kPointCouncil = "council";
 inline constexpr const char* kPointResult = "result";
 inline constexpr const char* kPointMap = "map";
+inline constexpr const char* kPointStages = "stages";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

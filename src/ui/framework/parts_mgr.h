@@ -39,7 +39,8 @@ struct SG1TGroup {
 // archives the sample content writes (327 to 376); group 124 (1,604-1,608) has its range only. The part numbers
 // outside those rows, except the 15 of no group (649-660, 733-735), are cut into small consecutive
 // ranges for the other groups in group order; over them lie the rows of the groups whose parts the
-// screens name (kG1TNamedRows), each changing only the derived rows it takes parts from. Rows without
+// screens name (kG1TNamedRows) and those cut from the top of a widget row (kG1TSplitRows: the window
+// frames of 101, 102 and 106 above group 95's parts), each changing only derived rows. Rows without
 // a known archive name no resource, so they answer GetG1TID but cannot load until a table from the
 // content gives their archives (CPartsMgr::bLoadGroupTable).
 extern const std::array<SG1TGroup, EG1T_COUNT> kDefaultG1TGroups;

@@ -2,12 +2,13 @@
 // the widget layer's groups, whose archives the sample content writes. Every other row of the table is
 // derived from them (parts_mgr_table.cpp). Over that table lie the rows of the groups whose parts the
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
-// other row. The sample-content builder writes its groups' archives from the same rows. The archive
+// row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
 // 1400 and the map picture 1420, 1746 to 1782, 1784 to 1793, 1795 to 1797, 1806 and 1807, and the
-// single ids 1315, 1316, 1636 to 1639, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids of no
-// other resource of the bundles: no battle or city map's file, still, cut-in picture, online image set
-// or campaign battle's event file (1716 to 1745) shares one.
+// single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids
+// of no battle or city map's file, cut-in picture, online image set or campaign battle's event file
+// (1716 to 1745). Those from 1784 on are ids of event stills (1783 to 1806), of which the sample writes
+// none; the newer ones are ids the game names for nothing.
 #pragma once
 
 #include <cstdint>
@@ -83,8 +84,9 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
 };
 
 // The groups whose parts the screens name, laid over the derived table: they never overlap the rows
-// above, and adding one changes only the derived rows whose parts it takes (parts_mgr_table.cpp), so
-// the pictures of every other group stay as they were. The battle's cut-ins: the win caption and its
+// above, and adding one changes only derived rows (parts_mgr_table.cpp), which name no archive (but
+// the loaded ones, which the table keeps), so the pictures of every other group stay as they were.
+// The battle's cut-ins: the win caption and its
 // 24 strokes (125), the lose caption (126), the tactic band (127), death (128), arrest (129), the
 // opening (130), retreat (131), the draw caption (132) and the name plates (133); the command bar,
 // the plan button, the badges and the end reasons (135, with 2310 to close the run), the map war's
@@ -106,16 +108,16 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // The deployment scene: its legend icons and place cursor (254), the place pictures, badges, gauges
     // and legend (330), the panels (331, 332) and the officer rows' plates (333, 334); the frame it
     // shares with the battle's mini-map window (259) and the separator strip it shares with the detail
-    // panes and other screens (50), whose archives the sample does not write.
+    // panes, the lists, the dialogs, the council and the function menu (50).
     {254, 1705, 4584, 4591},  {259, 1786, 4620, 4628},  {330, 1710, 5951, 6005},
     {331, 1712, 6006, 6014},  {332, 1315, 6015, 6023},  {333, 1316, 6024, 6026},
-    {334, 1636, 6027, 6029},  {50, 1787, 577, 579},
+    {334, 1636, 6027, 6029},  {50, 1644, 577, 579},
     // The battle's windows: the overall-information window's background (260), the unit window's
     // boxes (85) and the fort and headquarters panels' pieces (319).
     {260, 1792, 4629, 4631},  {85, 1638, 1189, 1206},   {319, 1639, 5656, 5703},
-    // The battle's group 59, which the battle loads, kept at the range the derived table gave it
-    // before the two rows above were named.
-    {59, 1773, 2702, 2711},
+    // The battle's group 59, which the battle loads, though no screen names its parts: the range the
+    // derived table gave the function-menu frame's group before that was split from its widget row.
+    {59, 1773, 5718, 5729},
     // The campaign map: its plates, edges and roads (327), the stage and locked pictures (325), the
     // mission badges and the cleared-mission digits (326).
     {327, 1795, 5802, 5845},  {325, 1796, 5846, 5916},  {326, 1797, 5917, 5932},
@@ -125,10 +127,33 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     // shapes and the ring (84), and the city icons and the foreign army (281).
     {84, 1784, 1091, 1188},   {281, 1785, 4865, 4881},
     // The tactic banners: the plate of the first battle colour (121), of the other (122), the face
-    // frame (123), and the tactics' pictures, one a tactic number (134).
+    // frame (123); and the unit focus window's pictures (134): its labels, the skills held and not
+    // held, the tactics' names and pictures (one a tactic number, which the banners show too), the arms,
+    // the unit modes and the special skill.
     {121, 1791, 2243, 2251},  {122, 1790, 2252, 2260},  {123, 1789, 2261, 2269},
-    {134, 1793, 2810, 2918},
+    {134, 1793, 2658, 2941},
 };
+
+// Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows
+// take the parts above. Group 95's row, written before these were known, holds the window frame of the
+// detail, campaign and function-menu windows (101), the frame of the city windows (102) and the event
+// result window's frame (106, its last part). They are laid like the named rows, so no derived row
+// but their own moves.
+inline constexpr SG1TKnownRow kG1TSplitRows[] = {
+    {101, 1640, 1582, 1590},  {102, 1641, 1591, 1599},  {106, 1643, 1600, 1603},
+};
+
+// A widget row as it stays once the rows split from its top have taken their parts: it keeps the parts
+// below the lowest split row inside it.
+constexpr SG1TKnownRow KeptWidgetRow(SG1TKnownRow row)
+{
+    for (const SG1TKnownRow& split : kG1TSplitRows) {
+        if (split.uiFirstPart > row.uiFirstPart && split.uiFirstPart <= row.uiLastPart) {
+            row.uiLastPart = split.uiFirstPart - 1;
+        }
+    }
+    return row;
+}
 
 // Derived rows that a screen loads although no screen names their parts, with the archives the
 // sample content writes for them: the battle's groups 286 and 46 and the castle stage's field
@@ -136,6 +161,7 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
 // that they stay so.
 inline constexpr SG1TKnownRow kG1TLoadedDerivedRows[] = {
     {286, 1772, 5247, 5251},  {46, 1774, 617, 632},
+
     // The castle stage's field-object pictures: its colour (165) and depth (197) groups.
     {165, 1775, 3445, 3463},  {197, 1788, 4064, 4082},
 };

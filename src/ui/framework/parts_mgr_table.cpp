@@ -1,6 +1,8 @@
 // The UI-part group table the program carries itself: the rows it knows (parts_mgr_rows.h), the
 // remaining part numbers shared out over the other groups, so that every part except the 15 of no
-// group has a group, and the named rows laid over that.
+// group has a group, and the named and split rows laid over that.
+#include <algorithm>
+
 #include "core/resource/res_manager.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/parts_mgr_rows.h"
@@ -84,12 +86,13 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> MakeDefaultTable()
     return rows;
 }
 
-// The named rows laid over the derived table. A named row takes its parts from the derived rows that
-// held them; the parts it leaves (its own derived range) and the pieces of a derived row cut in two
-// (it keeps its longest piece) are runs without a group. A derived row left with no parts takes such
-// a run, in part order; the other runs join the derived row next to them, below first. When more
-// derived rows are left empty than there are runs, the longest derived rows give up their upper
-// halves. Every other row stays as it was.
+// The split and named rows laid over the derived table. A split row takes the upper end of the widget
+// row it lies in, a named row its parts from the derived rows that held them; the parts either leaves
+// (its own derived range) and the pieces of a derived row cut in two (it keeps its longest piece) are
+// runs without a group. A derived row left with no parts takes such a run, in part order; the other
+// runs join the derived row next to them, below first. When more derived rows are left empty than
+// there are runs, the longest derived rows give up their upper halves. Every other row stays as it
+// was.
 constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, EG1T_COUNT> rows)
 {
     constexpr int32_t kNone = -1;
@@ -104,6 +107,35 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     }
     for (const SG1TKnownRow& k : kG1TGameRows) {
         derived[k.uiGroup] = false;
+    }
+    // The split rows: each lies inside one widget row, whose parts from the split rows' first on they
+    // take; the widget row keeps the parts below, and every part above them goes to a split row.
+    std::array<uint32_t, EG1T_COUNT> widgetLast{};
+    widgetLast.fill(UINT32_MAX);
+    for (const SG1TKnownRow& s : kG1TSplitRows) {
+        const int32_t widget = owner[s.uiFirstPart];
+        if (widget == kNone || derived[widget] || owner[s.uiLastPart] != widget || !derived[s.uiGroup] ||
+            rows[widget].uiFirstPart >= s.uiFirstPart) {
+            TableFault("a split row does not lie inside the upper part of one widget row");
+        }
+        derived[s.uiGroup] = false;
+        for (uint32_t part = 0; part < ESURFACEPARTS_COUNT; ++part) {
+            if (owner[part] == static_cast<int32_t>(s.uiGroup)) {
+                owner[part] = kNone;
+            }
+        }
+        for (uint32_t part = s.uiFirstPart; part <= s.uiLastPart; ++part) {
+            owner[part] = static_cast<int32_t>(s.uiGroup);
+        }
+        widgetLast[widget] = widgetLast[widget] == UINT32_MAX ? rows[widget].uiLastPart : widgetLast[widget];
+        rows[widget].uiLastPart = std::min(rows[widget].uiLastPart, s.uiFirstPart - 1);
+    }
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        for (uint32_t part = rows[g].uiLastPart + 1; widgetLast[g] != UINT32_MAX && part <= widgetLast[g]; ++part) {
+            if (owner[part] == kNone || owner[part] == g) {
+                TableFault("a widget row keeps parts above a split row");
+            }
+        }
     }
     for (const SG1TKnownRow& n : kG1TNamedRows) {
         if (!derived[n.uiGroup]) {
@@ -206,6 +238,9 @@ constexpr std::array<SG1TGroup, EG1T_COUNT> LayNamedRows(std::array<SG1TGroup, E
     }
     for (const SG1TKnownRow& n : kG1TNamedRows) {
         rows[n.uiGroup] = {n.uiArchiveId, n.uiFirstPart, n.uiLastPart};
+    }
+    for (const SG1TKnownRow& s : kG1TSplitRows) {
+        rows[s.uiGroup] = {s.uiArchiveId, s.uiFirstPart, s.uiLastPart};
     }
     for (const SG1TKnownRow& d : kG1TLoadedDerivedRows) {
         if (!derived[d.uiGroup] || rows[d.uiGroup].uiFirstPart != d.uiFirstPart ||

@@ -105,6 +105,14 @@ int32_t CSystemManager::SystemEvent() {
             }
         }
         windows->update_touch(target);
+        // The view the pointer cursor names to hear every pad dispatch (the battle, which holds no
+        // window of its own) hears the touch as well.
+        const IPointerCursor* cursor = windows->pGetPointerCursorManager();
+        if (CView* forced = cursor != nullptr ? cursor->pcGetForceSendMsgView() : nullptr;
+            forced != nullptr && forced != target) {
+            windows->update_tap(forced);
+            windows->update_drag(forced);
+        }
     }
     if (m_pHook != nullptr) {
         m_pHook(m_pHookContext, m_uiSystemEventCount);

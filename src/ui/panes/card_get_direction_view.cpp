@@ -579,7 +579,7 @@ bool CCardGetDirectionView::bUpdateCardSet()
     case 3:
         if (nCardCount() == 0 || bRarityStep()) {
             m_nState = 4;
-            g_WindowSystem.SetFocusView(m_pcDecide != nullptr ? static_cast<CView*>(m_pcDecide) : this, 1);
+            g_WindowSystem.SetFocusView(m_pcDecide != nullptr ? static_cast<CView*>(m_pcDecide) : this, 0);
         }
         return false;
     case 4:
@@ -613,7 +613,7 @@ bool CCardGetDirectionView::bUpdateCardOpen()
             if (m_pcDecide != nullptr) {
                 UpdatePadInfo();
             }
-            g_WindowSystem.SetFocusView(m_pcDecide != nullptr ? static_cast<CView*>(m_pcDecide) : this, 1);
+            g_WindowSystem.SetFocusView(m_pcDecide != nullptr ? static_cast<CView*>(m_pcDecide) : this, 0);
         }
         return false;
     }

@@ -161,13 +161,12 @@ TEST_F(CAlgoPlansTest, EachRuleAnswersByTheBattleItReads)
             }
             break;
         case 13:
-            enemies[0]->rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, c.variant == 1 ? static_cast<IBtlFocusableObj*>(&gateA) : own[0],
-                                              nullptr, 0);
+            enemies[0]->rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, nullptr,
+                                              c.variant == 1 ? static_cast<IBtlFocusableObj*>(&gateA) : own[0], 0);
             break;
         case 31:
-            own[0]->rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, &gateA, &gateA, 0);
-            own[1]->rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, c.variant == 1 ? &gateA : &gateB,
-                                          c.variant == 1 ? &gateA : &gateB, 0);
+            own[0]->rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, nullptr, &gateA, 0);
+            own[1]->rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, nullptr, c.variant == 1 ? &gateA : &gateB, 0);
             break;
         case 16:
             ASSERT_NE(enemyHome.nGetAlertTimer(), 0);
@@ -206,7 +205,13 @@ void Thin(SPlanBattle& b)
     }
 }
 
-void Aim(CUnitFormation& unit, EUnitState state, IBtlFocusableObj& target) { unit.rGetStateStack().Push(state, nullptr, &target, &target, 0); }
+// The state on top of the unit's stack as the state machine pushes it: a fighting state holds only the
+// object it attacks, any other only the object it approaches.
+void Aim(CUnitFormation& unit, EUnitState state, IBtlFocusableObj& target)
+{
+    const bool fighting = state == UNIT_STATE_ATTACK || state == UNIT_STATE_DESTRUCT || state == UNIT_STATE_ATTACK_EXCLUSION;
+    unit.rGetStateStack().Push(state, nullptr, fighting ? nullptr : &target, fighting ? &target : nullptr, 0);
+}
 
 TEST_F(CAlgoPlansTest, TheOtherRulesAnswerByTheBattleTheyRead)
 {

@@ -165,5 +165,53 @@ TEST_F(CAlgoRulesTest, TheWaitingAttackStrikesASeenEnemyAndNothingWhenItSeesNone
     wait.Destroy();
 }
 
+
+// Archers fall back when the enemies whose state is about them (attacking or coming at them) outweigh
+// them, unless those enemies only shoot; an enemy busy with another unit is no threat.
+TEST_F(CAlgoRulesTest, ArchersFallBackFromTheEnemiesThatComeAtThemUnlessThoseOnlyShoot)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(70, 100));
+    MakeFrame();
+    struct SCase {
+        const char* pcName;
+        EUnitState eState;
+        bool bAtArcher;
+        bool bShooting;
+        bool bFallsBack;
+    };
+    const SCase cases[] = {
+        {"striking it", UNIT_STATE_ATTACK, true, false, true},
+        {"coming at it", UNIT_STATE_MOVE_ENEMY, true, false, true},
+        {"shooting at it", UNIT_STATE_ATTACK, true, true, false},
+        {"striking another unit", UNIT_STATE_ATTACK, false, false, false},
+    };
+    for (const SCase& c : cases) {
+        CUnitFormation& archer = Unit(0, 20, 10);
+        archer.SetHeikaCategory(2);
+        CUnitFormation& other = Unit(1, 20, 20);
+        // Two enemies, each as strong as the archers.
+        CFocusableObjList enemies;
+        IBtlFocusableObj* aimed = c.bAtArcher ? &archer : &other;
+        const bool fighting = c.eState == UNIT_STATE_ATTACK;
+        for (const int32_t slot : {16, 17}) {
+            CUnitFormation& enemy = Unit(slot, 22, slot - 6);
+            enemy.rGetStateStack().Push(c.eState, nullptr, fighting ? nullptr : aimed, fighting ? aimed : nullptr, 0);
+            if (c.bShooting) {
+                enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitRangedMode);
+            }
+            ASSERT_EQ(CBtlAlgoManager::nGetPowerRate(&archer), CBtlAlgoManager::nGetPowerRate(&enemy)) << c.pcName;
+            enemies.Add(&enemy, -1, 0);
+        }
+        CFocusableObjList candidates;
+        candidates.Add(&archer, -1, 0);
+        m_Frame.ReflexGoBackwardYumi(&candidates, &enemies);
+        EXPECT_EQ(archer.rGetAlgo().pDestination != nullptr, c.bFallsBack) << c.pcName;
+        EXPECT_EQ(candidates.nGetCount(), c.bFallsBack ? 0 : 1) << c.pcName;
+        for (int32_t slot : {0, 1, 16, 17}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace algo_test

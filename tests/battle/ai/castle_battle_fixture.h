@@ -103,22 +103,7 @@ protected:
     void AddArmy(int32_t slot, int32_t g, int32_t d, int32_t c, int32_t target, std::vector<std::pair<int32_t, int32_t>> units,
                  int32_t reserve)
     {
-        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
-        r->Set<SGunzeiSaveData::kLeader>(units.front().first);
-        r->Set<SGunzeiSaveData::kDistrict>(d);
-        r->Set<SGunzeiSaveData::kCity>(c);
-        r->Set<SGunzeiSaveData::kTargetCity>(target);
-        r->Set<SGunzeiSaveData::kYobihei>(reserve);
-        r->Set<SGunzeiSaveData::kStrategist>(-1);
-        uint32_t i = 0;
-        for (const auto& [officer, soldiers] : units) {
-            Officer(officer, d, c).Abilities(60 + officer % 7, 55, 50, 40);
-            SButaiSaveData* troop = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
-            troop->Set<SButaiSaveData::kCommander>(officer);
-            troop->Set<SButaiSaveData::kSoldier>(soldiers);
-            r->SetAt<SGunzeiSaveData::kButai>(i++, officer);
-        }
-        m_aeArmies[slot] = static_cast<EGunzei>(g);
+        m_aeArmies[slot] = AddArmyRecord(g, d, c, target, units, reserve, -1, {60, 55, 50, 40});
     }
 
     CCastleContent m_Content;

@@ -289,3 +289,126 @@ TEST_F(UnitRelationTest, TheFirstSpottingPlaysItsTutorialOnce)
 }
 
 }  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// The reach pass aims at what the unit's state is about: the object it attacks when its state attacks
+// one (a fighting state approaches nothing), else the one it approaches. Its soldiers take soldiers of
+// that enemy, mark them engaged, and the unit enters the enemy's threat list; a unit only waiting in
+// reach takes no target.
+TEST_F(UnitRelationTest, TheReachPassAimsAtTheObjectTheStateAttacksElseTheOneItApproaches)
+{
+    OpenField();
+    struct SCase {
+        const char* pcName;
+        EUnitState eState;
+        bool bApproach;
+        bool bAttack;
+        bool bAims;
+    };
+    const SCase cases[] = {
+        {"attack", UNIT_STATE_ATTACK, false, true, true},
+        {"attack exclusion", UNIT_STATE_ATTACK_EXCLUSION, false, true, true},
+        {"chase", UNIT_STATE_MOVE_ENEMY, true, false, true},
+        {"waiting", UNIT_STATE_WAIT, false, false, false},
+    };
+    for (const SCase& c : cases) {
+        U& a = Make(0, 1'000, ptNode(40, 40));
+        U& e = Make(16, 1'000, ptNode(41, 40), CNPOINT(-32'768, 0));
+        if (c.eState != UNIT_STATE_WAIT) {
+            a.rGetStateStack().Push(c.eState, nullptr, c.bApproach ? &e : nullptr, c.bAttack ? &e : nullptr, 0);
+        }
+        Units().UpdatePositionalRelation(1);
+        int32_t aiming = 0;
+        for (int32_t k = 0; k < a.nGetFigureNum(); ++k) {
+            const void* target = a.pcGetFigure(k)->pcGetTarget();
+            if (target == nullptr) {
+                continue;
+            }
+            ++aiming;
+            bool theirs = false;
+            for (int32_t m = 0; m < e.nGetFigureNum(); ++m) {
+                if (target == e.pcGetFigure(m)) {
+                    theirs = true;
+                    EXPECT_NE(e.pcGetFigure(m)->dwGetFightFlags() & CUnitSoldier::kFightEngaged, 0u) << c.pcName;
+                }
+            }
+            EXPECT_TRUE(theirs) << c.pcName;
+        }
+        EXPECT_EQ(aiming > 0, c.bAims) << c.pcName;
+        EXPECT_EQ(bIn(e, U::UNIT_LIST_THREAT, &a), c.bAims) << c.pcName;
+        EXPECT_TRUE(bIn(a, U::UNIT_LIST_CONTACT, &e)) << c.pcName;
+        for (int32_t slot : {0, 16}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+    }
+}
+
+// Inside the castle the attacker cannot see a defender; a defender that fights it is spotted all the
+// same, so the attacker reaches it and can strike back.
+TEST_F(UnitRelationTest, AUnitFightingInsideTheCastleIsSpottedAndReachedByItsVictim)
+{
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(41, 40), CNPOINT(-32'768, 0));
+    Units().UpdatePositionalRelation(1);
+    ASSERT_EQ(e.dwGetState() & U::kUnitSpotted, 0u) << "unseen inside the castle";
+    ASSERT_FALSE(bIn(a, U::UNIT_LIST_CONTACT, &e));
+    e.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &a, 0);
+    Units().UpdatePositionalRelation(1);
+    EXPECT_NE(e.dwGetState() & U::kUnitSpotted, 0u);
+    EXPECT_TRUE(bIn(a, U::UNIT_LIST_CONTACT, &e));
+    EXPECT_TRUE(bIn(a, U::UNIT_LIST_ATTACK_RANGE, &e));
+}
+
+}  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// A unit battering the enemy's headquarters holds it only as the object it attacks: its soldiers in
+// reach take the headquarters as their target; a unit beside it that only waits takes none.
+TEST_F(UnitRelationTest, SoldiersBatteringAHeadquartersTakeItAsTheirTarget)
+{
+    OpenField();
+    m_pWorld->PutHeadQuarters(1, CNPOINT(64 + 41, 64 + 38));
+    IBtlFocusableObj* hq = m_pWorld->Objects().pcGetHeadQuartersBySide(1);
+    for (const bool battering : {true, false}) {
+        U& a = Make(0, 1'000, ptNode(40, 40));
+        if (battering) {
+            a.rGetStateStack().Push(UNIT_STATE_DESTRUCT, nullptr, nullptr, hq, 0);
+        }
+        Units().UpdatePositionalRelation(1);
+        ASSERT_TRUE(bIn(a, U::UNIT_LIST_CONTACT, hq)) << battering;
+        int32_t aiming = 0;
+        for (int32_t k = 0; k < a.nGetFigureNum(); ++k) {
+            aiming += a.pcGetFigure(k)->pcGetTarget() == hq ? 1 : 0;
+        }
+        EXPECT_EQ(aiming > 0, battering);
+        Units().DestroyFormation(Units().pcGetUnit(0));
+    }
+}
+
+}  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// A unit whose officer has left the battle (captured, killed or withdrawn) is taken off the field with a
+// reset stack; its state machine still runs, so the unit holds in Reawake from the next tick on, which
+// tells everyone reading its state (the battle AI among them) that it is off the field.
+TEST_F(UnitRelationTest, AUnitThatLeftTheBattleHoldsInReawake)
+{
+    OpenField();
+    for (const uint32_t fate : {U::kStateCaptured, U::kStateKilled, U::kStateWithdrawn}) {
+        U& a = Make(0, 1'000, ptNode(40, 40));
+        a.SetReawake(0);
+        a.SetState(a.dwGetState() | fate);
+        ASSERT_TRUE(a.isOutOfPlay());
+        ASSERT_EQ(a.eGetState(), UNIT_STATE_WAIT) << fate;
+        for (int32_t t = 0; t < 5; ++t) {
+            Units().UpdateUnitsTick(t);
+            EXPECT_EQ(a.eGetState(), UNIT_STATE_REAWAKE) << fate << " tick " << t;
+        }
+        Units().DestroyFormation(Units().pcGetUnit(0));
+    }
+}
+
+}  // namespace unit_relation_test

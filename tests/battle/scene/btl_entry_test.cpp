@@ -95,22 +95,7 @@ protected:
     // officers' troop units of the given soldiers.
     void AddArmy(int32_t slot, int32_t g, int32_t d, int32_t c, int32_t target, std::vector<std::pair<int32_t, int32_t>> units,
                  int32_t reserve = 0, int32_t strategist = -1) {
-        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
-        r->Set<SGunzeiSaveData::kLeader>(units.front().first);
-        r->Set<SGunzeiSaveData::kDistrict>(d);
-        r->Set<SGunzeiSaveData::kCity>(c);
-        r->Set<SGunzeiSaveData::kTargetCity>(target);
-        r->Set<SGunzeiSaveData::kYobihei>(reserve);
-        r->Set<SGunzeiSaveData::kStrategist>(strategist);
-        uint32_t i = 0;
-        for (const auto& [officer, soldiers] : units) {
-            Officer(officer, d, c).Abilities(50 + officer % 7, 40, 30, 20);
-            SButaiSaveData* troop = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
-            troop->Set<SButaiSaveData::kCommander>(officer);
-            troop->Set<SButaiSaveData::kSoldier>(soldiers);
-            r->SetAt<SGunzeiSaveData::kButai>(i++, officer);
-        }
-        m_aeArmies[slot] = static_cast<EGunzei>(g);
+        m_aeArmies[slot] = AddArmyRecord(g, d, c, target, units, reserve, strategist, {50, 40, 30, 20});
     }
 
     void AddTwoArmies(int32_t reserve = 0) {

@@ -10,6 +10,8 @@
 
 #include "battle/ui/btl_battle_menus.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/sample_battle_window_groups.h"
+#include "content_builder/sample_campaign_map_pictures.h"
 #include "core/fs/input_stream.h"
 #include "gamedata/tactics.h"
 
@@ -18,9 +20,10 @@
 
 namespace battle_windows_gl {
 
-// The groups the shown battle loads, the resident group of the arms pictures and the general-purpose
-// buttons.
-constexpr int32_t kGroups[] = {135, 286, 261, 78, 59, 46, 37, 38, 279, 6};
+// The groups the shown battle loads, the resident group of the arms pictures, the general-purpose
+// buttons, the unit focus window's pictures, the function menu's frame and separator.
+constexpr int32_t kPlateGroup = 68;
+constexpr int32_t kGroups[] = {135, 286, 261, 78, 59, 46, 37, 38, 279, 6, 134, 101, 50};
 
 // The battle of the pictures, set up and torn down by the picture fixture around its display.
 class CWindowsBattle : public battle_test::CBattleTest {
@@ -61,6 +64,19 @@ private:
 
 class CBattleWindowsGl : public battle_ui_gl::CBattleUiGl<CWindowsBattle, kGroups> {
 protected:
+    // The sample's groups of the battle windows (the mini-map frame, the overall-information
+    // background, the unit window's boxes, the fort panels' pieces) and its plates (68).
+    std::vector<content_builder::SContentResource> MoreResources() override
+    {
+        std::vector<content_builder::SContentResource> resources = content_builder::SampleBattleWindowGroupResources();
+        const uint32_t plates = kDefaultG1TGroups[kPlateGroup].uiArchiveId;
+        for (const content_builder::SContentResource& r : content_builder::SampleCampaignMapResources()) {
+            if (r.uiId == plates) {
+                resources.push_back(r);
+            }
+        }
+        return resources;
+    }
     void TearDown() override
     {
         CBtlIninMenu::rGetMenu().Destroy();

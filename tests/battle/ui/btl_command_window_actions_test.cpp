@@ -1,7 +1,8 @@
 // The command bar's actions over a fixture battle whose player commands side 0's army 0: the camera
 // records of its jumps (taken or refused), the locks and their release, the enemy cursor's walk, the
-// double tap timed on the stepped clock, the attention time-out of the cursor, tactics from the bar and
-// the secret-plan button with its gauge's sector.
+// double tap timed on the stepped clock, taps on the face buttons through the touch panel, the
+// attention time-out of the cursor, tactics from the bar and the secret-plan button with its gauge's
+// sector.
 #include "battle/ui/btl_command_window.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,14 @@
 #include "shell/game_system.h"
 
 #include "battle/ui/btl_button.h"
+#include "core/system/cafe_system.h"
+#include "core/system/system_test_support.h"
+#include "platform/kernel/os_heap.h"
+#include "platform/vpad/vpad.h"
+#include "support/screen/input_script.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/system_manager.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 #include "battle/battle_fixture.h"
 
@@ -230,26 +239,49 @@ TEST_F(BtlCommandWindowActionsTest, ADoubleTapFollowsTheUnitOnTheKernelClock) {
     bar.FocusOnUnitformation(CBtlCommandWindow::kGroupButtonId);
 }
 
-// A touch on a face button is a press and a release of it, which the bar takes as a tap: in every
-// operation mode the third quick tap on one of the player's buttons follows and selects its unit, and
-// taps on the other side's bar neither follow nor select.
+// Touches through the GamePad's panel: the system manager's touch step gives them to the battle (the view
+// the pointer cursor names to hear every dispatch), whose tap on a face button is that button's press and
+// release. In every operation mode the third quick tap on one of the player's buttons follows and selects
+// its unit; taps on the other side's bar neither follow nor select, and taps on the field select nothing.
 TEST_F(BtlCommandWindowActionsTest, TouchTapsOnTheFaceButtonsSelectInEveryMode) {
-    const auto tap = [](CBtlCommandWindow& bar, int32_t slot) {
+    // The engine system whose allocator serves the window system and the pad manager.
+    constexpr uint32_t kSystemBlock = 8u << 20;
+    void* block = nullptr;
+    if (ovra::CCafeSystem::pGetSystem() == nullptr) {
+        block = plat::pHeapAllocAligned(kSystemBlock, 64);
+        const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+        ASSERT_NE(ovra::CCafeSystem::CreateSystem(block, kSystemBlock, &params), nullptr);
+    }
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    vpad_script::Clear();
+    vpad_script::SetConnected(true);
+    const bool ownPads = CCafePadManager::pGetInstance() == nullptr;
+    ASSERT_TRUE(!ownPads || CCafePadManager::bInitInstance());
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    ASSERT_NE(cursor, nullptr);
+    // Three taps four frames apart at a point, played frame by frame through the GamePad.
+    const auto taps = [](const CNPOINT& at) {
+        screen_test::CInputScript script;
+        std::string error;
+        std::string text;
+        for (int32_t k = 0; k < 3; ++k) {
+            text += "touch " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nwait 2\n";
+        }
+        ASSERT_TRUE(script.bParse(text, &error)) << error;
+        ASSERT_TRUE(screen_test::RunFramesUntil([&] { screen_test::StepInputFrame(script); }, [&] { return script.bDone(); },
+                                                 30, [] { return std::string(); }));
+    };
+    // The middle of a bar's face button; the face (none in this battle without portraits) is hit only on
+    // its drawn pixels: the test draws one.
+    const auto middle = [](CBtlCommandWindow& bar, int32_t slot) {
         CBtlDruggableButton* button = bar.rGetKaoButton(0, slot).pcGetButton();
-        ASSERT_NE(button, nullptr);
-        // The face (none in this battle without portraits) is hit only on its drawn pixels: the test draws
-        // one, and the touch lands in its middle.
         for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
             button->pcGetStateImage(state)->DrawFill(CREGION(0, 0, CKaoButton::kFaceWidth, CKaoButton::kFaceHeight),
                                                      0xFF808080u, static_cast<DRAW_TYPE>(2), 0);
         }
-        EVENT_DATA event{};
-        const CREGION& at = button->rcGetArea();
-        event.ptPos = CNPOINT(bar.rcGetArea().x + at.x + at.width / 2, bar.rcGetArea().y + at.y + at.height / 2);
-        ASSERT_TRUE(button->isInViewAbs(event.ptPos));
-        button->OnMouseLeftDown(&event);
-        button->OnMouseLeftUp(&event);
-        AdvanceMs(50);
+        const CNPOINT point = button->ptGetAreaPosAbs() + CNPOINT(CKaoButton::kFaceWidth / 2, CKaoButton::kFaceHeight / 2);
+        EXPECT_TRUE(button->isInViewAbs(point));
+        return point;
     };
     for (const int32_t mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
@@ -258,23 +290,38 @@ TEST_F(BtlCommandWindowActionsTest, TouchTapsOnTheFaceButtonsSelectInEveryMode) 
         ASSERT_FALSE(HasFatalFailure());
         Bar().SetVisible(1);
         Enemy().SetVisible(1);
+        m_Scene.SetBattleInputOpen(1);
+        // The battle hears the pad and the touch wherever the pointer cursor points.
+        ASSERT_TRUE(cursor->isCreated() || cursor->Create(nullptr));
+        cursor->InitializeMouseCursor(nullptr, nullptr);
+        cursor->SetForceSendMsgView(&m_Scene);
         for (int32_t slot = 0; slot < 2; ++slot) {
             Unit(slot).SetDispFlags(Unit(slot).dwGetDispFlags() & ~U::kDispSelected);
         }
         m_Camera.ClearCommand();
-        for (int32_t k = 0; k < 3; ++k) {
-            tap(Enemy(), 0);
-        }
+        taps(CNPOINT(640, 300));
+        taps(middle(Enemy(), 0));
         EXPECT_EQ(Command().nKind, SFocusCommand::kNone);
         EXPECT_EQ(Unit(16).dwGetDispFlags() & U::kDispSelected, 0u);
-        for (int32_t k = 0; k < 3; ++k) {
-            tap(Bar(), 1);
-        }
+        EXPECT_EQ(Unit(0).dwGetDispFlags() & U::kDispSelected, 0u);
+        EXPECT_EQ(Unit(1).dwGetDispFlags() & U::kDispSelected, 0u);
+        taps(middle(Bar(), 1));
         EXPECT_EQ(Command().nKind, SFocusCommand::kHoming);
         EXPECT_NE(Unit(1).dwGetDispFlags() & U::kDispSelected, 0u);
         EXPECT_EQ(Unit(0).dwGetDispFlags() & U::kDispSelected, 0u);
+        cursor->SetForceSendMsgView(nullptr);
         m_Scene.Destroy();
         AdvanceMs(1000);
+    }
+    cursor->Destroy();
+    if (ownPads) {
+        CCafePadManager::TermInstance();
+    }
+    vpad_script::Clear();
+    g_SystemManager.Term();
+    if (block != nullptr) {
+        systest::DropSystem();
+        plat::HeapFree(block);
     }
 }
 

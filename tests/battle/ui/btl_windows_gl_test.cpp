@@ -13,7 +13,6 @@
 #include "battle/ui/btl_unit_focus_window.h"
 #include "battle/ui/council_person_view.h"
 #include "battle/ui/council_scene_manager.h"
-#include "content_builder/sample_battle_window_groups.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
@@ -28,46 +27,27 @@
 
 namespace btl_windows_gl_test {
 
-// A part of each group the windows show that the sample content does not hold; the groups are made
-// id-coded in memory.
-constexpr int32_t kWindowParts[] = {715,  1195, 616,  2658, 5662, 5658, 2535, 5055, 2508, 2479, 2681, 2701, 2810,
-                                    2919, 2937, 5040, 4620, 4629, 2451, 2394, 2325, 2482, 1582, 577, 569,
-                                    555,  667,  676,  685,  787,  3044};
+// A part of each group the windows show that the sample content does not hold, or whose parts the
+// test draws in sizes of its own; the groups are made id-coded in memory. The windows' own groups (the
+// unit window's boxes, the fort panels' pieces, the mini-map frame, the overall-information background,
+// the focus window's pictures, the window frame, the separator and the plates) are the sample's.
+constexpr int32_t kWindowParts[] = {715,  616,  2535, 5055, 2508, 2479, 5040, 2451, 2394,
+                                    2325, 2482, 569,  555,  676,  685,  787,  3044};
 
-// The windows' pictures at their sizes: frame pieces 8 x 8, labels, status icons, skills, tactic name
-// and description, mode and arms, the overall window's strip and gauges, the mini-map's dots, the
-// dialog's row plates, heading plate, cursor frame and background.
+// The windows' pictures at their sizes: frame pieces 8 x 8, status icons, the overall window's gauges,
+// the mini-map's dots, the dialog's row plates, heading plate, cursor frame and background.
 content_builder::SIdCodedPartSize PartSize(int32_t part)
 {
     static const std::map<int32_t, content_builder::SIdCodedPartSize> kSizes = {
-        {2658, {28, 16}}, {2659, {28, 16}}, {2660, {28, 16}}, {2661, {28, 16}}, {2662, {28, 16}},
-        {2663, {28, 16}}, {5662, {28, 16}}, {5659, {28, 16}}, {2664, {56, 16}}, {2665, {32, 16}},
-        {5658, {28, 16}}, {5661, {28, 16}}, {2535, {20, 16}}, {2545, {20, 16}}, {2549, {20, 16}},
-        {2551, {20, 16}}, {2547, {20, 16}}, {5055, {20, 16}}, {2508, {20, 16}}, {2479, {20, 16}},
-        {2538, {20, 16}}, {2937, {28, 16}}, {2938, {28, 16}}, {2939, {28, 16}}, {2940, {28, 16}},
-        {4629, {16, 112}}, {4630, {16, 112}}, {4631, {16, 112}}, {2451, {8, 12}}, {2453, {8, 12}},
-        {2394, {40, 24}}, {2393, {40, 24}}, {2395, {40, 24}}, {2325, {12, 12}}, {2326, {6, 6}},
-        {555, {40, 36}},  {556, {20, 36}},  {557, {30, 36}},  {558, {20, 36}},  {559, {20, 36}},
-        {685, {12, 30}},  {686, {8, 30}},   {687, {12, 30}},  {787, {12, 36}},  {788, {8, 36}},
-        {789, {12, 36}},  {3044, {16, 16}},
+        {2535, {20, 16}}, {2545, {20, 16}}, {2549, {20, 16}}, {2551, {20, 16}}, {2547, {20, 16}},
+        {5055, {20, 16}}, {2508, {20, 16}}, {2479, {20, 16}}, {2538, {20, 16}}, {2451, {8, 12}},
+        {2453, {8, 12}},  {2394, {40, 24}}, {2393, {40, 24}}, {2395, {40, 24}}, {2325, {12, 12}},
+        {2326, {6, 6}},   {555, {40, 36}},  {556, {20, 36}},  {557, {30, 36}},  {558, {20, 36}},
+        {559, {20, 36}},  {685, {12, 30}},  {686, {8, 30}},   {687, {12, 30}},  {787, {12, 36}},
+        {788, {8, 36}},   {789, {12, 36}},  {3044, {16, 16}},
     };
     const auto found = kSizes.find(part);
-    if (found != kSizes.end()) {
-        return found->second;
-    }
-    if (part >= 2681 && part <= 2700) {
-        return {36, 16};
-    }
-    if (part >= 2701 && part < 2810) {
-        return {76, 16};
-    }
-    if (part >= 2810 && part < 2919) {
-        return {168, 32};
-    }
-    if (part >= 2919 && part < 2937) {
-        return {42, 16};
-    }
-    return {8, 8};
+    return found != kSizes.end() ? found->second : content_builder::SIdCodedPartSize{8, 8};
 }
 
 class BtlWindowsGl : public battle_windows_gl::CBattleWindowsGl {
@@ -148,13 +128,7 @@ TEST_F(BtlWindowsGl, TheDelegationDialog)
 // three icons and its reserve of 1,234 and 56 wounded, the enemy's headquarters, and the player's
 // headquarters in the panel's second form (the battle's mini-map window, in its frame, at the lower
 // right).
-class BtlFortPanelsGl : public battle_windows_gl::CBattleWindowsGl {
-protected:
-    std::vector<content_builder::SContentResource> MoreResources() override
-    {
-        return content_builder::SampleBattleWindowGroupResources();
-    }
-};
+class BtlFortPanelsGl : public battle_windows_gl::CBattleWindowsGl {};
 
 TEST_F(BtlFortPanelsGl, TheFortAndHeadquartersPanels)
 {

@@ -8,6 +8,7 @@
 // tests/edit/golden/edit_mode_officer.txt (QUOR_UPDATE_GOLDEN=1 rewrites it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,8 +18,12 @@
 #include "edit/mode/edit_ux_main.h"
 #include "edit/mode/person_edit.h"
 #include "edit/mode/person_edit_pages.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/stand_in_journal.h"
+#include "params/param_district.h"
 #include "support/lists/list_screen.h"
 #include "support/lists/sample_realm.h"
 #include "support/text_golden.h"
@@ -95,7 +100,7 @@ protected:
         }
         if (const auto* page = dynamic_cast<const CPersonEditSliderDlg*>(modal)) {
             std::string values;
-            for (int32_t i = 0; i < CPersonEditSliderDlg::kSliderMax; ++i) {
+            for (int32_t i = 0; i < page->rGetPage().nSliders; ++i) {
                 values += (i == 0 ? "" : ",") + std::to_string(page->nGetValue(i));
             }
             return "slider page " + values;
@@ -159,6 +164,176 @@ TEST_F(EditModeWalk, TheOfficerWalkRaisesTheFirstOfficersLeadershipOneStep)
     EXPECT_EQ(changed, 1) << m_strLog;
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
     EXPECT_TRUE(text_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR "/edit_mode_officer.txt", m_strLog));
+}
+
+// ======== the pages walked by the pad ========
+
+// An editor over officer n of the program's realm, its working copy taken.
+class EditModePages : public EditModeWalk {
+protected:
+    void Open(CPersonEdit& editor, int32_t n)
+    {
+        SQuorDialogParam param;
+        param.pAllocator = &m_Heap;
+        editor.Initialize(param);
+        editor.SetPerson(static_cast<EPerson>(n));
+        ASSERT_NE(editor.pcGetWorking(), nullptr);
+    }
+    // The first officer of the realm for whom the personal page's sliders move, or do not.
+    static int32_t nOfficer(bool personalEditable)
+    {
+        for (int32_t n = 0; n < 1000; ++n) {
+            const CPerson* p = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
+            if (p != nullptr && p->IsGeneki() && person_edit_pages::bPersonalEditable(*p) == personalEditable) {
+                return n;
+            }
+        }
+        return -1;
+    }
+    // The slider page's values and information rows as "v,v | row | row" while one takes the pad.
+    static std::string PageState()
+    {
+        const auto* page = dynamic_cast<const CPersonEditSliderDlg*>(g_WindowSystem.pGetModalView());
+        if (page == nullptr) {
+            return "";
+        }
+        std::string state;
+        for (int32_t i = 0; i < page->rGetPage().nSliders; ++i) {
+            state += (i == 0 ? "" : ",") + std::to_string(page->nGetValue(i));
+        }
+        for (int32_t i = 0; i < page->rGetPage().nInfoRows; ++i) {
+            state += std::string(" | ") + page->pszGetInfo(i);
+        }
+        return state;
+    }
+};
+
+// Each slider page shows its information rows and follows its sliders: the ability page the sum of the
+// four, the life page the birth year and the death year the span gives, the personal page the
+// district's gold and its balance before and after the chosen salary. A page whose officer serves no
+// force, or is the sovereign or a close relative of his, moves nothing and hands back 0.
+TEST_F(EditModePages, TheSliderPagesShowTheirRowsAsTheirSlidersMove)
+{
+    using S = SPersonSaveData;
+    const int32_t serving = nOfficer(true);
+    const int32_t fixed = nOfficer(false);
+    ASSERT_GE(serving, 0);
+    ASSERT_GE(fixed, 0);
+    const CPerson* servingOfficer = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(serving));
+    const S& r = *servingOfficer->pGetRecord();
+    const int32_t birth = servingOfficer->nGetBirthYear();
+    const int32_t span = r.nGet<S::kDeathYear>() - birth + 1;
+    const int32_t loyalty = r.nGet<S::kChuusei>();
+    const int32_t salary = servingOfficer->nGetHouroku();
+    auto* district = pcValid(g_GameData.cGetDistrictElement()->pcGetDistrict(servingOfficer->eGetDistrict()));
+    ASSERT_NE(district, nullptr);
+    const int32_t gold = SParamDistrict::i_money(district);
+    const int32_t balance = SParamDistrict::i_money_balance(district);
+    const int32_t step = g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(295)) != nullptr
+                             ? std::max(1, nAdjustParam(295))
+                             : 1;
+    int32_t ability[4];
+    int32_t sum = 0;
+    ability[0] = r.nGet<S::kTousotsuBase>() + r.nGet<S::kTousotsuGrow>();
+    ability[1] = r.nGet<S::kBuryokuBase>() + r.nGet<S::kBuryokuGrow>();
+    ability[2] = r.nGet<S::kChiryokuBase>() + r.nGet<S::kChiryokuGrow>();
+    ability[3] = r.nGet<S::kSeijiBase>() + r.nGet<S::kSeijiGrow>();
+    for (int32_t a : ability) {
+        sum += a;
+    }
+    const auto num = [](int32_t v) { return std::to_string(v); };
+    const auto values = [&](std::initializer_list<int32_t> list) {
+        std::string out;
+        for (int32_t v : list) {
+            out += (out.empty() ? "" : ",") + num(v);
+        }
+        return out;
+    };
+    const int32_t raised = std::min(ability[0] + 10, nAdjustParam(448));
+    const int32_t paid = std::min(salary + step, 5000);
+    struct SCase {
+        const char* pszName;
+        bool (*pfnRun)(CPersonEdit&);
+        int32_t nOfficer;
+        const char* pszScript;
+        std::string strFirst;
+        std::string strLast;
+        bool bValuesOnly = false;  // the rows after the values are not the case's
+    };
+    const SCase cases[] = {
+        {"ability", &person_edit_pages::bRunAbilityPage, serving, "wait 20\npress RIGHT\nwait 20\npress A\nwait 20\n",
+         values({ability[0], ability[1], ability[2], ability[3]}) + " | " + num(sum),
+         values({raised, ability[1], ability[2], ability[3]}) + " | " + num(sum - ability[0] + raised)},
+        {"life", &person_edit_pages::bRunLifePage, serving, "wait 20\npress LEFT\nwait 20\npress A\nwait 20\n",
+         num(span) + " | " + num(birth) + " | " + num(birth + span - 1),
+         num(std::max(30, span - 10)) + " | " + num(birth) + " | " + num(birth + std::max(30, span - 10) - 1)},
+        {"personal", &person_edit_pages::bRunPersonalPage, serving,
+         "wait 20\npress DOWN\nwait 20\npress RIGHT\nwait 20\npress A\nwait 20\n",
+         values({loyalty, salary}) + " | " + num(gold) + " | " + num(balance) + " \x81\xa8 " + num(balance),
+         values({loyalty, paid}) + " | " + num(gold) + " | " + num(balance) + " \x81\xa8 " + num(balance + salary - paid)},
+        {"personal, fixed", &person_edit_pages::bRunPersonalPage, fixed,
+         "wait 20\npress DOWN\nwait 20\npress RIGHT\nwait 20\npress A\nwait 20\n", "0,0", "0,0", true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CPersonEdit editor;
+        Open(editor, c.nOfficer);
+        std::vector<std::string> states;
+        m_EveryFrame = [&] {
+            const std::string state = PageState();
+            if (!state.empty() && (states.empty() || states.back() != state)) {
+                states.push_back(state);
+            }
+        };
+        const bool decided = Run(c.pszScript, [&] { return c.pfnRun(editor); });
+        m_EveryFrame = nullptr;
+        EXPECT_TRUE(decided);
+        ASSERT_FALSE(states.empty());
+        const std::string& first = states.front();
+        const std::string& last = states.back();
+        EXPECT_EQ(c.bValuesOnly ? first.substr(0, c.strFirst.size()) : first, c.strFirst);
+        EXPECT_EQ(c.bValuesOnly ? last.substr(0, c.strLast.size()) : last, c.strLast);
+        if (c.bValuesOnly) {
+            EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kHouroku>(), 0);
+        }
+    }
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The person page's voice key plays the voice of the entry chosen on the voice row: for an officer
+// with a voice of his own, "専用" plays his own voice and the entries after it the voices one before.
+TEST_F(EditModePages, TheVoiceKeyPlaysTheChosenEntrysVoice)
+{
+    int32_t officer = -1;
+    for (int32_t n = 0; n < 1000 && officer < 0; ++n) {
+        if (person_edit_pages::nOwnVoice(n) >= 0 && pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n))) != nullptr) {
+            officer = n;
+        }
+    }
+    ASSERT_GE(officer, 0) << "no officer of the realm has a voice of his own";
+    const int32_t own = person_edit_pages::nOwnVoice(officer);
+    g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(officer))->Set<SPersonSaveData::kVoiceType>(own);
+    CPersonEdit editor;
+    Open(editor, officer);
+    std::vector<int32_t> played;
+    uint32_t heard = 0;
+    m_EveryFrame = [&] {
+        const uint32_t now = g_StandInJournal.uiCountOf("sndmgrPlayVoice");
+        const auto* page = dynamic_cast<const CPersonEditPersonDlg*>(g_WindowSystem.pGetModalView());
+        if (now > heard && page != nullptr) {
+            played.push_back(page->nGetSampleVoice());
+        }
+        heard = now;
+    };
+    g_StandInJournal.Clear();
+    const bool decided = Run("wait 20\npress DOWN\nwait 5\npress DOWN\nwait 5\npress DOWN\nwait 5\npress Y\nwait 5\n"
+                             "press RIGHT\nwait 5\npress Y\nwait 5\npress LEFT\nwait 5\npress LEFT\nwait 5\npress Y\nwait 5\n"
+                             "press B\nwait 20\n",
+                             [&] { return person_edit_pages::bRunPersonPage(editor); });
+    m_EveryFrame = nullptr;
+    EXPECT_FALSE(decided);
+    EXPECT_EQ(played, (std::vector<int32_t>{own, 10, 9}));
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
 }
 
 }  // namespace edit_mode_walk_test

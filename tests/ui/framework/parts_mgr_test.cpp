@@ -140,12 +140,15 @@ TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
         // Groups whose parts the screens name, laid over the derived rows: the cut-ins, the bar and
         // the end reasons, the duel screen, the town's clouds, the frame of the mini-map window and the
         // deployment map (259) and the separator strip of the detail panes and the deployment legend
-        // (50), the battle's group 59, the tactic banners' plates, face frame and tactic pictures; and a
-        // derived row the battle loads.
+        // (50), the battle's group 59, the tactic banners' plates and face frame, the unit focus
+        // window's pictures with the banners' tactic pictures among them; and a derived row the battle
+        // loads.
         {125, 1748, 2271, 2295}, {133, 1758, 2656, 2657}, {135, 1755, 2310, 2552}, {261, 1759, 5057, 5108},
         {311, 1760, 5525, 5598}, {317, kResIdCount, 5602, 5610}, {148, 1770, 2998, 2999},
-        {259, 1786, 4620, 4628}, {50, 1787, 577, 579},   {59, 1773, 2702, 2711},  {286, 1772, 5247, 5251},
-        {121, 1791, 2243, 2251}, {122, 1790, 2252, 2260}, {123, 1789, 2261, 2269}, {134, 1793, 2810, 2918},
+        {259, 1786, 4620, 4628}, {50, 1644, 577, 579},   {59, 1773, 5718, 5729},  {286, 1772, 5247, 5251},
+        {121, 1791, 2243, 2251}, {122, 1790, 2252, 2260}, {123, 1789, 2261, 2269}, {134, 1793, 2658, 2941},
+        // The window frames split from the top of group 95's widget row, which keeps the parts below.
+        {95, 1417, 1378, 1581},  {101, 1640, 1582, 1590}, {102, 1641, 1591, 1599}, {106, 1643, 1600, 1603},
         // The battle windows' overall-information background, unit-window boxes and fort panels.
         {260, 1792, 4629, 4631}, {85, 1638, 1189, 1206}, {319, 1639, 5656, 5703},
     };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "content_builder/battle_figure_content.h"
 #include "content_builder/effect_content.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
@@ -253,6 +254,28 @@ TEST_F(QuorAnimeManagerTest, ABattleLoadsItsFirstSetsAndTheArmsAddTheirs)
     EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
     m_Anime.Destroy();
     EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), 0u);
+}
+
+// The sample's cavalry (arms 1) brings its own set, entry 1: its picture and animation load when the
+// arms join the battle, its frames the picture's halves cut to 24 of its height of 756.
+TEST_F(QuorAnimeManagerTest, TheSamplesCavalryAddsItsOwnSet)
+{
+    using T = CQuorAnimeManager;
+    for (content_builder::SContentResource& r : content_builder::BuildCavalryMotionResources()) {
+        m_Resources[r.uiId] = std::move(r.data);
+    }
+    StartArchives();
+    ASSERT_TRUE(m_Anime.bCreateBattleBefore(&m_Heap));
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), 0x250025u);
+    EXPECT_TRUE(m_Anime.bCreateBattleAdd(&m_Heap, Arms(1, 1, 1)));
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), 0x270027u);
+    const CQuorAnime* cavalry = m_Anime.pcGetAnime(T::ANIME_TYPE_BATTLE, 1);
+    CREGION region;
+    CNPOINT anchor;
+    ASSERT_TRUE(cavalry->bGetSurfaceRegion(region, anchor, 0, 3, 0, 0));
+    EXPECT_EQ(region, CREGION(0, 0, 16, 24));
+    EXPECT_EQ(anchor, CNPOINT(8, 24));
+    m_Anime.Destroy();
 }
 
 TEST_F(QuorAnimeManagerTest, TheCitySetLoadsWhatItFindsAndASecondLoadReplacesTheFirst)

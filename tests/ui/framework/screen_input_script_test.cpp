@@ -210,13 +210,13 @@ TEST(InputPlayerAwait, AnAwaitHoldsUntilItsPointIsReached) {
     input_script::ResetPoints();
 }
 
-// Every point the program reaches can be awaited, the battle's end at its result screen and the strategy
-// screen taking the pad among them.
+// Every point the program reaches can be awaited, the battle's end at its result screen, the strategy
+// screen and the campaign's stage map taking the pad among them.
 TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
     input_script::CInputPlayer player;
     std::string error;
     EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait result\n"
-                              "await map\n", &error))
+                              "await map\nawait stages\n", &error))
         << error;
 }
 

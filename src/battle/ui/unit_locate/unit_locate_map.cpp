@@ -2,6 +2,8 @@
 // positions, the forts' kinds and the place pictures by kind and side colour.
 #include "battle/ui/unit_locate/unit_locate_map.h"
 
+#include <algorithm>
+
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_map_stage_ids.h"
 #include "battle/field/btl_obj_manager.h"
@@ -67,8 +69,7 @@ using namespace unit_locate_map_cpp;
 
 uint32_t CUnitLocateMap::GetMidmapFileID(uint32_t stage)
 {
-    // The stage's overview picture is its battle map's small picture, stretched to the scene's map.
-    return btl_map_stage_ids::isBattle(stage) ? btl_map_stage_ids::uiMinimapFileID(stage) : 0u;
+    return btl_map_stage_ids::uiMidmapFileID(stage);
 }
 
 int32_t CUnitLocateMap::nPlacePart(uint32_t place, int32_t fortKind, bool attacker)
@@ -96,7 +97,8 @@ bool CUnitLocateMap::bCreate(uint32_t priority, CView* parent, ovra::IMemoryAllo
     m_pAllocator = allocator;
     m_uiStage = stage;
     m_bAttacker = attacker != 0;
-    // The picture: the archive's first texture stretched over the map.
+    // The picture: the archive's first texture, its top-left 512 x 354 (all of a smaller one) over the
+    // map.
     m_pMap = btl_bar::pNewImage(kWidth, kHeight, allocator);
     if (m_pMap == nullptr) {
         return false;
@@ -107,7 +109,8 @@ bool CUnitLocateMap::bCreate(uint32_t priority, CView* parent, ovra::IMemoryAllo
                             return read->bCreateOneTexFromStream(stream) && read->isImage();
                         });
     if (loaded) {
-        m_pMap->DrawSurface(read, CREGION(0, 0, read->nGetWidth(), read->nGetHeight()), CREGION(0, 0, kWidth, kHeight),
+        const CREGION source(0, 0, std::min(read->nGetWidth(), kWidth), std::min(read->nGetHeight(), kHeight));
+        m_pMap->DrawSurface(read, source, CREGION(0, 0, kWidth, kHeight),
                             255, kNeutral, 0, 0, 0, 0, static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(0), 0);
     }
     if (read != nullptr) {

@@ -51,7 +51,8 @@ public:
     int32_t GetLocatePlaceSurfaceParts(uint32_t place) const;
     // The same from a place, a fort kind and the attacker flag.
     static int32_t nPlacePart(uint32_t place, int32_t fortKind, bool attacker);
-    // The archive of the stage's overview picture; 0 for versus and city stages.
+    // The archive of the stage's mid map, its overview picture (one a battle map); 0 for versus and
+    // city stages.
     static uint32_t GetMidmapFileID(uint32_t stage);
 
     int32_t nGetFortKind(int32_t n) const { return n >= 0 && n < kFortNum ? m_anFortKind[n] : -1; }

@@ -15,6 +15,7 @@
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_battle_window_groups.h"
+#include "content_builder/sample_campaign_map_pictures.h"
 
 #include "battle/battle_fixture.h"
 #include "battle/ui/battle_ui_gl_fixture.h"
@@ -27,11 +28,10 @@ using LOCATE = CUnitLocateSceneManager;
 constexpr uint32_t kStage = 3;
 // The scene's groups, the dialog frame's, the battle's, the resident arms pictures and the campaign's
 // (327: the campaign views' frame, marker and badge).
-constexpr int32_t kGroups[] = {254, 330, 331, 332, 333, 334, 78, 82, 135, 279, 327};
-// The groups the scene shares with other screens, which the sample leaves out (the legend's separator
-// strip, 50, and its plate, 68): written here, id-coded as the sample's own. The map's frame (259) is
-// the sample's, with the battle windows' groups.
-constexpr int32_t kSharedGroups[] = {50, 68};
+// With the legend's separator strip (50). The legend's plate (68) is the sample's drawn one and the
+// map's frame (259) the sample's, with the battle windows' groups.
+constexpr int32_t kGroups[] = {254, 330, 331, 332, 333, 334, 78, 82, 135, 279, 327, 50};
+constexpr int32_t kPlateGroup = 68;
 
 // The overview picture: a field of green rising to the right, darker at the bottom.
 content_builder::Bytes OverviewPicture()
@@ -104,14 +104,14 @@ protected:
     std::vector<content_builder::SContentResource> MoreResources() override
     {
         std::vector<content_builder::SContentResource> out = {
-            {btl_map_stage_ids::uiMinimapFileID(kStage), OverviewPicture()},
+            {btl_map_stage_ids::uiMidmapFileID(kStage), OverviewPicture()},
             {673, FortKinds()},
             {static_cast<uint32_t>(LOCATE::GetArrDataFileID(kStage)),
              content_builder::BuildArrDataFile(content_builder::ArrObject({19, 20, 21, 21}, CNPOINT(9, 9), 1))}};
-        for (const int32_t group : kSharedGroups) {
-            const SG1TGroup& row = kDefaultG1TGroups[group];
-            const content_builder::SSampleUiGroup shared{group, row.uiArchiveId, row.uiFirstPart, row.uiLastPart, true};
-            out.push_back({row.uiArchiveId, content_builder::BuildLzpArchive(BuildSampleUiGroupArchive(shared))});
+        for (const content_builder::SContentResource& r : content_builder::SampleCampaignMapResources()) {
+            if (r.uiId == kDefaultG1TGroups[kPlateGroup].uiArchiveId) {
+                out.push_back(r);
+            }
         }
         for (const content_builder::SContentResource& window : content_builder::SampleBattleWindowGroupResources()) {
             out.push_back(window);

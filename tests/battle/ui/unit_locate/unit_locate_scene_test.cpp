@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,7 @@ protected:
     void SetUp() override
     {
         restest::ResourceFixture::SetUp();
-        m_Resources[btl_map_stage_ids::uiMinimapFileID(kStage)] = SmallPicture();
+        m_Resources[btl_map_stage_ids::uiMidmapFileID(kStage)] = SmallPicture();
         m_Resources[673] = FortKinds(kStage, {0, 6, 9, 11, -1, -1});
         m_Resources[static_cast<uint32_t>(LOCATE::GetArrDataFileID(kStage))] =
             content_builder::BuildArrDataFile(content_builder::ArrObject({2, 3, 4}, CNPOINT(10, 10), 1));
@@ -305,6 +306,53 @@ TEST_F(UnitLocateTest, ThePlacePicturesFollowKindAndColour)
     for (uint32_t p = 2; p < 8; ++p) {
         EXPECT_EQ(versus.GetLocatePlaceSurfaceParts(p), 5975) << p;
     }
+}
+
+// The mid map, one a battle map in ids 994 to 1,020 (a stage's map id on from 994), shared by the
+// stages of one map, none for versus and city stages; no other file of any stage takes one of its ids.
+// The fixture holds the mid map of the stage only (not its mini-map), and the map is made from it for
+// every stage of that map.
+TEST_F(UnitLocateTest, TheMidMapIsOneABattleMap)
+{
+    struct SCase {
+        uint32_t uiStage;
+        uint32_t uiFile;
+    };
+    const SCase cases[] = {{9, 994}, {0, 995}, {44, 995}, {1, 996}, {3, 1003}, {13, 1003}, {24, 1003},
+                           {14, 1007}, {43, 1020}, {45, 0}, {49, 0}, {50, 0}, {89, 0}};
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CUnitLocateMap::GetMidmapFileID(c.uiStage), c.uiFile) << c.uiStage;
+    }
+    std::set<uint32_t> mid;
+    std::set<uint32_t> others;
+    for (uint32_t stage = 0; stage < btl_map_stage_ids::kFirstCityStage + btl_map_stage_ids::kCityNum; ++stage) {
+        using namespace btl_map_stage_ids;
+        if (isBattle(stage)) {
+            mid.insert(uiMidmapFileID(stage));
+        }
+        for (uint32_t id : {uiBmpFileID(stage), uiPositionFileID(stage), uiDepthFileID(stage), uiStageDataFileID(stage),
+                            uiCellDepthFileID(stage), uiBmp2WorldTblFileID(stage), uiArrDataFileID(stage),
+                            uiMinimapFileID(stage), uiGridRenderdFileID(stage, 0), uiGridRenderdFileID(stage, 1),
+                            uiGridRenderdFileID(stage, 2)}) {
+            others.insert(id);
+        }
+        if (!isCity(stage)) {
+            others.insert(uiMapInfoFileID(stage));
+        }
+    }
+    EXPECT_EQ(mid.size(), 27u);
+    EXPECT_EQ(*mid.begin(), 994u);
+    EXPECT_EQ(*mid.rbegin(), 1020u);
+    for (const uint32_t id : mid) {
+        EXPECT_EQ(others.count(id), 0u) << id;
+    }
+    for (const uint32_t stage : {kStage, 13u, 24u}) {
+        CUnitLocateMap map;
+        EXPECT_TRUE(map.bCreate(10, nullptr, m_Battle.Heap().pGet(), CNPOINT(256, 17), stage, 0)) << stage;
+        map.Destroy();
+    }
+    CUnitLocateMap none;
+    EXPECT_FALSE(none.bCreate(10, nullptr, m_Battle.Heap().pGet(), CNPOINT(256, 17), 0, 0));
 }
 
 // The badges' gauge and number, and the place order by y, then x.

@@ -163,4 +163,37 @@ TEST(BattleFieldGl, ASelectedUnitShowsItsDestinationFlag)
 #endif
 }
 
+// The clash at the outer wall's west gate, where the player's units sent against the enemy's
+// headquarters meet its defender (tests/battle/scripts/field_clash.txt), at tick 340 with the cursor
+// on open ground: the soldier figures of both sides in their side's colours, their shadows at their
+// feet, the banners at their bearers, and the halos under them, against
+// tests/battle/scene/golden/battle_field_clash.png (the frame's part around the gate at full size,
+// which holds no field object the cursor could focus).
+TEST(BattleFieldGl, TheClashAtTheGateShowsBothSidesFiguresShadowsAndBanners)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    constexpr int32_t kClashTicks = 340;
+    // The part of the frame around the gate (x, y, width, height), above the command window.
+    constexpr std::array<uint32_t, 4> kAround = {60, 290, 420, 230};
+    const fs::path work = fs::temp_directory_path() / ("quor_battle_clash_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    ASSERT_TRUE(bRunBattle(work, "gl", work / "dump", work / "shown.txt", "field_clash.txt", kClashTicks));
+    EXPECT_EQ(static_cast<int32_t>(TickLines(work / "shown.txt").size()), kClashTicks);
+    const int32_t last = nLastFrame(work / "dump");
+    ASSERT_GT(last, 0);
+    char file[32];
+    std::snprintf(file, sizeof(file), "tv_%06d.png", last);
+    plat::SGx2Frame frame = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "battle_field_clash",
+                                              picture_golden::CropAt(frame, kAround[0], kAround[1], kAround[2], kAround[3])));
+    fs::remove_all(work, ignored);
+#endif
+}
+
 }  // namespace battle_field_gl_test

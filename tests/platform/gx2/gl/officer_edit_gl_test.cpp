@@ -12,6 +12,7 @@
 
 #include "edit/mode/item_edit.h"
 #include "edit/mode/person_edit.h"
+#include "edit/mode/person_edit_pages.h"
 #include "gamedata/item.h"
 #include "gamedata/realm/force.h"
 #include "person_edit_gl_fixture.h"
@@ -104,6 +105,44 @@ TEST_F(OfficerEditGl, AnItemWithItsPictureAndItsHoldersPortraitPlateAndSkills)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "item_editor", picture));
     EXPECT_TRUE(s_bHolder);
     EXPECT_EQ(s_nPlates, CItemEdit::kSkillNum);
+}
+
+// The officer editor's ability page (history mode) over a serving officer: the four sliders with their values, the
+// heading and the sum row under them, against tests/edit/golden/officer_editor_ability.png; the wait's
+// cancel leaves him as he was.
+TEST_F(OfficerEditGl, TheAbilityPageWithItsSlidersAndTheirSum)
+{
+    CPersonElement* people = g_GameData.cGetPersonElement();
+    int32_t shown = -1;
+    for (int32_t n = 0; n < 1000 && shown < 0; ++n) {
+        const CPerson* p = pcValid(people->pcGetPerson(static_cast<EPerson>(n)));
+        shown = p != nullptr && p->IsGeneki() ? n : -1;
+    }
+    ASSERT_GE(shown, 0);
+    const S before = *people->pGetRecord(static_cast<uint32_t>(shown));
+    CPersonEdit editor;
+    SQuorDialogParam param;
+    param.pAllocator = &m_Heap;
+    // History mode, whose sliders reach 100 whatever the tuning table holds.
+    editor.SetHistoryMode(true);
+    editor.Initialize(param);
+    editor.SetPerson(static_cast<EPerson>(shown));
+    ASSERT_NE(editor.pcGetWorking(), nullptr);
+    static std::string s_Sum;
+    s_Sum.clear();
+    const plat::SGx2Frame picture = SteppedPicture(
+        24, 23, [&] { EXPECT_FALSE(person_edit_pages::bRunAbilityPage(editor)); },
+        [] {
+            const auto* page = dynamic_cast<const CPersonEditSliderDlg*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(page, nullptr);
+            s_Sum = page->pszGetInfo(0);
+        });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "officer_editor_ability", picture));
+    const S& r = before;
+    EXPECT_EQ(s_Sum, std::to_string(r.nGet<S::kTousotsuBase>() + r.nGet<S::kTousotsuGrow>() + r.nGet<S::kBuryokuBase>() +
+                                    r.nGet<S::kBuryokuGrow>() + r.nGet<S::kChiryokuBase>() + r.nGet<S::kChiryokuGrow>() +
+                                    r.nGet<S::kSeijiBase>() + r.nGet<S::kSeijiGrow>()));
+    EXPECT_EQ(std::memcmp(&before, people->pGetRecord(static_cast<uint32_t>(shown)), sizeof(before)), 0);
 }
 
 }  // namespace officer_edit_gl_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_startup.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_view.h"
 #include "gamedata/game_data.h"
@@ -39,11 +40,14 @@ protected:
         own.push_back({69, 1845, 676, 684, {}});
         own.push_back({50, 1846, 577, 579, {}});
         own.push_back({51, 1847, 580, 582, {}});
+        // The name plates of the editors' holders and governors.
+        own.push_back({52, 1840, 583, 591, {}});
+        own.push_back(ChipGroup());
         for (const widget_gl_fixture::SOwnGroup& group : ExtraGroups()) {
             own.push_back(group);
         }
         StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
-                              8, 271, 9, 265, 95, 53, 276, 293, 35, 37, 38, 42},
+                              8, 271, 9, 265, 95, 53, 276, 293, 34, 35, 37, 38, 42, 43},
                              own);
         newgame_parts::LoadPictureGroup(m_PictureArchive);
         sample_realm_files::Start(m_Folders.Content(), &m_Heap);
@@ -64,6 +68,18 @@ protected:
             sample_realm_files::End();
         }
         WidgetGlFixture::TearDown();
+    }
+    // The middle map's group as the sample carries it, but with a size for the force-colour chip (part
+    // 1126) and its frame (1127), which the sample leaves without one.
+    static widget_gl_fixture::SOwnGroup ChipGroup()
+    {
+        widget_gl_fixture::SOwnGroup group{84, 1784, 1091, 1188, {}, content_builder::kMiddleMapLayout};
+        for (int32_t part = 1091; part <= 1188; ++part) {
+            group.aSizes.push_back(part == 1126   ? content_builder::SIdCodedPartSize{20, 20}
+                                   : part == 1127 ? content_builder::SIdCodedPartSize{24, 24}
+                                                  : content_builder::MiddleMapPartSize(part));
+        }
+        return group;
     }
     // Groups a test of its own needs besides the screen's.
     virtual std::vector<widget_gl_fixture::SOwnGroup> ExtraGroups() const { return {}; }

@@ -20,19 +20,21 @@ inline const uint8_t* pcPixel(const plat::SGx2Frame& picture, uint32_t x, uint32
     return picture.Pixels.data() + (static_cast<size_t>(y) * picture.uiWidth + x) * 4;
 }
 
-// The top-left w x h of a frame (the goldens keep only what the test draws); what lies beyond the
-// frame stays transparent black.
-inline plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h)
+// The w x h of a frame from its pixel (x0, y0) on; what lies beyond the frame stays transparent black.
+inline plat::SGx2Frame CropAt(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
 {
     plat::SGx2Frame out = {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
-    for (uint32_t y = 0; y < h && y < frame.uiHeight; ++y) {
-        for (uint32_t x = 0; x < w && x < frame.uiWidth; ++x) {
-            const uint8_t* p = pcPixel(frame, x, y);
+    for (uint32_t y = 0; y < h && y0 + y < frame.uiHeight; ++y) {
+        for (uint32_t x = 0; x < w && x0 + x < frame.uiWidth; ++x) {
+            const uint8_t* p = pcPixel(frame, x0 + x, y0 + y);
             std::copy(p, p + 4, out.Pixels.begin() + (static_cast<size_t>(y) * w + x) * 4);
         }
     }
     return out;
 }
+
+// The top-left w x h of a frame (the goldens keep only what the test draws).
+inline plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h) { return CropAt(frame, 0, 0, w, h); }
 
 // Every second pixel of every second row.
 inline plat::SGx2Frame HalfSize(const plat::SGx2Frame& frame)

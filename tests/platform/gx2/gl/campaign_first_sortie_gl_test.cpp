@@ -1,0 +1,100 @@
+// The campaign's first sortie played by the program from the main menu with the input script
+// tests/modes/campaign/scripts/first_sortie.txt (a new campaign, stage 0 formed automatically, the
+// council passed, the battle delegated to the battle AI and won, the result, the mission window, a
+// direction and the drawn cards, back on the map and out through the start menu and Quit): the run ends
+// by itself with status 0 well inside its frame limit, and the campaign file it leaves differs from the
+// one the stage map's walk (stage_map.txt) leaves. The file, read back through the campaign loader,
+// has stage 0 cleared, training points above 0 and more than the six companions a new campaign
+// starts with; its cleared stages with their missions and those figures are written as a transcript,
+// compared with tests/modes/campaign/golden/first_sortie.txt, whose last line is "stage 0 clear=...
+// points=... companions=...". The battle is the battle AI's own play on the sample content: a change of combat or
+// of the AI can change the points and the missions, and then the golden.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "modes/campaign/campaign_data.h"
+#include "support/campaign_data_scope.h"
+#include "support/text_golden.h"
+
+namespace campaign_first_sortie_gl_test {
+
+namespace fs = std::filesystem;
+
+#ifdef QUOR_PROGRAM
+// The campaign file a run of the script left in its save folder (empty when there is none).
+std::vector<uint8_t> CampaignFile(const fs::path& save)
+{
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(save, error)) {
+        if (entry.path().filename() == "CampaignUx.vqx") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return {};
+}
+#endif
+
+TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsIt)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    const fs::path work = fs::temp_directory_path() / ("quor_campaign_sortie_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    const auto run = [&](const std::string& script) {
+        fs::remove_all(work / "save", ignored);
+        fs::create_directories(work / "save");
+        // The battle alone takes about 11,000 frames; the walk ends by itself long before the limit.
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
+                                    "' --headless --clock=stepped --gpu=null --exit-after-frames=40000 '--input=" +
+                                    QUOR_CAMPAIGN_SCRIPT_DIR + "/" + script + "' '--content=" + QUOR_CONTENT_DIR +
+                                    "' '--save=" + (work / "save").string() + "' > '" + (work / "run.log").string() +
+                                    "' 2>&1";
+        const int status = std::system(command.c_str());
+        return std::make_pair(status, CampaignFile(work / "save"));
+    };
+    const auto [mapStatus, mapFile] = run("stage_map.txt");
+    EXPECT_EQ(mapStatus, 0);
+    const auto [status, file] = run("first_sortie.txt");
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(file.empty()) << "the campaign file is saved";
+    EXPECT_NE(file, mapFile) << "the sortie's campaign file differs from the map walk's";
+
+    CCampaignDataScope campaign;
+    ASSERT_EQ(CCampaignDataManager::LoadCampaignData(file.data(), static_cast<uint32_t>(file.size())), file.size());
+    const CCampaignData& data = *campaign.pGet();
+    std::string transcript;
+    for (int32_t s = 0; s < CCampaignData::kStageNum; ++s) {
+        if (!data.IsGetClear(s)) {
+            continue;
+        }
+        transcript += "stage " + std::to_string(s) + " cleared, missions";
+        for (int32_t m = 0; m < CCampaignData::kMissionNum; ++m) {
+            transcript += data.IsGetMissionClear(s, m) ? " " + std::to_string(m) : std::string();
+        }
+        transcript += "\n";
+    }
+    // Which officers the cards bring follows the campaign officer made at random, so only their count
+    // is written.
+    transcript += "stage 0 clear=" + std::to_string(data.IsGetClear(0) ? 1 : 0) +
+                  " points=" + std::to_string(data.nGetIkuseiPoint()) +
+                  " companions=" + std::to_string(data.nGetNakamaNum()) + "\n";
+    EXPECT_TRUE(data.IsGetClear(0));
+    EXPECT_GT(data.nGetIkuseiPoint(), 0);
+    EXPECT_GT(data.nGetNakamaNum(), 6);
+    EXPECT_TRUE(text_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR "/first_sortie.txt", transcript));
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace campaign_first_sortie_gl_test

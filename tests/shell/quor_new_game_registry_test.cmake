@@ -1,0 +1,56 @@
+# The program on the gl backend: an officer made from the start-up menus by
+# tests/edit/scripts/new_officer_create.txt, then a new game from the same save folder played by
+# tests/startup/scripts/new_game_registry.txt (the officers' step: the made officer entered and a new
+# force founded with him in the registry; then the sovereign, the settings and the confirmation) for
+# one computer month. Both runs end with status 0 and nothing on standard error (the headless run checks
+# the realm's invariants after the month); the chronicle's new-game line, its month lines and the
+# forces' lines at the month's end, the new force 36 among them, against
+# tests/startup/golden/new_game_registry.txt (QUOR_UPDATE_GOLDEN=1 rewrites it).
+# Arguments: -DQUOR=<program> -DCONTENT=<sample content folder> -DSCRIPTS=<tests folder> -DGOLDEN=<the golden>
+cmake_minimum_required(VERSION 3.25)
+
+include("${CMAKE_CURRENT_LIST_DIR}/quor_child_process.cmake")
+quor_scratch_folder(work quor_new_game_registry)
+file(MAKE_DIRECTORY "${work}/save")
+
+set(failures "")
+execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTENT}" "--save=${work}/save" --gpu=null
+  "--input=${SCRIPTS}/edit/scripts/new_officer_create.txt"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 300)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+  set(failures "${failures}\n  the made officer: status ${status}, stderr: ${err}")
+endif()
+execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTENT}" "--save=${work}/save" --gpu=gl
+  "--input=${SCRIPTS}/startup/scripts/new_game_registry.txt" --months=1 "--chronicle=${work}/chronicle.txt"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 900)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+  set(failures "${failures}\n  the new game with the new force: status ${status}, stderr: ${err}")
+endif()
+
+set(lines "")
+if(EXISTS "${work}/chronicle.txt")
+  file(STRINGS "${work}/chronicle.txt" lines ENCODING UTF-8 REGEX "^(== |  force )")
+endif()
+list(JOIN lines "\n" shown)
+# The made officer's name comes from the creation's random fill, which differs from run to run.
+string(REGEX REPLACE "\n  force 36 [^:\n]*:" "\n  force 36 (the made officer):" shown "${shown}")
+set(shown "${shown}\n")
+if(DEFINED ENV{QUOR_UPDATE_GOLDEN} AND NOT "$ENV{QUOR_UPDATE_GOLDEN}" STREQUAL "" AND failures STREQUAL "")
+  file(WRITE "${GOLDEN}" "${shown}")
+endif()
+set(golden "")
+if(EXISTS "${GOLDEN}")
+  file(READ "${GOLDEN}" golden)
+endif()
+if(NOT shown STREQUAL golden)
+  file(WRITE "${work}/shown.txt" "${shown}")
+  set(failures "${failures}\n  the chronicle's lines differ from ${GOLDEN} (shown in ${work}/shown.txt)")
+  set(keep_work ON)
+endif()
+
+if(NOT keep_work)
+  file(REMOVE_RECURSE "${work}")
+endif()
+if(NOT failures STREQUAL "")
+  message(FATAL_ERROR "quor_new_game_registry:${failures}")
+endif()
