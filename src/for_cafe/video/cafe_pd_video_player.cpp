@@ -118,11 +118,32 @@ uint32_t uiMovieThreadsLive()
     return (ctl.videoLive.load() != 0 ? 1u : 0u) + (ctl.audioLive.load() != 0 ? 1u : 0u) + (bPlayLive ? 1u : 0u);
 }
 
+uint32_t uiMovieProgress()
+{
+    const PLAYER_CTL& c = PlayerCtl;
+    uint32_t word = 0;
+    const auto mix = [&word](int32_t value) { word = (word ^ static_cast<uint32_t>(value)) * 16777619u; };
+    for (const AWord* field : {&c.started[0], &c.videoDone[0], &c.audioDone[0], &c.prebuffering, &c.seekDisplay,
+                               &c.framesShown, &c.stepRequest, &c.pauseState, &c.audioStarted, &c.waitStart, &c.state,
+                               &c.videoLive, &c.audioLive}) {
+        mix(field->load());
+    }
+    if (const MEDIA_WORK* w = pMediaWork(0)) {
+        for (const AWord* field : {&w->videoRead, &w->videoWrite, &w->audioRead, &w->audioWrite, &w->videoInputEnded,
+                                   &w->audioInputEnded, &w->draining, &w->demuxTime, &w->mixState}) {
+            mix(field->load());
+        }
+        mix(static_cast<int32_t>(w->decodedFrames.load()));
+        mix(static_cast<int32_t>(w->mixFrame.load()));
+    }
+    return word;
+}
+
 void MainGlobalInit(CCafePDVideoPlayerBase* player)
 {
     PlayerPtr = player;
     // On the program's stepped clock each frame waits until the movie's threads have done their part.
-    plat::SteppedClockSetPaceHook([](void*) { return uiMovieThreadsLive(); }, nullptr);
+    plat::SteppedClockSetPaceHook([](void*) { return uiMovieThreadsLive(); }, nullptr, [](void*) { return uiMovieProgress(); });
     if (player != nullptr && player->memory.alloc != nullptr && player->memory.free != nullptr) {
         SetVideoMemoryFunctions(&MemoryAlloc, &MemoryFree, player);
     } else {

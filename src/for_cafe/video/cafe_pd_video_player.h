@@ -160,6 +160,8 @@ extern CCafePDVideoPlayerBase* PlayerPtr;
 void MainGlobalInit(CCafePDVideoPlayerBase* player);
 // The movie's threads that run now: its outputs and, from the open to the stop, its play thread.
 uint32_t uiMovieThreadsLive();
+// A word that changes whenever the movie's threads move on (their states, queues and counts).
+uint32_t uiMovieProgress();
 void MainInit(CCafePDVideoPlayerBase* player);
 void MainTerm(CCafePDVideoPlayerBase* player);
 void MainOpenStream(CCafePDVideoPlayerBase* player);

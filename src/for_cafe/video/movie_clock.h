@@ -21,11 +21,13 @@ inline void MovieWaitYield() { plat::YieldInWait(); }
 // picture request. A test's driven clock does not count the main thread then (it waits on the video
 // thread, not on the clock), so there it only yields: a sleep would be counted as one of the clock's
 // waiters in place of the video thread and let the clock run on while that thread has not answered.
+// On the program's stepped clock the movie's threads are let run until they wait on it again, and the
+// clock stands: the time does not hang on how soon the video thread answered.
 inline void MovieWaitForVideoThread()
 {
     if (plat::bSteppedClockDriven()) {
         plat::YieldProcessor();
-    } else {
+    } else if (!plat::bSteppedClockSettlePaced()) {
         OSSleepTicks(kTicksPerSecond / 1000000);
     }
 }

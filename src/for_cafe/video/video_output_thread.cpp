@@ -334,6 +334,9 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         vfc::VideoWaitForGpu();
         GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
     };
+    // On the program's stepped clock the states and the request find the movie's threads settled on
+    // this frame's time (what the video output has shown by then does not hang on the host's load).
+    plat::bSteppedClockSettlePaced();
     for (;;) {
         if (ctl == nullptr) {
             clearToBlack();

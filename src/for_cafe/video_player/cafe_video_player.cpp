@@ -120,6 +120,9 @@ bool CCafeVideoPlayerBase::CloseStreamAsync()
 
 bool CCafeVideoPlayerBase::Sync()
 {
+    // On the program's stepped clock the movie's threads first take the command (they are let run
+    // until they wait on the clock again): how often this thread looks does not hang on the host.
+    plat::bSteppedClockSettlePaced();
     while (isPassingCode(uiPlatformCode())) {
         OSSleepTicks(kTicksPerSecond / 1000000);
     }
@@ -129,6 +132,7 @@ bool CCafeVideoPlayerBase::Sync()
 bool CCafeVideoPlayerBase::Sync(uint64_t timeoutUs)
 {
     const int64_t start = llNowUs();
+    plat::bSteppedClockSettlePaced();
     for (;;) {
         if (static_cast<uint64_t>(llNowUs() - start) > timeoutUs) {
             return false;

@@ -112,8 +112,12 @@ void GX2SwapScanBuffers()
     } else if (plat::bSteppedClockActive()) {
         plat::SteppedClockPacedAdvance(kFrameTicks);
     }
-    // The null audio sink renders a present's share of audio frames (nothing while no sound is up).
+    // The null audio sink renders a present's share of audio frames (nothing while no sound is up);
+    // on the program's clock the paced threads then look at the sound's new time before the next frame.
     plat::AxPresent();
+    if (!plat::bSteppedClockDriven() && plat::bSteppedClockActive()) {
+        plat::bSteppedClockSettlePaced();
+    }
     // A presented frame is what the host's exit script counts.
     plat::ProcCountFrame();
     Called(plat::GX2_CALL_SWAP_SCAN_BUFFERS);
