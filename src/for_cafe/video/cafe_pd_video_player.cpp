@@ -10,6 +10,7 @@
 #include "for_cafe/video/video_draw.h"
 #include "for_cafe/video/video_memory.h"
 #include "platform/gx2/gx2_calls.h"
+#include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
@@ -376,6 +377,13 @@ void CCafePDVideoPlayer::Open(CAFE_PD_FILE_PARAM fileParam, CCafeSoundStreamset*
     soundIndex = index;
     pSoundPlayer = soundSet != nullptr ? soundPlayer : nullptr;
     pDemuxCore = nullptr;
+    {
+        // A jump reserved for the last movie and never taken (it closed before the trigger) is not
+        // the new movie's.
+        plat::CMutexLock lock(&ringMutex);
+        reservedJumpTrigger.store(kNoJump);
+        reservedJumpPosition.store(kNoJump);
+    }
     vfc::MainOpenStream(this);
 }
 
