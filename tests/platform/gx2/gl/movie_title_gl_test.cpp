@@ -2,13 +2,14 @@
 // content's company-logo movie over the whole screen. Each presented frame of the opening is read for
 // the movie frame its bands show; the frames shown run forward through the movie, and the first one
 // that shows movie frame 12 (its bands and the digits 0012) is kept as the golden picture
-// movie_title_frame.png.
+// movie_title_frame.png. A second run at the same time shows the same pictures.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -55,13 +56,15 @@ int32_t nShownMovieFrame(const plat::SGx2Frame& screen, const movie_builder::SMo
     return shown;
 }
 
-TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
+// The program run headless on the stepped clock into work (its frames kFirstDump to kLastDump dumped
+// under work/dump): its exit status.
+int32_t RunTitle(const fs::path& work)
 {
-    const fs::path work = fs::temp_directory_path() / ("quor_movie_title_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    ASSERT_TRUE(fs::create_directories(work / "dump"));
-    ASSERT_TRUE(fs::create_directories(work / "save"));
+    if (!fs::create_directories(work / "dump") || !fs::create_directories(work / "save")) {
+        return -1;
+    }
     std::string frames;
     for (int32_t n = kFirstDump; n <= kLastDump; ++n) {
         frames += (frames.empty() ? "" : ",") + std::to_string(n);
@@ -71,7 +74,22 @@ TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
                                 "' --headless --clock=stepped --gpu=gl --exit-after-frames=" +
                                 std::to_string(kExitAfterFrames) + " '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' > '" + (work / "log.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    return std::system(command.c_str());
+}
+
+TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
+{
+    // Two runs at once (the host busier than for one): on the stepped clock what the movie shows at
+    // each frame does not hang on the host, so both show the same pictures.
+    const fs::path work = fs::temp_directory_path() / ("quor_movie_title_" + std::to_string(::getpid()));
+    const fs::path second = fs::temp_directory_path() / ("quor_movie_title_again_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    int32_t secondStatus = -1;
+    std::thread again([&second, &secondStatus] { secondStatus = RunTitle(second); });
+    const int32_t status = RunTitle(work);
+    again.join();
+    ASSERT_EQ(status, 0) << "see " << (work / "log.txt").string();
+    ASSERT_EQ(secondStatus, 0) << "see " << (second / "log.txt").string();
 
     const movie_builder::SMovieSpec spec = movie_builder::SampleMovieSpec(movie_table::kCompanyLogo);
     std::vector<int32_t> shown;
@@ -85,6 +103,9 @@ TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
         }
         ASSERT_EQ(screen.uiWidth, 1280u) << file;
         ASSERT_EQ(screen.uiHeight, 720u) << file;
+        plat::SGx2Frame other = {};
+        EXPECT_TRUE(picture_golden::bReadPng((second / "dump" / file).string(), &other)) << file;
+        EXPECT_TRUE(other.Pixels == screen.Pixels) << file << " differs between the two runs";
         const int32_t movieFrame = nShownMovieFrame(screen, spec);
         if (movieFrame < 0) {
             continue;
@@ -105,6 +126,7 @@ TEST(MovieTitleGl, TheTitleOpeningPlaysTheCompanyLogoOnTheScreen)
     ASSERT_GT(golden.uiWidth, 0u) << "movie frame " << kGoldenFrame << " was not shown";
     EXPECT_TRUE(picture_golden::MatchesGolden("movie_title_frame", golden));
     fs::remove_all(work, ignored);
+    fs::remove_all(second, ignored);
 }
 
 #endif
