@@ -26,6 +26,9 @@ public:
     CMoviePacer()
     {
         m_pPlayer = ovra::video::for_cafe::PlayerPtr;
+        // Only the movie's threads and this one are counted: another thread sleeping on the clock (the
+        // sound's, the file system's) never stands in for one of them.
+        plat::SteppedClockPaceThisThread(true);
         plat::SteppedClockSetDriven(true);
         m_Thread = std::thread([this] { Run(); });
     }
@@ -34,6 +37,7 @@ public:
         m_bStop.store(true);
         plat::SteppedClockSetDriven(false);
         m_Thread.join();
+        plat::SteppedClockPaceThisThread(false);
         EXPECT_FALSE(m_bStuck.load()) << "the movie's threads never settled: the clock was let go";
     }
     CMoviePacer(const CMoviePacer&) = delete;
@@ -58,11 +62,11 @@ private:
 
     bool bSettle()
     {
-        if (!plat::bSteppedClockAwaitWaiters(&uiExpected, this)) {
+        if (!plat::bSteppedClockAwaitWaiters(&uiExpected, this, true)) {
             return false;
         }
         plat::SteppedClockReleaseYielders();
-        return plat::bSteppedClockAwaitWaiters(&uiExpected, this);
+        return plat::bSteppedClockAwaitWaiters(&uiExpected, this, true);
     }
 
     void Run()

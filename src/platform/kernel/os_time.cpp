@@ -72,25 +72,19 @@ void ReleaseWaiterSlot(SWaiter* waiter)
     }
 }
 
-// The waiters that are still waiting: sleepers whose wake time has not come, yielders of this round.
-uint32_t uiWaitingLocked()
-{
-    const int64_t now = g_steppedTicks.load();
-    uint32_t count = g_overflow;
-    for (const SWaiter& w : g_waiters) {
-        count += w.bUsed && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
-    }
-    return count;
-}
+// Which waiters a count takes: all of them, only the paced threads, or only the paced threads that
+// started their wait in this round (since the owner last let them look).
+enum class EWaiters { All, Paced, PacedThisRound };
 
-// The paced threads that have gone back to waiting since the owner last let them look (this round),
-// and still wait (no overflow: the paced threads are few).
-uint32_t uiPacedWaitingLocked()
+// The waiters that are still waiting: sleepers whose wake time has not come, yielders of this round
+// (the overflow counts among all of them only: the paced threads are few).
+uint32_t uiWaitingLocked(EWaiters which = EWaiters::All)
 {
     const int64_t now = g_steppedTicks.load();
-    uint32_t count = 0;
+    uint32_t count = which == EWaiters::All ? g_overflow : 0;
     for (const SWaiter& w : g_waiters) {
-        count += w.bUsed && w.bPaced && w.round == g_round && (w.bYield ? w.wake == now : w.wake > now) ? 1 : 0;
+        const bool bTaken = which == EWaiters::All || (w.bPaced && (which == EWaiters::Paced || w.round == g_round));
+        count += w.bUsed && bTaken && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
     }
     return count;
 }
@@ -152,9 +146,9 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
         }
         ++g_round;
         g_clockCond.notify_all();
-        while (uiPacedWaitingLocked() < expected(context)) {
+        while (uiWaitingLocked(EWaiters::PacedThisRound) < expected(context)) {
             if (std::chrono::steady_clock::now() >= giveUp) {
-                const uint32_t waiting = uiPacedWaitingLocked();
+                const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
                 settled();
                 lock.unlock();
                 OSReport("[clock] the paced threads did not settle: %u of %u waiting\n", waiting, expected(context));
@@ -398,7 +392,7 @@ uint32_t uiSteppedClockWaiters()
     return uiWaitingLocked();
 }
 
-bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
+bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced)
 {
     // Only a fault keeps threads from settling: after this long the test is told, not hung. The count
     // expected may change without a thread starting to wait (a word another thread set): it is looked
@@ -407,7 +401,9 @@ bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
     constexpr auto kLookAgain = std::chrono::milliseconds(1);
     const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
     std::unique_lock<std::mutex> lock(g_clockLock);
-    const auto settled = [pfnExpected, context] { return !bDrivenNow() || uiWaitingLocked() >= pfnExpected(context); };
+    const auto settled = [pfnExpected, context, bOnlyPaced] {
+        return !bDrivenNow() || uiWaitingLocked(bOnlyPaced ? EWaiters::Paced : EWaiters::All) >= pfnExpected(context);
+    };
     while (!g_clockCond.wait_for(lock, kLookAgain, settled)) {
         if (std::chrono::steady_clock::now() >= giveUp) {
             return false;

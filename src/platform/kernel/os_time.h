@@ -74,8 +74,10 @@ void SteppedClockNoteChange();
 uint32_t uiSteppedClockWaiters();
 // Blocks until at least expected(context) threads wait on the driven clock (counted again whenever a
 // thread starts waiting or SteppedClockNoteChange is called), or the clock is no longer driven. False
-// only when the threads never settle, a fault the test reports instead of hanging.
-bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context);
+// only when the threads never settle, a fault the test reports instead of hanging. bOnlyPaced counts
+// only the threads marked as paced (SteppedClockPaceThisThread): another thread that sleeps on the
+// clock then never stands in for one expected.
+bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced = false);
 bool bSteppedClockActive();
 // Whether only the test moves the stepped clock (SteppedClockSetDriven): a wait for another thread
 // then gives way through YieldInWait, so that it counts among the clock's waiters.
