@@ -143,6 +143,8 @@ void TerminateSystem()
     FreeHeap(GLOBAL_HEAP_EVENT);
     // 4. Heaps whose users are gone already.
     BeginTeardownStep(4);
+    // The movie heap goes: a movie manager made later takes its memory from the engine again.
+    CMovieManager::SetMemoryHeap(nullptr);
     FreeHeap(GLOBAL_HEAP_MOVIE);
     FreeHeap(GLOBAL_HEAP_RESERVED_B);
     FreeHeap(GLOBAL_HEAP_FONT);

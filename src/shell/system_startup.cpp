@@ -273,6 +273,8 @@ bool bInitializeSystem()
     if (windows != nullptr) {
         windows->RenderHold();
     }
+    // The movie memory comes out of the movie heap carved for it.
+    CMovieManager::SetMemoryHeap(Heap(GLOBAL_HEAP_MOVIE));
     CMovieManager::CreateMovieManager();
     if (windows != nullptr) {
         windows->RenderRelease();

@@ -26,6 +26,9 @@ public:
     CMoviePacer()
     {
         m_pPlayer = ovra::video::for_cafe::PlayerPtr;
+        // Only the movie's threads and this one are counted: another thread sleeping on the clock (the
+        // sound's, the file system's) never stands in for one of them.
+        plat::SteppedClockPaceThisThread(true);
         plat::SteppedClockSetDriven(true);
         m_Thread = std::thread([this] { Run(); });
     }
@@ -34,6 +37,7 @@ public:
         m_bStop.store(true);
         plat::SteppedClockSetDriven(false);
         m_Thread.join();
+        plat::SteppedClockPaceThisThread(false);
         EXPECT_FALSE(m_bStuck.load()) << "the movie's threads never settled: the clock was let go";
     }
     CMoviePacer(const CMoviePacer&) = delete;
@@ -51,22 +55,18 @@ private:
     {
         namespace vfc = ovra::video::for_cafe;
         const CMoviePacer* self = static_cast<const CMoviePacer*>(context);
-        const vfc::PLAYER_CTL& ctl = vfc::PlayerCtl;
-        const int32_t state = ctl.state.load();
-        const bool bPlayLive = state >= vfc::kCtlOpening && state <= vfc::kCtlStopping;
-        const bool bMainOnMovie = state == vfc::kCtlClosing
+        const bool bMainOnMovie = vfc::PlayerCtl.state.load() == vfc::kCtlClosing
                                   || (self->m_pPlayer != nullptr && self->m_pPlayer->frameRequest.load() != 0);
-        return (ctl.videoLive.load() != 0 ? 1u : 0u) + (ctl.audioLive.load() != 0 ? 1u : 0u) + (bPlayLive ? 1u : 0u)
-               + (bMainOnMovie ? 0u : 1u);
+        return vfc::uiMovieThreadsLive() + (bMainOnMovie ? 0u : 1u);
     }
 
     bool bSettle()
     {
-        if (!plat::bSteppedClockAwaitWaiters(&uiExpected, this)) {
+        if (!plat::bSteppedClockAwaitWaiters(&uiExpected, this, true)) {
             return false;
         }
         plat::SteppedClockReleaseYielders();
-        return plat::bSteppedClockAwaitWaiters(&uiExpected, this);
+        return plat::bSteppedClockAwaitWaiters(&uiExpected, this, true);
     }
 
     void Run()

@@ -10,7 +10,9 @@
 #include "for_cafe/video/video_draw.h"
 #include "for_cafe/video/video_memory.h"
 #include "platform/gx2/gx2_calls.h"
+#include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
 
@@ -71,6 +73,17 @@ bool bMapState(int32_t state, uint32_t* code)
 
 namespace {
 
+// Forgets the frame handshake of a movie whose video thread has ended or not yet started: a request
+// it never answered and a list it recorded for one the main thread no longer waited for would
+// otherwise be taken as the next movie's.
+void ClearFrameHandshake(CCafePDVideoPlayerBase* player)
+{
+    player->frameRequest.store(0);
+    player->recordedListBytes.store(0);
+    plat::EventReset(&player->frameReady);
+    plat::EventReset(&player->frameConsumed);
+}
+
 bool bMakeThread(plat::SThread* thread, plat::ThreadEntry entry, void* argument, uint32_t affinity, const char* name)
 {
     if (!plat::bThreadCreate(thread, entry, 0, argument, nullptr, CCafePDVideoPlayerBase::kThreadStackBytes,
@@ -98,9 +111,40 @@ void ResetPlayerCtl()
     }
 }
 
+uint32_t uiMovieThreadsLive()
+{
+    const PLAYER_CTL& ctl = PlayerCtl;
+    const int32_t state = ctl.state.load();
+    const bool bPlayLive = state >= kCtlOpening && state <= kCtlStopping;
+    return (ctl.videoLive.load() != 0 ? 1u : 0u) + (ctl.audioLive.load() != 0 ? 1u : 0u) + (bPlayLive ? 1u : 0u);
+}
+
+uint32_t uiMovieProgress()
+{
+    const PLAYER_CTL& c = PlayerCtl;
+    uint32_t word = 0;
+    const auto mix = [&word](int32_t value) { word = (word ^ static_cast<uint32_t>(value)) * 16777619u; };
+    for (const AWord* field : {&c.started[0], &c.videoDone[0], &c.audioDone[0], &c.prebuffering, &c.seekDisplay,
+                               &c.framesShown, &c.stepRequest, &c.pauseState, &c.audioStarted, &c.waitStart, &c.state,
+                               &c.videoLive, &c.audioLive}) {
+        mix(field->load());
+    }
+    if (const MEDIA_WORK* w = pMediaWork(0)) {
+        for (const AWord* field : {&w->videoRead, &w->videoWrite, &w->audioRead, &w->audioWrite, &w->videoInputEnded,
+                                   &w->audioInputEnded, &w->draining, &w->demuxTime, &w->mixState}) {
+            mix(field->load());
+        }
+        mix(static_cast<int32_t>(w->decodedFrames.load()));
+        mix(static_cast<int32_t>(w->mixFrame.load()));
+    }
+    return word;
+}
+
 void MainGlobalInit(CCafePDVideoPlayerBase* player)
 {
     PlayerPtr = player;
+    // On the program's stepped clock each frame waits until the movie's threads have done their part.
+    plat::SteppedClockSetPaceHook([](void*) { return uiMovieThreadsLive(); }, nullptr, [](void*) { return uiMovieProgress(); });
     if (player != nullptr && player->memory.alloc != nullptr && player->memory.free != nullptr) {
         SetVideoMemoryFunctions(&MemoryAlloc, &MemoryFree, player);
     } else {
@@ -158,6 +202,7 @@ void MainOpenStream(CCafePDVideoPlayerBase* player)
         plat::ThreadCancel(&player->playThread);
         return;
     }
+    ClearFrameHandshake(player);
     ctl.videoLive.store(1);
     ctl.audioLive.store(1);
     plat::ThreadResume(&player->videoThread);
@@ -198,6 +243,7 @@ void MainCloseStream(CCafePDVideoPlayerBase* player)
         // A thread cancelled before it ran never cleared its word.
         ctl.videoLive.store(0);
         ctl.audioLive.store(0);
+        ClearFrameHandshake(player);
         player->bThreadsHeld = false;
     }
     ctl.state.store(kCtlClosed);
@@ -331,6 +377,13 @@ void CCafePDVideoPlayer::Open(CAFE_PD_FILE_PARAM fileParam, CCafeSoundStreamset*
     soundIndex = index;
     pSoundPlayer = soundSet != nullptr ? soundPlayer : nullptr;
     pDemuxCore = nullptr;
+    {
+        // A jump reserved for the last movie and never taken (it closed before the trigger) is not
+        // the new movie's.
+        plat::CMutexLock lock(&ringMutex);
+        reservedJumpTrigger.store(kNoJump);
+        reservedJumpPosition.store(kNoJump);
+    }
     vfc::MainOpenStream(this);
 }
 

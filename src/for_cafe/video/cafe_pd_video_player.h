@@ -82,6 +82,9 @@ public:
     std::atomic<uint32_t> repeat{0};
     std::atomic<int32_t> reservedJumpTrigger{kNoJump};
     std::atomic<int32_t> reservedJumpPosition{kNoJump};
+    // The reservations made so far (under the ring mutex with the two words above): a jump gives back
+    // only the reservation it took, never one made while it was under way.
+    std::atomic<uint32_t> reservedJumps{0};
     std::atomic<uint32_t> prebufferFrames{15};
     std::atomic<int32_t> lastFrameTime{0};
     // The video output's drawing: its context state, the render target (colour and depth) the frames
@@ -138,6 +141,13 @@ public:
     void GetVideoDesc(CAFE_VIDEOPLAYER_VIDEO_INFO* out);
     bool ResetTarget();
     bool GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out);
+    // The wait for the video thread's answer to a frame request: false after the 330 ms time-out; true
+    // at once when the video thread has ended (nothing more will be drawn).
+    bool bAwaitFrameReady(const void* playerCtl);
+    // The end of an answered frame request: the picture is given back and the video thread is waited
+    // for until it has taken back its request (or ended), so that no request outlives the call that
+    // made it.
+    void ReleaseAnsweredFrame(const void* playerCtl);
 };
 
 }  // namespace ovra
@@ -148,6 +158,10 @@ namespace ovra::video::for_cafe {
 extern CCafePDVideoPlayerBase* PlayerPtr;
 
 void MainGlobalInit(CCafePDVideoPlayerBase* player);
+// The movie's threads that run now: its outputs and, from the open to the stop, its play thread.
+uint32_t uiMovieThreadsLive();
+// A word that changes whenever the movie's threads move on (their states, queues and counts).
+uint32_t uiMovieProgress();
 void MainInit(CCafePDVideoPlayerBase* player);
 void MainTerm(CCafePDVideoPlayerBase* player);
 void MainOpenStream(CCafePDVideoPlayerBase* player);

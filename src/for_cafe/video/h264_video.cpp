@@ -133,7 +133,7 @@ int32_t VideoInit(int threadnum)
     if (core == nullptr || work == nullptr) {
         return kFwFailed;
     }
-    work->decodedFrames = 0;
+    work->decodedFrames.store(0);
     const uint32_t frameSize = H264DecFrameBytes(core->codedWidth, core->codedHeight);
     work->frameBufferSize = (frameSize + 1023u) & ~1023u;
     CHoldList held;
@@ -240,7 +240,7 @@ int32_t video_Output(void* output)
     const int32_t result = H264Dec_Output(output);
     if (result == 0) {
         if (MEDIA_WORK* work = pMediaWork(*number)) {
-            ++work->decodedFrames;
+            work->decodedFrames.fetch_add(1);
         }
     }
     return result;

@@ -62,7 +62,7 @@ struct MEDIA_WORK {
     uint32_t frameBufferSize;
     SFrameBufferSlot frameBufferSlot[kVideoEntries];
     uint8_t* frameBuffer[kVideoEntries];
-    uint32_t decodedFrames;
+    std::atomic<uint32_t> decodedFrames;  // counted by the decoder, read by the video output
     // Rings of raw sample bytes.
     uint8_t* videoDataRing;
     uint32_t videoDataRingSize;

@@ -373,6 +373,7 @@ int nAudioOutput();
 
 int AudioOutputThread(int /*stream*/, void* /*unused*/)
 {
+    MoviePaceThisThread();
     const int result = nAudioOutput();
     PlayerCtl.audioLive.store(0);
     return result;

@@ -8,6 +8,9 @@
 
 namespace ovra::video::for_cafe {
 
+// Marks the calling thread as one of the movie's, which the program's frames wait for on its stepped
+// clock.
+inline void MoviePaceThisThread() { plat::SteppedClockPaceThisThread(true); }
 inline int32_t nMovieNowMs() { return static_cast<int32_t>(uiOSGetTimeMs32()); }
 inline void MovieSleepMs() { OSSleepTicks(kTicksPerSecond / 1000); }
 inline void MovieSleep100us() { OSSleepTicks(kTicksPerSecond * 100 / 1000000); }
@@ -18,11 +21,13 @@ inline void MovieWaitYield() { plat::YieldInWait(); }
 // picture request. A test's driven clock does not count the main thread then (it waits on the video
 // thread, not on the clock), so there it only yields: a sleep would be counted as one of the clock's
 // waiters in place of the video thread and let the clock run on while that thread has not answered.
+// On the program's stepped clock the movie's threads are let run until they wait on it again, and the
+// clock stands: the time does not hang on how soon the video thread answered.
 inline void MovieWaitForVideoThread()
 {
     if (plat::bSteppedClockDriven()) {
         plat::YieldProcessor();
-    } else {
+    } else if (!plat::bSteppedClockSettlePaced()) {
         OSSleepTicks(kTicksPerSecond / 1000000);
     }
 }

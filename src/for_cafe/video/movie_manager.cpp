@@ -33,6 +33,7 @@ namespace {
 
 alignas(CMovieManager) unsigned char s_aStorage[sizeof(CMovieManager)];
 CMovieManager* s_pInstance = nullptr;
+ovra::IMemoryAllocator* s_pMemoryHeap = nullptr;
 
 constexpr int32_t kFirstPreloaded = 51;
 constexpr int32_t kLastPreloaded = 54;
@@ -47,6 +48,12 @@ ovra::IMemoryAllocator* pGlobalAllocator()
     return system != nullptr ? system->pGetAllocator() : nullptr;
 }
 
+// Where the movie memory lives: the installed movie heap, else the engine system's allocator.
+ovra::IMemoryAllocator* pMovieMemoryAllocator()
+{
+    return s_pMemoryHeap != nullptr ? s_pMemoryHeap : pGlobalAllocator();
+}
+
 // The sound work step that keeps the sound going while the manager presents frames of its own.
 void SoundWorkStep()
 {
@@ -58,6 +65,8 @@ void SoundWorkStep()
 }  // namespace
 
 CMovieManager* CMovieManager::GetInstance() { return s_pInstance; }
+
+void CMovieManager::SetMemoryHeap(ovra::IMemoryAllocator* heap) { s_pMemoryHeap = heap; }
 
 uint32_t CMovieManager::uiCancelMask(int32_t cancelType)
 {
@@ -109,11 +118,12 @@ CMovieManager* CMovieManager::CreateMovieManager()
 
 bool CMovieManager::bTakeMemory()
 {
-    ovra::IMemoryAllocator* global = pGlobalAllocator();
+    ovra::IMemoryAllocator* global = pMovieMemoryAllocator();
     ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
     if (global == nullptr || system == nullptr) {
         return false;
     }
+    m_pMemory = global;
     const ovra::S_MEM_ALLOC_INFO tag = ovra::MakeAllocInfo(CMovieManager::kAllocTag);
     m_pPool = global->Align(kPoolBytes, 1024, tag);
     m_pFileBuffer = global->Align(kFileBufferBytes, 1024, tag);
@@ -133,7 +143,7 @@ bool CMovieManager::bTakeMemory()
 
 void CMovieManager::ReleaseMemory()
 {
-    ovra::IMemoryAllocator* global = pGlobalAllocator();
+    ovra::IMemoryAllocator* global = m_pMemory;
     if (m_pAllocator != nullptr) {
         m_pAllocator->Term();
         m_pAllocator->~CExclusiveSafeMemoryAllocator();
@@ -147,6 +157,7 @@ void CMovieManager::ReleaseMemory()
             }
         }
     }
+    m_pMemory = nullptr;
     if (m_pCriticalSection != nullptr) {
         ovra::bReleaseResource(m_pCriticalSection);
         m_pCriticalSection = nullptr;
@@ -459,7 +470,7 @@ void CMovieManager::Render()
     if (frame == nullptr || device == nullptr || !device->Begin2D()) {
         return;
     }
-    device->Set2DTexOpInternal(1);
+    device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_MODULATE_RGB, nullptr);
     device->SetTexture(0, frame);
     const ovra::S_INT_RECT area{m_region.x, m_region.y, m_region.x + m_region.width, m_region.y + m_region.height};
     device->Draw2DSpriteInternal(area, ovra::S_FLOAT_RECT{0.0f, 0.0f, 1.0f, 1.0f}, ovra::S_RGBA8{255, 255, 255, 255}, 0.0f);

@@ -35,6 +35,10 @@ public:
     // Open gives up on a player that keeps refusing the stream after this much of presented frames.
     static constexpr uint32_t kOpenGiveUpMs = 10000;
 
+    // The heap the movie memory (the pool, the file buffer and the movie allocator) is taken from: the
+    // program's movie heap, installed by start-up before CreateMovieManager; null (the default) takes
+    // it from the engine system's allocator, as do the preload buffers and the stream sets always.
+    static void SetMemoryHeap(ovra::IMemoryAllocator* heap);
     // The one instance: created with the movie memory and the video player, at start-up (recorded:
     // "CMovieManager::CreateMovieManager"); a second call answers it again.
     static CMovieManager* CreateMovieManager();
@@ -122,6 +126,7 @@ private:
     CQuorSprite* m_pOverlay[2] = {};
     ovra::CCafeCriticalSection* m_pCriticalSection = nullptr;
     ovra::CExclusiveSafeMemoryAllocator* m_pAllocator = nullptr;
+    ovra::IMemoryAllocator* m_pMemory = nullptr;  // where the pool, file buffer and allocator block came from
     void* m_pAllocatorBlock = nullptr;
     void* m_pPool = nullptr;
     void* m_pFileBuffer = nullptr;

@@ -47,6 +47,7 @@ struct SPlayRun {
     int32_t previousStep = kStepPlay;
     bool endFlag = false;
     int32_t jumpPosition = kNoJump;
+    uint32_t jumpReservation = 0;  // the reservation count as the jump position was taken
     uint32_t savedMixFrame = 0;
     uint32_t savedMixTick = 0;
     uint32_t savedMixTickSeen = 0;
@@ -338,8 +339,12 @@ ENext Jump(SPlayRun& r)
         if (result != kFwOk) {
             return ENext::FailAtEnd;
         }
-        r.player->reservedJumpTrigger.store(kNoJump);
-        r.player->reservedJumpPosition.store(kNoJump);
+        // A reservation made while the jump was under way stands for the next one.
+        plat::CMutexLock lock(&r.player->ringMutex);
+        if (r.player->reservedJumps.load() == r.jumpReservation) {
+            r.player->reservedJumpTrigger.store(kNoJump);
+            r.player->reservedJumpPosition.store(kNoJump);
+        }
     } else {
         MP4DMXFW_End(r.handle, r.i);
         MP4DMXBegin(r.handle);
@@ -424,10 +429,13 @@ ENext PlayWindow(SPlayRun& r)
     r.previousStep = kStepPlay;
     if (!r.inMemory) {
         const int32_t lead = r.player->repeat.load() != 0 ? nFrameDuration(r) : 0;
-        // The reservation writes the position before the trigger; read the other way round, a trigger
-        // seen here always comes with its own position (never the position of no jump).
-        const int32_t trigger = r.player->reservedJumpTrigger.load();
-        r.jumpPosition = r.player->reservedJumpPosition.load();
+        int32_t trigger;
+        {
+            plat::CMutexLock lock(&r.player->ringMutex);
+            trigger = r.player->reservedJumpTrigger.load();
+            r.jumpPosition = r.player->reservedJumpPosition.load();
+            r.jumpReservation = r.player->reservedJumps.load();
+        }
         if (!r.endFlag && w->demuxTime.load() > trigger - lead) {
             r.endFlag = true;
             ctl.stepRequest.store(kStepJump);
@@ -535,6 +543,7 @@ bool bOpenFileSource(SPlayRun& r)
 
 int nPlay(int threadnum, void* argument, bool inMemory)
 {
+    MoviePaceThisThread();
     if (threadnum < 0 || threadnum >= kMovieStreams || argument == nullptr) {
         return 0;
     }

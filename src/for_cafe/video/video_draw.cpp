@@ -169,7 +169,7 @@ int32_t VideoDrawFirst(uint8_t* frame, int stream)
         CustomOSReport("[VideoDraw Fail] Width:%d, Height:%d\n", static_cast<int>(width), static_cast<int>(height));
         return -1;
     }
-    if (work != nullptr && work->decodedFrames == 0) {
+    if (work != nullptr && work->decodedFrames.load() == 0) {
         CustomOSReport("Movie size : %d x %d\n", static_cast<int>(width), static_cast<int>(height));
     }
     GX2Texture& luma = s_aLuma[stream];

@@ -192,6 +192,7 @@ int nVideoOutput(int stream, CCafePDVideoPlayerBase* player)
 
 int VideoOutputThread(int stream, void* player)
 {
+    MoviePaceThisThread();
     const int result = nVideoOutput(stream, static_cast<CCafePDVideoPlayerBase*>(player));
     PlayerCtl.videoLive.store(0);
     return result;
@@ -282,6 +283,45 @@ bool CCafePDVideoPlayer::ResetTarget()
     return true;
 }
 
+bool CCafePDVideoPlayer::bAwaitFrameReady(const void* playerCtl)
+{
+    // The video thread may end (its last pass having looked at the request before it was made) and
+    // never answer: on the stepped clock, which only this thread moves, the time-out would then never
+    // come. The wait ends with the thread. Not before: a thread told that its movie is done (a stop,
+    // the end of the pictures) may still be drawing for the request into the display list, and
+    // answers it or ends within a pass.
+    const vfc::PLAYER_CTL* ctl = static_cast<const vfc::PLAYER_CTL*>(playerCtl);
+    const int64_t deadline = OSGetTime() + vfc::kReadyWaitTicks;
+    const int64_t slice = plat::bSteppedClockActive() ? 0 : OSMillisecondsToTicks(1);
+    for (;;) {
+        if (plat::bEventWaitTimeout(&frameReady, slice)) {
+            return true;
+        }
+        if (ctl->videoLive.load() == 0) {
+            // Taken as an answer without a picture (the recorded size is 0 unless it answered after
+            // all): the movie is over, nothing was missed.
+            return true;
+        }
+        if (OSGetTime() >= deadline) {
+            return false;
+        }
+        vfc::MovieYield();
+    }
+}
+
+void CCafePDVideoPlayer::ReleaseAnsweredFrame(const void* playerCtl)
+{
+    // The video thread takes its request back as soon as it sees the picture given back. Until then
+    // the request is still in hand: a main thread gone on to its next frame would, on a test's driven
+    // clock, sleep there counted as one of the clock's waiters in place of the video thread, and the
+    // clock would run on without it.
+    const vfc::PLAYER_CTL* ctl = static_cast<const vfc::PLAYER_CTL*>(playerCtl);
+    plat::EventSignal(&frameConsumed);
+    while (frameRequest.load() != 0 && ctl->videoLive.load() != 0) {
+        vfc::MovieWaitForVideoThread();
+    }
+}
+
 bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
 {
     if (colourBuffer.surface.image == nullptr || pDemuxCore == nullptr) {
@@ -294,6 +334,9 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         vfc::VideoWaitForGpu();
         GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
     };
+    // On the program's stepped clock the states and the request find the movie's threads settled on
+    // this frame's time (what the video output has shown by then does not hang on the host's load).
+    plat::bSteppedClockSettlePaced();
     for (;;) {
         if (ctl == nullptr) {
             clearToBlack();
@@ -310,32 +353,42 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
         if (ctl->videoDone[0].load() != 0) {
             break;
         }
-        bool exited = false;
+        bool again = false;
         while (frameRequest.load() != 0) {
             vfc::MovieWaitForVideoThread();
+            // Cleared meanwhile: the states are looked at again (the video thread may have ended just
+            // after it), with nothing to report.
+            if (frameRequest.load() == 0) {
+                again = true;
+                break;
+            }
             if (pPlayerCtl == nullptr || ctl->videoDone[0].load() != 0) {
                 OSReport("VideoThread alReady exit\n");
-                exited = true;
+                again = true;
                 break;
             }
         }
-        if (exited) {
+        if (again) {
             ctl = static_cast<const vfc::PLAYER_CTL*>(pPlayerCtl);
             continue;
         }
         plat::EventReset(&frameConsumed);
         plat::EventReset(&frameReady);
+        recordedListBytes.store(0);
         frameRequest.store(1);
-        if (!plat::bEventWaitTimeout(&frameReady, vfc::kReadyWaitTicks)) {
+        if (!bAwaitFrameReady(ctl)) {
             OSReport("CCafePDVideoPlayer::GetVideoData not render\n");
-        } else if (const uint32_t bytes = recordedListBytes.load(); bytes != 0) {
-            GX2Invalidate(GX2_INVALIDATE_MODE_CPU, pDisplayList, bytes);
-            GX2CopyDisplayList(pDisplayList, bytes);
-            vfc::VideoWaitForGpu();
-            recordedListBytes.store(0);
-            GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
+            plat::EventSignal(&frameConsumed);
+        } else {
+            if (const uint32_t bytes = recordedListBytes.load(); bytes != 0) {
+                GX2Invalidate(GX2_INVALIDATE_MODE_CPU, pDisplayList, bytes);
+                GX2CopyDisplayList(pDisplayList, bytes);
+                vfc::VideoWaitForGpu();
+                recordedListBytes.store(0);
+                GX2Invalidate(kTargetInvalidate, colourBuffer.surface.image, colourBuffer.surface.imageSize);
+            }
+            ReleaseAnsweredFrame(ctl);
         }
-        plat::EventSignal(&frameConsumed);
         plat::EventReset(&frameReady);
         break;
     }

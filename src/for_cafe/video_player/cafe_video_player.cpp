@@ -12,6 +12,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/gx2/gx2_calls.h"
+#include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_device.h"
@@ -119,6 +120,9 @@ bool CCafeVideoPlayerBase::CloseStreamAsync()
 
 bool CCafeVideoPlayerBase::Sync()
 {
+    // On the program's stepped clock the movie's threads first take the command (they are let run
+    // until they wait on the clock again): how often this thread looks does not hang on the host.
+    plat::bSteppedClockSettlePaced();
     while (isPassingCode(uiPlatformCode())) {
         OSSleepTicks(kTicksPerSecond / 1000000);
     }
@@ -128,6 +132,7 @@ bool CCafeVideoPlayerBase::Sync()
 bool CCafeVideoPlayerBase::Sync(uint64_t timeoutUs)
 {
     const int64_t start = llNowUs();
+    plat::bSteppedClockSettlePaced();
     for (;;) {
         if (static_cast<uint64_t>(llNowUs() - start) > timeoutUs) {
             return false;
@@ -332,8 +337,10 @@ void CCafeRawVideoPlayer::Seek(int32_t position, int32_t triggerPosition, uint32
     CCafePDVideoPlayer& platform = m_pPlayer->Platform();
     platform.prebufferFrames = prebufferFrames < 1 ? 1 : (prebufferFrames > 28 ? 28 : prebufferFrames);
     // The trigger arms the jump, which the play thread may take at once: the position goes first.
+    plat::CMutexLock lock(&platform.ringMutex);
     platform.reservedJumpPosition = position;
     platform.reservedJumpTrigger = triggerPosition;
+    platform.reservedJumps.fetch_add(1);
 }
 
 uint32_t CCafeRawVideoPlayer::SetAudioOutputDevice(uint32_t device)

@@ -110,10 +110,14 @@ void GX2SwapScanBuffers()
         // Only the test moves the clock (pacing other threads): the present waits for the frame's time.
         OSSleepTicks(kFrameTicks);
     } else if (plat::bSteppedClockActive()) {
-        plat::SteppedClockAdvance(kFrameTicks);
+        plat::SteppedClockPacedAdvance(kFrameTicks);
     }
-    // The null audio sink renders a present's share of audio frames (nothing while no sound is up).
+    // The null audio sink renders a present's share of audio frames (nothing while no sound is up);
+    // on the program's clock the paced threads then look at the sound's new time before the next frame.
     plat::AxPresent();
+    if (!plat::bSteppedClockDriven() && plat::bSteppedClockActive()) {
+        plat::bSteppedClockSettlePaced();
+    }
     // A presented frame is what the host's exit script counts.
     plat::ProcCountFrame();
     Called(plat::GX2_CALL_SWAP_SCAN_BUFFERS);

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <sched.h>
 
+#include "platform/kernel/os_report.h"
+
 namespace {
 
 // Seconds from 1970-01-01 to 2000-01-01.
@@ -21,6 +23,12 @@ std::atomic<bool> g_bDriven{false};
 // the clock.
 thread_local bool t_bClockOwner = false;
 std::atomic<bool> g_bOwnerOnly{false};
+// Threads the owner's frame steps wait for (SteppedClockPaceThisThread), and the hook that says how
+// many of them there are now.
+thread_local bool t_bPaced = false;
+std::atomic<uint32_t (*)(void*)> g_pfnPaceExpected{nullptr};
+std::atomic<uint32_t (*)(void*)> g_pfnPaceProgress{nullptr};
+std::atomic<void*> g_pPaceContext{nullptr};
 
 // The threads waiting on the driven clock, under g_clockLock: asleep until a wake time, or yielding
 // in a wait loop until the clock next moves or the test releases the yielders (a new round).
@@ -29,6 +37,7 @@ struct SWaiter {
     bool bYield;
     int64_t wake;
     uint64_t round;
+    bool bPaced;
 };
 constexpr int kWaiterSlots = 64;
 // Never destroyed: a thread that frees itself may still note a change of its state while the
@@ -37,6 +46,7 @@ std::mutex& g_clockLock = *new std::mutex;
 std::condition_variable& g_clockCond = *new std::condition_variable;
 SWaiter g_waiters[kWaiterSlots];
 uint64_t g_round = 0;      // the yielders' round, under g_clockLock
+bool g_bSettling = false;  // the owner waits for the paced threads to settle, under g_clockLock
 uint32_t g_overflow = 0;   // waiters beyond the slots (counted, not listed)
 
 bool bDrivenNow() { return g_bDriven.load() && g_bStepped.load(); }
@@ -45,7 +55,7 @@ SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
 {
     for (SWaiter& w : g_waiters) {
         if (!w.bUsed) {
-            w = SWaiter{true, bYield, wake, g_round};
+            w = SWaiter{true, bYield, wake, g_round, t_bPaced};
             return &w;
         }
     }
@@ -62,15 +72,95 @@ void ReleaseWaiterSlot(SWaiter* waiter)
     }
 }
 
-// The waiters that are still waiting: sleepers whose wake time has not come, yielders of this round.
-uint32_t uiWaitingLocked()
+// Which waiters a count takes: all of them, only the paced threads, or only the paced threads that
+// started their wait in this round (since the owner last let them look).
+enum class EWaiters { All, Paced, PacedThisRound };
+
+// The waiters that are still waiting: sleepers whose wake time has not come, yielders of this round
+// (the overflow counts among all of them only: the paced threads are few).
+uint32_t uiWaitingLocked(EWaiters which = EWaiters::All)
 {
     const int64_t now = g_steppedTicks.load();
-    uint32_t count = g_overflow;
+    uint32_t count = which == EWaiters::All ? g_overflow : 0;
     for (const SWaiter& w : g_waiters) {
-        count += w.bUsed && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
+        const bool bTaken = which == EWaiters::All || (w.bPaced && (which == EWaiters::Paced || w.round == g_round));
+        count += w.bUsed && bTaken && (w.bYield ? w.round == g_round && w.wake == now : w.wake > now) ? 1 : 0;
     }
     return count;
+}
+
+// On the owner-kept clock, a paced thread's wait is listed among the waiters.
+bool bPacedWaitNow() { return t_bPaced && g_bOwnerOnly.load() && g_bStepped.load() && !g_bDriven.load(); }
+
+// A wait on the owner-kept clock until done() holds, or at most realTime of real time. A paced thread
+// does not give up while the owner waits for the paced threads to settle: woken by real time then, it
+// would look at what the others are still doing.
+template <typename Done>
+void WaitOnOwnersClock(std::unique_lock<std::mutex>& lock, std::chrono::nanoseconds realTime, Done done)
+{
+    const auto until = std::chrono::steady_clock::now() + realTime;
+    while (!done()) {
+        if (t_bPaced && g_bSettling) {
+            g_clockCond.wait(lock);
+        } else if (g_clockCond.wait_until(lock, until) == std::cv_status::timeout && !(t_bPaced && g_bSettling)) {
+            return;
+        }
+    }
+}
+
+// Called by the owner of the owner-kept clock with the pace hook installed: lets every paced thread
+// look again (a new round wakes them) and waits until as many as the hook expects wait on the clock
+// in that round, at least twice (so that one that waits for another paced thread sees what that one
+// did) and then until a round changes nothing the progress hook sees (at most kMaxSettleRounds). Only
+// a fault keeps them from it (a paced thread that waits for the owner): after kPaceGiveUpMs the owner
+// goes on, with a debug line. False when the owner does not pace (no hook, not the owner, or the
+// clock not kept to it).
+bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
+{
+    uint32_t (*expected)(void*) = g_pfnPaceExpected.load();
+    if (expected == nullptr || !t_bClockOwner || !g_bOwnerOnly.load() || !g_bStepped.load() || g_bDriven.load()) {
+        return false;
+    }
+    void* context = g_pPaceContext.load();
+    if (expected(context) == 0) {
+        return true;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(plat::kPaceGiveUpMs);
+    g_bSettling = true;
+    const auto settled = [] {
+        // The paced threads may give up their waits by real time again.
+        g_bSettling = false;
+        g_clockCond.notify_all();
+        return true;
+    };
+    constexpr int kMaxSettleRounds = 16;
+    uint32_t (*progress)(void*) = g_pfnPaceProgress.load();
+    uint32_t seen = progress != nullptr ? progress(context) : 0;
+    for (int pass = 0; pass < kMaxSettleRounds; ++pass) {
+        if (pass >= 2) {
+            const uint32_t now = progress != nullptr ? progress(context) : seen;
+            if (now == seen) {
+                break;
+            }
+            seen = now;
+        }
+        ++g_round;
+        g_clockCond.notify_all();
+        while (uiWaitingLocked(EWaiters::PacedThisRound) < expected(context)) {
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
+                settled();
+                lock.unlock();
+                OSReport("[clock] the paced threads did not settle: %u of %u waiting\n", waiting, expected(context));
+                lock.lock();
+                return true;
+            }
+            // Looked at again when a thread starts waiting, and every 200 us (a thread that ends lowers
+            // the count expected without waiting).
+            g_clockCond.wait_for(lock, std::chrono::microseconds(200));
+        }
+    }
+    return settled();
 }
 
 const SOSSystemInfo g_systemInfo = {kBusClockSpeed, kBusClockSpeed * 5};
@@ -173,16 +263,35 @@ void OSSleepTicks(int64_t ticks)
         if (g_bOwnerOnly.load() && !t_bClockOwner) {
             // Only the thread that started the clock moves it, so that the time it reads each frame
             // does not hang on how often the host lets other threads poll. Another thread sleeps until
-            // the clock has passed its wake time, or at most as long in real time as it asked.
+            // the clock has passed its wake time, or at most as long in real time as it asked; a paced
+            // thread also until the owner lets the paced threads look again.
             std::unique_lock<std::mutex> lock(g_clockLock);
             const int64_t wake = g_steppedTicks.load() + ticks;
-            g_clockCond.wait_for(lock, std::chrono::nanoseconds(ticks * 4000 / 243), [wake] {
-                return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() >= wake;
+            const uint64_t round = g_round;
+            SWaiter* me = t_bPaced ? pTakeWaiterSlot(wake, false) : nullptr;
+            if (me != nullptr) {
+                g_clockCond.notify_all();
+            }
+            WaitOnOwnersClock(lock, std::chrono::nanoseconds(ticks * 4000 / 243), [wake, round] {
+                return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() >= wake
+                       || (t_bPaced && g_round != round);
             });
+            if (me != nullptr) {
+                ReleaseWaiterSlot(me);
+            }
             return;
         }
         // The time passes at once; the host thread still gives way, so threads that poll with short
-        // sleeps do not starve the one they wait for.
+        // sleeps do not starve the one they wait for. The owner of the owner-kept clock first lets the
+        // paced threads settle: what they do before the clock moves does not hang on the host's load.
+        if (g_bOwnerOnly.load() && g_pfnPaceExpected.load() != nullptr) {
+            std::unique_lock<std::mutex> lock(g_clockLock);
+            if (bSettlePacedLocked(lock)) {
+                g_steppedTicks.fetch_add(ticks);
+                g_clockCond.notify_all();
+                return;
+            }
+        }
         g_steppedTicks.fetch_add(ticks);
         sched_yield();
         return;
@@ -237,6 +346,20 @@ void SteppedClockSetDriven(bool bDriven)
 
 void YieldInWait()
 {
+    if (bPacedWaitNow()) {
+        // A paced thread's wait on the owner's clock: until the clock moves or the owner releases the
+        // yielders, or a millisecond of real time (the owner may not be pacing).
+        std::unique_lock<std::mutex> lock(g_clockLock);
+        const int64_t now = g_steppedTicks.load();
+        const uint64_t round = g_round;
+        SWaiter* me = pTakeWaiterSlot(now, true);
+        g_clockCond.notify_all();
+        WaitOnOwnersClock(lock, std::chrono::milliseconds(1), [now, round] {
+            return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() != now || g_round != round;
+        });
+        ReleaseWaiterSlot(me);
+        return;
+    }
     if (!bDrivenNow()) {
         sched_yield();
         return;
@@ -269,7 +392,7 @@ uint32_t uiSteppedClockWaiters()
     return uiWaitingLocked();
 }
 
-bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
+bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced)
 {
     // Only a fault keeps threads from settling: after this long the test is told, not hung. The count
     // expected may change without a thread starting to wait (a word another thread set): it is looked
@@ -278,13 +401,41 @@ bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context)
     constexpr auto kLookAgain = std::chrono::milliseconds(1);
     const auto giveUp = std::chrono::steady_clock::now() + kGiveUp;
     std::unique_lock<std::mutex> lock(g_clockLock);
-    const auto settled = [pfnExpected, context] { return !bDrivenNow() || uiWaitingLocked() >= pfnExpected(context); };
+    const auto settled = [pfnExpected, context, bOnlyPaced] {
+        return !bDrivenNow() || uiWaitingLocked(bOnlyPaced ? EWaiters::Paced : EWaiters::All) >= pfnExpected(context);
+    };
     while (!g_clockCond.wait_for(lock, kLookAgain, settled)) {
         if (std::chrono::steady_clock::now() >= giveUp) {
             return false;
         }
     }
     return true;
+}
+
+void SteppedClockPaceThisThread(bool bPaced) { t_bPaced = bPaced; }
+
+void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint32_t (*pfnProgress)(void*))
+{
+    std::lock_guard<std::mutex> lock(g_clockLock);
+    g_pPaceContext.store(context);
+    g_pfnPaceProgress.store(pfnProgress);
+    g_pfnPaceExpected.store(pfnExpected);
+    g_clockCond.notify_all();
+}
+
+void SteppedClockPacedAdvance(int64_t ticks)
+{
+    std::unique_lock<std::mutex> lock(g_clockLock);
+    bSettlePacedLocked(lock);
+    g_steppedTicks.fetch_add(ticks);
+    g_clockCond.notify_all();
+    bSettlePacedLocked(lock);
+}
+
+bool bSteppedClockSettlePaced()
+{
+    std::unique_lock<std::mutex> lock(g_clockLock);
+    return bSettlePacedLocked(lock);
 }
 
 bool bSteppedClockActive() { return g_bStepped.load(); }

@@ -74,11 +74,32 @@ void SteppedClockNoteChange();
 uint32_t uiSteppedClockWaiters();
 // Blocks until at least expected(context) threads wait on the driven clock (counted again whenever a
 // thread starts waiting or SteppedClockNoteChange is called), or the clock is no longer driven. False
-// only when the threads never settle, a fault the test reports instead of hanging.
-bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context);
+// only when the threads never settle, a fault the test reports instead of hanging. bOnlyPaced counts
+// only the threads marked as paced (SteppedClockPaceThisThread): another thread that sleeps on the
+// clock then never stands in for one expected.
+bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bool bOnlyPaced = false);
 bool bSteppedClockActive();
 // Whether only the test moves the stepped clock (SteppedClockSetDriven): a wait for another thread
 // then gives way through YieldInWait, so that it counts among the clock's waiters.
 bool bSteppedClockDriven();
+// Pacing on the program's stepped clock (kept to its owner): threads marked as paced count among the
+// clock's waiters while they sleep or yield in a wait loop. Once a pace hook is installed, the owner
+// settles them before its sleeps move the clock, and at its frame steps: it lets them all look again
+// and waits until expected(context) paced threads wait on the clock once more (given up, with a debug
+// line, only after kPaceGiveUpMs of real time: a fault). What those threads do between two of the
+// owner's steps then does not hang on the host's load. The hook (null to remove) is installed by the
+// floor that makes the threads.
+constexpr int64_t kPaceGiveUpMs = 10000;
+void SteppedClockPaceThisThread(bool bPaced);
+// progress(context), when given, is a word that changes whenever the paced threads' work moves on:
+// a settle lets them look again until a round leaves it as it was.
+void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint32_t (*pfnProgress)(void*) = nullptr);
+// The owner's frame step: the paced threads settled, the clock advanced by ticks, and the paced
+// threads settled again on the new time.
+void SteppedClockPacedAdvance(int64_t ticks);
+// The owner lets the paced threads settle without moving the clock (after it changed what they look
+// at: the sound rendered at a present, a request made to one of them). False, doing nothing, unless
+// the caller is the owner pacing them.
+bool bSteppedClockSettlePaced();
 
 }  // namespace plat

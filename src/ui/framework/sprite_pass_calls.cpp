@@ -59,7 +59,7 @@ bool bBeginDeviceScene(ovra::CCafeGraphicsDevice* device, ovra::CCafeSurface* co
     return true;
 }
 
-void EndDeviceScene(EScene scene) {
+void EndDeviceScene(EScene scene, uint32_t flags = kEndWithDepth) {
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
     if (s_eScene != scene || device == nullptr) {
         return;
@@ -67,7 +67,7 @@ void EndDeviceScene(EScene scene) {
     if (device->is2DOpen()) {
         device->End2D();
     }
-    device->EndScene(kEndWithDepth);
+    device->EndScene(flags);
     s_eScene = EScene::NONE;
     if (scene == EScene::SCREEN) {
         if (CQuorSurface* picture = g_WindowSystem.pcGetOffScreenSurface()) {
@@ -220,9 +220,13 @@ bool isMoviePlaying() {
 
 void RenderMovie()
 {
-    if (CMovieManager* movie = CMovieManager::GetInstance()) {
-        movie->Render();
+    CMovieManager* movie = CMovieManager::GetInstance();
+    if (movie == nullptr || !bBeginScreenScene(false)) {
+        return;
     }
+    movie->Render();
+    g_StandInJournal.Record("sprite_pass::EndScreenScene");
+    sprite_pass_calls::EndDeviceScene(sprite_pass_calls::EScene::SCREEN, sprite_pass_calls::kEndColour);
 }
 
 }  // namespace sprite_pass

@@ -70,11 +70,11 @@ TEST_F(H264Video, PassesPicturesOnOnlyForAKnownStreamAndWhileOutputRuns)
     EXPECT_EQ(Output(2, 10.0), -1);
     EXPECT_EQ(Output(-1, 10.0), -1);
     EXPECT_TRUE(m_Driver.m_Pictures.empty());
-    EXPECT_EQ(m_Driver.Work().decodedFrames, 0u);
+    EXPECT_EQ(m_Driver.Work().decodedFrames.load(), 0u);
     EXPECT_EQ(Output(0, 1234.9), 0);
     ASSERT_EQ(m_Driver.m_Pictures.size(), 1u);
     EXPECT_EQ(m_Driver.m_Pictures[0].pts, 1234) << "truncated to whole milliseconds";
-    EXPECT_EQ(m_Driver.Work().decodedFrames, 1u);
+    EXPECT_EQ(m_Driver.Work().decodedFrames.load(), 1u);
     m_Driver.pCore()->OutputStopped = 1;
     EXPECT_EQ(Output(0, 2000.0), 0);
     EXPECT_EQ(m_Driver.m_Pictures.size(), 1u) << "discarded while a jump stops the output";

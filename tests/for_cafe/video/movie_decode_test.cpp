@@ -179,7 +179,7 @@ TEST_F(MovieDecode, DecodesEveryFrameWithItsTimeAndColours)
         for (uint32_t n : {0u, 1u, 7u, 12u, 29u, 30u, 45u, 59u}) {
             ExpectBands(driver.m_Pictures[n], n);
         }
-        EXPECT_EQ(driver.Work().decodedFrames, 60u);
+        EXPECT_EQ(driver.Work().decodedFrames.load(), 60u);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/fs/core_fs_fixture.h"
 #include "core/system/cafe_system.h"
+#include "core/system/safe_memory_allocator.h"
 #include "core/system/system_test_support.h"
 #include "for_cafe/video/movie_driver.h"
 #include "for_cafe/video/movie_manager.h"
@@ -83,6 +84,42 @@ protected:
     CMovieManager* m_pMovies = nullptr;
     std::unique_ptr<testsupport::CMoviePacer> m_pPacer;
 };
+
+// The program's engine pool has no room for the movie memory once start-up has carved its heaps: the
+// movie memory comes from the movie heap start-up installs, and goes back to it at the release even
+// when the heap was uninstalled meanwhile.
+TEST(MovieManagerMemory, TheMovieMemoryComesFromTheInstalledHeapAndGoesBackToIt)
+{
+    constexpr uint32_t kSmallSystem = 32u << 20;
+    constexpr uint32_t kHeapSize = 160u << 20;
+    systest::DropSystem();
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    AXInit();
+    fstest::CVolumeFolders folders;
+    void* system = plat::pHeapAllocAligned(kSmallSystem, 64);
+    void* block = plat::pHeapAllocAligned(kHeapSize, 64);
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(fstest::bCreateContentSystem(system, kSmallSystem));
+    // From the engine's pool alone: no memory, no player, every movie skipped.
+    EXPECT_FALSE(CMovieManager::CreateMovieManager()->IsInitialized());
+    CMovieManager::ReleaseMovieManager();
+
+    ovra::CSafeMemoryAllocator heap;
+    ASSERT_TRUE(heap.Init(block, kHeapSize, 4, 4, 16));
+    CMovieManager::SetMemoryHeap(&heap);
+    CMovieManager* movies = CMovieManager::CreateMovieManager();
+    EXPECT_TRUE(movies->IsInitialized());
+    EXPECT_GE(heap.GetUsedSize(), CMovieManager::kPoolBytes + CMovieManager::kFileBufferBytes);
+    CMovieManager::SetMemoryHeap(nullptr);
+    CMovieManager::ReleaseMovieManager();
+    EXPECT_EQ(heap.GetUsedSize(), 0u);
+
+    systest::DropSystem();
+    plat::HeapFree(block);
+    plat::HeapFree(system);
+    AXQuit();
+    plat::SteppedClockStop();
+}
 
 TEST(MovieManagerHeader, TheStreamSetHeaderNamesOneStream)
 {

@@ -166,9 +166,9 @@ protected:
     // thread the host runs first, nor on how loaded it is.
     void Settle()
     {
-        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this)) << strStuck();
+        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this, true)) << strStuck();
         plat::SteppedClockReleaseYielders();
-        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this)) << strStuck();
+        ASSERT_TRUE(plat::bSteppedClockAwaitWaiters(&uiLiveThreads, this, true)) << strStuck();
     }
 
     // What the movie's threads had got to, for a test they never let settle.

@@ -314,7 +314,7 @@ TEST_F(MoviePlay, JumpsForwardAndBackOnReservedJumps)
             << "state " << State() << " prebuffering " << vfc::PlayerCtl.prebuffering.load() << " seek "
             << vfc::PlayerCtl.seekDisplay.load() << " video " << vfc::pMediaWork(0)->videoRead.load() << "/"
             << vfc::pMediaWork(0)->videoWrite.load() << " done " << vfc::PlayerCtl.videoDone[0].load() << " pts "
-            << vfc::PlayerCtl.lastPts.load() << " offset " << vfc::pMediaWork(0)->timeOffset.load() << " late " << vfc::pMediaWork(0)->lateFrame.load() << " decoded " << vfc::pMediaWork(0)->decodedFrames;
+            << vfc::PlayerCtl.lastPts.load() << " offset " << vfc::pMediaWork(0)->timeOffset.load() << " late " << vfc::pMediaWork(0)->lateFrame.load() << " decoded " << vfc::pMediaWork(0)->decodedFrames.load();
         const int32_t shown = vfc::PlayerCtl.lastPts.load();
         EXPECT_GE(shown, c.shownFrom);
         EXPECT_LT(shown, c.shownFrom + 200);

@@ -2,11 +2,17 @@
 // drawn whenever the main thread asks; pictures overdue after a stall retired one a pass, marked
 // late until the output has caught up; a pause holding the picture; the first picture after a jump
 // shown at once; the render target made at the movie's size, cleared at a second start and made
-// again for a movie of another size.
+// again for a movie of another size; the frame handshake, whose wait holds while a video output told
+// to end still runs, whose request the video output has taken back when the call that made it
+// returns, and which a closed movie leaves clear for the next.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "for_cafe/video/movie_clock.h"
 #include "for_cafe/video/video_draw.h"
 #include "movie_play_fixture.h"
 
@@ -43,8 +49,7 @@ protected:
     // the request found it.
     bool bDrawsTheHead()
     {
-        // The head is looked at once the threads have settled: after a step the video output may
-        // still be retiring the picture the clock has just reached.
+        // The head as the settled threads leave it: a video output still in its pass could retire it.
         Settle();
         const uint8_t* head = Head().ready.load() != 0 ? Head().frame : nullptr;
         ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
@@ -205,5 +210,151 @@ TEST_F(VideoFrameOutput, TheTargetTakesTheMoviesSizeAndIsClearedAtASecondStart)
     EXPECT_TRUE(bDrawsTheHead());
     Close();
 }
+
+// The main thread's wait for its picture ends with an answer or with the video output's end, not when
+// the output was only told that its movie is done (a stop, the last picture retired): the output may
+// still be recording the picture into the display list, and a main thread gone on would leave that
+// list behind for a later request. Here the video output is a thread of the player's own, told to end,
+// that answers or ends three steps of the clock after the request (the steps wait for it).
+struct SLateOutput {
+    ovra::CCafePDVideoPlayer* pPlayer;
+    vfc::PLAYER_CTL* pCtl;
+    bool bAnswers;
+    uint32_t uiWaitedMs;
+};
+
+int LateOutput(int, void* argument)
+{
+    vfc::MoviePaceThisThread();  // in a video thread's place
+    SLateOutput& o = *static_cast<SLateOutput*>(argument);
+    const uint32_t start = uiOSGetTimeMs32();
+    while (uiOSGetTimeMs32() - start < 9) {
+        plat::YieldInWait();
+    }
+    o.uiWaitedMs = uiOSGetTimeMs32() - start;
+    if (o.bAnswers) {
+        o.pPlayer->recordedListBytes.store(96);
+        plat::EventSignal(&o.pPlayer->frameReady);
+    } else {
+        o.pCtl->videoLive.store(0);
+    }
+    return 0;
+}
+
+TEST_F(VideoFrameOutput, TheFrameWaitHoldsUntilAVideoOutputToldToEndAnswersOrEnds)
+{
+    ovra::CCafePDVideoPlayer& player = Player();
+    for (const bool bAnswers : {true, false}) {
+        SCOPED_TRACE(bAnswers ? "it answers" : "it ends");
+        vfc::PLAYER_CTL ctl{};
+        ctl.videoLive.store(1);
+        ctl.videoDone[0].store(1);
+        plat::EventReset(&player.frameReady);
+        player.recordedListBytes.store(0);
+        player.frameRequest.store(1);
+        SLateOutput output{&player, &ctl, bAnswers, 0};
+        ASSERT_TRUE(plat::bThreadCreate(&player.videoThread, &LateOutput, 0, &output, nullptr, 0x10000, 16, 0));
+        plat::ThreadResume(&player.videoThread);
+        // What the main thread finds as its wait ends.
+        uint32_t uiListBytes = 0;
+        int32_t nLive = -1;
+        const bool bDone = Answered(player, [&] {
+            const bool bAnswered = player.bAwaitFrameReady(&ctl);
+            uiListBytes = player.recordedListBytes.load();
+            nLive = ctl.videoLive.load();
+            return bAnswered;
+        });
+        EXPECT_TRUE(bRunUntil([&player] { return plat::bThreadIsTerminated(&player.videoThread); }));
+        plat::bThreadJoin(&player.videoThread, nullptr);
+        plat::ThreadDestroy(&player.videoThread);
+        player.videoThread = plat::SThread{};
+        EXPECT_TRUE(bDone);
+        EXPECT_EQ(output.uiWaitedMs, 9u);
+        EXPECT_EQ(uiListBytes, bAnswers ? 96u : 0u) << "the answer's list is the one taken";
+        EXPECT_EQ(nLive, bAnswers ? 1 : 0) << "an output that does not answer is waited for until it ends";
+        player.frameRequest.store(0);
+    }
+    // An output that neither answers nor ends: the wait gives up after its 330 ms.
+    vfc::PLAYER_CTL ctl{};
+    ctl.videoLive.store(1);
+    ctl.videoDone[0].store(1);
+    plat::EventReset(&player.frameReady);
+    player.frameRequest.store(1);
+    const uint32_t start = uiOSGetTimeMs32();
+    EXPECT_FALSE(Answered(player, [&] { return player.bAwaitFrameReady(&ctl); }));
+    EXPECT_GE(uiOSGetTimeMs32() - start, 330u);
+    player.frameRequest.store(0);
+}
+
+// The main thread's picture request ends in the call that made it: once given the picture back, the
+// video output takes its request back, and the main thread waits for that. Here the video output is a
+// thread of the player's own that the host holds back just before it takes the request back (for up to
+// 100 ms, or until the main thread has gone on): a main thread gone on meanwhile would sleep through
+// its next frame counted among a test clock's waiters in the video output's place.
+struct SHeldBackOutput {
+    ovra::CCafePDVideoPlayer* pPlayer;
+    std::atomic<bool> bMainWentOn{false};
+    bool bClearedAfterMainWentOn = false;
+};
+
+int HeldBackOutput(int, void* argument)
+{
+    vfc::MoviePaceThisThread();  // in a video thread's place
+    SHeldBackOutput& o = *static_cast<SHeldBackOutput*>(argument);
+    o.pPlayer->recordedListBytes.store(0);
+    plat::EventSignal(&o.pPlayer->frameReady);
+    plat::EventWait(&o.pPlayer->frameConsumed);
+    for (int32_t k = 0; k < 100 && !o.bMainWentOn.load(); ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    o.bClearedAfterMainWentOn = o.bMainWentOn.load();
+    o.pPlayer->frameRequest.store(0);
+    return 0;
+}
+
+TEST_F(VideoFrameOutput, TheVideoOutputTakesBackItsRequestBeforeTheCallThatMadeItReturns)
+{
+    ovra::CCafePDVideoPlayer& player = Player();
+    vfc::PLAYER_CTL ctl{};
+    ctl.videoLive.store(1);
+    plat::EventReset(&player.frameReady);
+    plat::EventReset(&player.frameConsumed);
+    player.frameRequest.store(1);
+    SHeldBackOutput output{&player};
+    ASSERT_TRUE(plat::bThreadCreate(&player.videoThread, &HeldBackOutput, 0, &output, nullptr, 0x10000, 16, 0));
+    plat::ThreadResume(&player.videoThread);
+    EXPECT_TRUE(player.bAwaitFrameReady(&ctl));
+    player.ReleaseAnsweredFrame(&ctl);
+    const uint32_t uiRequest = player.frameRequest.load();
+    output.bMainWentOn.store(true);
+    plat::bThreadJoin(&player.videoThread, nullptr);
+    plat::ThreadDestroy(&player.videoThread);
+    player.videoThread = plat::SThread{};
+    EXPECT_EQ(uiRequest, 0u) << "the request still stood as the main thread went on";
+    EXPECT_FALSE(output.bClearedAfterMainWentOn);
+    player.frameRequest.store(0);
+}
+
+TEST_F(VideoFrameOutput, AClosedMovieLeavesNoFrameRequestNorRecordedListForTheNext)
+{
+    OpenReady(movieplay::kMovieSilent);
+    Player().Start(false);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    ASSERT_EQ(vfc::PlayerCtl.videoLive.load(), 0);
+    // What a video output that answered after the main thread had stopped waiting leaves.
+    Player().frameRequest.store(1);
+    Player().recordedListBytes.store(96);
+    plat::EventSignal(&Player().frameReady);
+    Close();
+    EXPECT_EQ(Player().frameRequest.load(), 0u);
+    EXPECT_EQ(Player().recordedListBytes.load(), 0u);
+    // The next movie's first picture is its own.
+    OpenReady(movieplay::kMovieSilent);
+    Player().Start(false);
+    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() >= 100; })) << strStuck();
+    EXPECT_TRUE(bDrawsTheHead());
+    Close();
+}
+
 
 }  // namespace

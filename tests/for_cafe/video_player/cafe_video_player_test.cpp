@@ -231,9 +231,12 @@ TEST_F(CafeVideoPlayer, RequestsOutsideTheirStateAndStreamsTheSetDoesNotHoldAreR
     raw.Reset(ovra::S_PD_VIDEO_PLAYER_REESET_PARAMS{nullptr, 0});
     EXPECT_FALSE(m_pVideo->GetUserBuffInfo(nullptr));
 
-    // The device is copied into the platform player at the open.
+    // The device is copied into the platform player at the open; the jump reserved before it, which
+    // no movie took, is not the opened movie's.
     ASSERT_TRUE(m_pVideo->OpenStreamAsync(set, 0, 0));
     EXPECT_EQ(m_pVideo->Platform().audioOutputDevice, 1u);
+    EXPECT_EQ(m_pVideo->Platform().reservedJumpTrigger.load(), ovra::kNoJump);
+    EXPECT_EQ(m_pVideo->Platform().reservedJumpPosition.load(), ovra::kNoJump);
     ASSERT_TRUE(bWaitFor(ovra::kVideoPaused)) << strStuck();
     // In the background no picture is asked for: the platform player is not touched.
     plat::Gx2SetForegroundReleased(true);

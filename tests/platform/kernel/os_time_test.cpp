@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,6 +69,108 @@ TEST(OsTime, SteppedClockMovesOnlyWhenAdvancedOrSlept)
     EXPECT_EQ(OSGetTime(), 510 + OSMillisecondsToTicks(1));
     plat::SteppedClockStop();
     EXPECT_GT(OSGetTime(), int64_t{20} * 365 * 86400 * kTicksPerSecond);  // real time: after 2020
+}
+
+// The program's frame steps on the clock kept to its owner, with a paced worker that the host holds
+// back for a millisecond of real time over each step's work: how many steps the worker saw. Paced, the
+// owner's steps wait for it and it sees every one; unpaced, the steps run past it.
+int32_t nStepsSeenByAHeldBackWorker(bool bPaced, int32_t steps)
+{
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockKeepToOwner();
+    static std::atomic<uint32_t> s_live{0};
+    s_live.store(1);
+    plat::SteppedClockSetPaceHook(bPaced ? +[](void*) { return s_live.load(); } : nullptr, nullptr);
+    std::atomic<bool> stop{false};
+    std::atomic<int32_t> seen{0};
+    std::thread worker([&] {
+        plat::SteppedClockPaceThisThread(true);
+        int64_t last = OSGetTime();
+        while (!stop.load()) {
+            if (const int64_t now = OSGetTime(); now != last) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                seen.fetch_add(1);
+                last = now;
+            }
+            OSSleepTicks(OSMillisecondsToTicks(1));
+        }
+        s_live.store(0);
+    });
+    for (int32_t k = 0; k < steps; ++k) {
+        plat::SteppedClockPacedAdvance(kTicksPerSecond / 60);
+    }
+    // The last step's work, then the worker is let go.
+    plat::SteppedClockPacedAdvance(0);
+    stop.store(true);
+    worker.join();
+    return seen.load();
+}
+
+TEST(OsTimeDeathTest, TheOwnersPacedStepsWaitForThePacedThreads)
+{
+    // Keeping the clock to its owner lasts for the rest of the process: each run has a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(nStepsSeenByAHeldBackWorker(true, 40) == 40 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(nStepsSeenByAHeldBackWorker(false, 200) < 200 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// A relay of paced workers on the clock kept to its owner: each one, held back by the host for a
+// millisecond of real time, answers the one before it (the first answers the owner). One settle of the
+// owner's lets the whole relay run, however long, and leaves the clock where it stood; 0 when it does.
+int32_t nRelayFaultsAfterOneSettle()
+{
+    constexpr int32_t kWorkers = 5;
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    plat::SteppedClockKeepToOwner();
+    static std::atomic<int32_t> s_baton[kWorkers + 1];
+    static std::atomic<uint32_t> s_live{0};
+    for (std::atomic<int32_t>& baton : s_baton) {
+        baton.store(0);
+    }
+    s_live.store(kWorkers);
+    int32_t faults = plat::bSteppedClockSettlePaced() ? 1 : 0;  // no hook yet: the owner does not pace
+    plat::SteppedClockSetPaceHook(
+        +[](void*) { return s_live.load(); }, nullptr, +[](void*) {
+            uint32_t sum = 0;
+            for (const std::atomic<int32_t>& baton : s_baton) {
+                sum += static_cast<uint32_t>(baton.load());
+            }
+            return sum;
+        });
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+    for (int32_t k = 0; k < kWorkers; ++k) {
+        workers.emplace_back([k, &stop] {
+            plat::SteppedClockPaceThisThread(true);
+            while (!stop.load()) {
+                if (s_baton[k].load() > s_baton[k + 1].load()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    s_baton[k + 1].fetch_add(1);
+                }
+                OSSleepTicks(OSMillisecondsToTicks(1));
+            }
+            s_live.fetch_sub(1);
+        });
+    }
+    const int64_t before = OSGetTime();
+    s_baton[0].store(1);
+    faults += plat::bSteppedClockSettlePaced() ? 0 : 1;
+    for (const std::atomic<int32_t>& baton : s_baton) {
+        faults += baton.load() == 1 ? 0 : 1;
+    }
+    faults += OSGetTime() == before ? 0 : 1;
+    stop.store(true);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    plat::SteppedClockSetPaceHook(nullptr, nullptr);
+    return faults;
+}
+
+TEST(OsTimeDeathTest, OneSettleOfTheOwnersLetsTheWholeRelayOfPacedThreadsRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(nRelayFaultsAfterOneSettle()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(OsHeap, AlignedBlocksSmallAndReservedLarge)

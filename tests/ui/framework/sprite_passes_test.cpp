@@ -146,7 +146,7 @@ TEST_F(SpritePassesTest, EffectsBreakTheMainPassAndTheMovieComesLast) {
         {"effect above everything", 99, 0,
          "scene 2d draw@100 draw@300 /2d /scene black=0 scene 2d /2d /scene after wait"},
         {"movie playing", 0, CMovieManager::kStateOpen,
-         "scene 2d draw@100 draw@300 /2d /scene movie after wait"},
+         "scene 2d draw@100 draw@300 /2d /scene scene movie /scene after wait"},
         {"movie opened but not playing", 0, CMovieManager::kStateOpen - 1,
          "scene 2d draw@100 draw@300 /2d /scene after wait"},
     };

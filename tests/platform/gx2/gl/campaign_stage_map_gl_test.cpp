@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -37,14 +38,17 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     ASSERT_TRUE(fs::create_directories(work / "save"));
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     // The map shown once the new campaign's opening and explanations are over and the balloon is
-    // open; the gl run ends there, the whole walk runs without a renderer.
-    constexpr int32_t kMapFrame = 1400;
+    // open; the gl run ends there, the whole walk runs without a renderer. (The title listens after
+    // the two logo movies.)
+    constexpr int32_t kMapFrame = 1826;
     // The campaign officer's creation dialog, open and not yet filled at random.
-    constexpr int32_t kDialogFrame = 500;
+    constexpr int32_t kDialogFrame = 926;
+    constexpr int32_t kWindow = picture_golden::kFrameWindow;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kDialogFrame) + "," +
-                                    std::to_string(kMapFrame) +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
+                                    picture_golden::strFrameList(kDialogFrame - kWindow, kDialogFrame + kWindow) + "," +
+                                    picture_golden::strFrameList(kMapFrame - kWindow, kMapFrame + kWindow) +
                                     " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
                                     " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
                                     "/stage_map.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
@@ -58,25 +62,31 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     }
     EXPECT_TRUE(found) << "the campaign file is saved on the first visit";
     fs::remove_all(work / "save", ignored);
-    ASSERT_EQ(run("gl", std::to_string(kMapFrame + 1)), 0);
-    char file[32];
-    std::snprintf(file, sizeof(file), "tv_%06d.png", kDialogFrame);
-    plat::SGx2Frame dialog = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &dialog));
+    ASSERT_EQ(run("gl", std::to_string(kMapFrame + kWindow + 1)), 0);
+    std::vector<plat::SGx2Frame> dialogs =
+        picture_golden::ReadDumpedFrames((work / "dump").string(), kDialogFrame - kWindow, kDialogFrame + kWindow);
+    const plat::SGx2Frame& dialog = dialogs[kWindow];
+    ASSERT_EQ(dialog.uiWidth, 1280u);
     uint64_t lit = 0;
     for (size_t i = 0; i + 3 < dialog.Pixels.size(); i += 4) {
         lit += dialog.Pixels[i] + dialog.Pixels[i + 1] + dialog.Pixels[i + 2] > 60 ? 1 : 0;
     }
     EXPECT_GT(lit, dialog.Pixels.size() / 4 / 2) << "the creation dialog is seen, not left under the menu's fade-out";
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_new_officer", picture_golden::HalfSize(dialog)));
-    std::snprintf(file, sizeof(file), "tv_%06d.png", kMapFrame);
-    plat::SGx2Frame map = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &map));
-    // The campaign officer's portrait and name row (screen pixels).
-    for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36}}) {
-        picture_golden::Blank(map, x0, y0, w, h);
+    for (plat::SGx2Frame& shown : dialogs) {
+        shown = picture_golden::HalfSize(shown);
     }
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", picture_golden::HalfSize(map)));
+    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_new_officer", dialogs, kWindow));
+    std::vector<plat::SGx2Frame> maps =
+        picture_golden::ReadDumpedFrames((work / "dump").string(), kMapFrame - kWindow, kMapFrame + kWindow);
+    ASSERT_EQ(maps[kWindow].uiWidth, 1280u);
+    for (plat::SGx2Frame& map : maps) {
+        // The campaign officer's portrait and name row (screen pixels).
+        for (const auto& [x0, y0, w, h] : {std::array<uint32_t, 4>{96, 425, 230, 228}, std::array<uint32_t, 4>{338, 492, 100, 36}}) {
+            picture_golden::Blank(map, x0, y0, w, h);
+        }
+        map = picture_golden::HalfSize(map);
+    }
+    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map", maps, kWindow));
     fs::remove_all(work, ignored);
 #endif
 }

@@ -21,11 +21,11 @@ namespace load_dialog_gl_test {
 
 namespace fs = std::filesystem;
 
-// The frames written: the script has the dialog open some 210 frames in (after the title, which
-// listens from some 45 frames in, later on a busy machine) and its question on screen a dozen frames
-// later.
-constexpr int32_t kFirstFrame = 150;
-constexpr int32_t kLastFrame = 600;
+// The frames written: the script has the dialog open some 170 frames after the title listens (some
+// 470 frames in, after the two logo movies; their length on the stepped clock moves with the movie
+// threads' pace, so a few frames from run to run) and its question on screen a dozen frames later.
+constexpr int32_t kFirstFrame = 500;
+constexpr int32_t kLastFrame = 1100;
 
 // Whether a frame shows the question: the message window's white band across the lower screen, and
 // below it the foot of the yes/no box, which reaches past the band.

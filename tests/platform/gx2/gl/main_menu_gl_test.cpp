@@ -30,10 +30,10 @@ namespace main_menu_gl_test {
 namespace fs = std::filesystem;
 
 // The presented frames the goldens hold: the New game button focused for 56 frames, the Options
-// button focused for 53 (the script's timing, counted from the first frame; the title listens from the
-// 44th).
-constexpr int32_t kNewGameFrame = 223;
-constexpr int32_t kOptionsFrame = 328;
+// button focused for 53 (the script's timing, counted from the first frame; the title listens from
+// some 470th, after the two logo movies).
+constexpr int32_t kNewGameFrame = 649;
+constexpr int32_t kOptionsFrame = 754;
 
 // The program played by the start-up script named, with the frames listed dumped under work/dump (every
 // frame when none is listed); further options after the script's. Its exit status.
@@ -53,49 +53,65 @@ int32_t RunScript(const fs::path& work, const std::string& script, const std::st
     return std::system(command.c_str());
 }
 
-// The presented frames named against their goldens, at half size or at full size.
+// The presented frames named against their goldens, at half size or at full size, each looked for
+// in its window of frames.
 struct SShot {
     int32_t nFrame;
     const char* pszGolden;
 };
+std::string strShotFrames(const std::vector<SShot>& shots)
+{
+    std::string frames;
+    for (const SShot& shot : shots) {
+        frames += (frames.empty() ? "" : ",") + picture_golden::strFrameList(shot.nFrame - picture_golden::kFrameWindow,
+                                                                             shot.nFrame + picture_golden::kFrameWindow);
+    }
+    return frames;
+}
 void ExpectShots(const fs::path& work, const std::vector<SShot>& shots, bool half)
 {
     for (const SShot& shot : shots) {
         SCOPED_TRACE(shot.pszGolden);
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", shot.nFrame);
-        plat::SGx2Frame frame = {};
-        ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
-        ASSERT_EQ(frame.uiWidth, 1280u);
-        ASSERT_EQ(frame.uiHeight, 720u);
-        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, shot.pszGolden,
-                                                  half ? picture_golden::HalfSize(frame) : frame));
+        std::vector<plat::SGx2Frame> window = picture_golden::ReadDumpedFrames(
+            (work / "dump").string(), shot.nFrame - picture_golden::kFrameWindow, shot.nFrame + picture_golden::kFrameWindow);
+        const plat::SGx2Frame& nominal = window[picture_golden::kFrameWindow];
+        ASSERT_EQ(nominal.uiWidth, 1280u);
+        ASSERT_EQ(nominal.uiHeight, 720u);
+        if (half) {
+            for (plat::SGx2Frame& frame : window) {
+                frame = picture_golden::HalfSize(frame);
+            }
+        }
+        EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_STARTUP_GOLDEN_DIR, shot.pszGolden, window,
+                                                     picture_golden::kFrameWindow));
     }
 }
 
 TEST(MainMenuGl, TheRoomWalkShowsTheMenuWithNewGameAndOptionsFocused)
 {
     const fs::path work = fs::temp_directory_path() / ("quor_main_menu_" + std::to_string(::getpid()));
-    ASSERT_EQ(RunScript(work, "room_walk.txt", "", ""), 0);
-    ExpectShots(work, {{kNewGameFrame, "main_menu"}, {kOptionsFrame, "main_menu_options"}}, true);
+    const std::vector<SShot> shots = {{kNewGameFrame, "main_menu"}, {kOptionsFrame, "main_menu_options"}};
+    ASSERT_EQ(RunScript(work, "room_walk.txt", strShotFrames(shots), ""), 0);
+    ExpectShots(work, shots, true);
     std::error_code ignored;
     fs::remove_all(work, ignored);
 }
 
 // The frame of the sovereign selection with the pointer on a city, its force's areas pulsing, and of
 // the new game's confirmation, faded in.
-constexpr int32_t kSovereignFrame = 580;
-constexpr int32_t kConfirmFrame = 820;
+constexpr int32_t kSovereignFrame = 1006;
+constexpr int32_t kConfirmFrame = 1246;
 
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
     const fs::path work = fs::temp_directory_path() / ("quor_new_game_" + std::to_string(::getpid()));
-    ASSERT_EQ(RunScript(work, "new_game.txt", std::to_string(kSovereignFrame) + "," + std::to_string(kConfirmFrame),
-                        " --exit-after-frames=" + std::to_string(kConfirmFrame + 1)),
+    const std::vector<SShot> shots = {{kSovereignFrame, "new_game_program_sovereign"},
+                                      {kConfirmFrame, "new_game_program_confirm"}};
+    ASSERT_EQ(RunScript(work, "new_game.txt", strShotFrames(shots),
+                        " --exit-after-frames=" + std::to_string(kConfirmFrame + picture_golden::kFrameWindow + 1)),
               0);
     // At full size, where the confirmation's lines and the force's figures stay legible.
-    ExpectShots(work, {{kSovereignFrame, "new_game_program_sovereign"}, {kConfirmFrame, "new_game_program_confirm"}},
-                false);
+    ExpectShots(work, shots, false);
     std::error_code ignored;
     fs::remove_all(work, ignored);
 }

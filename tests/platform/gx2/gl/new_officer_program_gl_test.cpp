@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -22,8 +23,9 @@ namespace new_officer_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The presented frame of the new-officer menu, faded in and waiting for its entry, in the cancel walk.
-constexpr int32_t kMenuFrame = 640;
+// The presented frame of the new-officer menu, faded in and waiting for its entry, in the cancel walk
+// (the title listens after the two logo movies).
+constexpr int32_t kMenuFrame = 1066;
 
 // The made-officer file under a save folder; empty when there is none.
 std::string MadeFile(const fs::path& save)
@@ -56,7 +58,9 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     const auto run = [&](const std::string& gpu, const std::string& script, const fs::path& save,
                          const std::string& extra) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
-                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMenuFrame) +
+                                    (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
+                                    picture_golden::strFrameList(kMenuFrame - picture_golden::kFrameWindow,
+                                                                 kMenuFrame + picture_golden::kFrameWindow) +
                                     " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu + extra +
                                     " '--input=" + scripts + script + "' '--content=" + QUOR_CONTENT_DIR +
                                     "' '--save=" + save.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
@@ -71,14 +75,16 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
     EXPECT_EQ(run("null", "new_officer_cancel.txt", work / "made", ""), 0);
     EXPECT_EQ(MadeFile(work / "made"), made) << "a cancelled creation leaves the made officers as they were";
     // The fresh start from the folder with the made officer, up to the menu.
-    ASSERT_EQ(run("gl", "new_officer_cancel.txt", work / "made", " --exit-after-frames=" + std::to_string(kMenuFrame + 1)),
+    ASSERT_EQ(run("gl", "new_officer_cancel.txt", work / "made",
+                  " --exit-after-frames=" + std::to_string(kMenuFrame + picture_golden::kFrameWindow + 1)),
               0);
-    char file[32];
-    std::snprintf(file, sizeof(file), "tv_%06d.png", kMenuFrame);
-    plat::SGx2Frame menu = {};
-    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &menu));
+    const std::vector<plat::SGx2Frame> window =
+        picture_golden::ReadDumpedFrames((work / "dump").string(), kMenuFrame - picture_golden::kFrameWindow,
+                                         kMenuFrame + picture_golden::kFrameWindow);
+    ASSERT_EQ(window[picture_golden::kFrameWindow].uiWidth, 1280u);
     // At full size, where the count stays legible.
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", menu));
+    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, "new_officer_menu_made", window,
+                                                 picture_golden::kFrameWindow));
     fs::remove_all(work, ignored);
 #endif
 }

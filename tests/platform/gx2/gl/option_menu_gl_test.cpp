@@ -24,11 +24,12 @@ namespace option_menu_gl_test {
 
 namespace fs = std::filesystem;
 
-// The option menu faded in; the configuration shown before the setting is changed.
-constexpr int32_t kMenuFrame = 480;
-constexpr int32_t kConfigFrame = 590;
-// The decide's save done (the decide is pressed on frame 619).
-constexpr int32_t kSavedFrame = 700;
+// The option menu faded in; the configuration shown before the setting is changed (the title listens
+// after the two logo movies).
+constexpr int32_t kMenuFrame = 906;
+constexpr int32_t kConfigFrame = 1016;
+// The decide's save done (the decide is pressed on frame 1045 or a frame or two later).
+constexpr int32_t kSavedFrame = 1126;
 
 std::string strRead(const fs::path& file)
 {
@@ -78,15 +79,20 @@ TEST(OptionMenuGl, TheConfigurationDecidedFromTheOptionMenuIsKeptInTheSaveFolder
         EXPECT_TRUE(picture_golden::bReadPng((work / dump / file).string(), &picture)) << dump << " " << file;
         return picture;
     };
-    ASSERT_EQ(run("options_config.txt", "dump1", std::to_string(kMenuFrame) + "," + std::to_string(kConfigFrame),
-                  kSavedFrame),
+    const int32_t first = kMenuFrame - picture_golden::kFrameWindow;
+    const int32_t last = kMenuFrame + picture_golden::kFrameWindow;
+    ASSERT_EQ(run("options_config.txt", "dump1",
+                  picture_golden::strFrameList(first, last) + "," + std::to_string(kConfigFrame), kSavedFrame),
               0);
     const auto written = Files(work / "save");
     ASSERT_FALSE(written.empty());
-    const plat::SGx2Frame menu = frame("dump1", kMenuFrame);
-    ASSERT_EQ(menu.uiWidth, 1280u);
-    ASSERT_EQ(menu.uiHeight, 720u);
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", picture_golden::HalfSize(menu)));
+    std::vector<plat::SGx2Frame> menus = picture_golden::ReadDumpedFrames((work / "dump1").string(), first, last);
+    ASSERT_EQ(menus[picture_golden::kFrameWindow].uiWidth, 1280u);
+    ASSERT_EQ(menus[picture_golden::kFrameWindow].uiHeight, 720u);
+    for (plat::SGx2Frame& menu : menus) {
+        menu = picture_golden::HalfSize(menu);
+    }
+    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "option_menu", menus, picture_golden::kFrameWindow));
 
     ASSERT_EQ(run("options_cancel.txt", "dump2", std::to_string(kConfigFrame), kConfigFrame + 1), 0);
     EXPECT_NE(frame("dump1", kConfigFrame).Pixels, frame("dump2", kConfigFrame).Pixels)

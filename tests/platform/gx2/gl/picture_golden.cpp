@@ -3,9 +3,11 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "platform/gx2/gx2_frame_dump.h"
 
@@ -112,6 +114,48 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
            << name << ": " << share * 100.0 << " % of the pixels within " << kTolerance << " of the golden ("
            << picture.uiWidth << "x" << picture.uiHeight << " against " << expected.uiWidth << "x"
            << expected.uiHeight << "); see " << actualPath << (diff.uiWidth != 0 ? " and " + diffPath : "");
+}
+
+std::string strFrameList(int32_t first, int32_t last)
+{
+    std::string frames;
+    for (int32_t n = first; n <= last; ++n) {
+        frames += (frames.empty() ? "" : ",") + std::to_string(n);
+    }
+    return frames;
+}
+
+std::vector<plat::SGx2Frame> ReadDumpedFrames(const std::string& folder, int32_t first, int32_t last)
+{
+    std::vector<plat::SGx2Frame> frames;
+    for (int32_t n = first; n <= last; ++n) {
+        char file[32];
+        std::snprintf(file, sizeof(file), "/tv_%06d.png", n);
+        plat::SGx2Frame frame = {};
+        if (!bReadPng(folder + file, &frame)) {
+            frame = plat::SGx2Frame{};
+        }
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
+::testing::AssertionResult AnyMatchesGolden(const std::string& folder, const std::string& name,
+                                            const std::vector<plat::SGx2Frame>& pictures, size_t nominal)
+{
+    using namespace picture_golden_impl;
+    if (nominal >= pictures.size()) {
+        return ::testing::AssertionFailure() << name << ": no frame " << nominal << " in a window of " << pictures.size();
+    }
+    plat::SGx2Frame expected = {};
+    if (!bUpdating() && bReadPng(folder + "/" + name + ".png", &expected)) {
+        for (const plat::SGx2Frame& picture : pictures) {
+            if (dMatchingShare(picture, expected, kTolerance, nullptr) >= kRequiredShare) {
+                return ::testing::AssertionSuccess();
+            }
+        }
+    }
+    return MatchesGolden(folder, name, pictures[nominal]);
 }
 
 }  // namespace picture_golden

@@ -75,4 +75,19 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
 ::testing::AssertionResult MatchesGolden(const std::string& folder, const std::string& name,
                                          const plat::SGx2Frame& picture);
 
+// The program runs' frame windows: a run's frames after the title opening come a frame or two earlier
+// or later than another run's (the logo movies' length on the stepped clock follows the movie threads'
+// pace), the pictures themselves staying the same. A golden frame is looked for this many frames either
+// side of its nominal frame.
+constexpr int32_t kFrameWindow = 6;
+// Frames first to last as a QUOR_GPU_DUMP_FRAMES list.
+std::string strFrameList(int32_t first, int32_t last);
+// The dumped TV frames tv_NNNNNN.png of folder from first to last (a frame that cannot be read is an
+// empty picture).
+std::vector<plat::SGx2Frame> ReadDumpedFrames(const std::string& folder, int32_t first, int32_t last);
+// MatchesGolden over a window of frames: true when any of them matches; the nominal one is written
+// under QUOR_UPDATE_GOLDEN=1, and reported with its diff when none matches.
+::testing::AssertionResult AnyMatchesGolden(const std::string& folder, const std::string& name,
+                                            const std::vector<plat::SGx2Frame>& pictures, size_t nominal);
+
 }  // namespace picture_golden

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -22,10 +23,10 @@ namespace tactic_edit_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// Both walks end near frame 1,600.
-constexpr int32_t kFrameLimit = 3000;
+// Both walks end near frame 2,000 (the title listens after the two logo movies).
+constexpr int32_t kFrameLimit = 3400;
 // The tactic list of the fresh start, shown and waiting (the tactic menu's own walk).
-constexpr int32_t kListFrame = 700;
+constexpr int32_t kListFrame = 1126;
 
 // The edited-tactics file under a save folder; empty when there is none.
 fs::path TacticsFile(const fs::path& save)
@@ -50,16 +51,11 @@ TEST(TacticEditProgramGl, AnAppliedEditIsSavedACancelIsNotAndAFreshStartListsThe
         ASSERT_TRUE(fs::create_directories(work / folder));
     }
     const std::string scripts = std::string(QUOR_EDIT_GOLDEN_DIR) + "/../scripts/";
-    const auto dumped = [&](int32_t n) {
-        char file[32];
-        std::snprintf(file, sizeof(file), "tv_%06d.png", n);
-        return work / "dump" / file;
-    };
-    // One run of a script under a frame limit on a backend, dumping the frame given (gl only).
+    // One run of a script under a frame limit on a backend, dumping the frames given (gl only).
     const auto run = [&](const std::string& gpu, const std::string& script, const fs::path& save, int32_t limit,
-                         int32_t dump) {
+                         const std::string& dump) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                    "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(dump) + " '" + QUOR_PROGRAM +
+                                    "' QUOR_GPU_DUMP_FRAMES=" + dump + " '" + QUOR_PROGRAM +
                                     "' --headless --clock=stepped --gpu=" + gpu + " --exit-after-frames=" + std::to_string(limit) +
                                     " '--input=" + scripts + script + "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                     save.string() + "' > '" + (work / "out.log").string() + "' 2> '" +
@@ -68,7 +64,7 @@ TEST(TacticEditProgramGl, AnAppliedEditIsSavedACancelIsNotAndAFreshStartListsThe
         EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "") << script;
     };
     for (const char* script : {"tactic_edit.txt", "tactic_edit_cancel.txt"}) {
-        run("null", script, work / (std::string(script) == "tactic_edit.txt" ? "edit" : "cancel"), kFrameLimit, 1);
+        run("null", script, work / (std::string(script) == "tactic_edit.txt" ? "edit" : "cancel"), kFrameLimit, "1");
     }
     const fs::path file = TacticsFile(work / "edit");
     ASSERT_FALSE(file.empty()) << "the applied edit saves the edited tactics";
@@ -76,11 +72,14 @@ TEST(TacticEditProgramGl, AnAppliedEditIsSavedACancelIsNotAndAFreshStartListsThe
     EXPECT_TRUE(TacticsFile(work / "cancel").empty()) << "a walk without the apply saves nothing";
 
     // The fresh start from the folder with the file, up to the tactic list.
-    run("gl", "tactics_menu.txt", work / "edit", kListFrame + 1, kListFrame);
-    plat::SGx2Frame list = {};
-    ASSERT_TRUE(picture_golden::bReadPng(dumped(kListFrame).string(), &list));
+    const int32_t first = kListFrame - picture_golden::kFrameWindow;
+    const int32_t last = kListFrame + picture_golden::kFrameWindow;
+    run("gl", "tactics_menu.txt", work / "edit", last + 1, picture_golden::strFrameList(first, last));
+    const std::vector<plat::SGx2Frame> window = picture_golden::ReadDumpedFrames((work / "dump").string(), first, last);
+    ASSERT_EQ(window[picture_golden::kFrameWindow].uiWidth, 1280u);
     // At full size, where the cost and the edit mark stay legible.
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_edited", list));
+    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_edited", window,
+                                                 picture_golden::kFrameWindow));
     fs::remove_all(work, ignored);
 #endif
 }

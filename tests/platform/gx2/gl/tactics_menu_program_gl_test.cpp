@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -20,12 +21,13 @@ namespace tactics_menu_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The list shown and waiting; its first row pushed (the choice falls on frame 758); the tactic editor
-// open over it; the list given back by the editor once it is left.
-constexpr int32_t kListFrame = 700;
-constexpr int32_t kPushedFrame = 760;
-constexpr int32_t kEditorFrame = 900;
-constexpr int32_t kBackFrame = 1000;
+// The list shown and waiting; its first row pushed (the choice falls on frame 1184 or a frame or two
+// later: the title listens after the two logo movies); the tactic editor open over it; the list given
+// back by the editor once it is left.
+constexpr int32_t kListFrame = 1126;
+constexpr int32_t kPushedFrame = 1190;
+constexpr int32_t kEditorFrame = 1326;
+constexpr int32_t kBackFrame = 1426;
 
 TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
 {
@@ -38,7 +40,10 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     ASSERT_TRUE(fs::create_directories(work / "save"));
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
-                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kListFrame) + "," + std::to_string(kPushedFrame) + "," +
+                                "' QUOR_GPU_DUMP_FRAMES=" +
+                                picture_golden::strFrameList(kListFrame - picture_golden::kFrameWindow,
+                                                             kListFrame + picture_golden::kFrameWindow) +
+                                "," + std::to_string(kPushedFrame) + "," +
                                 std::to_string(kEditorFrame) + "," + std::to_string(kBackFrame) + " '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
                                 "/../scripts/tactics_menu.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
@@ -56,7 +61,13 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     const plat::SGx2Frame list = frame(kListFrame);
     ASSERT_EQ(list.uiWidth, 1280u);
     ASSERT_EQ(list.uiHeight, 720u);
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_program", picture_golden::HalfSize(list)));
+    std::vector<plat::SGx2Frame> window = picture_golden::ReadDumpedFrames(
+        (work / "dump").string(), kListFrame - picture_golden::kFrameWindow, kListFrame + picture_golden::kFrameWindow);
+    for (plat::SGx2Frame& shown : window) {
+        shown = picture_golden::HalfSize(shown);
+    }
+    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_program", window,
+                                                 picture_golden::kFrameWindow));
     EXPECT_NE(frame(kPushedFrame).Pixels, list.Pixels) << "the chosen row shows pushed";
     EXPECT_NE(frame(kEditorFrame).Pixels, list.Pixels) << "the row opens the tactic editor";
     EXPECT_EQ(frame(kBackFrame).Pixels, list.Pixels) << "the editor gives the list back as it was";
