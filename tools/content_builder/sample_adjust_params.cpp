@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_promotion.h"
 #include "gamedata/adjust_param.h"
 
 namespace content_builder {
@@ -957,6 +958,9 @@ std::vector<int32_t> GetSampleAdjustParams()
 {
     std::vector<int32_t> values(CAdjustParamElement::kParamNum, 0);
     for (const SAdjustParamValue& p : kSampleAdjustParams) {
+        values[p.uiParam] = p.nValue;
+    }
+    for (const SAdjustParamValue& p : GetPromotionAdjustParamTable()) {
         values[p.uiParam] = p.nValue;
     }
     return values;

@@ -10,6 +10,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
+#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -32,11 +33,12 @@ int32_t CBattekiPersonEditDialog::DoModal() {
     if (pGetParamAllocator() == nullptr) {
         Setup(nullptr);
     }
-    // Without a player (the headless reader answers the waits) or memory the officer keeps what he
+    // Without a player (the headless reader answers the waits, no input script plays) or memory the officer keeps what he
     // was given.
-    if (mes_win_reader::isActive() || pGetParamAllocator() == nullptr) {
+    if (mes_win_reader::isPlayerless() || pGetParamAllocator() == nullptr) {
         return 1;
     }
+    input_script::ReachPoint(input_script::kPointChoice);
     CStrategyBaseCmdDialog2::DoModal(nullptr);
     return 1;
 }

@@ -22,6 +22,7 @@
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
+#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -94,10 +95,11 @@ void CBattekiSelectDialogBase::Setup(ovra::IMemoryAllocator* allocator) {
 }
 
 int32_t CBattekiSelectDialogBase::DoModal(CView* parent) {
-    // Without a player (the headless reader answers the waits) or without memory nobody can choose.
-    if (mes_win_reader::isActive() || pGetParamAllocator() == nullptr) {
+    // Without a player (the headless reader answers the waits, no input script plays) or without memory nobody can choose.
+    if (mes_win_reader::isPlayerless() || pGetParamAllocator() == nullptr) {
         return 0;
     }
+    input_script::ReachPoint(input_script::kPointChoice);
     return CStrategyBaseCmdDialog2::DoModal(parent);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
+#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -228,9 +229,10 @@ void CBattekiTrainingButton::Destroy() {
 CSelectBattekiTrainingDialog::~CSelectBattekiTrainingDialog() { DestroyButton(); }
 
 int32_t CSelectBattekiTrainingDialog::DoModal(CView* parent) {
-    // Without a player (the headless reader answers the waits) or without memory nobody can choose.
+    // Without a player (the headless reader answers the waits, no input script plays) or without memory nobody can choose.
     int32_t result = 0;
-    if (!mes_win_reader::isActive() && pGetParamAllocator() != nullptr) {
+    if (!mes_win_reader::isPlayerless() && pGetParamAllocator() != nullptr) {
+        input_script::ReachPoint(input_script::kPointChoice);
         result = CStrategyBaseCmdDialog2::DoModal(parent);
     }
     if (result == 0) {

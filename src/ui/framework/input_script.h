@@ -22,7 +22,10 @@
 //                                    battle is over), map (the strategy screen has come to take the
 //                                    player's pad, its events and messages over), stages (the
 //                                    campaign's stage map has opened, its explanations and its save
-//                                    over, and takes the player's pad)
+//                                    over, and takes the player's pad), choice (a screen of the
+//                                    promoted officer where the player chooses or looks has opened:
+//                                    the house, candidate, edit and training-card dialogs and the
+//                                    officer's sheet)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -68,6 +71,7 @@ inline constexpr const char* kPointCouncil = "council";
 inline constexpr const char* kPointResult = "result";
 inline constexpr const char* kPointMap = "map";
 inline constexpr const char* kPointStages = "stages";
+inline constexpr const char* kPointChoice = "choice";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.
