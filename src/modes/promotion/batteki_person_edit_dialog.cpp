@@ -6,11 +6,11 @@
 #include "modes/promotion/batteki_util.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
-#include "ui/widgets/child_button.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
-#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ int32_t CBattekiPersonEditDialog::DoModal() {
     if (pGetParamAllocator() == nullptr) {
         Setup(nullptr);
     }
-    // Without a player (the headless reader answers the waits, no input script plays) or memory the officer keeps what he
-    // was given.
+    // Without a player (the headless reader answers the waits, no input script plays) or memory the
+    // officer keeps what he was given.
     if (mes_win_reader::isPlayerless() || pGetParamAllocator() == nullptr) {
         return 1;
     }

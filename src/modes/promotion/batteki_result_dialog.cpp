@@ -24,6 +24,7 @@
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_state.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -31,7 +32,6 @@
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
-#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -223,7 +223,8 @@ int32_t CBattekiResultDialog::DoModal() {
                             m_Input.eExpedition);
     g_StandInJournal.Record("CBattekiResultDialog::Increase", m_Increase.anAbility[0], m_Increase.anAbility[1],
                             m_Increase.anAbility[2], m_Increase.anAbility[3]);
-    // Without a player (the headless reader answers the waits, no input script plays) or without memory nobody looks.
+    // Without a player (the headless reader answers the waits, no input script plays) or without
+    // memory nobody looks.
     if (mes_win_reader::isPlayerless() || static_cast<int32_t>(m_eKind) < 0) {
         return 1;
     }

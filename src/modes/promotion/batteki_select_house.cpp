@@ -16,13 +16,13 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
-#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void CBattekiSelectDialogBase::Setup(ovra::IMemoryAllocator* allocator) {
 }
 
 int32_t CBattekiSelectDialogBase::DoModal(CView* parent) {
-    // Without a player (the headless reader answers the waits, no input script plays) or without memory nobody can choose.
+    // Without a player (the headless reader answers the waits, no input script plays) or without
+    // memory nobody can choose.
     if (mes_win_reader::isPlayerless() || pGetParamAllocator() == nullptr) {
         return 0;
     }

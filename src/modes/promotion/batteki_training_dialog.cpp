@@ -14,13 +14,13 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
-#include "ui/framework/input_script.h"
 
 namespace {
 
@@ -229,7 +229,8 @@ void CBattekiTrainingButton::Destroy() {
 CSelectBattekiTrainingDialog::~CSelectBattekiTrainingDialog() { DestroyButton(); }
 
 int32_t CSelectBattekiTrainingDialog::DoModal(CView* parent) {
-    // Without a player (the headless reader answers the waits, no input script plays) or without memory nobody can choose.
+    // Without a player (the headless reader answers the waits, no input script plays) or without
+    // memory nobody can choose.
     int32_t result = 0;
     if (!mes_win_reader::isPlayerless() && pGetParamAllocator() != nullptr) {
         input_script::ReachPoint(input_script::kPointChoice);

@@ -235,7 +235,8 @@ void PassEnd() {
         // Whatever the save showed belongs to no month.
         game.chronicle.Begin();
     }
-    if (run.nMonths > 0 && month >= run.nMonths && bEndChronicle("== the run ends after month " + std::to_string(month) + " ==\n")) {
+    if (run.nMonths > 0 && month >= run.nMonths &&
+        bEndChronicle("== the run ends after month " + std::to_string(month) + " ==\n")) {
         EndTheRun();
     }
 }

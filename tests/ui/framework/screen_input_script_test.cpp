@@ -211,12 +211,12 @@ TEST(InputPlayerAwait, AnAwaitHoldsUntilItsPointIsReached) {
 }
 
 // Every point the program reaches can be awaited, the battle's end at its result screen, the strategy
-// screen and the campaign's stage map taking the pad among them.
+// screen and the campaign's stage map taking the pad and the promoted officer's screens among them.
 TEST(InputPlayerAwait, EveryPointCanBeAwaited) {
     input_script::CInputPlayer player;
     std::string error;
     EXPECT_TRUE(player.bParse("await title\nawait menu\nawait slots\nawait council\nawait battle\nawait result\n"
-                              "await map\nawait stages\n", &error))
+                              "await map\nawait stages\nawait choice\n", &error))
         << error;
 }
 
