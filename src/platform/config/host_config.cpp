@@ -102,9 +102,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "then the orderly end"},
     {"--save-at", "M", "after month M (at most N) save the game to the slot of --slot and go on"},
     {"--slot", "K", "the save slot of --save-at, 0 to 14"},
-    {"--chronicle", "PATH",
-     "the chronicle's file (default standard output); its folder must exist;\nwith --input and no --months "
-     "the chronicle of the player's game"},
+    {"--chronicle", "PATH", "the chronicle's file (default standard output); its folder must exist"},
     {"--battle", "first|A:D|campaign:S|tutorial:T",
      "after the new game is set up, fight one battle and end: the first\npair of neighbouring cities of "
      "different forces in city order, the\nlower city attacking, or city A against city D (0 to 39); a map\n"
@@ -701,23 +699,24 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         *error = "--new, --load, --quit and --input exclude each other";
         return false;
     }
-    // The computer-only run: the save belongs to a month bound; the chronicle to it or to the game a
-    // player's input script plays.
-    for (const EOption option : {OPTION_SAVE_AT, OPTION_SLOT}) {
-        if (given[option] && !given[OPTION_MONTHS]) {
-            *error = std::string(kOptions[option].pcName) + " goes only with --months";
-            return false;
-        }
-    }
+    // The computer-only run: the chronicle and the save belong to a month bound, or to the game a
+    // player's input script plays and chronicles.
     if (given[OPTION_CHRONICLE] && !given[OPTION_MONTHS] && !given[OPTION_INPUT]) {
         *error = "--chronicle goes only with --months or --input";
         return false;
+    }
+    const bool playerChronicle = given[OPTION_INPUT] && given[OPTION_CHRONICLE] && !given[OPTION_MONTHS];
+    for (const EOption option : {OPTION_SAVE_AT, OPTION_SLOT}) {
+        if (given[option] && !given[OPTION_MONTHS] && !playerChronicle) {
+            *error = std::string(kOptions[option].pcName) + " goes only with --months or --input and --chronicle";
+            return false;
+        }
     }
     if (given[OPTION_SAVE_AT] != given[OPTION_SLOT]) {
         *error = "--save-at and --slot go together";
         return false;
     }
-    if (out->HeadlessRun.nSaveAtMonth > out->HeadlessRun.nMonths) {
+    if (given[OPTION_MONTHS] && out->HeadlessRun.nSaveAtMonth > out->HeadlessRun.nMonths) {
         *error = "--save-at=" + std::to_string(out->HeadlessRun.nSaveAtMonth) + " is past --months=" +
                  std::to_string(out->HeadlessRun.nMonths);
         return false;
