@@ -106,8 +106,16 @@ void FillPromotionSlots(CScenarioBuilder& builder)
     }
 }
 
-// Training t: grade t / 3 (three trainings of each grade 0..5), named "Txx" in full-width letters,
-// entries on two abilities and a skill with rates that fall with the grade.
+// The place of training t among the sample's trainings, or -1: the trainings that have a senior's
+// kind (0..14 and 25..39; the others are carried out by nobody) from the first on.
+int32_t nPromotionTrainingPlace(int32_t t)
+{
+    const int32_t place = t <= 14 ? t : (t >= 25 && t <= 39 ? t - 10 : -1);
+    return place < kPromotionTrainingNum ? place : -1;
+}
+
+// The place-th training: grade place / 3 (three trainings of each grade 0..5), named "Txx" in
+// full-width letters, entries on two abilities and a skill with rates that fall with the grade.
 void FillPromotionTrainings(CScenarioBuilder& builder)
 {
     using S = SBattekiTrainingSaveData;
@@ -119,13 +127,14 @@ void FillPromotionTrainings(CScenarioBuilder& builder)
             SetRawField(r.aby, S::kKind[k], -1);
             SetRawField(r.aby, S::kSkill[k], -1);
         }
-        if (t >= kPromotionTrainingNum) {
+        const int32_t place = nPromotionTrainingPlace(t);
+        if (place < 0) {
             r.Set<S::kCategory>(-1);
             return;
         }
         const std::string name = FullWidthLetter(static_cast<uint32_t>(19)) + FullWidthNumber(static_cast<uint32_t>(t));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
-        const int32_t grade = t / 3;
+        const int32_t grade = place / 3;
         r.Set<S::kCategory>(grade);
         const int32_t first = t % 4;
         const int32_t second = (t + 1) % 4;

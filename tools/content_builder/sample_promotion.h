@@ -15,7 +15,8 @@ namespace content_builder {
 std::span<const SAdjustParamValue> GetPromotionAdjustParamTable();
 
 // Slots 750..785 free (dead, nobody), the instructors 1350 and 1353 named (out of play), eighteen
-// trainings over the six grades and twelve expedition events of the three types in every province.
+// trainings over the six grades (0..14 and 25..27, those a senior can lead) and twelve expedition
+// events of the three types in every province.
 void FillPromotionRecords(CScenarioBuilder& builder);
 
 }  // namespace content_builder
