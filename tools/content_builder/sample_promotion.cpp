@@ -38,7 +38,7 @@ constexpr SAdjustParamValue kPromotionAdjustParams[] = {
     {597, 30},   // expedition, elapsed 6: chance of an event of type 2
     {598, 50},   // expedition, elapsed 6: chance of type 1 rather than 0 otherwise
     {599, 50},   // expedition: chance in percent of the teaching encounter
-    {600, 70},   // expedition: chance in percent that it goes on after the second event
+    {600, 100},  // expedition: chance in percent that it goes on after the second event (always)
     {601, 3},    // encounter: rise of the teacher's first ability
     {602, 2},    // encounter: rise of his second ability
     {603, 2},    // encounter: most extra rise drawn
