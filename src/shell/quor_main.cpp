@@ -154,6 +154,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     // questions from the run script, which accepts what it does not answer.
     yes_no_script::SetUnscriptedAnswer(true);
     mes_win_reader::SetActive(config.bHeadless);
+    mes_win_reader::SetPlayerScripted(config.bHeadless && !config.strInputScript.empty());
     // Nor does a list of a headless run: it is cancelled where it may be, else its first selectable
     // row is taken. A player's input script plays the lists itself; in a computer-only run only until
     // the computer takes the game over (the headless game's start answers them from there).

@@ -367,6 +367,12 @@ namespace mes_win_reader {
 
 void SetActive(bool on);
 bool isActive();
+// A player's input script plays the GamePad while the reader reads the messages (a headless run with
+// --input): the screens where only the player can choose wait for the script's choice.
+void SetPlayerScripted(bool on);
+// The reader is on and no player's script plays: a screen where only the player can choose has
+// nobody to wait for.
+bool isPlayerless();
 // Readies one answer for the wait about to run (yes: the yes/no box's answer); false when no frame can
 // carry it (no callback manager), so that the caller does not wait.
 bool bArm(bool yes);

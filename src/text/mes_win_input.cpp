@@ -299,6 +299,15 @@ void SetActive(bool on) { mes_win_input_cpp::s_Reader.m_nActive = on ? 1 : 0; }
 
 bool isActive() { return mes_win_input_cpp::s_Reader.m_nActive != 0; }
 
+namespace {
+// A player's input script plays the GamePad beside the reader.
+bool s_bPlayerScripted = false;
+}  // namespace
+
+void SetPlayerScripted(bool on) { s_bPlayerScripted = on; }
+
+bool isPlayerless() { return isActive() && !s_bPlayerScripted; }
+
 bool bArm(bool yes)
 {
     using mes_win_input_cpp::s_Reader;

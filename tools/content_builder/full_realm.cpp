@@ -14,6 +14,7 @@
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
+#include "content_builder/sample_promotion.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
@@ -75,6 +76,8 @@ CScenarioBuilder MakeFullRealmScenario0()
     FillAppearingTribe(builder);
     // The campaign's stages and bonds, which the campaign reads from the base scenario.
     FillCampaignRecords(builder);
+    // The promoted officer's reserved slots, instructors, trainings and expedition events.
+    FillPromotionRecords(builder);
     return builder;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_promotion.h"
 #include "gamedata/adjust_param.h"
 
 namespace content_builder {
@@ -965,6 +966,9 @@ std::vector<int32_t> GetSampleAdjustParams()
         for (const SAdjustParamValue& p : table) {
             values[p.uiParam] = p.nValue;
         }
+    }
+    for (const SAdjustParamValue& p : GetPromotionAdjustParamTable()) {
+        values[p.uiParam] = p.nValue;
     }
     return values;
 }

@@ -6,8 +6,9 @@
 #include "modes/promotion/batteki_util.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
-#include "ui/widgets/child_button.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -32,11 +33,12 @@ int32_t CBattekiPersonEditDialog::DoModal() {
     if (pGetParamAllocator() == nullptr) {
         Setup(nullptr);
     }
-    // Without a player (the headless reader answers the waits) or memory the officer keeps what he
-    // was given.
-    if (mes_win_reader::isActive() || pGetParamAllocator() == nullptr) {
+    // Without a player (the headless reader answers the waits, no input script plays) or memory the
+    // officer keeps what he was given.
+    if (mes_win_reader::isPlayerless() || pGetParamAllocator() == nullptr) {
         return 1;
     }
+    input_script::ReachPoint(input_script::kPointChoice);
     CStrategyBaseCmdDialog2::DoModal(nullptr);
     return 1;
 }

@@ -24,6 +24,7 @@
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_state.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -222,8 +223,9 @@ int32_t CBattekiResultDialog::DoModal() {
                             m_Input.eExpedition);
     g_StandInJournal.Record("CBattekiResultDialog::Increase", m_Increase.anAbility[0], m_Increase.anAbility[1],
                             m_Increase.anAbility[2], m_Increase.anAbility[3]);
-    // Without a player (the headless reader answers the waits) or without memory nobody looks.
-    if (mes_win_reader::isActive() || static_cast<int32_t>(m_eKind) < 0) {
+    // Without a player (the headless reader answers the waits, no input script plays) or without
+    // memory nobody looks.
+    if (mes_win_reader::isPlayerless() || static_cast<int32_t>(m_eKind) < 0) {
         return 1;
     }
     if (pGetParamAllocator() == nullptr) {
@@ -244,6 +246,7 @@ int32_t CBattekiResultDialog::DoModal() {
     if (info && bar != nullptr) {
         bar->bRemoveFromManager();
     }
+    input_script::ReachPoint(input_script::kPointChoice);
     const int32_t result = CStrategyBaseCmdDialog2::DoModal(nullptr);
     if (info && bar != nullptr) {
         bar->bAddToManager(kSheetNarrationPriority, 0);

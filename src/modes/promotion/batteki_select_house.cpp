@@ -16,6 +16,7 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/group_button.h"
@@ -94,10 +95,12 @@ void CBattekiSelectDialogBase::Setup(ovra::IMemoryAllocator* allocator) {
 }
 
 int32_t CBattekiSelectDialogBase::DoModal(CView* parent) {
-    // Without a player (the headless reader answers the waits) or without memory nobody can choose.
-    if (mes_win_reader::isActive() || pGetParamAllocator() == nullptr) {
+    // Without a player (the headless reader answers the waits, no input script plays) or without
+    // memory nobody can choose.
+    if (mes_win_reader::isPlayerless() || pGetParamAllocator() == nullptr) {
         return 0;
     }
+    input_script::ReachPoint(input_script::kPointChoice);
     return CStrategyBaseCmdDialog2::DoModal(parent);
 }
 

@@ -14,6 +14,7 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/group_button.h"
@@ -228,9 +229,11 @@ void CBattekiTrainingButton::Destroy() {
 CSelectBattekiTrainingDialog::~CSelectBattekiTrainingDialog() { DestroyButton(); }
 
 int32_t CSelectBattekiTrainingDialog::DoModal(CView* parent) {
-    // Without a player (the headless reader answers the waits) or without memory nobody can choose.
+    // Without a player (the headless reader answers the waits, no input script plays) or without
+    // memory nobody can choose.
     int32_t result = 0;
-    if (!mes_win_reader::isActive() && pGetParamAllocator() != nullptr) {
+    if (!mes_win_reader::isPlayerless() && pGetParamAllocator() != nullptr) {
+        input_script::ReachPoint(input_script::kPointChoice);
         result = CStrategyBaseCmdDialog2::DoModal(parent);
     }
     if (result == 0) {

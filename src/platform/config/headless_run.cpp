@@ -12,6 +12,8 @@ void SetHeadlessRun(const SHeadlessRun& run) { s_HeadlessRun = run; }
 
 bool bHeadlessRunActive() { return s_HeadlessRun.nMonths > 0; }
 
+bool bPlayerChronicleActive() { return s_HeadlessRun.nMonths == 0 && !s_HeadlessRun.strChronicle.empty(); }
+
 void ResetHeadlessRun() { s_HeadlessRun = SHeadlessRun(); }
 
 }  // namespace plat

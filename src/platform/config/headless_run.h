@@ -1,6 +1,7 @@
 // The computer-only run: how many months a game is played for with every force run by the computer,
 // where it is saved on the way, and where its chronicle goes. Set once from the command line
-// (--months, --save-at, --slot, --chronicle) before the mode loop runs.
+// (--months, --save-at, --slot, --chronicle) before the mode loop runs. A chronicle without months is
+// the chronicle of a player's game (--input).
 //
 // Months count the months of play from the scenario's start: month m is the pass of the strategy
 // game loop whose month counter is m - 1. A loaded game's first pass is the month it was saved in
@@ -30,6 +31,9 @@ const SHeadlessRun& GetHeadlessRun();
 void SetHeadlessRun(const SHeadlessRun& run);
 // A computer-only run was asked for (--months).
 bool bHeadlessRunActive();
+// A chronicle of the game a player's input script plays was asked for (--chronicle without --months):
+// it is written month by month as a computer-only run's, and the game stays the player's.
+bool bPlayerChronicleActive();
 // Back to the defaults (tests).
 void ResetHeadlessRun();
 

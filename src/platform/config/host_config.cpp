@@ -700,10 +700,16 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         *error = "--new, --load, --quit and --input exclude each other";
         return false;
     }
-    // The computer-only run: the save and the chronicle belong to a month bound.
-    for (const EOption option : {OPTION_SAVE_AT, OPTION_SLOT, OPTION_CHRONICLE}) {
-        if (given[option] && !given[OPTION_MONTHS]) {
-            *error = std::string(kOptions[option].pcName) + " goes only with --months";
+    // The computer-only run: the chronicle and the save belong to a month bound, or to the game a
+    // player's input script plays and chronicles.
+    if (given[OPTION_CHRONICLE] && !given[OPTION_MONTHS] && !given[OPTION_INPUT]) {
+        *error = "--chronicle goes only with --months or --input";
+        return false;
+    }
+    const bool playerChronicle = given[OPTION_INPUT] && given[OPTION_CHRONICLE] && !given[OPTION_MONTHS];
+    for (const EOption option : {OPTION_SAVE_AT, OPTION_SLOT}) {
+        if (given[option] && !given[OPTION_MONTHS] && !playerChronicle) {
+            *error = std::string(kOptions[option].pcName) + " goes only with --months or --input and --chronicle";
             return false;
         }
     }
@@ -711,7 +717,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         *error = "--save-at and --slot go together";
         return false;
     }
-    if (out->HeadlessRun.nSaveAtMonth > out->HeadlessRun.nMonths) {
+    if (given[OPTION_MONTHS] && out->HeadlessRun.nSaveAtMonth > out->HeadlessRun.nMonths) {
         *error = "--save-at=" + std::to_string(out->HeadlessRun.nSaveAtMonth) + " is past --months=" +
                  std::to_string(out->HeadlessRun.nMonths);
         return false;

@@ -1,6 +1,7 @@
 // The computer-only game's hooks: the hand-over and the chronicle's file at the start, the month's
 // block, the invariants, the save and the month bound after each pass, the close at the end, the
-// last line of a run stopped from outside, and the end of a run whose chronicle cannot be written.
+// last line of a run stopped from outside, and the end of a run whose chronicle cannot be written. A
+// player's game with a chronicle takes the same hooks without the hand-over and the month bound.
 #include "shell/headless/headless_game.h"
 
 #include <string>
@@ -165,7 +166,9 @@ void EndTheRun() {
 }  // namespace
 
 bool bGameStart(bool loaded) {
-    if (!plat::bHeadlessRunActive()) {
+    // A player's game with a chronicle stays the player's: only the chronicle is opened and begun.
+    const bool player = plat::bPlayerChronicleActive();
+    if (!plat::bHeadlessRunActive() && !player) {
         return true;
     }
     SHeadlessGame& game = Game();
@@ -188,9 +191,11 @@ bool bGameStart(bool loaded) {
     if (!loaded && plat::GetRunScript().nNewScenario < 0 && !bWriteChronicle(chronicle::strNewGameLine())) {
         return false;
     }
-    bTacHandGameToComputer();
-    // From here nobody answers a list: the player's input script, if any, has played the menus before.
-    list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
+    if (!player) {
+        bTacHandGameToComputer();
+        // From here nobody answers a list: the player's input script, if any, has played the menus before.
+        list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
+    }
     CGame* shell = pGetGame();
     game.nKeptWatch = shell->nGetWatchOthersWarl();
     shell->SetWatchOthersWar(kWarWatchNever);
@@ -230,7 +235,8 @@ void PassEnd() {
         // Whatever the save showed belongs to no month.
         game.chronicle.Begin();
     }
-    if (month >= run.nMonths && bEndChronicle("== the run ends after month " + std::to_string(month) + " ==\n")) {
+    if (run.nMonths > 0 && month >= run.nMonths &&
+        bEndChronicle("== the run ends after month " + std::to_string(month) + " ==\n")) {
         EndTheRun();
     }
 }

@@ -15,7 +15,8 @@ inline constexpr int32_t kExitInvariantBroken = 4;
 // setting at "never ask" for the run (in memory only), opens the chronicle (standard output or the
 // file the run names) and begins it. False, after one line on standard error, when the chronicle
 // cannot be opened or the save month lies before the loaded game's month: the game is not
-// played then.
+// played then. A player's game with a chronicle (plat::bPlayerChronicleActive) opens and begins the
+// chronicle likewise but stays the player's: no hand-over, the lists his, no month bound.
 bool bGameStart(bool loaded);
 // After each pass of the loop: the chronicle's block of the month (for a loaded game's first pass,
 // the line saying so), the realm's invariants (a broken one is written to the chronicle and to

@@ -28,7 +28,9 @@
 //                                    for a direction), cards (drawn cards are dealt, or turned up, and
 //                                    their confirm takes the press: twice in each presentation), duel
 //                                    (a duel's screen has opened and waits for the player to read its
-//                                    first speech)
+//                                    first speech), choice (a screen of the promoted officer where the
+//                                    player chooses or looks has opened: the house, candidate, edit and
+//                                    training-card dialogs and the officer's sheet)
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -78,6 +80,7 @@ inline constexpr const char* kPointFormation = "formation";
 inline constexpr const char* kPointDirections = "directions";
 inline constexpr const char* kPointCards = "cards";
 inline constexpr const char* kPointDuel = "duel";
+inline constexpr const char* kPointChoice = "choice";
 // The program has reached a point (counted, so that a script's n-th await of it is its n-th reaching).
 void ReachPoint(const char* name);
 // How often a point has been reached since the last reset.

@@ -11,6 +11,7 @@
 
 #include "batteki_life_fixture.h"
 #include "modes/promotion/batteki_growth.h"
+#include "modes/promotion/batteki_hisaku_view.h"
 #include "modes/promotion/batteki_radar_chart.h"
 #include "modes/promotion/batteki_result.h"
 #include "modes/promotion/batteki_training_result_view.h"
@@ -533,6 +534,29 @@ TEST_F(CBattekiSheetTest, FinalAndExpeditionPicturesAndAMissingRecord) {
         sheet.pcGetRadar()->pcGetOverlaySprite()->SetVisible(0);
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR, "result_expedition", screen.Picture()));
         sheet.Close();
+    }
+    {
+        // Kind 2, the information sheet: the officer's values, skills and tactic with the plan view
+        // holding a plate for each of his two plans (slot 1 empty between them).
+        for (const int32_t plan : {4, 9}) {
+            std::memcpy(g_GameData.cGetHisakuElement()->pGetRecord(static_cast<uint32_t>(plan))->pbyGet<SHisakuSaveData::kName>(),
+                        plan == 4 ? "PLAN4" : "PLAN9", 6);
+        }
+        Person(kOfficer).Hisaku(0, 4).Hisaku(1, -1).Hisaku(2, 9);
+        CBattekiResultDialog sheet;
+        sheet.SetKind(BATTEKI_RESULT_INFO);
+        sheet.SetCaption(31);
+        sheet.SetInput(SBattekiResultInput{0, -1, -1, {}});
+        sheet.Setup(screen.pHeap());
+        sheet.Open();
+        ASSERT_NE(sheet.pcGetHisakuView(), nullptr);
+        EXPECT_EQ(sheet.pcGetHisakuView()->nGetPlateNum(), 2);
+        if (sheet.pcGetRadar() != nullptr) {
+            sheet.pcGetRadar()->pcGetOverlaySprite()->SetVisible(0);
+        }
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PROMOTION_GOLDEN_DIR, "promotion_person_info", screen.Picture()));
+        sheet.Close();
+        Person(kOfficer).Hisaku(0, -1).Hisaku(2, -1);
     }
     {
         // A missing record: the rows keep their creation state.

@@ -426,6 +426,9 @@ TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
         {{"--months=6", "--chronicle", chronicle}, 6, 0, -1, chronicle},
         // Overwriting an existing chronicle is allowed.
         {{"--months=6", "--chronicle=" + m_strFile}, 6, 0, -1, m_strFile},
+        // The chronicle of the game a player's script plays: no month bound.
+        {{"--input=walk.txt", "--chronicle=" + chronicle}, 0, 0, -1, chronicle},
+        {{"--input=walk.txt", "--chronicle=" + chronicle, "--save-at=5", "--slot=3"}, 0, 5, 3, chronicle},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -448,8 +451,9 @@ TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
         {{"--months=6", "--save-at=3", "--slot=-1"}, "--slot=-1"},
         {{"--months=6", "--save-at=3"}, "--save-at and --slot go together"},
         {{"--months=6", "--slot=3"}, "--save-at and --slot go together"},
-        {{"--save-at=3", "--slot=1"}, "--save-at goes only with --months"},
-        {{"--chronicle=" + chronicle}, "--chronicle goes only with --months"},
+        {{"--save-at=3", "--slot=1"}, "--save-at goes only with --months or --input and --chronicle"},
+        {{"--chronicle=" + chronicle}, "--chronicle goes only with --months or --input"},
+        {{"--input=walk.txt", "--save-at=3", "--slot=1"}, "--save-at goes only with --months or --input and"},
         {{"--months=6", "--chronicle=" + missing}, "--chronicle=" + missing + ": no such folder"},
         {{"--months=6", "--chronicle=" + m_strContent}, "--chronicle=" + m_strContent + ": a folder"},
         {{"--months=6", "--chronicle", m_strFile + "/x"}, "not a folder"},
