@@ -181,6 +181,7 @@ struct SOfficerTally {
     uint32_t uiFree = 0;
     uint32_t uiUndiscovered = 0;
     uint32_t uiNotYetAppeared = 0;
+    uint32_t uiOutOfPlay = 0;
     uint32_t uiWithParent = 0;
     uint32_t uiMarried = 0;
     uint32_t uiSworn = 0;
@@ -281,6 +282,10 @@ void CheckOfficer(CGameData& g, const CSampleView& view, const CPerson& p, int32
         ++(p.IsZaiya()                           ? tally.uiFree
            : p.eGetMibun() == kMibunMihakken ? tally.uiUndiscovered
                                              : tally.uiNotYetAppeared);
+        break;
+    case kMibunOutOfPlay:
+        // The promoted officer's instructors, named but never in play.
+        ++tally.uiOutOfPlay;
         break;
     default:
         ADD_FAILURE() << "status " << p.eGetMibun();
@@ -802,7 +807,9 @@ TEST_F(FullRealmLoadTest, ScenarioZeroHoldsTheWholeRealm)
     EXPECT_EQ(tally.uiInArmy, 0u);
     EXPECT_EQ(tally.uiForeign, 2u + 3u);  // the first tribe's two officers, the second tribe's three
     EXPECT_EQ(tally.uiInForeignArmy, 1u);
-    EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiUndiscovered + tally.uiNotYetAppeared,
+    EXPECT_EQ(tally.uiOutOfPlay, 2u);
+    EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiUndiscovered + tally.uiNotYetAppeared +
+                  tally.uiOutOfPlay,
               officers);
 
     const SItemTally items = CheckItems(g, view);

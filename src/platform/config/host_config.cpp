@@ -102,7 +102,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "then the orderly end"},
     {"--save-at", "M", "after month M (at most N) save the game to the slot of --slot and go on"},
     {"--slot", "K", "the save slot of --save-at, 0 to 14"},
-    {"--chronicle", "PATH", "the chronicle's file (default standard output); its folder must exist"},
+    {"--chronicle", "PATH",
+     "the chronicle's file (default standard output); its folder must exist;\nwith --input and no --months "
+     "the player's game is chronicled month by\nmonth, not handed to the computer"},
     {"--battle", "first|A:D|campaign:S|tutorial:T",
      "after the new game is set up, fight one battle and end: the first\npair of neighbouring cities of "
      "different forces in city order, the\nlower city attacking, or city A against city D (0 to 39); a map\n"

@@ -371,10 +371,11 @@ TEST(FaceLeaveBasketTest, OwnersKeepTheirRowsAndTheFirstLeavesAFullBasket)
 TEST_F(PortraitCacheTest, AFailedReadLeavesATransparentPicture)
 {
     Bytes garbage(200, 0x5A);
-    // Small faces: 0 good, 1 garbage bytes, 2 a picture of the wrong size, 3 no data.
+    // Small faces: 0 good, 1 garbage bytes, 2 a picture of the wrong size, 3 no data; face 16 of the
+    // second size is past every picture the sample draws.
     Start({{553, ImageFile(4, {PlainPicture(6, 200, 10, 10), garbage, PlainPicture(5, 1, 2, 3)}, {0, 1, 2})}});
     ASSERT_EQ(Cache().Initialize(&m_Heap), 1);
-    for (uint32_t id : {4001u, 4002u, 4003u, 2007u}) {
+    for (uint32_t id : {4001u, 4002u, 4003u, 2016u}) {
         SCOPED_TRACE(id);
         const int size = GetDiffImageSize(id);
         // A good picture first takes the texture, then gives it up.
@@ -431,7 +432,10 @@ TEST(KaoFlagsTest, FlagsFilesAndFaceListsAreCheckedBeforeTheyCount)
         faces[249] = 0x01;
         EXPECT_EQ(kao_flags::bParseKaoFlags(f.data.data(), static_cast<uint32_t>(f.data.size()), f.uiFileSize, faces),
                   f.bRead);
-        EXPECT_EQ(faces[0], f.bRead ? 0xFC : 0x00);  // faces 0-5, the first of a byte in its top bit
+        // Faces 0-5 and the companions 6-15, the first of a byte in its top bit; 16 is none.
+        EXPECT_EQ(faces[0], f.bRead ? 0xFF : 0x00);
+        EXPECT_EQ(faces[1], f.bRead ? 0xFF : 0x00);
+        EXPECT_EQ(faces[2] & 0x80, 0x00);
         EXPECT_EQ(faces[249], f.bRead ? 0x00 : 0x01);
     }
 
@@ -474,11 +478,12 @@ TEST_F(PortraitCacheTest, FacesAndStillsKnownAfterStartAndThePlaceholders)
 {
     Start();
     ASSERT_EQ(Cache().Initialize(&m_Heap), 1);
-    // The flags file's faces 0-5, the lists' alternative and special faces.
+    // The flags file's faces 0-5 and the campaign's companions 6-15, the lists' alternative and special
+    // faces.
     const struct {
         int nFace;
         int nValid;
-    } faces[] = {{0, 1}, {5, 1}, {6, 0}, {185, 1}, {188, 1}, {211, 0}, {1160, 1}, {1161, 1}, {1162, 0},
+    } faces[] = {{0, 1}, {5, 1}, {6, 1}, {15, 1}, {16, 0}, {185, 1}, {188, 1}, {211, 0}, {1160, 1}, {1161, 1}, {1162, 0},
                  {1999, 0}, {2000, 0}, {-1, 0}};
     for (const auto& f : faces) {
         EXPECT_EQ(Cache().IsValidFaceID(f.nFace), f.nValid) << f.nFace;

@@ -182,10 +182,11 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
     EXPECT_TRUE(picture_golden::MatchesGolden(
         QUOR_BATTLE_GOLDEN_DIR, "battle_field_tick50",
         WithGoldensPulse(picture_golden::HalfSize(frame), "battle_field_tick50", {372, 160, 48, 46})));
-    // The gauges of the gates and forts on screen show their base plate over the whole 112 x 20 gauge,
-    // with the bar and the digits on it, and nothing else of the sheet the plate lies in.
+    // The gauges of the gates and forts on screen (the castle's gates and its special fort and camps,
+    // which have endurance) show their base plate over the whole 112 x 20 gauge, with the bar and the
+    // digits on it, and nothing else of the sheet the plate lies in.
     const std::vector<SShownGauge> gauges = ShownGauges(frame);
-    EXPECT_EQ(gauges.size(), 4u);
+    EXPECT_EQ(gauges.size(), 6u);
     for (const SShownGauge& gauge : gauges) {
         EXPECT_EQ(gauge.rcBox.width, 112) << "gauge at " << gauge.rcBox.x << ", " << gauge.rcBox.y;
         EXPECT_EQ(gauge.rcBox.height, 20) << "gauge at " << gauge.rcBox.x << ", " << gauge.rcBox.y;

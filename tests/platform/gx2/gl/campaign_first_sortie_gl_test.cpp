@@ -104,7 +104,7 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     EXPECT_TRUE(text_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR "/first_sortie.txt", transcript));
 
     // The saved campaign taken up again: the map once it has opened and settled.
-    constexpr int32_t kMapFrame = 700;
+    constexpr int32_t kMapFrame = 1126;
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
                                 "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kMapFrame) + " '" + QUOR_PROGRAM +

@@ -121,9 +121,9 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 // the yes/no box and the narration of the answer stand in the message window one after the other, each
 // with its text in the window's text region. The question at half size against
 // tests/startup/golden/first_start_question.png.
-constexpr int32_t kFirstWindowFrame = 150;
-constexpr int32_t kLastWindowFrame = 400;
-constexpr int32_t kQuestionFrame = 281;
+constexpr int32_t kFirstWindowFrame = 560;
+constexpr int32_t kLastWindowFrame = 820;
+constexpr int32_t kQuestionFrame = 700;
 
 // Whether the message window's frame (white in the sample) stands at its place, and how many pixels
 // of its text region (above the yes/no box) are not the frame's white.
@@ -154,7 +154,8 @@ TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
     for (int32_t k = kFirstWindowFrame; k <= kLastWindowFrame; k += 5) {
         frames += (frames.empty() ? "" : ",") + std::to_string(k);
     }
-    frames += "," + std::to_string(kQuestionFrame);
+    frames += "," + picture_golden::strFrameList(kQuestionFrame - picture_golden::kFrameWindow,
+                                                 kQuestionFrame + picture_golden::kFrameWindow);
     // Not headless: the windows wait for the presses instead of the reader's answers.
     std::error_code ignored;
     fs::remove_all(work, ignored);
