@@ -44,3 +44,35 @@ function(quor_expect_refused quor_list_var shown status err)
   endif()
   set(${quor_list_var} "${problems}" PARENT_SCOPE)
 endfunction()
+
+# quor_expect_golden_text(<failures var> <keep var> <shown> <golden> <work>): the text shown against the
+# golden file; with QUOR_UPDATE_GOLDEN set and no failure so far the golden is written instead. A
+# difference appends a line to the failures, keeps the work folder and leaves the text in shown.txt
+# there.
+function(quor_expect_golden_text failures_var keep_var shown golden work)
+  set(problems "${${failures_var}}")
+  if(DEFINED ENV{QUOR_UPDATE_GOLDEN} AND NOT "$ENV{QUOR_UPDATE_GOLDEN}" STREQUAL "" AND problems STREQUAL "")
+    file(WRITE "${golden}" "${shown}")
+  endif()
+  set(expected "")
+  if(EXISTS "${golden}")
+    file(READ "${golden}" expected)
+  endif()
+  if(NOT shown STREQUAL expected)
+    file(WRITE "${work}/shown.txt" "${shown}")
+    set(${failures_var} "${problems}\n  the chronicle's lines differ from ${golden} (shown in ${work}/shown.txt)"
+        PARENT_SCOPE)
+    set(${keep_var} ON PARENT_SCOPE)
+  endif()
+endfunction()
+
+# quor_finish(<name> <failures> <keep> <work>): the work folder removed unless kept, then the failures,
+# if any, end the test under its name.
+function(quor_finish name failures keep work)
+  if(NOT keep)
+    file(REMOVE_RECURSE "${work}")
+  endif()
+  if(NOT failures STREQUAL "")
+    message(FATAL_ERROR "${name}:${failures}")
+  endif()
+endfunction()
