@@ -7,46 +7,70 @@
 # (QUOR_UPDATE_GOLDEN=1 rewrites it). A third run loads slot 2 from the title and plays the script's
 # turns from its load mark on: its months from month 6 on give the uninterrupted run's lines (the
 # promotion records travel in the save).
-# Arguments: -DQUOR=<program> -DCONTENT=<sample content folder> -DSCRIPT=<the year's script> -DGOLDEN=<the golden>
+# The runs take minutes each, so the work is split in three steps that CTest runs as three tests:
+#   STEP=first   the first run, then the resumed run from its save;
+#   STEP=second  the second run (beside the first);
+#   STEP=check   the comparisons, once both are done.
+# Arguments: -DSTEP=first|second|check -DWORK=<the steps' shared folder> -DQUOR=<program>
+#   -DCONTENT=<sample content folder> -DSCRIPT=<the year's script> -DGOLDEN=<the golden>
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../shell/quor_child_process.cmake")
-quor_scratch_folder(work quor_promotion_year)
 
+set(work "${WORK}")
 set(failures "")
 # The frame limit ends a run whose walk went astray instead of letting it wait for ever.
 set(limit --exit-after-frames=40000)
-foreach(run 1 2)
-  file(MAKE_DIRECTORY "${work}/save${run}")
-  execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTENT}" "--save=${work}/save${run}"
-    --gpu=gl "--input=${SCRIPT}" "--chronicle=${work}/chronicle${run}.txt" --save-at=5 --slot=2 ${limit}
+
+# quor_year_run(<save folder> <chronicle> <input script> <shown> [extra options...]): one run of the
+# program; a status other than 0 or anything on standard error appends a line to the failures.
+function(quor_year_run save chronicle script shown)
+  execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTENT}" "--save=${save}"
+    --gpu=gl "--input=${script}" "--chronicle=${chronicle}" ${ARGN} ${limit}
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 1200)
   if(NOT status EQUAL 0 OR NOT err STREQUAL "")
-    set(failures "${failures}\n  run ${run}: status ${status}, stderr: ${err}")
+    set(failures "${failures}\n  ${shown}: status ${status}, stderr: ${err}" PARENT_SCOPE)
   endif()
-endforeach()
+endfunction()
 
-# The resumed run: the title, Load, the newest slot's line pushed (the reader answers the question),
-# the loaded month's own turn ended, then the year's script from its load mark on.
-file(READ "${SCRIPT}" year)
-string(FIND "${year}" "# ---- load mark" mark)
-if(mark EQUAL -1)
-  set(failures "${failures}\n  the script has no load mark")
-  set(mark 0)
-endif()
-string(SUBSTRING "${year}" ${mark} -1 tail)
-file(WRITE "${work}/resumed.txt"
-  "await title\npress A\nawait menu\npress A\nawait slots\npress A\nawait map\nwait 30\npress X\n${tail}")
-if(EXISTS "${work}/save1")
-  file(COPY "${work}/save1/" DESTINATION "${work}/save3")
-endif()
-execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTENT}" "--save=${work}/save3"
-  --gpu=gl "--input=${work}/resumed.txt" "--chronicle=${work}/chronicle3.txt" ${limit}
-  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 1200)
-if(NOT status EQUAL 0 OR NOT err STREQUAL "")
-  set(failures "${failures}\n  the resumed run: status ${status}, stderr: ${err}")
+if(STEP STREQUAL "first" OR STEP STREQUAL "second")
+  if(STEP STREQUAL "first")
+    set(run 1)
+  else()
+    set(run 2)
+  endif()
+  file(REMOVE_RECURSE "${work}/save${run}" "${work}/chronicle${run}.txt")
+  file(MAKE_DIRECTORY "${work}/save${run}")
+  quor_year_run("${work}/save${run}" "${work}/chronicle${run}.txt" "${SCRIPT}" "run ${run}" --save-at=5 --slot=2)
+  if(STEP STREQUAL "first")
+    # The resumed run: the title, Load, the newest slot's line pushed (the reader answers the question),
+    # the loaded month's own turn ended, then the year's script from its load mark on.
+    file(READ "${SCRIPT}" year)
+    string(FIND "${year}" "# ---- load mark" mark)
+    if(mark EQUAL -1)
+      set(failures "${failures}\n  the script has no load mark")
+      set(mark 0)
+    endif()
+    string(SUBSTRING "${year}" ${mark} -1 tail)
+    file(WRITE "${work}/resumed.txt"
+      "await title\npress A\nawait menu\npress A\nawait slots\npress A\nawait map\nwait 30\npress X\n${tail}")
+    file(REMOVE_RECURSE "${work}/save3" "${work}/chronicle3.txt")
+    file(MAKE_DIRECTORY "${work}/save3")
+    file(COPY "${work}/save1/" DESTINATION "${work}/save3")
+    quor_year_run("${work}/save3" "${work}/chronicle3.txt" "${work}/resumed.txt" "the resumed run")
+  endif()
+  # Nothing is removed here: the check step reads these files and clears the folder.
+  if(NOT failures STREQUAL "")
+    message(FATAL_ERROR "quor_promotion_year (${STEP} step):${failures}\n  (the runs are kept in ${work})")
+  endif()
+  return()
 endif()
 
+if(NOT STEP STREQUAL "check")
+  message(FATAL_ERROR "quor_promotion_year: STEP is first, second or check, not '${STEP}'")
+endif()
+
+set(keep_work OFF)
 set(first "")
 set(second "")
 if(EXISTS "${work}/chronicle1.txt")
