@@ -248,6 +248,100 @@ TEST_F(CShutsujinAlgoTest, RatingCapsAndSoldiersKeptAtHome) {
     EXPECT_EQ(m_Algo.nGetStandHeiryoku(pcCity(kSource), pcCity(kTarget), alert, 1), 4321);
 }
 
+TEST_F(CShutsujinAlgoTest, TheDefenceAddsTheTargetsBestHelperOwnHelpWithinTheTargetsFoodAnAllysBeyondIt) {
+    CCity* S = pcCity(kSource);
+    CCity* T = pcCity(kTarget);
+    CCity* reinforceCity = nullptr;
+    CCity* helpCity = nullptr;
+    int32_t reinforce = -1;
+    int32_t helpNow = 0;
+    int32_t helpCut = 0;
+    // City 3's other neighbour, 4, is force 1's own: it helps with what its officers lead out, at most
+    // its soldiers. The attacker has no city of its own next to 3 beside the source.
+    m_Algo.GetReinforceHeiryokuAndDefenceHeiryoku(S, T, reinforceCity, reinforce, helpCity, helpNow, helpCut);
+    EXPECT_EQ(reinforceCity, nullptr);
+    EXPECT_EQ(reinforce, 0);
+    ASSERT_EQ(helpCity, pcCity(4));
+    EXPECT_EQ(helpNow, pcCity(4)->nGetShutsujinableNum(0));
+    ASSERT_GT(helpNow, 0);
+
+    const EForce own = static_cast<EForce>(realm::kNeighbour);
+    const EForce ally = static_cast<EForce>(realm::kAlly);
+    const EForce none = static_cast<EForce>(-1);
+    int32_t cut = 0;
+    const int32_t alone = m_Algo.nGetDefenceSenryoku(S, T, none, 0, 0, cut);
+    ASSERT_GT(alone, 0);
+    // With food to spare the help adds in full, of the target's force or of an ally.
+    EXPECT_EQ(m_Algo.nGetDefenceSenryoku(S, T, own, helpNow, 0, cut), alone + helpNow);
+    EXPECT_EQ(cut, alone);
+    EXPECT_EQ(m_Algo.nGetDefenceSenryoku(S, T, ally, helpNow, helpNow / 2, cut), alone + helpNow);
+    EXPECT_EQ(cut, alone + helpNow / 2);
+    // On an empty store the target's own help eats from the same food and adds nothing beyond what it
+    // feeds; an ally's help comes on top of it.
+    pcDistrict(realm::kNeighbourDistrict)->SetFood(0);
+    const int32_t fed = m_Algo.nGetDefenceSenryoku(S, T, none, 0, 0, cut);
+    EXPECT_LT(fed, alone);
+    EXPECT_EQ(m_Algo.nGetDefenceSenryoku(S, T, own, helpNow, 0, cut), fed);
+    EXPECT_EQ(m_Algo.nGetDefenceSenryoku(S, T, ally, helpNow, 0, cut), fed + helpNow);
+}
+
+TEST_F(CShutsujinAlgoTest, AHelperNeedsTwiceParameter31SoldiersAndTheTargetsForceOrItsAlly) {
+    CCity* S = pcCity(kSource);
+    struct SCase {
+        const char* pszWhat;
+        int32_t nTarget, nCity3Soldiers, nCity4Soldiers, nCity5Soldiers, nAllianceMonths;
+        int32_t nHelper;   // -1: none
+        int32_t nHelpNow;  // -1: the helper's own capacity
+    };
+    // Parameter 31 is 100; under the supply cut an officer leads out 5,000. Target 3's only possible
+    // helper is 4; target 4's are 3 (its force's) and 5 (its ally's); a city of a few hundred soldiers
+    // sends them all.
+    SetParam(490, 5000);
+    constexpr int32_t kMonths = realm::kAllianceMonths;
+    const SCase cases[] = {
+        {"one soldier short", kTarget, 25000, 199, 15000, kMonths, -1, 0},
+        {"twice parameter 31", kTarget, 25000, 200, 15000, kMonths, 4, 200},
+        {"the ally's city sends more", 4, 300, 12000, 15000, kMonths, 5, -1},
+        {"the own city sends more", 4, 25000, 12000, 300, kMonths, 3, -1},
+        {"no ally once the alliance ends", 4, 300, 12000, 15000, 0, 3, 300},
+    };
+    for (const SCase& c : cases) {
+        pcCity(3)->SetSoldier(c.nCity3Soldiers);
+        pcCity(4)->SetSoldier(c.nCity4Soldiers);
+        pcCity(5)->SetSoldier(c.nCity5Soldiers);
+        Alliance(realm::kNeighbour, realm::kAlly, c.nAllianceMonths);
+        CCity* reinforceCity = nullptr;
+        CCity* helpCity = nullptr;
+        int32_t reinforce = 0;
+        int32_t helpNow = 0;
+        int32_t helpCut = 0;
+        m_Algo.GetReinforceHeiryokuAndDefenceHeiryoku(S, pcCity(c.nTarget), reinforceCity, reinforce, helpCity,
+                                                      helpNow, helpCut);
+        if (c.nHelper < 0) {
+            EXPECT_EQ(helpCity, nullptr) << c.pszWhat;
+        } else {
+            ASSERT_NE(helpCity, nullptr) << c.pszWhat;
+            EXPECT_EQ(helpCity->eGetNumber(), c.nHelper) << c.pszWhat;
+        }
+        const int32_t expected = c.nHelpNow >= 0 ? c.nHelpNow : pcCity(c.nHelper)->nGetShutsujinableNum(0);
+        EXPECT_EQ(helpNow, expected) << c.pszWhat;
+    }
+    // The city named is the best helper as valued under the cut, even when another city helps most
+    // now: with no officer leading anyone out under the cut, cities 3 and 5 tie at 0 and the lower
+    // number is named, while the help now stays city 5's.
+    SetParam(490, 0);
+    Alliance(realm::kNeighbour, realm::kAlly, realm::kAllianceMonths);
+    CCity* reinforceCity = nullptr;
+    CCity* helpCity = nullptr;
+    int32_t reinforce = 0;
+    int32_t helpNow = 0;
+    int32_t helpCut = -1;
+    m_Algo.GetReinforceHeiryokuAndDefenceHeiryoku(S, pcCity(4), reinforceCity, reinforce, helpCity, helpNow, helpCut);
+    EXPECT_EQ(helpCity, pcCity(3));
+    EXPECT_EQ(helpNow, pcCity(5)->nGetShutsujinableNum(0));
+    EXPECT_EQ(helpCut, 0);
+}
+
 TEST_F(CShutsujinAlgoTest, ALoneAttackerMobilisesAtLeastParameter1172Reserves) {
     SetParam(53, 0);
     SetParam(1172, 7000);
