@@ -30,6 +30,8 @@
 #include "gamedata/tactics.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "battle/scene/btl_command.h"
 #include "platform/gx2/gl/picture_golden.h"
 
 #include "battle/ui/battle_windows_gl_fixture.h"
@@ -168,6 +170,62 @@ TEST_F(BtlPresentationGl, ATacticBannerIn)
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "tactic_banner", Frame()));
     banners.Destroy();
+}
+
+// A tactic ordered at the battle's first order step, with the short tactics setting, as an order file
+// gives it: the battle's own order pass runs it, the tactic takes its instant form (no cut-in to wait
+// for) and the battle's frames, 16 ms each on its clock, slide the banner in on the player's side; 500 ms
+// after it came it stands at (0, 211), pictured.
+TEST_F(BtlPresentationGl, AnEarlyTacticOrderInTheBattleShowsItsBanner)
+{
+    const_cast<CUnitSrc*>(m_Battle.Unit(0).pcGetSource())->eTactics = static_cast<ETactics>(kTactic);
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetSaihaiPoint(0, 100);
+    Cutins().Initialize();
+    scene.SetStateFlags(0);
+    const EBattleEffect effect = pGetGame()->eGetBattleEffect();
+    pGetGame()->SetBattleEffect(BATTLE_EFFECT_TINY_TACTICS);
+    CBtlSimpleDirectionManager& banners = scene.rGetSimpleDirectionManager();
+    banners.Create(pHeap());
+    struct SOrder {
+        int32_t nGivenAt = -1;
+    } order;
+    g_pUnitManager->SetOrderSource(
+        [](void* context, int32_t step) {
+            auto& given = *static_cast<SOrder*>(context);
+            if (given.nGivenAt < 0) {
+                given.nGivenAt = step;
+                const int32_t params[CBtlCommand::kParamNum] = {0};
+                g_pUnitManager->rGetMainQueue().Enqueue(BTL_COMMAND_SENPOU, step, params, CBtlCommand::kParamNum, 0);
+            }
+        },
+        &order);
+    const auto frame = [this] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        return m_Battle.bStep(16);
+    };
+    int32_t frames = 0;
+    for (; frames < 300 && banners.nGetCount(0) == 0; ++frames) {
+        ASSERT_TRUE(frame());
+    }
+    g_pUnitManager->SetOrderSource(nullptr, nullptr);
+    ASSERT_EQ(banners.nGetCount(0), 1) << "no banner in " << frames << " frames, the order given at step " << order.nGivenAt;
+    EXPECT_GE(order.nGivenAt, 0);
+    EXPECT_LT(frames, 60) << "the order ran at once";
+    EXPECT_FALSE(Cutins().isActive());
+    EXPECT_EQ(banners.nGetCount(1), 0);
+    for (int32_t k = 0; k < 32; ++k) {
+        ASSERT_TRUE(frame());
+    }
+    const CBtlSimpleDirectionBase* banner = banners.pcGetBanner(0, 0);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->eGetStatus(), SIMPLE_DIRECTION_RUNNING);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->rcGetArea().x, 0);
+    EXPECT_EQ(banner->rcGetArea().y, 211);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "tactic_banner_battle", Frame()));
+    banners.Destroy();
+    pGetGame()->SetBattleEffect(effect);
 }
 
 }  // namespace btl_presentation_gl_test
