@@ -20,6 +20,7 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/presentation/btl_simple_direction.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/presentation/duel_cards_support.h"
 #include "content_builder/sample_battle_parts.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -293,17 +294,8 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        for (uint32_t k = 0; k < 8; ++k) {
-            SSingleCombatCardSaveData& r = m_aCards[k];
-            std::memset(&r, 0, sizeof(r));
-            r.Set<SSingleCombatCardSaveData::kType>(static_cast<int32_t>(k));
-            for (uint32_t t = 0; t < 8; ++t) {
-                r.SetAt<SSingleCombatCardSaveData::kPoint>(t, k < 3 && t == (k + 1) % 3 ? 2 : 1);
-            }
-            CSingleCombatCard* card = cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k));
-            m_apSaved[k] = card->pGetRecord();
-            card->Initialize(SSingleCombatCardInit{&r});
-        }
+        // Card kinds: 0 beats 1, 1 beats 2, 2 beats 0.
+        m_Cards.Install();
         const int32_t kParams[][2] = {{253, 0}, {254, 0}, {255, 0}, {256, 0}, {257, 0}, {258, 0}, {259, 0}, {260, 100},
                                       {261, 0}, {262, 0}, {263, 0}, {265, 2}, {266, 99}, {269, 0}, {271, 10000}, {413, 0}};
         for (uint32_t i = 0; i < std::size(kParams); ++i) {
@@ -325,10 +317,7 @@ protected:
         plat::SteppedClockStop();
         ResetFramePump();
         yes_no_script::Clear();
-        for (uint32_t k = 0; k < 8; ++k) {
-            cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k))->Initialize(
-                SSingleCombatCardInit{m_apSaved[k]});
-        }
+        m_Cards.Restore();
         BtlPresentationGl::TearDown();
     }
     // Deals the hands and plays the opening; the player's cards then wait for his choice.
@@ -355,8 +344,7 @@ protected:
     const CSingleCombatCardUnit kTheirs[5] = {{0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}};
     CBtlSingleCombatMain m_Duel;
     SDuelFrames m_Frames;
-    SSingleCombatCardSaveData m_aCards[8];
-    SSingleCombatCardSaveData* m_apSaved[8] = {};
+    duel_cards::CRingCards m_Cards;
     // The duel's parameters (the realm's teardown unbinds them).
     int32_t m_anParam[16] = {};
 };

@@ -15,6 +15,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/presentation/duel_cards_support.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -59,18 +60,8 @@ protected:
     void SetUp() override
     {
         CBattleTest::SetUp();
-        SSingleCombatCardSaveData* records = m_aCards;
-        for (uint32_t k = 0; k < 8; ++k) {
-            SSingleCombatCardSaveData& r = records[k];
-            std::memset(&r, 0, sizeof(r));
-            r.Set<SSingleCombatCardSaveData::kType>(static_cast<int32_t>(k));
-            for (uint32_t t = 0; t < 8; ++t) {
-                r.SetAt<SSingleCombatCardSaveData::kPoint>(t, k < 3 && t == (k + 1) % 3 ? 2 : 1);
-            }
-            CSingleCombatCard* card = cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k));
-            m_apSaved[k] = card->pGetRecord();
-            card->Initialize(SSingleCombatCardInit{&r});
-        }
+        // Card kinds: 0 beats 1, 1 beats 2, 2 beats 0.
+        m_Cards.Install();
         for (int32_t id : {253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 265, 266, 413}) {
             SetParam(id, 0);
         }
@@ -81,10 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        for (uint32_t k = 0; k < 8; ++k) {
-            cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k))->Initialize(
-                SSingleCombatCardInit{m_apSaved[k]});
-        }
+        m_Cards.Restore();
         online_battle_socket::SetTransport(nullptr);
         CView::bNoStickEmulate = m_SavedHook;
         CBattleTest::TearDown();
@@ -137,8 +125,7 @@ protected:
 
     CBtlSceneManager::SInitParam m_Param;
     CUnitFormation* m_apPair[2] = {};
-    SSingleCombatCardSaveData m_aCards[8];
-    SSingleCombatCardSaveData* m_apSaved[8] = {};
+    duel_cards::CRingCards m_Cards;
     uint8_t m_SavedHook = 0;
 };
 

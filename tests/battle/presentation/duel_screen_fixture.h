@@ -13,6 +13,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/presentation/duel_cards_support.h"
 #include "gamedata/game_data.h"
 #include "gamedata/single_combat_card.h"
 #include "gamedata/stand_in_journal.h"
@@ -48,17 +49,7 @@ protected:
             ASSERT_TRUE(battle_test::CPartsSupport::bHold(g)) << g;
         }
         // Card kinds: 0 beats 1, 1 beats 2, 2 beats 0.
-        for (uint32_t k = 0; k < 8; ++k) {
-            SSingleCombatCardSaveData& r = m_aCards[k];
-            std::memset(&r, 0, sizeof(r));
-            r.Set<SSingleCombatCardSaveData::kType>(static_cast<int32_t>(k));
-            for (uint32_t t = 0; t < 8; ++t) {
-                r.SetAt<SSingleCombatCardSaveData::kPoint>(t, k < 3 && t == (k + 1) % 3 ? 2 : 1);
-            }
-            CSingleCombatCard* card = cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k));
-            m_apSaved[k] = card->pGetRecord();
-            card->Initialize(SSingleCombatCardInit{&r});
-        }
+        m_Cards.Install();
         for (int32_t id : {253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 265, 266, 269, 271, 413}) {
             SetParam(id, 0);
         }
@@ -85,10 +76,7 @@ protected:
         EXPECT_EQ(m_Second.pGet()->GetUsedSize(), m_uiUsed);
         plat::SteppedClockStop();
         SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
-        for (uint32_t k = 0; k < 8; ++k) {
-            cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k))->Initialize(
-                SSingleCombatCardInit{m_apSaved[k]});
-        }
+        m_Cards.Restore();
         yes_no_script::Clear();
         CBattleTest::TearDown();
         m_Parts.Term();
@@ -119,16 +107,7 @@ protected:
         duel.Init();
         duel.Create(Source(0), Source(1), m_Second.pGet(), 0, online, automatic, 0, m_apPair[0], m_apPair[1]);
     }
-    static std::vector<int32_t> Sounds()
-    {
-        std::vector<int32_t> out;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            if (std::string(call->pszName) == "sndmgrPlaySE") {
-                out.push_back(call->anArg[0]);
-            }
-        }
-        return out;
-    }
+    static std::vector<int32_t> Sounds() { return duel_cards::PlayedSounds(); }
     static int32_t nCount(const char* name)
     {
         int32_t n = 0;
@@ -144,8 +123,7 @@ protected:
     battle_test::CPartsSupport m_Parts;
     CBtlSceneManager::SInitParam m_Param;
     CUnitFormation* m_apPair[2] = {};
-    SSingleCombatCardSaveData m_aCards[8];
-    SSingleCombatCardSaveData* m_apSaved[8] = {};
+    duel_cards::CRingCards m_Cards;
     uint32_t m_uiUsed = 0;
     int32_t m_nFrames = 0;
     // The duel whose player's cards the frames play; null: none.
