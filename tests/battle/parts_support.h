@@ -14,6 +14,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
+#include "core/fs/core_fs_fixture.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
 #include "core/system/system_test_support.h"
@@ -39,13 +40,16 @@ std::vector<content_builder::SContentResource> SampleGroupResources(const int32_
 
 class CPartsSupport {
 public:
-    // The system and the parts manager; false (with a failure) when either cannot be made.
-    bool bInit()
+    // The system and the parts manager; false (with a failure) when either cannot be made. With
+    // contentFiles the system has the content volume's file system and room for a movie's memory.
+    bool bInit(bool contentFiles = false)
     {
-        m_pBlock = plat::pHeapAllocAligned(kSystemBlockSize, 64);
+        const uint32_t size = contentFiles ? kMovieSystemBlockSize : kSystemBlockSize;
+        m_pBlock = plat::pHeapAllocAligned(size, 64);
         const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
-        if (m_pBlock == nullptr || ovra::CCafeSystem::CreateSystem(m_pBlock, kSystemBlockSize, &params) == nullptr ||
-            !m_Heap.Init(m_Memory.get(), kHeapBytes, 4, 4, 16) || !InitPartsMgr(&m_Heap)) {
+        const bool made = contentFiles ? fstest::bCreateContentSystem(m_pBlock, size)
+                                       : m_pBlock != nullptr && ovra::CCafeSystem::CreateSystem(m_pBlock, size, &params) != nullptr;
+        if (m_pBlock == nullptr || !made || !m_Heap.Init(m_Memory.get(), kHeapBytes, 4, 4, 16) || !InitPartsMgr(&m_Heap)) {
             ADD_FAILURE() << "no parts manager";
             return false;
         }
@@ -99,6 +103,7 @@ public:
 
 private:
     static constexpr uint32_t kSystemBlockSize = 4u << 20;
+    static constexpr uint32_t kMovieSystemBlockSize = 160u << 20;
     static constexpr uint32_t kHeapBytes = 1u << 20;
     void* m_pBlock = nullptr;
     std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapBytes]};

@@ -14,6 +14,8 @@
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_damage.h"
 #include "battle/field/unit_formation.h"
+#include "battle/scene/btl_command.h"
+#include "battle/scene/btl_command_queue.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 
@@ -446,6 +448,58 @@ TEST_F(UnitStrikeTest, DuelResultAppliesOnce)
         EXPECT_EQ((m_pEnemy->dwGetState() & U::kUnitAgitated) != 0, agitated);
         EXPECT_EQ(m_pEnemy->pcGetSingleCombatResult()->anWord[1], -1);
     }
+}
+
+// The duel test of an attack beat: against a unit whose own target is the striker, with officers who
+// may duel (war abilities 95 and 80) and the roll passing, the striker asks for the duel of the pair
+// (order 11 with the two units, side 0, on the main queue) and marks the battle's duel done, so that his
+// later beats ask for none; with the target's target elsewhere no beat asks.
+TEST_F(UnitStrikeTest, AnAttackBeatAsksForTheDuelOnce)
+{
+    // The roll's draw from 0 (always 0) below v, lifted over 0 by P257.
+    for (int32_t id = 253; id <= 259; ++id) {
+        SetParam(id, 0);
+    }
+    SetParam(257, -1'000);
+    const int32_t wars[2] = {95, 80};
+    U* units[2] = {m_pUnit, m_pEnemy};
+    for (int32_t k = 0; k < 2; ++k) {
+        CUnitSrc& source = m_aSource[k * 16];
+        source.nBuryoku = wars[k];
+        source.nBravery = 4;
+        units[k]->SetBuryoku(wars[k]);
+    }
+    CBtlCommandQueue& queue = m_pWorld->Units().rGetMainQueue();
+    struct SCase {
+        const char* pszName;
+        bool bLocked;  // the target's own target is the striker
+        uint32_t uiAsked;
+    };
+    for (const SCase& c : {SCase{"elsewhere", false, 0}, SCase{"locked on each other", true, 1}}) {
+        SCOPED_TRACE(c.pszName);
+        queue.Reset(0);
+        m_pWorld->Scene().SetDoneSingleCombat(0);
+        m_pEnemy->rGetStateStack().Reset();
+        if (c.bLocked) {
+            m_pEnemy->rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, m_pUnit, m_pUnit, 0);
+        }
+        Attack(m_pEnemy, 0, 1'000);
+        HitTicks(31);
+        ASSERT_EQ(queue.uiGetPending(0), c.uiAsked);
+        EXPECT_EQ(m_pWorld->Scene().isDoneSingleCombat(), c.bLocked ? 1 : 0);
+    }
+    // The order as it runs (the pair no longer fit to duel, so that it stops at its check).
+    std::vector<CBtlCommand> ran;
+    queue.SetExecuteObserver([](void* context, const CBtlCommand& order, int32_t, char) {
+        static_cast<std::vector<CBtlCommand>*>(context)->push_back(order);
+    }, &ran);
+    m_pEnemy->SetHeiryoku(999);
+    queue.Execute(1'000'000, 0, 0);
+    queue.SetExecuteObserver(nullptr, nullptr);
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0].eCommand, BTL_COMMAND_SINGLE_COMBAT_DO);
+    EXPECT_EQ(ran[0].anParam[0], 0);
+    EXPECT_EQ(ran[0].anParam[1], 16);
 }
 
 // A gate: (destruction / 2) x P626 / 100 offline, fixed, struck every P174; the record's gate flag; in

@@ -20,6 +20,7 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/presentation/btl_simple_direction.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/presentation/duel_cards_support.h"
 #include "content_builder/sample_battle_parts.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -30,6 +31,8 @@
 #include "gamedata/tactics.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "battle/scene/btl_command.h"
 #include "platform/gx2/gl/picture_golden.h"
 
 #include "battle/ui/battle_windows_gl_fixture.h"
@@ -170,6 +173,62 @@ TEST_F(BtlPresentationGl, ATacticBannerIn)
     banners.Destroy();
 }
 
+// A tactic ordered at the battle's first order step, with the short tactics setting, as an order file
+// gives it: the battle's own order pass runs it, the tactic takes its instant form (no cut-in to wait
+// for) and the battle's frames, 16 ms each on its clock, slide the banner in on the player's side; 500 ms
+// after it came it stands at (0, 211), pictured.
+TEST_F(BtlPresentationGl, AnEarlyTacticOrderInTheBattleShowsItsBanner)
+{
+    const_cast<CUnitSrc*>(m_Battle.Unit(0).pcGetSource())->eTactics = static_cast<ETactics>(kTactic);
+    CBtlSceneManager& scene = m_Battle.Scene();
+    scene.SetSaihaiPoint(0, 100);
+    Cutins().Initialize();
+    scene.SetStateFlags(0);
+    const EBattleEffect effect = pGetGame()->eGetBattleEffect();
+    pGetGame()->SetBattleEffect(BATTLE_EFFECT_TINY_TACTICS);
+    CBtlSimpleDirectionManager& banners = scene.rGetSimpleDirectionManager();
+    banners.Create(pHeap());
+    struct SOrder {
+        int32_t nGivenAt = -1;
+    } order;
+    g_pUnitManager->SetOrderSource(
+        [](void* context, int32_t step) {
+            auto& given = *static_cast<SOrder*>(context);
+            if (given.nGivenAt < 0) {
+                given.nGivenAt = step;
+                const int32_t params[CBtlCommand::kParamNum] = {0};
+                g_pUnitManager->rGetMainQueue().Enqueue(BTL_COMMAND_SENPOU, step, params, CBtlCommand::kParamNum, 0);
+            }
+        },
+        &order);
+    const auto frame = [this] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        return m_Battle.bStep(16);
+    };
+    int32_t frames = 0;
+    for (; frames < 300 && banners.nGetCount(0) == 0; ++frames) {
+        ASSERT_TRUE(frame());
+    }
+    g_pUnitManager->SetOrderSource(nullptr, nullptr);
+    ASSERT_EQ(banners.nGetCount(0), 1) << "no banner in " << frames << " frames, the order given at step " << order.nGivenAt;
+    EXPECT_GE(order.nGivenAt, 0);
+    EXPECT_LT(frames, 60) << "the order ran at once";
+    EXPECT_FALSE(Cutins().isActive());
+    EXPECT_EQ(banners.nGetCount(1), 0);
+    for (int32_t k = 0; k < 32; ++k) {
+        ASSERT_TRUE(frame());
+    }
+    const CBtlSimpleDirectionBase* banner = banners.pcGetBanner(0, 0);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->eGetStatus(), SIMPLE_DIRECTION_RUNNING);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->rcGetArea().x, 0);
+    EXPECT_EQ(banner->rcGetArea().y, 211);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_PRESENTATION_GOLDEN_DIR, "tactic_banner_battle", Frame()));
+    banners.Destroy();
+    pGetGame()->SetBattleEffect(effect);
+}
+
 }  // namespace btl_presentation_gl_test
 
 namespace btl_presentation_gl_test {
@@ -235,17 +294,8 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        for (uint32_t k = 0; k < 8; ++k) {
-            SSingleCombatCardSaveData& r = m_aCards[k];
-            std::memset(&r, 0, sizeof(r));
-            r.Set<SSingleCombatCardSaveData::kType>(static_cast<int32_t>(k));
-            for (uint32_t t = 0; t < 8; ++t) {
-                r.SetAt<SSingleCombatCardSaveData::kPoint>(t, k < 3 && t == (k + 1) % 3 ? 2 : 1);
-            }
-            CSingleCombatCard* card = cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k));
-            m_apSaved[k] = card->pGetRecord();
-            card->Initialize(SSingleCombatCardInit{&r});
-        }
+        // Card kinds: 0 beats 1, 1 beats 2, 2 beats 0.
+        m_Cards.Install();
         const int32_t kParams[][2] = {{253, 0}, {254, 0}, {255, 0}, {256, 0}, {257, 0}, {258, 0}, {259, 0}, {260, 100},
                                       {261, 0}, {262, 0}, {263, 0}, {265, 2}, {266, 99}, {269, 0}, {271, 10000}, {413, 0}};
         for (uint32_t i = 0; i < std::size(kParams); ++i) {
@@ -267,10 +317,7 @@ protected:
         plat::SteppedClockStop();
         ResetFramePump();
         yes_no_script::Clear();
-        for (uint32_t k = 0; k < 8; ++k) {
-            cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k))->Initialize(
-                SSingleCombatCardInit{m_apSaved[k]});
-        }
+        m_Cards.Restore();
         BtlPresentationGl::TearDown();
     }
     // Deals the hands and plays the opening; the player's cards then wait for his choice.
@@ -297,8 +344,7 @@ protected:
     const CSingleCombatCardUnit kTheirs[5] = {{0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}};
     CBtlSingleCombatMain m_Duel;
     SDuelFrames m_Frames;
-    SSingleCombatCardSaveData m_aCards[8];
-    SSingleCombatCardSaveData* m_apSaved[8] = {};
+    duel_cards::CRingCards m_Cards;
     // The duel's parameters (the realm's teardown unbinds them).
     int32_t m_anParam[16] = {};
 };

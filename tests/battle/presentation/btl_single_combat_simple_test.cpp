@@ -11,6 +11,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/presentation/duel_cards_support.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
@@ -96,16 +97,7 @@ protected:
         return uiOSGetTimeMs32() - start;
     }
     // The sound effects played, in order.
-    static std::vector<int32_t> Sounds()
-    {
-        std::vector<int32_t> out;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            if (std::string(call->pszName) == "sndmgrPlaySE") {
-                out.push_back(call->anArg[0]);
-            }
-        }
-        return out;
-    }
+    static std::vector<int32_t> Sounds() { return duel_cards::PlayedSounds(); }
 
     static constexpr int32_t kGroups[4] = {311, 127, 69, 312};
     battle_test::CPartsSupport m_Parts;

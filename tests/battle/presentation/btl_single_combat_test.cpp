@@ -15,6 +15,8 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_single_combat.h"
+#include "battle/presentation/duel_cards_support.h"
+#include "battle/scene/btl_command.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/campaign_config.h"
@@ -25,6 +27,7 @@
 #include "platform/kernel/os_time.h"
 #include "rules/quorfunc.h"
 #include "shell/frame_pump.h"
+#include "shell/game_system.h"
 #include "ui/framework/view.h"
 
 #include "battle/battle_fixture.h"
@@ -57,18 +60,8 @@ protected:
     void SetUp() override
     {
         CBattleTest::SetUp();
-        SSingleCombatCardSaveData* records = m_aCards;
-        for (uint32_t k = 0; k < 8; ++k) {
-            SSingleCombatCardSaveData& r = records[k];
-            std::memset(&r, 0, sizeof(r));
-            r.Set<SSingleCombatCardSaveData::kType>(static_cast<int32_t>(k));
-            for (uint32_t t = 0; t < 8; ++t) {
-                r.SetAt<SSingleCombatCardSaveData::kPoint>(t, k < 3 && t == (k + 1) % 3 ? 2 : 1);
-            }
-            CSingleCombatCard* card = cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k));
-            m_apSaved[k] = card->pGetRecord();
-            card->Initialize(SSingleCombatCardInit{&r});
-        }
+        // Card kinds: 0 beats 1, 1 beats 2, 2 beats 0.
+        m_Cards.Install();
         for (int32_t id : {253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 265, 266, 413}) {
             SetParam(id, 0);
         }
@@ -79,10 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        for (uint32_t k = 0; k < 8; ++k) {
-            cGetSingleCombatCardElement()->pcGetSingleCombatCard(static_cast<ESingleCombatCard>(k))->Initialize(
-                SSingleCombatCardInit{m_apSaved[k]});
-        }
+        m_Cards.Restore();
         online_battle_socket::SetTransport(nullptr);
         CView::bNoStickEmulate = m_SavedHook;
         CBattleTest::TearDown();
@@ -135,8 +125,7 @@ protected:
 
     CBtlSceneManager::SInitParam m_Param;
     CUnitFormation* m_apPair[2] = {};
-    SSingleCombatCardSaveData m_aCards[8];
-    SSingleCombatCardSaveData* m_apSaved[8] = {};
+    duel_cards::CRingCards m_Cards;
     uint8_t m_SavedHook = 0;
 };
 
@@ -545,6 +534,78 @@ TEST_F(SingleCombatTest, ThePeersRecord) {
     SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(16)); }, nullptr);
     loop.parts.clear();
     EXPECT_EQ(duel.DoCardBattleStart(nullptr), 0);
+    plat::SteppedClockStop();
+    SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+}
+
+// A duel order as an order file gives it, in a shown battle that is no tutorial, between officers of war
+// abilities 95 and 80 locked on each other: the order clears the duel-done flag and checks the pair
+// without a roll, the duel is fought by the rules (the short form here: no screen), its outcome goes back
+// as a result order naming the winner, the loser and the margin, which reaches both units, and the
+// loser's next battle update takes his troops by the margin. A second order for the pair in the same
+// battle clears the flag again, as the order's own step has it, and the pair, not beaten decisively,
+// duels again: one duel a battle holds for the duels the attack code asks for, not for given orders.
+TEST_F(SingleCombatTest, AForcedDuelOrderOutsideTheTutorialIsFoughtAndSettled) {
+    const EBattleEffect effect = pGetGame()->eGetBattleEffect();
+    pGetGame()->SetBattleEffect(BATTLE_EFFECT_TINY_IKKIUCHI);
+    Start();
+    ASSERT_FALSE(m_Scene.isTutorialBattle());
+    ASSERT_EQ(m_Scene.isMapWar(), 0);
+    plat::SteppedClockStart(0);
+    SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(16)); }, nullptr);
+    struct SRan {
+        std::vector<CBtlCommand> orders;
+    } ran;
+    m_Units.SetOrderObserver([](void* context, const CBtlCommand& order, int32_t, char) {
+        static_cast<SRan*>(context)->orders.push_back(order);
+    }, &ran);
+    // The order on the main queue at the present step; the battle's next two order passes run it and
+    // then its result, which it puts on the immediate queue.
+    CBtlCommandQueue& queue = m_Units.rGetMainQueue();
+    const int32_t pair[2] = {0, 16};
+    const int32_t troops[2] = {m_apPair[0]->nGetHeiryoku(), m_apPair[1]->nGetHeiryoku()};
+    ASSERT_TRUE(queue.Enqueue(BTL_COMMAND_SINGLE_COMBAT_DO, m_Scene.nGetOrderStep(), pair, 2, 0));
+    m_Scene.SetDoneSingleCombat(1);  // as the attack code leaves it when it asks for a duel
+    m_Units.ExecuteOrders(0);
+    EXPECT_EQ(m_Scene.isDoneSingleCombat(), 1);
+    ASSERT_EQ(ran.orders.size(), 1u);
+    EXPECT_EQ(ran.orders[0].eCommand, BTL_COMMAND_SINGLE_COMBAT_DO);
+    EXPECT_EQ(m_Units.rGetImmediateQueue().uiGetPending(0), 1u);
+    m_Units.ExecuteOrders(0);
+    ASSERT_EQ(ran.orders.size(), 2u) << "the duel order and its result order";
+    const CBtlCommand done = ran.orders[1];
+    ASSERT_EQ(done.eCommand, BTL_COMMAND_SINGLE_COMBAT_DONE);
+    const int32_t winner = done.anParam[0];
+    const int32_t loser = done.anParam[1];
+    const int32_t margin = done.anParam[2];
+    ASSERT_TRUE((winner == 0 && loser == 16) || (winner == 16 && loser == 0)) << winner << " " << loser;
+    EXPECT_GT(margin, 0);
+    EXPECT_LE(margin, 200);
+    for (CUnitFormation* unit : m_apPair) {
+        const CSingleCombatResult* result = unit->pcGetSingleCombatResult();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->anWord[0], winner);
+        EXPECT_EQ(result->anWord[2], margin);
+    }
+    CUnitFormation& beaten = *m_apPair[loser == 0 ? 0 : 1];
+    const int32_t before = troops[loser == 0 ? 0 : 1];
+    beaten.UpdateSingleCombatResult();
+    const int32_t share = std::min(100 - (200 - margin) / 2, 100);
+    EXPECT_EQ(beaten.nGetHeiryoku(), before - before * share / 200);
+    EXPECT_EQ(m_apPair[loser == 0 ? 1 : 0]->nGetHeiryoku(), troops[loser == 0 ? 1 : 0]);
+
+    ran.orders.clear();
+    ASSERT_TRUE(queue.Enqueue(BTL_COMMAND_SINGLE_COMBAT_DO, m_Scene.nGetOrderStep(), pair, 2, 0));
+    m_Units.ExecuteOrders(0);
+    m_Units.ExecuteOrders(0);
+    // Not decisive (a margin below 200): neither officer is marked beaten, so the pair duels again.
+    ASSERT_LT(margin, 200);
+    ASSERT_EQ(ran.orders.size(), 2u);
+    EXPECT_EQ(ran.orders[1].eCommand, BTL_COMMAND_SINGLE_COMBAT_DONE);
+    EXPECT_EQ(m_Scene.isDoneSingleCombat(), 1);
+
+    m_Units.SetOrderObserver(nullptr, nullptr);
+    pGetGame()->SetBattleEffect(effect);
     plat::SteppedClockStop();
     SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
 }

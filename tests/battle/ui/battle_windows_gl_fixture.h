@@ -55,6 +55,8 @@ public:
         m_Scene.SetSideMasks(1, 1);
     }
     CBtlSceneManager& Scene() { return m_Scene; }
+    // One frame of the battle of ms milliseconds on its clock: the scene's update, false once it ends.
+    bool bStep(uint32_t ms) { return bFrame(ms); }
     CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
     void Tune(int32_t id, int32_t value) { SetParam(id, value); }
 
