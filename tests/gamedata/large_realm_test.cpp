@@ -152,4 +152,48 @@ TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
     EXPECT_EQ(ratings, (std::set<int32_t>{0, 1, 2, 3}));
 }
 
+// What keeps the computer's diplomacy going: a force proposes an alliance only when its sovereign
+// favours a neighbour's sovereign or its rating is the highest, and it can pay for one with gold only
+// while the other's seat holds less than parameter 367. Every sovereign but one favours the sovereign
+// of a force next to his, and the large realm's 367 stands above the sample's.
+TEST_F(CLargeRealmTest, GivesItsForcesNeighboursToCourtAndRoomForGold) {
+    g_AdjustParamElement.Initialize();
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    const auto force = [](int32_t f) { return pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f))); };
+    const int32_t forceNum = static_cast<int32_t>(content_builder::kLargeRealmForceNum);
+    int32_t courting = 0;
+    for (int32_t f = 0; f < forceNum; ++f) {
+        const CPerson* sovereign = g_GameData.cGetPersonElement()->pcGetPerson(force(f)->eGetSovereign());
+        ASSERT_NE(sovereign, nullptr) << f;
+        std::set<int32_t> neighbours;
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            const CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+            for (uint32_t n = 0; city->eGetForce() == f && n < static_cast<uint32_t>(CCity::kNearbyNum); ++n) {
+                const CCity* nearby = g_GameData.cGetCityElement()->pcGetCity(city->eGetNearbyCity(n));
+                if (nearby != nullptr && nearby->eGetForce() != f) {
+                    neighbours.insert(nearby->eGetForce());
+                }
+            }
+        }
+        int32_t favoured = 0;
+        for (int32_t g = 0; g < forceNum; ++g) {
+            if (g != f && sovereign->IsFavorite(force(g)->eGetSovereign())) {
+                ++favoured;
+                EXPECT_EQ(neighbours.count(g), 1u) << "force " << f << " favours force " << g << ", no neighbour";
+            }
+        }
+        courting += favoured > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(courting, forceNum - 1);
+    EXPECT_EQ(nAdjustParam(367), 100000);
+
+    std::destroy_at(&g_AdjustParamElement);
+    std::construct_at(&g_AdjustParamElement);
+    for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
+        WriteContent(file.strName, file.data);
+    }
+    g_AdjustParamElement.Initialize();
+    EXPECT_EQ(nAdjustParam(367), 20000);
+}
+
 }  // namespace large_realm_test
