@@ -13,6 +13,7 @@
 
 #include "content_builder/full_realm.h"
 #include "content_builder/large_realm.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/foreigner_gunzei.h"
 #include "rules/quorfunc.h"
@@ -121,17 +122,33 @@ TEST_F(CLargeRealmTest, HoldsWhatTheBenchmarksNeed) {
 // What a long game on the large realm needs: the full realm's resource bundles (its battle maps and
 // the battle AI's map data among them; without them no battle had a field), castle gates that stand
 // (a city without gate defences has gates the attacker can neither break nor pass), and forces of
-// every rating (the computer weighs negotiations only in the months its rating allows).
+// every rating (the computer weighs negotiations only in the months its rating allows). And what
+// keeps the computer's diplomacy going: a force proposes an alliance only when its sovereign favours
+// a neighbour's sovereign or its rating is the highest, and it can pay for one with gold only while
+// the other's seat holds less than parameter 367: every sovereign but one favours the sovereign of a
+// force next to his, and the large realm's 367 stands above the full realm's.
 TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
     std::map<std::string, std::vector<uint8_t>> large;
     for (const content_builder::SContentFile& file : content_builder::BuildLargeRealmContent()) {
         large[file.strName] = file.data;
     }
     int32_t bundles = 0;
+    // A value of the online tuning file: a 24-byte header, then the values big-endian.
+    const auto param = [](const std::vector<uint8_t>& online, size_t n) {
+        const size_t at = 24 + 4 * n;
+        return at + 4 <= online.size() ? static_cast<int32_t>(static_cast<uint32_t>(online[at]) << 24 |
+                                                               static_cast<uint32_t>(online[at + 1]) << 16 |
+                                                               static_cast<uint32_t>(online[at + 2]) << 8 | online[at + 3])
+                                       : -1;
+    };
     for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
         if (file.strName.rfind("resfiles_", 0) == 0) {
             ++bundles;
             EXPECT_TRUE(large.count(file.strName) == 1 && large[file.strName] == file.data) << file.strName;
+        }
+        if (file.strName == kAdjustParamOnlineFileName) {
+            EXPECT_EQ(param(file.data, 367), 20000);
+            EXPECT_EQ(param(large[file.strName], 367), 100000);
         }
     }
     EXPECT_GT(bundles, 0);
@@ -150,6 +167,34 @@ TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
         ratings.insert(quorfunc::HanteiSeiryokuKakudsuke(static_cast<EForce>(f)));
     }
     EXPECT_EQ(ratings, (std::set<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(nAdjustParam(367), 100000);
+
+    const auto force = [](int32_t f) { return pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f))); };
+    const int32_t forceNum = static_cast<int32_t>(content_builder::kLargeRealmForceNum);
+    int32_t courting = 0;
+    for (int32_t f = 0; f < forceNum; ++f) {
+        const CPerson* sovereign = g_GameData.cGetPersonElement()->pcGetPerson(force(f)->eGetSovereign());
+        ASSERT_NE(sovereign, nullptr) << f;
+        std::set<int32_t> neighbours;
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            const CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+            for (uint32_t n = 0; city->eGetForce() == f && n < static_cast<uint32_t>(CCity::kNearbyNum); ++n) {
+                const CCity* nearby = g_GameData.cGetCityElement()->pcGetCity(city->eGetNearbyCity(n));
+                if (nearby != nullptr && nearby->eGetForce() != f) {
+                    neighbours.insert(nearby->eGetForce());
+                }
+            }
+        }
+        int32_t favoured = 0;
+        for (int32_t g = 0; g < forceNum; ++g) {
+            if (g != f && sovereign->IsFavorite(force(g)->eGetSovereign())) {
+                ++favoured;
+                EXPECT_EQ(neighbours.count(g), 1u) << "force " << f << " favours force " << g << ", no neighbour";
+            }
+        }
+        courting += favoured > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(courting, forceNum - 1);
 }
 
 }  // namespace large_realm_test

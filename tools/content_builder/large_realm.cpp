@@ -12,6 +12,7 @@
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/action_unit.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/butai.h"
@@ -85,6 +86,9 @@ constexpr int32_t kTribeCity = kCities - 1;
 // the computer weighs negotiations, plans and the like only in the months its rating allows: with
 // every sovereign at C no force of the realm ever sent an envoy.
 constexpr int32_t kSovereignNatureRanks[] = {3, 1, 2, 0};
+// The tuning parameter of the gold from which a force takes no more gold, and the large realm's value.
+constexpr size_t kParamNoMoreGold = 367;
+constexpr int32_t kNoMoreGold = 100000;
 
 struct SLargeLand {
     std::array<int32_t, kFullRealmCityNum> anCityDistrict;
@@ -148,6 +152,21 @@ SLargeLand MakeLargeLand() {
     return land;
 }
 
+// Whether a road joins a city of force f to a city of force g.
+bool bNeighbours(const SLargeLand& land, int32_t f, int32_t g) {
+    const auto owner = [&land](int32_t c) {
+        return land.anDistrictForce[static_cast<size_t>(land.anCityDistrict[static_cast<size_t>(c)])];
+    };
+    for (int32_t c = 0; c < kCities; ++c) {
+        for (int32_t n : GetFullRealmMap().anNearby[c]) {
+            if (n != kNone && owner(c) == f && owner(n) == g) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 class CLargePeopleMaker {
 public:
     explicit CLargePeopleMaker(const SLargeLand& land) : m_Land(land) {
@@ -159,6 +178,22 @@ public:
     SLargePeople Make() {
         for (int32_t c = 0; c < kCities; ++c) {
             MakeCity(c);
+        }
+        // Each sovereign after the first land's thinks well of the sovereign of the nearest land laid
+        // before his that a road joins to it. A computer force proposes an alliance only when its
+        // sovereign favours a neighbour's or its rating is the highest: with no favourites only the
+        // four forces of the highest rating ever proposed, and in some years none of their envoys
+        // was received.
+        for (size_t i = 1; i < std::size(kaLargeForceLands); ++i) {
+            const int32_t f = kaLargeForceLands[i].nForce;
+            for (size_t k = i; k-- > 0;) {
+                const int32_t g = kaLargeForceLands[k].nForce;
+                if (bNeighbours(m_Land, f, g)) {
+                    Get(m_People.anSovereign[static_cast<size_t>(f)]).nFavorite =
+                        m_People.anSovereign[static_cast<size_t>(g)];
+                    break;
+                }
+            }
         }
         const int32_t home = CPerson::kLocationForeignerCityFirst;
         const int32_t army = CPerson::kLocationForeignerGunzeiFirst;
@@ -499,7 +534,22 @@ std::vector<SContentFile> BuildLargeRealmContent() {
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
     // The full realm's resources, its battle maps among them: without them no battle had a field to
     // be fought on, its units never stood anywhere, and every battle ran out its time untouched.
-    return BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources());
+    std::vector<SContentFile> tree =
+        BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources());
+    // The large realm's own tuning: a force whose seat holds this much gold takes no gold offered in
+    // a negotiation (nor asks for any). Its sixteen forces' seats pass the sample's 20,000 within the
+    // first years, and once the technologies have been handed round no computer force had anything
+    // left to offer for an alliance: whole years went by without a negotiation.
+    std::vector<int32_t> params = GetSampleAdjustParams();
+    params[large_realm::kParamNoMoreGold] = large_realm::kNoMoreGold;
+    for (SContentFile& file : tree) {
+        if (file.strName == kAdjustParamOfflineFileName) {
+            file.data = BuildAdjustParamOfflineFile(params);
+        } else if (file.strName == kAdjustParamOnlineFileName) {
+            file.data = BuildAdjustParamOnlineFile(params);
+        }
+    }
+    return tree;
 }
 
 }  // namespace content_builder
