@@ -207,6 +207,43 @@ TEST_F(CAlgoReflexTest, TheLoneAttackOnTheHeadquartersWantsTheFarBandAWeakerTarg
     }
 }
 
+// The strike at a near enemy weighs the troop types by the unit's own matchup level: two enemies at
+// the same distance, spearmen met first in the scan and cavalry last; a spearman unit at level 0 has
+// cavalry in its set, which ranks it below the spearmen; at levels 1 and 2 both are in the set, at
+// level 3 (and at game level 0) neither, and the tie goes to the one met last.
+TEST_F(CAlgoReflexTest, TheStrikeAtANearEnemyWeighsTroopTypesByTheUnitsMatchupLevel)
+{
+    MakeFrame();
+    struct SCase {
+        int32_t nLevel;
+        int32_t nGameLevel;
+        int32_t nChosen;  // slot
+    };
+    const SCase cases[] = {{0, 2, 17}, {1, 2, 16}, {2, 2, 16}, {3, 2, 16}, {0, 0, 16}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.nLevel << ", game level " << c.nGameLevel);
+        m_Manager.SetGameLevel(0, c.nGameLevel);
+        CUnitFormation& unit = Attacker(0, 10);
+        unit.SetHeikaCategory(0);
+        unit.SetSpecialScope(c.nLevel);
+        CUnitFormation& spearmen = Unit(17, 10, 11);
+        spearmen.SetHeikaCategory(0);
+        CUnitFormation& cavalry = Unit(16, 11, 10);
+        cavalry.SetHeikaCategory(1);
+        CFocusableObjList candidates;
+        candidates.Add(&unit, -1, 0);
+        CFocusableObjList targets;
+        targets.Add(&cavalry, -1, 0);
+        targets.Add(&spearmen, -1, 0);
+        m_Frame.ReflexAttackNearEnemy(&candidates, &targets, 0, 0, BTL_SIDE_ATTACK);
+        EXPECT_EQ(unit.rGetAlgo().pDestination, Units().pcGetUnit(c.nChosen));
+        EXPECT_EQ(unit.rGetAlgo().nCancelTimer, CBtlAlgoCommon::kReflexMs);
+        for (int32_t slot : {0, 16, 17}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+    }
+}
+
 // The rout of weakened units, with the headquarters threatened and the unit within its watch (rout
 // factor 8): a unit below an eighth of its full troops is marked, sent home for 8,000 ms by a move to
 // the headquarters and leaves the active units; never while the reserve is smaller than its troops nor

@@ -120,13 +120,58 @@ TEST_F(CAlgoRulesTest, MatchupSetsFollowTheTroopTypesAndAreEmptyAtGameLevelZeroF
     CUnitFormation& unit = Unit(0, 10, 10);
     struct SCase {
         int32_t nType;
-        uint32_t uSet;
+        int32_t nLevel;
+        int32_t nGameLevel;
+        uint32_t uRules;  // the set the reflexes use
+        uint32_t uAny;    // the set the tactic rules use, whatever the game level
     };
-    // Spearmen fare well against cavalry, cavalry against archers and siege, archers against spearmen.
-    const SCase cases[] = {{0, 0x2}, {1, 0xC}, {2, 0x1}, {3, 0x0}};
+    // Spearmen fare well against cavalry, cavalry against archers and siege, archers against spearmen;
+    // the unit's own matchup level 1 adds its own type, 2 every type, 3 none; at game level 0 the
+    // reflexes' set is empty.
+    const SCase cases[] = {
+        {0, 0, 2, 0x2, 0x2}, {1, 0, 2, 0xC, 0xC}, {2, 0, 2, 0x1, 0x1}, {3, 0, 2, 0x0, 0x0},
+        {0, 1, 2, 0x3, 0x3}, {2, 1, 2, 0x5, 0x5}, {3, 1, 2, 0x8, 0x8},
+        {1, 2, 2, 0xF, 0xF}, {3, 2, 1, 0xF, 0xF},
+        {0, 3, 2, 0x0, 0x0}, {1, 3, 2, 0x0, 0x0},
+        {1, 0, 0, 0x0, 0xC}, {0, 2, 0, 0x0, 0xF},
+    };
     for (const SCase& c : cases) {
         unit.SetHeikaCategory(c.nType);
-        EXPECT_EQ(CBtlAlgoCommon::uiMatchupSet(unit, true), c.uSet) << c.nType;
+        unit.SetSpecialScope(c.nLevel);
+        m_Manager.SetGameLevel(0, c.nGameLevel);
+        EXPECT_EQ(CBtlAlgoCommon::uiMatchupSet(unit, true), c.uRules) << c.nType << " " << c.nLevel << " " << c.nGameLevel;
+        EXPECT_EQ(CBtlAlgoCommon::uiMatchupSet(unit, false), c.uAny) << c.nType << " " << c.nLevel << " " << c.nGameLevel;
+    }
+}
+
+TEST_F(CAlgoRulesTest, TheSealAndSpecialClassesReadTheMatchupLevelOfTheUnitInRange)
+{
+    MakeFrame();
+    constexpr int32_t kSeal = 18;
+    constexpr int32_t kSpecial = 23;
+    struct SCase {
+        int32_t nLevel;
+        bool bSeal;     // the unit in range fights a unit at matchup level 2
+        bool bSpecial;  // it fights a troop type outside its set, and its level is not 3
+    };
+    // Spearmen in range fighting archers: archers are outside the spearmen's set at levels 0 and 1, in
+    // it at level 2; at level 3 the unit is passed over.
+    const SCase cases[] = {{0, false, true}, {1, false, true}, {2, true, false}, {3, false, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.nLevel);
+        CUnitFormation& caster = Unit(0, 10, 10);
+        CUnitFormation& ally = Unit(1, 11, 10);
+        ally.SetHeikaCategory(0);
+        ally.SetSpecialScope(c.nLevel);
+        CUnitFormation& enemy = Unit(16, 12, 10);
+        enemy.SetHeikaCategory(2);
+        caster.pcGetUnitList(CUnitFormation::UNIT_LIST_TACTIC_RANGE)->Add(&ally, -1, 0);
+        ally.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &enemy, 0);
+        EXPECT_EQ(CBtlAlgoCommon::bAcceptExecuteTacticsClass(kSeal, &caster, BTL_SIDE_ATTACK), c.bSeal);
+        EXPECT_EQ(CBtlAlgoCommon::bAcceptExecuteTacticsClass(kSpecial, &caster, BTL_SIDE_ATTACK), c.bSpecial);
+        for (int32_t slot : {0, 1, 16}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
     }
 }
 
