@@ -309,6 +309,79 @@ TEST_F(CAlgoReflexTest, WeakenedUnitsRoutHomeUnlessTheReserveIsShortOrTheHeadqua
     home->SetUnderAttack(false);
 }
 
+// The restart of units waiting at their headquarters: each sent out gets the restart wait and a move
+// of its own to wait point 0, and no waiting unit stays in the active units; when every unit on the
+// field waits there, the one of greatest leadership stays as the guard; the enemy's plan 16 keeps
+// them all home; the attacker goes only with more waiting than its field strength wants and no unit
+// routing home, or while enemies stand within its headquarters' watch.
+TEST_F(CAlgoReflexTest, WaitingUnitsRestartKeepingAGuardUnlessThePlanOrTheAttackersCountsHoldThemBack)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nSide;
+        int32_t nWaiting;   // units 0.. waiting at the headquarters (leadership 60, 70, ...)
+        int32_t nOutside;   // more units of the side in the field, not waiting
+        bool bPlan16;       // the enemy's plan 16 in effect
+        bool bRouting;      // one of the units outside is ordered to rout
+        bool bWatched;      // an enemy stands within the headquarters' watch
+        uint32_t uSent;     // the units sent out
+    };
+    const SCase cases[] = {
+        {"all waiting: the greatest leadership stays", 1, 2, 0, false, false, false, 0x1},
+        {"one waiting, one outside", 1, 1, 1, false, false, false, 0x1},
+        {"the enemy's plan 16", 1, 2, 1, true, false, false, 0x0},
+        {"the attacker with one waiting", 0, 1, 1, false, false, false, 0x1},
+        {"the attacker while a unit routs", 0, 1, 1, false, true, false, 0x0},
+        {"the attacker while a unit routs, enemies near home", 0, 1, 1, false, true, true, 0x1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakeFrame();
+        const int32_t base = c.nSide * 16;
+        m_pWorld->PutHeadQuarters(c.nSide, CNPOINT(100, 100));
+        CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(c.nSide);
+        home->CreateWaitPoint(CNPOINT(32'768, 0));
+        const CNPOINT wait = home->ptGetWaitPoint(0);
+        Scene().SetHisakuEffected(1 - c.nSide, static_cast<EHisaku>(c.bPlan16 ? 16 : 0));
+        m_Frame.pcGetActiveList()->ClearAll();
+        std::vector<CUnitFormation*> units;
+        for (int32_t k = 0; k < c.nWaiting + c.nOutside; ++k) {
+            CUnitFormation& unit = Unit(base + k, 10 + 2 * k, 10, 60 + 10 * k);
+            if (k < c.nWaiting) {
+                unit.rGetStateStack().Push(UNIT_STATE_AT_HEADQUARTERS, nullptr, nullptr, nullptr, 0);
+            } else if (c.bRouting) {
+                unit.rGetAlgo().dwFlags |= Algo::kRout;
+            }
+            m_Frame.pcGetActiveList()->Add(&unit, unit.nGetTousotsu(), 0);
+            units.push_back(&unit);
+        }
+        CUnitFormation& enemy = Unit(16 - base + 8, 40, 40);
+        if (c.bWatched) {
+            Units().pcGetHeadQuartersThreat(c.nSide)->Add(&enemy, 0, 0);
+        }
+        m_Sent.clear();
+        m_Frame.ExecRestart(static_cast<EBTL_SIDE>(c.nSide));
+        std::vector<SSent> expected;
+        for (int32_t k = 0; k < c.nWaiting + c.nOutside; ++k) {
+            const bool sent = (c.uSent >> k & 1u) != 0;
+            EXPECT_EQ(units[k]->nGetAiRestartTimer(), sent ? 30'000 : 0) << k;
+            // The waiting units leave the active units whether sent or kept; the others stay.
+            EXPECT_EQ(m_Frame.pcGetActiveList()->psSearchObj(units[k]) != nullptr, k >= c.nWaiting) << k;
+            if (sent) {
+                expected.push_back({BTL_COMMAND_MOVE_NPC, {1 << (base + k), wait.x, wait.y}, c.nSide, 1});
+            }
+        }
+        EXPECT_EQ(m_Sent, expected);
+        Units().pcGetHeadQuartersThreat(c.nSide)->ClearAll();
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        Units().DestroyFormation(&enemy);
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
 // The AI's tactics of a step: the side's active units ranked by priority, ability and, on equal ones,
 // the later in the active list first; the first accepted one (its army holding its cost, a unit in its
 // range engaged with a unit for the general buff, class 0) is used, one command per side and step; a
