@@ -382,6 +382,69 @@ TEST_F(CAlgoReflexTest, WaitingUnitsRestartKeepingAGuardUnlessThePlanOrTheAttack
     }
 }
 
+// The call back when enemies stand near the own headquarters: units come home nearest first until the
+// side's power there is at least twice the threat's; a unit already near home (a defender, counted in
+// that power) is marked and aimed at home but given no destination; without a threat the call-back
+// marks are cleared and nobody is called.
+TEST_F(CAlgoReflexTest, UnitsAreCalledBackNearestFirstUntilTheHomePowerDoublesTheThreat)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64, 70));
+    SetParam(213, 100'000);
+    struct SCase {
+        const char* pszName;
+        bool bThreat;
+        int32_t anNode[3];  // the units' nodes along the row, in slot order
+        uint32_t uCalled;   // the units given home as their destination
+        uint32_t uMarked;   // the units marked as called back
+    };
+    const SCase cases[] = {
+        {"two of three far units, nearest first", true, {80, 40, 60}, 0x6, 0x6},
+        {"a defender near home and the next nearest", true, {80, 8, 60}, 0x4, 0x6},
+        {"no threat", false, {80, 40, 60}, 0x0, 0x0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakeFrame();
+        CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(0);
+        Scene().SetYobihei(0, 0);
+        m_Frame.pcGetActiveList()->ClearAll();
+        std::vector<CUnitFormation*> units;
+        for (int32_t k = 0; k < 3; ++k) {
+            CUnitFormation& unit = Unit(k, c.anNode[k], 10);
+            unit.SetHeiryoku(20'000);
+            unit.SetState(unit.dwGetState() | CUnitFormation::kUnitSpotted);
+            unit.rGetAlgo().dwFlags |= c.bThreat ? 0u : Algo::kCalledBack;
+            m_Frame.pcGetActiveList()->Add(&unit, 0, 0);
+            units.push_back(&unit);
+        }
+        CUnitFormation& enemy = Unit(16, 6, 10);
+        enemy.SetHeiryoku(20'000);
+        // Each unit as strong as the enemy, the empty reserve adding a power of 1.
+        ASSERT_EQ(CBtlAlgoManager::nGetPowerRate(&enemy), CBtlAlgoManager::nGetPowerRate(units[0]));
+        ASSERT_GT(CBtlAlgoManager::nGetPowerRate(&enemy), 1);
+        if (c.bThreat) {
+            Units().pcGetHeadQuartersThreat(0)->Add(&enemy, 0, 0);
+        }
+        m_Frame.ExecReturnToHeadQuarters(BTL_SIDE_ATTACK);
+        for (int32_t k = 0; k < 3; ++k) {
+            const Algo& ai = units[k]->rGetAlgo();
+            const bool called = (c.uCalled >> k & 1u) != 0;
+            const bool marked = (c.uMarked >> k & 1u) != 0;
+            EXPECT_EQ(ai.pDestination, called ? home : nullptr) << k;
+            EXPECT_EQ(ai.nCancelTimer, called ? 20'000 : 0) << k;
+            EXPECT_EQ(ai.pTarget, marked ? home : nullptr) << k;
+            EXPECT_EQ((ai.dwFlags & (Algo::kCalledBack | Algo::kAlone)) != 0, marked) << k;
+        }
+        Units().pcGetHeadQuartersThreat(0)->ClearAll();
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        Units().DestroyFormation(&enemy);
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
 // The AI's tactics of a step: the side's active units ranked by priority, ability and, on equal ones,
 // the later in the active list first; the first accepted one (its army holding its cost, a unit in its
 // range engaged with a unit for the general buff, class 0) is used, one command per side and step; a
