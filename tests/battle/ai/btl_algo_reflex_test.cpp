@@ -445,6 +445,62 @@ TEST_F(CAlgoReflexTest, UnitsAreCalledBackNearestFirstUntilTheHomePowerDoublesTh
     }
 }
 
+// The guard of an exposed headquarters while an enemy is hidden: candidates in order of their
+// officers' leadership (lowest first), passing over one that sees enemies; one unit sent for every three candidates, none
+// with a single candidate; the one sent is marked for guard and headquarters duty and sent home.
+TEST_F(CAlgoReflexTest, AnExposedHeadquartersGetsOneGuardForEveryThreeCandidates)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64, 70));
+    struct SCase {
+        const char* pszName;
+        int32_t nUnits;  // slots 0.. with leadership 90, 40, 60, 80
+        bool bSeeing;    // slot 1 sees an enemy
+        uint32_t uSent;
+    };
+    const SCase cases[] = {
+        {"one candidate", 1, false, 0x0},
+        {"three candidates: the lowest leadership", 3, false, 0x2},
+        {"three candidates, the lowest seeing an enemy", 3, true, 0x4},
+        {"four candidates", 4, false, 0x6},
+    };
+    constexpr int32_t kLeadership[4] = {90, 40, 60, 80};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakeFrame();
+        CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(0);
+        Scene().SetYobihei(0, 0);
+        m_Frame.pcGetActiveList()->ClearAll();
+        // A strong enemy the side has not detected.
+        CUnitFormation& enemy = Unit(16, 40, 40);
+        enemy.SetHeiryoku(60'000);
+        std::vector<CUnitFormation*> units;
+        for (int32_t k = 0; k < c.nUnits; ++k) {
+            CUnitFormation& unit = Unit(k, 10, 8 + k);
+            m_aSource[k].nTousotsu = kLeadership[k];
+            m_Frame.pcGetActiveList()->Add(&unit, 0, 0);
+            units.push_back(&unit);
+        }
+        if (c.bSeeing) {
+            units[1]->pcGetUnitList(CUnitFormation::UNIT_LIST_SIGHT)->Add(&enemy, 0, 0);
+        }
+        m_Frame.ExecDefenceHeadQuarters(BTL_SIDE_ATTACK);
+        for (int32_t k = 0; k < c.nUnits; ++k) {
+            const Algo& ai = units[k]->rGetAlgo();
+            const bool sent = (c.uSent >> k & 1u) != 0;
+            EXPECT_EQ(ai.pDestination, sent ? home : nullptr) << k;
+            EXPECT_EQ(ai.pTarget, sent ? home : nullptr) << k;
+            EXPECT_EQ(ai.dwFlags & (Algo::kGuard | Algo::kHeadQuartersDuty), sent ? Algo::kGuard | Algo::kHeadQuartersDuty : 0u) << k;
+            EXPECT_EQ(ai.nCancelTimer, 0) << k;
+        }
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        Units().DestroyFormation(&enemy);
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
 // The AI's tactics of a step: the side's active units ranked by priority, ability and, on equal ones,
 // the later in the active list first; the first accepted one (its army holding its cost, a unit in its
 // range engaged with a unit for the general buff, class 0) is used, one command per side and step; a
