@@ -4,6 +4,7 @@
 // strike at a seen enemy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -94,6 +95,52 @@ TEST_F(CAlgoRulesTest, NoDemandMeansNoCapacityAndAnIndexOf255IsNeverLookedUp)
     Active(4);
     m_Frame.UpdateCapacity(BTL_SIDE_ATTACK);
     EXPECT_EQ(Capacities(2), (std::vector<int32_t>{0, 0}));
+}
+
+// The defence's target points, each as priority << 16 | target index << 8 | point, the indices counted
+// along the analysis's object list (the last point first): a point for archers is left out without
+// archers and takes no target index, as is a point of flag 0x20 at game level 0;
+// a point the enemy holds, one of no weight on the line and one whose prerequisite the enemy does not
+// hold are left out but take their index; a key point ranks above the others.
+TEST_F(CAlgoRulesTest, TheDefencesTargetPointsSkipByFlagsAndKeepTheirIndices)
+{
+    struct SCase {
+        const char* pszName;
+        bool bArchers;
+        int32_t nGameLevel;
+        std::vector<int32_t> expected;  // the values, ascending
+    };
+    const SCase cases[] = {
+        {"no archers", false, 2, {0x430006, 0x430500, 0x440303}},
+        {"archers", true, 2, {0x430006, 0x430501, 0x430600, 0x440303}},
+        {"game level 0", false, 0, {0x430400, 0x440203}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SAlgoPoint linked = Point(130, 1, 1);
+        linked.uiLinked = 0;
+        MakePoints({Point(90, 1, 1), Point(100, 1, 1, 0x100), Point(110, 1, 1), Point(120, 1, 1, SAlgoPoint::kKey), linked,
+                    Point(140, 0, 1), Point(150, 1, 1, 0x20)});
+        m_Manager.pcGetMapInfo()->psGetPoint(2)->dwFlags |= SAlgoPoint::kHeld0;
+        m_Manager.SetGameLevel(BTL_SIDE_DEFENCE, c.nGameLevel);
+        CBtlAlgoDefenceAllRound algo;
+        ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+        CUnitFormation& unit = Unit(16, 10, 10);
+        unit.SetHeikaCategory(c.bArchers ? 2 : 0);
+        algo.pcGetActiveList()->Add(&unit, 0, 0);
+        algo.UpdateActiveList(BTL_SIDE_DEFENCE);
+        std::vector<int32_t> values;
+        for (const SFocusableObjNode* node = algo.pcGetTargetList()->psGetNodeAt(0); node != nullptr; node = node->pNext) {
+            values.push_back(node->nValue);
+        }
+        std::sort(values.begin(), values.end());
+        EXPECT_EQ(values, c.expected);
+        EXPECT_EQ(algo.pcGetReferenceList()->nGetCount(), static_cast<int32_t>(c.expected.size()));
+        algo.Destroy();
+        Units().DestroyFormation(&unit);
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
 }
 
 TEST_F(CAlgoRulesTest, TacticClassesOutsideTheTableAcceptNothingAndAlwaysAcceptsEverything)
