@@ -16,6 +16,8 @@
 namespace algo_test {
 namespace {
 
+using Algo = CUnitFormation::SAlgoBlock;
+
 class CAlgoRulesTest : public CAlgoTest {
 protected:
     // The manager's analysis rebuilt from points at the given nodes, each weighing weights[n] on line 0
@@ -81,6 +83,57 @@ TEST_F(CAlgoRulesTest, CapacityFollowsDemandAndTheRemainderGoesToTheLowestPriori
         Active(7);
         m_Frame.UpdateCapacity(BTL_SIDE_ATTACK);
         EXPECT_EQ(Capacities(3), c.expected) << c.dwFlags2;
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
+// The targeting shares the units among two points of one unit each by the troop types the points
+// suit (point 0 spearmen, point 1 archers), whatever the order of the active units; a third unit finds
+// no room when a key point keeps the remainder, and takes the remainder's place (the point of the
+// lower priority byte) otherwise.
+TEST_F(CAlgoRulesTest, TargetingSuitsTroopTypesAndLeavesUnitsBeyondCapacityWithoutATarget)
+{
+    struct SCase {
+        const char* pszName;
+        std::vector<int32_t> types;  // slots 0.. in the active list's order
+        uint32_t dwKey;              // flags added to point 0
+        std::vector<int32_t> points; // the point each unit is given, -1 none
+    };
+    const SCase cases[] = {
+        {"archers first", {2, 0}, 0, {1, 0}},
+        {"spearmen first", {0, 2}, 0, {0, 1}},
+        {"cavalry beyond capacity at a key point", {2, 0, 1}, SAlgoPoint::kKey, {1, 0, -1}},
+        {"cavalry takes the remainder", {2, 0, 1}, 0, {1, 0, 1}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakePoints({Point(90, 1, 5, 0x2 | c.dwKey), Point(100, 1, 2, 0x8)});
+        CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+        Reference(2);
+        for (int32_t i = 1; i >= 0; --i) {
+            m_Frame.pcGetTargetList()->Add(map->psGetPoint(i)->pObj, i << 8 | i, 1);
+        }
+        std::vector<CUnitFormation*> units;
+        for (size_t k = 0; k < c.types.size(); ++k) {
+            CUnitFormation& unit = Unit(static_cast<int32_t>(k), 31, 36);
+            unit.SetHeikaCategory(c.types[k]);
+            unit.rGetAlgo().pDefencePoint = map->psGetPoint(0)->pObj;
+            units.push_back(&unit);
+        }
+        for (size_t k = units.size(); k-- > 0;) {
+            m_Frame.pcGetActiveList()->Add(units[k], 0, 0);
+        }
+        m_Frame.ExecUnitTargeting(BTL_SIDE_ATTACK);
+        for (size_t k = 0; k < units.size(); ++k) {
+            const Algo& ai = units[k]->rGetAlgo();
+            const int32_t at = c.points[k];
+            EXPECT_EQ(ai.pTarget, at >= 0 ? map->psGetPoint(at)->pObj : nullptr) << k;
+            EXPECT_EQ(ai.uiPointIndex, at >= 0 ? static_cast<uint32_t>(at) : Algo::kNoPoint) << k;
+        }
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
         m_Frame.Destroy();
         m_Manager.Destroy();
     }
