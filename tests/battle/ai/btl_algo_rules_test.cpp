@@ -139,6 +139,41 @@ TEST_F(CAlgoRulesTest, TargetingSuitsTroopTypesAndLeavesUnitsBeyondCapacityWitho
     }
 }
 
+TEST_F(CAlgoRulesTest, TheConvergedAttackWeighsTheDrawnPointWithHalfTheUnits)
+{
+    struct SCase {
+        uint32_t uSeed;
+        std::vector<int32_t> expected;
+    };
+    // Six units over three points of demand 1: the seed modulo the three reference nodes names the
+    // node after the favoured one (0 none), which gains three; a multiple of three favours none.
+    const SCase cases[] = {{9, {2, 2, 2}}, {7, {4, 1, 1}}, {5, {1, 4, 1}}};
+    for (const SCase& c : cases) {
+        MakePoints({Point(90, 1, 5), Point(100, 1, 5), Point(110, 1, 5)});
+        CBtlAlgoOffenceConverged algo;
+        ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+        algo.SetFocusSeed(c.uSeed);
+        for (int32_t i = 2; i >= 0; --i) {
+            algo.pcGetReferenceList()->Add(m_Manager.pcGetMapInfo()->psGetPoint(i)->pObj, i, 1);
+        }
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            algo.pcGetActiveList()->Add(&Unit(slot, 10 + slot, 10), 0, 0);
+        }
+        algo.UpdateCapacity(BTL_SIDE_ATTACK);
+        std::vector<int32_t> capacities;
+        for (int32_t i = 0; i < 3; ++i) {
+            capacities.push_back(algo.rGetPointTemp(i).nCapacity);
+        }
+        EXPECT_EQ(capacities, c.expected) << c.uSeed;
+        algo.Destroy();
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
 TEST_F(CAlgoRulesTest, NoDemandMeansNoCapacityAndAnIndexOf255IsNeverLookedUp)
 {
     MakePoints({Point(90, 0, 5), Point(100, 0, 2)});
