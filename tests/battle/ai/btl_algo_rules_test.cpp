@@ -231,6 +231,32 @@ TEST_F(CAlgoRulesTest, TheDefencesTargetPointsSkipByFlagsAndKeepTheirIndices)
     }
 }
 
+// The waiting attack's target points on its wait line, each as target index << 8 | point: the
+// headquarters' point is passed over without taking an index; points out of the lines, pressed points
+// and points of no weight take their index but are left out.
+TEST_F(CAlgoRulesTest, TheWaitingAttacksPointsLeaveOutTheHeadquartersAndThePressedPoints)
+{
+    m_pWorld->PutHeadQuarters(1, CNPOINT(157, 97));
+    SAlgoPoint home = Point(160, 1, 1);
+    home.pObj = m_pWorld->Objects().pcGetHeadQuartersBySide(1);
+    MakePoints({Point(90, 1, 1), Point(100, 1, 1, SAlgoPoint::kOutOfLines), Point(110, 1, 1), Point(120, 0, 1),
+                Point(130, 1, 1), home});
+    CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+    ASSERT_EQ(map->psGetPoint(5)->pObj, m_pWorld->Objects().pcGetHeadQuartersBySide(1));
+    map->psGetPoint(2)->dwFlags |= SAlgoPoint::kPressed;
+    CBtlAlgoOffenceWait algo;
+    ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+    algo.UpdateActiveList(BTL_SIDE_ATTACK);
+    std::vector<int32_t> values;
+    for (const SFocusableObjNode* node = algo.pcGetTargetList()->psGetNodeAt(0); node != nullptr; node = node->pNext) {
+        values.push_back(node->nValue);
+    }
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<int32_t>{0x0004, 0x0400}));
+    EXPECT_EQ(algo.pcGetReferenceList()->nGetCount(), 2);
+    algo.Destroy();
+}
+
 TEST_F(CAlgoRulesTest, TacticClassesOutsideTheTableAcceptNothingAndAlwaysAcceptsEverything)
 {
     MakeFrame();
