@@ -501,6 +501,69 @@ TEST_F(CAlgoReflexTest, AnExposedHeadquartersGetsOneGuardForEveryThreeCandidates
     }
 }
 
+// The return to a headquarters under attack: candidates nearest first are added to the reserve until
+// it covers the need the attackers' damage sets (here 1,500): those taken while it is short go home on
+// headquarters duty, the rest strike the strongest attacker; a second-force unit is never taken, and
+// without attackers (no need, no floor) nobody is.
+TEST_F(CAlgoReflexTest, UnitsReturnHomeUntilTheReserveCoversTheNeedAndTheRestStrikeTheAttacker)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64, 70));
+    struct SCase {
+        const char* pszName;
+        bool bThreat;
+        int32_t nReserve;
+        uint32_t uHome;
+        uint32_t uStrike;
+    };
+    const SCase cases[] = {
+        {"an empty reserve", true, 0, 0x2, 0xC},
+        {"a reserve of 1,000", true, 1'000, 0x0, 0xE},
+        {"no attacker", false, 0, 0x0, 0x0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakeFrame();
+        CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(0);
+        Scene().SetYobihei(c.nReserve, 0);
+        // Slot 8 (second force) nearest, then slots 1, 2 and 3 of 1,000 troops each.
+        std::vector<CUnitFormation*> units = {&Unit(8, 8, 10), &Unit(1, 10, 10), &Unit(2, 20, 10), &Unit(3, 30, 10)};
+        CFocusableObjList candidates;
+        for (CUnitFormation* unit : units) {
+            candidates.Add(unit, -1, 0);
+        }
+        CUnitFormation& enemy = Unit(16, 6, 10);
+        enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+        enemy.SetHeiryokuAtTick(20'000);
+        enemy.SetBattleValue(CUnitFormation::BATTLE_VALUE_POWER, 100);
+        enemy.SetBattleValue(CUnitFormation::BATTLE_VALUE_DESTRUCTION, 100);
+        const int32_t damage = enemy.nGetDamageForHeadQuarters();
+        ASSERT_GT(damage, 0);
+        SetParam(174, damage * 10);
+        if (c.bThreat) {
+            enemy.pcGetUnitList(CUnitFormation::UNIT_LIST_ATTACK_RANGE)->Add(home, 0, 0);
+        }
+        m_Frame.ReflexReturnToHeadQuarters(BTL_SIDE_ATTACK, &candidates);
+        for (CUnitFormation* unit : units) {
+            const int32_t slot = static_cast<int32_t>(unit->unGetUnitID());
+            const Algo& ai = unit->rGetAlgo();
+            const bool back = (c.uHome >> slot & 1u) != 0;
+            const bool strike = (c.uStrike >> slot & 1u) != 0;
+            EXPECT_EQ(ai.pDestination, back ? static_cast<IBtlFocusableObj*>(home) : strike ? &enemy : nullptr) << slot;
+            EXPECT_EQ(ai.pTarget, back ? home : nullptr) << slot;
+            EXPECT_EQ(ai.dwFlags & (Algo::kHeadQuartersDuty | Algo::kAlone),
+                      back ? Algo::kHeadQuartersDuty | Algo::kAlone : strike ? Algo::kAlone : 0u) << slot;
+            EXPECT_EQ(ai.nCancelTimer, back || strike ? 20'000 : 0) << slot;
+            EXPECT_EQ(candidates.psSearchObj(unit) == nullptr, back || strike) << slot;
+        }
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        Units().DestroyFormation(&enemy);
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
 // The AI's tactics of a step: the side's active units ranked by priority, ability and, on equal ones,
 // the later in the active list first; the first accepted one (its army holding its cost, a unit in its
 // range engaged with a unit for the general buff, class 0) is used, one command per side and step; a
