@@ -564,6 +564,65 @@ TEST_F(CAlgoReflexTest, UnitsReturnHomeUntilTheReserveCoversTheNeedAndTheRestStr
     }
 }
 
+// The defence of the special fort: the strong special fort of the highest slot draws every free unit
+// not already in a fort nor routing once a detected, unrouted attacker comes within its reach; not
+// for an attacker unseen or out of reach, nor once the defender's last line has fallen; a fort worn
+// below the strength the tuning asks is passed over.
+TEST_F(CAlgoReflexTest, AnAttackerNearTheStrongSpecialFortDrawsTheFreeUnitsToIt)
+{
+    SetParam(523, 100);
+    struct SCase {
+        const char* pszName;
+        int32_t nEndurance;  // of the fort in slot 1 (slot 0 always strong)
+        bool bDetected;
+        int32_t nNode;       // the attacker's node along row 10
+        int32_t nLine;       // the defender's current line
+        int32_t nFort;       // the fort drawing the units, -1 none
+    };
+    // Forts at squares (76, 72) and (91, 72) reach 300 mm (six squares) from their centres.
+    const SCase cases[] = {
+        {"an attacker by the fort of the highest slot", 500, true, 30, 1, 1},
+        {"an attacker by a worn fort of the highest slot", 99, true, 15, 1, 0},
+        {"an attacker unseen", 500, false, 30, 1, -1},
+        {"an attacker out of reach", 500, true, 50, 1, -1},
+        {"the defender's last line fallen", 500, true, 30, 0, -1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TwoForts(500, c.nEndurance);
+        for (CBtlObjFort* fort : m_apFort) {
+            fort->SetEffectKind(1);
+            fort->SetEffectRange(300);
+        }
+        MakeFrame();
+        m_Manager.pcGetMapInfo()->SetSpecialFort(0);
+        m_Manager.pcGetMapInfo()->SetCurrentLine(1, c.nLine);
+        CUnitFormation& enemy = Unit(0, c.nNode, 10);
+        enemy.SetState(enemy.dwGetState() | (c.bDetected ? CUnitFormation::kUnitSpotted : 0u));
+        CUnitFormation& free = Unit(16, 40, 40);
+        CUnitFormation& inFort = Unit(17, 42, 40);
+        inFort.rGetStateStack().Push(UNIT_STATE_AT_FORT, nullptr, nullptr, nullptr, 0);
+        CUnitFormation& routing = Unit(18, 44, 40);
+        routing.rGetAlgo().dwFlags |= Algo::kRout;
+        CFocusableObjList candidates;
+        for (CUnitFormation* unit : {&free, &inFort, &routing}) {
+            candidates.Add(unit, -1, 0);
+        }
+        m_Frame.ReflexDefenceSPFort(&candidates);
+        IBtlFocusableObj* fort = c.nFort >= 0 ? m_apFort[c.nFort] : nullptr;
+        EXPECT_EQ(free.rGetAlgo().pDestination, fort);
+        EXPECT_EQ(free.rGetAlgo().nCancelTimer, fort != nullptr ? CBtlAlgoCommon::kReflexMs : 0);
+        EXPECT_EQ(inFort.rGetAlgo().pDestination, nullptr);
+        EXPECT_EQ(routing.rGetAlgo().pDestination, nullptr);
+        EXPECT_EQ(candidates.nGetCount(), fort != nullptr ? 2 : 3);
+        for (CUnitFormation* unit : {&enemy, &free, &inFort, &routing}) {
+            Units().DestroyFormation(unit);
+        }
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
 // The AI's tactics of a step: the side's active units ranked by priority, ability and, on equal ones,
 // the later in the active list first; the first accepted one (its army holding its cost, a unit in its
 // range engaged with a unit for the general buff, class 0) is used, one command per side and step; a
