@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
+#include "battle/ai/btl_algo_strategies.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -618,6 +619,37 @@ TEST_F(CAlgoReflexTest, AnAttackerNearTheStrongSpecialFortDrawsTheFreeUnitsToIt)
         for (CUnitFormation* unit : {&enemy, &free, &inFort, &routing}) {
             Units().DestroyFormation(unit);
         }
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
+// The shared defence reflexes by strategy: a free defender beside a seen enemy strikes it under the
+// all-round defence and the counter-attack, never under the converged defence, whose reflex step runs
+// neither the fort taking nor the strike at near enemies.
+TEST_F(CAlgoReflexTest, TheConvergedDefenceNeverStrikesANearEnemyInItsReflexStep)
+{
+    struct SCase {
+        uint32_t uIndex;
+        bool bStrikes;
+    };
+    const SCase cases[] = {{3, true}, {1, true}, {2, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "strategy " << c.uIndex);
+        MakeFrame();
+        m_Manager.SetAlgoIndex(1, c.uIndex);
+        CBtlAlgoDefenceAllRound algo;
+        ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+        CUnitFormation& defender = Unit(16, 20, 10);
+        defender.SetViewRange(400);
+        CUnitFormation& enemy = Unit(0, 22, 10);
+        enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+        algo.pcGetActiveList()->Add(&defender, 0, 0);
+        algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+        EXPECT_EQ(defender.rGetAlgo().pDestination, c.bStrikes ? &enemy : nullptr);
+        algo.Destroy();
+        Units().DestroyFormation(&defender);
+        Units().DestroyFormation(&enemy);
         m_Frame.Destroy();
         m_Manager.Destroy();
     }
