@@ -3,7 +3,9 @@
 // each fort and each unit once, equal distances to the lower slot, reach, the far and the broken-only
 // forms, a unit seeing and struck kept out, nothing while the own headquarters is threatened), the
 // lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests), the
-// rout of weakened units home with its command, and the tactic of a step.
+// rout of weakened units home with its command, and the tactic of a step; the strike at a near enemy
+// by matchup level and by strategy, the restart, the call back, the return home, the guard of an
+// exposed headquarters and the defence of the special fort.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The battle AI's rules on constructed states: the capacity of the map points by demand with and
-// without a key point (and a node of no point never looked up), the tactic classes' general answers,
-// the matchup sets, a reflex's destination that leaves a running timer alone, and the waiting attack's
+// without a key point (and a node of no point never looked up), the converged attack's favoured point,
+// the targeting by troop type and beyond capacity, the target points of the defence and of the
+// waiting attack, the tactic classes' general answers and those that read the matchup level, the
+// matchup sets, a reflex's destination that leaves a running timer alone, and the waiting attack's
 // strike at a seen enemy.
 #include <gtest/gtest.h>
 
