@@ -4,8 +4,8 @@
 // forms, a unit seeing and struck kept out, nothing while the own headquarters is threatened), the
 // lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests), the
 // rout of weakened units home with its command, and the tactic of a step; the strike at a near enemy
-// by matchup level and by strategy, the restart, the call back, the return home, the guard of an
-// exposed headquarters and the defence of the special fort.
+// by matchup level and by strategy, groups falling back, the restart, the call back, the return home,
+// the guard of an exposed headquarters and the defence of the special fort.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -652,6 +652,63 @@ TEST_F(CAlgoReflexTest, TheConvergedDefenceNeverStrikesANearEnemyInItsReflexStep
         algo.Destroy();
         Units().DestroyFormation(&defender);
         Units().DestroyFormation(&enemy);
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
+// Groups fall back home together when the enemies attacking their members outweigh three times the
+// group's power: a lone unit struck by four units as strong falls back, by three it holds; a group of
+// two holds against four; a member engaged with a headquarters stays.
+TEST_F(CAlgoReflexTest, GroupsFallBackWhenTheirAttackersOutweighThreeTimesTheirPower)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64, 70));
+    struct SCase {
+        const char* pszName;
+        int32_t nAttackers;  // on unit 0
+        bool bPaired;        // units 0 and 1 one group
+        bool bEngagedHome;   // unit 0 engaged with a headquarters
+        uint32_t uBack;
+    };
+    const SCase cases[] = {
+        {"alone against four", 4, false, false, 0x1},
+        {"alone against three", 3, false, false, 0x0},
+        {"paired against four", 4, true, false, 0x0},
+        {"paired against seven", 7, true, false, 0x3},
+        {"engaged with a headquarters", 4, false, true, 0x0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakeFrame();
+        CBtlObjHeadQuarters* home = g_pBtlObjManager->pcGetHeadQuartersBySide(0);
+        std::vector<CUnitFormation*> units = {&Unit(0, 30, 10), &Unit(1, 30, 30)};
+        CFocusableObjList candidates;
+        for (CUnitFormation* unit : units) {
+            unit->rGetAlgo().dwGroupMask = c.bPaired ? 0x3u : 0u;
+            candidates.Add(unit, -1, 0);
+        }
+        units[0]->rGetAlgo().dwFlags |= c.bEngagedHome ? Algo::kAtHeadQuarters : 0u;
+        std::vector<CUnitFormation*> enemies;
+        for (int32_t e = 0; e < c.nAttackers; ++e) {
+            CUnitFormation& enemy = Unit(16 + e, 60, 10 + 2 * e);
+            ASSERT_EQ(CBtlAlgoManager::nGetPowerRate(&enemy), CBtlAlgoManager::nGetPowerRate(units[0]));
+            units[0]->pcGetUnitList(CUnitFormation::UNIT_LIST_THREAT)->Add(&enemy, 0, 0);
+            enemies.push_back(&enemy);
+        }
+        CFocusableObjList seen;
+        m_Frame.ReflexGoBackward(&candidates, &seen);
+        for (int32_t k = 0; k < 2; ++k) {
+            const bool back = (c.uBack >> k & 1u) != 0;
+            EXPECT_EQ(units[k]->rGetAlgo().pDestination, back ? home : nullptr) << k;
+            EXPECT_EQ(units[k]->rGetAlgo().nCancelTimer, back ? CBtlAlgoCommon::kReflexMs : 0) << k;
+            EXPECT_EQ(candidates.psSearchObj(units[k]) == nullptr, back) << k;
+        }
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        for (CUnitFormation* enemy : enemies) {
+            Units().DestroyFormation(enemy);
+        }
         m_Frame.Destroy();
         m_Manager.Destroy();
     }
