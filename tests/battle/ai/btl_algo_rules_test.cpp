@@ -1,9 +1,9 @@
 // The battle AI's rules on constructed states: the capacity of the map points by demand with and
 // without a key point (and a node of no point never looked up), the converged attack's favoured point,
 // the targeting by troop type and beyond capacity, the target points of the defence and of the
-// waiting attack, the tactic classes' general answers and those that read the matchup level, the
-// matchup sets, a reflex's destination that leaves a running timer alone, and the waiting attack's
-// strike at a seen enemy.
+// waiting attack, the tactic classes' general answers, those that read what the units in range are
+// doing and those that read the matchup level, the matchup sets, a reflex's destination that leaves a
+// running timer alone, and the waiting attack's strike at a seen enemy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/btl_algo_strategies.h"
 #include "battle/field/btl_base_obj.h"
+#include "battle/field/btl_obj_door.h"
 #include "battle/scene/btl_command.h"
 
 namespace algo_test {
@@ -304,6 +305,65 @@ TEST_F(CAlgoRulesTest, MatchupSetsFollowTheTroopTypesAndAreEmptyAtGameLevelZeroF
         m_Manager.SetGameLevel(0, c.nGameLevel);
         EXPECT_EQ(CBtlAlgoCommon::uiMatchupSet(unit, true), c.uRules) << c.nType << " " << c.nLevel << " " << c.nGameLevel;
         EXPECT_EQ(CBtlAlgoCommon::uiMatchupSet(unit, false), c.uAny) << c.nType << " " << c.nLevel << " " << c.nGameLevel;
+    }
+}
+
+TEST_F(CAlgoRulesTest, TheClassRulesReadWhatTheUnitsInRangeAreDoing)
+{
+    MakeFrame();
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+    m_pWorld->PutHeadQuarters(1, CNPOINT(140, 100));
+    IBtlFocusableObj* home = m_pWorld->Objects().pcGetHeadQuartersBySide(1);
+    enum EDoing { FIGHTS_UNIT, BREAKS_GATE, BREAKS_HOME, SHOOTS, STRUCK, WOUNDED_WEAK, WOUNDED_STRONG };
+    struct SCase {
+        const char* pszName;
+        int32_t nClass;
+        EDoing eDoing;
+        bool bAccept;
+    };
+    const SCase cases[] = {
+        {"general buff, fighting a unit", 0, FIGHTS_UNIT, true},
+        {"general buff, breaking a gate", 0, BREAKS_GATE, false},
+        {"destructive buff, breaking a gate", 1, BREAKS_GATE, true},
+        {"destructive buff, fighting a unit", 1, FIGHTS_UNIT, false},
+        {"destructive debuff, breaking a headquarters", 6, BREAKS_HOME, true},
+        {"double buff, breaking a gate", 4, BREAKS_GATE, true},
+        {"double buff, shooting unengaged", 4, SHOOTS, false},
+        {"range debuff, shooting", 16, SHOOTS, true},
+        {"range debuff, fighting a unit", 16, FIGHTS_UNIT, false},
+        {"protection buff, struck", 21, STRUCK, true},
+        {"protection buff, fighting a unit", 21, FIGHTS_UNIT, false},
+        {"troop recovery, wounded and below half", 12, WOUNDED_WEAK, true},
+        {"troop recovery, wounded and above half", 12, WOUNDED_STRONG, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CUnitFormation& caster = Unit(0, 10, 10);
+        CUnitFormation& ally = Unit(1, 11, 10);
+        CUnitFormation& enemy = Unit(16, 12, 10);
+        caster.pcGetUnitList(CUnitFormation::UNIT_LIST_TACTIC_RANGE)->Add(&ally, -1, 0);
+        IBtlFocusableObj* aim = c.eDoing == BREAKS_GATE ? static_cast<IBtlFocusableObj*>(&gate)
+                                : c.eDoing == BREAKS_HOME ? home
+                                : c.eDoing == SHOOTS || c.eDoing == STRUCK ? nullptr
+                                                                            : &enemy;
+        if (aim != nullptr) {
+            ally.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, aim, 0);
+        }
+        if (c.eDoing == SHOOTS) {
+            ally.SetState(ally.dwGetState() | CUnitFormation::kUnitRangedMode);
+        }
+        if (c.eDoing == STRUCK) {
+            ally.pcGetUnitList(CUnitFormation::UNIT_LIST_THREAT)->Add(&enemy, 0, 0);
+        }
+        if (c.eDoing == WOUNDED_WEAK || c.eDoing == WOUNDED_STRONG) {
+            ally.SetShouhei(100);
+            ally.SetHeiryokuMax(1'000);
+            ally.SetHeiryoku(c.eDoing == WOUNDED_WEAK ? 499 : 500);
+        }
+        EXPECT_EQ(CBtlAlgoCommon::bAcceptExecuteTacticsClass(c.nClass, &caster, BTL_SIDE_ATTACK), c.bAccept);
+        for (int32_t slot : {0, 1, 16}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
     }
 }
 
