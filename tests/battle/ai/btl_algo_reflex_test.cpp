@@ -4,8 +4,9 @@
 // forms, a unit seeing and struck kept out, nothing while the own headquarters is threatened), the
 // lone attack on the enemy headquarters (a clear line near it, the far band, the side's tests), the
 // rout of weakened units home with its command, and the tactic of a step; the strike at a near enemy
-// by matchup level and by strategy, groups falling back, the restart, the call back, the return home,
-// the guard of an exposed headquarters and the defence of the special fort.
+// by matchup level and by strategy, groups falling back and storming the enemy headquarters, the
+// restart, the call back, the return home, the guard of an exposed headquarters and the defence of
+// the special fort.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -709,6 +710,58 @@ TEST_F(CAlgoReflexTest, GroupsFallBackWhenTheirAttackersOutweighThreeTimesTheirP
         for (CUnitFormation* enemy : enemies) {
             Units().DestroyFormation(enemy);
         }
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
+// The group assault on the enemy headquarters: a group storms it together when the headquarters'
+// power is below three times the group's, each member for 20,000 ms (a running timer left alone), not
+// when one of the attackers stands on the headquarters' own point, nor for the defender in a tutorial.
+TEST_F(CAlgoReflexTest, GroupsStormTheEnemyHeadquartersWhenItIsWeakerThanThreeTimesTheGroup)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nSide;
+        int32_t nPower;  // the headquarters' power; the pair's is 2
+        bool bOnHomePoint;
+        int32_t nTutorial;
+        bool bStorms;
+    };
+    const SCase cases[] = {
+        {"weaker than three times the pair", 0, 5, false, 0, true},
+        {"as strong as three times the pair", 0, 6, false, 0, false},
+        {"a member on the headquarters' point", 0, 5, true, 0, false},
+        {"the defender", 1, 5, false, 0, true},
+        {"the defender in a tutorial", 1, 5, false, 1, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakeFrame();
+        m_pWorld->PutHeadQuarters(1 - c.nSide, CNPOINT(150, 100));
+        IBtlFocusableObj* target = g_pBtlObjManager->pcGetHeadQuartersBySide(1 - c.nSide);
+        Scene().SetTutorial(c.nTutorial, 0, c.nTutorial);
+        const int32_t base = c.nSide * 16;
+        std::vector<CUnitFormation*> units = {&Unit(base, 30, 10), &Unit(base + 1, 30, 30)};
+        CFocusableObjList candidates;
+        for (CUnitFormation* unit : units) {
+            ASSERT_EQ(CBtlAlgoManager::nGetPowerRate(unit), 1);
+            unit->rGetAlgo().dwGroupMask = 0x3u << base;
+            candidates.Add(unit, -1, 0);
+        }
+        units[1]->rGetAlgo().dwFlags |= Algo::kTimerRunning;
+        units[1]->rGetAlgo().nCancelTimer = 3'000;
+        units[0]->rGetAlgo().uiDefencePointIndex = c.bOnHomePoint ? 9u : Algo::kNoPoint;
+        m_Frame.ReflexGroupAssaultHeadQuarters(static_cast<EBTL_SIDE>(c.nSide), &candidates, target, c.nPower);
+        EXPECT_EQ(units[0]->rGetAlgo().pDestination, c.bStorms ? target : nullptr);
+        EXPECT_EQ(units[0]->rGetAlgo().nCancelTimer, c.bStorms ? 20'000 : 0);
+        EXPECT_EQ(units[1]->rGetAlgo().pDestination, c.bStorms ? target : nullptr);
+        EXPECT_EQ(units[1]->rGetAlgo().nCancelTimer, 3'000);
+        EXPECT_EQ(candidates.nGetCount(), c.bStorms ? 0 : 2);
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        Scene().SetTutorial(0, 0, 0);
         m_Frame.Destroy();
         m_Manager.Destroy();
     }
