@@ -1,6 +1,7 @@
 // The attacking strategies in one AI step on a constructed field: the breakthrough drives every unit
 // along its one route as commands (a move each to its next route point and the grouping of all the
-// route's units), a guard left out of the route.
+// route's units), a guard left out of the route; the general retreat of an attacker outnumbered and
+// outpowered.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -67,6 +68,53 @@ TEST_F(CAlgoOffenceTest, TheBreakthroughSendsEveryUnitAlongItsRouteAsOneGroup)
     EXPECT_EQ(first.rGetAlgo().psRoute, algo.psGetRoute());
     EXPECT_EQ(second.rGetAlgo().psRoute, nullptr);
     algo.Destroy();
+}
+
+// An attacker outnumbered more than twice over in troops and in power: before tick 1,000 it only lets
+// its units fall back; from tick 1,000 it orders the general retreat (its first army's index) once its
+// troops are below a fifth of its start, at most 30,000; not outnumbered, its units never fall back.
+TEST_F(CAlgoOffenceTest, AnOutnumberedAttackerFallsBackThenRetreatsBelowAFifthOfItsStart)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nTick;
+        int32_t nTroops;  // the attacker's total
+        int32_t nStart;
+        int32_t nOther;   // the defender's total
+        bool bNoFallback;
+        bool bRetreat;
+    };
+    const SCase cases[] = {
+        {"before tick 1,000", 999, 5'000, 100'000, 50'000, false, false},
+        {"from tick 1,000, below a fifth", 1'000, 5'000, 100'000, 50'000, true, true},
+        {"from tick 1,000, above a fifth", 1'000, 5'000, 20'000, 50'000, true, false},
+        {"before tick 1,000 at the same odds", 999, 35'000, 200'000, 100'000, false, false},
+        {"from tick 1,000, below a fifth but above 30,000", 1'000, 35'000, 200'000, 100'000, true, false},
+        {"not outnumbered", 1'000, 30'000, 100'000, 50'000, true, false},
+    };
+    // The defender's one unit, of its 50,000 troops.
+    CUnitFormation& defender = Unit(16, 60, 10);
+    defender.SetHeiryoku(50'000);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+        CBtlAlgoOffenceAllRound algo;
+        ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+        algo.SetNoFallback(true);
+        Scene().SetTick(c.nTick);
+        Scene().SetSideTotalsForTest(0, c.nTroops, c.nStart);
+        Scene().SetSideTotalsForTest(1, c.nOther, c.nOther);
+        m_Sent.clear();
+        algo.ExecAllRetreat(BTL_SIDE_ATTACK);
+        EXPECT_EQ(algo.isNoFallback(), c.bNoFallback);
+        const std::vector<SSent> retreat = {{BTL_COMMAND_ALL_UNIT_RETREAT, {0, 0, 0}, 0, 1}};
+        EXPECT_EQ(m_Sent, c.bRetreat ? retreat : std::vector<SSent>{});
+        algo.Destroy();
+        m_Manager.Destroy();
+    }
+    Scene().SetSideTotalsForTest(0, 0, 0);
+    Scene().SetSideTotalsForTest(1, 0, 0);
+    Scene().SetTick(0);
 }
 
 }  // namespace
