@@ -377,12 +377,8 @@ TEST_F(CAlgoReflexTest, WaitingUnitsRestartKeepingAGuardUnlessThePlanOrTheAttack
         }
         EXPECT_EQ(m_Sent, expected);
         Units().pcGetHeadQuartersThreat(c.nSide)->ClearAll();
-        for (CUnitFormation* unit : units) {
-            Units().DestroyFormation(unit);
-        }
-        Units().DestroyFormation(&enemy);
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        units.push_back(&enemy);
+        EndCase(units);
     }
 }
 
@@ -440,18 +436,15 @@ TEST_F(CAlgoReflexTest, UnitsAreCalledBackNearestFirstUntilTheHomePowerDoublesTh
             EXPECT_EQ((ai.dwFlags & (Algo::kCalledBack | Algo::kAlone)) != 0, marked) << k;
         }
         Units().pcGetHeadQuartersThreat(0)->ClearAll();
-        for (CUnitFormation* unit : units) {
-            Units().DestroyFormation(unit);
-        }
-        Units().DestroyFormation(&enemy);
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        units.push_back(&enemy);
+        EndCase(units);
     }
 }
 
 // The guard of an exposed headquarters while an enemy is hidden: candidates in order of their
-// officers' leadership (lowest first), passing over one that sees enemies; one unit sent for every three candidates, none
-// with a single candidate; the one sent is marked for guard and headquarters duty and sent home.
+// officers' leadership (lowest first), passing over one that sees enemies; one unit sent for every
+// three candidates, none with a single candidate; the one sent is marked for guard and headquarters
+// duty and sent home.
 TEST_F(CAlgoReflexTest, AnExposedHeadquartersGetsOneGuardForEveryThreeCandidates)
 {
     m_pWorld->PutHeadQuarters(0, CNPOINT(64, 70));
@@ -493,15 +486,12 @@ TEST_F(CAlgoReflexTest, AnExposedHeadquartersGetsOneGuardForEveryThreeCandidates
             const bool sent = (c.uSent >> k & 1u) != 0;
             EXPECT_EQ(ai.pDestination, sent ? home : nullptr) << k;
             EXPECT_EQ(ai.pTarget, sent ? home : nullptr) << k;
-            EXPECT_EQ(ai.dwFlags & (Algo::kGuard | Algo::kHeadQuartersDuty), sent ? Algo::kGuard | Algo::kHeadQuartersDuty : 0u) << k;
+            constexpr uint32_t kDuty = Algo::kGuard | Algo::kHeadQuartersDuty;
+            EXPECT_EQ(ai.dwFlags & kDuty, sent ? kDuty : 0u) << k;
             EXPECT_EQ(ai.nCancelTimer, 0) << k;
         }
-        for (CUnitFormation* unit : units) {
-            Units().DestroyFormation(unit);
-        }
-        Units().DestroyFormation(&enemy);
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        units.push_back(&enemy);
+        EndCase(units);
     }
 }
 
@@ -559,12 +549,8 @@ TEST_F(CAlgoReflexTest, UnitsReturnHomeUntilTheReserveCoversTheNeedAndTheRestStr
             EXPECT_EQ(ai.nCancelTimer, back || strike ? 20'000 : 0) << slot;
             EXPECT_EQ(candidates.psSearchObj(unit) == nullptr, back || strike) << slot;
         }
-        for (CUnitFormation* unit : units) {
-            Units().DestroyFormation(unit);
-        }
-        Units().DestroyFormation(&enemy);
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        units.push_back(&enemy);
+        EndCase(units);
     }
 }
 
@@ -619,11 +605,7 @@ TEST_F(CAlgoReflexTest, AnAttackerNearTheStrongSpecialFortDrawsTheFreeUnitsToIt)
         EXPECT_EQ(inFort.rGetAlgo().pDestination, nullptr);
         EXPECT_EQ(routing.rGetAlgo().pDestination, nullptr);
         EXPECT_EQ(candidates.nGetCount(), fort != nullptr ? 2 : 3);
-        for (CUnitFormation* unit : {&enemy, &free, &inFort, &routing}) {
-            Units().DestroyFormation(unit);
-        }
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        EndCase({&enemy, &free, &inFort, &routing});
     }
 }
 
@@ -651,10 +633,7 @@ TEST_F(CAlgoReflexTest, TheConvergedDefenceNeverStrikesANearEnemyInItsReflexStep
         algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
         EXPECT_EQ(defender.rGetAlgo().pDestination, c.bStrikes ? &enemy : nullptr);
         algo.Destroy();
-        Units().DestroyFormation(&defender);
-        Units().DestroyFormation(&enemy);
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        EndCase({&defender, &enemy});
     }
 }
 
@@ -704,14 +683,8 @@ TEST_F(CAlgoReflexTest, GroupsFallBackWhenTheirAttackersOutweighThreeTimesTheirP
             EXPECT_EQ(units[k]->rGetAlgo().nCancelTimer, back ? CBtlAlgoCommon::kReflexMs : 0) << k;
             EXPECT_EQ(candidates.psSearchObj(units[k]) == nullptr, back) << k;
         }
-        for (CUnitFormation* unit : units) {
-            Units().DestroyFormation(unit);
-        }
-        for (CUnitFormation* enemy : enemies) {
-            Units().DestroyFormation(enemy);
-        }
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        units.insert(units.end(), enemies.begin(), enemies.end());
+        EndCase(units);
     }
 }
 
@@ -758,12 +731,8 @@ TEST_F(CAlgoReflexTest, GroupsStormTheEnemyHeadquartersWhenItIsWeakerThanThreeTi
         EXPECT_EQ(units[1]->rGetAlgo().pDestination, c.bStorms ? target : nullptr);
         EXPECT_EQ(units[1]->rGetAlgo().nCancelTimer, 3'000);
         EXPECT_EQ(candidates.nGetCount(), c.bStorms ? 0 : 2);
-        for (CUnitFormation* unit : units) {
-            Units().DestroyFormation(unit);
-        }
         Scene().SetTutorial(0, 0, 0);
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        EndCase(units);
     }
 }
 

@@ -134,11 +134,7 @@ TEST_F(CAlgoRulesTest, TargetingSuitsTroopTypesAndLeavesUnitsBeyondCapacityWitho
             EXPECT_EQ(ai.pTarget, at >= 0 ? map->psGetPoint(at)->pObj : nullptr) << k;
             EXPECT_EQ(ai.uiPointIndex, at >= 0 ? static_cast<uint32_t>(at) : Algo::kNoPoint) << k;
         }
-        for (CUnitFormation* unit : units) {
-            Units().DestroyFormation(unit);
-        }
-        m_Frame.Destroy();
-        m_Manager.Destroy();
+        EndCase(units);
     }
 }
 
