@@ -44,9 +44,9 @@ std::vector<SAlgoPointData> CastlePoints()
     const CNPOINT fort0 = at(o.aForts[0], 3);
     const CNPOINT fort1 = at(o.aForts[1], 3);
     points[0] = Point(home1.x, home1.y, 0, {1, 1, 1}, 0x1);
-    points[1] = Point(keep.x, keep.y, 1, {2, 2, 2}, 0x8 | 0x10, 1);
-    points[2] = Point(west.x, west.y, 2, {3, 0, 3}, 0x2 | 0x40 | 0x80, 1);
-    points[3] = Point(south.x, south.y, 2, {0, 3, 0}, 0x4 | 0x40, 2);
+    points[1] = Point(keep.x, keep.y, 1, {2, 2, 2}, 0x8 | 0x10, 0);
+    points[2] = Point(west.x, west.y, 2, {3, 0, 3}, 0x2 | 0x40 | 0x80, 0);
+    points[3] = Point(south.x, south.y, 2, {0, 3, 0}, 0x4 | 0x40, 3);
     points[4] = Point(fort0.x, fort0.y, 3, {0, 4, 0}, 0x8);
     points[5] = Point(110, 120, 3, {4, 0, 4}, 0x2 | 0x4);
     points[6] = Point(fort1.x, fort1.y, -1, {});

@@ -84,8 +84,7 @@ void CBtlAlgoCommon::GiveDestination(CUnitFormation& unit, IBtlFocusableObj* des
 
 uint32_t CBtlAlgoCommon::uiMatchupSet(const CUnitFormation& unit, bool ruleLevel)
 {
-    // The field keeps no matchup level of its own yet: every unit fights at level 0.
-    constexpr int32_t level = 0;
+    const int32_t level = btl_algo::nMatchupLevel(unit);
     const int32_t gameLevel = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->nGetGameLevel(unit.eGetBattleSide()) : 2;
     if (level == 3 || (ruleLevel && gameLevel == 0)) {
         return 0;

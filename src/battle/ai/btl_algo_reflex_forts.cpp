@@ -216,7 +216,10 @@ void CBtlAlgoCommon::ReflexGoOnWall(CFocusableObjList* candidates, int32_t force
             for (int32_t e = 0; e < seen.n; ++e) {
                 const CUnitFormation& enemy = *seen.ap[e];
                 const int32_t troops = enemy.nGetHeiryoku();
-                const int32_t fit = btl_algo::nTroopType(unit) == 2 && btl_algo::nTroopType(enemy) == 0 ? 1 : 0;
+                const int32_t level = btl_algo::nMatchupLevel(unit);
+                const int32_t own = btl_algo::nTroopType(unit);
+                const int32_t other = btl_algo::nTroopType(enemy);
+                const int32_t fit = level == 2 || (level == 1 && other == own) || (own == 2 && other == 0) ? 1 : 0;
                 const int64_t value = int64_t{troops < 1'000 ? 1 : 0} << 24 | int64_t{fit} << 16 |
                                       int64_t{std::max(0, 255 - troops / 1'000)} << 8 |
                                       std::max(0, 255 - btl_algo::nSquareDistance(enemy.ptGetCommanderPos(), wall) / 8);

@@ -125,8 +125,7 @@ int32_t nSpecialAttackKind(const CUnitFormation& unit)
     return heika != nullptr ? heika->pGetRecord()->nGet<SHeikaSaveData::kSpecialAttack>() : -1;
 }
 
-// The matchup level the field gives a unit (it keeps none yet: 0).
-bool bMatchupTwo(const CUnitFormation& /*unit*/) { return false; }
+bool bMatchupTwo(const CUnitFormation& unit) { return btl_algo::nMatchupLevel(unit) == 2; }
 
 bool bRangeEngagedWithUnitAtTwo(const CUnitFormation& u)
 {
@@ -242,7 +241,8 @@ bool bSpecial(const CUnitFormation& u)
             continue;
         }
         if (const CUnitFormation* t = pcEngagedUnit(w)) {
-            if ((btl_algo::bRangedMode(w) && btl_algo::nTroopType(w) == 0) || (t->dwGetState() & CUnitFormation::kUnitRouted) != 0) {
+            if ((btl_algo::bRangedMode(w) && btl_algo::nTroopType(w) == 0) || (t->dwGetState() & CUnitFormation::kUnitRouted) != 0 ||
+                btl_algo::nMatchupLevel(w) == 3) {
                 continue;
             }
             if ((CBtlAlgoCommon::uiMatchupSet(w, false) >> btl_algo::nTroopType(*t) & 1u) == 0) {

@@ -95,6 +95,10 @@ inline int32_t nOther(int32_t side) { return side == 0 ? 1 : 0; }
 // The troop type of a unit: 0 spearmen, 1 cavalry, 2 archers, 3 siege weapons.
 inline int32_t nTroopType(const CUnitFormation& unit) { return unit.nGetHeikaCategory(); }
 
+// The unit's matchup level (0 to 3): the troop categories its special attacks may aim at, from its
+// officer's skill, raised by its tactics' effects and to 2 while it is provoked; 3 aims at none.
+inline int32_t nMatchupLevel(const CUnitFormation& unit) { return unit.nGetSpecialScope(); }
+
 // The square distance between two battle positions (255 without a path finder).
 inline int32_t nSquareDistance(const CNPOINT& a, const CNPOINT& b)
 {

@@ -591,6 +591,14 @@ public:
     int32_t nGetFieldSoldiers(int32_t side) const { return btl::bSide(side) ? m_anFieldSoldiers[side] : 0; }
     int32_t nGetWoundedTotal(int32_t side) const { return btl::bSide(side) ? m_anWoundedTotal[side] : 0; }
     int32_t nGetStartStrength(int32_t side) const { return btl::bSide(side) ? m_anStartStrength[side] : 0; }
+    // For the battle AI's tests: a side's total troops now and at the battle's start.
+    void SetSideTotalsForTest(int32_t side, int32_t total, int32_t atStart)
+    {
+        if (btl::bSide(side)) {
+            m_anSideTotal[side] = total;
+            m_anStartStrength[side] = atStart;
+        }
+    }
     int32_t nGetInPlay(int32_t side) const;
     int32_t nGetWinner(int32_t side) const { return btl::bSide(side) ? m_anWinner[side] : 0; }
     // For the settlement's tests: a side's winner flag.

@@ -83,6 +83,15 @@ protected:
         ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
         ASSERT_TRUE(m_Frame.bCreate(0, &m_pWorld->Heap()));
     }
+    // The end of a table case: its units destroyed, the frame and the manager taken down.
+    void EndCase(const std::vector<CUnitFormation*>& units)
+    {
+        for (CUnitFormation* unit : units) {
+            Units().DestroyFormation(unit);
+        }
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
     // The unit of slot at node (nx, ny), leadership as given.
     CUnitFormation& Unit(int32_t slot, int32_t nx, int32_t ny, int32_t leadership = 50)
     {

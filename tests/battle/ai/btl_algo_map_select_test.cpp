@@ -11,7 +11,10 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/campaign_config.h"
+#include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/btl_algo_content.h"
+#include "content_builder/btl_stage_content.h"
+#include "content_builder/sample_content.h"
 
 namespace algo_test {
 namespace {
@@ -51,6 +54,36 @@ TEST(BtlAlgoData, BlocksAreReadOnlyWhenTheyLieWhollyInsideTheResource)
     EXPECT_EQ(CBtlAlgoMapInfo::dwReadFlagWord(flags, 8, 1), 7u);
     EXPECT_EQ(CBtlAlgoMapInfo::dwReadFlagWord(flags, 7, 1), 0u);
     EXPECT_EQ(CBtlAlgoMapInfo::dwReadFlagWord(flags, 8, 0x40000000u), 0u);
+}
+
+TEST(BtlAlgoData, TheSampleCastleGatesPointIntoTheCastle)
+{
+    // A unit sent to guard its own gate waits eight squares along the gate's direction: each gate of
+    // the sample castle points towards the defending headquarters, so its guard stands behind the gate.
+    std::vector<uint8_t> block;
+    for (const content_builder::SContentResource& r : content_builder::BuildSampleAlgoResources()) {
+        block = r.uiId == CBtlAlgoMapInfo::kPointResource ? r.data : block;
+    }
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    ASSERT_TRUE(CBtlAlgoMapInfo::bReadPoints(block.data(), static_cast<uint32_t>(block.size()),
+                                             btl_map_stage_ids::uiMapOf(content_builder::kSampleCastleStage), points));
+    const content_builder::SSampleCastleObjects& castle = content_builder::GetSampleCastleObjects();
+    const CNPOINT home = castle.aHeadQuarters[1];
+    static constexpr int32_t kDx[4] = {1, -1, 0, 0};
+    static constexpr int32_t kDy[4] = {0, 0, 1, -1};
+    int32_t gates = 0;
+    for (const CNPOINT& gate : castle.aGates) {
+        for (const SAlgoPoint& point : points) {
+            if (point.nX == gate.x + 1 && point.nY == gate.y + 1) {
+                ASSERT_GE(point.nGateDirection, 0);
+                ASSERT_LT(point.nGateDirection, 4);
+                const int32_t d = point.nGateDirection;
+                EXPECT_GT(kDx[d] * (home.x - gate.x) + kDy[d] * (home.y - gate.y), 0) << gate.x << "," << gate.y;
+                ++gates;
+            }
+        }
+    }
+    EXPECT_EQ(gates, 3);
 }
 
 TEST(BtlAlgoData, TheGateRateComputesIn64BitsAndNeverDividesByZero)

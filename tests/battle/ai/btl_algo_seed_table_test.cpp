@@ -382,15 +382,17 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
                 "%d lost, defending %d won %d lost\n",
                 silentWins[0], kSeeds, silentWins[1], kSeeds, ruleWins[0], ruleLosses[0], ruleWins[1], ruleLosses[1]);
     // Against a silent side the AI wins both ways: attacking, it breaks the castle's gates and batters
-    // the headquarters empty; defending, it holds. Against the old rule it loses both ways, measured and
-    // recorded, not asserted: attacking, its all-round targeting sends one unit alone to the second gate,
-    // the rule's two defenders rout it, follow it home and batter the attacker's headquarters empty while
-    // the other two are still breaking the first gate (the call back comes once the enemy stands within
-    // the headquarters' watch, too late); defending, its two units meet the rule's three at the first gate
-    // and lose, since the rule's units, battering the gate, now turn on whoever strikes them.
+    // the headquarters empty; defending, it holds. Defending against the old rule it wins more than it
+    // loses: the guard of a weakened gate waits behind it and meets the rule's units as they break
+    // through (a guard sent out in front of the gate stood idle beyond its reach while they battered it).
+    // Attacking against the old rule it still loses, measured and recorded, not asserted: the all-round
+    // targeting sends one unit alone to the second gate, the rule's two defenders rout it, follow it home
+    // and batter the attacker's headquarters empty while the other two are still breaking the first gate
+    // (the call back comes once the enemy stands within the headquarters' watch, too late).
     for (int32_t ai = 0; ai < 2; ++ai) {
         EXPECT_GE(silentWins[ai], 9) << "side " << ai;
     }
+    EXPECT_GT(ruleWins[1], ruleLosses[1]);
     // The seeds' routes lead the attacker to the castle's gates from the west and from the south, and
     // those that come from the south break the gate facing them.
     EXPECT_NE(southBroken, 0u);

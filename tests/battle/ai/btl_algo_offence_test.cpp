@@ -1,0 +1,121 @@
+// The attacking strategies in one AI step on a constructed field: the breakthrough drives every unit
+// along its one route as commands (a move each to its next route point and the grouping of all the
+// route's units), a guard left out of the route; the general retreat of an attacker outnumbered and
+// outpowered.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/ai/algo_fixture.h"
+#include "battle/ai/btl_algo_strategies.h"
+#include "battle/scene/btl_command.h"
+
+namespace algo_test {
+namespace {
+
+using Algo = CUnitFormation::SAlgoBlock;
+
+class CAlgoOffenceTest : public CAlgoTest {
+protected:
+    // The manager over an analysis of stage 14 with two points on side 1's route 0 (side 0 walks it
+    // backwards), side 0 playing strategy index.
+    void MakeRouteMap(uint32_t index)
+    {
+        ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+        CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+        map->Destroy();
+        SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+        for (int32_t n = 0; n < 2; ++n) {
+            points[n].nX = 90 + 20 * n;
+            points[n].nY = 100;
+            points[n].abyWeight[0] = 1;
+            points[n].abyRoute[0] = static_cast<uint8_t>(n + 1);
+        }
+        ASSERT_TRUE(map->bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+        ASSERT_EQ(map->nGetRouteNum(), 1);
+        m_Manager.SetAlgoIndex(0, index);
+    }
+};
+
+TEST_F(CAlgoOffenceTest, TheBreakthroughSendsEveryUnitAlongItsRouteAsOneGroup)
+{
+    MakeRouteMap(9);
+    CBtlAlgoOffenceBreakthrough algo;
+    ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+    CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+    ASSERT_EQ(algo.psGetRoute(), map->psGetRoute(0, 0));
+    CUnitFormation& first = Unit(0, 10, 36, 90);
+    CUnitFormation& second = Unit(1, 12, 40, 80);
+    m_Sent.clear();
+    algo.ManagedUpdate(BTL_SIDE_ATTACK);
+    ASSERT_EQ(first.rGetAlgo().psRoute, algo.psGetRoute());
+    ASSERT_EQ(second.rGetAlgo().psRoute, algo.psGetRoute());
+    const CNPOINT a = map->ptGetAlgoRouteTargetMilliMeter(&first);
+    const CNPOINT b = map->ptGetAlgoRouteTargetMilliMeter(&second);
+    // Highest leadership first: each unit its own move, then the route's group.
+    const std::vector<SSent> expected = {
+        {BTL_COMMAND_MOVE_NPC, {0x1, a.x, a.y}, 0, 1},
+        {BTL_COMMAND_GROUPING, {0, 0x3, 0}, 0, 0},
+        {BTL_COMMAND_MOVE_NPC, {0x2, b.x, b.y}, 0, 1},
+        {BTL_COMMAND_GROUPING, {1, 0x3, 0}, 0, 0},
+    };
+    EXPECT_EQ(m_Sent, expected);
+    // A unit on guard duty follows no route.
+    algo.ExecUnitPriority(BTL_SIDE_ATTACK, 0);
+    second.rGetAlgo().dwFlags |= Algo::kGuard;
+    algo.UpdateEach(BTL_SIDE_ATTACK);
+    EXPECT_EQ(first.rGetAlgo().psRoute, algo.psGetRoute());
+    EXPECT_EQ(second.rGetAlgo().psRoute, nullptr);
+    algo.Destroy();
+}
+
+// An attacker outnumbered more than twice over in troops and in power: before tick 1,000 it only lets
+// its units fall back; from tick 1,000 it orders the general retreat (its first army's index) once its
+// troops are below a fifth of its start, at most 30,000; not outnumbered, its units never fall back.
+TEST_F(CAlgoOffenceTest, AnOutnumberedAttackerFallsBackThenRetreatsBelowAFifthOfItsStart)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nTick;
+        int32_t nTroops;  // the attacker's total
+        int32_t nStart;
+        int32_t nOther;   // the defender's total
+        bool bNoFallback;
+        bool bRetreat;
+    };
+    const SCase cases[] = {
+        {"before tick 1,000", 999, 5'000, 100'000, 50'000, false, false},
+        {"from tick 1,000, below a fifth", 1'000, 5'000, 100'000, 50'000, true, true},
+        {"from tick 1,000, above a fifth", 1'000, 5'000, 20'000, 50'000, true, false},
+        {"before tick 1,000 at the same odds", 999, 35'000, 200'000, 100'000, false, false},
+        {"from tick 1,000, below a fifth but above 30,000", 1'000, 35'000, 200'000, 100'000, true, false},
+        {"not outnumbered", 1'000, 30'000, 100'000, 50'000, true, false},
+    };
+    // The defender's one unit, of its 50,000 troops.
+    CUnitFormation& defender = Unit(16, 60, 10);
+    defender.SetHeiryoku(50'000);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+        CBtlAlgoOffenceAllRound algo;
+        ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+        algo.SetNoFallback(true);
+        Scene().SetTick(c.nTick);
+        Scene().SetSideTotalsForTest(0, c.nTroops, c.nStart);
+        Scene().SetSideTotalsForTest(1, c.nOther, c.nOther);
+        m_Sent.clear();
+        algo.ExecAllRetreat(BTL_SIDE_ATTACK);
+        EXPECT_EQ(algo.isNoFallback(), c.bNoFallback);
+        const std::vector<SSent> retreat = {{BTL_COMMAND_ALL_UNIT_RETREAT, {0, 0, 0}, 0, 1}};
+        EXPECT_EQ(m_Sent, c.bRetreat ? retreat : std::vector<SSent>{});
+        algo.Destroy();
+        m_Manager.Destroy();
+    }
+    Scene().SetSideTotalsForTest(0, 0, 0);
+    Scene().SetSideTotalsForTest(1, 0, 0);
+    Scene().SetTick(0);
+}
+
+}  // namespace
+}  // namespace algo_test
