@@ -13,14 +13,18 @@
 // Speed: consecutive draws of one state over running vertices go to GL as one draw call
 // (gx2_draw_merge.h), GL state is set only where it changed (gx2_gl_state.h), uniforms and texture
 // views only when their values did, and draws without the alpha test use programs without it.
+// Textures are filed by the memory pages they lie over (gx2_range_index.h), and those holding what
+// GL drew apart, so that a range written, invalidated or read back reaches only the textures over it.
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl32.h>
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -31,6 +35,7 @@
 #include "platform/gx2/gx2_block_decode.h"
 #include "platform/gx2/gx2_draw_merge.h"
 #include "platform/gx2/gx2_gl_state.h"
+#include "platform/gx2/gx2_range_index.h"
 
 namespace plat {
 
@@ -137,9 +142,31 @@ struct STexture {
     std::vector<uint8_t> Uploaded;  // the memory's bytes (image, then mips) at the last upload; empty: unknown
     uint32_t uiGpuNewerLevels;  // levels rendered since the last read-back (bits)
     bool bTiled;                // the CPU reads it only through an aperture
-    uint64_t ullLastUse;
     bool bViewSet;              // View set on the GL texture
     SView View;
+    const STextureKey* pKey;                // its key in the backend's map
+    std::list<STexture*>::iterator itUse;  // its place in the order of use
+    const void* pIndexedMips;               // the mip block as filed in the address index
+    size_t uiSlot;                          // its place among all textures
+};
+
+// A range of engine memory.
+struct SRange {
+    const void* pAddress;
+    uint32_t uiSize;
+};
+
+// Up to two ranges (a texture's image and mip blocks).
+struct SRanges {
+    SRange aRange[2];
+    size_t uiCount;
+    const SRange* begin() const { return aRange; }
+    const SRange* end() const { return aRange + uiCount; }
+};
+
+// Textures in the order of their keys (the order of the backend's map).
+struct SByKey {
+    bool operator()(const STexture* a, const STexture* b) const { return *a->pKey < *b->pKey; }
 };
 
 // One attachment of the draw framebuffer: a GL texture's level and slice.
@@ -318,8 +345,7 @@ public:
         glDisable(GL_SCISSOR_TEST);
         glColorMaski(0, GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearBufferfv(GL_COLOR, 0, rgba);
-        texture->uiGpuNewerLevels |= 1u << buffer.viewMip;
-        texture->Uploaded.clear();
+        MarkGpuNewer(*texture, buffer.viewMip);
     }
 
     void ClearDepthStencil(const GX2DepthBuffer& buffer, float depth, uint32_t stencil, uint32_t flags) override
@@ -372,8 +398,7 @@ public:
             const GLint dw = static_cast<GLint>(to->Layout.auiWidth[dstLevel]);
             const GLint dh = static_cast<GLint>(to->Layout.auiHeight[dstLevel]);
             glBlitFramebuffer(0, 0, sw, sh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            to->uiGpuNewerLevels |= 1u << dstLevel;
-            to->Uploaded.clear();
+            MarkGpuNewer(*to, dstLevel);
             return;
         }
         // Formats GL cannot render to: copy the memory, row by row, once it is current.
@@ -487,19 +512,21 @@ public:
     void CpuWrote(const void* address, uint32_t size) override
     {
         IssueHeld();
-        for (auto& [key, texture] : m_Textures) {
-            if (bOverlapsTexture(texture, address, size)) {
-                texture.bCpuNewer = true;
-            }
+        m_Over.clear();
+        TexturesOver(address, size, &m_Over);
+        for (STexture* texture : m_Over) {
+            texture->bCpuNewer = true;
         }
     }
 
     void InputCachesInvalidated(const void* address, uint32_t size) override
     {
         IssueHeld();
-        for (auto& [key, texture] : m_Textures) {
-            if (!bHeldOnGpu(texture) && bOverlapsTexture(texture, address, size)) {
-                texture.bCpuNewer = true;
+        m_Over.clear();
+        TexturesOver(address, size, &m_Over);
+        for (STexture* texture : m_Over) {
+            if (!bHeldOnGpu(*texture)) {
+                texture->bCpuNewer = true;
             }
         }
     }
@@ -517,13 +544,10 @@ public:
     void ForgetMemory(const void* address, uint32_t size) override
     {
         IssueHeld();
-        for (auto it = m_Textures.begin(); it != m_Textures.end();) {
-            if (bOverlapsTexture(it->second, address, size)) {
-                DeleteTexture(it->second.uiName);
-                it = m_Textures.erase(it);
-            } else {
-                ++it;
-            }
+        std::vector<STexture*> over;
+        TexturesOver(address, size, &over);
+        for (STexture* texture : over) {
+            Drop(*texture);
         }
     }
 
@@ -536,12 +560,112 @@ private:
     void ReadBackOver(const void* address, uint32_t size, bool tiledToo)
     {
         IssueHeld();
-        for (auto& [key, texture] : m_Textures) {
-            if (texture.uiGpuNewerLevels != 0 && (tiledToo || !texture.bTiled) &&
-                bOverlapsTexture(texture, address, size)) {
-                ReadBack(texture);
-            }
+        const std::vector<STexture*> due = GpuNewerOver({{{address, size}}, 1}, nullptr, tiledToo);
+        for (STexture* texture : due) {
+            ReadBack(*texture);
         }
+    }
+
+    // A texture's memory as ranges: its image, and its mips when it has that block.
+    static SRanges MemoryOf(const STexture& texture)
+    {
+        SRanges ranges = {{{texture.Surface.image, texture.Layout.uiImageSize}}, 1};
+        if (texture.Surface.mipmaps != nullptr) {
+            ranges.aRange[ranges.uiCount++] = {texture.Surface.mipmaps, texture.Layout.uiMipSize};
+        }
+        return ranges;
+    }
+
+    // Adds to `out` the textures whose memory overlaps the range (null and 0xFFFFFFFF: every
+    // texture): those the address index files there, or for a range over more pages than there are
+    // textures, those a walk of every texture finds.
+    void TexturesOver(const void* address, uint32_t size, std::vector<STexture*>* out)
+    {
+        const uintptr_t start = reinterpret_cast<uintptr_t>(address);
+        const bool everything = address == nullptr && size == 0xFFFFFFFFu;
+        if (everything || CGx2RangeIndex<STexture>::ullPagesOf(start, size) > m_All.size()) {
+            for (STexture* texture : m_All) {
+                if (bOverlapsTexture(*texture, address, size)) {
+                    out->push_back(texture);
+                }
+            }
+            return;
+        }
+        const size_t before = out->size();
+        m_Index.Gather(start, size, out);
+        out->erase(std::remove_if(out->begin() + static_cast<std::ptrdiff_t>(before), out->end(),
+                                  [&](const STexture* t) { return !bOverlapsTexture(*t, address, size); }),
+                   out->end());
+    }
+
+    // The textures holding what GL drew and memory has not received (tiled ones only with
+    // `tiledToo`) that overlap any of the ranges, other than `self`, in the order of their keys.
+    std::vector<STexture*> GpuNewerOver(const SRanges& ranges, const STexture* self, bool tiledToo)
+    {
+        std::vector<STexture*> due;
+        const auto wanted = [&](const STexture* t) {
+            return t != self && t->uiGpuNewerLevels != 0 && (tiledToo || !t->bTiled);
+        };
+        constexpr size_t kFew = 16;
+        if (m_GpuNewer.size() <= kFew) {
+            for (STexture* texture : m_GpuNewer) {
+                if (wanted(texture) && std::any_of(ranges.begin(), ranges.end(), [&](const SRange& r) {
+                        return bOverlapsTexture(*texture, r.pAddress, r.uiSize);
+                    })) {
+                    due.push_back(texture);
+                }
+            }
+            return due;
+        }
+        for (const SRange& r : ranges) {
+            TexturesOver(r.pAddress, r.uiSize, &due);
+        }
+        due.erase(std::remove_if(due.begin(), due.end(), [&](const STexture* t) { return !wanted(t); }), due.end());
+        std::sort(due.begin(), due.end(), SByKey());
+        due.erase(std::unique(due.begin(), due.end()), due.end());
+        return due;
+    }
+
+    // The levels just rendered into: GL holds newer pixels than memory.
+    void MarkGpuNewer(STexture& texture, uint32_t level)
+    {
+        texture.uiGpuNewerLevels |= 1u << level;
+        texture.Uploaded.clear();
+        m_GpuNewer.insert(&texture);
+    }
+
+    void ClearGpuNewer(STexture& texture)
+    {
+        texture.uiGpuNewerLevels = 0;
+        m_GpuNewer.erase(&texture);
+    }
+
+    // Files the texture's memory (image and mip blocks) in the address index, or takes it off.
+    void IndexTexture(STexture& texture, bool add)
+    {
+        const uintptr_t image = reinterpret_cast<uintptr_t>(texture.Surface.image);
+        const uintptr_t mips = reinterpret_cast<uintptr_t>(texture.pIndexedMips);
+        if (add) {
+            m_Index.Add(&texture, image, texture.Layout.uiImageSize);
+            m_Index.Add(&texture, mips, texture.Layout.uiMipSize);
+        } else {
+            m_Index.Remove(&texture, image, texture.Layout.uiImageSize);
+            m_Index.Remove(&texture, mips, texture.Layout.uiMipSize);
+        }
+    }
+
+    // The GL texture and everything kept about it go.
+    void Drop(STexture& texture)
+    {
+        DeleteTexture(texture.uiName);
+        IndexTexture(texture, false);
+        m_GpuNewer.erase(&texture);
+        m_Use.erase(texture.itUse);
+        m_All[texture.uiSlot] = m_All.back();
+        m_All[texture.uiSlot]->uiSlot = texture.uiSlot;
+        m_All.pop_back();
+        const STextureKey key = *texture.pKey;
+        m_Textures.erase(key);
     }
 
     static bool bOverlapsTexture(const STexture& texture, const void* address, uint32_t size)
@@ -591,19 +715,30 @@ private:
             m_Gl.BindForUpdate(texture.eTarget, texture.uiName);
             Allocate(texture);
             found = m_Textures.emplace(key, texture).first;
+            STexture& made = found->second;
+            made.pKey = &found->first;
+            made.itUse = m_Use.insert(m_Use.end(), &made);
+            made.pIndexedMips = surface.mipmaps;
+            made.uiSlot = m_All.size();
+            m_All.push_back(&made);
+            IndexTexture(made, true);
         }
         STexture& texture = found->second;
-        texture.ullLastUse = ++m_ullUseClock;
+        m_Use.splice(m_Use.end(), m_Use, texture.itUse);
         texture.Surface.image = surface.image;
         texture.Surface.mipmaps = surface.mipmaps;
+        if (texture.pIndexedMips != surface.mipmaps) {
+            IndexTexture(texture, false);
+            texture.pIndexedMips = surface.mipmaps;
+            IndexTexture(texture, true);
+        }
         // As the memory is laid out now (memory given back may come again in another tile mode).
         texture.bTiled = surface.tileMode != GX2_TILE_MODE_LINEAR_ALIGNED;
         // Another GL object over the same memory (other levels or shape) that was rendered into:
         // its pixels reach memory, and from there this one.
-        for (auto& [otherKey, other] : m_Textures) {
-            if (&other != &texture && other.uiGpuNewerLevels != 0 && bOverlapsTextures(other, texture)) {
-                ReadBack(other);
-            }
+        const std::vector<STexture*> due = GpuNewerOver(MemoryOf(texture), &texture, true);
+        for (STexture* other : due) {
+            ReadBack(*other);
         }
         if (texture.bCpuNewer && overwritten && layout.uiLevelCount == 1 && layout.auiSlices[0] == 1) {
             texture.bCpuNewer = false;
@@ -622,18 +757,14 @@ private:
         ForgetTargets();
     }
 
+    // The least recently used texture with nothing pending goes.
     void EvictOne()
     {
-        auto oldest = m_Textures.end();
-        for (auto it = m_Textures.begin(); it != m_Textures.end(); ++it) {
-            if (it->second.uiGpuNewerLevels == 0 &&
-                (oldest == m_Textures.end() || it->second.ullLastUse < oldest->second.ullLastUse)) {
-                oldest = it;
+        for (STexture* texture : m_Use) {
+            if (texture->uiGpuNewerLevels == 0) {
+                Drop(*texture);
+                return;
             }
-        }
-        if (oldest != m_Textures.end()) {
-            DeleteTexture(oldest->second.uiName);
-            m_Textures.erase(oldest);
         }
     }
 
@@ -666,6 +797,11 @@ private:
         }
     }
 
+    static bool bDepthFormat(const STexture& texture)
+    {
+        return texture.Format.eFormat == GL_DEPTH_STENCIL || texture.Format.eFormat == GL_DEPTH_COMPONENT;
+    }
+
     // Whether the texture's memory (both blocks) holds the bytes GL was last given.
     static bool bSameAsUploaded(const STexture& texture)
     {
@@ -683,6 +819,11 @@ private:
     // bytes sent are kept to compare with; a texture whose blocks are not known is always sent.
     void UploadChanged(STexture& texture)
     {
+        if (bDepthFormat(texture)) {
+            // GL's depth is never sent from memory: nothing to compare or keep.
+            Upload(texture);
+            return;
+        }
         if (texture.uiGpuNewerLevels == 0 && bSameAsUploaded(texture)) {
             texture.bCpuNewer = false;
             return;
@@ -703,8 +844,8 @@ private:
         texture.Uploaded.clear();
         // GL holds memory's pixels afterwards, whatever it held.
         texture.bCpuNewer = false;
-        texture.uiGpuNewerLevels = 0;
-        if (texture.Format.eFormat == GL_DEPTH_STENCIL || texture.Format.eFormat == GL_DEPTH_COMPONENT) {
+        ClearGpuNewer(texture);
+        if (bDepthFormat(texture)) {
             return;
         }
         SGx2FormatInfo info;
@@ -752,9 +893,8 @@ private:
     void ReadBack(STexture& texture)
     {
         const uint32_t levels = texture.uiGpuNewerLevels;
-        texture.uiGpuNewerLevels = 0;
-        if (levels == 0 || !texture.Format.bRenderable || texture.Format.eFormat == GL_DEPTH_STENCIL ||
-            texture.Format.eFormat == GL_DEPTH_COMPONENT) {
+        ClearGpuNewer(texture);
+        if (levels == 0 || !texture.Format.bRenderable || bDepthFormat(texture)) {
             return;
         }
         ++m_Counts.uiReadBacks;
@@ -778,9 +918,13 @@ private:
         }
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
         // Memory changed under every other GL object over it.
-        for (auto& [key, other] : m_Textures) {
-            if (&other != &texture && bOverlapsTextures(other, texture)) {
-                other.bCpuNewer = true;
+        std::vector<STexture*> over;
+        for (const SRange& r : MemoryOf(texture)) {
+            TexturesOver(r.pAddress, r.uiSize, &over);
+        }
+        for (STexture* other : over) {
+            if (other != &texture && bOverlapsTextures(*other, texture)) {
+                other->bCpuNewer = true;
             }
         }
     }
@@ -883,8 +1027,7 @@ private:
             const GX2ColorBuffer* buffer = state.apColorBuffer[i];
             STexture* texture = buffer != nullptr ? pTextureFor(buffer->surface, false) : nullptr;
             if (texture != nullptr && state.auiTargetChannelMask[i] != 0) {
-                texture->uiGpuNewerLevels |= 1u << buffer->viewMip;
-                texture->Uploaded.clear();
+                MarkGpuNewer(*texture, buffer->viewMip);
             }
         }
     }
@@ -1223,7 +1366,13 @@ private:
     GLuint m_uiIndexBuffer = 0;
     GLuint m_auiSamplers[kGx2TextureUnits] = {};
     std::map<STextureKey, STexture> m_Textures;
-    uint64_t m_ullUseClock = 0;
+    // The textures from the least recently used, those holding what GL drew and memory has not
+    // received, every texture filed by the memory it lies over, and all of them.
+    std::list<STexture*> m_Use;
+    std::set<STexture*, SByKey> m_GpuNewer;
+    CGx2RangeIndex<STexture> m_Index;
+    std::vector<STexture*> m_All;
+    std::vector<STexture*> m_Over;
     std::map<std::tuple<const char*, const char*, bool>, std::unique_ptr<SProgram>> m_Programs;
     CGlStateRecord m_Gl{&m_Counts.uiStateChanges};
     CGx2DrawMerger m_Merger;

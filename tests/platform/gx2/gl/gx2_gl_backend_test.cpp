@@ -1,7 +1,7 @@
 // The gl backend through the GPU calls, rendering headless on Mesa: clears, quads under blend,
 // alpha, depth, stencil and scissor state, texture sampling with component selectors and block
 // decoding, display lists, copies, apertures with CPU writes and read-back, when linear and tiled
-// drawings reach memory, render to texture and frame capture.
+// drawings reach memory, render to texture, many drawings held in GL and frame capture.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -397,6 +397,75 @@ TEST_F(Gx2GlBackend, RenderToTextureSharesTheMemory)
     EXPECT_EQ(At(7, 7), (SRgba{0, 0, 255, 255}));
     // Memory the GPU drew into is reused only after a flush, as on the console.
     GX2Flush();
+}
+
+// Among many tiled drawings held in GL, what reaches memory is the one the processor or another GL
+// object over the same memory reads: an aperture over one reads back that one alone, a texture of
+// two levels over another's image sees that drawing, and a write to one image's memory marks only
+// the textures over it.
+TEST_F(Gx2GlBackend, AmongManyHeldDrawingsOnlyTheOneReadReachesMemory)
+{
+    constexpr uint32_t kImages = 40;
+    std::vector<SImage> images(kImages);
+    for (uint32_t i = 0; i < kImages; ++i) {
+        MakeImage(&images[i], GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+        GX2ClearColor(&images[i].Buffer, static_cast<float>(i) / 255.0f, 0.0f, 1.0f, 1.0f);
+    }
+    GX2Flush();
+    plat::Gx2Backend().ClearCounts();
+    EXPECT_EQ(Pixel(images[17].Buffer.surface, 3, 3), (SRgba{17, 0, 255, 255}));
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 1u);
+    EXPECT_EQ(images[16].Memory[2], 0);
+    EXPECT_EQ(images[18].Memory[2], 0);
+
+    GX2Texture chain;
+    GX2InitTexture(&chain, kSize, kSize, 1, 2, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, GX2_SURFACE_DIM_2D, 0);
+    std::vector<uint8_t> mips(chain.surface.mipSize);
+    chain.surface.image = images[29].Memory.data();
+    chain.surface.mipmaps = mips.data();
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&chain, 0);
+    plat::Gx2Backend().ClearCounts();
+    DrawAll({0, 0, 0, 0});
+    GX2Flush();
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 1u);
+    EXPECT_EQ(At(5, 5), (SRgba{29, 0, 255, 255}));
+    EXPECT_EQ(images[28].Memory[2], 0);
+
+    // The processor changes image 29's memory: the texture over it is sent again, and the target
+    // (which the aperture above gave back as written), no other.
+    for (uint32_t i = 0; i < kSize * kSize; ++i) {
+        images[29].Memory[i * 4 + 1] = 77;
+    }
+    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE, images[29].Memory.data(),
+                  static_cast<uint32_t>(images[29].Memory.size()));
+    plat::Gx2Backend().ClearCounts();
+    DrawAll({0, 0, 0, 0});
+    GX2Flush();
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiUploads, 2u);
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 0u);
+    EXPECT_EQ(At(5, 5), (SRgba{29, 77, 255, 255}));
+    // Image 28's own texture is the GL object drawn into: it samples the drawing, sending nothing.
+    GX2SetPixelTexture(&images[28].Texture, 0);
+    plat::Gx2Backend().ClearCounts();
+    DrawAll({0, 0, 0, 0});
+    GX2Flush();
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiUploads, 1u);  // the target again
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 0u);
+    EXPECT_EQ(At(5, 5), (SRgba{28, 0, 255, 255}));
+    EXPECT_EQ(images[28].Memory[2], 0);
+
+    // Draw-done reads back every drawing still held.
+    GX2DrawDone();
+    for (uint32_t i = 0; i < kImages; ++i) {
+        EXPECT_EQ(images[i].Memory[0], i) << "image " << i;
+    }
+    for (SImage& image : images) {
+        plat::Gx2ForgetMemory(image.Memory.data(), static_cast<uint32_t>(image.Memory.size()));
+    }
+    plat::Gx2ForgetMemory(mips.data(), static_cast<uint32_t>(mips.size()));
+    GX2SetPixelShader(&m_Pixel);
 }
 
 TEST_F(Gx2GlBackend, BlockTexturesAreDecodedAtUpload)
