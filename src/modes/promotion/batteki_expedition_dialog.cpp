@@ -234,6 +234,7 @@ void CBattekiExpeditionStartStartCmdDialog::SetPadInfo() {
 }
 
 void CBattekiExpeditionStartStartCmdDialog::Open() {
+    std::snprintf(m_szNarration, sizeof(m_szNarration), "%s", CreateMessage(CMsgArgs(kDestMsgNarration)));
     CreateBase();
     CreateButton();
     SetVisibleDecideButton(0);
@@ -306,8 +307,10 @@ void CBattekiExpeditionStartStartCmdDialog::DrawNarration(const char* text) {
         CQuorDialog::DrawNarration(text);
         return;
     }
-    if (isVisible()) {
-        CQuorDialog::DrawNarration(CreateMessage(CMsgArgs(kDestMsgNarration)));
+    // Made once at the opening: the focus moves of the questions and speeches ask for it again, and
+    // making it anew each time would push their own texts out of the made messages.
+    if (isVisible() && m_szNarration[0] != '\0') {
+        CQuorDialog::DrawNarration(m_szNarration);
     }
 }
 

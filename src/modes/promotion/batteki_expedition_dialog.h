@@ -115,4 +115,5 @@ private:
     const CForce* m_pcForce = nullptr;
     CGroupButton* m_pcGroup = nullptr;
     bool m_bPartsLoaded = false;
+    char m_szNarration[256] = {};
 };

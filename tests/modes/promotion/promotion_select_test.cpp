@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "scripted_run.h"
 #include "content_builder/sample_portraits.h"
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/foreigner_gunzei.h"
@@ -78,69 +79,6 @@ public:
         Frame();
         return HalfSize(Frame());
     }
-};
-
-// Plays an input script into the modal waits of run(): one pad sample a frame through the window
-// system to the focus view, 33 ms on the clock; each frame first calls watch (when set). Past the
-// budget every wait is cancelled and the run fails.
-class CScriptedRun {
-public:
-    CScriptedRun(const std::string& lines, int32_t budget, std::function<void(int32_t)> watch = {})
-        : m_nBudget(budget), m_Watch(std::move(watch)) {
-        std::string error;
-        EXPECT_TRUE(m_Script.bParse(lines, &error)) << error;
-    }
-    template <class F>
-    auto operator()(F run) {
-        s_pRun = this;
-        CInpEvent::SetFrame(&Frame);
-        // The fades' waits pump frames of their own: the clock and the views go on there too.
-        SetRenderSceneHook(&PumpedFrame, nullptr);
-        auto result = run();
-        SetRenderSceneHook(nullptr, nullptr);
-        CInpEvent::SetFrame(nullptr);
-        s_pRun = nullptr;
-        EXPECT_LE(m_nFrames, m_nBudget) << "frame budget overrun";
-        EXPECT_TRUE(m_Script.bDone()) << "script not played out";
-        return result;
-    }
-    int32_t nFrames() const { return m_nFrames; }
-
-private:
-    static int32_t Frame() {
-        CScriptedRun& self = *s_pRun;
-        if (++self.m_nFrames > self.m_nBudget) {
-            CInpEvent::s_bCancel = 1;
-            return 0;
-        }
-        if (self.m_Watch) {
-            self.m_Watch(self.m_nFrames);
-        }
-        vpad_script::PushSample(self.m_Script.NextSample());
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(screen_test::kFrameMs));
-        if (CCafeSwkbdManager* keyboard = CCafeSwkbdManager::pGetInstance()) {
-            keyboard->Update();
-        }
-        CWindowSystem::set_pad_systemevent(1);
-        g_WindowSystem.update_padinfo(g_WindowSystem.pGetFocusView());
-        g_WindowSystem.UpdateView();
-        g_WindowSystem.TimerEventCheck();
-        return 0;
-    }
-
-    static void PumpedFrame(void* /*context*/) {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(screen_test::kFrameMs));
-        // The fade's level moves as the screen is drawn.
-        g_WindowSystem.ManagedUpdateOffScreen();
-        g_WindowSystem.UpdateView();
-        g_WindowSystem.TimerEventCheck();
-    }
-
-    static inline CScriptedRun* s_pRun = nullptr;
-    screen_test::CInputScript m_Script;
-    int32_t m_nBudget;
-    int32_t m_nFrames = 0;
-    std::function<void(int32_t)> m_Watch;
 };
 
 std::string strMessage(uint32_t n) { return CreateMessage(CMsgArgs(n)); }
