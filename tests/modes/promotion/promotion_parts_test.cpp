@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/promotion/batteki_bg.h"
 #include "modes/promotion/batteki_candidates.h"
 #include "modes/promotion/batteki_creation.h"
 #include "modes/promotion/batteki_expedition_start.h"
@@ -327,8 +328,10 @@ TEST_F(CPromotionTest, ExpeditionStart) {
     EXPECT_EQ(pcPerson(755)->eGetLocationCity(), kCity);
     EXPECT_EQ(Messages(), (std::vector<int32_t>{11211, 11212}));
     EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiExpeditionStartStartCmdDialog::DoModal"), 1u);
+    // Without a screen's memory the event background is asked for and cannot be had: nothing to take down.
     EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiBg::Put"), 1u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiBg::Take"), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiBg::Take"), 0u);
+    EXPECT_FALSE(batteki::rGetEventBg().IsOn());
 
     // Under way: a second call does nothing.
     mes_transcript::Clear();

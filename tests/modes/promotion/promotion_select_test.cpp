@@ -32,12 +32,16 @@
 #include "shell/headless/sjis_text.h"
 #include "support/screen/input_script.h"
 #include "strategy/screen/info_win.h"
+#include "support/refusing_heap.h"
 #include "support/text_golden.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/cafe_swkbd_manager.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace promotion_test {
 
@@ -75,6 +79,7 @@ public:
         WidgetGlFixture::TearDown();
     }
     uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     static plat::SGx2Frame Picture() {
         Frame();
         return HalfSize(Frame());
@@ -537,22 +542,29 @@ TEST_F(CBattekiSelectTest, EditDecidesOnlyOnceNamed) {
 
 // A refusal, a cancelled house choice or a cancelled candidate choice closes the event with the turn
 // stamped and every record released; with all 36 reserved slots taken the chosen candidate cannot be
-// made and the event closes the same way, without the edit.
+// made and the event closes the same way, without the edit; so does the event whose candidate background
+// cannot be had, its black lifted.
 TEST_F(CBattekiSelectTest, RefusalCancelAndNoSlotStampTheTurn) {
     struct SCase {
         const char* pszName;
         std::vector<bool> answers;
         const char* pszScript;
         bool bSlotsTaken;
+        bool bTalk;
+        bool bNoBackground = false;
     };
     const SCase cases[] = {
-        {"refused", {false, true}, "", false},
-        {"house cancelled", {true, true}, "wait 2\npress B\n", false},
+        {"refused", {false, true}, "", false, false},
+        {"house cancelled", {true, true}, "wait 2\npress B\n", false, false},
         {"candidate cancelled", {true, true},
-         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress B\n", false},
+         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress B\n", false, true},
         {"no free slot", {true},
          "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress A\nwait 2\npress UP\nwait 2\n"
          "press A\n",
+         true, true},
+        // The candidate background's picture cannot be had: no candidate is offered, and the black the
+        // house choice's decide left is lifted.
+        {"no candidate background", {true}, "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\n", false, false,
          true},
     };
     for (const SCase& c : cases) {
@@ -572,17 +584,29 @@ TEST_F(CBattekiSelectTest, RefusalCancelAndNoSlotStampTheTurn) {
             yes_no_script::PushAnswer(a);
         }
         g_PersonEditManager.SetCurrentPerson(static_cast<EPerson>(-1));
+        // No picture sprite can be had (the house dialog goes without its decorations).
+        CRefusingHeap refusing(*m_pScreen->pHeap(), c.bNoBackground ? sizeof(CImageSprite) : 0);
+        batteki::SetAllocator(&refusing);
+        g_StandInJournal.Clear();
         CScriptedRun run(c.pszScript, 300);
         run([&] {
             DoBattekiEvent(pcPlayer());
             return 0;
         });
+        batteki::SetAllocator(m_pScreen->pHeap());
+        const CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->pGetScreenEffect()->nGetLevel(), 0);
+        EXPECT_EQ(screen->pGetScreenEffect()->nGetTargetLevel(), 0);
+        EXPECT_FALSE(screen->pGetScreenEffect()->isActive());
         EXPECT_EQ(g_GameData.cGetBattekiPersonElement()->eGetValidBattekiPerson(), -1);
         EXPECT_EQ(nSelectLastTurn(), 5);
         EXPECT_EQ(g_PersonEditManager.eGetCurrentPerson(), -1);
         const std::vector<int32_t> shown = Messages();
-        // No welcome speeches for an officer who was never made.
+        // No welcome speeches for an officer who was never made; the candidates' talk only over their
+        // background.
         EXPECT_EQ(std::count(shown.begin(), shown.end(), 11134), 0);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), 11110), c.bTalk ? 1 : 0);
     }
 }
 
