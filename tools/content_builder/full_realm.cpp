@@ -15,6 +15,7 @@
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_promotion.h"
+#include "content_builder/sample_promotion_stills.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
@@ -120,6 +121,7 @@ std::vector<SBundleWriter> FullRealmBundleWriters()
     writers.push_back({"battle and city stages", BuildSampleStages()});
     writers.push_back({"formations", BuildSampleFormationResources()});
     writers.push_back({"battle algorithms", BuildSampleAlgoResources()});
+    writers.push_back({"promotion stills", PromotionStillResources()});
     return writers;
 }
 

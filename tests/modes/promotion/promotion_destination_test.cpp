@@ -2,14 +2,17 @@
 // composed from their pictures (a button whose province has no picture keeps none and still takes a
 // push), the pad over the wrapping grid from the upper left, a refused and an agreed destination with
 // the officer's question, the shortcuts, everything the dialog made given back; the whole start played
-// by input, the officer going to the chosen province; the dialog as a picture golden.
+// by input, the officer going to the chosen province; the dialog over the farewell's background as a
+// picture golden.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "content_builder/sample_promotion_stills.h"
 #include "gamedata/stand_in_journal.h"
+#include "modes/promotion/batteki_bg.h"
 #include "modes/promotion/batteki_expedition_dialog.h"
 #include "modes/promotion/batteki_expedition_start.h"
 #include "modes/promotion/batteki_turn.h"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr int32_t kPictureGroup = 282;
 
-// The gl screen with the groups the dialog loads: the sample's buttons and frames (not its cursor
+// The gl screen with the farewell's background still and the groups the dialog loads: the sample's buttons and frames (not its cursor
 // frame, whose filled middle would cover the buttons' pictures), and archives of the test's own for
 // the button frame (245), the separator (50), the dialog frame (65) and the province pictures (282:
 // provinces 0..4; province 5 has none); the pad.
@@ -37,6 +40,8 @@ public:
     void Start() {
         WidgetGlFixture::SetUp();
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        m_Resources[content_builder::kPromotionStillFarewell] =
+            content_builder::PromotionStillPixels(content_builder::kPromotionStillFarewell);
         StartScreen({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 235, 293, 295},
                     {{245, 1850, 4480, 4488, nine},
                      {50, 1852, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
@@ -91,6 +96,8 @@ protected:
 TEST_F(CBattekiDestinationTest, SixProvincesOnAWrappingGridAndTheOfficersQuestion) {
     const uint32_t before = m_Screen.uiHeapUsed();
     {
+        // The farewell's background behind the dialog, as the start puts it up.
+        ASSERT_TRUE(batteki::rGetEventBg().bPut(content_builder::kPromotionStillFarewell));
         CBattekiExpeditionStartStartCmdDialog dialog;
         dialog.Setup(m_Screen.pHeap(), pcPlayer());
         ASSERT_TRUE(dialog.bAddToManager());
@@ -167,6 +174,7 @@ TEST_F(CBattekiDestinationTest, SixProvincesOnAWrappingGridAndTheOfficersQuestio
                                                           "speech 5 #11224 p0=5 p1=750"}));
         dialog.Close();
         dialog.bRemoveFromManager();
+        batteki::rGetEventBg().Take();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), before);
 }

@@ -1,0 +1,24 @@
+// The promotion screens' backgrounds in the program's content: the candidates' stills of the martial
+// and the civil houses (1463, 1464) and the expedition farewell's (1446), invented pictures of the
+// screen's size as the background loader reads them (uncompressed rows of 32-bit pixels).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+
+namespace content_builder {
+
+inline constexpr uint32_t kPromotionStillWidth = 1280;
+inline constexpr uint32_t kPromotionStillHeight = 720;
+inline constexpr uint32_t kPromotionStillFarewell = 1446;
+inline constexpr uint32_t kPromotionStillMartial = 1463;
+inline constexpr uint32_t kPromotionStillCivil = 1464;
+
+// The still's pixels, R, G, B, A bytes row by row from the top; empty for another number.
+Bytes PromotionStillPixels(uint32_t still);
+// The three stills as resources.
+std::vector<SContentResource> PromotionStillResources();
+
+}  // namespace content_builder
