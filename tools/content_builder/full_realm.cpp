@@ -15,7 +15,7 @@
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_promotion.h"
-#include "content_builder/sample_promotion_stills.h"
+#include "content_builder/sample_promotion_pictures.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
@@ -140,10 +140,15 @@ std::vector<SContentFile> BuildFullRealmContent()
     const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
     const CScenarioBuilder scenario2 = MakeFullRealmScenario2();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
+    // The promoted officers' portraits come with the sample's portrait files drawn again: they replace
+    // the sample's own here only, so that the tests' sample stays small.
+    std::vector<SContentResource> resources = BuildFullRealmResources();
+    const std::vector<SContentResource>& faces = PromotionFaceResources();
+    resources.insert(resources.end(), faces.begin(), faces.end());
     std::vector<SContentFile> tree =
         BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmScenario2, &scenario2},
                           {kFullRealmOnlineScenario, &scenario98}},
-                         BuildFullRealmResources());
+                         resources);
     // The sample sound-effect bank's two blocks and the sample streams, bare.
     SSeBankFiles bank = BuildSampleSeBank();
     tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
-#include "content_builder/sample_promotion_stills.h"
+#include "content_builder/sample_promotion_pictures.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/promotion/batteki_bg.h"
 #include "modes/promotion/batteki_expedition_dialog.h"

@@ -1,7 +1,9 @@
-// The promotion screens' backgrounds (see sample_promotion_stills.h), drawn by rule: an evening road
-// for the farewell, a training yard with its posts for the martial houses, a hall of paper screens
-// for the civil ones.
-#include "content_builder/sample_promotion_stills.h"
+// The promotion screens' backgrounds (see sample_promotion_pictures.h), drawn by rule: an evening road
+// for the farewell, a training yard with its posts for the martial houses, a hall of paper screens for
+// the civil ones; and the promoted officers' portraits.
+#include "content_builder/sample_promotion_pictures.h"
+
+#include "content_builder/sample_portraits.h"
 
 namespace content_builder {
 
@@ -90,6 +92,19 @@ std::vector<SContentResource> PromotionStillResources() {
     for (const uint32_t still : {kPromotionStillFarewell, kPromotionStillMartial, kPromotionStillCivil}) {
         resources.push_back(SContentResource{still, PromotionStillPixels(still)});
     }
+    return resources;
+}
+
+const std::vector<SContentResource>& PromotionFaceResources() {
+    static const std::vector<SContentResource> resources = [] {
+        constexpr uint32_t kFirst = 1900;
+        constexpr uint32_t kCount = 36;
+        std::vector<uint32_t> faces;
+        for (uint32_t k = 0; k < kCount; ++k) {
+            faces.push_back(kFirst + k);
+        }
+        return PlainPortraitResourcesWith(faces);
+    }();
     return resources;
 }
 
