@@ -131,6 +131,10 @@ std::vector<SContentResource> BuildFullRealmResources()
     for (SBundleWriter& writer : FullRealmBundleWriters()) {
         std::move(writer.resources.begin(), writer.resources.end(), std::back_inserter(resources));
     }
+    // The promoted officers' portraits come with the sample's portrait files drawn again: they replace
+    // the sample's own in these contents only, so that the tests' sample stays small.
+    const std::vector<SContentResource>& faces = PromotionFaceResources();
+    resources.insert(resources.end(), faces.begin(), faces.end());
     return resources;
 }
 
@@ -140,15 +144,10 @@ std::vector<SContentFile> BuildFullRealmContent()
     const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
     const CScenarioBuilder scenario2 = MakeFullRealmScenario2();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
-    // The promoted officers' portraits come with the sample's portrait files drawn again: they replace
-    // the sample's own here only, so that the tests' sample stays small.
-    std::vector<SContentResource> resources = BuildFullRealmResources();
-    const std::vector<SContentResource>& faces = PromotionFaceResources();
-    resources.insert(resources.end(), faces.begin(), faces.end());
     std::vector<SContentFile> tree =
         BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmScenario2, &scenario2},
                           {kFullRealmOnlineScenario, &scenario98}},
-                         resources);
+                         BuildFullRealmResources());
     // The sample sound-effect bank's two blocks and the sample streams, bare.
     SSeBankFiles bank = BuildSampleSeBank();
     tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});
