@@ -15,6 +15,7 @@
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_promotion.h"
+#include "content_builder/sample_promotion_pictures.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
@@ -120,6 +121,7 @@ std::vector<SBundleWriter> FullRealmBundleWriters()
     writers.push_back({"battle and city stages", BuildSampleStages()});
     writers.push_back({"formations", BuildSampleFormationResources()});
     writers.push_back({"battle algorithms", BuildSampleAlgoResources()});
+    writers.push_back({"promotion stills", PromotionStillResources()});
     return writers;
 }
 
@@ -129,6 +131,10 @@ std::vector<SContentResource> BuildFullRealmResources()
     for (SBundleWriter& writer : FullRealmBundleWriters()) {
         std::move(writer.resources.begin(), writer.resources.end(), std::back_inserter(resources));
     }
+    // The promoted officers' portraits come with the sample's portrait files drawn again: they replace
+    // the sample's own in these contents only, so that the tests' sample stays small.
+    const std::vector<SContentResource>& faces = PromotionFaceResources();
+    resources.insert(resources.end(), faces.begin(), faces.end());
     return resources;
 }
 

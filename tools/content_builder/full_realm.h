@@ -56,7 +56,8 @@ CScenarioBuilder MakeFullRealmScenario98();
 
 // The resources every realm's content tree carries: the game's pixel shaders, the city distances, the
 // tribes' appearance table, the sample's battle and city stages with their formations and the battle
-// AI's map data. The writers place them by kind, the second call flattens them.
+// AI's map data. The writers place them by kind, the second call flattens them and adds the sample's
+// portrait files drawn again with the promoted officers' faces (they replace the sample's own).
 std::vector<SBundleWriter> FullRealmBundleWriters();
 std::vector<SContentResource> BuildFullRealmResources();
 

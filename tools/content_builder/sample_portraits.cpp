@@ -90,16 +90,18 @@ std::vector<uint32_t> SampleExtraFaces()
     return faces;
 }
 
-std::vector<SPortraitFile> SampleFiles()
+std::vector<SPortraitFile> SampleFiles(const std::vector<uint32_t>& more = {})
 {
     std::vector<uint32_t> alternatives;
     for (uint32_t i = 0; i < kSampleAltFaces; ++i) {
         alternatives.push_back(kao_face::uiAltFace(i));
     }
-    // The plain faces lie at their own numbers: the first few, the campaign's companions, and the
-    // battle's past empty images.
+    // The plain faces lie at their own numbers: the first few, the campaign's companions, the battle's
+    // and those asked for besides, past empty images.
     std::vector<uint32_t> plain = Run(0, kSamplePlainFaces);
-    for (const uint32_t face : SampleExtraFaces()) {
+    std::vector<uint32_t> drawn = SampleExtraFaces();
+    drawn.insert(drawn.end(), more.begin(), more.end());
+    for (const uint32_t face : drawn) {
         plain.resize(std::max<size_t>(plain.size(), face + 1), kNoPicture);
         plain[face] = face;
     }
@@ -170,6 +172,18 @@ const std::vector<SContentResource>& SamplePortraitResources()
         return out;
     }();
     return resources;
+}
+
+std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces)
+{
+    std::vector<SContentResource> out;
+    for (const SPortraitFile& file : SampleFiles(faces)) {
+        // The plain faces' files: those of the four face sizes that begin with face 0.
+        if (file.uiSize < 4 && !file.numbers.empty() && file.numbers[0] == 0) {
+            out.push_back(SContentResource{file.uiFileId, BuildPortraitFile(file)});
+        }
+    }
+    return out;
 }
 
 Bytes BuildKaoFlagsFile()

@@ -38,6 +38,10 @@ Bytes PortraitPixels(uint32_t size, uint32_t number);
 // The image files (ids 553-557, 799-802, 1848-1852, 1854) and the face lists, as resources; built
 // once per process.
 const std::vector<SContentResource>& SamplePortraitResources();
+// The plain faces' image files of the four sizes with faces (of the size files) drawn besides the
+// sample's own, for a content that shows more faces than the tests' sample. The flags file is not
+// changed by them.
+std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces);
 // The face flags file: the plain faces drawn valid.
 Bytes BuildKaoFlagsFile();
 // A face list of the faces.

@@ -1,14 +1,18 @@
-// The promotion screens' full-screen backgrounds: one sprite bound to the loaded still, fitted to the
-// screen at the back, behind the black fades that put it up and take it down.
+// The promotion screens' full-screen backgrounds: one sprite with a surface of its own over the screen
+// at the back, the loaded still drawn into it, behind the black fades that put it up and take it down.
 #include "modes/promotion/batteki_bg.h"
 
 #include "gamedata/stand_in_journal.h"
+#include "modes/promotion/batteki_util.h"
 #include "shell/screen_fade.h"
 #include "ui/framework/bg_loader.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace batteki {
 
@@ -22,26 +26,35 @@ constexpr int32_t kEventFadeOutMs = 500;
 
 CBattekiBg::~CBattekiBg() { Take(); }
 
-void CBattekiBg::Put(uint32_t still) {
+bool CBattekiBg::bPut(uint32_t still, ovra::IMemoryAllocator* allocator) {
     if (m_bOn) {
         Take();
     }
     g_StandInJournal.Record("CBattekiBg::Put", static_cast<int32_t>(still));
+    ovra::IMemoryAllocator* heap = allocator != nullptr ? allocator : pGetAllocator();
+    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+    CImageSprite* sprite = heap != nullptr ? pNewWidgetObject<CImageSprite>(heap) : nullptr;
+    if (sprite == nullptr) {
+        return false;
+    }
+    if (!sprite->bInitialize(CNPOINT(0, 0), kPriority, screen, nullptr, nullptr, nullptr, nullptr, 0, 0, heap, 0) ||
+        sprite->pGetOwnSurface() == nullptr) {
+        sprite->Terminate();
+        DeleteWidgetObject(sprite, heap);
+        return false;
+    }
+    const CREGION whole(0, 0, screen.x, screen.y);
+    if (CQuorSurface* picture = CBgLoader::pLoadBin(still, screen, CBgLoader::STILL_TYPE_0)) {
+        LayoutHelper::DrawSurface(sprite->pGetOwnSurface(), picture, whole, whole, 255,
+                                  static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(0));
+    }
+    sprite->SetVisible(1);
+    sprite->bAddToManager();
+    m_pSprite = sprite;
+    m_pAllocator = heap;
     m_bOn = true;
     m_uiStill = still;
-    m_pSprite = new CQuorSprite();
-    if (m_pSprite == nullptr) {
-        return;
-    }
-    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    const DRAW_TYPE plain = static_cast<DRAW_TYPE>(0);
-    CQuorSurface* picture = CBgLoader::pLoadBin(still, screen, CBgLoader::STILL_TYPE_0);
-    if (picture == nullptr || !m_pSprite->bCreate(picture, kPriority, nullptr, plain)) {
-        m_pSprite->Initialize(kPriority, CREGION(0, 0, screen.x, screen.y), nullptr, plain);
-    }
-    m_pSprite->SetArea(0, 0, screen.x, screen.y);
-    m_pSprite->SetVisible(1);
-    m_pSprite->bAddToManager();
+    return true;
 }
 
 void CBattekiBg::Take() {
@@ -50,14 +63,8 @@ void CBattekiBg::Take() {
     }
     g_StandInJournal.Record("CBattekiBg::Take", static_cast<int32_t>(m_uiStill));
     m_bOn = false;
-    if (m_pSprite != nullptr) {
-        if (m_pSprite->isInManager()) {
-            m_pSprite->bRemoveFromManager();
-        }
-        m_pSprite->Destroy();
-        delete m_pSprite;
-        m_pSprite = nullptr;
-    }
+    DropSprite(m_pSprite, m_pAllocator);
+    m_pAllocator = nullptr;
 }
 
 namespace {
@@ -102,7 +109,7 @@ CBattekiBg& rGetEventBg() {
 
 void SetEventBG() {
     FadeToBlack(kFadeInMs);
-    rGetEventBg().Put(kEventStill);
+    rGetEventBg().bPut(kEventStill);
     FadeFromBlack(kEventFadeOutMs);
 }
 

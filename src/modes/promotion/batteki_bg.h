@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
-class CQuorSprite;
+class CImageSprite;
+namespace ovra {
+class IMemoryAllocator;
+}
 
 namespace batteki {
 
@@ -18,16 +21,21 @@ public:
     CBattekiBg(const CBattekiBg&) = delete;
     CBattekiBg& operator=(const CBattekiBg&) = delete;
 
-    // Shows still over the whole screen (recorded "CBattekiBg::Put": still); a background already up
-    // is replaced. Without the picture the sprite holds its place and draws nothing.
-    void Put(uint32_t still);
+    // Puts the background up (recorded "CBattekiBg::Put": still): a sprite with its own surface of the
+    // screen's size from allocator (null: the promotion screens'), still drawn over it (nothing drawn
+    // without the picture); a background already up is replaced. False, with nothing up, when the
+    // sprite or its surface cannot be had.
+    bool bPut(uint32_t still, ovra::IMemoryAllocator* allocator = nullptr);
     // Takes the background down (recorded "CBattekiBg::Take"); nothing while it is off.
     void Take();
     bool IsOn() const { return m_bOn; }
     uint32_t uiGetStill() const { return m_uiStill; }
+    // The sprite while the background is up.
+    const CImageSprite* pcGetSprite() const { return m_pSprite; }
 
 private:
-    CQuorSprite* m_pSprite = nullptr;  // the sprite while the background is up
+    CImageSprite* m_pSprite = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
     bool m_bOn = false;
     uint32_t m_uiStill = 0;
 };

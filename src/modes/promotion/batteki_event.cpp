@@ -321,9 +321,13 @@ EBattekiPerson eSelectBattekiPerson(const CForce* force, EHouseDesignKind kind, 
         return none;
     }
     count = std::clamp(count, 0, kCandidateNum);
-    rCandidateBg().Put(kind == 0 || kind == 2 ? kStillCivil : kStillMartial);
-    // The house dialog's decide left the screen black.
+    // The house dialog's decide left the screen black: it is lifted also when the background cannot be
+    // had and the choice ends there, or the turn would go on under a black screen.
+    const bool shown = rCandidateBg().bPut(kind == 0 || kind == 2 ? kStillCivil : kStillMartial);
     FadeFromBlack(kCandidateFadeMs);
+    if (!shown) {
+        return none;
+    }
 
     int32_t talk = -1;
     switch (kind) {

@@ -64,7 +64,8 @@ int32_t nGetBattekiBushouFaceID(int32_t k);
 bool bStartBattekiEvent(const CForce* force);
 // The house-kind choice; -1 when cancelled or for a null force.
 EHouseDesignKind eSelectBattekiHouse(const CForce* force);
-// The candidate talk and choice: the chosen record index, or -1.
+// The candidate talk and choice over the candidate background: the chosen record index, or -1 (also
+// when the background cannot be had; the black the house choice left is lifted either way).
 EBattekiPerson eSelectBattekiPerson(const CForce* force, EHouseDesignKind kind, const int32_t* faces, int32_t count);
 // The closing step: every candidate record but the chosen one released; without a choice (-1) the
 // last-promotion turn is stamped, with one the new officer and the ruler exchange their speeches.

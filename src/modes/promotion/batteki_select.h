@@ -257,14 +257,3 @@ private:
 
     CPersonEditView* m_pcView = nullptr;
 };
-
-namespace batteki_select_script {
-
-// The destination buttons the next destination dialog's player pushes, in order (each a province;
-// without a script, province 0 once). When they run out the dialog ends without a choice.
-void PushDestination(int32_t province);
-void Clear();
-// The destinations of the next destination dialog (count written), the script then emptied.
-uint32_t uiTakeDestinations(int32_t* out, uint32_t capacity);
-
-}  // namespace batteki_select_script

@@ -293,28 +293,13 @@ void CSelectBattekiTrainingDialog::DestroyButton() {
     CQuorDialog::DeleteButton();
 }
 
-// The cards form three columns of two rows: left and right wrap within a row, up and down reach the
-// card of the other row in the same column (the card itself when that one is missing).
+// The cards form three columns of two rows in card order.
 void CSelectBattekiTrainingDialog::SetPadInfo() {
+    CView* cells[kCardNum];
     for (int32_t i = 0; i < kCardNum; ++i) {
-        CBattekiTrainingButton* card = m_apcCard[i];
-        if (card == nullptr) {
-            continue;
-        }
-        const int32_t row = i / 3;
-        const auto inRow = [&](int32_t step) {
-            for (int32_t k = 1; k <= 3; ++k) {
-                CBattekiTrainingButton* other = m_apcCard[row * 3 + (i % 3 + step * k + 6) % 3];
-                if (other != nullptr) {
-                    return other;
-                }
-            }
-            return card;
-        };
-        CBattekiTrainingButton* below = m_apcCard[(i + 3) % kCardNum];
-        CView* vertical = below != nullptr ? below : card;
-        AddPadInfo(card, vertical, vertical, inRow(-1), inRow(1), 0, 0, 0, 0, 0);
+        cells[i] = m_apcCard[i];
     }
+    batteki::LinkGridPads(*this, cells);
 }
 
 void CSelectBattekiTrainingDialog::Open() {

@@ -199,6 +199,30 @@ SQuorDialogParam DialogParam(ovra::IMemoryAllocator* allocator, int32_t height, 
     return param;
 }
 
+void LinkGridPads(CView& owner, CView* const (&cells)[6]) {
+    constexpr int32_t kColumns = 3;
+    constexpr int32_t kCells = 6;
+    for (int32_t i = 0; i < kCells; ++i) {
+        CView* cell = cells[i];
+        if (cell == nullptr) {
+            continue;
+        }
+        const int32_t row = i / kColumns;
+        const auto inRow = [&](int32_t step) {
+            for (int32_t k = 1; k <= kColumns; ++k) {
+                CView* other = cells[row * kColumns + (i % kColumns + step * k + 2 * kColumns) % kColumns];
+                if (other != nullptr) {
+                    return other;
+                }
+            }
+            return cell;
+        };
+        CView* other = cells[(i + kColumns) % kCells];
+        CView* vertical = other != nullptr ? other : cell;
+        owner.AddPadInfo(cell, vertical, vertical, inRow(-1), inRow(1), 0, 0, 0, 0, 0);
+    }
+}
+
 CQuorSurface* pNewSurface(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator) {
     CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
     if (surface != nullptr &&

@@ -73,6 +73,11 @@ SQuorDialogParam DialogParam(ovra::IMemoryAllocator* allocator, int32_t height, 
 // An empty picture of width x height (32-bit colour, cleared) from allocator; null when it cannot be
 // had.
 CQuorSurface* pNewSurface(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator);
+// The pad links of a grid of three columns and two rows, cells in screen order (the upper row left to
+// right, then the lower): left and right go to the next made cell of the row, wrapping; up and down
+// to the made cell of the other row in the column (the cell itself when there is none there). Null
+// cells are left out.
+void LinkGridPads(CView& owner, CView* const (&cells)[6]);
 // The first valid promotion record, or null.
 CBattekiPerson* pcValidRecord();
 // The officer p, or null.

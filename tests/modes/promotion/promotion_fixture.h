@@ -58,13 +58,11 @@ protected:
         SetParam(571, 10);
         g_GameData.SetCurrentTurn(5);
         yes_no_script::Clear();
-        batteki_select_script::Clear();
         mes_transcript::Clear();
         ClearPersonMesJournal();
     }
     void TearDown() override {
         yes_no_script::Clear();
-        batteki_select_script::Clear();
         CRealmTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/promotion/batteki_bg.h"
 #include "modes/promotion/batteki_candidates.h"
 #include "modes/promotion/batteki_creation.h"
 #include "modes/promotion/batteki_expedition_start.h"
@@ -304,11 +305,10 @@ TEST_F(CPromotionTest, TacticAndArmChoices) {
     batteki::SetAllocator(nullptr);
 }
 
-// The expedition's start: three trainings and no expedition under way; the farewell, the destination
-// asked and decided, the start turn stamped and the officer moved into the province's city; once only.
+// The expedition's start: three trainings and no expedition under way; without a player the
+// destination dialog cannot run: the farewell is said, the start turn stamped and the officer stays;
+// once only. (The dialog played by input is CBattekiDestinationTest's.)
 TEST_F(CPromotionTest, ExpeditionStart) {
-    AddCity(3, 0);
-    g_GameData.cGetCityElement()->pGetRecord(3)->Set<SCitySaveData::kProvince>(4);
     CBattekiPerson* record = pcRecord(1);
     record->SetActive(true);
     record->SetPerson(755);
@@ -323,14 +323,15 @@ TEST_F(CPromotionTest, ExpeditionStart) {
     record->SetTraining(2, 5);
     EXPECT_TRUE(bBattekiExpeditionStart(pcPlayer()));
     EXPECT_FALSE(bBattekiExpeditionStart(pcForce(1)));
-    batteki_select_script::PushDestination(4);
-    yes_no_script::PushAnswer(true);
     StartBattekiExpedition(pcPlayer());
     EXPECT_EQ(record->nGetStartTurn(), 5);
-    EXPECT_EQ(pcPerson(755)->eGetLocationCity(), 3);
-    EXPECT_EQ(Messages(), (std::vector<int32_t>{11211, 11212, 11222, 11223, 11224}));
+    EXPECT_EQ(pcPerson(755)->eGetLocationCity(), kCity);
+    EXPECT_EQ(Messages(), (std::vector<int32_t>{11211, 11212}));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiExpeditionStartStartCmdDialog::DoModal"), 1u);
+    // Without a screen's memory the event background is asked for and cannot be had: nothing to take down.
     EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiBg::Put"), 1u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiBg::Take"), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBattekiBg::Take"), 0u);
+    EXPECT_FALSE(batteki::rGetEventBg().IsOn());
 
     // Under way: a second call does nothing.
     mes_transcript::Clear();
@@ -338,21 +339,31 @@ TEST_F(CPromotionTest, ExpeditionStart) {
     EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
 }
 
-// Without a destination (the question answered no) the start turn is still stamped and the officer stays.
-TEST_F(CPromotionTest, ExpeditionWithoutDestination) {
+// The post-process: a province with one city sends the officer there; with several the city is a
+// keyed draw (the same for the same officer); a province without a city leaves him.
+TEST_F(CPromotionTest, ExpeditionPostProcessMovesTheOfficer) {
+    AddCity(3, 0);
+    AddCity(4, 0);
+    AddCity(6, 0);
+    g_GameData.cGetCityElement()->pGetRecord(3)->Set<SCitySaveData::kProvince>(4);
+    g_GameData.cGetCityElement()->pGetRecord(4)->Set<SCitySaveData::kProvince>(5);
+    g_GameData.cGetCityElement()->pGetRecord(6)->Set<SCitySaveData::kProvince>(5);
     CBattekiPerson* record = pcRecord(0);
     record->SetActive(true);
     record->SetPerson(751);
-    Person(751).Location(kCity);
-    for (uint32_t t = 0; t < 3; ++t) {
-        record->SetTraining(t, 2);
-    }
-    batteki_select_script::PushDestination(0);
-    yes_no_script::PushAnswer(false);
-    StartBattekiExpedition(pcPlayer());
-    EXPECT_EQ(record->nGetStartTurn(), 5);
-    EXPECT_EQ(pcPerson(751)->eGetLocationCity(), kCity);
-    EXPECT_EQ(Messages(), (std::vector<int32_t>{11211, 11212, 11222}));
+    const auto start = [&](int32_t province) {
+        Person(751).Location(kCity);
+        record->SetStartTurn(CBattekiPerson::kNoStartTurn);
+        BattekiExpeditionStartPostProcess(province);
+        EXPECT_EQ(record->nGetStartTurn(), 5);
+        return static_cast<int32_t>(pcPerson(751)->eGetLocationCity());
+    };
+    EXPECT_EQ(start(4), 3);
+    const int32_t drawn = start(5);
+    EXPECT_TRUE(drawn == 4 || drawn == 6) << drawn;
+    EXPECT_EQ(start(5), drawn);
+    EXPECT_EQ(start(1), kCity);
+    EXPECT_EQ(start(-1), kCity);
 }
 
 }  // namespace promotion_test

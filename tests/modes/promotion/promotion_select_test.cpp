@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "scripted_run.h"
 #include "content_builder/sample_portraits.h"
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/foreigner_gunzei.h"
@@ -31,12 +32,16 @@
 #include "shell/headless/sjis_text.h"
 #include "support/screen/input_script.h"
 #include "strategy/screen/info_win.h"
+#include "support/refusing_heap.h"
 #include "support/text_golden.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/cafe_swkbd_manager.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace promotion_test {
 
@@ -74,73 +79,11 @@ public:
         WidgetGlFixture::TearDown();
     }
     uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     static plat::SGx2Frame Picture() {
         Frame();
         return HalfSize(Frame());
     }
-};
-
-// Plays an input script into the modal waits of run(): one pad sample a frame through the window
-// system to the focus view, 33 ms on the clock; each frame first calls watch (when set). Past the
-// budget every wait is cancelled and the run fails.
-class CScriptedRun {
-public:
-    CScriptedRun(const std::string& lines, int32_t budget, std::function<void(int32_t)> watch = {})
-        : m_nBudget(budget), m_Watch(std::move(watch)) {
-        std::string error;
-        EXPECT_TRUE(m_Script.bParse(lines, &error)) << error;
-    }
-    template <class F>
-    auto operator()(F run) {
-        s_pRun = this;
-        CInpEvent::SetFrame(&Frame);
-        // The fades' waits pump frames of their own: the clock and the views go on there too.
-        SetRenderSceneHook(&PumpedFrame, nullptr);
-        auto result = run();
-        SetRenderSceneHook(nullptr, nullptr);
-        CInpEvent::SetFrame(nullptr);
-        s_pRun = nullptr;
-        EXPECT_LE(m_nFrames, m_nBudget) << "frame budget overrun";
-        EXPECT_TRUE(m_Script.bDone()) << "script not played out";
-        return result;
-    }
-    int32_t nFrames() const { return m_nFrames; }
-
-private:
-    static int32_t Frame() {
-        CScriptedRun& self = *s_pRun;
-        if (++self.m_nFrames > self.m_nBudget) {
-            CInpEvent::s_bCancel = 1;
-            return 0;
-        }
-        if (self.m_Watch) {
-            self.m_Watch(self.m_nFrames);
-        }
-        vpad_script::PushSample(self.m_Script.NextSample());
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(screen_test::kFrameMs));
-        if (CCafeSwkbdManager* keyboard = CCafeSwkbdManager::pGetInstance()) {
-            keyboard->Update();
-        }
-        CWindowSystem::set_pad_systemevent(1);
-        g_WindowSystem.update_padinfo(g_WindowSystem.pGetFocusView());
-        g_WindowSystem.UpdateView();
-        g_WindowSystem.TimerEventCheck();
-        return 0;
-    }
-
-    static void PumpedFrame(void* /*context*/) {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(screen_test::kFrameMs));
-        // The fade's level moves as the screen is drawn.
-        g_WindowSystem.ManagedUpdateOffScreen();
-        g_WindowSystem.UpdateView();
-        g_WindowSystem.TimerEventCheck();
-    }
-
-    static inline CScriptedRun* s_pRun = nullptr;
-    screen_test::CInputScript m_Script;
-    int32_t m_nBudget;
-    int32_t m_nFrames = 0;
-    std::function<void(int32_t)> m_Watch;
 };
 
 std::string strMessage(uint32_t n) { return CreateMessage(CMsgArgs(n)); }
@@ -599,22 +542,29 @@ TEST_F(CBattekiSelectTest, EditDecidesOnlyOnceNamed) {
 
 // A refusal, a cancelled house choice or a cancelled candidate choice closes the event with the turn
 // stamped and every record released; with all 36 reserved slots taken the chosen candidate cannot be
-// made and the event closes the same way, without the edit.
+// made and the event closes the same way, without the edit; so does the event whose candidate background
+// cannot be had, its black lifted.
 TEST_F(CBattekiSelectTest, RefusalCancelAndNoSlotStampTheTurn) {
     struct SCase {
         const char* pszName;
         std::vector<bool> answers;
         const char* pszScript;
         bool bSlotsTaken;
+        bool bTalk;
+        bool bNoBackground = false;
     };
     const SCase cases[] = {
-        {"refused", {false, true}, "", false},
-        {"house cancelled", {true, true}, "wait 2\npress B\n", false},
+        {"refused", {false, true}, "", false, false},
+        {"house cancelled", {true, true}, "wait 2\npress B\n", false, false},
         {"candidate cancelled", {true, true},
-         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress B\n", false},
+         "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress B\n", false, true},
         {"no free slot", {true},
          "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 10\npress A\nwait 2\npress UP\nwait 2\n"
          "press A\n",
+         true, true},
+        // The candidate background's picture cannot be had: no candidate is offered, and the black the
+        // house choice's decide left is lifted.
+        {"no candidate background", {true}, "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\n", false, false,
          true},
     };
     for (const SCase& c : cases) {
@@ -634,17 +584,29 @@ TEST_F(CBattekiSelectTest, RefusalCancelAndNoSlotStampTheTurn) {
             yes_no_script::PushAnswer(a);
         }
         g_PersonEditManager.SetCurrentPerson(static_cast<EPerson>(-1));
+        // No picture sprite can be had (the house dialog goes without its decorations).
+        CRefusingHeap refusing(*m_pScreen->pHeap(), c.bNoBackground ? sizeof(CImageSprite) : 0);
+        batteki::SetAllocator(&refusing);
+        g_StandInJournal.Clear();
         CScriptedRun run(c.pszScript, 300);
         run([&] {
             DoBattekiEvent(pcPlayer());
             return 0;
         });
+        batteki::SetAllocator(m_pScreen->pHeap());
+        const CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->pGetScreenEffect()->nGetLevel(), 0);
+        EXPECT_EQ(screen->pGetScreenEffect()->nGetTargetLevel(), 0);
+        EXPECT_FALSE(screen->pGetScreenEffect()->isActive());
         EXPECT_EQ(g_GameData.cGetBattekiPersonElement()->eGetValidBattekiPerson(), -1);
         EXPECT_EQ(nSelectLastTurn(), 5);
         EXPECT_EQ(g_PersonEditManager.eGetCurrentPerson(), -1);
         const std::vector<int32_t> shown = Messages();
-        // No welcome speeches for an officer who was never made.
+        // No welcome speeches for an officer who was never made; the candidates' talk only over their
+        // background.
         EXPECT_EQ(std::count(shown.begin(), shown.end(), 11134), 0);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), 11110), c.bTalk ? 1 : 0);
     }
 }
 

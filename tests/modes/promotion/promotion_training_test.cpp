@@ -260,7 +260,7 @@ TEST_F(CBattekiTrainingTest, TheThirdTrainingRunsBeforeTheExpeditionStarts) {
     EXPECT_EQ(nShown(11139), 0);
     // The chronicle's lines: the third training (record 5, its one entry succeeding), then the start.
     EXPECT_EQ(notes.m_Lines, (std::vector<std::string>{"batteki training 2 kind=5 successes=1",
-                                                       "batteki expedition start officer=750 province=0"}));
+                                                       "batteki expedition start officer=750 province=-1"}));
 }
 
 }  // namespace promotion_test
