@@ -11,7 +11,10 @@
 #include "sound/sound_at_stream_player.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace at_stream_test {
@@ -343,6 +346,61 @@ TEST_F(CATStreamPlayerTest, APrefetchCacheTheEngineStillReadsIsNotLoadedAgain)
     ASSERT_TRUE(engine->Resume());
     ASSERT_TRUE(m_pPlayer->Stop(0, 0));
     ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+}
+
+// A player released while it plays, its workers following the stepped clock and nothing moving it (a
+// program on its stepped clock at its exit, whose main thread, the clock's mover, waits for the worker
+// to end): the worker's passes after the release do not wait for the clock, for a plain stream (its
+// simple player stopping) and for a playlist (the engine drained). Before, the release's wake-up ended
+// one sleep and the next waited for ever.
+TEST_F(CATStreamPlayerTest, APlayerReleasedWhileItPlaysEndsThoughTheClockStands)
+{
+    SPlaylistSpec list;
+    list.fragments = {Piece(72, 262.0), Piece(72, 330.0)};
+    list.nodes = {SMusicNode{0, 0, 1, -1}, SMusicNode{0, 0, 2, -1}, SMusicNode{0, 1, 1, -1}};
+    list.uiPrepareTime = 100;
+    const struct {
+        const char* name;
+        SeBytes bytes;
+        int32_t kind;
+    } cases[] = {
+        {"plain.dsp", content_builder::BuildMusicPieceStream(SMusicPiece{0, 440.0, 9 * content_builder::kMusicFrameSamples, 0, true}), 0},
+        {"list.atslu", content_builder::BuildPlaylistStream(list), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSoundWorkersDriveClock(false);
+        ASSERT_NE(pCreatePlayer(), nullptr);
+        ASSERT_NE(pOpen(c.name, c.bytes), nullptr);
+        ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 0));
+        // Frames of 3 ms of the clock until it has sounded for a while.
+        int32_t sounding = 0;
+        ASSERT_TRUE(bUntil([&] {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+            sounding += m_pPlayer->nGetKind() == c.kind && (m_pPlayer->GetStatus() & 3u) == 1u ? 1 : 0;
+            return sounding >= 20;
+        }));
+        std::atomic<bool> released{false};
+        std::thread release([&] {
+            ovra::bReleaseResource(m_pPlayer);
+            released.store(true);
+        });
+        // Only a fault keeps the release waiting this long; the clock then moves, to let it end.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!released.load() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(released.load()) << "the release waited for the clock";
+        while (!released.load()) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(10));
+            std::this_thread::yield();
+        }
+        release.join();
+        m_pPlayer = nullptr;
+        ovra::SoundRelease(m_pSet);
+        m_pSet = nullptr;
+    }
+    SetSoundWorkersDriveClock(true);
 }
 
 }  // namespace at_stream_test
