@@ -2,7 +2,8 @@
 // them, refusals, and interactive streams: a playlist walks its graph and a state change puts the
 // new state's fragment in place of the one queued but not yet sounding;
 // loops start the wanted section and pass to another at a transition entry of the current section's
-// link; a prefetch cache is handed to every transition once the engine has let it go.
+// link, at a sync point on the audio frame it gives; a prefetch cache is handed to every transition
+// once the engine has let it go; a player released while it plays ends though the clock stands.
 #include "sound_at_stream_engine_fixture.h"
 
 #include "core/fs/input_stream.h"
