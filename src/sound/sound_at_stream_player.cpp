@@ -210,6 +210,7 @@ bool CSoundATStreamPlayer::Initialize(const S_SATSE_INIT_PARAMS& params, QUEUE_I
 
 void CSoundATStreamPlayer::Finalize()
 {
+    m_bReleasing.store(true);
     if (m_pLock != nullptr) {
         plat::CMutexLock lock(m_pLock->pGetMutex());
         m_uiState = STATE_OFF;

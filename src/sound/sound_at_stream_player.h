@@ -227,6 +227,8 @@ private:
     void FadePass(uint32_t now, bool withPlayFade, bool& running, bool& volumeChanged, bool& pitchChanged,
                   bool subChanged[4]);
     void Sleep(bool running);
+    // A pass's sleep of ms; once the player is being released, only a yield.
+    void PassSleepMs(uint32_t ms);
     void Drain();
     void EndInteractive();
     // Common start of interactive streams.
@@ -279,6 +281,9 @@ private:
     // The worker's own state of the playback in hand.
     bool m_bPaused = false;
     std::atomic<uint32_t> m_uiPasses{0};
+    // Set by Finalize: the worker's passes left no longer wait on the clock (the thread that moves a
+    // stepped clock may be the one that waits for the worker to end).
+    std::atomic<bool> m_bReleasing{false};
 };
 
 }  // namespace ovra

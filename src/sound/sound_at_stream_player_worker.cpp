@@ -3,6 +3,7 @@
 // fades every pass), hands interactive streams to their sequencing, and keeps the control and fade
 // passes they share; it sleeps 10 ms while a fade moves and 50 ms otherwise.
 #include "core/system/cafe_critical_section.h"
+#include "platform/kernel/os_cpu.h"
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_resources.h"
 #include "sound/sound_at_stream_file.h"
@@ -20,7 +21,18 @@ int CSoundATStreamPlayer::WorkThreadEntry(CCafeSimpleThread* /*thread*/, void* p
 void CSoundATStreamPlayer::Sleep(bool running)
 {
     m_uiPasses.fetch_add(1);
-    SoundWorkerSleepMs(m_pThread->pGetStartEvent(), running ? 10 : 50);
+    PassSleepMs(running ? 10 : 50);
+}
+
+void CSoundATStreamPlayer::PassSleepMs(uint32_t ms)
+{
+    // The release's wake-up ends one sleep only; the passes after it, which stop what still sounds,
+    // must not wait for a stepped clock whose mover waits for this thread to end.
+    if (m_bReleasing.load()) {
+        plat::YieldProcessor();
+        return;
+    }
+    SoundWorkerSleepMs(m_pThread->pGetStartEvent(), ms);
 }
 
 void CSoundATStreamPlayer::WorkThreadProc()
@@ -179,7 +191,7 @@ void CSoundATStreamPlayer::PlayPlain(REQUEST::PLAY& play)
     while ((lent = m_pEngine->LockSimplePlayer()) == nullptr) {
         plat::MutexUnlock(mutex);
         m_pEngine->DoWork();
-        SoundWorkerSleepMs(m_pThread->pGetStartEvent(), 10);
+        PassSleepMs(10);
         plat::MutexLock(mutex);
         if (m_uiState != STATE_PREPARING || (m_request.flags & kReqPlay)) {
             giveUp();
@@ -264,7 +276,9 @@ void CSoundATStreamPlayer::PlayPlain(REQUEST::PLAY& play)
         FadePass(CSoundATStreamEngine::GetTimerCount(), false, running, volumeChanged, pitchChanged, subChanged);
         ApplyFades(false, volumeChanged, pitchChanged, subChanged);
         Sleep(running);
-        if ((library->GetStatus() & 3u) == 0 && !file->IsBusy()) {
+        // Being released, the stopped simple player goes back with the engine, which stops it: only
+        // the read in hand is waited for.
+        if (((library->GetStatus() & 3u) == 0 || (stopped && m_bReleasing.load())) && !file->IsBusy()) {
             break;
         }
     }
@@ -405,9 +419,10 @@ void CSoundATStreamPlayer::FadePass(uint32_t now, bool withPlayFade, bool& runni
 void CSoundATStreamPlayer::Drain()
 {
     m_pEngine->Resume();
-    while (!m_pEngine->IsIdle()) {
+    // Being released, the engine goes with the player and stops what it still plays.
+    while (!m_bReleasing.load() && !m_pEngine->IsIdle()) {
         m_pEngine->DoWork();
-        SoundWorkerSleepMs(m_pThread->pGetStartEvent(), 10);
+        PassSleepMs(10);
     }
 }
 

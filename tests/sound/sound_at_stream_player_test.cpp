@@ -2,7 +2,8 @@
 // them, refusals, and interactive streams: a playlist walks its graph and a state change puts the
 // new state's fragment in place of the one queued but not yet sounding;
 // loops start the wanted section and pass to another at a transition entry of the current section's
-// link; a prefetch cache is handed to every transition once the engine has let it go.
+// link, at a sync point on the audio frame it gives; a prefetch cache is handed to every transition
+// once the engine has let it go; a player released while it plays ends though the clock stands.
 #include "sound_at_stream_engine_fixture.h"
 
 #include "core/fs/input_stream.h"
@@ -11,7 +12,10 @@
 #include "sound/sound_at_stream_player.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace at_stream_test {
@@ -25,6 +29,9 @@ class CATStreamPlayerTest : public CATStreamEngineTest {
 protected:
     void TearDown() override
     {
+        if (m_pPlayer != nullptr && m_pEngine == m_pPlayer->pGetEngine()) {
+            m_pEngine = nullptr;  // the player's own, stepped by Frame: it goes with the player
+        }
         ovra::SoundRelease(m_pSet);
         m_pSet = nullptr;
         if (m_pPlayer != nullptr) {
@@ -153,7 +160,11 @@ TEST_F(CATStreamPlayerTest, RequestsAndStatusBeforeTheWorkerAndRefusals)
     ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 5));
     ASSERT_TRUE(m_pPlayer->Pause(0));
     const uint32_t pending = m_pPlayer->GetStatus();
-    EXPECT_TRUE(pending == 11u || (pending & 8u) != 0) << pending;
+    // Looked at when the worker had not yet taken the request (still idle after the look): once it
+    // has, a plain stream reports its simple player's status until the pause reaches that player.
+    if (m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE) {
+        EXPECT_EQ(pending, 11u);
+    }
     // The state id of a pending request follows SetStateId.
     EXPECT_TRUE(m_pPlayer->SetStateId(2));
     EXPECT_EQ(m_pPlayer->GetStateId(), 2);
@@ -343,6 +354,138 @@ TEST_F(CATStreamPlayerTest, APrefetchCacheTheEngineStillReadsIsNotLoadedAgain)
     ASSERT_TRUE(engine->Resume());
     ASSERT_TRUE(m_pPlayer->Stop(0, 0));
     ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+}
+
+// Interactive loops pass to the wanted section at the sync point of the current section's link, on
+// the audio frame the point gives: with a prepare time of 100 ms and no margin, the point (600 ms into
+// section 0) is asked for once the section's time and the prepare time come within 300 ms of it (from
+// 200 ms on, not before); the engine ends section 0 there, and
+// section 1 starts in the frame in which section 0's time reaches the point less the engine's resume
+// margin of 24 ms (section 1 has no lead-in), section 0 cut in that frame's step. Each frame is one
+// audio frame and two whole passes of the engine's worker.
+TEST_F(CATStreamPlayerTest, LoopsPassAtTheSyncPointOnTheAudioFrameItGives)
+{
+    content_builder::SLoopsSpec spec;
+    spec.sections = {SMusicPiece{1, 330.0, 18 * content_builder::kMusicFrameSamples, 0, true},
+                     SMusicPiece{2, 440.0, 18 * content_builder::kMusicFrameSamples, 0, true}};
+    spec.links = {{{0, 1, {{0, 0, 600, 0, 0, 0, 0}}}}, {}};
+    spec.uiPrepareTime = 100;
+    ASSERT_NE(pCreatePlayer(), nullptr);
+    ASSERT_NE(pOpen("sync.atslu", content_builder::BuildLoopsStream(spec)), nullptr);
+    ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 1));
+    ASSERT_TRUE(bUntil([&] { return m_pPlayer->nGetKind() == 2 && bOnlySection(0); }));
+    m_pEngine = m_pPlayer->pGetEngine();
+    const auto handleOf = [&](uint32_t section) {
+        for (int32_t i = 0; i < 2; ++i) {
+            const uint32_t handle = m_pEngine->GetQueueHandle(i);
+            if (handle != 0 && m_pEngine->GetQueueData(handle) == section) {
+                return handle;
+            }
+        }
+        return 0u;
+    };
+    const uint32_t from = handleOf(0);
+    ASSERT_NE(from, 0u);
+    ASSERT_LT(m_pEngine->GetQueueTime(from), 150u);
+    ASSERT_TRUE(m_pPlayer->SetStateId(2));
+    // Frames until section 0 is 200 ms in: meanwhile the player's passes ask for nothing; there the
+    // frames wait for them to ask for the transition (while no frame plays, the section's time
+    // stands).
+    for (int32_t frame = 0; frame < 400 && m_pEngine->GetQueueTime(from) < 200; ++frame) {
+        Frame();
+        if (m_pEngine->GetQueueTime(from) < 200) {
+            ASSERT_EQ(handleOf(1), 0u) << "asked for at " << m_pEngine->GetQueueTime(from) << " ms";
+        }
+    }
+    ASSERT_GE(m_pEngine->GetQueueTime(from), 200u);
+    ASSERT_LT(m_pEngine->GetQueueTime(from), 210u);
+    uint32_t target = 0;
+    const uint32_t passes = m_pPlayer->uiGetPasses();
+    while ((target = handleOf(1)) == 0 && m_pPlayer->uiGetPasses() < passes + 20) {
+        std::this_thread::yield();
+    }
+    ASSERT_NE(target, 0u) << "no transition asked for";
+    uint32_t start = 0;
+    uint32_t time = 0;
+    int32_t curve = 0;
+    ASSERT_TRUE(m_pEngine->GetQueueFadeOutInfo(from, start, time, curve));
+    EXPECT_EQ(start, 600u);
+    EXPECT_EQ(time, 0u);
+    uint32_t timeAtResume = 0;
+    bool resumed = false;
+    for (int32_t frame = 0; frame < 400 && !resumed; ++frame) {
+        const uint32_t before = m_pEngine->GetQueueTime(from);
+        Frame();
+        const uint32_t status = m_pEngine->GetQueueStatus(target);
+        resumed = status != 0 && (status & MELA_STRSTAT_PAUSED) == 0;
+        if (resumed) {
+            timeAtResume = before + 3;
+        }
+    }
+    ASSERT_TRUE(resumed);
+    EXPECT_GE(timeAtResume, 600u - 24u);
+    EXPECT_LE(timeAtResume, 600u - 24u + 3u);
+    EXPECT_FALSE(m_pEngine->GetQueueFadeOutInfo(from, start, time, curve)) << "section 0 is cut in the resume's step";
+    for (int32_t frame = 0; frame < 4; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(m_pEngine->GetQueueStatus(from) & MELA_STRSTAT_ACTIVE, 0u);
+    EXPECT_TRUE(bOnlySection(1));
+}
+
+// A player released while it plays, its workers following the stepped clock and nothing moving it (a
+// program on its stepped clock at its exit, whose main thread, the clock's mover, waits for the worker
+// to end): the worker's passes after the release do not wait for the clock, for a plain stream (its
+// simple player stopping) and for a playlist (the engine drained). Before, the release's wake-up ended
+// one sleep and the next waited for ever.
+TEST_F(CATStreamPlayerTest, APlayerReleasedWhileItPlaysEndsThoughTheClockStands)
+{
+    SPlaylistSpec list;
+    list.fragments = {Piece(72, 262.0), Piece(72, 330.0)};
+    list.nodes = {SMusicNode{0, 0, 1, -1}, SMusicNode{0, 0, 2, -1}, SMusicNode{0, 1, 1, -1}};
+    list.uiPrepareTime = 100;
+    const struct {
+        const char* name;
+        SeBytes bytes;
+        int32_t kind;
+    } cases[] = {
+        {"plain.dsp", content_builder::BuildMusicPieceStream(SMusicPiece{0, 440.0, 9 * content_builder::kMusicFrameSamples, 0, true}), 0},
+        {"list.atslu", content_builder::BuildPlaylistStream(list), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSoundWorkersDriveClock(false);
+        ASSERT_NE(pCreatePlayer(), nullptr);
+        ASSERT_NE(pOpen(c.name, c.bytes), nullptr);
+        ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 0));
+        // Frames of 3 ms of the clock until it has sounded for a while.
+        int32_t sounding = 0;
+        ASSERT_TRUE(bUntil([&] {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+            sounding += m_pPlayer->nGetKind() == c.kind && (m_pPlayer->GetStatus() & 3u) == 1u ? 1 : 0;
+            return sounding >= 20;
+        }));
+        std::atomic<bool> released{false};
+        std::thread release([&] {
+            ovra::bReleaseResource(m_pPlayer);
+            released.store(true);
+        });
+        // Only a fault keeps the release waiting this long; the clock then moves, to let it end.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!released.load() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(released.load()) << "the release waited for the clock";
+        while (!released.load()) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(10));
+            std::this_thread::yield();
+        }
+        release.join();
+        m_pPlayer = nullptr;
+        ovra::SoundRelease(m_pSet);
+        m_pSet = nullptr;
+    }
+    SetSoundWorkersDriveClock(true);
 }
 
 }  // namespace at_stream_test

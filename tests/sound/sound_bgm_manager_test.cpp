@@ -29,11 +29,11 @@ protected:
     }
     void TearDown() override
     {
-        // A test that had the workers follow the clock gives it back to them for the tear-down: a
-        // worker may still sleep a pass after its player has stopped (its stream file busy), and
-        // nothing else moves the clock while the player is released.
-        SetSoundWorkersDriveClock(true);
+        // The player's release ends its worker though the clock stands (a test that had the workers
+        // follow the clock tears down without handing it back first); the next test starts as SetUp
+        // leaves it.
         CSoundManagerTest::TearDown();
+        SetSoundWorkersDriveClock(true);
     }
 
     // The music files of ids, each a plain tone of its own pitch (looping).

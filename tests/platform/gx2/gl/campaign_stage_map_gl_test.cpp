@@ -40,9 +40,9 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     // The map shown once the new campaign's opening and explanations are over and the balloon is
     // open; the gl run ends there, the whole walk runs without a renderer. (The title listens after
     // the two logo movies.)
-    constexpr int32_t kMapFrame = 1826;
+    constexpr int32_t kMapFrame = 1823;
     // The campaign officer's creation dialog, open and not yet filled at random.
-    constexpr int32_t kDialogFrame = 926;
+    constexpr int32_t kDialogFrame = 923;
     constexpr int32_t kWindow = picture_golden::kFrameWindow;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +

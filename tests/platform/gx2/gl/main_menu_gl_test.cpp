@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 // button focused for 53 (the script's timing, counted from the first frame; the title listens from
 // some 470th, after the two logo movies).
 constexpr int32_t kNewGameFrame = 649;
-constexpr int32_t kOptionsFrame = 754;
+constexpr int32_t kOptionsFrame = 749;
 
 // The program played by the start-up script named, with the frames listed dumped under work/dump (every
 // frame when none is listed); further options after the script's. Its exit status.
@@ -123,7 +123,7 @@ TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 // tests/startup/golden/first_start_question.png.
 constexpr int32_t kFirstWindowFrame = 560;
 constexpr int32_t kLastWindowFrame = 820;
-constexpr int32_t kQuestionFrame = 700;
+constexpr int32_t kQuestionFrame = 702;
 
 // Whether the message window's frame (white in the sample) stands at its place, and how many pixels
 // of its text region (above the yes/no box) are not the frame's white.

@@ -49,8 +49,11 @@ TEST_F(MovieOutputGl, DrawsThePictureAskedForIntoTheRenderTarget)
     OpenBytes(movie, true);
     ASSERT_TRUE(bRunUntil([this] { return Status() == ovra::kPdPaused; })) << strStuck();
     Player().Start(false);
-    // Frame 11 (at 366 ms) retired: frame 12 is at the head when the picture is asked for.
-    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.lastPts.load() >= 366; })) << strStuck();
+    // Frames 0 to 11 shown (frame 11 at 366 ms): frame 12 is at the head when the picture is asked
+    // for. The video output's own count, which a step moves by one picture at most: the last shown
+    // time is the audio output's too, whose blocks (at 362 and 384 ms) can follow the pictures'
+    // 366 in the same step and hold it below until frame 12 has gone as well.
+    ASSERT_TRUE(bRunUntil([] { return vfc::PlayerCtl.framesShown.load() >= 12; })) << strStuck();
     const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
     const int32_t headPts = w->video[w->videoRead.load()].pts.load();
     const int32_t frame = (headPts * 30 + 999) / 1000;

@@ -75,11 +75,11 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
 ::testing::AssertionResult MatchesGolden(const std::string& folder, const std::string& name,
                                          const plat::SGx2Frame& picture);
 
-// The program runs' frame windows: a run's frames after the title opening come a frame or two earlier
-// or later than another run's (the logo movies' length on the stepped clock follows the movie threads'
-// pace), the pictures themselves staying the same. A golden frame is looked for this many frames either
-// side of its nominal frame.
-constexpr int32_t kFrameWindow = 6;
+// The program runs' frame windows: a golden frame is looked for this many frames either side of its
+// nominal frame. None now: on the stepped clock the movie threads settle at each frame, so every run
+// presents the same frames at the same numbers (before, the logo movies' length followed the threads'
+// pace and a run's later frames came a frame or two earlier or later).
+constexpr int32_t kFrameWindow = 0;
 // Frames first to last as a QUOR_GPU_DUMP_FRAMES list.
 std::string strFrameList(int32_t first, int32_t last);
 // The dumped TV frames tv_NNNNNN.png of folder from first to last (a frame that cannot be read is an
