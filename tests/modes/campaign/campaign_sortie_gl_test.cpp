@@ -154,8 +154,9 @@ TEST_F(CampaignSortieGlTest, TheFormationShowsSlotsArmsPlansAndMissions)
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }
 
-// Three cards of stage 1 dealt and opened after the third direction: the picture once the presentation
-// waits for its last confirm.
+// Three cards of stage 1 dealt and opened after the third direction: the dialog waiting for a direction
+// (the title plate with the stage's name, the difficulty row and its stars, the prompt and the four
+// tiles), and the picture once the presentation waits for its last confirm.
 TEST_F(CampaignSortieGlTest, TheCardsOfAWonStageAreShown)
 {
     {
@@ -172,6 +173,8 @@ TEST_F(CampaignSortieGlTest, TheCardsOfAWonStageAreShown)
         dialog.SetParam(param);
         ASSERT_TRUE(dialog.bAddToManager());
         dialog.Open();
+        dialog.Update(1.0f / 30.0f);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_card_directions", m_Screen.Picture()));
         SEventRecord push{};
         push.nType = SEventRecord::kTypePush;
         push.uiId = CCampaignCardGetCmdDialog::kButtonIdFirst + 2;
