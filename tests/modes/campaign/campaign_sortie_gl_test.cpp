@@ -203,9 +203,14 @@ public:
     void Start()
     {
         WidgetGlFixture::SetUp();
+        // The training lists' separator and bond plate besides the list box (their frame's stand-in parts
+        // would cover the rows: left out).
+        std::vector<widget_gl_fixture::SOwnGroup> own = ListBoxGroups();
+        own.push_back({51, 1846, 580, 582, {{10, 8}, {10, 8}, {10, 8}}});
+        own.push_back({94, 1847, 5806, 5806, {}});
         StartScreenWithFaces({22, 23, 24, 26, 53, 79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240,
                               295},
-                             ListBoxGroups());
+                             own);
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
