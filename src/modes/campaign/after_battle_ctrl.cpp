@@ -9,6 +9,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/after_battle_dialog.h"
+#include "modes/campaign/campaign_list_tabs.h"
 #include "rules/list_work_block.h"
 #include "ui/framework/system_manager.h"
 #include "ui/lists/list_ctrl.h"
@@ -102,7 +103,7 @@ void ShowList(const SGathered& officers, E_DLGCAPTION caption, ovra::IMemoryAllo
         CListCtrl list;
         list.SetBGResID(kListBackground);
         list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 0, 0, kListMode, nullptr,
-                   nullptr, 0, CANCEL_CLOSE, allocator, work.pGetAllocator(), 0, 0, nullptr, 0);
+                   campaign_list_tabs::pTabs(kListDataPerson), 0, CANCEL_CLOSE, allocator, work.pGetAllocator(), 0, 0, nullptr, 0);
         CListManager::RemoveCaption(caption);
     }
     allocator->Free(rows);

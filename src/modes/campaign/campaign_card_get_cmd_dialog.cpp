@@ -13,15 +13,16 @@
 #include "modes/campaign/campaign_sprites.h"
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/card_get_direction_view.h"
 #include "ui/panes/pane_parts.h"
 #include "ui/panes/pane_sprite_loops.h"
-#include "ui/widgets/sprite_kinds.h"
-#include "ui/widgets/child_button.h"
+#include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -41,6 +42,14 @@ constexpr uint32_t kMsgKeyGuideCards = 7119;
 constexpr int32_t kStarPart = 5817;
 constexpr int32_t kStarFramePart = 5818;
 constexpr CREGION kCentre{412, 132, 200, 260};
+constexpr CREGION kTitlePlate{302, 13, 420, 44};
+constexpr int32_t kTitlePartFirst = 1390;
+constexpr int32_t kTitlePartLast = 1398;
+// The difficulty row under the title, "難易度" on the left and the stars to its right.
+const pane_parts::SRow kDifficultyRow = {nullptr,
+                                         "\x93\xef\x88\xd5\x93\x78",
+                                         {387, 65, 250, 36},
+                                         {10, 96, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStyleAltPlate}};
 // "仲間となる武将を探す方角を選んでください"
 constexpr const char* kPrompt =
     "\x92\x87\x8a\xd4\x82\xc6\x82\xc8\x82\xe9\x95\x90\x8f\xab\x82\xf0\x92\x54\x82\xb7\x95\xfb\x8a\x70\x82\xf0"
@@ -136,17 +145,36 @@ void CCampaignCardGetCmdDialog::CreateParts()
         return;
     }
     const uint32_t priority = rGetParam().uiPriority + 1;
+    // The four tiles are one radio group over the whole dialog: the chosen tile is its selection.
+    m_pcGroup = pNewWidgetObject<CGroupButton>(allocator);
+    if (m_pcGroup != nullptr) {
+        m_pcGroup->Create(priority, CREGION(0, 0, 1024, 488), kDirectionNum, GBMODE_RADIO, parent, allocator);
+        pcGetDialogView()->AddView(m_pcGroup);
+    }
+    CView* owner = m_pcGroup != nullptr ? static_cast<CView*>(m_pcGroup) : pcGetDialogView();
     for (int32_t i = 0; i < kDirectionNum; ++i) {
-        auto* button = pMakeChildButton<CQuorNarButton>(*pcGetDialogView(), allocator,
-                                                        kButtonIdFirst + static_cast<uint32_t>(i), priority + 1,
-                                                        rgDirection(i));
-        if (button != nullptr) {
-            button->SetCursorButtonFlag(1, nullptr);
+        auto* button = pNewWidgetObject<CQuorNarButton>(allocator);
+        if (button == nullptr) {
+            continue;
+        }
+        button->Create(kButtonIdFirst + static_cast<uint32_t>(i), priority + 1, rgDirection(i), owner, allocator);
+        button->SetViewFlag(CView::kFlagPixelHit, true);
+        button->SetCursorButtonFlag(1, nullptr);
+        if (m_pcGroup == nullptr || !m_pcGroup->AddButton(button)) {
+            owner->AddView(button);
         }
         m_apcDirection[i] = button;
     }
     if (stage == nullptr) {
         return;
+    }
+    m_pcTitle = campaign_sprites::pMakePartSprite(parent, allocator, kTitlePlate, priority, kTitlePartFirst,
+                                                  kTitlePartLast);
+    m_pcDifficulty = pane_parts::pcMakeRow(allocator, parent, kDifficultyRow, rGetParam().uiDialogId + 6, priority);
+    if (m_pcDifficulty != nullptr) {
+        pcGetDialogView()->AddView(m_pcDifficulty);
+        m_pcDifficulty->bAddToManager();
+        m_pcDifficulty->SetVisible(1);
     }
     for (int32_t i = 0; i < kDirectionNum; ++i) {
         m_apcDirectionImage[i] = campaign_sprites::pMakePartSprite(parent, allocator, rgDirection(i), priority,
@@ -161,14 +189,14 @@ void CCampaignCardGetCmdDialog::CreateParts()
     campaign_sprites::DrawText(m_pcPromptText, kPrompt, 1, 0);
     m_pcStageName = campaign_sprites::pMakeText(parent, allocator, CREGION(416, 23, 192, 24), priority + 1);
     campaign_sprites::DrawText(m_pcStageName, stage->strGetName(), 1, 6);
-    m_pcStarFrame = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(496, 73, 100, 20), priority,
+    m_pcStarFrame = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(496, 73, 100, 20), priority + 1,
                                                       kStarFramePart);
     const int32_t stars = m_Param.eStage == 0 ? 0 : std::clamp(stage->nGetGrade(), 0, kStarNum);
     for (int32_t k = 0; k < stars; ++k) {
         m_apcStar[k] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(496 + 20 * k, 73, 20, 20),
-                                                         priority + 1, kStarPart);
+                                                         priority + 2, kStarPart);
     }
-    for (CImageSprite* sprite : {m_pcCentre, m_pcPrompt, m_pcStarFrame, m_apcDirectionImage[0], m_apcDirectionImage[1],
+    for (CImageSprite* sprite : {m_pcTitle, m_pcCentre, m_pcPrompt, m_pcStarFrame, m_apcDirectionImage[0], m_apcDirectionImage[1],
                                  m_apcDirectionImage[2], m_apcDirectionImage[3], m_apcStar[0], m_apcStar[1],
                                  m_apcStar[2], m_apcStar[3], m_apcStar[4]}) {
         if (sprite != nullptr) {
@@ -206,16 +234,23 @@ void CCampaignCardGetCmdDialog::DeleteParts()
     campaign_sprites::Drop(m_pcPrompt, allocator);
     campaign_sprites::Drop(m_pcPromptText, allocator);
     campaign_sprites::Drop(m_pcStageName, allocator);
+    campaign_sprites::Drop(m_pcTitle, allocator);
     campaign_sprites::Drop(m_pcStarFrame, allocator);
     for (CImageSprite*& star : m_apcStar) {
         campaign_sprites::Drop(star, allocator);
     }
+    newgame_parts::DropView(m_pcDifficulty, allocator);
+    m_pcDifficulty = nullptr;
     for (int32_t i = 0; i < kDirectionNum; ++i) {
         campaign_sprites::Drop(m_apcDirectionImage[i], allocator);
-        if (pcGetDialogView() != nullptr) {
-            DropChildButton(*pcGetDialogView(), m_apcDirection[i], allocator);
+        if (m_pcGroup != nullptr && m_apcDirection[i] != nullptr) {
+            m_pcGroup->DelButton(m_apcDirection[i]);
         }
+        newgame_parts::DropView(m_apcDirection[i], allocator);
+        m_apcDirection[i] = nullptr;
     }
+    newgame_parts::DropView(m_pcGroup, allocator);
+    m_pcGroup = nullptr;
 }
 
 void CCampaignCardGetCmdDialog::Close()
@@ -231,16 +266,27 @@ void CCampaignCardGetCmdDialog::Close()
 
 void CCampaignCardGetCmdDialog::EventHandle(SEventRecord& record)
 {
-    if (m_nState == 0 && record.nType == SEventRecord::kTypePush) {
-        for (int32_t i = 0; i < kDirectionNum; ++i) {
-            if (m_apcDirection[i] != nullptr && record.uiId == kButtonIdFirst + static_cast<uint32_t>(i)) {
-                m_nChosen = i;
-                if (pcGetDecide() != nullptr) {
-                    pcGetDecide()->SetPushable(1);
-                    g_WindowSystem.SetFocusView(pcGetDecide(), 0);
-                }
-                return;
+    // The tiles' group sees every event first; its selection is the chosen direction while one is
+    // still to be chosen.
+    if (m_nState == 0 && m_pcGroup != nullptr) {
+        const bool tile = record.nType == SEventRecord::kTypePush &&
+                          m_pcGroup->GetButtonCode(record.uiId) != nullptr;
+        m_pcGroup->EventHandle(record);
+        const CButton* selected = m_pcGroup->pcGetSelected();
+        const auto* at = std::find(std::begin(m_apcDirection), std::end(m_apcDirection), selected);
+        const int32_t chosen = selected != nullptr && at != std::end(m_apcDirection)
+                                   ? static_cast<int32_t>(at - std::begin(m_apcDirection))
+                                   : -1;
+        if (chosen >= 0 && chosen != m_nChosen) {
+            // Chosen before the focus moves: the focus change sends events of its own.
+            m_nChosen = chosen;
+            if (pcGetDecide() != nullptr) {
+                pcGetDecide()->SetPushable(1);
+                g_WindowSystem.SetFocusView(pcGetDecide(), 0);
             }
+        }
+        if (tile) {
+            return;
         }
     }
     CStrategyBaseCmdDialog2::EventHandle(record);

@@ -10,7 +10,9 @@
 
 class CCardGetDirectionView;
 class CFontSprite;
+class CGroupButton;
 class CImageSprite;
+class CParamView2;
 class CQuorNarButton;
 
 class CCampaignCardGetCmdDialog : public CStrategyBaseCmdDialog2 {
@@ -53,6 +55,9 @@ public:
     {
         return i >= 0 && i < kDirectionNum ? m_apcDirection[i] : nullptr;
     }
+    const CGroupButton* pcGetDirectionGroup() const { return m_pcGroup; }
+    const CParamView2* pcGetDifficulty() const { return m_pcDifficulty; }
+    const CImageSprite* pcGetTitlePlate() const { return m_pcTitle; }
 
 private:
     void CreateParts();
@@ -66,10 +71,13 @@ private:
 
     SStrategyCampaignCardGetCmdParam m_Param;
     CQuorNarButton* m_apcDirection[kDirectionNum] = {};
+    CGroupButton* m_pcGroup = nullptr;
     CImageSprite* m_apcDirectionImage[kDirectionNum] = {};
+    CImageSprite* m_pcTitle = nullptr;
     CImageSprite* m_pcPrompt = nullptr;
     CFontSprite* m_pcPromptText = nullptr;
     CFontSprite* m_pcStageName = nullptr;
+    CParamView2* m_pcDifficulty = nullptr;
     CImageSprite* m_pcStarFrame = nullptr;
     CImageSprite* m_apcStar[kStarNum] = {};
     CImageSprite* m_pcCentre = nullptr;

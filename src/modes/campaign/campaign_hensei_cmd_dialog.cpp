@@ -17,12 +17,14 @@
 #include "gamedata/record_table.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
+#include "modes/campaign/campaign_list_tabs.h"
 #include "modes/campaign/campaign_mission_info_win.h"
 #include "modes/campaign/campaign_sprites.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
+#include "text/one_narration_view_manager.h"
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_util.h"
@@ -35,11 +37,10 @@
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/pane_parts.h"
 #include "ui/panes/pane_sprite_loops.h"
-#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/child_button.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
-#include "text/one_narration_view_manager.h"
 
 namespace campaign_hensei_cmd_dialog_impl {
 
@@ -226,7 +227,7 @@ int32_t CCampaignHenseiCmdDialog::nOpenPersonList(CSelData* rows, int32_t count,
     UpdateBalloonInfo(false);
     const int32_t result =
         m_ListCtrl.nOpen(LISTTYPE_NORMAL, kOfficerKind, rows, static_cast<uint32_t>(count), minimum, maximum, mode, this,
-                         nullptr, kListPriority, static_cast<ECancel>(2), pGetParamAllocator(), nullptr, 0, 0, nullptr, 0);
+                         campaign_list_tabs::pTabs(kOfficerKind), kListPriority, static_cast<ECancel>(2), pGetParamAllocator(), nullptr, 0, 0, nullptr, 0);
     UpdateBalloonInfo(m_bBalloon != 0);
     return result;
 }

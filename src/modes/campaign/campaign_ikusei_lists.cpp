@@ -20,7 +20,10 @@
 #include "params/param_kizuna.h"
 #include "params/param_skill.h"
 #include "params/param_tactics.h"
+#include "modes/campaign/campaign_sprites.h"
+#include "text/msg_args.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_base_run.h"
 #include "ui/lists/sel_data.h"
@@ -42,6 +45,30 @@ constexpr const char* kaLearntCaption[4] = {"\x8f\x4b\x93\xbe\x93\xc1\x8b\x5a", 
 // "他%2d"
 constexpr const char* kMoreKizuna = "\x91\xbc%2d";
 constexpr uint32_t kListWordDefault = 1;
+// The pictures around the list box: part or frame parts, place from the item region's corner (the bond
+// list's height or top where it differs), priority above the list's.
+struct SImageLayout {
+    int32_t nFirst;
+    int32_t nLast;
+    CREGION rgPlace;
+    int32_t nKizunaY;
+    int32_t nKizunaHeight;
+    uint32_t uiPriority;
+};
+constexpr SImageLayout kaImage[CCampaignIkuseiListBase::kImageNum] = {
+    {5806, 0, {745, -110, 180, 52}, -183, 52, 256},
+    {667, 675, {-25, -132, 1000, 84}, -132, 84, 256},
+    {1399, 1407, {-48, -43, 1045, 376}, -43, 282, 1},
+    {580, 582, {605, -109, 10, 56}, -182, 56, 256},
+};
+// The name on the plate, from the plate's corner; the further-bonds count; the explanation lines.
+constexpr CNPOINT kPlateName{55, 16};
+constexpr CREGION kMoreKizunaPlace{929, -94, 40, 20};
+constexpr int32_t kMoreKizunaBondsY = -167;
+constexpr int32_t kExplainX = 175;
+constexpr int32_t kaExplainY[3] = {-124, -100, -76};
+constexpr uint32_t kMsgExplainFirst = 30038;
+constexpr uint32_t kTextPriority = 257;
 constexpr uint32_t kListWord = 32;
 
 int32_t nKindIndex(EDataKind kind) { return std::clamp(static_cast<int32_t>(kind) - 257, 0, 3); }
@@ -60,6 +87,89 @@ using namespace campaign_ikusei_lists_impl;
 
 CCampaignIkuseiListBase::CCampaignIkuseiListBase(CListBaseData* data, EDataKind kind) : CPanelListBase(data), m_eKind(kind)
 {
+}
+
+CCampaignIkuseiListBase::~CCampaignIkuseiListBase() { DeleteSprite(); }
+
+void CCampaignIkuseiListBase::Destroy()
+{
+    DeleteSprite();
+    CPanelListBase::Destroy();
+}
+
+void CCampaignIkuseiListBase::SetVisible(int32_t visible)
+{
+    CPanelListBase::SetVisible(visible);
+    m_bShown = visible != 0;
+    UpdateVisible();
+}
+
+void CCampaignIkuseiListBase::CreateSprite()
+{
+    ovra::IMemoryAllocator* a = pGetAllocator();
+    if (a == nullptr) {
+        return;
+    }
+    const bool bonds = m_eKind == kDataKindIkuseiKizuna;
+    const int32_t x = m_rgList.x;
+    const int32_t y = m_rgList.y;
+    for (int32_t i = 0; i < kImageNum; ++i) {
+        const SImageLayout& l = kaImage[i];
+        const CREGION place(x + l.rgPlace.x, y + (bonds ? l.nKizunaY : l.rgPlace.y), l.rgPlace.width,
+                            bonds ? l.nKizunaHeight : l.rgPlace.height);
+        m_apcImage[i] = campaign_sprites::pMakePartSprite(this, a, place, m_uiPriority + l.uiPriority, l.nFirst, l.nLast);
+        if (m_apcImage[i] == nullptr) {
+            return;
+        }
+        m_apcImage[i]->bAddToManager();
+    }
+    const CREGION& plate = m_apcImage[0]->rcGetArea();
+    const CREGION places[kTextNum] = {
+        CREGION(plate.x + kPlateName.x, plate.y + kPlateName.y, 120, 20),
+        CREGION(x + kMoreKizunaPlace.x, y + (bonds ? kMoreKizunaBondsY : kMoreKizunaPlace.y), kMoreKizunaPlace.width,
+                kMoreKizunaPlace.height),
+        CREGION(x + kExplainX, y + kaExplainY[0], 600, 20),
+        CREGION(x + kExplainX, y + kaExplainY[1], 600, 20),
+        CREGION(x + kExplainX, y + kaExplainY[2], 600, 20),
+    };
+    for (int32_t i = 0; i < kTextNum; ++i) {
+        m_apcText[i] = campaign_sprites::pMakeText(this, a, places[i], m_uiPriority + kTextPriority);
+        if (m_apcText[i] != nullptr) {
+            m_apcText[i]->bAddToManager();
+        }
+    }
+    for (int32_t line = 0; line < 3; ++line) {
+        campaign_sprites::DrawText(m_apcText[2 + line], CreateMessage(CMsgArgs(kMsgExplainFirst + static_cast<uint32_t>(line))),
+                                   0, 0);
+    }
+}
+
+void CCampaignIkuseiListBase::DeleteSprite()
+{
+    ovra::IMemoryAllocator* a = pGetAllocator();
+    for (CFontSprite*& text : m_apcText) {
+        campaign_sprites::Drop(text, a);
+    }
+    for (CImageSprite*& image : m_apcImage) {
+        campaign_sprites::Drop(image, a);
+    }
+}
+
+void CCampaignIkuseiListBase::UpdateVisible()
+{
+    const bool bonds = m_eKind == kDataKindIkuseiKizuna;
+    const bool shown[kImageNum + kTextNum] = {m_nNewKizuna >= 1, bonds, true, true, m_nNewKizuna >= 1,
+                                              m_nNewKizuna >= 2, bonds, bonds, bonds};
+    for (int32_t i = 0; i < kImageNum; ++i) {
+        if (m_apcImage[i] != nullptr) {
+            m_apcImage[i]->SetVisible(m_bShown && shown[i] ? 1 : 0);
+        }
+    }
+    for (int32_t i = 0; i < kTextNum; ++i) {
+        if (m_apcText[i] != nullptr) {
+            m_apcText[i]->SetVisible(m_bShown && shown[kImageNum + i] ? 1 : 0);
+        }
+    }
 }
 
 int32_t CCampaignIkuseiListBase::nGetTmpIkuseiPoint()
@@ -197,11 +307,15 @@ void CCampaignIkuseiListBase::UpdateKizuna()
     }
     char* plate = m_aszHeader[2][1];
     std::snprintf(plate, sizeof(m_aszHeader[2][1]), "%s", m_nNewKizuna > 0 ? first : "");
+    char more[16] = {};
     if (m_nNewKizuna >= 2) {
+        std::snprintf(more, sizeof(more), kMoreKizuna, m_nNewKizuna - 1);
         const size_t used = std::strlen(plate);
-        std::snprintf(plate + used, sizeof(m_aszHeader[2][1]) - used, " ");
-        std::snprintf(plate + used + 1, sizeof(m_aszHeader[2][1]) - used - 1, kMoreKizuna, m_nNewKizuna - 1);
+        std::snprintf(plate + used, sizeof(m_aszHeader[2][1]) - used, " %s", more);
     }
+    campaign_sprites::DrawText(m_apcText[0], m_nNewKizuna > 0 ? first : nullptr, 1, 0);
+    campaign_sprites::DrawText(m_apcText[1], m_nNewKizuna >= 2 ? more : nullptr, 1, 0);
+    UpdateVisible();
     if (m_eKind == kDataKindIkuseiKizuna) {
         m_nLearntAfter = m_nLearnt + m_nNewKizuna;
     }
@@ -276,12 +390,14 @@ bool CCampaignIkuseiListBase::Create(ovra::IMemoryAllocator* allocator, int32_t 
     const int32_t y = m_rgList.y - 102 - (bonds ? 73 : 0);
     pMakePanel(0, CREGION(x + 55, y, 250, 36), 60);
     pMakePanel(1, CREGION(x + 305, y, 290, 36), 80);
-    pMakePanel(2, CREGION(x + 625, y, 320, 36), 120);
+    // The new bonds' caption alone: the name plate beside it holds the value.
+    pMakePanel(2, CREGION(x + 625, y, 120, 36), 120);
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight != 0 ? lineHeight : kListWordDefault,
                     currentLine, 1)) {
         return false;
     }
     ShowPanels();
+    CreateSprite();
     UpdateSelect();
     return true;
 }

@@ -8,6 +8,8 @@
 #include "ui/lists/list_base_variants.h"
 #include "ui/lists/list_ctrl.h"
 
+class CFontSprite;
+class CImageSprite;
 struct SCampaignDataSaveData;
 
 // The list kinds of the campaign training.
@@ -21,7 +23,13 @@ public:
     static constexpr int32_t kPointMax = 999'999;
     static constexpr int32_t kHeaderNum = 3;
 
+    // The pictures: the new bond's name plate, the explanation frame, the list frame, the separator.
+    static constexpr int32_t kImageNum = 4;
+    // The texts: the first new bond's name, the count of further new bonds, three explanation lines.
+    static constexpr int32_t kTextNum = 5;
+
     CCampaignIkuseiListBase(CListBaseData* data, EDataKind kind);
+    ~CCampaignIkuseiListBase() override;
 
     bool Create(ovra::IMemoryAllocator* allocator, int32_t minimum, int32_t maximum, ELBMode mode, CView* parent,
                 eIMAGE_LIST_TYPE imageType, uint32_t priority, ECancel cancel, uint32_t lineHeight,
@@ -29,6 +37,9 @@ public:
     // No tab buttons of its own.
     void CreateIndexButton(uint32_t /*priority*/, CNPOINT /*origin*/) override { m_nTabCount = 0; }
     void UpdateSelect() override;
+    void SetVisible(int32_t visible) override;
+    // The pictures and texts given back, then the list.
+    void Destroy() override;
 
     // The working copy's training points, read within 0..999,999.
     static int32_t nGetTmpIkuseiPoint();
@@ -51,9 +62,17 @@ public:
     int32_t nGetNewKizunaNum() const { return m_nNewKizuna; }
     // The header's texts: row 0..2, left or right.
     const char* strGetHeader(int32_t row, bool right) const;
+    const CImageSprite* pcGetImage(int32_t i) const { return i >= 0 && i < kImageNum ? m_apcImage[i] : nullptr; }
+    const CFontSprite* pcGetText(int32_t i) const { return i >= 0 && i < kTextNum ? m_apcText[i] : nullptr; }
 
 protected:
     void WriteHeaders();
+    // The pictures and texts around the list box; an image that cannot be made ends the making.
+    void CreateSprite();
+    void DeleteSprite();
+    // The explanation frame and lines shown in the bond list only; the bond plate and the further-bonds
+    // count as the preview has them.
+    void UpdateVisible();
     // The selected rows' count.
     int32_t nSelectedRows() const;
 
@@ -64,6 +83,10 @@ protected:
     int32_t m_nLearntAfter = 0;
     int32_t m_nNewKizuna = 0;
     char m_aszHeader[kHeaderNum][2][64] = {};
+    char m_szFirstKizuna[64] = {};
+    CImageSprite* m_apcImage[kImageNum] = {};
+    CFontSprite* m_apcText[kTextNum] = {};
+    bool m_bShown = false;
 };
 
 class CCampaignIkuseiSkillListBase : public CCampaignIkuseiListBase {

@@ -14,11 +14,8 @@
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_ikusei_ability_dialog.h"
 #include "modes/campaign/campaign_ikusei_kihon_view.h"
-#include "params/param_heika.h"
+#include "modes/campaign/campaign_list_tabs.h"
 #include "params/param_hisaku.h"
-#include "params/param_person.h"
-#include "params/param_skill.h"
-#include "params/param_tactics.h"
 #include "rules/sort_func.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/lists/sel_data.h"
@@ -52,28 +49,12 @@ CPerson* pcPerson(int32_t n)
     return p != nullptr && p->pGetRecord() != nullptr ? p : nullptr;
 }
 
-// The catalogue's columns each list of the training shows: troop arms, equipped plans, officers and
-// tactics, and the skills and plans to learn; none for another kind.
-LIST_TAB_PARAM* pTrainingTabs(EDataKind kind)
-{
-    constexpr int32_t kPersonTabSet = 1;
-    switch (static_cast<int32_t>(kind)) {
-    case 52: return SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature);
-    case 58: return SParamHisaku::pGetTabSet(SParamHisaku::kTabSetIkuseiEdit);
-    case 78: return SParamPerson::pGetTabSet(kPersonTabSet);
-    case 92: return SParamTactics::pGetTabSet(SParamTactics::kTabSetFeature);
-    case 257: return SParamSkill::pGetTabSet(SParamSkill::kTabSetIkusei);
-    case 258: return SParamHisaku::pGetTabSet(SParamHisaku::kTabSetIkusei);
-    default: return nullptr;
-    }
-}
-
 int32_t nDefaultOpenList(EDataKind kind, CSelData* rows, uint32_t count, int32_t minimum, int32_t maximum, ELBMode mode,
                          uint32_t priority, ovra::IMemoryAllocator* allocator)
 {
     CListCtrl list;
     auto* pool = const_cast<ovra::CMemoryAllocator*>(allocator != nullptr ? allocator->AsCMemoryAllocator() : nullptr);
-    return list.nOpen(LISTTYPE_NORMAL, kind, rows, count, minimum, maximum, mode, nullptr, pTrainingTabs(kind), priority,
+    return list.nOpen(LISTTYPE_NORMAL, kind, rows, count, minimum, maximum, mode, nullptr, campaign_list_tabs::pTabs(kind), priority,
                       static_cast<ECancel>(2), allocator, pool, -1, 0, nullptr, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "gamedata/tactics.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
+#include "modes/campaign/campaign_list_tabs.h"
 #include "modes/campaign/campaign_sprites.h"
 #include "modes/wrapped_modal.h"
 #include "rules/sort_func.h"
@@ -329,7 +330,8 @@ void CCampaignInfoWin::OnButton(int32_t i)
             list.SetFlag(CListCtrl::FLAG_CAMPAIGN_PERSON, 1);
         }
         auto* work = const_cast<ovra::CMemoryAllocator*>(allocator != nullptr ? allocator->AsCMemoryAllocator() : nullptr);
-        list.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kKinds[i]), rows, count, 0, 0, LBMODE_VIEW, this, nullptr,
+        list.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kKinds[i]), rows, count, 0, 0, LBMODE_VIEW, this,
+                   campaign_list_tabs::pTabs(static_cast<EDataKind>(kKinds[i])),
                    uiGetPriority() + kListPriorityOffset, i == 2 ? static_cast<ECancel>(2) : CANCEL_CLOSE, allocator,
                    work, -1, 0, nullptr, 0);
         if (rows != nullptr) {

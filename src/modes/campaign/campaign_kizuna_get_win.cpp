@@ -9,6 +9,7 @@
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_kizuna_win.h"
 #include "modes/campaign/campaign_sprites.h"
+#include "modes/campaign/campaign_list_tabs.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -73,7 +74,8 @@ void ShowKizunaList(ovra::IMemoryAllocator* allocator, SCampaignDataSaveData* im
     CListCtrl list;
     list.SetFlag(CListCtrl::FLAG_CAMPAIGN_IKUSEI, 1);
     auto* pool = const_cast<ovra::CMemoryAllocator*>(allocator != nullptr ? allocator->AsCMemoryAllocator() : nullptr);
-    list.nOpen(LISTTYPE_NORMAL, kListDataKizuna, rows, count, 0, 1, LBMODE_VIEW, nullptr, nullptr, kListPriority,
+    list.nOpen(LISTTYPE_NORMAL, kListDataKizuna, rows, count, 0, 1, LBMODE_VIEW, nullptr,
+               campaign_list_tabs::pTabs(kListDataKizuna), kListPriority,
                static_cast<ECancel>(2), allocator, pool, -1, 0, nullptr, 0);
     if (image != nullptr) {
         if (SCampaignDataSaveData* after = CCampaignDataManager::pcGetTmpData()) {

@@ -18,6 +18,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/card_get_direction_view.h"
+#include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
 
 namespace campaign_card_get_test {
@@ -108,6 +109,11 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
         D* dialog = Dialog();
         ASSERT_NE(dialog, nullptr);
         stars = dialog->nGetStarsShown();
+        EXPECT_NE(dialog->pcGetTitlePlate(), nullptr);
+        EXPECT_NE(dialog->pcGetDifficulty(), nullptr);
+        ASSERT_NE(dialog->pcGetDirectionGroup(), nullptr);
+        EXPECT_EQ(dialog->pcGetDirectionGroup()->GetNum(), D::kDirectionNum);
+        EXPECT_EQ(dialog->pcGetDirectionGroup()->pcGetSelected(), nullptr);
         pushableBefore = dialog->pcGetDecide()->isPushable() != 0;
         dialog->EnterCancelButton();
         dialog->EnterDecideButton();
@@ -117,6 +123,7 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
         push.uiId = D::kButtonIdFirst + 2;
         dialog->EventHandle(push);
         EXPECT_EQ(dialog->nGetChosen(), 2);
+        EXPECT_EQ(dialog->pcGetDirectionGroup()->pcGetSelected(), dialog->pcGetDirection(2));
         EXPECT_NE(dialog->pcGetDecide()->isPushable(), 0);
         dialog->EnterDecideButton();
         dialog->EnterCancelButton();

@@ -24,6 +24,7 @@
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/list_base.h"
 
 namespace campaign_formation_test {
 
@@ -201,6 +202,29 @@ TEST_F(CampaignFormationTest, TheAutomaticFillSkipsACompanionOfAnUnmetBond)
     }}});
     EXPECT_TRUE(locked);
     EXPECT_EQ(slots, (std::vector<int32_t>{300, 310, 313, 312, -1, -1}));
+}
+
+// A slot's officer list opens with the officers' catalogue columns, so that its rows are drawn.
+TEST_F(CampaignFormationTest, TheSlotsOfficerListShowsTheOfficersColumns)
+{
+    Person(300).Name("Ko", "Tei").Abilities(50, 50, 50, 50);
+    Entry(0, 0, 300, 1000);
+    Companion(310, 80);
+    uint32_t columns = 0;
+    bool listed = false;
+    SStrategyCampaignHenseiCmdParam param;
+    Form(param, {{3, [&] { Dialog()->EnterPersonButton(1); }},
+                 {10,
+                  [&] {
+                      auto* list = dynamic_cast<CListBase*>(g_WindowSystem.pGetModalView());
+                      listed = list != nullptr;
+                      columns = list != nullptr && list->pcGetSource() != nullptr ? list->pcGetSource()->uiGetItemTotal(0)
+                                                                                  : 0;
+                      CInpEvent::s_bCancel = 1;
+                  }},
+                 {14, [&] { Dialog()->EnterCancelButton(); }}});
+    EXPECT_TRUE(listed);
+    EXPECT_GT(columns, 0u);
 }
 
 // START switches the officer balloon on and off; while on it shows the focused slot's officer (kind 2)

@@ -18,6 +18,7 @@
 #include "support/campaign_data_scope.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/lists/sel_data.h"
 
 namespace campaign_ikusei_lists_test {
@@ -167,6 +168,25 @@ TEST_F(CampaignIkuseiListsTest, TheBondPreviewLeavesTheWorkingCopyAsItWas)
     }
 }
 
+// The pictures and texts a list on the screen shows, by name.
+std::string Shown(const CCampaignIkuseiListBase& list)
+{
+    static constexpr const char* kaName[] = {"plate", "explanation frame", "list frame", "separator", "bond name",
+                                             "more bonds", "explanation 1", "explanation 2", "explanation 3"};
+    std::string shown;
+    for (int32_t i = 0; i < CCampaignIkuseiListBase::kImageNum + CCampaignIkuseiListBase::kTextNum; ++i) {
+        const CQuorSprite* sprite = i < CCampaignIkuseiListBase::kImageNum
+                                        ? static_cast<const CQuorSprite*>(list.pcGetImage(i))
+                                        : list.pcGetText(i - CCampaignIkuseiListBase::kImageNum);
+        if (sprite == nullptr) {
+            shown += std::string(shown.empty() ? "" : ", ") + "no " + kaName[i];
+        } else if (sprite->isVisible()) {
+            shown += std::string(shown.empty() ? "" : ", ") + kaName[i];
+        }
+    }
+    return shown;
+}
+
 // On the screen: a decided list leaves the working copy's points at the opening points less the cost
 // of the rows chosen; a cancelled one leaves them, whatever was chosen; the rows carry the choice.
 TEST_F(CampaignIkuseiListsTest, DecidingChargesTheWorkingCopyAndCancellingDoesNot)
@@ -185,6 +205,7 @@ TEST_F(CampaignIkuseiListsTest, DecidingChargesTheWorkingCopyAndCancellingDoesNo
         }, {{3, [&] {
             auto* list = dynamic_cast<CCampaignIkuseiListBase*>(g_WindowSystem.pGetModalView());
             ASSERT_NE(list, nullptr);
+            EXPECT_EQ(Shown(*list), "list frame, separator");
             list->pGetLineSource()->SetSelect(1, 1);
             list->pGetLineSource()->SetSelect(2, 1);
             if (decide) {
@@ -196,6 +217,54 @@ TEST_F(CampaignIkuseiListsTest, DecidingChargesTheWorkingCopyAndCancellingDoesNo
         EXPECT_EQ(result, decide ? 1 : -1);
         EXPECT_EQ(Tmp()->nGet<SCampaignDataSaveData::kIkuseiPoint>(), decide ? 40 : 100);
         EXPECT_EQ(Image()->nGet<SCampaignDataSaveData::kIkuseiPoint>(), 100);
+    }
+    screen.Stop();
+}
+
+// On the screen: the bond list shows its explanation frame and lines, the other lists leave them out;
+// a skill list shows the new bonds' plate once the choice completes one and the count of further bonds
+// once it completes two or more.
+TEST_F(CampaignIkuseiListsTest, TheListsShowTheirExplanationAndTheNewBondsPlate)
+{
+    Bond(0, "Alpha", 0);
+    Bond(1, "Beta", 1);
+    Bond(2, "Gamma", 1);
+    Data().InitializeTmpData();
+    std::vector<CSelData> bonds;
+    for (uint32_t k = 0; k < 3; ++k) {
+        bonds.push_back(CSelData(g_GameData.cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(k))));
+    }
+    CListScreen screen;
+    screen.Start();
+    struct SCase {
+        const char* pszName;
+        bool bBonds;
+        std::vector<uint32_t> chosen;
+        const char* pszShown;
+    } const cases[] = {
+        {"bond list", true, {}, "explanation frame, list frame, separator, explanation 1, explanation 2, explanation 3"},
+        {"skill list, one new bond", false, {0}, "plate, list frame, separator, bond name"},
+        {"skill list, two new bonds", false, {1}, "plate, list frame, separator, bond name, more bonds"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::string shown;
+        screen.Run("wait 8\n", [&] {
+            return c.bBonds ? nSelectCampaignIkuseiKizuna(bonds.data(), 3, 0, 1, LBMODE_NORMAL, nullptr, nullptr, 0x1000,
+                                                          CANCEL_CLOSE, screen.pHeap())
+                            : nSelectCampaignIkuseiSkill(m_Rows.data(), 4, 0, 4, LBMODE_MULTI, nullptr, nullptr,
+                                                         0x1000, CANCEL_CLOSE, screen.pHeap());
+        }, {{3, [&] {
+            auto* list = dynamic_cast<CCampaignIkuseiListBase*>(g_WindowSystem.pGetModalView());
+            ASSERT_NE(list, nullptr);
+            for (const uint32_t row : c.chosen) {
+                list->pGetLineSource()->SetSelect(row, 1);
+            }
+            list->UpdateSelect();
+            shown = Shown(*list);
+            list->EndList(-1, 1, LISTCMD_CANCEL);
+        }}});
+        EXPECT_EQ(shown, c.pszShown);
     }
     screen.Stop();
 }

@@ -154,8 +154,9 @@ TEST_F(CampaignSortieGlTest, TheFormationShowsSlotsArmsPlansAndMissions)
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
 }
 
-// Three cards of stage 1 dealt and opened after the third direction: the picture once the presentation
-// waits for its last confirm.
+// Three cards of stage 1 dealt and opened after the third direction: the dialog waiting for a direction
+// (the title plate with the stage's name, the difficulty row and its stars, the prompt and the four
+// tiles), and the picture once the presentation waits for its last confirm.
 TEST_F(CampaignSortieGlTest, TheCardsOfAWonStageAreShown)
 {
     {
@@ -172,6 +173,8 @@ TEST_F(CampaignSortieGlTest, TheCardsOfAWonStageAreShown)
         dialog.SetParam(param);
         ASSERT_TRUE(dialog.bAddToManager());
         dialog.Open();
+        dialog.Update(1.0f / 30.0f);
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_card_directions", m_Screen.Picture()));
         SEventRecord push{};
         push.nType = SEventRecord::kTypePush;
         push.uiId = CCampaignCardGetCmdDialog::kButtonIdFirst + 2;
@@ -200,9 +203,14 @@ public:
     void Start()
     {
         WidgetGlFixture::SetUp();
+        // The training lists' separator and bond plate besides the list box (their frame's stand-in parts
+        // would cover the rows: left out).
+        std::vector<widget_gl_fixture::SOwnGroup> own = ListBoxGroups();
+        own.push_back({51, 1846, 580, 582, {{10, 8}, {10, 8}, {10, 8}}});
+        own.push_back({94, 1847, 5806, 5806, {}});
         StartScreenWithFaces({22, 23, 24, 26, 53, 79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240,
                               295},
-                             ListBoxGroups());
+                             own);
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }

@@ -1,6 +1,6 @@
 // The training screen reached from the campaign's stage map in the program, played by the input script
 // tests/modes/campaign/scripts/training_visit.txt (a new campaign, Y on the map, both tabs, the ability
-// dialog decided unchanged, B, then back through the start menu and Quit): the run ends by itself with
+// dialog left with B, B, then back through the start menu and Quit): the run ends by itself with
 // status 0, and the frames of the training screen and of its ability dialog are presented on the gl
 // backend.
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ TEST(CampaignTrainingVisitGl, TheTrainingScreenOpensFromTheMapAndClosesUnchanged
     ASSERT_TRUE(fs::create_directories(work / "save"));
     ASSERT_TRUE(fs::create_directories(work / "dump"));
     // The training's first tab, and the ability dialog over it.
-    constexpr int32_t kTrainingFrame = 1300;
-    constexpr int32_t kAbilityFrame = 1500;
+    constexpr int32_t kTrainingFrame = 1750;
+    constexpr int32_t kAbilityFrame = 1990;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
                                     (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
