@@ -349,6 +349,54 @@ TEST_F(CampaignTrainingScreenGlTest, TheSkillButtonsListShowsTheTrainingColumns)
     EXPECT_EQ(Image().nGet<S::kIkuseiPoint>(), 100);
 }
 
+// A button's push climbs the view tree as the pad's A sends it: its operation runs once (the list
+// opens once and is not opened again as it closes), and afterwards the pad's down key moves the focus
+// on to the next button, both on the first tab and on the second.
+TEST_F(CampaignTrainingScreenGlTest, AButtonsPushRunsItsOperationOnceAndThePadMovesOn)
+{
+    static std::vector<int32_t> s_Opened;
+    s_Opened.clear();
+    CCampaignIkuseiKihonView::s_pfnOpenList = [](EDataKind kind, CSelData*, uint32_t, int32_t, int32_t, ELBMode,
+                                                 uint32_t, ovra::IMemoryAllocator*) {
+        s_Opened.push_back(static_cast<int32_t>(kind));
+        return -1;
+    };
+    const auto push = [](CView* button) {
+        ASSERT_NE(button, nullptr);
+        g_WindowSystem.SetFocusView(button, 0);
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = button->uiGetId();
+        button->CallEventHandle(record);
+    };
+    SFrameScript::Start({
+        {3,
+         [&] {
+             auto* dialog = pcModal<CCampaignIkuseiDialog>();
+             CCampaignIkuseiKihonView* view = dialog->pcGetKihonView();
+             push(view->pcGetButton1(2));
+             EXPECT_EQ(s_Opened, (std::vector<int32_t>{kDataKindIkuseiSkill}));
+             dialog->ChangeFocus(PADINFODIR_DOWN, 0);
+             EXPECT_EQ(g_WindowSystem.pGetFocusView(), static_cast<CView*>(view->pcGetButton1(3)));
+             view->EnterTab(1);
+         }},
+        {5,
+         [&] {
+             auto* dialog = pcModal<CCampaignIkuseiDialog>();
+             CCampaignIkuseiKihonView* view = dialog->pcGetKihonView();
+             push(view->pcGetButton2(2));
+             EXPECT_EQ(s_Opened, (std::vector<int32_t>{kDataKindIkuseiSkill, 78}));
+             dialog->ChangeFocus(PADINFODIR_DOWN, 0);
+             EXPECT_EQ(g_WindowSystem.pGetFocusView(), static_cast<CView*>(view->pcGetButton2(3)));
+             dialog->EnterCancelButton();
+         }},
+    });
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    CCampaignIkuseiKihonView::s_pfnOpenList = nullptr;
+    EXPECT_EQ(s_Opened.size(), 2u);
+}
+
 // While the training's explanation has not been given, opening the screen lets officer 194 speak
 // message 30010 naming the campaign officer; once given, he says nothing.
 TEST_F(CampaignTrainingScreenGlTest, TheGuideExplainsTheTrainingUntilItsFlagIsSet)
