@@ -303,10 +303,14 @@ void CCampaignIkuseiKihonView::CreateSprite()
 void CCampaignIkuseiKihonView::CreateStrButton()
 {
     LayoutHelper::LoadHanyouBtnParts(1);
-    auto make = [this](const SButton& b, uint32_t id) {
+    // The buttons live beside the rows under the parent, so that a button's push climbs to the dialog,
+    // which hands it to this view once (under this view it would reach the view twice: on its way up
+    // and again from the dialog, and run the operation a second time as the first one returned).
+    CField* under = pcGetParentView() != nullptr ? static_cast<CField*>(pcGetParentView()) : this;
+    auto make = [this, under](const SButton& b, uint32_t id) {
         auto* button = pNewWidgetObject<CQuorStrNarButton>(m_pAllocator);
         if (button != nullptr) {
-            button->Create(id, uiGetPriority() + 1, b.rcArea, this, m_pAllocator);
+            button->Create(id, uiGetPriority() + 1, b.rcArea, under, m_pAllocator);
             LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(kButtonPart));
             button->SetString(b.pszCaption, nullptr, TEXT_LOCATE_CENTER);
         }
@@ -424,8 +428,9 @@ bool CCampaignIkuseiKihonView::bAddToManager()
             parent->AddView(m_apcMarker[0]);
         }
     }
-    campaign_sprites::AddChildren(*this, m_apcButton1);
-    campaign_sprites::AddChildren(*this, m_apcButton2);
+    CView& under = pcGetParentView() != nullptr ? *pcGetParentView() : *this;
+    campaign_sprites::AddChildren(under, m_apcButton1);
+    campaign_sprites::AddChildren(under, m_apcButton2);
     for (int32_t i = 1; i < kMarkerNum; ++i) {
         if (m_apcMarker[i] != nullptr && !isChildView(*this, m_apcMarker[i])) {
             AddView(m_apcMarker[i]);

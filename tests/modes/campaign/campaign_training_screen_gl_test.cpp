@@ -17,6 +17,7 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/kizuna.h"
 #include "gamedata/skill.h"
+#include "gamedata/stand_in_journal.h"
 #include "gamedata/tactics.h"
 #include "modes/campaign/campaign_birth_death_edit_dlg.h"
 #include "modes/campaign/campaign_data.h"
@@ -349,6 +350,103 @@ TEST_F(CampaignTrainingScreenGlTest, TheSkillButtonsListShowsTheTrainingColumns)
     EXPECT_EQ(Image().nGet<S::kIkuseiPoint>(), 100);
 }
 
+// A button's push climbs the view tree as the pad's A sends it: its operation runs once (the list
+// opens once and is not opened again as it closes), and afterwards the pad's down key moves the focus
+// on to the next button, both on the first tab and on the second.
+TEST_F(CampaignTrainingScreenGlTest, AButtonsPushRunsItsOperationOnceAndThePadMovesOn)
+{
+    static std::vector<int32_t> s_Opened;
+    s_Opened.clear();
+    CCampaignIkuseiKihonView::s_pfnOpenList = [](EDataKind kind, CSelData*, uint32_t, int32_t, int32_t, ELBMode,
+                                                 uint32_t, ovra::IMemoryAllocator*) {
+        s_Opened.push_back(static_cast<int32_t>(kind));
+        return -1;
+    };
+    const auto push = [](CView* button) {
+        ASSERT_NE(button, nullptr);
+        g_WindowSystem.SetFocusView(button, 0);
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = button->uiGetId();
+        button->CallEventHandle(record);
+    };
+    SFrameScript::Start({
+        {3,
+         [&] {
+             auto* dialog = pcModal<CCampaignIkuseiDialog>();
+             CCampaignIkuseiKihonView* view = dialog->pcGetKihonView();
+             push(view->pcGetButton1(2));
+             EXPECT_EQ(s_Opened, (std::vector<int32_t>{kDataKindIkuseiSkill}));
+             dialog->ChangeFocus(PADINFODIR_DOWN, 0);
+             EXPECT_EQ(g_WindowSystem.pGetFocusView(), static_cast<CView*>(view->pcGetButton1(3)));
+             view->EnterTab(1);
+         }},
+        {5,
+         [&] {
+             auto* dialog = pcModal<CCampaignIkuseiDialog>();
+             CCampaignIkuseiKihonView* view = dialog->pcGetKihonView();
+             push(view->pcGetButton2(2));
+             EXPECT_EQ(s_Opened, (std::vector<int32_t>{kDataKindIkuseiSkill, 78}));
+             dialog->ChangeFocus(PADINFODIR_DOWN, 0);
+             EXPECT_EQ(g_WindowSystem.pGetFocusView(), static_cast<CView*>(view->pcGetButton2(3)));
+             dialog->EnterCancelButton();
+         }},
+    });
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    CCampaignIkuseiKihonView::s_pfnOpenList = nullptr;
+    EXPECT_EQ(s_Opened.size(), 2u);
+}
+
+// The sound effects in the order the player meets them: the near-bond key answers 5 when no bond is
+// near (no window) and 1 before the window when one is; the tab key 2; the clearing key 4 when it
+// clears the affinity officer and 5 when there is nothing left to clear.
+TEST_F(CampaignTrainingScreenGlTest, TheTrainingsSoundsFollowWhatTheKeysFind)
+{
+    Bond(0, "\x8c\x5a\x92\xed", {KIZUNA_PARAM_TOUSOTSU}, {60}, {}, {10, 12});
+    Image().Set<S::kAffinityPerson>(10);
+    const auto sounds = [] {
+        std::vector<int32_t> played;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(i);
+            if (call != nullptr && std::strcmp(call->pszName, "sndmgrPlaySE") == 0) {
+                played.push_back(call->anArg[0]);
+            }
+        }
+        return played;
+    };
+    bool windowShown = false;
+    std::vector<int32_t> played;
+    SFrameScript::Start({
+        {3,
+         [&] {
+             g_StandInJournal.Clear();
+             auto* dialog = pcModal<CCampaignIkuseiDialog>();
+             CCampaignIkuseiDialog::ShowNearKizuna(m_Screen.pHeap(), 0x11000, nullptr);
+             dialog->on_rl_up(nullptr);
+         }},
+        {5,
+         [&] {
+             windowShown = pcModal<CCampaignKizunaWin>() != nullptr;
+             CInpEvent::s_bCancel = 1;
+         }},
+        {7, [] { pcModal<CCampaignIkuseiDialog>()->pcGetKihonView()->EnterR1Button(); }},
+        {9,
+         [&] {
+             CCampaignIkuseiKihonView* view = pcModal<CCampaignIkuseiDialog>()->pcGetKihonView();
+             g_WindowSystem.SetFocusView(view->pcGetButton2(1), 0);
+             view->EnterR3();
+             view->EnterR3();
+             played = sounds();
+             pcModal<CCampaignIkuseiDialog>()->EnterCancelButton();
+         }},
+    });
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    EXPECT_TRUE(windowShown);
+    EXPECT_EQ(played, (std::vector<int32_t>{5, 1, 2, 4, 5}));
+}
+
 // While the training's explanation has not been given, opening the screen lets officer 194 speak
 // message 30010 naming the campaign officer; once given, he says nothing.
 TEST_F(CampaignTrainingScreenGlTest, TheGuideExplainsTheTrainingUntilItsFlagIsSet)
@@ -356,6 +454,7 @@ TEST_F(CampaignTrainingScreenGlTest, TheGuideExplainsTheTrainingUntilItsFlagIsSe
     for (int32_t flag = 0; flag < 2; ++flag) {
         Image().SetAt<S::kTutorial>(CCampaignIkuseiDialog::kTutorial, flag);
         mes_transcript::Clear();
+        g_StandInJournal.Clear();
         // Past frame 2 every wait is cancelled: the guide's words, then the screen.
         SFrameScript::Start({{2, [] {}}});
         EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
@@ -366,6 +465,12 @@ TEST_F(CampaignTrainingScreenGlTest, TheGuideExplainsTheTrainingUntilItsFlagIsSe
             spoken = spoken || (entry != nullptr && entry->message.nMessage == 30010 && entry->nSpeaker == 194);
         }
         EXPECT_EQ(spoken, flag == 0) << flag;
+        bool sounded = false;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(i);
+            sounded = sounded || (std::strcmp(call->pszName, "sndmgrPlaySE") == 0 && call->anArg[0] == 30);
+        }
+        EXPECT_EQ(sounded, flag == 0) << "sound 30 comes with the words";
     }
 }
 

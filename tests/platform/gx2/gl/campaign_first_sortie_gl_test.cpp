@@ -15,11 +15,18 @@
 // score), stages 1 and 2 open, and the band with the companions and training points the sortie won.
 // The campaign officer is made at random, and with him which officers the cards brought: his portrait,
 // his name and the bond count are blanked before the comparison.
+// Then the saved campaign is trained, each walk on its own copy of the saved folder: the training
+// walked by training_after_sortie.txt (leadership raised, skill 3 learned, a plan learned and equipped,
+// a favourite chosen, decided, the bonds' windows closed) is saved and read back with all of that and
+// fewer points; the same walk cancelled (training_after_sortie_cancel.txt) leaves the file as the
+// sortie left it but for the flag of the training's explanation, which the first visit sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,6 +131,66 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     }
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_stage_map_cleared",
                                               picture_golden::HalfSize(map)));
+
+    // The sortie's campaign trained: each walk on its own copy of the saved folder.
+    const auto train = [&](const std::string& script) {
+        const fs::path folder = work / ("train_" + script);
+        fs::remove_all(folder, ignored);
+        fs::copy(work / "save", folder, fs::copy_options::recursive);
+        const std::string line = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QUOR_PROGRAM +
+                                 "' --headless --clock=stepped --gpu=null --exit-after-frames=8000 '--input=" +
+                                 QUOR_CAMPAIGN_SCRIPT_DIR + "/" + script + "' '--content=" + QUOR_CONTENT_DIR +
+                                 "' '--save=" + folder.string() + "' > '" + (work / "run.log").string() + "' 2>&1";
+        const int status = std::system(line.c_str());
+        return std::make_pair(status, CampaignFile(folder));
+    };
+    const auto [trainedStatus, trainedFile] = train("training_after_sortie.txt");
+    const auto [cancelledStatus, cancelledFile] = train("training_after_sortie_cancel.txt");
+    EXPECT_EQ(trainedStatus, 0);
+    EXPECT_EQ(cancelledStatus, 0);
+    ASSERT_EQ(trainedFile.size(), file.size());
+    ASSERT_EQ(cancelledFile.size(), file.size());
+    EXPECT_NE(trainedFile, file) << "the decided training is saved";
+    // The cancelled visit leaves the sortie's image but for the flag of the training's explanation,
+    // which the first visit sets either way.
+    using S = SCampaignDataSaveData;
+    const auto image = [](const std::vector<uint8_t>& bytes) {
+        S record = {};
+        std::memcpy(record.aby, bytes.data(), sizeof(record.aby));
+        return record;
+    };
+    const S sortie = image(file);
+    S cancelled = image(cancelledFile);
+    EXPECT_EQ(cancelled.nGetAt<S::kTutorial>(6), 1);
+    cancelled.SetAt<S::kTutorial>(6, sortie.nGetAt<S::kTutorial>(6));
+    EXPECT_EQ(std::memcmp(cancelled.aby, sortie.aby, sizeof(sortie.aby)), 0) << "the cancelled training keeps nothing";
+    // The decided walk, read back through the campaign loader: skill 3 learned, leadership raised with the
+    // slider, one more plan learned and equipped beside plan 17, a first favourite, and the points they cost.
+    ASSERT_EQ(CCampaignDataManager::LoadCampaignData(trainedFile.data(), static_cast<uint32_t>(trainedFile.size())),
+              trainedFile.size());
+    const S& trained = *campaign.pGet()->pGetSaveData();
+    EXPECT_EQ(sortie.nGetAt<S::kSkill>(3), 0);
+    EXPECT_EQ(trained.nGetAt<S::kSkill>(3), 1);
+    EXPECT_GT(trained.nGet<S::kTousotsu>(), sortie.nGet<S::kTousotsu>());
+    EXPECT_LT(trained.nGet<S::kIkuseiPoint>(), sortie.nGet<S::kIkuseiPoint>());
+    int32_t newPlan = -1;
+    for (uint32_t h = 0; h < 60; ++h) {
+        if (trained.nGetAt<S::kHisakuFlag>(h) != 0 && sortie.nGetAt<S::kHisakuFlag>(h) == 0) {
+            EXPECT_EQ(newPlan, -1) << "one plan learned";
+            newPlan = static_cast<int32_t>(h);
+        }
+    }
+    EXPECT_NE(newPlan, -1);
+    std::vector<int32_t> equipped;
+    for (uint32_t slot = 0; slot < 5; ++slot) {
+        if (trained.nGetAt<S::kEquipHisaku>(slot) != -1) {
+            equipped.push_back(trained.nGetAt<S::kEquipHisaku>(slot));
+        }
+    }
+    std::sort(equipped.begin(), equipped.end());
+    EXPECT_EQ(equipped, (std::vector<int32_t>{std::min(newPlan, 17), std::max(newPlan, 17)}));
+    EXPECT_EQ(sortie.nGetAt<S::kFavorites>(0), -1);
+    EXPECT_NE(trained.nGetAt<S::kFavorites>(0), -1);
     fs::remove_all(work, ignored);
 #endif
 }
