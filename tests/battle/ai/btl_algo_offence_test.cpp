@@ -1,7 +1,7 @@
 // The attacking strategies in one AI step on a constructed field: the breakthrough drives every unit
 // along its one route as commands (a move each to its next route point and the grouping of all the
-// route's units), a guard left out of the route; the general retreat of an attacker outnumbered and
-// outpowered.
+// route's units), a guard left out of the route, an intact gate on the route struck rather than walked
+// to; the general retreat of an attacker outnumbered and outpowered.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/btl_algo_strategies.h"
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/scene/btl_command.h"
 
 namespace algo_test {
@@ -68,6 +70,49 @@ TEST_F(CAlgoOffenceTest, TheBreakthroughSendsEveryUnitAlongItsRouteAsOneGroup)
     EXPECT_EQ(first.rGetAlgo().psRoute, algo.psGetRoute());
     EXPECT_EQ(second.rGetAlgo().psRoute, nullptr);
     algo.Destroy();
+}
+
+// The route step of an attacker whose next route point is the square of an enemy gate: an intact gate
+// is struck (the attack order on the gate) instead of walked to; a broken one is walked through.
+TEST_F(CAlgoOffenceTest, TheRouteStepStrikesAnIntactGateOnItsNextPoint)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nEndurance;
+        bool bStrike;
+    };
+    const SCase cases[] = {{"an intact gate", 500, true}, {"a broken gate", 0, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        MakeRouteMap(9);
+        CBtlAlgoOffenceBreakthrough algo;
+        ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+        CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+        CUnitFormation& unit = Unit(0, 10, 36, 90);
+        unit.rGetAlgo().psRoute = algo.psGetRoute();
+        const CNPOINT next = map->ptGetAlgoRouteTargetMilliMeter(&unit);
+        // The gate's square is the route point's.
+        SBtlPathNode* node = g_pBtlPathFinder->psGetNodeOfMilliMeter(next);
+        ASSERT_NE(node, nullptr);
+        const SBtlPathNode saved = *node;
+        node->uiFlags |= SBtlPathNode::kFlagGate;
+        node->uiObject = 0;
+        m_pWorld->PutGate(0, CNPOINT(next.x / 1024 / 50, next.y / 1024 / 50), c.nEndurance);
+        m_Sent.clear();
+        algo.ManagedUpdate(BTL_SIDE_ATTACK);
+        ASSERT_EQ(map->ptGetAlgoRouteTargetMilliMeter(&unit), next);
+        const SSent strike{BTL_COMMAND_ATTACK_NPC, {0x1, CBtlCommand::kTargetDoor, 0}, 0, 1};
+        const SSent walk{BTL_COMMAND_MOVE_NPC, {0x1, next.x, next.y}, 0, 1};
+        ASSERT_FALSE(m_Sent.empty());
+        EXPECT_EQ(m_Sent.front(), c.bStrike ? strike : walk);
+        for (size_t k = 1; k < m_Sent.size(); ++k) {
+            EXPECT_NE(m_Sent[k].nType, c.bStrike ? BTL_COMMAND_MOVE_NPC : BTL_COMMAND_ATTACK_NPC) << k;
+        }
+        *node = saved;
+        algo.Destroy();
+        Units().DestroyFormation(&unit);
+        m_Manager.Destroy();
+    }
 }
 
 // An attacker outnumbered more than twice over in troops and in power: before tick 1,000 it only lets
