@@ -792,5 +792,39 @@ TEST_F(CAlgoReflexTest, OneTacticPerStepTheBestAcceptedOneWithItsArmysPoints)
     }
 }
 
+// The mobility debuff (class 7) for an ally in range moving away from its own headquarters: from
+// 1,024,000 mm of path distance on (six bands, 1,105,920), not at five bands (921,600), and not while
+// the ally stands.
+TEST_F(CAlgoReflexTest, TheMobilityDebuffAnswersAnAllyMovingFarFromItsHeadquarters)
+{
+    MakeFrame();
+    struct SCase {
+        const char* pszName;
+        int32_t nHomeNode;  // the node column of the own headquarters' top-left square (its centre a band on),
+                            // the ally at column 8
+        bool bMoving;
+        bool bAccept;
+    };
+    const SCase cases[] = {
+        {"six bands away, moving", 29, true, true},
+        {"five bands away, moving", 25, true, false},
+        {"six bands away, standing", 29, false, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CNPOINT home = ptNode(c.nHomeNode, 9);
+        m_pWorld->PutHeadQuarters(0, CNPOINT(home.x / kSquare, home.y / kSquare));
+        CUnitFormation& caster = Unit(0, 8, 8);
+        CUnitFormation& ally = Unit(1, 8, 9);
+        caster.pcGetUnitList(CUnitFormation::UNIT_LIST_TACTIC_RANGE)->Add(&ally, -1, 0);
+        if (c.bMoving) {
+            ally.SetState(ally.dwGetState() | CUnitFormation::kUnitMoving);
+        }
+        EXPECT_EQ(CBtlAlgoCommon::bAcceptExecuteTacticsClass(7, &caster, BTL_SIDE_ATTACK), c.bAccept);
+        Units().DestroyFormation(&caster);
+        Units().DestroyFormation(&ally);
+    }
+}
+
 }  // namespace
 }  // namespace algo_test
