@@ -300,13 +300,16 @@ void CCampaignIkuseiKihonView::CreateSprite()
     }
 }
 
+CView& CCampaignIkuseiKihonView::rButtonParent()
+{
+    CView* parent = pcGetParentView();
+    return parent != nullptr ? *parent : *this;
+}
+
 void CCampaignIkuseiKihonView::CreateStrButton()
 {
     LayoutHelper::LoadHanyouBtnParts(1);
-    // The buttons live beside the rows under the parent, so that a button's push climbs to the dialog,
-    // which hands it to this view once (under this view it would reach the view twice: on its way up
-    // and again from the dialog, and run the operation a second time as the first one returned).
-    CField* under = pcGetParentView() != nullptr ? static_cast<CField*>(pcGetParentView()) : this;
+    CField* under = &rButtonParent();
     auto make = [this, under](const SButton& b, uint32_t id) {
         auto* button = pNewWidgetObject<CQuorStrNarButton>(m_pAllocator);
         if (button != nullptr) {
@@ -428,9 +431,8 @@ bool CCampaignIkuseiKihonView::bAddToManager()
             parent->AddView(m_apcMarker[0]);
         }
     }
-    CView& under = pcGetParentView() != nullptr ? *pcGetParentView() : *this;
-    campaign_sprites::AddChildren(under, m_apcButton1);
-    campaign_sprites::AddChildren(under, m_apcButton2);
+    campaign_sprites::AddChildren(rButtonParent(), m_apcButton1);
+    campaign_sprites::AddChildren(rButtonParent(), m_apcButton2);
     for (int32_t i = 1; i < kMarkerNum; ++i) {
         if (m_apcMarker[i] != nullptr && !isChildView(*this, m_apcMarker[i])) {
             AddView(m_apcMarker[i]);

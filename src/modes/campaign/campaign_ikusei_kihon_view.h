@@ -134,6 +134,10 @@ private:
     void CreateMarker();
     void CreateSprite();
     void CreateStrButton();
+    // Where the training buttons live: beside the rows under the parent view (this view without one),
+    // so that a button's push climbs to the dialog, which hands it to this view once (under this view
+    // it would reach the view twice: on its way up and again from the dialog).
+    CView& rButtonParent();
     void CreateKeyGuide();
     void CreateGroupButton();
     void DeleteGroupButton();
