@@ -112,10 +112,16 @@ TEST_F(CBgmManagerTest, PlainMusicPlaysLoopsPausesAndFadesOut)
     sndmgrFadeOutBGM(1000);
     EXPECT_EQ(sndmgrGetLastBGMID(), -1);
     ASSERT_TRUE(bFramesUntil([&] { return !sound->IsBGMPlaying(); }));
-    // The worker threads' sleeps move the stepped clock, so the second passes in a few frames; once
-    // the music has ended the output is silent.
+    // The worker threads' sleeps move the stepped clock, so the second passes in a few frames, and the
+    // stop may come while the voices still sound: the back end takes the stop's silent mix in its
+    // callback at the end of the next audio frame, and the frame after ramps the voices' levels down
+    // to it (so that a stop does not click). From then on the output is silent.
     EXPECT_GT(m_peaks.front(), 0);
-    EXPECT_EQ(Frame(), 0);
+    Frame();
+    Frame();
+    for (int32_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(Frame(), 0) << "frame " << i << " after the ramp";
+    }
 }
 
 // A change from A to B: A's fade-out (the request restarts it over half the change time) reaches
