@@ -132,6 +132,7 @@ public:
     bool isWaitLeft() const { return m_bWaitLeft; }
     bool isRegroup() const { return m_bRegroup; }
     void SetRegroup(bool regroup) { m_bRegroup = regroup; }
+    void SetWaitLeft(bool left) { m_bWaitLeft = left; }
     int32_t nGetForeignTimeOffset() const { return m_nForeignOffset; }
     // The seconds a plan's time window stays open (0 throughout a battle).
     int32_t nGetPlanDelay() const { return m_nPlanDelay; }

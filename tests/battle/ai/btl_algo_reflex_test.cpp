@@ -826,5 +826,53 @@ TEST_F(CAlgoReflexTest, TheMobilityDebuffAnswersAnAllyMovingFarFromItsHeadquarte
     }
 }
 
+// The mobility debuff (class 7) for a caster far from the enemy headquarters, from 2,048,000 mm of
+// path distance on (twelve bands, 2,211,840; not eleven, 2,027,520), while an ally in range moves:
+// the caster heading back with its move ending on a square of its own camp (0x40 on side 0). Its own
+// headquarters stands two bands from the ally, too near for the ally's move to speak.
+TEST_F(CAlgoReflexTest, TheMobilityDebuffAnswersACasterHeadingForItsCampFarFromTheEnemy)
+{
+    MakeFrame();
+    struct SCase {
+        const char* pszName;
+        int32_t nEnemyHomeNode;  // the node column of the enemy headquarters' top-left square (its centre a band on)
+        bool bHeadingHome;
+        uint32_t uiEndFlag;  // the square flag where the caster's move ends
+        bool bAllyMoving;
+        bool bAccept;
+    };
+    constexpr uint32_t kOwnCamp = SBtlPathNode::kFlagHeadQuarters0;
+    const SCase cases[] = {
+        {"twelve bands off, heading back onto its camp", 52, true, kOwnCamp, true, true},
+        {"eleven bands off, heading back onto its camp", 48, true, kOwnCamp, true, false},
+        {"twelve bands off, heading back off its camp", 52, true, 0, true, false},
+        {"twelve bands off, heading back onto the enemy's camp", 52, true, SBtlPathNode::kFlagHeadQuarters1, true, false},
+        {"twelve bands off, moving onto its camp without heading back", 52, false, kOwnCamp, true, false},
+        {"twelve bands off, heading back onto its camp, the ally standing", 52, true, kOwnCamp, false, false},
+    };
+    const CNPOINT own = ptNode(12, 9);
+    m_pWorld->PutHeadQuarters(0, CNPOINT(own.x / kSquare, own.y / kSquare));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const CNPOINT enemy = ptNode(c.nEnemyHomeNode, 9);
+        m_pWorld->PutHeadQuarters(1, CNPOINT(enemy.x / kSquare, enemy.y / kSquare));
+        m_pWorld->Node(20, 20).uiFlags = (m_pWorld->Node(20, 20).uiFlags & ~(kOwnCamp | SBtlPathNode::kFlagHeadQuarters1)) | c.uiEndFlag;
+        CUnitFormation& caster = Unit(0, 8, 8);
+        CUnitFormation& ally = Unit(1, 8, 9);
+        caster.pcGetUnitList(CUnitFormation::UNIT_LIST_TACTIC_RANGE)->Add(&ally, -1, 0);
+        caster.SetDestination(ptNode(20, 20), nullptr);
+        if (c.bHeadingHome) {
+            // The ordered move of a unit heading back to its headquarters.
+            caster.SetState(caster.dwGetState() | CUnitFormation::kUnitMoveOrdered);
+        }
+        if (c.bAllyMoving) {
+            ally.SetState(ally.dwGetState() | CUnitFormation::kUnitMoving);
+        }
+        EXPECT_EQ(CBtlAlgoCommon::bAcceptExecuteTacticsClass(7, &caster, BTL_SIDE_ATTACK), c.bAccept);
+        Units().DestroyFormation(&caster);
+        Units().DestroyFormation(&ally);
+    }
+}
+
 }  // namespace
 }  // namespace algo_test

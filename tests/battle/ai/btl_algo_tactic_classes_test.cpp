@@ -66,6 +66,7 @@ protected:
                 Scene().SetSaihaiPoint(side * 10, 0);
                 m_Manager.SetAlgoIndex(side, 0);
             }
+            m_Manager.SetWaitLeft(false);
         }
     }
     // The side's own plan running.
@@ -229,18 +230,23 @@ TEST_F(CAlgoTacticClassTest, TheAmbushFallsOnAFreshTargetOrFromAnUnseenMove)
 }
 
 // The search: the attacker's moving unit that sees nobody, unless on guard or while its plan 11
-// runs; the defender's only when it is also at its headquarters and plays strategy 0, 7 or 8.
+// runs; the defender's only when it is also at its headquarters and plays strategy 0, 7 or 8. Once
+// the attacker has left its wait, its units search by the defender's rule: at the headquarters and
+// with strategy 0, 7 or 8 only, which an attacking side does not play.
 TEST_F(CAlgoTacticClassTest, TheSearchIsTheUnseenMoveOfAnAttackerOrOfTheDefendersHeadquarters)
 {
-    const auto defender = [this](uint32_t algo, bool home) {
-        return [this, algo, home](SField& f) {
+    const auto playing = [this](int32_t side, uint32_t algo, bool home, bool waitLeft) {
+        return [this, side, algo, home, waitLeft](SField& f) {
             Moving(*f.pCaster);
             if (home) {
                 f.pCaster->rGetAlgo().dwFlags |= Algo::kAtHeadQuarters;
             }
-            m_Manager.SetAlgoIndex(1, algo);
+            m_Manager.SetAlgoIndex(side, algo);
+            m_Manager.SetWaitLeft(waitLeft);
         };
     };
+    const auto defender = [&](uint32_t algo, bool home) { return playing(1, algo, home, false); };
+    const auto leftWait = [&](uint32_t algo, bool home) { return playing(0, algo, home, true); };
     Check(15, {
                   {"an attacker moving unseen", 0, [](SField& f) { Moving(*f.pCaster); }, true},
                   {"an attacker standing", 0, [](SField&) {}, false},
@@ -268,6 +274,17 @@ TEST_F(CAlgoTacticClassTest, TheSearchIsTheUnseenMoveOfAnAttackerOrOfTheDefender
                   {"a defender at its headquarters, strategy 4", 1, defender(4, true), false},
                   {"a defender at its headquarters, strategy 6", 1, defender(6, true), false},
                   {"a defender away from its headquarters, strategy 0", 1, defender(0, false), false},
+                  {"a defender at its headquarters, strategy 0, the wait left", 1, playing(1, 0, true, true), true},
+                  {"an attacker moving unseen, the wait left, strategy 10", 0, leftWait(10, false), false},
+                  {"an attacker at the headquarters, the wait left, strategy 10", 0, leftWait(10, true), false},
+                  {"an attacker at the headquarters, the wait left, strategy 7", 0, leftWait(7, true), true},
+                  {"an attacker away from the headquarters, the wait left, strategy 7", 0, leftWait(7, false), false},
+                  {"an attacker at the headquarters in sight of an enemy, the wait left, strategy 0", 0,
+                   [&](SField& f) {
+                       leftWait(0, true)(f);
+                       Sees(*f.pCaster, *f.pEnemy);
+                   },
+                   false},
               });
 }
 
