@@ -15,13 +15,13 @@ namespace {
 // A point of the sample data: square, the line it stands on with its weight, its route orders
 // (route r's byte at r, 0 none), flags and gate direction.
 SAlgoPointData Point(int32_t x, int32_t y, int32_t line, std::vector<uint8_t> routes, uint32_t flags = 0,
-                     uint32_t direction = 0)
+                     uint32_t direction = 0, uint8_t weight = 10)
 {
     SAlgoPointData p;
     p.x = x;
     p.y = y;
     if (line >= 0) {
-        p.weight[line] = 10;
+        p.weight[line] = weight;
         p.priority[line] = 1;
     }
     std::copy(routes.begin(), routes.end(), p.route);
@@ -31,7 +31,13 @@ SAlgoPointData Point(int32_t x, int32_t y, int32_t line, std::vector<uint8_t> ro
 }
 
 // The castle stage: its headquarters, the keep's gate, the outer gates with their wall sides, the
-// forts and a field point; lines 0 (the keep) to 3 (before the walls); three routes.
+// forts and a field point; lines 0 (the keep) to 3 (before the walls); three routes. The west gate is
+// the castle's main gate: it weighs three times the south gate on their line, so that an attacker's
+// share of units by weight (three units: 3 x 33 / 46 = 2 to the west, 3 x 13 / 46 = 0 to the south, the
+// one left over to the west, which comes first) storms it together. With equal weights the share was
+// one to each gate and the third to the west, and the unit alone at the south gate met both defenders,
+// was routed, and led them to its headquarters, which fell while the others stood at the west gate
+// some 65 squares away (the call back comes only once they are within tuning parameter 213 of it).
 std::vector<SAlgoPointData> CastlePoints()
 {
     const SSampleCastleObjects& o = GetSampleCastleObjects();
@@ -45,7 +51,7 @@ std::vector<SAlgoPointData> CastlePoints()
     const CNPOINT fort1 = at(o.aForts[1], 3);
     points[0] = Point(home1.x, home1.y, 0, {1, 1, 1}, 0x1);
     points[1] = Point(keep.x, keep.y, 1, {2, 2, 2}, 0x8 | 0x10, 0);
-    points[2] = Point(west.x, west.y, 2, {3, 0, 3}, 0x2 | 0x40 | 0x80, 0);
+    points[2] = Point(west.x, west.y, 2, {3, 0, 3}, 0x2 | 0x40 | 0x80, 0, 30);
     points[3] = Point(south.x, south.y, 2, {0, 3, 0}, 0x4 | 0x40, 3);
     points[4] = Point(fort0.x, fort0.y, 3, {0, 4, 0}, 0x8);
     points[5] = Point(110, 120, 3, {4, 0, 4}, 0x2 | 0x4);

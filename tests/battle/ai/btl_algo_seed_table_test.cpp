@@ -385,14 +385,18 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     // the headquarters empty; defending, it holds. Defending against the old rule it wins more than it
     // loses: the guard of a weakened gate waits behind it and meets the rule's units as they break
     // through (a guard sent out in front of the gate stood idle beyond its reach while they battered it).
-    // Attacking against the old rule it still loses, measured and recorded, not asserted: the all-round
-    // targeting sends one unit alone to the second gate, the rule's two defenders rout it, follow it home
-    // and batter the attacker's headquarters empty while the other two are still breaking the first gate
-    // (the call back comes once the enemy stands within the headquarters' watch, too late).
+    // Attacking against the old rule it wins some seeds: its units storm the castle's main gate
+    // together. It still loses more than it wins, measured and recorded, not asserted: where the rule's
+    // two defenders come out at the gate the attackers keep battering it (a gate in reach outranks a
+    // unit) and are routed, the defenders follow them home and batter the headquarters empty while a
+    // unit restarted from it has gone out again (the call back comes once the enemy stands within the
+    // headquarters' watch, too late); where the defenders fall, the last attacker breaking the keep's
+    // gate alone runs out of time.
     for (int32_t ai = 0; ai < 2; ++ai) {
         EXPECT_GE(silentWins[ai], 9) << "side " << ai;
     }
     EXPECT_GT(ruleWins[1], ruleLosses[1]);
+    EXPECT_GT(ruleWins[0], 0);
     // The seeds' routes lead the attacker to the castle's gates from the west and from the south, and
     // those that come from the south break the gate facing them.
     EXPECT_NE(southBroken, 0u);
