@@ -369,6 +369,44 @@ TEST_F(CampaignTrainingScreenGlTest, TheTabSwitchSlidesTheTabImageOverItsTime)
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "training_tab_slide", middle));
 }
 
+// A campaign taken up again: its file's body, saved from an officer born in 185 who dies in 244, is
+// loaded over a reset record as the main menu loads it, the officer put into his record as the campaign
+// loop does; the training's personal tab then shows his years and his life of 60.
+TEST_F(CampaignTrainingScreenGlTest, AContinuedCampaignsPersonalTabShowsTheSavedYears)
+{
+    Image().Set<S::kBirthYear>(185);
+    Image().Set<S::kDeathYear>(244);
+    Image().Set<S::kAffinityPerson>(10);
+    std::vector<uint8_t> file(CCampaignDataManager::kSaveBytes);
+    ASSERT_EQ(CCampaignDataManager::SaveCampaignData(file.data(), static_cast<uint32_t>(file.size())), file.size());
+    Data().InvalidateCampaignData();
+    ASSERT_EQ(CCampaignDataManager::LoadCampaignData(file.data(), static_cast<uint32_t>(file.size())), file.size());
+    Image().SetAt<S::kTutorial>(CCampaignIkuseiDialog::kTutorial, 1);
+    CCampaignDataManager::ReflectCampaignPerson();
+    EXPECT_EQ(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kHero))->nGetBirthYear(), 185);
+    CCampaignIkuseiKihonView* view = nullptr;
+    std::vector<std::string> years;
+    SFrameScript::Start({
+        {3,
+         [&] {
+             view = pcModal<CCampaignIkuseiDialog>()->pcGetKihonView();
+             view->EnterR1Button();
+         }},
+        {3 + kTabSwitchFrames,
+         [&] {
+             EXPECT_EQ(view->nGetTab(), 1);
+             EXPECT_TRUE(view->pcGetParam2(0)->isVisible());
+             for (int32_t row = 0; row < 4; ++row) {
+                 years.emplace_back(view->pszGetValue2(row));
+             }
+             pcModal<CCampaignIkuseiDialog>()->EnterCancelButton();
+         }},
+    });
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    EXPECT_EQ(years, (std::vector<std::string>{"185", "244", "60", "\x92\xa3\x97\xbf"}));
+}
+
 // The clearing key: on the second tab's affinity row it clears a set officer and leaves an unset one
 // alone; on the first tab's buttons it does nothing; the favourite row clears the first favourite only.
 TEST_F(CampaignTrainingScreenGlTest, TheClearingKeyClearsOnlyTheFocusedRelation)
