@@ -1,5 +1,6 @@
 // The basic training view: its rows, markers, buttons, key guides and tabs, the values of the working
-// copy with the changes against the committed image coloured, the tab switch and pad navigation.
+// copy with the changes against the committed image coloured, the tab switch with its slide, and pad
+// navigation.
 #include "modes/campaign/campaign_ikusei_kihon_view.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "gamedata/person.h"
 #include "gamedata/skill.h"
 #include "gamedata/tactics.h"
+#include "gfx/resources/pixel_format.h"
 #include "modes/campaign/campaign_data.h"
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_ikusei_dialog.h"
@@ -23,6 +25,8 @@
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
@@ -127,6 +131,9 @@ constexpr int32_t kMarkerNotHave = 42;
 constexpr int32_t kMarkerShinsan = 35;
 constexpr int32_t kMarkerTactics = 37;
 constexpr int32_t kSeTab = 2;
+// The phase of the tab clock while a switch slides.
+constexpr int32_t kPhaseSlide = 1;
+constexpr DRAW_TYPE kSlideDraw = static_cast<DRAW_TYPE>(2);
 
 const S* pcBefore()
 {
@@ -197,6 +204,7 @@ void CCampaignIkuseiKihonView::Create(uint32_t id, uint32_t priority, const CREG
     CreateStrButton();
     CreateKeyGuide();
     CreateGroupButton();
+    CreateTabScrollSprite();
 }
 
 void CCampaignIkuseiKihonView::Delete()
@@ -204,6 +212,7 @@ void CCampaignIkuseiKihonView::Delete()
     if (m_pAllocator == nullptr) {
         return;
     }
+    DeleteTabScrollSprite();
     DeleteGroupButton();
     DeleteKeyGuide();
     DeleteStrButton();
@@ -374,7 +383,42 @@ void CCampaignIkuseiKihonView::CreateGroupButton()
     LoadDialogParts(kTabGroupParts, 0);
 }
 
+void CCampaignIkuseiKihonView::CreateTabScrollSprite()
+{
+    m_pcTabSurface = CQuorSurface::pNewFromAllocator(m_pAllocator);
+    if (m_pcTabSurface == nullptr) {
+        return;
+    }
+    if (!m_pcTabSurface->bCreateEmptyImage(kTabImageWidth, kTabImageHeight, m_pAllocator,
+                                           ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        m_pcTabSurface->Clear();
+        m_pcTabSurface = nullptr;
+        return;
+    }
+    m_pcTabSprite = pNewWidgetObject<CQuorSprite>(m_pAllocator);
+    if (m_pcTabSprite == nullptr) {
+        return;
+    }
+    m_pcTabSprite->Initialize(uiGetPriority() + 2, CREGION(0, kTabImageTop, kTabWidth, kTabImageHeight), this,
+                              kSlideDraw);
+    m_pcTabSprite->SetSurface(m_pcTabSurface);
+    m_pcTabSprite->SetSrcRegion(CREGION(0, 0, kTabWidth, kTabImageHeight));
+    m_pcTabSprite->SetVisible(0);
+}
+
 // ======== deletion ========
+
+void CCampaignIkuseiKihonView::DeleteTabScrollSprite()
+{
+    if (m_pcTabSprite != nullptr) {
+        m_pcTabSprite->Terminate();
+        DeleteWidgetObject(m_pcTabSprite, m_pAllocator);
+    }
+    if (m_pcTabSurface != nullptr) {
+        m_pcTabSurface->Clear();
+        m_pcTabSurface = nullptr;
+    }
+}
 
 void CCampaignIkuseiKihonView::DeleteGroupButton()
 {
@@ -443,6 +487,9 @@ bool CCampaignIkuseiKihonView::bAddToManager()
     edit_view_parts::AddSpritesToManager(m_apcNote);
     if (m_pcGroup != nullptr && !isChildView(*this, m_pcGroup)) {
         AddView(m_pcGroup);
+    }
+    if (m_pcTabSprite != nullptr) {
+        m_pcTabSprite->bAddToManager();
     }
     return CView::bAddToManager();
 }
@@ -689,22 +736,73 @@ void CCampaignIkuseiKihonView::EnterTab(int32_t tab)
     m_nSwitchEnd = 1;
 }
 
+int32_t CCampaignIkuseiKihonView::nTabWindowX(int32_t from, int32_t to, uint32_t elapsed)
+{
+    // The lower tab stands on the left of the image: towards it the window runs from right to left.
+    return to < from ? CPhaseClock::nLinear(kTabWidth, 0, elapsed, kTabSwitchMs)
+                     : CPhaseClock::nLinear(0, kTabWidth, elapsed, kTabSwitchMs);
+}
+
 void CCampaignIkuseiKihonView::Update(float seconds)
 {
-    // A switch completes on the first frame after it was asked for.
-    if (m_fTabTimer != 0.0f) {
-        m_fTabTimer = 0.0f;
-        m_nSwitchStart = 0;
-    }
-    if (m_nSwitchEnd != 0) {
-        m_nSwitchEnd = 0;
-        SwitchScroll();
+    if (m_pcTabSurface != nullptr && m_pcTabSprite != nullptr) {
+        if (m_nSwitchStart != 0) {
+            // The slide's first frame only starts it: the image is drawn and shows the old tab.
+            m_nSwitchStart = 0;
+            m_TabClock.SetPhase(kPhaseSlide);
+            static_cast<void>(m_TabClock.bStartPhase());
+            SwitchScroll();
+        } else if (m_fTabTimer > 0.0f) {
+            m_TabClock.Advance(seconds);
+            const uint32_t elapsed = m_TabClock.uiGetElapsed();
+            m_fTabTimer = elapsed >= kTabSwitchMs ? 0.0f : static_cast<float>(kTabSwitchMs - elapsed) / 1000.0f;
+        }
+        if (m_fTabTimer > 0.0f) {
+            m_pcTabSprite->SetSrcRegion(CREGION(nTabWindowX(m_nPrevTab, m_nTab, m_TabClock.uiGetElapsed()), 0,
+                                                kTabWidth, kTabImageHeight));
+        } else if (m_nSwitchEnd != 0) {
+            m_nSwitchEnd = 0;
+            m_TabClock.Reset();
+            SwitchScroll();
+            m_pcTabSprite->SetSrcRegion(CREGION(0, 0, kTabWidth, kTabImageHeight));
+        }
+    } else {
+        // Without the tab image a switch completes on the first frame after it was asked for.
+        if (m_fTabTimer != 0.0f) {
+            m_fTabTimer = 0.0f;
+            m_nSwitchStart = 0;
+        }
+        if (m_nSwitchEnd != 0) {
+            m_nSwitchEnd = 0;
+            SwitchScroll();
+        }
     }
     CView::Update(seconds);
 }
 
 void CCampaignIkuseiKihonView::SwitchScroll()
 {
+    if (m_fTabTimer > 0.0f) {
+        if (m_pcTabSurface != nullptr) {
+            m_pcTabSurface->DrawFillClear(0);
+        }
+        newgame_parts::Show(m_pcTabSprite, 1);
+        const int32_t left = m_nTab < m_nPrevTab ? m_nTab : m_nPrevTab;
+        const int32_t right = m_nTab < m_nPrevTab ? m_nPrevTab : m_nTab;
+        const CNPOINT leftAt(0, -kTabImageTop);
+        const CNPOINT rightAt(kTabWidth, -kTabImageTop);
+        ScrollParam(left, right, leftAt, rightAt);
+        ScrollMarker(left, right, leftAt, rightAt);
+        ScrollButton(left, right, leftAt, rightAt);
+        for (int32_t i = 2; i < kGuideNum; ++i) {
+            newgame_parts::Show(m_apcGuide[i], 0);
+        }
+        return;
+    }
+    if (m_pcTabSurface != nullptr) {
+        m_pcTabSurface->DrawFillClear(0);
+    }
+    newgame_parts::Show(m_pcTabSprite, 0);
     UpdateVisible();
     CQuorStrNarButton* const* buttons = m_nTab == 0 ? m_apcButton1 : m_apcButton2;
     const int32_t count = m_nTab == 0 ? kButton1Num : kButton2Num;
@@ -719,6 +817,52 @@ void CCampaignIkuseiKihonView::SwitchScroll()
     }
     if (m_pcOwner != nullptr) {
         m_pcOwner->UpdateFocus(0);
+    }
+}
+
+void CCampaignIkuseiKihonView::ScrollParam(int32_t left, int32_t right, CNPOINT leftAt, CNPOINT rightAt)
+{
+    const auto draw = [&](CParamView2* row, int32_t tab) {
+        if (row == nullptr) {
+            return;
+        }
+        row->SetVisible(0);
+        row->SetEnable(0);
+        if (m_pcTabSurface != nullptr && (tab == left || tab == right)) {
+            row->Render(m_pcTabSurface, tab == left ? leftAt : rightAt, kSlideDraw);
+        }
+    };
+    for (CParamView2* row : m_apcParam1) {
+        draw(row, 0);
+    }
+    for (CParamView2* row : m_apcParam2) {
+        draw(row, 1);
+    }
+}
+
+void CCampaignIkuseiKihonView::ScrollMarker(int32_t left, int32_t right, CNPOINT leftAt, CNPOINT rightAt)
+{
+    for (CMarkerView* marker : m_apcMarker) {
+        if (marker == nullptr) {
+            continue;
+        }
+        marker->SetVisible(0);
+        marker->SetEnable(0);
+        if (m_pcTabSurface != nullptr && (left == 0 || right == 0)) {
+            marker->Render(m_pcTabSurface, left == 0 ? leftAt : rightAt);
+        }
+    }
+}
+
+void CCampaignIkuseiKihonView::ScrollButton(int32_t /*left*/, int32_t /*right*/, CNPOINT /*leftAt*/,
+                                            CNPOINT /*rightAt*/)
+{
+    // The buttons are not drawn into the image: they leave for the slide and come back at its end.
+    for (CQuorStrNarButton* button : m_apcButton1) {
+        newgame_parts::Show(button, 0);
+    }
+    for (CQuorStrNarButton* button : m_apcButton2) {
+        newgame_parts::Show(button, 0);
     }
 }
 

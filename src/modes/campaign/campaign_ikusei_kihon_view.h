@@ -8,6 +8,7 @@
 
 #include "gamedata/data_index.h"
 #include "gamedata/data_kind.h"
+#include "modes/phase_clock.h"
 #include "ui/framework/font_color.h"
 #include "ui/framework/view.h"
 #include "ui/lists/list_ctrl.h"
@@ -23,6 +24,8 @@ class CParamView2;
 class CPerson;
 class CQuorStrButton;
 class CQuorStrNarButton;
+class CQuorSprite;
+class CQuorSurface;
 class CSelData;
 class CStrategyBaseCmdDialog2;
 struct SCampaignDataSaveData;
@@ -39,6 +42,12 @@ public:
     static constexpr int32_t kSprite2Num = 2;
     static constexpr int32_t kTabNum = 2;
     static constexpr float kTabSwitchSeconds = 0.4f;
+    static constexpr uint32_t kTabSwitchMs = 400;
+    // The tab image: both tabs side by side, the lower tab on the left; its sprite shows one tab's width.
+    static constexpr int32_t kTabImageWidth = 2048;
+    static constexpr int32_t kTabImageHeight = 512;
+    static constexpr int32_t kTabWidth = 1024;
+    static constexpr int32_t kTabImageTop = 34;
     static constexpr int32_t kColourSame = 0;
     static constexpr int32_t kColourChanged = 5;
     static constexpr int32_t kShinsanSkill = 18;
@@ -89,7 +98,18 @@ public:
     void EnterR1Button();
     void EnterTab(int32_t tab);
     void EnterR3();
+    // The switch's two steps: while the timer runs, the start (the tab image drawn and shown in place of
+    // the rows, markers and buttons); once it is out, the end (the current tab's parts shown, the pad
+    // and the focus on its buttons).
     void SwitchScroll();
+    // The tab image's parts: the rows of the two tabs, the markers on the first tab's side, each tab
+    // drawn at its point; the buttons only hidden.
+    void ScrollParam(int32_t left, int32_t right, CNPOINT leftAt, CNPOINT rightAt);
+    void ScrollMarker(int32_t left, int32_t right, CNPOINT leftAt, CNPOINT rightAt);
+    void ScrollButton(int32_t left, int32_t right, CNPOINT leftAt, CNPOINT rightAt);
+    // Where the tab image's window starts elapsed milliseconds into a switch from tab from to tab to:
+    // from the old tab's side to the new one's, linearly over the switch's time.
+    static int32_t nTabWindowX(int32_t from, int32_t to, uint32_t elapsed);
 
     // The operations behind the buttons.
     void SelectHeika();
@@ -114,6 +134,8 @@ public:
     int32_t nGetTab() const { return m_nTab; }
     int32_t nGetPrevTab() const { return m_nPrevTab; }
     float fGetTabTimer() const { return m_fTabTimer; }
+    // The tab image's sprite (null when the image could not be made).
+    const CQuorSprite* pcGetTabSprite() const { return m_pcTabSprite; }
     CParamView2* pcGetParam1(int32_t i) const { return i >= 0 && i < kParam1Num ? m_apcParam1[i] : nullptr; }
     CParamView2* pcGetParam2(int32_t i) const { return i >= 0 && i < kParam2Num ? m_apcParam2[i] : nullptr; }
     CMarkerView* pcGetMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
@@ -140,6 +162,8 @@ private:
     CView& rButtonParent();
     void CreateKeyGuide();
     void CreateGroupButton();
+    void CreateTabScrollSprite();
+    void DeleteTabScrollSprite();
     void DeleteGroupButton();
     void DeleteKeyGuide();
     void DeleteStrButton();
@@ -172,6 +196,9 @@ private:
     float m_fTabTimer = 0.0f;
     int32_t m_nSwitchStart = 0;
     int32_t m_nSwitchEnd = 0;
+    CPhaseClock m_TabClock;
+    CQuorSurface* m_pcTabSurface = nullptr;
+    CQuorSprite* m_pcTabSprite = nullptr;
     CQuorStrButton* m_apcTab[kTabNum] = {};
     CGroupButton* m_pcGroup = nullptr;
     CView* m_pcDecide = nullptr;

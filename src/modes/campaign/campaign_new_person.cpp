@@ -49,7 +49,14 @@ bool bMakeNewCampaignPerson(ovra::IMemoryAllocator* allocator)
     CNewBushouEditDlg dialog;
     g_PersonEditManager.SetCurrentPerson(kEditTarget);
     if (CPerson* target = pcBound(cGetPersonElement()->pcGetPerson(kEditTarget)); target != nullptr) {
-        target->pGetRecord()->SetMinMax<P::kFace, 0, CCampaignData::kFaceMax>(kEditFace);
+        P& r = *target->pGetRecord();
+        r.SetMinMax<P::kFace, 0, CCampaignData::kFaceMax>(kEditFace);
+        // The scenario's made-officer slot carries no life of its own: the officer starts from the reset
+        // image's years, so that one decided without a visit to the birth and death page keeps them.
+        if (const S* image = CCampaignDataManager::pcGetCampaignDataSaveData(); image != nullptr) {
+            r.SetMinMax<P::kBirthYear, -300, 353>(image->nGet<S::kBirthYear>());
+            r.SetMinMax<P::kDeathYear, -300, 353>(image->nGet<S::kDeathYear>());
+        }
     }
     static_cast<void>(g_PersonEditManager.bCreateEditPerson(allocator));
     dialog.m_nCampaign = 1;

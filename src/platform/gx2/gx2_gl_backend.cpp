@@ -954,6 +954,24 @@ private:
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     }
 
+    // The depth buffer left bound from an earlier pass, neither tested nor written and smaller than a
+    // colour target: the GPU draws the whole colour target without it, while GL would keep every draw
+    // inside the smallest attachment, so it is not attached.
+    static bool isDepthIdleAndSmaller(const GX2ContextState& state)
+    {
+        const uint32_t* ds = state.auiDepthStencil;
+        if (ds[0] != 0 || ds[1] != 0 || ds[3] != 0) {
+            return false;
+        }
+        const GX2Surface& depth = state.pDepthBuffer->surface;
+        for (const GX2ColorBuffer* buffer : state.apColorBuffer) {
+            if (buffer != nullptr && (buffer->surface.width > depth.width || buffer->surface.height > depth.height)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The draw framebuffer's attachments for a draw's targets, set only when they change; false when
     // the draw has no complete target.
     bool bBindTargets(const GX2ContextState& state)
@@ -969,7 +987,7 @@ private:
                 any = true;
             }
         }
-        if (state.pDepthBuffer != nullptr) {
+        if (state.pDepthBuffer != nullptr && !isDepthIdleAndSmaller(state)) {
             STexture* depth = pTextureFor(state.pDepthBuffer->surface, true);
             if (depth != nullptr) {
                 const bool hasStencil = state.pDepthBuffer->surface.format == GX2_SURFACE_FORMAT_D_D24_S8_UNORM;

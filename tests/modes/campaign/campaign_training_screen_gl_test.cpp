@@ -1,6 +1,6 @@
 // The training screens on the gl backend, run by frame scripts: the training dialog's first tab with
 // the changed values coloured and the skill markers by state, one tab switch for two presses in a
-// frame, the second tab; the ability dialog's floor, budget, jumps and reopening; the birth and death
+// frame, the second tab, the switch's slide frame by frame and half way; the ability dialog's floor, budget, jumps and reopening; the birth and death
 // dialog; the near-bond cards and the acquisition window; the pictures as goldens and every allocation
 // given back.
 #include <gtest/gtest.h>
@@ -33,7 +33,9 @@
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/marker_view.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_view.h"
+#include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
@@ -71,18 +73,21 @@ public:
         Frame();
         return HalfSize(Frame());
     }
-    static void Step() { StepInputFrame(); }
+    static void Step(uint32_t ms) { StepInputFrame(ms); }
 };
 
-// The frames of a modal run: each frame steps the clock and the views, then the frame's action (if
-// any); past the last action every wait is cancelled.
+// The frames of a modal run: each frame steps the clock (33 ms unless the run asks for another
+// length) and the views, then the frame's action (if any); past the last action every wait is
+// cancelled.
 struct SFrameScript {
     static inline std::map<int32_t, std::function<void()>> s_Actions;
     static inline int32_t s_nFrame = 0;
-    static void Start(std::map<int32_t, std::function<void()>> actions)
+    static inline uint32_t s_uiFrameMs = 33;
+    static void Start(std::map<int32_t, std::function<void()>> actions, uint32_t frameMs = 33)
     {
         s_Actions = std::move(actions);
         s_nFrame = 0;
+        s_uiFrameMs = frameMs;
         CInpEvent::SetFrame(&Frame);
     }
     static void Stop()
@@ -93,7 +98,7 @@ struct SFrameScript {
     static int32_t Frame()
     {
         ++s_nFrame;
-        CTrainingGlScreen::Step();
+        CTrainingGlScreen::Step(s_uiFrameMs);
         const auto it = s_Actions.find(s_nFrame);
         if (it != s_Actions.end()) {
             const std::function<void()> action = it->second;
@@ -105,6 +110,10 @@ struct SFrameScript {
         return 0;
     }
 };
+
+// The frames of 33 ms from a tab key's frame until the new tab stands: the first frame starts the
+// switch's 400 ms, the thirteenth passes them.
+constexpr int32_t kTabSwitchFrames = 14;
 
 template <class T>
 T* pcModal()
@@ -256,13 +265,18 @@ TEST_F(CampaignTrainingScreenGlTest, TheBasicViewColoursChangesAndSwitchesTabsOn
         {8,
          [&] {
              EXPECT_EQ(view->nGetTab(), 1);
-             EXPECT_EQ(view->fGetTabTimer(), 0.0f);
              EXPECT_STREQ(view->pszGetValue2(0), "170");
              EXPECT_STREQ(view->pszGetValue2(2), "99");
              EXPECT_STREQ(view->pszGetValue2(3), "");
          }},
-        {11, [&] { personal = CTrainingGlScreen::Picture(); }},
-        {12,
+        {7 + kTabSwitchFrames - 1, [&] { EXPECT_GT(view->fGetTabTimer(), 0.0f); }},
+        {7 + kTabSwitchFrames,
+         [&] {
+             EXPECT_EQ(view->nGetTab(), 1);
+             EXPECT_EQ(view->fGetTabTimer(), 0.0f);
+         }},
+        {7 + kTabSwitchFrames + 3, [&] { personal = CTrainingGlScreen::Picture(); }},
+        {7 + kTabSwitchFrames + 4,
          [&] {
              yes_no_script::PushAnswer(true);
              pcModal<CCampaignIkuseiDialog>()->EnterCancelButton();
@@ -276,6 +290,121 @@ TEST_F(CampaignTrainingScreenGlTest, TheBasicViewColoursChangesAndSwitchesTabsOn
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "training_basic", basic));
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "training_personal", personal));
     EXPECT_EQ(m_Screen.uiHeapUsed(), before);
+}
+
+// The tab switch slides on 100 ms frames: the frame after the key starts it with the image showing the
+// old tab in place of the rows, markers and buttons, the window then runs linearly to the new tab's
+// side (half way at 200 ms: the picture), and once the 400 ms are out the image goes and the new tab
+// stands with the focus on its first button. Keys during the slide are not heard; back to the lower
+// tab the window runs the other way.
+TEST_F(CampaignTrainingScreenGlTest, TheTabSwitchSlidesTheTabImageOverItsTime)
+{
+    CCampaignIkuseiKihonView* view = nullptr;
+    plat::SGx2Frame middle;
+    // A frame of the slide: where the window stands and the timer left, or the switch ended.
+    struct SAt {
+        int32_t nFrame;
+        int32_t nWindowX;  // -1: the image is hidden, the switch over
+        float fTimer;
+    };
+    const SAt slide[] = {
+        {4, 0, 0.4f},     {5, 256, 0.3f},  {6, 512, 0.2f},  // the picture's 32 ms land in frame 7
+        {8, -1, 0.0f},    {10, 1024, 0.4f}, {11, 768, 0.3f}, {12, 512, 0.2f},
+        {13, 256, 0.1f},  {14, -1, 0.0f},
+    };
+    std::map<int32_t, std::function<void()>> actions;
+    for (const SAt& at : slide) {
+        actions[at.nFrame] = [&view, at] {
+            ASSERT_NE(view, nullptr);
+            const CQuorSprite* image = view->pcGetTabSprite();
+            ASSERT_NE(image, nullptr);
+            EXPECT_FLOAT_EQ(view->fGetTabTimer(), at.fTimer) << "frame " << at.nFrame;
+            EXPECT_EQ(image->isVisible(), at.nWindowX >= 0) << "frame " << at.nFrame;
+            EXPECT_EQ(image->rcGetSrcRegion().x, at.nWindowX >= 0 ? at.nWindowX : 0) << "frame " << at.nFrame;
+            EXPECT_EQ(image->rcGetSrcRegion().width, 1024);
+            // While the image slides the rows, markers and buttons of both tabs are away.
+            const bool sliding = at.nWindowX >= 0;
+            const int32_t tab = view->nGetTab();
+            EXPECT_EQ(view->pcGetParam1(3)->isVisible(), !sliding && tab == 0) << "frame " << at.nFrame;
+            EXPECT_EQ(view->pcGetParam2(0)->isVisible(), !sliding && tab == 1) << "frame " << at.nFrame;
+            EXPECT_EQ(view->pcGetMarker(2)->isVisible(), !sliding && tab == 0) << "frame " << at.nFrame;
+            EXPECT_EQ(view->pcGetButton1(0)->isVisible(), !sliding && tab == 0) << "frame " << at.nFrame;
+            EXPECT_EQ(view->pcGetButton2(0)->isVisible(), !sliding && tab == 1) << "frame " << at.nFrame;
+            if (!sliding) {
+                EXPECT_EQ(g_WindowSystem.pGetFocusView(),
+                          tab == 0 ? static_cast<CView*>(view->pcGetButton1(0)) : view->pcGetButton2(0));
+            }
+        };
+    }
+    actions[3] = [&view] {
+        view = pcModal<CCampaignIkuseiDialog>()->pcGetKihonView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->pcGetTabSprite(), nullptr);
+        EXPECT_FALSE(view->pcGetTabSprite()->isVisible());
+        view->EnterR1Button();
+        view->EnterR1Button();
+        EXPECT_EQ(view->nGetTab(), 1);
+        EXPECT_EQ(view->nGetPrevTab(), 0);
+    };
+    const std::function<void()> started = actions[4];
+    actions[4] = [&view, started] {
+        started();
+        view->EnterL1Button();
+        EXPECT_EQ(view->nGetTab(), 1) << "the key is not heard during the slide";
+    };
+    const std::function<void()> half = actions[6];
+    actions[6] = [&middle, half] {
+        half();
+        middle = CTrainingGlScreen::Picture();
+    };
+    actions[9] = [&view] {
+        view->EnterL1Button();
+        EXPECT_EQ(view->nGetTab(), 0);
+        EXPECT_EQ(view->nGetPrevTab(), 1);
+    };
+    actions[15] = [] { pcModal<CCampaignIkuseiDialog>()->EnterCancelButton(); };
+    SFrameScript::Start(std::move(actions), 100);
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "training_tab_slide", middle));
+}
+
+// A campaign taken up again: its file's body, saved from an officer born in 185 who dies in 244, is
+// loaded over a reset record as the main menu loads it, the officer put into his record as the campaign
+// loop does; the training's personal tab then shows his years and his life of 60.
+TEST_F(CampaignTrainingScreenGlTest, AContinuedCampaignsPersonalTabShowsTheSavedYears)
+{
+    Image().Set<S::kBirthYear>(185);
+    Image().Set<S::kDeathYear>(244);
+    Image().Set<S::kAffinityPerson>(10);
+    std::vector<uint8_t> file(CCampaignDataManager::kSaveBytes);
+    ASSERT_EQ(CCampaignDataManager::SaveCampaignData(file.data(), static_cast<uint32_t>(file.size())), file.size());
+    Data().InvalidateCampaignData();
+    ASSERT_EQ(CCampaignDataManager::LoadCampaignData(file.data(), static_cast<uint32_t>(file.size())), file.size());
+    Image().SetAt<S::kTutorial>(CCampaignIkuseiDialog::kTutorial, 1);
+    CCampaignDataManager::ReflectCampaignPerson();
+    EXPECT_EQ(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kHero))->nGetBirthYear(), 185);
+    CCampaignIkuseiKihonView* view = nullptr;
+    std::vector<std::string> years;
+    SFrameScript::Start({
+        {3,
+         [&] {
+             view = pcModal<CCampaignIkuseiDialog>()->pcGetKihonView();
+             view->EnterR1Button();
+         }},
+        {3 + kTabSwitchFrames,
+         [&] {
+             EXPECT_EQ(view->nGetTab(), 1);
+             EXPECT_TRUE(view->pcGetParam2(0)->isVisible());
+             for (int32_t row = 0; row < 4; ++row) {
+                 years.emplace_back(view->pszGetValue2(row));
+             }
+             pcModal<CCampaignIkuseiDialog>()->EnterCancelButton();
+         }},
+    });
+    EXPECT_FALSE(CCampaignIkuseiCtrl::bDoCommand(m_Screen.pHeap(), m_Screen.pHeap()));
+    SFrameScript::Stop();
+    EXPECT_EQ(years, (std::vector<std::string>{"185", "244", "60", "\x92\xa3\x97\xbf"}));
 }
 
 // The clearing key: on the second tab's affinity row it clears a set officer and leaves an unset one
@@ -295,7 +424,7 @@ TEST_F(CampaignTrainingScreenGlTest, TheClearingKeyClearsOnlyTheFocusedRelation)
              EXPECT_EQ(Work().nGet<S::kAffinityPerson>(), 10);
              view->EnterTab(1);
          }},
-        {5,
+        {3 + kTabSwitchFrames,
          [&] {
              EXPECT_EQ(g_WindowSystem.pGetFocusView(), static_cast<CView*>(view->pcGetButton2(0)));
              g_WindowSystem.SetFocusView(view->pcGetButton2(1), 0);
@@ -381,7 +510,7 @@ TEST_F(CampaignTrainingScreenGlTest, AButtonsPushRunsItsOperationOnceAndThePadMo
              EXPECT_EQ(g_WindowSystem.pGetFocusView(), static_cast<CView*>(view->pcGetButton1(3)));
              view->EnterTab(1);
          }},
-        {5,
+        {3 + kTabSwitchFrames,
          [&] {
              auto* dialog = pcModal<CCampaignIkuseiDialog>();
              CCampaignIkuseiKihonView* view = dialog->pcGetKihonView();

@@ -3,9 +3,10 @@
 // council passed, the battle delegated to the battle AI and won, the result, the mission window, a
 // direction and the drawn cards, back on the map and out through the start menu and Quit): the run ends
 // by itself with status 0 well inside its frame limit, and the campaign file it leaves differs from the
-// one the stage map's walk (stage_map.txt) leaves. The file, read back through the campaign loader,
-// has stage 0 cleared, training points above 0 and more than the six companions a new campaign
-// starts with; its cleared stages with their missions and those figures are written as a transcript,
+// one the stage map's walk (stage_map.txt) leaves; in both the officer, decided without choosing his
+// years, has the campaign's own birth and death years (170 and 268). The file, read back through the
+// campaign loader, has stage 0 cleared, training points above 0 and more than the six companions a
+// new campaign starts with; its cleared stages with their missions and those figures are written as a transcript,
 // compared with tests/modes/campaign/golden/first_sortie.txt, whose last line is "stage 0 clear=...
 // points=... companions=...". The battle is the battle AI's own play on the sample content: a change of combat or
 // of the AI can change the points and the missions, and then the golden.
@@ -85,6 +86,15 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
     EXPECT_EQ(status, 0);
     ASSERT_FALSE(file.empty()) << "the campaign file is saved";
     EXPECT_NE(file, mapFile) << "the sortie's campaign file differs from the map walk's";
+    // The officer of each new campaign was decided without a visit to the birth and death page: he keeps
+    // the campaign's own years.
+    for (const std::vector<uint8_t>* saved : {&mapFile, &file}) {
+        ASSERT_EQ(saved->size(), sizeof(SCampaignDataSaveData));
+        SCampaignDataSaveData body = {};
+        std::memcpy(body.aby, saved->data(), sizeof(body.aby));
+        EXPECT_EQ(body.nGet<SCampaignDataSaveData::kBirthYear>(), 170);
+        EXPECT_EQ(body.nGet<SCampaignDataSaveData::kDeathYear>(), 268);
+    }
 
     CCampaignDataScope campaign;
     ASSERT_EQ(CCampaignDataManager::LoadCampaignData(file.data(), static_cast<uint32_t>(file.size())), file.size());

@@ -1,12 +1,12 @@
 // The display on the gl backend, as a frame of the game shows it: sprites of every draw type with
 // vertex colours, a turned quad, depth-value draws, a line, surfaces filled and colour-transformed on
 // the processor, a screen effect in the middle of the order, the screen scale, the second sprite
-// screen's snapshot, a picture changed after it was first shown, and a test screen of a portrait
-// from the portrait cache under a running effect of the effect manager. Each frame runs the sprite passes
-// into the off-screen picture and puts the picture on the back buffer; the presented TV frame is
-// compared with goldens and at pixels worked out from the colours and blend equations. With the
-// game's pixel shaders loaded from the resource bundles, depth sources and side colours draw through
-// them.
+// screen's snapshot, a picture changed after it was first shown, draws into a surface larger than the
+// screen, and a test screen of a portrait from the portrait cache under a running effect of the effect
+// manager. Each frame runs the sprite passes into the off-screen picture and puts the picture on the
+// back buffer; the presented TV frame is compared with goldens and at pixels worked out from the
+// colours and blend equations. With the game's pixel shaders loaded from the resource bundles, depth
+// sources and side colours draw through them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -260,6 +260,38 @@ TEST_F(DisplayPictureGl, ADrawIntoASurfaceWithZAlphaIsHiddenBehindANearerEarlier
         EXPECT_EQ(rgb(24, 16), c.overlap) << c.what;
         EXPECT_EQ(rgb(40, 16), (SRgb{0, 0, 255})) << c.what << ": the farther picture alone";
         EXPECT_EQ(rgb(56, 16), (SRgb{0, 0, 0})) << c.what << ": untouched";
+    }
+}
+
+// A surface wider or taller than the screen takes draws over all of it after a frame, whose depth
+// buffer the colour-only scene leaves bound but neither tests nor writes.
+TEST_F(DisplayPictureGl, ADrawIntoASurfaceLargerThanTheScreenReachesItsWholeArea)
+{
+    CQuorSurface* red = pSurface(8, 8, 0xFFFF0000u);
+    pSprite(red, 10, CREGION(0, 0, 8, 8), 0);
+    static_cast<void>(Frame());
+    struct SCase {
+        int32_t nWidth, nHeight;
+        CNPOINT at;
+    };
+    const SCase cases[] = {
+        {2048, 512, {100, 4}},  {2048, 512, {1270, 4}}, {2048, 512, {1290, 4}},
+        {2048, 512, {2030, 500}}, {1400, 900, {1390, 890}}, {64, 1024, {40, 1000}},
+    };
+    for (const SCase& c : cases) {
+        m_Surfaces.push_back(std::make_unique<CQuorSurface>());
+        CQuorSurface* target = m_Surfaces.back().get();
+        ASSERT_TRUE(target->bCreateEmptyImage(c.nWidth, c.nHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+        CQuorSurface::SDrawParameter p;
+        p.pSource = red;
+        p.rcSource = CREGION(0, 0, 8, 8);
+        p.rcDestination = CREGION(c.at.x, c.at.y, 8, 8);
+        target->DrawSurface(p);
+        uint8_t bytes[4] = {};
+        const uint32_t pixel = target->dwGetPixel(c.at.x + 4, c.at.y + 4);  // bytes R, G, B, A as stored
+        std::memcpy(bytes, &pixel, sizeof(bytes));
+        EXPECT_EQ((SRgb{bytes[0], bytes[1], bytes[2]}), (SRgb{255, 0, 0}))
+            << c.nWidth << " x " << c.nHeight << " at " << c.at.x << ", " << c.at.y;
     }
 }
 

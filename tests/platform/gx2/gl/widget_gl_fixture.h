@@ -122,10 +122,11 @@ protected:
         CopyHalfSize(frame, picture, 0);
         return picture;
     }
-    // One frame of the input's waits: 33 ms on the clock, the views updated and the timers checked.
-    static void StepInputFrame()
+    // One frame of the input's waits: 33 ms (or ms) on the clock, the views updated and the timers
+    // checked.
+    static void StepInputFrame(uint32_t ms = 33)
     {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(ms));
         g_WindowSystem.UpdateView();
         g_WindowSystem.TimerEventCheck();
     }
