@@ -957,7 +957,7 @@ private:
     // The depth buffer left bound from an earlier pass, neither tested nor written and smaller than a
     // colour target: the GPU draws the whole colour target without it, while GL would keep every draw
     // inside the smallest attachment, so it is not attached.
-    static bool isDepthIdleAndSmaller(const GX2ContextState& state)
+    static bool bDepthIdleAndSmaller(const GX2ContextState& state)
     {
         const uint32_t* ds = state.auiDepthStencil;
         if (ds[0] != 0 || ds[1] != 0 || ds[3] != 0) {
@@ -987,7 +987,7 @@ private:
                 any = true;
             }
         }
-        if (state.pDepthBuffer != nullptr && !isDepthIdleAndSmaller(state)) {
+        if (state.pDepthBuffer != nullptr && !bDepthIdleAndSmaller(state)) {
             STexture* depth = pTextureFor(state.pDepthBuffer->surface, true);
             if (depth != nullptr) {
                 const bool hasStencil = state.pDepthBuffer->surface.format == GX2_SURFACE_FORMAT_D_D24_S8_UNORM;
