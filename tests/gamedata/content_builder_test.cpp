@@ -1043,4 +1043,38 @@ TEST_F(FullRealmLoadTest, BaseEditionMadeOfficersConvertFromTheOlderRecord)
     EXPECT_FALSE(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kBaseRegisteredOfficer))->IsDataValid());
 }
 
+// The realm's portrait files: the campaign's cards and council draw any officer of the realm, and a new
+// campaign's officer, in the small sizes (each officer's face is his own number); the large size
+// carries the promoted officers' faces but not every officer's.
+TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersSmallFace)
+{
+    // Whether image n of a "LINK" image file names a data block (big-endian words: the count at 4,
+    // the image table's offset at 8, eight bytes per image, its size second).
+    const auto drawn = [](const Bytes& file, uint32_t n) {
+        const auto word = [&](size_t at) {
+            return at + 4 <= file.size() ? (uint32_t{file[at]} << 24 | uint32_t{file[at + 1]} << 16 |
+                                            uint32_t{file[at + 2]} << 8 | uint32_t{file[at + 3]})
+                                         : 0u;
+        };
+        return n < word(4) && word(word(8) + size_t{8} * n + 4) != 0;
+    };
+    std::map<uint32_t, const Bytes*> files;
+    for (const SContentResource& r : FullRealmPortraitResources()) {
+        files[r.uiId] = &r.data;
+    }
+    // The plain faces by size: 555 (0), 556 (1), 553 (2), 554 (3).
+    for (const uint32_t id : {555u, 556u, 553u, 554u}) {
+        ASSERT_EQ(files.count(id), 1u) << id;
+    }
+    for (const uint32_t id : {556u, 553u, 554u}) {
+        SCOPED_TRACE(id);
+        for (const uint32_t face : {0u, 200u, kFullRealmPortraitOfficers - 1, kNewCampaignFace, 1900u, 1935u}) {
+            EXPECT_TRUE(drawn(*files[id], face)) << face;
+        }
+        EXPECT_FALSE(drawn(*files[id], kFullRealmPortraitOfficers + 10));
+    }
+    EXPECT_TRUE(drawn(*files[555], 1900));
+    EXPECT_FALSE(drawn(*files[555], 200));
+}
+
 }  // namespace content_builder_test

@@ -15,6 +15,7 @@
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_promotion.h"
+#include "content_builder/sample_portraits.h"
 #include "content_builder/sample_promotion_pictures.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/bgm_stream_content.h"
@@ -125,15 +126,29 @@ std::vector<SBundleWriter> FullRealmBundleWriters()
     return writers;
 }
 
+const std::vector<SContentResource>& FullRealmPortraitResources()
+{
+    static const std::vector<SContentResource> resources = [] {
+        std::vector<uint32_t> realm;
+        for (uint32_t face = 0; face < kFullRealmPortraitOfficers; ++face) {
+            realm.push_back(face);
+        }
+        realm.push_back(kNewCampaignFace);
+        return PlainPortraitResourcesWith(PromotionFaces(), realm);
+    }();
+    return resources;
+}
+
 std::vector<SContentResource> BuildFullRealmResources()
 {
     std::vector<SContentResource> resources;
     for (SBundleWriter& writer : FullRealmBundleWriters()) {
         std::move(writer.resources.begin(), writer.resources.end(), std::back_inserter(resources));
     }
-    // The promoted officers' portraits come with the sample's portrait files drawn again: they replace
-    // the sample's own in these contents only, so that the tests' sample stays small.
-    const std::vector<SContentResource>& faces = PromotionFaceResources();
+    // The promoted officers' portraits and the small ones of every officer of the realm (whom the
+    // campaign's cards and its council show) come with the sample's portrait files drawn again: they
+    // replace the sample's own in these contents only, so that the tests' sample stays small.
+    const std::vector<SContentResource>& faces = FullRealmPortraitResources();
     resources.insert(resources.end(), faces.begin(), faces.end());
     return resources;
 }

@@ -57,9 +57,16 @@ CScenarioBuilder MakeFullRealmScenario98();
 // The resources every realm's content tree carries: the game's pixel shaders, the city distances, the
 // tribes' appearance table, the sample's battle and city stages with their formations and the battle
 // AI's map data. The writers place them by kind, the second call flattens them and adds the sample's
-// portrait files drawn again with the promoted officers' faces (they replace the sample's own).
+// portrait files drawn again with more faces (they replace the sample's own).
 std::vector<SBundleWriter> FullRealmBundleWriters();
 std::vector<SContentResource> BuildFullRealmResources();
+
+// The faces the realm's portrait files draw besides the sample's: every officer slot before the
+// promoted officers' (each officer's face is his own number) and the face a new campaign's officer is
+// made with, in the small sizes; the promoted officers' faces in every size. Built once per process.
+inline constexpr uint32_t kFullRealmPortraitOfficers = 750;
+inline constexpr uint32_t kNewCampaignFace = 1228;
+const std::vector<SContentResource>& FullRealmPortraitResources();
 
 // The content tree the build writes: scenarios 0, 1, 2 and 98, the tuning-parameter files, the network
 // configuration, and the resource bundles with the game's pixel shaders, the city distances, the

@@ -90,7 +90,8 @@ std::vector<uint32_t> SampleExtraFaces()
     return faces;
 }
 
-std::vector<SPortraitFile> SampleFiles(const std::vector<uint32_t>& more = {})
+std::vector<SPortraitFile> SampleFiles(const std::vector<uint32_t>& more = {},
+                                       const std::vector<uint32_t>& smallOnly = {})
 {
     std::vector<uint32_t> alternatives;
     for (uint32_t i = 0; i < kSampleAltFaces; ++i) {
@@ -101,14 +102,20 @@ std::vector<SPortraitFile> SampleFiles(const std::vector<uint32_t>& more = {})
     std::vector<uint32_t> plain = Run(0, kSamplePlainFaces);
     std::vector<uint32_t> drawn = SampleExtraFaces();
     drawn.insert(drawn.end(), more.begin(), more.end());
-    for (const uint32_t face : drawn) {
-        plain.resize(std::max<size_t>(plain.size(), face + 1), kNoPicture);
-        plain[face] = face;
-    }
+    const auto draw = [](std::vector<uint32_t>& numbers, const std::vector<uint32_t>& faces) {
+        for (const uint32_t face : faces) {
+            numbers.resize(std::max<size_t>(numbers.size(), face + 1), kNoPicture);
+            numbers[face] = face;
+        }
+    };
+    draw(plain, drawn);
+    // The small sizes (the cards', the council's and the lists' pictures) carry some faces more.
+    std::vector<uint32_t> small = plain;
+    draw(small, smallOnly);
     const std::vector<uint32_t> special = Run(kao_face::kSpecialFirst, kSampleSpecialFaces);
     // Portrait files by size: the plain ones, the alternative ones and the special ones.
     return {
-        {555, 0, plain},        {556, 1, plain},        {553, 2, plain},         {554, 3, plain},
+        {555, 0, plain},        {556, 1, small},        {553, 2, small},         {554, 3, small},
         {801, 0, alternatives}, {802, 1, alternatives}, {799, 2, alternatives},  {800, 3, alternatives},
         {1851, 0, special},     {1852, 1, special},     {1849, 2, special},      {1850, 3, special},
         {557, 4, Run(0, kSampleStills)}, {1848, 4, {184}}, {1854, 4, {200}},
@@ -174,10 +181,11 @@ const std::vector<SContentResource>& SamplePortraitResources()
     return resources;
 }
 
-std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces)
+std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces,
+                                                        const std::vector<uint32_t>& smallFaces)
 {
     std::vector<SContentResource> out;
-    for (const SPortraitFile& file : SampleFiles(faces)) {
+    for (const SPortraitFile& file : SampleFiles(faces, smallFaces)) {
         // The plain faces' files: those of the four face sizes that begin with face 0.
         if (file.uiSize < 4 && !file.numbers.empty() && file.numbers[0] == 0) {
             out.push_back(SContentResource{file.uiFileId, BuildPortraitFile(file)});

@@ -39,9 +39,10 @@ Bytes PortraitPixels(uint32_t size, uint32_t number);
 // once per process.
 const std::vector<SContentResource>& SamplePortraitResources();
 // The plain faces' image files of the four sizes with faces (of the size files) drawn besides the
-// sample's own, for a content that shows more faces than the tests' sample. The flags file is not
-// changed by them.
-std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces);
+// sample's own, and smallFaces in the three small sizes only (1 to 3), for a content that shows more
+// faces than the tests' sample. The flags file is not changed by them.
+std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces,
+                                                        const std::vector<uint32_t>& smallFaces = {});
 // The face flags file: the plain faces drawn valid.
 Bytes BuildKaoFlagsFile();
 // A face list of the faces.

@@ -95,16 +95,18 @@ std::vector<SContentResource> PromotionStillResources() {
     return resources;
 }
 
+std::vector<uint32_t> PromotionFaces() {
+    constexpr uint32_t kFirst = 1900;
+    constexpr uint32_t kCount = 36;
+    std::vector<uint32_t> faces;
+    for (uint32_t k = 0; k < kCount; ++k) {
+        faces.push_back(kFirst + k);
+    }
+    return faces;
+}
+
 const std::vector<SContentResource>& PromotionFaceResources() {
-    static const std::vector<SContentResource> resources = [] {
-        constexpr uint32_t kFirst = 1900;
-        constexpr uint32_t kCount = 36;
-        std::vector<uint32_t> faces;
-        for (uint32_t k = 0; k < kCount; ++k) {
-            faces.push_back(kFirst + k);
-        }
-        return PlainPortraitResourcesWith(faces);
-    }();
+    static const std::vector<SContentResource> resources = PlainPortraitResourcesWith(PromotionFaces());
     return resources;
 }
 

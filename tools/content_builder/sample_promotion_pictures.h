@@ -21,6 +21,8 @@ inline constexpr uint32_t kPromotionStillCivil = 1464;
 Bytes PromotionStillPixels(uint32_t still);
 // The three stills as resources.
 std::vector<SContentResource> PromotionStillResources();
+// The promoted officers' faces, 1900..1935.
+std::vector<uint32_t> PromotionFaces();
 // The plain portrait files with the promoted officers' faces drawn besides the sample's own (they
 // replace the sample's files in the content given them); built once per process.
 const std::vector<SContentResource>& PromotionFaceResources();

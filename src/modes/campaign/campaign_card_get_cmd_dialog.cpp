@@ -41,7 +41,7 @@ constexpr uint32_t kMsgKeyGuideChoose = 7120;
 constexpr uint32_t kMsgKeyGuideCards = 7119;
 constexpr int32_t kStarPart = 5817;
 constexpr int32_t kStarFramePart = 5818;
-constexpr CREGION kCentre{412, 132, 200, 260};
+constexpr CREGION kCentre = CCampaignCardGetCmdDialog::kCentre;
 constexpr CREGION kTitlePlate{302, 13, 420, 44};
 constexpr int32_t kTitlePartFirst = 1390;
 constexpr int32_t kTitlePartLast = 1398;
@@ -58,7 +58,10 @@ constexpr int32_t kCardsOpenState = 8;
 
 uint32_t uiNow() { return uiOSGetTimeMs32(); }
 
-CREGION rgDirection(int32_t i) { return CREGION(67 + 230 * i, 149, 200, 260); }
+CREGION rgDirection(int32_t i) { return CCampaignCardGetCmdDialog::rgGetDirection(i); }
+
+// The bottom plate: the decide button centred across the dialog at this height.
+constexpr int32_t kBottomPlateY = 425;
 
 int32_t nLinear(int32_t from, int32_t to, int32_t t, int32_t span)
 {
@@ -84,17 +87,24 @@ bool CCampaignCardGetCmdDialog::bRun(ovra::IMemoryAllocator* heap, ovra::IMemory
         return false;
     }
     CCampaignCardGetCmdDialog dialog;
+    SQuorDialogParam frame = MakeFrame(heap);
+    dialog.Initialize(frame);
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide;
+    dialog.m_eHelpId = kHelp;
+    dialog.SetParam(param);
+    return dialog.DoModal(nullptr) != 0;
+}
+
+SQuorDialogParam CCampaignCardGetCmdDialog::MakeFrame(ovra::IMemoryAllocator* heap)
+{
     SQuorDialogParam frame;
     frame.pAllocator = CAMPAIGN_DATA_UTIL::pOrSystemAllocator(heap);
     frame.rgRequest = CREGION(0, 0, 1024, 488);
     frame.uiPriority = 0x50000;
     frame.uiDialogId = 0x400;
     frame.eCaption = kCaption;
-    dialog.Initialize(frame);
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide;
-    dialog.m_eHelpId = kHelp;
-    dialog.SetParam(param);
-    return dialog.DoModal(nullptr) != 0;
+    frame.ptDecideOffset = CNPOINT((frame.rgRequest.width - CQuorDialog::kButtonWidth) / 2, kBottomPlateY);
+    return frame;
 }
 
 int32_t CCampaignCardGetCmdDialog::nGetStarsShown() const
@@ -157,9 +167,18 @@ void CCampaignCardGetCmdDialog::CreateParts()
         if (button == nullptr) {
             continue;
         }
+        // The focused tile shows the button's pulsing highlight over its picture (a cursor frame would
+        // stand over the picture itself).
         button->Create(kButtonIdFirst + static_cast<uint32_t>(i), priority + 1, rgDirection(i), owner, allocator);
         button->SetViewFlag(CView::kFlagPixelHit, true);
-        button->SetCursorButtonFlag(1, nullptr);
+        // The tile's picture, composed once while its group is held, for every state.
+        m_apcTile[i] = campaign_sprites::pMakePartSurface(allocator, rgDirection(i).width, rgDirection(i).height,
+                                                          kaDirectionPart[i], 0);
+        if (m_apcTile[i] != nullptr) {
+            for (int32_t state = 0; state < BTN_STATE_COUNT; ++state) {
+                button->MakeButtonSurface(static_cast<EButtonState>(state), m_apcTile[i], nullptr);
+            }
+        }
         if (m_pcGroup == nullptr || !m_pcGroup->AddButton(button)) {
             owner->AddView(button);
         }
@@ -175,10 +194,6 @@ void CCampaignCardGetCmdDialog::CreateParts()
         pcGetDialogView()->AddView(m_pcDifficulty);
         m_pcDifficulty->bAddToManager();
         m_pcDifficulty->SetVisible(1);
-    }
-    for (int32_t i = 0; i < kDirectionNum; ++i) {
-        m_apcDirectionImage[i] = campaign_sprites::pMakePartSprite(parent, allocator, rgDirection(i), priority,
-                                                                   kaDirectionPart[i]);
     }
     m_pcCentre = campaign_sprites::pMakePartSprite(parent, allocator, kCentre, priority + 2, kCentrePart);
     if (m_pcCentre != nullptr) {
@@ -196,8 +211,7 @@ void CCampaignCardGetCmdDialog::CreateParts()
         m_apcStar[k] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(496 + 20 * k, 73, 20, 20),
                                                          priority + 2, kStarPart);
     }
-    for (CImageSprite* sprite : {m_pcTitle, m_pcCentre, m_pcPrompt, m_pcStarFrame, m_apcDirectionImage[0], m_apcDirectionImage[1],
-                                 m_apcDirectionImage[2], m_apcDirectionImage[3], m_apcStar[0], m_apcStar[1],
+    for (CImageSprite* sprite : {m_pcTitle, m_pcCentre, m_pcPrompt, m_pcStarFrame, m_apcStar[0], m_apcStar[1],
                                  m_apcStar[2], m_apcStar[3], m_apcStar[4]}) {
         if (sprite != nullptr) {
             sprite->bAddToManager();
@@ -220,7 +234,10 @@ void CCampaignCardGetCmdDialog::CreateParts()
         view.rgRegion = CREGION(0, 0, 1024, 488);
         view.uiPriority = rGetParam().uiPriority + 16;
         view.pcParent = parent;
-        view.rgDecide = rgGetDecideButtonBase();
+        // The presentation's own decide stands over the dialog's, in the dialog view's own places.
+        const CREGION decide = rgGetDecideButtonBase();
+        const CREGION& inner = parent->rcGetArea();
+        view.rgDecide = CREGION(decide.x - inner.x, decide.y - inner.y, decide.width, decide.height);
         view.pAllocator = allocator;
         m_pcView->Create(view);
     }
@@ -242,12 +259,15 @@ void CCampaignCardGetCmdDialog::DeleteParts()
     newgame_parts::DropView(m_pcDifficulty, allocator);
     m_pcDifficulty = nullptr;
     for (int32_t i = 0; i < kDirectionNum; ++i) {
-        campaign_sprites::Drop(m_apcDirectionImage[i], allocator);
         if (m_pcGroup != nullptr && m_apcDirection[i] != nullptr) {
             m_pcGroup->DelButton(m_apcDirection[i]);
         }
         newgame_parts::DropView(m_apcDirection[i], allocator);
         m_apcDirection[i] = nullptr;
+        if (m_apcTile[i] != nullptr) {
+            m_apcTile[i]->Clear();
+            m_apcTile[i] = nullptr;
+        }
     }
     newgame_parts::DropView(m_pcGroup, allocator);
     m_pcGroup = nullptr;
@@ -324,11 +344,8 @@ bool CCampaignCardGetCmdDialog::bUpdateWayAnime()
     const int32_t t = static_cast<int32_t>(uiElapsed());
     const auto alpha = static_cast<uint8_t>(nLinear(255, 0, t, kFadeMs));
     for (int32_t i = 0; i < kDirectionNum; ++i) {
-        if (i != m_nChosen && m_apcDirectionImage[i] != nullptr) {
-            m_apcDirectionImage[i]->SetAlpha(alpha);
-        }
-        if (i != m_nChosen && m_apcDirection[i] != nullptr && t >= kFadeMs) {
-            m_apcDirection[i]->SetVisible(0);
+        if (i != m_nChosen && m_apcDirection[i] != nullptr) {
+            m_apcDirection[i]->SetAlpha(alpha);
         }
     }
     return t >= kFadeMs;
@@ -343,8 +360,8 @@ bool CCampaignCardGetCmdDialog::bUpdateWayAnime2()
     const CREGION from = rgDirection(m_nChosen);
     const CREGION at(nLinear(from.x, kCentre.x, t, kFadeMs), nLinear(from.y, kCentre.y, t, kFadeMs), from.width,
                      from.height);
-    if (m_apcDirectionImage[m_nChosen] != nullptr) {
-        m_apcDirectionImage[m_nChosen]->SetArea(at);
+    if (m_apcDirection[m_nChosen] != nullptr) {
+        m_apcDirection[m_nChosen]->SetArea(at);
     }
     return t >= kFadeMs;
 }
@@ -365,11 +382,13 @@ bool CCampaignCardGetCmdDialog::bUpdateCardGetAnime()
     const int32_t w = nLinear(kCentre.width, kCentre.width * 3 / 2, t, kPictureMs);
     const int32_t h = nLinear(kCentre.height, kCentre.height * 3 / 2, t, kPictureMs);
     const CREGION grown(512 - w / 2, 262 - h / 2, w, h);
-    for (CImageSprite* sprite : {m_pcCentre, m_nChosen >= 0 ? m_apcDirectionImage[m_nChosen] : nullptr}) {
-        if (sprite != nullptr) {
-            sprite->SetAlpha(alpha);
-            sprite->SetArea(grown);
-        }
+    if (m_pcCentre != nullptr) {
+        m_pcCentre->SetAlpha(alpha);
+        m_pcCentre->SetArea(grown);
+    }
+    if (CQuorNarButton* chosen = m_nChosen >= 0 ? m_apcDirection[m_nChosen] : nullptr) {
+        chosen->SetAlpha(alpha);
+        chosen->SetArea(grown);
     }
     if (!m_bSetDone) {
         m_bSetDone = m_pcView == nullptr || m_pcView->bUpdateCardSet();

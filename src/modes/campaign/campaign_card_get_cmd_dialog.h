@@ -13,6 +13,7 @@ class CFontSprite;
 class CGroupButton;
 class CImageSprite;
 class CParamView2;
+class CQuorSurface;
 class CQuorNarButton;
 
 class CCampaignCardGetCmdDialog : public CStrategyBaseCmdDialog2 {
@@ -30,6 +31,10 @@ public:
     // The dialog over the drawn cards, run modally; true when it ended with its decide.
     static bool bRun(ovra::IMemoryAllocator* heap, ovra::IMemoryAllocator* workHeap,
                      const SStrategyCampaignCardGetCmdParam& param);
+
+    // The dialog's frame: 1,024 x 488 centred, caption 153, the decide button centred on the bottom
+    // plate.
+    static SQuorDialogParam MakeFrame(ovra::IMemoryAllocator* heap);
 
     void SetParam(const SStrategyCampaignCardGetCmdParam& param) { m_Param = param; }
     bool GetParam(SStrategyCampaignCardGetCmdParam& param) const
@@ -58,6 +63,11 @@ public:
     const CGroupButton* pcGetDirectionGroup() const { return m_pcGroup; }
     const CParamView2* pcGetDifficulty() const { return m_pcDifficulty; }
     const CImageSprite* pcGetTitlePlate() const { return m_pcTitle; }
+    const CImageSprite* pcGetCentre() const { return m_pcCentre; }
+    // The tiles' places in the dialog view while a direction is chosen, and the centre the chosen one
+    // moves to.
+    static CREGION rgGetDirection(int32_t i) { return CREGION(67 + 230 * i, 149, 200, 260); }
+    static constexpr CREGION kCentre{412, 132, 200, 260};
 
 private:
     void CreateParts();
@@ -71,8 +81,8 @@ private:
 
     SStrategyCampaignCardGetCmdParam m_Param;
     CQuorNarButton* m_apcDirection[kDirectionNum] = {};
+    CQuorSurface* m_apcTile[kDirectionNum] = {};
     CGroupButton* m_pcGroup = nullptr;
-    CImageSprite* m_apcDirectionImage[kDirectionNum] = {};
     CImageSprite* m_pcTitle = nullptr;
     CImageSprite* m_pcPrompt = nullptr;
     CFontSprite* m_pcPromptText = nullptr;

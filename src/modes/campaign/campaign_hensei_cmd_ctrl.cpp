@@ -94,7 +94,9 @@ bool CStrategyCampaignHenseiCmdCtrl::bDoCommand(ovra::IMemoryAllocator* heap, ov
     frame.uiPriority = 0x50000;
     frame.uiDialogId = kFormationDialogId;
     frame.eCaption = kCaption;
-    frame.ptDecideOffset = CNPOINT(0, kBottomPlateY);
+    // The decide button centred across the dialog on its bottom plate.
+    frame.ptDecideOffset =
+        CNPOINT((static_cast<int32_t>(kFormationDialogWidth) - CQuorDialog::kButtonWidth) / 2, kBottomPlateY);
     SStrategyShutsujinCmdParam open = MakeOpenFormationRecord();
     SParamPerson::pShutsujinParam = &open;
     dialog.Initialize(frame);

@@ -93,8 +93,10 @@ void CCampaignMissionInfo::Create(ECampaignStage stage, int32_t mission, const C
         if (i == kSpriteText || i == kSpritePerson) {
             continue;
         }
-        m_apcSprite[i] =
-            pMakePartSprite(this, m_pAllocator, kSprite[i], priority + 1, kPart[i], i == 0 ? kPlateLast : 0);
+        // The badge, the flashes and the stamp stand over the badge's frame, which always shows.
+        const bool overFrame = i == kSpriteBadge || i == kSpriteFlash1 || i == kSpriteFlash2 || i == kSpriteStamp;
+        m_apcSprite[i] = pMakePartSprite(this, m_pAllocator, kSprite[i], priority + (overFrame ? 2 : 1), kPart[i],
+                                         i == 0 ? kPlateLast : 0);
     }
     m_pcText = pMakeText(this, m_pAllocator, kSprite[kSpriteText], priority + 2);
     m_pcPerson = pMakeText(this, m_pAllocator, kSprite[kSpritePerson], priority + 2);

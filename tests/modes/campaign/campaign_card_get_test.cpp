@@ -1,6 +1,7 @@
 // The card acquisition dialog on the screen: no decide before a direction is chosen and none while the
 // presentation runs, no cancel at all, the chosen tile's way to the centre, the cards dealt and
-// opened, the end by itself; the rank stars (none on stage 0); everything it made given back.
+// opened, the end by itself; the decide buttons on the bottom plate; the rank stars (none on stage 0);
+// everything it made given back.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,6 +16,7 @@
 #include "support/campaign_data_scope.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/quor_frame_buffer.h"
+#include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/card_get_direction_view.h"
@@ -79,13 +81,16 @@ protected:
 
 // Decide and cancel do nothing before a direction is chosen; the third tile chosen and decided runs the
 // states in order (no state 8) to the cards, whose two confirms open them; the dialog then ends by
-// itself with its decide. Stage 2 of rank 3 shows three stars.
+// itself with its decide. Stage 2 of rank 3 shows three stars. Once the other tiles have faded, the chosen tile stands at the centre. The decide button is
+// centred on the bottom plate, and the presentation's own decide stands on it.
 TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
 {
     std::string states;
     int32_t last = -1;
     int32_t stars = -1;
     bool pushableBefore = true;
+    bool centred = false;
+    bool othersFaded = false;
     m_Screen.m_nBudget = 400;
     m_Screen.m_EveryFrame = [&] {
         plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
@@ -96,6 +101,19 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
         if (dialog->nGetState() != last) {
             last = dialog->nGetState();
             states += std::to_string(last) + " ";
+            // Between the move and the picture's fade the chosen tile waits at the centre, the others
+            // faded out.
+            if (last == 4) {
+                const CQuorNarButton* chosen = dialog->pcGetDirection(2);
+                centred = chosen != nullptr && chosen->isVisible() && chosen->rcGetArea().x == D::kCentre.x &&
+                          chosen->rcGetArea().y == D::kCentre.y;
+                othersFaded = true;
+                for (const int32_t i : {0, 1, 3}) {
+                    const CQuorNarButton* tile = dialog->pcGetDirection(i);
+                    othersFaded = othersFaded && tile != nullptr && tile->pcGetBaseSprite() != nullptr &&
+                                  tile->pcGetBaseSprite()->byGetAlpha() == 0;
+                }
+            }
         }
         // The player confirms the presentation whenever it waits for him.
         CCardGetDirectionView* view = dialog->pcGetView();
@@ -115,6 +133,23 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
         EXPECT_EQ(dialog->pcGetDirectionGroup()->GetNum(), D::kDirectionNum);
         EXPECT_EQ(dialog->pcGetDirectionGroup()->pcGetSelected(), nullptr);
         pushableBefore = dialog->pcGetDecide()->isPushable() != 0;
+        for (int32_t i = 0; i < D::kDirectionNum; ++i) {
+            const CQuorNarButton* tile = dialog->pcGetDirection(i);
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(tile->rcGetArea().x, D::rgGetDirection(i).x);
+        }
+        // The decide button centred on the bottom plate of the dialog's view, and the presentation's
+        // own decide over it.
+        // The tiles' group lies over the whole of the dialog's view.
+        const CNPOINT inner = dialog->pcGetDirectionGroup()->ptGetAreaPosAbs();
+        const CNPOINT decide = dialog->pcGetDecide()->ptGetAreaPosAbs();
+        EXPECT_EQ(decide.x - inner.x, (1024 - dialog->pcGetDecide()->rcGetArea().width) / 2);
+        EXPECT_EQ(decide.y - inner.y, 425);
+        ASSERT_NE(dialog->pcGetView(), nullptr);
+        ASSERT_NE(dialog->pcGetView()->pcGetDecide(), nullptr);
+        const CNPOINT shown = dialog->pcGetView()->pcGetDecide()->ptGetAreaPosAbs();
+        EXPECT_EQ(shown.x, decide.x);
+        EXPECT_EQ(shown.y, decide.y);
         dialog->EnterCancelButton();
         dialog->EnterDecideButton();
         EXPECT_EQ(dialog->nGetState(), 0);
@@ -131,6 +166,8 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
     m_Screen.m_EveryFrame = nullptr;
     EXPECT_TRUE(decided);
     EXPECT_FALSE(pushableBefore);
+    EXPECT_TRUE(centred);
+    EXPECT_TRUE(othersFaded);
     EXPECT_EQ(stars, 3);
     // State 10 ends the dialog in the frame it is reached.
     EXPECT_EQ(states, "0 1 2 3 4 5 6 7 9 ");

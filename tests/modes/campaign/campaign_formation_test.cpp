@@ -99,8 +99,8 @@ protected:
     uint32_t m_uiHeapBefore = 0;
 };
 
-// Six fixed slots: six locked buttons, none open for a choice, no refusal-free emptying; deciding asks
-// nothing and hands back the stage's officers.
+// Six fixed slots: six locked buttons, none open for a choice, no refusal-free emptying; the decide
+// button centred on the bottom plate; deciding asks nothing and hands back the stage's officers.
 TEST_F(CampaignFormationTest, AllSixSlotsFixed)
 {
     for (int32_t slot = 0; slot < 6; ++slot) {
@@ -118,6 +118,11 @@ TEST_F(CampaignFormationTest, AllSixSlotsFixed)
             locks += dialog->pcGetLock(slot) != nullptr ? 1 : 0;
         }
         EXPECT_EQ(dialog->nGetUnLockedButaiNum(), 0);
+        // The decide button stands centred across the dialog on its bottom plate.
+        ASSERT_NE(dialog->pcGetDecide(), nullptr);
+        const CREGION& area = dialog->pcGetDecide()->rcGetArea();
+        EXPECT_EQ(area.x - dialog->rcGetDialogRegion().x, (1024 - area.width) / 2);
+        EXPECT_EQ(area.y - dialog->rcGetDialogRegion().y, 425);
         g_StandInJournal.Clear();
         dialog->EnterPersonCancelButton(2, 0);
         EXPECT_EQ(dialog->eGetSlotPerson(2), 302);

@@ -943,7 +943,7 @@ TEST_F(CampaignMapGlTest, StageOneAppearsAfterStageZeroIsCleared)
 }
 
 // The clear mode with missions 0 and 1 flagged: mission 0 stamped and confirmed, its officer presented,
-// then mission 1's badge flashing as it is stamped.
+// its badge shown over the badge's frame, then mission 1's badge flashing as it is stamped.
 TEST_F(CampaignMapGlTest, TheMissionWindowStampsItsSecondMission)
 {
     {
@@ -968,6 +968,15 @@ TEST_F(CampaignMapGlTest, TheMissionWindowStampsItsSecondMission)
         }
         EXPECT_EQ(pane->nGetState(), CCampaignMissionInfo::kStateStamp);
         EXPECT_EQ(g_Presented, (std::vector<std::string>{"2/0 400"}));
+        // Mission 0 achieved: its badge shows over the badge's frame, as does mission 1's stamp.
+        const CCampaignMissionInfo* first = window.pcGetPane(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->IsSpriteShown(1));
+        for (const auto& [over, name] : {std::pair{first->pcGetSprite(1), "badge"}, std::pair{pane->pcGetSprite(7), "stamp"}}) {
+            ASSERT_NE(over, nullptr) << name;
+            ASSERT_NE(first->pcGetSprite(2), nullptr);
+            EXPECT_GT(over->uiGetPriority(), first->pcGetSprite(2)->uiGetPriority()) << name;
+        }
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_mission_window", m_Screen.Picture()));
         CInpEvent::s_bCancel = 0;
         window.Close();

@@ -26,6 +26,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/panes/card_get_direction_view.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/widgets/nar_button.h"
 #include "ui/framework/window_system.h"
 #include "platform/kernel/os_time.h"
 
@@ -161,7 +162,7 @@ TEST_F(CampaignSortieGlTest, TheCardsOfAWonStageAreShown)
 {
     {
         CCampaignCardGetCmdDialog dialog;
-        SQuorDialogParam frame = Frame(static_cast<E_DLGCAPTION>(153));
+        SQuorDialogParam frame = CCampaignCardGetCmdDialog::MakeFrame(m_Screen.pHeap());
         dialog.Initialize(frame);
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide;
         SStrategyCampaignCardGetCmdParam param;
@@ -174,6 +175,11 @@ TEST_F(CampaignSortieGlTest, TheCardsOfAWonStageAreShown)
         ASSERT_TRUE(dialog.bAddToManager());
         dialog.Open();
         dialog.Update(1.0f / 30.0f);
+        // The tiles are the buttons themselves, each showing its picture.
+        for (int32_t i = 0; i < CCampaignCardGetCmdDialog::kDirectionNum; ++i) {
+            ASSERT_NE(dialog.pcGetDirection(i), nullptr);
+            EXPECT_NE(dialog.pcGetDirection(i)->pcGetSurfaceState(BTN_STATE_NORMAL, nullptr), nullptr) << "tile " << i;
+        }
         EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_card_directions", m_Screen.Picture()));
         SEventRecord push{};
         push.nType = SEventRecord::kTypePush;
