@@ -286,8 +286,8 @@ SIdCodedPartSize StartupPartSize(int32_t part)
         return {90, 22};
     case 1009:
     case 1010:
-        // The choice control's left and right arrows.
-        return {20, 28};
+        // The choice control's left and right arrows, at half the 20 x 28 they are drawn.
+        return {10, 14};
     case 1263:
         return {218, 18};
     case 5179:

@@ -65,7 +65,7 @@ SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 // The start-up frame's and title's parts (in groups 82, 86 and 289) and the start-up pictures (group
 // 290): the frame's button looks, the help button and its plate, the two decorations, the choice
-// control's two arrows (20 x 28, in group 82 beside the frame's parts), the title's
+// control's two arrows (in group 82 beside the frame's parts), the title's
 // prompt and logo, and the pictures the frame and the title stretch over the screen (the sky, the
 // backdrop, the bottom strip, the companion web's code pictures) at half their size or less, so that
 // group 82's texture stays within 256 x 256. 0 x 0 for any other part (the
