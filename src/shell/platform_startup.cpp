@@ -6,6 +6,7 @@
 #include "core/memory/memory_allocator_if.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
+#include "gfx/resources/cafe_surface.h"
 #include "platform/gx2/gx2.h"
 #include "platform/proc/proc_memory.h"
 #include "shell/cafe_boss_manager.h"
@@ -137,10 +138,10 @@ void InitDRCForCafe() { ovra::CCafeRawGraphicsDevice().InitDRC(nullptr); }
 
 void TermDRCForCafe() { ovra::CCafeRawGraphicsDevice().TermDRC(); }
 
-void DisplayDRCForCafe()
+void DisplayDRCForCafe(const GX2ColorBuffer* picture)
 {
-    // The back buffer being drawn, to the GamePad's first target.
-    ovra::CCafeRawGraphicsDevice().CopyColoBufferToDRCScanBuffer(nullptr, 0);
+    // To the GamePad's first target.
+    ovra::CCafeRawGraphicsDevice().CopyColoBufferToDRCScanBuffer(picture, 0);
 }
 
 bool bInitLibForCafe()
@@ -183,6 +184,12 @@ bool PresentForCafe(bool bKeepFrame)
     CCafeSwkbdManager* keyboard = CCafeSwkbdManager::pGetInstance();
     CCafeErrorManager* errors = CCafeErrorManager::pGetInstance();
 
+    // The picture the TV shows: the GamePad gets the same one, also after an applet's present has
+    // moved the device on to its next back buffer.
+    const ovra::CCafeSurface* backBuffer = device != nullptr ? device->pGetCurrentBackBuffer() : nullptr;
+    const GX2ColorBuffer* picture =
+        backBuffer != nullptr && backBuffer->surface.rtData != nullptr ? &backBuffer->surface.rtData->colorBuffer : nullptr;
+
     // The applets draw between switches to the platform's default state, so that they cannot
     // disturb the engine's; they are presented even when the caller keeps its own frame back.
     const bool applet = isAppletOnScreen(keyboard, errors);
@@ -211,7 +218,7 @@ bool PresentForCafe(bool bKeepFrame)
 
     // The GamePad shows the TV's picture.
     GX2SetTVEnable(1);
-    DisplayDRCForCafe();
+    DisplayDRCForCafe(picture);
     GX2SetDRCEnable(1);
 
     if (applet) {

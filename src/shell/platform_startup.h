@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+struct GX2ColorBuffer;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -20,8 +21,9 @@ bool ResetGraphics(int32_t value);
 // Starts and stops the GamePad screen.
 void InitDRCForCafe();
 void TermDRCForCafe();
-// Copies the TV's current colour buffer to the GamePad's scan buffer.
-void DisplayDRCForCafe();
+// Copies the picture's colour buffer (null: the device's current back buffer) to the GamePad's scan
+// buffer.
+void DisplayDRCForCafe(const GX2ColorBuffer* picture = nullptr);
 // Starts the error viewer, software keyboard, content delivery, HOME button and word filter, in that
 // order; false at the first that fails.
 bool bInitLibForCafe();

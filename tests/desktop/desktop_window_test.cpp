@@ -231,6 +231,48 @@ TEST_F(DesktopFrameTest, TheErrorBoxIsDrawnOverThePictureAndTakesItsButtonFromTh
     plat::ErrEulaReset();
 }
 
+// The keyboard's panel draws typed Japanese characters as themselves: "\u81EA\u52D5" and
+// "\u624B\u52D5", as wide as each other and different only in their first character, draw
+// different panels (a mark for every character outside ASCII drew them alike).
+TEST_F(DesktopFrameTest, TheKeyboardPanelDrawsJapaneseCharactersAsThemselves)
+{
+    plat::SwkbdReset();
+    std::vector<uint8_t> work(nn::swkbd::GetWorkMemorySize(0));
+    ASSERT_TRUE(nn::swkbd::Create({work.data(), 0, 0, reinterpret_cast<FSClient*>(work.data())}));
+    nn::swkbd::AppearArg arg = {};
+    ASSERT_TRUE(nn::swkbd::AppearInputForm(arg));
+    nn::swkbd::Calc({});
+    ASSERT_EQ(nn::swkbd::GetStateInputForm(), nn::swkbd::INPUT_FORM_SHOWN);
+    plat::DesktopSwkbdFollowForm();
+    ASSERT_TRUE(plat::bDesktopSwkbdTakesKeys());
+    const auto shown = [&](const char* utf8) {
+        while (*plat::pDesktopSwkbdLine() != 0) {
+            plat::bDesktopSwkbdKey(SDLK_BACKSPACE);
+        }
+        plat::DesktopSwkbdText(utf8);
+        Frame();
+        std::vector<uint8_t> rgba;
+        int32_t width = 0;
+        int32_t height = 0;
+        EXPECT_TRUE(plat::bDesktopReadPixels(&rgba, &width, &height));
+        return rgba;
+    };
+    const std::vector<uint8_t> jidou = shown("\xE8\x87\xAA\xE5\x8B\x95");
+    const std::vector<uint8_t> shudou = shown("\xE6\x89\x8B\xE5\x8B\x95");
+    ASSERT_EQ(jidou.size(), shudou.size());
+    int32_t differing = 0;
+    for (size_t i = 0; i < jidou.size(); i += 4) {
+        differing += std::abs(jidou[i] - shudou[i]) > 100 ? 1 : 0;
+    }
+    EXPECT_GT(differing, 10);
+    ASSERT_TRUE(nn::swkbd::DisappearInputForm());
+    nn::swkbd::Calc({});
+    plat::DesktopSwkbdFollowForm();
+    EXPECT_FALSE(plat::bDesktopSwkbdTakesKeys());
+    nn::swkbd::Destroy();
+    plat::SwkbdReset();
+}
+
 // The program's way out: the window's close event requests the exit, and the process ends with 0.
 TEST_F(DesktopFrameTest, ClosingTheWindowEndsTheProcessWithStatusZero)
 {

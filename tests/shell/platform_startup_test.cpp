@@ -466,8 +466,8 @@ TEST_F(PlatformStartup, PresentationPresentsWithAnAppletOnScreenAndOtherwiseUnle
         EXPECT_EQ(OSGetTime() - clockBefore, kFrameTicks * c.uiPresents);
         // The GamePad gets the TV's picture in every case, both outputs on.
         EXPECT_EQ(after.uiDRCCopyCount - before.uiDRCCopyCount, 1u);
-        // The buffer of the frame being finished: an applet's present has moved past it already.
-        const ovra::CCafeSurface* drawn = device->pGetBackBuffer((bufferBefore + (c.bErrorViewer ? 1u : 0u)) % 2);
+        // The buffer of the frame the TV is given, also when an applet's present has moved past it.
+        const ovra::CCafeSurface* drawn = device->pGetBackBuffer(bufferBefore);
         ASSERT_NE(drawn, nullptr);
         EXPECT_EQ(after.pLastDRCCopyBuffer, &drawn->surface.rtData->colorBuffer);
         EXPECT_EQ(after.nTVEnabled, 1);

@@ -284,6 +284,10 @@ SIdCodedPartSize StartupPartSize(int32_t part)
     case 994:
     case 995:
         return {90, 22};
+    case 1009:
+    case 1010:
+        // The choice control's left and right arrows, at half the 20 x 28 they are drawn.
+        return {10, 14};
     case 1263:
         return {218, 18};
     case 5179:
@@ -321,6 +325,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (isPointerCursor(part)) {
         return {24, 24};
+    }
+    if (part >= 787 && part <= 789) {
+        // The choice control's cursor frame: two ends around a middle stretched to the text.
+        return {static_cast<uint16_t>(part == 788 ? 8 : 12), 36};
     }
     if (part >= 4943 && part <= 5014) {
         return ForceMapPartSize(part);

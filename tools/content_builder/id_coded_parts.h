@@ -57,13 +57,15 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
 // font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures
-// 24 x 24 (in cells of 40), the start-up frame's buttons, decorations and help plate in their sizes
+// 24 x 24 (in cells of 40), the choice control's cursor frame of 12 x 36 ends around an 8 x 36
+// middle, the start-up frame's buttons, decorations and help plate in their sizes
 // and the title's pictures smaller than they are drawn, the battle's parts as the battle lays them out
 // (BattlePartSize); 16 x 8 for any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 // The start-up frame's and title's parts (in groups 82, 86 and 289) and the start-up pictures (group
-// 290): the frame's button looks, the help button and its plate, the two decorations, the title's
+// 290): the frame's button looks, the help button and its plate, the two decorations, the choice
+// control's two arrows (in group 82 beside the frame's parts), the title's
 // prompt and logo, and the pictures the frame and the title stretch over the screen (the sky, the
 // backdrop, the bottom strip, the companion web's code pictures) at half their size or less, so that
 // group 82's texture stays within 256 x 256. 0 x 0 for any other part (the

@@ -176,13 +176,21 @@ void Gx2NotePresent()
     }
     for (uint32_t slot = 0; slot < 2; ++slot) {
         if (s_pScanned[slot] != nullptr) {
-            s_bPresented[slot] = bGx2CaptureColorBuffer(*s_pScanned[slot], &s_Presented[slot]);
+            if (slot == 1 && s_pScanned[1] == s_pScanned[0]) {
+                // The GamePad was given the TV's buffer (every frame of the game): its picture is the
+                // one read back already.
+                s_bPresented[1] = s_bPresented[0];
+                s_Presented[1] = s_Presented[0];
+            } else {
+                s_bPresented[slot] = bGx2CaptureColorBuffer(*s_pScanned[slot], &s_Presented[slot]);
+            }
             if (slot == 0 && s_bPresented[slot]) {
                 s_Hashes.push_back(ullGx2FrameHash(s_Presented[slot]));
             }
         }
-        s_pScanned[slot] = nullptr;
     }
+    s_pScanned[0] = nullptr;
+    s_pScanned[1] = nullptr;
 }
 
 void Gx2ResetFrameCapture()

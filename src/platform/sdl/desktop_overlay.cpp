@@ -1,14 +1,18 @@
 // The host's overlays: panels and text drawn with scissored clears, so that they need no shader or
-// texture of their own in the window's context.
+// texture of their own in the window's context. The text comes from the overlay text font (IPA
+// Gothic), or from the built-in 5 x 7 font where that font cannot be opened.
 #include "platform/sdl/desktop_overlay.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/erreula/erreula.h"
 #include "platform/sdl/desktop_swkbd.h"
+#include "platform/sdl/desktop_text_font.h"
 
 namespace plat {
 
@@ -58,6 +62,10 @@ constexpr int32_t kScale = 2;                        // window pixels per font p
 constexpr int32_t kAdvance = 6 * kScale;             // one character and its gap
 constexpr int32_t kLineHeight = 9 * kScale;
 constexpr int32_t kPadding = 4 * kScale;
+// The text font's size and line height, and the coverage from which one of its pixels is lit.
+constexpr int32_t kFontPixels = 16;
+constexpr int32_t kFontLineHeight = 22;
+constexpr uint8_t kLitCoverage = 96;
 
 struct SColour {
     float r;
@@ -79,7 +87,7 @@ void Fill(int32_t windowHeight, int32_t x, int32_t y, int32_t w, int32_t h, SCol
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void DrawText(int32_t windowHeight, int32_t x, int32_t y, const std::string& text, SColour c)
+void DrawBuiltinText(int32_t windowHeight, int32_t x, int32_t y, const std::string& text, SColour c)
 {
     for (size_t i = 0; i < text.size(); ++i) {
         const uint8_t* rows = pDesktopGlyph(text[i]);
@@ -106,23 +114,86 @@ void DrawText(int32_t windowHeight, int32_t x, int32_t y, const std::string& tex
     }
 }
 
-// A panel of lines centred over the picture, the first line in the accent colour.
-void DrawPanel(int32_t windowHeight, const SDesktopRect& picture, const std::string* lines, int32_t count)
+// A text font's line at (x, y): each row's runs of lit pixels as one fill each.
+void DrawPicture(int32_t windowHeight, int32_t x, int32_t y, const SDesktopTextPicture& line, SColour c)
 {
-    size_t longest = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        longest = std::max(longest, lines[i].size());
+    for (int32_t row = 0; row < line.nHeight; ++row) {
+        int32_t col = 0;
+        while (col < line.nWidth) {
+            if (line.byAt(col, row) < kLitCoverage) {
+                ++col;
+                continue;
+            }
+            int32_t end = col;
+            while (end < line.nWidth && line.byAt(end, row) >= kLitCoverage) {
+                ++end;
+            }
+            Fill(windowHeight, x + col, y + row, end - col, 1, c);
+            col = end;
+        }
     }
-    const int32_t w = static_cast<int32_t>(longest) * kAdvance + 2 * kPadding;
-    const int32_t h = count * kLineHeight + 2 * kPadding;
+}
+
+// A panel's line as it is drawn: in the text font, or in the built-in font when the text font
+// cannot be opened.
+struct SPanelLine {
+    bool bFont = false;
+    SDesktopTextPicture Picture;
+    std::string strBuiltin;
+
+    explicit SPanelLine(const std::u16string& text)
+    {
+        bFont = bDesktopTextPicture(text.c_str(), kFontPixels, &Picture);
+        if (!bFont) {
+            strBuiltin = strDesktopOverlayText(text.c_str());
+        }
+    }
+    int32_t nWidth() const { return bFont ? Picture.nWidth : static_cast<int32_t>(strBuiltin.size()) * kAdvance; }
+    int32_t nHeight() const { return bFont ? kFontLineHeight : kLineHeight; }
+    void Draw(int32_t windowHeight, int32_t x, int32_t y, SColour c) const
+    {
+        if (bFont) {
+            DrawPicture(windowHeight, x, y + (kFontLineHeight - Picture.nHeight) / 2, Picture, c);
+        } else {
+            DrawBuiltinText(windowHeight, x, y, strBuiltin, c);
+        }
+    }
+};
+
+// A panel of lines centred over the picture, the first line in the accent colour.
+void DrawPanel(int32_t windowHeight, const SDesktopRect& picture, const std::u16string* texts, int32_t count)
+{
+    std::vector<SPanelLine> lines;
+    int32_t longest = 0;
+    int32_t h = 2 * kPadding;
+    for (int32_t i = 0; i < count; ++i) {
+        lines.emplace_back(texts[i]);
+        longest = std::max(longest, lines.back().nWidth());
+        h += lines.back().nHeight();
+    }
+    const int32_t w = longest + 2 * kPadding;
     const int32_t x = picture.x + (picture.w - w) / 2;
     const int32_t y = picture.y + (picture.h - h) / 2;
     Fill(windowHeight, x - kScale, y - kScale, w + 2 * kScale, h + 2 * kScale, kAccent);
     Fill(windowHeight, x, y, w, h, kPanel);
+    int32_t top = y + kPadding;
     for (int32_t i = 0; i < count; ++i) {
-        DrawText(windowHeight, x + kPadding, y + kPadding + i * kLineHeight, lines[i], i == 0 ? kAccent : kText);
+        lines[static_cast<size_t>(i)].Draw(windowHeight, x + kPadding, top, i == 0 ? kAccent : kText);
+        top += lines[static_cast<size_t>(i)].nHeight();
     }
 }
+
+// The plain ASCII text as UTF-16.
+std::u16string Ascii(const char* text)
+{
+    std::u16string out;
+    for (const char* p = text; *p != 0; ++p) {
+        out += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    }
+    return out;
+}
+
+std::u16string Text(const char16_t* text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
 
 }  // namespace desktop_overlay
 
@@ -160,28 +231,27 @@ void DesktopDrawOverlays(int32_t width, int32_t height, const SDesktopRect& pict
     const nn::erreula::ErrorViewerState state = nn::erreula::GetStateErrorViewer();
     if (state != nn::erreula::STATE_HIDDEN) {
         const SErrEulaJournal journal = GetErrEulaJournal();
-        std::string message;
+        std::u16string message;
         if (journal.lastArg.eErrorType == nn::erreula::ERROR_TYPE_CODE) {
             const int32_t code = journal.lastArg.nErrorCode;
             char text[32];
             std::snprintf(text, sizeof(text), "ERROR CODE %03d-%04d", code / 10000, code % 10000);
-            message = text;
+            message = dov::Ascii(text);
         } else {
-            message = strDesktopOverlayText(journal.lastText);
+            message = dov::Text(journal.lastText);
         }
-        const std::string lines[] = {"ERROR", message, "ESC: LEFT BUTTON   RETURN: RIGHT BUTTON"};
+        const std::u16string lines[] = {u"ERROR", message, u"ESC: LEFT BUTTON   RETURN: RIGHT BUTTON"};
         dov::DrawPanel(height, picture, lines, 3);
     }
     if (nn::erreula::IsAppearHomeNixSign()) {
-        const std::string lines[] = {"HOME", "THE HOME BUTTON CANNOT BE USED NOW"};
+        const std::u16string lines[] = {u"HOME", u"THE HOME BUTTON CANNOT BE USED NOW"};
         SDesktopRect corner = picture;
         corner.h = picture.h / 4;
         dov::DrawPanel(height, corner, lines, 2);
     }
     if (bDesktopSwkbdTakesKeys()) {
-        const std::string lines[] = {strDesktopOverlayText(pDesktopSwkbdGuide()),
-                                     strDesktopOverlayText(pDesktopSwkbdLine()) + "|",
-                                     "RETURN: OK   ESC: CANCEL"};
+        const std::u16string lines[] = {dov::Text(pDesktopSwkbdGuide()), dov::Text(pDesktopSwkbdLine()) + u"|",
+                                        u"RETURN: OK   ESC: CANCEL"};
         dov::DrawPanel(height, picture, lines, 3);
     }
     glDisable(GL_SCISSOR_TEST);

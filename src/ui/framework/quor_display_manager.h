@@ -89,8 +89,8 @@ public:
     void ManagedDrawOffScreen();
     // The frame on the device: the screen quad at the screen scale is worked out, the device's frame
     // opened when it is not (the back buffer cleared to opaque black), the picture's device texture
-    // drawn over the quad, the frame closed and presented. Without a device the frame is only
-    // counted.
+    // drawn over the quad, the frame closed and presented through the shell's present step, which
+    // shows it on the TV and copies it to the GamePad. Without a device the frame is only counted.
     void ManagedDrawScreen();
     // The screen quad of the last ManagedDrawScreen (all 0 before the first).
     const ovra::S_FLOAT_RECT& rcGetLastScreenQuad() const { return m_rcLastScreenQuad; }

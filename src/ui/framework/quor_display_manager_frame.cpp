@@ -1,9 +1,11 @@
 // The display manager's frame: the device's frame opened (the back buffer cleared), the active sprite
 // screen drawn into the off-screen picture through the device, the picture put on the back buffer as
-// one quad at the screen scale, the frame closed and presented. The rendering hold suspends the frame.
+// one quad at the screen scale, the frame closed and presented to the TV and the GamePad through the
+// shell's present step. The rendering hold suspends the frame.
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/resources/cafe_texture.h"
+#include "shell/platform_startup.h"
 #include "ui/framework/quor_display_manager.h"
 #include "ui/framework/quor_surface.h"
 
@@ -72,7 +74,14 @@ void CQuorDisplayManager::ManagedDrawScreen() {
             device->EndRendering(kFrameEndFlags);
             m_bFrameOpen = false;
         }
-        device->Present(nullptr);
+        // The shell's present step draws the platform applets on screen over the frame, copies the
+        // back buffer to the GamePad and presents it; the display is held meanwhile.
+        const bool held = isRenderHeld();
+        RenderHold();
+        PresentForCafe(false);
+        if (!held) {
+            RenderRelease();
+        }
     }
     ++m_uiPresentCount;
 }

@@ -164,4 +164,42 @@ TEST_F(DialogSelectGl, TheSimpleBackgroundKindsPaintTheFrameAndTheCaption)
     }
 }
 
+// The choice control over the sample content's own groups and the program's own group table, as the
+// game loads them: the current line framed by the cursor frame's ends and middle (group 237) and, with
+// the focus, the two arrows' pictures at their places (group 82), neither missing nor plain white.
+class FontSelectSampleGl : public widget_gl_fixture::WidgetGlFixture {};
+
+TEST_F(FontSelectSampleGl, TheSampleContentFramesTheCurrentChoiceAndDrawsItsArrows)
+{
+    StartScreen({82, 237}, {});
+    ASSERT_FALSE(HasFatalFailure());
+    const char* texts[] = {"Auto", "Hand"};
+    const CREGION lines[] = {{70, 12, 60, 20}, {150, 12, 60, 20}};
+    SFontSelectData data;
+    data.rgView = CREGION(100, 100, 360, 44);
+    data.ptLeftArrow = CNPOINT(40, 8);
+    data.ptRightArrow = CNPOINT(220, 8);
+    data.nCount = 2;
+    data.ppText = texts;
+    data.pRegion = lines;
+    CFontSelectView view;
+    view.Create(2, 0x60000, data, nullptr, &m_Heap, 1);
+    view.bAddToManager();
+    view.SetVisible(1);
+    g_WindowSystem.SetFocusView(&view, 0);
+    const CPartPicture parts = CPartPicture::FromFrame(Frame(), CREGION(0, 0, kScreenWidth, kScreenHeight));
+    // The frame around "Hand" (4 half-width units): 80 x 36 from (100 + 150 + 30 - 40, 100 + 12 - 8).
+    const CNPOINT frame(240, 104);
+    EXPECT_TRUE(parts.bShows(frame.x + 4, frame.y + 18, 787));
+    EXPECT_TRUE(parts.bShows(frame.x + 40, frame.y + 3, 788));
+    EXPECT_TRUE(parts.bShows(frame.x + 76, frame.y + 18, 789));
+    // Nothing of it around the other line.
+    EXPECT_FALSE(parts.bShows(100 + 70 + 2, frame.y + 18, 787));
+    // The arrows, 20 x 28 each.
+    EXPECT_TRUE(parts.bShows(100 + 40 + 10, 100 + 8 + 14, 1009));
+    EXPECT_TRUE(parts.bShows(100 + 220 + 10, 100 + 8 + 14, 1010));
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    view.bRemoveFromManager();
+}
+
 }  // namespace dialog_select_gl_test

@@ -213,6 +213,29 @@ TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFra
     g_WindowSystem.RenderRelease();
 }
 
+// Every frame of the display reaches the GamePad as well as the TV: the GamePad's presented picture
+// is the TV's, and it follows the picture when the picture changes (a GamePad left on an earlier
+// frame, or never given one, fails here).
+TEST_F(DisplayPictureGl, EachFrameShowsTheSamePictureOnTheGamePadAsOnTheTV)
+{
+    CQuorSurface* picture = pSurface(16, 16, 0xFF00FF00u);
+    pSprite(picture, 10, CREGION(0, 0, 64, 64), 0);
+    const uint32_t colours[] = {0xFF00FF00u, 0xFFFF0000u, 0xFF0000FFu};
+    for (uint32_t colour : colours) {
+        SCOPED_TRACE(colour);
+        picture->DrawFill(CREGION(0, 0, 16, 16), colour, static_cast<DRAW_TYPE>(0), 0);
+        const plat::SGx2Frame tv = Frame();
+        plat::SGx2Frame gamePad = {};
+        ASSERT_TRUE(plat::bGx2PresentedFrame(GX2_SCAN_TARGET_DRC, &gamePad));
+        ASSERT_EQ(gamePad.uiWidth, tv.uiWidth);
+        ASSERT_EQ(gamePad.uiHeight, tv.uiHeight);
+        EXPECT_TRUE(gamePad.Pixels == tv.Pixels);
+        const SRgb expected = {static_cast<int32_t>((colour >> 16) & 0xFF), static_cast<int32_t>((colour >> 8) & 0xFF),
+                               static_cast<int32_t>(colour & 0xFF)};
+        ExpectNear(gamePad, 10, 10, expected, "the GamePad's picture");
+    }
+}
+
 // A draw into a surface with a Z/alpha picture tests and writes depth there: a farther picture drawn
 // after a nearer one stays hidden where the nearer one lies and shows where it does not. Without a
 // Z test the farther one covers everything, and a surface without Z/alpha draws in plain order.
