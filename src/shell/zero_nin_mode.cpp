@@ -1,6 +1,8 @@
-// The no-player mode flag of the running game (least form until the game set-up exists: a plain
-// setting that the set-up, or a test, switches).
+// The no-player mode flag of the running game and whether anyone watches it (least form until the game
+// set-up exists: a plain setting that the set-up, or a test, switches).
 #include "shell/zero_nin_mode.h"
+
+#include "platform/gx2/gx2_backend.h"
 
 namespace {
 
@@ -11,3 +13,5 @@ bool g_bZeroNinMode = false;
 bool isZeroNinMode() { return g_bZeroNinMode; }
 
 void SetZeroNinMode(bool on) { g_bZeroNinMode = on; }
+
+bool isZeroNinUnseen() { return g_bZeroNinMode && !plat::Gx2Backend().bRenders(); }

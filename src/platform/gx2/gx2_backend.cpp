@@ -24,7 +24,8 @@ public:
     void ScanOut(const GX2ColorBuffer*, uint32_t) override {}
     void Swap() override {}
     void CpuWrote(const void*, uint32_t) override {}
-    void InputCachesInvalidated(const void*, uint32_t) override {}
+    void CpuCacheFlushed(const void*, uint32_t) override {}
+    void TextureCacheInvalidated(const void*, uint32_t) override {}
     void OutputsFlushed(const void*, uint32_t) override {}
     void CpuWillRead(const void*, uint32_t) override {}
     void Finish() override {}

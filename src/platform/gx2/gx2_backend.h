@@ -58,9 +58,14 @@ public:
     //
     // The CPU wrote this range (through an aperture): what the backend keeps of it is stale.
     virtual void CpuWrote(const void* address, uint32_t size) = 0;
-    // The GPU's input caches over this range are invalidated: it reads memory again, except where
-    // memory has yet to receive what the GPU drew (a tiled image the CPU has not read).
-    virtual void InputCachesInvalidated(const void* address, uint32_t size) = 0;
+    // The processor's cached writes over this range reach memory (a processor-cache flush): what
+    // the backend keeps of it is stale, except where the GPU drew what memory has yet to receive.
+    virtual void CpuCacheFlushed(const void* address, uint32_t size) = 0;
+    // The GPU's texture cache over this range is invalidated: it reads memory again, except where
+    // memory has yet to receive what the GPU drew (a tiled image the CPU has not read). The other
+    // input caches (attributes, uniform blocks, shaders) hold nothing a backend keeps: the GPU
+    // reads those from memory at each draw.
+    virtual void TextureCacheInvalidated(const void* address, uint32_t size) = 0;
     // The GPU's output caches over this range are flushed, or its work submitted: what it drew into
     // linear images there reaches memory.
     virtual void OutputsFlushed(const void* address, uint32_t size) = 0;

@@ -481,15 +481,18 @@ void RunValid(const SGx2Command& command, uint32_t depth)
         const uint32_t mode = uiArg(a[0]);
         const void* address = pArg<void>(a[1]);
         const uint32_t size = uiArg(a[2]);
-        constexpr uint32_t kInputs = GX2_INVALIDATE_MODE_ATTRIBUTE_BUFFER | GX2_INVALIDATE_MODE_TEXTURE |
-                                     GX2_INVALIDATE_MODE_UNIFORM_BLOCK | GX2_INVALIDATE_MODE_SHADER;
         constexpr uint32_t kOutputs = GX2_INVALIDATE_MODE_COLOR_BUFFER | GX2_INVALIDATE_MODE_DEPTH_BUFFER |
                                       GX2_INVALIDATE_MODE_STREAM_OUT_BUFFER | GX2_INVALIDATE_MODE_EXPORT_BUFFER;
+        // What the GPU drew reaches memory, the processor's writes reach it, then the texture cache
+        // reads it again: each kind in that order when one call names several.
         if ((mode & kOutputs) != 0) {
             backend.OutputsFlushed(address, size);
         }
-        if ((mode & kInputs) != 0) {
-            backend.InputCachesInvalidated(address, size);
+        if ((mode & GX2_INVALIDATE_MODE_CPU) != 0) {
+            backend.CpuCacheFlushed(address, size);
+        }
+        if ((mode & GX2_INVALIDATE_MODE_TEXTURE) != 0) {
+            backend.TextureCacheInvalidated(address, size);
         }
         break;
     }

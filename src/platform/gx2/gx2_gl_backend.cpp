@@ -3,8 +3,10 @@
 // engine memory. With a window, the pictures scanned out are copied aside and shown at each swap.
 // Coherence: every image lives in engine memory. A GL texture is keyed by (address, format, size,
 // pitch, levels, shape), so a colour buffer and a texture over the same memory are one GL object.
-// The CPU's writes and the GPU's input-cache invalidations (announced ranges) mark overlapping
-// textures stale: they are uploaded again before their next use. Rendering marks its target
+// The CPU's writes, its cache flushes and the GPU's texture-cache invalidations (announced ranges)
+// mark overlapping textures stale: they are compared with memory and uploaded again, when it
+// changed, before their next use; the other input caches' invalidations concern no texture (a
+// uniform-block one over a whole memory pool before each sprite draw compares nothing). Rendering marks its target
 // GPU-newer. What the GPU drew into a linear image is copied to memory when the output caches are
 // flushed or the work submitted; into a tiled image (which the CPU reads only through an aperture)
 // when an aperture is opened over it, a frame capture reads it or draw-done waits for everything:
@@ -511,24 +513,20 @@ public:
 
     void CpuWrote(const void* address, uint32_t size) override
     {
-        IssueHeld();
-        m_Over.clear();
-        TexturesOver(address, size, &m_Over);
-        for (STexture* texture : m_Over) {
-            texture->bCpuNewer = true;
-        }
+        MarkCpuNewerOver(address, size, [](const STexture&) { return true; });
     }
 
-    void InputCachesInvalidated(const void* address, uint32_t size) override
+    // The flushed range may hold what the processor wrote: the textures over it are compared with
+    // memory at their next use, except those GL drew newer pixels into (the processor did not write
+    // those, or raced the GPU; GL's pixels stand until they reach memory).
+    void CpuCacheFlushed(const void* address, uint32_t size) override
     {
-        IssueHeld();
-        m_Over.clear();
-        TexturesOver(address, size, &m_Over);
-        for (STexture* texture : m_Over) {
-            if (!bHeldOnGpu(*texture)) {
-                texture->bCpuNewer = true;
-            }
-        }
+        MarkCpuNewerOver(address, size, [](const STexture& texture) { return texture.uiGpuNewerLevels == 0; });
+    }
+
+    void TextureCacheInvalidated(const void* address, uint32_t size) override
+    {
+        MarkCpuNewerOver(address, size, [](const STexture& texture) { return !bHeldOnGpu(texture); });
     }
 
     void OutputsFlushed(const void* address, uint32_t size) override { ReadBackOver(address, size, false); }
@@ -554,6 +552,20 @@ public:
 private:
     // A tiled image holding what the GPU drew and memory has not received.
     static bool bHeldOnGpu(const STexture& texture) { return texture.bTiled && texture.uiGpuNewerLevels != 0; }
+
+    // The textures over the range that `accept` takes are to read memory at their next use.
+    template <typename TAccept>
+    void MarkCpuNewerOver(const void* address, uint32_t size, TAccept accept)
+    {
+        IssueHeld();
+        m_Over.clear();
+        TexturesOver(address, size, &m_Over);
+        for (STexture* texture : m_Over) {
+            if (accept(*texture)) {
+                texture->bCpuNewer = true;
+            }
+        }
+    }
 
     // What the GPU drew over the range reaches memory: into linear images, and into tiled ones too
     // when the CPU reads them (through an aperture).
@@ -814,7 +826,7 @@ private:
                (s.mipSize == 0 || std::memcmp(kept + s.imageSize, s.mipmaps, s.mipSize) == 0);
     }
 
-    // Memory to GL when it holds other bytes than GL was last given: an input-cache invalidation of all
+    // Memory to GL when it holds other bytes than GL was last given: a texture-cache invalidation of all
     // memory marks every texture, and a large one is then not decoded and sent again for nothing. The
     // bytes sent are kept to compare with; a texture whose blocks are not known is always sent.
     void UploadChanged(STexture& texture)

@@ -127,9 +127,10 @@ enum GX2TexAnisoRatio : uint32_t {
     GX2_TEX_ANISO_RATIO_16_TO_1 = 4,
 };
 
-// Cache kinds of GX2Invalidate (bits). The input caches (attribute, texture, uniform, shader) say
-// the CPU wrote the range; the output kinds (colour, depth, stream-out) that the GPU's writes must
-// reach memory; CPU the processor's own cache, nothing on the host.
+// Cache kinds of GX2Invalidate (bits). An input cache (attribute, texture, uniform, shader) reads the
+// range from memory again, each for its own kind of data only; the output kinds (colour, depth,
+// stream-out) say that the GPU's writes must reach memory; CPU that the processor's cached writes
+// to the range reach memory.
 enum GX2InvalidateMode : uint32_t {
     GX2_INVALIDATE_MODE_ATTRIBUTE_BUFFER = 0x1,
     GX2_INVALIDATE_MODE_TEXTURE = 0x2,

@@ -8,6 +8,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_main_base.h"
@@ -47,6 +48,10 @@ using namespace tac_invasion_cpp;
 void doTacInvasion(ovra::IMemoryAllocator* allocator, CTacMainBase* screen, ECity from, ECity to)
 {
     g_StandInJournal.Record("doTacInvasion", from, to);
+    // Nobody would see the march.
+    if (isZeroNinUnseen()) {
+        return;
+    }
     CTacInvasionEff effect;
     if (effect.bCreate(allocator, screen, from, to)) {
         while (effect.bUpdate()) {

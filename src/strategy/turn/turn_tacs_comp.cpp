@@ -54,7 +54,9 @@ int32_t TurnTacsComp(const CForce* force, CTacMainBase* screen) {
     FadeIn();
     if (isZeroNinMode() && screen != nullptr) {
         screen->SetActive(1);
-        WatchCompForce();
+        if (!isZeroNinUnseen()) {
+            WatchCompForce();
+        }
         screen->SetActive(0);
     }
     if (isTacsGameEnded()) {

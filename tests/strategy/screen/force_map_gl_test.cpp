@@ -29,6 +29,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/sample_scenario_load.h"
@@ -1058,13 +1059,20 @@ TEST_F(ForceMapMarch, TheFigureMarchesBetweenTwoCities)
         EXPECT_TRUE(picture_golden::MatchesGolden(std::string(QUOR_MAPFX_GOLDEN_DIR), "tac_invasion", picture));
     }
     {
-        // The whole march as the turn engine plays it: about two seconds of frames.
+        // The whole march as the turn engine plays it: about two seconds of frames, in the no-player
+        // mode too while the GPU draws them (someone may watch).
         SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(OSMillisecondsToTicks(33)); }, nullptr);
-        const uint32_t start = uiOSGetTimeMs32();
-        doTacInvasion(&m_ScreenHeap, &map, from, to);
-        const uint32_t took = uiOSGetTimeMs32() - start;
-        EXPECT_GE(took, 2000u);
-        EXPECT_LE(took, 2200u);
+        for (const bool noPlayer : {false, true}) {
+            SCOPED_TRACE(noPlayer ? "no-player mode" : "a player's game");
+            SetZeroNinMode(noPlayer);
+            EXPECT_FALSE(isZeroNinUnseen());
+            const uint32_t start = uiOSGetTimeMs32();
+            doTacInvasion(&m_ScreenHeap, &map, from, to);
+            const uint32_t took = uiOSGetTimeMs32() - start;
+            EXPECT_GE(took, 2000u);
+            EXPECT_LE(took, 2200u);
+        }
+        SetZeroNinMode(false);
         SetRenderSceneHook(nullptr, nullptr);
     }
     {

@@ -288,18 +288,21 @@ TEST_F(TurnTacsCompTest, RunsItsStepsInOrder) {
     EXPECT_EQ(nKeyGuideMessage(), 7135);
 }
 
-// In the no-player mode the computer's seat is watched for 200 ms with the screen active, with the
-// watching parts shown and kept after the units; the AI holds the screen active while it decides.
+// In the no-player mode the computer's seat is watched with the screen active, with the watching
+// parts shown and kept after the units; the AI holds the screen active while it decides. Nothing is
+// drawn here (the null GPU), so nobody watches: the 200 ms of the watch pump no frames.
 TEST_F(TurnTacsCompTest, NoPlayerModeWatchesTheForce) {
     m_pScreen = pMakeOpenForceMap(kPlayerSeat);
     SetZeroNinMode(true);
+    ASSERT_TRUE(isZeroNinUnseen());
     plat::SteppedClockStart(1'000'000);
+    const uint32_t start = uiOSGetTimeMs32();
     ASSERT_EQ(TurnTacsComp(pcForce(kCompForce), m_pScreen), 1);
     EXPECT_EQ(Trace({"CTacMainBase::SetUIVisible", "CTacMainBase::SetActive", "CTacMainBase::UpdateUI"}),
               (std::vector<std::string>{"CTacMainBase::SetUIVisible(10101)", "CTacMainBase::SetActive(1)",
                                         "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI",
                                         "CTacMainBase::SetActive(1)", "CTacMainBase::SetActive(0)"}));
-    EXPECT_GT(uiGetRenderSceneCount(), 0u);
+    EXPECT_LT(uiOSGetTimeMs32() - start, 200u);
     EXPECT_EQ(nKeyGuideMessage(), 7136);
 }
 

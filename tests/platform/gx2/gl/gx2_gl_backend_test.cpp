@@ -154,7 +154,7 @@ TEST_F(Gx2GlBackend, DrawingsReachMemoryWhereTheProcessorReadsThem)
 }
 
 // A tiled image the GPU drew into is what the GPU samples, though memory has not received the
-// drawing when the input caches over all memory are invalidated (as at a frame's start); a view of
+// drawing when the texture cache over all memory is invalidated (as at a frame's start); a view of
 // it as a texture of depth 0 is the same GL object as its colour buffer of depth 1, so sampling it
 // copies nothing. Once its memory is given back the drawing is forgotten: draw-done writes nothing
 // over the memory's next owner.
@@ -366,6 +366,85 @@ TEST_F(Gx2GlBackend, TexturesFollowCpuWritesAndComponentSelectors)
     GX2SetPixelTexture(&swizzled, 0);
     DrawAll({0, 0, 0, 0});
     EXPECT_EQ(At(4, 4), (SRgba{30, 255, 10, 20}));
+}
+
+// Each cache kind reaches the textures it concerns: a processor-cache flush or a texture-cache
+// invalidation over a texture's memory makes its next use read memory (and upload it when it
+// changed); the other input caches' invalidations, over the texture or all memory, leave GL's copy
+// as it is without comparing it with memory.
+TEST_F(Gx2GlBackend, OnlyProcessorFlushesAndTextureInvalidationsReachTextures)
+{
+    SImage texture;
+    MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize, GX2_TILE_MODE_LINEAR_ALIGNED);
+    const uint32_t bytes = static_cast<uint32_t>(texture.Memory.size());
+    for (uint32_t i = 0; i < kSize * kSize; ++i) {
+        const uint8_t pixel[4] = {10, 20, 30, 40};
+        std::memcpy(texture.Memory.data() + i * 4, pixel, 4);
+    }
+    GX2Invalidate(GX2_INVALIDATE_MODE_CPU | GX2_INVALIDATE_MODE_TEXTURE, texture.Memory.data(), bytes);
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&texture.Texture, 0);
+    DrawAll({0, 0, 0, 0});
+    ASSERT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
+
+    struct SCase {
+        const char* pcName;
+        uint32_t uiMode;
+        bool bAllMemory;
+        uint8_t uiWritten;  // the red of pixel (3, 3) in memory before the call
+        bool bRead;         // whether the next draw samples memory's bytes
+        uint32_t uiUploads;
+    };
+    const SCase cases[] = {
+        {"uniform blocks over the texture", GX2_INVALIDATE_MODE_UNIFORM_BLOCK, false, 50, false, 0},
+        {"attributes and shaders over all memory", GX2_INVALIDATE_MODE_ATTRIBUTE_BUFFER | GX2_INVALIDATE_MODE_SHADER,
+         true, 51, false, 0},
+        {"colour and depth outputs over all memory", GX2_INVALIDATE_MODE_COLOR_BUFFER | GX2_INVALIDATE_MODE_DEPTH_BUFFER,
+         true, 52, false, 0},
+        {"processor cache over the texture", GX2_INVALIDATE_MODE_CPU, false, 53, true, 1},
+        {"processor cache, memory unchanged", GX2_INVALIDATE_MODE_CPU, false, 53, true, 0},
+        {"texture cache over the texture", GX2_INVALIDATE_MODE_TEXTURE, false, 54, true, 1},
+        {"uniform blocks again", GX2_INVALIDATE_MODE_UNIFORM_BLOCK, false, 55, false, 0},
+        {"texture cache over all memory", GX2_INVALIDATE_MODE_TEXTURE, true, 56, true, 1},
+        {"every kind over all memory, memory unchanged", GX2_INVALIDATE_MODE_ALL, true, 56, true, 0},
+    };
+    uint8_t shown = 10;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        texture.Memory[(3 * texture.Texture.surface.pitch + 3) * 4] = c.uiWritten;
+        GX2Invalidate(c.uiMode, c.bAllMemory ? nullptr : texture.Memory.data(), c.bAllMemory ? 0xFFFFFFFFu : bytes);
+        // The target, read through an aperture, is cleared whole: it uploads nothing.
+        GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+        plat::Gx2Backend().ClearCounts();
+        DrawAll({0, 0, 0, 0});
+        shown = c.bRead ? c.uiWritten : shown;
+        EXPECT_EQ(At(3, 3), (SRgba{shown, 20, 30, 40}));
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiUploads, c.uiUploads);
+    }
+    GX2SetPixelShader(&m_Pixel);
+}
+
+// A processor-cache flush over a linear image GL drew into and memory has not yet received keeps
+// the drawing: the processor wrote nothing there that the GPU would read instead.
+TEST_F(Gx2GlBackend, AProcessorFlushKeepsWhatGlDrewIntoALinearImage)
+{
+    SImage image;
+    MakeImage(&image, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize, GX2_TILE_MODE_LINEAR_ALIGNED);
+    const uint32_t bytes = static_cast<uint32_t>(image.Memory.size());
+    GX2ClearColor(&image.Buffer, 0.0f, 1.0f, 0.0f, 1.0f);
+    GX2Invalidate(GX2_INVALIDATE_MODE_CPU, image.Memory.data(), bytes);
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&image.Texture, 0);
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+    plat::Gx2Backend().ClearCounts();
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiUploads, 0u);
+    EXPECT_EQ(At(9, 9), (SRgba{0, 255, 0, 255}));
+    GX2DrawDone();
+    EXPECT_EQ(image.Memory[1], 255);
+    GX2SetPixelShader(&m_Pixel);
 }
 
 TEST_F(Gx2GlBackend, RenderToTextureSharesTheMemory)
