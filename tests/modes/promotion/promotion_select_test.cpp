@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "promotion_parts_support.h"
 #include "scripted_run.h"
 #include "content_builder/sample_portraits.h"
 #include "edit/creation/person_edit_manager.h"
@@ -47,23 +48,19 @@ namespace promotion_test {
 
 namespace {
 
-// The gl screen with the groups the dialogs load: the sample's buttons, frames, cursor frames and
-// markers, and archives of the test's own for the house pictures (247), the candidate plate (52),
-// the separator (50) and the frame (65); the portrait cache over the sample's faces; the pad and the
-// software keyboard.
+// The gl screen with the groups the dialogs load: the sample's buttons, frames, cursor frames,
+// markers, separator (50) and window frame (101), and its promotion groups: the house pictures (247),
+// the candidate plate (52) and the dialogs' frame (65); the portrait cache over the sample's faces;
+// the pad and the software keyboard.
 class CSelectGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
     void Start() {
         WidgetGlFixture::SetUp();
-        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
-                              276, 293, 295},
-                             {{247, 1840, 4495, 4499, std::vector<content_builder::SIdCodedPartSize>(5, {74, 80})},
-                              {52, 1841, 583, 591, nine},
-                              {50, 1842, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
-                              {65, 1843, 640, 648, nine},
-                              {101, 1844, 1582, 1590, nine}});
+        WritePromotionParts(m_Resources);
+        StartScreenWithFaces({22, 23, 24, 26, 38, 50, 53, 79, 83, 101, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
+                              235, 276, 293, 295},
+                             {});
         vpad_script::Clear();
         vpad_script::SetConnected(true);
         ASSERT_TRUE(CCafePadManager::bInitInstance());
