@@ -35,7 +35,9 @@
 #include "strategy/screen/info_win.h"
 #include "support/refusing_heap.h"
 #include "support/text_golden.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -143,6 +145,42 @@ protected:
 
     std::unique_ptr<CSelectGlScreen> m_pScreen;
 };
+
+// ======== the sample's promotion groups ========
+
+// The sample's promotion groups load by the group table's rows and hold their parts in the sizes the
+// screens lay them out: the house pictures in the buttons' size, the plates and frames as nine tiles,
+// the radar's ground and overlay, the panels' bars, success frame and rule, the troop-arm icons' strip.
+TEST_F(CBattekiSelectTest, TheSamplesPromotionGroupsHoldTheirPartsInTheirSizes) {
+    struct SCase {
+        int32_t nGroup;
+        int32_t nFirst;
+        int32_t nLast;
+        int32_t nWidth;
+        int32_t nHeight;
+    };
+    const SCase cases[] = {
+        {247, 4495, 4499, CBattekiSelectHouseDialog::kWidth, CBattekiSelectHouseDialog::kHeight},
+        {52, 583, 591, 8, 8},     {65, 640, 648, 16, 16},   {245, 4480, 4488, 8, 8},
+        {248, 4500, 4508, 8, 8},  {246, 4489, 4489, 240, 200}, {246, 4490, 4490, 160, 160},
+        {246, 4491, 4491, 228, 28}, {246, 4492, 4492, 192, 28}, {246, 4493, 4493, 44, 24},
+        {246, 4494, 4494, 224, 8}, {335, 6030, 6030, 360, 20},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nGroup);
+        CPartsMgr* parts = pGetPartsMgr();
+        ASSERT_NE(parts, nullptr);
+        EXPECT_EQ(static_cast<int32_t>(parts->GetG1TID(static_cast<ESurfaceParts>(c.nFirst))), c.nGroup);
+        LoadDialogParts(c.nGroup, 1);
+        for (int32_t part = c.nFirst; part <= c.nLast; ++part) {
+            CREGION region;
+            ASSERT_NE(parts->pGetParts(static_cast<ESurfaceParts>(part), &region), nullptr) << part;
+            EXPECT_EQ(region.width, c.nWidth) << part;
+            EXPECT_EQ(region.height, c.nHeight) << part;
+        }
+        LoadDialogParts(c.nGroup, 0);
+    }
+}
 
 // ======== the house choice ========
 
