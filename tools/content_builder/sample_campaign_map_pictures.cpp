@@ -100,6 +100,8 @@ SPartColour Clouds(uint32_t resource, int32_t x, int32_t y)
     return SPartColour{250, 250, 246, static_cast<uint8_t>(std::lround(200.0f * std::min(1.0f, cover * 1.6f)))};
 }
 
+}  // namespace
+
 // A tile of a nine-part frame whose tiles are side x side: the outline at its outer edge, the gold
 // rim inside it, then the field.
 SPartColour FrameTile(size_t index, int32_t x, int32_t y, int32_t side, const SPartColour& field)
@@ -121,14 +123,13 @@ SPartColour FrameTile(size_t index, int32_t x, int32_t y, int32_t side, const SP
     return edge >= side ? field : Mix(field, kOutline, 0.25f * static_cast<float>(side - edge) / static_cast<float>(side));
 }
 
-const SG1TKnownRow* pcRow(int32_t group)
+const SG1TKnownRow* pcNamedRow(int32_t group)
 {
     const SG1TKnownRow* row = std::find_if(std::begin(kG1TNamedRows), std::end(kG1TNamedRows),
                                            [group](const SG1TKnownRow& r) { return r.uiGroup == static_cast<uint32_t>(group); });
     return row != std::end(kG1TNamedRows) && row->uiArchiveId < kResIdCount ? row : nullptr;
 }
 
-}  // namespace
 
 Bytes BuildCampaignMapPicture(uint32_t resource)
 {
@@ -187,7 +188,7 @@ const std::vector<SContentResource>& SampleCampaignMapResources()
             out.push_back({id, BuildCampaignMapPicture(id)});
         }
         for (const int32_t group : {kBandGroup, kSeparatorGroup, kPlateGroup}) {
-            if (const SG1TKnownRow* row = pcRow(group)) {
+            if (const SG1TKnownRow* row = pcNamedRow(group)) {
                 out.push_back({row->uiArchiveId, BuildLzpArchive(BuildCampaignBandGroupArchive(group))});
             }
         }

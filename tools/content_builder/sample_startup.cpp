@@ -19,6 +19,7 @@
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_portraits.h"
+#include "content_builder/sample_promotion_parts.h"
 #include "content_builder/sample_widget_pictures.h"
 #include "content_builder/soldier_shadow_content.h"
 #include "core/resource/res_manager.h"
@@ -239,6 +240,7 @@ std::vector<SBundleWriter> SampleBundleWriters()
     writers.push_back({"cavalry motion set", BuildCavalryMotionResources()});
     writers.push_back({"event map", SampleEventMapResources()});
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
+    writers.push_back({"promotion parts", SamplePromotionPartResources()});
     writers.push_back({"field objects", SampleFieldObjectResources()});
     return writers;
 }

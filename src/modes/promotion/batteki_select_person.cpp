@@ -292,7 +292,6 @@ void CBattekiSelectPersonDialog::CreateButton() {
             if (card == nullptr) {
                 continue;
             }
-            card->SetCursorButtonFlag(1, nullptr);
             // The cards stand in window places; the group lies over them.
             card->Create(kButtonIdFirst + static_cast<uint32_t>(i), rGetParam().uiPriority + 2,
                          CNPOINT(kPsCardX + kPsCardPitch * i - group.x, kPsCardY - group.y), m_pcGroup,

@@ -4,7 +4,7 @@
 // screens name (kG1TNamedRows): each takes its range from the derived rows around it and changes no
 // row but derived ones. The sample-content builder writes its groups' archives from the same rows. The archive
 // ids the sample invents (327 to 363, 369 to 376, 1397 to 1421 but for the resident archives 1398 and
-// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1793, 1795 to 1798, 1806 and 1807, and the
+// 1400 and the map picture 1420, 1746 to 1782, 1784 to 1804, 1806 and 1807, and the
 // single ids 1315, 1316, 1636 to 1641, 1643, 1644, 1688 to 1690, 1703 to 1705, 1710 and 1712) are ids
 // of no battle or city map's file, cut-in picture, online image set or campaign battle's event file
 // (1716 to 1745). Those from 1784 on are ids of event stills (1783 to 1806), of which the sample writes
@@ -134,7 +134,14 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {134, 1793, 2658, 2941},
     // The choice control's cursor frame (237: its two ends and the middle between them), which the
     // control keeps loaded with group 82 (its arrows).
-    {237, 1798, 787, 789},
+    {237, 1804, 787, 789},
+    // The promotion's screens: the candidate cards' plate (52), the selection dialogs' frame (65), the
+    // training cards' frame (245), the result sheet's radar ground and overlay, its panel's bars,
+    // success frame and rule (246), the house pictures (247), the training cards' title bar (248) and
+    // the troop-arm icons (335).
+    {52, 1794, 583, 591},     {65, 1798, 640, 648},     {245, 1799, 4480, 4488},
+    {246, 1800, 4489, 4494},  {247, 1801, 4495, 4499},  {248, 1802, 4500, 4508},
+    {335, 1803, 6030, 6030},
 };
 
 // Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "promotion_parts_support.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/promotion/batteki_training_select.h"
 #include "platform/gx2/gl/picture_golden.h"
@@ -22,20 +23,16 @@ namespace promotion_test {
 
 namespace {
 
-// The gl screen with the groups the dialog and its cards load: the sample's buttons, frames and
-// cursor frames, and archives of the test's own for the card frame (245), the title bar (248), the
-// separator line (50) and the dialog's background (65).
+// The gl screen with the groups the dialog and its cards load: the sample's buttons, frames, cursor
+// frames and separator line (50), and its promotion groups: the card frame (245), the title bar (248)
+// and the dialog's background (65).
 class CCardsGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
     void Start() {
         WidgetGlFixture::SetUp();
-        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreen({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293, 295},
-                    {{245, 1850, 4480, 4488, nine},
-                     {248, 1851, 4500, 4508, nine},
-                     {50, 1852, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
-                     {65, 1853, 640, 648, nine}});
+        WritePromotionParts(m_Resources);
+        StartScreen({22, 23, 24, 26, 38, 50, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276, 293, 295}, {});
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }

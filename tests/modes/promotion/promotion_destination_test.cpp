@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "promotion_parts_support.h"
 #include "content_builder/sample_promotion_pictures.h"
 #include "gamedata/stand_in_journal.h"
 #include "modes/promotion/batteki_bg.h"
@@ -31,22 +32,19 @@ namespace {
 constexpr int32_t kPictureGroup = 282;
 
 // The gl screen with the farewell's background still and the groups the dialog loads: the sample's buttons and frames (not its cursor
-// frame, whose filled middle would cover the buttons' pictures), and archives of the test's own for
-// the button frame (245), the separator (50), the dialog frame (65) and the province pictures (282:
-// provinces 0..4; province 5 has none); the pad.
+// frame, whose filled middle would cover the buttons' pictures), its separator (50), its promotion
+// groups (the button frame, 245, and the dialog frame, 65) and archives of the test's own for the
+// province pictures (282: provinces 0..4; province 5 has none); the pad.
 class CDestinationGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
     void Start() {
         WidgetGlFixture::SetUp();
-        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
         m_Resources[content_builder::kPromotionStillFarewell] =
             content_builder::PromotionStillPixels(content_builder::kPromotionStillFarewell);
-        StartScreen({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 235, 293, 295},
-                    {{245, 1850, 4480, 4488, nine},
-                     {50, 1852, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
-                     {65, 1853, 640, 648, nine},
-                     {kPictureGroup, 1854, 1534, 1538, std::vector<content_builder::SIdCodedPartSize>(5, {77, 35})}});
+        WritePromotionParts(m_Resources);
+        StartScreen({22, 23, 24, 26, 38, 50, 53, 79, 83, 225, 226, 227, 228, 229, 235, 293, 295},
+                    {{kPictureGroup, 1854, 1534, 1538, std::vector<content_builder::SIdCodedPartSize>(5, {77, 35})}});
         vpad_script::Clear();
         vpad_script::SetConnected(true);
         ASSERT_TRUE(CCafePadManager::bInitInstance());

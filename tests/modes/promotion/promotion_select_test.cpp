@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "promotion_parts_support.h"
 #include "scripted_run.h"
 #include "content_builder/sample_portraits.h"
 #include "edit/creation/person_edit_manager.h"
@@ -34,7 +35,9 @@
 #include "strategy/screen/info_win.h"
 #include "support/refusing_heap.h"
 #include "support/text_golden.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -47,23 +50,19 @@ namespace promotion_test {
 
 namespace {
 
-// The gl screen with the groups the dialogs load: the sample's buttons, frames, cursor frames and
-// markers, and archives of the test's own for the house pictures (247), the candidate plate (52),
-// the separator (50) and the frame (65); the portrait cache over the sample's faces; the pad and the
-// software keyboard.
+// The gl screen with the groups the dialogs load: the sample's buttons, frames, cursor frames,
+// markers, separator (50) and window frame (101), and its promotion groups: the house pictures (247),
+// the candidate plate (52) and the dialogs' frame (65); the portrait cache over the sample's faces;
+// the pad and the software keyboard.
 class CSelectGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
     void Start() {
         WidgetGlFixture::SetUp();
-        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({22, 23, 24, 26, 38, 53, 79, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
-                              276, 293, 295},
-                             {{247, 1840, 4495, 4499, std::vector<content_builder::SIdCodedPartSize>(5, {74, 80})},
-                              {52, 1841, 583, 591, nine},
-                              {50, 1842, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
-                              {65, 1843, 640, 648, nine},
-                              {101, 1844, 1582, 1590, nine}});
+        WritePromotionParts(m_Resources);
+        StartScreenWithFaces({22, 23, 24, 26, 38, 50, 53, 79, 83, 101, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
+                              235, 276, 293, 295},
+                             {});
         vpad_script::Clear();
         vpad_script::SetConnected(true);
         ASSERT_TRUE(CCafePadManager::bInitInstance());
@@ -146,6 +145,42 @@ protected:
 
     std::unique_ptr<CSelectGlScreen> m_pScreen;
 };
+
+// ======== the sample's promotion groups ========
+
+// The sample's promotion groups load by the group table's rows and hold their parts in the sizes the
+// screens lay them out: the house pictures in the buttons' size, the plates and frames as nine tiles,
+// the radar's ground and overlay, the panels' bars, success frame and rule, the troop-arm icons' strip.
+TEST_F(CBattekiSelectTest, TheSamplesPromotionGroupsHoldTheirPartsInTheirSizes) {
+    struct SCase {
+        int32_t nGroup;
+        int32_t nFirst;
+        int32_t nLast;
+        int32_t nWidth;
+        int32_t nHeight;
+    };
+    const SCase cases[] = {
+        {247, 4495, 4499, CBattekiSelectHouseDialog::kWidth, CBattekiSelectHouseDialog::kHeight},
+        {52, 583, 591, 8, 8},     {65, 640, 648, 16, 16},   {245, 4480, 4488, 8, 8},
+        {248, 4500, 4508, 8, 8},  {246, 4489, 4489, 240, 200}, {246, 4490, 4490, 160, 160},
+        {246, 4491, 4491, 228, 28}, {246, 4492, 4492, 192, 28}, {246, 4493, 4493, 44, 24},
+        {246, 4494, 4494, 224, 8}, {335, 6030, 6030, 360, 20},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nGroup);
+        CPartsMgr* parts = pGetPartsMgr();
+        ASSERT_NE(parts, nullptr);
+        EXPECT_EQ(static_cast<int32_t>(parts->GetG1TID(static_cast<ESurfaceParts>(c.nFirst))), c.nGroup);
+        LoadDialogParts(c.nGroup, 1);
+        for (int32_t part = c.nFirst; part <= c.nLast; ++part) {
+            CREGION region;
+            ASSERT_NE(parts->pGetParts(static_cast<ESurfaceParts>(part), &region), nullptr) << part;
+            EXPECT_EQ(region.width, c.nWidth) << part;
+            EXPECT_EQ(region.height, c.nHeight) << part;
+        }
+        LoadDialogParts(c.nGroup, 0);
+    }
+}
 
 // ======== the house choice ========
 

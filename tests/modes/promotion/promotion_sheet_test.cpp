@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batteki_life_fixture.h"
+#include "promotion_parts_support.h"
 #include "modes/promotion/batteki_growth.h"
 #include "modes/promotion/batteki_hisaku_view.h"
 #include "modes/promotion/batteki_radar_chart.h"
@@ -42,22 +43,20 @@ SPixels Chart(int32_t l, int32_t w, int32_t i, int32_t p, uint32_t colour = CPer
     return pixels;
 }
 
-// The gl screen with the groups the sheet and its parts load: the sample's markers, buttons and
-// frames, and archives of the test's own for the chart and panel parts (246), the panel frame (69),
-// the force icon and its frame (84), the separator (50) and the troop-arm icons (335).
+// The gl screen with the groups the sheet and its parts load: the sample's markers, buttons, frames
+// and separator (50), its promotion groups (the chart and panel parts, 246, and the troop-arm icons,
+// 335), and archives of the test's own for the panel frame (69) and the force icon and its frame (84,
+// whose parts the sample sizes for the middle map).
 class CSheetGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
     void Start() {
         WidgetGlFixture::SetUp();
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({22, 23, 24, 26, 34, 35, 37, 38, 42, 43, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276,
+        WritePromotionParts(m_Resources);
+        StartScreenWithFaces({22, 23, 24, 26, 34, 35, 37, 38, 42, 43, 50, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276,
                               293, 295},
-                             {{246, 1840, 4489, 4494, {{240, 200}, {160, 160}, {228, 28}, {192, 28}, {44, 24}, {224, 8}}},
-                              {69, 1841, 676, 684, nine},
-                              {84, 1842, 1126, 1127, {{20, 20}, {24, 24}}},
-                              {50, 1843, 577, 579, {{6, 10}, {8, 10}, {6, 10}}},
-                              {335, 1844, 6030, 6030, {{360, 20}}}});
+                             {{69, 1841, 676, 684, nine}, {84, 1842, 1126, 1127, {{20, 20}, {24, 24}}}});
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
