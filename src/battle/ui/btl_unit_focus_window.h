@@ -61,6 +61,7 @@ public:
     bool isCreated() const { return m_bCreated; }
     // Shows the window for unit at position (snapped in place to the 3-pixel grid), in the compact
     // layout when compact is set. Nothing for a unit without officer record.
+    using CView::Update;
     void Update(const CUnitFormation* unit, CNPOINT& position, int32_t compact);
     // Shows or hides the window with its icons, numbers and sprites; shown, the numbers are redrawn
     // for the last unit.

@@ -89,7 +89,7 @@ public:
     virtual void DrawKeyGuide(const char* text);
     // The decide on the focused stage: its officer's words and the question; yes chooses the sortie.
     virtual void EnterDecideButton();
-    void DrawNarration(const char* text);
+    void DrawNarration(const char* text) override;
 
     void Update(float seconds) override;
     void SetVisible(int32_t visible) override;

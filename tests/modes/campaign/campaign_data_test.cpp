@@ -110,7 +110,7 @@ TEST_F(CampaignDataTest, SettersClampAndIndicesOutsideTheirRangesDoNothing)
         {"disliked -7", [](CCampaignData& c, int32_t v) { c.SetHates(4, P(v)); },
          [](const CCampaignData& c) { return static_cast<int32_t>(c.eGetHates(4)); }, -7, 0},
         {"flag 9 stores 1", [](CCampaignData& c, int32_t v) { c.SetTutorial(6, v); },
-         [](const CCampaignData& c) { return Image().nGetAt<S::kTutorial>(6); }, 9, 1},
+         [](const CCampaignData&) { return Image().nGetAt<S::kTutorial>(6); }, 9, 1},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);

@@ -39,8 +39,6 @@ namespace {
 
 using SGB = SGameBlock;
 
-int32_t nLastTurn() { return g_GameData.pGetGameBlock()->nGet<SGB::kLastBattekiTurn>(); }
-
 }  // namespace
 
 // The fixed tests, each on the realm that otherwise lets the event happen.
