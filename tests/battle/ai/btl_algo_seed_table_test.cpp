@@ -128,7 +128,9 @@ protected:
     void SetUp() override
     {
         StartCastle();
-        AddArmy(0, 3, 1, 1, 2, {{11, 3000}, {12, 3000}, {13, 3000}}, 2000);
+        // The besieger brings about twice the garrison's soldiers, as a siege of a castle with its gates
+        // standing takes.
+        AddArmy(0, 3, 1, 1, 2, {{11, 4000}, {12, 4000}, {13, 4000}}, 2000);
         AddArmy(10, 4, 2, 2, 2, {{21, 3000}, {22, 2500}}, 2000);
         m_pRealm = std::make_unique<SRealmCopy>();
         CBtlAlgoCommon::SetCommandRecorder(&Count, &m_Counts);
@@ -382,21 +384,18 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
                 "%d lost, defending %d won %d lost\n",
                 silentWins[0], kSeeds, silentWins[1], kSeeds, ruleWins[0], ruleLosses[0], ruleWins[1], ruleLosses[1]);
     // Against a silent side the AI wins both ways: attacking, it breaks the castle's gates and batters
-    // the headquarters empty; defending, it holds. Defending against the old rule it wins more than it
-    // loses: the guard of a weakened gate waits behind it and meets the rule's units as they break
-    // through (a guard sent out in front of the gate stood idle beyond its reach while they battered it).
-    // Attacking against the old rule it wins some seeds: its units storm the castle's main gate
-    // together. It still loses more than it wins, measured and recorded, not asserted: where the rule's
-    // two defenders come out at the gate the attackers keep battering it (a gate in reach outranks a
-    // unit) and are routed, the defenders follow them home and batter the headquarters empty while a
-    // unit restarted from it has gone out again (the call back comes once the enemy stands within the
-    // headquarters' watch, too late); where the defenders fall, the last attacker breaking the keep's
-    // gate alone runs out of time.
+    // the headquarters empty; defending, it holds. Against the old rule it wins more often than it loses
+    // both ways. Defending, the guard of a weakened gate waits behind it and meets the rule's units as
+    // they break through (a guard sent out in front of the gate stood idle beyond its reach while they
+    // battered it). Attacking, its units storm the castle's main gate together and outlast the rule's
+    // defenders who come out at it; those go home and stay there (the rule sends no unit out of the
+    // headquarters), and the attackers break the keep's gate and batter the headquarters empty. Where
+    // the attackers are routed at the gate, the last one breaking the keep's gate alone runs out of
+    // time, and the defender, its soldiers all in its reserve, wins.
     for (int32_t ai = 0; ai < 2; ++ai) {
         EXPECT_GE(silentWins[ai], 9) << "side " << ai;
+        EXPECT_LT(ruleLosses[ai], ruleWins[ai]) << "side " << ai;
     }
-    EXPECT_GT(ruleWins[1], ruleLosses[1]);
-    EXPECT_GT(ruleWins[0], 0);
     // The seeds' routes lead the attacker to the castle's gates from the west and from the south, and
     // those that come from the south break the gate facing them.
     EXPECT_NE(southBroken, 0u);
