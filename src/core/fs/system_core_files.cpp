@@ -350,7 +350,7 @@ int32_t _CCafeSystemCore::ReadFileWithOffset(uint64_t handle, uint64_t offset, v
     if (object == nullptr) {
         return OVRA_FS_E_HANDLE;
     }
-    return WaitProtocol(object, object->ReadAsync(offset, buffer, size, done, nullptr), async);
+    return WaitProtocol(object, object->ReadAsync(offset, buffer, size, done, nullptr, async == 0), async);
 }
 
 int32_t _CCafeSystemCore::WriteFile(uint64_t handle, const void* buffer, uint64_t size, uint64_t* done, char async)
