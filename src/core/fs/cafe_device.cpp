@@ -529,10 +529,13 @@ bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
         return false;
     }
     // Only the turn the worker would serve next, so that the order of the turns stays the worker's;
-    // only reads of platform files, whose turns call nothing of the caller's.
+    // only opens, reads and closes of platform files, whose turns call nothing of the caller's.
     uint32_t p = 0;
     _CCafeFileObject* chosen = pChooseLocked(p);
-    if (chosen != object || object->m_nKind != FILE_KIND_NORMAL || object->GetStatus(nullptr) != OVRA_FS_STATUS_READING) {
+    const uint32_t status = chosen == object ? object->GetStatus(nullptr) : OVRA_FS_STATUS_NONE;
+    const bool bServable = status == OVRA_FS_STATUS_OPENING || status == OVRA_FS_STATUS_READING ||
+                           status == OVRA_FS_STATUS_CLOSING;
+    if (chosen != object || object->m_nKind != FILE_KIND_NORMAL || !bServable) {
         plat::MutexUnlock(&m_Lock);
         return false;
     }

@@ -328,7 +328,7 @@ int32_t _CCafeFileObject::PostLocked(_CCafeDevice* dev, bool bWake)
     return OVRA_FS_E_STATE;
 }
 
-int32_t _CCafeFileObject::OpenASync()
+int32_t _CCafeFileObject::OpenASync(bool bCallerWaits)
 {
     Lock();
     int32_t result = nOpenStatusCheck(m_uiStatus, m_ullHandle);
@@ -350,7 +350,7 @@ int32_t _CCafeFileObject::OpenASync()
     }
     m_uiStatus = OVRA_FS_STATUS_OPENING;
     m_Event.Reset();
-    return PostLocked(dev);
+    return PostLocked(dev, !bCallerWaits);
 }
 
 int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev,
@@ -445,7 +445,7 @@ int32_t _CCafeFileObject::AbortAsync()
     return m_uiStatus == kStatusInvalid ? OVRA_FS_E_STATE : OVRA_FS_E_NOTHING_TO_DO;
 }
 
-int32_t _CCafeFileObject::CloseAsync(uint64_t& pending)
+int32_t _CCafeFileObject::CloseAsync(uint64_t& pending, bool bCallerWaits)
 {
     Lock();
     const uint32_t status = m_uiStatus;
@@ -496,7 +496,7 @@ int32_t _CCafeFileObject::CloseAsync(uint64_t& pending)
     m_uiStatus = OVRA_FS_STATUS_CLOSING;
     m_Event.Reset();
     const uint64_t handle = m_ullHandle;
-    result = PostLocked(dev);
+    result = PostLocked(dev, !bCallerWaits);
     if (result == OVRA_FS_OK) {
         pending = handle;
     }
@@ -784,8 +784,9 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
 {
     // A chunk of 256 KiB takes the worker some 30 microseconds: the wait spins that long and more
     // while the worker is awake, and for the first microseconds of a worker that sleeps, which the
-    // post has just woken. A wait without limit first serves its own read's turns itself, when they
-    // come next: a timed wait leaves them to the worker, as a turn may last longer than the wait.
+    // post has just woken. A wait without limit first serves its own turns itself (opens, reads and
+    // closes), when they come next: a timed wait leaves them to the worker, as a turn may last longer
+    // than the wait.
     constexpr int64_t kSpinNs = 100000;
     constexpr int64_t kWakeUpNs = 20000;
     Lock();

@@ -54,12 +54,12 @@ public:
     int32_t InitRef(_CCafeFileObject* src, uint64_t offset, uint64_t size, uint32_t flags, OVRA_FS_PRIORITY prio);
 
     // ---- requests: 0 when posted or done, else an OVRA_FS_ERRNO ----
-    int32_t OpenASync();
+    // bCallerWaits (open, close, read): the caller waits for the request without limit right after
+    // posting it, and so serves its turns or wakes the worker itself: the post does not wake the worker.
+    int32_t OpenASync(bool bCallerWaits = false);
     // pending: the handle to wait on while the close is queued, 0 when it finished at once.
-    int32_t CloseAsync(uint64_t& pending);
+    int32_t CloseAsync(uint64_t& pending, bool bCallerWaits = false);
     // offset kAllOnes: the current position. *sizeOut receives the size actually requested.
-    // bCallerWaits: the caller waits for the request without limit right after posting it, and so
-    // serves its turns or wakes the worker itself: the post does not wake the worker.
     int32_t ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev,
                       bool bCallerWaits = false);
     int32_t WriteAsync(uint64_t offset, const void* buf, uint64_t size, uint64_t* sizeOut, char beyondEnd);
