@@ -101,8 +101,7 @@ _CCafeDevice::_CCafeDevice(_CCafeSystemCore& core, DEVICE index)
       m_ullSequentialReadChunk(0), m_ullRandomWriteChunk(0), m_ullSequentialWriteChunk(0), m_nReadBurstLimit(0),
       m_nWriteBurstLimit(0), m_ullLastHandle(0), m_nBurstCount(0), m_ullLastPosition(0), m_Thread{nullptr},
       m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr), m_pLastSignalled(nullptr), m_bInTurn(false),
-      m_Lock(),
-      m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
+      m_Lock(), m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
 {
     plat::MutexInit(&m_Lock);
     plat::MutexInit(&m_CloseLock);
@@ -531,11 +530,16 @@ bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
     // Only the turn the worker would serve next, so that the order of the turns stays the worker's;
     // only opens, reads and closes of platform files, whose turns call nothing of the caller's.
     uint32_t p = 0;
-    _CCafeFileObject* chosen = pChooseLocked(p);
-    const uint32_t status = chosen == object ? object->GetStatus(nullptr) : OVRA_FS_STATUS_NONE;
-    const bool bServable = status == OVRA_FS_STATUS_OPENING || status == OVRA_FS_STATUS_READING ||
-                           status == OVRA_FS_STATUS_CLOSING;
-    if (chosen != object || object->m_nKind != FILE_KIND_NORMAL || !bServable) {
+    bool bServable = pChooseLocked(p) == object;
+    if (bServable) {
+        object->Lock();
+        const uint32_t status = object->m_uiStatus;
+        bServable = object->m_nKind == FILE_KIND_NORMAL &&
+                    (status == OVRA_FS_STATUS_OPENING || status == OVRA_FS_STATUS_READING ||
+                     status == OVRA_FS_STATUS_CLOSING);
+        object->Unlock();
+    }
+    if (!bServable) {
         plat::MutexUnlock(&m_Lock);
         return false;
     }

@@ -117,9 +117,9 @@ public:
     // 0 for a device that cannot write (none of this system).
     uint64_t GetRandomWriteChunk() const { return m_ullRandomWriteChunk; }
     // Serves the next turn of object's request on the calling thread, as the worker would, when the
-    // worker is between turns and would serve that turn next: a caller that waits for its request costs
-    // no hand-off to the worker and back. Only opens, reads and closes of platform files. False when
-    // it served nothing.
+    // worker is between turns and would serve that turn next: a caller that waits for its request
+    // costs no hand-off to the worker and back. Only opens, reads and closes of platform files. False
+    // when it served nothing.
     bool bServeWaitingTurn(_CCafeFileObject* object);
     // Wakes the worker so that it looks at its queues again (priority changes, exclusive mode).
     void SignalWakeUp() { m_WakeUp.Signal(); }
