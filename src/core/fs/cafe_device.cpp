@@ -100,8 +100,8 @@ _CCafeDevice::_CCafeDevice(_CCafeSystemCore& core, DEVICE index)
     : m_Core(core), m_uiIndex(index), m_OwnMountPoint(-1), m_byRunning(0), m_ullRandomReadChunk(0),
       m_ullSequentialReadChunk(0), m_ullRandomWriteChunk(0), m_ullSequentialWriteChunk(0), m_nReadBurstLimit(0),
       m_nWriteBurstLimit(0), m_ullLastHandle(0), m_nBurstCount(0), m_ullLastPosition(0), m_Thread{nullptr},
-      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr), m_pLastSignalled(nullptr), m_Lock(),
-      m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
+      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr), m_pLastSignalled(nullptr), m_bInTurn(false),
+      m_Lock(), m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
 {
     plat::MutexInit(&m_Lock);
     plat::MutexInit(&m_CloseLock);
@@ -243,6 +243,15 @@ bool bInList(_CCafeFileObject* head, const _CCafeFileObject* object, bool bExclu
 
 }  // namespace
 
+int32_t _CCafeDevice::nQueuedPrioritiesLocked() const
+{
+    int32_t n = 0;
+    for (uint32_t p = 0; p < kPriorityCount; ++p) {
+        n += m_apQueues[p] != nullptr ? 1 : 0;
+    }
+    return n;
+}
+
 bool _CCafeDevice::bAnyQueuedLocked() const
 {
     for (int32_t p = kPriorityCount - 1; p >= 0; --p) {
@@ -263,6 +272,8 @@ bool _CCafeDevice::AddQueue(_CCafeFileObject* object)
     m_WakeUp.Signal();
     return true;
 }
+
+bool _CCafeDevice::AddQueueForWaiter(_CCafeFileObject* object) { return object != nullptr && bQueue(object); }
 
 bool _CCafeDevice::bQueue(_CCafeFileObject* object)
 {
@@ -432,47 +443,20 @@ void _CCafeDevice::ThreadProc()
             plat::MutexUnlock(&m_Lock);
             return;
         }
-        RefileLocked();
-        const int32_t exclusiveLevel = nExclusiveLevelLocked();
-
-        int32_t p = -1;
-        for (int32_t q = kPriorityCount - 1; q >= 0; --q) {
-            if (m_apQueues[q] != nullptr) {
-                p = q;
-                break;
-            }
+        if (m_bInTurn) {
+            // A waiting caller serves a turn itself; it wakes the worker afterwards when more waits.
+            plat::MutexUnlock(&m_Lock);
+            continue;
         }
-        _CCafeFileObject* chosen = nullptr;
-        if (p >= 0) {
-            if (exclusiveLevel < p) {
-                chosen = m_apQueues[p];
-            } else if (exclusiveLevel == p) {
-                _CCafeFileObject* it = m_apQueues[p];
-                while (it != nullptr && it->m_byExclusive == 0) {
-                    it = it->m_pQueueNext;
-                }
-                if (it != nullptr && it != m_apQueues[p]) {
-                    // Put it back at the head of its queue.
-                    it->Detach();
-                    it->m_pQueueNext = m_apQueues[p];
-                    m_apQueues[p]->m_pQueuePrev = it;
-                    m_apQueues[p] = it;
-                }
-                chosen = it;
-            }
-        }
+        uint32_t p = 0;
+        _CCafeFileObject* chosen = pChooseLocked(p);
         if (chosen == nullptr) {
             // Nothing to serve, or everything queued waits behind an exclusive file: a blocked worker
             // looks again when a request is posted, a priority changes or a file leaves exclusive mode.
             plat::MutexUnlock(&m_Lock);
             continue;
         }
-        ServeLocked(chosen, static_cast<uint32_t>(p));
-        if (bAnyQueuedLocked()) {
-            m_WakeUp.Signal();
-        }
-        _CCafeFileObject* completed = m_pCompleted;
-        m_pCompleted = nullptr;
+        _CCafeFileObject* completed = pServeTurnLocked(chosen, p, false);
         plat::MutexUnlock(&m_Lock);
         if (completed != nullptr) {
             // Signalled with no lock held, so that the waiter it wakes finds the object and the
@@ -483,6 +467,88 @@ void _CCafeDevice::ThreadProc()
             m_pLastSignalled = completed;
         }
     }
+}
+
+_CCafeFileObject* _CCafeDevice::pChooseLocked(uint32_t& priority)
+{
+    RefileLocked();
+    const int32_t exclusiveLevel = nExclusiveLevelLocked();
+
+    int32_t p = -1;
+    for (int32_t q = kPriorityCount - 1; q >= 0; --q) {
+        if (m_apQueues[q] != nullptr) {
+            p = q;
+            break;
+        }
+    }
+    _CCafeFileObject* chosen = nullptr;
+    if (p >= 0) {
+        if (exclusiveLevel < p) {
+            chosen = m_apQueues[p];
+        } else if (exclusiveLevel == p) {
+            _CCafeFileObject* it = m_apQueues[p];
+            while (it != nullptr && it->m_byExclusive == 0) {
+                it = it->m_pQueueNext;
+            }
+            if (it != nullptr && it != m_apQueues[p]) {
+                // Put it back at the head of its queue.
+                it->Detach();
+                it->m_pQueueNext = m_apQueues[p];
+                m_apQueues[p]->m_pQueuePrev = it;
+                m_apQueues[p] = it;
+            }
+            chosen = it;
+        }
+    }
+    priority = p >= 0 ? static_cast<uint32_t>(p) : 0;
+    return chosen;
+}
+
+_CCafeFileObject* _CCafeDevice::pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn)
+{
+    m_bInTurn = true;
+    ServeLocked(object, p);
+    m_bInTurn = false;
+    // A waiter whose request is all that is queued goes on serving it itself.
+    const bool bOnlyThis = bWaiterGoesOn && m_apQueues[p] == object && object->m_pQueueNext == nullptr &&
+                           nQueuedPrioritiesLocked() == 1;
+    if (bAnyQueuedLocked() && !bOnlyThis) {
+        m_WakeUp.Signal();
+    }
+    _CCafeFileObject* completed = m_pCompleted;
+    m_pCompleted = nullptr;
+    return completed;
+}
+
+bool _CCafeDevice::bServeWaitingTurn(_CCafeFileObject* object)
+{
+    plat::MutexLock(&m_Lock);
+    if (m_byRunning == 0 || m_bInTurn) {
+        plat::MutexUnlock(&m_Lock);
+        return false;
+    }
+    // Only the turn the worker would serve next, so that the order of the turns stays the worker's;
+    // only opens, reads and closes of platform files, whose turns call nothing of the caller's.
+    uint32_t p = 0;
+    bool bServable = pChooseLocked(p) == object;
+    if (bServable) {
+        object->Lock();
+        const uint32_t status = object->m_uiStatus;
+        bServable = object->m_nKind == FILE_KIND_NORMAL &&
+                    (status == OVRA_FS_STATUS_OPENING || status == OVRA_FS_STATUS_READING ||
+                     status == OVRA_FS_STATUS_CLOSING);
+        object->Unlock();
+    }
+    if (!bServable) {
+        plat::MutexUnlock(&m_Lock);
+        return false;
+    }
+    _CCafeFileObject* completed = pServeTurnLocked(object, p, true);
+    plat::MutexUnlock(&m_Lock);
+    if (completed != nullptr) {
+        completed->m_Event.Signal();  // for other threads waiting on the same file
+    }
+    return true;
 }
 
 void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t result)

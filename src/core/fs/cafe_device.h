@@ -66,6 +66,9 @@ public:
     // Appends the object to the queue of its priority and wakes the worker; false when the device is
     // not running or the priority is 8 or more.
     bool AddQueue(_CCafeFileObject* object);
+    // The same without waking the worker, for a caller that waits for the request at once: its wait
+    // serves the turns (bServeWaitingTurn) or wakes the worker.
+    bool AddQueueForWaiter(_CCafeFileObject* object);
     bool AttachExclusive(_CCafeFileObject* object);
     // Does not wake the worker: callers signal the wake-up event afterwards.
     void DetachExclusive(_CCafeFileObject* object);
@@ -113,6 +116,11 @@ public:
     bool IsRunning();
     // 0 for a device that cannot write (none of this system).
     uint64_t GetRandomWriteChunk() const { return m_ullRandomWriteChunk; }
+    // Serves the next turn of object's request on the calling thread, as the worker would, when the
+    // worker is between turns and would serve that turn next: a caller that waits for its request
+    // costs no hand-off to the worker and back. Only opens, reads and closes of platform files. False
+    // when it served nothing.
+    bool bServeWaitingTurn(_CCafeFileObject* object);
     // Wakes the worker so that it looks at its queues again (priority changes, exclusive mode).
     void SignalWakeUp() { m_WakeUp.Signal(); }
     // Whether the worker is awake, for the callers' waits.
@@ -126,6 +134,13 @@ private:
     void RefileLocked();
     // The highest priority whose exclusive list holds an object that is open or busy; -1 for none.
     int32_t nExclusiveLevelLocked();
+    // The object whose turn comes next (its queue's priority in priority), or null when none may be
+    // served now; refiles objects whose priority changed first.
+    _CCafeFileObject* pChooseLocked(uint32_t& priority);
+    // Serves one turn of the chosen object (device lock held; released while the platform works),
+    // wakes the worker when more is queued (save the object itself, when bWaiterGoesOn: a waiter that
+    // serves its own turns), and returns the object whose request completed, if any.
+    _CCafeFileObject* pServeTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWaiterGoesOn);
     // Serves one turn of object at priority p (device lock held; released while the platform works).
     void ServeLocked(_CCafeFileObject* object, uint32_t p);
     // One read or write turn.
@@ -138,6 +153,8 @@ private:
     void UnlinkQueueLocked(_CCafeFileObject* object, uint32_t p);
     void UnlinkExclusiveLocked(_CCafeFileObject* object, uint32_t p);
     bool bAnyQueuedLocked() const;
+    // The priorities whose queue holds a request (device lock held).
+    int32_t nQueuedPrioritiesLocked() const;
 
     // Closes a raw file's platform file after a failed transfer (client and block of the caller).
     void DropPlatformFile(_CCafeFileObject* object, FSCmdBlock* block);
@@ -169,6 +186,7 @@ private:
     _CCafeFileObject* m_pCompleted;      // the object whose request the turn just served completed
     _CCafeFileObject* m_pLastSignalled;  // the object whose completion the worker signalled last
     _CAwakeMark m_WorkerMark;           // cleared while the worker sleeps
+    bool m_bInTurn;                      // a turn is being served (by the worker or a waiting caller)
     plat::SMutex m_Lock;
     FSClient m_Client;
     FSCmdBlock m_CmdBlock;  // the worker's platform calls

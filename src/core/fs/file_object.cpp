@@ -313,10 +313,10 @@ int32_t _CCafeFileObject::InitRef(_CCafeFileObject* src, uint64_t offset, uint64
 // ---------------------------------------------------------------------------------------------------
 // Requests
 
-int32_t _CCafeFileObject::PostLocked(_CCafeDevice* dev)
+int32_t _CCafeFileObject::PostLocked(_CCafeDevice* dev, bool bWake)
 {
     Unlock();
-    if (dev != nullptr && dev->AddQueue(this)) {
+    if (dev != nullptr && (bWake ? dev->AddQueue(this) : dev->AddQueueForWaiter(this))) {
         return OVRA_FS_OK;
     }
     // Refused: the object fails, and a caller already waiting wakes.
@@ -328,7 +328,7 @@ int32_t _CCafeFileObject::PostLocked(_CCafeDevice* dev)
     return OVRA_FS_E_STATE;
 }
 
-int32_t _CCafeFileObject::OpenASync()
+int32_t _CCafeFileObject::OpenASync(bool bCallerWaits)
 {
     Lock();
     int32_t result = nOpenStatusCheck(m_uiStatus, m_ullHandle);
@@ -350,10 +350,11 @@ int32_t _CCafeFileObject::OpenASync()
     }
     m_uiStatus = OVRA_FS_STATUS_OPENING;
     m_Event.Reset();
-    return PostLocked(dev);
+    return PostLocked(dev, !bCallerWaits);
 }
 
-int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev)
+int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev,
+                                    bool bCallerWaits)
 {
     Lock();
     int32_t result = nTransferStatusCheck(m_uiStatus, m_nError);
@@ -378,7 +379,7 @@ int32_t _CCafeFileObject::ReadAsync(uint64_t offset, void* buf, uint64_t size, u
     m_pReqBuffer = buf;
     m_uiStatus = OVRA_FS_STATUS_READING;
     m_Event.Reset();
-    result = PostLocked(dev != nullptr ? dev : pDevice());
+    result = PostLocked(dev != nullptr ? dev : pDevice(), !bCallerWaits);
     if (result == OVRA_FS_OK && sizeOut != nullptr) {
         *sizeOut = size;
     }
@@ -444,7 +445,7 @@ int32_t _CCafeFileObject::AbortAsync()
     return m_uiStatus == kStatusInvalid ? OVRA_FS_E_STATE : OVRA_FS_E_NOTHING_TO_DO;
 }
 
-int32_t _CCafeFileObject::CloseAsync(uint64_t& pending)
+int32_t _CCafeFileObject::CloseAsync(uint64_t& pending, bool bCallerWaits)
 {
     Lock();
     const uint32_t status = m_uiStatus;
@@ -495,7 +496,7 @@ int32_t _CCafeFileObject::CloseAsync(uint64_t& pending)
     m_uiStatus = OVRA_FS_STATUS_CLOSING;
     m_Event.Reset();
     const uint64_t handle = m_ullHandle;
-    result = PostLocked(dev);
+    result = PostLocked(dev, !bCallerWaits);
     if (result == OVRA_FS_OK) {
         pending = handle;
     }
@@ -783,7 +784,9 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
 {
     // A chunk of 256 KiB takes the worker some 30 microseconds: the wait spins that long and more
     // while the worker is awake, and for the first microseconds of a worker that sleeps, which the
-    // post has just woken.
+    // post has just woken. A wait without limit first serves its own turns itself (opens, reads and
+    // closes), when they come next: a timed wait leaves them to the worker, as a turn may last longer
+    // than the wait.
     constexpr int64_t kSpinNs = 100000;
     constexpr int64_t kWakeUpNs = 20000;
     Lock();
@@ -797,6 +800,13 @@ bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
         const int64_t left = infinite != 0 ? 0 : deadline - OSGetTime();
         if (infinite == 0 && left <= 0) {
             return false;
+        }
+        if (dev != nullptr && infinite != 0) {
+            if (dev->bServeWaitingTurn(this)) {
+                continue;  // the turn is served: the status tells whether the request has ended
+            }
+            // The worker serves it (or what comes before it): awake, in case the post let it sleep.
+            dev->SignalWakeUp();
         }
         if (dev != nullptr) {
             (void)m_Event.bWaitSpinning(dev->GetWorkerMark(), &m_Waiter, kSpinNs, kWakeUpNs, infinite, left);

@@ -54,11 +54,14 @@ public:
     int32_t InitRef(_CCafeFileObject* src, uint64_t offset, uint64_t size, uint32_t flags, OVRA_FS_PRIORITY prio);
 
     // ---- requests: 0 when posted or done, else an OVRA_FS_ERRNO ----
-    int32_t OpenASync();
+    // bCallerWaits (open, close, read): the caller waits for the request without limit right after
+    // posting it, and so serves its turns or wakes the worker itself: the post does not wake the worker.
+    int32_t OpenASync(bool bCallerWaits = false);
     // pending: the handle to wait on while the close is queued, 0 when it finished at once.
-    int32_t CloseAsync(uint64_t& pending);
+    int32_t CloseAsync(uint64_t& pending, bool bCallerWaits = false);
     // offset kAllOnes: the current position. *sizeOut receives the size actually requested.
-    int32_t ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev);
+    int32_t ReadAsync(uint64_t offset, void* buf, uint64_t size, uint64_t* sizeOut, _CCafeDevice* dev,
+                      bool bCallerWaits = false);
     int32_t WriteAsync(uint64_t offset, const void* buf, uint64_t size, uint64_t* sizeOut, char beyondEnd);
     int32_t FlushAsync();
     int32_t AbortAsync();
@@ -155,8 +158,8 @@ private:
     int32_t InitFile(_CCafeRawFileObject* raw, uint32_t flags, OVRA_FS_PRIORITY prio, int32_t rawKind,
                      int32_t kind);
     // Steps 3 to 6 of posting: hand the object to dev's queue with the lock released. Expects the lock
-    // held and the request stored; returns with the lock released.
-    int32_t PostLocked(_CCafeDevice* dev);
+    // held and the request stored; returns with the lock released. bWake: wake the worker.
+    int32_t PostLocked(_CCafeDevice* dev, bool bWake = true);
     // Leaves the device's exclusive list (lock released around the device) and the mount point.
     void LeaveListsLocked();
     // Fills info with the mount point as the root search's entry and remembers it.

@@ -153,7 +153,7 @@ int32_t _CCafeSystemCore::WaitProtocol(_CCafeFileObject* object, int32_t posted,
 
 int32_t _CCafeSystemCore::FinishOpen(_CCafeFileObject* object, uint64_t* handle, char async)
 {
-    const int32_t posted = object->OpenASync();
+    const int32_t posted = object->OpenASync(async == 0);
     if (posted != OVRA_FS_OK) {
         object->Term(0);
         return posted;
@@ -280,7 +280,7 @@ int32_t _CCafeSystemCore::CloseCommon(uint64_t& handle, char async, bool search)
         return OVRA_FS_E_HANDLE;
     }
     uint64_t pending = 0;
-    const int32_t result = search ? object->CloseFindAsync(pending) : object->CloseAsync(pending);
+    const int32_t result = search ? object->CloseFindAsync(pending) : object->CloseAsync(pending, async == 0);
     if (result != OVRA_FS_OK) {
         return result;
     }
@@ -350,7 +350,7 @@ int32_t _CCafeSystemCore::ReadFileWithOffset(uint64_t handle, uint64_t offset, v
     if (object == nullptr) {
         return OVRA_FS_E_HANDLE;
     }
-    return WaitProtocol(object, object->ReadAsync(offset, buffer, size, done, nullptr), async);
+    return WaitProtocol(object, object->ReadAsync(offset, buffer, size, done, nullptr, async == 0), async);
 }
 
 int32_t _CCafeSystemCore::WriteFile(uint64_t handle, const void* buffer, uint64_t size, uint64_t* done, char async)

@@ -1,6 +1,9 @@
 // Tests of the device's worker: start and stop, queue order by priority, the burst limit, preemption
-// after a chunk, aborts, priority changes, exclusive mode and the state-change reports.
+// after a chunk, aborts, priority changes, exclusive mode, the state-change reports, and the callers
+// that serve their own turns while they wait.
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -380,6 +383,99 @@ TEST_F(DeviceQueueTest, AVolumeStateChangeIsOnlyReported)
     std::vector<uint8_t> buffer(kChunk);
     ASSERT_EQ(a->ReadAsync(0, buffer.data(), kChunk, nullptr, nullptr), 0);
     EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+}
+
+// The threads that made the platform calls, by kind, for as long as the object lives.
+class CCallThreads {
+public:
+    CCallThreads() { plat::FsFaultSetHook(&CCallThreads::Hook, this); }
+    ~CCallThreads() { plat::FsFaultSetHook(nullptr, nullptr); }
+    CCallThreads(const CCallThreads&) = delete;
+    CCallThreads& operator=(const CCallThreads&) = delete;
+
+    // Calls of the kind (FS_CALL_ANY: of every kind) made on thread, or (bOn false) on other threads.
+    int32_t nCount(plat::EFsCall call, std::thread::id thread, bool bOn = true)
+    {
+        std::lock_guard<std::mutex> guard(m_Mutex);
+        int32_t n = 0;
+        for (const auto& c : m_Calls) {
+            n += (call == plat::FS_CALL_ANY || c.first == call) && (c.second == thread) == bOn ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    static void Hook(void* context, plat::EFsCall call, const char* /*path*/)
+    {
+        CCallThreads* self = static_cast<CCallThreads*>(context);
+        std::lock_guard<std::mutex> guard(self->m_Mutex);
+        self->m_Calls.emplace_back(call, std::this_thread::get_id());
+    }
+
+    std::mutex m_Mutex;
+    std::vector<std::pair<plat::EFsCall, std::thread::id>> m_Calls;
+};
+
+// A caller that waits for its own request without limit serves the request's turns on its own thread:
+// posted without waking the worker (which sleeps throughout), the open, every chunk of the read and the
+// close make their platform calls here. A read waited for with a time limit is left to the worker.
+TEST_F(DeviceQueueTest, AWaitingCallerServesItsOwnTurns)
+{
+    ASSERT_TRUE(devtest::WriteHostFile(m_Dir.Host("a.bin"), devtest::Pattern(3 * kChunk, 4)));
+    _CCafeFileObject* a = Bind(0, SavePath("a.bin").c_str(), OVRA_FS_OPEN_READ);
+    ASSERT_NE(a, nullptr);
+    const std::thread::id self = std::this_thread::get_id();
+    {
+        CCallThreads calls;
+        ASSERT_EQ(a->OpenASync(true), 0);
+        EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+        std::vector<uint8_t> buffer(3 * kChunk);
+        ASSERT_EQ(a->ReadAsync(0, buffer.data(), buffer.size(), nullptr, nullptr, true), 0);
+        EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+        EXPECT_EQ(buffer, devtest::Pattern(3 * kChunk, 4));
+        uint64_t pending = 0;
+        ASSERT_EQ(a->CloseAsync(pending, true), 0);
+        EXPECT_NE(pending, 0u);
+        EXPECT_EQ(a->Wait(), OVRA_FS_OK);
+        EXPECT_EQ(a->GetHandle(), 0u);
+        EXPECT_EQ(calls.nCount(plat::FS_CALL_OPEN_FILE, self), 1);
+        EXPECT_EQ(calls.nCount(plat::FS_CALL_READ, self), 3);
+        EXPECT_EQ(calls.nCount(plat::FS_CALL_CLOSE_FILE, self), 1);
+        EXPECT_EQ(calls.nCount(plat::FS_CALL_ANY, self, false), 0);
+    }
+    EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
+
+    _CCafeFileObject* b = OpenChunks(1, "b.bin", 1, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(b, nullptr);
+    CCallThreads calls;
+    std::vector<uint8_t> buffer(kChunk);
+    ASSERT_EQ(b->ReadAsync(0, buffer.data(), buffer.size(), nullptr, nullptr), 0);
+    EXPECT_TRUE(b->bWaitFor(0, OSMillisecondsToTicks(3600 * 1000)));
+    EXPECT_EQ(b->GetStatus(nullptr), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(calls.nCount(plat::FS_CALL_READ, self), 0);
+    EXPECT_EQ(calls.nCount(plat::FS_CALL_READ, self, false), 1);
+    EXPECT_EQ(buffer, devtest::Pattern(kChunk, 1));
+}
+
+// A waiting caller serves only the turn that comes next: a read of a higher priority queued before its
+// own is served first, by the worker, which the caller wakes.
+TEST_F(DeviceQueueTest, AWaitingCallerLeavesWhatComesFirstToTheWorker)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 1, OVRA_FS_PRIORITY_2);
+    _CCafeFileObject* c = OpenChunks(1, "c.bin", 2, OVRA_FS_PRIORITY_5);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    std::vector<uint8_t> bufA(kChunk);
+    std::vector<uint8_t> bufC(2 * kChunk);
+    CCallWatch watch;
+    // Both queued without waking the worker, as callers that wait post them.
+    ASSERT_EQ(c->ReadAsync(0, bufC.data(), bufC.size(), nullptr, nullptr, true), 0);
+    ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), nullptr, nullptr, true), 0);
+    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(Finish(c), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"c.bin", 2}, {"a.bin", 1}}));
+    EXPECT_EQ(bufA, devtest::Pattern(kChunk, 0));
+    EXPECT_EQ(bufC, devtest::Pattern(2 * kChunk, 1));
 }
 
 }  // namespace
