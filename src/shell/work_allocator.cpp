@@ -3,6 +3,8 @@
 // sound-mode flag.
 #include "shell/work_allocator.h"
 
+#include <thread>
+
 #include "core/lowlib/core_hooks.h"
 #include "shell/cafe_cache_manager.h"
 #include "shell/cafe_error_manager.h"
@@ -12,6 +14,7 @@
 #include "shell/platform_startup.h"
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager_object.h"
 #include "ui/framework/cafe_pad_manager.h"
 
@@ -35,7 +38,8 @@ void PumpSoundLoading()
 }
 
 // One pass of the wait for the music stream thread: the error viewer, the pads and the HOME button
-// kept alive, one frame presented.
+// kept alive, one frame presented; with nobody watching (the no-player mode, nothing drawn) the
+// thread is let run instead of the present.
 void StreamWaitPass()
 {
     if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance()) {
@@ -46,6 +50,10 @@ void StreamWaitPass()
     }
     if (CCafeHomeManager* home = CCafeHomeManager::pGetInstance()) {
         home->Update();
+    }
+    if (isZeroNinUnseen()) {
+        std::this_thread::yield();
+        return;
     }
     PresentForCafeWithSetViewport(1);
 }

@@ -1,10 +1,12 @@
 // The movable battle windows: creation under the battle scene, registration, pointer routing to the
-// scene, their buttons, and the manager's order and priorities.
+// scene, their buttons, and the manager's order and priorities. With nobody watching (the no-player
+// mode, nothing drawn) a window's background is left blank.
 #include "battle/ui/btl_move_window.h"
 
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_button.h"
 #include "battle/ui/btl_command_window_util.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
@@ -72,10 +74,13 @@ CQuorSurface* CBtlMoveWindow::pComposeBackground(int32_t group, int32_t first, i
     if (background == nullptr) {
         return nullptr;
     }
-    CPartsMgr* parts = pGetPartsMgr();
+    const bool unseen = isZeroNinUnseen();
+    CPartsMgr* parts = unseen ? nullptr : pGetPartsMgr();
     const bool loaded = parts != nullptr && parts->Load(static_cast<EG1T>(group), -1, nullptr);
-    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), background, region,
-                                   1, allocator, static_cast<DRAW_TYPE>(drawType), 0);
+    if (!unseen) {
+        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(last), background,
+                                       region, 1, allocator, static_cast<DRAW_TYPE>(drawType), 0);
+    }
     SetBaseSpriteSurface(background);
     SetBaseSpriteSurfaceRegion(region);
     SetAreaPos(position);

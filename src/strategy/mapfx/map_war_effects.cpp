@@ -1,6 +1,7 @@
 // The clash presentation's life: its sprites and part groups, the standard places of the layout, the
 // per-frame step by its own clock (the entrance of the first second, the exchange, the outcome with
-// the loser grayed and the cut-ins), and the teardown.
+// the loser grayed and the cut-ins), and the teardown. With nobody watching the sprites' pictures stay
+// blank.
 #include "strategy/mapfx/map_war_effects.h"
 
 #include "battle/presentation/btl_direction_manager.h"
@@ -11,6 +12,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "strategy/mapfx/tac_anime_draw.h"
 #include "ui/framework/effect_manager.h"
@@ -388,14 +390,16 @@ bool CMapWarEffects::bStep3(int32_t winner)
     // frame.
     const int32_t level = LayoutHelper::CalcLinearAnimeParam(t3, kGrayKeys, 3);
     const int32_t loserSprite = isLeftSide(loser) ? SPR_FACE_L : SPR_FACE_R;
+    const bool unseen = isZeroNinUnseen();
     if (t3 == 0 || level != m_nGrayLevel) {
         bDrawFaceSpr(loser, 0);
-        if (CQuorSurface* panel = pcSurface(loserSprite)) {
+        if (CQuorSurface* panel = pcSurface(loserSprite); panel != nullptr && !unseen) {
             panel->ChangeGray(level);
         }
         m_nGrayLevel = level;
     }
-    if (CQuorSurface* count = pcSurface(isLeftSide(loser) ? SPR_HEIRYOKU_L : SPR_HEIRYOKU_R)) {
+    if (CQuorSurface* count = pcSurface(isLeftSide(loser) ? SPR_HEIRYOKU_L : SPR_HEIRYOKU_R);
+        count != nullptr && !unseen) {
         count->ChangeGray(level);
     }
     if (g_pEffectManager != nullptr) {

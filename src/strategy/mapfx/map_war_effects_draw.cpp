@@ -1,5 +1,6 @@
 // The clash presentation's pictures: the band, the "VS" emblem at a flash level, the battle's name
-// plate, a commander's face panel with his name plate, and a side's troop count.
+// plate, a commander's face panel with his name plate, and a side's troop count. With nobody watching
+// (the no-player mode, nothing drawn) the pictures are left blank: only the sprites' colours are set.
 #include <cstring>
 
 #include "battle/scene/btl_scene_manager.h"
@@ -10,6 +11,7 @@
 #include "gamedata/realm/city.h"
 #include "params/param_person.h"
 #include "rules/cmd_ctrl_util.h"
+#include "shell/zero_nin_mode.h"
 #include "strategy/mapfx/map_war_effects.h"
 #include "strategy/mapfx/tac_anime_draw.h"
 #include "ui/framework/quor_sprite.h"
@@ -57,6 +59,10 @@ bool CMapWarEffects::bDrawBackBelt(const CNPOINT& size)
     if (sprite == nullptr || surface == nullptr) {
         return false;
     }
+    sprite->SetAlpha(kBeltAlpha);
+    if (isZeroNinUnseen()) {
+        return true;
+    }
     surface->DrawFillClear(0);
     if (size.x > 0 && size.y > 0) {
         CQuorSurface* target = surface;
@@ -64,7 +70,6 @@ bool CMapWarEffects::bDrawBackBelt(const CNPOINT& size)
                                        target, CREGION(0, 0, size.x, size.y), 1, m_pAllocator,
                                        static_cast<DRAW_TYPE>(2), 0);
     }
-    sprite->SetAlpha(kBeltAlpha);
     return true;
 }
 
@@ -75,7 +80,7 @@ bool CMapWarEffects::bDrawVSStill(int32_t level)
     if (sprite == nullptr || surface == nullptr) {
         return false;
     }
-    if (CPartsMgr* parts = pGetPartsMgr()) {
+    if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr && !isZeroNinUnseen()) {
         CREGION from;
         if (CQuorSurface* sheet = parts->pGetParts(static_cast<ESurfaceParts>(kPartVs), &from)) {
             surface->DrawSurfaceCopy(sheet, from, CREGION(0, 0, from.width, from.height), 0);
@@ -93,7 +98,8 @@ bool CMapWarEffects::bDrawBtlNameStill(const CCity* city)
     if (surface == nullptr) {
         return false;
     }
-    if (CPartsMgr* parts = pGetPartsMgr()) {
+    const bool unseen = isZeroNinUnseen();
+    if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr && !unseen) {
         CREGION from;
         if (CQuorSurface* sheet = parts->pGetParts(static_cast<ESurfaceParts>(kPartBattleName), &from)) {
             surface->DrawSurfaceCopy(sheet, from, CREGION(0, 0, from.width, from.height), 0);
@@ -101,6 +107,9 @@ bool CMapWarEffects::bDrawBtlNameStill(const CCity* city)
     }
     if (city == nullptr) {
         return false;
+    }
+    if (unseen) {
+        return true;
     }
     surface->ResetFlag(CQuorSurface::kFlagTextAlpha);
     CTextArea area(surface);
@@ -120,6 +129,9 @@ bool CMapWarEffects::bDrawFaceSpr(int32_t side, int32_t dx)
     CQuorSurface* panel = pcSurface(left ? SPR_FACE_L : SPR_FACE_R);
     if (person == nullptr || panel == nullptr) {
         return false;
+    }
+    if (isZeroNinUnseen()) {
+        return true;
     }
     panel->DrawFillClear(0);
     CQuorSurface* face = nullptr;
@@ -154,6 +166,9 @@ bool CMapWarEffects::bDrawHeiryokuSpr(int32_t side)
     CQuorSurface* surface = pcSurface(left ? SPR_HEIRYOKU_L : SPR_HEIRYOKU_R);
     if (surface == nullptr) {
         return false;
+    }
+    if (isZeroNinUnseen()) {
+        return true;
     }
     surface->DrawFillClear(0);
     char first[16];

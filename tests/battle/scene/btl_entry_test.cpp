@@ -2,7 +2,8 @@
 // the record's bounds), the runner's steps in order as a map war and shown, without a player army,
 // with the player attacking and defending; fifty battles that leave the heap they take from as it was;
 // every step of the creation that fails returning false and leaving nothing taken; the tutorial's
-// records; the online battle's result codes; and the soldiers conserved over a whole battle.
+// records; the online battle's result codes; the soldiers conserved over a whole battle; and a map war
+// that nobody watches fought out as a watched one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +20,9 @@
 #include "gamedata/realm/gunzei.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/kernel/os_time.h"
+#include "shell/zero_nin_mode.h"
 #include "shell/view_loading.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -498,6 +501,51 @@ TEST_F(BtlEntryTest, SoldiersAreConservedOverABattle) {
     EXPECT_GT(watch.nTicks, 100);
     EXPECT_EQ(watch.nRises, 0);
     EXPECT_EQ(watch.nTotalsOff, 0);
+}
+
+// A map war of the no-player mode with nothing drawn leaves the clash's pictures blank: the battle
+// still runs every tick, pumps the same frames and ends on the same tick with the same outcome as
+// one that is drawn for someone.
+TEST_F(BtlEntryTest, AMapWarNobodyWatchesEndsAsAWatchedOne) {
+    ASSERT_FALSE(plat::Gx2Backend().bRenders());
+    struct SRun {
+        int32_t nTick = 0;
+        int32_t anWinner[2] = {};
+        int32_t nEndReason = 0;
+        uint32_t uiFrames = 0;
+        int32_t nClashSteps = 0;
+    };
+    const auto fight = [&](bool noPlayer) {
+        SetZeroNinMode(noPlayer);
+        EXPECT_EQ(isZeroNinUnseen(), noPlayer);
+        g_StandInJournal.Clear();
+        ResetFramePump();
+        SDeployHook hook{&m_Clock, true};
+        SetRenderSceneHook(&DeployFrame, &hook);
+        doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, 7, 1, 0, 0);
+        SetZeroNinMode(false);
+        SRun run;
+        run.nTick = m_Scene.nGetTick();
+        run.anWinner[0] = m_Scene.nGetWinner(0);
+        run.anWinner[1] = m_Scene.nGetWinner(1);
+        run.nEndReason = m_Scene.nGetEndReason();
+        run.uiFrames = uiGetRenderSceneCount();
+        const int32_t destroy = g_StandInJournal.nFind("CMapWarEffects::Destroy");
+        run.nClashSteps = destroy >= 0 ? g_StandInJournal.pGetCall(static_cast<uint32_t>(destroy))->anArg[0] : -1;
+        return run;
+    };
+    AddTwoArmies(500);
+    const SRun watched = fight(false);
+    const SRun unseen = fight(true);
+    EXPECT_GE(watched.nTick, 9000);
+    EXPECT_GT(watched.nClashSteps, 0);
+    EXPECT_EQ(unseen.nTick, watched.nTick);
+    EXPECT_EQ(unseen.anWinner[0], watched.anWinner[0]);
+    EXPECT_EQ(unseen.anWinner[1], watched.anWinner[1]);
+    EXPECT_EQ(unseen.nEndReason, watched.nEndReason);
+    EXPECT_EQ(unseen.uiFrames, watched.uiFrames);
+    EXPECT_EQ(unseen.nClashSteps, watched.nClashSteps);
+    EXPECT_EQ(m_Source.pGet()->GetUsedSize(), 0u);
 }
 
 }  // namespace btl_entry_test
