@@ -237,6 +237,10 @@ void CTouyouCmdDialog::CreateText() {
                                        CNPOINT(area.width, area.height), view, allocator)) {
             DeleteWidgetObject(m_apcText[i], allocator);
         }
+        // Drawn only once the sprite manager holds it (the dialog's views are registered before).
+        if (m_apcText[i] != nullptr) {
+            m_apcText[i]->bAddToManager();
+        }
     }
 }
 
@@ -252,6 +256,9 @@ void CTouyouCmdDialog::CreateSprite() {
                                    CNPOINT(kPortrait.width, kPortrait.height), view, nullptr, nullptr, nullptr, 0, 0,
                                    allocator, 1)) {
         DeleteWidgetObject(m_pcPortrait, allocator);
+    }
+    if (m_pcPortrait != nullptr) {
+        m_pcPortrait->bAddToManager();
     }
 }
 

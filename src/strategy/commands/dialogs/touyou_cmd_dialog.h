@@ -67,6 +67,8 @@ public:
     CParamView2* pcGetRow(int32_t row) const { return row >= 0 && row < kRowNum ? m_apcRow[row] : nullptr; }
     CMarkerView* pcGetMarker(int32_t n) const { return n >= 0 && n < kMarkerNum ? m_apcMarker[n] : nullptr; }
     CQuorStrNarButton* pcGetExtra() const { return m_pcExtra; }
+    CImageSprite* pcGetPortrait() const { return m_pcPortrait; }
+    CFontSprite* pcGetNameText(int32_t n) const { return n >= 0 && n < 2 ? m_apcText[n] : nullptr; }
     // The salary shown in row 4: the desired salary, or -1 for the dash.
     int32_t nGetShownSalary() const { return m_nShownSalary; }
 

@@ -22,6 +22,7 @@
 #include "support/text_golden.h"
 #include "text/mes_win.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace touyou_dialog_test {
 
@@ -183,6 +184,32 @@ TEST_F(TouyouDialogTest, TheSalaryRowAndTheShortfallQuestion) {
         dialog.Close();
         dialog.bRemoveFromManager();
     }
+}
+
+// The officer's portrait and his two name lines are drawn: each dialog registers them with the sprite
+// manager as it makes them, after its views were registered, and takes them out again as it closes.
+TEST_F(TouyouDialogTest, ThePortraitAndNamesAreDrawnWithTheDialog) {
+    m_Screen.Start(kDialogGroups);
+    for (const uint32_t mode : {CTouyouCmdDialog::kModeRecruit, CTouyouCmdDialog::kModeConfirm}) {
+        SCOPED_TRACE(mode);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 454, 437, 41);
+        CTouyouCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(Record(kOwn, kFreeOfficer));
+        dialog.SetMode(mode);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        const CQuorSprite* const sprites[] = {dialog.pcGetPortrait(), dialog.pcGetNameText(0), dialog.pcGetNameText(1)};
+        for (const CQuorSprite* sprite : sprites) {
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_TRUE(sprite->isInManager());
+        }
+        dialog.Close();
+        dialog.bRemoveFromManager();
+        EXPECT_EQ(dialog.pcGetPortrait(), nullptr);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 // In the campaign the bond officer's confirmation has officer 194 speak line 30035 the first time
