@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content_builder/game_music_content.h"
@@ -886,11 +887,14 @@ TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
 
 // The title pass with the sound manager on the null sink and the menu's music in the content: the
 // title's press screen waits in silence (the opening let the music fade); once pressed, the title's
-// menu asks for its music, which the frame's sound update opens and starts, and from its first
-// sounding frame the sink's mixed frames stay loud while the title waits for a room; the quit then
-// ends the pass.
+// menu asks for its music, which the frame's sound update opens and starts, and it is heard while the
+// title waits for a room; the quit then ends the pass.
 TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
 {
+    // The music's file is read on the file system's thread in real time and its workers follow the
+    // stepped clock: the frame that first finds the music asked for holds the title there, moving the
+    // clock and rendering audio frame by audio frame until the music sounds, at most this many.
+    constexpr int32_t kMostAudioFramesUntilHeard = 20000;
     const content_builder::SMusicPiece piece{0, 320.0, 9 * content_builder::kMusicFrameSamples, 0, true};
     WriteContent(BgmFileTable[1].path, content_builder::BuildMusicPieceStream(piece));
     ASSERT_NE(pStartTestSoundManager(true), nullptr);
@@ -905,6 +909,7 @@ TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
         bool bMusicAsked;
     };
     std::vector<SFrame> frames;
+    bool waited = false;  // the wait for the music's first sound is behind
     m_AudioFrame = [&] {
         int32_t peak = 0;
         for (int32_t i = 0; i < 11; ++i) {
@@ -912,8 +917,20 @@ TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
             peak = std::max(peak, nSinkFramePeak());
         }
         const CView* modal = g_SystemManager.pGetWindowSystem()->pGetModalView();
-        frames.push_back({peak, dynamic_cast<const CStartupTitleDialog*>(modal) != nullptr, sndmgrGetLastBGMID() == 1});
+        const SFrame frame{peak, dynamic_cast<const CStartupTitleDialog*>(modal) != nullptr, sndmgrGetLastBGMID() == 1};
         UpdateSNDMGR();
+        if (frame.bMusicAsked && !frame.bPressScreen && !waited) {
+            waited = true;
+            // One audio frame of 96 samples at 32,000 Hz: 3 ms.
+            for (int32_t i = 0; i < kMostAudioFramesUntilHeard && peak == 0; ++i) {
+                plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+                plat::AxRenderFrames(1);
+                peak = nSinkFramePeak();
+                UpdateSNDMGR();
+                std::this_thread::yield();
+            }
+        }
+        frames.push_back({std::max(frame.nPeak, peak), frame.bPressScreen, frame.bMusicAsked});
     };
     // The title pressed, two seconds on the waiting menu, then quit and yes.
     Play(std::string(kTitle) + "wait 60\n" + kQuit);
@@ -921,18 +938,19 @@ TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
     EXPECT_TRUE(pGetGame()->bExecute());
     m_AudioFrame = nullptr;
     ASSERT_FALSE(frames.empty());
-    size_t first = frames.size();
+    size_t asked = frames.size();
     for (size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].bPressScreen || !frames[i].bMusicAsked) {
             EXPECT_EQ(frames[i].nPeak, 0) << "frame " << i << " before the menu's music";
-        } else if (first == frames.size() && frames[i].nPeak > 0) {
-            first = i;
+        } else if (asked == frames.size()) {
+            asked = i;
         }
     }
-    ASSERT_LT(first, frames.size()) << "the menu's music was never heard";
-    // Heard after it was asked for, while the menu waits. How soon and how steadily are not asserted:
-    // the music's stream thread reads the file in real time, not on the stepped clock, so on a loaded
-    // machine its first sound comes later and its stream may run dry for a few frames.
+    ASSERT_LT(asked, frames.size()) << "the menu never asked for its music";
+    // Heard in the first frame that found it asked for, which waited for it, while the menu waits. How
+    // steadily is not asserted: the stream thread's reads are not on the stepped clock, so its stream
+    // may run dry for a few frames on a loaded machine.
+    EXPECT_GT(frames[asked].nPeak, 0) << "the menu's music was never heard";
     EXPECT_TRUE(frames.front().bPressScreen);
 }
 

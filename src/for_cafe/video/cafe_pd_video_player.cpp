@@ -339,8 +339,8 @@ void CCafePDVideoPlayer::Term()
         vfc::MainCloseStream(this);
     }
     vfc::MainTerm(this);
-    for (void** block : {reinterpret_cast<void**>(&pContextState), &colourBuffer.surface.image,
-                         &depthBuffer.surface.image, &pDisplayList}) {
+    FreeTargetImages();
+    for (void** block : {reinterpret_cast<void**>(&pContextState), &pDisplayList}) {
         if (*block != nullptr) {
             memory.free(memory.context, *block);
             *block = nullptr;

@@ -140,6 +140,10 @@ public:
     void GetStatus(CAFE_VIDEOPLAYER_STATUS* out);
     void GetVideoDesc(CAFE_VIDEOPLAYER_VIDEO_INFO* out);
     bool ResetTarget();
+    // The render target's colour and depth images go back to the player's memory, the GPU stand-in
+    // told first: what it drew there and has not yet written to memory must not reach the memory's
+    // next owner.
+    void FreeTargetImages();
     bool GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out);
     // The wait for the video thread's answer to a frame request: false after the 330 ms time-out; true
     // at once when the video thread has ended (nothing more will be drawn).

@@ -11,7 +11,7 @@
 
 namespace ovra::video::for_cafe {
 
-MEDIA_WORK* MediaWorkPtr[kMovieStreams] = {nullptr, nullptr};
+std::atomic<MEDIA_WORK*> MediaWorkPtr[kMovieStreams] = {nullptr, nullptr};
 
 namespace {
 

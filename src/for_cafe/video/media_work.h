@@ -87,9 +87,10 @@ struct MEDIA_WORK {
     AUWord mixFrame;
 };
 
-// Stream i's work record once its play thread has started, else null.
-extern MEDIA_WORK* MediaWorkPtr[kMovieStreams];
-inline MEDIA_WORK* pMediaWork(int i) { return i >= 0 && i < kMovieStreams ? MediaWorkPtr[i] : nullptr; }
+// Stream i's work record once its play thread has started, else null. The play thread sets it as it
+// starts while the main thread's frames read it (the stepped clock's progress word).
+extern std::atomic<MEDIA_WORK*> MediaWorkPtr[kMovieStreams];
+inline MEDIA_WORK* pMediaWork(int i) { return i >= 0 && i < kMovieStreams ? MediaWorkPtr[i].load() : nullptr; }
 
 // The player-control record: one word per field (two, one per stream number, for the first three).
 struct PLAYER_CTL {

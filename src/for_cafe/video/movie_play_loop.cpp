@@ -552,7 +552,7 @@ int nPlay(int threadnum, void* argument, bool inMemory)
     r.inMemory = inMemory;
     MEDIA_WORK* w = r.w;
     ClearWork(w);
-    MediaWorkPtr[r.i] = w;
+    MediaWorkPtr[r.i].store(w);
     const uint32_t device = r.player->audioOutputDevice;
     AudioPlayerSetOutputDevice(device == 1 ? 1 : (device == 2 ? 2 : 3));
     if (InitSoundStream(r.player) == 0 || r.player->demuxHeap == nullptr) {

@@ -14,6 +14,7 @@
 #include "for_cafe/video/video_draw.h"
 #include "for_cafe/video/video_gpu_wait.h"
 #include "platform/gx2/gx2.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/kernel/os_report.h"
 
@@ -211,12 +212,19 @@ constexpr uint32_t kTargetInvalidate = GX2_INVALIDATE_MODE_CPU | GX2_INVALIDATE_
 void FreeImage(const CAFE_VIDEO_MEMORY_PARAMETER& memory, GX2Surface* surface)
 {
     if (surface->image != nullptr) {
+        plat::Gx2ForgetMemory(surface->image, surface->imageSize);
         memory.free(memory.context, surface->image);
         surface->image = nullptr;
     }
 }
 
 }  // namespace
+
+void CCafePDVideoPlayer::FreeTargetImages()
+{
+    FreeImage(memory, &colourBuffer.surface);
+    FreeImage(memory, &depthBuffer.surface);
+}
 
 bool CCafePDVideoPlayer::ResetTarget()
 {
@@ -240,8 +248,7 @@ bool CCafePDVideoPlayer::ResetTarget()
         GX2Invalidate(kTargetInvalidate, depth.image, depth.imageSize);
         return true;
     }
-    FreeImage(memory, &colour);
-    FreeImage(memory, &depth);
+    FreeTargetImages();
     colourBuffer = GX2ColorBuffer{};
     colour.dim = GX2_SURFACE_DIM_2D;
     colour.width = width;

@@ -89,4 +89,27 @@ TEST_F(MovieOutputGl, DrawsThePictureAskedForIntoTheRenderTarget)
     Close();
 }
 
+// The player's render target given back while GL still holds a picture drawn into it that memory has
+// not received (with a graphics device the video output waits on a fence, which reads nothing back;
+// here a clear of the target after the last picture stands for that): the backend forgets the target
+// then, so that a later wait for the GPU reads nothing back into memory the player no longer owns.
+TEST_F(MovieOutputGl, ARenderTargetGivenBackIsNeverReadBackInto)
+{
+    const movie_builder::SMovieSpec spec = movie_builder::SampleMovieSpec(movie_table::kCompanyLogo);
+    testsupport::CTempDir dir("quor_movie_output_gl_back");
+    const std::string movie = moviedrv::EncodeToString(spec, (dir.Path() / "LOGO_company.mp4").string());
+    OpenBytes(movie, true);
+    ASSERT_TRUE(bRunUntil([this] { return Status() == ovra::kPdPaused; })) << strStuck();
+    Player().Start(false);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
+    ASSERT_TRUE(Player().GetVideoData(&info));
+    GX2ClearColor(&Player().colourBuffer, 0.0f, 0.0f, 0.0f, 1.0f);
+    Close();
+    plat::Gx2Backend().ClearCounts();
+    m_pPlayer.reset();
+    GX2DrawDone();
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 0u);
+}
+
 }  // namespace movie_output_gl_test
