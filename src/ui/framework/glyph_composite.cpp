@@ -268,6 +268,18 @@ private:
     int32_t m_nDen;
 };
 
+// A row's texels at the gathered columns (-1: outside the source, a transparent texel).
+inline void GatherRow(const uint8_t* srcRow, const int32_t* columns, int32_t count, uint32_t* row)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        uint32_t texel = 0;
+        if (columns[i] >= 0) {
+            std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(columns[i]), 4);
+        }
+        row[i] = texel;
+    }
+}
+
 template <EBlend B>
 void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
                    int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4], SGlyphGather* kept)
@@ -285,7 +297,7 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
     // blends leave alone), then blended as a run.
     constexpr int32_t kMaxGathered = 1024;
     int32_t columns[kMaxGathered];
-    uint32_t gathered[kMaxGathered];
+    uint32_t scratch[kMaxGathered];
     const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
     // Texels gathered by an earlier draw of the same rectangles, or to be kept for a later one.
     const CREGION clipped(x0, y0, x1 - x0, y1 - y0);
@@ -306,6 +318,20 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
             columns[x - x0] = sx >= 0 && sx < sourceWidth ? static_cast<int32_t>(sx) : -1;
         }
     }
+    // Texels to keep are gathered for every row before any is blended: a glyph's rows lie a font
+    // page's width apart, and read in one loop their cache misses overlap, where a blend between
+    // two rows would make them wait one after the other.
+    if (keep && !reuse) {
+        CScaleSteps rows(y0 - to.y, from.height, to.height);
+        for (int32_t y = y0; y < y1; ++y, rows.Next()) {
+            const int64_t sy = from.y + rows.llValue();
+            if (sy >= 0 && sy < source->nGetHeight()) {
+                GatherRow(pixels.pbySourceRow(sy), columns, clipped.width,
+                          kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width);
+            }
+        }
+    }
+    const bool gathered = reuse || keep;
     CScaleSteps rows(y0 - to.y, from.height, to.height);
     for (int32_t y = y0; y < y1; ++y, rows.Next()) {
         const int64_t sy = from.y + rows.llValue();
@@ -322,14 +348,9 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
             continue;
         }
         if (gather) {
-            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : gathered;
-            for (int32_t x = x0; !reuse && x < x1; ++x) {
-                const int32_t sx = columns[x - x0];
-                uint32_t texel = 0;
-                if (sx >= 0) {
-                    std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(sx), 4);
-                }
-                row[x - x0] = texel;
+            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : scratch;
+            if (!gathered) {
+                GatherRow(srcRow, columns, clipped.width, row);
             }
             BlendRun<B>(reinterpret_cast<const uint8_t*>(row), dstRow + 4u * static_cast<uint32_t>(x0), x1 - x0, v);
             continue;
