@@ -32,8 +32,12 @@ def main(paths):
                      % (sprites["x_minimal"], sprites["frame_ms"], sprites["minimal_ms"]))
     display = m.get("BM_FullScreenOfSpritesThroughTheDisplay/1/real_time")
     if display:
-        lines.append("a full screen of sprites through the display: %.1f ms a frame (goal <= %.1f ms)"
-                     % (display["frame_ms"], FRAME_MS))
+        line = "a full screen of sprites through the display: %.1f ms a frame (goal <= %.1f ms)" % (
+            display["frame_ms"], FRAME_MS)
+        if "x_minimal" in display:
+            line += "; %.2fx the minimal program's one pass over the same quads (%.1f ms)" % (
+                display["x_minimal"], display["minimal_ms"])
+        lines.append(line)
     text = m.get("BM_TextPageOutlinedAgainstPlain")
     if text:
         lines.append("a plain 2,000-character page: %.1f ms (goal <= %.1f ms)" % (text["plain_ms"], FRAME_MS))
