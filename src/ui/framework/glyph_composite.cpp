@@ -107,8 +107,10 @@ inline void MaxBytes(const uint8_t* s, uint8_t* d, int32_t count)
 // The alpha blends of a run, two texels at a time, with the arithmetic of Blend in 16-bit lanes:
 // every intermediate stays below 65,536, and (x + 1 + (x >> 8)) >> 8 is x / 255 there. A texel of
 // alpha 0 gives (d * 255 + 127) / 255 = d back, so none needs passing over; runs of eight
-// transparent texels still are, for speed.
-template <EBlend B>
+// transparent texels still are, and pairs of them, for speed.
+// Clamp: some vertex byte is above 128, so that a modulated texel may pass 255 (at 128 or below
+// none does, and the clamp is left out).
+template <EBlend B, bool Clamp>
 inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
 {
     const U16x8 alphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
@@ -116,7 +118,9 @@ inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
     std::memcpy(&sb, s, 8);
     const U16x8 src = __builtin_convertvector(sb, U16x8);
     U16x8 m = (src * vertex) >> 7;
-    m = m > 255 ? U16x8{} + 255 : m;
+    if constexpr (Clamp) {
+        m = m > 255 ? U16x8{} + 255 : m;
+    }
     const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
     if constexpr (B == EBlend::ALPHA_MAX_ON_CLEAR) {
         // Over 0: (m * a + 127) / 255 in colour, the larger alpha is a.
@@ -139,8 +143,8 @@ inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
     std::memcpy(d, &ob, 8);
 }
 
-template <EBlend B>
-void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+template <EBlend B, bool Clamp>
+void BlendPairsOf(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
 {
     const U16x8 vertex = {v[0], v[1], v[2], v[3], v[0], v[1], v[2], v[3]};
     constexpr int32_t kChunk = 8;
@@ -152,14 +156,30 @@ void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[
             continue;
         }
         for (int32_t p = 0; p < kChunk; p += 2) {
-            BlendPair<B>(s + 4 * p, d + 4 * p, vertex);
+            if (words[p / 2] != 0) {
+                BlendPair<B, Clamp>(s + 4 * p, d + 4 * p, vertex);
+            }
         }
     }
     for (; count - i >= 2; i += 2, s += 8, d += 8) {
-        BlendPair<B>(s, d, vertex);
+        uint64_t word;
+        std::memcpy(&word, s, 8);
+        if (word != 0) {
+            BlendPair<B, Clamp>(s, d, vertex);
+        }
     }
     if (i < count) {
         Blend<B>(s, d, v);
+    }
+}
+
+template <EBlend B>
+void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+{
+    if (std::max({v[0], v[1], v[2], v[3]}) > 128) {
+        BlendPairsOf<B, true>(s, d, count, v);
+    } else {
+        BlendPairsOf<B, false>(s, d, count, v);
     }
 }
 
