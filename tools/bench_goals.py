@@ -43,6 +43,9 @@ def main(paths):
         lines.append("a plain 2,000-character page: %.1f ms (goal <= %.1f ms)" % (text["plain_ms"], FRAME_MS))
         lines.append("the page outlined: %.2fx the plain page (%.1f ms; goal <= 2x)"
                      % (text["x_plain"], text["outlined_ms"]))
+        if "x_plain_cpu" in text:
+            lines.append("  in processor time: plain %.1f ms, outlined %.1f ms, %.2fx"
+                         % (text["plain_cpu_ms"], text["outlined_cpu_ms"], text["x_plain_cpu"]))
     scroll = m.get("BM_ListScrollRingAgainstFullRedraw")
     if scroll:
         lines.append("a list scrolled by one line through its ring: %.2fx the full redraw (%.0f us against %.0f us;"
