@@ -32,13 +32,20 @@ def main(paths):
                      % (sprites["x_minimal"], sprites["frame_ms"], sprites["minimal_ms"]))
     display = m.get("BM_FullScreenOfSpritesThroughTheDisplay/1/real_time")
     if display:
-        lines.append("a full screen of sprites through the display: %.1f ms a frame (goal <= %.1f ms)"
-                     % (display["frame_ms"], FRAME_MS))
+        line = "a full screen of sprites through the display: %.1f ms a frame (goal <= %.1f ms)" % (
+            display["frame_ms"], FRAME_MS)
+        if "x_minimal" in display:
+            line += "; %.2fx the minimal program's one pass over the same quads (%.1f ms)" % (
+                display["x_minimal"], display["minimal_ms"])
+        lines.append(line)
     text = m.get("BM_TextPageOutlinedAgainstPlain")
     if text:
         lines.append("a plain 2,000-character page: %.1f ms (goal <= %.1f ms)" % (text["plain_ms"], FRAME_MS))
         lines.append("the page outlined: %.2fx the plain page (%.1f ms; goal <= 2x)"
                      % (text["x_plain"], text["outlined_ms"]))
+        if "x_plain_cpu" in text:
+            lines.append("  in processor time: plain %.1f ms, outlined %.1f ms, %.2fx"
+                         % (text["plain_cpu_ms"], text["outlined_cpu_ms"], text["x_plain_cpu"]))
     scroll = m.get("BM_ListScrollRingAgainstFullRedraw")
     if scroll:
         lines.append("a list scrolled by one line through its ring: %.2fx the full redraw (%.0f us against %.0f us;"

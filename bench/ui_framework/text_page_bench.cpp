@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,14 @@ CFontWorld& World()
     return *world;
 }
 
+// The processor time this thread has used, in milliseconds.
+double dThreadCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // The fonts loaded and the page's 1,280 x 1,024 target made; false (the benchmark skipped with the
 // reason) when either cannot be had.
 bool bReadyPage(benchmark::State& state, CQuorSurface* target)
@@ -181,7 +190,8 @@ BENCHMARK(BM_TextPageLayOutAndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 // The page plain and the page outlined one after the other in each iteration, so that both see the
 // same load of the machine: their times ("plain_ms", "outlined_ms") and the outlined page as a
-// multiple of the plain one ("x_plain").
+// multiple of the plain one ("x_plain"); and the same in the thread's processor time ("plain_cpu_ms",
+// "outlined_cpu_ms", "x_plain_cpu"), which a loaded machine does not lengthen with its waits.
 void BM_TextPageOutlinedAgainstPlain(benchmark::State& state)
 {
     CQuorSurface target;
@@ -194,19 +204,27 @@ void BM_TextPageOutlinedAgainstPlain(benchmark::State& state)
     outlined.SetFontColor(static_cast<EFontColor>(19));
     double plainMs = 0.0;
     double outlinedMs = 0.0;
-    const auto timed = [&page](CTextArea& area) {
+    double plainCpuMs = 0.0;
+    double outlinedCpuMs = 0.0;
+    const auto timed = [&page](CTextArea& area, double* cpuMs) {
+        const double cpuStart = dThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         area.SetPos(CNPOINT(0, 0));
         benchmark::DoNotOptimize(area.strDrawText(page.c_str()));
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        *cpuMs += dThreadCpuMs() - cpuStart;
+        return ms;
     };
     for (auto _ : state) {
-        plainMs += timed(plain);
-        outlinedMs += timed(outlined);
+        plainMs += timed(plain, &plainCpuMs);
+        outlinedMs += timed(outlined, &outlinedCpuMs);
     }
     state.counters["plain_ms"] = benchmark::Counter(plainMs, benchmark::Counter::kAvgIterations);
     state.counters["outlined_ms"] = benchmark::Counter(outlinedMs, benchmark::Counter::kAvgIterations);
     state.counters["x_plain"] = plainMs > 0.0 ? outlinedMs / plainMs : 0.0;
+    state.counters["plain_cpu_ms"] = benchmark::Counter(plainCpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["outlined_cpu_ms"] = benchmark::Counter(outlinedCpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_plain_cpu"] = plainCpuMs > 0.0 ? outlinedCpuMs / plainCpuMs : 0.0;
 }
 BENCHMARK(BM_TextPageOutlinedAgainstPlain)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 // The font manager: loading the code list and glyph pages, glyph lookup, and the 64-dot table.
 #include "ui/framework/font_mgr.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/file/content_fault.h"
 #include "core/file/game_file.h"
@@ -27,6 +29,32 @@ constexpr uint32_t kCodeHeader = 4;
 // The code file as read: its count and codes, big-endian, for the life of the program.
 uint8_t g_abyCodeBuffer[kCodeHeader + 2 * CFontMgr::kCodeCapacity];
 CFontMgr* g_pInstance = nullptr;
+
+// The code buffer's answers to the search, made when the buffer is read: for each code, 1 + the
+// index the search finds for it (0: none), for the first g_uiIndexedCount codes of the buffer.
+uint16_t g_awCodeSlot[0x10000];
+uint32_t g_uiIndexedCount = 0;
+
+uint16_t wBufferCode(uint32_t i) { return wReadBe16(g_abyCodeBuffer + kCodeHeader + 2 * i); }
+
+// The search takes the first entry from the middle on for codes not below the middle entry, the
+// first from the start for the others: walking down, the last entry each code is given is that.
+void IndexCodes(uint32_t count)
+{
+    std::fill(std::begin(g_awCodeSlot), std::end(g_awCodeSlot), uint16_t{0});
+    g_uiIndexedCount = count;
+    if (count == 0) {
+        return;
+    }
+    const uint32_t middle = count / 2;
+    const uint16_t middleCode = wBufferCode(middle);
+    for (uint32_t i = count; i-- > 0;) {
+        const uint16_t code = wBufferCode(i);
+        if (code < middleCode || i >= middle) {
+            g_awCodeSlot[code] = static_cast<uint16_t>(i + 1);
+        }
+    }
+}
 
 // The raw glyph last read.
 uint8_t g_abyGlyphBuffer[CFontMgr::kFullGlyphBytes];
@@ -72,6 +100,7 @@ bool CFontMgr::bLoadCodeFile()
     using namespace font_mgr;
     m_uiCodeCount = 0;
     m_pbyCodes = g_abyCodeBuffer + kCodeHeader;
+    IndexCodes(0);
     CFile file;
     if (!bOpenFontFile(file, kCodeFile)) {
         WarnContentFile(kCodeFile);
@@ -94,6 +123,7 @@ bool CFontMgr::bLoadCodeFile()
         count = (got - kCodeHeader) / 2;
     }
     m_uiCodeCount = count < kCodeCapacity ? count : kCodeCapacity;
+    IndexCodes(m_uiCodeCount);
     return true;
 }
 
@@ -195,6 +225,9 @@ uint16_t CFontMgr::wGetCode(uint32_t i) const
 
 int32_t CFontMgr::nFindCode(uint16_t code) const
 {
+    if (m_uiCodeCount == font_mgr::g_uiIndexedCount) {
+        return static_cast<int32_t>(font_mgr::g_awCodeSlot[code]) - 1;
+    }
     const uint32_t middle = m_uiCodeCount / 2;
     const uint32_t start = m_uiCodeCount != 0 && code >= wGetCode(middle) ? middle : 0;
     for (uint32_t i = start; i < m_uiCodeCount; ++i) {

@@ -107,8 +107,10 @@ inline void MaxBytes(const uint8_t* s, uint8_t* d, int32_t count)
 // The alpha blends of a run, two texels at a time, with the arithmetic of Blend in 16-bit lanes:
 // every intermediate stays below 65,536, and (x + 1 + (x >> 8)) >> 8 is x / 255 there. A texel of
 // alpha 0 gives (d * 255 + 127) / 255 = d back, so none needs passing over; runs of eight
-// transparent texels still are, for speed.
-template <EBlend B>
+// transparent texels still are, and pairs of them, for speed.
+// Clamp: some vertex byte is above 128, so that a modulated texel may pass 255 (at 128 or below
+// none does, and the clamp is left out).
+template <EBlend B, bool Clamp>
 inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
 {
     const U16x8 alphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
@@ -116,7 +118,9 @@ inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
     std::memcpy(&sb, s, 8);
     const U16x8 src = __builtin_convertvector(sb, U16x8);
     U16x8 m = (src * vertex) >> 7;
-    m = m > 255 ? U16x8{} + 255 : m;
+    if constexpr (Clamp) {
+        m = m > 255 ? U16x8{} + 255 : m;
+    }
     const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
     if constexpr (B == EBlend::ALPHA_MAX_ON_CLEAR) {
         // Over 0: (m * a + 127) / 255 in colour, the larger alpha is a.
@@ -139,8 +143,8 @@ inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
     std::memcpy(d, &ob, 8);
 }
 
-template <EBlend B>
-void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+template <EBlend B, bool Clamp>
+void BlendPairsOf(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
 {
     const U16x8 vertex = {v[0], v[1], v[2], v[3], v[0], v[1], v[2], v[3]};
     constexpr int32_t kChunk = 8;
@@ -152,14 +156,30 @@ void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[
             continue;
         }
         for (int32_t p = 0; p < kChunk; p += 2) {
-            BlendPair<B>(s + 4 * p, d + 4 * p, vertex);
+            if (words[p / 2] != 0) {
+                BlendPair<B, Clamp>(s + 4 * p, d + 4 * p, vertex);
+            }
         }
     }
     for (; count - i >= 2; i += 2, s += 8, d += 8) {
-        BlendPair<B>(s, d, vertex);
+        uint64_t word;
+        std::memcpy(&word, s, 8);
+        if (word != 0) {
+            BlendPair<B, Clamp>(s, d, vertex);
+        }
     }
     if (i < count) {
         Blend<B>(s, d, v);
+    }
+}
+
+template <EBlend B>
+void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+{
+    if (std::max({v[0], v[1], v[2], v[3]}) > 128) {
+        BlendPairsOf<B, true>(s, d, count, v);
+    } else {
+        BlendPairsOf<B, false>(s, d, count, v);
     }
 }
 
@@ -268,6 +288,18 @@ private:
     int32_t m_nDen;
 };
 
+// A row's texels at the gathered columns (-1: outside the source, a transparent texel).
+inline void GatherRow(const uint8_t* srcRow, const int32_t* columns, int32_t count, uint32_t* row)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        uint32_t texel = 0;
+        if (columns[i] >= 0) {
+            std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(columns[i]), 4);
+        }
+        row[i] = texel;
+    }
+}
+
 template <EBlend B>
 void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
                    int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4], SGlyphGather* kept)
@@ -285,7 +317,7 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
     // blends leave alone), then blended as a run.
     constexpr int32_t kMaxGathered = 1024;
     int32_t columns[kMaxGathered];
-    uint32_t gathered[kMaxGathered];
+    uint32_t scratch[kMaxGathered];
     const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
     // Texels gathered by an earlier draw of the same rectangles, or to be kept for a later one.
     const CREGION clipped(x0, y0, x1 - x0, y1 - y0);
@@ -306,6 +338,20 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
             columns[x - x0] = sx >= 0 && sx < sourceWidth ? static_cast<int32_t>(sx) : -1;
         }
     }
+    // Texels to keep are gathered for every row before any is blended: a glyph's rows lie a font
+    // page's width apart, and read in one loop their cache misses overlap, where a blend between
+    // two rows would make them wait one after the other.
+    if (keep && !reuse) {
+        CScaleSteps rows(y0 - to.y, from.height, to.height);
+        for (int32_t y = y0; y < y1; ++y, rows.Next()) {
+            const int64_t sy = from.y + rows.llValue();
+            if (sy >= 0 && sy < source->nGetHeight()) {
+                GatherRow(pixels.pbySourceRow(sy), columns, clipped.width,
+                          kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width);
+            }
+        }
+    }
+    const bool gathered = reuse || keep;
     CScaleSteps rows(y0 - to.y, from.height, to.height);
     for (int32_t y = y0; y < y1; ++y, rows.Next()) {
         const int64_t sy = from.y + rows.llValue();
@@ -322,14 +368,9 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
             continue;
         }
         if (gather) {
-            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : gathered;
-            for (int32_t x = x0; !reuse && x < x1; ++x) {
-                const int32_t sx = columns[x - x0];
-                uint32_t texel = 0;
-                if (sx >= 0) {
-                    std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(sx), 4);
-                }
-                row[x - x0] = texel;
+            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : scratch;
+            if (!gathered) {
+                GatherRow(srcRow, columns, clipped.width, row);
             }
             BlendRun<B>(reinterpret_cast<const uint8_t*>(row), dstRow + 4u * static_cast<uint32_t>(x0), x1 - x0, v);
             continue;

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,6 +228,35 @@ TEST_F(FontContentFixture, FontMgrSearchStartsAtTheMiddleForLargeCodes)
     EXPECT_EQ(fonts.nFindCode(0x8800), 2);
     EXPECT_EQ(fonts.nFindCode(0x9000), -1);
     EXPECT_EQ(fonts.nFindCode(0x8140), -1);
+}
+
+// Every code is answered as the search from the middle (or the start) finds it, in a list out of
+// order with repeated codes on both sides of the middle, the middle's own code among them.
+TEST_F(FontContentFixture, FontMgrFindsEveryCodeAsTheSearchFromTheMiddle)
+{
+    const uint16_t kCodes[] = {0x8A00, 0x8141, 0x9000, 0x8141, 0x8800, 0x8900, 0x8A00, 0x8141, 0x8800,
+                               0x9F88, 0x8900, 0x9000, 0x0000, 0x8A00, 0xFFFF};
+    content_builder::Bytes b;
+    content_builder::AppendBe32(b, static_cast<uint32_t>(std::size(kCodes)));
+    for (uint16_t code : kCodes) {
+        b.push_back(static_cast<uint8_t>(code >> 8));
+        b.push_back(static_cast<uint8_t>(code));
+    }
+    WriteContent(font_builder::kCodeFileName, b);
+    CFontMgr fonts;
+    bInitialize(fonts);
+    ASSERT_EQ(fonts.uiGetCodeCount(), std::size(kCodes));
+    const uint32_t middle = fonts.uiGetCodeCount() / 2;
+    for (uint32_t code = 0; code <= 0xFFFF; ++code) {
+        int32_t expected = -1;
+        for (uint32_t i = code >= fonts.wGetCode(middle) ? middle : 0; i < fonts.uiGetCodeCount(); ++i) {
+            if (fonts.wGetCode(i) == code) {
+                expected = static_cast<int32_t>(i);
+                break;
+            }
+        }
+        ASSERT_EQ(fonts.nFindCode(static_cast<uint16_t>(code)), expected) << std::hex << code;
+    }
 }
 
 TEST_F(FontContentFixture, FontMgrLargeTableEntersCaptionsOnceAndRendersTheirGlyphs)

@@ -160,6 +160,8 @@ TEST(GlyphComposite, EveryPathWritesWhatTheTexelModelWrites)
     const SLook looks[] = {
         {0, 0x40404040u, 255}, {1, 0x40404040u, 255}, {1, 0x20304010u, 200}, {2, 0x3F102030u, 180},
         {3, 0x40404040u, 255}, {3, 0x3B3A2010u, 90},   {16, 0x11223344u, 255}, {5, 0x40404040u, 128},
+        // Vertex bytes above 128, where a modulated texel passes 255 and is held there.
+        {2, 0x50FF2040u, 220}, {3, 0x7F604080u, 255},
     };
     uint32_t seed = 1;
     for (const SGeometry& g : geometries) {
