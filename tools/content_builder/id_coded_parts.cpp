@@ -65,6 +65,34 @@ bool isFrame(int32_t part)
 
 bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 
+// The buttons' cursor frames by state (groups 22, 23, 24, 26 and 295) and the dialogs' focus frame
+// (235): nine-part frames drawn over what they frame, so that only a band along the frame's outside
+// is drawn and the rest stays see-through. The band is as wide as the inset at which a button lays
+// its face inside its frame.
+constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 5270};
+constexpr int32_t kCursorFrameBand = 3;
+
+// The piece (0 to 8, rows of three from the top left) a part is of a cursor frame; -1 for any other part.
+int32_t nCursorFramePiece(int32_t part)
+{
+    for (const int32_t first : kCursorFrameFirsts) {
+        if (part >= first && part < first + 9) {
+            return part - first;
+        }
+    }
+    return -1;
+}
+
+// Whether (x, y) of a cursor frame's piece lies on the frame's band: the outer columns of the left and
+// right pieces, the outer rows of the top and bottom ones; the middle piece has none.
+bool isOnCursorFrameBand(int32_t piece, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t column = piece % 3;
+    const int32_t row = piece / 3;
+    return (column == 0 && x < kCursorFrameBand) || (column == 2 && x >= size.uiWidth - kCursorFrameBand) ||
+           (row == 0 && y < kCursorFrameBand) || (row == 2 && y >= size.uiHeight - kCursorFrameBand);
+}
+
 // The force map's parts (4943-5014) in the sizes the map draws them: the country map at half the
 // display (stretched to it), the cursor's frames, the badge, the soldier plate, the icon layers and
 // icons, the two flags, the portrait's frame, mask and face, and each country's piece (an invented
@@ -225,7 +253,13 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         if (bIsUnitIconFaceWindow(part, size[i], x, y)) {
             return SPartColour{0x00, 0x00, 0x00, 0xFF};
         }
-        return i < white.size() && white[i] ? SPartColour{0xFF, 0xFF, 0xFF, 0xFF} : IdCodedPartColour(part, rim);
+        if (i < white.size() && white[i]) {
+            return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
+        }
+        if (const int32_t piece = nCursorFramePiece(part); piece >= 0 && !isOnCursorFrameBand(piece, size[i], x, y)) {
+            return SPartColour{0x00, 0x00, 0x00, 0x00};
+        }
+        return IdCodedPartColour(part, rim);
     });
 }
 

@@ -45,7 +45,10 @@ enum class EIdCodedLayout {
 // 256 pixels' width (wider when a part is) and as many rows as they need (a power of two). Each part
 // stands in a cell one pixel larger on every side that repeats its rim, so that a stretched picture
 // of it never takes a neighbour's pixels; parts of no width or height take no room. The parts white
-// marks (by index) are plain opaque white instead, rim and all.
+// marks (by index) are plain opaque white instead, rim and all. The pieces of the buttons' cursor
+// frames (parts 351 to 377 and 387 to 395, 5270 to 5278) and of the dialogs' focus frame (769 to 777)
+// are drawn only on a band three pixels wide along the frame's outside and are see-through (alpha 0)
+// elsewhere, the middle piece wholly, so that a frame shows what it lies over.
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::vector<bool>& white = {});
 
