@@ -190,10 +190,12 @@ public:
     void SetRandomSeed(uint32_t seed);
 
     CSoundATStreamEngine* pGetEngine() const { return m_pEngine; }
-    // What tests read: the worker state, the kind played and the worker's passes.
+    // What tests read: the worker state, the kind played, the worker's passes and its cache loads.
     uint32_t uiGetState();
     int32_t nGetKind();
     uint32_t uiGetPasses() const { return m_uiPasses.load(); }
+    // How many prefetch cache loads have been read in whole.
+    uint32_t uiGetCacheLoads() const { return m_uiCacheLoads.load(); }
     // The memory block of prefetch cache index (set when the player is made, never changed after).
     const uint8_t* pGetCacheBlock(int32_t index) const
     {
@@ -281,6 +283,7 @@ private:
     // The worker's own state of the playback in hand.
     bool m_bPaused = false;
     std::atomic<uint32_t> m_uiPasses{0};
+    std::atomic<uint32_t> m_uiCacheLoads{0};
     // Set by Finalize: the worker's passes left no longer wait on the clock (the thread that moves a
     // stepped clock may be the one that waits for the worker to end).
     std::atomic<bool> m_bReleasing{false};

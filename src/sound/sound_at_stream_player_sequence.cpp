@@ -683,6 +683,7 @@ void CSoundATStreamPlayer::MaintainCaches(const CATStreamLoops& loops, int32_t s
             m_ullCacheRead = 0;
             if (status == OVRA_FS_STATUS_READY) {
                 PushFront(&m_pLoadedCaches, m_pLoadingCache);
+                m_uiCacheLoads.fetch_add(1);
             } else {
                 ResetCache(m_pLoadingCache);
                 PushFront(&m_pFreeCaches, m_pLoadingCache);

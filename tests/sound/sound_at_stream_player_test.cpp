@@ -104,6 +104,19 @@ protected:
         return held == 1 && found;
     }
 
+    // Whether one of the engine's queues holds a fragment of the section given.
+    bool bHolds(uint32_t section)
+    {
+        ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+        for (int32_t i = 0; i < 2; ++i) {
+            const uint32_t handle = engine->GetQueueHandle(i);
+            if (handle != 0 && engine->GetQueueData(handle) == section) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A player with one prefetch cache playing two looping sections of a second (states 1 and 2), each
     // linked to the other with prefetching (link flag 1) by a window over its whole length whose
     // transition comes fadeOut ms after it is asked for (0: at once); true once section 0 plays.
@@ -204,11 +217,7 @@ TEST_F(CATStreamPlayerTest, APlaylistWalksItsGraphAndAStateChangeReplacesTheWait
     // A sounding on one queue and B waiting (not started) on the other, seen with the engine's schedule
     // held still (the worker threads' sleeps move the stepped clock far faster than the audio plays),
     // so that the replacement can be seen before B is due.
-    uint32_t waiting = 0;
-    ASSERT_TRUE(bUntil([&] {
-        if (!engine->Pause()) {
-            return false;
-        }
+    const auto waitingHandle = [&] {
         const std::vector<int32_t> nodes = QueuedNodes();
         for (int32_t i = 0; i < 2; ++i) {
             const uint32_t handle = engine->GetQueueHandle(i);
@@ -219,12 +228,23 @@ TEST_F(CATStreamPlayerTest, APlaylistWalksItsGraphAndAStateChangeReplacesTheWait
                 unprepared = unprepared || engine->bIsQueueRecordUnprepared(r, handle);
             }
             if (nodes[i] == 2 && nodes[1 - i] == 1 && unprepared && (sounding & 3u) == 1u) {
-                waiting = handle;
-                return true;
+                return handle;
             }
         }
-        engine->Resume();
-        return false;
+        return 0u;
+    };
+    // Held only once the schedule looks so, and looked at again while held (a hold and a release at
+    // every frame would queue a pause and a resume for each stream player at every work step).
+    uint32_t waiting = 0;
+    ASSERT_TRUE(bUntil([&] {
+        if (waitingHandle() == 0 || !engine->Pause()) {
+            return false;
+        }
+        waiting = waitingHandle();
+        if (waiting == 0) {
+            engine->Resume();
+        }
+        return waiting != 0;
     }));
     EXPECT_EQ(m_pPlayer->nGetKind(), 1);
     const uint32_t record = engine->GetQueueData(waiting);
@@ -266,14 +286,7 @@ TEST_F(CATStreamPlayerTest, LoopsStartTheWantedSectionAndPassAtTheLinksWindow)
     ASSERT_TRUE(bUntil([&] { return (m_pPlayer->GetStatus() & 3u) == 1u; }));
     // State 1: section 0's link to 1 is a window from 0 to 800 ms of its play time.
     ASSERT_TRUE(m_pPlayer->SetStateId(1));
-    ASSERT_TRUE(bUntil([&] {
-        for (uint32_t s : sections()) {
-            if (s == 1) {
-                return true;
-            }
-        }
-        return false;
-    }));
+    ASSERT_TRUE(bUntil([&] { return bHolds(1); }));
     // In the end only section 1 remains, looping.
     ASSERT_TRUE(bUntil([&] { return sections() == std::vector<uint32_t>{1}; }));
     EXPECT_EQ(m_pPlayer->GetStatus() & 3u, 1u);
@@ -293,20 +306,22 @@ TEST_F(CATStreamPlayerTest, APrefetchCacheIsHandedToEachTransitionOnceTheEngineH
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(m_pPlayer->pGetCacheBlock(1), nullptr);
     ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
-    // Back and forth; each change is made once the player has had passes to load the cache, and is
-    // counted when the engine was seen holding the cache's block during it.
+    // Back and forth; each change is made once the player has loaded the cache again since the last
+    // one, and is counted when the engine holds the cache's block for it. The change is asked for with
+    // the engine's schedule held still, so that the transition's fragment waits unresumed (holding
+    // the block, if it was handed over) until the test has looked.
     int32_t taken = 0;
+    uint32_t loads = 0;
     for (int32_t change = 0; change < 20 && taken < 3; ++change) {
-        const uint32_t passes = m_pPlayer->uiGetPasses();
-        ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetPasses() >= passes + 8; }));
+        ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetCacheLoads() > loads; }));
         const uint32_t target = change % 2 == 0 ? 1u : 0u;
+        ASSERT_TRUE(engine->Pause());
+        loads = m_pPlayer->uiGetCacheLoads();
         ASSERT_TRUE(m_pPlayer->SetStateId(static_cast<int32_t>(target) + 1));
-        bool held = false;
-        ASSERT_TRUE(bUntil([&] {
-            held = held || !engine->DetachCachedData(block);
-            return bOnlySection(target);
-        }));
-        taken += held ? 1 : 0;
+        ASSERT_TRUE(bUntil([&] { return bHolds(target); }));
+        taken += engine->DetachCachedData(block) ? 0 : 1;
+        ASSERT_TRUE(engine->Resume());
+        ASSERT_TRUE(bUntil([&] { return bOnlySection(target); }));
     }
     EXPECT_GE(taken, 3);
     ASSERT_TRUE(m_pPlayer->Stop(0, 0));
@@ -326,24 +341,22 @@ TEST_F(CATStreamPlayerTest, APrefetchCacheTheEngineStillReadsIsNotLoadedAgain)
     ASSERT_NE(block, nullptr);
     ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
     std::vector<uint8_t> before;
+    uint32_t loads = 0;
     for (int32_t change = 0; change < 20 && before.empty(); ++change) {
-        const uint32_t passes = m_pPlayer->uiGetPasses();
-        ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetPasses() >= passes + 8; }));
+        ASSERT_TRUE(bUntil([&] { return m_pPlayer->uiGetCacheLoads() > loads; }));
         const uint32_t target = change % 2 == 0 ? 1u : 0u;
+        // Asked for with the schedule held still: the transition's fragment waits unresumed; kept so
+        // when the engine holds the block for it (a transition made without it: on to the next change).
+        ASSERT_TRUE(engine->Pause());
+        loads = m_pPlayer->uiGetCacheLoads();
         ASSERT_TRUE(m_pPlayer->SetStateId(static_cast<int32_t>(target) + 1));
-        // Held still as soon as the engine holds the block (a transition made without it: on to the
-        // next change).
-        ASSERT_TRUE(bUntil([&] {
-            if (!engine->Pause()) {
-                return false;
-            }
-            if (!engine->DetachCachedData(block)) {
-                before.assign(block, block + 4096);
-                return true;
-            }
-            engine->Resume();
-            return bOnlySection(target);
-        }));
+        ASSERT_TRUE(bUntil([&] { return bHolds(target); }));
+        if (!engine->DetachCachedData(block)) {
+            before.assign(block, block + 4096);
+            break;
+        }
+        ASSERT_TRUE(engine->Resume());
+        ASSERT_TRUE(bUntil([&] { return bOnlySection(target); }));
     }
     ASSERT_FALSE(before.empty()) << "no transition took the cache";
     // The player goes on with its passes while the fragment waits; the block keeps its bytes.

@@ -302,12 +302,17 @@ int32_t CWiiBgm::BgmPlay(const SMelaStrPlayerReq& req)
 
 int32_t CWiiBgm::CommandCommon(const SMelaStrPlayerReq& req)
 {
+    bool bFull = false;
     {
         plat::CMutexLock lock(&m_queueMutex);
-        if (m_nQueueCount >= static_cast<int32_t>(kQueueEntries)) {
-            return MELA_OK;
+        bFull = m_nQueueCount >= static_cast<int32_t>(kQueueEntries);
+        if (!bFull) {
+            m_queue[m_nQueueCount++] = req;
         }
-        m_queue[m_nQueueCount++] = req;
+    }
+    if (bFull) {
+        DropRequest(req);
+        return MELA_OK;
     }
     plat::EventSignal(&m_commandWake);
     return MELA_OK;
@@ -333,6 +338,22 @@ void CWiiBgm::BgmStop_QueueTop(const SMelaStrPlayerReq& req)
     if (bLost) {
         OSReport("CWiiBgm: the request queue is full; its last request gives way to a stop\n");
     }
+}
+
+void CWiiBgm::DropRequest(const SMelaStrPlayerReq& req)
+{
+    // A play that never reaches the command thread gives its file back, as a cancelled play does:
+    // held, the file would count as read from for ever and its owner could never let it go.
+    if ((req.flags & MELA_STRREQ_PLAY) != 0 && req.file != nullptr) {
+        OSReport("CWiiBgm: the request queue is full; a play is dropped\n");
+        GiveBackFile(req.file);
+    }
+}
+
+void CWiiBgm::GiveBackFile(CMelaStrFile* file)
+{
+    file->DriverDetach();
+    file->OnChangeIoPriority(CMelaStrFile::PRIORITY_3);
 }
 
 int32_t CWiiBgm::nGetQueueCount() const

@@ -128,7 +128,7 @@ public:
     int32_t BgmDrop(AXVoice* voice);
 
     // Queueing: the request copied behind the others (dropped when 64 wait); a stop at the head, the
-    // entry in place 63 lost when the queue is full.
+    // entry in place 63 lost when the queue is full. A play dropped for want of room gives its file back.
     int32_t CommandCommon(const SMelaStrPlayerReq& req);
     void BgmStop_QueueTop(const SMelaStrPlayerReq& req);
 
@@ -176,6 +176,10 @@ private:
     void BgmPlayExec(const SMelaStrPlayerReq& req);
     bool bPlaySetUp(const SMelaStrPlayerReq& req);
     void PlayFailed(CMelaStrFile* file);
+    // A request dropped for want of room: a play's file is given back.
+    void DropRequest(const SMelaStrPlayerReq& req);
+    // The file of a play that does not go ahead: detached, its I/O priority lowered again.
+    void GiveBackFile(CMelaStrFile* file);
     // Reads up to wanted bytes per channel at the next read position into the rings at the write
     // position (the lap's end and the ring's end cut it); false when the read failed.
     bool bReadChunk(uint32_t wanted);

@@ -178,8 +178,7 @@ void CWiiBgm::BgmPlayExec(const SMelaStrPlayerReq& req)
     CMelaStrFile* const file = req.file;
     if (((req.play.flags & MELA_STRPLAY_UNIT_MASK) >> MELA_STRPLAY_UNIT_SHIFT) == 3) {
         if (file != nullptr) {
-            file->DriverDetach();
-            file->OnChangeIoPriority(CMelaStrFile::PRIORITY_3);
+            GiveBackFile(file);
         }
         return;
     }

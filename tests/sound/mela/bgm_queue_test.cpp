@@ -1,5 +1,6 @@
 // The music back end's requests and status: the command queue in order, full at 64, a stop put at its
-// head when full (the last entry lost, kept as designed), the stop that a fade-out's end queues from
+// head when full (the last entry lost, kept as designed), a play dropped from a full queue giving its
+// file back, the stop that a fade-out's end queues from
 // the audio-frame callback, voice drops, shutting down while a stream plays, the GamePad volume and
 // locking switched off by the init record; a queued play reported as preparing.
 #include "platform/ax/ax_state.h"
@@ -90,6 +91,40 @@ TEST_F(CStrTest, QueueKeepsOrderHoldsSixtyFourAndTakesAStopAtItsHead)
     // The play went ahead, and the stop at the head ended it.
     EXPECT_EQ(player->GetStatus(), 0u);
     EXPECT_FALSE(held.IsBusy());
+}
+
+// A play that finds the queue full is dropped and gives its file back at once (before, the file
+// stayed attached for ever: counted as read from, its owner waited on it without end).
+TEST_F(CStrTest, APlayDroppedFromAFullQueueGivesItsFileBack)
+{
+    pCreate();
+    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
+    CWiiBgm& bgm = BackEnd(player);
+    SHeldStream heldStream(player);
+    for (uint32_t i = 0; i < 64; ++i) {
+        SMelaStrPlayerReq req;
+        req.flags = MELA_STRREQ_VOLUME;
+        bgm.CommandCommon(req);
+    }
+    ASSERT_EQ(bgm.nGetQueueCount(), 64);
+    melatest::SMemoryStream& stream = Sample(0);
+    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1)), 0);
+    EXPECT_TRUE(stream.file.IsBusy());
+    std::string reported;
+    plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; }, &reported);
+    ASSERT_EQ(Core(player)->FlushPostCommitListener(0), 0);
+    plat::DebugOutputSetSink(nullptr, nullptr);
+    EXPECT_NE(reported.find("a play is dropped"), std::string::npos) << reported;
+    EXPECT_EQ(bgm.nGetQueueCount(), 64);
+    EXPECT_FALSE(stream.file.IsBusy());
+    heldStream.file.Release();
+    CatchUp(player);
+    EXPECT_FALSE(stream.file.IsBusy());
+    // The held play went ahead; a stop ends it and gives its file back.
+    EXPECT_TRUE(heldStream.file.IsBusy());
+    ASSERT_EQ(player->Stop(0, 0), 0);
+    Work(player);
+    EXPECT_FALSE(heldStream.file.IsBusy());
 }
 
 TEST_F(CStrTest, OneCommitQueuesACopyPerFlagWithTheFlagsStillSet)
