@@ -153,7 +153,7 @@ Bytes BuildCampaignBandGroupArchive(int32_t group)
     case kBandGroup:
         return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(9, {kBandTile, kBandTile}), EIdCodedLayout::ROWS,
                                        [](size_t index, int32_t x, int32_t y) {
-                                           return FrameTile(index, x, y, kBandTile, SPartColour{18, 30, 58, 232});
+                                           return FrameTile(index, x, y, kBandTile, SPartColour{18, 30, 58, 255});
                                        });
     case kPlateGroup:
         return BuildPaintedPartArchive(std::vector<SIdCodedPartSize>(9, {kPlateTile, kPlateTile}), EIdCodedLayout::ROWS,

@@ -393,9 +393,10 @@ void CBattekiSelectHouseDialog::CreateButton() {
             if (button == nullptr) {
                 continue;
             }
+            // The cursor-frame mode is read by Create, which sizes and draws the frame from it.
+            button->SetCursorButtonFlag(1, nullptr);
             button->Create(kButtonIdFirst + static_cast<uint32_t>(i), priority,
                            CREGION(kHsHouseX + kHsHousePitch * i, kHsHouseY, kWidth, kHeight), m_pcGroup, allocator);
-            button->SetCursorButtonFlag(1, nullptr);
             if (m_apcState[i][0] != nullptr) {
                 button->SetImageSurface(m_apcState[i], nullptr);
             }

@@ -211,6 +211,10 @@ TEST_F(CBattekiSelectTest, HouseButtonsByKindAndTheirLocks) {
                     const auto* button = static_cast<const CQuorNarButton*>(dialog.pcGetButton(i));
                     ASSERT_NE(button, nullptr) << i;
                     locks.push_back(button->isPushable() ? "free" : button->GetNarrationMsg());
+                    // Each house button carries the cursor frame over its whole picture.
+                    EXPECT_EQ(button->rcGetCursorFrame(), CREGION(0, 0, CBattekiSelectHouseDialog::kWidth,
+                                                                  CBattekiSelectHouseDialog::kHeight))
+                        << i;
                 }
             }
             if (frame == 24) {
