@@ -20,6 +20,7 @@
 #include "battle/field/btl_map_stage_ids.h"
 #include "content_builder/base_edition.h"
 #include "content_builder/full_realm.h"
+#include "content_builder/scenario_builder.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/game_sound_content.h"
@@ -31,9 +32,12 @@
 #include "core/memory/memory_allocator.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
+#include "gamedata/person.h"
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/system_data.h"
 #include "platform/config/run_script.h"
+#include "rules/quorfunc_other.h"
+#include "ui/framework/kao_face_table.h"
 #include "shell/game_system.h"
 #include "text/yes_no_narration.h"
 
@@ -1045,7 +1049,9 @@ TEST_F(FullRealmLoadTest, BaseEditionMadeOfficersConvertFromTheOlderRecord)
 
 // The realm's portrait files: the campaign's cards and council draw any officer of the realm, and a new
 // campaign's officer, in the small sizes (each officer's face is his own number); the large size
-// carries the promoted officers' faces but not every officer's.
+// carries the promoted officers' faces but not every officer's. Each face is looked for where the
+// program reads it: a plain face in its size's file at its number, an alternative face in the
+// alternative file of the size at its index.
 TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersSmallFace)
 {
     // Whether image n of a "LINK" image file names a data block (big-endian words: the count at 4,
@@ -1062,19 +1068,41 @@ TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersSmallFace)
     for (const SContentResource& r : FullRealmPortraitResources()) {
         files[r.uiId] = &r.data;
     }
-    // The plain faces by size: 555 (0), 556 (1), 553 (2), 554 (3).
-    for (const uint32_t id : {555u, 556u, 553u, 554u}) {
-        ASSERT_EQ(files.count(id), 1u) << id;
+    // The files by size (0 large .. 3): the plain ones and the alternative ones.
+    constexpr uint32_t kPlain[4] = {555, 556, 553, 554};
+    constexpr uint32_t kAlternative[4] = {801, 802, 799, 800};
+    for (uint32_t size = 0; size < 4; ++size) {
+        ASSERT_EQ(files.count(kPlain[size]), 1u) << kPlain[size];
+        ASSERT_EQ(files.count(kAlternative[size]), 1u) << kAlternative[size];
     }
-    for (const uint32_t id : {556u, 553u, 554u}) {
-        SCOPED_TRACE(id);
-        for (const uint32_t face : {0u, 200u, kFullRealmPortraitOfficers - 1, kNewCampaignFace, 1900u, 1935u}) {
-            EXPECT_TRUE(drawn(*files[id], face)) << face;
+    const auto has = [&](uint32_t face, uint32_t size) {
+        const int32_t alt = kao_face::nAltIndex(face);
+        return alt >= 0 ? drawn(*files[kAlternative[size]], static_cast<uint32_t>(alt))
+                        : drawn(*files[kPlain[size]], face);
+    };
+    // Every officer the campaign can give as a card (its card asks for size 1) and whom the council and
+    // the battle's command bar show in the smaller sizes; alternative faces among them (214, 256).
+    const CScenarioBuilder realm = MakeFullRealmScenario0();
+    std::set<uint32_t> faces = {kNewCampaignFace};
+    for (uint32_t n = 0; n < static_cast<uint32_t>(quorfunc::kGetablePersonMax); ++n) {
+        using S = SPersonSaveData;
+        const S r = realm.GetRecord<S>(DATA_KIND_PERSON, n);
+        if (r.pbyGet<S::kSeiName>()[0] != 0 || r.pbyGet<S::kMeiName>()[0] != 0) {
+            faces.insert(static_cast<uint32_t>(r.nGet<S::kFace>()));
         }
-        EXPECT_FALSE(drawn(*files[id], kFullRealmPortraitOfficers + 10));
     }
-    EXPECT_TRUE(drawn(*files[555], 1900));
-    EXPECT_FALSE(drawn(*files[555], 200));
+    EXPECT_GT(faces.size(), 100u);
+    EXPECT_EQ(faces.count(214), 1u);
+    for (uint32_t size = 1; size < 4; ++size) {
+        SCOPED_TRACE(size);
+        for (const uint32_t face : faces) {
+            EXPECT_TRUE(has(face, size)) << face;
+        }
+        EXPECT_TRUE(has(1900, size));
+        EXPECT_FALSE(has(kFullRealmPortraitOfficers + 10, size));
+    }
+    EXPECT_TRUE(has(1900, 0));
+    EXPECT_FALSE(has(200, 0));
 }
 
 }  // namespace content_builder_test

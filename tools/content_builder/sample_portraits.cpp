@@ -98,25 +98,32 @@ std::vector<SPortraitFile> SampleFiles(const std::vector<uint32_t>& more = {},
         alternatives.push_back(kao_face::uiAltFace(i));
     }
     // The plain faces lie at their own numbers: the first few, the campaign's companions, the battle's
-    // and those asked for besides, past empty images.
+    // and those asked for besides, past empty images. An alternative face asked for lies where the
+    // program reads it: in the alternative files at its own index.
     std::vector<uint32_t> plain = Run(0, kSamplePlainFaces);
     std::vector<uint32_t> drawn = SampleExtraFaces();
     drawn.insert(drawn.end(), more.begin(), more.end());
-    const auto draw = [](std::vector<uint32_t>& numbers, const std::vector<uint32_t>& faces) {
+    const auto draw = [](std::vector<uint32_t>& numbers, std::vector<uint32_t>& alternative,
+                         const std::vector<uint32_t>& faces) {
         for (const uint32_t face : faces) {
-            numbers.resize(std::max<size_t>(numbers.size(), face + 1), kNoPicture);
-            numbers[face] = face;
+            const int32_t index = kao_face::nAltIndex(face);
+            std::vector<uint32_t>& file = index >= 0 ? alternative : numbers;
+            const size_t at = index >= 0 ? static_cast<size_t>(index) : face;
+            file.resize(std::max<size_t>(file.size(), at + 1), kNoPicture);
+            file[at] = face;
         }
     };
-    draw(plain, drawn);
+    draw(plain, alternatives, drawn);
     // The small sizes (the cards', the council's and the lists' pictures) carry some faces more.
     std::vector<uint32_t> small = plain;
-    draw(small, smallOnly);
+    std::vector<uint32_t> smallAlternatives = alternatives;
+    draw(small, smallAlternatives, smallOnly);
     const std::vector<uint32_t> special = Run(kao_face::kSpecialFirst, kSampleSpecialFaces);
     // Portrait files by size: the plain ones, the alternative ones and the special ones.
     return {
         {555, 0, plain},        {556, 1, small},        {553, 2, small},         {554, 3, small},
-        {801, 0, alternatives}, {802, 1, alternatives}, {799, 2, alternatives},  {800, 3, alternatives},
+        {801, 0, alternatives}, {802, 1, smallAlternatives}, {799, 2, smallAlternatives},
+        {800, 3, smallAlternatives},
         {1851, 0, special},     {1852, 1, special},     {1849, 2, special},      {1850, 3, special},
         {557, 4, Run(0, kSampleStills)}, {1848, 4, {184}}, {1854, 4, {200}},
     };
@@ -186,8 +193,10 @@ std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint3
 {
     std::vector<SContentResource> out;
     for (const SPortraitFile& file : SampleFiles(faces, smallFaces)) {
-        // The plain faces' files: those of the four face sizes that begin with face 0.
-        if (file.uiSize < 4 && !file.numbers.empty() && file.numbers[0] == 0) {
+        // The files of the four face sizes that hold the faces asked for: the plain ones (they begin
+        // with face 0) and the alternative ones (they begin with the first alternative face).
+        if (file.uiSize < 4 && !file.numbers.empty() &&
+            (file.numbers[0] == 0 || file.numbers[0] == kao_face::uiAltFace(0))) {
             out.push_back(SContentResource{file.uiFileId, BuildPortraitFile(file)});
         }
     }

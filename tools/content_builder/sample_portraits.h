@@ -38,9 +38,11 @@ Bytes PortraitPixels(uint32_t size, uint32_t number);
 // The image files (ids 553-557, 799-802, 1848-1852, 1854) and the face lists, as resources; built
 // once per process.
 const std::vector<SContentResource>& SamplePortraitResources();
-// The plain faces' image files of the four sizes with faces (of the size files) drawn besides the
+// The image files of the four face sizes, plain and alternative, with faces drawn besides the
 // sample's own, and smallFaces in the three small sizes only (1 to 3), for a content that shows more
-// faces than the tests' sample. The flags file is not changed by them.
+// faces than the tests' sample; each face lies where the program reads it (a plain face in the size's
+// file at its number, an alternative one in the alternative file at its index). The flags file is
+// not changed by them.
 std::vector<SContentResource> PlainPortraitResourcesWith(const std::vector<uint32_t>& faces,
                                                         const std::vector<uint32_t>& smallFaces = {});
 // The face flags file: the plain faces drawn valid.

@@ -601,10 +601,13 @@ void CCampaignHenseiCmdDialog::UpdatePersonButton(int32_t slot)
         return;
     }
     const CPerson* person = realm_lookup::pcBoundPerson(m_aeSlotPerson[slot]);
+    // An empty slot shows the empty face, so that its focus can be seen.
     if (person != nullptr) {
         pane_parts::DrawFace(m_apcFace[slot], person->nGetFace(), pGetParamAllocator());
+    } else {
+        pane_parts::DrawEmptyFace(m_apcFace[slot], pGetParamAllocator());
     }
-    m_apcFace[slot]->SetVisible(person != nullptr ? 1 : 0);
+    m_apcFace[slot]->SetVisible(1);
     campaign_sprites::DrawText(m_apcName[slot], person != nullptr ? person->strGetFullName() : nullptr, 1, 0);
     for (CQuorSprite* sprite :
          {static_cast<CQuorSprite*>(m_apcPlate[slot]), static_cast<CQuorSprite*>(m_apcName[slot])}) {

@@ -42,6 +42,8 @@ void SetSpriteText(CFontSprite* sprite, const char* text, int32_t locate, int32_
 // The officer's face (size variant 1) at (3, 3), 90 x 128, in the sprite's own surface, cleared
 // first, with the cursor frame and alpha test over the whole sprite; nothing without a surface.
 void DrawFace(CImageSprite* sprite, int32_t person, ovra::IMemoryAllocator* allocator);
+// The no-officer picture drawn the same way, for an empty slot.
+void DrawEmptyFace(CImageSprite* sprite, ovra::IMemoryAllocator* allocator);
 // An item's still (its preview size from the image cache; none for a negative still) 3 units in, in the
 // sprite's own surface, cleared first, with the cursor frame and alpha test over 246 by 246; nothing
 // without a surface.
