@@ -104,22 +104,12 @@ void DrawFace(CImageSprite* sprite, int32_t person, ovra::IMemoryAllocator* allo
 
 void DrawEmptyFace(CImageSprite* sprite, ovra::IMemoryAllocator* allocator)
 {
-    // The officer buttons' no-officer picture of the face size and its part groups.
-    constexpr int32_t kEmptyFacePart = 1421;
-    constexpr int32_t kEmptyFaceGroups[2] = {95, 282};
     CQuorSurface* face = sprite != nullptr ? sprite->pGetOwnSurface() : nullptr;
     if (face == nullptr) {
         return;
     }
     face->DrawFillClear(0);
-    for (const int32_t group : kEmptyFaceGroups) {
-        LayoutHelper::LoadParts(static_cast<EG1T>(group), 1);
-    }
-    LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(kEmptyFacePart), face, CREGION(3, 3, 90, 128),
-                                        static_cast<DRAW_TYPE>(0), static_cast<DRAW_ACCESS_MODE>(0));
-    for (const int32_t group : {kEmptyFaceGroups[1], kEmptyFaceGroups[0]}) {
-        LayoutHelper::LoadParts(static_cast<EG1T>(group), 0);
-    }
+    LayoutHelper::CopyEmptyKaoSurface(face, CREGION(3, 3, 90, 128));
     LayoutHelper::AddCursorAndAlphaTest(face, CREGION(0, 0, 96, 122), allocator, 0, 1);
 }
 

@@ -361,6 +361,8 @@ void CreateItemButtonSurface(int32_t item, CREGION area, CREGION picture, CQuorS
 void CopyKaoSurface(CQuorSurface* dst, int32_t person, enDiffSize size, CREGION region);
 void CopyKaoSurface(CQuorSurface* dst, int32_t person, enDiffSize size, CREGION region,
                     ovra::IMemoryAllocator* allocator);
+// The officer buttons' no-officer picture of the face size drawn into region of dst.
+void CopyEmptyKaoSurface(CQuorSurface* dst, CREGION region);
 // A 40 x 40 framed small face at pos in the side's colour (0-3; any other: no frame), brighter with
 // bright set.
 void DrawComboKaoSurface(CQuorSurface* dst, CNPOINT pos, int32_t colour, int32_t person,

@@ -322,6 +322,19 @@ void CreateItemButtonSurface(int32_t item, CREGION area, CREGION picture, CQuorS
                             states, allocator, kMaxStates);
 }
 
+void CopyEmptyKaoSurface(CQuorSurface* dst, CREGION region)
+{
+    const SPlaceholder p = sPlaceholder(1, 0, 0, 0, 0);
+    for (int32_t g = 0; g < p.nGroups; ++g) {
+        LoadParts(p.aGroups[g], 1);
+    }
+    CreateFromSingleParts(static_cast<ESurfaceParts>(p.nA), dst, region, static_cast<DRAW_TYPE>(0),
+                          static_cast<DRAW_ACCESS_MODE>(0));
+    for (int32_t g = p.nGroups - 1; g >= 0; --g) {
+        LoadParts(p.aGroups[g], 0);
+    }
+}
+
 void CopyKaoSurface(CQuorSurface* dst, int32_t person, enDiffSize size, CREGION region)
 {
     CQuorSurface* face = nullptr;
