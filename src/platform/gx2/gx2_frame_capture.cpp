@@ -164,7 +164,7 @@ void Gx2NotePresent()
         for (uint32_t slot = 0; slot < 2; ++slot) {
             SGx2Frame frame;
             if (s_pScanned[slot] != nullptr && bGx2CaptureColorBuffer(*s_pScanned[slot], &frame) &&
-                !bGx2WritePng(strGx2DumpPath(s_uiPresents, names[slot]), frame)) {
+                !bGx2WritePng(strGx2DumpPath(s_uiPresents, names[slot]), frame, EGx2PngPacking::Fast)) {
                 std::fprintf(stderr, "gx2: cannot write %s\n", strGx2DumpPath(s_uiPresents, names[slot]).c_str());
             }
         }

@@ -95,7 +95,7 @@ std::string strGx2DumpPath(uint32_t present, const char* target)
     return s_strFolder + name;
 }
 
-bool bGx2WritePng(const std::string& path, const SGx2Frame& frame)
+bool bGx2WritePng(const std::string& path, const SGx2Frame& frame, EGx2PngPacking packing)
 {
     if (frame.uiWidth == 0 || frame.uiHeight == 0 ||
         frame.Pixels.size() != static_cast<size_t>(frame.uiWidth) * frame.uiHeight * 4) {
@@ -111,7 +111,12 @@ bool bGx2WritePng(const std::string& path, const SGx2Frame& frame)
     volatile bool written = false;
     if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        png_set_compression_level(png, 6);
+        if (packing == EGx2PngPacking::Fast) {
+            png_set_compression_level(png, 1);
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        } else {
+            png_set_compression_level(png, 6);
+        }
         png_set_IHDR(png, info, frame.uiWidth, frame.uiHeight, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);

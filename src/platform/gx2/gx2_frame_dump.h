@@ -1,8 +1,9 @@
 // Writing presented frames to PNG files: QUOR_GPU_DUMP=<folder> (read at GX2Init) writes the TV
 // frame of every present, or only of the presents listed in QUOR_GPU_DUMP_FRAMES (numbers from 1,
 // separated by commas), as <folder>/tv_<number, six digits>.png, and the GamePad's frame beside it
-// as drc_<number>.png. Fixed settings (8-bit RGBA, compression 6, no time chunk): the same frame
-// always gives the same file.
+// as drc_<number>.png. Fixed settings (8-bit RGBA, no time chunk): the same frame always gives the
+// same file. The dumps are packed for speed (a run may dump thousands of frames), pictures kept
+// for good (goldens) for size.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,8 +21,11 @@ bool bGx2SetFrameDump(const std::string& folder, const std::string& frames, std:
 void Gx2FrameDumpFromEnvironment();
 // Whether the present with this number (from 1) is dumped.
 bool bGx2DumpsPresent(uint32_t present);
+// How a PNG's pixels are packed: small (filters chosen row by row, compression 6), or fast
+// (unfiltered rows, compression 1: about a fifth of the time, twice the size).
+enum class EGx2PngPacking { Small, Fast };
 // Writes one frame; false when the file cannot be written.
-bool bGx2WritePng(const std::string& path, const SGx2Frame& frame);
+bool bGx2WritePng(const std::string& path, const SGx2Frame& frame, EGx2PngPacking packing = EGx2PngPacking::Small);
 // The folder's path for a present and target name ("tv", "drc").
 std::string strGx2DumpPath(uint32_t present, const char* target);
 
