@@ -173,7 +173,9 @@ FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, F
         UnreserveSlot(slot);
         return call.nFinish(FS_STATUS_NOT_FILE);
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // F_SETFL sets only the flags that may change after an open (the access mode and the creation
+    // flags stay): the open's own flags without the non-blocking one, with no query of them first.
+    fcntl(fd, F_SETFL, m.nFlags & ~O_NONBLOCK);
     *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite);
     return FS_STATUS_OK;
 }

@@ -104,46 +104,70 @@ inline void MaxBytes(const uint8_t* s, uint8_t* d, int32_t count)
     }
 }
 
+// The modulation by the vertex colour: CLAMP where some vertex byte is above 128, so that a
+// modulated texel may pass 255 (at 128 or below none does, and the clamp is left out); NEUTRAL at
+// every byte 128, where the modulated texel is the texel.
+enum class EModulate { NEUTRAL, SCALE, CLAMP };
+
+constexpr U16x8 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+
 // The alpha blends of a run, two texels at a time, with the arithmetic of Blend in 16-bit lanes:
 // every intermediate stays below 65,536, and (x + 1 + (x >> 8)) >> 8 is x / 255 there. A texel of
 // alpha 0 gives (d * 255 + 127) / 255 = d back, so none needs passing over; runs of eight
 // transparent texels still are, and pairs of them, for speed.
-// Clamp: some vertex byte is above 128, so that a modulated texel may pass 255 (at 128 or below
-// none does, and the clamp is left out).
-template <EBlend B, bool Clamp>
-inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
+// The pair of texels at s modulated.
+template <EModulate M>
+inline U16x8 ModulatedPair(const uint8_t* s, const U16x8& vertex)
 {
-    const U16x8 alphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
     U8x8 sb;
     std::memcpy(&sb, s, 8);
     const U16x8 src = __builtin_convertvector(sb, U16x8);
-    U16x8 m = (src * vertex) >> 7;
-    if constexpr (Clamp) {
+    U16x8 m = src;
+    if constexpr (M != EModulate::NEUTRAL) {
+        m = (src * vertex) >> 7;
+    }
+    if constexpr (M == EModulate::CLAMP) {
         m = m > 255 ? U16x8{} + 255 : m;
     }
+    return m;
+}
+
+// The pixels dst (in lanes) after the blend B (ALPHA or ALPHA_MAX) of the pair at s.
+template <EBlend B, EModulate M>
+inline U16x8 BlendPairLanes(const U16x8& dst, const uint8_t* s, const U16x8& vertex)
+{
+    const U16x8 m = ModulatedPair<M>(s, vertex);
     const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
+    const U16x8 x = m * a + dst * (255 - a) + 127;
+    U16x8 out = (x + 1 + (x >> 8)) >> 8;
+    if constexpr (B == EBlend::ALPHA_MAX) {
+        const U16x8 larger = m > dst ? m : dst;
+        out = (out & ~kAlphaLanes) | (larger & kAlphaLanes);
+    }
+    return out;
+}
+
+template <EBlend B, EModulate M>
+inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
+{
     if constexpr (B == EBlend::ALPHA_MAX_ON_CLEAR) {
         // Over 0: (m * a + 127) / 255 in colour, the larger alpha is a.
+        const U16x8 m = ModulatedPair<M>(s, vertex);
+        const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
         const U16x8 x = m * a + 127;
-        const U16x8 out = (((x + 1 + (x >> 8)) >> 8) & ~alphaLanes) | (m & alphaLanes);
+        const U16x8 out = (((x + 1 + (x >> 8)) >> 8) & ~kAlphaLanes) | (m & kAlphaLanes);
         const U8x8 ob = __builtin_convertvector(out, U8x8);
         std::memcpy(d, &ob, 8);
         return;
     }
     U8x8 db;
     std::memcpy(&db, d, 8);
-    const U16x8 dst = __builtin_convertvector(db, U16x8);
-    const U16x8 x = m * a + dst * (255 - a) + 127;
-    U16x8 out = (x + 1 + (x >> 8)) >> 8;
-    if constexpr (B == EBlend::ALPHA_MAX) {
-        const U16x8 larger = m > dst ? m : dst;
-        out = (out & ~alphaLanes) | (larger & alphaLanes);
-    }
+    const U16x8 out = BlendPairLanes<B, M>(__builtin_convertvector(db, U16x8), s, vertex);
     const U8x8 ob = __builtin_convertvector(out, U8x8);
     std::memcpy(d, &ob, 8);
 }
 
-template <EBlend B, bool Clamp>
+template <EBlend B, EModulate M>
 void BlendPairsOf(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
 {
     const U16x8 vertex = {v[0], v[1], v[2], v[3], v[0], v[1], v[2], v[3]};
@@ -157,7 +181,7 @@ void BlendPairsOf(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v
         }
         for (int32_t p = 0; p < kChunk; p += 2) {
             if (words[p / 2] != 0) {
-                BlendPair<B, Clamp>(s + 4 * p, d + 4 * p, vertex);
+                BlendPair<B, M>(s + 4 * p, d + 4 * p, vertex);
             }
         }
     }
@@ -165,7 +189,7 @@ void BlendPairsOf(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v
         uint64_t word;
         std::memcpy(&word, s, 8);
         if (word != 0) {
-            BlendPair<B, Clamp>(s, d, vertex);
+            BlendPair<B, M>(s, d, vertex);
         }
     }
     if (i < count) {
@@ -177,9 +201,11 @@ template <EBlend B>
 void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
 {
     if (std::max({v[0], v[1], v[2], v[3]}) > 128) {
-        BlendPairsOf<B, true>(s, d, count, v);
+        BlendPairsOf<B, EModulate::CLAMP>(s, d, count, v);
+    } else if (v[0] == 128 && v[1] == 128 && v[2] == 128 && v[3] == 128) {
+        BlendPairsOf<B, EModulate::NEUTRAL>(s, d, count, v);
     } else {
-        BlendPairsOf<B, false>(s, d, count, v);
+        BlendPairsOf<B, EModulate::SCALE>(s, d, count, v);
     }
 }
 
@@ -429,6 +455,142 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
         break;
     }
     return true;
+}
+
+namespace glyph_composite {
+
+// One unscaled draw of type 3 at the neutral colour as the pair pass takes it: the target columns
+// and rows it reaches (clipped to both images) and where its source lies from them.
+struct SUnscaledDraw {
+    int32_t nShift = 0;     // source column = target column + this
+    int32_t nRowShift = 0;  // source row = target row + this
+    int32_t x0 = 0;
+    int32_t x1 = 0;
+    int32_t y0 = 0;
+    int32_t y1 = 0;
+};
+
+bool bNeutralUnscaledAlphaMax(const CQuorSurface* target, const CQuorSurface::SDrawParameter& param,
+                              SUnscaledDraw* draw)
+{
+    const CQuorSurface* source = param.pSource;
+    const CREGION& from = param.rcSource;
+    const CREGION& to = param.rcDestination;
+    if (source == nullptr || source == target || eBlendOf(param.eDrawType) != EBlend::ALPHA_MAX ||
+        !source->isImage() || source->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || from.width != to.width ||
+        from.height != to.height || to.width <= 0 || to.height <= 0) {
+        return false;
+    }
+    const ovra::S_RGBA8 vertex = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
+    if (vertex.r != 128 || vertex.g != 128 || vertex.b != 128 || vertex.a != 128) {
+        return false;
+    }
+    draw->nShift = from.x - to.x;
+    draw->nRowShift = from.y - to.y;
+    draw->x0 = std::max({to.x, 0, -draw->nShift});
+    draw->x1 = std::min({to.x + to.width, target->nGetWidth(), source->nGetWidth() - draw->nShift});
+    draw->y0 = std::max({to.y, 0, -draw->nRowShift});
+    draw->y1 = std::min({to.y + to.height, target->nGetHeight(), source->nGetHeight() - draw->nRowShift});
+    return true;
+}
+
+constexpr uint8_t kNeutral[4] = {128, 128, 128, 128};
+
+// The texels at s blended into count pixels at d at the neutral colour: a few one by one, more as
+// a run.
+void BlendPiece(const uint8_t* s, uint8_t* d, int32_t count)
+{
+    if (count >= 4) {
+        BlendPairsOf<EBlend::ALPHA_MAX, EModulate::NEUTRAL>(s, d, count, kNeutral);
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        Blend<EBlend::ALPHA_MAX>(s + 4 * i, d + 4 * i, kNeutral);
+    }
+}
+
+// count pixels at d, each blended by the texel at s and then by the texel at t, pairs of pixels
+// read and written once.
+void BlendTwoRuns(const uint8_t* s, const uint8_t* t, uint8_t* d, int32_t count)
+{
+    const U16x8 vertex = U16x8{} + 128;
+    int32_t i = 0;
+    for (; count - i >= 2; i += 2, s += 8, t += 8, d += 8) {
+        uint64_t sWord;
+        uint64_t tWord;
+        std::memcpy(&sWord, s, 8);
+        std::memcpy(&tWord, t, 8);
+        if ((sWord | tWord) == 0) {
+            continue;
+        }
+        U8x8 db;
+        std::memcpy(&db, d, 8);
+        U16x8 dst = __builtin_convertvector(db, U16x8);
+        if (sWord != 0) {
+            dst = BlendPairLanes<EBlend::ALPHA_MAX, EModulate::NEUTRAL>(dst, s, vertex);
+        }
+        if (tWord != 0) {
+            dst = BlendPairLanes<EBlend::ALPHA_MAX, EModulate::NEUTRAL>(dst, t, vertex);
+        }
+        const U8x8 ob = __builtin_convertvector(dst, U8x8);
+        std::memcpy(d, &ob, 8);
+    }
+    if (i < count) {
+        Blend<EBlend::ALPHA_MAX>(s, d, kNeutral);
+        Blend<EBlend::ALPHA_MAX>(t, d, kNeutral);
+    }
+}
+
+}  // namespace glyph_composite
+
+bool bCompositeGlyphDrawPair(CQuorSurface* target, const CQuorSurface::SDrawParameter& first,
+                             const CQuorSurface::SDrawParameter& second)
+{
+    using namespace glyph_composite;
+    SUnscaledDraw a;
+    SUnscaledDraw b;
+    if (target == nullptr || !target->isImage() || target->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 ||
+        !bNeutralUnscaledAlphaMax(target, first, &a) || !bNeutralUnscaledAlphaMax(target, second, &b)) {
+        const bool wroteFirst = bCompositeGlyphDraw(target, first);
+        const bool wroteSecond = bCompositeGlyphDraw(target, second);
+        return wroteFirst || wroteSecond;
+    }
+    // Each draw's source locked with the target (the target twice over, which its lock allows).
+    const CLockedPixels one(first.pSource, target);
+    const CLockedPixels two(second.pSource, target);
+    const auto piece = [](const SUnscaledDraw& draw, const CLockedPixels& pixels, int32_t y, int32_t x0, int32_t x1) {
+        if (x0 < x1) {
+            BlendPiece(pixels.pbySourceRow(y + draw.nRowShift) + 4u * static_cast<uint32_t>(x0 + draw.nShift),
+                       pixels.pbyTargetRow(y) + 4u * static_cast<uint32_t>(x0), x1 - x0);
+        }
+    };
+    bool wrote = false;
+    for (int32_t y = std::min(a.y0, b.y0); y < std::max(a.y1, b.y1); ++y) {
+        const bool inA = y >= a.y0 && y < a.y1 && a.x0 < a.x1;
+        const bool inB = y >= b.y0 && y < b.y1 && b.x0 < b.x1;
+        wrote = wrote || inA || inB;
+        const int32_t o0 = std::max(a.x0, b.x0);
+        const int32_t o1 = std::min(a.x1, b.x1);
+        if (!inA || !inB || o0 >= o1) {
+            if (inA) {
+                piece(a, one, y, a.x0, a.x1);
+            }
+            if (inB) {
+                piece(b, two, y, b.x0, b.x1);
+            }
+            continue;
+        }
+        // The pixels both reach take the two in one visit; the others (disjoint from those and
+        // from each other) one draw each.
+        piece(a, one, y, a.x0, o0);
+        piece(a, one, y, o1, a.x1);
+        piece(b, two, y, b.x0, o0);
+        piece(b, two, y, o1, b.x1);
+        BlendTwoRuns(one.pbySourceRow(y + a.nRowShift) + 4u * static_cast<uint32_t>(o0 + a.nShift),
+                     two.pbySourceRow(y + b.nRowShift) + 4u * static_cast<uint32_t>(o0 + b.nShift),
+                     one.pbyTargetRow(y) + 4u * static_cast<uint32_t>(o0), o1 - o0);
+    }
+    return wrote;
 }
 
 namespace glyph_composite {

@@ -38,3 +38,11 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
 // target itself or the source rectangle outside it, images not of format 9.
 bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, const CNPOINT* offsets,
                size_t count);
+
+// Two unscaled draws of type 3 at the neutral colour onto one target, the second over the first, in
+// one pass: where both reach a pixel it is read once, blended by the first and then the second and
+// written once. The pixels are those of bCompositeGlyphDraw of the first and then of the second.
+// Draws that cannot be taken together (scaled, of another type or colour, from the target itself,
+// images not of format 9) are composited one after the other. False when neither wrote anything.
+bool bCompositeGlyphDrawPair(CQuorSurface* target, const CQuorSurface::SDrawParameter& first,
+                             const CQuorSurface::SDrawParameter& second);

@@ -176,26 +176,59 @@ void PutsLayerText(CQuorSurface* layer, uint16_t code, uint32_t colour, uint8_t 
     Wrote(layer, rcPutGlyph(layer, CNPOINT(0, 0), code, colour, alpha, clear, source));
 }
 
+// PutsTextSurface from a layer's top left corner, journalled: the draw to composite (reading the
+// layer's content only) in param, false when the target refused it.
+bool bLayerDrawTo(CQuorSurface* dst, CQuorSurface* layer, const CNPOINT& dstPos, const CNPOINT& size, uint8_t alpha,
+                  DRAW_TYPE type, CQuorSurface::SDrawParameter* param)
+{
+    if (dst == nullptr || layer == nullptr) {
+        return false;
+    }
+    *param = LayerDraw(layer, dstPos, size, alpha, type);
+    if (dst->DrawSurfaceOnProcessor(*param) == 0) {
+        return false;
+    }
+    const SLayer* known = pLayerOf(layer);
+    const CREGION from = known != nullptr ? Intersection(param->rcSource, known->rcContent) : CREGION();
+    if (!bEmpty(from) && (type == kTypeMax || type == kTypeOver)) {
+        param->rcDestination = CREGION(dstPos.x + from.x, dstPos.y + from.y, from.width, from.height);
+        param->rcSource = from;
+    }
+    return true;
+}
+
 // PutsTextSurface from a layer's top left corner: drawn and journalled the same, with the
 // composition reading the layer's content only.
 void PutsFromLayer(CQuorSurface* dst, CQuorSurface* layer, const CNPOINT& dstPos, const CNPOINT& size, uint8_t alpha,
                    DRAW_TYPE type)
 {
-    if (dst == nullptr || layer == nullptr) {
-        return;
+    CQuorSurface::SDrawParameter param;
+    if (bLayerDrawTo(dst, layer, dstPos, size, alpha, type, &param)) {
+        bCompositeGlyphDraw(dst, param);
+        Wrote(dst, param.rcDestination);
     }
-    CQuorSurface::SDrawParameter param = LayerDraw(layer, dstPos, size, alpha, type);
-    if (dst->DrawSurfaceOnProcessor(param) == 0) {
-        return;
+}
+
+// PutsFromLayer of first and then of second, the two composited in one pass where they can be.
+void PutsFromLayers(CQuorSurface* dst, CQuorSurface* first, const CNPOINT& firstPos, const CNPOINT& firstSize,
+                    CQuorSurface* second, const CNPOINT& secondPos, const CNPOINT& secondSize, uint8_t secondAlpha,
+                    DRAW_TYPE type)
+{
+    CQuorSurface::SDrawParameter one;
+    CQuorSurface::SDrawParameter two;
+    const bool bFirst = bLayerDrawTo(dst, first, firstPos, firstSize, 255, type, &one);
+    const bool bSecond = bLayerDrawTo(dst, second, secondPos, secondSize, secondAlpha, type, &two);
+    if (bFirst && bSecond) {
+        bCompositeGlyphDrawPair(dst, one, two);
+    } else if (bFirst || bSecond) {
+        bCompositeGlyphDraw(dst, bFirst ? one : two);
     }
-    const SLayer* known = pLayerOf(layer);
-    const CREGION from = known != nullptr ? Intersection(param.rcSource, known->rcContent) : CREGION();
-    if (!bEmpty(from) && (type == kTypeMax || type == kTypeOver)) {
-        param.rcDestination = CREGION(dstPos.x + from.x, dstPos.y + from.y, from.width, from.height);
-        param.rcSource = from;
+    if (bFirst) {
+        Wrote(dst, one.rcDestination);
     }
-    bCompositeGlyphDraw(dst, param);
-    Wrote(dst, param.rcDestination);
+    if (bSecond) {
+        Wrote(dst, two.rcDestination);
+    }
 }
 
 // Stamps the stamp into the ring layer at each offset (the ring then holds the composed outline):
@@ -239,12 +272,9 @@ void StampRing(CQuorSurface* ring, CQuorSurface* stamp, const CNPOINT& work, con
     }
 }
 
-// Builds a ring of the glyph in an edge colour (draw alpha: the colour's own) in the ring layer and
-// composites it onto target around pos, margin pixels wider on every side than the working
-// rectangle.
+// Builds a ring of the glyph in an edge colour (draw alpha: the colour's own) in the ring layer.
 template <size_t N>
-void PutRing(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t edge, const CNPOINT& work,
-             const CNPOINT (&offsets)[N], int32_t margin, DRAW_TYPE type, SGlyphSource* source)
+void BuildRing(uint16_t code, uint32_t edge, const CNPOINT& work, const CNPOINT (&offsets)[N], SGlyphSource* source)
 {
     CQuorSurface* stamp = pGetTextAreaSurface(STAMP);
     CQuorSurface* ring = pGetTextAreaSurface(RING);
@@ -252,7 +282,16 @@ void PutRing(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t e
     PutsLayerText(stamp, code, edge, byAlphaOf(edge), source);
     ClearLayer(ring);
     StampRing(ring, stamp, work, offsets);
-    PutsFromLayer(target, ring, CNPOINT(pos.x - margin, pos.y - margin),
+}
+
+// The ring built and composited onto target around pos, margin pixels wider on every side than the
+// working rectangle.
+template <size_t N>
+void PutRing(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t edge, const CNPOINT& work,
+             const CNPOINT (&offsets)[N], int32_t margin, DRAW_TYPE type, SGlyphSource* source)
+{
+    BuildRing(code, edge, work, offsets, source);
+    PutsFromLayer(target, pGetTextAreaSurface(RING), CNPOINT(pos.x - margin, pos.y - margin),
                   CNPOINT(work.x + 2 * margin, work.y + 2 * margin), 255, type);
 }
 
@@ -373,6 +412,17 @@ void CTextArea::PutsFuncNoAlpha(const CNPOINT& pos, uint16_t code)
     if ((flags & kOuterOutline) != 0) {
         PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeOver, &source);
     }
+    const uint8_t textAlpha = byAlphaOf(m_uiColour);
+    if ((flags & (kOutline | kShadow)) == kOutline) {
+        // The outline and then the glyph onto the target, taken together.
+        BuildRing(code, m_uiEdgeColour, work, kInnerRing, &source);
+        PutsFromLayers(m_pSurface, ring, CNPOINT(pos.x - 1, pos.y - 1), CNPOINT(work.x + 2, work.y + 2), glyph, pos,
+                       work, textAlpha, kTypeOver);
+        if ((flags & kUnderline) != 0) {
+            PutsFromLayer(m_pSurface, underline, pos, work, textAlpha, kTypeOver);
+        }
+        return;
+    }
     if ((flags & kOutline) != 0) {
         PutRing(m_pSurface, pos, code, m_uiEdgeColour, work, kInnerRing, 1, kTypeOver, &source);
     }
@@ -382,7 +432,6 @@ void CTextArea::PutsFuncNoAlpha(const CNPOINT& pos, uint16_t code)
         PutsFromLayer(m_pSurface, ring, CNPOINT(pos.x, pos.y + 1), work, byAlphaOf(m_uiEdgeColour),
                       kTypeOver);
     }
-    const uint8_t textAlpha = byAlphaOf(m_uiColour);
     PutsFromLayer(m_pSurface, glyph, pos, work, textAlpha, kTypeOver);
     if ((flags & kUnderline) != 0) {
         PutsFromLayer(m_pSurface, underline, pos, work, textAlpha, kTypeOver);

@@ -1,7 +1,7 @@
 // The processor composition of glyph draws against a texel-by-texel model of it (nearest texel,
 // modulation by the vertex colour, the blend of the draw type): unscaled and scaled draws, clipped
-// at both images, over transparent runs, into cleared pixels, with gathered texels used again, and
-// several stamps of one source in one pass.
+// at both images, over transparent runs, into cleared pixels, with gathered texels used again,
+// several stamps of one source in one pass, and two draws in one pass.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +207,65 @@ TEST(GlyphComposite, KeptTexelsServeTheSameRectanglesOnly)
             Model(std::vector<uint8_t>(60 * 40 * 4, 0), 60, 40, images->SourceBytes, 48, 30, again);
         bCompositeGlyphDraw(&second, again, true, kept.get());
         EXPECT_EQ(Pixels(second), expected);
+    }
+}
+
+// Two draws taken in one pass give what the first and then the second give: an outline's ring under
+// its glyph, draws apart, overlapping in odd-length pieces, cut at the target's and the sources'
+// edges; and draws that cannot be taken together (another colour, type or scale) one after the other.
+TEST(GlyphComposite, TwoDrawsInOnePassAreTheDrawsOneAfterTheOther)
+{
+    struct SCase {
+        const char* pcName;
+        CREGION rcFirstFrom;
+        CREGION rcFirstTo;
+        CREGION rcSecondFrom;
+        CREGION rcSecondTo;
+        int32_t nSecondType;
+        uint32_t uiSecondColour;
+        uint8_t bySecondAlpha;
+    };
+    const uint32_t kNeutral = 0x40404040u;
+    const SCase cases[] = {
+        {"a ring under its glyph", {0, 0, 22, 22}, {9, 7, 22, 22}, {0, 0, 20, 20}, {10, 8, 20, 20}, 3, kNeutral, 255},
+        {"apart", {0, 0, 10, 10}, {0, 0, 10, 10}, {3, 3, 12, 9}, {30, 20, 12, 9}, 3, kNeutral, 255},
+        {"overlapping by odd pieces", {1, 2, 17, 13}, {3, 5, 17, 13}, {5, 0, 15, 11}, {8, 9, 15, 11}, 3, kNeutral,
+         255},
+        {"one row each, the same row", {0, 4, 31, 1}, {2, 6, 31, 1}, {7, 2, 9, 1}, {11, 6, 9, 1}, 3, kNeutral, 255},
+        {"cut at the left and top", {0, 0, 22, 22}, {-3, -2, 22, 22}, {0, 0, 20, 20}, {-2, -1, 20, 20}, 3, kNeutral,
+         255},
+        {"cut at the right and bottom", {0, 0, 22, 22}, {45, 30, 22, 22}, {0, 0, 20, 20}, {46, 31, 20, 20}, 3,
+         kNeutral, 255},
+        {"sources' rectangles leaving them", {30, 20, 30, 15}, {2, 2, 30, 15}, {40, 25, 20, 20}, {5, 4, 20, 20}, 3,
+         kNeutral, 255},
+        {"the second in another colour", {0, 0, 22, 22}, {9, 7, 22, 22}, {0, 0, 20, 20}, {10, 8, 20, 20}, 3,
+         0x3B3A2010u, 200},
+        {"the second of another type", {0, 0, 22, 22}, {9, 7, 22, 22}, {0, 0, 20, 20}, {10, 8, 20, 20}, 1, kNeutral,
+         255},
+        {"the second scaled", {0, 0, 22, 22}, {9, 7, 22, 22}, {0, 0, 24, 24}, {10, 8, 20, 20}, 3, kNeutral, 255},
+    };
+    uint32_t seed = 300;
+    for (const SCase& c : cases) {
+        for (const bool opaqueTexels : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.pcName << (opaqueTexels ? ", opaque texels" : ""));
+            auto images = MakeImages(48, 30, 60, 40, ++seed, false);
+            CQuorSurface second;
+            ASSERT_TRUE(second.bCreateEmptyImage(40, 28, nullptr, kRGBA8, 1));
+            std::vector<uint8_t> secondBytes = Glyphish(40, 28, ++seed);
+            if (opaqueTexels) {
+                for (size_t p = 3; p < secondBytes.size(); p += 4) {
+                    secondBytes[p] = secondBytes[p] != 0 ? 255 : 0;
+                }
+            }
+            Fill(second, secondBytes);
+            const auto one = Draw(&images->Source, c.rcFirstFrom, c.rcFirstTo, 3, kNeutral, 255);
+            const auto two =
+                Draw(&second, c.rcSecondFrom, c.rcSecondTo, c.nSecondType, c.uiSecondColour, c.bySecondAlpha);
+            const auto expected = Model(Model(images->TargetBytes, 60, 40, images->SourceBytes, 48, 30, one), 60, 40,
+                                        secondBytes, 40, 28, two);
+            EXPECT_TRUE(bCompositeGlyphDrawPair(&images->Target, one, two));
+            EXPECT_EQ(Pixels(images->Target), expected);
+        }
     }
 }
 
