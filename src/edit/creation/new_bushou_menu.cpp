@@ -8,6 +8,7 @@
 #include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -93,6 +94,16 @@ void CNewBushouMenuDialog::Open()
     CExtrasMenuDlg::Open();
     UpdateUI();
     DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuide)));
+}
+
+void CNewBushouMenuDialog::Update(float seconds)
+{
+    CExtrasMenuDlg::Update(seconds);
+    const bool listening = isVisible() && !IsAnime();
+    if (listening && !m_bListening) {
+        input_script::ReachPoint(input_script::kPointOfficers);
+    }
+    m_bListening = listening;
 }
 
 void CNewBushouMenuDialog::UpdateUI()

@@ -35,6 +35,8 @@ public:
     // A push of an enabled entry decides at once with it, unless the opening fade runs.
     void EventHandle(SEventRecord& record) override;
     bool bRemoveFromManager() override;
+    // Once the opening fade is over the menu takes a push: an input script waiting for it may go on.
+    void Update(float seconds) override;
 
     // The made officers (1,000..1,149 with a family or given name), counted as the menu opens.
     static int32_t nCountMadePerson();
@@ -51,5 +53,6 @@ private:
 
     CParamView2* m_pcCount = nullptr;
     int32_t m_nMade = 0;
+    bool m_bListening = false;
     char m_szCount[16] = {};
 };
