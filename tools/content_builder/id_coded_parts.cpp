@@ -8,6 +8,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_battle_parts.h"
+#include "content_builder/sample_card_directions.h"
 #include "content_builder/sample_unit_icon_parts.h"
 
 namespace content_builder {
@@ -253,6 +254,9 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         if (bIsUnitIconFaceWindow(part, size[i], x, y)) {
             return SPartColour{0x00, 0x00, 0x00, 0xFF};
         }
+        if (bIsCardDirectionPart(part)) {
+            return CardDirectionPixel(part, x, y);
+        }
         if (i < white.size() && white[i]) {
             return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
         }
@@ -372,6 +376,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (const SIdCodedPartSize size = BattlePartSize(part); size.uiWidth != 0) {
         return size;
+    }
+    if (bIsCardDirectionPart(part)) {
+        return kCardDirectionSize;
     }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each
