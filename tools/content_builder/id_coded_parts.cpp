@@ -73,6 +73,10 @@ bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 5270};
 constexpr int32_t kCursorFrameBand = 3;
 
+// The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face: only its
+// rim is drawn, so that the face shows inside it.
+bool isRarityFrame(int32_t part) { return part >= 1719 && part <= 1735; }
+
 // The piece (0 to 8, rows of three from the top left) a part is of a cursor frame; -1 for any other part.
 int32_t nCursorFramePiece(int32_t part)
 {
@@ -256,6 +260,9 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         }
         if (bIsCardDirectionPart(part)) {
             return CardDirectionPixel(part, x, y);
+        }
+        if (isRarityFrame(part) && !rim) {
+            return SPartColour{0x00, 0x00, 0x00, 0x00};
         }
         if (i < white.size() && white[i]) {
             return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
