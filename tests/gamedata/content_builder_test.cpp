@@ -1047,43 +1047,62 @@ TEST_F(FullRealmLoadTest, BaseEditionMadeOfficersConvertFromTheOlderRecord)
     EXPECT_FALSE(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kBaseRegisteredOfficer))->IsDataValid());
 }
 
-// The realm's portrait files: the campaign's cards and council draw any officer of the realm, and a new
-// campaign's officer, in the small sizes (each officer's face is his own number); the large size
-// carries the promoted officers' faces but not every officer's. Each face is looked for where the
-// program reads it: a plain face in its size's file at its number, an alternative face in the
-// alternative file of the size at its index.
-TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersSmallFace)
-{
-    // Whether image n of a "LINK" image file names a data block (big-endian words: the count at 4,
-    // the image table's offset at 8, eight bytes per image, its size second).
-    const auto drawn = [](const Bytes& file, uint32_t n) {
+// Whether the realm's portrait files draw a face in a size (0 large .. 3). Each face is looked for
+// where the program reads it: a plain face in its size's file at its number, an alternative face in
+// the alternative file of the size at its index; an image names a data block when it is drawn
+// ("LINK" image file, big-endian words: the count at 4, the image table's offset at 8, eight bytes per
+// image, its size second).
+class CRealmPortraits {
+public:
+    CRealmPortraits()
+    {
+        for (const SContentResource& r : FullRealmPortraitResources()) {
+            m_Files[r.uiId] = &r.data;
+        }
+    }
+    bool bHasFiles() const
+    {
+        for (uint32_t size = 0; size < 4; ++size) {
+            if (m_Files.count(kPlain[size]) != 1 || m_Files.count(kAlternative[size]) != 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool bHas(uint32_t face, uint32_t size) const
+    {
+        const int32_t alt = kao_face::nAltIndex(face);
+        return alt >= 0 ? bDrawn(*m_Files.at(kAlternative[size]), static_cast<uint32_t>(alt))
+                        : bDrawn(*m_Files.at(kPlain[size]), face);
+    }
+
+private:
+    static constexpr uint32_t kPlain[4] = {555, 556, 553, 554};
+    static constexpr uint32_t kAlternative[4] = {801, 802, 799, 800};
+    static bool bDrawn(const Bytes& file, uint32_t n)
+    {
         const auto word = [&](size_t at) {
             return at + 4 <= file.size() ? (uint32_t{file[at]} << 24 | uint32_t{file[at + 1]} << 16 |
                                             uint32_t{file[at + 2]} << 8 | uint32_t{file[at + 3]})
                                          : 0u;
         };
         return n < word(4) && word(word(8) + size_t{8} * n + 4) != 0;
-    };
-    std::map<uint32_t, const Bytes*> files;
-    for (const SContentResource& r : FullRealmPortraitResources()) {
-        files[r.uiId] = &r.data;
     }
-    // The files by size (0 large .. 3): the plain ones and the alternative ones.
-    constexpr uint32_t kPlain[4] = {555, 556, 553, 554};
-    constexpr uint32_t kAlternative[4] = {801, 802, 799, 800};
-    for (uint32_t size = 0; size < 4; ++size) {
-        ASSERT_EQ(files.count(kPlain[size]), 1u) << kPlain[size];
-        ASSERT_EQ(files.count(kAlternative[size]), 1u) << kAlternative[size];
-    }
-    const auto has = [&](uint32_t face, uint32_t size) {
-        const int32_t alt = kao_face::nAltIndex(face);
-        return alt >= 0 ? drawn(*files[kAlternative[size]], static_cast<uint32_t>(alt))
-                        : drawn(*files[kPlain[size]], face);
-    };
+    std::map<uint32_t, const Bytes*> m_Files;
+};
+
+// The realm's portrait files: the campaign's cards and council draw any officer of the realm, and a new
+// campaign's officer, in the small sizes (each officer's face is his own number), and the battle's
+// banners the messenger's face; the large size carries the promoted officers' faces but not every
+// officer's.
+TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersSmallFace)
+{
+    const CRealmPortraits portraits;
+    ASSERT_TRUE(portraits.bHasFiles());
     // Every officer the campaign can give as a card (its card asks for size 1) and whom the council and
     // the battle's command bar show in the smaller sizes; alternative faces among them (214, 256).
     const CScenarioBuilder realm = MakeFullRealmScenario0();
-    std::set<uint32_t> faces = {kNewCampaignFace};
+    std::set<uint32_t> faces = {kNewCampaignFace, 1351};
     for (uint32_t n = 0; n < static_cast<uint32_t>(quorfunc::kGetablePersonMax); ++n) {
         using S = SPersonSaveData;
         const S r = realm.GetRecord<S>(DATA_KIND_PERSON, n);
@@ -1096,13 +1115,34 @@ TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersSmallFace)
     for (uint32_t size = 1; size < 4; ++size) {
         SCOPED_TRACE(size);
         for (const uint32_t face : faces) {
-            EXPECT_TRUE(has(face, size)) << face;
+            EXPECT_TRUE(portraits.bHas(face, size)) << face;
         }
-        EXPECT_TRUE(has(1900, size));
-        EXPECT_FALSE(has(kFullRealmPortraitOfficers + 10, size));
+        EXPECT_TRUE(portraits.bHas(1900, size));
+        EXPECT_FALSE(portraits.bHas(kFullRealmPortraitOfficers + 10, size));
     }
-    EXPECT_TRUE(has(1900, 0));
-    EXPECT_FALSE(has(200, 0));
+    EXPECT_TRUE(portraits.bHas(1900, 0));
+    EXPECT_FALSE(portraits.bHas(200, 0));
+    EXPECT_FALSE(portraits.bHas(1351, 0));
+}
+
+// A new campaign's officer shows his face in every size: large on the officer making's page and the
+// campaign map's band, smaller on the council, the cards and the command bar. He is made with face
+// 1228, and filling him in draws a man's face of 1200 to 1249 or a woman's of 1250 to 1279 (1232 an
+// alternative face, 1230 a plain one); the campaign's guide (officer 194) speaks with his large
+// portrait. The faces past those ranges are not drawn large.
+TEST(ContentBuilderTest, TheRealmsPortraitsDrawTheCampaignOfficersFacesInEverySize)
+{
+    const CRealmPortraits portraits;
+    ASSERT_TRUE(portraits.bHasFiles());
+    for (uint32_t size = 0; size < 4; ++size) {
+        SCOPED_TRACE(size);
+        for (const uint32_t face : {1228u, 1232u, 1230u, 1200u, 1249u, 1250u, 1279u}) {
+            EXPECT_TRUE(portraits.bHas(face, size)) << face;
+        }
+        EXPECT_TRUE(portraits.bHas(194, size));
+    }
+    EXPECT_FALSE(portraits.bHas(1199, 0));
+    EXPECT_FALSE(portraits.bHas(1280, 0));
 }
 
 }  // namespace content_builder_test

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "content_builder/btl_algo_content.h"
 #include "content_builder/btl_formation_content.h"
@@ -21,7 +22,10 @@
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
 #include "content_builder/sound_container_content.h"
+#include "battle/scene/combo_sprite_manager.h"
+#include "edit/creation/person_edit_view.h"
 #include "gamedata/realm/district.h"
+#include "modes/campaign/campaign_menu_dialog.h"
 
 namespace content_builder {
 
@@ -126,6 +130,21 @@ std::vector<SBundleWriter> FullRealmBundleWriters()
     return writers;
 }
 
+std::vector<uint32_t> FullRealmLargeFaces()
+{
+    // The guide's face is his own number, as every officer's of the realm.
+    std::vector<uint32_t> faces = PromotionFaces();
+    faces.push_back(kNewCampaignFace);
+    for (const auto& [first, count] : {std::pair{CPersonEditView::kAutoMaleFaceFirst, CPersonEditView::kAutoMaleFaceNum},
+                                       std::pair{CPersonEditView::kAutoFemaleFaceFirst, CPersonEditView::kAutoFemaleFaceNum}}) {
+        for (int32_t i = 0; i < count; ++i) {
+            faces.push_back(static_cast<uint32_t>(first + i));
+        }
+    }
+    faces.push_back(static_cast<uint32_t>(CCampaignMenuDialog::kGuidePerson));
+    return faces;
+}
+
 const std::vector<SContentResource>& FullRealmPortraitResources()
 {
     static const std::vector<SContentResource> resources = [] {
@@ -133,8 +152,8 @@ const std::vector<SContentResource>& FullRealmPortraitResources()
         for (uint32_t face = 0; face < kFullRealmPortraitOfficers; ++face) {
             realm.push_back(face);
         }
-        realm.push_back(kNewCampaignFace);
-        return PlainPortraitResourcesWith(PromotionFaces(), realm);
+        realm.push_back(static_cast<uint32_t>(CComboSpriteManager::kMessengerFace));
+        return PlainPortraitResourcesWith(FullRealmLargeFaces(), realm);
     }();
     return resources;
 }

@@ -8,6 +8,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/sample_battle_parts.h"
+#include "content_builder/sample_card_directions.h"
 #include "content_builder/sample_unit_icon_parts.h"
 
 namespace content_builder {
@@ -71,6 +72,10 @@ bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 // its face inside its frame.
 constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 5270};
 constexpr int32_t kCursorFrameBand = 3;
+
+// The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face: only its
+// rim is drawn, so that the face shows inside it.
+bool isRarityFrame(int32_t part) { return part >= 1719 && part <= 1735; }
 
 // The piece (0 to 8, rows of three from the top left) a part is of a cursor frame; -1 for any other part.
 int32_t nCursorFramePiece(int32_t part)
@@ -253,6 +258,12 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
         if (bIsUnitIconFaceWindow(part, size[i], x, y)) {
             return SPartColour{0x00, 0x00, 0x00, 0xFF};
         }
+        if (bIsCardDirectionPart(part)) {
+            return CardDirectionPixel(part, x, y);
+        }
+        if (isRarityFrame(part) && !rim) {
+            return SPartColour{0x00, 0x00, 0x00, 0x00};
+        }
         if (i < white.size() && white[i]) {
             return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
         }
@@ -372,6 +383,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (const SIdCodedPartSize size = BattlePartSize(part); size.uiWidth != 0) {
         return size;
+    }
+    if (bIsCardDirectionPart(part)) {
+        return kCardDirectionSize;
     }
     if (part >= 5802 && part <= 5932) {
         // The campaign map's stage and locked pictures, its roads, and its plates and badges, each

@@ -48,7 +48,10 @@ enum class EIdCodedLayout {
 // marks (by index) are plain opaque white instead, rim and all. The pieces of the buttons' cursor
 // frames (parts 351 to 377 and 387 to 395, 5270 to 5278) and of the dialogs' focus frame (769 to 777)
 // are drawn only on a band three pixels wide along the frame's outside and are see-through (alpha 0)
-// elsewhere, the middle piece wholly, so that a frame shows what it lies over.
+// elsewhere, the middle piece wholly, so that a frame shows what it lies over; the cards' rarity frames
+// (1719 to 1735) are drawn as their rim alone, so that a card's face shows inside. The card acquisition's
+// direction tiles and centre picture (5841 to 5845) are drawn as compass tiles instead
+// (sample_card_directions.h).
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::vector<bool>& white = {});
 
@@ -63,7 +66,7 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
 // 24 x 24 (in cells of 40), the choice control's cursor frame of 12 x 36 ends around an 8 x 36
 // middle, the start-up frame's buttons, decorations and help plate in their sizes
 // and the title's pictures smaller than they are drawn, the battle's parts as the battle lays them out
-// (BattlePartSize); 16 x 8 for any other part.
+// (BattlePartSize), the card acquisition's compass tiles at half their size; 16 x 8 for any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 // The start-up frame's and title's parts (in groups 82, 86 and 289) and the start-up pictures (group

@@ -41,7 +41,7 @@ constexpr int32_t kSlideFrames = 24;
 constexpr int32_t kSlideStep = 4;
 constexpr int32_t kSlideStart = 100;
 // The messenger's face and texts, the conversations' texts, the duel's texts.
-constexpr int32_t kMessenger = 1351;
+constexpr int32_t kMessenger = CComboSpriteManager::kMessengerFace;
 constexpr uint32_t kMessengerText = 6287;
 constexpr int32_t kMessengerKinds = 5;
 constexpr uint32_t kConversationText = 30082;

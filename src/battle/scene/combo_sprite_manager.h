@@ -61,6 +61,8 @@ public:
     // Where the first line rests.
     static constexpr int32_t kAnchorX = 46;
     static constexpr int32_t kAnchorY = 130;
+    // The face on the messenger's reports and the duels' banners.
+    static constexpr int32_t kMessengerFace = 1351;
 
     void Init(ovra::IMemoryAllocator* allocator = nullptr);
     void Destroy();

@@ -15,8 +15,6 @@ namespace person_edit_auto {
 
 using S = SPersonSaveData;
 
-constexpr int32_t kMaleFaceFirst = 1200;
-constexpr int32_t kFemaleFaceFirst = 1250;
 constexpr int32_t kTacticsNum = 255;
 // Tactics never drawn.
 constexpr int32_t kExcludedTactics[2] = {69, 70};
@@ -50,7 +48,8 @@ void CPersonEditView::Auto()
     const bool campaign = m_nCampaign != 0;
     const int32_t time = static_cast<int32_t>(uiOSGetTimeMs32());
     AutoName();
-    const int32_t face = person->nGetSex() == 0 ? kMaleFaceFirst + nDraw(49, 0, time) : kFemaleFaceFirst + nDraw(29, 0, time);
+    const int32_t face = person->nGetSex() == 0 ? kAutoMaleFaceFirst + nDraw(kAutoMaleFaceNum - 1, 0, time)
+                                                : kAutoFemaleFaceFirst + nDraw(kAutoFemaleFaceNum - 1, 0, time);
     r->SetMinMax<S::kFace, 0, 1999>(face);
     r->SetMinMax<S::kHeika, 0, 17>(nDraw(2, 20, time));
     if (!campaign) {

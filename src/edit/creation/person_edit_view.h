@@ -132,6 +132,12 @@ public:
     static int32_t nGetFaceVoice(int32_t face);
 
     // ---- the random fill ----
+    // The faces Auto draws from: a man's kAutoMaleFaceNum faces from kAutoMaleFaceFirst, a woman's
+    // kAutoFemaleFaceNum from kAutoFemaleFaceFirst.
+    static constexpr int32_t kAutoMaleFaceFirst = 1200;
+    static constexpr int32_t kAutoMaleFaceNum = 50;
+    static constexpr int32_t kAutoFemaleFaceFirst = 1250;
+    static constexpr int32_t kAutoFemaleFaceNum = 30;
     void AutoName();
     void Auto();
     void InitForCampaign();
