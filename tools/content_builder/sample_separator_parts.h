@@ -10,7 +10,7 @@
 
 namespace content_builder {
 
-inline constexpr int32_t kSeparatorGroup = 50;
+inline constexpr int32_t kSeparatorStripGroup = 50;
 
 // The decoded UI-part archive of the separator group's parts firstPart (the left end) to lastPart
 // (the right end), each of the sample's id-coded size.

@@ -15,6 +15,7 @@
 #include "content_builder/sample_caption_pictures.h"
 #include "content_builder/sample_event_map.h"
 #include "content_builder/sample_field_objects.h"
+#include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -169,8 +170,11 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
     if (g.nGroup == kCaptionGroup) {
         return CaptionGroupArchive();
     }
-    if (g.nGroup == kSeparatorGroup) {
+    if (g.nGroup == kSeparatorStripGroup) {
         return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
+    }
+    if (g.nGroup == kDialogFocusFrameGroup) {
+        return BuildDialogFocusFrameArchive(g.uiFirstPart, g.uiLastPart);
     }
     const bool middleMap = std::find(std::begin(kMiddleMapGroups), std::end(kMiddleMapGroups), g.nGroup) !=
                            std::end(kMiddleMapGroups);
