@@ -1,12 +1,15 @@
 // The sample content's cursor frames (the buttons' by state and the dialogs' focus frame) as the parts
 // manager loads them: each frame's nine pieces laid side by side show a band three pixels wide along
-// the outside in the pieces' own colours and nothing inside it.
+// the outside, in the pieces' own colours (the dialogs' focus frame in the wide band's edge colours),
+// and nothing inside it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/sample_campaign_map_pictures.h"
+#include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
 #include "core/fs/input_stream.h"
@@ -76,7 +79,16 @@ TEST_F(SampleCursorFrames, TheFramesShowTheirBandAndAreSeeThroughInside)
                                         static_cast<uint8_t>(pixel >> 16)};
                 const uint8_t alpha = static_cast<uint8_t>(pixel >> 24);
                 const bool band = x < f.nBand || y < f.nBand || x >= kSide - f.nBand || y >= kSide - f.nBand;
-                if (band) {
+                if (band && f.nGroup == content_builder::kDialogFocusFrameGroup) {
+                    // The dialogs' focus frame shows the wide band's edge: its outline, then its rim.
+                    const content_builder::SPartColour edge = content_builder::FrameTile(
+                        static_cast<size_t>(part - f.nFirst), x % kPiece, y % kPiece, kPiece,
+                        content_builder::SPartColour{0, 0, 0, 0});
+                    EXPECT_EQ(alpha, 0xFF) << "(" << x << ", " << y << ")";
+                    EXPECT_EQ(rgb[0], edge.r) << "(" << x << ", " << y << ")";
+                    EXPECT_EQ(rgb[1], edge.g) << "(" << x << ", " << y << ")";
+                    EXPECT_EQ(rgb[2], edge.b) << "(" << x << ", " << y << ")";
+                } else if (band) {
                     EXPECT_EQ(alpha, 0xFF) << "(" << x << ", " << y << ")";
                     EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgb, nullptr), part) << "(" << x << ", " << y << ")";
                 } else {

@@ -12,14 +12,17 @@
 #include "content_builder/sample_unit_icon_parts.h"
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "content_builder/sample_battle_window_groups.h"
+#include "content_builder/sample_caption_pictures.h"
 #include "content_builder/sample_event_map.h"
 #include "content_builder/sample_field_objects.h"
+#include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_promotion_parts.h"
+#include "content_builder/sample_separator_parts.h"
 #include "content_builder/sample_widget_pictures.h"
 #include "content_builder/soldier_shadow_content.h"
 #include "core/resource/res_manager.h"
@@ -163,6 +166,15 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
     }
     if (bIsDrawnMapAnimeGroup(g.nGroup)) {
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
+    }
+    if (g.nGroup == kCaptionGroup) {
+        return CaptionGroupArchive();
+    }
+    if (g.nGroup == kSeparatorStripGroup) {
+        return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
+    }
+    if (g.nGroup == kDialogFocusFrameGroup) {
+        return BuildDialogFocusFrameArchive(g.uiFirstPart, g.uiLastPart);
     }
     const bool middleMap = std::find(std::begin(kMiddleMapGroups), std::end(kMiddleMapGroups), g.nGroup) !=
                            std::end(kMiddleMapGroups);

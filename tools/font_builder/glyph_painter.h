@@ -33,6 +33,9 @@ public:
     void Paint(const SGlyph& glyph, int32_t width, int32_t height, uint8_t* coverage) override;
 };
 
+// The outline font the sample content is lettered with: the IPA Gothic of Debian's fonts-ipafont-gothic.
+inline constexpr char kOutlineFontPath[] = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
 // The painter over the font file at path; null with a message in error when FreeType cannot open it.
 std::unique_ptr<IGlyphPainter> pMakeOutlinePainter(const std::string& path, std::string& error);
 

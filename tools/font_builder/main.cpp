@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     bool synthetic = false;
-    std::string font = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    std::string font = font_builder::kOutlineFontPath;
     std::string out;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--synthetic") == 0) {

@@ -1,5 +1,6 @@
 // The font builder: the character lists, the five files it writes from the synthetic painter
-// (byte and pixel exact), and the outline painter over Debian's IPA Gothic when it is installed.
+// (byte and pixel exact), the lettering of a line from glyph cells, and the outline painter over
+// Debian's IPA Gothic when it is installed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/lowlib/big_endian.h"
 #include "core/memory/memory_allocator.h"
 #include "font_builder/font_files.h"
+#include "font_builder/text_lettering.h"
 #include "ui/framework/quor_surface.h"
 
 namespace font_builder_test {
@@ -19,13 +21,7 @@ using font_builder::SGlyph;
 
 constexpr char kIpaGothic[] = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
-const SGlyph* pFindFull(uint16_t code)
-{
-    const auto& glyphs = font_builder::FullWidthGlyphs();
-    const auto it = std::lower_bound(glyphs.begin(), glyphs.end(), code,
-                                     [](const SGlyph& g, uint16_t c) { return g.wCode < c; });
-    return it != glyphs.end() && it->wCode == code ? &*it : nullptr;
-}
+const SGlyph* pFindFull(uint16_t code) { return font_builder::pcFindGlyph(code, false); }
 
 TEST(FontGlyphSet, FullWidthListIsAscendingWithTheOwnGlyphsAndNoOtherUserCodes)
 {
@@ -187,6 +183,58 @@ uint32_t uiInk(const std::vector<uint8_t>& cell)
         sum += c;
     }
     return sum;
+}
+
+// A line lettered with the synthetic painter: half-width and full-width cells side by side, the line
+// centred both ways, a code the fonts lack leaving its cell blank, a lead byte without its second byte
+// ending the line, and the cells cut at the area's edges.
+TEST(TextLettering, CellsSideBySideCentredAndCut)
+{
+    font_builder::CSyntheticPainter painter;
+    const SGlyph* a = font_builder::pcFindGlyph('A', true);
+    const SGlyph* hiragana = font_builder::pcFindGlyph(0x82A0, false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(hiragana, nullptr);
+    EXPECT_EQ(font_builder::pcFindGlyph(0x8540, false), nullptr);
+    // The expected level of the area's pixel (x, y): which cell it lies in (from left) and the glyph.
+    struct SCell {
+        int32_t nLeft;
+        int32_t nWidth;
+        const SGlyph* pcGlyph;  // null: blank
+    };
+    const struct {
+        const char* pcText;
+        int32_t nAreaWidth;
+        int32_t nWidth;
+        std::vector<SCell> cells;
+    } cases[] = {
+        {"A\x82\xa0", 60, 36, {{12, 12, a}, {24, 24, hiragana}}},
+        {"\x85\x40" "A", 60, 36, {{12, 24, nullptr}, {36, 12, a}}},
+        {"A\x82", 60, 12, {{24, 12, a}}},
+        {"\x82\xa0\x82\xa0" "A", 40, 60, {{-10, 24, hiragana}, {14, 24, hiragana}, {38, 12, a}}},
+    };
+    constexpr int32_t kCell = 24;
+    constexpr int32_t kHeight = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pcText);
+        EXPECT_EQ(font_builder::nLetteredWidth(c.pcText, kCell), c.nWidth);
+        std::vector<uint8_t> coverage(static_cast<size_t>(c.nAreaWidth) * kHeight, 0xEE);
+        font_builder::LetterLine(painter, c.pcText, kCell, c.nAreaWidth, kHeight, coverage.data());
+        for (int32_t y = 0; y < kHeight; ++y) {
+            for (int32_t x = 0; x < c.nAreaWidth; ++x) {
+                uint8_t expected = 0;
+                const int32_t cy = y - (kHeight - kCell) / 2;
+                for (const SCell& cell : c.cells) {
+                    if (cell.pcGlyph != nullptr && x >= cell.nLeft && x < cell.nLeft + cell.nWidth && cy >= 0 &&
+                        cy < kCell) {
+                        expected = static_cast<uint8_t>(
+                            font_builder::bySyntheticLevel(cell.pcGlyph->uiIndex, x - cell.nLeft, cy) * 17);
+                    }
+                }
+                ASSERT_EQ(coverage[static_cast<size_t>(y) * c.nAreaWidth + x], expected) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(FontOutlinePainter, RendersTheCharactersTheDesignsAndBlanksDeterministically)

@@ -239,7 +239,9 @@ TEST_F(CompositionsGl, TheFontBaseAndTiles)
 // is loaded for its composition only.
 TEST_F(CompositionsGl, TheShapeTheCursorFrameTheSwitchBaseTheKeyGuideFrameAndACaption)
 {
-    WriteGroups({53, 276, 79, 293, 83});
+    // The captions id-coded (the sample letters its titles on them).
+    WriteGroups({53, 276, 79, 293});
+    WriteOwnGroups({{83, 341, 1012, 1090, {}}});
     StartParts();
     for (const int32_t state : {6, 0}) {
         SCOPED_TRACE(state);

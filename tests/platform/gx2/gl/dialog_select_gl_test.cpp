@@ -28,16 +28,18 @@ protected:
         // The controls' own groups and the sizes of their parts: the plain row plate (46), the
         // nine-part plates of the lists and rows (68) and of the dialog (69), the heading plate (70),
         // the lists' cursor frame (237), the frame background (153) and the buttons, arrows and plates
-        // (82, over its start-up archive).
+        // (82, over its start-up archive) and the captions, id-coded (83, over the sample's lettered
+        // titles).
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreen({79, 83, 225, 226, 227, 228, 229, 293},
+        StartScreen({79, 225, 226, 227, 228, 229, 293},
                           {{46, 381, 555, 559, {{40, 36}, {20, 36}, {30, 36}, {20, 36}, {20, 36}}},
                            {68, 382, 667, 675, nine},
                            {69, 383, 676, 684, nine},
                            {70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}},
                            {237, 385, 787, 789, {{12, 36}, {8, 36}, {12, 36}}},
                            {153, 386, 3044, 3044, {{16, 16}}},
-                           {82, 315, 817, 1011, {}}});
+                           {82, 315, 817, 1011, {}},
+                           {83, 341, 1012, 1090, {}}});
     }
 };
 

@@ -53,7 +53,9 @@ protected:
             fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
         }
         StartGlDevice();
-        WriteGroups({79, 225, 226, 227, 228, 229, 235, 269});
+        WriteGroups({79, 225, 226, 227, 228, 229, 269});
+        // The dialogs' focus frame id-coded (the sample draws it as the wide band's edge).
+        WriteOwnGroups({{235, 374, 769, 777, {}}});
         StartParts();
         plat::SteppedClockStart(OSMillisecondsToTicks(5000));
         ASSERT_TRUE(g_WindowSystem.bCreate("display", CNPOINT(1280, 720), nullptr));

@@ -1,0 +1,159 @@
+// The sample content's caption plates (group 83) and separator strip (group 50) as the parts manager
+// loads them: a titled caption is a gold-rimmed plate of the dialogs' caption size lettered with its
+// title, whose every character the fonts hold and which fits inside the rim; a caption without a
+// title stays id-coded; the separator's middle decodes as its part and its ends fade out of it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "content_builder/id_coded_parts.h"
+#include "content_builder/sample_caption_pictures.h"
+#include "content_builder/sample_startup.h"
+#include "content_fixture.h"
+#include "core/fs/input_stream.h"
+#include "font_builder/glyph_painter.h"
+#include "font_builder/text_lettering.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_surface.h"
+
+namespace sample_caption_parts_test {
+
+constexpr int32_t kFirstCaptionPart = 1012;
+constexpr int32_t kCaptionCount = 79;
+
+class SampleCaptionParts : public scn_test::ContentFixture {
+protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        ASSERT_TRUE(InitPartsMgr(&m_Heap));
+    }
+    void TearDown() override
+    {
+        TermPartsMgr();
+        ContentFixture::TearDown();
+    }
+
+    void LoadSampleGroup(int32_t group)
+    {
+        for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
+            if (g.nGroup == group) {
+                m_Archive = content_builder::BuildSampleUiGroupArchive(g);
+                ovra::CByteArrayInputStream stream;
+                stream.Open(m_Archive.data(), 0, static_cast<uint32_t>(m_Archive.size()));
+                ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(group), &stream));
+                return;
+            }
+        }
+        FAIL() << "the sample carries no group " << group;
+    }
+
+    // The part's pixel (x, y) as R, G, B, A.
+    static void Pixel(const CQuorSurface* surface, const CREGION& rc, int32_t x, int32_t y, uint8_t (&rgba)[4])
+    {
+        const uint32_t pixel = surface->dwGetPixel(rc.x + x, rc.y + y);
+        for (int32_t i = 0; i < 4; ++i) {
+            rgba[i] = static_cast<uint8_t>(pixel >> (8 * i));
+        }
+    }
+
+    content_builder::Bytes m_Archive;
+};
+
+TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
+{
+    if (!std::filesystem::exists(font_builder::kOutlineFontPath)) {
+        GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
+    }
+    LoadSampleGroup(content_builder::kCaptionGroup);
+    int32_t titled = 0;
+    for (int32_t caption = 0; caption < kCaptionCount; ++caption) {
+        SCOPED_TRACE("caption " + std::to_string(caption));
+        const int32_t part = kFirstCaptionPart + caption;
+        CREGION rc;
+        const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &rc);
+        ASSERT_NE(surface, nullptr);
+        uint8_t rgba[4];
+        const char* title = content_builder::pcSampleCaptionTitle(caption);
+        if (title == nullptr) {
+            EXPECT_EQ(rc.width, 58);
+            EXPECT_EQ(rc.height, 10);
+            Pixel(surface, rc, 5, 5, rgba);
+            EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
+            continue;
+        }
+        ++titled;
+        ASSERT_EQ(rc.width, 232);
+        ASSERT_EQ(rc.height, 40);
+        // Every character is one the fonts hold, and the line fits within the rim.
+        const std::string text = title;
+        for (size_t at = 0; at < text.size(); at += 2) {
+            const uint16_t code = static_cast<uint16_t>(static_cast<uint8_t>(text[at]) << 8 |
+                                                        static_cast<uint8_t>(text[at + 1]));
+            EXPECT_NE(font_builder::pcFindGlyph(code, false), nullptr) << std::hex << code;
+        }
+        EXPECT_LE(font_builder::nLetteredWidth(title, 24), 232 - 2 * 2);
+        // The rim is gold, the field dark, and the letters light, inside the rim only.
+        Pixel(surface, rc, 0, 0, rgba);
+        EXPECT_EQ(rgba[0], 196);
+        EXPECT_EQ(rgba[3], 255);
+        int32_t lit = 0;
+        for (int32_t y = 0; y < rc.height; ++y) {
+            for (int32_t x = 0; x < rc.width; ++x) {
+                Pixel(surface, rc, x, y, rgba);
+                const bool rim = x < 2 || y < 2 || x >= rc.width - 2 || y >= rc.height - 2;
+                if (!rim && rgba[0] > 200) {
+                    ++lit;
+                }
+                EXPECT_EQ(rgba[3], 255);
+            }
+        }
+        EXPECT_GT(lit, 40);
+        // Nothing is lettered on the plate's left and right tenths.
+        for (int32_t y = 2; y < rc.height - 2; ++y) {
+            for (const int32_t x : {4, rc.width - 5}) {
+                Pixel(surface, rc, x, y, rgba);
+                EXPECT_EQ(rgba[0], 44) << x << ", " << y;
+            }
+        }
+    }
+    // The dialogs of the promotion among them.
+    for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31}) {
+        EXPECT_NE(content_builder::pcSampleCaptionTitle(caption), nullptr) << caption;
+    }
+    EXPECT_GT(titled, 60);
+}
+
+TEST_F(SampleCaptionParts, TheSeparatorsEndsFadeOutOfItsMiddle)
+{
+    LoadSampleGroup(50);
+    CREGION rc[3];
+    const CQuorSurface* surface[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        surface[i] = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(577 + i), &rc[i]);
+        ASSERT_NE(surface[i], nullptr);
+    }
+    uint8_t rgba[4];
+    Pixel(surface[1], rc[1], rc[1].width / 2, rc[1].height / 2, rgba);
+    EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), 578);
+    const content_builder::SPartColour edge = content_builder::IdCodedPartColour(578, true);
+    const int32_t width = rc[0].width;
+    for (int32_t x = 0; x < width; ++x) {
+        SCOPED_TRACE(x);
+        // The left end grows opaque toward the middle, the right end fades out from it.
+        const uint8_t alpha = static_cast<uint8_t>(255 * (x + 1) / width);
+        for (int32_t y = 0; y < rc[0].height; ++y) {
+            Pixel(surface[0], rc[0], x, y, rgba);
+            EXPECT_EQ(rgba[0], edge.r);
+            EXPECT_EQ(rgba[1], edge.g);
+            EXPECT_EQ(rgba[2], edge.b);
+            EXPECT_EQ(rgba[3], alpha);
+            Pixel(surface[2], rc[2], width - 1 - x, y, rgba);
+            EXPECT_EQ(rgba[3], alpha);
+        }
+    }
+}
+
+}  // namespace sample_caption_parts_test

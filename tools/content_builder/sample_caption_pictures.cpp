@@ -1,0 +1,172 @@
+// The caption plates of group 83: their titles, the plate's look and the lettering over it.
+#include "content_builder/sample_caption_pictures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content_builder/id_coded_parts.h"
+#include "font_builder/glyph_painter.h"
+#include "font_builder/text_lettering.h"
+#include "ui/framework/parts_mgr_rows.h"
+
+namespace content_builder {
+
+namespace sample_caption_pictures {
+
+// The titles by caption id, named for the dialogs that draw them.
+struct SCaptionTitle {
+    int32_t nCaption;
+    const char* pcTitle;
+};
+constexpr SCaptionTitle kTitles[] = {
+    {0, "\x90\xb6\x8e\x59"},  // production
+    {1, "\x90\x6c\x8d\xde"},  // talent
+    {2, "\x92\x54\x8d\xf5"},  // search
+    {3, "\x95\xdf\x97\xb8\x93\x6f\x97\x70"},  // appointing prisoners
+    {4, "\x8f\x6f\x90\x77"},  // sortie
+    {5, "\x8c\x7d\x8c\x82"},  // interception
+    {6, "\x89\x87\x8c\x52"},  // reinforcements
+    {7, "\x97\x41\x91\x97"},  // transport
+    {9, "\x88\xda\x93\xae"},  // movement
+    {10, "\x8c\xc4\x82\xd1\x8a\xf1\x82\xb9"},  // summons
+    {12, "\x94\xe9\x8d\xf4"},  // secret plan
+    {13, "\x8c\xa4\x8b\x86"},  // research
+    {14, "\x8a\x4f\x8c\xf0"},  // diplomacy
+    {15, "\x97\x76\x8b\x81\x82\xb7\x82\xe9\x95\x69"},  // goods demanded
+    {16, "\x91\xa1\x82\xe9\x95\x69"},  // goods offered
+    {17, "\x89\xc1\x91\x9d"},  // stipends
+    {19, "\x8a\xaf\x8e\xdd"},  // ranks
+    {20, "\x94\x43\x96\xbd\x95\x90\x8f\xab"},  // appointees
+    {21, "\x89\xf0\x94\x43"},  // dismissal
+    {23, "\x8c\x52\x92\x63\x90\x56\x90\xdd"},  // new corps
+    {24, "\x8c\x52\x92\x63\x95\xfb\x90\x6a"},  // corps policy
+    {25, "\x94\xe9\x8d\xf4\x8f\xf3\x8b\xb5"},  // plans under way
+    {26, "\x8c\x8b\x89\xca"},  // results
+    {28, "\x90\xa8\x97\xcd"},  // forces
+    {29, "\x8c\x52\x92\x63"},  // corps
+    {30, "\x93\x73\x8e\x73"},  // cities
+    {31, "\x95\x90\x8f\xab"},  // officers
+    {32, "\x95\xf3\x95\xa8"},  // items
+    {33, "\x8a\xaf\x88\xca"},  // ranks
+    {34, "\x95\xba\x89\xc8"},  // troop arms
+    {35, "\x90\xed\x96\x40"},  // tactics
+    {36, "\x94\xe9\x8d\xf4"},  // secret plans
+    {37, "\x83\x5a\x81\x5b\x83\x75"},  // save
+    {38, "\x83\x8d\x81\x5b\x83\x68"},  // load
+    {39, "\x8a\xc2\x8b\xab\x90\xdd\x92\xe8"},  // configuration
+    {40, "\x83\x77\x83\x8b\x83\x76"},  // help
+    {41, "\x93\x6f\x97\x70"},  // recruitment
+    {43, "\x8c\xe3\x8c\x70\x8e\xd2\x91\x49\x91\xf0"},  // choosing a successor
+    {44, "\x8d\x91\x89\xc6\x91\x49\x91\xf0"},  // choosing a kingdom
+    {45, "\x8c\x52\x8b\x63"},  // council
+    {46, "\x94\xe9\x8d\xf4\x91\x49\x91\xf0"},  // choosing a plan
+    {47, "\x8d\x87\x90\xed\x8c\x8b\x89\xca"},  // battle result
+    {48, "\x95\xd2\x90\xac"},  // formation
+    {49, "\x95\xdf\x97\xb8"},  // prisoners
+    {50, "\x90\xed\x8e\x80\x95\x90\x8f\xab"},  // the fallen
+    {51, "\x94\x7a\x91\xae"},  // assignment
+    {52, "\x91\xd2\x8b\xf6"},  // treatment
+    {53, "\x92\xc2\x8f\xee"},  // petitions
+    {55, "\x97\x76\x8b\x81"},  // demand
+    {56, "\x8d\xc5\x8f\x49\x8c\xf0\x8f\xc2"},  // last negotiation
+    {58, "\x8f\xf0\x8c\x8f\x8c\xf0\x8f\xc2"},  // negotiating terms
+    {59, "\x8c\xf0\x8f\xc2"},  // negotiation
+    {61, "\x89\xae\x95\x7e\x91\x49\x91\xf0"},  // choosing a house
+    {62, "\x95\x94\x91\xe0\x94\x7a\x92\x75"},  // deployment
+    {63, "\x95\x90\x8f\xab\x95\xd2\x8f\x57"},  // editing the officer
+    {64, "\x8c\x50\x97\xfb\x91\x49\x91\xf0"},  // choosing a training
+    {65, "\x8c\x50\x97\xfb\x8c\x8b\x89\xca"},  // training result
+    {66, "\x95\x90\x8f\xab\x91\x49\x91\xf0"},  // choosing an officer
+    {67, "\x89\x93\x90\xaa\x90\xe6\x91\x49\x91\xf0"},  // choosing a destination
+    {68, "\x95\xba\x89\xc8\x81\x45\x90\xed\x96\x40"},  // troop arm and tactic
+    {69, "\x89\x93\x90\xaa\x8c\x8b\x89\xca"},  // expedition result
+    {70, "\x8d\xc5\x8f\x49\x8c\x8b\x89\xca"},  // final result
+    {71, "\x94\x7a\x92\x75\x8a\x6d\x94\x46"},  // checking the deployment
+    {72, "\x89\xae\x95\x7e\x88\xea\x97\x97"},  // houses
+    {73, "\x93\x73\x8e\x73\x88\xea\x97\x97"},  // city list
+    {75, "\x95\xa8\x8e\x91"},  // goods
+    {76, "\x95\xf3\x95\xa8"},  // items
+    {77, "\x95\xdf\x97\xb8"},  // prisoners
+    {78, "\x8b\x5a\x8f\x70"},  // technologies
+};
+
+// The plate: the size a dialog draws a caption at, its rim, field and letters (bytes R, G, B, A).
+constexpr SIdCodedPartSize kPlateSize{232, 40};
+constexpr int32_t kRimWidth = 2;
+constexpr int32_t kLetterHeight = 24;
+constexpr SPartColour kRim{196, 160, 84, 255};
+constexpr SPartColour kField{44, 30, 20, 255};
+constexpr SPartColour kLetter{250, 240, 210, 255};
+
+uint8_t byMix(uint8_t from, uint8_t to, uint8_t coverage)
+{
+    return static_cast<uint8_t>((from * (255 - coverage) + to * coverage + 127) / 255);
+}
+
+Bytes BuildCaptionArchive(uint32_t firstPart, uint32_t lastPart)
+{
+    std::string error;
+    const std::unique_ptr<font_builder::IGlyphPainter> painter =
+        font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error);
+    if (painter == nullptr) {
+        std::fprintf(stderr, "content builder: the captions stay unlettered: %s\n", error.c_str());
+    }
+    std::vector<SIdCodedPartSize> sizes;
+    // The lettering of each caption (empty for an id-coded one).
+    std::vector<std::vector<uint8_t>> letters;
+    for (uint32_t part = firstPart; part <= lastPart; ++part) {
+        const char* title = pcSampleCaptionTitle(static_cast<int32_t>(part - firstPart));
+        if (title == nullptr) {
+            sizes.push_back(IdCodedPartSize(static_cast<int32_t>(part)));
+            letters.emplace_back();
+            continue;
+        }
+        sizes.push_back(kPlateSize);
+        std::vector<uint8_t>& coverage =
+            letters.emplace_back(static_cast<size_t>(kPlateSize.uiWidth) * kPlateSize.uiHeight, 0);
+        if (painter != nullptr) {
+            font_builder::LetterLine(*painter, title, kLetterHeight, kPlateSize.uiWidth, kPlateSize.uiHeight,
+                                     coverage.data());
+        }
+    }
+    return BuildPaintedPartArchive(sizes, EIdCodedLayout::ROWS, [&](size_t i, int32_t x, int32_t y) {
+        const SIdCodedPartSize& size = sizes[i];
+        const bool rim = x < kRimWidth || y < kRimWidth || x >= size.uiWidth - kRimWidth ||
+                         y >= size.uiHeight - kRimWidth;
+        if (letters[i].empty()) {
+            const bool edge = x == 0 || y == 0 || x + 1 == size.uiWidth || y + 1 == size.uiHeight;
+            return IdCodedPartColour(static_cast<int32_t>(firstPart + i), edge);
+        }
+        if (rim) {
+            return kRim;
+        }
+        const uint8_t c = letters[i][static_cast<size_t>(y) * size.uiWidth + x];
+        return SPartColour{byMix(kField.r, kLetter.r, c), byMix(kField.g, kLetter.g, c), byMix(kField.b, kLetter.b, c),
+                           255};
+    });
+}
+
+}  // namespace sample_caption_pictures
+
+const char* pcSampleCaptionTitle(int32_t caption)
+{
+    const auto at = std::find_if(std::begin(sample_caption_pictures::kTitles), std::end(sample_caption_pictures::kTitles),
+                                 [caption](const sample_caption_pictures::SCaptionTitle& t) { return t.nCaption == caption; });
+    return at != std::end(sample_caption_pictures::kTitles) ? at->pcTitle : nullptr;
+}
+
+const Bytes& CaptionGroupArchive()
+{
+    static const Bytes archive = [] {
+        const auto row = std::find_if(std::begin(kG1TWidgetRows), std::end(kG1TWidgetRows),
+                                      [](const SG1TKnownRow& r) { return r.uiGroup == kCaptionGroup; });
+        return sample_caption_pictures::BuildCaptionArchive(row->uiFirstPart, row->uiLastPart);
+    }();
+    return archive;
+}
+
+}  // namespace content_builder
