@@ -7,7 +7,9 @@
 // spread of the months is what matters. Beside each month: the map wars fought in it and the frames
 // their clash pumped (counted at the end of each frame while the clash is up), with the time between
 // those frames' ends after each clash's first (which also carries the map war's set-up), so the
-// clash's share of the month shows.
+// clash's share of the month shows. Beside the month's time, the processor time of every thread of
+// the process over it (its main thread's own within it): on a loaded machine the time holds waiting for a
+// processor, and the processor time is what the program itself spends.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +18,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "battle/scene/btl_scene_manager.h"
 #include "content_builder/large_realm.h"
@@ -66,8 +70,18 @@ struct SMonthTimes {
     uint32_t uiClashes = 0;
     uint32_t uiClashFrames = 0;
     double dClashMs = 0;
+    // Processor time over the month: every thread's, and the main thread's.
+    double dProcessCpuMs = 0;
+    double dMainCpuMs = 0;
     double dMonthMs() const { return dSettlementMs + dForceTurnsMs + dChronicleMs; }
 };
+
+// Processor time of a clock (the process's or the calling thread's), in ms.
+double dCpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double dMsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -149,6 +163,8 @@ bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, 
     LoadTacsParts();
     const uint32_t framesBefore = uiGetRenderSceneCount();
     const SClashWatch clashBefore = s_ClashWatch;
+    const double processCpuBefore = dCpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double mainCpuBefore = dCpuMs(CLOCK_THREAD_CPUTIME_ID);
     Clock::time_point start = Clock::now();
     s_ClashWatch.lastFrameEnd = start;
     if (!first) {
@@ -167,6 +183,8 @@ bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, 
     start = Clock::now();
     chronicleBytes += chronicle.strMonthPassed().size();
     times.dChronicleMs = dMsSince(start);
+    times.dProcessCpuMs = dCpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore;
+    times.dMainCpuMs = dCpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuBefore;
     return game->nGetGameEndState() == CGame::kGameEndNone;
 }
 
@@ -225,6 +243,8 @@ int32_t nRun(const stdfs::path& root) {
     std::vector<double> forceTurns;
     std::vector<double> chronicleMs;
     std::vector<double> frames;
+    std::vector<double> processCpu;
+    std::vector<double> mainCpu;
     std::vector<SMonthTimes> timed;
     for (int32_t m = 1; m <= kWarmUpMonths + kTimedMonths; ++m) {
         SMonthTimes times;
@@ -241,6 +261,8 @@ int32_t nRun(const stdfs::path& root) {
             forceTurns.push_back(times.dForceTurnsMs);
             chronicleMs.push_back(times.dChronicleMs);
             frames.push_back(times.uiFrames);
+            processCpu.push_back(times.dProcessCpuMs);
+            mainCpu.push_back(times.dMainCpuMs);
             timed.push_back(times);
         }
         if (!going) {
@@ -259,6 +281,8 @@ int32_t nRun(const stdfs::path& root) {
     PrintRow("settlement", settlement);
     PrintRow("force turns", forceTurns);
     PrintRow("chronicle", chronicleMs);
+    PrintRow("processor", processCpu);
+    PrintRow("main thread", mainCpu);
     std::printf("  frames pumped per month: median %.0f, max %.0f\n", dMedian(frames), dMax(frames));
     std::printf("  the timed months one by one, with their map wars and the frames their clash pumped:\n");
     std::printf("  %5s %10s %7s %9s %13s %9s\n", "month", "ms", "frames", "map wars", "clash frames", "clash ms");

@@ -2,6 +2,7 @@
 #include "core/file/game_file_a.h"
 
 #include "core/lowlib/core_hooks.h"
+#include "platform/kernel/os_time.h"
 
 bool CAFile::bOpenToRead(const char* name, int32_t, EFileDir, int32_t pump, int32_t installFlag, int32_t extra)
 {
@@ -16,6 +17,21 @@ bool CAFile::bOpenToRead(const char* name, int32_t, EFileDir, int32_t pump, int3
         return false;
     }
     return bOpenPath(fs, path, ovra::OVRA_FS_OPEN_READ, pumpMode, main, main);
+}
+
+bool CAFile::bTakeAnsweredReadPass(int32_t pump)
+{
+    ovra::CCafeFileSystem* fs = pGetFileSystem();
+    if (fs == nullptr) {
+        return false;
+    }
+    if (!plat::bSteppedClockActive() || !g_CoreHooks.pfnIsMainThread()) {
+        return true;
+    }
+    g_nReadWaitFlag = 1;
+    UpdateWaitRead(g_CoreHooks.pfnIsAsyncRead() ? 1 : pump);
+    g_nReadWaitFlag = 0;
+    return pGetFileSystem() == fs;
 }
 
 bool CAFile::bRead(void* buffer, uint32_t size, uint32_t* bytesRead, int32_t pump) const

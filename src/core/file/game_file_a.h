@@ -20,4 +20,9 @@ public:
                              int32_t extra);
     // CFile::bRead with the wait mode above; the read-wait flag is raised only on the main thread.
     virtual bool bRead(void* buffer, uint32_t size, uint32_t* bytesRead, int32_t pump) const;
+    // For a read of this file answered from memory: the wait pass that bRead with pump takes for its
+    // request on the stepped clock (on the main thread a posted request takes one pass before its
+    // status is read), so that the game's time and the frames pumped go as if the file had been
+    // read. False when the pass ended the file system (the read then fails, as bRead's would).
+    static bool bTakeAnsweredReadPass(int32_t pump);
 };

@@ -5,13 +5,25 @@
 
 #include "core/file/file_res_man.h"
 #include "core/lowlib/core_hooks.h"
+#include "core/resource/kept_bytes.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/lzp.h"
+#include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
 
 namespace {
 
 CArchivesMgr* g_pArchivesMgr = nullptr;
+
+// The decoded archives the archive streams keep: the battle's and the strategy screens' UI-part
+// archives together stay well under the limit.
+constexpr uint32_t kDecodedKeptBytes = 96u << 20;
+
+CKeptBytes& rDecodedArchives()
+{
+    static CKeptBytes kept(kDecodedKeptBytes);
+    return kept;
+}
 
 // Reads resource id whole, as a resource file, into a new block of the allocator; its size through
 // size. Null when the resource cannot be opened or read whole, is too short to be an archive, or the
@@ -159,6 +171,7 @@ void TermArchivesMgr()
         return;
     }
     g_pArchivesMgr = nullptr;
+    rDecodedArchives().Clear();
     manager->~CArchivesMgr();
     if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
         system->pGetAllocator()->Free(manager);
@@ -167,7 +180,7 @@ void TermArchivesMgr()
 
 CArchivesMgr* pGetArchivesMgr() { return g_pArchivesMgr; }
 
-CArchiveInputStream::CArchiveInputStream() : m_pBlock(nullptr), m_uiDecodedSize(0) {}
+CArchiveInputStream::CArchiveInputStream() : m_pBlock(nullptr), m_uiDecodedSize(0), m_pKept(nullptr) {}
 
 CArchiveInputStream::~CArchiveInputStream() { Close(); }
 
@@ -188,10 +201,38 @@ bool CArchiveInputStream::Open(uint32_t id)
     if (block == nullptr) {
         return false;
     }
-    if (manager->Extract(static_cast<int32_t>(id), block, decodedSize) < 0 ||
-        !CByteArrayInputStream::Open(block, 0, decodedSize)) {
-        work->Free(block);
-        return false;
+    const CResManager* resources = pGetResManager();
+    const uint32_t opening = resources != nullptr ? resources->uiGetOpening() : 0;
+    CKeptBytes& kept = rDecodedArchives();
+    uint32_t keptSize = 0;
+    std::shared_ptr<const uint8_t[]> bytes = opening != 0 ? kept.pShare(id, opening, &keptSize) : nullptr;
+    if (bytes != nullptr && keptSize == decodedSize) {
+        // Read as a fresh decode reads (an archive no slot holds comes through a passing block of the
+        // work allocator), so that it fails where that would and its reads pass as theirs do; only
+        // the decoding is spared.
+        bool read = true;
+        if (!manager->bHolds(static_cast<int32_t>(id))) {
+            uint32_t packedSize = 0;
+            uint8_t* packed = pReadResource(static_cast<int32_t>(id), 0, work, &packedSize);
+            read = packed != nullptr;
+            if (packed != nullptr) {
+                work->Free(packed);
+            }
+        }
+        if (!read || !CByteArrayInputStream::Open(bytes.get(), 0, decodedSize)) {
+            work->Free(block);
+            return false;
+        }
+        m_pKept = std::move(bytes);
+    } else {
+        if (manager->Extract(static_cast<int32_t>(id), block, decodedSize) < 0 ||
+            !CByteArrayInputStream::Open(block, 0, decodedSize)) {
+            work->Free(block);
+            return false;
+        }
+        if (opening != 0) {
+            kept.Keep(id, opening, block, decodedSize);
+        }
     }
     m_pBlock = block;
     m_uiDecodedSize = decodedSize;
@@ -208,4 +249,5 @@ void CArchiveInputStream::Close()
     }
     m_pBlock = nullptr;
     m_uiDecodedSize = 0;
+    m_pKept = nullptr;
 }

@@ -2,6 +2,7 @@
 // the input stream over the decoded contents of one archive.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "core/fs/input_stream.h"
 
@@ -39,6 +40,8 @@ public:
     int32_t Extract(int32_t id, uint8_t* output, uint32_t capacity);
 
     int32_t nGetCount() const { return m_nCount; }
+    // Whether a slot holds a copy of archive id.
+    bool bHolds(int32_t id) const { return nFindSlot(id) >= 0; }
     // The id held in a slot; -1 for a free slot or one out of range.
     int32_t nGetId(int32_t slot) const;
 
@@ -62,7 +65,10 @@ void TermArchivesMgr();
 CArchivesMgr* pGetArchivesMgr();
 
 // The decoded contents of one archive as a byte-array stream over a block of the shell's work
-// allocator, owned from a successful Open until Close.
+// allocator, owned from a successful Open until Close. What an open decodes is kept (the decoded
+// archives' store) and answers the next open of the same archive: that open reads the archive and
+// takes and gives back the blocks of the work allocator as a fresh one does, and fails where it would,
+// but decodes and copies nothing: the stream reads the kept bytes, held for it until Close.
 class CArchiveInputStream : public ovra::CByteArrayInputStream {
 public:
     CArchiveInputStream();
@@ -82,4 +88,5 @@ public:
 private:
     uint8_t* m_pBlock;
     uint32_t m_uiDecodedSize;
+    std::shared_ptr<const uint8_t[]> m_pKept;
 };

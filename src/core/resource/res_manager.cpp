@@ -1,12 +1,15 @@
 // Resource bundles: opening the 17 bundles, their member tables, and whole and partial requests.
 #include "core/resource/res_manager.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 
 #include "core/file/content_fault.h"
 #include "core/file/game_file_a.h"
 #include "core/fs/input_stream.h"
 #include "core/lowlib/core_hooks.h"
+#include "core/resource/kept_bytes.h"
 #include "core/resource/knil_bundle.h"
 #include "core/system/cafe_system.h"
 
@@ -17,6 +20,15 @@ constexpr uint64_t kMaxSeekPosition = 0x7FFFFFFF;
 CResManager* g_pResManager = nullptr;
 // The number of the last successful opening of the bundles by any manager.
 uint32_t g_uiLastOpening = 0;
+
+// The members read whole for the pieces asked of them.
+constexpr uint32_t kKeptMembersBytes = 64u << 20;
+
+CKeptBytes& rKeptMembers()
+{
+    static CKeptBytes kept(kKeptMembersBytes);
+    return kept;
+}
 
 }  // namespace
 
@@ -108,6 +120,7 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
 
 void CResManager::Destroy()
 {
+    rKeptMembers().Clear();
     if (IResourceCache* cache = g_CoreHooks.pResourceCache; cache != nullptr && m_pAllocator != nullptr) {
         cache->Term();
     }
@@ -217,6 +230,19 @@ bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8
         size > memberSize) {
         return false;
     }
+    const int32_t kept = nPieceFromKeptMember(id, bundle, start, memberSize, offset, size, buffer, noCache == 0);
+    if (kept < 0) {
+        return false;
+    }
+    if (kept > 0) {
+        if (got != nullptr) {
+            *got = size;
+        }
+        if (noCache == 0 && cache != nullptr) {
+            cache->EntryToPartCache(id, offset, size, buffer, size);
+        }
+        return true;
+    }
     // The piece may run on past its member, but never past the bundle.
     const uint64_t position = start + offset;
     if (position + size > m_auiFileSizes[bundle] || !bSeekBundle(bundle, position)) {
@@ -233,6 +259,33 @@ bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8
         cache->EntryToPartCache(id, offset, size, buffer, count);
     }
     return true;
+}
+
+int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t start, uint32_t memberSize,
+                                          uint32_t offset, uint32_t size, uint8_t* buffer, bool keep)
+{
+    if (m_uiOpening == 0 || memberSize == 0 || memberSize > kKeptMemberBytes || offset > memberSize ||
+        size > memberSize - offset) {
+        return 0;
+    }
+    CKeptBytes& kept = rKeptMembers();
+    if (kept.bCopy(id, m_uiOpening, offset, size, buffer)) {
+        // The piece's own read would have taken its wait pass.
+        return CAFile::bTakeAnsweredReadPass(0) ? 1 : -1;
+    }
+    if (!keep || !bKnilExtentInside(m_apTables[bundle], start, memberSize, m_auiFileSizes[bundle]) ||
+        !bSeekBundle(bundle, start)) {
+        return 0;
+    }
+    // One read of the whole member in place of the piece's.
+    std::unique_ptr<uint8_t[]> whole(new (std::nothrow) uint8_t[memberSize]);
+    uint32_t count = 0;
+    if (whole == nullptr || !m_apFiles[bundle]->bRead(whole.get(), memberSize, &count, 0) || count != memberSize) {
+        return 0;
+    }
+    kept.Keep(id, m_uiOpening, whole.get(), memberSize);
+    std::copy_n(whole.get() + offset, size, buffer);
+    return 1;
 }
 
 uint32_t CResManager::unGetSize(uint32_t id) const

@@ -61,6 +61,11 @@ public:
     // part of that test: a piece may run on into the following members of the bundle) and a read
     // that does not deliver exactly size bytes (as past the end of the bundle). The count goes
     // through got when given; unless noCache is set the piece is offered to the piece cache.
+    // A piece inside a member of at most kKeptMemberBytes is read from the member as last read whole
+    // (the member is read whole at the first such piece asked without noCache, and kept while the
+    // bundles stay open), so a resource read again and again, or in many small pieces, costs one read
+    // of the bundle.
+    static constexpr uint32_t kKeptMemberBytes = 4u << 20;
     bool RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got, int32_t noCache);
     // Size of resource id in bytes; 0 for an id not below the total.
     uint32_t unGetSize(uint32_t id) const;
@@ -91,6 +96,13 @@ private:
     // Positions the bundle file at an absolute offset; false when the offset is beyond the 31 bits a
     // seek takes or the file refuses.
     bool bSeekBundle(uint32_t bundle, uint64_t position) const;
+    // The piece of a member from the member kept whole (taking the wait pass the piece's read would
+    // take), with keep reading and keeping it first when it is not kept: 1 when the piece is in the
+    // buffer; 0 when it is not kept and is not to be, the member is too large or does not lie inside
+    // its bundle, or it cannot be read (the caller reads the piece itself then); -1 when the pass ended
+    // the file system (the request fails).
+    int32_t nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t start, uint32_t memberSize, uint32_t offset,
+                                 uint32_t size, uint8_t* buffer, bool keep);
 
     uint8_t* m_apTables[kResBundleCount];
     CAFile* m_apFiles[kResBundleCount];

@@ -176,4 +176,67 @@ TEST_F(ArchivesMgrTest, StreamFailsCleanlyWhenTheArchiveCannotFitOrDecode)
     EXPECT_FALSE(stream.Open(700)) << "no manager";
 }
 
+// An archive opened again reads from what the first open decoded: the same bytes, with no read of
+// the bundles, while holding the same work blocks; a new opening of the bundles reads afresh.
+TEST_F(ArchivesMgrTest, AnArchiveOpenedAgainReadsAsAFreshOpenWithoutReading)
+{
+    SetUpArchives();
+    StartArchives();
+    auto opened = [&](uint32_t id, uint32_t* reads, uint32_t* workUsed) {
+        restest::CReadCounter counter;
+        CArchiveInputStream stream;
+        Bytes read;
+        if (stream.Open(id)) {
+            *workUsed = pGetWorkAllocator()->GetUsedSize();
+            read.resize(stream.uiGetDecodedSize());
+            stream.Read(reinterpret_cast<char*>(read.data()), 0, static_cast<uint32_t>(read.size()));
+        }
+        *reads = counter.uiReads();
+        return read;
+    };
+    uint32_t freshReads = 0;
+    uint32_t freshWork = 0;
+    EXPECT_EQ(opened(700, &freshReads, &freshWork), m_Plain[700]);
+    EXPECT_GT(freshReads, 0u);
+    uint32_t reads = 0;
+    uint32_t work = 0;
+    EXPECT_EQ(opened(700, &reads, &work), m_Plain[700]);
+    EXPECT_EQ(reads, 0u);
+    EXPECT_EQ(work, freshWork);
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+
+    // The bundles opened again over other contents.
+    m_Plain[700] = testcodec::MakeSample(testcodec::ESampleKind::Text, 30000, 9);
+    m_Resources[700] = restest::Lzp(m_Plain[700]);
+    StartResources();
+    EXPECT_EQ(opened(700, &reads, &work), m_Plain[700]);
+    EXPECT_GT(reads, 0u);
+}
+
+// A fresh decode passes the packed archive through a block of the work heap beside the decoded one;
+// an open from what was kept fails as it would when the heap has no room for both.
+TEST_F(ArchivesMgrTest, AnArchiveOpenedAgainFailsWhereAFreshOpenWould)
+{
+    constexpr uint32_t kSize = 4u << 20;
+    m_Plain[400] = restest::Pattern(kSize, 4);
+    m_Plain[401] = restest::Pattern(kSize, 5);
+    for (uint32_t id : {400u, 401u}) {
+        m_Resources[id] = restest::Lzp(m_Plain[id]);
+    }
+    StartArchives();
+    {
+        CArchiveInputStream stream;
+        ASSERT_TRUE(stream.Open(400));
+    }
+    // Room for the decoded block but not for the packed one beside it.
+    void* filler = pGetWorkAllocator()->Alloc(kWorkHeapSize - kSize - kSize / 2, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    ASSERT_NE(filler, nullptr);
+    CArchiveInputStream stream;
+    EXPECT_FALSE(stream.Open(401)) << "a fresh decode";
+    EXPECT_FALSE(stream.Open(400)) << "from what was kept";
+    pGetWorkAllocator()->Free(filler);
+    EXPECT_TRUE(stream.Open(400));
+    stream.Close();
+}
+
 }  // namespace

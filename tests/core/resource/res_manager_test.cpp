@@ -7,6 +7,7 @@
 #include "core/fs/input_stream.h"
 #include "core/resource/res_manager.h"
 #include "platform/fs/fs_report.h"
+#include "platform/kernel/os_time.h"
 #include "resource_fixture.h"
 
 namespace res_manager_test {
@@ -153,10 +154,13 @@ TEST_F(ResManagerTest, CacheServesRepeatsAndTheNoCacheFlagOnlySkipsEntering)
     {
         restest::CReadCounter reads;
         uint32_t got = 0;
+        ASSERT_TRUE(rm->RequirePart(30, 100, 50, buffer.data(), &got, 1));
+        ASSERT_TRUE(rm->RequirePart(30, 100, 50, buffer.data(), &got, 1));
+        EXPECT_EQ(reads.uiReads(), 2u) << "without caching every piece reads the disc";
         ASSERT_TRUE(rm->RequirePart(30, 100, 50, buffer.data(), &got, 0));
         ASSERT_TRUE(rm->RequirePart(30, 100, 50, buffer.data(), &got, 0));
         ASSERT_TRUE(rm->RequirePart(30, 100, 51, buffer.data(), &got, 0));
-        EXPECT_EQ(reads.uiReads(), 2u) << "only the exact piece comes from the piece cache";
+        EXPECT_EQ(reads.uiReads(), 3u) << "the member is read whole once, and answers every piece of it after";
         EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 51, m_Resources[30].begin() + 100));
     }
 }
@@ -311,6 +315,73 @@ TEST_F(ResManagerTest, AMisplacedMemberFailsAloneAndTheBundleStillServes)
         TermResManager();
         EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << c.what;
     }
+}
+
+// The pieces of a member come from the member read whole once: the same bytes as the bundle's, each
+// piece checked against the member as before; a member too large to keep, a piece running past its
+// member and a new opening of the bundles read the bundle again.
+TEST_F(ResManagerTest, PiecesOfAMemberReadWholeOnceAnswerAsTheBundle)
+{
+    m_Resources[40] = Pattern(5000, 40);
+    m_Resources[41] = Pattern(64, 41);
+    m_Resources[42] = Pattern(CResManager::kKeptMemberBytes + 16, 42);
+    StartResources();
+    CResManager* rm = pGetResManager();
+    Bytes buffer(6000);
+    uint32_t got = 0;
+    {
+        restest::CReadCounter reads;
+        for (uint32_t offset = 0; offset < 5000; offset += 700) {
+            const uint32_t size = std::min(1000u, 5000u - offset);
+            ASSERT_TRUE(rm->RequirePart(40, offset, size, buffer.data(), &got, 0)) << offset;
+            EXPECT_EQ(got, size);
+            EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + size, m_Resources[40].begin() + offset)) << offset;
+        }
+        EXPECT_EQ(reads.uiReads(), 1u);
+        EXPECT_FALSE(rm->RequirePart(40, 0, 5001, buffer.data(), &got, 0)) << "larger than the resource";
+        // A piece running on into the next member reads the bundle.
+        ASSERT_TRUE(rm->RequirePart(40, 4990, 40, buffer.data(), &got, 0));
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 10, m_Resources[40].begin() + 4990));
+        EXPECT_GT(reads.uiReads(), 1u);
+    }
+    {
+        restest::CReadCounter reads;
+        ASSERT_TRUE(rm->RequirePart(42, 100, 50, buffer.data(), &got, 0));
+        ASSERT_TRUE(rm->RequirePart(42, 200, 50, buffer.data(), &got, 0));
+        EXPECT_EQ(reads.uiReads(), 2u) << "a member above the limit is read piece by piece";
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 50, m_Resources[42].begin() + 200));
+    }
+    m_Resources[40] = Pattern(5000, 43);
+    StartResources();
+    rm = pGetResManager();
+    ASSERT_TRUE(rm->RequirePart(40, 300, 200, buffer.data(), &got, 0));
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 200, m_Resources[40].begin() + 300))
+        << "the bundles opened again are read again";
+}
+
+// On the stepped clock a main-thread read takes a wait pass, which moves the clock: a piece answered
+// from the kept member takes the same, so the game's time goes as if each piece had been read.
+TEST_F(ResManagerTest, APieceFromTheKeptMemberMovesTheSteppedClockAsARead)
+{
+    m_Resources[50] = Pattern(3000, 50);
+    StartResources();
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    RecordMainThread();
+    CResManager* rm = pGetResManager();
+    Bytes buffer(100);
+    auto ticks = [&](uint32_t offset, int32_t noCache) {
+        const int64_t before = OSGetTime();
+        uint32_t got = 0;
+        EXPECT_TRUE(rm->RequirePart(50, offset, 100, buffer.data(), &got, noCache)) << offset;
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), m_Resources[50].begin() + offset)) << offset;
+        return OSGetTime() - before;
+    };
+    const int64_t read = ticks(0, 1);
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(ticks(100, 0), read) << "the member read whole";
+    EXPECT_EQ(ticks(200, 0), read) << "a piece of the kept member";
+    EXPECT_EQ(ticks(300, 1), read) << "a piece of the kept member asked without caching";
+    plat::SteppedClockStop();
 }
 
 // What is read from the bundles may be kept while their opening number stays: every opening has a

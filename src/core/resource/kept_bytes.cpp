@@ -1,0 +1,133 @@
+// Bytes kept across reads: lookup, copy out, keeping with least-recently-used room.
+#include "core/resource/kept_bytes.h"
+
+#include <cstring>
+#include <new>
+
+CKeptBytes::CKeptBytes(uint32_t limitBytes)
+    : m_uiLimitBytes(limitBytes), m_uiKeptBytes(0), m_uiKeptCount(0), m_ullUseClock(0)
+{
+}
+
+CKeptBytes::~CKeptBytes() { Clear(); }
+
+int32_t CKeptBytes::nFindLocked(uint32_t id, uint32_t opening) const
+{
+    for (int32_t e = 0; e < kEntryNum; ++e) {
+        const SEntry& entry = m_aEntries[e];
+        if (entry.pData != nullptr && entry.uiId == id && entry.uiOpening == opening) {
+            return e;
+        }
+    }
+    return -1;
+}
+
+void CKeptBytes::DropLocked(int32_t entry)
+{
+    SEntry& e = m_aEntries[entry];
+    if (e.pData == nullptr) {
+        return;
+    }
+    m_uiKeptBytes -= e.uiSize;
+    --m_uiKeptCount;
+    e = SEntry{};
+}
+
+bool CKeptBytes::bCopy(uint32_t id, uint32_t opening, uint32_t offset, uint32_t size, uint8_t* output)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const int32_t e = nFindLocked(id, opening);
+    if (e < 0 || output == nullptr || offset > m_aEntries[e].uiSize || size > m_aEntries[e].uiSize - offset) {
+        return false;
+    }
+    SEntry& entry = m_aEntries[e];
+    std::memcpy(output, entry.pData.get() + offset, size);
+    entry.ullLastUse = ++m_ullUseClock;
+    return true;
+}
+
+std::shared_ptr<const uint8_t[]> CKeptBytes::pShare(uint32_t id, uint32_t opening, uint32_t* size)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const int32_t e = nFindLocked(id, opening);
+    if (e < 0) {
+        return nullptr;
+    }
+    if (size != nullptr) {
+        *size = m_aEntries[e].uiSize;
+    }
+    m_aEntries[e].ullLastUse = ++m_ullUseClock;
+    return m_aEntries[e].pData;
+}
+
+void CKeptBytes::Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint32_t size)
+{
+    if (bytes == nullptr || size == 0 || opening == 0 || size > m_uiLimitBytes / 4) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const int32_t existing = nFindLocked(id, opening);
+    if (existing >= 0) {
+        DropLocked(existing);
+    }
+    // Room: drop what belongs to another opening, then the least recently used, until the copy fits
+    // and an entry is free.
+    for (int32_t e = 0; e < kEntryNum; ++e) {
+        if (m_aEntries[e].pData != nullptr && m_aEntries[e].uiOpening != opening) {
+            DropLocked(e);
+        }
+    }
+    int32_t free = -1;
+    for (;;) {
+        free = -1;
+        int32_t oldest = -1;
+        for (int32_t e = 0; e < kEntryNum; ++e) {
+            if (m_aEntries[e].pData == nullptr) {
+                free = free < 0 ? e : free;
+            } else if (oldest < 0 || m_aEntries[e].ullLastUse < m_aEntries[oldest].ullLastUse) {
+                oldest = e;
+            }
+        }
+        if (free >= 0 && m_uiKeptBytes + size <= m_uiLimitBytes) {
+            break;
+        }
+        if (oldest < 0) {
+            return;
+        }
+        DropLocked(oldest);
+    }
+    std::shared_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[size], std::default_delete<uint8_t[]>());
+    if (copy == nullptr) {
+        return;
+    }
+    std::memcpy(copy.get(), bytes, size);
+    SEntry& entry = m_aEntries[free];
+    entry.pData = std::move(copy);
+    entry.uiId = id;
+    entry.uiOpening = opening;
+    entry.uiSize = size;
+    entry.ullLastUse = ++m_ullUseClock;
+    m_uiKeptBytes += size;
+    ++m_uiKeptCount;
+}
+
+void CKeptBytes::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (int32_t e = 0; e < kEntryNum; ++e) {
+        DropLocked(e);
+    }
+}
+
+uint32_t CKeptBytes::uiGetKeptBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_uiKeptBytes;
+}
+
+uint32_t CKeptBytes::uiGetKeptCount() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_uiKeptCount;
+}
+

@@ -1,0 +1,54 @@
+// Bytes kept across reads: a bounded store of blocks read from the resource bundles (or made from
+// them), keyed by a resource id and the opening of the bundles they came from, the least recently
+// used given back first. Screens read the same resources again and again (each battle, each return
+// to the map); the bundles do not change while they stay open, so a kept copy answers as a fresh
+// read would. The store's memory is the host's own, apart from the game's heaps.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class CKeptBytes {
+public:
+    // Up to limitBytes kept; a block above a quarter of the limit is not kept.
+    explicit CKeptBytes(uint32_t limitBytes);
+    ~CKeptBytes();
+    CKeptBytes(const CKeptBytes&) = delete;
+    CKeptBytes& operator=(const CKeptBytes&) = delete;
+
+    // Copies size bytes from offset into the kept block of id into output and marks the block as
+    // just used. False when no block is kept or the bytes run past its end.
+    bool bCopy(uint32_t id, uint32_t opening, uint32_t offset, uint32_t size, uint8_t* output);
+    // The kept block of id itself, shared: it stays alive for the holder when the store gives it
+    // back; marked as just used, its size through size when given. Null when no block is kept.
+    std::shared_ptr<const uint8_t[]> pShare(uint32_t id, uint32_t opening, uint32_t* size);
+    // Keeps a copy of the bytes, making room by giving back the least recently used. Nothing is kept
+    // for an empty or too large block, an opening of 0, or when the copy cannot be had.
+    void Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint32_t size);
+    // Gives back every kept copy.
+    void Clear();
+
+    uint32_t uiGetKeptBytes() const;
+    uint32_t uiGetKeptCount() const;
+
+private:
+    static constexpr int32_t kEntryNum = 256;
+    struct SEntry {
+        std::shared_ptr<uint8_t[]> pData;
+        uint32_t uiId = 0;
+        uint32_t uiOpening = 0;
+        uint32_t uiSize = 0;
+        uint64_t ullLastUse = 0;
+    };
+
+    // The entry of id and opening, or -1; the caller holds the lock.
+    int32_t nFindLocked(uint32_t id, uint32_t opening) const;
+    void DropLocked(int32_t entry);
+
+    mutable std::mutex m_Mutex;
+    SEntry m_aEntries[kEntryNum];
+    uint32_t m_uiLimitBytes;
+    uint32_t m_uiKeptBytes;
+    uint32_t m_uiKeptCount;
+    uint64_t m_ullUseClock;
+};

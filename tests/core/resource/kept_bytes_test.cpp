@@ -1,0 +1,92 @@
+// Bytes kept across reads: copies out of a kept block, the limit with the least recently used given
+// back first, the opening that owns the blocks, and a shared block outliving its place in the store.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/resource/kept_bytes.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Block(uint32_t size, uint8_t seed)
+{
+    Bytes b(size);
+    for (uint32_t i = 0; i < size; ++i) {
+        b[i] = static_cast<uint8_t>(seed + i * 7);
+    }
+    return b;
+}
+
+TEST(KeptBytes, CopiesPiecesInsideTheBlockOnly)
+{
+    CKeptBytes kept(4096);
+    const Bytes block = Block(100, 3);
+    kept.Keep(5, 1, block.data(), 100);
+    EXPECT_EQ(kept.uiGetKeptBytes(), 100u);
+
+    Bytes out(100, 0);
+    ASSERT_TRUE(kept.bCopy(5, 1, 10, 90, out.data()));
+    EXPECT_TRUE(std::equal(block.begin() + 10, block.end(), out.begin()));
+    struct SCase {
+        uint32_t id, opening, offset, size;
+    };
+    const SCase misses[] = {{5, 1, 10, 91}, {5, 1, 101, 0}, {5, 1, 0xFFFFFFFFu, 2}, {6, 1, 0, 1}, {5, 2, 0, 1}};
+    for (const SCase& c : misses) {
+        EXPECT_FALSE(kept.bCopy(c.id, c.opening, c.offset, c.size, out.data())) << c.id << " " << c.offset;
+    }
+    EXPECT_FALSE(kept.bCopy(5, 1, 0, 1, nullptr));
+
+    uint32_t size = 0;
+    const auto shared = kept.pShare(5, 1, &size);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(size, 100u);
+    EXPECT_EQ(kept.pShare(5, 2, nullptr), nullptr);
+
+    // Nothing is kept without an opening, empty, or above a quarter of the limit.
+    kept.Keep(8, 0, block.data(), 100);
+    kept.Keep(9, 1, block.data(), 0);
+    const Bytes large = Block(1025, 1);
+    kept.Keep(10, 1, large.data(), 1025);
+    EXPECT_EQ(kept.uiGetKeptCount(), 1u);
+}
+
+TEST(KeptBytes, GivesBackTheLeastRecentlyUsedAndWhatAnotherOpeningRead)
+{
+    CKeptBytes kept(4000);
+    const Bytes block = Block(1000, 9);
+    for (uint32_t id = 1; id <= 4; ++id) {
+        kept.Keep(id, 1, block.data(), 1000);
+    }
+    EXPECT_EQ(kept.uiGetKeptBytes(), 4000u);
+    Bytes out(1000);
+    const auto held = kept.pShare(2, 1, nullptr);
+    for (uint32_t id : {1u, 3u, 4u}) {
+        ASSERT_TRUE(kept.bCopy(id, 1, 0, 1, out.data()));  // 2 is now the least recently used
+    }
+    kept.Keep(5, 1, block.data(), 1000);
+    EXPECT_EQ(kept.uiGetKeptBytes(), 4000u);
+    EXPECT_FALSE(kept.bCopy(2, 1, 0, 1, out.data()));
+    for (uint32_t id : {1u, 3u, 4u, 5u}) {
+        EXPECT_TRUE(kept.bCopy(id, 1, 0, 1, out.data())) << id;
+    }
+    // The block given back stays whole for the one holding it.
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), held.get()));
+
+    // Keeping the same block again replaces it; a block of a new opening gives back every old one.
+    const Bytes other = Block(1000, 40);
+    kept.Keep(3, 1, other.data(), 1000);
+    ASSERT_TRUE(kept.bCopy(3, 1, 0, 1000, out.data()));
+    EXPECT_EQ(out, other);
+    kept.Keep(3, 2, block.data(), 500);
+    EXPECT_EQ(kept.uiGetKeptCount(), 1u);
+    EXPECT_EQ(kept.uiGetKeptBytes(), 500u);
+    kept.Clear();
+    EXPECT_EQ(kept.uiGetKeptCount(), 0u);
+    EXPECT_EQ(kept.uiGetKeptBytes(), 0u);
+}
+
+}  // namespace
