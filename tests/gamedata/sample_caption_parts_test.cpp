@@ -11,7 +11,7 @@
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_caption_pictures.h"
 #include "content_builder/sample_startup.h"
-#include "content_fixture.h"
+#include "sample_group_fixture.h"
 #include "core/fs/input_stream.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -23,33 +23,8 @@ namespace sample_caption_parts_test {
 constexpr int32_t kFirstCaptionPart = 1012;
 constexpr int32_t kCaptionCount = 79;
 
-class SampleCaptionParts : public scn_test::ContentFixture {
+class SampleCaptionParts : public scn_test::SampleGroupFixture {
 protected:
-    void SetUp() override
-    {
-        ContentFixture::SetUp();
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
-    }
-    void TearDown() override
-    {
-        TermPartsMgr();
-        ContentFixture::TearDown();
-    }
-
-    void LoadSampleGroup(int32_t group)
-    {
-        for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
-            if (g.nGroup == group) {
-                m_Archive = content_builder::BuildSampleUiGroupArchive(g);
-                ovra::CByteArrayInputStream stream;
-                stream.Open(m_Archive.data(), 0, static_cast<uint32_t>(m_Archive.size()));
-                ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(group), &stream));
-                return;
-            }
-        }
-        FAIL() << "the sample carries no group " << group;
-    }
-
     // The part's pixel (x, y) as R, G, B, A.
     static void Pixel(const CQuorSurface* surface, const CREGION& rc, int32_t x, int32_t y, uint8_t (&rgba)[4])
     {
@@ -58,8 +33,6 @@ protected:
             rgba[i] = static_cast<uint8_t>(pixel >> (8 * i));
         }
     }
-
-    content_builder::Bytes m_Archive;
 };
 
 TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)

@@ -11,43 +11,14 @@
 #include "content_builder/sample_campaign_map_pictures.h"
 #include "content_builder/sample_focus_frame_parts.h"
 #include "content_builder/sample_startup.h"
-#include "content_fixture.h"
+#include "sample_group_fixture.h"
 #include "core/fs/input_stream.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 
 namespace sample_cursor_frames_test {
 
-class SampleCursorFrames : public scn_test::ContentFixture {
-protected:
-    void SetUp() override
-    {
-        ContentFixture::SetUp();
-        ASSERT_TRUE(InitPartsMgr(&m_Heap));
-    }
-    void TearDown() override
-    {
-        TermPartsMgr();
-        ContentFixture::TearDown();
-    }
-
-    // The sample's archive of group loaded.
-    void LoadSampleGroup(int32_t group)
-    {
-        for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
-            if (g.nGroup == group) {
-                m_Archive = content_builder::BuildSampleUiGroupArchive(g);
-                ovra::CByteArrayInputStream stream;
-                stream.Open(m_Archive.data(), 0, static_cast<uint32_t>(m_Archive.size()));
-                ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(group), &stream));
-                return;
-            }
-        }
-        FAIL() << "the sample carries no group " << group;
-    }
-
-    content_builder::Bytes m_Archive;
-};
+class SampleCursorFrames : public scn_test::SampleGroupFixture {};
 
 // Each frame's pieces, 8 x 8, put together at their own sizes into a 24 x 24 frame: a pixel within
 // the band shows its piece, opaque; every other pixel is see-through. The key-guide's cursor frame

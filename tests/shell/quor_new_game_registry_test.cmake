@@ -5,7 +5,8 @@
 # one computer month. Both runs end with status 0 and nothing on standard error (the headless run checks
 # the realm's invariants after the month); the chronicle's new-game line, its month lines and the
 # forces' lines at the month's end, the new force 36 among them, against
-# tests/startup/golden/new_game_registry.txt (QUOR_UPDATE_GOLDEN=1 rewrites it).
+# tests/startup/golden/new_game_registry.txt (QUOR_UPDATE_GOLDEN=1 rewrites it). The new game plays
+# with a made officer kept as a fixture in place of the one this run made (below).
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder> -DSCRIPTS=<tests folder> -DGOLDEN=<the golden>
 cmake_minimum_required(VERSION 3.25)
 
@@ -20,6 +21,16 @@ execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTEN
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")
   set(failures "${failures}\n  the made officer: status ${status}, stderr: ${err}")
 endif()
+# The random fill draws by the millisecond clock, and the stepped clock's time when it is pressed
+# follows how many frames the loads before it took, which the threads' timing moves: the officer
+# made differs from run to run in his values too, and with him the month's battles. The new game
+# plays with an officer made once by the same walk (tests/startup/data/made_officer_edit_data.vqx)
+# in place of this run's, so that the month's lines are the same in every run.
+set(made "${work}/save/01/QuorUx/EditDataUx.vqx")
+if(NOT EXISTS "${made}")
+  set(failures "${failures}\n  the made officer: no made-officer file ${made}")
+endif()
+file(COPY_FILE "${SCRIPTS}/startup/data/made_officer_edit_data.vqx" "${made}")
 execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTENT}" "--save=${work}/save" --gpu=gl
   "--input=${SCRIPTS}/startup/scripts/new_game_registry.txt" --months=1 "--chronicle=${work}/chronicle.txt"
   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 900)
