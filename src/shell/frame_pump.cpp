@@ -11,6 +11,7 @@
 #include "shell/cafe_home_manager.h"
 #include "shell/shell_services.h"
 #include "shell/view_loading.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/callback_manager.h"
@@ -81,10 +82,15 @@ int32_t DefaultRenderScene()
         return nEndFrame(readWait);
     }
     // A nested call made from inside the drawing (a wait that pumps frames while drawing), or a frame
-    // while the loading thread draws, skips the drawing but still takes input and runs the frame.
+    // while the loading thread draws, skips the drawing but still takes input and runs the frame. A
+    // frame nobody sees (the no-player mode with nothing drawn) is stepped and presented, not drawn.
     if (bHoldDrawingBusy()) {
         if (isExitingGame() == 0) {
-            windows->ManagedUpdateOffScreen();
+            if (isZeroNinUnseen()) {
+                windows->ManagedUpdateUndrawn();
+            } else {
+                windows->ManagedUpdateOffScreen();
+            }
         }
         ReleaseDrawingBusy();
     }

@@ -85,6 +85,10 @@ public:
     // One frame: ManagedDrawOffScreen, then ManagedDrawScreen. While the rendering is held the frame
     // is counted as held and neither drawn nor presented.
     void ManagedUpdateOffScreen();
+    // One frame nobody sees: counted, held and presented as ManagedUpdateOffScreen, the active sprite
+    // screen's sprites stepped (a screen effect's level moves) but nothing drawn, the device's frame
+    // neither opened nor drawn. While a movie plays the frame is drawn as ManagedUpdateOffScreen.
+    void ManagedUpdateUndrawn();
     // The active sprite screen's sprites into the off-screen picture; nothing without active screen.
     void ManagedDrawOffScreen();
     // The frame on the device: the screen quad at the screen scale is worked out, the device's frame

@@ -1,13 +1,16 @@
 // The display manager's frame: the device's frame opened (the back buffer cleared), the active sprite
 // screen drawn into the off-screen picture through the device, the picture put on the back buffer as
 // one quad at the screen scale, the frame closed and presented to the TV and the GamePad through the
-// shell's present step. The rendering hold suspends the frame.
+// shell's present step; and the frame nobody sees, stepped and presented but not drawn. The rendering
+// hold suspends the frame.
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/resources/cafe_texture.h"
 #include "shell/platform_startup.h"
 #include "ui/framework/quor_display_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/sprite_pass_calls.h"
 
 namespace quor_display_manager_frame {
 
@@ -48,6 +51,30 @@ void CQuorDisplayManager::ManagedUpdateOffScreen() {
     OpenDeviceFrame();
     ManagedDrawOffScreen();
     ManagedDrawScreen();
+}
+
+void CQuorDisplayManager::ManagedUpdateUndrawn() {
+    // The movie's pass feeds the movie's own frames: a playing movie is drawn.
+    if (sprite_pass::isMoviePlaying()) {
+        ManagedUpdateOffScreen();
+        return;
+    }
+    ++m_uiUpdateCount;
+    if (isRenderHeld()) {
+        ++m_uiHeldFrameCount;
+        return;
+    }
+    if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
+        screen->pcGetSpriteManager()->ManagedStepUndrawn();
+    }
+    m_rcLastScreenQuad = ScreenQuad(m_nScreenScale);
+    // The present step still runs: it is where the frame's time passes and its sound is rendered.
+    if (ovra::CCafeGraphicsDevice::GetGraphicsDevice() != nullptr) {
+        RenderHold();
+        PresentForCafe(false);
+        RenderRelease();
+    }
+    ++m_uiPresentCount;
 }
 
 void CQuorDisplayManager::OpenDeviceFrame() {

@@ -90,15 +90,15 @@ bool CQuorScreenEffect::bEndEffect(uint32_t time1, uint32_t time2, int32_t force
     return true;
 }
 
-void CQuorScreenEffect::ManagedDrawToOffScreen() {
+bool CQuorScreenEffect::bStepLevel() {
     CQuorSurface::SDrawParameter& p = rGetDrawParameter();
     const int32_t type = p.eDrawType;
     if (type < EFFECT_TYPE_BLACK || type >= EFFECT_TYPE_NUM) {
         SetVisible(0);
-        return;
+        return false;
     }
     if (!isVisible()) {
-        return;
+        return false;
     }
     const uint32_t delay = p.dwColour;
     const uint32_t end = p.dwZValue;
@@ -131,8 +131,15 @@ void CQuorScreenEffect::ManagedDrawToOffScreen() {
                              static_cast<int32_t>(duration);
         m_uiCurrentLevel = (m_uiStartLevel + static_cast<uint32_t>(step)) & 0xFFu;
     }
+    return true;
+}
+
+void CQuorScreenEffect::ManagedDrawToOffScreen() {
+    if (!bStepLevel()) {
+        return;
+    }
     const int32_t level = static_cast<int32_t>(m_uiCurrentLevel);
-    switch (type) {
+    switch (rGetDrawParameter().eDrawType) {
     case EFFECT_TYPE_BLACK:
         sprite_pass::ChangeBlack(level);
         break;

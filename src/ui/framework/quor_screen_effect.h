@@ -48,6 +48,8 @@ public:
 
     // One frame: moves the level by the display clock and transforms the off-screen picture.
     void ManagedDrawToOffScreen() override;
+    // A frame nobody sees: the level moves as in a drawn frame, nothing is transformed.
+    void ManagedStepUndrawn() override { bStepLevel(); }
 
     // The level applied in the last frame (0 to 255), and the transition's target.
     int32_t nGetLevel() const { return static_cast<int32_t>(m_uiCurrentLevel); }
@@ -61,6 +63,9 @@ public:
     bool isHold() const { return rGetDrawParameter().isZTest != 0; }
 
 private:
+    // The frame's move of the level by the display clock (an invalid type hides the effect); true
+    // when the effect is up and its picture is to be transformed at the new level.
+    bool bStepLevel();
     // Starts a transition from the current level to target over delay..end from now.
     void StartTransition(uint32_t target, int32_t hold, uint32_t time1, uint32_t time2);
 

@@ -77,6 +77,9 @@ public:
     // Draws the sprite into the current scene and 2-D batch of the screen pass (a registered, visible
     // sprite only; an odd draw type at alpha 0 draws nothing).
     virtual void ManagedDrawToOffScreen();
+    // A frame nobody sees, for a visible sprite: what the frame's draw changes besides the picture
+    // (nothing for a plain sprite; a screen effect's level moves).
+    virtual void ManagedStepUndrawn() {}
     // Draws the sprite's Z source into the stencil pass (registered, visible, with surface and Z source).
     virtual void PrepareDrawToOffScreen();
     // Draws the line from line start to line end in the sprite's colour and draw type.

@@ -40,6 +40,9 @@ public:
     // the batch, the main pass in draw order broken at every visible sprite drawn outside the batch,
     // the movie's pass while a movie plays, each followed by a wait for the GPU.
     void ManagedDrawToOffScreen();
+    // A frame nobody sees: every visible sprite in draw order steps what its draw would change
+    // besides the picture; nothing is drawn.
+    void ManagedStepUndrawn();
 
     // Puts a sprite into the order after every sprite of its priority. False for null or a sprite
     // already in a tree.

@@ -16,6 +16,14 @@ void CQuorSpriteManager::ManagedDrawToOffScreen() {
     sprite_pass::WaitDrawDone();
 }
 
+void CQuorSpriteManager::ManagedStepUndrawn() {
+    for (CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
+        if (sprite->isVisible()) {
+            sprite->ManagedStepUndrawn();
+        }
+    }
+}
+
 void CQuorSpriteManager::ClearPass() {
     if (sprite_pass::bBeginScreenScene(true)) {
         if (sprite_pass::bBegin2D()) {

@@ -1,6 +1,6 @@
 // The display manager's off-screen picture, the screen quad it shows the picture through at a scale,
 // its heap and sprite screens (the second one's snapshot background), the frame, the frame-skip
-// counter, the dummy surface and the display clock.
+// counter, the dummy surface, the display clock, and the frame nobody sees.
 #include "ui/framework/quor_display_manager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/cafe_surface_util.h"
+#include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
 
@@ -167,6 +168,74 @@ TEST_F(DisplayScreensTest, AFrameDrawsTheActiveScreenAndShowsThePictureAtTheScal
         const ovra::S_FLOAT_RECT& quad = m_Display.rcGetLastScreenQuad();
         EXPECT_EQ((std::array<float, 4>{quad.left, quad.top, quad.right, quad.bottom}), c.quad);
     }
+}
+
+// A frame nobody sees moves what a drawn frame moves (the screen effect's level over the display
+// clock, its hiding at the end, the frame and present counts) and draws nothing: no pass begins and
+// the picture is not transformed. While the rendering is held it is counted as held, as a drawn one.
+TEST(QuorDisplayManagerTest, AnUndrawnFrameStepsTheEffectsAsADrawnOneAndDrawsNothing) {
+    struct SFrameSeen {
+        int32_t nLevel;
+        bool bVisible;
+        uint32_t uiUpdates;
+        uint32_t uiPresents;
+        uint32_t uiHeld;
+        bool operator==(const SFrameSeen&) const = default;
+    };
+    // The same frames, drawn or not: a fade to black over 40 to 200 ms, then back to 0 over 100 ms,
+    // one frame held.
+    const auto frames = [](bool drawn, bool& transformed, bool& passBegun) {
+        std::vector<SFrameSeen> seen;
+        plat::SteppedClockStart(OSMillisecondsToTicks(5000));
+        QuorDisplayManagerTestDisplay display;
+        EXPECT_TRUE(display.bCreate("display", CNPOINT(1280, 720), nullptr));
+        CQuorScreenEffect* effect = display.pcGetSpriteScreen(0)->pGetScreenEffect(0);
+        EXPECT_TRUE(effect->bBeginEffect(10, CQuorScreenEffect::kLevelMax, EFFECT_TYPE_BLACK, 0, 40, 200));
+        g_StandInJournal.Clear();
+        for (uint32_t frame = 0; frame < 24; ++frame) {
+            if (frame == 14) {
+                effect->bEndEffect(0, 100, 0);
+            }
+            if (frame == 6) {
+                display.RenderHold();
+            }
+            drawn ? display.ManagedUpdateOffScreen() : display.ManagedUpdateUndrawn();
+            if (frame == 6) {
+                display.RenderRelease();
+            }
+            seen.push_back({effect->nGetLevel(), effect->isVisible(), display.uiGetUpdateCount(),
+                            display.uiGetPresentCount(), display.uiGetHeldFrameCount()});
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(17));
+        }
+        transformed = g_StandInJournal.nFind("CQuorSurface::ChangeBlack") >= 0;
+        passBegun = g_StandInJournal.nFind("sprite_pass::bBeginScreenScene") >= 0;
+        display.Destroy();
+        plat::SteppedClockStop();
+        g_StandInJournal.Clear();
+        return seen;
+    };
+    bool drawnTransformed = false;
+    bool drawnBegun = false;
+    const std::vector<SFrameSeen> drawn = frames(true, drawnTransformed, drawnBegun);
+    bool undrawnTransformed = true;
+    bool undrawnBegun = true;
+    const std::vector<SFrameSeen> undrawn = frames(false, undrawnTransformed, undrawnBegun);
+    ASSERT_EQ(drawn.size(), undrawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_TRUE(drawn[i] == undrawn[i]) << "frame " << i << ": level " << drawn[i].nLevel << " against "
+                                            << undrawn[i].nLevel << ", visible " << drawn[i].bVisible
+                                            << " against " << undrawn[i].bVisible;
+    }
+    // The fade went up, held one frame, came back down and hid the effect.
+    EXPECT_EQ(drawn[6].uiHeld, 1u);
+    EXPECT_EQ(drawn[6].uiPresents, 6u);
+    EXPECT_EQ(drawn[13].nLevel, CQuorScreenEffect::kLevelMax);
+    EXPECT_EQ(drawn.back().nLevel, 0);
+    EXPECT_FALSE(drawn.back().bVisible);
+    EXPECT_TRUE(drawnBegun);
+    EXPECT_TRUE(drawnTransformed);
+    EXPECT_FALSE(undrawnBegun);
+    EXPECT_FALSE(undrawnTransformed);
 }
 
 // The clear pass's draw (seen in the frame above) is the dummy's cleared pixel into pixel (0, 0) of the
