@@ -14,7 +14,8 @@
 // over memory given back to its heap are dropped unread. Block formats are decoded on upload.
 // Speed: consecutive draws of one state over running vertices go to GL as one draw call
 // (gx2_draw_merge.h), GL state is set only where it changed (gx2_gl_state.h), uniforms and texture
-// views only when their values did, and draws without the alpha test use programs without it.
+// views only when their values did, draws without the alpha test use programs without it, and a
+// blend of one times the source and zero times the target is left off (gl need not read the target).
 // Textures are filed by the memory pages they lie over (gx2_range_index.h), and those holding what
 // GL drew apart, so that a range written, invalidated or read back reaches only the textures over it.
 #include <EGL/egl.h>

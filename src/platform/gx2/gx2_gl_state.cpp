@@ -44,6 +44,30 @@ bool bUpdate(bool known, T (&stored)[N], const T (&now)[N])
     return true;
 }
 
+// Whether blending into the colour buffer keeps the source as it is: one times the source plus zero
+// times the target, added, for colour and alpha, into a fixed-point target (clamped alike either way;
+// a float target could hold an infinity, which times zero is no number).
+bool bBlendKeepsSource(const SGx2BlendControl& b, const GX2ColorBuffer* buffer)
+{
+    const auto keeps = [](uint32_t src, uint32_t dst, uint32_t combine) {
+        return src == GX2_BLEND_MODE_ONE && dst == GX2_BLEND_MODE_ZERO && combine == GX2_BLEND_COMBINE_MODE_ADD;
+    };
+    const bool colour = keeps(b.uiColorSrc, b.uiColorDst, b.uiColorCombine);
+    const bool alpha = b.uiSeparateAlpha == 0 || keeps(b.uiAlphaSrc, b.uiAlphaDst, b.uiAlphaCombine);
+    if (!colour || !alpha || buffer == nullptr) {
+        return false;
+    }
+    switch (buffer->surface.format) {
+    case GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM:
+    case GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_SRGB:
+    case GX2_SURFACE_FORMAT_TC_R8_UNORM:
+    case GX2_SURFACE_FORMAT_TC_R8_G8_UNORM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ApplyBlend(uint32_t target, bool enabled, const SGx2BlendControl& b)
 {
     if (!enabled) {
@@ -161,7 +185,9 @@ void CGlStateRecord::ApplyPipeline(const GX2ContextState& s)
     }
     for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
         const uint32_t bit = 1u << i;
-        const bool enabled = (s.uiBlendEnableMask & bit) != 0;
+        // A blend that keeps the source is left off: the same pixels, without reading the target.
+        const bool enabled =
+            (s.uiBlendEnableMask & bit) != 0 && !bBlendKeepsSource(s.aBlend[i], s.apColorBuffer[i]);
         if (known && ((p.uiBlendEnable & bit) != 0) == enabled &&
             (!enabled || std::memcmp(&p.aBlend[i], &s.aBlend[i], sizeof(SGx2BlendControl)) == 0)) {
             continue;

@@ -206,21 +206,30 @@ TEST_F(Gx2GlBackend, BlendModes)
         const char* pcWhat;
         uint32_t uiEnable;
         uint32_t uiSrc, uiDst, uiCombine;
+        uint32_t uiSeparate, uiAlphaSrc, uiAlphaDst;
         SRgba Expected;
     };
+    constexpr uint32_t kOne = GX2_BLEND_MODE_ONE;
+    constexpr uint32_t kZero = GX2_BLEND_MODE_ZERO;
+    constexpr uint32_t kAdd = GX2_BLEND_COMBINE_MODE_ADD;
+    // In this order each case changes the blend from the one before: one times the source plus zero
+    // times the target between two blends that read the target.
     const SCase cases[] = {
-        {"off", 0, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ZERO, GX2_BLEND_COMBINE_MODE_ADD, {255, 0, 0, 128}},
-        {"alpha", 1, GX2_BLEND_MODE_SRC_ALPHA, GX2_BLEND_MODE_INV_SRC_ALPHA, GX2_BLEND_COMBINE_MODE_ADD,
-         {128, 0, 127, 191}},
-        {"additive", 1, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ONE, GX2_BLEND_COMBINE_MODE_ADD, {255, 0, 255, 255}},
-        {"reverse subtract", 1, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ONE, GX2_BLEND_COMBINE_MODE_REV_SUB,
-         {0, 0, 255, 127}},
-        {"max", 1, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ONE, GX2_BLEND_COMBINE_MODE_MAX, {255, 0, 255, 255}},
+        {"off", 0, kOne, kZero, kAdd, 0, kOne, kZero, {255, 0, 0, 128}},
+        {"alpha", 1, GX2_BLEND_MODE_SRC_ALPHA, GX2_BLEND_MODE_INV_SRC_ALPHA, kAdd, 0, 0, 0, {128, 0, 127, 191}},
+        {"source kept", 1, kOne, kZero, kAdd, 0, 0, 0, {255, 0, 0, 128}},
+        {"additive", 1, kOne, kOne, kAdd, 0, 0, 0, {255, 0, 255, 255}},
+        {"source kept, alpha added", 1, kOne, kZero, kAdd, 1, kOne, kOne, {255, 0, 0, 255}},
+        {"source kept in both", 1, kOne, kZero, kAdd, 1, kOne, kZero, {255, 0, 0, 128}},
+        {"source taken from nothing", 1, kOne, kZero, GX2_BLEND_COMBINE_MODE_REV_SUB, 0, 0, 0, {0, 0, 0, 0}},
+        {"reverse subtract", 1, kOne, kOne, GX2_BLEND_COMBINE_MODE_REV_SUB, 0, 0, 0, {0, 0, 255, 127}},
+        {"max", 1, kOne, kOne, GX2_BLEND_COMBINE_MODE_MAX, 0, 0, 0, {255, 0, 255, 255}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pcWhat);
         GX2ClearColor(&m_Target.Buffer, 0, 0, 1, 1);
-        GX2SetBlendControl(0, c.uiSrc, c.uiDst, c.uiCombine, 0, c.uiSrc, c.uiDst, c.uiCombine);
+        GX2SetBlendControl(0, c.uiSrc, c.uiDst, c.uiCombine, c.uiSeparate, c.uiSeparate != 0 ? c.uiAlphaSrc : c.uiSrc,
+                           c.uiSeparate != 0 ? c.uiAlphaDst : c.uiDst, c.uiCombine);
         GX2SetColorControl(0xCC, c.uiEnable, 0, 1);
         DrawAll({255, 0, 0, 128});
         const SRgba got = At(10, 10);
