@@ -167,8 +167,8 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
     if (bIsDrawnMapAnimeGroup(g.nGroup)) {
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }
-    if (g.nGroup == kCaptionGroup) {
-        return CaptionGroupArchive();
+    if (bIsSampleCaptionGroup(g.nGroup)) {
+        return CaptionGroupArchive(g.nGroup);
     }
     if (g.nGroup == kSeparatorStripGroup) {
         return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
