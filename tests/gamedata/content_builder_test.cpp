@@ -107,9 +107,13 @@ TEST(ContentBuilderTest, GeneratedContentIsCurrent)
         ASSERT_FALSE(tree.files.empty());
         for (const SContentFile& file : tree.files) {
             SCOPED_TRACE(file.strName);
-            std::ifstream in(strHostPath(tree.strRoot, file.strName), std::ios::binary);
+            // Read in one piece: the content is some hundred megabytes.
+            std::ifstream in(strHostPath(tree.strRoot, file.strName), std::ios::binary | std::ios::ate);
             ASSERT_TRUE(in.good());
-            const Bytes onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            Bytes onDisk(static_cast<size_t>(in.tellg()));
+            in.seekg(0);
+            in.read(reinterpret_cast<char*>(onDisk.data()), static_cast<std::streamsize>(onDisk.size()));
+            ASSERT_TRUE(in.good());
             EXPECT_TRUE(onDisk == file.data);
         }
     }
@@ -1093,36 +1097,45 @@ private:
 
 // The realm's portrait files: the campaign's cards and council draw any officer of the realm, and a new
 // campaign's officer, in the small sizes (each officer's face is his own number), and the battle's
-// banners the messenger's face; the large size carries the promoted officers' faces but not every
-// officer's.
-TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersSmallFace)
+// banners the messenger's face; the large size carries every officer's face too (the battle's cut-ins
+// and the loading screen's biography show it), the promoted officers' faces, but no face of a slot
+// without an officer.
+TEST(ContentBuilderTest, TheRealmsPortraitsDrawEveryOfficersFaceInEverySize)
 {
     const CRealmPortraits portraits;
     ASSERT_TRUE(portraits.bHasFiles());
     // Every officer the campaign can give as a card (its card asks for size 1) and whom the council and
     // the battle's command bar show in the smaller sizes; alternative faces among them (214, 256).
     const CScenarioBuilder realm = MakeFullRealmScenario0();
-    std::set<uint32_t> faces = {kNewCampaignFace, 1351};
+    std::set<uint32_t> officers;
     for (uint32_t n = 0; n < static_cast<uint32_t>(quorfunc::kGetablePersonMax); ++n) {
         using S = SPersonSaveData;
         const S r = realm.GetRecord<S>(DATA_KIND_PERSON, n);
         if (r.pbyGet<S::kSeiName>()[0] != 0 || r.pbyGet<S::kMeiName>()[0] != 0) {
-            faces.insert(static_cast<uint32_t>(r.nGet<S::kFace>()));
+            officers.insert(static_cast<uint32_t>(r.nGet<S::kFace>()));
         }
     }
-    EXPECT_GT(faces.size(), 100u);
-    EXPECT_EQ(faces.count(214), 1u);
-    for (uint32_t size = 1; size < 4; ++size) {
+    EXPECT_GT(officers.size(), 100u);
+    EXPECT_EQ(officers.count(214), 1u);
+    const std::vector<uint32_t> listed = FullRealmOfficerFaces();
+    EXPECT_EQ(std::set<uint32_t>(listed.begin(), listed.end()), officers);
+    // The last of the realm's portrait slots that no officer holds.
+    uint32_t vacant = kFullRealmPortraitOfficers - 1;
+    while (vacant > 0 && officers.count(vacant) != 0) {
+        --vacant;
+    }
+    ASSERT_GT(vacant, 200u);
+    std::set<uint32_t> faces = officers;
+    faces.insert({kNewCampaignFace, 1900});
+    for (uint32_t size = 0; size < 4; ++size) {
         SCOPED_TRACE(size);
         for (const uint32_t face : faces) {
             EXPECT_TRUE(portraits.bHas(face, size)) << face;
         }
-        EXPECT_TRUE(portraits.bHas(1900, size));
+        EXPECT_TRUE(portraits.bHas(1351, size) == (size != 0));
+        EXPECT_TRUE(portraits.bHas(vacant, size) == (size != 0)) << vacant;
         EXPECT_FALSE(portraits.bHas(kFullRealmPortraitOfficers + 10, size));
     }
-    EXPECT_TRUE(portraits.bHas(1900, 0));
-    EXPECT_FALSE(portraits.bHas(200, 0));
-    EXPECT_FALSE(portraits.bHas(1351, 0));
 }
 
 // A new campaign's officer shows his face in every size: large on the officer making's page and the

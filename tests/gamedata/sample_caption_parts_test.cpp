@@ -1,7 +1,8 @@
-// The sample content's caption plates (group 83) and separator strip (group 50) as the parts manager
-// loads them: a titled caption is a gold-rimmed plate of the dialogs' caption size lettered with its
-// title, whose every character the fonts hold and which fits inside the rim; a caption without a
-// title stays id-coded; the separator's middle decodes as its part and its ends fade out of it.
+// The sample content's caption plates (groups 83, 88 and 107) and separator strip (group 50) as the
+// parts manager loads them: a titled caption is a gold-rimmed plate of the dialogs' caption size
+// lettered with its title, whose every character the fonts hold and which fits inside the rim; a
+// caption without a title stays id-coded, as do group 107's other pictures; the separator's middle
+// decodes as its part and its ends fade out of it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,8 +21,14 @@
 
 namespace sample_caption_parts_test {
 
-constexpr int32_t kFirstCaptionPart = 1012;
-constexpr int32_t kCaptionCount = 79;
+// The lettered groups: each one's first caption part, that caption's id and the captions it holds.
+struct SCaptionRun {
+    int32_t nGroup;
+    int32_t nFirstPart;
+    int32_t nFirstCaption;
+    int32_t nCount;
+};
+constexpr SCaptionRun kCaptionRuns[] = {{83, 1012, 0, 79}, {88, 1335, 79, 43}, {107, 1801, 122, 18}};
 
 class SampleCaptionParts : public scn_test::SampleGroupFixture {
 protected:
@@ -40,63 +47,93 @@ TEST_F(SampleCaptionParts, TitledCaptionsAreLetteredPlatesTheOthersIdCoded)
     if (!std::filesystem::exists(font_builder::kOutlineFontPath)) {
         GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
     }
-    LoadSampleGroup(content_builder::kCaptionGroup);
     int32_t titled = 0;
-    for (int32_t caption = 0; caption < kCaptionCount; ++caption) {
-        SCOPED_TRACE("caption " + std::to_string(caption));
-        const int32_t part = kFirstCaptionPart + caption;
+    for (const SCaptionRun& run : kCaptionRuns) {
+        LoadSampleGroup(run.nGroup);
+        for (int32_t caption = run.nFirstCaption; caption < run.nFirstCaption + run.nCount; ++caption) {
+            SCOPED_TRACE("caption " + std::to_string(caption));
+            const int32_t part = run.nFirstPart + caption - run.nFirstCaption;
+            CREGION rc;
+            const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &rc);
+            ASSERT_NE(surface, nullptr);
+            uint8_t rgba[4];
+            const char* title = content_builder::pcSampleCaptionTitle(caption);
+            if (title == nullptr) {
+                EXPECT_EQ(rc.width, 58);
+                EXPECT_EQ(rc.height, 10);
+                Pixel(surface, rc, 5, 5, rgba);
+                EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
+                continue;
+            }
+            ++titled;
+            ASSERT_EQ(rc.width, 232);
+            ASSERT_EQ(rc.height, 40);
+            // Every character is one the fonts hold, and the line fits within the rim.
+            const std::string text = title;
+            for (size_t at = 0; at < text.size(); at += 2) {
+                const uint16_t code = static_cast<uint16_t>(static_cast<uint8_t>(text[at]) << 8 |
+                                                            static_cast<uint8_t>(text[at + 1]));
+                EXPECT_NE(font_builder::pcFindGlyph(code, false), nullptr) << std::hex << code;
+            }
+            EXPECT_LE(font_builder::nLetteredWidth(title, 24), 232 - 2 * 2);
+            // The rim is gold, the field dark, and the letters light, inside the rim only.
+            Pixel(surface, rc, 0, 0, rgba);
+            EXPECT_EQ(rgba[0], 196);
+            EXPECT_EQ(rgba[3], 255);
+            int32_t lit = 0;
+            for (int32_t y = 0; y < rc.height; ++y) {
+                for (int32_t x = 0; x < rc.width; ++x) {
+                    Pixel(surface, rc, x, y, rgba);
+                    const bool rim = x < 2 || y < 2 || x >= rc.width - 2 || y >= rc.height - 2;
+                    if (!rim && rgba[0] > 200) {
+                        ++lit;
+                    }
+                    EXPECT_EQ(rgba[3], 255);
+                }
+            }
+            EXPECT_GT(lit, 40);
+            // Nothing is lettered on the plate's left and right tenths.
+            for (int32_t y = 2; y < rc.height - 2; ++y) {
+                for (const int32_t x : {4, rc.width - 5}) {
+                    Pixel(surface, rc, x, y, rgba);
+                    EXPECT_EQ(rgba[0], 44) << x << ", " << y;
+                }
+            }
+        }
+    }
+    // The dialogs of the promotion among them, and the start-up's scenario, sovereign and option
+    // dialogs, the new-officer menu and the campaign's formation.
+    for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31, 79, 80, 91, 114, 124}) {
+        EXPECT_NE(content_builder::pcSampleCaptionTitle(caption), nullptr) << caption;
+    }
+    EXPECT_GT(titled, 90);
+}
+
+// Group 107's pictures before its captions stay as every id-coded group draws them: the key guide's
+// arrows, the countdown frame and the card icons decode as their parts, and a card's rarity frame
+// is its rim alone.
+TEST_F(SampleCaptionParts, TheCaptionGroupsOtherPicturesStayIdCoded)
+{
+    LoadSampleGroup(107);
+    uint8_t rgba[4];
+    for (const int32_t part : {1609, 1647, 1650, 1752, 1786, 1800}) {
+        SCOPED_TRACE(part);
         CREGION rc;
         const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &rc);
         ASSERT_NE(surface, nullptr);
-        uint8_t rgba[4];
-        const char* title = content_builder::pcSampleCaptionTitle(caption);
-        if (title == nullptr) {
-            EXPECT_EQ(rc.width, 58);
-            EXPECT_EQ(rc.height, 10);
-            Pixel(surface, rc, 5, 5, rgba);
-            EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
-            continue;
-        }
-        ++titled;
-        ASSERT_EQ(rc.width, 232);
-        ASSERT_EQ(rc.height, 40);
-        // Every character is one the fonts hold, and the line fits within the rim.
-        const std::string text = title;
-        for (size_t at = 0; at < text.size(); at += 2) {
-            const uint16_t code = static_cast<uint16_t>(static_cast<uint8_t>(text[at]) << 8 |
-                                                        static_cast<uint8_t>(text[at + 1]));
-            EXPECT_NE(font_builder::pcFindGlyph(code, false), nullptr) << std::hex << code;
-        }
-        EXPECT_LE(font_builder::nLetteredWidth(title, 24), 232 - 2 * 2);
-        // The rim is gold, the field dark, and the letters light, inside the rim only.
-        Pixel(surface, rc, 0, 0, rgba);
-        EXPECT_EQ(rgba[0], 196);
-        EXPECT_EQ(rgba[3], 255);
-        int32_t lit = 0;
-        for (int32_t y = 0; y < rc.height; ++y) {
-            for (int32_t x = 0; x < rc.width; ++x) {
-                Pixel(surface, rc, x, y, rgba);
-                const bool rim = x < 2 || y < 2 || x >= rc.width - 2 || y >= rc.height - 2;
-                if (!rim && rgba[0] > 200) {
-                    ++lit;
-                }
-                EXPECT_EQ(rgba[3], 255);
-            }
-        }
-        EXPECT_GT(lit, 40);
-        // Nothing is lettered on the plate's left and right tenths.
-        for (int32_t y = 2; y < rc.height - 2; ++y) {
-            for (const int32_t x : {4, rc.width - 5}) {
-                Pixel(surface, rc, x, y, rgba);
-                EXPECT_EQ(rgba[0], 44) << x << ", " << y;
-            }
-        }
+        EXPECT_EQ(rc.width, content_builder::IdCodedPartSize(part).uiWidth);
+        Pixel(surface, rc, rc.width / 2, rc.height / 2, rgba);
+        EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, nullptr), part);
     }
-    // The dialogs of the promotion among them.
-    for (const int32_t caption : {61, 63, 65, 66, 68, 69, 70, 31}) {
-        EXPECT_NE(content_builder::pcSampleCaptionTitle(caption), nullptr) << caption;
-    }
-    EXPECT_GT(titled, 60);
+    CREGION rc;
+    const CQuorSurface* frame = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(1719), &rc);
+    ASSERT_NE(frame, nullptr);
+    Pixel(frame, rc, rc.width / 2, rc.height / 2, rgba);
+    EXPECT_EQ(rgba[3], 0);
+    bool rim = false;
+    Pixel(frame, rc, 0, 0, rgba);
+    EXPECT_EQ(content_builder::nDecodeIdCodedPart(rgba, &rim), 1719);
+    EXPECT_TRUE(rim);
 }
 
 TEST_F(SampleCaptionParts, TheSeparatorsEndsFadeOutOfItsMiddle)

@@ -1,6 +1,7 @@
 // BC1/BC3 block encoder: bounding-box end colours, nearest-entry indices.
 #include "content_builder/block_compress.h"
 
+#include <cstring>
 #include "platform/gx2/gx2_block_decode.h"
 
 namespace content_builder {
@@ -166,6 +167,10 @@ void EncodeBlockImage(const uint8_t* rgba, uint32_t width, uint32_t height, bool
     const uint32_t columns = (width + 3) / 4;
     const uint32_t rows = (height + 3) / 4;
     uint8_t pixels[block_compress::kBlockPixels * 4];
+    // The last block's pixels and where its code went: a block like the one before it (the sample's
+    // pictures are mostly flat) takes that code again rather than being encoded anew.
+    uint8_t last[sizeof(pixels)] = {};
+    const uint8_t* lastBlock = nullptr;
     for (uint32_t by = 0; by < rows; ++by) {
         for (uint32_t bx = 0; bx < columns; ++bx) {
             for (uint32_t i = 0; i < block_compress::kBlockPixels; ++i) {
@@ -179,6 +184,12 @@ void EncodeBlockImage(const uint8_t* rgba, uint32_t width, uint32_t height, bool
                 }
             }
             uint8_t* block = out + (static_cast<uint64_t>(by) * pitch + bx) * blockBytes;
+            if (lastBlock != nullptr && std::memcmp(pixels, last, sizeof(pixels)) == 0) {
+                std::memcpy(block, lastBlock, blockBytes);
+                continue;
+            }
+            std::memcpy(last, pixels, sizeof(pixels));
+            lastBlock = block;
             if (bc3) {
                 EncodeBC3Block(pixels, block);
             } else {

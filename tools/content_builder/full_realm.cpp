@@ -26,6 +26,7 @@
 #include "edit/creation/person_edit_view.h"
 #include "gamedata/realm/district.h"
 #include "modes/campaign/campaign_menu_dialog.h"
+#include "rules/quorfunc_other.h"
 
 namespace content_builder {
 
@@ -145,6 +146,22 @@ std::vector<uint32_t> FullRealmLargeFaces()
     return faces;
 }
 
+std::vector<uint32_t> FullRealmOfficerFaces()
+{
+    const CScenarioBuilder realm = MakeFullRealmScenario0();
+    std::vector<uint32_t> faces;
+    for (uint32_t n = 0; n < static_cast<uint32_t>(quorfunc::kGetablePersonMax); ++n) {
+        using S = SPersonSaveData;
+        const S record = realm.GetRecord<S>(DATA_KIND_PERSON, n);
+        if (record.pbyGet<S::kSeiName>()[0] != 0 || record.pbyGet<S::kMeiName>()[0] != 0) {
+            faces.push_back(static_cast<uint32_t>(record.nGet<S::kFace>()));
+        }
+    }
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    return faces;
+}
+
 const std::vector<SContentResource>& FullRealmPortraitResources()
 {
     static const std::vector<SContentResource> resources = [] {
@@ -153,7 +170,10 @@ const std::vector<SContentResource>& FullRealmPortraitResources()
             realm.push_back(face);
         }
         realm.push_back(static_cast<uint32_t>(CComboSpriteManager::kMessengerFace));
-        return PlainPortraitResourcesWith(FullRealmLargeFaces(), realm);
+        std::vector<uint32_t> large = FullRealmLargeFaces();
+        const std::vector<uint32_t> officers = FullRealmOfficerFaces();
+        large.insert(large.end(), officers.begin(), officers.end());
+        return PlainPortraitResourcesWith(large, realm);
     }();
     return resources;
 }

@@ -63,13 +63,17 @@ std::vector<SContentResource> BuildFullRealmResources();
 
 // The faces the realm's portrait files draw besides the sample's: every officer slot before the
 // promoted officers' (each officer's face is his own number) and the messenger's face of the battle's
-// banners in the small sizes; in every size the promoted officers' faces, the faces a new campaign's
-// officer can have (the one he is made with and those the officer making draws when asked to fill
-// him in) and the face of the campaign's guide, who speaks with his large portrait. Built once per
-// process.
+// banners in the small sizes; in every size the faces of the realm's officers (whom the battle's
+// opening and tactic cut-ins and the loading screen's biography show large), the promoted officers'
+// faces, the faces a new campaign's officer can have (the one he is made with and those the officer
+// making draws when asked to fill him in) and the face of the campaign's guide, who speaks with his
+// large portrait. Built once per process.
 inline constexpr uint32_t kFullRealmPortraitOfficers = 750;
 inline constexpr uint32_t kNewCampaignFace = 1228;
 std::vector<uint32_t> FullRealmLargeFaces();
+// The faces of the base scenario's officers (every record with a name among those the game can hand
+// out), in rising order, each once.
+std::vector<uint32_t> FullRealmOfficerFaces();
 const std::vector<SContentResource>& FullRealmPortraitResources();
 
 // The content tree the build writes: scenarios 0, 1, 2 and 98, the tuning-parameter files, the network

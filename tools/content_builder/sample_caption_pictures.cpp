@@ -1,8 +1,9 @@
-// The caption plates of group 83: their titles, the plate's look and the lettering over it.
+// The caption plates of groups 83, 88 and 107: their titles, the plate's look and the lettering over it.
 #include "content_builder/sample_caption_pictures.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,44 @@ constexpr SCaptionTitle kTitles[] = {
     {76, "\x95\xf3\x95\xa8"},  // items
     {77, "\x95\xdf\x97\xb8"},  // prisoners
     {78, "\x8b\x5a\x8f\x70"},  // technologies
+    {79, "\x83\x56\x83\x69\x83\x8a\x83\x49\x91\x49\x91\xf0"},  // scenario choice
+    {80, "\x90\xa8\x97\xcd\x91\x49\x91\xf0"},  // force choice
+    {82, "\x83\x51\x81\x5b\x83\x80\x8a\x4a\x8e\x6e"},  // starting the game
+    {83, "\x90\x56\x95\x90\x8f\xab\x93\x6f\x98\x5e"},  // new officers
+    {84, "\x93\x6f\x8f\xea\x95\x90\x8f\xab"},  // officers who enter
+    {85, "\x90\x56\x90\xa8\x97\xcd\x93\x6f\x98\x5e"},  // new forces
+    {86, "\x8c\x4e\x8e\xe5\x91\x49\x91\xf0"},  // choosing a sovereign
+    {87, "\x96\x7b\x8b\x92\x92\x6e\x91\x49\x91\xf0"},  // choosing a home city
+    {88, "\x8f\x8a\x91\xae\x93\x73\x8e\x73"},  // the force's cities
+    {89, "\x95\x90\x8f\xab\x94\x7a\x92\x75"},  // deploying officers
+    {90, "\x94\x7a\x92\x75\x89\xf0\x8f\x9c"},  // withdrawing officers
+    {91, "\x90\x56\x95\x90\x8f\xab"},  // new officer
+    {92, "\x95\x90\x8f\xab\x8d\xec\x90\xac"},  // making an officer
+    {93, "\x8a\xe7\x91\x49\x91\xf0"},  // choosing a face
+    {94, "\x90\xed\x96\x40"},  // tactics
+    {95, "\x93\xc1\x8b\x5a"},  // skills
+    {96, "\x95\x83\x90\x65"},  // father
+    {97, "\x95\xea\x90\x65"},  // mother
+    {98, "\x94\x7a\x8b\xf4\x8e\xd2"},  // spouse
+    {99, "\x8b\x60\x8c\x5a\x92\xed"},  // sworn brothers
+    {100, "\x91\x8a\x90\xab"},  // affinity
+    {101, "\x90\x65\x88\xa4\x95\x90\x8f\xab"},  // favourites
+    {102, "\x8c\x99\x88\xab\x95\x90\x8f\xab"},  // hated officers
+    {103, "\x95\x90\x8f\xab\x95\xd2\x8f\x57"},  // editing officers
+    {104, "\x95\x90\x8f\xab\x8d\xed\x8f\x9c"},  // deleting officers
+    {105, "\x90\xb6\x94\x4e"},  // birth year
+    {107, "\x8f\x91\x82\xab\x8f\x6f\x82\xb5"},  // writing out
+    {108, "\x93\xc7\x82\xdd\x8d\x9e\x82\xdd"},  // reading in
+    {113, "\x95\x90\x8f\xab\x91\x49\x91\xf0"},  // choosing an officer
+    {114, "\x83\x49\x83\x76\x83\x56\x83\x87\x83\x93"},  // options
+    {115, "\x8a\xe7\x95\xcf\x8d\x58"},  // changing a face
+    {116, "\x8e\xc0\x90\xd1"},  // achievements
+    {117, "\x95\x90\x8f\xab\x96\xbc\x8a\xd3"},  // officer directory
+    {118, "\x94\xe9\x8d\xf4\x8e\xc0\x90\xd1"},  // secret-plan achievements
+    {124, "\x95\xd2\x90\xac"},  // formation
+    {125, "\x83\x4a\x81\x5b\x83\x68"},  // cards
+    {133, "\x94\xe9\x8d\xf4\x88\xea\x97\x97"},  // secret plans
+    {135, "\x83\x4a\x81\x5b\x83\x68\x8e\xfb\x8f\x57"},  // card collection
 };
 
 // The plate: the size a dialog draws a caption at, its rim, field and letters (bytes R, G, B, A).
@@ -107,7 +146,20 @@ uint8_t byMix(uint8_t from, uint8_t to, uint8_t coverage)
     return static_cast<uint8_t>((from * (255 - coverage) + to * coverage + 127) / 255);
 }
 
-Bytes BuildCaptionArchive(uint32_t firstPart, uint32_t lastPart)
+// The groups whose captions the sample letters: each group's first caption part and that caption's id.
+// The parts of a group before its first caption are the group's other pictures, id-coded.
+struct SCaptionGroup {
+    int32_t nGroup;
+    uint32_t uiFirstCaptionPart;
+    int32_t nFirstCaption;
+};
+constexpr SCaptionGroup kCaptionGroups[] = {{kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}};
+
+// The cards' rarity frames among group 107's pictures, drawn as their rim alone as every id-coded
+// archive draws them.
+bool isRarityFrame(uint32_t part) { return part >= 1719 && part <= 1735; }
+
+Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart)
 {
     std::string error;
     const std::unique_ptr<font_builder::IGlyphPainter> painter =
@@ -119,7 +171,10 @@ Bytes BuildCaptionArchive(uint32_t firstPart, uint32_t lastPart)
     // The lettering of each caption (empty for an id-coded one).
     std::vector<std::vector<uint8_t>> letters;
     for (uint32_t part = firstPart; part <= lastPart; ++part) {
-        const char* title = pcSampleCaptionTitle(static_cast<int32_t>(part - firstPart));
+        const char* title =
+            part >= group.uiFirstCaptionPart
+                ? pcSampleCaptionTitle(group.nFirstCaption + static_cast<int32_t>(part - group.uiFirstCaptionPart))
+                : nullptr;
         if (title == nullptr) {
             sizes.push_back(IdCodedPartSize(static_cast<int32_t>(part)));
             letters.emplace_back();
@@ -139,6 +194,9 @@ Bytes BuildCaptionArchive(uint32_t firstPart, uint32_t lastPart)
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
             const bool edge = x == 0 || y == 0 || x + 1 == size.uiWidth || y + 1 == size.uiHeight;
+            if (isRarityFrame(firstPart + static_cast<uint32_t>(i)) && !edge) {
+                return SPartColour{0x00, 0x00, 0x00, 0x00};
+            }
             return IdCodedPartColour(static_cast<int32_t>(firstPart + i), edge);
         }
         if (rim) {
@@ -159,14 +217,31 @@ const char* pcSampleCaptionTitle(int32_t caption)
     return at != std::end(sample_caption_pictures::kTitles) ? at->pcTitle : nullptr;
 }
 
-const Bytes& CaptionGroupArchive()
+bool bIsSampleCaptionGroup(int32_t group)
 {
-    static const Bytes archive = [] {
-        const auto row = std::find_if(std::begin(kG1TWidgetRows), std::end(kG1TWidgetRows),
-                                      [](const SG1TKnownRow& r) { return r.uiGroup == kCaptionGroup; });
-        return sample_caption_pictures::BuildCaptionArchive(row->uiFirstPart, row->uiLastPart);
+    return std::any_of(std::begin(sample_caption_pictures::kCaptionGroups), std::end(sample_caption_pictures::kCaptionGroups),
+                       [group](const sample_caption_pictures::SCaptionGroup& g) { return g.nGroup == group; });
+}
+
+const Bytes& CaptionGroupArchive(int32_t group)
+{
+    using sample_caption_pictures::kCaptionGroups;
+    static const std::vector<Bytes> archives = [] {
+        std::vector<Bytes> out;
+        for (const sample_caption_pictures::SCaptionGroup& g : kCaptionGroups) {
+            const auto row = std::find_if(std::begin(kG1TWidgetRows), std::end(kG1TWidgetRows),
+                                          [&g](const SG1TKnownRow& r) { return r.uiGroup == static_cast<uint32_t>(g.nGroup); });
+            out.push_back(sample_caption_pictures::BuildCaptionArchive(g, row->uiFirstPart, row->uiLastPart));
+        }
+        return out;
     }();
-    return archive;
+    static const Bytes none;
+    for (size_t k = 0; k < std::size(kCaptionGroups); ++k) {
+        if (kCaptionGroups[k].nGroup == group) {
+            return archives[k];
+        }
+    }
+    return none;
 }
 
 }  // namespace content_builder

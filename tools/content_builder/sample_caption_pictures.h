@@ -1,6 +1,7 @@
-// The dialogs' caption pictures of the sample content (group 83, captions 0 to 78): each caption a dark
-// plate in a gold rim lettered with its title from the outline font, so that a person reads which
-// dialog is open; a caption no screen of the program draws stays an id-coded rectangle.
+// The dialogs' caption pictures of the sample content (group 83, captions 0 to 78; group 88, captions
+// 79 to 121; the end of group 107, captions 122 to 139): each caption a dark plate in a gold rim
+// lettered with its title from the outline font, so that a person reads which dialog is open; a
+// caption no screen of the program draws stays an id-coded rectangle, as do group 107's other pictures.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +12,15 @@ namespace content_builder {
 
 inline constexpr int32_t kCaptionGroup = 83;
 
-// The title (Shift-JIS) the sample letters on caption id of group 83; null for a caption it leaves
-// id-coded.
+// The title (Shift-JIS) the sample letters on caption id (the dialogs' caption number); null for a
+// caption it leaves id-coded.
 const char* pcSampleCaptionTitle(int32_t caption);
 
-// The decoded UI-part archive of group 83 (its row in the widget layer's table; caption 0 is its first
-// part): the lettered captions at the plate's size, the others id-coded; built once per process.
-// Without the outline font the plates stay unlettered.
-const Bytes& CaptionGroupArchive();
+// Whether the sample letters captions of the group (83, 88 or 107).
+bool bIsSampleCaptionGroup(int32_t group);
+// The decoded UI-part archive of such a group (its row in the widget layer's table): the lettered
+// captions at the plate's size, the others id-coded; built once per process and group, empty for any
+// other group. Without the outline font the plates stay unlettered.
+const Bytes& CaptionGroupArchive(int32_t group = kCaptionGroup);
 
 }  // namespace content_builder

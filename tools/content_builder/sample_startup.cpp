@@ -16,6 +16,7 @@
 #include "content_builder/sample_event_map.h"
 #include "content_builder/sample_field_objects.h"
 #include "content_builder/sample_focus_frame_parts.h"
+#include "content_builder/sample_frame_shape_parts.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
@@ -167,11 +168,14 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
     if (bIsDrawnMapAnimeGroup(g.nGroup)) {
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
     }
-    if (g.nGroup == kCaptionGroup) {
-        return CaptionGroupArchive();
+    if (bIsSampleCaptionGroup(g.nGroup)) {
+        return CaptionGroupArchive(g.nGroup);
     }
     if (g.nGroup == kSeparatorStripGroup) {
         return BuildSeparatorGroupArchive(g.uiFirstPart, g.uiLastPart);
+    }
+    if (g.nGroup == kFrameShapeGroup) {
+        return BuildFrameShapeArchive(g.uiFirstPart, g.uiLastPart);
     }
     if (g.nGroup == kDialogFocusFrameGroup) {
         return BuildDialogFocusFrameArchive(g.uiFirstPart, g.uiLastPart);

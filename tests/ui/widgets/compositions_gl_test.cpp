@@ -153,7 +153,7 @@ TEST_F(CompositionsGl, StripsDownKeepEachPieceAtItsOwnWidth)
 
 TEST_F(CompositionsGl, PairsAndFramesOfSixAndNineParts)
 {
-    WriteGroups({53});
+    WriteOwnGroups({{53, 339, 592, 600, {}}});
     StartParts();
     Load(53);
     // Six parts: the top and bottom strips and nothing between them.
@@ -239,9 +239,10 @@ TEST_F(CompositionsGl, TheFontBaseAndTiles)
 // is loaded for its composition only.
 TEST_F(CompositionsGl, TheShapeTheCursorFrameTheSwitchBaseTheKeyGuideFrameAndACaption)
 {
-    // The captions id-coded (the sample letters its titles on them).
-    WriteGroups({53, 276, 79, 293});
-    WriteOwnGroups({{83, 341, 1012, 1090, {}}});
+    // The captions and the frame shape id-coded (the sample letters its titles on them and paints
+    // the shape black).
+    WriteGroups({276, 79, 293});
+    WriteOwnGroups({{53, 339, 592, 600, {}}, {83, 341, 1012, 1090, {}}});
     StartParts();
     for (const int32_t state : {6, 0}) {
         SCOPED_TRACE(state);

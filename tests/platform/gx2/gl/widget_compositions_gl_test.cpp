@@ -57,7 +57,9 @@ protected:
 
 TEST_F(WidgetCompositionsGl, FrameStripsFontBaseAndAFramedPicture)
 {
-    WriteGroups({53, 276, 2, 6, 141, 225});
+    // The frame shape id-coded (the sample paints it black).
+    WriteGroups({276, 2, 6, 141, 225});
+    WriteOwnGroups({{53, 339, 592, 600, {}}});
     StartParts();
     LayoutHelper::LoadParts(static_cast<EG1T>(2), 1);
     LayoutHelper::LoadParts(static_cast<EG1T>(6), 1);
