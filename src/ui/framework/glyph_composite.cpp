@@ -1,6 +1,7 @@
 // Processor composition of glyph draws: vertex colour, nearest-texel scaling, modulation and the
 // blends of the draw types the text areas use, worked in runs of texels (two at a time for the
-// alpha blends, transparent runs passed over), and several stamps of one source in one pass.
+// alpha blends, transparent runs passed over), several stamps of one source in one pass, and an
+// outline's ring raised from a glyph's alphas.
 #include "ui/framework/glyph_composite.h"
 
 #include <algorithm>
