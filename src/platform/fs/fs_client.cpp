@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -101,6 +102,7 @@ public:
     CHandleUse& operator=(const CHandleUse&) = delete;
 
     FSStatus nUse(int32_t handle, EHandleKind kind) { return UseHandle(handle, kind, &m_use); }
+    bool bUseAt(const char* key, uint32_t epoch) { return bUseFileAt(key, epoch, &m_use); }
     const SHandleUse& Get() const { return m_use; }
 
 private:
@@ -146,12 +148,18 @@ int64_t llTransferBytes(uint32_t size, uint32_t count)
 // The open of FSOpenFile and FsOpenFilePrivate: new files get the access bits perm.
 FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, FSFileHandle* handle)
 {
-    FSStatus status = FS_STATUS_OK;
+    SParsedPath parsed;
+    FSStatus status = ParsePath(path, m.bWrite, &parsed);
     CResolved resolved;
-    status = resolved.nResolve(path, m.bWrite);
+    if (status == FS_STATUS_OK) {
+        status = resolved.nResolveParsed(parsed);
+    }
     if (status != FS_STATUS_OK) {
         return call.nFinish(status);
     }
+    // A file of a read-only volume keeps the host path it was opened at, for FSGetStat.
+    char key[PATH_MAX];
+    const bool bKeyed = parsed.bReadOnly && bJoinHostPath(parsed, key, sizeof(key));
     if (resolved.bIsVolume()) {
         return call.nFinish(FS_STATUS_NOT_FILE);
     }
@@ -176,8 +184,25 @@ FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, F
     // F_SETFL sets only the flags that may change after an open (the access mode and the creation
     // flags stay): the open's own flags without the non-blocking one, with no query of them first.
     fcntl(fd, F_SETFL, m.nFlags & ~O_NONBLOCK);
-    *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite);
+    *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite, bKeyed ? key : nullptr, parsed.uiEpoch);
     return FS_STATUS_OK;
+}
+
+// The status of the file a parsed path of a read-only volume names, from a descriptor of it opened
+// at that path and still open (the device asks after every read turn): the same answer as a walk of
+// the path, since nothing this client does can have put another file there. False when there is
+// none or it cannot be read.
+bool bStatOfOpenFile(const SParsedPath& parsed, FSStat* stat, bool* pbRegular)
+{
+    char key[PATH_MAX];
+    if (!parsed.bReadOnly || !bJoinHostPath(parsed, key, sizeof(key))) {
+        return false;
+    }
+    CHandleUse use;
+    if (!use.bUseAt(key, parsed.uiEpoch)) {
+        return false;
+    }
+    return HostStat(use.Get().nFd, nullptr, stat, pbRegular, nullptr) == FS_STATUS_OK;
 }
 
 }  // namespace
@@ -240,7 +265,7 @@ FSStatus FSGetStat(FSClient* client, FSCmdBlock* block, const char* path, FSStat
     FSStat result{};
     bool bRegular = false;
     bool bDirectory = false;
-    if (!bStatInVolumeFolder(parsed, &result, &bRegular, &bDirectory)) {
+    if (!bStatOfOpenFile(parsed, &result, &bRegular) && !bStatInVolumeFolder(parsed, &result, &bRegular, &bDirectory)) {
         CResolved resolved;
         status = resolved.nResolveParsed(parsed);
         if (status != FS_STATUS_OK) {

@@ -32,6 +32,8 @@ struct SSlot {
     int32_t nUses = 0;  // calls holding the descriptor
     std::vector<std::string> names;  // a directory's listing
     size_t uiCursor = 0;
+    std::string strKey;  // a read-only volume's file: the host path it was opened at (empty: none)
+    uint32_t uiKeyEpoch = 0;
 };
 
 std::mutex g_lock;
@@ -47,6 +49,7 @@ void FreeSlot(SSlot& slot)
     slot.names.clear();
     slot.names.shrink_to_fit();
     slot.uiCursor = 0;
+    slot.strKey.clear();
     slot.nUses = 0;
     slot.eState = SLOT_FREE;
 }
@@ -117,13 +120,34 @@ void UnreserveSlot(int32_t slot)
     }
 }
 
-FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite)
+FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch)
 {
+    std::string kept = key != nullptr ? std::string(key) : std::string();
     std::lock_guard<std::mutex> guard(g_lock);
     const int32_t handle = nFill(slot, HANDLE_FILE, fd);
     g_slots[slot].bRead = bRead;
     g_slots[slot].bWrite = bWrite;
+    g_slots[slot].strKey = std::move(kept);
+    g_slots[slot].uiKeyEpoch = epoch;
     return handle;
+}
+
+bool bUseFileAt(const char* key, uint32_t epoch, SHandleUse* use)
+{
+    const size_t length = std::strlen(key);
+    std::lock_guard<std::mutex> guard(g_lock);
+    for (SSlot& slot : g_slots) {
+        if (slot.eState == SLOT_OPEN && slot.eKind == HANDLE_FILE && slot.uiKeyEpoch == epoch &&
+            slot.strKey.size() == length && length > 0 && std::memcmp(slot.strKey.data(), key, length) == 0) {
+            ++slot.nUses;
+            use->nSlot = static_cast<int32_t>(&slot - g_slots);
+            use->nFd = slot.nFd;
+            use->bRead = slot.bRead;
+            use->bWrite = slot.bWrite;
+            return true;
+        }
+    }
+    return false;
 }
 
 FSDirHandle FillDirSlot(int32_t slot, int dirFd)

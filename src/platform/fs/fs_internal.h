@@ -24,6 +24,8 @@ struct SParsedPath {
     int32_t nVolume = -1;
     std::string strRoot;                    // the volume's host folder
     bool bCreateRoot = false;               // made (with its parents) when first used
+    bool bReadOnly = false;                 // the volume refuses writes
+    uint32_t uiEpoch = 0;                   // the volumes' settings when parsed: moves at every change
     char szWork[kMaxPath];                  // the path, cut into components
     const char* apComponents[kMaxPath / 2]; // the components after the volume, in szWork
     int32_t nCount = 0;
@@ -38,6 +40,9 @@ FSStatus ResolveParsed(const SParsedPath& parsed, SResolved* out);
 // ParsePath and ResolveParsed in one.
 FSStatus Resolve(const char* path, bool bWrite, SResolved* out);
 void ReleaseResolved(SResolved* resolved);
+// The host path a parsed path names (the volume's folder, then its components joined by '/') in
+// out; false when it does not fit in size bytes.
+bool bJoinHostPath(const SParsedPath& parsed, char* out, size_t size);
 // The status of the entry a parsed path names when it lies right in its volume's folder, in one host
 // call instead of the walk's three. False for deeper paths and on any failure, which the walk then
 // meets again and gives its exact status.
@@ -72,6 +77,14 @@ void UnreserveSlot(int32_t slot);
 FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite);
 // Takes ownership of dirFd, lists its names, and fills a reserved slot; the handle.
 FSDirHandle FillDirSlot(int32_t slot, int dirFd);
+// Fills a reserved slot with a host file opened for reading at the host path key (null: none kept)
+// of a read-only volume, parsed at epoch; the handle.
+FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite, const char* key, uint32_t epoch);
+// An open file of a read-only volume opened at the host path key while the volumes' settings were
+// those of epoch, held for one call: no call of this client can have put another file at its path
+// since (renames and removals need the volume writable, and a change of setting moves the epoch).
+// False when there is none.
+bool bUseFileAt(const char* key, uint32_t epoch, SHandleUse* use);
 // FS_STATUS_ACCESS for a handle that names no open handle of the kind.
 FSStatus UseHandle(int32_t handle, EHandleKind kind, SHandleUse* use);
 void EndUse(const SHandleUse& use);

@@ -41,6 +41,7 @@ struct SVolume {
 std::mutex g_lock;
 bool g_bConfigured = false;
 SVolume g_volumes[FS_VOLUME_COUNT];
+uint32_t g_uiEpoch = 0;  // moves at every change of a volume's folder or writability
 
 bool bValidVolume(EFsVolume volume) { return volume >= 0 && volume < FS_VOLUME_COUNT; }
 
@@ -53,6 +54,7 @@ std::string strEnv(const char* name)
 // Called with g_lock held.
 void ApplyDefaults()
 {
+    ++g_uiEpoch;
     for (SVolume& v : g_volumes) {
         v = SVolume();
     }
@@ -167,6 +169,7 @@ bool bFsSetVolumeRoot(EFsVolume volume, const char* hostDir)
     std::lock_guard<std::mutex> guard(g_lock);
     EnsureConfigured();
     g_volumes[volume].strRoot.assign(hostDir != nullptr ? hostDir : "", len);
+    ++g_uiEpoch;
     return true;
 }
 
@@ -193,6 +196,7 @@ void FsSetVolumeReadOnly(EFsVolume volume, bool bReadOnly)
     std::lock_guard<std::mutex> guard(g_lock);
     EnsureConfigured();
     g_volumes[volume].bReadOnly = bReadOnly;
+    ++g_uiEpoch;
 }
 
 void FsResetVolumes()
@@ -208,6 +212,7 @@ FSStatus ParsePath(const char* path, bool bWrite, SParsedPath* out)
     out->nVolume = -1;
     out->nCount = 0;
     out->bCreateRoot = false;
+    out->bReadOnly = false;
     if (path == nullptr) {
         return FS_STATUS_ACCESS;
     }
@@ -278,6 +283,8 @@ FSStatus ParsePath(const char* path, bool bWrite, SParsedPath* out)
     }
     out->strRoot = v.strRoot;
     out->bCreateRoot = v.bCreateRoot;
+    out->bReadOnly = v.bReadOnly;
+    out->uiEpoch = g_uiEpoch;
     out->nVolume = volume;
     out->nCount = count;
     return FS_STATUS_OK;
@@ -336,6 +343,26 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
     return status != FS_STATUS_OK ? status : ResolveParsed(parsed, out);
 }
 
+bool bJoinHostPath(const SParsedPath& parsed, char* out, size_t size)
+{
+    size_t used = parsed.strRoot.size();
+    if (used >= size) {
+        return false;
+    }
+    std::memcpy(out, parsed.strRoot.data(), used);
+    for (int32_t c = 0; c < parsed.nCount; ++c) {
+        const size_t name = std::strlen(parsed.apComponents[c]);
+        if (used + 1 + name >= size) {
+            return false;
+        }
+        out[used] = '/';
+        std::memcpy(out + used + 1, parsed.apComponents[c], name);
+        used += 1 + name;
+    }
+    out[used] = '\0';
+    return true;
+}
+
 bool bStatInVolumeFolder(const SParsedPath& parsed, FSStat* stat, bool* pbRegular, bool* pbDirectory)
 {
     if (parsed.nCount != 1) {
@@ -346,15 +373,8 @@ bool bStatInVolumeFolder(const SParsedPath& parsed, FSStat* stat, bool* pbRegula
     // Joined in a buffer of its own (this runs after every read turn): a path that does not fit is
     // left to the walk.
     char joined[PATH_MAX];
-    const size_t root = parsed.strRoot.size();
-    const size_t name = std::strlen(parsed.apComponents[0]);
-    if (root + 1 + name >= sizeof(joined)) {
-        return false;
-    }
-    std::memcpy(joined, parsed.strRoot.data(), root);
-    joined[root] = '/';
-    std::memcpy(joined + root + 1, parsed.apComponents[0], name + 1);
-    return HostStat(AT_FDCWD, joined, stat, pbRegular, pbDirectory) == FS_STATUS_OK;
+    return bJoinHostPath(parsed, joined, sizeof(joined)) &&
+           HostStat(AT_FDCWD, joined, stat, pbRegular, pbDirectory) == FS_STATUS_OK;
 }
 
 void ReleaseResolved(SResolved* resolved)

@@ -1,6 +1,7 @@
 // Processor composition of glyph draws: vertex colour, nearest-texel scaling, modulation and the
 // blends of the draw types the text areas use, worked in runs of texels (two at a time for the
-// alpha blends, transparent runs passed over), and several stamps of one source in one pass.
+// alpha blends, transparent runs passed over), several stamps of one source in one pass, and an
+// outline's ring raised from a glyph's alphas.
 #include "ui/framework/glyph_composite.h"
 
 #include <algorithm>
@@ -804,4 +805,201 @@ bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, 
         }
     }
     return true;
+}
+
+namespace glyph_composite {
+
+// The drawn texels of an ON_CLEAR draw of the texels colour | alpha << 24 at the vertex colour v,
+// by alpha: kept for the last colours asked for (a page of text asks for a few).
+class CDrawnByAlpha {
+public:
+    const uint32_t* puiTable(uint32_t colour, const uint8_t (&v)[4])
+    {
+        for (SEntry& e : m_aEntries) {
+            if (e.bValid && e.uiColour == colour && std::memcmp(e.abyVertex, v, 4) == 0) {
+                return e.auiDrawn;
+            }
+        }
+        SEntry& e = m_aEntries[m_uiNext];
+        m_uiNext = (m_uiNext + 1) % kEntries;
+        uint32_t texels[256];
+        for (uint32_t a = 0; a < 256; ++a) {
+            texels[a] = colour | a << 24;
+        }
+        // Worked by the blend the draw itself runs, into pixels all 0.
+        std::memset(e.auiDrawn, 0, sizeof(e.auiDrawn));
+        BlendRun<EBlend::ALPHA_MAX_ON_CLEAR>(reinterpret_cast<const uint8_t*>(texels),
+                                             reinterpret_cast<uint8_t*>(e.auiDrawn), 256, v);
+        e.bValid = true;
+        e.uiColour = colour;
+        std::memcpy(e.abyVertex, v, 4);
+        return e.auiDrawn;
+    }
+
+private:
+    static constexpr uint32_t kEntries = 4;
+    struct SEntry {
+        bool bValid = false;
+        uint32_t uiColour = 0;
+        uint8_t abyVertex[4] = {};
+        uint32_t auiDrawn[256] = {};
+    };
+    SEntry m_aEntries[kEntries];
+    uint32_t m_uiNext = 0;
+};
+
+CDrawnByAlpha g_DrawnByAlpha;
+
+}  // namespace glyph_composite
+
+bool bGatherGlyphAlphas(const CQuorSurface* ring, const CQuorSurface::SDrawParameter& stamp, int32_t layerWidth,
+                        int32_t layerHeight, const SGlyphGather& gather, const CNPOINT* offsets, size_t count,
+                        SGlyphAlphas* out)
+{
+    using namespace glyph_composite;
+    const CQuorSurface* source = stamp.pSource;
+    const CREGION& from = stamp.rcSource;
+    const CREGION& to = stamp.rcDestination;
+    if (ring == nullptr || source == nullptr || !ring->isImage() || !source->isImage() ||
+        ring->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 ||
+        source->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || eBlendOf(stamp.eDrawType) != EBlend::ALPHA_MAX ||
+        from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0 || from.y < 0 ||
+        from.y + from.height > source->nGetHeight() || count != 8) {
+        return false;
+    }
+    // The eight neighbours of the square from (0, 0) to (2, 2), each once.
+    uint32_t seen = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const CNPOINT& o = offsets[k];
+        if (o.x < 0 || o.x > 2 || o.y < 0 || o.y > 2 || (o.x == 1 && o.y == 1)) {
+            return false;
+        }
+        seen |= 1u << (3 * o.y + o.x);
+    }
+    // The texels gathered for this very draw into a layer of this size, every row of them.
+    const int32_t x0 = std::max(to.x, 0);
+    const int32_t y0 = std::max(to.y, 0);
+    const CREGION clipped(x0, y0, std::min(to.x + to.width, layerWidth) - x0,
+                          std::min(to.y + to.height, layerHeight) - y0);
+    if (seen != 0x1EFu || !gather.bValid || gather.pSource != source || !(gather.rcFrom == from) ||
+        !(gather.rcTo == to) || !(gather.rcClipped == clipped) || clipped.width <= 0 || clipped.height <= 0 ||
+        clipped.width > SGlyphAlphas::kMaxSide || clipped.height > SGlyphAlphas::kMaxSide) {
+        return false;
+    }
+    // Every texel that shows has one colour: its bytes, over the texels that show, the same in
+    // every bit's larger and smaller. Laid out between two zero alphas on every side, four texels
+    // at a time.
+    const int32_t w = clipped.width;
+    const int32_t h = clipped.height;
+    constexpr int32_t kPitch = SGlyphAlphas::kPitch;
+    using U32x4 = uint32_t __attribute__((vector_size(16)));
+    using U8x4 = uint8_t __attribute__((vector_size(4)));
+    std::memset(out->abyAlphas, 0, static_cast<size_t>(h + 4) * kPitch);
+    U32x4 any = {};
+    U32x4 every = U32x4{} + 0xFFFFFFFFu;
+    uint32_t anyRest = 0;
+    uint32_t everyRest = 0xFFFFFFFFu;
+    for (int32_t y = 0; y < h; ++y) {
+        const uint32_t* row = gather.auiTexels + static_cast<size_t>(y) * w;
+        uint8_t* alphas = out->abyAlphas + static_cast<size_t>(y + 2) * kPitch + 2;
+        int32_t x = 0;
+        for (; w - x >= 4; x += 4) {
+            U32x4 four;
+            std::memcpy(&four, row + x, 16);
+            const U32x4 alpha = four >> 24;
+            const U32x4 shows = static_cast<U32x4>(alpha != 0);
+            any |= four & shows;
+            every &= four | ~shows;
+            const U8x4 bytes = __builtin_convertvector(alpha, U8x4);
+            std::memcpy(alphas + x, &bytes, 4);
+        }
+        for (; x < w; ++x) {
+            const uint32_t texel = row[x];
+            if ((texel >> 24) != 0) {
+                anyRest |= texel;
+                everyRest &= texel;
+            }
+            alphas[x] = static_cast<uint8_t>(texel >> 24);
+        }
+    }
+    const uint32_t anyBits = (any[0] | any[1] | any[2] | any[3] | anyRest) & 0x00FFFFFFu;
+    const uint32_t everyBits = every[0] & every[1] & every[2] & every[3] & everyRest & 0x00FFFFFFu;
+    const bool bNoneShows = ((any[0] | any[1] | any[2] | any[3] | anyRest) >> 24) == 0;
+    if (!bNoneShows && anyBits != everyBits) {
+        return false;
+    }
+    const uint32_t colour = bNoneShows ? 0u : anyBits;
+    const ovra::S_RGBA8 vertex = SurfaceVertexColour(stamp.dwColour, stamp.byAlpha, stamp.eDrawType);
+    const uint8_t v[4] = {vertex.r, vertex.g, vertex.b, vertex.a};
+    out->puiDrawn = g_DrawnByAlpha.puiTable(colour, v);
+    out->rcClipped = clipped;
+    return out->puiDrawn[0] == 0;  // a texel that does not show draws nothing
+}
+
+void StampRingOfAlphas(CQuorSurface* ring, const SGlyphAlphas& alphas)
+{
+    using glyph_composite::U8x16;
+    constexpr int32_t kPitch = SGlyphAlphas::kPitch;
+    const CREGION& clipped = alphas.rcClipped;
+    const int32_t ringW = std::min(clipped.width + 2, ring->nGetWidth() - clipped.x);
+    const int32_t ringH = std::min(clipped.height + 2, ring->nGetHeight() - clipped.y);
+    if (ringW <= 0 || ringH <= 0) {
+        return;
+    }
+    // Ring column i, row j (from the draw's corner) takes the alphas at (i - ox, j - oy) of every
+    // offset: laid-out row j + 2 - oy, columns i + 2 - ox; the larger of three columns of a row and
+    // of its two outer ones worked out once per row, sixteen columns at a time.
+    alignas(16) uint8_t three[(SGlyphAlphas::kMaxSide + 4) * kPitch];
+    alignas(16) uint8_t two[(SGlyphAlphas::kMaxSide + 4) * kPitch];
+    const int32_t groups = (ringW + 15) / 16;
+    for (int32_t r = 0; r < ringH + 2; ++r) {
+        const uint8_t* in = alphas.abyAlphas + static_cast<size_t>(r) * kPitch;
+        for (int32_t g = 0; g < groups; ++g) {
+            U8x16 at;
+            U8x16 left;
+            U8x16 right;
+            std::memcpy(&left, in + 16 * g, 16);
+            std::memcpy(&at, in + 16 * g + 1, 16);
+            std::memcpy(&right, in + 16 * g + 2, 16);
+            const U8x16 outer = left > right ? left : right;
+            const U8x16 all = outer > at ? outer : at;
+            std::memcpy(two + static_cast<size_t>(r) * kPitch + 16 * g, &outer, 16);
+            std::memcpy(three + static_cast<size_t>(r) * kPitch + 16 * g, &all, 16);
+        }
+    }
+    uint32_t* pixels = nullptr;
+    const uint32_t pitch = ring->pdwGetPixelDataAndLock(&pixels) / 4u;
+    if (pixels != nullptr) {
+        const uint32_t* drawn = alphas.puiDrawn;
+        for (int32_t j = 0; j < ringH; ++j) {
+            const uint8_t* above = three + static_cast<size_t>(j) * kPitch;
+            const uint8_t* middle = two + static_cast<size_t>(j + 1) * kPitch;
+            const uint8_t* below = three + static_cast<size_t>(j + 2) * kPitch;
+            uint32_t* out = pixels + static_cast<size_t>(clipped.y + j) * pitch + clipped.x;
+            for (int32_t g = 0; g < groups; ++g) {
+                U8x16 a;
+                U8x16 m;
+                U8x16 b;
+                std::memcpy(&a, above + 16 * g, 16);
+                std::memcpy(&m, middle + 16 * g, 16);
+                std::memcpy(&b, below + 16 * g, 16);
+                U8x16 larger = a > m ? a : m;
+                larger = larger > b ? larger : b;
+                alignas(16) uint8_t top[16];
+                std::memcpy(top, &larger, 16);
+                const int32_t n = std::min(16, ringW - 16 * g);
+                uint32_t* o = out + 16 * g;
+                uint64_t halves[2];
+                std::memcpy(halves, top, 16);
+                if ((halves[0] | halves[1]) == 0) {
+                    std::memset(o, 0, 4u * static_cast<uint32_t>(n));  // drawn[0] is 0
+                    continue;
+                }
+                for (int32_t i = 0; i < n; ++i) {
+                    o[i] = drawn[top[i]];
+                }
+            }
+        }
+    }
+    ring->UnlockPixelData();
 }

@@ -46,3 +46,28 @@ bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, 
 // images not of format 9) are composited one after the other. False when neither wrote anything.
 bool bCompositeGlyphDrawPair(CQuorSurface* target, const CQuorSurface::SDrawParameter& first,
                              const CQuorSurface::SDrawParameter& second);
+
+// The alphas of a glyph's gathered texels for the ring of bStampMax, with the texel a draw of them
+// gives by alpha.
+struct SGlyphAlphas {
+    static constexpr int32_t kMaxSide = 72;
+    static constexpr int32_t kPitch = 96;  // the side, four zero alphas and a group's slack
+    CREGION rcClipped;                  // the layer pixels the draw reaches
+    const uint32_t* puiDrawn = nullptr;  // the drawn texel of each alpha
+    uint8_t abyAlphas[(kMaxSide + 4) * kPitch];  // two zero alphas on every side
+};
+
+// Whether the ring that bStampMax of offsets (the eight neighbours of the square from (0, 0) to
+// (2, 2)) would raise in ring, all 0, from a layer into which stamp (type 3, its pixels all 0 before,
+// layerWidth x layerHeight) had drawn, can be had from the texels gathered for that draw, without
+// the layer: where every texel that shows has one colour, the drawn texel grows with its alpha
+// alone in every byte, and the larger of drawn texels is the drawn texel of the largest alpha. The
+// alphas laid out in out when it can; false when it cannot (another draw, scaled only in part, more
+// than one colour, other offsets or images).
+bool bGatherGlyphAlphas(const CQuorSurface* ring, const CQuorSurface::SDrawParameter& stamp, int32_t layerWidth,
+                        int32_t layerHeight, const SGlyphGather& gather, const CNPOINT* offsets, size_t count,
+                        SGlyphAlphas* out);
+
+// Writes into ring (its pixels under the ring all 0) the ring of the alphas bGatherGlyphAlphas laid
+// out: the pixels bStampMax would raise from the layer the draw had written.
+void StampRingOfAlphas(CQuorSurface* ring, const SGlyphAlphas& alphas);

@@ -44,40 +44,46 @@ struct SGlyphSource {
     SGlyphGather Gather;  // its texels as the layers take them
 };
 
-// One character of the font manager's pages drawn at pos in a colour at alpha (clearTarget: into
-// pixels all 0; source: where the glyph was found for the character before, or null); the
-// rectangle it was drawn in (nothing when it was not).
-CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint8_t alpha,
-                   bool clearTarget, SGlyphSource* source = nullptr)
+// The draw of one character of the font manager's pages at pos in a colour at alpha, journalled
+// on target (source: where the glyph was found for the character before); false when there is no
+// glyph or target refused the draw.
+bool bJournalGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint8_t alpha,
+                   SGlyphSource& glyph, CQuorSurface::SDrawParameter* param)
 {
     CFontMgr* fonts = CFontMgr::pGetInstance();
     if (target == nullptr || fonts == nullptr) {
-        return CREGION();
+        return false;
     }
-    SGlyphSource found;
-    SGlyphSource& glyph = source != nullptr ? *source : found;
     if (!glyph.bFound || glyph.wCode != code) {
         glyph.pFont = fonts->pGetFontSurface(code, &glyph.uiUnits, &glyph.rcFrom);
         glyph.wCode = code;
         glyph.bFound = true;
         glyph.Gather.bValid = false;
     }
-    const uint32_t units = glyph.uiUnits;
-    const CREGION from = glyph.rcFrom;
-    CQuorSurface* font = glyph.pFont;
-    if (font == nullptr) {
-        return CREGION();
+    if (glyph.pFont == nullptr) {
+        return false;
     }
     const CNPOINT size = fonts->ptGetFontSize(FONT_TYPE_NONE);
-    CQuorSurface::SDrawParameter param;
-    param.pSource = font;
-    param.rcSource = from;
-    param.rcDestination = CREGION(pos.x, pos.y, size.x * static_cast<int32_t>(units), size.y);
-    param.byAlpha = alpha;
+    param->pSource = glyph.pFont;
+    param->rcSource = glyph.rcFrom;
+    param->rcDestination = CREGION(pos.x, pos.y, size.x * static_cast<int32_t>(glyph.uiUnits), size.y);
+    param->byAlpha = alpha;
     // Every byte a quarter: 0x40 is full intensity for the modulation.
-    param.dwColour = (colour >> 2) & 0x3F3F3F3Fu;
-    param.eDrawType = kTypeOver;
-    if (target->DrawSurfaceOnProcessor(param) == 0) {
+    param->dwColour = (colour >> 2) & 0x3F3F3F3Fu;
+    param->eDrawType = kTypeOver;
+    return target->DrawSurfaceOnProcessor(*param) != 0;
+}
+
+// One character of the font manager's pages drawn at pos in a colour at alpha (clearTarget: into
+// pixels all 0; source: where the glyph was found for the character before, or null); the
+// rectangle it was drawn in (nothing when it was not).
+CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint8_t alpha,
+                   bool clearTarget, SGlyphSource* source = nullptr)
+{
+    SGlyphSource found;
+    SGlyphSource& glyph = source != nullptr ? *source : found;
+    CQuorSurface::SDrawParameter param;
+    if (!bJournalGlyph(target, pos, code, colour, alpha, glyph, &param)) {
         return CREGION();
     }
     bCompositeGlyphDraw(target, param, clearTarget, source != nullptr ? &glyph.Gather : nullptr);
@@ -272,6 +278,60 @@ void StampRing(CQuorSurface* ring, CQuorSurface* stamp, const CNPOINT& work, con
     }
 }
 
+// The 1-pixel ring of the glyph in an edge colour built in the ring layer from the glyph's texels
+// gathered for the glyph layer, where they allow it (see bGatherGlyphAlphas): drawn and journalled
+// as BuildRing draws it, the stamp layer left empty. False (nothing done) where they do not.
+template <size_t N>
+bool bBuildRingFromGather(uint16_t code, uint32_t edge, const CNPOINT& work, const CNPOINT (&offsets)[N],
+                          SGlyphSource* source)
+{
+    CQuorSurface* stamp = pGetTextAreaSurface(STAMP);
+    CQuorSurface* ring = pGetTextAreaSurface(RING);
+    const SLayer* known = pLayerOf(stamp);
+    if (source == nullptr || !source->Gather.bValid || stamp == nullptr || ring == nullptr || known == nullptr ||
+        !bEmpty(known->rcContent) || pLayerOf(ring) == nullptr) {
+        return false;
+    }
+    static SGlyphAlphas alphas;
+    CQuorSurface::SDrawParameter draw;
+    const bool bDrawn = bJournalGlyph(stamp, CNPOINT(0, 0), code, edge, byAlphaOf(edge), *source, &draw);
+    // The stamp's content would be the draw's pixels, all within the working rectangle.
+    const bool bFits = bDrawn &&
+                       bGatherGlyphAlphas(ring, draw, stamp->nGetWidth(), stamp->nGetHeight(), source->Gather,
+                                          offsets, N, &alphas) &&
+                       Intersection(CREGION(0, 0, work.x, work.y), alphas.rcClipped) == alphas.rcClipped;
+    // The stamp drawn after all, as PutsLayerText draws it.
+    const auto drawStamp = [&] {
+        bCompositeGlyphDraw(stamp, draw, true, &source->Gather);
+        Wrote(stamp, draw.rcDestination);
+    };
+    if (!bFits) {
+        if (bDrawn) {
+            drawStamp();
+        }
+        ClearLayer(ring);
+        StampRing(ring, stamp, work, offsets);
+        return true;
+    }
+    ClearLayer(ring);
+    // The stamps journalled as StampRing journals them. They differ in their place only, so the ring
+    // takes all or none of them; with none it is left as it is and only the stamp drawn.
+    bool bAll = true;
+    for (const CNPOINT& o : offsets) {
+        bAll = ring->DrawSurfaceOnProcessor(LayerDraw(stamp, o, work, 255, kTypeMax)) != 0 && bAll;
+    }
+    if (!bAll) {
+        drawStamp();
+        return true;
+    }
+    StampRingOfAlphas(ring, alphas);
+    const CREGION& from = alphas.rcClipped;
+    for (const CNPOINT& o : offsets) {
+        Wrote(ring, CREGION(o.x + from.x, o.y + from.y, from.width, from.height));
+    }
+    return true;
+}
+
 // Builds a ring of the glyph in an edge colour (draw alpha: the colour's own) in the ring layer.
 template <size_t N>
 void BuildRing(uint16_t code, uint32_t edge, const CNPOINT& work, const CNPOINT (&offsets)[N], SGlyphSource* source)
@@ -279,6 +339,9 @@ void BuildRing(uint16_t code, uint32_t edge, const CNPOINT& work, const CNPOINT 
     CQuorSurface* stamp = pGetTextAreaSurface(STAMP);
     CQuorSurface* ring = pGetTextAreaSurface(RING);
     ClearLayer(stamp);
+    if (bBuildRingFromGather(code, edge, work, offsets, source)) {
+        return;
+    }
     PutsLayerText(stamp, code, edge, byAlphaOf(edge), source);
     ClearLayer(ring);
     StampRing(ring, stamp, work, offsets);

@@ -274,6 +274,55 @@ TEST_F(FsClient, ReadOnlyContentRefusesEveryChange)
     EXPECT_EQ(Close(h), FS_STATUS_OK);
 }
 
+TEST_F(FsClient, AStatusByPathOfAnOpenContentFileFollowsTheGamesOwnChanges)
+{
+    // A file of the read-only volume that is open is asked after by its path (as a reader asks
+    // after every read): the answer is the file's, by any spelling of the path, and follows every
+    // change the game itself can make to what the path names.
+    ASSERT_EQ(mkdir(ContentPath("below").c_str(), 0755), 0);
+    const std::string other = ContentPath("other");
+    ASSERT_EQ(mkdir(other.c_str(), 0755), 0);
+    WriteHostFile(other + "/data.bin", "1234567");
+    const auto size = [this](const char* path) {
+        FSStat st{};
+        const FSStatus status = FSGetStat(&m_client, &m_block, path, &st, FS_ERROR_MASK_ALL);
+        return status == FS_STATUS_OK ? static_cast<int64_t>(st.uiSize) : static_cast<int64_t>(status);
+    };
+    for (const char* name : {"data.bin", "below/data.bin"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("/vol/content/") + name;
+        const std::string spelt = std::string("/vol/content//") + name;
+        WriteHostFile(ContentPath(name), "abc");
+        plat::FsSetVolumeReadOnly(plat::FS_VOLUME_CONTENT, true);
+        FSFileHandle h = 0;
+        ASSERT_EQ(Open(path.c_str(), "r", &h), FS_STATUS_OK);
+        FSStat byHandle{};
+        FSStat byPath{};
+        ASSERT_EQ(FSGetStatFile(&m_client, &m_block, h, &byHandle, FS_ERROR_MASK_ALL), FS_STATUS_OK);
+        ASSERT_EQ(FSGetStat(&m_client, &m_block, spelt.c_str(), &byPath, FS_ERROR_MASK_ALL), FS_STATUS_OK);
+        EXPECT_EQ(std::memcmp(&byHandle, &byPath, sizeof(FSStat)), 0);
+
+        // Made writable, another file put at the path, read-only again: the new file's status.
+        plat::FsSetVolumeReadOnly(plat::FS_VOLUME_CONTENT, false);
+        const std::string fresh = std::string("/vol/content/") + name + ".new";
+        WriteHostFile(ContentPath(name) + ".new", "12345");
+        ASSERT_EQ(FSRemove(&m_client, &m_block, path.c_str(), FS_ERROR_MASK_ALL), FS_STATUS_OK);
+        ASSERT_EQ(FSRename(&m_client, &m_block, fresh.c_str(), path.c_str(), FS_ERROR_MASK_ALL), FS_STATUS_OK);
+        plat::FsSetVolumeReadOnly(plat::FS_VOLUME_CONTENT, true);
+        EXPECT_EQ(size(path.c_str()), 5);
+        ASSERT_EQ(FSGetStatFile(&m_client, &m_block, h, &byHandle, FS_ERROR_MASK_ALL), FS_STATUS_OK);
+        EXPECT_EQ(byHandle.uiSize, 3u);  // the open file is still the old one
+
+        // The volume moved to another folder: the file there.
+        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, other.c_str()));
+        EXPECT_EQ(size(path.c_str()), name == std::string("data.bin") ? 7 : FS_STATUS_NOT_FOUND);
+        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, m_content.str().c_str()));
+        EXPECT_EQ(Close(h), FS_STATUS_OK);
+        EXPECT_EQ(size(path.c_str()), 5);
+        plat::FsSetVolumeReadOnly(plat::FS_VOLUME_CONTENT, false);
+    }
+}
+
 TEST_F(FsClient, UnmappedVolumesAreNotReadyAndTheSaveFolderIsMadeWhenFirstUsed)
 {
     FSFileHandle h = 0;

@@ -1,7 +1,7 @@
 // The processor composition of glyph draws against a texel-by-texel model of it (nearest texel,
 // modulation by the vertex colour, the blend of the draw type): unscaled and scaled draws, clipped
 // at both images, over transparent runs, into cleared pixels, with gathered texels used again,
-// several stamps of one source in one pass, and two draws in one pass.
+// several stamps of one source in one pass, two draws in one pass, and a ring from gathered alphas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -317,6 +317,92 @@ TEST(GlyphComposite, StampsInOnePassAreTheStampsOneByOne)
     EXPECT_FALSE(bStampMax(&images->Target, Draw(&images->Source, {40, 0, 10, 10}, from, 1, 0x40404040u, 255),
                            offsets, 2));
     EXPECT_EQ(Pixels(images->Target), before);
+}
+
+// The ring worked out from a glyph's gathered alphas is the ring stamped from the layer its draw
+// writes: texels of one colour at every alpha, drawn scaled in colours that modulate, clamp or leave
+// alone and at several draw alphas, into layers that cut the draw; texels of two colours, or a
+// draw that gathered other texels, are refused.
+TEST(GlyphComposite, ARingFromGatheredAlphasIsTheRingStampedFromTheLayer)
+{
+    const std::vector<CNPOINT> innerRing = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    struct SCase {
+        const char* pcName;
+        uint32_t uiTexelColour;  // R, G, B of every texel
+        uint32_t uiDrawColour;
+        uint8_t byAlpha;
+        CREGION rcFrom;
+        CREGION rcTo;
+        int32_t nLayer;  // the layers' side
+    };
+    const SCase cases[] = {
+        {"an edge colour", 0xFFFFFF, 0x0E0E0E3Fu, 255, {4, 2, 24, 24}, {0, 0, 20, 20}, 72},
+        {"a double-width glyph", 0xFFFFFF, 0x3B2A193Fu, 255, {0, 0, 48, 24}, {0, 0, 40, 20}, 72},
+        {"the neutral colour at half alpha", 0xFFFFFF, 0x40404040u, 128, {4, 2, 24, 24}, {0, 0, 20, 20}, 72},
+        {"a clamping colour, texels not white", 0x20A0C0, 0x7F10FF20u, 200, {3, 1, 24, 24}, {0, 0, 20, 20}, 72},
+        {"the layer cutting the draw", 0xFFFFFF, 0x3030303Fu, 255, {0, 0, 48, 24}, {0, 0, 40, 20}, 30},
+        {"the layer cutting the ring", 0xFFFFFF, 0x3030303Fu, 255, {0, 0, 48, 24}, {0, 0, 40, 20}, 41},
+    };
+    uint32_t seed = 900;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        CQuorSurface source;
+        ASSERT_TRUE(source.bCreateEmptyImage(48, 30, nullptr, kRGBA8, 1));
+        std::vector<uint8_t> bytes = Glyphish(48, 30, ++seed);
+        for (size_t p = 0; p < bytes.size(); p += 4) {
+            bytes[p] = static_cast<uint8_t>(c.uiTexelColour >> 16);
+            bytes[p + 1] = static_cast<uint8_t>(c.uiTexelColour >> 8);
+            bytes[p + 2] = static_cast<uint8_t>(c.uiTexelColour);
+        }
+        Fill(source, bytes);
+        const int32_t side = c.nLayer;
+        const std::vector<uint8_t> zeros(static_cast<size_t>(side) * side * 4, 0);
+        CQuorSurface glyph;
+        CQuorSurface stamp;
+        CQuorSurface stamped;
+        CQuorSurface worked;
+        for (CQuorSurface* layer : {&glyph, &stamp, &stamped, &worked}) {
+            ASSERT_TRUE(layer->bCreateEmptyImage(side, side, nullptr, kRGBA8, 1));
+            Fill(*layer, zeros);
+        }
+        // The glyph layer's draw gathers the texels the stamp's draw takes again.
+        auto gather = std::make_unique<SGlyphGather>();
+        ASSERT_TRUE(bCompositeGlyphDraw(&glyph, Draw(&source, c.rcFrom, c.rcTo, 3, 0x3F3F3F3Fu, 255), true,
+                                        gather.get()));
+        const auto draw = Draw(&source, c.rcFrom, c.rcTo, 3, c.uiDrawColour, c.byAlpha);
+        bCompositeGlyphDraw(&stamp, draw, true, gather.get());
+        const CREGION content(0, 0, std::min(c.rcTo.width, side), std::min(c.rcTo.height, side));
+        ASSERT_TRUE(bStampMax(&stamped, Draw(&stamp, content, content, 1, 0x40404040u, 255), innerRing.data(),
+                              innerRing.size()));
+        auto alphas = std::make_unique<SGlyphAlphas>();
+        ASSERT_TRUE(bGatherGlyphAlphas(&worked, draw, side, side, *gather, innerRing.data(), innerRing.size(),
+                                       alphas.get()));
+        StampRingOfAlphas(&worked, *alphas);
+        EXPECT_EQ(Pixels(worked), Pixels(stamped));
+    }
+
+    CQuorSurface source;
+    ASSERT_TRUE(source.bCreateEmptyImage(48, 30, nullptr, kRGBA8, 1));
+    std::vector<uint8_t> bytes = Glyphish(48, 30, 5);
+    for (size_t p = 0; p < bytes.size(); p += 4) {
+        std::memset(&bytes[p], 0xFF, 3);
+    }
+    bytes[4 * (48 * 12 + 10) + 1] = 0x7F;  // one texel of another colour, showing
+    bytes[4 * (48 * 12 + 10) + 3] = 0x80;
+    Fill(source, bytes);
+    CQuorSurface layer;
+    ASSERT_TRUE(layer.bCreateEmptyImage(72, 72, nullptr, kRGBA8, 1));
+    Fill(layer, std::vector<uint8_t>(72 * 72 * 4, 0));
+    auto gather = std::make_unique<SGlyphGather>();
+    const auto draw = Draw(&source, {0, 0, 24, 24}, {0, 0, 20, 20}, 3, 0x3F3F3F3Fu, 255);
+    ASSERT_TRUE(bCompositeGlyphDraw(&layer, draw, true, gather.get()));
+    auto alphas = std::make_unique<SGlyphAlphas>();
+    EXPECT_FALSE(bGatherGlyphAlphas(&layer, draw, 72, 72, *gather, innerRing.data(), innerRing.size(), alphas.get()));
+    const auto elsewhere = Draw(&source, {24, 0, 24, 24}, {0, 0, 20, 20}, 3, 0x3F3F3F3Fu, 255);
+    EXPECT_FALSE(
+        bGatherGlyphAlphas(&layer, elsewhere, 72, 72, *gather, innerRing.data(), innerRing.size(), alphas.get()));
+    const std::vector<CNPOINT> centred = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    EXPECT_FALSE(bGatherGlyphAlphas(&layer, draw, 72, 72, *gather, centred.data(), centred.size(), alphas.get()));
 }
 
 }  // namespace glyph_composite_test
