@@ -1,6 +1,6 @@
-// The sample content's cursor frames (the buttons' by state and the dialogs' focus frame) as the parts
-// manager loads them: each frame's nine pieces laid side by side show a band three pixels wide along
-// the outside, in the pieces' own colours (the dialogs' focus frame in the wide band's edge colours),
+// The sample content's cursor frames (the buttons' by state, the dialogs' focus frame and the pictures'
+// cursor frame) as the parts manager loads them: each frame's nine pieces laid side by side show a band
+// three pixels wide along the outside, in the pieces' own colours (the dialogs' focus frame in the wide band's edge colours),
 // and nothing inside it.
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ namespace sample_cursor_frames_test {
 class SampleCursorFrames : public scn_test::SampleGroupFixture {};
 
 // Each frame's pieces, 8 x 8, put together at their own sizes into a 24 x 24 frame: a pixel within
-// the band shows its piece, opaque; every other pixel is see-through. The key-guide's cursor frame
-// (276), drawn into the picture it frames rather than over a button, stays filled.
+// the band shows its piece, opaque; every other pixel is see-through, the pictures' cursor frame (276)
+// too, which is drawn into the face or picture it frames.
 TEST_F(SampleCursorFrames, TheFramesShowTheirBandAndAreSeeThroughInside)
 {
     constexpr int32_t kPiece = 8;
@@ -30,9 +30,9 @@ TEST_F(SampleCursorFrames, TheFramesShowTheirBandAndAreSeeThroughInside)
     const struct {
         int32_t nGroup;
         int32_t nFirst;
-        int32_t nBand;  // kSide: filled
+        int32_t nBand;
     } frames[] = {
-        {22, 351, 3}, {23, 360, 3}, {24, 369, 3}, {26, 387, 3}, {295, 5270, 3}, {235, 769, 3}, {276, 4677, kSide},
+        {22, 351, 3}, {23, 360, 3}, {24, 369, 3}, {26, 387, 3}, {295, 5270, 3}, {235, 769, 3}, {276, 4677, 3},
     };
     for (const auto& f : frames) {
         SCOPED_TRACE("group " + std::to_string(f.nGroup));

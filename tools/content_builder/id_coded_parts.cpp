@@ -66,11 +66,12 @@ bool isFrame(int32_t part)
 
 bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 
-// The buttons' cursor frames by state (groups 22, 23, 24, 26 and 295) and the dialogs' focus frame
-// (235): nine-part frames drawn over what they frame, so that only a band along the frame's outside
-// is drawn and the rest stays see-through. The band is as wide as the inset at which a button lays
-// its face inside its frame.
-constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 5270};
+// The buttons' cursor frames by state (groups 22, 23, 24, 26 and 295), the dialogs' focus frame (235)
+// and the pictures' cursor frame (276, drawn over an officer's face or a plan's picture): nine-part
+// frames drawn over what they frame, so that only a band along the frame's outside is drawn and the
+// rest stays see-through. The band is as wide as the inset at which a button or a pane lays its face
+// inside its frame.
+constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270};
 constexpr int32_t kCursorFrameBand = 3;
 
 // The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face: only its

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content_builder/colour_mix.h"
 #include "content_builder/id_coded_parts.h"
 #include "font_builder/glyph_painter.h"
 #include "font_builder/text_lettering.h"
@@ -141,11 +142,6 @@ constexpr SPartColour kRim{196, 160, 84, 255};
 constexpr SPartColour kField{44, 30, 20, 255};
 constexpr SPartColour kLetter{250, 240, 210, 255};
 
-uint8_t byMix(uint8_t from, uint8_t to, uint8_t coverage)
-{
-    return static_cast<uint8_t>((from * (255 - coverage) + to * coverage + 127) / 255);
-}
-
 // The groups whose captions the sample letters: each group's first caption part and that caption's id.
 // The parts of a group before its first caption are the group's other pictures, id-coded.
 struct SCaptionGroup {
@@ -203,8 +199,7 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
             return kRim;
         }
         const uint8_t c = letters[i][static_cast<size_t>(y) * size.uiWidth + x];
-        return SPartColour{byMix(kField.r, kLetter.r, c), byMix(kField.g, kLetter.g, c), byMix(kField.b, kLetter.b, c),
-                           255};
+        return MixColour(kField, kLetter, c, 255, EMixRounding::NEAREST);
     });
 }
 

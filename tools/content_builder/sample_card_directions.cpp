@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "content_builder/colour_mix.h"
+
 namespace content_builder {
 
 namespace card_directions {
@@ -37,9 +39,7 @@ constexpr SPartColour kRed{204, 52, 40, 255};
 
 SPartColour Field(int32_t y)
 {
-    const auto mix = [y](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * y / (kHeight - 1)); };
-    return SPartColour{mix(kFieldTop.r, kFieldBottom.r), mix(kFieldTop.g, kFieldBottom.g), mix(kFieldTop.b, kFieldBottom.b),
-                       255};
+    return MixColour(kFieldTop, kFieldBottom, y, kHeight - 1, EMixRounding::TOWARD_FROM);
 }
 
 // Whether (u, v), u along the arrow's way and v across it, lies in the arrow grown by grow pixels.

@@ -209,7 +209,9 @@ bool CArchiveInputStream::Open(uint32_t id)
     if (bytes != nullptr && keptSize == decodedSize) {
         // Read as a fresh decode reads (an archive no slot holds comes through a passing block of the
         // work allocator), so that it fails where that would and its reads pass as theirs do; only
-        // the decoding is spared.
+        // the decoding is spared. The read itself stays: it may be answered from the part cache
+        // without a wait pass, and it takes a slot of that cache, so one answered read's pass in its
+        // place would move the game's time on the stepped clock.
         bool read = true;
         if (!manager->bHolds(static_cast<int32_t>(id))) {
             uint32_t packedSize = 0;

@@ -30,7 +30,6 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/input_script.h"
-#include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
@@ -39,7 +38,6 @@
 #include "ui/panes/pane_parts.h"
 #include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/child_button.h"
-#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -62,9 +60,6 @@ constexpr int32_t kButtonX = 80;
 constexpr int32_t kButtonPitch = 132;
 constexpr int32_t kButtonY = 9;
 constexpr int32_t kButtonSize = 128;
-// The face picture inside a button, and the face size it is drawn from.
-constexpr int32_t kFaceSide = 122;
-constexpr int32_t kFaceSize = 1;
 constexpr uint32_t kListPriority = 0x58000;
 constexpr int32_t kSoldierX[CCampaignHenseiCmdDialog::kSlotNum] = {123, 251, 383, 515, 647, 779};
 constexpr int32_t kHeikaX[CCampaignHenseiCmdDialog::kSlotNum] = {118, 246, 378, 510, 642, 774};
@@ -548,8 +543,7 @@ void CCampaignHenseiCmdDialog::CreateButton()
             }
         }
         m_apcButton[i] = button;
-        m_apcFace[i] = pane_parts::pcOwnSprite(allocator, parent, CREGION(at.x + 3, at.y + 3, kFaceSide, kFaceSide),
-                                               priority + 1);
+        m_apcFace[i] = pane_parts::pcOwnSprite(allocator, parent, CREGION(at.x + 3, at.y + 3, 122, 122), priority + 1);
         if (m_abFixed[i] != 0) {
             m_apcLock[i] = campaign_sprites::pMakePartSprite(parent, allocator, CREGION(at.x + 93, at.y + 3, 32, 36),
                                                              priority + 2, kLockPart);
@@ -607,14 +601,10 @@ void CCampaignHenseiCmdDialog::UpdatePersonButton(int32_t slot)
         return;
     }
     const CPerson* person = realm_lookup::pcBoundPerson(m_aeSlotPerson[slot]);
-    // An officer's face fills the button's picture, the button drawing its own focus around it; an
-    // empty slot shows the empty face in its frame, so that its focus can be seen.
-    CQuorSurface* picture = m_apcFace[slot]->pGetOwnSurface();
-    if (person != nullptr && picture != nullptr) {
-        picture->DrawFillClear(0);
-        LayoutHelper::CopyKaoSurface(picture, person->nGetFace(), static_cast<enDiffSize>(kFaceSize),
-                                     CREGION(0, 0, kFaceSide, kFaceSide));
-    } else if (person == nullptr) {
+    // An empty slot shows the empty face, so that its focus can be seen.
+    if (person != nullptr) {
+        pane_parts::DrawFace(m_apcFace[slot], person->nGetFace(), pGetParamAllocator());
+    } else {
         pane_parts::DrawEmptyFace(m_apcFace[slot], pGetParamAllocator());
     }
     m_apcFace[slot]->SetVisible(1);

@@ -56,6 +56,25 @@ CExpectedParts Frame(int32_t first, const CREGION& r, const CNPOINT& size)
         .Piece({r.x + r.width - 8, r.y + r.height - 8, 8, 8}, first + 8);
 }
 
+// The cursor frame from first over the whole picture, which shows only a band 3 wide along its outside,
+// drawn over the picture under it.
+CExpectedParts CursorFrameOver(int32_t first, const CExpectedParts& under)
+{
+    constexpr int32_t kBand = 3;
+    const int32_t w = under.nWidth();
+    const int32_t h = under.nHeight();
+    const CExpectedParts frame = Frame(first, CREGION(0, 0, w, h), CNPOINT(w, h));
+    CExpectedParts expected = under;
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            if (x < kBand || y < kBand || x >= w - kBand || y >= h - kBand) {
+                expected.Piece({x, y, 1, 1}, frame.nAt(x, y));
+            }
+        }
+    }
+    return expected;
+}
+
 class CompositionsGl : public widget_parts_fixture::WidgetPartsFixture {
 protected:
     void SetUp() override
@@ -252,8 +271,9 @@ TEST_F(CompositionsGl, TheShapeTheCursorFrameTheSwitchBaseTheKeyGuideFrameAndACa
         LayoutHelper::AddCursorAndAlphaTest(picture, CREGION(0, 0, 40, 24), &m_Heap, state, 1);
         EXPECT_EQ(nRefs(53), 0);
         EXPECT_EQ(nRefs(276), 0);
-        const int32_t first = state == 6 ? 592 : 4677;
-        EXPECT_TRUE(SameParts(Read(picture, 40, 24), Frame(first, CREGION(0, 0, 40, 24), CNPOINT(40, 24))));
+        // The shape alone, or with the cursor frame's band over it.
+        const CExpectedParts shape = Frame(592, CREGION(0, 0, 40, 24), CNPOINT(40, 24));
+        EXPECT_TRUE(SameParts(Read(picture, 40, 24), state == 6 ? shape : CursorFrameOver(4677, shape)));
     }
     // The switch base is widened by 5 on each side unless exact.
     CQuorSurface* base = pSurface(60, 24);

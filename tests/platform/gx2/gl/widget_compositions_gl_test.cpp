@@ -91,14 +91,14 @@ TEST_F(WidgetCompositionsGl, FrameStripsFontBaseAndAFramedPicture)
     }
     picture->Clear();
     // The pieces where they were placed: the frame's middle, the strips' ends and middles, the ribbon's
-    // middle and the cursor frame's corner.
+    // middle and the cursor frame's corner on its band.
     const CPartPicture parts = CPartPicture::FromFrame(frame, CREGION(0, 0, kWidth, kHeight));
     EXPECT_TRUE(parts.bShows(56, 40, 596));
     EXPECT_TRUE(parts.bShows(116, 20, 291));
     EXPECT_TRUE(parts.bShows(180, 20, 292));
     EXPECT_TRUE(parts.bShows(244, 56, 305));
     EXPECT_TRUE(parts.bShows(128, 90, 2970));
-    EXPECT_TRUE(parts.bShows(136, 116, 4677));
+    EXPECT_TRUE(parts.bShows(133, 113, 4677));
     EXPECT_TRUE(picture_golden::MatchesGolden("widget_compositions", frame));
 }
 

@@ -1,0 +1,34 @@
+// Mixing two colours of the sample's painted pictures: a share of the way from one toward the other.
+#pragma once
+
+#include <cstdint>
+
+#include "content_builder/id_coded_parts.h"
+
+namespace content_builder {
+
+// How a mix that falls between two levels is settled: toward the colour it starts from, or to the
+// nearer level.
+enum class EMixRounding {
+    TOWARD_FROM,
+    NEAREST,
+};
+
+// The level amount / whole of the way from from to to (amount 0 to whole, whole above 0).
+constexpr uint8_t byMixChannel(uint8_t from, uint8_t to, int32_t amount, int32_t whole, EMixRounding rounding)
+{
+    const int32_t step = (static_cast<int32_t>(to) - static_cast<int32_t>(from)) * amount;
+    const int32_t half = rounding == EMixRounding::NEAREST ? whole / 2 : 0;
+    return static_cast<uint8_t>(from + (step + (step < 0 ? -half : half)) / whole);
+}
+
+// The colour mixed so channel by channel, opaque.
+constexpr SPartColour MixColour(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole,
+                                EMixRounding rounding)
+{
+    return SPartColour{byMixChannel(from.r, to.r, amount, whole, rounding),
+                       byMixChannel(from.g, to.g, amount, whole, rounding),
+                       byMixChannel(from.b, to.b, amount, whole, rounding), 255};
+}
+
+}  // namespace content_builder
