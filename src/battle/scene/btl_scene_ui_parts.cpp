@@ -1,6 +1,7 @@
 // The UI-part groups a battle holds while it runs (loaded in order at its creation, stopping at the
-// first that cannot be had, and given back in reverse order at its teardown, exactly those it took),
-// and the scene's lookups for the screens: the shortened army name, the arms icons, the online tests.
+// first that cannot be had, and given back in reverse order at its teardown, exactly those it took;
+// a battle nobody watches keeps their pictures for the next such battle, a watched one loads them
+// afresh), and the scene's lookups for the screens: the shortened army name, the arms icons, the online tests.
 #include "battle/scene/btl_scene_manager.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "battle/field/unit_manager.h"
 #include "core/lowlib/ring_string_buffer.h"
 #include "core/lowlib/sjis_string.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/parts_mgr.h"
 
 namespace {
@@ -27,6 +29,10 @@ bool CBtlSceneManager::bLoadUIPartGroups(int32_t display)
         return true;
     }
     const int32_t count = display != 0 ? static_cast<int32_t>(std::size(kUIPartGroups)) : kAlwaysGroupNum;
+    // The pictures an unseen battle kept are not shown: one that is seen has its own.
+    if (!isZeroNinUnseen()) {
+        parts->DropKept();
+    }
     for (int32_t i = m_nUIPartGroupsTaken; i < count; ++i) {
         if (!parts->Load(static_cast<EG1T>(kUIPartGroups[i]), -1, nullptr)) {
             return false;
@@ -39,10 +45,14 @@ bool CBtlSceneManager::bLoadUIPartGroups(int32_t display)
 void CBtlSceneManager::UnloadUIPartGroups()
 {
     CPartsMgr* parts = pGetPartsMgr();
+    const bool unseen = isZeroNinUnseen();
     while (m_nUIPartGroupsTaken > 0) {
         --m_nUIPartGroupsTaken;
-        if (parts != nullptr) {
-            parts->UnLoad(static_cast<EG1T>(kUIPartGroups[m_nUIPartGroupsTaken]), -1, nullptr);
+        const EG1T group = static_cast<EG1T>(kUIPartGroups[m_nUIPartGroupsTaken]);
+        if (parts != nullptr && unseen) {
+            parts->UnLoadKeeping(group);
+        } else if (parts != nullptr) {
+            parts->UnLoad(group, -1, nullptr);
         }
     }
 }

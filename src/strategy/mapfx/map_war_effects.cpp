@@ -1,7 +1,7 @@
 // The clash presentation's life: its sprites and part groups, the standard places of the layout, the
 // per-frame step by its own clock (the entrance of the first second, the exchange, the outcome with
 // the loser grayed and the cut-ins), and the teardown. With nobody watching the sprites' pictures stay
-// blank.
+// blank and the part groups' pictures are kept for the next clash.
 #include "strategy/mapfx/map_war_effects.h"
 
 #include "battle/presentation/btl_direction_manager.h"
@@ -48,6 +48,17 @@ constexpr int32_t kOutcomeFrameMax = 3600;
 constexpr LayoutHelper::S_ANIME_PARAM kGrayKeys[] = {{0, 0}, {500, 255}, {1000, 255}};
 
 const CPerson* pcPerson(EPerson n) { return pcValid(cGetPersonElement()->pcGetPerson(n)); }
+
+// Gives back a part group of the clash: with nobody watching its pictures are kept for the next.
+void GiveBackGroup(int32_t group)
+{
+    CPartsMgr* parts = pGetPartsMgr();
+    if (parts != nullptr && isZeroNinUnseen()) {
+        parts->UnLoadKeeping(static_cast<EG1T>(group));
+    } else {
+        tac_anime_draw::LoadPartGroup(group, false);
+    }
+}
 
 bool isDirectionIdle()
 {
@@ -133,6 +144,10 @@ bool CMapWarEffects::bCreate(EPerson commander0, int32_t troops0, int32_t extra0
     m_pAllocator = allocator;
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
     CView::Create(0, priority, CREGION(0, 0, screen.x, screen.y), parent, allocator);
+    // A clash that is seen shows pictures of its own, not those an unseen one kept.
+    if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr && !isZeroNinUnseen()) {
+        parts->DropKept();
+    }
     tac_anime_draw::LoadPartGroup(kGroupFaces, true);
     tac_anime_draw::LoadPartGroup(kGroupBelt, true);
     for (int32_t id = 0; id < SPR_NUM; ++id) {
@@ -217,8 +232,8 @@ void CMapWarEffects::Destroy()
         }
     }
     CView::Destroy();
-    tac_anime_draw::LoadPartGroup(kGroupBelt, false);
-    tac_anime_draw::LoadPartGroup(kGroupFaces, false);
+    GiveBackGroup(kGroupBelt);
+    GiveBackGroup(kGroupFaces);
     m_pAllocator = nullptr;
 }
 

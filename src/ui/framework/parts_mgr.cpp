@@ -1,4 +1,5 @@
-// The UI parts manager: group loading from UI-part archives, reference counts and part lookups.
+// The UI parts manager: group loading from UI-part archives, reference counts, kept groups and part
+// lookups.
 #include "ui/framework/parts_mgr.h"
 
 #include <new>
@@ -7,6 +8,7 @@
 #include "core/fs/input_stream_util.h"
 #include "core/lowlib/big_endian.h"
 #include "core/resource/archives_mgr.h"
+#include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
 #include "ui/framework/quor_surface.h"
 
@@ -24,10 +26,26 @@ bool bSkipTo(ovra::IInputStream* stream, uint64_t* at, uint64_t target)
     return true;
 }
 
+// The opening of the resource bundles the archives are read from; 0 when none is open.
+uint32_t uiBundleOpening()
+{
+    const CResManager* resources = pGetResManager();
+    return resources != nullptr ? resources->uiGetOpening() : 0;
+}
+
 }  // namespace
 
 CPartsMgr::CPartsMgr()
-    : m_auiSurfaceCounts{}, m_apSurfaces{}, m_aParts{}, m_anRefCounts{}, m_aGroups{}, m_pAllocator(nullptr)
+    : m_auiSurfaceCounts{},
+      m_apSurfaces{},
+      m_aParts{},
+      m_anRefCounts{},
+      m_aGroups{},
+      m_apKeptSurfaces{},
+      m_auiKeptCounts{},
+      m_auiKeptOpenings{},
+      m_nKeptNum(0),
+      m_pAllocator(nullptr)
 {
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
         m_aGroups[g] = kDefaultG1TGroups[g];
@@ -51,6 +69,7 @@ void CPartsMgr::Term()
         }
         m_anRefCounts[g] = 0;
     }
+    DropKept();
 }
 
 bool CPartsMgr::bHoldsParts(const SG1TGroup& row)
@@ -90,6 +109,8 @@ bool CPartsMgr::bLoadGroupTable(ovra::IInputStream* stream)
             taken[part] = true;
         }
     }
+    // Kept pictures belong to the rows they were read by.
+    DropKept();
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
         m_aGroups[g] = rows[g];
     }
@@ -160,19 +181,53 @@ bool CPartsMgr::Load(EG1T group, int32_t, const char*)
     if (!bHoldsParts(m_aGroups[group])) {
         return false;
     }
+    if (m_apKeptSurfaces[group] != nullptr && m_auiKeptOpenings[group] != uiBundleOpening()) {
+        ReleaseKept(group);
+    }
     CArchiveInputStream stream;
     if (!stream.Open(m_aGroups[group].uiArchiveId)) {
         return false;
     }
-    const bool ok = bLoadFromStream(group, &stream);
+    bool ok = true;
+    if (m_apKeptSurfaces[group] != nullptr) {
+        // The same archive of the same bundles: its records are those the group read before, its
+        // pictures those kept.
+        m_apSurfaces[group] = m_apKeptSurfaces[group];
+        m_auiSurfaceCounts[group] = m_auiKeptCounts[group];
+        m_apKeptSurfaces[group] = nullptr;
+        m_auiKeptCounts[group] = 0;
+        --m_nKeptNum;
+    } else {
+        ok = bReadArchiveGroup(group, &stream);
+    }
     stream.Close();
+    if (ok) {
+        m_anRefCounts[group] = 1;
+    }
     return ok;
+}
+
+bool CPartsMgr::bReadArchiveGroup(EG1T group, CArchiveInputStream* stream)
+{
+    if (bReadGroup(group, stream)) {
+        return true;
+    }
+    if (m_nKeptNum == 0) {
+        return false;
+    }
+    // The kept pictures may be what leaves too little room for the group's.
+    DropKept();
+    stream->SkipFromStart(0);
+    return bReadGroup(group, stream);
 }
 
 bool CPartsMgr::bLoadFromStream(EG1T group, ovra::IInputStream* stream)
 {
-    if (!bValidGroup(group) || m_anRefCounts[group] > 0 || !bHoldsParts(m_aGroups[group]) || stream == nullptr ||
-        !bReadGroup(group, stream)) {
+    if (!bValidGroup(group) || m_anRefCounts[group] > 0 || !bHoldsParts(m_aGroups[group]) || stream == nullptr) {
+        return false;
+    }
+    ReleaseKept(group);
+    if (!bReadGroup(group, stream)) {
         return false;
     }
     m_anRefCounts[group] = 1;
@@ -186,6 +241,25 @@ void CPartsMgr::ReleaseSurfaces(EG1T group)
     m_auiSurfaceCounts[group] = 0;
 }
 
+void CPartsMgr::ReleaseKept(EG1T group)
+{
+    if (m_apKeptSurfaces[group] == nullptr) {
+        return;
+    }
+    CQuorSurface::DestroyFromStream(m_apKeptSurfaces[group], m_auiKeptCounts[group]);
+    m_apKeptSurfaces[group] = nullptr;
+    m_auiKeptCounts[group] = 0;
+    m_auiKeptOpenings[group] = 0;
+    --m_nKeptNum;
+}
+
+void CPartsMgr::DropKept()
+{
+    for (int32_t g = 0; g < EG1T_COUNT && m_nKeptNum > 0; ++g) {
+        ReleaseKept(static_cast<EG1T>(g));
+    }
+}
+
 void CPartsMgr::UnLoad(EG1T group, int32_t, const char*)
 {
     if (!bValidGroup(group) || m_anRefCounts[group] <= 0) {
@@ -194,6 +268,25 @@ void CPartsMgr::UnLoad(EG1T group, int32_t, const char*)
     if (--m_anRefCounts[group] == 0) {
         ReleaseSurfaces(group);
     }
+}
+
+void CPartsMgr::UnLoadKeeping(EG1T group)
+{
+    if (!bValidGroup(group) || m_anRefCounts[group] <= 0 || --m_anRefCounts[group] > 0) {
+        return;
+    }
+    const uint32_t opening = uiBundleOpening();
+    if (opening == 0 || m_nKeptNum >= kKeptGroupNum || m_apSurfaces[group] == nullptr) {
+        ReleaseSurfaces(group);
+        return;
+    }
+    ReleaseKept(group);
+    m_apKeptSurfaces[group] = m_apSurfaces[group];
+    m_auiKeptCounts[group] = m_auiSurfaceCounts[group];
+    m_auiKeptOpenings[group] = opening;
+    ++m_nKeptNum;
+    m_apSurfaces[group] = nullptr;
+    m_auiSurfaceCounts[group] = 0;
 }
 
 CQuorSurface* CPartsMgr::pGetParts(ESurfaceParts part, CREGION* region)

@@ -1,5 +1,6 @@
 // The UI parts manager: groups of numbered part rectangles within the textures of UI-part archives,
-// loaded by reference count, and the lookup from a part number to its surface and rectangle.
+// loaded by reference count (a group given back may keep its pictures for its next load), and the
+// lookup from a part number to its surface and rectangle.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "core/lowlib/geometry.h"
 #include "gfx/resources/cafe_texctx_elem.h"
 
+class CArchiveInputStream;
 class CQuorSurface;
 
 namespace ovra {
@@ -85,6 +87,17 @@ public:
     // Drops a reference; the last one releases the group's surfaces (its part records stay). Groups
     // out of range or not loaded are ignored.
     void UnLoad(EG1T group, int32_t index, const char* name);
+    // As UnLoad, but the last reference keeps the group's surfaces aside (at most kKeptGroupNum
+    // groups; beyond them it releases) for the group's next Load of the same opening of the
+    // resource bundles. A kept group is not loaded: no lookup finds its parts. Its next Load still
+    // opens the archive (its reads, their passes and their failures are a fresh load's) but makes no
+    // surfaces. Only for groups whose surfaces nobody changes while they are loaded.
+    void UnLoadKeeping(EG1T group);
+    // Releases every kept group's surfaces. A fresh load that cannot be made releases them too and
+    // tries once more from the archive it read.
+    void DropKept();
+    bool isKept(EG1T group) const { return bValidGroup(group) && m_apKeptSurfaces[group] != nullptr; }
+    static constexpr int32_t kKeptGroupNum = 8;
 
     // The surface of the first loaded group holding the part, its rectangle through region when
     // given; null when no loaded group holds it or its record names a surface the group does not have.
@@ -111,13 +124,22 @@ private:
     static bool bValidGroup(EG1T group) { return group >= 0 && group < EG1T_COUNT; }
     static bool bHoldsParts(const SG1TGroup& row);
     bool bReadGroup(EG1T group, ovra::IInputStream* stream);
+    // bReadGroup from the decoded archive; once more from its start after releasing the kept groups
+    // when it fails while some are kept.
+    bool bReadArchiveGroup(EG1T group, CArchiveInputStream* stream);
     void ReleaseSurfaces(EG1T group);
+    void ReleaseKept(EG1T group);
 
     uint32_t m_auiSurfaceCounts[EG1T_COUNT];
     CQuorSurface* m_apSurfaces[EG1T_COUNT];
     SPartRecord m_aParts[ESURFACEPARTS_COUNT];
     int32_t m_anRefCounts[EG1T_COUNT];
     SG1TGroup m_aGroups[EG1T_COUNT];
+    // The kept groups' surfaces and the opening of the bundles they were read from.
+    CQuorSurface* m_apKeptSurfaces[EG1T_COUNT];
+    uint32_t m_auiKeptCounts[EG1T_COUNT];
+    uint32_t m_auiKeptOpenings[EG1T_COUNT];
+    int32_t m_nKeptNum;
     ovra::IMemoryAllocator* m_pAllocator;
 };
 

@@ -1,5 +1,5 @@
 // The UI parts manager: loading groups from UI-part archives by reference, part lookups, the group
-// table, and broken archives.
+// table, broken archives, and groups kept for their next load.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -365,6 +365,169 @@ TEST_F(PartsMgrTest, TermReleasesTheSurfacesOfGroupsStillLoaded)
     TermPartsMgr();
     EXPECT_EQ(pGetPartsMgr(), nullptr);
     EXPECT_EQ(m_Heap.GetUsedSize(), used);
+}
+
+// The pixels of each surface of a loaded group, row by row without the pitch's padding.
+std::vector<Bytes> GroupPixels(CPartsMgr& parts, std::initializer_list<int32_t> partsOfSurfaces)
+{
+    std::vector<Bytes> images;
+    for (int32_t p : partsOfSurfaces) {
+        CQuorSurface* surface = parts.pGetParts(Part(p), nullptr);
+        if (surface == nullptr) {
+            images.push_back({});
+            continue;
+        }
+        uint32_t* pixels = nullptr;
+        const uint32_t pitch = surface->pdwGetPixelDataAndLock(&pixels);
+        const uint32_t row = static_cast<uint32_t>(surface->nGetWidth()) * 4;
+        Bytes image;
+        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+            const uint8_t* at = reinterpret_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitch;
+            image.insert(image.end(), at, at + row);
+        }
+        surface->UnlockPixelData();
+        images.push_back(image);
+    }
+    return images;
+}
+
+// A group given back keeping its pictures loads again as a fresh load would: the same rectangles and
+// pixels, the archive opened again (failing where a fresh load fails), no surfaces made; while kept
+// no lookup finds it. Bundles opened again read it afresh.
+TEST_F(PartsMgrTest, AKeptGroupLoadsAgainAsAFreshLoad)
+{
+    StartWith(Group2Archive(2, 4));
+    const uint32_t used = m_Heap.GetUsedSize();
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    const std::vector<Bytes> freshPixels = GroupPixels(m_Parts, {291, 293});
+    ASSERT_FALSE(freshPixels[1].empty());
+    EXPECT_TRUE(std::equal(freshPixels[1].begin(), freshPixels[1].end(), restest::Pattern(8 * 8 * 4, 2).begin()));
+    CQuorSurface* surface = m_Parts.pGetParts(Part(291), nullptr);
+
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    m_Parts.UnLoadKeeping(kGroup2);
+    EXPECT_FALSE(m_Parts.isKept(kGroup2)) << "a reference is left";
+    m_Parts.UnLoadKeeping(kGroup2);
+    EXPECT_TRUE(m_Parts.isKept(kGroup2));
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 0);
+    EXPECT_EQ(m_Parts.uiGetSurfaceCount(kGroup2), 0u);
+    EXPECT_EQ(m_Parts.pGetParts(Part(291), nullptr), nullptr) << "a kept group is not loaded";
+    EXPECT_GT(m_Heap.GetUsedSize(), used) << "its pictures stay";
+
+    // The archive is opened as for a fresh load: where that fails (no room for the decoded archive in
+    // the work heap), so does the kept group's load, and the pictures stay kept.
+    ovra::IMemoryAllocator* work = pGetWorkAllocator();
+    void* filler = work->Alloc(work->GetMaxFreeAreaSize() - 64, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    ASSERT_NE(filler, nullptr);
+    EXPECT_FALSE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_TRUE(m_Parts.isKept(kGroup2));
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 0);
+    work->Free(filler);
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_FALSE(m_Parts.isKept(kGroup2));
+    EXPECT_EQ(m_Parts.uiGetSurfaceCount(kGroup2), 2u);
+    EXPECT_EQ(m_Parts.pGetParts(Part(291), nullptr), surface) << "the kept surfaces, not new ones";
+    for (int32_t p : {291, 292, 293}) {
+        CREGION region;
+        ASSERT_NE(m_Parts.pGetParts(Part(p), &region), nullptr) << p;
+        EXPECT_EQ(region, p == 291 ? CREGION(0, 0, 16, 8) : p == 292 ? CREGION(16, 0, 16, 8) : CREGION(1, 2, 3, 4));
+    }
+    EXPECT_EQ(GroupPixels(m_Parts, {291, 293}), freshPixels);
+    m_Parts.UnLoadKeeping(kGroup2);
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+
+    // The bundles opened again with another picture: the kept one is not theirs.
+    std::vector<SPartSpec> records = {{0, 0, 2, 2, 0}, {0, 0, 2, 2, 0}, {0, 0, 4, 4, 0}};
+    m_Resources[kGroup2Archive] = restest::Lzp(restest::BuildLinkArchive(records, restest::BuildTextures({{2, 2, 9}})));
+    WriteBundles();
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    ASSERT_TRUE(InitArchivesMgr(&m_Heap));
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_EQ(m_Parts.uiGetSurfaceCount(kGroup2), 1u);
+    CREGION region;
+    ASSERT_NE(m_Parts.pGetParts(Part(293), &region), nullptr);
+    EXPECT_EQ(region, CREGION(0, 0, 4, 4));
+    const std::vector<Bytes> reread = GroupPixels(m_Parts, {291});
+    EXPECT_TRUE(std::equal(reread[0].begin(), reread[0].end(), restest::Pattern(4 * 4 * 4, 9).begin()));
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), used);
+}
+
+// Kept pictures give way: to a group that finds no room for its own (loaded once more from the
+// archive it read), to a new group table, to DropKept and to Term; and at most kKeptGroupNum are kept.
+TEST_F(PartsMgrTest, KeptGroupsGiveWayWhenRoomIsShortAndAtTheEnd)
+{
+    // Groups 2 to 11 over archives 900 to 909, each as group 2's.
+    Bytes table;
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        const bool ours = g >= 2 && g < 2 + CPartsMgr::kKeptGroupNum + 2;
+        const uint32_t first = 291 + 3 * static_cast<uint32_t>(g - 2);
+        restest::AppendBe32(table, ours ? 900 + static_cast<uint32_t>(g - 2) : 1855);
+        restest::AppendBe32(table, ours ? first : 1);
+        restest::AppendBe32(table, ours ? first + 2 : 0);
+        m_Resources[900 + static_cast<uint32_t>(g - 2)] = ours ? restest::Lzp(Group2Archive()) : Bytes{};
+    }
+    std::erase_if(m_Resources, [](const auto& entry) { return entry.second.empty(); });
+    StartArchives();
+    auto loadTable = [this, &table](CPartsMgr& parts) {
+        ovra::CByteArrayInputStream stream;
+        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
+        return parts.bLoadGroupTable(&stream);
+    };
+    const EG1T other = static_cast<EG1T>(3);
+    ASSERT_TRUE(loadTable(m_Parts));
+
+    // A heap with room for one group's pictures only.
+    const uint32_t before = m_Heap.GetUsedSize();
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    const uint32_t oneGroup = m_Heap.GetUsedSize() - before;
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    std::vector<uint8_t> smallMemory(oneGroup * 3 / 2 + 256);
+    ovra::CMemoryAllocator small;
+    ASSERT_TRUE(small.Init(smallMemory.data(), static_cast<uint32_t>(smallMemory.size()), 4, 4, 16));
+    {
+        CPartsMgr parts;
+        ASSERT_TRUE(parts.Init(&small));
+        ASSERT_TRUE(loadTable(parts));
+        ASSERT_TRUE(parts.Load(kGroup2, -1, nullptr));
+        parts.UnLoadKeeping(kGroup2);
+        ASSERT_TRUE(parts.isKept(kGroup2));
+        ASSERT_TRUE(parts.Load(other, -1, nullptr)) << "the kept pictures make room";
+        EXPECT_FALSE(parts.isKept(kGroup2));
+        EXPECT_EQ(parts.uiGetSurfaceCount(other), 2u);
+        const Bytes second = GroupPixels(parts, {296})[0];
+        ASSERT_EQ(second.size(), 8u * 8 * 4);
+        EXPECT_TRUE(std::equal(second.begin(), second.end(), restest::Pattern(8 * 8 * 4, 2).begin()));
+        parts.UnLoad(other, -1, nullptr);
+        EXPECT_EQ(small.GetUsedSize(), 0u);
+        EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+    }
+
+    // Up to kKeptGroupNum kept; the next given back is released.
+    for (int32_t g = 2; g < 2 + CPartsMgr::kKeptGroupNum + 1; ++g) {
+        ASSERT_TRUE(m_Parts.Load(static_cast<EG1T>(g), -1, nullptr)) << g;
+    }
+    const uint32_t loaded = m_Heap.GetUsedSize();
+    for (int32_t g = 2; g < 2 + CPartsMgr::kKeptGroupNum + 1; ++g) {
+        m_Parts.UnLoadKeeping(static_cast<EG1T>(g));
+        EXPECT_EQ(m_Parts.isKept(static_cast<EG1T>(g)), g < 2 + CPartsMgr::kKeptGroupNum) << g;
+    }
+    EXPECT_LT(m_Heap.GetUsedSize(), loaded);
+    EXPECT_GT(m_Heap.GetUsedSize(), before);
+    ASSERT_TRUE(loadTable(m_Parts)) << "a kept group is not loaded";
+    EXPECT_FALSE(m_Parts.isKept(kGroup2)) << "kept pictures belong to the rows they were read by";
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
+
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    m_Parts.UnLoadKeeping(kGroup2);
+    m_Parts.DropKept();
+    EXPECT_FALSE(m_Parts.isKept(kGroup2));
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    m_Parts.UnLoadKeeping(kGroup2);
+    m_Parts.Term();
+    EXPECT_FALSE(m_Parts.isKept(kGroup2));
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
 }
 
 }  // namespace
