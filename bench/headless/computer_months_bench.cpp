@@ -22,6 +22,7 @@
 #include <time.h>
 
 #include "battle/scene/btl_scene_manager.h"
+#include "content_builder/game_sound_content.h"
 #include "content_builder/large_realm.h"
 #include "gamedata/game_data.h"
 #include "platform/config/run_script.h"
@@ -190,8 +191,13 @@ bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, 
 
 int32_t nRun(const stdfs::path& root) {
     std::string error;
-    if (!content_builder::bWriteContentFiles((root / "content").string(), content_builder::BuildLargeRealmContent(),
-                                             error)) {
+    // The large realm's tree with the game's sound banks and voices, as the content builder writes it
+    // for the program: without them every sound effect looked for its bank again and again.
+    std::vector<content_builder::SContentFile> content = content_builder::BuildLargeRealmContent();
+    for (content_builder::SGameSoundFile& file : content_builder::BuildGameSoundFiles()) {
+        content.push_back({file.name, std::move(file.bytes)});
+    }
+    if (!content_builder::bWriteContentFiles((root / "content").string(), content, error)) {
         std::fprintf(stderr, "bench_headless: %s\n", error.c_str());
         return 1;
     }
