@@ -249,29 +249,38 @@ int32_t nDecodeIdCodedPart(const uint8_t* rgb, bool* rim)
     return nJoin(codes);
 }
 
+// The pixel as the id-coded archive paints it, with or without the plain white of the parts it marks.
+SPartColour PaintIdCodedPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y, bool white)
+{
+    const bool rim = x == 0 || y == 0 || x + 1 == size.uiWidth || y + 1 == size.uiHeight;
+    if (bIsUnitIconFaceWindow(part, size, x, y)) {
+        return SPartColour{0x00, 0x00, 0x00, 0xFF};
+    }
+    if (bIsCardDirectionPart(part)) {
+        return CardDirectionPixel(part, x, y);
+    }
+    if (isRarityFrame(part) && !rim) {
+        return SPartColour{0x00, 0x00, 0x00, 0x00};
+    }
+    if (white) {
+        return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
+    }
+    if (const int32_t piece = nCursorFramePiece(part); piece >= 0 && !isOnCursorFrameBand(piece, size, x, y)) {
+        return SPartColour{0x00, 0x00, 0x00, 0x00};
+    }
+    return IdCodedPartColour(part, rim);
+}
+
+SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    return PaintIdCodedPixel(part, size, x, y, false);
+}
+
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::vector<bool>& white)
 {
-    const SIdCodedPartSize* size = sizes.data();
     return BuildPaintedPartArchive(sizes, layout, [&](size_t i, int32_t x, int32_t y) {
-        const int32_t part = firstPart + static_cast<int32_t>(i);
-        const bool rim = x == 0 || y == 0 || x + 1 == size[i].uiWidth || y + 1 == size[i].uiHeight;
-        if (bIsUnitIconFaceWindow(part, size[i], x, y)) {
-            return SPartColour{0x00, 0x00, 0x00, 0xFF};
-        }
-        if (bIsCardDirectionPart(part)) {
-            return CardDirectionPixel(part, x, y);
-        }
-        if (isRarityFrame(part) && !rim) {
-            return SPartColour{0x00, 0x00, 0x00, 0x00};
-        }
-        if (i < white.size() && white[i]) {
-            return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
-        }
-        if (const int32_t piece = nCursorFramePiece(part); piece >= 0 && !isOnCursorFrameBand(piece, size[i], x, y)) {
-            return SPartColour{0x00, 0x00, 0x00, 0x00};
-        }
-        return IdCodedPartColour(part, rim);
+        return PaintIdCodedPixel(firstPart + static_cast<int32_t>(i), sizes[i], x, y, i < white.size() && white[i]);
     });
 }
 

@@ -55,6 +55,10 @@ enum class EIdCodedLayout {
 Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::vector<bool>& white = {});
 
+// The pixel x, y of part `part` of this size as BuildIdCodedPartArchive paints a part it does not mark
+// white: for archives that paint some parts otherwise and the rest id-coded.
+SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y);
+
 // A decoded UI-part archive packed as BuildIdCodedPartArchive packs, each part's pixels painted by
 // paint (the part's index, x and y within it).
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,

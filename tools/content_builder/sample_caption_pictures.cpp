@@ -151,10 +151,6 @@ struct SCaptionGroup {
 };
 constexpr SCaptionGroup kCaptionGroups[] = {{kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}};
 
-// The cards' rarity frames among group 107's pictures, drawn as their rim alone as every id-coded
-// archive draws them.
-bool isRarityFrame(uint32_t part) { return part >= 1719 && part <= 1735; }
-
 Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart)
 {
     std::string error;
@@ -189,11 +185,7 @@ Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32
         const bool rim = x < kRimWidth || y < kRimWidth || x >= size.uiWidth - kRimWidth ||
                          y >= size.uiHeight - kRimWidth;
         if (letters[i].empty()) {
-            const bool edge = x == 0 || y == 0 || x + 1 == size.uiWidth || y + 1 == size.uiHeight;
-            if (isRarityFrame(firstPart + static_cast<uint32_t>(i)) && !edge) {
-                return SPartColour{0x00, 0x00, 0x00, 0x00};
-            }
-            return IdCodedPartColour(static_cast<int32_t>(firstPart + i), edge);
+            return IdCodedPartPixel(static_cast<int32_t>(firstPart + i), size, x, y);
         }
         if (rim) {
             return kRim;
