@@ -21,6 +21,7 @@
 
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/part_picture.h"
+#include "support/long_program_run.h"
 
 namespace battle_field_gl_test {
 
@@ -164,6 +165,7 @@ TEST(BattleFieldGl, TheShownBattleDrawsItsFieldAndUnitsAndDrawingChangesNothing)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_battle_field_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);
@@ -219,6 +221,7 @@ TEST(BattleFieldGl, ASelectedUnitShowsItsDestinationFlag)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_battle_flag_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);
@@ -250,6 +253,7 @@ TEST(BattleFieldGl, TheClashAtTheGateShowsBothSidesFiguresShadowsAndBanners)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     constexpr int32_t kClashTicks = 340;
     // The part of the frame around the gate (x, y, width, height), above the command window.
     constexpr std::array<uint32_t, 4> kAround = {60, 290, 420, 230};

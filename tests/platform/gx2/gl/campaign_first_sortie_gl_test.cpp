@@ -40,6 +40,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/campaign_data_scope.h"
 #include "support/text_golden.h"
+#include "support/long_program_run.h"
 
 namespace campaign_first_sortie_gl_test {
 
@@ -65,6 +66,7 @@ TEST(CampaignFirstSortieGl, TheFirstStageIsWonFromTheMapAndTheCampaignFileKeepsI
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_campaign_sortie_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
 
 namespace campaign_stage_map_gl_test {
 
@@ -32,6 +33,7 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_campaign_map_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "support/long_program_run.h"
+
 namespace edit_mode_officer_program_gl_test {
 
 namespace fs = std::filesystem;
@@ -24,6 +26,7 @@ TEST(EditModeOfficerProgramGl, AnInGameEditWalkEndsByItself)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_edit_mode_officer_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);

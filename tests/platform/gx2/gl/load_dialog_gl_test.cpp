@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
 
 namespace load_dialog_gl_test {
 
@@ -43,6 +44,7 @@ TEST(LoadDialogGl, TheTitlesLoadRoomAsksToLoadTheNewestSlotOnItsSecondPage)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_load_dialog_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
 
 namespace main_menu_gl_test {
 
@@ -104,6 +105,7 @@ constexpr int32_t kConfirmFrame = 1246;
 
 TEST(MainMenuGl, TheNewGameShowsTheConfirmationOfTheChosenGame)
 {
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_new_game_" + std::to_string(::getpid()));
     const std::vector<SShot> shots = {{kSovereignFrame, "new_game_program_sovereign"},
                                       {kConfirmFrame, "new_game_program_confirm"}};
@@ -149,6 +151,7 @@ int32_t nTextPixels(const plat::SGx2Frame& frame)
 
 TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
 {
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_first_start_" + std::to_string(::getpid()));
     std::string frames;
     for (int32_t k = kFirstWindowFrame; k <= kLastWindowFrame; k += 5) {

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
 
 namespace new_officer_program_gl_test {
 
@@ -48,6 +49,7 @@ TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOff
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_new_officer_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);

@@ -18,6 +18,7 @@
 
 #include "core/fs/core_fs_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
 
 namespace tactic_edit_program_gl_test {
 
@@ -44,6 +45,7 @@ TEST(TacticEditProgramGl, AnAppliedEditIsSavedACancelIsNotAndAFreshStartListsThe
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_tactic_edit_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);

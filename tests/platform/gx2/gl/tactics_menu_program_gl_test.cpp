@@ -16,6 +16,7 @@
 
 #include "core/fs/core_fs_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
 
 namespace tactics_menu_program_gl_test {
 
@@ -34,6 +35,7 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
 #ifndef QUOR_PROGRAM
     GTEST_SKIP() << "this build has no program to run";
 #else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
     const fs::path work = fs::temp_directory_path() / ("quor_tactics_menu_" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(work, ignored);
