@@ -1,19 +1,50 @@
 // Kernel events over a POSIX mutex and condition variable, with a signal flag that a spinning waiter
-// may take without the lock. Timed waits follow the platform clock: under the stepped clock they
-// poll, so a test that advances the clock ends them.
+// may take without the lock. Timed waits follow the platform clock: under the stepped clock a move of
+// the clock wakes them (they are listed while they wait), so a test or frame that advances the clock
+// ends them.
 #include "platform/kernel/os_event.h"
 
+#include "platform/kernel/os_clock_watch.h"
 #include "platform/kernel/os_thread_wait.h"
 #include "platform/kernel/os_time.h"
 
 #include <ctime>
+#include <mutex>
 
 namespace plat {
 
 namespace {
 
-// How long a timed wait under the stepped clock sleeps in real time between looks at the clock.
-constexpr int64_t kSteppedPollNs = 200000;
+// How long a timed wait under the stepped clock sleeps in real time at most between looks at the
+// clock (a move of the clock wakes it at once; this only bounds a missed wake).
+constexpr int64_t kSteppedPollNs = 2000000;
+
+// A timed wait on the stepped clock, listed while it waits (on the waiter's stack).
+struct SClockWatch {
+    SEvent* pEvent;
+    SClockWatch* pNext;
+};
+// Never destroyed: a thread may still wait while the process exits.
+std::mutex& g_watchLock = *new std::mutex;
+SClockWatch* g_pWatches = nullptr;
+
+void AddWatch(SClockWatch* watch)
+{
+    std::lock_guard<std::mutex> lock(g_watchLock);
+    watch->pNext = g_pWatches;
+    g_pWatches = watch;
+}
+
+void RemoveWatch(SClockWatch* watch)
+{
+    std::lock_guard<std::mutex> lock(g_watchLock);
+    for (SClockWatch** link = &g_pWatches; *link != nullptr; link = &(*link)->pNext) {
+        if (*link == watch) {
+            *link = watch->pNext;
+            return;
+        }
+    }
+}
 
 void AddNanoseconds(timespec* ts, int64_t ns)
 {
@@ -82,10 +113,24 @@ void EventWait(SEvent* event)
     bThreadNoteWait(nullptr);
 }
 
+void WakeSteppedClockWatchers()
+{
+    std::lock_guard<std::mutex> lock(g_watchLock);
+    for (SClockWatch* watch = g_pWatches; watch != nullptr; watch = watch->pNext) {
+        pthread_mutex_lock(&watch->pEvent->lock);
+        pthread_cond_broadcast(&watch->pEvent->cond);
+        pthread_mutex_unlock(&watch->pEvent->lock);
+    }
+}
+
 bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
 {
     const int64_t deadline = OSGetTime() + (timeoutTicks > 0 ? timeoutTicks : 0);
     bThreadNoteWait(event);
+    // Listed before the event's lock is taken, so that a move of the clock after the wait's first look
+    // at it wakes the wait.
+    SClockWatch watch{event, nullptr};
+    AddWatch(&watch);
     pthread_mutex_lock(&event->lock);
     bool bGot = bEventTakeIfSignalled(event);
     while (!bGot && OSGetTime() < deadline && !bThreadNoteWait(event)) {
@@ -100,6 +145,7 @@ bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
         bGot = bEventTakeIfSignalled(event);
     }
     pthread_mutex_unlock(&event->lock);
+    RemoveWatch(&watch);
     bThreadNoteWait(nullptr);
     return bGot;
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sched.h>
 
+#include "platform/kernel/os_clock_watch.h"
 #include "platform/kernel/os_report.h"
 
 namespace {
@@ -44,12 +45,25 @@ constexpr int kWaiterSlots = 64;
 // process exits.
 std::mutex& g_clockLock = *new std::mutex;
 std::condition_variable& g_clockCond = *new std::condition_variable;
+// Where the counters of the waiters (the owner settling its paced threads, a test awaiting the driven
+// clock's waiters) wait: a thread that starts to wait wakes only them, not every other sleeper, whose
+// wait ends on what the clock does, never on how many wait beside it.
+std::condition_variable& g_waitersCond = *new std::condition_variable;
 SWaiter g_waiters[kWaiterSlots];
 uint64_t g_round = 0;      // the yielders' round, under g_clockLock
 bool g_bSettling = false;  // the owner waits for the paced threads to settle, under g_clockLock
 uint32_t g_overflow = 0;   // waiters beyond the slots (counted, not listed)
 
 bool bDrivenNow() { return g_bDriven.load() && g_bStepped.load(); }
+
+// A change of the clock or of its state (time, round, settling, driven, stepped): every sleeper and
+// every counter of the waiters looks again.
+void NotifyClockChange()
+{
+    g_clockCond.notify_all();
+    g_waitersCond.notify_all();
+    plat::WakeSteppedClockWatchers();
+}
 
 SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
 {
@@ -130,7 +144,7 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
     const auto settled = [] {
         // The paced threads may give up their waits by real time again.
         g_bSettling = false;
-        g_clockCond.notify_all();
+        NotifyClockChange();
         return true;
     };
     constexpr int kMaxSettleRounds = 16;
@@ -145,7 +159,7 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
             seen = now;
         }
         ++g_round;
-        g_clockCond.notify_all();
+        NotifyClockChange();
         while (uiWaitingLocked(EWaiters::PacedThisRound) < expected(context)) {
             if (std::chrono::steady_clock::now() >= giveUp) {
                 const uint32_t waiting = uiWaitingLocked(EWaiters::PacedThisRound);
@@ -157,7 +171,7 @@ bool bSettlePacedLocked(std::unique_lock<std::mutex>& lock)
             }
             // Looked at again when a thread starts waiting, and every 200 us (a thread that ends lowers
             // the count expected without waiting).
-            g_clockCond.wait_for(lock, std::chrono::microseconds(200));
+            g_waitersCond.wait_for(lock, std::chrono::microseconds(200));
         }
     }
     return settled();
@@ -255,7 +269,7 @@ void OSSleepTicks(int64_t ticks)
             std::unique_lock<std::mutex> lock(g_clockLock);
             const int64_t wake = g_steppedTicks.load() + ticks;
             SWaiter* me = pTakeWaiterSlot(wake, false);
-            g_clockCond.notify_all();
+            g_waitersCond.notify_all();
             g_clockCond.wait(lock, [wake] { return !bDrivenNow() || g_steppedTicks.load() >= wake; });
             ReleaseWaiterSlot(me);
             return;
@@ -270,7 +284,7 @@ void OSSleepTicks(int64_t ticks)
             const uint64_t round = g_round;
             SWaiter* me = t_bPaced ? pTakeWaiterSlot(wake, false) : nullptr;
             if (me != nullptr) {
-                g_clockCond.notify_all();
+                g_waitersCond.notify_all();
             }
             WaitOnOwnersClock(lock, std::chrono::nanoseconds(ticks * 4000 / 243), [wake, round] {
                 return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() >= wake
@@ -288,11 +302,12 @@ void OSSleepTicks(int64_t ticks)
             std::unique_lock<std::mutex> lock(g_clockLock);
             if (bSettlePacedLocked(lock)) {
                 g_steppedTicks.fetch_add(ticks);
-                g_clockCond.notify_all();
+                NotifyClockChange();
                 return;
             }
         }
         g_steppedTicks.fetch_add(ticks);
+        plat::WakeSteppedClockWatchers();
         sched_yield();
         return;
     }
@@ -312,21 +327,21 @@ void SteppedClockStart(int64_t startTicks)
     g_steppedTicks.store(startTicks);
     g_bStepped.store(true);
     t_bClockOwner = true;
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 void SteppedClockAdvance(int64_t ticks)
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_steppedTicks.fetch_add(ticks);
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 void SteppedClockKeepToOwner()
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_bOwnerOnly.store(true);
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 void SteppedClockStop()
@@ -334,14 +349,14 @@ void SteppedClockStop()
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_bStepped.store(false);
     g_bDriven.store(false);
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 void SteppedClockSetDriven(bool bDriven)
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_bDriven.store(bDriven);
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 void YieldInWait()
@@ -353,7 +368,7 @@ void YieldInWait()
         const int64_t now = g_steppedTicks.load();
         const uint64_t round = g_round;
         SWaiter* me = pTakeWaiterSlot(now, true);
-        g_clockCond.notify_all();
+        g_waitersCond.notify_all();
         WaitOnOwnersClock(lock, std::chrono::milliseconds(1), [now, round] {
             return !g_bStepped.load() || g_bDriven.load() || g_steppedTicks.load() != now || g_round != round;
         });
@@ -368,7 +383,7 @@ void YieldInWait()
     const int64_t now = g_steppedTicks.load();
     const uint64_t round = g_round;
     SWaiter* me = pTakeWaiterSlot(now, true);
-    g_clockCond.notify_all();
+    g_waitersCond.notify_all();
     g_clockCond.wait(lock, [now, round] { return !bDrivenNow() || g_steppedTicks.load() != now || g_round != round; });
     ReleaseWaiterSlot(me);
 }
@@ -377,13 +392,13 @@ void SteppedClockReleaseYielders()
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
     ++g_round;
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 void SteppedClockNoteChange()
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 uint32_t uiSteppedClockWaiters()
@@ -404,7 +419,7 @@ bool bSteppedClockAwaitWaiters(uint32_t (*pfnExpected)(void*), void* context, bo
     const auto settled = [pfnExpected, context, bOnlyPaced] {
         return !bDrivenNow() || uiWaitingLocked(bOnlyPaced ? EWaiters::Paced : EWaiters::All) >= pfnExpected(context);
     };
-    while (!g_clockCond.wait_for(lock, kLookAgain, settled)) {
+    while (!g_waitersCond.wait_for(lock, kLookAgain, settled)) {
         if (std::chrono::steady_clock::now() >= giveUp) {
             return false;
         }
@@ -420,7 +435,7 @@ void SteppedClockSetPaceHook(uint32_t (*pfnExpected)(void*), void* context, uint
     g_pPaceContext.store(context);
     g_pfnPaceProgress.store(pfnProgress);
     g_pfnPaceExpected.store(pfnExpected);
-    g_clockCond.notify_all();
+    NotifyClockChange();
 }
 
 void SteppedClockPacedAdvance(int64_t ticks)
@@ -428,7 +443,7 @@ void SteppedClockPacedAdvance(int64_t ticks)
     std::unique_lock<std::mutex> lock(g_clockLock);
     bSettlePacedLocked(lock);
     g_steppedTicks.fetch_add(ticks);
-    g_clockCond.notify_all();
+    NotifyClockChange();
     bSettlePacedLocked(lock);
 }
 
