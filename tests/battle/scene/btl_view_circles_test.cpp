@@ -229,8 +229,9 @@ TEST(BtlViewCirclesTest, SightTilesLeaveOutOnlyCirclesThatChangeNothing)
          {{500.0f, 500.0f, 32'667.0f * 32'667.0f, 32'767.0f * 32'767.0f},
           {900.0f, 300.0f, 32'667.0f * 32'667.0f, 32'767.0f * 32'767.0f}},
          true},
-        {"circles off the view", 640.0f, 360.0f,
-         {{-500.0f, -500.0f, 0.0f, 300.0f * 300.0f}, {4000.0f, 360.0f, 0.0f, 300.0f * 300.0f}}, true},
+        // Reaching only the points beyond the view's left and right edges.
+        {"circles beside the view", 640.0f, 360.0f,
+         {{490.0f, 660.0f, 0.0f, 120.0f * 120.0f}, {2070.0f, 760.0f, 0.0f, 120.0f * 120.0f}}, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pcName);
