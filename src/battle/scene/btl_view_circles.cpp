@@ -2,7 +2,9 @@
 #include "battle/scene/btl_view_circles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace btl_view {
 
@@ -34,6 +36,25 @@ void Texel(FieldToTexel toTexel, int32_t x, int32_t y, float texel[3])
         texel[1] = static_cast<float>(y);
         texel[2] = 1.0f;
     }
+}
+
+// A tile's span along one axis of the grid (origin, tiles per texel): the texels whose tile the
+// shader finds to be tile n, widened by pad; the first and the last tile reach on without bound.
+void TileSpan(double origin, double perTexel, int32_t n, int32_t last, double pad, double* lo, double* hi)
+{
+    constexpr double kEndless = std::numeric_limits<double>::infinity();
+    *lo = n == 0 ? -kEndless : origin + n / perTexel - pad;
+    *hi = n == last ? kEndless : origin + (n + 1) / perTexel + pad;
+}
+
+// How far a point lies from the span lo-hi along one axis (0 inside it), and the farthest the span
+// reaches from it.
+double fOutside(double at, double lo, double hi) { return std::max({lo - at, at - hi, 0.0}); }
+double fFarthest(double at, double lo, double hi) { return std::max(at - lo, hi - at); }
+
+bool isFinite(const float* circle)
+{
+    return std::isfinite(circle[0]) && std::isfinite(circle[1]) && std::isfinite(circle[2]) && std::isfinite(circle[3]);
 }
 
 }  // namespace
@@ -110,6 +131,83 @@ void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, cons
                          static_cast<float>(tactic.nInnerBand) * k4,
                          static_cast<float>(tactic.nFullArea) * k4};
     std::copy(std::begin(t), std::end(t), out->afTactic);
+}
+
+void BuildSightTiles(float mapWidth, float mapHeight, SViewConstants* constants)
+{
+    float* out = constants->afTiles;
+    std::fill(out, out + kSightTileFloats, 0.0f);
+    const double x0 = static_cast<double>(constants->afView[0]) * mapWidth;
+    const double y0 = static_cast<double>(constants->afView[1]) * mapHeight;
+    const double spanX = static_cast<double>(constants->afView[2]) * mapWidth;
+    const double spanY = static_cast<double>(constants->afView[3]) * mapHeight;
+    // Tiles per texel as the shader multiplies by them.
+    const float perX = static_cast<float>(kSightTileColumns / spanX);
+    const float perY = static_cast<float>(kSightTileRows / spanY);
+    const bool hasGrid = std::isfinite(x0) && std::isfinite(y0) && spanX > 0.0 && spanY > 0.0 &&
+                         std::isfinite(perX) && std::isfinite(perY) && perX > 0.0f && perY > 0.0f;
+    if (hasGrid) {
+        out[0] = static_cast<float>(x0);
+        out[1] = static_cast<float>(y0);
+        out[2] = perX;
+        out[3] = perY;
+    }
+    // Places past the count are skipped by the shader, and so left out everywhere; a circle with a
+    // value that is not finite, a negative inner radius or no fall-off (w = 0) is never left out, and
+    // with one such in use no circle stands for the others in a tile it covers.
+    uint32_t unused = 0;
+    uint32_t kept = 0;
+    double reach[kShaderCircleNum] = {};
+    for (int32_t n = 0; n < kShaderCircleNum; ++n) {
+        const float* c = constants->aafCircle[n];
+        if (c[3] < 0.0f) {
+            unused |= 1u << n;
+        } else if (!isFinite(c) || c[2] < 0.0f || c[3] == 0.0f) {
+            kept |= 1u << n;
+        } else {
+            // Sight is above 0 only where the squared distance is below inner + 1 / w; the margin
+            // covers the rounding of the shader's arithmetic.
+            const double r2 = static_cast<double>(c[2]) + 1.0 / static_cast<double>(c[3]);
+            reach[n] = std::sqrt(std::max(r2, 0.0)) * 1.001 + 1.0;
+        }
+    }
+    const double pad = 1.0 + 1e-4 * (std::fabs(x0) + std::fabs(y0) + std::fabs(spanX) + std::fabs(spanY));
+    for (int32_t tile = 0; tile < kSightTileNum; ++tile) {
+        uint32_t left = unused;
+        if (hasGrid) {
+            const int32_t column = tile % kSightTileColumns;
+            const int32_t row = tile / kSightTileColumns;
+            double lx = 0.0, hx = 0.0, ly = 0.0, hy = 0.0;
+            TileSpan(x0, perX, column, kSightTileColumns - 1, pad, &lx, &hx);
+            TileSpan(y0, perY, row, kSightTileRows - 1, pad, &ly, &hy);
+            const bool bounded = std::isfinite(lx) && std::isfinite(hx) && std::isfinite(ly) && std::isfinite(hy);
+            int32_t covering = -1;
+            for (int32_t n = 0; n < kShaderCircleNum; ++n) {
+                const uint32_t bit = 1u << n;
+                if ((unused & bit) != 0 || (kept & bit) != 0) {
+                    continue;
+                }
+                const float* c = constants->aafCircle[n];
+                const double dx = fOutside(c[0], lx, hx);
+                const double dy = fOutside(c[1], ly, hy);
+                if (dx * dx + dy * dy > reach[n] * reach[n]) {
+                    left |= bit;
+                    continue;
+                }
+                // Within the inner disc the shader's sight is exactly 1.
+                const double fx = fFarthest(c[0], lx, hx);
+                const double fy = fFarthest(c[1], ly, hy);
+                if (covering < 0 && kept == 0 && bounded && fx * fx + fy * fy <= static_cast<double>(c[2]) * 0.9999) {
+                    covering = n;
+                }
+            }
+            if (covering >= 0) {
+                left = ~(1u << covering);
+            }
+        }
+        out[4 + tile * 2] = static_cast<float>(left & 0xFFFFu);
+        out[4 + tile * 2 + 1] = static_cast<float>(left >> 16);
+    }
 }
 
 int32_t nArmyColourEntry(int32_t army) { return army % 10 != 0 ? 2 * (army / 10) + 1 : 2 * (army / 10); }

@@ -41,11 +41,21 @@ inline constexpr int32_t kShaderCircleNum = 32;
 inline constexpr int32_t kOpenInner = 32'667;
 inline constexpr int32_t kOpenOuter = 32'767;
 
+// The tiles the shader divides the shown field into, columns by rows: each tile names the circles
+// that cannot change its pixels' sight, which the shader then does not measure.
+inline constexpr int32_t kSightTileColumns = 16;
+inline constexpr int32_t kSightTileRows = 9;
+inline constexpr int32_t kSightTileNum = kSightTileColumns * kSightTileRows;
+// The tile block's floats: the grid (x, y of its origin in map texels, tiles per texel along x and
+// y), then the tiles' masks of circles left out, two floats each (bits 0-15, bits 16-31).
+inline constexpr uint32_t kSightTileFloats = 4 + kSightTileNum * 2;
+
 // The shader's constant blocks.
 struct SViewConstants {
     float afView[8];
     float aafCircle[kShaderCircleNum][4];
     float afTactic[12];
+    float afTiles[kSightTileFloats];
 };
 
 // Circle n of the records: centred on centre (millimetres), radius r with fog ((r - 100)² to r², inner 0
@@ -66,6 +76,14 @@ using FieldToTexel = bool (*)(const CNPOINT& field, float texel[3]);
 void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, const SSenpouUnitFormationInfo& tactic,
                     const CNPOINT& screen, const CNPOINT& map, const CNPOINT& mapScreenOffset, FieldToTexel toTexel,
                     SViewConstants* out);
+
+// The tile block of the circles built (constants->aafCircle), over the field the view shows: the map
+// picture's texels (mapWidth x mapHeight) under constants->afView's origin and span. A circle is left
+// out of a tile only where, by a margin, its sight is 0 over the whole tile; where one circle's inner
+// disc covers a bounded tile, every other circle is left out of it (its sight is 1 there). The tiles
+// of the grid's outer rows and columns reach on without bound, so that every field point has a tile.
+// Places past the count and circles with values that are not finite are never left out.
+void BuildSightTiles(float mapWidth, float mapHeight, SViewConstants* constants);
 
 // The scene's colour entry of an army: 2 (army / 10) + 1 for an army other than a side's first, else
 // 2 (army / 10).

@@ -3,15 +3,25 @@
 in vec4 vColor;
 in vec2 vTexcoord;
 
-const int kCircles = 32;
+const int kTileColumns = 16;
+const int kTileRows = 9;
 const vec3 kTacticTint = vec3(1.0, 0.55, 0.1);
 
 // How much of the circles' sight reaches field point p: 1 inside an inner radius, 0 beyond every
-// outer radius, falling linearly in squared distance across each band.
+// outer radius, falling linearly in squared distance across each band. Only the circles the point's
+// tile does not leave out are measured; the loop ends once none is left.
 float fSight(vec2 p)
 {
+    vec4 grid = tile_params(0);
+    vec2 at = clamp(floor((p - grid.xy) * grid.zw), vec2(0.0), vec2(float(kTileColumns - 1), float(kTileRows - 1)));
+    int tile = (int(at.y) & 15) * kTileColumns + (int(at.x) & 15);
+    vec4 pair = tile_params(1 + tile / 2);
+    vec2 halves = (tile & 1) == 0 ? pair.xy : pair.zw;
+    uint left = ~(uint(halves.x) | (uint(halves.y) << 16u));
     float sight = 0.0;
-    for (int i = 0; i < kCircles; ++i) {
+    while (left != 0u) {
+        int i = findLSB(left);
+        left &= left - 1u;
         vec4 c = frnd_params(i);
         if (c.w < 0.0) {
             continue;  // a place beyond the count

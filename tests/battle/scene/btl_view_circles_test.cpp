@@ -151,4 +151,141 @@ TEST(BtlViewCirclesTest, HaloColoursByArmy)
     }
 }
 
+// The shader's sight at field point p, in its float arithmetic, over the circles of mask.
+float fSightOver(const SViewConstants& c, float px, float py, uint32_t mask)
+{
+    float sight = 0.0f;
+    for (int32_t i = 0; i < kShaderCircleNum; ++i) {
+        const float* circle = c.aafCircle[i];
+        if ((mask >> i & 1u) == 0 || circle[3] < 0.0f) {
+            continue;
+        }
+        const float dx = px - circle[0];
+        const float dy = py - circle[1];
+        const float d2 = dx * dx + dy * dy;
+        sight = std::max(sight, std::clamp(1.0f - (d2 - circle[2]) * circle[3], 0.0f, 1.0f));
+    }
+    return sight;
+}
+
+// The circles the shader measures at field point p: those its tile does not leave out.
+uint32_t uiMeasured(const SViewConstants& c, float px, float py)
+{
+    const float* grid = c.afTiles;
+    const float ax = std::clamp(std::floor((px - grid[0]) * grid[2]), 0.0f, static_cast<float>(kSightTileColumns - 1));
+    const float ay = std::clamp(std::floor((py - grid[1]) * grid[3]), 0.0f, static_cast<float>(kSightTileRows - 1));
+    const int32_t tile = (static_cast<int32_t>(ay) & 15) * kSightTileColumns + (static_cast<int32_t>(ax) & 15);
+    const uint32_t lo = static_cast<uint32_t>(grid[4 + tile * 2]);
+    const uint32_t hi = static_cast<uint32_t>(grid[4 + tile * 2 + 1]);
+    return ~(lo | hi << 16);
+}
+
+// A view of 1,280 x 720 texels at (x0, y0) of a map picture of 2,560 x 1,440 texels.
+SViewConstants ViewAt(float x0, float y0)
+{
+    SViewConstants c{};
+    c.afView[0] = x0 / 2560.0f;
+    c.afView[1] = y0 / 1440.0f;
+    c.afView[2] = 0.5f;
+    c.afView[3] = 0.5f;
+    for (float* circle : c.aafCircle) {
+        std::fill(circle, circle + 4, -1.0f);
+    }
+    return c;
+}
+
+void PutCircle(SViewConstants* c, int32_t n, float x, float y, float inner, float outer)
+{
+    const float circle[4] = {x, y, inner, 1.0f / std::max(outer - inner, 1.0f)};
+    std::copy(circle, circle + 4, c->aafCircle[n]);
+}
+
+// Over the texel centres of the view (every row beside a tile's edge) and beyond its edges, the sight measured over
+// the tile's circles equals the sight over all circles, bit for bit, for circles of every kind: fog
+// circles across tile borders and off the view, a circle whose inner disc covers tiles, one without a
+// band, and the open circles of a field without fog; and the tiles do leave circles out.
+TEST(BtlViewCirclesTest, SightTilesLeaveOutOnlyCirclesThatChangeNothing)
+{
+    struct SCase {
+        const char* pcName;
+        float fX0;
+        float fY0;
+        std::vector<std::array<float, 4>> aCircles;  // x, y, inner, outer
+        bool bSomeLeftOut;
+    };
+    const SCase cases[] = {
+        {"fog circles", 640.0f, 360.0f,
+         {{700.0f, 400.0f, 150.0f * 150.0f, 250.0f * 250.0f},
+          {1280.0f, 720.0f, 0.0f, 100.0f * 100.0f},
+          {1920.0f, 1080.0f, 50.0f * 50.0f, 51.0f * 51.0f},
+          {720.0f, 1000.0f, 90.0f * 90.0f, 90.0f * 90.0f},
+          {300.0f, 200.0f, 0.0f, 200.0f * 200.0f},
+          {1600.0f, 500.0f, 600.0f * 600.0f, 700.0f * 700.0f}},
+         true},
+        {"a circle over the view", 0.0f, 0.0f,
+         {{640.0f, 360.0f, 1000.0f * 1000.0f, 1100.0f * 1100.0f}, {300.0f, 300.0f, 0.0f, 80.0f * 80.0f}},
+         true},
+        {"open field", 100.0f, 50.0f,
+         {{500.0f, 500.0f, 32'667.0f * 32'667.0f, 32'767.0f * 32'767.0f},
+          {900.0f, 300.0f, 32'667.0f * 32'667.0f, 32'767.0f * 32'767.0f}},
+         true},
+        // Reaching only the points beyond the view's left and right edges.
+        {"circles beside the view", 640.0f, 360.0f,
+         {{490.0f, 660.0f, 0.0f, 120.0f * 120.0f}, {2070.0f, 760.0f, 0.0f, 120.0f * 120.0f}}, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        SViewConstants view = ViewAt(c.fX0, c.fY0);
+        for (size_t n = 0; n < c.aCircles.size(); ++n) {
+            const auto& [x, y, inner, outer] = c.aCircles[n];
+            PutCircle(&view, static_cast<int32_t>(n), x, y, inner, outer);
+        }
+        BuildSightTiles(2560.0f, 1440.0f, &view);
+        const uint32_t all = c.aCircles.size() == 32 ? ~0u : (1u << c.aCircles.size()) - 1u;
+        int32_t mismatches = 0;
+        uint32_t leftOut = 0;
+        for (int32_t y = -40; y < 760; ++y) {
+            // Every fifth row, and every row beside a tile's edge (80 texels a tile).
+            if (y % 5 != 0 && (y + 82) % 80 >= 4) {
+                continue;
+            }
+            for (int32_t x = -40; x < 1320; ++x) {
+                const float px = c.fX0 + static_cast<float>(x) + 0.5f;
+                const float py = c.fY0 + static_cast<float>(y) + 0.5f;
+                const uint32_t measured = uiMeasured(view, px, py);
+                leftOut |= all & ~measured;
+                if (fSightOver(view, px, py, measured) != fSightOver(view, px, py, all) && ++mismatches <= 3) {
+                    ADD_FAILURE() << "sight differs at texel " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(leftOut != 0, c.bSomeLeftOut);
+    }
+}
+
+// The places past the count are left out of every tile; a circle that is not finite is left out of
+// none; a view without an area has no grid (every point finds the first tile) and leaves out nothing
+// in use.
+TEST(BtlViewCirclesTest, SightTilesKeepWhatTheyCannotMeasure)
+{
+    SViewConstants view = ViewAt(0.0f, 0.0f);
+    PutCircle(&view, 0, 100.0f, 100.0f, 0.0f, 50.0f * 50.0f);
+    PutCircle(&view, 1, std::numeric_limits<float>::quiet_NaN(), 100.0f, 0.0f, 50.0f * 50.0f);
+    BuildSightTiles(2560.0f, 1440.0f, &view);
+    for (int32_t tile = 0; tile < kSightTileNum; ++tile) {
+        const uint32_t left = static_cast<uint32_t>(view.afTiles[4 + tile * 2]) |
+                              static_cast<uint32_t>(view.afTiles[4 + tile * 2 + 1]) << 16;
+        EXPECT_EQ(left & ~3u, ~3u) << tile;
+        EXPECT_EQ(left & 2u, 0u) << tile;
+    }
+    EXPECT_EQ(uiMeasured(view, 1200.0f, 700.0f) & 1u, 0u) << "the small circle is far from the bottom right";
+
+    view.afView[2] = 0.0f;
+    BuildSightTiles(2560.0f, 1440.0f, &view);
+    EXPECT_EQ(view.afTiles[2], 0.0f);
+    EXPECT_EQ(view.afTiles[3], 0.0f);
+    EXPECT_EQ(uiMeasured(view, 1200.0f, 700.0f) & 3u, 3u);
+}
+
 }  // namespace btl_view_circles_test
