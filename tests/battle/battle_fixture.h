@@ -26,6 +26,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "ui/widgets/inp_event.h"
 
 #include "battle/battle_heap_support.h"
 #include "rules/realm_fixture.h"
@@ -70,8 +71,12 @@ protected:
         pGetGame()->SetSpeedBattle(0);
         pGetGame()->SetWaitSelect(0);
         g_GameData.cGetNetCardElement()->Initialize();
+        // A cancel left by an earlier test of this process (whichever tests share a shard) is not this
+        // test's.
+        CInpEvent::s_bCancel = 0;
     }
     void TearDown() override {
+        CInpEvent::s_bCancel = 0;
         m_Scene.Destroy();
         m_Scene.Initialize();
         ResetFramePump();
