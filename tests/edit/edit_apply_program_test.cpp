@@ -1,7 +1,9 @@
 // The halves of the ctest quor_edit_apply that need the game's own code, run by it with the
 // environment naming what to do (skipped otherwise): the fixture's edit files written into the
 // program's save folder, with the system data holding the edit settings on or off; and the game the
-// program saved at month 1 read back and checked for the edited officer, tactic and made item.
+// program saved at month 1 read back and checked for the edited officer, tactic and made item. The
+// halves of one run share the full realm's content: the first writes it into the folder the ctest
+// names, the others link it from there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include "content_builder/full_realm.h"
 #include "edit/creation/edit_person.h"
+#include "gamedata/realm_content_folder.h"
 #include "gamedata/game_system_data.h"
 #include "gamedata/system_data.h"
 #include "shell/save_test_support.h"
@@ -43,9 +46,7 @@ protected:
     // the edited officer, tactic cost and face as the scenario has them.
     void Prepare()
     {
-        for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
-            WriteContent(file.strName, file.data);
-        }
+        ASSERT_NO_FATAL_FAILURE(PutRealm());
         ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
         for (int32_t n = 0; n < 900 && m_nOfficer < 0; ++n) {
             if (pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n))) != nullptr) {
@@ -57,6 +58,22 @@ protected:
         m_nCost = Tactics()->pGetRecord()->nGet<ST::kCost>();
         ASSERT_NE(m_nFace, kFace);
         ASSERT_NE(m_nCost, kCost);
+    }
+    // The full realm's content from the run's shared folder (written there first when it is not), or
+    // from this process's own.
+    void PutRealm()
+    {
+        const char* shared = pcEnv("QUOR_EDIT_APPLY_REALM");
+        if (shared == nullptr) {
+            scn_test::PutFullRealmContent(m_Folders.Content());
+            return;
+        }
+        scn_test::SRealmFolder folder;
+        std::string error;
+        if (!scn_test::bReadRealmFolder(shared, folder)) {
+            ASSERT_TRUE(scn_test::bWriteRealmFolder(shared, content_builder::FullRealmContent(), folder, error)) << error;
+        }
+        ASSERT_TRUE(scn_test::bLinkRealmFolder(folder, m_Folders.Content(), error)) << error;
     }
     const CPerson* Officer() const
     {

@@ -1,7 +1,8 @@
 # The player's edit files applied by the program: with the fixture's edited officers, edited tactics
 # and made items in the save folder and the edit settings on, the game the program saves at month 1
 # carries the edited officer's face, the edited tactic's cost and the made item; with the settings
-# off it carries the scenario's. The edit-data tests write the files and read the save back.
+# off it carries the scenario's. The edit-data tests write the files and read the save back; the first
+# of them writes the full realm's content into the scratch folder, and the others link it from there.
 # Arguments: -DQUOR=<program> -DTESTS=<the edit-data test executable> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,6 +15,7 @@ set(failures "")
 # it must run and pass, not be skipped.
 function(helper filter settings assignment)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env "QUOR_EDIT_APPLY_SETTINGS=${settings}" "${assignment}"
+    "QUOR_EDIT_APPLY_REALM=${work}/realm"
     "${TESTS}" "--gtest_filter=EditApplyProgram.${filter}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
   string(FIND "${out}" "[  PASSED  ] 1 test" passed)

@@ -28,6 +28,7 @@
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
+#include "gamedata/realm_content_folder.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
 #include "core/resource/res_manager.h"
@@ -95,13 +96,15 @@ std::vector<SContentFile> GameSoundContent()
 // builder makes now.
 TEST(ContentBuilderTest, GeneratedContentIsCurrent)
 {
+    const std::vector<SContentFile> boss = BuildSampleBossFiles();
+    const std::vector<SContentFile> sound = GameSoundContent();
     const struct {
         std::string strRoot;
-        std::vector<SContentFile> files;
+        const std::vector<SContentFile>& files;
     } trees[] = {
-        {QUOR_DEFAULT_CONTENT_DIR, BuildFullRealmContent()},
-        {QUOR_DEFAULT_CONTENT_DIR "/../boss", BuildSampleBossFiles()},
-        {QUOR_DEFAULT_CONTENT_DIR, GameSoundContent()},
+        {QUOR_DEFAULT_CONTENT_DIR, FullRealmContent()},
+        {QUOR_DEFAULT_CONTENT_DIR "/../boss", boss},
+        {QUOR_DEFAULT_CONTENT_DIR, sound},
     };
     for (const auto& tree : trees) {
         ASSERT_FALSE(tree.files.empty());
@@ -672,7 +675,7 @@ TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistancesAndTheAppearanceTa
     for (const SContentResource& shader : BuildGameShaderResources()) {
         cases.push_back({shader.uiId, shader.data});
     }
-    const std::vector<SContentFile> files = BuildFullRealmContent();
+    const std::vector<SContentFile>& files = FullRealmContent();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.uiId);
         uint32_t bundle = 0;
@@ -755,12 +758,7 @@ TEST(ContentBuilderTest, EveryBundleIdHasOneWriter)
 
 class FullRealmLoadTest : public scn_test::ContentFixture {
 protected:
-    void WriteFullRealmContent()
-    {
-        for (const SContentFile& file : BuildFullRealmContent()) {
-            WriteContent(file.strName, file.data);
-        }
-    }
+    void WriteFullRealmContent() { scn_test::PutFullRealmContent(m_Folders.Content()); }
     static uint32_t uiCountValid(auto isValid, int32_t count)
     {
         uint32_t valid = 0;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "content_builder/sample_content.h"
@@ -76,11 +78,14 @@ protected:
         g_StandInJournal.Clear();
     }
 
-    // Writes a content file by its game name ("Ux\Scenario\Scenario0.dat").
+    // Writes a content file by its game name ("Ux\Scenario\Scenario0.dat"): a new file in place of
+    // the one there, which may be a link to a folder other tests read.
     void WriteContent(const std::string& gameName, const Bytes& data)
     {
-        fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), gameName), data.data(),
-                              data.size());
+        const std::string path = content_builder::strHostPath(m_Folders.Content().string(), gameName);
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        fstest::WriteHostFile(path, data.data(), data.size());
     }
     void RemoveContent(const std::string& gameName)
     {

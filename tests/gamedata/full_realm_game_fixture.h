@@ -1,4 +1,4 @@
-// A game played on the full realm of 40 cities from the content builder: the content written to the
+// A game played on the full realm of 40 cities from the content builder: the content put into the
 // content folder, the game object and its system data fresh, no scripted answers, and the new game's
 // seed fixed by the run script. Everything is put back afterwards.
 #pragma once
@@ -9,6 +9,7 @@
 #include "content_builder/full_realm.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/content_fixture.h"
+#include "gamedata/realm_content_folder.h"
 #include "platform/config/run_script.h"
 #include "shell/game_system.h"
 #include "text/yes_no_narration.h"
@@ -23,9 +24,7 @@ protected:
     void SetUp() override
     {
         ContentFixture::SetUp();
-        for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
-            WriteContent(file.strName, file.data);
-        }
+        ASSERT_NO_FATAL_FAILURE(PutFullRealmContent(m_Folders.Content()));
         pGetGame()->pGetSystemData()->Reset();
         *pGetGame() = CGame();
         yes_no_script::Clear();

@@ -16,6 +16,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/foreigner_gunzei.h"
+#include "gamedata/realm_content_folder.h"
 #include "rules/quorfunc.h"
 #include "shell/headless/realm_invariants.h"
 
@@ -25,9 +26,7 @@ class CLargeRealmTest : public scn_test::ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
-        for (const content_builder::SContentFile& file : content_builder::BuildLargeRealmContent()) {
-            WriteContent(file.strName, file.data);
-        }
+        ASSERT_NO_FATAL_FAILURE(scn_test::PutContentTree(content_builder::LargeRealmContent(), m_Folders.Content()));
     }
     void TearDown() override {
         std::destroy_at(&g_AdjustParamElement);
@@ -128,9 +127,9 @@ TEST_F(CLargeRealmTest, HoldsWhatTheBenchmarksNeed) {
 // the other's seat holds less than parameter 367: every sovereign but one favours the sovereign of a
 // force next to his, and the large realm's 367 stands above the full realm's.
 TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
-    std::map<std::string, std::vector<uint8_t>> large;
-    for (const content_builder::SContentFile& file : content_builder::BuildLargeRealmContent()) {
-        large[file.strName] = file.data;
+    std::map<std::string, const std::vector<uint8_t>*> large;
+    for (const content_builder::SContentFile& file : content_builder::LargeRealmContent()) {
+        large[file.strName] = &file.data;
     }
     int32_t bundles = 0;
     // A value of the online tuning file: a 24-byte header, then the values big-endian.
@@ -141,14 +140,15 @@ TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
                                                                static_cast<uint32_t>(online[at + 2]) << 8 | online[at + 3])
                                        : -1;
     };
-    for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
+    for (const content_builder::SContentFile& file : content_builder::FullRealmContent()) {
         if (file.strName.rfind("resfiles_", 0) == 0) {
             ++bundles;
-            EXPECT_TRUE(large.count(file.strName) == 1 && large[file.strName] == file.data) << file.strName;
+            EXPECT_TRUE(large.count(file.strName) == 1 && *large[file.strName] == file.data) << file.strName;
         }
         if (file.strName == kAdjustParamOnlineFileName) {
+            ASSERT_EQ(large.count(file.strName), 1u);
             EXPECT_EQ(param(file.data, 367), 20000);
-            EXPECT_EQ(param(large[file.strName], 367), 100000);
+            EXPECT_EQ(param(*large[file.strName], 367), 100000);
         }
     }
     EXPECT_GT(bundles, 0);

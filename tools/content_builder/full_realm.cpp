@@ -203,16 +203,24 @@ std::vector<SContentFile> BuildFullRealmContent()
                           {kFullRealmOnlineScenario, &scenario98}},
                          BuildFullRealmResources());
     // The sample sound-effect bank's two blocks and the sample streams, bare.
-    SSeBankFiles bank = BuildSampleSeBank();
-    tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});
-    tree.push_back({kSampleSeBankDataName, std::move(bank.data)});
+    const SSeBankFiles bank = BuildSampleSeBank();
+    tree.push_back({kSampleSeBankHeaderName, bank.header});
+    tree.push_back({kSampleSeBankDataName, bank.data});
+    std::vector<SeBytes> streams;
     for (const SBgmSample& sample : SampleBgmStreams()) {
-        tree.push_back({sample.name, BuildSampleBgmStream(sample)});
+        streams.push_back(BuildSampleBgmStream(sample));
+        tree.push_back({sample.name, streams.back()});
     }
     // The same bank and streams in the engine's containers, as the sound front end reads them.
-    for (SSoundContainer& container : BuildSampleSoundContainers()) {
+    for (SSoundContainer& container : BuildSoundContainers(bank, streams)) {
         tree.push_back({container.name, std::move(container.bytes)});
     }
+    return tree;
+}
+
+const std::vector<SContentFile>& FullRealmContent()
+{
+    static const std::vector<SContentFile> tree = BuildFullRealmContent();
     return tree;
 }
 

@@ -80,5 +80,7 @@ const std::vector<SContentResource>& FullRealmPortraitResources();
 // configuration, and the resource bundles with the game's pixel shaders, the city distances, the
 // tribes' appearance table and the sample's battle and city stages (btl_stage_content.h).
 std::vector<SContentFile> BuildFullRealmContent();
+// That tree built once per process and kept: the callers that only read it share one build.
+const std::vector<SContentFile>& FullRealmContent();
 
 }  // namespace content_builder

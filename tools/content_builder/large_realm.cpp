@@ -552,4 +552,9 @@ std::vector<SContentFile> BuildLargeRealmContent() {
     return tree;
 }
 
+const std::vector<SContentFile>& LargeRealmContent() {
+    static const std::vector<SContentFile> tree = BuildLargeRealmContent();
+    return tree;
+}
+
 }  // namespace content_builder

@@ -28,5 +28,7 @@ CScenarioBuilder MakeLargeRealmScenario0();
 // The content tree with the large realm as scenario 0 (the online scenario beside it, the full
 // realm's resources).
 std::vector<SContentFile> BuildLargeRealmContent();
+// That tree built once per process and kept.
+const std::vector<SContentFile>& LargeRealmContent();
 
 }  // namespace content_builder

@@ -40,6 +40,18 @@ int16_t Decode(int32_t nibble, uint32_t ps, int16_t yn1, int16_t yn2)
     return Clamp16((nibble * scale * 2048 + 1024 + predicted) >> 11);
 }
 
+// The nibble nearest v, halves away from zero (std::lround's rounding), within -8..7. Done in line:
+// the encoder asks it for every sample of every predictor and scale. v is first held within -9..8,
+// which leaves the held nibble as it was; the integer part is then exact, and so is the rest.
+int32_t nNearestNibble(double v)
+{
+    const double held = v < -9.0 ? -9.0 : (v > 8.0 ? 8.0 : v);
+    const int32_t whole = static_cast<int32_t>(held);
+    const double rest = held - whole;
+    const int32_t n = whole + (rest >= 0.5 ? 1 : (rest <= -0.5 ? -1 : 0));
+    return n < -8 ? -8 : (n > 7 ? 7 : n);
+}
+
 struct SFrame {
     uint8_t ps;
     int8_t nibbles[14];
@@ -64,8 +76,7 @@ SFrame EncodeFrame(const int16_t* x, uint32_t count, int16_t yn1, int16_t yn2, b
                 const int32_t target = i < count ? x[i] : 0;
                 const int32_t predicted = kCoefs[p * 2] * h1 + kCoefs[p * 2 + 1] * h2;
                 const double exact = (static_cast<double>(target) * 2048.0 - 1024.0 - predicted) / (2048.0 * (1 << shift));
-                int32_t n = static_cast<int32_t>(std::lround(exact));
-                n = n < -8 ? -8 : (n > 7 ? 7 : n);
+                const int32_t n = nNearestNibble(exact);
                 const int16_t y = Decode(n, f.ps, h1, h2);
                 f.nibbles[i] = static_cast<int8_t>(n);
                 if (i < count) {

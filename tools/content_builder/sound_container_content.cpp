@@ -1,7 +1,5 @@
-// The engine's sound containers and the sample content's bank and stream-set files.
+// The engine's sound containers and a content's bank and stream-set files.
 #include "content_builder/sound_container_content.h"
-
-#include "content_builder/bgm_stream_content.h"
 
 #include <cstdio>
 #include <cstring>
@@ -57,13 +55,8 @@ std::string SoundBankHeaderName(uint32_t n) { return Numbered("sound\\se\\se_ban
 std::string SoundBankDataName(uint32_t n) { return Numbered("sound\\se\\se_bank_%03u.wbd", n); }
 std::string SoundStreamsetName(uint32_t n) { return Numbered("sound\\stream\\streamset_%03u.g1l", n); }
 
-std::vector<SSoundContainer> BuildSampleSoundContainers()
+std::vector<SSoundContainer> BuildSoundContainers(const SSeBankFiles& bank, const std::vector<SeBytes>& streams)
 {
-    const SSeBankFiles bank = BuildSampleSeBank();
-    std::vector<SeBytes> streams;
-    for (const SBgmSample& sample : SampleBgmStreams()) {
-        streams.push_back(BuildSampleBgmStream(sample));
-    }
     return {{SoundBankHeaderName(0), WrapSoundBankFile("WBH_", bank.header)},
             {SoundBankDataName(0), WrapSoundBankFile("WBD_", bank.data)},
             {SoundStreamsetName(0), BuildSoundStreamset(streams)}};

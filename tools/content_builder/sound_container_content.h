@@ -1,7 +1,7 @@
 // The engine's sound containers: a sound-effect bank's header and data blocks wrapped in "WBH_" and
 // "WBD_" files, and streams gathered in a "G1L_" stream set (24-byte header, then one big-endian
-// offset per stream, the streams after the header on 32-byte boundaries); and the sample content's
-// containers at the numbers the sound tools read.
+// offset per stream, the streams after the header on 32-byte boundaries); and a content's containers
+// at the numbers the sound tools read.
 #pragma once
 #include "content_builder/se_bank_content.h"
 
@@ -24,7 +24,8 @@ struct SSoundContainer {
     std::string name;
     SeBytes bytes;
 };
-// Bank 0: the sample sound-effect bank; stream set 0: the sample streams in their order.
-std::vector<SSoundContainer> BuildSampleSoundContainers();
+// Bank 0: the sound-effect bank given; stream set 0: the streams given, in their order. The content
+// passes the bank and streams it also carries bare, so that each is encoded once.
+std::vector<SSoundContainer> BuildSoundContainers(const SSeBankFiles& bank, const std::vector<SeBytes>& streams);
 
 }  // namespace content_builder
