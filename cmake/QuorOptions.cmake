@@ -69,9 +69,13 @@ if(QUOR_TSAN)
 endif()
 
 # Sanitizer builds keep line tables only: reports still name files and lines, while the objects,
-# the links and the start of every test process stay small.
+# the links and the start of every test process stay small. The game's code is optimised a little
+# (-O1, as the sanitizers' own guides advise): unoptimised, its instrumented loops run the suite's
+# battles and content builds several times slower, which costs far more than -O1 costs to compile;
+# reports still name the lines. The tests' own code stays unoptimised (quor_test_code_options).
 if(QUOR_SANITIZE OR QUOR_TSAN)
-  target_compile_options(quor_options INTERFACE -g1)
+  target_compile_options(quor_options INTERFACE -g1
+    $<$<AND:$<CONFIG:Debug>,$<NOT:$<BOOL:$<TARGET_PROPERTY:QUOR_TEST_CODE>>>>:-O1>)
 endif()
 
 # The optimised build keeps line tables only as well: backtraces still name files and lines, and the

@@ -257,7 +257,8 @@ endfunction()
 # alignment and dynamic-type checks, which a test's own code almost never needs (a null access there
 # still crashes).
 function(quor_test_code_options name)
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+  set_property(TARGET ${name} PROPERTY QUOR_TEST_CODE ON)
+  target_compile_options(${name} PRIVATE -O0)
   if(QUOR_TEST_CODE_CLANG)
     set(cache -)
     if(QUOR_CCACHE)
