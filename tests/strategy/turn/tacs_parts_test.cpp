@@ -239,6 +239,14 @@ TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
     EXPECT_FALSE(Parts().isKept(kBaseGroup)) << "seen: released";
     const SCost fresh = load();
     EXPECT_GT(fresh.nTicks, 0);
+    // A load that costs what the fresh one did and leaves the groups loaded, none kept.
+    auto expectAsFresh = [&fresh](const SCost& cost, EG1T keptBefore) {
+        EXPECT_EQ(cost.nTicks, fresh.nTicks);
+        EXPECT_EQ(cost.uiReads, fresh.uiReads);
+        EXPECT_FALSE(Parts().isKept(keptBefore));
+        EXPECT_FALSE(Parts().isKept(kBaseGroup));
+        EXPECT_EQ(Parts().nGetRefCount(kScreenGroup), 1);
+    };
     CQuorSurface* base = Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr);
     ASSERT_NE(base, nullptr);
 
@@ -247,12 +255,7 @@ TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
     EXPECT_TRUE(Parts().isKept(kBaseGroup));
     EXPECT_TRUE(Parts().isKept(kScreenGroup));
     EXPECT_EQ(Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr), nullptr) << "kept is not loaded";
-    const SCost kept = load();
-    EXPECT_EQ(kept.nTicks, fresh.nTicks);
-    EXPECT_EQ(kept.uiReads, fresh.uiReads);
-    EXPECT_FALSE(Parts().isKept(kBaseGroup));
-    EXPECT_FALSE(Parts().isKept(kScreenGroup));
-    EXPECT_EQ(Parts().nGetRefCount(kScreenGroup), 1);
+    expectAsFresh(load(), kScreenGroup);
     EXPECT_EQ(Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr), base) << "the kept pictures";
 
     // Kept while nobody watched, then a screen that is seen: it reads its own pictures, and those of
@@ -262,12 +265,7 @@ TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
     Parts().UnLoadKeeping(kOtherGroup);
     ASSERT_TRUE(Parts().isKept(kOtherGroup));
     SetZeroNinMode(false);
-    const SCost seen = load();
-    EXPECT_EQ(seen.nTicks, fresh.nTicks);
-    EXPECT_EQ(seen.uiReads, fresh.uiReads);
-    EXPECT_FALSE(Parts().isKept(kOtherGroup));
-    EXPECT_FALSE(Parts().isKept(kBaseGroup));
-    EXPECT_EQ(Parts().nGetRefCount(kScreenGroup), 1);
+    expectAsFresh(load(), kOtherGroup);
     plat::SteppedClockStop();
 }
 
