@@ -1,5 +1,6 @@
 // The strategy screens' resources: what LoadTacsParts takes and loads, in order, and
-// UnloadTacsParts gives back.
+// UnloadTacsParts gives back (with nobody watching, the UI-part groups' pictures kept for the next
+// load).
 #include "strategy/turn/tacs_parts.h"
 
 #include "battle/field/btl_obj_manager.h"
@@ -8,6 +9,7 @@
 #include "events/event_manager.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/cafe_cache_scenes.h"
+#include "shell/zero_nin_mode.h"
 #include "strategy/turn/tacs_allocator.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_anime_manager.h"
@@ -40,11 +42,18 @@ void LoadTacsGroups(const int32_t (&groups)[N]) {
     }
 }
 
+// With nobody watching the groups keep their pictures for the next load (a battle nobody watches
+// comes between two strategy screens); otherwise they are released.
 template <size_t N>
 void UnloadTacsGroups(const int32_t (&groups)[N]) {
     if (CPartsMgr* parts = pGetPartsMgr()) {
+        const bool unseen = isZeroNinUnseen();
         for (int32_t group : groups) {
-            parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
+            if (unseen) {
+                parts->UnLoadKeeping(static_cast<EG1T>(group));
+            } else {
+                parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
+            }
         }
     }
 }
@@ -94,6 +103,10 @@ void LoadTacsParts() {
         events->bInitializeEventAllocator2(allocator);
     }
     PreloadTacsCity(allocator);
+    // A screen that is seen shows pictures of its own, not those kept while nobody watched.
+    if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr && !isZeroNinUnseen()) {
+        parts->DropKept();
+    }
     LoadTacsGroups(kTacsBaseGroups);
     if (g_pSpriteNumberManager != nullptr) {
         g_pSpriteNumberManager->bInitialize(allocator);

@@ -12,8 +12,10 @@
 // ("LoadTacsParts": 1 when it loaded, 0 when they were loaded already), so that the game loop's
 // order can be read.
 void LoadTacsParts();
-// Releases them in the opposite order; nothing while they are not loaded. Recorded likewise
-// ("UnloadTacsParts": 1 when it released, 0 otherwise).
+// Releases them in the opposite order; nothing while they are not loaded. With nobody watching (the
+// no-player mode, nothing drawn) the UI-part groups keep their pictures for the next LoadTacsParts,
+// which still reads their archives as a fresh load does; a load that is seen drops every kept
+// picture first. Recorded likewise ("UnloadTacsParts": 1 when it released, 0 otherwise).
 void UnloadTacsParts();
 // Whether the resources are loaded.
 bool isTacsPartsLoaded();

@@ -88,8 +88,8 @@ public:
     // out of range or not loaded are ignored.
     void UnLoad(EG1T group, int32_t index, const char* name);
     // As UnLoad, but the last reference keeps the group's surfaces aside (at most kKeptGroupNum
-    // groups; beyond them it releases) for the group's next Load of the same opening of the
-    // resource bundles. A kept group is not loaded: no lookup finds its parts. Its next Load still
+    // groups, room for every group of the strategy screens, a battle and a clash; beyond them it
+    // releases) for the group's next Load of the same opening of the resource bundles. A kept group is not loaded: no lookup finds its parts. Its next Load still
     // opens the archive (its reads, their passes and their failures are a fresh load's) but makes no
     // surfaces. Only for groups whose surfaces nobody changes while they are loaded.
     void UnLoadKeeping(EG1T group);
@@ -97,7 +97,7 @@ public:
     // tries once more from the archive it read.
     void DropKept();
     bool isKept(EG1T group) const { return bValidGroup(group) && m_apKeptSurfaces[group] != nullptr; }
-    static constexpr int32_t kKeptGroupNum = 8;
+    static constexpr int32_t kKeptGroupNum = 96;
 
     // The surface of the first loaded group holding the part, its rectangle through region when
     // given; null when no loaded group holds it or its record names a surface the group does not have.

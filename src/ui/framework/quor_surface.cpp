@@ -60,6 +60,7 @@ void CQuorSurface::ResetData()
     m_bDeviceStale = true;
     m_bPictureStale = false;
     m_bFillPending = false;
+    m_bClearPending = false;
     // An element of an array keeps the allocator its array goes back to.
     if (m_isArrayElement == 0) {
         m_pAllocator = nullptr;
@@ -106,8 +107,8 @@ bool CQuorSurface::bCreateImage(int32_t width, int32_t height, int32_t withZAlph
         m_pAllocator = kept;
         return false;
     }
-    // Cleared with memset: an unoptimised build clears a value-initialised array byte by byte.
-    std::memset(m_pImage, 0, m_uiImageBytes);
+    // Cleared when the picture is first reached: one that nobody draws or reads is never written.
+    m_bClearPending = true;
     m_nWidth = width;
     m_nHeight = height;
     m_eFormat = format;

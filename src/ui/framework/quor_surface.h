@@ -315,8 +315,9 @@ private:
         m_bDeviceStale = true;
         m_bFillPending = false;
     }
-    // Brings the picture up to date before the processor reads or writes it: writes a whole fill
-    // not yet written, or reads back what the GPU drew into the device texture.
+    // Brings the picture up to date before the processor reads or writes it: writes the clear of a
+    // new picture and a whole fill not yet written, or reads back what the GPU drew into the device
+    // texture.
     void BringPictureUpToDate() const;
     // A stored fill of the whole picture (the colour as the pixels store it), kept instead of written:
     // every pixel is replaced, so neither the picture nor the device texture is read for it. False
@@ -362,6 +363,9 @@ private:
     // Every pixel of the picture is m_uiPendingFill, not yet written (never with m_bPictureStale).
     mutable bool m_bFillPending = false;
     uint32_t m_uiPendingFill = 0;
+    // Every byte of the new picture is 0, not yet written: a picture nobody reads or writes is never
+    // cleared (written before any pending fill, by whatever first reaches the picture).
+    mutable bool m_bClearPending = false;
 
     friend class CQuorSurfaceStreamLoader;
 };

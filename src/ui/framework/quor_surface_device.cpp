@@ -1,6 +1,6 @@
 // A surface's device texture: made on first use while a graphics device exists, brought up to date
 // with the picture after the processor changed it, and read back into the picture after the GPU drew
-// into it; whole fills kept until the picture is next read; and the depth texture standing for its
+// into it; a new picture's clear and whole fills kept until the picture is next reached; and the depth texture standing for its
 // Z/alpha picture on the device.
 #include <algorithm>
 #include <cstring>
@@ -154,6 +154,11 @@ bool CQuorSurface::bDeferWholeFill(uint32_t stored)
 void CQuorSurface::BringPictureUpToDate() const
 {
     using namespace quor_surface_device;
+    if (m_bClearPending) {
+        m_bClearPending = false;
+        // Cleared with memset: an unoptimised build clears a value-initialised array byte by byte.
+        std::memset(m_pImage, 0, m_uiImageBytes);
+    }
     if (m_bFillPending) {
         m_bFillPending = false;
         const size_t pitch = m_uiPitchBytes / 4u;

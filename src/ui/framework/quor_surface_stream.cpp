@@ -72,9 +72,11 @@ bool bReadTextureHeader(ovra::IInputStream* stream, const ovra::S_G1T_HEADER& he
 class CQuorSurfaceStreamLoader {
 public:
     // Takes the texture's image chain from the stream into surface, whose image has the texture's
-    // size and format: the top image is copied for the copied formats, the rest is stepped over.
+    // size and format: the top image is copied for the copied formats, the rest is stepped over. The
+    // copy replaces the whole picture: the clear of a new one is spared, except for a surface loaded
+    // again (fresh false), whose picture a failed read leaves as it would over the cleared one.
     static bool bTakeImage(ovra::IInputStream* stream, const quor_surface_stream::STexture& texture,
-                           CQuorSurface* surface)
+                           CQuorSurface* surface, bool fresh)
     {
         const uint32_t top = surface->m_uiImageBytes;
         if (surface->m_pImage == nullptr || surface->m_nWidth != texture.nWidth ||
@@ -85,10 +87,16 @@ public:
         if (!quor_surface_stream::isCopiedFormat(texture.eFormat)) {
             return ovra::bStreamSkip(stream, texture.uiChainBytes);
         }
+        if (!fresh) {
+            surface->BringPictureUpToDate();
+        }
         surface->m_bPictureStale = false;
         surface->MarkPictureChanged();
-        return ovra::bStreamReadExact(stream, surface->m_pImage, top) &&
-               ovra::bStreamSkip(stream, texture.uiChainBytes - top);
+        if (!ovra::bStreamReadExact(stream, surface->m_pImage, top)) {
+            return false;
+        }
+        surface->m_bClearPending = false;
+        return ovra::bStreamSkip(stream, texture.uiChainBytes - top);
     }
 
     static void MarkArrayElement(CQuorSurface* surface, ovra::IMemoryAllocator* allocator)
@@ -128,6 +136,7 @@ bool CQuorSurface::bLoadImageFromElement(ovra::S_CAFE_TEXCTX_ELEM* element)
     m_bPictureStale = false;
     MarkPictureChanged();
     std::memcpy(m_pImage, view, m_uiImageBytes);
+    m_bClearPending = false;
     element->Unlock();
     return true;
 }
@@ -167,7 +176,7 @@ bool CQuorSurface::bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& 
         STexture texture = {};
         ok = bReadTextureHeader(stream, header, &texture) &&
              array[i].bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0) &&
-             CQuorSurfaceStreamLoader::bTakeImage(stream, texture, &array[i]);
+             CQuorSurfaceStreamLoader::bTakeImage(stream, texture, &array[i], true);
     }
     if (!ok) {
         uint32_t made = textures;
@@ -189,7 +198,7 @@ bool CQuorSurface::bLoadFromStream(ovra::IInputStream* stream, CQuorSurface* sur
     for (uint32_t i = 0; i < count; ++i) {
         STexture texture = {};
         if (!bReadTextureHeader(stream, header, &texture) ||
-            !CQuorSurfaceStreamLoader::bTakeImage(stream, texture, &surfaces[i])) {
+            !CQuorSurfaceStreamLoader::bTakeImage(stream, texture, &surfaces[i], false)) {
             return false;
         }
     }
@@ -205,7 +214,7 @@ bool CQuorSurface::bCreateOneTexFromStream(ovra::IInputStream* stream)
         !bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0)) {
         return true;  // the caller finds no image
     }
-    if (!CQuorSurfaceStreamLoader::bTakeImage(stream, texture, this)) {
+    if (!CQuorSurfaceStreamLoader::bTakeImage(stream, texture, this, true)) {
         Destroy();
         return true;
     }

@@ -1,6 +1,7 @@
 // The strategy screens' resources: loaded once however often asked, released in the opposite order,
 // the event manager's second allocator and the work area taken from the strategy screens' allocator,
-// and a work area that the allocator cannot give skipping only the preloads that need it.
+// a work area that the allocator cannot give skipping only the preloads that need it, and the UI-part
+// groups' pictures kept between two loads while nobody watches.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,11 +10,17 @@
 #include <vector>
 
 #include "battle/field/btl_obj_manager.h"
+#include "core/fs/input_stream.h"
+#include "core/resource/resource_fixture.h"
 #include "core/file/err_log_file.h"
 #include "events/event_manager.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_time.h"
+#include "shell/shell_services.h"
+#include "shell/zero_nin_mode.h"
 #include "strategy/turn/tacs_allocator.h"
 #include "strategy/turn/tacs_parts.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_anime_manager.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/mouse_cursor_manager.h"
@@ -21,25 +28,22 @@
 
 namespace tacs_parts_test {
 
-// The managers the parts are made through, the strategy screens' allocator over a block of the given
-// size, and the error log captured.
-class TacsPartsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The managers the parts are made through, standing in for the program's while the object lives,
+// and the strategy screens' allocator over a block of the given size; the parts are released and
+// the allocator ended when it goes.
+class CTacsManagers {
+public:
+    CTacsManagers()
+        : m_pSavedAnime(g_pQuorAnimeManager), m_pSavedBtlObj(g_pBtlObjManager),
+          m_pSavedNumbers(g_pSpriteNumberManager) {
         ResetTacsParts();
-        m_pSavedAnime = g_pQuorAnimeManager;
-        m_pSavedBtlObj = g_pBtlObjManager;
-        m_pSavedNumbers = g_pSpriteNumberManager;
         g_pQuorAnimeManager = &m_Anime;
         g_pBtlObjManager = &m_BtlObj;
         g_pSpriteNumberManager = &m_Numbers;
-        CErrLogFile::SetTap([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
-                                 &m_strLog);
         g_StandInJournal.Clear();
     }
-    void TearDown() override {
+    ~CTacsManagers() {
         UnloadTacsParts();
-        CErrLogFile::SetTap(nullptr, nullptr);
         pGetTacsAllocator()->Term();
         g_pQuorAnimeManager = m_pSavedAnime;
         g_pBtlObjManager = m_pSavedBtlObj;
@@ -47,11 +51,39 @@ protected:
         ResetTacsParts();
         g_StandInJournal.Clear();
     }
+    CTacsManagers(const CTacsManagers&) = delete;
+    CTacsManagers& operator=(const CTacsManagers&) = delete;
 
-    void GiveAllocator(uint32_t bytes) {
+    bool bGiveAllocator(uint32_t bytes) {
         m_pHeap = std::make_unique<uint64_t[]>(bytes / sizeof(uint64_t));
-        ASSERT_TRUE(pGetTacsAllocator()->Init(m_pHeap.get(), bytes, 4, 4, 16));
+        return pGetTacsAllocator()->Init(m_pHeap.get(), bytes, 4, 4, 16);
     }
+
+private:
+    CQuorAnimeManager m_Anime;
+    CBtlObjManager m_BtlObj;
+    CSpriteNumberManager m_Numbers;
+    CQuorAnimeManager* m_pSavedAnime;
+    CBtlObjManager* m_pSavedBtlObj;
+    CSpriteNumberManager* m_pSavedNumbers;
+    std::unique_ptr<uint64_t[]> m_pHeap;
+};
+
+// The managers, and the error log captured.
+class TacsPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_pManagers = std::make_unique<CTacsManagers>();
+        CErrLogFile::SetTap([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+                                 &m_strLog);
+    }
+    void TearDown() override {
+        UnloadTacsParts();
+        CErrLogFile::SetTap(nullptr, nullptr);
+        m_pManagers.reset();
+    }
+
+    void GiveAllocator(uint32_t bytes) { ASSERT_TRUE(m_pManagers->bGiveAllocator(bytes)); }
 
     static std::vector<std::string> Names() {
         std::vector<std::string> names;
@@ -68,13 +100,7 @@ protected:
     std::string m_strLog;
 
 private:
-    CQuorAnimeManager m_Anime;
-    CBtlObjManager m_BtlObj;
-    CSpriteNumberManager m_Numbers;
-    CQuorAnimeManager* m_pSavedAnime = nullptr;
-    CBtlObjManager* m_pSavedBtlObj = nullptr;
-    CSpriteNumberManager* m_pSavedNumbers = nullptr;
-    std::unique_ptr<uint64_t[]> m_pHeap;
+    std::unique_ptr<CTacsManagers> m_pManagers;
 };
 
 // Loading twice loads once; the release undoes it in the opposite order, gives every block back, and a
@@ -142,6 +168,105 @@ TEST_F(TacsPartsTest, MissingWorkAreaSkipsOnlyTheBattleObjects) {
         UnloadTacsParts();
         EXPECT_EQ(pGetTacsAllocator()->GetUsedSize(), 0u);
     }
+}
+
+// The managers of TacsPartsTest over real resources: two of the screens' groups (95, loaded before
+// the digit sprites, and 22, after them) and one group of no screen (300) read from UI-part archives
+// whose pictures are too large for the piece cache (every load reads the bundles again).
+class TacsPartsKeptTest : public restest::ResourceFixture {
+protected:
+    static constexpr EG1T kBaseGroup = static_cast<EG1T>(95);
+    static constexpr EG1T kScreenGroup = static_cast<EG1T>(22);
+    static constexpr EG1T kOtherGroup = static_cast<EG1T>(300);
+
+    void SetUp() override {
+        ResourceFixture::SetUp();
+        m_pManagers = std::make_unique<CTacsManagers>();
+        ASSERT_TRUE(m_pManagers->bGiveAllocator(2 * 1024 * 1024));
+        // Rows of no parts but the three groups', each over an archive of its own.
+        restest::Bytes table;
+        uint32_t first = 291;
+        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+            const bool ours = g == kBaseGroup || g == kScreenGroup || g == kOtherGroup;
+            restest::AppendBe32(table, ours ? 900 + static_cast<uint32_t>(g) : 1855);
+            restest::AppendBe32(table, ours ? first : 1);
+            restest::AppendBe32(table, ours ? first + 2 : 0);
+            if (ours) {
+                m_Resources[900 + static_cast<uint32_t>(g)] = restest::Lzp(restest::BuildLinkArchive(
+                    {{0, 0, 4, 4, 0}, {4, 0, 4, 4, 0}, {0, 4, 8, 4, 0}},
+                    restest::BuildTextures({{8, 8, static_cast<uint32_t>(g)}})));
+                first += 3;
+            }
+        }
+        StartArchives();
+        ASSERT_TRUE(InitPartsMgr(&m_Heap));
+        ovra::CByteArrayInputStream stream;
+        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
+        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
+    }
+    void TearDown() override {
+        SetZeroNinMode(false);
+        UnloadTacsParts();
+        TermPartsMgr();
+        m_pManagers.reset();
+        ResourceFixture::TearDown();
+    }
+
+    static CPartsMgr& Parts() { return *pGetPartsMgr(); }
+
+private:
+    std::unique_ptr<CTacsManagers> m_pManagers;
+};
+
+// While nobody watches, the screens' groups given back keep their pictures, and the next load takes
+// them with the platform reads and the stepped clock's passes of a fresh load; a release that is
+// seen gives them back, and a load that is seen drops every kept picture first.
+TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    RecordMainThread();
+    struct SCost {
+        int64_t nTicks;
+        uint32_t uiReads;
+    };
+    auto load = []() {
+        restest::CReadCounter reads;
+        const int64_t before = OSGetTime();
+        LoadTacsParts();
+        return SCost{OSGetTime() - before, reads.uiReads()};
+    };
+    load();
+    UnloadTacsParts();
+    EXPECT_FALSE(Parts().isKept(kBaseGroup)) << "seen: released";
+    const SCost fresh = load();
+    EXPECT_GT(fresh.nTicks, 0);
+    // A load that costs what the fresh one did and leaves the groups loaded, none kept.
+    auto expectAsFresh = [&fresh](const SCost& cost, EG1T keptBefore) {
+        EXPECT_EQ(cost.nTicks, fresh.nTicks);
+        EXPECT_EQ(cost.uiReads, fresh.uiReads);
+        EXPECT_FALSE(Parts().isKept(keptBefore));
+        EXPECT_FALSE(Parts().isKept(kBaseGroup));
+        EXPECT_EQ(Parts().nGetRefCount(kScreenGroup), 1);
+    };
+    CQuorSurface* base = Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr);
+    ASSERT_NE(base, nullptr);
+
+    SetZeroNinMode(true);
+    UnloadTacsParts();
+    EXPECT_TRUE(Parts().isKept(kBaseGroup));
+    EXPECT_TRUE(Parts().isKept(kScreenGroup));
+    EXPECT_EQ(Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr), nullptr) << "kept is not loaded";
+    expectAsFresh(load(), kScreenGroup);
+    EXPECT_EQ(Parts().pGetParts(static_cast<ESurfaceParts>(291), nullptr), base) << "the kept pictures";
+
+    // Kept while nobody watched, then a screen that is seen: it reads its own pictures, and those of
+    // other groups kept go as well.
+    UnloadTacsParts();
+    ASSERT_TRUE(Parts().Load(kOtherGroup, -1, nullptr));
+    Parts().UnLoadKeeping(kOtherGroup);
+    ASSERT_TRUE(Parts().isKept(kOtherGroup));
+    SetZeroNinMode(false);
+    expectAsFresh(load(), kOtherGroup);
+    plat::SteppedClockStop();
 }
 
 }  // namespace tacs_parts_test

@@ -6,6 +6,7 @@
 
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
+#include "platform/kernel/os_time.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 
@@ -453,11 +454,48 @@ TEST_F(PartsMgrTest, AKeptGroupLoadsAgainAsAFreshLoad)
     EXPECT_EQ(m_Heap.GetUsedSize(), used);
 }
 
+// On the stepped clock a kept group's load takes the platform reads and the wait passes of a fresh
+// load of the same group: the game's time goes on as if its pictures had been read again.
+TEST_F(PartsMgrTest, AKeptGroupsLoadTakesTheReadsAndPassesOfAFreshLoad)
+{
+    // A picture too large for the piece cache: every load reads the bundle again.
+    StartWith(restest::BuildLinkArchive({{0, 0, 16, 8, 0}, {16, 0, 16, 8, 0}, {1, 2, 3, 4, 1}},
+                                        restest::BuildTextures({{8, 8, 1}, {3, 3, 2}})));
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    RecordMainThread();
+    struct SCost {
+        int64_t nTicks;
+        uint32_t uiReads;
+    };
+    auto load = [this]() {
+        restest::CReadCounter reads;
+        const int64_t before = OSGetTime();
+        EXPECT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+        return SCost{OSGetTime() - before, reads.uiReads()};
+    };
+    load();
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    const SCost fresh = load();
+    EXPECT_GT(fresh.nTicks, 0);
+    m_Parts.UnLoadKeeping(kGroup2);
+    ASSERT_TRUE(m_Parts.isKept(kGroup2));
+    const SCost kept = load();
+    EXPECT_FALSE(m_Parts.isKept(kGroup2));
+    EXPECT_EQ(kept.nTicks, fresh.nTicks);
+    EXPECT_EQ(kept.uiReads, fresh.uiReads);
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    const SCost again = load();
+    EXPECT_EQ(again.nTicks, fresh.nTicks);
+    EXPECT_EQ(again.uiReads, fresh.uiReads);
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    plat::SteppedClockStop();
+}
+
 // Kept pictures give way: to a group that finds no room for its own (loaded once more from the
 // archive it read), to a new group table, to DropKept and to Term; and at most kKeptGroupNum are kept.
 TEST_F(PartsMgrTest, KeptGroupsGiveWayWhenRoomIsShortAndAtTheEnd)
 {
-    // Groups 2 to 11 over archives 900 to 909, each as group 2's.
+    // Groups 2 to kKeptGroupNum + 3 over archives from 900 on, each as group 2's.
     Bytes table;
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
         const bool ours = g >= 2 && g < 2 + CPartsMgr::kKeptGroupNum + 2;

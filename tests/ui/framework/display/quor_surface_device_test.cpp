@@ -1,8 +1,8 @@
 // A surface's device texture on the null backend: made on first use and holding the picture, brought
 // up to date after the processor changed the picture and only then, read back into the picture after
 // the GPU drew into it, given to the device's draws without the picture (the null backend draws
-// nothing), and forgotten (not released) once its device is gone; and whole fills kept until the
-// picture or the texture is next read.
+// nothing), and forgotten (not released) once its device is gone; whole fills kept until the
+// picture or the texture is next read; and a new picture's clear put off until it is first reached.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -172,6 +172,64 @@ TEST_F(QuorSurfaceDeviceTest, ATextureOfADeviceThatIsGoneIsForgottenAndMadeAgain
     // A surface without an image has no texture.
     CQuorSurface empty;
     EXPECT_EQ(empty.pGetDeviceTexture(), nullptr);
+}
+
+}  // namespace quor_surface_device_test
+
+namespace quor_surface_device_test {
+
+// Whatever first reaches a new picture finds every byte of it 0 (its row padding too), although the
+// memory it was made in held other bytes: the clear is only put off, never skipped.
+TEST_F(QuorSurfaceDeviceTest, ANewPictureIsClearWhereverItIsFirstReached)
+{
+    const uint32_t bytes = m_Surface.uiGetImageBytes();
+    const uint32_t pitch = m_Surface.uiGetPitchBytes();
+    ASSERT_GT(pitch, 20u * 4) << "a picture whose rows carry padding";
+    auto fresh = [bytes](CQuorSurface& surface) {
+        for (int32_t i = 0; i < 4; ++i) {
+            uint8_t* dirty = new uint8_t[bytes];
+            std::memset(dirty, 0xAB, bytes);
+            delete[] dirty;
+        }
+        ASSERT_TRUE(surface.bCreateImage(20, 10, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    };
+    auto allZero = [bytes](CQuorSurface& surface) {
+        uint32_t* pixels = nullptr;
+        surface.pdwGetPixelDataAndLock(&pixels);
+        const uint8_t* at = reinterpret_cast<const uint8_t*>(pixels);
+        bool zero = at != nullptr;
+        for (uint32_t i = 0; zero && i < bytes; ++i) {
+            zero = at[i] == 0;
+        }
+        surface.UnlockPixelData();
+        return zero;
+    };
+    struct SCase {
+        const char* pszName;
+        void (*pfnReach)(CQuorSurface&);
+    };
+    const SCase kCases[] = {
+        {"locked", [](CQuorSurface&) {}},
+        {"one pixel read", [](CQuorSurface& s) { EXPECT_EQ(s.dwGetPixel(19, 9), 0u); }},
+        {"its texture made", [](CQuorSurface& s) {
+             ovra::CCafeTexture* texture = s.pGetDeviceTexture();
+             ASSERT_NE(texture, nullptr);
+             EXPECT_EQ(TexturePixel(texture, 19, 9), 0u);
+         }},
+        {"a part filled", [](CQuorSurface& s) {
+             s.DrawFill(CREGION(0, 0, 1, 1), 0xFFFFFFFFu, kStore, 0);
+             EXPECT_EQ(s.dwGetPixel(0, 0), 0xFFFFFFFFu);
+             s.DrawFill(CREGION(0, 0, 1, 1), 0, kStore, 0);
+         }},
+        {"a whole fill of 0 put off", [](CQuorSurface& s) { s.DrawFillClear(0); }},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        CQuorSurface surface;
+        fresh(surface);
+        c.pfnReach(surface);
+        EXPECT_TRUE(allZero(surface));
+    }
 }
 
 }  // namespace quor_surface_device_test
