@@ -1,11 +1,13 @@
 // The display manager's frame: the device's frame opened (the back buffer cleared), the active sprite
 // screen drawn into the off-screen picture through the device, the picture put on the back buffer as
-// one quad at the screen scale, the frame closed and presented to the TV and the GamePad through the
-// shell's present step; and the frame nobody sees, stepped and presented but not drawn. The rendering
-// hold suspends the frame.
+// one quad at the screen scale (at full scale over a back buffer of its own shape, copied instead), the
+// frame closed and presented to the TV and the GamePad through the shell's present step; and the frame
+// nobody sees, stepped and presented but not drawn. The rendering hold suspends the frame.
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
+#include "gfx/resources/cafe_surface.h"
 #include "gfx/resources/cafe_texture.h"
+#include "platform/gx2/gx2_calls.h"
 #include "shell/platform_startup.h"
 #include "ui/framework/quor_display_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -24,15 +26,63 @@ constexpr ovra::S_FLOAT_RECT kWholeTexture = {0.0f, 0.0f, 1.0f, 1.0f};
 constexpr ovra::S_RGBA8 kWhite = {255, 255, 255, 255};
 constexpr float kScreenDepth = 0.5f;
 
-// Puts the picture's texture on the current target (the back buffer) over quad.
+// The back buffer's surface when the quad lays the picture on it texel for texel: the quad covers the
+// whole back buffer, which has the picture's size, format and sampling, and the picture's texture
+// shows its channels unswizzled. The white modulation keeps every texel's colour, so a copy of the
+// picture's surface then leaves the same colours as the drawn quad. Null otherwise.
+GX2Surface* pCopyTarget(ovra::CCafeGraphicsDevice* device, const ovra::CCafeTexture& texture,
+                        const ovra::S_FLOAT_RECT& quad) {
+    const ovra::CCafeSurface* back = device->pGetCurrentBackBuffer();
+    if (back == nullptr || back->surface.rtData == nullptr) {
+        return nullptr;
+    }
+    GX2Surface& to = back->surface.rtData->colorBuffer.surface;
+    const GX2Texture& view = texture.GetElem().texture;
+    const GX2Surface& from = view.surface;
+    const bool whole = quad.left == 0.0f && quad.top == 0.0f && quad.right == static_cast<float>(to.width) &&
+                       quad.bottom == static_cast<float>(to.height);
+    const bool sameShape = from.dim == GX2_SURFACE_DIM_2D && to.dim == GX2_SURFACE_DIM_2D && from.width == to.width &&
+                           from.height == to.height && from.format == to.format && from.aa == to.aa;
+    const bool plainView = view.compSel == GX2_COMP_SEL_RGBA && view.viewFirstMip == 0 && view.viewFirstSlice == 0;
+    return whole && sameShape && plainView && from.image != nullptr && to.image != nullptr ? &to : nullptr;
+}
+
+// Puts the picture's texture on the current target (the back buffer) over quad: colour times white,
+// at full alpha (the texture operation takes the vertex's alpha). Where the picture can be copied it
+// is, and only its alpha is drawn over it, flat, which shades no texel. The pipeline state is left as
+// the drawn quad leaves it either way.
 void DrawPicture(ovra::CCafeGraphicsDevice* device, ovra::CCafeTexture* texture, const ovra::S_FLOAT_RECT& quad) {
-    if (texture == nullptr || !device->Begin2D()) {
+    if (texture == nullptr) {
+        return;
+    }
+    GX2Surface* copyTo = pCopyTarget(device, *texture, quad);
+    if (copyTo != nullptr) {
+        GX2CopySurface(&texture->GetElem().texture.surface, 0, 0, copyTo, 0, 0);
+    }
+    if (!device->Begin2D()) {
         return;
     }
     device->SetAlphaBlendEnable(0, false);
     device->SetAlphaTestEnable(false);
     device->SetDepthTestEnable(false);
     device->SetDepthWriteEnable(false);
+    if (copyTo != nullptr) {
+        const ovra::S_GD_RENDER_STATE& state = device->GetRenderState();
+        const bool colour = state.abColourWrite[0];
+        const bool alpha = state.abAlphaWrite[0];
+        device->SetColourWriteEnable(0, false, true);
+        device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_COLOUR, nullptr);
+        device->Draw2DSpriteInternal(quad, kWholeTexture, kWhite, kScreenDepth);
+        device->End2D();
+        device->SetColourWriteEnable(0, colour, alpha);
+        if (device->Begin2D()) {
+            device->SetTexture(0, &texture->GetElem());
+            device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_MODULATE_RGB, nullptr);
+            device->End2D();
+        }
+        device->SetTexture(0, nullptr);
+        return;
+    }
     device->SetTexture(0, &texture->GetElem());
     device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_MODULATE_RGB, nullptr);
     device->Draw2DSpriteInternal(quad, kWholeTexture, kWhite, kScreenDepth);

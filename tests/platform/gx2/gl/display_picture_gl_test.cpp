@@ -213,6 +213,32 @@ TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFra
     g_WindowSystem.RenderRelease();
 }
 
+// The picture reaches the back buffer in its colours at full alpha, whatever alpha the picture holds:
+// a translucent sprite written as it is leaves alpha 128 in the picture, the cleared picture around it
+// its own. At full scale (the picture copied, its alpha laid over it) as at half scale (drawn). A
+// plain copy of the picture would leave the translucent alpha in the frame.
+TEST_F(DisplayPictureGl, ThePictureReachesTheBackBufferInItsColoursAtFullAlpha)
+{
+    CQuorSurface* translucent = pSurface(8, 8, 0x80F0781Eu);
+    pSprite(translucent, 10, CREGION(0, 0, 1280, 360), 0);
+    const struct {
+        int32_t nScale;
+        CNPOINT ptSprite;  // a presented pixel of the sprite
+        CNPOINT ptCleared; // one of the cleared picture
+    } cases[] = {{100, {640, 100}, {640, 600}}, {50, {640, 300}, {640, 500}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nScale);
+        g_WindowSystem.SetScreenScale(c.nScale);
+        const plat::SGx2Frame frame = Frame();
+        ExpectNear(frame, c.ptSprite.x, c.ptSprite.y, {240, 120, 30}, "the sprite's colour");
+        ExpectNear(frame, c.ptCleared.x, c.ptCleared.y, {0, 0, 0}, "the cleared picture");
+        for (const CNPOINT& at : {c.ptSprite, c.ptCleared, CNPOINT(0, 0), CNPOINT(1279, 719)}) {
+            EXPECT_EQ(picture_golden::pcPixel(frame, static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y))[3], 255)
+                << at.x << "," << at.y;
+        }
+    }
+}
+
 // Every frame of the display reaches the GamePad as well as the TV: the GamePad's presented picture
 // is the TV's, and it follows the picture when the picture changes (a GamePad left on an earlier
 // frame, or never given one, fails here).
