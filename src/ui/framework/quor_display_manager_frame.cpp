@@ -24,10 +24,20 @@ constexpr ovra::S_FLOAT_RECT kWholeTexture = {0.0f, 0.0f, 1.0f, 1.0f};
 constexpr ovra::S_RGBA8 kWhite = {255, 255, 255, 255};
 constexpr float kScreenDepth = 0.5f;
 
-// Puts the picture's texture on the current target (the back buffer) over quad.
-void DrawPicture(ovra::CCafeGraphicsDevice* device, ovra::CCafeTexture* texture, const ovra::S_FLOAT_RECT& quad) {
+// Puts the picture's texture on the current target (the back buffer) over quad. At the full scale
+// every pixel takes its own texel at its centre, where a linear filter gives the texel itself: the
+// texture is then sampled by point, the same pixels at less cost, and its filter set back after.
+void DrawPicture(ovra::CCafeGraphicsDevice* device, ovra::CCafeTexture* texture, const ovra::S_FLOAT_RECT& quad,
+                 bool fullScale) {
     if (texture == nullptr || !device->Begin2D()) {
         return;
+    }
+    ovra::S_CAFE_TEXCTX_ELEM& elem = texture->GetElem();
+    const ovra::OVRA_GD_TEXFILTER mag = elem.eGetMagFilter();
+    const ovra::OVRA_GD_TEXFILTER min = elem.eGetMinFilter();
+    const ovra::OVRA_GD_MIPFILTER mip = elem.eGetMipFilter();
+    if (fullScale) {
+        elem.SetTexFilterMode(ovra::OVRA_GD_TEXFILTER_POINT, ovra::OVRA_GD_TEXFILTER_POINT, mip);
     }
     device->SetAlphaBlendEnable(0, false);
     device->SetAlphaTestEnable(false);
@@ -38,6 +48,9 @@ void DrawPicture(ovra::CCafeGraphicsDevice* device, ovra::CCafeTexture* texture,
     device->Draw2DSpriteInternal(quad, kWholeTexture, kWhite, kScreenDepth);
     device->End2D();
     device->SetTexture(0, nullptr);
+    if (fullScale) {
+        elem.SetTexFilterMode(mag, min, mip);
+    }
 }
 
 }  // namespace quor_display_manager_frame
@@ -97,7 +110,7 @@ void CQuorDisplayManager::ManagedDrawScreen() {
         // A frame that cannot open is still presented.
         if (m_bFrameOpen) {
             DrawPicture(device, m_pOffScreen != nullptr ? m_pOffScreen->pGetDeviceTextureToDraw() : nullptr,
-                        m_rcLastScreenQuad);
+                        m_rcLastScreenQuad, m_nScreenScale == kFullScale);
             device->EndRendering(kFrameEndFlags);
             m_bFrameOpen = false;
         }
