@@ -1,12 +1,13 @@
 // The display on the gl backend, as a frame of the game shows it: sprites of every draw type with
 // vertex colours, a turned quad, depth-value draws, a line, surfaces filled and colour-transformed on
-// the processor, a screen effect in the middle of the order, the screen scale, the second sprite
-// screen's snapshot, a picture changed after it was first shown, draws into a surface larger than the
-// screen, and a test screen of a portrait from the portrait cache under a running effect of the effect
-// manager. Each frame runs the sprite passes into the off-screen picture and puts the picture on the
-// back buffer; the presented TV frame is compared with goldens and at pixels worked out from the
-// colours and blend equations. With the game's pixel shaders loaded from the resource bundles, depth
-// sources and side colours draw through them.
+// the processor, a screen effect in the middle of the order, the screen scale (the picture texel for
+// texel at the full scale, filtered below it), the second sprite screen's snapshot, a picture changed
+// after it was first shown, draws into a surface larger than the screen, and a test screen of a
+// portrait from the portrait cache under a running effect of the effect manager. Each frame runs the
+// sprite passes into the off-screen picture and puts the picture on the back buffer; the presented TV
+// frame is compared with goldens and at pixels worked out from the colours and blend equations. With
+// the game's pixel shaders loaded from the resource bundles, depth sources and side colours draw
+// through them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -171,6 +172,29 @@ TEST_F(DisplayPictureGl, AnEffectTransformsWhatLiesBelowItAndTheScaleShrinksTheP
     ExpectNear(frame, 330, 190, {127, 127, 127}, "inside it, darkened");
     ExpectNear(frame, 320 + 75, 180 + 75, {255, 255, 255}, "the sprite above the effect, at half size");
     EXPECT_TRUE(picture_golden::MatchesGolden("display_effect_half_scale", frame));
+}
+
+TEST_F(DisplayPictureGl, AtFullScaleThePictureKeepsEveryTexelAndAtHalfScaleItIsStillFiltered)
+{
+    // Columns of one pixel, black and white by turns.
+    constexpr int32_t kStripes = 64;
+    CQuorSurface* stripes = pSurface(kStripes, kStripes, 0xFF000000u);
+    for (int32_t x = 1; x < kStripes; x += 2) {
+        stripes->DrawFill(CREGION(x, 0, 1, kStripes), 0xFFFFFFFFu, static_cast<DRAW_TYPE>(0), 0);
+    }
+    pSprite(stripes, 10, CREGION(0, 0, kStripes, kStripes), 0);
+    const plat::SGx2Frame full = Frame();
+    for (int32_t x = 0; x < kStripes; ++x) {
+        const uint8_t level = (x % 2) != 0 ? 255 : 0;
+        ASSERT_EQ(At(full, x, 10), (SRgb{level, level, level})) << "column " << x;
+    }
+    // At scale 50 each pixel of the picture lies between two columns: the filter mixes them, as
+    // before the full-scale frames.
+    g_WindowSystem.SetScreenScale(50);
+    const plat::SGx2Frame half = Frame();
+    for (int32_t x = 320; x < 320 + kStripes / 2; ++x) {
+        ExpectNear(half, x, 190, {128, 128, 128}, "a pixel of the half-size stripes");
+    }
 }
 
 TEST_F(DisplayPictureGl, TheSecondScreenStartsWithTheFirstScreensPictureAndClosingBringsItBack)
