@@ -69,12 +69,17 @@ if(QUOR_TSAN)
 endif()
 
 # Sanitizer builds keep line tables only: reports still name files and lines, while the objects,
-# the links and the start of every test process stay small. The game's code is optimised a little
-# (-O1, as the sanitizers' own guides advise): unoptimised, its instrumented loops run the suite's
-# battles and content builds several times slower, which costs far more than -O1 costs to compile;
-# reports still name the lines. The tests' own code stays unoptimised (quor_test_code_options).
+# the links and the start of every test process stay small.
 if(QUOR_SANITIZE OR QUOR_TSAN)
-  target_compile_options(quor_options INTERFACE -g1
+  target_compile_options(quor_options INTERFACE -g1)
+endif()
+# Under AddressSanitizer the game's code is optimised a little (-O1, as the sanitizer's own guide
+# advises): unoptimised, its instrumented loops ran the suite's battles and content builds about four
+# times slower, which cost the suite far more than -O1 costs to compile (two to three times -O0);
+# reports still name the lines. The tests' own code stays unoptimised (quor_test_code_options). The
+# thread checker's build runs few tests, whose time -O1 would not win back.
+if(QUOR_SANITIZE)
+  target_compile_options(quor_options INTERFACE
     $<$<AND:$<CONFIG:Debug>,$<NOT:$<BOOL:$<TARGET_PROPERTY:QUOR_TEST_CODE>>>>:-O1>)
 endif()
 
