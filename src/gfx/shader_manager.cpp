@@ -47,6 +47,7 @@ bool CShaderManager::bSetUpPixelShader()
     m_pPictParams = m_apShader[0]->GetShaderParamHandleByNameImpl("pict_params");
     m_pFrndParams = m_apShader[0]->GetShaderParamHandleByNameImpl("frnd_params");
     m_pSnpParams = m_apShader[0]->GetShaderParamHandleByNameImpl("snp_params");
+    m_pTileParams = m_apShader[0]->GetShaderParamHandleByNameImpl("tile_params");
     for (int32_t id = 1; id < kPixelShaderCount; ++id) {
         m_apParams[id - 1] = m_apShader[id]->GetShaderParamHandleByNameImpl("params");
     }
@@ -71,6 +72,7 @@ void CShaderManager::CleanUpPixelShader()
     m_pPictParams = nullptr;
     m_pFrndParams = nullptr;
     m_pSnpParams = nullptr;
+    m_pTileParams = nullptr;
     for (const void*& handle : m_apParams) {
         handle = nullptr;
     }

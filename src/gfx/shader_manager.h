@@ -63,6 +63,7 @@ public:
     const void* pGetPictParams() const { return m_pPictParams; }
     const void* pGetFrndParams() const { return m_pFrndParams; }
     const void* pGetSnpParams() const { return m_pSnpParams; }
+    const void* pGetTileParams() const { return m_pTileParams; }
     // "params" of shaders 1-5; null for any other id.
     const void* pGetParams(E_PIXELSHADER_ID id) const;
 
@@ -77,6 +78,7 @@ private:
     const void* m_pPictParams = nullptr;
     const void* m_pFrndParams = nullptr;
     const void* m_pSnpParams = nullptr;
+    const void* m_pTileParams = nullptr;
     const void* m_apParams[kPixelShaderCount - 1] = {};  // shaders 1-5
     float m_fScale = 1.0f;
 };

@@ -213,8 +213,7 @@ void CQuorViewSprite::RenderViewWithShader(const SFriendUnitFormationInfo* circl
     SetBlock(device, shader, g_pShaderManager->pGetPictParams(), constants.afView, kPictParamFloats);
     SetBlock(device, shader, g_pShaderManager->pGetFrndParams(), &constants.aafCircle[0][0], kFrndParamFloats);
     SetBlock(device, shader, g_pShaderManager->pGetSnpParams(), constants.afTactic, kSnpParamFloats);
-    SetBlock(device, shader, shader->GetShaderParamHandleByNameImpl("tile_params"), constants.afTiles,
-             btl_view::kSightTileFloats);
+    SetBlock(device, shader, g_pShaderManager->pGetTileParams(), constants.afTiles, btl_view::kSightTileFloats);
     const ovra::S_FLOAT_RECT position = {0.0f, 0.0f, f(picture->nGetWidth()), f(picture->nGetHeight())};
     const ovra::S_FLOAT_RECT uv = {0.0f, 0.0f, 1.0f, 1.0f};
     bQueueSurfaceQuad(device, position, uv, ovra::S_RGBA8{255, 255, 255, 255}, 0.0f);

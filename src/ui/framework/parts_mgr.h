@@ -89,9 +89,10 @@ public:
     void UnLoad(EG1T group, int32_t index, const char* name);
     // As UnLoad, but the last reference keeps the group's surfaces aside (at most kKeptGroupNum
     // groups, room for every group of the strategy screens, a battle and a clash; beyond them it
-    // releases) for the group's next Load of the same opening of the resource bundles. A kept group is not loaded: no lookup finds its parts. Its next Load still
-    // opens the archive (its reads, their passes and their failures are a fresh load's) but makes no
-    // surfaces. Only for groups whose surfaces nobody changes while they are loaded.
+    // releases) for the group's next Load of the same opening of the resource bundles. A kept group
+    // is not loaded: no lookup finds its parts. Its next Load still opens the archive (its reads,
+    // their passes and their failures are a fresh load's) but makes no surfaces. Only for groups
+    // whose surfaces nobody changes while they are loaded.
     void UnLoadKeeping(EG1T group);
     // Releases every kept group's surfaces. A fresh load that cannot be made releases them too and
     // tries once more from the archive it read.

@@ -1,7 +1,7 @@
 // A surface's device texture: made on first use while a graphics device exists, brought up to date
 // with the picture after the processor changed it, and read back into the picture after the GPU drew
-// into it; a new picture's clear and whole fills kept until the picture is next reached; and the depth texture standing for its
-// Z/alpha picture on the device.
+// into it; a new picture's clear and whole fills kept until the picture is next reached; and the
+// depth texture standing for its Z/alpha picture on the device.
 #include <algorithm>
 #include <cstring>
 #include <utility>
