@@ -51,12 +51,21 @@ bool CFileResMan::bRead(void* buffer, uint32_t size, uint32_t* got) const { retu
 
 bool CFileResMan::bRead(void* buffer, uint32_t size, uint32_t* got, int32_t /*pump*/) const
 {
+    return bRequest(buffer, size, got, true);
+}
+
+bool CFileResMan::bPass(void* scratch, uint32_t size, uint32_t* got) const { return bRequest(scratch, size, got, false); }
+
+bool CFileResMan::bRequest(void* buffer, uint32_t size, uint32_t* got, bool deliver) const
+{
     CResManager* manager = pGetResManager();
     if (manager == nullptr || m_uiResourceId >= kNoResourceId) {
         return false;
     }
     uint32_t count = 0;
-    if (!manager->RequirePart(m_uiResourceId, m_uiPosition, size, static_cast<uint8_t*>(buffer), &count, 0)) {
+    uint8_t* bytes = static_cast<uint8_t*>(buffer);
+    if (!(deliver ? manager->RequirePart(m_uiResourceId, m_uiPosition, size, bytes, &count, 0)
+                  : manager->PassPart(m_uiResourceId, m_uiPosition, size, bytes, &count, 0))) {
         return false;
     }
     m_uiPosition += count;

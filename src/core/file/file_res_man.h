@@ -31,6 +31,10 @@ public:
     // Reads size bytes at the position (which may run on past the resource, inside the bundle) and
     // advances the position by the count; true only when all size bytes came. pump is not used.
     bool bRead(void* buffer, uint32_t size, uint32_t* got, int32_t pump) const override;
+    // bRead for a caller that does not look at the bytes: the same result, count, position, wait
+    // passes and cached pieces, but a piece of a member kept in memory is not copied; scratch (size
+    // bytes) receives bytes only where they must be read.
+    bool bPass(void* scratch, uint32_t size, uint32_t* got) const;
     // Opening by name or for writing is refused.
     virtual bool bOpenToRead(const char* name);
     virtual bool bOpenToWrite(const char* name);
@@ -48,6 +52,9 @@ public:
     uint32_t uiGetPosition() const { return m_uiPosition; }
 
 private:
+    // bRead, or bPass when deliver is false.
+    bool bRequest(void* buffer, uint32_t size, uint32_t* got, bool deliver) const;
+
     uint32_t m_uiResourceId;        // kNoResourceId when none is open
     mutable uint32_t m_uiPosition;  // read position within the resource
 };

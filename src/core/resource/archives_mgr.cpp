@@ -27,8 +27,10 @@ CKeptBytes& rDecodedArchives()
 
 // Reads resource id whole, as a resource file, into a new block of the allocator; its size through
 // size. Null when the resource cannot be opened or read whole, is too short to be an archive, or the
-// block cannot be allocated.
-uint8_t* pReadResource(int32_t id, int32_t pump, ovra::IMemoryAllocator* allocator, uint32_t* size)
+// block cannot be allocated. With bytesWanted false the read is made for what it does alone (see
+// CFileResMan::bPass): the block may not hold the resource.
+uint8_t* pReadResource(int32_t id, int32_t pump, ovra::IMemoryAllocator* allocator, uint32_t* size,
+                       bool bytesWanted = true)
 {
     CFileResMan file;
     if (allocator == nullptr || id < 0 || !file.bOpen(static_cast<uint32_t>(id), pump)) {
@@ -43,7 +45,8 @@ uint8_t* pReadResource(int32_t id, int32_t pump, ovra::IMemoryAllocator* allocat
         return nullptr;
     }
     uint32_t got = 0;
-    if (!file.bRead(block, resourceSize, &got, pump) || got != resourceSize) {
+    const bool read = bytesWanted ? file.bRead(block, resourceSize, &got, pump) : file.bPass(block, resourceSize, &got);
+    if (!read || got != resourceSize) {
         allocator->Free(block);
         return nullptr;
     }
@@ -209,13 +212,14 @@ bool CArchiveInputStream::Open(uint32_t id)
     if (bytes != nullptr && keptSize == decodedSize) {
         // Read as a fresh decode reads (an archive no slot holds comes through a passing block of the
         // work allocator), so that it fails where that would and its reads pass as theirs do; only
-        // the decoding is spared. The read itself stays: it may be answered from the part cache
-        // without a wait pass, and it takes a slot of that cache, so one answered read's pass in its
-        // place would move the game's time on the stepped clock.
+        // the decoding is spared. The read request itself stays: it may be answered from the part
+        // cache without a wait pass, and it takes a slot of that cache, so one answered read's pass in
+        // its place would move the game's time on the stepped clock. Its bytes are not wanted, so a
+        // kept member is not copied into the passing block.
         bool read = true;
         if (!manager->bHolds(static_cast<int32_t>(id))) {
             uint32_t packedSize = 0;
-            uint8_t* packed = pReadResource(static_cast<int32_t>(id), 0, work, &packedSize);
+            uint8_t* packed = pReadResource(static_cast<int32_t>(id), 0, work, &packedSize, false);
             read = packed != nullptr;
             if (packed != nullptr) {
                 work->Free(packed);

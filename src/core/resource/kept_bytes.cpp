@@ -1,4 +1,4 @@
-// Bytes kept across reads: lookup, copy out, keeping with least-recently-used room.
+// Bytes kept across reads: lookup, copy out or shared, keeping with least-recently-used room.
 #include "core/resource/kept_bytes.h"
 
 #include <cstring>
@@ -60,9 +60,27 @@ std::shared_ptr<const uint8_t[]> CKeptBytes::pShare(uint32_t id, uint32_t openin
     return m_aEntries[e].pData;
 }
 
+bool CKeptBytes::bKeepable(uint32_t opening, uint32_t size) const
+{
+    return size != 0 && opening != 0 && size <= m_uiLimitBytes / 4;
+}
+
 void CKeptBytes::Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint32_t size)
 {
-    if (bytes == nullptr || size == 0 || opening == 0 || size > m_uiLimitBytes / 4) {
+    if (bytes == nullptr || !bKeepable(opening, size)) {
+        return;
+    }
+    std::shared_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[size], std::default_delete<uint8_t[]>());
+    if (copy == nullptr) {
+        return;
+    }
+    std::memcpy(copy.get(), bytes, size);
+    KeepShared(id, opening, std::move(copy), size);
+}
+
+void CKeptBytes::KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8_t[]> block, uint32_t size)
+{
+    if (block == nullptr || !bKeepable(opening, size)) {
         return;
     }
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -70,7 +88,7 @@ void CKeptBytes::Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint3
     if (existing >= 0) {
         DropLocked(existing);
     }
-    // Room: drop what belongs to another opening, then the least recently used, until the copy fits
+    // Room: drop what belongs to another opening, then the least recently used, until the block fits
     // and an entry is free.
     for (int32_t e = 0; e < kEntryNum; ++e) {
         if (m_aEntries[e].pData != nullptr && m_aEntries[e].uiOpening != opening) {
@@ -96,13 +114,8 @@ void CKeptBytes::Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint3
         }
         DropLocked(oldest);
     }
-    std::shared_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[size], std::default_delete<uint8_t[]>());
-    if (copy == nullptr) {
-        return;
-    }
-    std::memcpy(copy.get(), bytes, size);
     SEntry& entry = m_aEntries[free];
-    entry.pData = std::move(copy);
+    entry.pData = std::move(block);
     entry.uiId = id;
     entry.uiOpening = opening;
     entry.uiSize = size;

@@ -25,6 +25,9 @@ public:
     // Keeps a copy of the bytes, making room by giving back the least recently used. Nothing is kept
     // for an empty or too large block, an opening of 0, or when the copy cannot be had.
     void Keep(uint32_t id, uint32_t opening, const uint8_t* bytes, uint32_t size);
+    // Keeps the block itself (size bytes), shared with the caller, as Keep keeps its copy; the
+    // caller no longer writes to it.
+    void KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8_t[]> block, uint32_t size);
     // Gives back every kept copy.
     void Clear();
 
@@ -41,6 +44,8 @@ private:
         uint64_t ullLastUse = 0;
     };
 
+    // Whether a block of size bytes may be kept at all.
+    bool bKeepable(uint32_t opening, uint32_t size) const;
     // The entry of id and opening, or -1; the caller holds the lock.
     int32_t nFindLocked(uint32_t id, uint32_t opening) const;
     void DropLocked(int32_t entry);

@@ -219,6 +219,18 @@ bool CResManager::Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint3
 bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got,
                               int32_t noCache)
 {
+    return bRequirePiece(id, offset, size, buffer, got, noCache, true);
+}
+
+bool CResManager::PassPart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* scratch, uint32_t* got,
+                           int32_t noCache)
+{
+    return bRequirePiece(id, offset, size, scratch, got, noCache, false);
+}
+
+bool CResManager::bRequirePiece(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got,
+                                int32_t noCache, bool deliver)
+{
     IResourceCache* cache = g_CoreHooks.pResourceCache;
     if (buffer != nullptr && cache != nullptr && cache->bCopyFromPartCache(id, offset, size, buffer, size, got)) {
         return true;
@@ -230,7 +242,10 @@ bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8
         size > memberSize) {
         return false;
     }
-    const int32_t kept = nPieceFromKeptMember(id, bundle, start, memberSize, offset, size, buffer, noCache == 0);
+    const uint8_t* piece = nullptr;
+    std::shared_ptr<const uint8_t[]> hold;
+    const int32_t kept = nPieceFromKeptMember(id, bundle, start, memberSize, offset, size, buffer, noCache == 0,
+                                              deliver, &piece, &hold);
     if (kept < 0) {
         return false;
     }
@@ -239,7 +254,7 @@ bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8
             *got = size;
         }
         if (noCache == 0 && cache != nullptr) {
-            cache->EntryToPartCache(id, offset, size, buffer, size);
+            cache->EntryToPartCache(id, offset, size, piece, size);
         }
         return true;
     }
@@ -262,14 +277,25 @@ bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8
 }
 
 int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t start, uint32_t memberSize,
-                                          uint32_t offset, uint32_t size, uint8_t* buffer, bool keep)
+                                          uint32_t offset, uint32_t size, uint8_t* buffer, bool keep, bool deliver,
+                                          const uint8_t** piece, std::shared_ptr<const uint8_t[]>* hold)
 {
     if (m_uiOpening == 0 || memberSize == 0 || memberSize > kKeptMemberBytes || offset > memberSize ||
         size > memberSize - offset) {
         return 0;
     }
     CKeptBytes& kept = rKeptMembers();
-    if (kept.bCopy(id, m_uiOpening, offset, size, buffer)) {
+    bool answered = false;
+    if (deliver) {
+        answered = kept.bCopy(id, m_uiOpening, offset, size, buffer);
+        *piece = buffer;
+    } else {
+        uint32_t keptSize = 0;
+        *hold = kept.pShare(id, m_uiOpening, &keptSize);
+        answered = *hold != nullptr && keptSize == memberSize;
+        *piece = answered ? hold->get() + offset : nullptr;
+    }
+    if (answered) {
         // The piece's own read would have taken its wait pass.
         return CAFile::bTakeAnsweredReadPass(0) ? 1 : -1;
     }
@@ -277,14 +303,20 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
         !bSeekBundle(bundle, start)) {
         return 0;
     }
-    // One read of the whole member in place of the piece's.
-    std::unique_ptr<uint8_t[]> whole(new (std::nothrow) uint8_t[memberSize]);
+    // One read of the whole member in place of the piece's; the block read is the one kept.
+    std::shared_ptr<uint8_t[]> whole(new (std::nothrow) uint8_t[memberSize], std::default_delete<uint8_t[]>());
     uint32_t count = 0;
     if (whole == nullptr || !m_apFiles[bundle]->bRead(whole.get(), memberSize, &count, 0) || count != memberSize) {
         return 0;
     }
-    kept.Keep(id, m_uiOpening, whole.get(), memberSize);
-    std::copy_n(whole.get() + offset, size, buffer);
+    kept.KeepShared(id, m_uiOpening, whole, memberSize);
+    if (deliver) {
+        std::copy_n(whole.get() + offset, size, buffer);
+        *piece = buffer;
+    } else {
+        *piece = whole.get() + offset;
+    }
+    *hold = std::move(whole);
     return 1;
 }
 

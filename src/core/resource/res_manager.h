@@ -2,6 +2,7 @@
 // and requests for whole resources or byte ranges by global resource id, through the resource cache.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 class CAFile;
 
@@ -65,8 +66,14 @@ public:
     // (the member is read whole at the first such piece asked without noCache, and kept while the
     // bundles stay open), so a resource read again and again, or in many small pieces, costs one read
     // of the bundle.
-    static constexpr uint32_t kKeptMemberBytes = 4u << 20;
+    static constexpr uint32_t kKeptMemberBytes = 8u << 20;
     bool RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got, int32_t noCache);
+    // RequirePart for a caller that does not look at the bytes (it reads a resource for what the read
+    // does, not for what it delivers): the same result and count, the same wait passes on the stepped
+    // clock, the same entries in the piece cache and the same member kept. A piece of a kept member is
+    // not copied: scratch (size bytes) receives bytes only where they come from the bundle or the
+    // piece cache.
+    bool PassPart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* scratch, uint32_t* got, int32_t noCache);
     // Size of resource id in bytes; 0 for an id not below the total.
     uint32_t unGetSize(uint32_t id) const;
 
@@ -96,13 +103,18 @@ private:
     // Positions the bundle file at an absolute offset; false when the offset is beyond the 31 bits a
     // seek takes or the file refuses.
     bool bSeekBundle(uint32_t bundle, uint64_t position) const;
+    // RequirePart; deliver false is PassPart.
+    bool bRequirePiece(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got, int32_t noCache,
+                       bool deliver);
     // The piece of a member from the member kept whole (taking the wait pass the piece's read would
-    // take), with keep reading and keeping it first when it is not kept: 1 when the piece is in the
-    // buffer; 0 when it is not kept and is not to be, the member is too large or does not lie inside
-    // its bundle, or it cannot be read (the caller reads the piece itself then); -1 when the pass ended
-    // the file system (the request fails).
+    // take), with keep reading and keeping it first when it is not kept: 1 when the piece is at
+    // *piece, in the buffer when deliver is set, else wherever the kept member holds it (*hold keeps
+    // that alive); 0 when it is not kept and is not to be, the member is too large or does not lie
+    // inside its bundle, or it cannot be read (the caller reads the piece itself then); -1 when the
+    // pass ended the file system (the request fails).
     int32_t nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t start, uint32_t memberSize, uint32_t offset,
-                                 uint32_t size, uint8_t* buffer, bool keep);
+                                 uint32_t size, uint8_t* buffer, bool keep, bool deliver, const uint8_t** piece,
+                                 std::shared_ptr<const uint8_t[]>* hold);
 
     uint8_t* m_apTables[kResBundleCount];
     CAFile* m_apFiles[kResBundleCount];

@@ -3,6 +3,7 @@
 
 #include "core/resource/archives_mgr.h"
 #include "core/resource/lzp.h"
+#include "platform/kernel/os_time.h"
 #include "resource_fixture.h"
 #include "support/codec/test_data.h"
 
@@ -237,6 +238,67 @@ TEST_F(ArchivesMgrTest, AnArchiveOpenedAgainFailsWhereAFreshOpenWould)
     pGetWorkAllocator()->Free(filler);
     EXPECT_TRUE(stream.Open(400));
     stream.Close();
+}
+
+// An archive opened again takes the wait passes on the stepped clock that its opening's reads take
+// when it is decoded afresh (the header and the packed archive, one pass each, none for a piece the
+// piece cache holds), for archives whose packed bytes fit a piece-cache slot, do not, or lie above
+// the size a kept member once had; the bytes are those of the archive.
+TEST_F(ArchivesMgrTest, AnArchiveOpenedAgainTakesTheWaitPassesOfItsReads)
+{
+    constexpr uint32_t kSmall = 100;
+    constexpr uint32_t kWide = 700;
+    constexpr uint32_t kLarge = 1300;
+    constexpr uint32_t kFiller = 101;
+    m_Plain[kSmall] = testcodec::MakeSample(testcodec::ESampleKind::Text, 5000, 1);
+    m_Plain[kWide] = restest::Pattern(200000, 2);
+    m_Plain[kLarge] = restest::Pattern((4u << 20) + 70000, 3);
+    for (const auto& [id, data] : m_Plain) {
+        m_Resources[id] = restest::Lzp(data);
+    }
+    ASSERT_GT(m_Resources[kWide].size(), CCafeCacheManager::kPartSlotSize);
+    ASSERT_GT(m_Resources[kLarge].size(), 4u << 20);
+    m_Resources[kFiller] = restest::Pattern(64, 4);
+    StartArchives();
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    RecordMainThread();
+    const int64_t pass = OSMillisecondsToTicks(16);
+
+    enum EStep { kOpen, kPushOut, kReopen };
+    struct SStep {
+        EStep step;
+        uint32_t id;
+        int32_t passes;
+    };
+    const SStep steps[] = {
+        {kOpen, kSmall, 2},  {kOpen, kSmall, 0}, {kPushOut, 0, 0}, {kOpen, kSmall, 2}, {kOpen, kWide, 2},
+        {kOpen, kWide, 1},   {kOpen, kSmall, 0}, {kOpen, kLarge, 2}, {kOpen, kLarge, 1}, {kOpen, kWide, 1},
+        {kOpen, kLarge, 1},  {kReopen, 0, 0},    {kOpen, kLarge, 2}, {kOpen, kSmall, 2}, {kOpen, kSmall, 0},
+    };
+    int32_t index = 0;
+    for (const SStep& s : steps) {
+        ++index;
+        if (s.step == kPushOut) {
+            Bytes piece(1);
+            uint32_t got = 0;
+            for (uint32_t i = 0; i < CCafeCacheManager::kPartSlotCount; ++i) {
+                ASSERT_TRUE(pGetResManager()->RequirePart(kFiller, i, 1, piece.data(), &got, 0));
+            }
+            continue;
+        }
+        if (s.step == kReopen) {
+            ASSERT_TRUE(InitResManager(&m_Heap));
+            continue;
+        }
+        const int64_t before = OSGetTime();
+        CArchiveInputStream stream;
+        ASSERT_TRUE(stream.Open(s.id)) << index;
+        EXPECT_EQ(OSGetTime() - before, s.passes * pass) << "step " << index << ", archive " << s.id;
+        Bytes read(stream.uiGetDecodedSize());
+        stream.Read(reinterpret_cast<char*>(read.data()), 0, static_cast<uint32_t>(read.size()));
+        EXPECT_EQ(read, m_Plain[s.id]) << index;
+    }
+    plat::SteppedClockStop();
 }
 
 }  // namespace

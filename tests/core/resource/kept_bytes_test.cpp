@@ -1,8 +1,10 @@
 // Bytes kept across reads: copies out of a kept block, the limit with the least recently used given
-// back first, the opening that owns the blocks, and a shared block outliving its place in the store.
+// back first, the opening that owns the blocks, a shared block outliving its place in the store, and
+// a block kept as the caller made it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/resource/kept_bytes.h"
@@ -87,6 +89,42 @@ TEST(KeptBytes, GivesBackTheLeastRecentlyUsedAndWhatAnotherOpeningRead)
     kept.Clear();
     EXPECT_EQ(kept.uiGetKeptCount(), 0u);
     EXPECT_EQ(kept.uiGetKeptBytes(), 0u);
+}
+
+// A block kept shared is the one the store answers with, under the same rules as a copy kept.
+TEST(KeptBytes, KeepsASharedBlockItselfUnderTheSameRules)
+{
+    CKeptBytes kept(4000);
+    const Bytes block = Block(1000, 21);
+    auto make = [&]() {
+        std::shared_ptr<uint8_t[]> shared(new uint8_t[block.size()]);
+        std::copy(block.begin(), block.end(), shared.get());
+        return shared;
+    };
+    const std::shared_ptr<uint8_t[]> first = make();
+    kept.KeepShared(7, 1, first, 1000);
+    uint32_t size = 0;
+    EXPECT_EQ(kept.pShare(7, 1, &size).get(), first.get()) << "no copy";
+    EXPECT_EQ(size, 1000u);
+    Bytes out(10);
+    ASSERT_TRUE(kept.bCopy(7, 1, 990, 10, out.data()));
+    EXPECT_TRUE(std::equal(block.end() - 10, block.end(), out.begin()));
+
+    // Not kept: null, empty, no opening, above a quarter of the limit.
+    kept.KeepShared(8, 1, nullptr, 1000);
+    kept.KeepShared(9, 1, make(), 0);
+    kept.KeepShared(10, 0, make(), 1000);
+    kept.KeepShared(11, 1, std::shared_ptr<uint8_t[]>(new uint8_t[1001]), 1001);
+    EXPECT_EQ(kept.uiGetKeptCount(), 1u);
+
+    // Room is made as for a copy: three more fill the limit, a fifth gives back the oldest.
+    for (uint32_t id = 12; id <= 15; ++id) {
+        kept.KeepShared(id, 1, make(), 1000);
+    }
+    EXPECT_EQ(kept.uiGetKeptBytes(), 4000u);
+    EXPECT_EQ(kept.pShare(7, 1, nullptr), nullptr);
+    kept.KeepShared(16, 2, make(), 1000);
+    EXPECT_EQ(kept.uiGetKeptCount(), 1u) << "a new opening gives back the old ones";
 }
 
 }  // namespace

@@ -384,6 +384,137 @@ TEST_F(ResManagerTest, APieceFromTheKeptMemberMovesTheSteppedClockAsARead)
     plat::SteppedClockStop();
 }
 
+// A request made for what it does alone (PassPart: no bytes wanted) does what the reading request
+// does, from every state a member and its piece can be in: the same result and count, the same wait
+// passes on the stepped clock (a read of the bundle or of the kept member takes one, a piece in the
+// piece cache none), the same reads of the bundle, and the same state behind it (what the same piece
+// asked again then costs, and its bytes).
+TEST_F(ResManagerTest, APassingRequestDoesWhatTheReadingRequestDoes)
+{
+    constexpr uint32_t kSmall = 60;   // 3,000 bytes
+    constexpr uint32_t kWide = 61;    // pieces above a piece-cache slot
+    constexpr uint32_t kLarge = 62;   // above the limit of a kept member
+    constexpr uint32_t kFiller = 63;  // pieces that push others out of the piece cache
+    m_Resources[kSmall] = Pattern(3000, 60);
+    m_Resources[kWide] = Pattern(300000, 61);
+    m_Resources[kLarge] = Pattern(CResManager::kKeptMemberBytes + 16, 62);
+    m_Resources[kFiller] = Pattern(64, 63);
+    WriteBundles();
+
+    struct SPiece {
+        uint32_t id, offset, size;
+        int32_t noCache;
+    };
+    std::vector<SPiece> pushOut;
+    for (uint32_t i = 0; i < CCafeCacheManager::kPartSlotCount; ++i) {
+        pushOut.push_back({kFiller, i, 1, 0});
+    }
+    auto with = [](std::vector<SPiece> a, const std::vector<SPiece>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct SCase {
+        const char* name;
+        std::vector<SPiece> before;  // read before, from the same opening
+        bool reopen;                 // the bundles opened again after them
+        SPiece piece;
+        bool ok;
+        int32_t passes;
+        int32_t againPasses;  // the same piece asked again
+    };
+    const SCase cases[] = {
+        {"fresh: the member read whole", {}, false, {kSmall, 100, 200, 0}, true, 1, 0},
+        {"another piece of the kept member", {{kSmall, 0, 100, 0}}, false, {kSmall, 500, 200, 0}, true, 1, 0},
+        {"the piece in the piece cache", {{kSmall, 500, 200, 0}}, false, {kSmall, 500, 200, 0}, true, 0, 0},
+        {"the piece pushed out of the piece cache", with({{kSmall, 500, 200, 0}}, pushOut), false,
+         {kSmall, 500, 200, 0}, true, 1, 0},
+        {"uncached, the member not kept", {}, false, {kSmall, 500, 200, 1}, true, 1, 1},
+        {"uncached, the member kept", {{kSmall, 0, 100, 0}}, false, {kSmall, 500, 200, 1}, true, 1, 1},
+        {"kept by the bundles' earlier opening", {{kSmall, 0, 100, 0}}, true, {kSmall, 500, 200, 0}, true, 1, 0},
+        {"a member above the kept limit", {}, false, {kLarge, 1000, 500, 0}, true, 1, 0},
+        {"a piece running past its member", {{kSmall, 0, 100, 0}}, false, {kSmall, 2990, 20, 0}, true, 1, 0},
+        {"a wide piece of the kept member", {{kWide, 0, 10, 0}}, false, {kWide, 0, 200000, 0}, true, 1, 1},
+        {"the whole member, fresh", {}, false, {kWide, 0, 300000, 0}, true, 1, 1},
+        {"larger than the member", {{kSmall, 0, 100, 0}}, false, {kSmall, 0, 3001, 0}, false, 0, 0},
+    };
+    const int64_t pass = OSMillisecondsToTicks(16);
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+    RecordMainThread();
+    struct SOutcome {
+        bool ok = false;
+        uint32_t got = 0;
+        int64_t ticks = 0;
+        uint32_t reads = 0;
+        bool againOk = false;
+        int64_t againTicks = 0;
+        uint32_t againReads = 0;
+        Bytes bytes;
+        Bytes againBytes;
+    };
+    auto request = [&](const SPiece& p, bool deliver, Bytes* into, uint32_t* got) {
+        CResManager* rm = pGetResManager();
+        return deliver ? rm->RequirePart(p.id, p.offset, p.size, into->data(), got, p.noCache)
+                       : rm->PassPart(p.id, p.offset, p.size, into->data(), got, p.noCache);
+    };
+    auto run = [&](const SCase& c, bool deliver) {
+        SOutcome out;
+        EXPECT_TRUE(InitResManager(&m_Heap));
+        Bytes buffer(c.piece.size + 1);
+        uint32_t got = 0;
+        for (const SPiece& p : c.before) {
+            Bytes scratch(p.size);
+            EXPECT_TRUE(request(p, true, &scratch, &got));
+        }
+        if (c.reopen) {
+            EXPECT_TRUE(InitResManager(&m_Heap));
+        }
+        {
+            restest::CReadCounter reads;
+            const int64_t before = OSGetTime();
+            got = 0;
+            out.ok = request(c.piece, deliver, &buffer, &got);
+            out.ticks = OSGetTime() - before;
+            out.reads = reads.uiReads();
+            out.got = got;
+            out.bytes.assign(buffer.begin(), buffer.begin() + c.piece.size);
+        }
+        {
+            restest::CReadCounter reads;
+            const int64_t before = OSGetTime();
+            std::fill(buffer.begin(), buffer.end(), 0);
+            out.againOk = request(c.piece, true, &buffer, &got);
+            out.againTicks = OSGetTime() - before;
+            out.againReads = reads.uiReads();
+            out.againBytes.assign(buffer.begin(), buffer.begin() + c.piece.size);
+        }
+        return out;
+    };
+    for (const SCase& c : cases) {
+        const SOutcome reading = run(c, true);
+        const SOutcome passing = run(c, false);
+        EXPECT_EQ(reading.ok, c.ok) << c.name;
+        EXPECT_EQ(reading.ticks, c.passes * pass) << c.name;
+        EXPECT_EQ(reading.againTicks, c.againPasses * pass) << c.name;
+        EXPECT_EQ(passing.ok, reading.ok) << c.name;
+        EXPECT_EQ(passing.got, reading.got) << c.name;
+        EXPECT_EQ(passing.ticks, reading.ticks) << c.name;
+        EXPECT_EQ(passing.reads, reading.reads) << c.name;
+        EXPECT_EQ(passing.againOk, reading.againOk) << c.name;
+        EXPECT_EQ(passing.againTicks, reading.againTicks) << c.name;
+        EXPECT_EQ(passing.againReads, reading.againReads) << c.name;
+        if (!c.ok) {
+            continue;
+        }
+        const Bytes& member = m_Resources[c.piece.id];
+        const Bytes expected(member.begin() + c.piece.offset,
+                             member.begin() + std::min<size_t>(member.size(), c.piece.offset + c.piece.size));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), reading.bytes.begin())) << c.name;
+        EXPECT_EQ(passing.againBytes, reading.againBytes) << c.name;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), passing.againBytes.begin())) << c.name;
+    }
+    plat::SteppedClockStop();
+}
+
 // What is read from the bundles may be kept while their opening number stays: every opening has a
 // new one, and a manager whose bundles are closed has none.
 TEST_F(ResManagerTest, EveryOpeningOfTheBundlesHasItsOwnNumber)
