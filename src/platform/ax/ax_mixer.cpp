@@ -91,6 +91,20 @@ int32_t AxSaturate16(float v)
     return v >= 32767.0f ? 32767 : AxRoundSample(v);
 }
 
+int32_t AxRampVolume(float* out, int32_t start, int32_t delta)
+{
+    // From within 0 to 0xFFFF, a volume stepped by a constant delta and held to that range after each
+    // step stays at the range's end once it gets there: sample i's volume is the start plus i deltas
+    // held to the range, and each sample is scaled on its own, several at a time.
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        const int32_t stepped = start + static_cast<int32_t>(i) * delta;
+        const int32_t volume = stepped < 0 ? 0 : (stepped > 0xFFFF ? 0xFFFF : stepped);
+        out[i] *= static_cast<float>(volume) / 32768.0f;
+    }
+    const int32_t last = start + static_cast<int32_t>(kAxFrameSamples) * delta;
+    return last < 0 ? 0 : (last > 0xFFFF ? 0xFFFF : last);
+}
+
 namespace {
 
 // AxSaturate16 over a channel of a frame, several samples at a time: each value is held to the 16-bit
@@ -142,13 +156,7 @@ void RenderFrame(SAxState& s)
             continue;
         }
         // The volume ramps by its delta per sample over this frame, then holds.
-        int32_t volume = v.ve.volume;
-        for (float& x : out) {
-            x *= static_cast<float>(volume) / 32768.0f;
-            volume += v.ve.volumeDelta;
-            volume = volume < 0 ? 0 : (volume > 0xFFFF ? 0xFFFF : volume);
-        }
-        v.ve.volume = static_cast<uint16_t>(volume);
+        v.ve.volume = static_cast<uint16_t>(AxRampVolume(out, v.ve.volume, v.ve.volumeDelta));
         v.ve.volumeDelta = 0;
         if (v.lpf.on != 0) {
             float y = static_cast<float>(v.lpf.yn1);
@@ -251,12 +259,10 @@ void RenderFrame(SAxState& s)
 
 void AxRenderFrames(uint32_t frames)
 {
+    // The frames under one hold of the lock: a thread waiting for it is woken once, not after each.
     SAxState& s = AxState();
-    for (uint32_t f = 0; f < frames; ++f) {
-        CMutexLock lock(&s.lock);
-        if (!s.bInit) {
-            return;
-        }
+    CMutexLock lock(&s.lock);
+    for (uint32_t f = 0; f < frames && s.bInit; ++f) {
         RenderFrame(s);
     }
 }
@@ -265,17 +271,14 @@ uint32_t AxPresent(uint32_t maxFrames)
 {
     // 32,000 / 60 samples a present, counted in sixtieths of a sample.
     SAxState& s = AxState();
-    uint32_t frames = 0;
-    {
-        CMutexLock lock(&s.lock);
-        if (!s.bInit || s.bPulled) {
-            return 0;
-        }
-        s.presentCarry += kAxSampleRate;
-        frames = s.presentCarry / (kAxFrameSamples * 60);
-        frames = frames < maxFrames ? frames : maxFrames;
-        s.presentCarry -= frames * kAxFrameSamples * 60;
+    CMutexLock lock(&s.lock);
+    if (!s.bInit || s.bPulled) {
+        return 0;
     }
+    s.presentCarry += kAxSampleRate;
+    uint32_t frames = s.presentCarry / (kAxFrameSamples * 60);
+    frames = frames < maxFrames ? frames : maxFrames;
+    s.presentCarry -= frames * kAxFrameSamples * 60;
     AxRenderFrames(frames);
     return frames;
 }

@@ -75,6 +75,9 @@ bool bAxVoiceRender(AXVoice* voice, float* out);
 // A mixed sample rounded half away from zero (as std::lround); and rounded into 16 bits.
 int32_t AxRoundSample(float v);
 int32_t AxSaturate16(float v);
+// A voice's frame scaled by its volume ramp: the volume (0 to 0xFFFF) steps by delta after each
+// sample, held to 0 to 0xFFFF; returns the volume after the last step.
+int32_t AxRampVolume(float* out, int32_t start, int32_t delta);
 // Final mix written out to the dump files.
 void AxDumpFrame();
 

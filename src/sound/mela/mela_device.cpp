@@ -404,10 +404,11 @@ void CMelaDeviceCore::MeasurePeaks()
         return;
     }
     int32_t peak[6] = {};
-    for (uint32_t i = 0; i < count; ++i) {
-        const int32_t magnitude = std::abs(static_cast<int32_t>(g_finalCopy[i]));
-        int32_t& p = peak[i % info.channels];
-        p = magnitude > p ? magnitude : p;
+    for (uint32_t i = 0; i < info.samples; ++i) {
+        for (uint32_t c = 0; c < info.channels; ++c) {
+            const int32_t magnitude = std::abs(static_cast<int32_t>(g_finalCopy[i * info.channels + c]));
+            peak[c] = magnitude > peak[c] ? magnitude : peak[c];
+        }
     }
     // Stored in the order of the level record: channel 1, 0, 2, 3, 5, 4.
     static constexpr uint32_t kOrder6[6] = {1, 0, 2, 3, 5, 4};

@@ -151,6 +151,8 @@ public:
     bool bPlayWaiting() const;
     // True once the read thread has served every wake from the audio-frame callback and sleeps.
     bool bReadCaughtUp() const { return m_uiReadServed.load() == m_uiReadWakes.load(); }
+    // The wakes the audio-frame callback has given the read thread.
+    uint32_t uiGetReadWakes() const { return m_uiReadWakes.load(); }
 
 private:
     enum : int32_t { STATE_IDLE = 0, STATE_PLAYING = 1 };
@@ -186,6 +188,13 @@ private:
     void Deinterleave(uint32_t ringPos, uint32_t perChannel, uint32_t fill);
     void BgmReadThread();
     void ReadPass();
+    // What a read pass would find at play position p (in the platform's user section): the space
+    // from the write position to p, whether the tail silence is due, the bytes per channel to read
+    // (0 for none); and whether a pass now would do anything at all.
+    uint32_t uiSpaceTo(uint32_t p) const;
+    bool bTailSilenceDue(uint32_t p) const;
+    uint32_t uiRefillWanted(uint32_t p) const;
+    bool bReadPassFinds() const;
     uint32_t uiPlayPosition() const;
     void TrackPosition();
     bool bAllVoices() const;

@@ -245,7 +245,9 @@ void CWiiBgm::AudioFrameCallback()
     }
     TrackPosition();
     const bool bAllRead = m_bOneShot != 0 && m_bEndOfData != 0 && m_bTailSilence == 0;
-    if (m_bLocked.load() == 0 && m_bDropped == 0 && !bAllRead) {
+    // Woken only when a pass would find a refill to make or tail silence to write; a later frame asks
+    // again.
+    if (m_bLocked.load() == 0 && m_bDropped == 0 && !bAllRead && bReadPassFinds()) {
         WakeRead();
     }
 }

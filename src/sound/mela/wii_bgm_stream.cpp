@@ -478,6 +478,36 @@ void CWiiBgm::BgmReadThread()
     }
 }
 
+uint32_t CWiiBgm::uiSpaceTo(uint32_t p) const
+{
+    const uint32_t w = m_uiWritePos;
+    return p >= w ? p - w : m_uiRingSize - w + p;
+}
+
+bool CWiiBgm::bTailSilenceDue(uint32_t p) const { return m_bTailSilence != 0 && uiSpaceTo(p) > kTailSilenceBytes; }
+
+uint32_t CWiiBgm::uiRefillWanted(uint32_t p) const
+{
+    const uint32_t ch = m_header.channels;
+    if (m_bEndOfData != 0 || p == m_uiWritePos) {
+        return 0;
+    }
+    const uint32_t space = uiSpaceTo(p);
+    if (space <= kRefillThreshold / ch) {
+        return 0;
+    }
+    return space < kBgmStagingBytes / ch ? space : kBgmStagingBytes / ch;
+}
+
+bool CWiiBgm::bReadPassFinds() const
+{
+    if (m_nState.load() != STATE_PLAYING || !bAllVoices() || m_uiRingSize == 0) {
+        return false;
+    }
+    const uint32_t p = uiPlayPosition() % m_uiRingSize;
+    return bTailSilenceDue(p) || uiRefillWanted(p) != 0;
+}
+
 void CWiiBgm::ReadPass()
 {
     uint32_t wanted = 0;
@@ -490,25 +520,18 @@ void CWiiBgm::ReadPass()
         const uint32_t w = m_uiWritePos;
         const uint32_t ch = m_header.channels;
         const uint32_t p = uiPlayPosition() % ring;
-        if (m_bTailSilence != 0) {
-            const uint32_t space = p >= w ? p - w : ring - w + p;
-            if (space > kTailSilenceBytes) {
-                for (uint32_t c = 0; c < ch; ++c) {
-                    const uint32_t first = ring - w < kTailSilenceBytes ? ring - w : kTailSilenceBytes;
-                    std::memset(m_pRing[c] + w, 0, first);
-                    std::memset(m_pRing[c], 0, kTailSilenceBytes - first);
-                }
-                m_bTailSilence = 0;
+        if (bTailSilenceDue(p)) {
+            for (uint32_t c = 0; c < ch; ++c) {
+                const uint32_t first = ring - w < kTailSilenceBytes ? ring - w : kTailSilenceBytes;
+                std::memset(m_pRing[c] + w, 0, first);
+                std::memset(m_pRing[c], 0, kTailSilenceBytes - first);
             }
+            m_bTailSilence = 0;
         }
-        if (m_bEndOfData != 0 || p == w) {
+        wanted = uiRefillWanted(p);
+        if (wanted == 0) {
             return;
         }
-        const uint32_t space = p > w ? p - w : ring - w + p;
-        if (space <= kRefillThreshold / ch) {
-            return;
-        }
-        wanted = space < kBgmStagingBytes / ch ? space : kBgmStagingBytes / ch;
     }
     bReadChunk(wanted);
 }

@@ -1,12 +1,14 @@
 // The mixer's sample rounding: the same integers std::lround gives (half away from zero), on the
 // halves, beside them, at the 16-bit limits, far outside them; an infinity
-// saturates to its own limit.
+// saturates to its own limit. The volume ramp: the same samples and end volume as stepping the
+// volume sample by sample, for ramps that hold, rise, fall and run into either end of the range.
 #include "platform/ax/ax_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -44,6 +46,45 @@ TEST(AxMixerRound, RoundsAsLroundDoes)
     EXPECT_EQ(plat::AxSaturate16(std::numeric_limits<float>::infinity()), 32767);
     EXPECT_EQ(plat::AxSaturate16(-std::numeric_limits<float>::infinity()), -32768);
     EXPECT_EQ(plat::AxSaturate16(std::numeric_limits<float>::quiet_NaN()), -32768);
+}
+
+// The ramp as a voice's volume is defined: scale, step by the delta, hold to the range.
+int32_t SteppedRamp(float* out, int32_t volume, int32_t delta)
+{
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        out[i] *= static_cast<float>(volume) / 32768.0f;
+        volume += delta;
+        volume = volume < 0 ? 0 : (volume > 0xFFFF ? 0xFFFF : volume);
+    }
+    return volume;
+}
+
+TEST(AxMixerRound, TheVolumeRampScalesAsSteppingSampleBySample)
+{
+    struct SCase {
+        int32_t start;
+        int32_t delta;
+    };
+    const SCase cases[] = {{0x8000, 0},      {0, 0},          {0xFFFF, 0},      {0, 0x155},      {0x7FFF, -0x155},
+                           {0xFFF0, 1},      {0xFF00, 3},     {0xFFFF, 32767},  {0, -1},         {40, -1},
+                           {10, -32768},     {0xFFFF, -32768}, {0x4000, 700},   {0x4000, -700},  {1, 32767},
+                           {0xFFFF, -1},     {0x8000, 341},   {0x1234, -49}};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-40000.0f, 40000.0f);
+    for (const SCase& c : cases) {
+        float stepped[kAxFrameSamples];
+        float ramped[kAxFrameSamples];
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            stepped[i] = ramped[i] = spread(random);
+        }
+        stepped[5] = ramped[5] = std::numeric_limits<float>::infinity();
+        stepped[6] = ramped[6] = -0.0f;
+        const int32_t end = SteppedRamp(stepped, c.start, c.delta);
+        ASSERT_EQ(plat::AxRampVolume(ramped, c.start, c.delta), end) << c.start << " " << c.delta;
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            ASSERT_EQ(std::memcmp(&stepped[i], &ramped[i], sizeof(float)), 0) << c.start << " " << c.delta << " " << i;
+        }
+    }
 }
 
 }  // namespace

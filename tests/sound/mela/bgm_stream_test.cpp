@@ -120,6 +120,10 @@ TEST_F(CStrTest, RingsKeepAheadAndTheLoopComesBackToItsStart)
         starved += (player->GetStatus() & MELA_STRSTAT_STARVED) != 0 ? 1 : 0;
     }
     EXPECT_EQ(starved, 0u);
+    // The read thread is woken only for a refill: one about every 110 frames (6,144 bytes a channel
+    // free at 55 bytes a frame), not every frame.
+    EXPECT_GT(BackEnd(player).uiGetReadWakes(), frames / 200);
+    EXPECT_LT(BackEnd(player).uiGetReadWakes(), frames / 50);
     const uint32_t seconds[12] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3};
     for (uint32_t s = 0; s < 12; ++s) {
         // The middle of each second (the output runs a frame behind the stream).
