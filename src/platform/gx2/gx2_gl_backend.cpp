@@ -15,7 +15,8 @@
 // Speed: consecutive draws of one state over running vertices go to GL as one draw call
 // (gx2_draw_merge.h), GL state is set only where it changed (gx2_gl_state.h), uniforms and texture
 // views only when their values did, draws without the alpha test use programs without it, and a
-// blend of one times the source and zero times the target is left off (gl need not read the target).
+// blend of one times the source and zero times the target is left off (gl need not read the target),
+// and a depth buffer's clear waits for the first draw that tests, writes or samples it.
 // Textures are filed by the memory pages they lie over (gx2_range_index.h), and those holding what
 // GL drew apart, so that a range written, invalidated or read back reaches only the textures over it.
 #include <EGL/egl.h>
@@ -144,6 +145,9 @@ struct STexture {
     bool bCpuNewer;             // memory changed since the last upload
     std::vector<uint8_t> Uploaded;  // the memory's bytes (image, then mips) at the last upload; empty: unknown
     uint32_t uiGpuNewerLevels;  // levels rendered since the last read-back (bits)
+    uint32_t uiClearPending;    // depth format: GX2_CLEAR_FLAGS_DEPTH / _STENCIL cleared but not yet in GL
+    float fClearDepth;          // the pending clear's values
+    GLint iClearStencil;
     bool bTiled;                // the CPU reads it only through an aperture
     bool bViewSet;              // View set on the GL texture
     SView View;
@@ -351,28 +355,36 @@ public:
         MarkGpuNewer(*texture, buffer.viewMip);
     }
 
+    // A depth buffer of one level and slice is cleared when a draw first tests or writes it, samples
+    // it or converts it: a frame's depth that no draw uses is never cleared in GL (its memory never
+    // receives GL's depth, so nothing else can see the difference).
     void ClearDepthStencil(const GX2DepthBuffer& buffer, float depth, uint32_t stencil, uint32_t flags) override
     {
         IssueHeld();
-        ForgetTargets();
         STexture* texture = pTextureFor(buffer.surface, true);
         if (texture == nullptr) {
             return;
         }
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
-        DetachAll();
         const bool hasStencil = buffer.surface.format == GX2_SURFACE_FORMAT_D_D24_S8_UNORM;
-        Attach(GL_DRAW_FRAMEBUFFER, hasStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, *texture,
-               buffer.viewMip, buffer.viewFirstSlice);
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xFF);
-        if ((flags & GX2_CLEAR_FLAGS_DEPTH) != 0) {
-            glClearBufferfv(GL_DEPTH, 0, &depth);
+        const uint32_t cleared =
+            flags & (GX2_CLEAR_FLAGS_DEPTH | (hasStencil ? uint32_t{GX2_CLEAR_FLAGS_STENCIL} : 0u));
+        if (cleared == 0) {
+            return;
         }
-        if ((flags & GX2_CLEAR_FLAGS_STENCIL) != 0 && hasStencil) {
-            const GLint value = static_cast<GLint>(stencil);
-            glClearBufferiv(GL_STENCIL, 0, &value);
+        if ((cleared & GX2_CLEAR_FLAGS_DEPTH) != 0) {
+            texture->fClearDepth = depth;
+        }
+        if ((cleared & GX2_CLEAR_FLAGS_STENCIL) != 0) {
+            texture->iClearStencil = static_cast<GLint>(stencil);
+        }
+        if (texture->uiClearPending == 0) {
+            ++m_uiPendingClears;
+        }
+        texture->uiClearPending |= cleared;
+        const bool whole = texture->Layout.uiLevelCount == 1 && texture->Layout.auiSlices[0] == 1 &&
+                           buffer.viewMip == 0 && buffer.viewFirstSlice == 0;
+        if (!whole) {
+            ApplyPendingClear(*texture, buffer.viewMip, buffer.viewFirstSlice);
         }
     }
 
@@ -441,6 +453,8 @@ public:
             level >= to->Layout.uiLevelCount || src.viewMip >= from->Layout.uiLevelCount) {
             return;
         }
+        ApplyPendingClear(*from, 0, 0);
+        ApplyPendingClear(*to, 0, 0);
         const GLenum attachment =
             from->Format.eFormat == GL_DEPTH_STENCIL ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uiReadFbo);
@@ -670,6 +684,9 @@ private:
     // The GL texture and everything kept about it go.
     void Drop(STexture& texture)
     {
+        if (texture.uiClearPending != 0) {
+            --m_uiPendingClears;
+        }
         DeleteTexture(texture.uiName);
         IndexTexture(texture, false);
         m_GpuNewer.erase(&texture);
@@ -1063,6 +1080,56 @@ private:
         }
     }
 
+    // A depth texture's pending clear done in GL, over the given level and slice (the only ones of a
+    // texture whose clear waits). Binds framebuffers and masks of its own.
+    void ApplyPendingClear(STexture& texture, uint32_t level, uint32_t slice)
+    {
+        const uint32_t cleared = texture.uiClearPending;
+        if (cleared == 0) {
+            return;
+        }
+        texture.uiClearPending = 0;
+        --m_uiPendingClears;
+        ForgetTargets();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
+        DetachAll();
+        const bool hasStencil = texture.Surface.format == GX2_SURFACE_FORMAT_D_D24_S8_UNORM;
+        Attach(GL_DRAW_FRAMEBUFFER, hasStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, texture, level,
+               slice);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        if ((cleared & GX2_CLEAR_FLAGS_DEPTH) != 0) {
+            glClearBufferfv(GL_DEPTH, 0, &texture.fClearDepth);
+        }
+        if ((cleared & GX2_CLEAR_FLAGS_STENCIL) != 0) {
+            glClearBufferiv(GL_STENCIL, 0, &texture.iClearStencil);
+        }
+    }
+
+    // Before a draw binds anything: the pending clears of the depth buffer when the draw tests or
+    // writes depth or stencil, and of the depth textures it samples (a format without a colour form).
+    void ApplyPendingClearsOf(const SProgram& program, const GX2ContextState& state)
+    {
+        const uint32_t* ds = state.auiDepthStencil;
+        if (state.pDepthBuffer != nullptr && (ds[0] != 0 || ds[1] != 0 || ds[3] != 0)) {
+            if (STexture* depth = pTextureFor(state.pDepthBuffer->surface, true)) {
+                ApplyPendingClear(*depth, 0, 0);
+            }
+        }
+        for (uint32_t unit = 0; unit < kGx2TextureUnits && m_uiPendingClears != 0; ++unit) {
+            const GX2Texture* texture = state.apPixelTexture[unit];
+            SGlFormat colour;
+            if (texture == nullptr || program.aiTexture[unit] < 0 ||
+                bGlFormat(texture->surface.format, false, &colour)) {
+                continue;
+            }
+            if (STexture* depth = pTextureFor(texture->surface, true)) {
+                ApplyPendingClear(*depth, 0, 0);
+            }
+        }
+    }
+
     // The held draw, issued now.
     void IssueHeld()
     {
@@ -1077,7 +1144,13 @@ private:
     void Render(const GX2ContextState& state, const SGx2DrawArgs& args)
     {
         SProgram* program = pProgram(state.pVertexShader, state.pPixelShader, state.uiAlphaTest != 0);
-        if (program == nullptr || !bBindTargets(state)) {
+        if (program == nullptr) {
+            return;
+        }
+        if (m_uiPendingClears != 0) {
+            ApplyPendingClearsOf(*program, state);
+        }
+        if (!bBindTargets(state)) {
             return;
         }
         ++m_Counts.uiIssuedDraws;
@@ -1408,6 +1481,7 @@ private:
     CGlStateRecord m_Gl{&m_Counts.uiStateChanges};
     CGx2DrawMerger m_Merger;
     bool m_bVertexArrayBound = false;
+    size_t m_uiPendingClears = 0;  // depth textures whose clear waits
     // The draw framebuffer's attachments as bBindTargets set them (the colour targets, then depth).
     SAttachment m_aAttached[kGx2ColorTargets + 1] = {};
     GLenum m_eDepthAttachment = GL_NONE;

@@ -313,6 +313,58 @@ TEST_F(Gx2GlBackend, DepthAndStencilTests)
     EXPECT_EQ(At(50, 30), (SRgba{0, 0, 0, 255}));
 }
 
+// A depth clear waits for the draw that uses the depth: draws that neither test nor write it leave it
+// waiting, later clears add their parts (a stencil clear keeps the depth cleared before it, a second
+// depth clear replaces the first), and a depth texture sampled before any draw used it samples the clear.
+TEST_F(Gx2GlBackend, ADepthClearReachesTheFirstDrawThatTestsOrSamplesIt)
+{
+    SDepthImage depth;
+    MakeDepthImage(&depth, kSize, kSize);
+    GX2SetDepthBuffer(&depth.Buffer);
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 1);
+    GX2ClearDepthStencilEx(&depth.Buffer, 0.5f, 0, GX2_CLEAR_FLAGS_BOTH);
+    GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS);
+    DrawAll({255, 0, 0, 255});
+    EXPECT_EQ(At(8, 8), (SRgba{255, 0, 0, 255}));
+    GX2ClearDepthStencilEx(&depth.Buffer, 0.0f, 1, GX2_CLEAR_FLAGS_STENCIL);
+    GX2SetStencilMask(0xFF, 0xFF, 1, 0xFF, 0xFF, 1);
+    GX2SetDepthStencilControl(1, 0, GX2_COMPARE_FUNCTION_LESS, 1, 0, GX2_COMPARE_FUNCTION_EQUAL,
+                              GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_COMPARE_FUNCTION_ALWAYS, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_STENCIL_FUNCTION_KEEP);
+    SetDepth(0.5f);  // window depth 0.75: behind the clear's 0.5
+    DrawAll({0, 0, 255, 255});
+    EXPECT_EQ(At(8, 8), (SRgba{255, 0, 0, 255}));
+    SetDepth(-0.5f);  // 0.25: in front, where the stencil holds 1
+    DrawAll({0, 255, 0, 255});
+    EXPECT_EQ(At(8, 8), (SRgba{0, 255, 0, 255}));
+
+    GX2SetDepthStencilControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS, 0, 0, GX2_COMPARE_FUNCTION_ALWAYS,
+                              GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_COMPARE_FUNCTION_ALWAYS, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_STENCIL_FUNCTION_KEEP);
+    GX2ClearDepthStencilEx(&depth.Buffer, 0.2f, 0, GX2_CLEAR_FLAGS_DEPTH);
+    GX2ClearDepthStencilEx(&depth.Buffer, 0.9f, 0, GX2_CLEAR_FLAGS_DEPTH);
+    GX2SetDepthOnlyControl(1, 0, GX2_COMPARE_FUNCTION_LESS);
+    SetDepth(0.5f);  // 0.75: in front of the second clear, behind the first
+    DrawAll({255, 255, 0, 255});
+    EXPECT_EQ(At(8, 8), (SRgba{255, 255, 0, 255}));
+    GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS);
+
+    // Sampled over the depth buffer's own memory with no draw having used the clear.
+    SDepthImage other;
+    MakeDepthImage(&other, kSize, kSize);
+    GX2ClearDepthStencilEx(&depth.Buffer, 0.25f, 0, GX2_CLEAR_FLAGS_BOTH);
+    GX2ConvertDepthBufferToTextureSurface(&depth.Buffer, &depth.Texture.surface, 0, 0);
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&depth.Texture, 0);
+    GX2SetDepthBuffer(&other.Buffer);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_NEAR(At(8, 8)[0], 64, 1);
+    GX2SetPixelShader(&m_Pixel);
+}
+
 TEST_F(Gx2GlBackend, ConvertedDepthIsWhatTheDepthTextureSamples)
 {
     SDepthImage depth;
