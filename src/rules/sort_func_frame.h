@@ -7,7 +7,6 @@
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
-#include "rules/marge_sort.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 #include "rules/sort_func_value.h"
@@ -134,53 +133,36 @@ int32_t nComparePointers(void* /*array*/, const void* left, const void* right) {
     return nCompareHandles<TKind>(*static_cast<THandle* const*>(left), *static_cast<THandle* const*>(right));
 }
 
-// The values of the sort's keys, taken before the sort: when every key is one whose value only reads
-// the realm (the kind's bTakenOnce: no random draw, nothing written), nothing changes while the sort
-// runs, so the values each comparison would work out again are worked out once per entry, and the
-// comparisons and so the order are the same. Sorts of more keys compare the records.
+// A listed entry with the values of the sort's keys, taken before the sort: when every key is one
+// whose value only reads the realm (the kind's bTakenOnce: no random draw, nothing written), nothing
+// changes while the sort runs, so the values each comparison would work out again are worked out
+// once per entry, and the comparisons and so the order are the same. Sorts of more keys compare the
+// records.
 constexpr uint32_t kTakenKeysMax = 4;
 
-// An entry's taken values and its place in the list: the merge sort moves these small records, and
-// the entries follow the order they end in.
-template <uint32_t Keys>
-struct TTakenKeys {
-    int32_t anValue[Keys];
-    uint32_t uiIndex;
+template <class TEntry>
+struct TTakenEntry {
+    TEntry entry;
+    int32_t anValue[kTakenKeysMax];
 };
 
-template <class TKind, uint32_t Keys, class TEntry>
-void SortTakenKeys(TEntry* entries, uint32_t n) {
+template <class TKind>
+int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
+    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
     const auto& state = TKind::rState();
-    using TTaken = TTakenKeys<Keys>;
-    TTaken taken[TKind::kRecords];
-    for (uint32_t i = 0; i < n; ++i) {
-        for (uint32_t p = 0; p < Keys; ++p) {
-            taken[i].anValue[p] = TKind::nValue(entries[i].pcHandle, static_cast<typename TKind::EKey>(state.aKey[p]),
-                                                static_cast<int32_t>(p));
+    const int32_t* a = static_cast<const TTaken*>(left)->anValue;
+    const int32_t* b = static_cast<const TTaken*>(right)->anValue;
+    for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+        const int32_t order = nValueOrder<TKind>(state, p, a[p], b[p]);
+        if (order != 0) {
+            return order;
         }
-        taken[i].uiIndex = i;
     }
-    // Without scratch memory the records keep their order, and so do the entries.
-    quorfunc::bMargeSortTyped(taken, n, [&state](const TTaken* a, const TTaken* b) {
-        for (uint32_t p = 0; p < Keys; ++p) {
-            const int32_t order = nValueOrder<TKind>(state, p, a->anValue[p], b->anValue[p]);
-            if (order != 0) {
-                return order;
-            }
-        }
-        return 0;
-    });
-    TEntry sorted[TKind::kRecords];
-    for (uint32_t i = 0; i < n; ++i) {
-        sorted[i] = entries[taken[i].uiIndex];
-    }
-    for (uint32_t i = 0; i < n; ++i) {
-        entries[i] = sorted[i];
-    }
+    return 0;
 }
 
-// Sorts the entries by values taken once (see kTakenKeysMax); false, with nothing done, when a key or
-// the count does not allow it. Without keys every entry compares equal and the order stays.
+// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
+// the count does not allow it.
 template <class TKind, class TEntry>
 bool bSortTaken(TEntry* entries, uint32_t n) {
     const auto& state = TKind::rState();
@@ -192,21 +174,17 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
             return false;
         }
     }
-    switch (state.uiKeyCount) {
-    case 1:
-        SortTakenKeys<TKind, 1>(entries, n);
-        break;
-    case 2:
-        SortTakenKeys<TKind, 2>(entries, n);
-        break;
-    case 3:
-        SortTakenKeys<TKind, 3>(entries, n);
-        break;
-    case 4:
-        SortTakenKeys<TKind, 4>(entries, n);
-        break;
-    default:
-        break;
+    TTakenEntry<TEntry> taken[TKind::kRecords];
+    for (uint32_t i = 0; i < n; ++i) {
+        taken[i].entry = entries[i];
+        for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+            taken[i].anValue[p] = TKind::nValue(entries[i].pcHandle, static_cast<typename TKind::EKey>(state.aKey[p]),
+                                                static_cast<int32_t>(p));
+        }
+    }
+    quorfunc::MargeSort(taken, n, sizeof(taken[0]), &nCompareTaken<TKind>, taken);
+    for (uint32_t i = 0; i < n; ++i) {
+        entries[i] = taken[i].entry;
     }
     return true;
 }
