@@ -70,7 +70,7 @@ int32_t HanteiSeiryokuKakudsuke(EForce f) {
     for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
         const CPerson* person = cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
         // The rank first: it rules out nearly everyone without looking up the officer's force.
-        if (person != nullptr && person->eGetMibun() == kMibunGeneki && person->eGetRank() == kRankKakuzuke &&
+        if (person != nullptr && person->eGetRank() == kRankKakuzuke && person->eGetMibun() == kMibunGeneki &&
             person->eGetForce() == f) {
             r2 = person->nGetNatureRank();
             break;

@@ -2,6 +2,7 @@
 #include "rules/quorfunc_wish.h"
 
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "gamedata/adjust_param.h"
@@ -67,46 +68,141 @@ void ExchangeSort(T* list, int32_t n, FSwap mustSwap) {
     }
 }
 
-// The steps both desire orders share; catchUp/notFirst are the kind's technology lists.
+// One desire order of force f: the steps both kinds share, over the kind's technology lists
+// (catchUp/notFirst). What a comparison reads of the realm besides the two technologies (the player's
+// force and the technologies f lags it in, f's rating, whether f would be first to a technology's
+// next level) does not change while a sort runs, so one order worked out for a sort takes each once,
+// when a comparison first needs it, and every comparison decides as one made alone would.
 template <size_t NC, size_t NF>
-int32_t nSwapDesireTechnology(const EResultExpAvailTechno* results, int32_t skipResearchCheck, ETechnology x,
-                              ETechnology y, int32_t levelX, int32_t levelY, CForce* f,
-                              const ETechnology (&catchUp)[NC], const int32_t (&notFirst)[NF]) {
-    if (skipResearchCheck == 0) {
-        if (const int32_t step = nIsKenkyuuableSwapDesireTechnology(results, skipResearchCheck, x, y); step != 0) {
-            return step < 0 ? 1 : 0;
+class TDesireOrder {
+public:
+    TDesireOrder(const EResultExpAvailTechno* results, int32_t skipResearchCheck, CForce* f,
+                 const ETechnology (&catchUp)[NC], const int32_t (&notFirst)[NF])
+        : m_pResults(results), m_nSkipResearchCheck(skipResearchCheck), m_pForce(f), m_rCatchUp(catchUp),
+          m_rNotFirst(notFirst) {
+        for (int8_t& lead : m_anLead) {
+            lead = kUnknown;
         }
     }
-    const CForce* user = pGetUserForce();
-    if (user != nullptr && f != nullptr && user != f) {
-        ETechnology behind[NC];
-        int32_t n = 0;
-        for (ETechnology t : catchUp) {
-            if (f->nGetTechnologyLevelBase(t) < user->nGetTechnologyLevelBase(t)) {
-                behind[n++] = t;
+
+    // 1 when y must come before x.
+    int32_t nSwap(ETechnology x, ETechnology y, int32_t levelX, int32_t levelY) {
+        if (m_nSkipResearchCheck == 0) {
+            if (const int32_t step = nIsKenkyuuableSwapDesireTechnology(m_pResults, m_nSkipResearchCheck, x, y);
+                step != 0) {
+                return step < 0 ? 1 : 0;
             }
         }
-        if (const int32_t step = nIsSpecifySwapDesireTechnology(behind, n, x, y); step != 0) {
-            return step < 0 ? 1 : 0;
+        TakeBehind();
+        if (m_bCatchUp) {
+            if (const int32_t step = nIsSpecifySwapDesireTechnology(m_aBehind, m_nBehind, x, y); step != 0) {
+                return step < 0 ? 1 : 0;
+            }
+        }
+        const bool firstX = !bListed(m_rNotFirst, x);
+        const bool firstY = !bListed(m_rNotFirst, y);
+        if (firstX != firstY) {
+            return firstY ? 1 : 0;
+        }
+        if (m_pForce != nullptr && bLeading()) {
+            const bool leadX = bFirstToNextLevel(x);
+            const bool leadY = bFirstToNextLevel(y);
+            if (leadX != leadY) {
+                return leadY ? 1 : 0;
+            }
+        }
+        if (levelX != levelY) {
+            return levelY < levelX ? 1 : 0;
+        }
+        return x < y ? 1 : 0;
+    }
+
+private:
+    static constexpr int8_t kUnknown = -1;
+
+    // The technologies of the catch-up list f lags the player's force in (none for the player's own
+    // force, without f or without a player's force).
+    void TakeBehind() {
+        if (m_bBehindTaken) {
+            return;
+        }
+        m_bBehindTaken = true;
+        const CForce* user = pGetUserForce();
+        m_bCatchUp = user != nullptr && m_pForce != nullptr && user != m_pForce;
+        if (!m_bCatchUp) {
+            return;
+        }
+        for (ETechnology t : m_rCatchUp) {
+            if (m_pForce->nGetTechnologyLevelBase(t) < user->nGetTechnologyLevelBase(t)) {
+                m_aBehind[m_nBehind++] = t;
+            }
         }
     }
-    const bool firstX = !bListed(notFirst, x);
-    const bool firstY = !bListed(notFirst, y);
-    if (firstX != firstY) {
-        return firstY ? 1 : 0;
+
+    bool bLeading() {
+        if (m_nRating == kUnknown) {
+            m_nRating = HanteiSeiryokuKakudsuke(m_pForce->eGetNumber());
+        }
+        return m_nRating == kRatingLeading;
     }
-    if (f != nullptr && HanteiSeiryokuKakudsuke(f->eGetNumber()) == kRatingLeading) {
+
+    bool bFirstToNextLevel(ETechnology t) {
+        const auto index = static_cast<uint32_t>(t);
         CTechnologyElement* technologies = g_GameData.cGetTechnologyElement();
-        const bool leadX = f->bSakigakeTechnology(technologies->pcGetTechnology(x));
-        const bool leadY = f->bSakigakeTechnology(technologies->pcGetTechnology(y));
-        if (leadX != leadY) {
-            return leadY ? 1 : 0;
+        if (index >= static_cast<uint32_t>(CTechnology::kTechnologyNum)) {
+            return m_pForce->bSakigakeTechnology(technologies->pcGetTechnology(t));
         }
+        if (m_anLead[index] == kUnknown) {
+            m_anLead[index] = m_pForce->bSakigakeTechnology(technologies->pcGetTechnology(t)) ? 1 : 0;
+        }
+        return m_anLead[index] != 0;
     }
-    if (levelX != levelY) {
-        return levelY < levelX ? 1 : 0;
-    }
-    return x < y ? 1 : 0;
+
+    const EResultExpAvailTechno* m_pResults;
+    int32_t m_nSkipResearchCheck;
+    CForce* m_pForce;
+    const ETechnology (&m_rCatchUp)[NC];
+    const int32_t (&m_rNotFirst)[NF];
+    bool m_bBehindTaken = false;
+    bool m_bCatchUp = false;
+    ETechnology m_aBehind[NC] = {};
+    int32_t m_nBehind = 0;
+    int32_t m_nRating = kUnknown;
+    int8_t m_anLead[CTechnology::kTechnologyNum];
+};
+
+using TOffenseOrder = TDesireOrder<std::size(kOffenseCatchUp), std::size(kOffenseNotFirst)>;
+using TDefenseOrder = TDesireOrder<std::size(kDefenseCatchUp), std::size(kDefenseNotFirst)>;
+
+TOffenseOrder OffenseOrder(const EResultExpAvailTechno* results, int32_t skipResearchCheck, CForce* f) {
+    return TOffenseOrder(results, skipResearchCheck, f, kOffenseCatchUp, kOffenseNotFirst);
+}
+
+TDefenseOrder DefenseOrder(const EResultExpAvailTechno* results, int32_t skipResearchCheck, CForce* f) {
+    return TDefenseOrder(results, skipResearchCheck, f, kDefenseCatchUp, kDefenseNotFirst);
+}
+
+// Sorts list by order; the force's level of each technology of the table is read once.
+template <class TOrder>
+void SortByDesire(TOrder order, const CForce* f, ETechnology* list, int32_t n) {
+    int32_t levels[CTechnology::kTechnologyNum];
+    bool taken[CTechnology::kTechnologyNum] = {};
+    auto level = [&](ETechnology t) {
+        const auto index = static_cast<uint32_t>(t);
+        if (index >= static_cast<uint32_t>(CTechnology::kTechnologyNum)) {
+            return f->nGetTechnologyLevel(t);
+        }
+        if (!taken[index]) {
+            levels[index] = f->nGetTechnologyLevel(t);
+            taken[index] = true;
+        }
+        return levels[index];
+    };
+    ExchangeSort(list, n, [&](ETechnology x, ETechnology y) {
+        const int32_t levelX = level(x);
+        const int32_t levelY = level(y);
+        return order.nSwap(x, y, levelX, levelY) != 0;
+    });
 }
 
 // x grants a skill that no officer of the force has.
@@ -325,22 +421,21 @@ void SortDesireTechnology(CForce* f, ETechnology* list, int32_t n, int32_t skipR
         const int32_t cityCount = GatherForceManagingCity(f->eGetNumber(), cities);
         ExpressAvailableTechnology(f->eGetNumber(), cities, cityCount, results, 1);
     }
-    const auto compare = f->bIsDefense() ? bIsSwapDefenseDesireTechnology : bIsSwapOffenseDesireTechnology;
-    ExchangeSort(list, n, [&](ETechnology x, ETechnology y) {
-        return compare(results, skipResearchCheck, x, y, f->nGetTechnologyLevel(x), f->nGetTechnologyLevel(y), f) != 0;
-    });
+    if (f->bIsDefense()) {
+        SortByDesire(DefenseOrder(results, skipResearchCheck, f), f, list, n);
+    } else {
+        SortByDesire(OffenseOrder(results, skipResearchCheck, f), f, list, n);
+    }
 }
 
 int32_t bIsSwapDefenseDesireTechnology(const EResultExpAvailTechno* results, int32_t skipResearchCheck, ETechnology x,
                                        ETechnology y, int32_t levelX, int32_t levelY, CForce* f) {
-    return nSwapDesireTechnology(results, skipResearchCheck, x, y, levelX, levelY, f, kDefenseCatchUp,
-                                 kDefenseNotFirst);
+    return DefenseOrder(results, skipResearchCheck, f).nSwap(x, y, levelX, levelY);
 }
 
 int32_t bIsSwapOffenseDesireTechnology(const EResultExpAvailTechno* results, int32_t skipResearchCheck, ETechnology x,
                                        ETechnology y, int32_t levelX, int32_t levelY, CForce* f) {
-    return nSwapDesireTechnology(results, skipResearchCheck, x, y, levelX, levelY, f, kOffenseCatchUp,
-                                 kOffenseNotFirst);
+    return OffenseOrder(results, skipResearchCheck, f).nSwap(x, y, levelX, levelY);
 }
 
 int32_t nIsKenkyuuableSwapDesireTechnology(const EResultExpAvailTechno* results, int32_t skipResearchCheck,

@@ -99,32 +99,52 @@ TEST_F(SortFuncTest, OfficersByKeysInTurn) {
 }
 
 TEST_F(SortFuncTest, ValuesTakenOnceSortAsValuesReadAtEveryComparison) {
-    // Keys whose values only read the realm (the temporary value here) are worked out once per
+    // Keys whose values only read the realm (the temporary values here) are worked out once per
     // officer; the hook key, which may do anything, is asked at every comparison. Officers holding
-    // the same values in both sort alike, missing values last, in lists short and long.
+    // the same values in both sort alike, in one to four keys, either direction, missing values last
+    // or not, in lists short and long; the values tie often, so the merge's stability decides too.
     std::vector<EPerson> all;
     for (int32_t p = 0; p < 1200; ++p) {
         const int32_t value = p % 7 == 0 ? S : (p * 37) % 11;
         sort_func::SetPersonTmpData(static_cast<EPerson>(p), value);
+        sort_func::SetPersonTmpData2(static_cast<EPerson>(p), (p * 13) % 3);
         s_anHook[p] = value;
         all.push_back(static_cast<EPerson>((p * 53) % 1200));
     }
     sort_func::pfnSortPersonHook = &nHook;
-    const int32_t ascending[2] = {1, 0};
-    const int32_t last[2] = {1, 0};
-    for (const size_t count : {size_t{100}, all.size()}) {
-        SCOPED_TRACE(count);
-        std::vector<EPerson> taken(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
-        std::vector<EPerson> compared = taken;
-        const E_PERSONSORT takenKeys[2] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
-        const E_PERSONSORT comparedKeys[2] = {PERSONSORT_HOOK, PERSONSORT_NUMBER};
-        sort_func::bPersonSort(taken.data(), static_cast<uint32_t>(count), takenKeys, ascending, 2,
-                               static_cast<EPerson>(-1), nullptr, last);
-        sort_func::bPersonSort(compared.data(), static_cast<uint32_t>(count), comparedKeys, ascending, 2,
-                               static_cast<EPerson>(-1), nullptr, last);
-        EXPECT_EQ(taken, compared);
-        EXPECT_EQ(sort_func::nGetPersonTmpData(taken.back()), S);
-        EXPECT_NE(sort_func::nGetPersonTmpData(taken.front()), S);
+    struct Case {
+        std::vector<E_PERSONSORT> keys;  // the first is the temporary value, asked through the hook when compared
+        std::vector<int32_t> ascending;
+        std::vector<int32_t> last;
+    };
+    const Case cases[] = {
+        {{PERSONSORT_TMP_DATA}, {1}, {1}},
+        {{PERSONSORT_TMP_DATA}, {0}, {0}},
+        {{PERSONSORT_TMP_DATA, PERSONSORT_NUMBER}, {1, 0}, {1, 0}},
+        {{PERSONSORT_TMP_DATA, PERSONSORT_TMP_DATA2}, {0, 1}, {0, 0}},
+        {{PERSONSORT_TMP_DATA, PERSONSORT_TMP_DATA2, PERSONSORT_SEX}, {1, 0, 1}, {1, 0, 0}},
+        {{PERSONSORT_TMP_DATA, PERSONSORT_SEX, PERSONSORT_TMP_DATA2, PERSONSORT_NUMBER}, {0, 1, 0, 1}, {1, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const uint32_t keyCount = static_cast<uint32_t>(c.keys.size());
+        std::vector<E_PERSONSORT> comparedKeys = c.keys;
+        comparedKeys[0] = PERSONSORT_HOOK;
+        for (const size_t count : {size_t{100}, all.size()}) {
+            SCOPED_TRACE(::testing::Message() << keyCount << " keys, " << count << " officers, ascending "
+                                              << c.ascending[0] << ", last " << c.last[0]);
+            std::vector<EPerson> taken(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+            std::vector<EPerson> compared = taken;
+            sort_func::bPersonSort(taken.data(), static_cast<uint32_t>(count), c.keys.data(), c.ascending.data(),
+                                   keyCount, static_cast<EPerson>(-1), nullptr, c.last.data());
+            sort_func::bPersonSort(compared.data(), static_cast<uint32_t>(count), comparedKeys.data(),
+                                   c.ascending.data(), keyCount, static_cast<EPerson>(-1), nullptr, c.last.data());
+            EXPECT_EQ(taken, compared);
+            EXPECT_NE(taken, std::vector<EPerson>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)));
+            if (c.last[0] != 0) {
+                EXPECT_EQ(sort_func::nGetPersonTmpData(taken.back()), S);
+                EXPECT_NE(sort_func::nGetPersonTmpData(taken.front()), S);
+            }
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 // soldiers, food and gold, and the desire order of technologies with its comparators.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "rules/quorfunc_domestic.h"
+#include "rules/quorfunc_kaisou.h"
 #include "rules/quorfunc_wish.h"
 #include "rules/sort_func.h"
 #include "wish_fixture.h"
@@ -259,6 +261,86 @@ TEST_F(WishTest, DefensiveForceSortsByTheDefensiveGroups) {
     ASSERT_TRUE(F()->bIsDefense());
     quorfunc::SortDesireTechnology(F(), list, 3, 1);
     EXPECT_EQ(Ints(list, 3), (IntList{8, 9, 2}));
+}
+
+// A sort decides each pair as the comparator asked alone does (the exchange sort over the
+// comparators, each working out the player's force, the rating and who would be first afresh):
+// offensive and defensive, rated 3 or not, behind the player's force or not, with and without the
+// research check, over every technology of the table and two outside it.
+TEST_F(WishTest, DesireSortDecidesAsEachComparisonAlone) {
+    Officer(61, 1, 1);
+    Rebuild();
+    STechnologySaveData* needs = g_GameData.cGetTechnologyElement()->pGetRecord(16);
+    needs->SetAt<STechnologySaveData::kParam>(0, 2);
+    needs->SetAt<STechnologySaveData::kParamVal>(0, 90);
+    for (int32_t t = 0; t < 22; ++t) {
+        Tech(1, t, t % 3, 3 + t % 2);
+        Tech(0, t, (t * 5) % 4, 4);
+        Tech(2, t, (t * 7) % 3, 5);
+    }
+    std::vector<ETechnology> input;
+    for (int32_t i = 0; i < 22; ++i) {
+        input.push_back(T((i * 9 + 4) % 22));
+    }
+    input.insert(input.begin() + 5, T(30));
+    input.push_back(T(-1));
+    auto reference = [&](int32_t skip) {
+        EResultExpAvailTechno results[CTechnology::kTechnologyNum] = {};
+        if (skip == 0) {
+            ECity cities[CCity::kCityNum];
+            const int32_t n = quorfunc::GatherForceManagingCity(F()->eGetNumber(), cities);
+            quorfunc::ExpressAvailableTechnology(F()->eGetNumber(), cities, n, results, 1);
+        }
+        const auto compare = F()->bIsDefense() ? quorfunc::bIsSwapDefenseDesireTechnology
+                                               : quorfunc::bIsSwapOffenseDesireTechnology;
+        std::vector<ETechnology> list = input;
+        for (size_t i = 0; i + 1 < list.size(); ++i) {
+            for (size_t j = i + 1; j < list.size(); ++j) {
+                if (compare(results, skip, list[i], list[j], F()->nGetTechnologyLevel(list[i]),
+                            F()->nGetTechnologyLevel(list[j]), F()) != 0) {
+                    std::swap(list[i], list[j]);
+                }
+            }
+        }
+        return Ints(list.data(), static_cast<int32_t>(list.size()));
+    };
+    struct Case {
+        const char* name;
+        int32_t natureRank;
+        bool players;
+        bool defending;
+    };
+    const Case cases[] = {
+        {"offensive", 0, false, false},
+        {"offensive, rated 3", 3, false, false},
+        {"offensive behind the player's force", 0, true, false},
+        {"offensive, rated 3, behind the player's force", 3, true, false},
+        {"defensive", 0, true, true},
+        {"defensive, rated 3", 3, true, true},
+    };
+    int32_t leading = 0;
+    for (int32_t t = 0; t < 22; ++t) {
+        leading += F()->bSakigakeTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(T(t))) ? 1 : 0;
+    }
+    ASSERT_GT(leading, 0);
+    ASSERT_LT(leading, 22);
+    std::vector<IntList> orders;
+    for (const Case& c : cases) {
+        Person(11).NatureRank(c.natureRank);
+        pcForce(0)->SetPlayers(c.players);
+        pcCity(0)->SetSoldier(c.defending ? 5000 : 0);
+        ASSERT_EQ(F()->bIsDefense(), c.defending) << c.name;
+        for (const int32_t skip : {0, 1}) {
+            std::vector<ETechnology> list = input;
+            quorfunc::SortDesireTechnology(F(), list.data(), static_cast<int32_t>(list.size()), skip);
+            const IntList sorted = Ints(list.data(), static_cast<int32_t>(list.size()));
+            EXPECT_EQ(sorted, reference(skip)) << c.name << ", skip " << skip;
+            orders.push_back(sorted);
+        }
+    }
+    // The cases order differently: each step of the order is reached.
+    std::sort(orders.begin(), orders.end());
+    EXPECT_GE(std::unique(orders.begin(), orders.end()) - orders.begin(), 5);
 }
 
 TEST_F(WishTest, ItemsWorthWishingFor) {

@@ -164,7 +164,8 @@ void ClearDoneFlag(const CForce* force) {
     }
     for (int32_t p = 0; p < kStrategyPersonNum; ++p) {
         CPerson* person = realm_lookup::pcValidPerson(static_cast<EPerson>(p));
-        if (person != nullptr && person->eGetForce() == force->eGetNumber()) {
+        // The flag first: an officer with nothing to clear needs no look-up of his force.
+        if (person != nullptr && person->IsDone() && person->eGetForce() == force->eGetNumber()) {
             person->pGetRecord()->Set<SPersonSaveData::kDoneFlag>(0);
         }
     }

@@ -65,6 +65,11 @@ protected:
     void TearDown() override {
         delete m_pScreen;
         m_pScreen = nullptr;
+        // A subjugation with a battle ends with the strategy screens' resources loaded again: they are
+        // given back while the engine that made them still stands.
+        if (isTacsPartsLoaded()) {
+            UnloadTacsParts();
+        }
         m_pEngine.reset();
         btl_entry_script::Clear();
         toubatsu_cmd_script::Clear();

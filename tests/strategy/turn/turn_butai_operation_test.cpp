@@ -87,6 +87,11 @@ protected:
     void TearDown() override {
         delete m_pScreen;
         m_pScreen = nullptr;
+        // A march with a battle ends with the strategy screens' resources loaded again: they are given
+        // back while the engine that made them still stands.
+        if (isTacsPartsLoaded()) {
+            UnloadTacsParts();
+        }
         DropEngine();
         ResetMarchServices();
         pGetGame()->SetWatchOthersWar(0);
