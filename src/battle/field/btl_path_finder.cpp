@@ -81,18 +81,20 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         std::fill(std::begin(m_aNodes), std::end(m_aNodes), SBtlPathNode());
         return false;
     }
-    // Each node made whole in one write: its search fields 0, its terrain's flags and levels.
+    // Each node made in one pass (its search fields 0, its terrain's flags and levels), its step level
+    // noted beside it for the check zones' comparisons below.
     const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
     for (int32_t nx = 0; nx < kNodeSide; ++nx) {
         for (int32_t ny = 0; ny < kNodeSide; ++ny) {
             const int32_t i = nx * kNodeSide + ny;
-            SBtlPathNode node;
+            SBtlPathNode& node = m_aNodes[i];
+            node = SBtlPathNode();
             node.nX = nx;
             node.nY = ny;
             node.puiUnitMasks = m_auiUnitMasks[i];
             node.pbyRegion = &m_abyRegion[i];
             node.CreateFromSqrAttr(attributes[(nx + kFirstSquare) * btl_map_grid::kSquareSide + ny + kFirstSquare]);
-            m_aNodes[i] = node;
+            m_abyStepLevel[i] = static_cast<uint8_t>(node.uiStepLevel);
         }
     }
     // The rings around the tiers.
@@ -109,6 +111,15 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
                 }
             }
         }
+    }
+    // The least and greatest step level of each node and its two neighbours along y: a block whose
+    // levels all lie within one of its centre's holds no step of two.
+    for (int32_t i = 1; i < kNodeNum - 1; ++i) {
+        const uint8_t a = m_abyStepLevel[i - 1];
+        const uint8_t b = m_abyStepLevel[i];
+        const uint8_t c = m_abyStepLevel[i + 1];
+        m_abyRowLowest[i] = std::min({a, b, c});
+        m_abyRowHighest[i] = std::max({a, b, c});
     }
     // The check zones: around special squares, standing forts and steps of two levels or more.
     const CBtlObjManager* objects = g_pBtlObjManager;
@@ -131,16 +142,27 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             } else {
                 steps = true;
             }
-            SBtlPathNode* centre = &m_aNodes[nx * kNodeSide + ny];
-            for (const int32_t offset : kBlockOffsets) {
-                SBtlPathNode& near = centre[offset];
-                if (!steps) {
-                    near.uiFlags |= zone;
-                    continue;
+            const int32_t centre = nx * kNodeSide + ny;
+            if (!steps) {
+                for (const int32_t offset : kBlockOffsets) {
+                    m_aNodes[centre + offset].uiFlags |= zone;
                 }
-                const uint32_t apart = near.uiStepLevel > node.uiStepLevel ? near.uiStepLevel - node.uiStepLevel
-                                                                           : node.uiStepLevel - near.uiStepLevel;
-                near.uiFlags |= apart >= kStepCheckDifference ? N::kFlagCheckZones : 0;
+                continue;
+            }
+            const int32_t level = m_abyStepLevel[centre];
+            const int32_t lowest = std::min({m_abyRowLowest[centre - kNodeSide], m_abyRowLowest[centre],
+                                             m_abyRowLowest[centre + kNodeSide]});
+            const int32_t highest = std::max({m_abyRowHighest[centre - kNodeSide], m_abyRowHighest[centre],
+                                              m_abyRowHighest[centre + kNodeSide]});
+            constexpr int32_t kApart = static_cast<int32_t>(kStepCheckDifference);
+            if (highest - level < kApart && level - lowest < kApart) {
+                continue;
+            }
+            for (const int32_t offset : kBlockOffsets) {
+                const int32_t step = m_abyStepLevel[centre + offset];
+                if (step - level >= kApart || level - step >= kApart) {
+                    m_aNodes[centre + offset].uiFlags |= N::kFlagCheckZones;
+                }
             }
         }
     }

@@ -258,6 +258,11 @@ private:
     uint8_t m_abyAreaDistance[kAreaNum * kAreaNum] = {};
     uint8_t m_abyRegion[kNodeNum] = {};
     uint16_t m_awCastleMask[kNodeNum] = {};
+    // The nodes' step levels as the grid was built (0..4), and the least and greatest of each node's
+    // and its two neighbours' along y (inside nodes only).
+    uint8_t m_abyStepLevel[kNodeNum] = {};
+    uint8_t m_abyRowLowest[kNodeNum] = {};
+    uint8_t m_abyRowHighest[kNodeNum] = {};
     CBtlPathListElemPool m_Pool;
     CBtlPathLog m_PathLog;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

@@ -1,7 +1,6 @@
 // The path finder's kept searches: grids known by their nodes' flags and levels, and their searches.
 #include "battle/field/btl_path_kept_searches.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace btl_path_kept_searches {
@@ -15,13 +14,26 @@ uint64_t uiNodeKey(const SBtlPathNode& node)
 }
 
 // FNV-1a over the nodes' keys, a quick first test before the keys are compared.
-uint64_t uiHashOf(const std::vector<uint64_t>& keys)
+uint64_t uiHashOf(const SBtlPathNode* nodes, int32_t count)
 {
     uint64_t hash = 14695981039346656037ull;
-    for (const uint64_t key : keys) {
-        hash = (hash ^ key) * 1099511628211ull;
+    for (int32_t i = 0; i < count; ++i) {
+        hash = (hash ^ uiNodeKey(nodes[i])) * 1099511628211ull;
     }
     return hash;
+}
+
+bool bSameNodes(const std::vector<uint64_t>& keys, const SBtlPathNode* nodes, int32_t count)
+{
+    if (keys.size() != static_cast<size_t>(count)) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        if (keys[static_cast<size_t>(i)] != uiNodeKey(nodes[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace btl_path_kept_searches
@@ -29,15 +41,11 @@ uint64_t uiHashOf(const std::vector<uint64_t>& keys)
 void CBtlKeptSearches::SelectGrid(const SBtlPathNode* nodes, int32_t count)
 {
     using namespace btl_path_kept_searches;
-    m_auiScratch.resize(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        m_auiScratch[static_cast<size_t>(i)] = uiNodeKey(nodes[i]);
-    }
-    const uint64_t hash = uiHashOf(m_auiScratch);
+    const uint64_t hash = uiHashOf(nodes, count);
     ++m_uiChoices;
     SGrid* oldest = &m_asGrids[0];
     for (SGrid& grid : m_asGrids) {
-        if (grid.uiChosen != 0 && grid.uiHash == hash && grid.auiNodes == m_auiScratch) {
+        if (grid.uiChosen != 0 && grid.uiHash == hash && bSameNodes(grid.auiNodes, nodes, count)) {
             grid.uiChosen = m_uiChoices;
             m_psCurrent = &grid;
             return;
@@ -46,7 +54,10 @@ void CBtlKeptSearches::SelectGrid(const SBtlPathNode* nodes, int32_t count)
     }
     oldest->uiHash = hash;
     oldest->uiChosen = m_uiChoices;
-    std::swap(oldest->auiNodes, m_auiScratch);
+    oldest->auiNodes.resize(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        oldest->auiNodes[static_cast<size_t>(i)] = uiNodeKey(nodes[i]);
+    }
     oldest->asSearches.clear();
     m_psCurrent = oldest;
 }

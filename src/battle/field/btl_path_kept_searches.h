@@ -51,5 +51,4 @@ private:
     SGrid* m_psCurrent = nullptr;
     uint64_t m_uiChoices = 0;
     uint32_t m_uiTakenNum = 0;
-    std::vector<uint64_t> m_auiScratch;
 };
