@@ -361,6 +361,11 @@ bool CBtlAlgoMapInfo::bMakeWallPoints()
 
 void CBtlAlgoMapInfo::MakeRoutes()
 {
+    // The routes run between the stage's fixed points without a unit: each battle of a stage whose grid
+    // is as it was takes them from the path finder's kept searches.
+    if (g_pBtlPathFinder != nullptr) {
+        g_pBtlPathFinder->BeginKeptSearches();
+    }
     for (int32_t r = 0; r < kRoutesPerSide; ++r) {
         SAlgoPoint* order[kPointNum] = {};
         int32_t n = 0;
@@ -417,6 +422,9 @@ void CBtlAlgoMapInfo::MakeRoutes()
             const CNPOINT goal = ptSquareCentre(route->apPoint[n - 1]->nX, route->apPoint[n - 1]->nY);
             g_pBtlPathFinder->bMakePath(&route->sPath, start, goal, nullptr, 0, &ways);
         }
+    }
+    if (g_pBtlPathFinder != nullptr) {
+        g_pBtlPathFinder->EndKeptSearches();
     }
 }
 

@@ -29,6 +29,10 @@ constexpr uint32_t kNoAreaNode = 128;
 // The nodes a tier or a special square marks around it: its 3 x 3 block.
 constexpr int32_t kInsideFirst = 1;
 constexpr int32_t kInsideLast = CBtlPathFinder::kNodeSide - 2;
+// The offsets of a node's 3 x 3 block in the node table.
+constexpr int32_t kBlockOffsets[9] = {-CBtlPathFinder::kNodeSide - 1, -CBtlPathFinder::kNodeSide,
+                                      -CBtlPathFinder::kNodeSide + 1, -1, 0, 1, CBtlPathFinder::kNodeSide - 1,
+                                      CBtlPathFinder::kNodeSide, CBtlPathFinder::kNodeSide + 1};
 // Nodes whose step levels differ this much lie in each other's check zones.
 constexpr uint32_t kStepCheckDifference = 2;
 // The lengths of a straight and a diagonal step between neighbours' centres (the norm's own).
@@ -64,33 +68,33 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     m_pAllocator = allocator;
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        m_aNodes[i] = SBtlPathNode();
-        for (uint32_t& mask : m_auiUnitMasks[i]) {
-            mask = 0;
-        }
-        m_abyNodeToArea[i][0] = m_abyNodeToArea[i][1] = 0;
-        m_abyRegion[i] = 0;
-        m_awCastleMask[i] = 0;
-    }
+    std::fill(&m_auiUnitMasks[0][0], &m_auiUnitMasks[0][0] + kNodeNum * SUnitInfo::eINFO_NUM, 0u);
+    std::fill(&m_abyNodeToArea[0][0], &m_abyNodeToArea[0][0] + kNodeNum * 2, uint8_t{0});
+    std::fill(std::begin(m_abyRegion), std::end(m_abyRegion), uint8_t{0});
+    std::fill(std::begin(m_awCastleMask), std::end(m_awCastleMask), uint16_t{0});
     std::fill(std::begin(m_apAreaNode), std::end(m_apAreaNode), nullptr);
     std::fill(std::begin(m_awAreaToNode), std::end(m_awAreaToNode), uint16_t{0});
     std::fill(std::begin(m_abyAreaDistance), std::end(m_abyAreaDistance), uint8_t{0});
     m_PathLog.Clear();
     m_nSearchedNum = 0;
     if (!m_Pool.bCreate(allocator)) {
+        std::fill(std::begin(m_aNodes), std::end(m_aNodes), SBtlPathNode());
         return false;
     }
+    // Each node made in one pass (its search fields 0, its terrain's flags and levels), its step level
+    // noted beside it for the check zones' comparisons below.
     const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
     for (int32_t nx = 0; nx < kNodeSide; ++nx) {
         for (int32_t ny = 0; ny < kNodeSide; ++ny) {
             const int32_t i = nx * kNodeSide + ny;
             SBtlPathNode& node = m_aNodes[i];
+            node = SBtlPathNode();
             node.nX = nx;
             node.nY = ny;
             node.puiUnitMasks = m_auiUnitMasks[i];
             node.pbyRegion = &m_abyRegion[i];
             node.CreateFromSqrAttr(attributes[(nx + kFirstSquare) * btl_map_grid::kSquareSide + ny + kFirstSquare]);
+            m_abyStepLevel[i] = static_cast<uint8_t>(node.uiStepLevel);
         }
     }
     // The rings around the tiers.
@@ -107,6 +111,15 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
                 }
             }
         }
+    }
+    // The least and greatest step level of each node and its two neighbours along y: a block whose
+    // levels all lie within one of its centre's holds no step of two.
+    for (int32_t i = 1; i < kNodeNum - 1; ++i) {
+        const uint8_t a = m_abyStepLevel[i - 1];
+        const uint8_t b = m_abyStepLevel[i];
+        const uint8_t c = m_abyStepLevel[i + 1];
+        m_abyRowLowest[i] = std::min({a, b, c});
+        m_abyRowHighest[i] = std::max({a, b, c});
     }
     // The check zones: around special squares, standing forts and steps of two levels or more.
     const CBtlObjManager* objects = g_pBtlObjManager;
@@ -129,12 +142,26 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             } else {
                 steps = true;
             }
-            for (int32_t dx = -1; dx <= 1; ++dx) {
-                for (int32_t dy = -1; dy <= 1; ++dy) {
-                    SBtlPathNode& near = *psGetNode(nx + dx, ny + dy);
-                    const uint32_t apart = near.uiStepLevel > node.uiStepLevel ? near.uiStepLevel - node.uiStepLevel
-                                                                               : node.uiStepLevel - near.uiStepLevel;
-                    near.uiFlags |= steps ? (apart >= kStepCheckDifference ? N::kFlagCheckZones : 0) : zone;
+            const int32_t centre = nx * kNodeSide + ny;
+            if (!steps) {
+                for (const int32_t offset : kBlockOffsets) {
+                    m_aNodes[centre + offset].uiFlags |= zone;
+                }
+                continue;
+            }
+            const int32_t level = m_abyStepLevel[centre];
+            const int32_t lowest = std::min({m_abyRowLowest[centre - kNodeSide], m_abyRowLowest[centre],
+                                             m_abyRowLowest[centre + kNodeSide]});
+            const int32_t highest = std::max({m_abyRowHighest[centre - kNodeSide], m_abyRowHighest[centre],
+                                              m_abyRowHighest[centre + kNodeSide]});
+            constexpr int32_t kApart = static_cast<int32_t>(kStepCheckDifference);
+            if (highest - level < kApart && level - lowest < kApart) {
+                continue;
+            }
+            for (const int32_t offset : kBlockOffsets) {
+                const int32_t step = m_abyStepLevel[centre + offset];
+                if (step - level >= kApart || level - step >= kApart) {
+                    m_aNodes[centre + offset].uiFlags |= N::kFlagCheckZones;
                 }
             }
         }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "battle/field/btl_path_kept_searches.h"
 #include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
 #include "core/lowlib/geometry.h"
@@ -138,6 +139,11 @@ public:
     // A unit's whole path: each way-point (the positions of the list) in turn, then the goal.
     bool bMakePath(SBtlPath* path, const CNPOINT& start, const CNPOINT& goal, CUnitFormation* unit, uint32_t flags,
                    const CBtlPathList* wayPoints);
+    // From BeginKeptSearches to EndKeptSearches, A* searches without a unit and without the gate flags
+    // (0x100, 0x2000, 0x4000) are taken from those kept for the grid as it stands at the beginning, or
+    // run and kept for it: a stage's fixed routes are searched once while its grid stays the same.
+    void BeginKeptSearches();
+    void EndKeptSearches();
 
     // ---- queries ----
     // Whether the line from a to b is blocked; out the corner of the first refused square (b when
@@ -188,6 +194,7 @@ public:
     // ---- what the grid keeps ----
     CBtlPathListElemPool& rGetPool() { return m_Pool; }
     const CBtlPathLog& rGetPathLog() const { return m_PathLog; }
+    const CBtlKeptSearches& rGetKeptSearches() const { return m_KeptSearches; }
     const SBtlPathNode* psGetAreaNode(int32_t area) const;
     uint16_t wGetCastleMask(int32_t node) const { return m_awCastleMask[node]; }
 
@@ -206,9 +213,16 @@ private:
     // Whether a walk may step from one node into the next: the tier rules, then enterability from the
     // level of the node it comes from.
     bool bMayStep(const SBtlPathNode* from, const SBtlPathNode* to, const CUnitFormation* unit, uint32_t flags) const;
-    // The A* loop from start to goal; false when the open list runs empty.
+    // A* from start to goal, or the kept search of the same keys; false when the open list runs empty.
     bool bSearch(SBtlPathNode* start, const SBtlPathNode* goal, const CNPOINT& goalUsed, CUnitFormation* unit,
                  uint32_t flags);
+    // Every node's search fields back to 0: only the nodes the last search opened hold any.
+    void ClearSearched();
+    // The A* loop from start to goal over cleared nodes; false when the open list runs empty.
+    bool bRunSearch(SBtlPathNode* start, const SBtlPathNode* goal, const CNPOINT& goalUsed, CUnitFormation* unit,
+                    uint32_t flags);
+    // A kept search's outcome on cleared nodes: its nodes' parents set as its search set them.
+    bool bTakeKeptSearch(const CBtlKeptSearches::SSearch& search);
     // Appends the found nodes (goal back to start) and the leg's way-point to path; false, with path
     // back as it was, when the pool gives out.
     bool bBuildPath(SBtlPath* path, const SBtlPathNode* goal, const CNPOINT& asked, const CNPOINT& used);
@@ -244,6 +258,11 @@ private:
     uint8_t m_abyAreaDistance[kAreaNum * kAreaNum] = {};
     uint8_t m_abyRegion[kNodeNum] = {};
     uint16_t m_awCastleMask[kNodeNum] = {};
+    // The nodes' step levels as the grid was built (0..4), and the least and greatest of each node's
+    // and its two neighbours' along y (inside nodes only).
+    uint8_t m_abyStepLevel[kNodeNum] = {};
+    uint8_t m_abyRowLowest[kNodeNum] = {};
+    uint8_t m_abyRowHighest[kNodeNum] = {};
     CBtlPathListElemPool m_Pool;
     CBtlPathLog m_PathLog;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
@@ -253,6 +272,8 @@ private:
     // The nodes the last search opened (each once): the only ones whose search fields are not 0.
     SBtlPathNode* m_apSearched[kNodeNum] = {};
     int32_t m_nSearchedNum = 0;
+    CBtlKeptSearches m_KeptSearches;
+    bool m_bKeepingSearches = false;
 };
 
 // The one battle path finder of the program, made by start-up; null until then.

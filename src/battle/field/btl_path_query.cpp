@@ -246,13 +246,16 @@ void CBtlPathFinder::SetUnitInfoOneLine(SUnitInfo::eINFO kind, const CNPOINT& a,
 
 void CBtlPathFinder::CreateUnitMap()
 {
+    // The line masks are read from the mask table itself: a node's masks are its row of it (all 0 while
+    // the grid is unbuilt), and the few nodes that hold a unit are the only ones looked at.
     for (int32_t nx = kZoneReach; nx < kNodeSide - kZoneReach; ++nx) {
         for (int32_t ny = kZoneReach; ny < kNodeSide - kZoneReach; ++ny) {
-            SBtlPathNode& node = *psGetNode(nx, ny);
-            const uint32_t standing = node.uiGetInfo(SUnitInfo::eINFO_LINE0) | node.uiGetInfo(SUnitInfo::eINFO_LINE1);
+            const uint32_t(&masks)[SUnitInfo::eINFO_NUM] = m_auiUnitMasks[nx * kNodeSide + ny];
+            const uint32_t standing = masks[SUnitInfo::eINFO_LINE0] | masks[SUnitInfo::eINFO_LINE1];
             if (standing == 0) {
                 continue;
             }
+            SBtlPathNode& node = *psGetNode(nx, ny);
             for (int32_t dx = -kZoneReach; dx <= kZoneReach; ++dx) {
                 for (int32_t dy = -kZoneReach; dy <= kZoneReach; ++dy) {
                     SBtlPathNode& near = *psGetNode(nx + dx, ny + dy);

@@ -1,6 +1,7 @@
 // The path finder's searches: A* over the grid, straight paths, the reuse and logging of found paths,
 // and a unit's path through its way-points.
 #include <algorithm>
+#include <utility>
 
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
@@ -17,6 +18,9 @@ constexpr CNPOINT kNeighbours[kNeighbourNum] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -
 // A straight path runs on past its goal by the unit's formation depth, at most 4 x 10,240 millimetres.
 constexpr int32_t kPastGoalDepthMax = 4;
 constexpr int32_t kPastGoalStep = 10240;
+// The path flags under which a search reads the field objects' state: such searches are not kept.
+constexpr uint32_t kUnkeptFlags =
+    CBtlPathFinder::kPathGates | CBtlPathFinder::kPathClosedGateMiddle | CBtlPathFinder::kPathClosedGateHigh;
 
 // The heap's order: the least g + h on top, of equal ones the latest opened.
 bool isBefore(uint32_t f1, uint32_t order1, uint32_t f2, uint32_t order2)
@@ -88,10 +92,55 @@ bool CBtlPathFinder::bMayStep(const SBtlPathNode* from, const SBtlPathNode* to, 
            !bIsUnenterableWithFlag(to, unit, flags | kPathStepLevels, static_cast<EGridLevel>(from->uiStepLevel));
 }
 
+void CBtlPathFinder::BeginKeptSearches()
+{
+    m_KeptSearches.SelectGrid(m_aNodes, kNodeNum);
+    m_bKeepingSearches = true;
+}
+
+void CBtlPathFinder::EndKeptSearches() { m_bKeepingSearches = false; }
+
 bool CBtlPathFinder::bSearch(SBtlPathNode* start, const SBtlPathNode* goal, const CNPOINT& goalUsed,
                              CUnitFormation* unit, uint32_t flags)
 {
-    // Every node's search fields back to 0: only the nodes the last search opened hold any.
+    ClearSearched();
+    if (!m_bKeepingSearches || unit != nullptr || (flags & kUnkeptFlags) != 0) {
+        return bRunSearch(start, goal, goalUsed, unit, flags);
+    }
+    const int32_t startAt = static_cast<int32_t>(start - m_aNodes);
+    const int32_t goalAt = static_cast<int32_t>(goal - m_aNodes);
+    if (const CBtlKeptSearches::SSearch* kept = m_KeptSearches.psFind(startAt, goalAt, goalUsed, flags)) {
+        return bTakeKeptSearch(*kept);
+    }
+    CBtlKeptSearches::SSearch search;
+    search.nStart = startAt;
+    search.nGoal = goalAt;
+    search.ptGoalUsed = goalUsed;
+    search.uiFlags = flags;
+    search.bFound = bRunSearch(start, goal, goalUsed, unit, flags);
+    for (const SBtlPathNode* node = search.bFound ? goal : nullptr; node != nullptr; node = node->psParent) {
+        search.anChain.push_back(static_cast<int32_t>(node - m_aNodes));
+    }
+    const bool found = search.bFound;
+    m_KeptSearches.Keep(std::move(search));
+    return found;
+}
+
+bool CBtlPathFinder::bTakeKeptSearch(const CBtlKeptSearches::SSearch& search)
+{
+    m_KeptSearches.CountTaken();
+    SBtlPathNode* parent = nullptr;
+    for (auto at = search.anChain.rbegin(); at != search.anChain.rend(); ++at) {
+        SBtlPathNode* node = &m_aNodes[*at];
+        node->psParent = parent;
+        m_apSearched[m_nSearchedNum++] = node;
+        parent = node;
+    }
+    return search.bFound;
+}
+
+void CBtlPathFinder::ClearSearched()
+{
     for (int32_t i = 0; i < m_nSearchedNum; ++i) {
         SBtlPathNode& node = *m_apSearched[i];
         node.uiStepCost = 0;
@@ -102,6 +151,11 @@ bool CBtlPathFinder::bSearch(SBtlPathNode* start, const SBtlPathNode* goal, cons
         node.uiFlags &= ~(N::kFlagOpen | N::kFlagClosed);
     }
     m_nSearchedNum = 0;
+}
+
+bool CBtlPathFinder::bRunSearch(SBtlPathNode* start, const SBtlPathNode* goal, const CNPOINT& goalUsed,
+                                CUnitFormation* unit, uint32_t flags)
+{
     m_nOpenNum = 0;
     m_uiOpenOrder = 0;
     PushOpen(start);

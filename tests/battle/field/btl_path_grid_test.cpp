@@ -1,9 +1,11 @@
-// The path grid: what each terrain kind makes of a node, the tier rings and check zones, the
-// enterability rules in their order, the cost classes and step costs, the outside-castle flags from
-// the castle masks, and the map-info file's reading.
+// The path grid: what each terrain kind makes of a node, the tier rings and check zones (also against
+// the block-by-block rule on random maps), the enterability rules in their order, the cost classes and
+// step costs, the outside-castle flags from the castle masks, and the map-info file's reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "battle/field/btl_path_finder.h"
@@ -150,6 +152,70 @@ TEST_F(PathGridTest, RingsAndCheckZonesMarkTheBlocksAroundTheirNodes)
     m_World.PutFort(0, CNPOINT(50 + 64, 50 + 64), 1, 5);
     ASSERT_TRUE(m_World.bBuild());
     EXPECT_EQ(Node(52, 52).uiFlags & N::kFlagCheckZones, N::kFlagCheckZone1);
+}
+
+// Random maps of step levels 0 to 4 with special squares and a standing fort among them, patches of
+// one level and single squares alike, up to the grid's border: every node's check zones are those the
+// rule gives when each inside node's block is compared square by square.
+TEST_F(PathGridTest, CheckZonesOfRandomStepsAreThoseOfTheBlockByBlockRule)
+{
+    // Kinds: plain (level 0), levels 1, 2, 3, slow level 4 (special), high cost, impassable, fort.
+    constexpr uint8_t kKinds[] = {4, 4, 4, 30, 29, 28, 27, 10, 26, 3};
+    constexpr int32_t kSide = CBtlPathFinder::kNodeSide;
+    std::mt19937 random(62);
+    for (int32_t map = 0; map < 6; ++map) {
+        SCOPED_TRACE(map);
+        std::uniform_int_distribution<size_t> kind(0, sizeof(kKinds) - 1);
+        std::uniform_int_distribution<int32_t> size(0, map % 3 == 0 ? 0 : 6);
+        CBattleFieldWorld::DrawAll(4);
+        for (int32_t patch = 0; patch < 3000; ++patch) {
+            std::uniform_int_distribution<int32_t> place(0, kSide - 1);
+            const int32_t x = place(random);
+            const int32_t y = place(random);
+            CBattleFieldWorld::Draw(x, y, std::min(x + size(random), kSide - 1), std::min(y + size(random), kSide - 1),
+                                    kKinds[kind(random)]);
+        }
+        m_World.PutFort(0, CNPOINT(40 + 64, 40 + 64), map % 2, 5);
+        ASSERT_TRUE(m_World.bBuild());
+        std::vector<uint32_t> expected(static_cast<size_t>(kSide * kSide), 0);
+        constexpr uint32_t kSpecial = N::kFlagImpassable | N::kFlagSlow | N::kFlagHeadQuarters0 |
+                                      N::kFlagHeadQuarters1 | N::kFlagGate | N::kFlagTierPassage;
+        for (int32_t nx = 1; nx < kSide - 1; ++nx) {
+            for (int32_t ny = 1; ny < kSide - 1; ++ny) {
+                const SBtlPathNode& centre = Node(nx, ny);
+                const CBtlObjFort* fort = centre.isFlag(N::kFlagFort)
+                                              ? m_World.Objects().pcGetFort(static_cast<int32_t>(centre.uiObject))
+                                              : nullptr;
+                for (int32_t dx = -1; dx <= 1; ++dx) {
+                    for (int32_t dy = -1; dy <= 1; ++dy) {
+                        const int32_t apart = static_cast<int32_t>(Node(nx + dx, ny + dy).uiStepLevel) -
+                                              static_cast<int32_t>(centre.uiStepLevel);
+                        expected[static_cast<size_t>((nx + dx) * kSide + ny + dy)] |=
+                            centre.isFlag(kSpecial)           ? N::kFlagCheckZones
+                            : fort != nullptr                 ? (fort->eGetBattleSide() == 0 ? N::kFlagCheckZone0
+                                                                                             : N::kFlagCheckZone1)
+                            : apart >= 2 || apart <= -2 ? N::kFlagCheckZones
+                                                              : 0;
+                    }
+                }
+            }
+        }
+        int32_t zoned = 0;
+        int32_t wrong = 0;
+        for (int32_t nx = 0; nx < kSide; ++nx) {
+            for (int32_t ny = 0; ny < kSide; ++ny) {
+                const uint32_t want = expected[static_cast<size_t>(nx * kSide + ny)];
+                const uint32_t got = Node(nx, ny).uiFlags & N::kFlagCheckZones;
+                zoned += want != 0 ? 1 : 0;
+                if (got != want && ++wrong <= 5) {
+                    ADD_FAILURE() << "node (" << nx << ", " << ny << "): " << got << " against " << want;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(zoned, 1000);
+        EXPECT_LT(zoned, kSide * kSide - 1000);
+    }
 }
 
 // The rules in their order, each where the one before it lets the node through: impassable; a seen
