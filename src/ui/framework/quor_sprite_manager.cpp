@@ -28,7 +28,9 @@ void CQuorSpriteManager::Destroy() {
         if (!bManagedRemoveSprite(sprite)) {
             bRemoveLink(sprite);
         }
+        sprite->m_bSteppedUndrawn = false;
     }
+    m_vSteppedUndrawn.clear();
 }
 
 bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
@@ -47,6 +49,10 @@ bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
     } else {
         bInsertLinkNext(sprite, parent);
     }
+    sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+    if (sprite->m_bSteppedUndrawn) {
+        m_vSteppedUndrawn.push_back(sprite);
+    }
     return true;
 }
 
@@ -58,6 +64,10 @@ bool CQuorSpriteManager::bManagedRemoveSprite(CQuorSprite* sprite) {
     Rebalance(pcDetach(sprite));
     sprite->ResetTreeNode();
     bRemoveLink(sprite);
+    if (sprite->m_bSteppedUndrawn) {
+        sprite->m_bSteppedUndrawn = false;
+        std::erase(m_vSteppedUndrawn, sprite);
+    }
     return true;
 }
 

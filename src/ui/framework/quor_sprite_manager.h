@@ -40,8 +40,9 @@ public:
     // the batch, the main pass in draw order broken at every visible sprite drawn outside the batch,
     // the movie's pass while a movie plays, each followed by a wait for the GPU.
     void ManagedDrawToOffScreen();
-    // A frame nobody sees: every visible sprite in draw order steps what its draw would change
-    // besides the picture; nothing is drawn.
+    // A frame nobody sees: every visible sprite that steps in such a frame (bStepsUndrawn) steps what
+    // its draw would change besides the picture, in the order they registered (each step touches
+    // only its own sprite); nothing is drawn and the other sprites are not visited.
     void ManagedStepUndrawn();
 
     // Puts a sprite into the order after every sprite of its priority. False for null or a sprite
@@ -90,5 +91,8 @@ private:
 
     // Never drawn: its link is the list's anchor and its left child the tree's root.
     CQuorSprite m_Header;
+    // The registered sprites that step in a frame nobody sees (a few screen effects), so that such a
+    // frame does not walk the whole order.
+    std::vector<CQuorSprite*> m_vSteppedUndrawn;
     CQuorScreenEffect m_aScreenEffect[kScreenEffectNum];
 };
