@@ -60,6 +60,9 @@ public:
     bool bAddToManager(CQuorSpriteManager* manager);
     // Takes the sprite out of its manager; true when it was not registered.
     bool bRemoveFromManager();
+    // For distinct sprites, what bRemoveFromManager then bAddToManager() does to each in turn (the
+    // same draw order), with every manager's tree balanced once for the batch instead of per sprite.
+    static void ReAddToActiveManager(CQuorSprite* const* sprites, uint32_t count);
     bool isInManager() const { return m_pManager != nullptr; }
     CQuorSpriteManager* pcGetManager() const { return m_pManager; }
     // Whether the sprite is registered with the active sprite screen's manager.
