@@ -35,8 +35,16 @@ uint64_t s_ullTotal = 0;
 // The entries kept: the first ones, until the ring is full.
 size_t uiKept() { return s_ullTotal < kGx2CallLogCapacity ? static_cast<size_t>(s_ullTotal) : kGx2CallLogCapacity; }
 
+// Slots ahead of the one written whose lines are asked for in advance: the calls come between other
+// work, too far apart for the processor to see a stream, and each would wait for its slot's line.
+constexpr uint64_t kPrefetchSlots = 16;
+
 // The ring's next slot, under the lock.
-SGx2LogEntry& NextSlot() { return s_aRing[s_ullTotal++ & (kGx2CallLogCapacity - 1)]; }
+SGx2LogEntry& NextSlot()
+{
+    __builtin_prefetch(&s_aRing[(s_ullTotal + kPrefetchSlots) & (kGx2CallLogCapacity - 1)], 1);
+    return s_aRing[s_ullTotal++ & (kGx2CallLogCapacity - 1)];
+}
 
 // Writes an entry into its slot field by field, under the lock. An entry built aside and copied in
 // would be reread in wide loads just after it was stored word by word, which the processor cannot

@@ -58,13 +58,17 @@ void Log(EGx2Op op, plat::EGx2LogKind kind, std::initializer_list<uint64_t> args
 void Refuse(EGx2Op op, std::initializer_list<uint64_t> args) { Log(op, plat::GX2_LOG_REFUSED, args); }
 
 // The arguments are stored one by one where the command keeps them: copied in from a list built
-// beforehand, the processor would reread stores still on their way and stall at every call.
+// beforehand, the processor would reread stores still on their way and stall at every call. The
+// argument slots past the count are left as they are (nothing reads them), not cleared at every call.
 template <class... TArgs>
 SGx2Command Command(EGx2Op op, TArgs... args)
 {
     static_assert(sizeof...(TArgs) <= plat::kGx2CommandMaxArgs);
-    SGx2Command command = {};
+    SGx2Command command;
     command.eOp = op;
+    command.uiArgCount = 0;
+    command.uiPayloadWords = 0;
+    command.puiPayload = nullptr;
     ((command.aullArg[command.uiArgCount++] = static_cast<uint64_t>(args)), ...);
     return command;
 }

@@ -18,6 +18,7 @@ constexpr uint32_t kGx2CommandTag = 0xA5u;
 // Display lists calling display lists: deeper calls are refused.
 constexpr uint32_t kGx2MaxCallDepth = 8;
 
+// Only the first uiArgCount arguments are read: the slots past them may hold anything.
 struct SGx2Command {
     EGx2Op eOp;
     uint32_t uiArgCount;

@@ -122,6 +122,7 @@ public:
     SEffectConfig* pGetConfig() const { return m_pConfig; }
     SEffectControl* pGetControl() const { return m_pControl; }
     const CQuorSprite& rGetSprite() const { return m_Sprite; }
+    CQuorSprite& rGetSprite() { return m_Sprite; }
 
 private:
     // Priority, Z test, draw type and duration from the bound configuration's flags and keys.

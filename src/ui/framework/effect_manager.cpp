@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <vector>
 
 #include "battle/scene/btl_scene_manager.h"
 #include "core/fs/input_stream_util.h"
@@ -338,7 +339,10 @@ void CEffectManager::ClearEffectAnimeAll(int32_t onlyStarted)
 
 void CEffectManager::ReAddToManagerAll()
 {
-    ForEachSlot([](CEffectAnime& slot) { slot.ReAddToManager(); });
+    // Every slot's ReAddToManager in slot order, done as one batch.
+    std::vector<CQuorSprite*> sprites;
+    ForEachSlot([&](CEffectAnime& slot) { sprites.push_back(&slot.rGetSprite()); });
+    CQuorSprite::ReAddToActiveManager(sprites.data(), static_cast<uint32_t>(sprites.size()));
 }
 
 void CEffectManager::ChangeZoom(EZoomLevel newLevel)

@@ -50,6 +50,7 @@ public:
     void ManagedDrawToOffScreen() override;
     // A frame nobody sees: the level moves as in a drawn frame, nothing is transformed.
     void ManagedStepUndrawn() override { bStepLevel(); }
+    bool bStepsUndrawn() const override { return true; }
 
     // The level applied in the last frame (0 to 255), and the transition's target.
     int32_t nGetLevel() const { return static_cast<int32_t>(m_uiCurrentLevel); }

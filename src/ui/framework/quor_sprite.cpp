@@ -2,6 +2,9 @@
 // the draw order and its own draws in the manager's passes.
 #include "ui/framework/quor_sprite.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/framework/quor_sprite_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/sprite_pass_calls.h"
@@ -127,6 +130,35 @@ bool CQuorSprite::bRemoveFromManager() {
     CQuorSpriteManager* manager = m_pManager;
     m_pManager = nullptr;
     return manager->bManagedRemoveSprite(this);
+}
+
+void CQuorSprite::ReAddToActiveManager(CQuorSprite* const* sprites, uint32_t count) {
+    // Out of every manager first: the re-added sprites then go after everything of their priority in
+    // the batch's order, where each would have gone when taken out and put back one by one.
+    std::vector<CQuorSpriteManager*> managers;
+    for (uint32_t i = 0; i < count; ++i) {
+        CQuorSpriteManager* manager = sprites[i]->m_pManager;
+        if (manager != nullptr && std::find(managers.begin(), managers.end(), manager) == managers.end()) {
+            managers.push_back(manager);
+        }
+    }
+    for (CQuorSpriteManager* manager : managers) {
+        manager->uiManagedRemoveSprites(sprites, count);
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        sprites[i]->m_pManager = nullptr;
+    }
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    CQuorSpriteManager* active = screen != nullptr ? screen->pcGetSpriteManager() : nullptr;
+    if (active == nullptr) {
+        return;
+    }
+    active->uiManagedAddSprites(sprites, count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (sprites[i]->owner == active) {
+            sprites[i]->m_pManager = active;
+        }
+    }
 }
 
 bool CQuorSprite::isActiveSpriteManager() const {

@@ -60,6 +60,9 @@ public:
     bool bAddToManager(CQuorSpriteManager* manager);
     // Takes the sprite out of its manager; true when it was not registered.
     bool bRemoveFromManager();
+    // For distinct sprites, what bRemoveFromManager then bAddToManager() does to each in turn (the
+    // same draw order), with every manager's tree balanced once for the batch instead of per sprite.
+    static void ReAddToActiveManager(CQuorSprite* const* sprites, uint32_t count);
     bool isInManager() const { return m_pManager != nullptr; }
     CQuorSpriteManager* pcGetManager() const { return m_pManager; }
     // Whether the sprite is registered with the active sprite screen's manager.
@@ -80,6 +83,9 @@ public:
     // A frame nobody sees, for a visible sprite: what the frame's draw changes besides the picture
     // (nothing for a plain sprite; a screen effect's level moves).
     virtual void ManagedStepUndrawn() {}
+    // Whether ManagedStepUndrawn does anything: only such sprites are stepped in a frame nobody sees.
+    // A kind's answer never changes; a step touches nothing but its own sprite.
+    virtual bool bStepsUndrawn() const { return false; }
     // Draws the sprite's Z source into the stencil pass (registered, visible, with surface and Z source).
     virtual void PrepareDrawToOffScreen();
     // Draws the line from line start to line end in the sprite's colour and draw type.
@@ -148,4 +154,7 @@ private:
     CNPOINT m_ptLineEnd;
     int32_t m_nOutsideBatch = 0;
     bool m_bCreated = false;
+    // Whether the manager lists the sprite among those it steps in a frame nobody sees (set when it
+    // registers, so that the removal from a destructor does not ask the kind again).
+    bool m_bSteppedUndrawn = false;
 };

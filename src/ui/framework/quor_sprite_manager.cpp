@@ -28,7 +28,9 @@ void CQuorSpriteManager::Destroy() {
         if (!bManagedRemoveSprite(sprite)) {
             bRemoveLink(sprite);
         }
+        sprite->m_bSteppedUndrawn = false;
     }
+    m_vSteppedUndrawn.clear();
 }
 
 bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
@@ -47,6 +49,10 @@ bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
     } else {
         bInsertLinkNext(sprite, parent);
     }
+    sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+    if (sprite->m_bSteppedUndrawn) {
+        m_vSteppedUndrawn.push_back(sprite);
+    }
     return true;
 }
 
@@ -58,7 +64,94 @@ bool CQuorSpriteManager::bManagedRemoveSprite(CQuorSprite* sprite) {
     Rebalance(pcDetach(sprite));
     sprite->ResetTreeNode();
     bRemoveLink(sprite);
+    if (sprite->m_bSteppedUndrawn) {
+        sprite->m_bSteppedUndrawn = false;
+        std::erase(m_vSteppedUndrawn, sprite);
+    }
     return true;
+}
+
+uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites, uint32_t count) {
+    uint32_t removed = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        CQuorSprite* sprite = sprites[i];
+        if (sprite == nullptr || sprite->m_pTreeParent == sprite || sprite->m_ppTreeSlot == nullptr ||
+            sprite->owner != this) {
+            continue;
+        }
+        sprite->ResetTreeNode();
+        bRemoveLink(sprite);
+        if (sprite->m_bSteppedUndrawn) {
+            sprite->m_bSteppedUndrawn = false;
+            std::erase(m_vSteppedUndrawn, sprite);
+        }
+        ++removed;
+    }
+    if (removed != 0) {
+        RebuildTreeFromList();
+    }
+    return removed;
+}
+
+uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count) {
+    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+    // The batch in priority order, equal priorities in the batch's order.
+    std::vector<CQuorSprite*> batch;
+    batch.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        CQuorSprite* sprite = sprites[i];
+        if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
+            sprite->m_nTreeHeight != 0) {
+            continue;
+        }
+        // Marked as placed at once, so that a sprite named twice goes in once.
+        sprite->m_nTreeHeight = 1;
+        batch.push_back(sprite);
+    }
+    if (batch.empty()) {
+        return 0;
+    }
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; });
+    // Merged into the list: a batch sprite goes before the first listed sprite of a higher priority.
+    CQuorSprite* listed = pcGetFirstSprite();
+    for (CQuorSprite* sprite : batch) {
+        while (listed != nullptr && listed->m_uiPriority <= sprite->m_uiPriority) {
+            listed = pcGetNextSprite(listed);
+        }
+        bInsertLinkPrev(sprite, listed != nullptr ? static_cast<CQuorBaseLink*>(listed) : anchor);
+        sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+        if (sprite->m_bSteppedUndrawn) {
+            m_vSteppedUndrawn.push_back(sprite);
+        }
+    }
+    RebuildTreeFromList();
+    return static_cast<uint32_t>(batch.size());
+}
+
+void CQuorSpriteManager::RebuildTreeFromList() {
+    std::vector<CQuorSprite*> order;
+    for (CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
+        order.push_back(sprite);
+    }
+    pcBuildSubtree(order.data(), 0, order.size(), &m_Header, &m_Header.m_pTreeLeft);
+}
+
+CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorSprite* const* order, size_t first, size_t last,
+                                                CQuorSprite* parent, CQuorSprite** slot) {
+    if (first == last) {
+        *slot = &CQuorSprite::s_EmptyNode;
+        return &CQuorSprite::s_EmptyNode;
+    }
+    const size_t middle = first + (last - first) / 2;
+    CQuorSprite* node = order[middle];
+    *slot = node;
+    node->m_pTreeParent = parent;
+    node->m_ppTreeSlot = slot;
+    const CQuorSprite* left = pcBuildSubtree(order, first, middle, node, &node->m_pTreeLeft);
+    const CQuorSprite* right = pcBuildSubtree(order, middle + 1, last, node, &node->m_pTreeRight);
+    node->m_nTreeHeight = std::max(left->m_nTreeHeight, right->m_nTreeHeight) + 1;
+    return node;
 }
 
 bool CQuorSpriteManager::bManagedMoveSprite(CQuorSprite* sprite) {

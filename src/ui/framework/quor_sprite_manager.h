@@ -40,8 +40,9 @@ public:
     // the batch, the main pass in draw order broken at every visible sprite drawn outside the batch,
     // the movie's pass while a movie plays, each followed by a wait for the GPU.
     void ManagedDrawToOffScreen();
-    // A frame nobody sees: every visible sprite in draw order steps what its draw would change
-    // besides the picture; nothing is drawn.
+    // A frame nobody sees: every visible sprite that steps in such a frame (bStepsUndrawn) steps what
+    // its draw would change besides the picture, in the order they registered (each step touches
+    // only its own sprite); nothing is drawn and the other sprites are not visited.
     void ManagedStepUndrawn();
 
     // Puts a sprite into the order after every sprite of its priority. False for null or a sprite
@@ -52,6 +53,13 @@ public:
     // Re-places a sprite after its priority changed: after every other sprite of the new priority.
     // False for null or a sprite not in a tree.
     bool bManagedMoveSprite(CQuorSprite* sprite);
+    // A batch of bManagedRemoveSprite: takes out every sprite of the batch registered here (the
+    // others are left as they are), then balances the tree once. Answers how many were taken out.
+    uint32_t uiManagedRemoveSprites(CQuorSprite* const* sprites, uint32_t count);
+    // A batch of bManagedAddSprite in the batch's order: each sprite not in a tree goes after every
+    // sprite of its priority, those added before it included; then the tree is balanced once. Null
+    // sprites and sprites in a tree are skipped. Answers how many were added.
+    uint32_t uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count);
 
     // The first and last sprites in draw order, and the neighbours of a listed sprite; null past the
     // ends.
@@ -75,6 +83,12 @@ private:
     // Takes the sprite out of the tree; answers the lowest node whose subtree changed.
     CQuorSprite* pcDetach(CQuorSprite* sprite);
     void Rebalance(CQuorSprite* node);
+    // Builds a balanced tree over the list as it stands (its in-order sequence is the list).
+    void RebuildTreeFromList();
+    // The subtree over order[first, last) under parent in slot; answers its root (the empty node
+    // when the range is empty).
+    static CQuorSprite* pcBuildSubtree(CQuorSprite* const* order, size_t first, size_t last, CQuorSprite* parent,
+                                       CQuorSprite** slot);
     CQuorSprite* pcRotateLeft(CQuorSprite* node);
     CQuorSprite* pcRotateRight(CQuorSprite* node);
     static void UpdateHeight(CQuorSprite* node);
@@ -90,5 +104,8 @@ private:
 
     // Never drawn: its link is the list's anchor and its left child the tree's root.
     CQuorSprite m_Header;
+    // The registered sprites that step in a frame nobody sees (a few screen effects), so that such a
+    // frame does not walk the whole order.
+    std::vector<CQuorSprite*> m_vSteppedUndrawn;
     CQuorScreenEffect m_aScreenEffect[kScreenEffectNum];
 };

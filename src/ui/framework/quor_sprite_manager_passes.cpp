@@ -17,7 +17,7 @@ void CQuorSpriteManager::ManagedDrawToOffScreen() {
 }
 
 void CQuorSpriteManager::ManagedStepUndrawn() {
-    for (CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
+    for (CQuorSprite* sprite : m_vSteppedUndrawn) {
         if (sprite->isVisible()) {
             sprite->ManagedStepUndrawn();
         }

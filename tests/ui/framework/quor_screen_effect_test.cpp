@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
@@ -249,6 +250,83 @@ TEST_F(ScreenEffectTest, FadeWaitsAskTheActiveScreensFirstEffect) {
     m_pScreen->Destroy();
     EXPECT_EQ(CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen(), nullptr);
     EXPECT_TRUE(CQuorSpriteScreenManager::isActiveEffectAtLevel(255));
+}
+
+// A frame nobody sees steps the visible effects registered with the manager, as a drawn frame moves
+// them, and visits nothing else: among plain sprites, with effects at several priorities, one moved
+// to another manager (stepped by that one only), one hidden, one taken out and put back, and one
+// destroyed while registered.
+TEST_F(ScreenEffectTest, AnUnseenFrameStepsTheRegisteredEffectsAsADrawnFrame) {
+    struct SFrameSeen {
+        int32_t anLevel[4];
+        bool abVisible[4];
+        bool operator==(const SFrameSeen&) const = default;
+    };
+    const auto frames = [this](bool drawn) {
+        NewScreen();
+        CQuorSpriteManager* manager = m_pScreen->pcGetSpriteManager();
+        CQuorSpriteManager other;
+        std::vector<std::unique_ptr<CQuorSprite>> plain;
+        for (uint32_t i = 0; i < 40; ++i) {
+            plain.push_back(std::make_unique<CQuorSprite>());
+            plain.back()->bCreateAsLine((i * 7u) % 50u, nullptr, static_cast<DRAW_TYPE>(0));
+            plain.back()->SetVisible(1);
+            EXPECT_TRUE(plain.back()->bAddToManager(manager));
+        }
+        auto doomed = std::make_unique<CQuorScreenEffect>();
+        EXPECT_TRUE(doomed->bCreate());
+        EXPECT_TRUE(doomed->bBeginEffect(5, CQuorScreenEffect::kLevelMax, EFFECT_TYPE_GRAY, 1, 0, 300));
+        CQuorScreenEffect* effects[4] = {};
+        const uint32_t priorities[4] = {45, 3, 20, 30};
+        for (uint32_t i = 0; i < 4; ++i) {
+            effects[i] = m_pScreen->pGetScreenEffect(i);
+            EXPECT_TRUE(effects[i]->bBeginEffect(priorities[i], 200, static_cast<EFFECT_TYPE>(i), 1, 10 * i,
+                                                 100 + 40 * i));
+        }
+        effects[1]->bRemoveFromManager();
+        EXPECT_TRUE(effects[1]->bAddToManager(&other));
+        std::vector<SFrameSeen> seen;
+        for (uint32_t frame = 0; frame < 16; ++frame) {
+            if (frame == 3) {
+                doomed.reset();
+            }
+            if (frame == 4) {
+                effects[2]->SetVisible(0);
+            }
+            if (frame == 6) {
+                effects[3]->bRemoveFromManager();
+            }
+            if (frame == 9) {
+                EXPECT_TRUE(effects[3]->bAddToManager(manager));
+                effects[2]->SetVisible(1);
+            }
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(17));
+            drawn ? manager->ManagedDrawToOffScreen() : manager->ManagedStepUndrawn();
+            if (frame % 2 == 1) {
+                drawn ? other.ManagedDrawToOffScreen() : other.ManagedStepUndrawn();
+            }
+            SFrameSeen now = {};
+            for (uint32_t i = 0; i < 4; ++i) {
+                now.anLevel[i] = effects[i]->nGetLevel();
+                now.abVisible[i] = effects[i]->isVisible();
+            }
+            seen.push_back(now);
+        }
+        effects[1]->bRemoveFromManager();
+        EXPECT_EQ(manager->nCheckTree(), 43);
+        return seen;
+    };
+    const std::vector<SFrameSeen> drawn = frames(true);
+    const std::vector<SFrameSeen> unseen = frames(false);
+    EXPECT_EQ(unseen, drawn);
+    // The transitions did move, were held while hidden or out of the manager, and the moved effect
+    // moved at the other manager's pace.
+    ASSERT_EQ(drawn.size(), 16u);
+    EXPECT_EQ(drawn[15].anLevel[0], 200);
+    EXPECT_EQ(drawn[5].anLevel[2], drawn[8].anLevel[2]);
+    EXPECT_EQ(drawn[6].anLevel[3], drawn[8].anLevel[3]);
+    EXPECT_EQ(drawn[3].anLevel[1], drawn[4].anLevel[1]);
+    EXPECT_NE(drawn[2].anLevel[1], drawn[6].anLevel[1]);
 }
 
 }  // namespace quor_screen_effect_test

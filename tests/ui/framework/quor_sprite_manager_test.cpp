@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -275,6 +276,95 @@ TEST(QuorSpriteManagerTest, ActiveScreenRegistrationAndOverlap) {
     EXPECT_FALSE(below->isOverlapPosition(CNPOINT(110, 60)));
     CQuorSpriteScreenManager::RemoveSpriteScreen(&front);
     CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
+}
+
+// A batch re-added to the active screen's manager leaves every manager's order as the same sprites
+// taken out and put back one by one: twin pools of sprites spread over two screens and none, random
+// batches (some sprites on the other screen, some unregistered, some of a screen with no active one)
+// between random priority changes; the trees stay sound.
+TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
+    constexpr uint32_t kPool = 120;
+    constexpr int32_t kRounds = 60;
+    std::mt19937 random(20261221u);
+    struct SWorld {
+        CQuorSpriteScreen back;
+        CQuorSpriteScreen front;
+        std::vector<std::unique_ptr<CQuorSprite>> pool;
+    };
+    SWorld worlds[2];
+    std::uniform_int_distribution<uint32_t> priorityOf(0, 9);
+    std::uniform_int_distribution<uint32_t> placeOf(0, 2);
+    for (uint32_t i = 0; i < kPool; ++i) {
+        const uint32_t priority = priorityOf(random);
+        const uint32_t place = placeOf(random);
+        for (SWorld& world : worlds) {
+            world.pool.push_back(MakeSprite(priority));
+            if (place < 2) {
+                ASSERT_TRUE(world.pool.back()->bAddToManager(
+                    place == 0 ? world.back.pcGetSpriteManager() : world.front.pcGetSpriteManager()));
+            }
+        }
+    }
+    // The pool indices of a manager's order.
+    const auto indices = [](const SWorld& world, const CQuorSpriteManager& manager) {
+        std::vector<size_t> order;
+        for (const CQuorSprite* s : Order(manager)) {
+            for (size_t i = 0; i < world.pool.size(); ++i) {
+                if (world.pool[i].get() == s) {
+                    order.push_back(i);
+                }
+            }
+        }
+        return order;
+    };
+    std::vector<uint32_t> all(kPool);
+    for (uint32_t i = 0; i < kPool; ++i) {
+        all[i] = i;
+    }
+    for (int32_t round = 0; round < kRounds; ++round) {
+        // A random batch, and which screen is active: the front, the back, or none.
+        std::shuffle(all.begin(), all.end(), random);
+        const uint32_t size = std::uniform_int_distribution<uint32_t>(0, kPool)(random);
+        const uint32_t active = placeOf(random);
+        const uint32_t changed = std::uniform_int_distribution<uint32_t>(0, kPool - 1)(random);
+        const uint32_t priority = priorityOf(random);
+        for (uint32_t w = 0; w < 2; ++w) {
+            SWorld& world = worlds[w];
+            world.pool[changed]->ChangePriority(priority);
+            if (active < 2) {
+                CQuorSpriteScreenManager::AddSpriteScreen(active == 0 ? &world.back : &world.front);
+            }
+            std::vector<CQuorSprite*> batch;
+            for (uint32_t k = 0; k < size; ++k) {
+                batch.push_back(world.pool[all[k]].get());
+            }
+            if (w == 0) {
+                CQuorSprite::ReAddToActiveManager(batch.data(), static_cast<uint32_t>(batch.size()));
+            } else {
+                for (CQuorSprite* sprite : batch) {
+                    sprite->bRemoveFromManager();
+                    sprite->bAddToManager();
+                }
+            }
+            if (active < 2) {
+                CQuorSpriteScreenManager::RemoveSpriteScreen(active == 0 ? &world.back : &world.front);
+            }
+        }
+        for (int32_t screen = 0; screen < 2; ++screen) {
+            const auto manager = [screen](SWorld& world) {
+                return screen == 0 ? world.back.pcGetSpriteManager() : world.front.pcGetSpriteManager();
+            };
+            ASSERT_EQ(indices(worlds[0], *manager(worlds[0])), indices(worlds[1], *manager(worlds[1])))
+                << "round " << round << " screen " << screen;
+            ASSERT_EQ(manager(worlds[0])->nCheckTree(), static_cast<int32_t>(Order(*manager(worlds[0])).size()));
+        }
+        for (uint32_t i = 0; i < kPool; ++i) {
+            const CQuorSpriteManager* batched = worlds[0].pool[i]->pcGetManager();
+            const CQuorSpriteManager* single = worlds[1].pool[i]->pcGetManager();
+            ASSERT_EQ(batched == nullptr, single == nullptr) << i;
+            ASSERT_EQ(batched == worlds[0].front.pcGetSpriteManager(), single == worlds[1].front.pcGetSpriteManager());
+        }
+    }
 }
 
 }  // namespace quor_sprite_manager_test
