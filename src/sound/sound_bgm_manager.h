@@ -83,7 +83,7 @@ int32_t nGetATSState(eBGM_ID id);
 void SetUpStreamOpenThread(const ovra::S_G1L_HEADER* header, const char* name);
 void SetUpStreamCloseThread(ovra::CCafeSoundStreamset* set);
 // Waits until the thread has finished, keeping the error viewer, the pads, the HOME button and the
-// display alive on each pass; the thread's result.
+// display alive on each pass (asleep until it finishes when no pass is hooked); the thread's result.
 ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread();
 bool IsStreamOpenCloseThreadFinish();
 void CleanUpStreamOpenThread();

@@ -1,6 +1,7 @@
 // The music stream thread: opens a music file's stream set, or gives one back, on a short-lived thread
 // of its own (one at a time) while the main thread keeps the error viewer, the pads, the HOME button
-// and the display alive, polling the thread's finished flag.
+// and the display alive, polling the thread's finished flag; with nothing to keep alive, the main
+// thread sleeps until the flag is raised.
 #include "core/fs/input_stream.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/engine/sound_device.h"
@@ -10,7 +11,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -24,13 +24,20 @@ const char* s_pszName = nullptr;
 ovra::CCafeSoundStreamset* s_pResult = nullptr;
 std::atomic<int32_t> s_nFinished{0};
 
+// The thread's result is in s_pResult: the flag is raised and a waiter woken.
+void Finish()
+{
+    s_nFinished.store(1);
+    s_nFinished.notify_all();
+}
+
 void StartThread(int (*entry)(int, void*))
 {
     s_bThread = plat::bThreadCreate(&s_thread, entry, 0, nullptr, s_aStack + sizeof(s_aStack), sizeof(s_aStack), 16, 2u);
     if (s_bThread) {
         plat::ThreadResume(&s_thread);
     } else {
-        s_nFinished.store(1);
+        Finish();
     }
 }
 
@@ -70,7 +77,7 @@ int StreamOpenFunc(int, void*)
         stream.Close();
     }
     s_pResult = result;
-    s_nFinished.store(1);
+    Finish();
     return 0;
 }
 
@@ -87,7 +94,7 @@ int StreamCloseFunc(int, void*)
         ovra::SoundRelease(s_pResult);
         s_pResult = nullptr;
     }
-    s_nFinished.store(1);
+    Finish();
     return 0;
 }
 
@@ -97,7 +104,7 @@ ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
         if (g_SoundHooks.pfnStreamWaitPass != nullptr) {
             g_SoundHooks.pfnStreamWaitPass();
         } else {
-            std::this_thread::yield();
+            s_nFinished.wait(0);
         }
     }
     return s_pResult;

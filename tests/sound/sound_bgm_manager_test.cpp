@@ -277,6 +277,31 @@ TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
     EXPECT_GE(s_uiPasses, opened + 1);
 }
 
+// Without a wait pass the main thread sleeps until the stream thread has finished and takes its
+// result: a stream set opened and given back, a file that is missing, each many times over (a wake
+// lost between the thread's end and the wait would hang it).
+TEST_F(CBgmManagerTest, WithoutAWaitPassTheStreamThreadsResultEndsTheWait)
+{
+    WriteBanks();
+    WriteMusic({5});
+    ASSERT_NE(pStart(false), nullptr);
+    ASSERT_EQ(g_SoundHooks.pfnStreamWaitPass, nullptr);
+    CBgmManager* bgm = sndmgrGetBgmManager();
+    ASSERT_NE(bgm, nullptr);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        bgm->PlayFile(BgmFileTable[5].path, 1, 0);
+        EXPECT_TRUE(bgm->PlayFileEx());
+        EXPECT_NE(bgm->pGetStreamset(), nullptr);
+        bgm->PlayStopEx();
+        EXPECT_EQ(bgm->pGetStreamset(), nullptr);
+        bgm->PlayFile("bgm/missing.g1l", 1, 0);
+        EXPECT_FALSE(bgm->PlayFileEx());
+        EXPECT_EQ(bgm->pGetStreamset(), nullptr);
+        EXPECT_TRUE(IsStreamOpenCloseThreadFinish());
+    }
+}
+
 // Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9
 // for id 38, id 35 (the same file, not counted as interactive) in state 0.
 TEST_F(CBgmManagerTest, InteractiveMusicStartsInTheStateOfItsId)

@@ -1,7 +1,7 @@
 // Kernel events over a POSIX mutex and condition variable, with a signal flag that a spinning waiter
 // may take without the lock. Timed waits follow the platform clock: under the stepped clock a move of
-// the clock wakes them (they are listed while they wait), so a test or frame that advances the clock
-// ends them.
+// the clock that reaches a wait's deadline wakes it (they are listed while they wait), so a test or
+// frame that advances the clock ends them.
 #include "platform/kernel/os_event.h"
 
 #include "platform/kernel/os_clock_watch.h"
@@ -19,10 +19,12 @@ namespace {
 // clock (a move of the clock wakes it at once; this only bounds a missed wake).
 constexpr int64_t kSteppedPollNs = 2000000;
 
-// A timed wait on the stepped clock, listed while it waits (on the waiter's stack).
+// A timed wait on the stepped clock, listed while it waits (on the waiter's stack), with the time its
+// wait ends at.
 struct SClockWatch {
     SEvent* pEvent;
     SClockWatch* pNext;
+    int64_t deadline;
 };
 // Never destroyed: a thread may still wait while the process exits.
 std::mutex& g_watchLock = *new std::mutex;
@@ -42,6 +44,22 @@ void RemoveWatch(SClockWatch* watch)
         if (*link == watch) {
             *link = watch->pNext;
             return;
+        }
+    }
+}
+
+// Wakes the listed waits (those whose deadline has come by now, unless bAll). The event's lock is
+// taken and given back before the wake: a wait that looked at the clock before the move is then
+// asleep on the event and woken, one that looks after it sees the move. The wait is woken with the
+// lock free, so that it need not sleep again on the lock; its event lives on while it stays listed.
+void WakeWatchers(bool bAll, int64_t now)
+{
+    std::lock_guard<std::mutex> lock(g_watchLock);
+    for (SClockWatch* watch = g_pWatches; watch != nullptr; watch = watch->pNext) {
+        if (bAll || watch->deadline <= now) {
+            pthread_mutex_lock(&watch->pEvent->lock);
+            pthread_mutex_unlock(&watch->pEvent->lock);
+            pthread_cond_broadcast(&watch->pEvent->cond);
         }
     }
 }
@@ -72,7 +90,14 @@ bool bEventTakeIfSignalled(SEvent* event)
 
 void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
 {
-    pthread_mutex_init(&event->lock, nullptr);
+    // The lock is held only for a look at the flag or a wake: a thread that finds it taken spins a
+    // little before it sleeps, so that a waiter woken while the signaller still holds it does not
+    // sleep again on the lock (and cost the signaller a second wake).
+    pthread_mutexattr_t lockAttr;
+    pthread_mutexattr_init(&lockAttr);
+    pthread_mutexattr_settype(&lockAttr, PTHREAD_MUTEX_ADAPTIVE_NP);
+    pthread_mutex_init(&event->lock, &lockAttr);
+    pthread_mutexattr_destroy(&lockAttr);
     pthread_condattr_t attr;
     pthread_condattr_init(&attr);
     pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
@@ -113,14 +138,18 @@ void EventWait(SEvent* event)
     bThreadNoteWait(nullptr);
 }
 
-void WakeSteppedClockWatchers()
+void WakeSteppedClockWatchers() { WakeWatchers(true, 0); }
+
+void WakeDueSteppedClockWatchers(int64_t now) { WakeWatchers(false, now); }
+
+uint32_t uiSteppedClockWatchers()
 {
     std::lock_guard<std::mutex> lock(g_watchLock);
-    for (SClockWatch* watch = g_pWatches; watch != nullptr; watch = watch->pNext) {
-        pthread_mutex_lock(&watch->pEvent->lock);
-        pthread_cond_broadcast(&watch->pEvent->cond);
-        pthread_mutex_unlock(&watch->pEvent->lock);
+    uint32_t count = 0;
+    for (const SClockWatch* watch = g_pWatches; watch != nullptr; watch = watch->pNext) {
+        ++count;
     }
+    return count;
 }
 
 bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
@@ -129,7 +158,7 @@ bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
     bThreadNoteWait(event);
     // Listed before the event's lock is taken, so that a move of the clock after the wait's first look
     // at it wakes the wait.
-    SClockWatch watch{event, nullptr};
+    SClockWatch watch{event, nullptr, deadline};
     AddWatch(&watch);
     pthread_mutex_lock(&event->lock);
     bool bGot = bEventTakeIfSignalled(event);

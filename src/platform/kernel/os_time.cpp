@@ -65,6 +65,15 @@ void NotifyClockChange()
     plat::WakeSteppedClockWatchers();
 }
 
+// The clock moved forward: as a change, but of the timed event waits only those whose time has come
+// are woken.
+void NotifyClockMoved()
+{
+    g_clockCond.notify_all();
+    g_waitersCond.notify_all();
+    plat::WakeDueSteppedClockWatchers(g_steppedTicks.load());
+}
+
 SWaiter* pTakeWaiterSlot(int64_t wake, bool bYield)
 {
     for (SWaiter& w : g_waiters) {
@@ -302,12 +311,12 @@ void OSSleepTicks(int64_t ticks)
             std::unique_lock<std::mutex> lock(g_clockLock);
             if (bSettlePacedLocked(lock)) {
                 g_steppedTicks.fetch_add(ticks);
-                NotifyClockChange();
+                NotifyClockMoved();
                 return;
             }
         }
         g_steppedTicks.fetch_add(ticks);
-        plat::WakeSteppedClockWatchers();
+        plat::WakeDueSteppedClockWatchers(g_steppedTicks.load());
         sched_yield();
         return;
     }
@@ -334,7 +343,7 @@ void SteppedClockAdvance(int64_t ticks)
 {
     std::lock_guard<std::mutex> lock(g_clockLock);
     g_steppedTicks.fetch_add(ticks);
-    NotifyClockChange();
+    NotifyClockMoved();
 }
 
 void SteppedClockKeepToOwner()
@@ -443,7 +452,7 @@ void SteppedClockPacedAdvance(int64_t ticks)
     std::unique_lock<std::mutex> lock(g_clockLock);
     bSettlePacedLocked(lock);
     g_steppedTicks.fetch_add(ticks);
-    NotifyClockChange();
+    NotifyClockMoved();
     bSettlePacedLocked(lock);
 }
 

@@ -1,4 +1,5 @@
 // Host kernel stand-ins: events, mutexes and threads.
+#include "platform/kernel/os_clock_watch.h"
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_thread.h"
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <sched.h>
+#include <thread>
 
 namespace {
 
@@ -120,6 +122,75 @@ TEST(OsEvent, TimedWaitEndsWhenTheSteppedClockPassesTheDeadline)
     plat::ThreadDestroy(&th);
     plat::SteppedClockStop();
     plat::EventDestroy(&ev);
+}
+
+// A move of the stepped clock wakes the timed waits whose deadline it reaches; the others wait on
+// through every move short of theirs, and a signal still ends a wait before its deadline.
+TEST(OsEvent, TimedWaitsOnTheSteppedClockEndEachAtItsOwnDeadline)
+{
+    struct SCase {
+        int64_t timeoutMs;
+        int64_t signalAtMs;  // -1: never signalled
+        int64_t endMs;       // the clock the wait returns at, from the start
+        bool bSignalled;
+    };
+    const SCase cases[] = {
+        {1, -1, 1, false}, {3, -1, 3, false}, {3, -1, 3, false}, {8, -1, 8, false}, {12, 5, 5, true}, {20, -1, 20, false},
+    };
+    constexpr int kCases = sizeof(cases) / sizeof(cases[0]);
+    constexpr int64_t kStart = 5000;
+    plat::SteppedClockStart(kStart);
+    plat::SEvent events[kCases];
+    std::atomic<bool> done[kCases];
+    std::atomic<bool> results[kCases];
+    std::atomic<int64_t> ends[kCases];
+    std::thread waiters[kCases];
+    for (int i = 0; i < kCases; ++i) {
+        plat::EventInit(&events[i], plat::EVENT_MODE_AUTO);
+        done[i].store(false);
+        waiters[i] = std::thread([&, i] {
+            results[i].store(plat::bEventWaitTimeout(&events[i], OSMillisecondsToTicks(cases[i].timeoutMs)));
+            ends[i].store(OSGetTime());
+            done[i].store(true);
+        });
+    }
+    // A wait is listed once it has taken its deadline: the clock moves only when all are, 1 ms at a
+    // time, each step once every wait due by then has ended.
+    const auto awaitDone = [&](int i) {
+        for (int spin = 0; spin < 50000000 && !done[i].load(); ++spin) {
+            sched_yield();
+        }
+        return done[i].load();
+    };
+    for (int spin = 0; spin < 50000000 && plat::uiSteppedClockWatchers() < kCases; ++spin) {
+        sched_yield();
+    }
+    EXPECT_EQ(plat::uiSteppedClockWatchers(), static_cast<uint32_t>(kCases));
+    for (int64_t ms = 0; ms <= 20 && !HasFailure(); ++ms) {
+        if (ms > 0) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(1));
+        }
+        for (int i = 0; i < kCases; ++i) {
+            if (cases[i].signalAtMs == ms) {
+                plat::EventSignal(&events[i]);
+            }
+            if (cases[i].endMs == ms) {
+                EXPECT_TRUE(awaitDone(i)) << i;
+            } else if (cases[i].endMs > ms) {
+                EXPECT_FALSE(done[i].load()) << i << " at " << ms;
+            }
+        }
+    }
+    for (int i = 0; i < kCases && HasFailure(); ++i) {
+        plat::EventSignal(&events[i]);  // a failed case still lets its waiter go
+    }
+    for (int i = 0; i < kCases; ++i) {
+        waiters[i].join();
+        EXPECT_EQ(results[i].load(), cases[i].bSignalled) << i;
+        EXPECT_EQ(ends[i].load() - kStart, OSMillisecondsToTicks(cases[i].endMs)) << i;
+        plat::EventDestroy(&events[i]);
+    }
+    plat::SteppedClockStop();
 }
 
 TEST(OsMutex, IsRecursive)
