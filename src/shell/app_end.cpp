@@ -25,6 +25,8 @@
 #include "shell/system_startup.h"
 #include "shell/view_loading.h"
 #include "sound/sound_manager.h"
+#include "strategy/screen/force_map.h"
+#include "strategy/turn/tacs_parts.h"
 #include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
 #include "text/vqx_msg_mgr.h"
@@ -121,8 +123,14 @@ void TerminateSystem()
         }
         CMovieManager::ReleaseMovieManager();
     }
-    // 2. The one-line narration bar and the message window.
+    // 2. The strategy screens a run ended within a turn left up (their pictures, the balloon, the
+    // city animations and the static force map, while the managers they live in still exist), the
+    // one-line narration bar and the message window.
     BeginTeardownStep(2);
+    ReleaseStaticForceMap();
+    if (isTacsPartsLoaded()) {
+        UnloadTacsParts();
+    }
     if (bReached(29)) {
         if (COneNarrationViewManager* narration = pGetOneNarrationViewManager()) {
             narration->Destroy();

@@ -1,7 +1,10 @@
 // The 2-D batch's drawing: opening and closing a batch over the current colour target with its
 // projection and the wait for the ring section, texture operations, vertex allocation, sprites and
-// lines, and the flush that turns the pending run of vertices into one draw call.
+// lines, and the flush that turns the pending run of vertices into one draw call. On a backend that
+// renders, sprites drawn texel for texel go in runs of their own, sampled by point: at texel centres
+// that gives the texels bilinear sampling gives, for less work.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "gfx/device/cafe_2d_streamset.h"
@@ -9,7 +12,10 @@
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/resources/cafe_shader.h"
 #include "gfx/resources/cafe_surface.h"
+#include "gfx/resources/cafe_texctx_elem.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_calls.h"
+#include "platform/gx2/gx2_surface_layout.h"
 
 namespace ovra {
 
@@ -25,6 +31,33 @@ bool bPointOrLine(int32_t type) { return type < OVRA_GD_PRIMITIVE_TRIANGLELIST; 
 S_2D_VERTEX Vertex(float x, float y, float z, S_RGBA8 colour, float u, float v)
 {
     return S_2D_VERTEX{x, y, z, colour, u, v};
+}
+
+// How far from a whole texel a source edge may be and still count as on it: what the float
+// quotient of a texel by the texture's size leaves, with room to spare.
+constexpr double kTexelSlack = 1.0 / 1024.0;
+
+bool bWhole(float v) { return v == std::floor(v); }
+
+bool bNearlyWhole(double v) { return std::fabs(v - std::nearbyint(v)) <= kTexelSlack; }
+
+// Whether a sprite from l, t to r, b (pixels) over source (texture coordinates) of a width x height
+// texture samples texel for texel: whole-pixel edges, the source on whole texels, as large as the
+// destination and the same way round (neither flipped nor scaled).
+bool bTexelForTexel(float l, float t, float r, float b, const S_FLOAT_RECT& source, uint32_t width,
+                    uint32_t height)
+{
+    if (!bWhole(l) || !bWhole(t) || !bWhole(r) || !bWhole(b) || !(r > l) || !(b > t)) {
+        return false;
+    }
+    const double w = static_cast<double>(width);
+    const double h = static_cast<double>(height);
+    const double sl = static_cast<double>(source.left) * w;
+    const double st = static_cast<double>(source.top) * h;
+    const double sr = static_cast<double>(source.right) * w;
+    const double sb = static_cast<double>(source.bottom) * h;
+    return bNearlyWhole(sl) && bNearlyWhole(st) && std::fabs(sr - sl - static_cast<double>(r - l)) <= kTexelSlack &&
+           std::fabs(sb - st - static_cast<double>(b - t)) <= kTexelSlack;
 }
 
 }  // namespace cafe_2d_batch
@@ -131,7 +164,11 @@ bool CCafeGraphicsDevice::Begin2D()
             2.0f / w, 0.0f, 0.0f, 0.0f, 0.0f, -2.0f / h, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, -1.0f, 1.0f, 0.0f, 1.0f,
         };
         SetVertexShaderParamsInternal(projection, 0, cafe_2d_batch::kProjectionFloats, rows);
+        m_p2DProjected = target;
+    } else {
+        m_p2DProjected = nullptr;
     }
+    m_b2DTexelRuns = m_p2DProjected != nullptr && plat::Gx2Backend().bRenders();
 
     if (m_b2DWait) {
         // The GPU writes the section's counter once it has read the section's previous vertices.
@@ -199,6 +236,11 @@ void CCafeGraphicsDevice::Set2DTexOp(OVRA_GD_2D_TEXOP op, CCafeHLPixelShader* sh
 
 bool CCafeGraphicsDevice::Alloc2DVertices(OVRA_GD_PRIMITIVE_TYPE type, int32_t count)
 {
+    return bAlloc2DRun(type, count, false);
+}
+
+bool CCafeGraphicsDevice::bAlloc2DRun(OVRA_GD_PRIMITIVE_TYPE type, int32_t count, bool texelForTexel)
+{
     if (count < 0 || m_p2DStreamset == nullptr) {
         return false;
     }
@@ -206,9 +248,10 @@ bool CCafeGraphicsDevice::Alloc2DVertices(OVRA_GD_PRIMITIVE_TYPE type, int32_t c
     if (end > m_ui2DSectionEnd) {
         return false;  // the section is full: these vertices are dropped
     }
-    if (type != m_n2DPendingType) {
+    if (type != m_n2DPendingType || texelForTexel != m_b2DPendingTexel) {
         FlushDL();
         m_n2DPendingType = type;
+        m_b2DPendingTexel = texelForTexel;
     }
     if (!m_p2DStreamset->isOpen() && !m_p2DStreamset->BeginVertices(m_ui2DWrite + m_ui2DPending)) {
         return false;
@@ -221,14 +264,18 @@ template <typename TRect>
 bool CCafeGraphicsDevice::Draw2DSpriteInternal(const TRect& destination, const S_FLOAT_RECT& source, S_RGBA8 colour,
                                                float z)
 {
-    if (!Alloc2DVertices(OVRA_GD_PRIMITIVE_TRIANGLELIST, 6)) {
-        return false;
-    }
     using cafe_2d_batch::Vertex;
     const float l = static_cast<float>(destination.left);
     const float t = static_cast<float>(destination.top);
     const float r = static_cast<float>(destination.right);
     const float b = static_cast<float>(destination.bottom);
+    const S_CAFE_TEXCTX_ELEM* texture = m_RenderState.apTexture[0];
+    const bool texel = m_b2DTexelRuns && texture != nullptr &&
+                       cafe_2d_batch::bTexelForTexel(l, t, r, b, source, texture->texture.surface.width,
+                                                     texture->texture.surface.height);
+    if (!bAlloc2DRun(OVRA_GD_PRIMITIVE_TRIANGLELIST, 6, texel)) {
+        return false;
+    }
     S_2D_VERTEX* out = m_p2DStreamset->pGetCursor();
     out[0] = Vertex(l, t, z, colour, source.left, source.top);
     out[1] = Vertex(l, b, z, colour, source.left, source.bottom);
@@ -278,6 +325,44 @@ void CCafeGraphicsDevice::Restore2DTargetControl()
     SetBlendSettingInternal();
 }
 
+S_CAFE_TEXCTX_ELEM* CCafeGraphicsDevice::p2DPointSampled(uint32_t* unit) const
+{
+    const S_GD_RENDER_STATE& rs = m_RenderState;
+    const S_SCENE_SHELF* shelf = m_pCurrentShelf;
+    if (!m_b2DTexelRuns || shelf == nullptr || shelf->apColour[0] != m_p2DProjected ||
+        rs.pVertexShader != m_p2DVertexShader) {
+        return nullptr;
+    }
+    const int32_t op = n2DDrawnTexOp();
+    const CCafeHLPixelShader* shader = rs.pPixelShader;
+    if (op == OVRA_GD_2D_TEXOP_CUSTOM || shader == nullptr || shader != pGet2DPixelShader(op)) {
+        return nullptr;
+    }
+    const S_GD_VIEWPORT viewport = GetViewport();
+    if (viewport.nX != 0 || viewport.nY != 0 ||
+        viewport.nWidth != static_cast<int32_t>(m_p2DProjected->surface.width) ||
+        viewport.nHeight != static_cast<int32_t>(m_p2DProjected->surface.height)) {
+        return nullptr;
+    }
+    S_CAFE_TEXCTX_ELEM* element = rs.apTexture[0];
+    if (element == nullptr) {
+        return nullptr;
+    }
+    const GX2Texture& texture = element->texture;
+    const GX2Sampler& sampler = element->sampler;
+    // Only a filtering sampler over one level of a plain 2-D texture gains by point.
+    if (texture.surface.dim != GX2_SURFACE_DIM_2D || texture.viewFirstMip != 0 || texture.viewNumMips > 1 ||
+        (sampler.magFilter == GX2_TEX_XY_FILTER_MODE_POINT && sampler.minFilter == GX2_TEX_XY_FILTER_MODE_POINT)) {
+        return nullptr;
+    }
+    const int32_t at = shader->isSamplerRemapped() ? shader->nGetSamplerLocation(0) : 0;
+    if (at < 0 || static_cast<uint32_t>(at) >= kGdTextureSlots || rs.apAppliedTexture[at] != element) {
+        return nullptr;
+    }
+    *unit = static_cast<uint32_t>(at);
+    return element;
+}
+
 void CCafeGraphicsDevice::Flush2DDL()
 {
     SetRenderTargetInternal();
@@ -293,10 +378,21 @@ void CCafeGraphicsDevice::Flush2DDL()
     GX2SetAttribBuffer(0, capacity * static_cast<uint32_t>(sizeof(S_2D_VERTEX)),
                        static_cast<uint32_t>(sizeof(S_2D_VERTEX)), m_p2DStreamset->pGetVertices());
     Set2DTargetControl();
+    uint32_t unit = 0;
+    S_CAFE_TEXCTX_ELEM* pointed = m_b2DPendingTexel ? p2DPointSampled(&unit) : nullptr;
+    if (pointed != nullptr) {
+        pointed->pointSampler = pointed->sampler;
+        pointed->pointSampler.magFilter = GX2_TEX_XY_FILTER_MODE_POINT;
+        pointed->pointSampler.minFilter = GX2_TEX_XY_FILTER_MODE_POINT;
+        GX2SetPixelSampler(&pointed->pointSampler, unit);
+    }
     const int32_t mode = CCafeRawGraphicsDevice::GetPrimitiveType(m_n2DPendingType);
     if (mode >= 0) {
         GX2DrawEx(static_cast<uint32_t>(mode), m_ui2DPending, m_ui2DWrite, 1);
         ++m_ui2DDrawCalls;
+    }
+    if (pointed != nullptr) {
+        GX2SetPixelSampler(&pointed->sampler, unit);
     }
     Restore2DTargetControl();
     m_ui2DWrite += m_ui2DPending;

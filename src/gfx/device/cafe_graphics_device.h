@@ -663,6 +663,9 @@ public:
     // Room for count vertices of type in this frame's section, written by the caller at the ring's
     // cursor; false (nothing drawn or flushed) when the section cannot hold them.
     bool Alloc2DVertices(OVRA_GD_PRIMITIVE_TYPE type, int32_t count);
+    // The same for a run that samples texel for texel (texelForTexel) or not: a change of that
+    // ends the pending run first.
+    bool bAlloc2DRun(OVRA_GD_PRIMITIVE_TYPE type, int32_t count, bool texelForTexel);
     // One sprite (two triangles) from destination (pixels) and source (texture coordinates);
     // false when the section is full. TRect is S_INT_RECT or S_FLOAT_RECT.
     template <typename TRect>
@@ -831,6 +834,10 @@ private:
     // The shelf's depth or colour absence turned into GPU state around a draw, and put back.
     void Set2DTargetControl();
     void Restore2DTargetControl();
+    // The texture of slot 0 and its unit when the pending run is drawn by point (it samples texel
+    // for texel through the built-in shaders over the projection's whole target, with a filtering
+    // sampler over one level); null otherwise.
+    S_CAFE_TEXCTX_ELEM* p2DPointSampled(uint32_t* unit) const;
     CCafe2DStreamset* m_p2DStreamset = nullptr;
     CCafeVertexDeclaration* m_p2DDeclaration = nullptr;
     CCafeHLVertexShader* m_p2DVertexShader = nullptr;
@@ -844,6 +851,12 @@ private:
     uint32_t m_ui2DWrite = 0;    // first vertex of the pending run
     uint32_t m_ui2DPending = 0;
     int32_t m_n2DPendingType = OVRA_GD_PRIMITIVE_TRIANGLELIST;
+    // Whether the pending run samples texel for texel.
+    bool m_b2DPendingTexel = false;
+    // Whether the open batch tells sprites drawn texel for texel apart: the backend renders, and
+    // the built-in vertex shader projects this target (the colour target of Begin2D).
+    bool m_b2DTexelRuns = false;
+    const CCafeSurface* m_p2DProjected = nullptr;
     uint64_t m_aull2DCounter[k2DMaxSections] = {};
     S_2D_TIME_STAMP m_a2DStamp[k2DMaxSections] = {};
     bool m_b2DOpen = false;

@@ -112,6 +112,9 @@ struct S_CAFE_TEXCTX_ELEM {
     uint32_t options = 0;
     float lodBias = 0.0f;
     GX2Sampler sampler = {};
+    // The sampler by point, for draws that sample texel for texel: the 2-D batch fills it from
+    // sampler when it binds it, and it lives as long as the element for the GPU to read.
+    GX2Sampler pointSampler = {};
     S_G1T_TEX_ATTR_HEADER* attributes = nullptr;
     CCafeResourceUpdater updater;
     uint32_t aperture = 0;

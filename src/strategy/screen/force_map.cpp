@@ -267,6 +267,18 @@ CForceMap* pGetForceMap()
     return s_fmpStaticMap;
 }
 
+void ReleaseStaticForceMap()
+{
+    CForceMap* map = s_fmpStaticMap;
+    if (map == nullptr || !map->isMapCreated()) {
+        return;
+    }
+    if (map->isOpen()) {
+        map->Close();
+    }
+    map->Destroy();
+}
+
 void UpdateForceMap(EForce force)
 {
     g_StandInJournal.Record("UpdateForceMap", force);

@@ -309,6 +309,9 @@ private:
 // The force map the settlement steps and the map presentation use: the one static map (never null)
 // unless the map only records, then the force turns' map (null when none).
 CForceMap* pGetForceMap();
+// Closes and destroys the one static map when it was created (a run that ends while the map is up);
+// makes none when there is none.
+void ReleaseStaticForceMap();
 // Brings the map up to date for force (-1: none) and shows one frame; creates and opens the static
 // map first when it is not created. Recorded ("UpdateForceMap": force).
 void UpdateForceMap(EForce force);

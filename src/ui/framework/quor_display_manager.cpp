@@ -127,12 +127,16 @@ CQuorDisplayManager& CQuorDisplayManager::operator=(CQuorDisplayManager&& other)
 void CQuorDisplayManager::Destroy() {
     // The font manager stops being the instance as it goes. Its pages come from the engine
     // system's allocator: once the system has ended (a display outliving it to the end of the
-    // process), that memory went with the system and the font manager is let go without giving it
-    // back.
+    // process), that memory went with the system, so the font manager is not torn down (that would
+    // give the pages back to an allocator that is gone); only its own memory, from the system heap,
+    // is freed.
     if (ovra::CCafeSystem::pGetSystem() != nullptr) {
         delete m_pFontMgr;
-    } else if (m_pFontMgr != nullptr && CFontMgr::pGetInstance() == m_pFontMgr) {
-        CFontMgr::SetInstance(nullptr);
+    } else if (m_pFontMgr != nullptr) {
+        if (CFontMgr::pGetInstance() == m_pFontMgr) {
+            CFontMgr::SetInstance(nullptr);
+        }
+        ::operator delete(static_cast<void*>(m_pFontMgr));
     }
     m_pFontMgr = nullptr;
     if (m_bDummySurface) {

@@ -178,6 +178,28 @@ TEST_F(Batch2DTest, EqualSpritesShareOneDrawAndARealChangeDrawsTheRunFirst)
 }
 
 
+// A backend that draws nothing samples nothing: sprites drawn texel for texel and scaled ones share
+// one run, and no point sampler is bound for them.
+TEST_F(Batch2DTest, OnABackendThatDrawsNothingTexelForTexelSpritesShareTheRun)
+{
+    m_pTexture->GetElem().SetTexFilterMode(ovra::OVRA_GD_TEXFILTER_LINEAR, ovra::OVRA_GD_TEXFILTER_LINEAR,
+                                           ovra::OVRA_GD_MIPFILTER_NONE);
+    m_pDevice->SetTexture(0, &m_pTexture->GetElem());
+    ASSERT_TRUE(m_pDevice->Begin2D());
+    plat::Gx2LogClear();
+    ASSERT_TRUE(bSprite(0.0f));
+    ASSERT_TRUE(m_pDevice->Draw2DSpriteInternal(S_FLOAT_RECT{8.0f, 0.0f, 24.0f, 16.0f}, kWholeTexture, kWhite, 0.0f));
+    ASSERT_TRUE(bSprite(24.0f));
+    m_pDevice->End2D();
+    const std::vector<SDraw> draws = Draws();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].uiCount, 18u);
+    const uint64_t point = reinterpret_cast<uintptr_t>(&m_pTexture->GetElem().pointSampler);
+    for (const plat::SGx2LogEntry& e : plat::Gx2LogEntries()) {
+        EXPECT_FALSE(e.eOp == plat::GX2_OP_SET_PIXEL_SAMPLER && e.aullArg[0] == point);
+    }
+}
+
 // A change drawn at once: the run goes to the GPU with the old blend, the new one only afterwards.
 TEST_F(Batch2DTest, TheRunIsDrawnBeforeTheChangedStateReachesTheGpu)
 {
