@@ -44,11 +44,9 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        for (uint32_t op = 0; op < 5; ++op) {
-            const ovra::S_BUILTIN_SHADER_IMAGE pixel = ovra::GetBuiltinShaderImage(
-                static_cast<ovra::E_BUILTIN_SHADER>(ovra::E_BUILTIN_SHADER_2D_PIXEL_OP0 + op));
-            ASSERT_TRUE(bRecord(pixel.pData, pixel.uiSize, ovra::E_GFX2_STAGE_PIXEL, &m_PixelRecord[op]));
-            m_Pixel[op] = {m_PixelRecord[op].uiProgramSize, m_PixelRecord[op].pProgram, m_PixelRecord[op].pcSource};
+        LoadTextureOpShaders();
+        if (HasFatalFailure()) {
+            return;
         }
         GX2SetPixelShader(&m_Pixel[0]);
 
@@ -68,8 +66,6 @@ protected:
 
     SImage m_Texture;
     GX2Sampler m_Sampler = {};
-    ovra::S_GFX2_SHADER m_PixelRecord[5] = {};
-    GX2PixelShader m_Pixel[5] = {};
 };
 
 // What each operation gives for vertex colour c and texel t, per channel in 0-255.

@@ -1,7 +1,7 @@
 // Sprites on the gl backend as the device's 2-D batch draws them, for the tests of pixel shaders
 // behind the built-in 2-D vertex shader: the 2-D vertex and its fetch layout, the shader record of a
 // packed compiled-shader image, and a fixture with the vertex shader, its projection of the target,
-// a sprite drawer and the captured picture.
+// the built-in pixel shaders of the texture operations, a sprite drawer and the captured picture.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -27,6 +27,9 @@ struct SVertex2D {
 inline const GX2AttribStream k2DAttribs[] = {{0, 0, 0, GX2_ATTRIB_FORMAT_FLOAT_32_32_32},
                                              {1, 0, 12, GX2_ATTRIB_FORMAT_UNORM_8_8_8_8},
                                              {2, 0, 16, GX2_ATTRIB_FORMAT_FLOAT_32_32}};
+
+// The built-in 2-D texture operations, each with its pixel shader.
+inline constexpr uint32_t kTextureOps = 5;
 
 // The shader of a stage in a packed image (the image outlives the record).
 inline bool bRecord(const uint8_t* data, uint32_t size, ovra::E_GFX2_STAGE stage, ovra::S_GFX2_SHADER* out)
@@ -59,6 +62,17 @@ protected:
         const float projection[16] = {2.0f / w, 0, 0, 0, 0, -2.0f / h, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
         GX2SetVertexUniformReg(0, 16, projection);
     }
+    // The built-in 2-D pixel shaders of the five texture operations, into m_Pixel (check
+    // HasFatalFailure after).
+    void LoadTextureOpShaders()
+    {
+        for (uint32_t op = 0; op < kTextureOps; ++op) {
+            const ovra::S_BUILTIN_SHADER_IMAGE pixel = ovra::GetBuiltinShaderImage(
+                static_cast<ovra::E_BUILTIN_SHADER>(ovra::E_BUILTIN_SHADER_2D_PIXEL_OP0 + op));
+            ASSERT_TRUE(bRecord(pixel.pData, pixel.uiSize, ovra::E_GFX2_STAGE_PIXEL, &m_PixelRecord[op]));
+            m_Pixel[op] = {m_PixelRecord[op].uiProgramSize, m_PixelRecord[op].pProgram, m_PixelRecord[op].pcSource};
+        }
+    }
     // A sprite as the 2-D batch writes it: destination in pixels, source in texture coordinates.
     void Sprite(float l, float t, float r, float b, float u0, float v0, float u1, float v1, SRgba c, float z = 0)
     {
@@ -88,6 +102,8 @@ protected:
     GX2VertexShader m_Vertex = {};
     GX2FetchShader m_Fetch = {};
     std::array<SVertex2D, 6> m_Vertices = {};
+    ovra::S_GFX2_SHADER m_PixelRecord[kTextureOps] = {};
+    GX2PixelShader m_Pixel[kTextureOps] = {};
 };
 
 }  // namespace sprite_2d_gl_fixture

@@ -19,7 +19,7 @@ using sprite_2d_gl_fixture::SRgba;
 
 constexpr uint32_t kWidth = 1280;
 constexpr uint32_t kHeight = 720;
-constexpr uint32_t kOps = 5;
+constexpr uint32_t kOps = sprite_2d_gl_fixture::kTextureOps;
 
 // A part of the texture (in texels) drawn at a whole-pixel place of the target.
 struct SPart {
@@ -41,11 +41,9 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        for (uint32_t op = 0; op < kOps; ++op) {
-            const ovra::S_BUILTIN_SHADER_IMAGE pixel = ovra::GetBuiltinShaderImage(
-                static_cast<ovra::E_BUILTIN_SHADER>(ovra::E_BUILTIN_SHADER_2D_PIXEL_OP0 + op));
-            ASSERT_TRUE(bRecord(pixel.pData, pixel.uiSize, ovra::E_GFX2_STAGE_PIXEL, &m_PixelRecord[op]));
-            m_Pixel[op] = {m_PixelRecord[op].uiProgramSize, m_PixelRecord[op].pProgram, m_PixelRecord[op].pcSource};
+        LoadTextureOpShaders();
+        if (HasFatalFailure()) {
+            return;
         }
     }
 
@@ -83,8 +81,6 @@ protected:
 
     gl_test_images::SImage m_Texture;
     GX2Sampler m_Sampler = {};
-    ovra::S_GFX2_SHADER m_PixelRecord[kOps] = {};
-    GX2PixelShader m_Pixel[kOps] = {};
 };
 
 TEST_F(TexelSamplingGl, PointAndBilinearAgreeTexelForTexel)
