@@ -33,6 +33,25 @@ void CQuorSpriteManager::Destroy() {
     m_vSteppedUndrawn.clear();
 }
 
+bool CQuorSpriteManager::bHoldsPlaced(const CQuorSprite* sprite) const {
+    return sprite != nullptr && sprite->m_pTreeParent != sprite && sprite->m_ppTreeSlot != nullptr &&
+           sprite->owner == this;
+}
+
+void CQuorSpriteManager::ListIfSteppedUndrawn(CQuorSprite* sprite) {
+    sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+    if (sprite->m_bSteppedUndrawn) {
+        m_vSteppedUndrawn.push_back(sprite);
+    }
+}
+
+void CQuorSpriteManager::UnlistSteppedUndrawn(CQuorSprite* sprite) {
+    if (sprite->m_bSteppedUndrawn) {
+        sprite->m_bSteppedUndrawn = false;
+        std::erase(m_vSteppedUndrawn, sprite);
+    }
+}
+
 bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
     CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
     if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
@@ -49,25 +68,18 @@ bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
     } else {
         bInsertLinkNext(sprite, parent);
     }
-    sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
-    if (sprite->m_bSteppedUndrawn) {
-        m_vSteppedUndrawn.push_back(sprite);
-    }
+    ListIfSteppedUndrawn(sprite);
     return true;
 }
 
 bool CQuorSpriteManager::bManagedRemoveSprite(CQuorSprite* sprite) {
-    if (sprite == nullptr || sprite->m_pTreeParent == sprite || sprite->m_ppTreeSlot == nullptr ||
-        sprite->owner != this) {
+    if (!bHoldsPlaced(sprite)) {
         return false;
     }
     Rebalance(pcDetach(sprite));
     sprite->ResetTreeNode();
     bRemoveLink(sprite);
-    if (sprite->m_bSteppedUndrawn) {
-        sprite->m_bSteppedUndrawn = false;
-        std::erase(m_vSteppedUndrawn, sprite);
-    }
+    UnlistSteppedUndrawn(sprite);
     return true;
 }
 
@@ -75,16 +87,12 @@ uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites,
     uint32_t removed = 0;
     for (uint32_t i = 0; i < count; ++i) {
         CQuorSprite* sprite = sprites[i];
-        if (sprite == nullptr || sprite->m_pTreeParent == sprite || sprite->m_ppTreeSlot == nullptr ||
-            sprite->owner != this) {
+        if (!bHoldsPlaced(sprite)) {
             continue;
         }
         sprite->ResetTreeNode();
         bRemoveLink(sprite);
-        if (sprite->m_bSteppedUndrawn) {
-            sprite->m_bSteppedUndrawn = false;
-            std::erase(m_vSteppedUndrawn, sprite);
-        }
+        UnlistSteppedUndrawn(sprite);
         ++removed;
     }
     if (removed != 0) {
@@ -120,10 +128,7 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
             listed = pcGetNextSprite(listed);
         }
         bInsertLinkPrev(sprite, listed != nullptr ? static_cast<CQuorBaseLink*>(listed) : anchor);
-        sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
-        if (sprite->m_bSteppedUndrawn) {
-            m_vSteppedUndrawn.push_back(sprite);
-        }
+        ListIfSteppedUndrawn(sprite);
     }
     RebuildTreeFromList();
     return static_cast<uint32_t>(batch.size());
@@ -155,8 +160,7 @@ CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorSprite* const* order, size_
 }
 
 bool CQuorSpriteManager::bManagedMoveSprite(CQuorSprite* sprite) {
-    if (sprite == nullptr || sprite->m_pTreeParent == sprite || sprite->m_ppTreeSlot == nullptr ||
-        sprite->owner != this) {
+    if (!bHoldsPlaced(sprite)) {
         return false;
     }
     Rebalance(pcDetach(sprite));

@@ -83,6 +83,11 @@ private:
     // Takes the sprite out of the tree; answers the lowest node whose subtree changed.
     CQuorSprite* pcDetach(CQuorSprite* sprite);
     void Rebalance(CQuorSprite* node);
+    // Whether the sprite is this manager's and placed in its tree.
+    bool bHoldsPlaced(const CQuorSprite* sprite) const;
+    // Lists a sprite just registered in m_vSteppedUndrawn when it steps unseen; takes one out again.
+    void ListIfSteppedUndrawn(CQuorSprite* sprite);
+    void UnlistSteppedUndrawn(CQuorSprite* sprite);
     // Builds a balanced tree over the list as it stands (its in-order sequence is the list).
     void RebuildTreeFromList();
     // The subtree over order[first, last) under parent in slot; answers its root (the empty node
