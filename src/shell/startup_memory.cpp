@@ -72,8 +72,10 @@ uint32_t g_uiMemoryDivisor = 1;
 bool bValidHeap(EGlobalHeap heap) { return heap >= 0 && heap < GLOBAL_HEAP_COUNT; }
 
 // The graphics device's reset at 720p takes about 40 MiB of its heap (back buffers, depth buffer,
-// display lists, the 2-D ring, scan buffers): a divided graphics heap keeps at least this much.
-constexpr uint32_t kScaledGraphicsHeapMin = 48u << 20;
+// display lists, the 2-D ring, scan buffers), and a run that reaches the strategy screen with the
+// error viewer up about 50 MiB in all: a divided graphics heap keeps at least 64 MiB. With less, the
+// screen's picture of a later run in the same process could not be made, and its fade never ended.
+constexpr uint32_t kScaledGraphicsHeapMin = 64u << 20;
 
 uint32_t ScaledHeapSize(int32_t heap)
 {
