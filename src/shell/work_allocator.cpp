@@ -1,9 +1,7 @@
-// The shell's work allocator, the core's hooks to it and to the memory caches, and the sound
-// manager's hooks to the loading frame, the voice heaps, the music stream thread's wait and the game's
-// sound-mode flag.
+// The shell's work allocator, the core's hooks to it and to the memory caches, the sound manager's
+// hooks to the loading frame, the voice heaps, the music stream thread's wait and the game's sound-mode
+// flag, and the message window's question whether anyone watches.
 #include "shell/work_allocator.h"
-
-#include <thread>
 
 #include "core/lowlib/core_hooks.h"
 #include "shell/cafe_cache_manager.h"
@@ -16,6 +14,7 @@
 #include "shell/view_loading.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager_object.h"
+#include "text/mes_win.h"
 #include "ui/framework/cafe_pad_manager.h"
 
 namespace {
@@ -38,9 +37,9 @@ void PumpSoundLoading()
 }
 
 // One pass of the wait for the music stream thread: the error viewer, the pads and the HOME button
-// kept alive, one frame presented; with nobody watching (the no-player mode, nothing drawn) the
-// thread is let run instead of the present.
-void StreamWaitPass()
+// kept alive, one frame presented; with nobody watching (the no-player mode, nothing drawn) nothing is
+// presented and the wait sleeps on the thread instead. Whether a frame was presented.
+bool StreamWaitPass()
 {
     if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance()) {
         errors->Update();
@@ -52,10 +51,10 @@ void StreamWaitPass()
         home->Update();
     }
     if (isZeroNinUnseen()) {
-        std::this_thread::yield();
-        return;
+        return false;
     }
     PresentForCafeWithSetViewport(1);
+    return true;
 }
 
 }  // namespace
@@ -67,6 +66,7 @@ void InstallHeapHooks()
     g_CoreHooks.pfnGetWorkAllocator = pWorkHeap;
     g_CoreHooks.pResourceCache = CCafeCacheManager::pGetInstance();
     g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap, StreamWaitPass, nSoundMode};
+    mes_win_watch::SetUnseenQuery(isZeroNinUnseen);
 }
 
 void RemoveHeapHooks()
@@ -74,4 +74,5 @@ void RemoveHeapHooks()
     g_CoreHooks.pfnGetWorkAllocator = kDefaultCoreHooks.pfnGetWorkAllocator;
     g_CoreHooks.pResourceCache = kDefaultCoreHooks.pResourceCache;
     g_SoundHooks = kDefaultSoundHooks;
+    mes_win_watch::SetUnseenQuery(nullptr);
 }

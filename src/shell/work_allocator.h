@@ -1,5 +1,6 @@
 // The shell's work allocator: the fixed heap from which the archive and widget layers take
-// temporary blocks; and the core's hooks to it and to the memory caches.
+// temporary blocks; and the hooks the shell installs below it (the core's, the sound manager's, the
+// message window's).
 #pragma once
 
 #include "core/system/safe_memory_allocator.h"
@@ -8,8 +9,8 @@
 ovra::CSafeMemoryAllocator* pGetWorkAllocator();
 
 // Gives the core services the work heap (the archives' temporary blocks) and the memory caches (the
-// resource manager's), and the sound manager the loading frame and the voice heaps; the start-up does
-// so once the heaps are carved, tests of those services themselves. RemoveHeapHooks puts the defaults
-// back.
+// resource manager's), the sound manager the loading frame and the voice heaps, and the message window
+// the question whether anyone watches; the start-up does so once the heaps are carved, tests of those
+// services themselves. RemoveHeapHooks puts the defaults back.
 void InstallHeapHooks();
 void RemoveHeapHooks();

@@ -1,7 +1,8 @@
 // The music stream thread: opens a music file's stream set, or gives one back, on a short-lived thread
 // of its own (one at a time) while the main thread keeps the error viewer, the pads, the HOME button
-// and the display alive, polling the thread's finished flag; with nothing to keep alive, the main
-// thread sleeps until the flag is raised.
+// and the display alive, polling the thread's finished flag; with nothing to keep alive (no pass, or a
+// pass that presented no frame), the main thread sleeps until the flag is raised, between passes at
+// most a millisecond at a time.
 #include "core/fs/input_stream.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/engine/sound_device.h"
@@ -10,7 +11,10 @@
 #include "sound/sound_manager_object.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -23,12 +27,35 @@ uint8_t s_aHeader[kHeaderBytes];
 const char* s_pszName = nullptr;
 ovra::CCafeSoundStreamset* s_pResult = nullptr;
 std::atomic<int32_t> s_nFinished{0};
+// The flag is raised under the lock, so that a waiter that has looked at it and not yet slept still
+// hears the wake.
+std::mutex s_finishLock;
+std::condition_variable s_finishWake;
+// The longest sleep between two passes of the wait: the error viewer, the pads and the HOME button
+// still run now and then while nothing is presented.
+constexpr std::chrono::milliseconds kPassSleepBound{1};
 
 // The thread's result is in s_pResult: the flag is raised and a waiter woken.
 void Finish()
 {
-    s_nFinished.store(1);
-    s_nFinished.notify_all();
+    {
+        const std::lock_guard<std::mutex> hold(s_finishLock);
+        s_nFinished.store(1);
+    }
+    s_finishWake.notify_all();
+}
+
+// Sleeps until the flag is raised; bounded, at most kPassSleepBound (real time, also on a stepped
+// clock).
+void SleepUntilFinished(bool bounded)
+{
+    std::unique_lock<std::mutex> hold(s_finishLock);
+    const auto finished = [] { return s_nFinished.load() > 0; };
+    if (bounded) {
+        s_finishWake.wait_for(hold, kPassSleepBound, finished);
+    } else {
+        s_finishWake.wait(hold, finished);
+    }
 }
 
 void StartThread(int (*entry)(int, void*))
@@ -101,10 +128,9 @@ int StreamCloseFunc(int, void*)
 ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
 {
     while (s_nFinished.load() <= 0) {
-        if (g_SoundHooks.pfnStreamWaitPass != nullptr) {
-            g_SoundHooks.pfnStreamWaitPass();
-        } else {
-            s_nFinished.wait(0);
+        const bool pass = g_SoundHooks.pfnStreamWaitPass != nullptr;
+        if (!pass || !g_SoundHooks.pfnStreamWaitPass()) {
+            SleepUntilFinished(pass);
         }
     }
     return s_pResult;

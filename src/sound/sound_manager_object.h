@@ -32,13 +32,14 @@ inline constexpr uint16_t kSoundManagerAllocTag = 40;
 // What the sound manager reaches above its floor, installed by the shell at start-up: one loading
 // frame (the loading view's update and one pass of the frame pump), the voice heap (preloaded voice
 // files), the voice-stream heap (the voice slots' stream sets), one pass of the music stream thread's
-// wait (the error viewer, the pads and the HOME button updated, a frame presented) and the shell's
-// sound-mode flag. Defaults: nothing, null, a pass that only yields, sound on.
+// wait (the error viewer, the pads and the HOME button updated, a frame presented when anyone watches:
+// true when it presented one) and the shell's sound-mode flag. Defaults: nothing, null, no pass (the
+// wait sleeps until the thread has finished), sound on.
 struct SSoundHooks {
     void (*pfnPumpLoading)();
     ovra::IMemoryAllocator* (*pfnGetVoiceHeap)();
     ovra::IMemoryAllocator* (*pfnGetVoiceStreamHeap)();
-    void (*pfnStreamWaitPass)() = nullptr;
+    bool (*pfnStreamWaitPass)() = nullptr;
     int32_t (*pfnSoundMode)() = nullptr;
 };
 extern SSoundHooks g_SoundHooks;

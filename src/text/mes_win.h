@@ -282,7 +282,7 @@ private:
     void WaitTalking();
     // The tail every plain display operation ends with.
     void Tail(int32_t wait, uint32_t ms, int32_t veil);
-    // Runs one frame of the frame pump unless no-render is set.
+    // Runs one frame of the frame pump unless no-render is set or nobody watches.
     void RenderFrame() const;
     // Whether the window can take input at all (created and in a window system).
     bool bCanWait() const;
@@ -380,3 +380,18 @@ bool bArm(bool yes);
 void Disarm();
 
 }  // namespace mes_win_reader
+
+// ---- whether anyone watches the window: the shell installs the question at start-up. With nobody
+// watching and no player's input script counting the frames, the window's opening, closing and tails
+// pump no frames and the reader answers a wait without one; everything else (the journal, the
+// transcript, the sounds, the focus and the modal view) goes on as watched ----
+namespace mes_win_watch {
+
+// True when nobody watches the game.
+using PFN_UNSEEN = bool (*)();
+// Installs the question (null: someone always watches).
+void SetUnseenQuery(PFN_UNSEEN query);
+// The question's answer; false without one, and while a player's input script plays.
+bool isUnseen();
+
+}  // namespace mes_win_watch

@@ -1,7 +1,7 @@
 // The message window's waits and input: the talking animation, the wait for the player or the message
 // speed's time, the decide and cancel events, the choice buttons, the drag test of a touch, the two
-// timers and the fast-forward switch; and the headless reader that answers the waits of a run without
-// a player through the window's own input.
+// timers and the fast-forward switch; the headless reader that answers the waits of a run without
+// a player through the window's own input; and the question whether anyone watches the window.
 #include "platform/kernel/os_time.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
@@ -73,6 +73,28 @@ public:
 
 CReader s_Reader;
 
+// The question whether anyone watches, installed by the shell.
+mes_win_watch::PFN_UNSEEN s_pfnUnseen = nullptr;
+
+// Answers the armed wait at once, as the wait's first frame would: the ignore-message switch set,
+// the enclosing wait's words saved and cleared, the reader's answer taken, the words given back.
+// False when the answer posted nothing (no modal view yet, or one that took no value): the wait then
+// runs its frames.
+bool bAnswerNow(int32_t& value)
+{
+    CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+    windows->EnableIgnoreMessage(1);
+    CInpEvent::PushValue();
+    CInpEvent::s_bCancel = 0;
+    CInpEvent::s_dwValue = CInpEvent::kNoValue;
+    s_Reader.Update();
+    const bool answered = CInpEvent::s_bCancel != 0 || CInpEvent::s_dwValue != CInpEvent::kNoValue;
+    value = CInpEvent::s_dwValue;
+    CInpEvent::PopValue();
+    windows->EnableIgnoreMessage(1);
+    return answered;
+}
+
 }  // namespace mes_win_input_cpp
 
 // ======== the talking animation and the wait ========
@@ -109,10 +131,15 @@ int32_t CMesWin::nWaitValue()
     if (!bCanWait()) {
         return 0;
     }
-    if (mes_win_reader::isActive() && !mes_win_reader::bArm(true)) {
+    const bool reader = mes_win_reader::isActive();
+    if (reader && !mes_win_reader::bArm(true)) {
         return 0;
     }
-    const int32_t value = g_InpEvent.dwInpEvent(1);
+    // With nobody watching, the reader's answer needs no frame to carry it.
+    int32_t value = 0;
+    if (!reader || !mes_win_watch::isUnseen() || !mes_win_input_cpp::bAnswerNow(value)) {
+        value = g_InpEvent.dwInpEvent(1);
+    }
     mes_win_reader::Disarm();
     return value;
 }
@@ -337,3 +364,17 @@ void Disarm()
 }
 
 }  // namespace mes_win_reader
+
+// ======== whether anyone watches ========
+
+namespace mes_win_watch {
+
+void SetUnseenQuery(PFN_UNSEEN query) { mes_win_input_cpp::s_pfnUnseen = query; }
+
+bool isUnseen()
+{
+    return mes_win_input_cpp::s_pfnUnseen != nullptr && !mes_win_reader::s_bPlayerScripted &&
+           mes_win_input_cpp::s_pfnUnseen();
+}
+
+}  // namespace mes_win_watch

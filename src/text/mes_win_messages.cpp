@@ -170,7 +170,7 @@ void CMesWin::WaitTalking()
 
 void CMesWin::RenderFrame() const
 {
-    if (m_nNoRender == 0 && m_nCreated != 0) {
+    if (m_nNoRender == 0 && m_nCreated != 0 && !mes_win_watch::isUnseen()) {
         DefaultRenderScene();
     }
 }
@@ -188,8 +188,10 @@ void CMesWin::Tail(int32_t wait, uint32_t ms, int32_t veil)
         if (m_pcAnime != nullptr) {
             m_pcAnime->SetVisible(0);
         }
-        // A signed difference, right across the clock's wrap.
-        while (static_cast<int32_t>(uiOSGetTimeMs32() - start) < static_cast<int32_t>(ms)) {
+        // A signed difference, right across the clock's wrap. The show is for the eye only: with
+        // nobody watching it takes no time.
+        const bool unseen = mes_win_watch::isUnseen();
+        while (!unseen && static_cast<int32_t>(uiOSGetTimeMs32() - start) < static_cast<int32_t>(ms)) {
             DefaultRenderScene();
             OSSleepTicks(OSMillisecondsToTicks(1));
         }

@@ -1,6 +1,6 @@
 // The top-level game object: its members as constructed, loading a scenario over the base scenario
 // (and what a missing scenario leaves and reports), the game's initialisation, the start of the mode loop,
-// the sound-mode hook, and the resident archives and start-up UI parts read from the sample content through the real
+// the sound-mode hook and the message window's question whether anyone watches, and the resident archives and start-up UI parts read from the sample content through the real
 // resource, archive and UI-part managers.
 #include <gtest/gtest.h>
 
@@ -24,8 +24,10 @@
 #include "shell/log_capture.h"
 #include "shell/view_loading.h"
 #include "shell/work_allocator.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_bgm_manager.h"
 #include "sound/sound_manager_object.h"
+#include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
 
 namespace {
@@ -57,6 +59,20 @@ TEST(GameObject, TheSoundModeHookAnswersTheGamesFlag)
     EXPECT_TRUE(bSoundModeOn());
     RemoveHeapHooks();
     EXPECT_EQ(g_SoundHooks.pfnSoundMode, nullptr);
+}
+
+// The message window asks the shell whether anyone watches through the question the shell installs:
+// nobody only in the no-player mode with nothing drawn; without the shell's hooks, always someone.
+TEST(GameObject, TheMessageWindowAsksTheShellWhetherAnyoneWatches)
+{
+    InstallHeapHooks();
+    SetZeroNinMode(false);
+    EXPECT_FALSE(mes_win_watch::isUnseen());
+    SetZeroNinMode(true);
+    EXPECT_EQ(mes_win_watch::isUnseen(), isZeroNinUnseen());
+    RemoveHeapHooks();
+    EXPECT_FALSE(mes_win_watch::isUnseen());
+    SetZeroNinMode(false);
 }
 
 // The resident archive list: 74 registrations of 62 archives; the twelve ids of 242 to 255 that the

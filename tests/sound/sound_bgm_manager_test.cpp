@@ -11,6 +11,7 @@
 #include "sound/sound_bgm_manager.h"
 #include "support/sink_level.h"
 
+#include <chrono>
 #include <thread>
 
 namespace sound_test {
@@ -263,6 +264,7 @@ TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
         // Each present steps the clock by a frame, as the display's present does.
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         std::this_thread::yield();
+        return true;
     };
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
@@ -277,29 +279,55 @@ TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
     EXPECT_GE(s_uiPasses, opened + 1);
 }
 
-// Without a wait pass the main thread sleeps until the stream thread has finished and takes its
-// result: a stream set opened and given back, a file that is missing, each many times over (a wake
-// lost between the thread's end and the wait would hang it).
-TEST_F(CBgmManagerTest, WithoutAWaitPassTheStreamThreadsResultEndsTheWait)
+// Without a wait pass, or with one that presents nothing (nobody watches), the main thread sleeps
+// until the stream thread has finished and takes its result: a stream set opened and given back, a
+// file that is missing, each many times over (a wake lost between the thread's end and the wait would
+// hang it). A pass that presents nothing still runs between the sleeps, but a sleep of up to a
+// millisecond comes between two passes: no spinning.
+TEST_F(CBgmManagerTest, WithNothingPresentedTheStreamThreadsResultEndsASleepingWait)
 {
+    static uint32_t s_uiPasses = 0;
+    struct SCase {
+        const char* pszWhat;
+        bool (*pfnPass)();
+    };
+    const SCase cases[] = {
+        {"no wait pass", nullptr},
+        {"a pass that presents nothing", [] {
+             ++s_uiPasses;
+             return false;
+         }},
+    };
     WriteBanks();
     WriteMusic({5});
     ASSERT_NE(pStart(false), nullptr);
     ASSERT_EQ(g_SoundHooks.pfnStreamWaitPass, nullptr);
     CBgmManager* bgm = sndmgrGetBgmManager();
     ASSERT_NE(bgm, nullptr);
-    for (int round = 0; round < 40; ++round) {
-        SCOPED_TRACE(round);
-        bgm->PlayFile(BgmFileTable[5].path, 1, 0);
-        EXPECT_TRUE(bgm->PlayFileEx());
-        EXPECT_NE(bgm->pGetStreamset(), nullptr);
-        bgm->PlayStopEx();
-        EXPECT_EQ(bgm->pGetStreamset(), nullptr);
-        bgm->PlayFile("bgm/missing.g1l", 1, 0);
-        EXPECT_FALSE(bgm->PlayFileEx());
-        EXPECT_EQ(bgm->pGetStreamset(), nullptr);
-        EXPECT_TRUE(IsStreamOpenCloseThreadFinish());
+    constexpr int kRounds = 40;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        g_SoundHooks.pfnStreamWaitPass = c.pfnPass;
+        s_uiPasses = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE(round);
+            bgm->PlayFile(BgmFileTable[5].path, 1, 0);
+            EXPECT_TRUE(bgm->PlayFileEx());
+            EXPECT_NE(bgm->pGetStreamset(), nullptr);
+            bgm->PlayStopEx();
+            EXPECT_EQ(bgm->pGetStreamset(), nullptr);
+            bgm->PlayFile("bgm/missing.g1l", 1, 0);
+            EXPECT_FALSE(bgm->PlayFileEx());
+            EXPECT_EQ(bgm->pGetStreamset(), nullptr);
+            EXPECT_TRUE(IsStreamOpenCloseThreadFinish());
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        // Each of the waits passes once at each of its sleeps' ends at most; a spinning wait would pass
+        // thousands of times a millisecond.
+        EXPECT_LE(s_uiPasses, static_cast<uint32_t>(ms.count()) + 1 + 3u * kRounds * 2);
     }
+    g_SoundHooks.pfnStreamWaitPass = nullptr;
 }
 
 // Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9

@@ -44,6 +44,8 @@ protected:
     {
         Window().Destroy();
         mes_win_reader::SetActive(false);
+        mes_win_reader::SetPlayerScripted(false);
+        mes_win_watch::SetUnseenQuery(nullptr);
         pGetGame()->SetSpeedMessage(0);
         yes_no_script::Clear();
         EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
@@ -340,6 +342,79 @@ TEST_F(MesWinTest, TheHeadlessReaderReadsOnAndAnswersFromTheScript)
     EXPECT_EQ(mes_transcript::uiGetCount(), 4u);
     // One frame a wait: two pages, two boxes, one choice.
     EXPECT_LE(m_nFrames, 5);
+}
+
+// With nobody watching (the shell's question says so) and the reader on, the narrations (a wait over
+// two pages, one frame, a timed show) and a two-way choice pump no frame and take no time, yet the
+// transcript, the journals, the decide sounds, the answer, the modal view and the open flag come out
+// as when watched; watched, or with a player's input script counting the frames, they pump theirs.
+TEST_F(MesWinTest, WithNobodyWatchingTheNarrationsPumpNoFramesAndKeepTheirRecords)
+{
+    static bool s_bUnseen = false;
+    mes_win_watch::SetUnseenQuery([] { return s_bUnseen; });
+    mes_win_reader::SetActive(true);
+    struct SCase {
+        const char* pszWhat;
+        bool bUnseen;
+        bool bScripted;
+        bool bFrames;
+    };
+    const SCase cases[] = {
+        {"nobody watches", true, false, false},
+        {"watched", false, false, true},
+        {"nobody watches, a player's script plays", true, true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        s_bUnseen = c.bUnseen;
+        mes_win_reader::SetPlayerScripted(c.bScripted);
+        EXPECT_EQ(mes_win_watch::isUnseen(), c.bUnseen && !c.bScripted);
+        mes_transcript::Clear();
+        ClearNarrationJournal();
+        Window().ResetRecord();
+        const size_t soundsBefore = Sounds().size();
+        const uint32_t pumpedBefore = uiGetRenderSceneCount();
+        const uint32_t start = uiOSGetTimeMs32();
+        int32_t choice = -1;
+        Run("wait 400\n", [&] {
+            Narration(kFourLines.c_str(), nullptr, 1, 0);
+            Narration("a frame", nullptr, 0, 0);
+            Narration("timed", nullptr, 0, 150);
+            Window().Open(CMesWin::kPriorityFront, nullptr);
+            choice = Window().nSelectNarration("choose", "one", "two", nullptr);
+            Window().Close();
+            return 0;
+        });
+        const uint32_t elapsed = uiOSGetTimeMs32() - start;
+        const uint32_t frames = static_cast<uint32_t>(m_nFrames) + (uiGetRenderSceneCount() - pumpedBefore);
+        if (c.bFrames) {
+            // The three waits, the one frame, the opening and closing of four messages and the timed
+            // show's frames.
+            EXPECT_GE(frames, 3u + 1u + 8u);
+            EXPECT_GE(elapsed, 150u);
+        } else {
+            EXPECT_EQ(frames, 0u);
+            EXPECT_LT(elapsed, 150u);
+        }
+        EXPECT_EQ(choice, 0);
+        EXPECT_EQ(mes_transcript::uiGetCount(), 4u);
+        ASSERT_EQ(uiGetNarrationCount(), 3u);
+        EXPECT_EQ(std::string(pGetNarrationCall(0)->szText), kFourLines);
+        EXPECT_STREQ(pGetNarrationCall(2)->szText, "timed");
+        EXPECT_EQ(pGetNarrationCall(2)->uiOption, 150u);
+        EXPECT_EQ(Window().uiGetShownCount(), 4u);
+        ASSERT_NE(Window().pGetLastShown(), nullptr);
+        EXPECT_STREQ(Window().pGetLastShown()->szText, "choose");
+        EXPECT_EQ(Window().uiGetOpenCount(), 1u);
+        EXPECT_EQ(Window().uiGetCloseCount(), 1u);
+        // The decide of each of the two pages; the choice's button takes none.
+        const std::vector<int32_t> sounds = Sounds();
+        EXPECT_EQ(std::vector<int32_t>(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end()),
+                  std::vector<int32_t>(2, CMesWin::kDecideSe));
+        EXPECT_FALSE(Window().IsOpen());
+        EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+        EXPECT_EQ(g_WindowSystem.GetTimer(&Window(), CMesWin::kTimerAnime), nullptr);
+    }
 }
 
 }  // namespace
