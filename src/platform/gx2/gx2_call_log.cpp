@@ -28,6 +28,9 @@ private:
 static_assert((kGx2CallLogCapacity & (kGx2CallLogCapacity - 1)) == 0, "the ring wraps by a mask");
 
 CRingLock s_Lock;
+// Set by the first clearing; read without the lock by every call, so that a log nobody asked for
+// costs no lock and no store.
+std::atomic<bool> s_bRecording{false};
 // Entry n goes to slot n % capacity (the slots' pages are the system's until first written).
 SGx2LogEntry s_aRing[kGx2CallLogCapacity];
 uint64_t s_ullTotal = 0;
@@ -65,12 +68,18 @@ void Keep(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
 
 void Gx2LogAppend(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
 {
+    if (!s_bRecording.load(std::memory_order_relaxed)) {
+        return;
+    }
     const std::lock_guard<CRingLock> lock(s_Lock);
     Keep(op, kind, args, count);
 }
 
 void Gx2LogAppendPair(EGx2Op op, EGx2LogKind first, EGx2LogKind second, const uint64_t* args, uint32_t count)
 {
+    if (!s_bRecording.load(std::memory_order_relaxed)) {
+        return;
+    }
     const std::lock_guard<CRingLock> lock(s_Lock);
     Keep(op, first, args, count);
     Keep(op, second, args, count);
@@ -111,6 +120,7 @@ void Gx2LogClear()
 {
     const std::lock_guard<CRingLock> lock(s_Lock);
     s_ullTotal = 0;  // the slots stay, to be written again
+    s_bRecording.store(true, std::memory_order_relaxed);
 }
 
 }  // namespace plat

@@ -1,6 +1,8 @@
 // The GPU stand-in's call log: every call with its arguments, whether it ran at once, was recorded
 // into a display list or was refused, and every command as it runs. Tests read it; it keeps the
-// latest kGx2CallLogCapacity entries and counts the rest. Safe from any thread.
+// latest kGx2CallLogCapacity entries and counts the rest. It records from its first clearing on
+// (Gx2LogClear, which Gx2Reset and Gx2ResetCallLayer do): a process that never asks for it, as the
+// program, pays one flag test per call. Safe from any thread.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -106,6 +108,7 @@ std::vector<SGx2LogEntry> Gx2LogEntries();
 uint64_t ullGx2LogTotal();
 // How many kept entries have this operation and kind.
 uint32_t uiGx2LogCount(EGx2Op op, EGx2LogKind kind);
+// Empties the log and has it record from now on.
 void Gx2LogClear();
 
 }  // namespace plat
