@@ -1,7 +1,10 @@
 // The battle map's grid tables and the readers of the grid files.
 #include "battle/field/btl_map_grid.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <iterator>
 
 #include "core/lowlib/float_convert.h"
 
@@ -14,6 +17,13 @@ SSqrAttr s_aSqrAttr[kSquareNum] = {};
 CNPOINT s_aRenderd[kGridTypeNum * kGridPointNum] = {};
 int32_t s_anCellDepth[kSquareNum] = {};
 SBmp2Meter s_aBmp2Meter[kBmp2MeterNum] = {};
+
+// The held height read: its file, opening and record count, and the tables as it left them.
+uint32_t s_uiHeldID = 0;
+uint32_t s_uiHeldOpening = 0;
+uint32_t s_uiHeldRecords = 0;
+int32_t s_anHeldHeight[kGridPointNum] = {};
+SSqrAttr s_aHeldSqrAttr[kSquareNum] = {};
 
 // count entries of a file, cut to a table of limit entries; the product is taken in 64 bits.
 uint32_t uiCut(uint32_t a, uint32_t b, uint32_t limit)
@@ -41,7 +51,7 @@ CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum] { return s_aRenderd; 
 int32_t (&GetCellDepthTable())[kSquareNum] { return s_anCellDepth; }
 SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum] { return s_aBmp2Meter; }
 
-bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* work)
+bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* work, uint32_t* records)
 {
     uint8_t header[kHeightHeaderBytes];
     uint8_t counts[8];
@@ -56,12 +66,12 @@ bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* wor
     if (!bReadBytes(stream, work, kHeightBytes) || !bReadBytes(stream, counts, sizeof(counts))) {
         return false;
     }
-    const uint32_t records = uiCut(uiReadBe32(counts), uiReadBe32(counts + 4), kSquareNum);
-    if (!bFits(size, kSqrAttrAt, records, sizeof(SSqrAttr))) {
+    const uint32_t recordNum = uiCut(uiReadBe32(counts), uiReadBe32(counts + 4), kSquareNum);
+    if (!bFits(size, kSqrAttrAt, recordNum, sizeof(SSqrAttr))) {
         return false;
     }
     // Attributes go straight into their table: a stream that knows the file never reads short now.
-    if (!bReadBytes(stream, s_aSqrAttr[0].aby, records * sizeof(SSqrAttr))) {
+    if (!bReadBytes(stream, s_aSqrAttr[0].aby, recordNum * sizeof(SSqrAttr))) {
         return false;
     }
     const uint32_t heights = uiCut(uiReadBe32(header + 8), uiReadBe32(header + 12), kGridPointNum);
@@ -69,12 +79,41 @@ bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* wor
         s_anHeight[i] = nTruncF(std::bit_cast<float>(uiReadBe32(work + 4 * i)));
     }
     if (version == kVersion2001) {
-        for (uint32_t i = 0; i < records; ++i) {
+        for (uint32_t i = 0; i < recordNum; ++i) {
             const uint8_t kind = static_cast<uint8_t>(s_aSqrAttr[i].uiGetTerrain());
             s_aSqrAttr[i].Set<SSqrAttr::kTerrain>(byConvertToNewVersion(kind));
         }
     }
+    if (records != nullptr) {
+        *records = recordNum;
+    }
     return true;
+}
+
+void HoldHeightRead(uint32_t id, uint32_t opening, uint32_t records)
+{
+    std::copy(std::begin(s_anHeight), std::end(s_anHeight), std::begin(s_anHeldHeight));
+    std::copy(std::begin(s_aSqrAttr), std::end(s_aSqrAttr), std::begin(s_aHeldSqrAttr));
+    s_uiHeldID = id;
+    s_uiHeldOpening = opening;
+    s_uiHeldRecords = records;
+}
+
+bool bIsHeightReadHeld(uint32_t id, uint32_t opening)
+{
+    return opening != 0 && s_uiHeldOpening == opening && s_uiHeldID == id &&
+           std::memcmp(s_anHeight, s_anHeldHeight, sizeof(s_anHeight)) == 0 &&
+           std::memcmp(s_aSqrAttr, s_aHeldSqrAttr, sizeof(s_aSqrAttr)) == 0;
+}
+
+bool bPassGridHeightData(ovra::IInputStream* stream, uint8_t* work)
+{
+    // The reads in the reader's order and sizes, each into room nobody looks at.
+    uint8_t header[kHeightHeaderBytes];
+    uint8_t counts[8];
+    return stream != nullptr && work != nullptr && bReadBytes(stream, header, sizeof(header)) &&
+           bReadBytes(stream, work, kHeightBytes) && bReadBytes(stream, counts, sizeof(counts)) &&
+           bReadBytes(stream, work, s_uiHeldRecords * sizeof(SSqrAttr));
 }
 
 bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type)

@@ -92,8 +92,16 @@ constexpr uint8_t byConvertToNewVersion(uint8_t kind)
 // values into its table and answers true; otherwise false with the table untouched.
 // Heights (the first W x H, truncated toward zero) and square attributes; "2001" kinds converted.
 // work is room for the 264,196 bytes of heights, which are kept until the attributes' counts are
-// known to lie inside the file.
-bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* work);
+// known to lie inside the file. The count of attribute records read goes through records when given.
+bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* work, uint32_t* records = nullptr);
+// The height file read last, held: after a read of resource id in bundle opening opening that read
+// records attribute records, HoldHeightRead copies the tables; bIsHeightReadHeld says whether they
+// still hold what that read of that file left (never for opening 0), so that reading it again would
+// change nothing; bPassGridHeightData passes the held read's reads from the stream (a pass stream),
+// work the room of bReadGridHeightData, the tables untouched: false when a read comes short.
+void HoldHeightRead(uint32_t id, uint32_t opening, uint32_t records);
+bool bIsHeightReadHeld(uint32_t id, uint32_t opening);
+bool bPassGridHeightData(ovra::IInputStream* stream, uint8_t* work);
 // The rendered positions of one file into plane type.
 bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type);
 bool bReadCellDepth(ovra::IInputStream* stream, uint32_t size);

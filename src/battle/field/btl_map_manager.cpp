@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "battle/field/btl_res_pass_stream.h"
 #include "core/file/file_res_man_stream.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
@@ -274,9 +275,25 @@ bool CBtlMapManager::LoadGridHeightData(uint32_t stage, int32_t readMode)
     if (buffer == nullptr) {
         return false;
     }
-    const bool bRead = bReadResource(GetStageDataFileID(stage), readMode, [&](ovra::IInputStream* s, uint32_t size) {
-        return btl_map_grid::bReadGridHeightData(s, size, static_cast<uint8_t*>(buffer));
-    });
+    // A file whose last read the tables still hold is passed, not read again: the wait passes go as
+    // a read's and the tables stay as they are.
+    const uint32_t id = GetStageDataFileID(stage);
+    const uint32_t opening = CBtlResPassStream::uiGetBundleOpening();
+    uint8_t* room = static_cast<uint8_t*>(buffer);
+    bool bRead = false;
+    if (btl_map_grid::bIsHeightReadHeld(id, opening)) {
+        CBtlResPassStream stream;
+        bRead = stream.Open(id) && btl_map_grid::bPassGridHeightData(&stream, room);
+        stream.Close();
+    } else {
+        uint32_t records = 0;
+        bRead = bReadResource(id, readMode, [&](ovra::IInputStream* s, uint32_t size) {
+            return btl_map_grid::bReadGridHeightData(s, size, room, &records);
+        });
+        if (bRead && opening != 0) {
+            btl_map_grid::HoldHeightRead(id, opening, records);
+        }
+    }
     work->Free(buffer);
     return bRead;
 }

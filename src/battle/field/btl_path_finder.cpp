@@ -9,6 +9,7 @@
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_res_pass_stream.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -69,15 +70,10 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     }
     m_pAllocator = allocator;
     std::fill(&m_auiUnitMasks[0][0], &m_auiUnitMasks[0][0] + kNodeNum * SUnitInfo::eINFO_NUM, 0u);
-    std::fill(&m_abyNodeToArea[0][0], &m_abyNodeToArea[0][0] + kNodeNum * 2, uint8_t{0});
-    std::fill(std::begin(m_abyRegion), std::end(m_abyRegion), uint8_t{0});
-    std::fill(std::begin(m_awCastleMask), std::end(m_awCastleMask), uint16_t{0});
-    std::fill(std::begin(m_apAreaNode), std::end(m_apAreaNode), nullptr);
-    std::fill(std::begin(m_awAreaToNode), std::end(m_awAreaToNode), uint16_t{0});
-    std::fill(std::begin(m_abyAreaDistance), std::end(m_abyAreaDistance), uint8_t{0});
     m_PathLog.Clear();
     m_nSearchedNum = 0;
     if (!m_Pool.bCreate(allocator)) {
+        ClearMapInfo();
         std::fill(std::begin(m_aNodes), std::end(m_aNodes), SBtlPathNode());
         return false;
     }
@@ -166,8 +162,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             }
         }
     }
-    const uint32_t stage = g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0;
-    LoadMapInfo(stage);
+    TakeStageMapInfo(g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0);
     CreateArea2NodeArray();
     UpdateOutsideCastle();
     return true;
@@ -192,7 +187,48 @@ bool CBtlPathFinder::LoadMapInfo(uint32_t stage)
     return bRead;
 }
 
+void CBtlPathFinder::ClearMapInfo()
+{
+    m_uiHeldMapInfoOpening = 0;
+    std::fill(&m_abyNodeToArea[0][0], &m_abyNodeToArea[0][0] + kNodeNum * 2, uint8_t{0});
+    std::fill(std::begin(m_abyRegion), std::end(m_abyRegion), uint8_t{0});
+    std::fill(std::begin(m_awCastleMask), std::end(m_awCastleMask), uint16_t{0});
+    std::fill(std::begin(m_apAreaNode), std::end(m_apAreaNode), nullptr);
+    std::fill(std::begin(m_awAreaToNode), std::end(m_awAreaToNode), uint16_t{0});
+    std::fill(std::begin(m_abyAreaDistance), std::end(m_abyAreaDistance), uint8_t{0});
+}
+
+void CBtlPathFinder::TakeStageMapInfo(uint32_t stage)
+{
+    const uint32_t id = uiGetMapInfoFileID(stage);
+    const uint32_t opening = CBtlResPassStream::uiGetBundleOpening();
+    if (opening != 0 && m_uiHeldMapInfoOpening == opening && m_uiHeldMapInfoID == id) {
+        CBtlResPassStream stream;
+        const bool bPassed = stream.Open(id) && bTakeMapInfo(&stream, stream.GetFileSize(), false);
+        stream.Close();
+        if (bPassed) {
+            std::copy(std::begin(m_abyHeldRegion), std::end(m_abyHeldRegion), std::begin(m_abyRegion));
+            return;
+        }
+        // The file as read before could not be read now: its tables zero, as for any unread file.
+        ClearMapInfo();
+        return;
+    }
+    ClearMapInfo();
+    if (LoadMapInfo(stage) && opening != 0) {
+        m_uiHeldMapInfoID = id;
+        m_uiHeldMapInfoOpening = opening;
+        std::copy(std::begin(m_abyRegion), std::end(m_abyRegion), std::begin(m_abyHeldRegion));
+    }
+}
+
 bool CBtlPathFinder::bReadMapInfo(ovra::IInputStream* stream, uint32_t size)
+{
+    m_uiHeldMapInfoOpening = 0;
+    return bTakeMapInfo(stream, size, true);
+}
+
+bool CBtlPathFinder::bTakeMapInfo(ovra::IInputStream* stream, uint32_t size, bool convert)
 {
     if (stream == nullptr || size < kMapInfoBytes) {
         return false;
@@ -201,12 +237,13 @@ bool CBtlPathFinder::bReadMapInfo(ovra::IInputStream* stream, uint32_t size)
     const auto bytes = [stream](uint8_t* out, uint32_t count) {
         return stream->Read(reinterpret_cast<char*>(out), 0, count) == count;
     };
-    const auto words = [stream](uint16_t* out, uint32_t count) {
-        return btl_map_grid::bReadPieces(stream, count * 2, [out](const uint8_t* piece, uint32_t n, uint32_t at) {
-            for (uint32_t i = 0; i < n; i += 2) {
+    const auto words = [stream, convert](uint16_t* out, uint32_t count) {
+        const auto take = [out, convert](const uint8_t* piece, uint32_t n, uint32_t at) {
+            for (uint32_t i = 0; convert && i < n; i += 2) {
                 out[(at + i) / 2] = wReadBe16(piece + i);
             }
-        });
+        };
+        return btl_map_grid::bReadPieces(stream, count * 2, take);
     };
     return words(m_awAreaToNode, kAreaNum) && bytes(m_abyNodeToArea[0], kNodeNum * 2) &&
            bytes(m_abyAreaDistance, kAreaNum * kAreaNum) && bytes(m_abyRegion, kNodeNum) &&

@@ -74,6 +74,9 @@ public:
     // Builds the grid for the current stage from the square attributes, the field objects and the
     // map-info file of the running battle's stage (a file that cannot be read leaves its tables zero):
     // false without an allocator or when the element pool cannot be made (the grid is then half built).
+    // The map-info file the last build read is not read again while the bundles stay open: its reads
+    // are passed (the wait passes go as a read's), its tables stay as they are, and its region bytes,
+    // which a battle changes, come back from the copy taken when it was read.
     bool bCreate(ovra::IMemoryAllocator* allocator);
     // Frees the element pool and forgets the allocator; the grid stays.
     void Destroy();
@@ -82,7 +85,8 @@ public:
     // 726, other battle stages the map's 967 + map.
     bool LoadMapInfo(uint32_t stage);
     static uint32_t uiGetMapInfoFileID(uint32_t stage);
-    // The reader of the file (size its length): false, the tables untouched, for a short one.
+    // The reader of the file (size its length): false, the tables untouched, for a short one. The
+    // tables it reads are no longer those of the file the last build read.
     bool bReadMapInfo(ovra::IInputStream* stream, uint32_t size);
     // Points each area at the node its area-to-node entry names (none for a byte of 128 or more).
     void CreateArea2NodeArray();
@@ -249,6 +253,16 @@ private:
     uint32_t uiZoneFlagsAlong(const SBtlPathNode& a, const SBtlPathNode& b, int32_t first) const;
     // The area of a node from the node-to-area table; -1 outside the distance table.
     int32_t nAreaOf(const SBtlPathNode* node) const;
+    // The map-info tables zero, held for no file.
+    void ClearMapInfo();
+    // The reads of the map-info file in the reader's order and pieces; with convert false the bytes are
+    // not looked at (the 16-bit tables are left as they are, the byte tables receive what the stream
+    // puts there).
+    bool bTakeMapInfo(ovra::IInputStream* stream, uint32_t size, bool convert);
+    // The map-info tables of the stage: the held file's passed and its region bytes put back when the
+    // stage's file is the one held in this opening of the bundles, else the file read (and held when
+    // it could be) over zero tables.
+    void TakeStageMapInfo(uint32_t stage);
 
     SBtlPathNode m_aNodes[kNodeNum];
     uint32_t m_auiUnitMasks[kNodeNum][SUnitInfo::eINFO_NUM] = {};
@@ -258,6 +272,11 @@ private:
     uint8_t m_abyAreaDistance[kAreaNum * kAreaNum] = {};
     uint8_t m_abyRegion[kNodeNum] = {};
     uint16_t m_awCastleMask[kNodeNum] = {};
+    // The map-info file the tables hold, read in bundle opening m_uiHeldMapInfoOpening (0: none), and
+    // its region bytes as read.
+    uint32_t m_uiHeldMapInfoID = 0;
+    uint32_t m_uiHeldMapInfoOpening = 0;
+    uint8_t m_abyHeldRegion[kNodeNum] = {};
     // The nodes' step levels as the grid was built (0..4), and the least and greatest of each node's
     // and its two neighbours' along y (inside nodes only).
     uint8_t m_abyStepLevel[kNodeNum] = {};

@@ -222,6 +222,71 @@ TEST_F(MapManagerTest, SpecialAndVersusStagesReadTheirOwnFiles)
     }
 }
 
+// The height and square tables as they stand.
+struct SGridTables {
+    std::vector<int32_t> anHeights;
+    std::vector<uint8_t> abyAttrs;
+    bool operator==(const SGridTables&) const = default;
+};
+
+SGridTables GridTables()
+{
+    using namespace btl_map_grid;
+    const uint8_t* attrs = GetSqrAttrTable()[0].aby;
+    return SGridTables{std::vector<int32_t>(std::begin(GetHeightTable()), std::end(GetHeightTable())),
+                       std::vector<uint8_t>(attrs, attrs + sizeof(GetSqrAttrTable()))};
+}
+
+// A height file loaded again, after the tables were changed, after another stage's (a "2001" one,
+// converted) and from bundles opened anew with another file under its id, gives what its first read
+// gave.
+TEST_F(MapManagerTest, AHeightFileLoadedAgainGivesWhatItsFirstReadGave)
+{
+    using namespace btl_map_grid;
+    std::vector<SContentResource> files = content_builder::BuildSampleStageResources(0, false);
+    for (SContentResource& r : content_builder::BuildSampleStageResources(45, false)) {
+        files.push_back(std::move(r));
+    }
+    Start(files);
+    ASSERT_TRUE(M::LoadGridHeightData(45, 0));
+    const SGridTables versus = GridTables();
+    ASSERT_TRUE(M::LoadGridHeightData(0, 0));
+    const SGridTables castle = GridTables();
+    ASSERT_NE(castle, versus);
+    ASSERT_TRUE(M::LoadGridHeightData(0, 0));
+    EXPECT_EQ(GridTables(), castle) << "loaded again unchanged";
+    GetSqrAttrTable()[300].Set<SSqrAttr::kTerrain>(31);
+    ASSERT_TRUE(M::LoadGridHeightData(0, 0));
+    EXPECT_EQ(GridTables(), castle) << "loaded again after an attribute changed";
+    GetHeightTable()[kGridPointNum - 1] += 7;
+    ASSERT_TRUE(M::LoadGridHeightData(0, 0));
+    EXPECT_EQ(GridTables(), castle) << "loaded again after a height changed";
+    ASSERT_TRUE(M::LoadGridHeightData(45, 0));
+    EXPECT_EQ(GridTables(), versus);
+    ASSERT_TRUE(M::LoadGridHeightData(45, 0));
+    EXPECT_EQ(GridTables(), versus) << "the converted kinds loaded again";
+    ASSERT_TRUE(M::LoadGridHeightData(0, 0));
+
+    TermResManager();
+    m_Resources.clear();
+    EXPECT_FALSE(M::LoadGridHeightData(0, 0)) << "nothing held answers without the bundles";
+    EXPECT_EQ(GridTables(), castle);
+    std::vector<uint8_t> versusFile;
+    for (const SContentResource& r : files) {
+        if (r.uiId == M::GetStageDataFileID(45)) {
+            versusFile = r.data;
+        }
+    }
+    for (SContentResource& r : files) {
+        if (r.uiId == M::GetStageDataFileID(0)) {
+            r.data = versusFile;
+        }
+    }
+    Start(files);
+    ASSERT_TRUE(M::LoadGridHeightData(0, 0));
+    EXPECT_EQ(GridTables(), versus) << "the bundles opened anew give their file";
+}
+
 // A city map's grid is laid out for a 2,400-pixel-wide bitmap and scaled to the screen's width in all
 // three planes; no bitmap-to-metre table is read; the map bitmap's size follows the screen's shape.
 TEST_F(MapManagerTest, ACityStageScalesItsGridToTheScreen)

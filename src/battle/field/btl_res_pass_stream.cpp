@@ -1,0 +1,19 @@
+// The input stream that passes the reads of a resource.
+#include "battle/field/btl_res_pass_stream.h"
+
+#include "core/resource/res_manager.h"
+
+uint32_t CBtlResPassStream::Read(char* buffer, uint32_t offset, uint32_t size)
+{
+    if (buffer == nullptr) {
+        return 0;
+    }
+    uint32_t count = 0;
+    return m_File.bPass(buffer + offset, size, &count) ? count : 0;
+}
+
+uint32_t CBtlResPassStream::uiGetBundleOpening()
+{
+    const CResManager* resources = pGetResManager();
+    return resources != nullptr ? resources->uiGetOpening() : 0;
+}
