@@ -2,7 +2,8 @@
 // alternate with their blink or target colours in 200 ms phases on the system clock, effects start
 // over cities, and a starting plan's cities pulse in the plan's colours. Every operation is modal and
 // renders through the frame pump with the map's input off; a wait for an effect or the screen effect
-// ends when it is missing and after ten seconds at the latest.
+// ends when it is missing and after ten seconds at the latest. With nobody watching, a blink's phases
+// set their colours without frames or waiting, unless an effect is running that its frames advance.
 #include "core/system/debug_log.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
@@ -12,6 +13,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "strategy/commands/hisaku_cities.h"
 #include "strategy/screen/force_map.h"
@@ -130,11 +132,33 @@ void CForceMap::WaitFrame()
 
 namespace {
 
+// Whether an effect is running in any of the effect manager's buffers.
+bool FmbBAnyEffectActive()
+{
+    if (g_pEffectManager == nullptr) {
+        return false;
+    }
+    for (uint32_t b = 0; b < CEffectManager::kBufferNum; ++b) {
+        if (g_pEffectManager->nGetActiveEffectNum(static_cast<CEffectManager::EBuffer>(b)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a blink's frames are for nobody: no one watches, and no effect runs that they would advance
+// (when clock is given).
+bool FmbBUnwatchedBlink(const FmbCEffectClock* clock)
+{
+    return isZeroNinUnseen() && (clock == nullptr || !FmbBAnyEffectActive());
+}
+
 // Runs count phases of plan on map through set (city, layer, colour), effects advanced each frame
-// when clock is given.
+// when clock is given; with nobody watching, the phases' colours only.
 template <class SetColour>
 void FmbRunPhases(const FmbSBlinkPlan& plan, int32_t count, FmbCEffectClock* clock, SetColour set)
 {
+    const bool unwatched = FmbBUnwatchedBlink(clock);
     for (int32_t phase = 0; phase < count; ++phase) {
         const uint32_t t0 = uiOSGetTimeMs32();
         for (int32_t c = 0; c < kFmbCityNum; ++c) {
@@ -144,7 +168,7 @@ void FmbRunPhases(const FmbSBlinkPlan& plan, int32_t count, FmbCEffectClock* clo
                 }
             }
         }
-        while (uiOSGetTimeMs32() - t0 < kFmbPhaseMs) {
+        while (!unwatched && uiOSGetTimeMs32() - t0 < kFmbPhaseMs) {
             if (clock != nullptr) {
                 clock->Step();
             }
@@ -205,7 +229,9 @@ uint32_t CForceMap::BlinkCityStart(ECity city, int32_t& active, int32_t& enable)
     active = SetActive(0);
     enable = EnableCityButtons(0);
     BlinkCity1(city);
-    DefaultRenderScene();
+    if (!FmbBUnwatchedBlink(nullptr)) {
+        DefaultRenderScene();
+    }
     return uiOSGetTimeMs32();
 }
 
@@ -215,7 +241,7 @@ void CForceMap::BlinkCityEnd(ECity city, uint32_t start, int32_t active, int32_t
     if (isRecordOnly() != 0) {
         return;
     }
-    while (uiOSGetTimeMs32() - start < kFmbPhaseMs) {
+    while (!FmbBUnwatchedBlink(nullptr) && uiOSGetTimeMs32() - start < kFmbPhaseMs) {
         WaitFrame();
     }
     if (FmbIsCity(city)) {
@@ -347,7 +373,9 @@ void CForceMap::RunBlinkCities3(int32_t* blink, int32_t* effectFlags, EEffect ef
             }
         }
     }
-    DefaultRenderScene();
+    if (!FmbBUnwatchedBlink(&clock)) {
+        DefaultRenderScene();
+    }
     SetActive(active);
     EnableCityButtons(enable);
 }

@@ -292,6 +292,52 @@ TEST_F(ForceMapGl, BlinksEndLitOnAnOddCountAndCountZeroRendersNothing)
     TearDownMap(map);
 }
 
+// In the no-player mode with nothing drawn (the null backend) nobody watches: a blink sets its
+// phases' colours, ends lit on an odd count and gives its force's colours back at the end as a
+// watched one does, but pumps no frames and takes no time; watched, the same blinks take their
+// 200 ms phases in frames.
+TEST_F(ForceMapGl, NobodyWatchingABlinkPumpsNoFrames)
+{
+    CForceMap map;
+    ShowMap(map);
+    const ECity city = eOwnedCity();
+    const uint32_t saved = map.dwGetPieceColour(city);
+    const SColor savedColour{static_cast<uint8_t>(saved >> 24), static_cast<uint8_t>(saved >> 16),
+                             static_cast<uint8_t>(saved >> 8), static_cast<uint8_t>(saved)};
+    const uint32_t lit = dwColourWord(MAKE_BLINK_COLOR(savedColour));
+    for (const bool unseen : {true, false}) {
+        SCOPED_TRACE(unseen ? "nobody watches" : "watched");
+        std::string error;
+        ASSERT_TRUE(plat::bGx2SelectBackend(unseen ? plat::GX2_BACKEND_NULL : plat::GX2_BACKEND_GL, &error)) << error;
+        SetZeroNinMode(true);
+        ASSERT_EQ(isZeroNinUnseen(), unseen);
+        const uint32_t frames = uiGetRenderSceneCount();
+        const uint32_t start = uiOSGetTimeMs32();
+        int32_t active = 0;
+        int32_t enable = 0;
+        const uint32_t begun = map.BlinkCityStart(city, active, enable);
+        map.BlinkCityEnd(city, begun, active, enable);
+        EXPECT_EQ(map.dwGetPieceColour(city), saved);
+        map.BlinkCity(city, 3, 0);
+        EXPECT_EQ(map.dwGetPieceColour(city), lit);
+        int32_t flags[40] = {};
+        flags[city] = 1;
+        map.BlinkCities(flags, 2, 1);
+        EXPECT_EQ(map.dwGetPieceColour(city), lit);
+        map.BlinkCityEnd(city, uiOSGetTimeMs32(), 0, 0);
+        EXPECT_EQ(map.dwGetPieceColour(city), saved);
+        if (unseen) {
+            EXPECT_EQ(uiGetRenderSceneCount(), frames);
+            EXPECT_EQ(uiOSGetTimeMs32(), start);
+        } else {
+            EXPECT_GT(uiGetRenderSceneCount(), frames);
+            EXPECT_GE(uiOSGetTimeMs32() - start, 1200u);
+        }
+        SetZeroNinMode(false);
+    }
+    TearDownMap(map);
+}
+
 // Cities outside the map: the focus, the direction search and a march do nothing.
 TEST_F(ForceMapGl, OperationsIgnoreCitiesOutsideTheMap)
 {
