@@ -34,10 +34,17 @@ void AxJournal(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(line, sizeof(line), format, args);
     va_end(args);
-    std::deque<std::string>& journal = AxState().journal;
-    journal.emplace_back(line);
-    if (journal.size() > kAxJournalLines) {
-        journal.pop_front();
+    SAxState& s = AxState();
+    const size_t slot = (s.journalFirst + s.journalCount) % kAxJournalLines;
+    if (slot == s.journal.size()) {
+        s.journal.emplace_back(line);
+    } else {
+        s.journal[slot].assign(line);
+    }
+    if (s.journalCount < kAxJournalLines) {
+        ++s.journalCount;
+    } else {
+        s.journalFirst = (s.journalFirst + 1) % kAxJournalLines;  // the oldest line gives way
     }
 }
 
