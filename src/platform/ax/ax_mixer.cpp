@@ -34,10 +34,17 @@ void AxJournal(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(line, sizeof(line), format, args);
     va_end(args);
-    std::deque<std::string>& journal = AxState().journal;
-    journal.emplace_back(line);
-    if (journal.size() > kAxJournalLines) {
-        journal.pop_front();
+    SAxState& s = AxState();
+    const size_t slot = (s.journalFirst + s.journalCount) % kAxJournalLines;
+    if (slot == s.journal.size()) {
+        s.journal.emplace_back(line);
+    } else {
+        s.journal[slot].assign(line);
+    }
+    if (s.journalCount < kAxJournalLines) {
+        ++s.journalCount;
+    } else {
+        s.journalFirst = (s.journalFirst + 1) % kAxJournalLines;  // the oldest line gives way
     }
 }
 
@@ -124,6 +131,17 @@ void SaturateRow(const float* from, int16_t* to)
     }
 }
 
+// The first channels of a frame interleaved, sample after sample (the count known to the compiler).
+template <uint32_t channels>
+void Interleave(const int16_t (&rows)[kAxMaxChannels][kAxFrameSamples], int16_t* to)
+{
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        for (uint32_t c = 0; c < channels; ++c) {
+            to[i * channels + c] = rows[c][i];
+        }
+    }
+}
+
 // AxRoundSample over count samples: several at a time when every one is within the range where the
 // truncation is exact, one by one otherwise.
 void RoundSamples(const float* from, int32_t* to, uint32_t count)
@@ -145,7 +163,10 @@ void RoundSamples(const float* from, int32_t* to, uint32_t count)
 
 void RenderFrame(SAxState& s)
 {
-    float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
+    // A main channel is written by the first voice that sends to it (as silence plus its share) and
+    // cleared after the voices if none did.
+    float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples];
+    bool mainSent[AX_DEVICE_COUNT][kAxMaxChannels] = {};
     // An aux bus is cleared when the first voice sends to it; the others are silent and never read.
     float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples];
     // The aux buses some voice sent to this frame.
@@ -176,6 +197,13 @@ void RenderFrame(SAxState& s)
                     }
                     const float g = static_cast<float>(levels[b]) / 32768.0f;
                     float* bus = b == 0 ? main[d][c] : aux[d][b - 1][c];
+                    if (b == 0 && !mainSent[d][c]) {
+                        mainSent[d][c] = true;
+                        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                            bus[i] = 0.0f + out[i] * g;
+                        }
+                        continue;
+                    }
                     if (b != 0 && !auxSent[d][b - 1]) {
                         auxSent[d][b - 1] = true;
                         float* const first = &aux[d][b - 1][0][0];
@@ -190,6 +218,11 @@ void RenderFrame(SAxState& s)
     }
     for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
         const uint32_t channels = kAxBusChannels[d];
+        for (uint32_t c = 0; c < channels; ++c) {
+            if (!mainSent[d][c]) {
+                std::fill(main[d][c], main[d][c] + kAxFrameSamples, 0.0f);
+            }
+        }
         for (uint32_t b = 0; b < AX_AUX_BUS_COUNT; ++b) {
             const float back = static_cast<float>(s.auxReturn[d][b]) / 32768.0f;
             if (s.auxCallback[d][b] == nullptr && back == 0.0f) {
@@ -239,10 +272,16 @@ void RenderFrame(SAxState& s)
         for (uint32_t c = 0; c < finalChannels; ++c) {
             SaturateRow(main[d][c], saturated[c]);
         }
-        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-            for (uint32_t c = 0; c < finalChannels; ++c) {
-                s.finalMix[d][i * finalChannels + c] = saturated[c][i];
-            }
+        switch (finalChannels) {
+        case 1:
+            Interleave<1>(saturated, s.finalMix[d]);
+            break;
+        case 2:
+            Interleave<2>(saturated, s.finalMix[d]);
+            break;
+        default:
+            Interleave<kAxMaxChannels>(saturated, s.finalMix[d]);
+            break;
         }
     }
     ++s.renderedFrames;

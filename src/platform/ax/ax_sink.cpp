@@ -3,7 +3,6 @@
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_state.h"
 
-#include <iterator>
 #include <string>
 
 namespace plat {
@@ -51,9 +50,14 @@ void WriteWavHeader(std::FILE* file, uint32_t channels, uint32_t dataBytes)
 std::vector<std::string> AxJournalTake()
 {
     CMutexLock lock(&AxState().lock);
-    std::deque<std::string>& journal = AxState().journal;
-    std::vector<std::string> lines(std::make_move_iterator(journal.begin()), std::make_move_iterator(journal.end()));
-    journal.clear();
+    SAxState& s = AxState();
+    std::vector<std::string> lines;
+    lines.reserve(s.journalCount);
+    for (size_t k = 0; k < s.journalCount; ++k) {
+        lines.push_back(s.journal[(s.journalFirst + k) % kAxJournalLines]);
+    }
+    s.journalFirst = 0;
+    s.journalCount = 0;
     return lines;
 }
 

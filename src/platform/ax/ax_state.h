@@ -5,8 +5,8 @@
 #include "platform/kernel/os_mutex.h"
 
 #include <cstdio>
-#include <deque>
 #include <string>
+#include <vector>
 
 struct SRC_STATE_tag;
 
@@ -58,7 +58,11 @@ struct SAxState {
     uint64_t renderedFrames;
     uint32_t presentCarry;  // samples x 60 owed to the next present
     bool bPulled;
-    std::deque<std::string> journal;  // the latest kAxJournalLines lines
+    // The latest kAxJournalLines lines: a ring of at most that many slots, each kept once made so that
+    // a new line reuses an old one's room; journalCount of them from slot journalFirst on.
+    std::vector<std::string> journal;
+    size_t journalFirst;
+    size_t journalCount;
     std::FILE* dump[AX_DEVICE_COUNT];
     uint32_t dumpFrames;
     AXFXAllocFunc fxAlloc;

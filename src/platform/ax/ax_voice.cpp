@@ -19,6 +19,21 @@ bool bUsable(const AXVoice* voice)
     return voice != nullptr && voice->index < kAxVoiceCount && voice->bAcquired;
 }
 
+// A 16-bit value's decimal digits written at to, as %u writes them; returns the end.
+char* pcWriteDecimal(uint16_t value, char* to)
+{
+    char digits[5];
+    uint32_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value = static_cast<uint16_t>(value / 10);
+    } while (value != 0);
+    while (count > 0) {
+        *to++ = digits[--count];
+    }
+    return to;
+}
+
 }  // namespace
 }  // namespace plat
 
@@ -150,14 +165,19 @@ void AXSetVoiceDeviceMix(AXVoice* voice, uint32_t device, uint32_t id, const AXC
     if (!plat::bUsable(voice) || device >= AX_DEVICE_COUNT || id != 0 || mix == nullptr) {
         return;
     }
-    std::string levels;
+    // " main/auxA/auxB/auxC" for each channel, written digit by digit (a change every frame of a fade).
+    char levels[kAxMaxChannels * 4 * 6 + 1];
+    char* at = levels;
     for (uint32_t c = 0; c < kAxBusChannels[device]; ++c) {
         voice->mix[device][c] = mix[c];
-        char part[48];
-        std::snprintf(part, sizeof(part), " %u/%u/%u/%u", mix[c].main, mix[c].auxA, mix[c].auxB, mix[c].auxC);
-        levels += part;
+        const uint16_t values[4] = {mix[c].main, mix[c].auxA, mix[c].auxB, mix[c].auxC};
+        for (uint32_t k = 0; k < 4; ++k) {
+            *at++ = k == 0 ? ' ' : '/';
+            at = plat::pcWriteDecimal(values[k], at);
+        }
     }
-    AxJournal("mix v%u device %u%s", voice->index, device, levels.c_str());
+    *at = '\0';
+    AxJournal("mix v%u device %u%s", voice->index, device, levels);
 }
 
 void AXSetVoiceMixerSelect(AXVoice* voice, uint32_t mixer)

@@ -100,6 +100,103 @@ float SourceSample(AXVoice* voice)
     return static_cast<float>(sample);
 }
 
+// The samples of an ADPCM frame from nibble address a on, as AdpcmSample gives them one by one: none
+// of them at or past the end address, a header or beyond the data, so that no address check, loop
+// back or stop falls among them. Returns how many it decoded (0 when the next sample needs the checks).
+uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
+{
+    const AXVoiceOffsets& o = voice->offsets;
+    const uint32_t a = o.currentAddress;
+    const uint32_t inFrame = a % kAdpcmFrameNibbles;
+    if (inFrame < 2 || a >= o.endAddress || o.data == nullptr) {
+        return 0;
+    }
+    uint32_t count = kAdpcmFrameNibbles - inFrame;
+    count = count < wanted ? count : wanted;
+    count = count < o.endAddress - a ? count : o.endAddress - a;
+    // Nibble a + count - 1 lies in byte (a + count - 1) / 2, which must be readable.
+    if ((a + count - 1) / 2 >= o.dataBytes) {
+        return 0;
+    }
+    const uint8_t* const bytes = static_cast<const uint8_t*>(o.data);
+    const uint32_t predictor = (voice->adpcm.predScale >> 4) & 7;
+    const int32_t scale = 1 << (voice->adpcm.predScale & 0xF);
+    const int32_t c1 = voice->adpcm.coefs[predictor * 2];
+    const int32_t c2 = voice->adpcm.coefs[predictor * 2 + 1];
+    int32_t yn1 = voice->adpcm.yn1;
+    int32_t yn2 = voice->adpcm.yn2;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t address = a + i;
+        const uint8_t byte = bytes[address / 2];
+        int32_t nibble = ((address & 1) != 0) ? (byte & 0xF) : (byte >> 4);
+        nibble = nibble >= 8 ? nibble - 16 : nibble;
+        const int32_t predicted = c1 * yn1 + c2 * yn2;
+        const int32_t sample = Clamp16((nibble * scale * 2048 + 1024 + predicted) >> 11);
+        yn2 = yn1;
+        yn1 = sample;
+        out[i] = static_cast<float>(sample);
+    }
+    voice->adpcm.yn1 = static_cast<int16_t>(yn1);
+    voice->adpcm.yn2 = static_cast<int16_t>(yn2);
+    voice->offsets.currentAddress = a + count;
+    return count;
+}
+
+// The PCM samples from the current address on, as SourceSample gives them one by one: none of them at
+// or past the end address or beyond the data. Returns how many (0 when the next sample needs the checks).
+uint32_t PcmRun(AXVoice* voice, float* out, uint32_t wanted)
+{
+    const AXVoiceOffsets& o = voice->offsets;
+    const uint32_t a = o.currentAddress;
+    const uint32_t bytesPerSample = o.format == AX_FORMAT_PCM16 ? 2u : 1u;
+    if (a >= o.endAddress || o.data == nullptr || a >= 0x80000000u) {
+        return 0;
+    }
+    uint32_t count = wanted < o.endAddress - a ? wanted : o.endAddress - a;
+    const uint32_t readable = o.dataBytes / bytesPerSample;  // whole samples within the data
+    if (a >= readable) {
+        return 0;
+    }
+    count = count < readable - a ? count : readable - a;
+    const uint8_t* const bytes = static_cast<const uint8_t*>(o.data);
+    if (bytesPerSample == 2) {
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint8_t* const at = bytes + (a + i) * 2;
+            out[i] = static_cast<float>(static_cast<int16_t>(static_cast<uint16_t>(at[0] << 8 | at[1])));
+        }
+    } else {
+        for (uint32_t i = 0; i < count; ++i) {
+            out[i] = static_cast<float>(static_cast<int8_t>(bytes[a + i]) * 256);
+        }
+    }
+    voice->offsets.currentAddress = a + count;
+    return count;
+}
+
+// The next count source samples, as count calls of SourceSample give them: the runs between the
+// addresses that need a check (a frame header, the end, the data's end) taken several at a time.
+void SourceSamples(AXVoice* voice, float* out, uint32_t count)
+{
+    uint32_t done = 0;
+    while (done < count) {
+        if (voice->state != AX_VOICE_RUN) {
+            for (; done < count; ++done) {
+                out[done] = 0.0f;
+            }
+            return;
+        }
+        const uint16_t format = voice->offsets.format;
+        const uint32_t run = format == AX_FORMAT_PCM16 || format == AX_FORMAT_PCM8
+            ? PcmRun(voice, out + done, count - done)
+            : AdpcmRun(voice, out + done, count - done);
+        if (run != 0) {
+            done += run;
+            continue;
+        }
+        out[done++] = SourceSample(voice);
+    }
+}
+
 }  // namespace
 
 void AxVoiceReset(AXVoice* voice)
@@ -120,9 +217,7 @@ bool bAxVoiceRender(AXVoice* voice, float* out)
         return false;
     }
     if (voice->ratio == 1.0f && voice->inputUsed == voice->inputCount) {
-        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-            out[i] = SourceSample(voice);
-        }
+        SourceSamples(voice, out, kAxFrameSamples);
         return true;
     }
     if (voice->resampler == nullptr) {
@@ -138,10 +233,8 @@ bool bAxVoiceRender(AXVoice* voice, float* out)
     uint32_t produced = 0;
     for (uint32_t pass = 0; produced < kAxFrameSamples && pass < 256; ++pass) {
         if (voice->inputUsed == voice->inputCount) {
-            for (float& s : voice->input) {
-                s = SourceSample(voice);
-            }
             voice->inputCount = static_cast<uint32_t>(sizeof(voice->input) / sizeof(voice->input[0]));
+            SourceSamples(voice, voice->input, voice->inputCount);
             voice->inputUsed = 0;
         }
         SRC_DATA data{};

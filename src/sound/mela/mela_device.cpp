@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -18,7 +17,6 @@ namespace {
 // Program-wide state of the one device.
 std::atomic<CMelaDeviceCore*> g_pDevice{nullptr};
 std::atomic<AXFrameCallback> g_previousFrameCallback{nullptr};
-int16_t g_finalCopy[CMelaDeviceCore::kCaptureBytes / sizeof(int16_t)];
 uint8_t g_initStack[CMelaDeviceCore::kThreadStackBytes];
 uint8_t g_termStack[CMelaDeviceCore::kThreadStackBytes];
 uint8_t g_workStack[CMelaDeviceCore::kThreadStackBytes];
@@ -398,15 +396,13 @@ void CMelaDeviceCore::MeasurePeaks()
     if (AXGetDeviceFinalOutput(AX_DEVICE_TV, capture, kCaptureBytes, &info) != 0) {
         return;
     }
-    const uint32_t count = info.channels * info.samples;
-    std::memcpy(g_finalCopy, capture, count * sizeof(int16_t));
     if (info.channels != 6 && info.channels != 2) {
         return;
     }
     int32_t peak[6] = {};
     for (uint32_t i = 0; i < info.samples; ++i) {
         for (uint32_t c = 0; c < info.channels; ++c) {
-            const int32_t magnitude = std::abs(static_cast<int32_t>(g_finalCopy[i * info.channels + c]));
+            const int32_t magnitude = std::abs(static_cast<int32_t>(capture[i * info.channels + c]));
             peak[c] = magnitude > peak[c] ? magnitude : peak[c];
         }
     }

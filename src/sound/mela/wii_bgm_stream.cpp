@@ -357,15 +357,45 @@ bool CWiiBgm::bPlaySetUp(const SMelaStrPlayerReq& req)
     return true;
 }
 
+namespace {
+
+// One channel's bytes of an interleaved block (every ch-th byte from src) copied to dst; the stride a
+// constant (fixed) for the usual channel counts, so that the copy goes several bytes at a time.
+template <uint32_t fixed>
+void CopyChannelBy(const uint8_t* src, uint8_t* dst, uint32_t count, uint32_t ch)
+{
+    const uint32_t stride = fixed != 0 ? fixed : ch;
+    for (uint32_t i = 0; i < count; ++i) {
+        dst[i] = src[i * stride];
+    }
+}
+
+void CopyChannel(const uint8_t* src, uint8_t* dst, uint32_t count, uint32_t ch)
+{
+    switch (ch) {
+    case 1:
+        CopyChannelBy<1>(src, dst, count, ch);
+        break;
+    case 2:
+        CopyChannelBy<2>(src, dst, count, ch);
+        break;
+    case 4:
+        CopyChannelBy<4>(src, dst, count, ch);
+        break;
+    default:
+        CopyChannelBy<0>(src, dst, count, ch);
+        break;
+    }
+}
+
+}  // namespace
+
 void CWiiBgm::Deinterleave(uint32_t ringPos, uint32_t perChannel, uint32_t fill)
 {
     const uint32_t ch = m_header.channels;
     for (uint32_t c = 0; c < ch; ++c) {
         uint8_t* const dst = m_pRing[c] + ringPos;
-        const uint8_t* src = m_pWork + c;
-        for (uint32_t i = 0; i < perChannel; ++i, src += ch) {
-            dst[i] = *src;
-        }
+        CopyChannel(m_pWork + c, dst, perChannel, ch);
         std::memset(dst + perChannel, 0, fill);
     }
 }

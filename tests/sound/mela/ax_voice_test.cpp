@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -156,6 +157,139 @@ TEST_F(CAxTest, AdpcmDecodesFrameByFrameAcrossItsLoop)
     AXGetVoiceOffsets(voice, &offsets);
     EXPECT_GE(offsets.currentAddress, 21u);
     EXPECT_LE(offsets.currentAddress, 31u);
+    AXFreeVoice(voice);
+}
+
+// A source read one sample at a time as the formats define it: PCM16 big-endian, PCM8, ADPCM with a
+// frame header at every 16th nibble address; bytes past the data read as silence (an ADPCM nibble 0);
+// the sample at or past the end address loops back (with the ADPCM loop context) or stops the voice.
+struct SSourceRef {
+    AXVoiceOffsets o;
+    SAdpcmRef adpcm;
+    uint32_t predScale;
+    AXPBADPCMLOOP loop;
+    bool bRunning = true;
+
+    bool bByte(uint32_t at, uint8_t* value) const
+    {
+        if (at >= o.dataBytes) {
+            return false;
+        }
+        *value = static_cast<const uint8_t*>(o.data)[at];
+        return true;
+    }
+    int16_t Next()
+    {
+        if (!bRunning) {
+            return 0;
+        }
+        uint32_t a = o.currentAddress;
+        int32_t sample = 0;
+        uint8_t hi = 0;
+        uint8_t lo = 0;
+        if (o.format == AX_FORMAT_PCM16) {
+            sample = bByte(a * 2, &hi) && bByte(a * 2 + 1, &lo) ? static_cast<int16_t>(hi << 8 | lo) : 0;
+        } else if (o.format == AX_FORMAT_PCM8) {
+            sample = bByte(a, &hi) ? static_cast<int8_t>(hi) * 256 : 0;
+        } else {
+            if (a % 16 == 0) {
+                predScale = bByte(a / 2, &hi) ? hi : predScale;
+                a += 2;
+            }
+            // The nibble as sample i of a frame whose byte holds it (a pad nibble as the low one).
+            uint8_t frame[8] = {};
+            const uint32_t i = a % 16 >= 2 ? a % 16 - 2 : 1;
+            frame[1 + i / 2] = bByte(a / 2, &hi) ? hi : 0;
+            SAdpcmRef step = adpcm;
+            std::vector<int16_t> decoded;
+            step.Decode(frame, predScale & 0x7F, static_cast<int>(i), &decoded);
+            sample = decoded[0];
+            adpcm.yn2 = adpcm.yn1;
+            adpcm.yn1 = sample;
+        }
+        if (a >= o.endAddress) {
+            if (o.loopFlag != 0) {
+                a = o.loopAddress;
+                predScale = o.format == AX_FORMAT_ADPCM ? loop.loopPredScale : predScale;
+                adpcm.yn1 = o.format == AX_FORMAT_ADPCM ? loop.loopYn1 : adpcm.yn1;
+                adpcm.yn2 = o.format == AX_FORMAT_ADPCM ? loop.loopYn2 : adpcm.yn2;
+            } else {
+                bRunning = false;
+            }
+        } else {
+            ++a;
+        }
+        o.currentAddress = a;
+        return static_cast<int16_t>(sample);
+    }
+};
+
+TEST_F(CAxTest, SourcesReadAsTheirFormatsDefineThemAtFramesEndsAndTheDataEnd)
+{
+    std::vector<uint8_t> bytes(203);
+    for (uint32_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    }
+    for (uint32_t f = 0; f < bytes.size(); f += 8) {
+        bytes[f] = static_cast<uint8_t>((f / 8 % 8) << 4 | (f / 8 % 12));  // every predictor, scales up to 11
+    }
+    struct SCase {
+        const char* name;
+        uint16_t format;
+        uint16_t loopFlag;
+        uint32_t loop;
+        uint32_t end;
+        uint32_t current;
+        uint32_t dataBytes;
+    };
+    const SCase cases[] = {
+        {"adpcm loop inside frames", AX_FORMAT_ADPCM, 1, 37, 205, 2, 203},
+        {"adpcm end in the middle of a frame", AX_FORMAT_ADPCM, 0, 0, 90, 5, 203},
+        {"adpcm from a pad nibble", AX_FORMAT_ADPCM, 1, 17, 120, 17, 203},
+        {"adpcm data ends before the end address", AX_FORMAT_ADPCM, 1, 300, 500, 290, 161},
+        {"adpcm end right before a header", AX_FORMAT_ADPCM, 1, 3, 47, 0, 203},
+        {"pcm16 data ends on an odd byte", AX_FORMAT_PCM16, 1, 10, 150, 60, 203},
+        {"pcm16 end and stop", AX_FORMAT_PCM16, 0, 0, 77, 0, 203},
+        {"pcm8 loop past the data", AX_FORMAT_PCM8, 1, 150, 260, 100, 203},
+        {"pcm8 start past the end", AX_FORMAT_PCM8, 0, 0, 20, 40, 203},
+    };
+    const int16_t coefs[16] = {2048, 0, 3584, -1536, 3072, -1024, 1800, -200, 4000, -2000, 1024, 512, 0, 0, 2600, -900};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AXVoiceOffsets offsets{c.format, c.loopFlag, c.loop, c.end, c.current, bytes.data(), c.dataBytes};
+        AXVoice* voice = Voice(offsets);
+        AXPBADPCM adpcm{};
+        std::copy(coefs, coefs + 16, adpcm.coefs);
+        adpcm.predScale = 0x35;
+        adpcm.yn1 = 700;
+        adpcm.yn2 = -260;
+        const AXPBADPCMLOOP loop{0x41, -1200, 300};
+        AXSetVoiceAdpcm(voice, &adpcm);
+        AXSetVoiceAdpcmLoop(voice, &loop);
+        AXSetVoiceState(voice, AX_VOICE_RUN);
+        SSourceRef ref{offsets, {}, 0x35, loop};
+        std::copy(coefs, coefs + 16, ref.adpcm.coefs);
+        ref.adpcm.yn1 = 700;
+        ref.adpcm.yn2 = -260;
+        const std::vector<int16_t> out = Render(4);
+        for (uint32_t i = 0; i < 4 * kAxFrameSamples; ++i) {
+            ASSERT_EQ(out[i * 2], ref.Next()) << i;
+        }
+        AXVoiceOffsets after{};
+        AXGetVoiceOffsets(voice, &after);
+        EXPECT_EQ(after.currentAddress, ref.o.currentAddress);
+        EXPECT_EQ(AXGetVoiceState(voice), ref.bRunning ? AX_VOICE_RUN : AX_VOICE_STOP);
+        AXFreeVoice(voice);
+    }
+    // The journal's mix line: each channel's four levels as decimals.
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 0, 0, 1, 0, bytes.data(), 4});
+    plat::AxJournalTake();
+    const AXChannelMix mix[4] = {{65535, 0, 10, 9}, {100, 1000, 10000, 32768}, {}, {1, 2, 3, 4}};
+    AXSetVoiceDeviceMix(voice, AX_DEVICE_DRC, 0, mix);
+    const std::vector<std::string> journal = plat::AxJournalTake();
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0], "mix v" + std::to_string(AXGetVoiceIndex(voice))
+                              + " device 1 65535/0/10/9 100/1000/10000/32768 0/0/0/0 1/2/3/4");
     AXFreeVoice(voice);
 }
 
