@@ -341,8 +341,9 @@ void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
     pending.pcImage = m_apcStateSurface[shown];
     pending.rcImage = m_arcStateRegion[shown];
     pending.bPending = true;
-    // A part's picture stays as it is until the highlight is shown; any other image may be drawn
-    // over before then, so it is copied now.
+    // With nobody watching, a part's picture (unchanged while its group is loaded) is copied when the
+    // highlight is first shown or handed out; any other image may be drawn over before then, so it
+    // is copied now, as is everything while someone watches.
     if (!isZeroNinUnseen() || (pending.pcImage != nullptr && !m_abStateFromParts[shown]) || isOwnSurfaces()) {
         DrawPendingFocusAnime(kind);
     }
