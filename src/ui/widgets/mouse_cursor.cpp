@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 
 CMouseCursor::~CMouseCursor() { ReleaseSheet(); }
 
-void CMouseCursor::ReleaseSheet() { ReleaseShownSurface(this, m_pcSheet); }
+void CMouseCursor::ReleaseSheet()
+{
+    m_bSheetPending = false;
+    ReleaseShownSurface(this, m_pcSheet);
+}
 
 bool CMouseCursor::bCreateMouseCursor(ovra::IMemoryAllocator* allocator)
 {
@@ -28,7 +33,11 @@ bool CMouseCursor::bCreateMouseCursor(ovra::IMemoryAllocator* allocator)
     if (m_pcSheet == nullptr) {
         return true;
     }
-    Render_NormalCursor();
+    if (isZeroNinUnseen()) {
+        m_bSheetPending = true;
+    } else {
+        Render_NormalCursor();
+    }
     bCreate(m_pcSheet, kPriority, nullptr, static_cast<DRAW_TYPE>(2));
     GetMouseSurfaceRegion(m_rcCell, 0, kStillRow);
     SetSrcRegion(m_rcCell);
@@ -49,6 +58,28 @@ void CMouseCursor::DestroyMouseCursor()
 }
 
 void CMouseCursor::Render_NormalCursor()
+{
+    m_bSheetPending = false;
+    DrawSheet();
+}
+
+void CMouseCursor::DrawPendingSheet() const
+{
+    if (m_bSheetPending) {
+        m_bSheetPending = false;
+        DrawSheet();
+    }
+}
+
+void CMouseCursor::SetVisible(int32_t visible)
+{
+    if (visible != 0) {
+        DrawPendingSheet();
+    }
+    CQuorSprite::SetVisible(visible);
+}
+
+void CMouseCursor::DrawSheet() const
 {
     if (m_pcSheet == nullptr) {
         return;

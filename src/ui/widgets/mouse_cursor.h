@@ -32,7 +32,8 @@ public:
     ~CMouseCursor() override;
 
     // Loads the cursor parts' group, draws the sheet from them and shows its still cell as a hidden
-    // sprite at the top priority; true.
+    // sprite at the top priority; true. With nobody watching the sheet is drawn only when the cursor
+    // is first shown or its sheet handed out (the same picture then: the parts stay loaded).
     bool bCreateMouseCursor(ovra::IMemoryAllocator* allocator);
     // Releases the sheet and unloads the group.
     void DestroyMouseCursor();
@@ -50,12 +51,20 @@ public:
     void Update(float seconds);
     // Clears the sheet and draws each cursor part of a loaded group into its cell.
     void Render_NormalCursor();
+    // Draws the sheet when its drawing was left for later (nothing otherwise).
+    void DrawPendingSheet() const;
+    // Shown, the sheet is drawn first when it was left for later.
+    void SetVisible(int32_t visible) override;
     static void GetMouseSurfaceRegion(CREGION& out, int32_t column, int32_t row);
 
     CNPOINT ptGetPos() const { return m_ptPos; }
     const CREGION& rcGetRange() const { return m_rcRange; }
     const CREGION& rcGetCell() const { return m_rcCell; }
-    CQuorSurface* pcGetSheet() const { return m_pcSheet; }
+    CQuorSurface* pcGetSheet() const
+    {
+        DrawPendingSheet();
+        return m_pcSheet;
+    }
     float fGetAnimeTime() const { return m_fAnimeTime; }
     void SetBattleFlag(int32_t on) { m_nBattle = on; }
     void SetCursorType(int32_t type) { m_nType = type; }
@@ -63,10 +72,13 @@ public:
 
 private:
     void ReleaseSheet();
+    void DrawSheet() const;
 
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     CQuorSurface* m_pcSheet = nullptr;
     bool m_bGroupLoaded = false;
+    // The sheet is still to be drawn (made while nobody watched).
+    mutable bool m_bSheetPending = false;
     CNPOINT m_ptPos;
     CNPOINT m_ptSize{kCell, kCell};
     CREGION m_rcRange{0, 0, 1280, 720};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -146,6 +147,7 @@ void CQuorButton::MakeFocusSprites(const CREGION& region)
 
 void CQuorButton::DestroyFocusSprites()
 {
+    ForgetPendingFocusAnime();
     for (CImageSprite*& sprite : m_apcFocusSprite) {
         if (sprite != nullptr) {
             sprite->bRemoveFromManager();
@@ -188,6 +190,7 @@ void CQuorButton::Destroy()
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
         m_apcOverSurface[s] = nullptr;
         m_apcStateSurface[s] = nullptr;
+        m_abStateFromParts[s] = false;
     }
     m_pcCurrentSurface = nullptr;
     CView::Destroy();
@@ -235,6 +238,7 @@ void CQuorButton::MakeButtonSurface(EButtonState state, ESurfaceParts part)
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
         CPartsMgr* parts = pGetPartsMgr();
         m_apcStateSurface[state] = parts != nullptr ? parts->pGetParts(part, &m_arcStateRegion[state]) : nullptr;
+        m_abStateFromParts[state] = !isOwnSurfaces();
     }
     if (state == m_eLastCursorState) {
         m_eLastCursorState = kNoState;
@@ -252,6 +256,7 @@ void CQuorButton::MakeButtonSurface(EButtonState state, CQuorSurface* surface, c
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
         m_apcStateSurface[state] = surface;
         m_arcStateRegion[state] = region != nullptr ? *region : rcWholeOf(surface);
+        m_abStateFromParts[state] = false;
     }
     MakeFocusAnimeSurfaceOf(state);
 }
@@ -326,15 +331,52 @@ void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
     if (surface == nullptr) {
         return;
     }
-    surface->DrawFillClear(0);
     EButtonState shown = BTN_STATE_FOCUS;
     if (kind == BTN_FOCUS_PUSH && m_nPushFocusDiffers != 0) {
         shown = BTN_STATE_PUSH_FOCUS;
     } else if (kind == BTN_FOCUS_OFF && m_nOffFocusDiffers != 0) {
         shown = BTN_STATE_OFF_FOCUS;
     }
-    if (CQuorSurface* image = m_apcStateSurface[shown]; image != nullptr) {
-        surface->DrawSurfaceCopy(image, m_arcStateRegion[shown], CNPOINT(0, 0), 0);
+    SPendingFocus& pending = m_aPendingFocus[kind];
+    pending.pcImage = m_apcStateSurface[shown];
+    pending.rcImage = m_arcStateRegion[shown];
+    pending.bPending = true;
+    // With nobody watching, a part's picture (unchanged while its group is loaded) is copied when the
+    // highlight is first shown or handed out; any other image may be drawn over before then, so it
+    // is copied now, as is everything while someone watches.
+    if (!isZeroNinUnseen() || (pending.pcImage != nullptr && !m_abStateFromParts[shown]) || isOwnSurfaces()) {
+        DrawPendingFocusAnime(kind);
+    }
+}
+
+void CQuorButton::DrawPendingFocusAnime(E_BTN_FOCUS kind) const
+{
+    SPendingFocus& pending = m_aPendingFocus[kind];
+    if (!pending.bPending) {
+        return;
+    }
+    pending.bPending = false;
+    CQuorSurface* surface = m_apcFocusSprite[kind] != nullptr ? m_apcFocusSprite[kind]->pGetOwnSurface() : nullptr;
+    if (surface == nullptr) {
+        return;
+    }
+    surface->DrawFillClear(0);
+    if (pending.pcImage != nullptr) {
+        surface->DrawSurfaceCopy(pending.pcImage, pending.rcImage, CNPOINT(0, 0), 0);
+    }
+}
+
+void CQuorButton::DrawPendingFocusAnime() const
+{
+    for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+        DrawPendingFocusAnime(static_cast<E_BTN_FOCUS>(kind));
+    }
+}
+
+void CQuorButton::ForgetPendingFocusAnime()
+{
+    for (SPendingFocus& pending : m_aPendingFocus) {
+        pending = SPendingFocus{};
     }
 }
 
@@ -540,7 +582,12 @@ void CQuorButton::RemoveSprites()
 
 CImageSprite* CQuorButton::pcGetFocusSprite(E_BTN_FOCUS kind) const
 {
-    return kind >= 0 && kind < BTN_FOCUS_COUNT ? m_apcFocusSprite[kind] : nullptr;
+    if (kind < 0 || kind >= BTN_FOCUS_COUNT) {
+        return nullptr;
+    }
+    // Whoever takes the sprite sees its picture as it was made.
+    DrawPendingFocusAnime(kind);
+    return m_apcFocusSprite[kind];
 }
 
 // ---- sound ----

@@ -106,7 +106,8 @@ public:
     // The state's surface (null for no state) and, through region when given, its source region.
     CQuorSurface* pcGetSurfaceState(EButtonState state, CREGION* region) const;
     // A highlight's image: the state image it shows copied into its sprite's own surface (nothing in
-    // cursor-frame mode); the second form rebuilds all three.
+    // cursor-frame mode); the second form rebuilds all three. With nobody watching, an image of the
+    // parts is copied only when its highlight is first shown or handed out (the same picture then).
     void MakeFocusAnimeSurface(E_BTN_FOCUS kind);
     void MakeFocusAnimeSurface();
 
@@ -217,6 +218,11 @@ private:
     // The highlight sprite shown now, or null.
     CImageSprite* pcChosenFocusSprite() const;
     void HideFocusSprites();
+    // Copies a highlight's image that was left to be copied (nothing when none is); the second form
+    // does so for all three. Forgetting them is for sprites whose surface is drawn over or gone.
+    void DrawPendingFocusAnime(E_BTN_FOCUS kind) const;
+    void DrawPendingFocusAnime() const;
+    void ForgetPendingFocusAnime();
     // Calls f with each sprite of the button's own beside the base sprite: the overlay sprite (when
     // withOverlay is set) and the focus sprites, each when present.
     template <class F>
@@ -237,6 +243,15 @@ private:
     CQuorSurface* m_apcStateSurface[BTN_STATE_COUNT] = {};
     CREGION m_arcStateRegion[BTN_STATE_COUNT];
     CImageSprite* m_apcFocusSprite[BTN_FOCUS_COUNT] = {};
+    // Whether each state's image is a part's picture (which never changes while it is loaded).
+    bool m_abStateFromParts[BTN_STATE_COUNT] = {};
+    // The highlight images left to be copied while nobody watches: the image and its region.
+    struct SPendingFocus {
+        bool bPending = false;
+        CQuorSurface* pcImage = nullptr;
+        CREGION rcImage;
+    };
+    mutable SPendingFocus m_aPendingFocus[BTN_FOCUS_COUNT];
     int32_t m_nOffFocusDiffers = 0;
     int32_t m_nPushFocusDiffers = 0;
     ESurfaceParts m_aeAnimeFirst[BTN_STATE_COUNT];

@@ -96,6 +96,7 @@ void CQuorButton::Update(float seconds)
     const int32_t minimum = m_byFocusAlphaMin + (m_nCursorMode != 0 ? kCursorAlphaRaise : 0);
     LayoutHelper::SetFocusAnimeAlphaAndColor(sprite, frame, cycle, alpha, minimum, m_byFocusLevelHigh,
                                              m_byFocusLevelLow);
+    DrawPendingFocusAnime();
     sprite->SetVisible(1);
     CView::Update(seconds);
 }
@@ -125,6 +126,12 @@ void CQuorButton::DrawCursor(CQuorSurface* surface, const CREGION& region, EButt
 {
     if (surface == nullptr || region.width < 1 || region.height < 1) {
         return;
+    }
+    // The frame is drawn over whatever highlight image this surface was still to receive.
+    for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+        if (m_apcFocusSprite[kind] != nullptr && m_apcFocusSprite[kind]->pGetOwnSurface() == surface) {
+            m_aPendingFocus[kind].bPending = false;
+        }
     }
     surface->DrawFillClear(0);
     ESurfaceParts first = kCursorFallbackFirst;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/zero_nin_mode.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 #include "widget_screen_fixture.h"
 
@@ -50,6 +51,43 @@ TEST_F(MouseCursorTest, TheSheetHoldsTheCursorPartsCellByCell)
     EXPECT_EQ(nRefs(kGroup), 1);
     m_Manager.Destroy();
     EXPECT_EQ(nRefs(kGroup), 0);
+}
+
+// With nobody watching the sheet is drawn only when the cursor is first shown or its sheet handed
+// out, and then holds what a sheet drawn at once holds; a cursor made while watched draws at once.
+TEST_F(MouseCursorTest, AnUnwatchedSheetIsDrawnWhenFirstNeeded)
+{
+    enum class EReveal { Shown, HandedOut };
+    struct SCase {
+        const char* pszName;
+        EReveal eReveal;
+    };
+    const SCase cases[] = {{"shown", EReveal::Shown}, {"sheet handed out", EReveal::HandedOut}};
+    SetZeroNinMode(true);
+    ASSERT_TRUE(isZeroNinUnseen());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(m_Manager.Create(&m_Heap));
+        CMouseCursor* cursor = m_Manager.pcGetCursor();
+        const CQuorSurface* sheet = cursor->pGetSurface();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->uiGetDrawCount(), 0u);
+        if (c.eReveal == EReveal::Shown) {
+            m_Manager.InitializeMouseCursor(nullptr, nullptr);
+            EXPECT_TRUE(cursor->isVisible());
+        } else {
+            EXPECT_EQ(cursor->pcGetSheet(), sheet);
+        }
+        EXPECT_EQ(sheet->uiGetDrawCount(), 37u);
+        EXPECT_EQ(sheet->GetLastDraw().rcSource, rcPart(4571));
+        m_Manager.ReleaseMouseCursor();
+        m_Manager.InitializeMouseCursor(nullptr, nullptr);
+        EXPECT_EQ(sheet->uiGetDrawCount(), 37u) << "drawn once";
+        m_Manager.Destroy();
+    }
+    SetZeroNinMode(false);
+    ASSERT_TRUE(m_Manager.Create(&m_Heap));
+    EXPECT_EQ(m_Manager.pcGetCursor()->pGetSurface()->uiGetDrawCount(), 37u);
 }
 
 // The cell shown after some time: six frames a second of the type's row while the type or the battle

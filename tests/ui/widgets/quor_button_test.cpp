@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/zero_nin_mode.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "widget_screen_fixture.h"
 
@@ -137,6 +138,64 @@ TEST_F(QuorButtonTest, HighlightImagesFollowThePartsThatDiffer)
         EXPECT_EQ(copied(BTN_FOCUS_OFF), rcPart(c.nOffHighlight));
         Drop(button);
     }
+}
+
+// With nobody watching, the highlights' images of parts are copied only when a highlight is first
+// shown or handed out, and then are those a button copies at once; an image of the parts turned into
+// a cursor frame is not copied over the frame afterwards.
+TEST_F(QuorButtonTest, UnwatchedHighlightsAreCopiedWhenFirstShown)
+{
+    enum class EReveal { Focus, HandOut, CursorFrame };
+    struct SCase {
+        const char* pszName;
+        EReveal eReveal;
+    };
+    const SCase cases[] = {
+        {"shown by the focus", EReveal::Focus},
+        {"handed out", EReveal::HandOut},
+        {"drawn over by a cursor frame", EReveal::CursorFrame},
+    };
+    SetZeroNinMode(true);
+    ASSERT_TRUE(isZeroNinUnseen());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CQuorButton button;
+        button.Create(7, 10, CREGION(100, 50, 40, 20), &m_Root, &m_Heap);
+        m_Root.AddView(&button);
+        LoadGroup22();
+        const CImageSprite* highlight[BTN_FOCUS_COUNT];
+        uint32_t before[BTN_FOCUS_COUNT];
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            highlight[kind] = button.pcGetFocusSprite(static_cast<E_BTN_FOCUS>(kind));
+            before[kind] = highlight[kind]->pGetOwnSurface()->uiGetDrawCount();
+        }
+        button.SetImageID(P(351), P(352), P(353), P(354), P(355), P(356));
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            EXPECT_EQ(highlight[kind]->pGetOwnSurface()->uiGetDrawCount(), before[kind]) << "kind " << kind;
+        }
+        if (c.eReveal == EReveal::CursorFrame) {
+            CQuorSurface* frame = highlight[BTN_FOCUS_NORMAL]->pGetOwnSurface();
+            button.DrawCursor(frame, CREGION(0, 0, 40, 20), BTN_STATE_FOCUS);
+            const CREGION drawn = frame->GetLastDraw().rcSource;
+            const uint32_t count = frame->uiGetDrawCount();
+            FocusFor(button, 0.0f);
+            EXPECT_EQ(frame->uiGetDrawCount(), count);
+            EXPECT_EQ(frame->GetLastDraw().rcSource, drawn);
+        } else {
+            if (c.eReveal == EReveal::Focus) {
+                FocusFor(button, 0.0f);
+                EXPECT_TRUE(highlight[BTN_FOCUS_NORMAL]->isVisible());
+            }
+            const int32_t copied[BTN_FOCUS_COUNT] = {352, 354, 356};
+            for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+                const CQuorSurface* surface = button.pcGetFocusSprite(static_cast<E_BTN_FOCUS>(kind))->pGetOwnSurface();
+                EXPECT_EQ(surface->GetLastDraw().rcSource, rcPart(copied[kind])) << "kind " << kind;
+                EXPECT_GT(surface->uiGetDrawCount(), before[kind]) << "kind " << kind;
+            }
+        }
+        Drop(button);
+    }
+    SetZeroNinMode(false);
 }
 
 // The highlight pulses once a second over 32 frames: full alpha and colour level 90 at its start, the
