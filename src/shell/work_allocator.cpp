@@ -1,6 +1,6 @@
 // The shell's work allocator, the core's hooks to it and to the memory caches, the sound manager's
 // hooks to the loading frame, the voice heaps, the music stream thread's wait and the game's sound-mode
-// flag, and the message window's question whether anyone watches.
+// flag, and the message window's and the core's question whether anyone watches.
 #include "shell/work_allocator.h"
 
 #include "core/lowlib/core_hooks.h"
@@ -67,6 +67,7 @@ void InstallHeapHooks()
     g_CoreHooks.pResourceCache = CCafeCacheManager::pGetInstance();
     g_SoundHooks = SSoundHooks{PumpSoundLoading, pVoiceHeap, pVoiceStreamHeap, StreamWaitPass, nSoundMode};
     mes_win_watch::SetUnseenQuery(isZeroNinUnseen);
+    g_CoreHooks.pfnIsUnseen = mes_win_watch::isUnseen;
 }
 
 void RemoveHeapHooks()
@@ -75,4 +76,5 @@ void RemoveHeapHooks()
     g_CoreHooks.pResourceCache = kDefaultCoreHooks.pResourceCache;
     g_SoundHooks = kDefaultSoundHooks;
     mes_win_watch::SetUnseenQuery(nullptr);
+    g_CoreHooks.pfnIsUnseen = kDefaultCoreHooks.pfnIsUnseen;
 }

@@ -25,7 +25,9 @@ bool CAFile::bTakeAnsweredReadPass(int32_t pump)
     if (fs == nullptr) {
         return false;
     }
-    if (!plat::bSteppedClockActive() || !g_CoreHooks.pfnIsMainThread()) {
+    // Unseen and unscripted, no frame count or clock reading depends on the pass: the bytes are in
+    // memory and wait for nothing.
+    if (!plat::bSteppedClockActive() || !g_CoreHooks.pfnIsMainThread() || g_CoreHooks.pfnIsUnseen()) {
         return true;
     }
     g_nReadWaitFlag = 1;

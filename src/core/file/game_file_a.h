@@ -23,6 +23,8 @@ public:
     // For a read of this file answered from memory: the wait pass that bRead with pump takes for its
     // request on the stepped clock (on the main thread a posted request takes one pass before its
     // status is read), so that the game's time and the frames pumped go as if the file had been
-    // read. False when the pass ended the file system (the read then fails, as bRead's would).
+    // read; none when nobody watches and no input script plays (g_CoreHooks.pfnIsUnseen), where
+    // nothing counts those frames. False when the pass ended the file system, or there is none (the
+    // read then fails, as bRead's would).
     static bool bTakeAnsweredReadPass(int32_t pump);
 };

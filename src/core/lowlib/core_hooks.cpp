@@ -11,7 +11,7 @@ ovra::IMemoryAllocator* pNoAllocator() { return nullptr; }
 }  // namespace
 
 extern constexpr SCoreHooks kDefaultCoreHooks = {
-    bNo, bNo, Nothing, nNothingShown, pNoAllocator, nullptr, Nothing, bNo,
+    bNo, bNo, Nothing, nNothingShown, pNoAllocator, nullptr, Nothing, bNo, bNo,
 };
 
 // Constant-initialised: a hook asked during another file's static initialisation answers too.

@@ -47,6 +47,10 @@ struct SCoreHooks {
     void (*pfnPumpInput)();
     // The system manager (bInit, for good): whether a touch or a key is down. Default: no.
     bool (*pfnIsInputDown)();
+    // The shell (with its heaps): true when nobody watches the game and no player's input script
+    // plays, so that work done only for the eye or for a script's frame count may be left out.
+    // Default: watched, false.
+    bool (*pfnIsUnseen)();
 };
 
 // The hooks in force, and their defaults (an owner that ends puts its own members back from these).

@@ -360,28 +360,47 @@ TEST_F(ResManagerTest, PiecesOfAMemberReadWholeOnceAnswerAsTheBundle)
 }
 
 // On the stepped clock a main-thread read takes a wait pass, which moves the clock: a piece answered
-// from the kept member takes the same, so the game's time goes as if each piece had been read.
-TEST_F(ResManagerTest, APieceFromTheKeptMemberMovesTheSteppedClockAsARead)
+// from the kept member takes the same while anyone watches or an input script plays, so the game's time
+// goes as if each piece had been read; unseen and unscripted it waits for nothing, and only the read of
+// the bundle moves the clock.
+TEST_F(ResManagerTest, APieceFromTheKeptMemberMovesTheSteppedClockAsAReadWhenWatched)
 {
-    m_Resources[50] = Pattern(3000, 50);
-    StartResources();
-    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
-    RecordMainThread();
-    CResManager* rm = pGetResManager();
-    Bytes buffer(100);
-    auto ticks = [&](uint32_t offset, int32_t noCache) {
-        const int64_t before = OSGetTime();
-        uint32_t got = 0;
-        EXPECT_TRUE(rm->RequirePart(50, offset, 100, buffer.data(), &got, noCache)) << offset;
-        EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), m_Resources[50].begin() + offset)) << offset;
-        return OSGetTime() - before;
+    struct SCase {
+        const char* name;
+        bool (*unseen)();
+        bool passes;
     };
-    const int64_t read = ticks(0, 1);
-    EXPECT_GT(read, 0);
-    EXPECT_EQ(ticks(100, 0), read) << "the member read whole";
-    EXPECT_EQ(ticks(200, 0), read) << "a piece of the kept member";
-    EXPECT_EQ(ticks(300, 1), read) << "a piece of the kept member asked without caching";
-    plat::SteppedClockStop();
+    const SCase cases[] = {
+        {"watched (the default)", kDefaultCoreHooks.pfnIsUnseen, true},
+        {"unseen", [] { return true; }, false},
+    };
+    m_Resources[50] = Pattern(3000, 50);
+    bool (*const installed)() = g_CoreHooks.pfnIsUnseen;
+    for (const SCase& c : cases) {
+        StartResources();
+        plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+        RecordMainThread();
+        g_CoreHooks.pfnIsUnseen = c.unseen;
+        CResManager* rm = pGetResManager();
+        Bytes buffer(100);
+        auto ticks = [&](uint32_t offset, int32_t noCache) {
+            const int64_t before = OSGetTime();
+            uint32_t got = 0;
+            EXPECT_TRUE(rm->RequirePart(50, offset, 100, buffer.data(), &got, noCache)) << c.name << offset;
+            EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), m_Resources[50].begin() + offset))
+                << c.name << offset;
+            return OSGetTime() - before;
+        };
+        const int64_t read = ticks(0, 1);
+        EXPECT_GT(read, 0) << c.name;
+        const int64_t kept = c.passes ? read : 0;
+        EXPECT_EQ(ticks(100, 0), read) << c.name << ": the member read whole";
+        EXPECT_EQ(ticks(200, 0), kept) << c.name << ": a piece of the kept member";
+        EXPECT_EQ(ticks(300, 1), kept) << c.name << ": a piece of the kept member asked without caching";
+        g_CoreHooks.pfnIsUnseen = installed;
+        plat::SteppedClockStop();
+        TermResManager();
+    }
 }
 
 // A request made for what it does alone (PassPart: no bytes wanted) does what the reading request
