@@ -3,6 +3,7 @@
 #include "battle/field/btl_path_finder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_stage_ids.h"
@@ -58,28 +59,22 @@ bool bMayEnterRestricted(const CUnitFormation* unit)
     return arm != nullptr && arm->pGetRecord() != nullptr && arm->pGetRecord()->isSet<SHeikaSaveData::kTerrainFlags>();
 }
 
+// The square under node i of the node window.
+const SSqrAttr* pcWindowSquare(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum], int32_t i)
+{
+    return &attributes[(i / CBtlPathFinder::kNodeSide + CBtlPathFinder::kFirstSquare) * btl_map_grid::kSquareSide +
+                       i % CBtlPathFinder::kNodeSide + CBtlPathFinder::kFirstSquare];
+}
+
 }  // namespace btl_path_finder
 
 CBtlPathFinder::CBtlPathFinder() { g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder"); }
 
-bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
+void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum])
 {
     using namespace btl_path_finder;
-    if (allocator == nullptr) {
-        return false;
-    }
-    m_pAllocator = allocator;
-    std::fill(&m_auiUnitMasks[0][0], &m_auiUnitMasks[0][0] + kNodeNum * SUnitInfo::eINFO_NUM, 0u);
-    m_PathLog.Clear();
-    m_nSearchedNum = 0;
-    if (!m_Pool.bCreate(allocator)) {
-        ClearMapInfo();
-        std::fill(std::begin(m_aNodes), std::end(m_aNodes), SBtlPathNode());
-        return false;
-    }
     // Each node made in one pass (its search fields 0, its terrain's flags and levels), its step level
     // noted beside it for the check zones' comparisons below.
-    const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
     for (int32_t nx = 0; nx < kNodeSide; ++nx) {
         for (int32_t ny = 0; ny < kNodeSide; ++ny) {
             const int32_t i = nx * kNodeSide + ny;
@@ -89,7 +84,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             node.nY = ny;
             node.puiUnitMasks = m_auiUnitMasks[i];
             node.pbyRegion = &m_abyRegion[i];
-            node.CreateFromSqrAttr(attributes[(nx + kFirstSquare) * btl_map_grid::kSquareSide + ny + kFirstSquare]);
+            node.CreateFromSqrAttr(*pcWindowSquare(attributes, i));
             m_abyStepLevel[i] = static_cast<uint8_t>(node.uiStepLevel);
         }
     }
@@ -116,6 +111,75 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         const uint8_t c = m_abyStepLevel[i + 1];
         m_abyRowLowest[i] = std::min({a, b, c});
         m_abyRowHighest[i] = std::max({a, b, c});
+    }
+    // The copy the next build over the same squares takes.
+    m_nKeptObjectNodeNum = 0;
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        const SBtlPathNode& node = m_aNodes[i];
+        m_aKeptSquares[i] = *pcWindowSquare(attributes, i);
+        m_auiKeptFlags[i] = node.uiFlags;
+        m_abyKeptTerrain[i] = node.byTerrain;
+        m_abyKeptGridLevel[i] = static_cast<uint8_t>(node.uiGridLevel);
+        if (SBtlPathNode::isObjectTerrain(node.byTerrain)) {
+            m_awKeptObjectNodes[m_nKeptObjectNodeNum++] = static_cast<uint16_t>(i);
+        }
+    }
+    m_bSquareNodesKept = true;
+}
+
+bool CBtlPathFinder::bTakeKeptSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum])
+{
+    using namespace btl_path_finder;
+    if (!m_bSquareNodesKept) {
+        return false;
+    }
+    for (int32_t nx = 0; nx < kNodeSide; ++nx) {
+        if (std::memcmp(pcWindowSquare(attributes, nx * kNodeSide), &m_aKeptSquares[nx * kNodeSide],
+                        kNodeSide * sizeof(SSqrAttr)) != 0) {
+            return false;
+        }
+    }
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        SBtlPathNode& node = m_aNodes[i];
+        node = SBtlPathNode();
+        node.nX = i / kNodeSide;
+        node.nY = i % kNodeSide;
+        node.puiUnitMasks = m_auiUnitMasks[i];
+        node.pbyRegion = &m_abyRegion[i];
+        node.byTerrain = m_abyKeptTerrain[i];
+        node.uiFlags = m_auiKeptFlags[i];
+        node.uiGridLevel = m_abyKeptGridLevel[i];
+        node.uiStepLevel = m_abyStepLevel[i];
+    }
+    // The objects' nodes as this battle's objects make them, with the rings the tiers around put on them.
+    constexpr uint32_t kRings = N::kFlagTier1Ring | N::kFlagTier2Ring;
+    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+        SBtlPathNode& node = m_aNodes[m_awKeptObjectNodes[k]];
+        const uint32_t rings = node.uiFlags & kRings;
+        node.CreateFromSqrAttr(*pcWindowSquare(attributes, m_awKeptObjectNodes[k]));
+        node.uiFlags |= rings;
+    }
+    return true;
+}
+
+bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    using namespace btl_path_finder;
+    if (allocator == nullptr) {
+        return false;
+    }
+    m_pAllocator = allocator;
+    std::fill(&m_auiUnitMasks[0][0], &m_auiUnitMasks[0][0] + kNodeNum * SUnitInfo::eINFO_NUM, 0u);
+    m_PathLog.Clear();
+    m_nSearchedNum = 0;
+    if (!m_Pool.bCreate(allocator)) {
+        ClearMapInfo();
+        std::fill(std::begin(m_aNodes), std::end(m_aNodes), SBtlPathNode());
+        return false;
+    }
+    const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
+    if (!bTakeKeptSquareNodes(attributes)) {
+        MakeSquareNodes(attributes);
     }
     // The check zones: around special squares, standing forts and steps of two levels or more.
     const CBtlObjManager* objects = g_pBtlObjManager;

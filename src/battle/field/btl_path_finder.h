@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_path_kept_searches.h"
 #include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
@@ -263,6 +264,12 @@ private:
     // stage's file is the one held in this opening of the bundles, else the file read (and held when
     // it could be) over zero tables.
     void TakeStageMapInfo(uint32_t stage);
+    // The nodes as the squares alone make them (terrain, levels, flags and the tiers' rings) and the
+    // step-level rows, from the squares of the node window: taken from the copy the last build made
+    // when the window holds the same squares (the nodes of headquarters, forts and gates made again,
+    // since the field objects decide them), else made and copied.
+    void MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]);
+    bool bTakeKeptSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]);
 
     SBtlPathNode m_aNodes[kNodeNum];
     uint32_t m_auiUnitMasks[kNodeNum][SUnitInfo::eINFO_NUM] = {};
@@ -282,6 +289,15 @@ private:
     uint8_t m_abyStepLevel[kNodeNum] = {};
     uint8_t m_abyRowLowest[kNodeNum] = {};
     uint8_t m_abyRowHighest[kNodeNum] = {};
+    // The squares' nodes the last build made (MakeSquareNodes): the window's squares they came from,
+    // each node's flags, terrain and grid level, and the nodes of object terrains.
+    bool m_bSquareNodesKept = false;
+    SSqrAttr m_aKeptSquares[kNodeNum] = {};
+    uint32_t m_auiKeptFlags[kNodeNum] = {};
+    uint8_t m_abyKeptTerrain[kNodeNum] = {};
+    uint8_t m_abyKeptGridLevel[kNodeNum] = {};
+    uint16_t m_awKeptObjectNodes[kNodeNum] = {};
+    int32_t m_nKeptObjectNodeNum = 0;
     CBtlPathListElemPool m_Pool;
     CBtlPathLog m_PathLog;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

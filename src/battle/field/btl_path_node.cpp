@@ -73,6 +73,12 @@ uint32_t uiFirstHolding(int32_t count, TGet get, const CNPOINT& square)
 
 }  // namespace btl_path_node
 
+bool SBtlPathNode::isObjectTerrain(uint32_t kind)
+{
+    using namespace btl_path_node;
+    return kind == kKindHeadQuartersA || kind == kKindHeadQuartersB || kind == kKindFort || kind == kKindGate;
+}
+
 void SBtlPathNode::CreateFromSqrAttr(const SSqrAttr& attr)
 {
     using namespace btl_path_node;

@@ -74,6 +74,9 @@ struct SBtlPathNode {
     // The flags, object index and levels of the square's terrain kind (the containment tests ask the
     // field objects whether the node's square lies in theirs); kinds above 31 set nothing.
     void CreateFromSqrAttr(const SSqrAttr& attr);
+    // Whether the node a square of the kind makes depends on the field objects (headquarters, forts and
+    // gates): every other kind's node is its terrain's alone.
+    static bool isObjectTerrain(uint32_t kind);
 
     // Unit masks: sets the unit's bit (unit 0..31) in the mask of the kind; tests it; tests whether any
     // unit of the side (0 or 1) is in it, leaving out unit when given.

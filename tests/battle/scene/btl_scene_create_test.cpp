@@ -15,6 +15,7 @@
 #include "support/battle_field_world.h"
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
+#include "ui/framework/window_system.h"
 #include "ui/widgets/flags_manager.h"
 
 #include "battle/battle_fixture.h"

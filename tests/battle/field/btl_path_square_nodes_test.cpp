@@ -1,0 +1,115 @@
+// The path grid built again over the squares of the last build: whatever the last battle left on its
+// nodes and whatever the field objects are now, every node holds what a path finder that never built a
+// grid makes of the same squares and objects; a square changed in the window makes the grid afresh.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/field/btl_path_finder.h"
+#include "support/battle_field_world.h"
+
+namespace btl_path_square_nodes_test {
+
+using F = CBtlPathFinder;
+using N = SBtlPathNode;
+using battle_field_world::CBattleFieldWorld;
+
+// Every field of every node, its pointers as their distance from the first node's.
+std::vector<int64_t> Print(const F& finder)
+{
+    std::vector<int64_t> out;
+    const N& first = *finder.psGetNode(0, 0);
+    for (int32_t i = 0; i < F::kNodeNum; ++i) {
+        const N& node = *finder.psGetNode(i / F::kNodeSide, i % F::kNodeSide);
+        out.insert(out.end(), {node.nX, node.nY, node.uiFlags, node.uiObject, node.uiGridLevel, node.uiStepLevel,
+                               node.uiStepCost, node.uiG, node.uiH, node.byTerrain,
+                               node.puiUnitMasks - first.puiUnitMasks, node.pbyRegion - first.pbyRegion,
+                               node.psOpenLink != nullptr, node.psParent != nullptr, node.uiGetInfo(SUnitInfo::eINFO(0))});
+    }
+    return out;
+}
+
+class PathSquareNodesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_World.bLoadCastle()); }
+    // The grid of a path finder that never built one, over the squares and objects as they stand.
+    std::vector<int64_t> FreshPrint()
+    {
+        auto fresh = std::make_unique<F>();
+        F* kept = g_pBtlPathFinder;
+        g_pBtlPathFinder = fresh.get();
+        EXPECT_TRUE(fresh->bCreate(&m_World.Heap()));
+        std::vector<int64_t> out = Print(*fresh);
+        fresh->Destroy();
+        g_pBtlPathFinder = kept;
+        return out;
+    }
+    std::vector<int64_t> BuiltPrint()
+    {
+        EXPECT_TRUE(m_World.bBuild());
+        return Print(m_World.Finder());
+    }
+    // What a battle leaves on the nodes: search fields, unit masks and changed flags.
+    void Scribble()
+    {
+        for (int32_t nx = 0; nx < F::kNodeSide; nx += 5) {
+            for (int32_t ny = 0; ny < F::kNodeSide; ny += 3) {
+                N& node = m_World.Node(nx, ny);
+                node.uiFlags ^= N::kFlagImpassable | N::kFlagGate | N::kFlagTier1Ring | N::kFlagCheckZone0;
+                node.uiObject = 2;
+                node.uiG = 77;
+                node.uiStepCost = 5;
+                node.psParent = &node;
+                node.AddInfo(SUnitInfo::eINFO(0), 3);
+            }
+        }
+    }
+
+    CBattleFieldWorld m_World;
+};
+
+TEST_F(PathSquareNodesTest, ABuildOverTheLastBuildsSquaresHoldsAFreshGrid)
+{
+    const content_builder::SSampleCastleObjects& castle = content_builder::GetSampleCastleObjects();
+    struct SCase {
+        const char* pszWhat;
+        std::function<void(CBattleFieldWorld&)> change;
+    };
+    const SCase kCases[] = {
+        {"nothing changed", [](CBattleFieldWorld&) {}},
+        {"the camps swapped",
+         [&](CBattleFieldWorld& w) {
+             w.PutHeadQuarters(0, castle.aHeadQuarters[1]);
+             w.PutHeadQuarters(1, castle.aHeadQuarters[0]);
+         }},
+        {"a fort of the other side, one fallen",
+         [&](CBattleFieldWorld& w) {
+             w.PutFort(0, castle.aForts[0], 1 - castle.anFortSides[0], CBattleFieldWorld::kCastleEndurance);
+             w.PutFort(1, castle.aForts[1], castle.anFortSides[1], 0);
+         }},
+        {"the gates moved to each other's squares",
+         [&](CBattleFieldWorld& w) {
+             w.PutGate(0, castle.aGates[1], CBattleFieldWorld::kCastleEndurance);
+             w.PutGate(1, castle.aGates[0], CBattleFieldWorld::kCastleEndurance);
+         }},
+        {"a tier drawn in the window", [](CBattleFieldWorld&) { CBattleFieldWorld::Draw(40, 40, 44, 44, 20); }},
+        {"one square of the window a fort's kind", [](CBattleFieldWorld&) { CBattleFieldWorld::Draw(0, 127, 0, 127, 3); }},
+        {"a square outside the window",
+         [](CBattleFieldWorld&) { btl_map_grid::GetSqrAttrTable()[5].Set<SSqrAttr::kTerrain>(9); }},
+        {"the castle again", [](CBattleFieldWorld& w) { ASSERT_TRUE(w.bLoadCastle()); }},
+    };
+    EXPECT_EQ(BuiltPrint(), FreshPrint()) << "the first build";
+    for (const SCase& c : kCases) {
+        Scribble();
+        c.change(m_World);
+        const std::vector<int64_t> fresh = FreshPrint();
+        EXPECT_EQ(BuiltPrint(), fresh) << c.pszWhat;
+        Scribble();
+        EXPECT_EQ(BuiltPrint(), fresh) << c.pszWhat << ", built once more";
+    }
+}
+
+}  // namespace btl_path_square_nodes_test
