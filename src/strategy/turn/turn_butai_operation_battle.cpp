@@ -1,13 +1,14 @@
 // The battle sequence of the marches: each side's secret plan, the strategy screen and its parts put
 // away around the battle, the way into an unwatched battle (the screen effects ended, a fresh sprite
 // screen going black with the running effects moved onto it, the asynchronous reading on), the battle
-// itself, and the way back.
+// itself, and the way back. The frames shown on the way in are pumped only when someone may see them.
 #include <cstdint>
 
 #include "battle/scene/btl_entry.h"
 #include "strategy/commands/strategy_hisaku_select.h"
 #include "gamedata/realm/butai.h"
 #include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/tacs_parts.h"
@@ -43,6 +44,25 @@ void EndBattleScreenEffects() {
 void ReAddBattleEffects() {
     if (g_pEffectManager != nullptr) {
         g_pEffectManager->ReAddToManagerAll();
+    }
+}
+
+// Whether an effect runs in any of the effect manager's buffers (a frame may advance it).
+bool bBattleEffectRunning() {
+    for (uint32_t b = 0; g_pEffectManager != nullptr && b < CEffectManager::kBufferNum; ++b) {
+        if (g_pEffectManager->nGetActiveEffectNum(static_cast<CEffectManager::EBuffer>(b)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One frame of the way into the battle. Into an unwatched battle with nobody watching the game and no
+// effect running it would only present a picture nobody sees, so it is not pumped; what precedes it
+// (the effects ended or begun, the screens switched, the reading switch set) stands without it.
+void PumpBattleFrame(bool unwatchedBattle) {
+    if (!unwatchedBattle || !isZeroNinUnseen() || bBattleEffectRunning()) {
+        DefaultRenderScene();
     }
 }
 
@@ -103,7 +123,7 @@ void DoButaiOperation_Battle(EGunzei* list, int32_t outcome, int32_t subjugation
     if (unseen) {
         EndBattleScreenEffects();
         RemoveNarrationBar();
-        DefaultRenderScene();
+        PumpBattleFrame(unseen);
         CQuorSpriteScreenManager::AddSpriteScreen(&battleScreen);
         ReAddBattleEffects();
     }
@@ -115,7 +135,7 @@ void DoButaiOperation_Battle(EGunzei* list, int32_t outcome, int32_t subjugation
 
     DeleteTacsScreen(screen);
     UnloadTacsParts();
-    DefaultRenderScene();
+    PumpBattleFrame(unseen);
     RemoveNarrationBar();
     if (unseen) {
         if (CQuorSpriteScreen* active = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
@@ -125,7 +145,7 @@ void DoButaiOperation_Battle(EGunzei* list, int32_t outcome, int32_t subjugation
                                                      kButaiBattleBlackWait);
         }
         SetAsyncRead(1);
-        DefaultRenderScene();
+        PumpBattleFrame(unseen);
     }
 
     doBattle(list, plans, unseen ? 1 : 0, subjugation);

@@ -635,6 +635,65 @@ TEST_F(CButaiOperationTest, UnwatchedBattleEndsTheScreenEffectsAndMovesTheRunnin
     EXPECT_EQ(effect.pcGetDrawnBy(), strategy.pcGetSpriteManager());
 }
 
+// The frames on the way into a battle are pumped for someone who may see them: an unwatched battle
+// of a game nobody watches pumps none unless an effect is running that they would advance (the strategy
+// screen's end stops the effects, so only the frame before it is then pumped), a shown
+// battle and any battle of a game with a player keep theirs. The way back is the same either way: the
+// screen effects ended, the running effects on the strategy screen, the reading switch off.
+TEST_F(CButaiOperationTest, WayIntoABattlePumpsFramesOnlyForSomeoneWhoMaySeeThem) {
+    struct SCase {
+        const char* pszName;
+        bool bNoPlayer;
+        int32_t nOutcome;
+        bool bEffectRunning;
+        uint32_t uiFrames;
+    };
+    const SCase cases[] = {
+        {"player's game, unwatched battle", false, 1, false, 3},
+        {"player's game, shown battle", false, 2, false, 1},
+        {"nobody watching, unwatched battle", true, 1, false, 0},
+        {"nobody watching, unwatched battle, an effect running", true, 1, true, 1},
+        {"nobody watching, shown battle", true, 2, false, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        BuildMarchRealm(false);
+        March(1, 1, 3, kTargetB, {{40, 0, 1000, 0}});
+        March(12, 2, kTargetB, kNone, {{50, 0, 1000, 0}});
+        EGunzei list[kBattleArmyListNum];
+        const EGunzei none[kButaiReinforcementSlots] = {G(-1), G(-1), G(-1), G(-1), G(-1),
+                                                        G(-1), G(-1), G(-1), G(-1)};
+        MakeButaiBattleList(G(1), none, G(12), G(-1), list);
+        CQuorSpriteScreen strategy;
+        ASSERT_TRUE(strategy.bCreate());
+        strategy.pGetScreenEffect()->bBeginEffect(1, 128, EFFECT_TYPE_BLACK, 1, 0, 0);
+        std::unique_ptr<CButaiRunningEffect> effect;
+        if (c.bEffectRunning) {
+            effect = std::make_unique<CButaiRunningEffect>();
+            ASSERT_EQ(effect->pcGetDrawnBy(), strategy.pcGetSpriteManager());
+        }
+        OpenScreen();
+        SetZeroNinMode(c.bNoPlayer);
+        ASSERT_EQ(isZeroNinUnseen(), c.bNoPlayer);
+        ResetFramePump();
+
+        DoButaiOperation_Battle(list, c.nOutcome, 0, m_pScreen);
+        EXPECT_EQ(uiGetRenderSceneCount(), c.uiFrames);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("doBattle"), 1u);
+        EXPECT_EQ(m_pScreen, nullptr);
+        EXPECT_TRUE(isTacsPartsLoaded());
+        EXPECT_FALSE(isAsyncRead());
+        EXPECT_EQ(CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen(), &strategy);
+        EXPECT_EQ(strategy.pGetScreenEffect()->nGetNestCount(), c.nOutcome == 1 ? 0 : 1);
+        if (effect != nullptr) {
+            EXPECT_EQ(effect->pcGetDrawnBy(), strategy.pcGetSpriteManager());
+        }
+        SetZeroNinMode(false);
+        UnloadTacsParts();
+        g_StandInJournal.Clear();
+    }
+}
+
 // ---- the whole march ----
 
 // A computer army meets the interceptor and fights: the battle list reaches the battle, the battle is
