@@ -132,25 +132,12 @@ void CForceMap::WaitFrame()
 
 namespace {
 
-// Whether an effect is running in any of the effect manager's buffers.
-bool FmbBAnyEffectActive()
-{
-    if (g_pEffectManager == nullptr) {
-        return false;
-    }
-    for (uint32_t b = 0; b < CEffectManager::kBufferNum; ++b) {
-        if (g_pEffectManager->nGetActiveEffectNum(static_cast<CEffectManager::EBuffer>(b)) > 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Whether a blink's frames are for nobody: no one watches, and no effect runs that they would advance
 // (when clock is given).
 bool FmbBUnwatchedBlink(const FmbCEffectClock* clock)
 {
-    return isZeroNinUnseen() && (clock == nullptr || !FmbBAnyEffectActive());
+    const bool effects = g_pEffectManager != nullptr && g_pEffectManager->bAnyEffectActive();
+    return isZeroNinUnseen() && (clock == nullptr || !effects);
 }
 
 // Runs count phases of plan on map through set (city, layer, colour), effects advanced each frame

@@ -48,14 +48,7 @@ void ReAddBattleEffects() {
 }
 
 // Whether an effect runs in any of the effect manager's buffers (a frame may advance it).
-bool bBattleEffectRunning() {
-    for (uint32_t b = 0; g_pEffectManager != nullptr && b < CEffectManager::kBufferNum; ++b) {
-        if (g_pEffectManager->nGetActiveEffectNum(static_cast<CEffectManager::EBuffer>(b)) > 0) {
-            return true;
-        }
-    }
-    return false;
-}
+bool bBattleEffectRunning() { return g_pEffectManager != nullptr && g_pEffectManager->bAnyEffectActive(); }
 
 // One frame of the way into the battle. Into an unwatched battle with nobody watching the game and no
 // effect running it would only present a picture nobody sees, so it is not pumped; what precedes it

@@ -317,6 +317,16 @@ int32_t CEffectManager::nGetActiveEffectNum(EBuffer buffer) const
     return count;
 }
 
+bool CEffectManager::bAnyEffectActive() const
+{
+    for (uint32_t b = 0; b < kBufferNum; ++b) {
+        if (nGetActiveEffectNum(static_cast<EBuffer>(b)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CEffectManager::ClearEffectAnime(EBuffer buffer, int32_t onlyStarted)
 {
     if (buffer < BUFFER_MAP || buffer > BUFFER_ROUTE || m_apSlots[buffer] == nullptr) {

@@ -82,6 +82,8 @@ public:
     // Advances every running effect with the frame's scroll movement.
     void Update(uint32_t elapsedMs, int32_t scrollX, int32_t scrollY);
     int32_t nGetActiveEffectNum(EBuffer buffer) const;
+    // Whether an effect is running in any buffer.
+    bool bAnyEffectActive() const;
     // Stops the effects of a buffer (of all buffers); with onlyStarted only slots started at least once.
     void ClearEffectAnime(EBuffer buffer, int32_t onlyStarted);
     void ClearEffectAnimeAll(int32_t onlyStarted);
