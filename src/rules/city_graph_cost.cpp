@@ -15,21 +15,28 @@ using graph::kNearbyNum;
 constexpr ECityTech kCityTechFreeStep = static_cast<ECityTech>(11);
 
 // What a search reads of each city: the graph does not change while the searches run, so every
-// search sees the same answers. Only the hostile cities depend on the source.
+// search sees the same answers. Only the hostile cities depend on the source, and only through its
+// force: they are marked again only when the source's force differs from the last one marked.
 struct SGraphView {
     bool abExists[kCityNum];
     bool abHasForce[kCityNum];  // held by an existing force
+    EForce aeForce[kCityNum];   // the city's force number (whatever it is; -1 without a city)
     bool abHostile[kCityNum];   // held by an existing force hostile to the source's force
+    bool bHostileMarked;        // abHostile holds the marks of pcHostileOf
+    const CForce* pcHostileOf;
     int32_t anStep[kCityNum];   // cost of a step out of the city
     int32_t anNear[kCityNum][kNearbyNum];
 };
 
 // Everything but the hostile cities.
 void MakeView(SGraphView& view) {
+    view.bHostileMarked = false;
+    view.pcHostileOf = nullptr;
     for (int32_t c = 0; c < kCityNum; ++c) {
         const CCity* city = graph::pcCity(c);
         view.abExists[c] = city != nullptr;
         view.abHasForce[c] = false;
+        view.aeForce[c] = static_cast<EForce>(-1);
         view.anStep[c] = 1;
         for (int32_t i = 0; i < kNearbyNum; ++i) {
             view.anNear[c][i] = -1;
@@ -37,7 +44,8 @@ void MakeView(SGraphView& view) {
         if (city == nullptr) {
             continue;
         }
-        view.abHasForce[c] = graph::pcCityForce(*city) != nullptr;
+        view.aeForce[c] = city->eGetForce();
+        view.abHasForce[c] = graph::pcForce(view.aeForce[c]) != nullptr;
         view.anStep[c] = city->IsCityTechEnabled(kCityTechFreeStep) ? 0 : 1;
         for (int32_t i = 0; i < kNearbyNum; ++i) {
             view.anNear[c][i] = city->eGetNearbyCity(static_cast<uint32_t>(i));
@@ -45,12 +53,17 @@ void MakeView(SGraphView& view) {
     }
 }
 
-// The cities held by forces hostile to the source's force (none without one).
+// The cities held by existing forces hostile to the source's force (none without one).
 void MarkHostile(SGraphView& view, const CForce* sourceForce) {
-    for (int32_t c = 0; c < kCityNum; ++c) {
-        view.abHostile[c] =
-            view.abExists[c] && sourceForce != nullptr && graph::pcEnemyForceOfCity(*sourceForce, c) != nullptr;
+    if (view.bHostileMarked && view.pcHostileOf == sourceForce) {
+        return;
     }
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        view.abHostile[c] = view.abExists[c] && sourceForce != nullptr && view.abHasForce[c] &&
+                            sourceForce->IsEnemy(view.aeForce[c]);
+    }
+    view.bHostileMarked = true;
+    view.pcHostileOf = sourceForce;
 }
 
 bool IsCity(const SGraphView& view, int32_t c) {
@@ -126,7 +139,7 @@ int32_t nCostsOver(SGraphView& view, ECity source, SCityCostData& data, int32_t 
         if (!view.abExists[t]) {
             continue;
         }
-        if (!ignore && allowEntry == 0 && graph::pcCity(t)->eGetForce() != forceNumber) {
+        if (!ignore && allowEntry == 0 && view.aeForce[t] != forceNumber) {
             continue;
         }
         const int32_t cost = costs[t];
