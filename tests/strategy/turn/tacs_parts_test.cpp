@@ -219,8 +219,9 @@ private:
 };
 
 // While nobody watches, the screens' groups given back keep their pictures, and the next load takes
-// them with the platform reads and the stepped clock's passes of a fresh load; a release that is
-// seen gives them back, and a load that is seen drops every kept picture first.
+// them with the platform reads of a fresh load (its reads of what is already in memory take no pass
+// of the stepped clock then); a release that is seen gives them back, and a load that is seen drops
+// every kept picture first and costs what a fresh load does.
 TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
     plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
     RecordMainThread();
@@ -239,9 +240,10 @@ TEST_F(TacsPartsKeptTest, NobodyWatchingKeepsTheGroupsPicturesForTheNextLoad) {
     EXPECT_FALSE(Parts().isKept(kBaseGroup)) << "seen: released";
     const SCost fresh = load();
     EXPECT_GT(fresh.nTicks, 0);
-    // A load that costs what the fresh one did and leaves the groups loaded, none kept.
+    // A load that reads what the fresh one did (and, seen, takes its passes) and leaves the groups
+    // loaded, none kept.
     auto expectAsFresh = [&fresh](const SCost& cost, EG1T keptBefore) {
-        EXPECT_EQ(cost.nTicks, fresh.nTicks);
+        EXPECT_EQ(cost.nTicks, isZeroNinUnseen() ? 0 : fresh.nTicks);
         EXPECT_EQ(cost.uiReads, fresh.uiReads);
         EXPECT_FALSE(Parts().isKept(keptBefore));
         EXPECT_FALSE(Parts().isKept(kBaseGroup));
