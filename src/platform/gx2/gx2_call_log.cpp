@@ -85,6 +85,8 @@ void Gx2LogAppendPair(EGx2Op op, EGx2LogKind first, EGx2LogKind second, const ui
     Keep(op, second, args, count);
 }
 
+bool bGx2LogRecording() { return s_bRecording.load(std::memory_order_relaxed); }
+
 std::vector<SGx2LogEntry> Gx2LogEntries()
 {
     const std::lock_guard<CRingLock> lock(s_Lock);

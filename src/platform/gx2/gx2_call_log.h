@@ -110,5 +110,7 @@ uint64_t ullGx2LogTotal();
 uint32_t uiGx2LogCount(EGx2Op op, EGx2LogKind kind);
 // Empties the log and has it record from now on.
 void Gx2LogClear();
+// Whether the log records (it has been cleared once).
+bool bGx2LogRecording();
 
 }  // namespace plat

@@ -36,6 +36,10 @@ thread_local const GX2ContextState* t_pState = nullptr;
 
 std::atomic<bool> s_bMainKnown{false};
 std::atomic<std::thread::id> s_MainThread{};
+// Moved on at every change of the two above, after it; a thread's cached answer is of one value.
+std::atomic<uint32_t> s_uiMainGeneration{1};
+thread_local uint32_t t_uiMainGeneration = 0;
+thread_local bool t_bMain = false;
 std::atomic<uint64_t> s_ullSubmitted{0};
 std::atomic<bool> s_bForegroundReleased{false};
 
@@ -214,7 +218,13 @@ bool bGx2Recording() { return t_List.pStart != nullptr; }
 
 bool bGx2IsMainThread()
 {
-    return !s_bMainKnown.load() || s_MainThread.load() == std::this_thread::get_id();
+    // Each thread keeps its answer until the main thread is named again: every GPU call asks.
+    const uint32_t generation = s_uiMainGeneration.load(std::memory_order_acquire);
+    if (t_uiMainGeneration != generation) {
+        t_bMain = !s_bMainKnown.load() || s_MainThread.load() == std::this_thread::get_id();
+        t_uiMainGeneration = generation;
+    }
+    return t_bMain;
 }
 
 void Gx2SetForegroundReleased(bool released) { s_bForegroundReleased.store(released); }
@@ -222,6 +232,12 @@ bool bGx2ForegroundReleased() { return s_bForegroundReleased.load(); }
 
 void Gx2Issue(const SGx2Command& command)
 {
+    // A state change to what the executing state holds, to run at once where no call log records,
+    // is left out: it would store what is there (or be refused, changing nothing), and the backends
+    // read the state only when a draw runs. A display list records it, a log shows it.
+    if (t_List.pStart == nullptr && !bGx2LogRecording() && bGx2IsMainThread() && bGx2CommandHeld(command)) {
+        return;
+    }
     if (!bGx2CommandValid(command)) {
         Gx2LogAppend(command.eOp, GX2_LOG_REFUSED, command.aullArg, command.uiArgCount);
         return;
@@ -260,12 +276,14 @@ void Gx2CallLayerInit()
     Gx2FrameDumpFromEnvironment();
     s_MainThread.store(std::this_thread::get_id());
     s_bMainKnown.store(true);
+    s_uiMainGeneration.fetch_add(1, std::memory_order_release);
 }
 
 void Gx2CallLayerShutdown()
 {
     Gx2SetExecutingState(nullptr);
     s_bMainKnown.store(false);
+    s_uiMainGeneration.fetch_add(1, std::memory_order_release);
     // The memory the GPU drew into is given back: nothing of it is read back later.
     Gx2ForgetMemory(nullptr, 0xFFFFFFFFu);
 }

@@ -336,6 +336,31 @@ void Gx2DefaultState(GX2ContextState* state)
 
 namespace {
 
+// Whether each of count arguments equals the 32-bit value the state keeps for it (an argument with
+// bits past 32 never does).
+bool bHoldsWords(const uint64_t* a, const uint32_t* field, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        if (a[i] != field[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same for floats, compared as the bits the arguments carry.
+bool bHoldsFloats(const uint64_t* a, const float* field, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        if (a[i] != ullGx2FloatArg(field[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool bHoldsPointer(uint64_t a, const void* field) { return a == ullGx2PtrArg(field); }
+
 // Runs a command that passed bGx2CommandValid.
 void RunValid(const SGx2Command& command, uint32_t depth)
 {
@@ -530,6 +555,86 @@ void Gx2ExecuteCalledCommand(const SGx2Command& command)
 {
     Gx2LogAppendPair(command.eOp, GX2_LOG_CALLED, GX2_LOG_EXECUTED, command.aullArg, command.uiArgCount);
     RunValid(command, 0);
+}
+
+bool bGx2CommandHeld(const SGx2Command& command)
+{
+    if (command.eOp == GX2_OP_NONE || command.eOp >= GX2_OP_COMMAND_COUNT ||
+        command.uiArgCount != uiArgsOf(command.eOp) || command.uiPayloadWords != 0) {
+        return false;
+    }
+    const GX2ContextState& s = Gx2ExecutingState();
+    const uint64_t* a = command.aullArg;
+    switch (command.eOp) {
+    case GX2_OP_SET_CONTEXT_STATE:
+        return bHoldsPointer(a[0], s_pState);
+    case GX2_OP_SET_COLOR_BUFFER:
+        return a[1] < kGx2ColorTargets && bHoldsPointer(a[0], s.apColorBuffer[a[1]]);
+    case GX2_OP_SET_DEPTH_BUFFER:
+        return bHoldsPointer(a[0], s.pDepthBuffer);
+    case GX2_OP_SET_CLEAR_DEPTH_STENCIL:
+        return bHoldsFloats(a, &s.fClearDepth, 1) && bHoldsWords(a + 1, &s.uiClearStencil, 1);
+    case GX2_OP_SET_VIEWPORT:
+        return bHoldsFloats(a, s.afViewport, 6);
+    case GX2_OP_SET_SCISSOR:
+        return bHoldsWords(a, s.auiScissor, 4);
+    case GX2_OP_SET_TARGET_CHANNEL_MASKS:
+        return bHoldsWords(a, s.auiTargetChannelMask, kGx2ColorTargets);
+    case GX2_OP_SET_DEPTH_STENCIL_CONTROL:
+        return bHoldsWords(a, s.auiDepthStencil, 13);
+    case GX2_OP_SET_DEPTH_ONLY_CONTROL:
+        return bHoldsWords(a, s.auiDepthStencil, 3);
+    case GX2_OP_SET_STENCIL_MASK:
+        return bHoldsWords(a, s.auiStencilMask, 6);
+    case GX2_OP_SET_POLYGON_CONTROL:
+        return bHoldsWords(a, s.auiPolygonControl, 9);
+    case GX2_OP_SET_POLYGON_OFFSET:
+        return bHoldsFloats(a, s.afPolygonOffset, 5);
+    case GX2_OP_SET_BLEND_CONTROL: {
+        if (a[0] >= kGx2ColorTargets) {
+            return false;
+        }
+        const SGx2BlendControl& b = s.aBlend[a[0]];
+        const uint32_t held[7] = {b.uiColorSrc, b.uiColorDst, b.uiColorCombine, b.uiSeparateAlpha,
+                                  b.uiAlphaSrc, b.uiAlphaDst, b.uiAlphaCombine};
+        return bHoldsWords(a + 1, held, 7);
+    }
+    case GX2_OP_SET_BLEND_CONSTANT_COLOR:
+        return bHoldsFloats(a, s.afBlendConstant, 4);
+    case GX2_OP_SET_COLOR_CONTROL:
+        // Only the logic operation and the enable mask are kept; the other two are checked only.
+        return bHoldsWords(a, &s.uiLogicOp, 1) && bHoldsWords(a + 1, &s.uiBlendEnableMask, 1);
+    case GX2_OP_SET_ALPHA_TEST:
+        return bHoldsWords(a, &s.uiAlphaTest, 1) && bHoldsWords(a + 1, &s.uiAlphaFunc, 1) &&
+               bHoldsFloats(a + 2, &s.fAlphaRef, 1);
+    case GX2_OP_SET_POINT_SIZE:
+        return bHoldsFloats(a, s.afPointSize, 2);
+    case GX2_OP_SET_POINT_LIMITS:
+        return bHoldsFloats(a, s.afPointLimits, 2);
+    case GX2_OP_SET_RASTERIZER_CLIP_CONTROL:
+        return bHoldsWords(a, s.auiRasterizerClip, 3);
+    case GX2_OP_SET_VERTEX_SHADER:
+        return bHoldsPointer(a[0], s.pVertexShader);
+    case GX2_OP_SET_PIXEL_SHADER:
+        return bHoldsPointer(a[0], s.pPixelShader);
+    case GX2_OP_SET_FETCH_SHADER:
+        return bHoldsPointer(a[0], s.pFetchShader);
+    case GX2_OP_SET_PIXEL_TEXTURE:
+        return a[1] < kGx2TextureUnits && bHoldsPointer(a[0], s.apPixelTexture[a[1]]);
+    case GX2_OP_SET_PIXEL_SAMPLER:
+        return a[1] < kGx2TextureUnits && bHoldsPointer(a[0], s.apPixelSampler[a[1]]);
+    case GX2_OP_SET_ATTRIB_BUFFER: {
+        if (a[0] >= kGx2AttribBuffers) {
+            return false;
+        }
+        const SGx2AttribBinding& binding = s.aAttrib[a[0]];
+        return bHoldsPointer(a[3], binding.pBuffer) && bHoldsWords(a + 1, &binding.uiSize, 1) &&
+               bHoldsWords(a + 2, &binding.uiStride, 1);
+    }
+    default:
+        // Draws, clears, copies, cache operations and the rest act beyond the state.
+        return false;
+    }
 }
 
 bool bGx2ExecuteList(const void* list, uint32_t size, uint32_t depth)

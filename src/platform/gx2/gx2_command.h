@@ -44,6 +44,11 @@ bool bGx2DecodeCommand(const uint8_t* data, uint32_t size, SGx2Command* out, uin
 // and again when it runs.
 bool bGx2CommandValid(const SGx2Command& command);
 
+// Whether the command is a state change to what the executing state already holds: running it
+// would store what is there, and a refused one (an argument out of range) would change nothing
+// either. Draws, clears, copies, uniform uploads and the other commands never count as held.
+bool bGx2CommandHeld(const SGx2Command& command);
+
 // Runs one command now (depth: display lists being played around it).
 void Gx2ExecuteCommand(const SGx2Command& command, uint32_t depth);
 // Runs an immediate call's command that bGx2CommandValid has just passed, logged as called and run.
