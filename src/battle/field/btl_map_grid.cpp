@@ -24,6 +24,11 @@ uint32_t s_uiHeldOpening = 0;
 uint32_t s_uiHeldRecords = 0;
 int32_t s_anHeldHeight[kGridPointNum] = {};
 SSqrAttr s_aHeldSqrAttr[kSquareNum] = {};
+// Whether the heights may differ from the held ones without a whole comparison showing it: once the
+// table has been handed out (for good: a caller may write through it at any later time), or while a
+// read has written it since the last hold.
+bool s_bHeightHandedOut = false;
+bool s_bHeightReadSinceHold = false;
 
 // count entries of a file, cut to a table of limit entries; the product is taken in 64 bits.
 uint32_t uiCut(uint32_t a, uint32_t b, uint32_t limit)
@@ -45,7 +50,11 @@ bool bReadBytes(ovra::IInputStream* stream, uint8_t* out, uint32_t size)
 
 }  // namespace
 
-int32_t (&GetHeightTable())[kGridPointNum] { return s_anHeight; }
+int32_t (&GetHeightTable())[kGridPointNum]
+{
+    s_bHeightHandedOut = true;
+    return s_anHeight;
+}
 SSqrAttr (&GetSqrAttrTable())[kSquareNum] { return s_aSqrAttr; }
 CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum] { return s_aRenderd; }
 int32_t (&GetCellDepthTable())[kSquareNum] { return s_anCellDepth; }
@@ -75,6 +84,7 @@ bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* wor
         return false;
     }
     const uint32_t heights = uiCut(uiReadBe32(header + 8), uiReadBe32(header + 12), kGridPointNum);
+    s_bHeightReadSinceHold = true;
     for (uint32_t i = 0; i < heights; ++i) {
         s_anHeight[i] = nTruncF(std::bit_cast<float>(uiReadBe32(work + 4 * i)));
     }
@@ -97,12 +107,15 @@ void HoldHeightRead(uint32_t id, uint32_t opening, uint32_t records)
     s_uiHeldID = id;
     s_uiHeldOpening = opening;
     s_uiHeldRecords = records;
+    s_bHeightReadSinceHold = false;
 }
 
 bool bIsHeightReadHeld(uint32_t id, uint32_t opening)
 {
-    return opening != 0 && s_uiHeldOpening == opening && s_uiHeldID == id &&
-           std::memcmp(s_anHeight, s_anHeldHeight, sizeof(s_anHeight)) == 0 &&
+    // Heights nobody but the reader could have written since the hold are the held ones.
+    const bool heightsAsHeld = (!s_bHeightHandedOut && !s_bHeightReadSinceHold) ||
+                               std::memcmp(s_anHeight, s_anHeldHeight, sizeof(s_anHeight)) == 0;
+    return opening != 0 && s_uiHeldOpening == opening && s_uiHeldID == id && heightsAsHeld &&
            std::memcmp(s_aSqrAttr, s_aHeldSqrAttr, sizeof(s_aSqrAttr)) == 0;
 }
 

@@ -70,7 +70,8 @@ inline constexpr uint32_t kBmp2MeterFileBytes = kBmp2MeterHeaderBytes + kBmp2Met
 inline constexpr uint8_t kOldTerrainKinds[18] = {4, 8, 4, 6, 6, 4, 0, 0, 7, 8, 7, 8, 16, 7, 16, 19, 11, 8};
 
 // The tables, one each for the program, kept until the next stage's files overwrite them.
-// Heights by grid point, index gx x 257 + gy.
+// Heights by grid point, index gx x 257 + gy. Until the table is first handed out, only the reader
+// writes it, and bIsHeightReadHeld knows the heights without comparing them.
 int32_t (&GetHeightTable())[kGridPointNum];
 // Square attributes, index sx x 256 + sy.
 SSqrAttr (&GetSqrAttrTable())[kSquareNum];

@@ -59,6 +59,10 @@ bool bMayEnterRestricted(const CUnitFormation* unit)
     return arm != nullptr && arm->pGetRecord() != nullptr && arm->pGetRecord()->isSet<SHeikaSaveData::kTerrainFlags>();
 }
 
+// A node's object index fits the byte a build keeps it in.
+static_assert(N::kNoObject <= 0xFF && CBtlObjManager::kHeadQuartersNum <= 0xFF && CBtlObjManager::kFortNum <= 0xFF &&
+              CBtlObjManager::kGateNum <= 0xFF);
+
 // The square under node i of the node window.
 const SSqrAttr* pcWindowSquare(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum], int32_t i)
 {
@@ -73,33 +77,31 @@ CBtlPathFinder::CBtlPathFinder() { g_StandInJournal.Record("CBtlPathFinder::CBtl
 void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum])
 {
     using namespace btl_path_finder;
-    // Each node made in one pass (its search fields 0, its terrain's flags and levels), its step level
-    // noted beside it for the check zones' comparisons below.
-    for (int32_t nx = 0; nx < kNodeSide; ++nx) {
-        for (int32_t ny = 0; ny < kNodeSide; ++ny) {
-            const int32_t i = nx * kNodeSide + ny;
-            SBtlPathNode& node = m_aNodes[i];
-            node = SBtlPathNode();
-            node.nX = nx;
-            node.nY = ny;
-            node.puiUnitMasks = m_auiUnitMasks[i];
-            node.pbyRegion = &m_abyRegion[i];
-            node.CreateFromSqrAttr(*pcWindowSquare(attributes, i));
-            m_abyStepLevel[i] = static_cast<uint8_t>(node.uiStepLevel);
+    // Each node's terrain, levels and flags as its square makes them, the nodes of object terrains
+    // listed.
+    m_nKeptObjectNodeNum = 0;
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        const SSqrAttr& square = *pcWindowSquare(attributes, i);
+        const SBtlPathNode node = NodeOfSquare(i, square);
+        m_aKeptSquares[i] = square;
+        m_auiKeptFlags[i] = node.uiFlags;
+        m_abyKeptTerrain[i] = node.byTerrain;
+        m_abyKeptGridLevel[i] = static_cast<uint8_t>(node.uiGridLevel);
+        m_abyStepLevel[i] = static_cast<uint8_t>(node.uiStepLevel);
+        if (SBtlPathNode::isObjectTerrain(node.byTerrain)) {
+            m_awKeptObjectNodes[m_nKeptObjectNodeNum++] = static_cast<uint16_t>(i);
         }
     }
     // The rings around the tiers.
     for (int32_t nx = kInsideFirst; nx <= kInsideLast; ++nx) {
         for (int32_t ny = kInsideFirst; ny <= kInsideLast; ++ny) {
-            const SBtlPathNode& node = *psGetNode(nx, ny);
-            const uint32_t ring = node.isFlag(N::kFlagTier1) ? N::kFlagTier1Ring
-                                  : node.isFlag(N::kFlagTier2) ? N::kFlagTier2Ring
-                                                                : 0;
-            for (int32_t dx = -1; ring != 0 && dx <= 1; ++dx) {
-                for (int32_t dy = -1; dy <= 1; ++dy) {
-                    SBtlPathNode& near = *psGetNode(nx + dx, ny + dy);
-                    near.uiFlags |= near.isFlag(N::kFlagTier1 | N::kFlagTier2) ? 0 : ring;
-                }
+            const uint32_t flags = m_auiKeptFlags[nx * kNodeSide + ny];
+            const uint32_t ring = (flags & N::kFlagTier1) != 0   ? N::kFlagTier1Ring
+                                  : (flags & N::kFlagTier2) != 0 ? N::kFlagTier2Ring
+                                                                  : 0;
+            for (const int32_t offset : kBlockOffsets) {
+                uint32_t& near = m_auiKeptFlags[nx * kNodeSide + ny + offset];
+                near |= (near & (N::kFlagTier1 | N::kFlagTier2)) != 0 ? 0 : ring;
             }
         }
     }
@@ -112,22 +114,23 @@ void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::
         m_abyRowLowest[i] = std::min({a, b, c});
         m_abyRowHighest[i] = std::max({a, b, c});
     }
-    // The copy the next build over the same squares takes.
-    m_nKeptObjectNodeNum = 0;
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        const SBtlPathNode& node = m_aNodes[i];
-        m_aKeptSquares[i] = *pcWindowSquare(attributes, i);
-        m_auiKeptFlags[i] = node.uiFlags;
-        m_abyKeptTerrain[i] = node.byTerrain;
-        m_abyKeptGridLevel[i] = static_cast<uint8_t>(node.uiGridLevel);
-        if (SBtlPathNode::isObjectTerrain(node.byTerrain)) {
-            m_awKeptObjectNodes[m_nKeptObjectNodeNum++] = static_cast<uint16_t>(i);
+    // The field objects decide the object nodes' own flags: they keep only the rings. Every other
+    // inside node's check zones are its square's alone and go in now.
+    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+        m_auiKeptFlags[m_awKeptObjectNodes[k]] &= N::kFlagTier1Ring | N::kFlagTier2Ring;
+    }
+    for (int32_t nx = kInsideFirst; nx <= kInsideLast; ++nx) {
+        for (int32_t ny = kInsideFirst; ny <= kInsideLast; ++ny) {
+            const int32_t centre = nx * kNodeSide + ny;
+            if (!SBtlPathNode::isObjectTerrain(m_abyKeptTerrain[centre])) {
+                AddCheckZones(centre, m_auiKeptFlags[centre], N::kNoObject, m_auiKeptFlags);
+            }
         }
     }
     m_bSquareNodesKept = true;
 }
 
-bool CBtlPathFinder::bTakeKeptSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum])
+bool CBtlPathFinder::bIsWindowKept(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]) const
 {
     using namespace btl_path_finder;
     if (!m_bSquareNodesKept) {
@@ -139,27 +142,57 @@ bool CBtlPathFinder::bTakeKeptSquareNodes(const SSqrAttr (&attributes)[btl_map_g
             return false;
         }
     }
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        SBtlPathNode& node = m_aNodes[i];
-        node = SBtlPathNode();
-        node.nX = i / kNodeSide;
-        node.nY = i % kNodeSide;
-        node.puiUnitMasks = m_auiUnitMasks[i];
-        node.pbyRegion = &m_abyRegion[i];
-        node.byTerrain = m_abyKeptTerrain[i];
-        node.uiFlags = m_auiKeptFlags[i];
-        node.uiGridLevel = m_abyKeptGridLevel[i];
-        node.uiStepLevel = m_abyStepLevel[i];
-    }
-    // The objects' nodes as this battle's objects make them, with the rings the tiers around put on them.
-    constexpr uint32_t kRings = N::kFlagTier1Ring | N::kFlagTier2Ring;
-    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
-        SBtlPathNode& node = m_aNodes[m_awKeptObjectNodes[k]];
-        const uint32_t rings = node.uiFlags & kRings;
-        node.CreateFromSqrAttr(*pcWindowSquare(attributes, m_awKeptObjectNodes[k]));
-        node.uiFlags |= rings;
-    }
     return true;
+}
+
+SBtlPathNode CBtlPathFinder::NodeOfSquare(int32_t i, const SSqrAttr& square)
+{
+    SBtlPathNode node;
+    node.nX = i / kNodeSide;
+    node.nY = i % kNodeSide;
+    node.CreateFromSqrAttr(square);
+    return node;
+}
+
+void CBtlPathFinder::AddCheckZones(int32_t centre, uint32_t flags, uint32_t object,
+                                   uint32_t (&zones)[kNodeNum]) const
+{
+    using namespace btl_path_finder;
+    constexpr uint32_t kSpecial = N::kFlagImpassable | N::kFlagSlow | N::kFlagHeadQuarters0 | N::kFlagHeadQuarters1 |
+                                  N::kFlagGate | N::kFlagTierPassage;
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    uint32_t zone = 0;
+    if ((flags & kSpecial) != 0) {
+        zone = (flags & N::kFlagHeadQuarters0) != 0   ? N::kFlagCheckZone0
+               : (flags & N::kFlagHeadQuarters1) != 0 ? N::kFlagCheckZone1
+                                                       : N::kFlagCheckZones;
+    } else if (const CBtlObjFort* fort = (flags & N::kFlagFort) != 0 && objects != nullptr
+                                              ? objects->pcGetFort(static_cast<int32_t>(object))
+                                              : nullptr;
+               fort != nullptr && fort->nGetEndurance() > 0) {
+        zone = fort->eGetBattleSide() == 0 ? N::kFlagCheckZone0 : N::kFlagCheckZone1;
+    }
+    if (zone != 0) {
+        for (const int32_t offset : kBlockOffsets) {
+            zones[centre + offset] |= zone;
+        }
+        return;
+    }
+    const int32_t level = m_abyStepLevel[centre];
+    const int32_t lowest = std::min({m_abyRowLowest[centre - kNodeSide], m_abyRowLowest[centre],
+                                     m_abyRowLowest[centre + kNodeSide]});
+    const int32_t highest = std::max({m_abyRowHighest[centre - kNodeSide], m_abyRowHighest[centre],
+                                      m_abyRowHighest[centre + kNodeSide]});
+    constexpr int32_t kApart = static_cast<int32_t>(kStepCheckDifference);
+    if (highest - level < kApart && level - lowest < kApart) {
+        return;
+    }
+    for (const int32_t offset : kBlockOffsets) {
+        const int32_t step = m_abyStepLevel[centre + offset];
+        if (step - level >= kApart || level - step >= kApart) {
+            zones[centre + offset] |= N::kFlagCheckZones;
+        }
+    }
 }
 
 bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
@@ -178,57 +211,46 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
-    if (!bTakeKeptSquareNodes(attributes)) {
+    if (!bIsWindowKept(attributes)) {
         MakeSquareNodes(attributes);
     }
-    // The check zones: around special squares, standing forts and steps of two levels or more.
-    const CBtlObjManager* objects = g_pBtlObjManager;
-    constexpr uint32_t kSpecial = N::kFlagImpassable | N::kFlagSlow | N::kFlagHeadQuarters0 | N::kFlagHeadQuarters1 |
-                                  N::kFlagGate | N::kFlagTierPassage;
-    for (int32_t nx = kInsideFirst; nx <= kInsideLast; ++nx) {
-        for (int32_t ny = kInsideFirst; ny <= kInsideLast; ++ny) {
-            const SBtlPathNode& node = *psGetNode(nx, ny);
-            uint32_t zone = 0;
-            bool steps = false;
-            if (node.isFlag(kSpecial)) {
-                zone = node.isFlag(N::kFlagHeadQuarters0)   ? N::kFlagCheckZone0
-                       : node.isFlag(N::kFlagHeadQuarters1) ? N::kFlagCheckZone1
-                                                             : N::kFlagCheckZones;
-            } else if (const CBtlObjFort* fort = node.isFlag(N::kFlagFort) && objects != nullptr
-                                                      ? objects->pcGetFort(static_cast<int32_t>(node.uiObject))
-                                                      : nullptr;
-                       fort != nullptr && fort->nGetEndurance() > 0) {
-                zone = fort->eGetBattleSide() == 0 ? N::kFlagCheckZone0 : N::kFlagCheckZone1;
-            } else {
-                steps = true;
-            }
-            const int32_t centre = nx * kNodeSide + ny;
-            if (!steps) {
-                for (const int32_t offset : kBlockOffsets) {
-                    m_aNodes[centre + offset].uiFlags |= zone;
-                }
-                continue;
-            }
-            const int32_t level = m_abyStepLevel[centre];
-            const int32_t lowest = std::min({m_abyRowLowest[centre - kNodeSide], m_abyRowLowest[centre],
-                                             m_abyRowLowest[centre + kNodeSide]});
-            const int32_t highest = std::max({m_abyRowHighest[centre - kNodeSide], m_abyRowHighest[centre],
-                                              m_abyRowHighest[centre + kNodeSide]});
-            constexpr int32_t kApart = static_cast<int32_t>(kStepCheckDifference);
-            if (highest - level < kApart && level - lowest < kApart) {
-                continue;
-            }
-            for (const int32_t offset : kBlockOffsets) {
-                const int32_t step = m_abyStepLevel[centre + offset];
-                if (step - level >= kApart || level - step >= kApart) {
-                    m_aNodes[centre + offset].uiFlags |= N::kFlagCheckZones;
-                }
-            }
+    // The flags: the squares' with their check zones, then the object nodes' own as this battle's
+    // objects make them, and the check zones around those.
+    std::copy(std::begin(m_auiKeptFlags), std::end(m_auiKeptFlags), std::begin(m_auiBuildFlags));
+    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+        const int32_t i = m_awKeptObjectNodes[k];
+        const SBtlPathNode node = NodeOfSquare(i, *pcWindowSquare(attributes, i));
+        m_auiBuildFlags[i] |= node.uiFlags;
+        m_abyBuildObject[k] = static_cast<uint8_t>(node.uiObject);
+    }
+    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+        const int32_t i = m_awKeptObjectNodes[k];
+        const int32_t nx = i / kNodeSide;
+        const int32_t ny = i % kNodeSide;
+        if (nx >= kInsideFirst && nx <= kInsideLast && ny >= kInsideFirst && ny <= kInsideLast) {
+            AddCheckZones(i, m_auiBuildFlags[i], m_abyBuildObject[k], m_auiBuildFlags);
         }
     }
+    // The stage's map-info tables, whose castle masks give the outside-castle flags; then every node
+    // written once.
     TakeStageMapInfo(g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0);
+    const uint32_t broken = uiBrokenGates();
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        SBtlPathNode& node = m_aNodes[i];
+        node = SBtlPathNode();
+        node.nX = i / kNodeSide;
+        node.nY = i % kNodeSide;
+        node.uiFlags = m_auiBuildFlags[i] | ((m_awCastleMask[i] >> broken & 1u) != 0 ? N::kFlagOutsideCastle : 0);
+        node.uiGridLevel = m_abyKeptGridLevel[i];
+        node.uiStepLevel = m_abyStepLevel[i];
+        node.puiUnitMasks = m_auiUnitMasks[i];
+        node.pbyRegion = &m_abyRegion[i];
+        node.byTerrain = m_abyKeptTerrain[i];
+    }
+    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+        m_aNodes[m_awKeptObjectNodes[k]].uiObject = m_abyBuildObject[k];
+    }
     CreateArea2NodeArray();
-    UpdateOutsideCastle();
     return true;
 }
 
@@ -330,7 +352,7 @@ const SBtlPathNode* CBtlPathFinder::psGetAreaNode(int32_t area) const
     return area >= 0 && area < kAreaNum ? m_apAreaNode[area] : nullptr;
 }
 
-void CBtlPathFinder::UpdateOutsideCastle()
+uint32_t CBtlPathFinder::uiBrokenGates()
 {
     uint32_t broken = 0;
     if (const CBtlObjManager* objects = g_pBtlObjManager) {
@@ -339,6 +361,12 @@ void CBtlPathFinder::UpdateOutsideCastle()
             broken |= gate != nullptr && gate->nGetEndurance() == 0 ? 1u << i : 0;
         }
     }
+    return broken;
+}
+
+void CBtlPathFinder::UpdateOutsideCastle()
+{
+    const uint32_t broken = uiBrokenGates();
     for (int32_t i = 0; i < kNodeNum; ++i) {
         if ((m_awCastleMask[i] >> broken & 1u) != 0) {
             m_aNodes[i].uiFlags |= SBtlPathNode::kFlagOutsideCastle;

@@ -264,12 +264,21 @@ private:
     // stage's file is the one held in this opening of the bundles, else the file read (and held when
     // it could be) over zero tables.
     void TakeStageMapInfo(uint32_t stage);
-    // The nodes as the squares alone make them (terrain, levels, flags and the tiers' rings) and the
-    // step-level rows, from the squares of the node window: taken from the copy the last build made
-    // when the window holds the same squares (the nodes of headquarters, forts and gates made again,
-    // since the field objects decide them), else made and copied.
+    // What the squares of the node window alone make of the nodes, kept for the builds over the same
+    // squares: each node's terrain, levels and flags with the tiers' rings, and the check zones of every
+    // inside node but those of object terrains (headquarters, forts, gates), which keep only their
+    // rings, since the field objects decide their flags; the step-level rows; the object nodes listed.
     void MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]);
-    bool bTakeKeptSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]);
+    // Whether the kept nodes were made from the squares the window holds now.
+    bool bIsWindowKept(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]) const;
+    // The node i of the grid as its square makes it under the field objects of now.
+    static SBtlPathNode NodeOfSquare(int32_t i, const SSqrAttr& square);
+    // Adds to zones the check zones an inside node of these flags and object index puts on its 3 x 3
+    // block: around special squares and standing forts, and where its step level and a neighbour's lie
+    // two or more apart.
+    void AddCheckZones(int32_t centre, uint32_t flags, uint32_t object, uint32_t (&zones)[kNodeNum]) const;
+    // The broken gates, a bit each: the number of the castle-mask bit that puts a node outside the castle.
+    static uint32_t uiBrokenGates();
 
     SBtlPathNode m_aNodes[kNodeNum];
     uint32_t m_auiUnitMasks[kNodeNum][SUnitInfo::eINFO_NUM] = {};
@@ -290,7 +299,8 @@ private:
     uint8_t m_abyRowLowest[kNodeNum] = {};
     uint8_t m_abyRowHighest[kNodeNum] = {};
     // The squares' nodes the last build made (MakeSquareNodes): the window's squares they came from,
-    // each node's flags, terrain and grid level, and the nodes of object terrains.
+    // each node's flags with the squares' check zones, terrain and grid level, and the nodes of object
+    // terrains.
     bool m_bSquareNodesKept = false;
     SSqrAttr m_aKeptSquares[kNodeNum] = {};
     uint32_t m_auiKeptFlags[kNodeNum] = {};
@@ -298,6 +308,10 @@ private:
     uint8_t m_abyKeptGridLevel[kNodeNum] = {};
     uint16_t m_awKeptObjectNodes[kNodeNum] = {};
     int32_t m_nKeptObjectNodeNum = 0;
+    // A build's work: every node's flags before the outside-castle flag, and the object index of each
+    // listed object node.
+    uint32_t m_auiBuildFlags[kNodeNum] = {};
+    uint8_t m_abyBuildObject[kNodeNum] = {};
     CBtlPathListElemPool m_Pool;
     CBtlPathLog m_PathLog;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

@@ -13,27 +13,29 @@ uint64_t uiNodeKey(const SBtlPathNode& node)
     return uint64_t{node.uiFlags & ~kSearchMarks} | uint64_t{node.uiStepLevel} << 32;
 }
 
-// FNV-1a over the nodes' keys, a quick first test before the keys are compared.
-uint64_t uiHashOf(const SBtlPathNode* nodes, int32_t count)
+// FNV-1a over the keys in four interleaved lanes (the lanes' hashes then hashed in turn), a quick first
+// test before the keys are compared.
+uint64_t uiHashOf(const std::vector<uint64_t>& keys)
 {
-    uint64_t hash = 14695981039346656037ull;
-    for (int32_t i = 0; i < count; ++i) {
-        hash = (hash ^ uiNodeKey(nodes[i])) * 1099511628211ull;
-    }
-    return hash;
-}
-
-bool bSameNodes(const std::vector<uint64_t>& keys, const SBtlPathNode* nodes, int32_t count)
-{
-    if (keys.size() != static_cast<size_t>(count)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        if (keys[static_cast<size_t>(i)] != uiNodeKey(nodes[i])) {
-            return false;
+    constexpr uint64_t kBasis = 14695981039346656037ull;
+    constexpr uint64_t kPrime = 1099511628211ull;
+    constexpr size_t kLaneNum = 4;
+    uint64_t lanes[kLaneNum] = {kBasis, kBasis, kBasis, kBasis};
+    const size_t count = keys.size();
+    size_t i = 0;
+    for (; i + kLaneNum <= count; i += kLaneNum) {
+        for (size_t lane = 0; lane < kLaneNum; ++lane) {
+            lanes[lane] = (lanes[lane] ^ keys[i + lane]) * kPrime;
         }
     }
-    return true;
+    for (; i < count; ++i) {
+        lanes[0] = (lanes[0] ^ keys[i]) * kPrime;
+    }
+    uint64_t hash = kBasis;
+    for (const uint64_t lane : lanes) {
+        hash = (hash ^ lane) * kPrime;
+    }
+    return hash;
 }
 
 }  // namespace btl_path_kept_searches
@@ -41,11 +43,16 @@ bool bSameNodes(const std::vector<uint64_t>& keys, const SBtlPathNode* nodes, in
 void CBtlKeptSearches::SelectGrid(const SBtlPathNode* nodes, int32_t count)
 {
     using namespace btl_path_kept_searches;
-    const uint64_t hash = uiHashOf(nodes, count);
+    // The nodes are read once, into the keys the grids are compared by.
+    m_auiKeys.resize(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        m_auiKeys[static_cast<size_t>(i)] = uiNodeKey(nodes[i]);
+    }
+    const uint64_t hash = uiHashOf(m_auiKeys);
     ++m_uiChoices;
     SGrid* oldest = &m_asGrids[0];
     for (SGrid& grid : m_asGrids) {
-        if (grid.uiChosen != 0 && grid.uiHash == hash && bSameNodes(grid.auiNodes, nodes, count)) {
+        if (grid.uiChosen != 0 && grid.uiHash == hash && grid.auiNodes == m_auiKeys) {
             grid.uiChosen = m_uiChoices;
             m_psCurrent = &grid;
             return;
@@ -54,10 +61,7 @@ void CBtlKeptSearches::SelectGrid(const SBtlPathNode* nodes, int32_t count)
     }
     oldest->uiHash = hash;
     oldest->uiChosen = m_uiChoices;
-    oldest->auiNodes.resize(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        oldest->auiNodes[static_cast<size_t>(i)] = uiNodeKey(nodes[i]);
-    }
+    oldest->auiNodes.swap(m_auiKeys);
     oldest->asSearches.clear();
     m_psCurrent = oldest;
 }

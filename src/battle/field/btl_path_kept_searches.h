@@ -49,6 +49,8 @@ private:
     };
     SGrid m_asGrids[kGridNum];
     SGrid* m_psCurrent = nullptr;
+    // The keys of the nodes being selected (room kept from one selection to the next).
+    std::vector<uint64_t> m_auiKeys;
     uint64_t m_uiChoices = 0;
     uint32_t m_uiTakenNum = 0;
 };

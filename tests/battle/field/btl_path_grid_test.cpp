@@ -154,29 +154,17 @@ TEST_F(PathGridTest, RingsAndCheckZonesMarkTheBlocksAroundTheirNodes)
     EXPECT_EQ(Node(52, 52).uiFlags & N::kFlagCheckZones, N::kFlagCheckZone1);
 }
 
-// Random maps of step levels 0 to 4 with special squares and a standing fort among them, patches of
-// one level and single squares alike, up to the grid's border: every node's check zones are those the
-// rule gives when each inside node's block is compared square by square.
+// Random maps of step levels 0 to 4 with special squares, camp, fort and gate squares and a standing
+// camp and fort among them, patches of one level and single squares alike, up to the grid's border:
+// every node's check zones are those the rule gives when each inside node's block is compared square
+// by square; so again over the same squares once the camp has moved and the fort has fallen.
 TEST_F(PathGridTest, CheckZonesOfRandomStepsAreThoseOfTheBlockByBlockRule)
 {
-    // Kinds: plain (level 0), levels 1, 2, 3, slow level 4 (special), high cost, impassable, fort.
-    constexpr uint8_t kKinds[] = {4, 4, 4, 30, 29, 28, 27, 10, 26, 3};
+    // Kinds: plain (level 0), levels 1, 2, 3, slow level 4 (special), high cost, impassable, fort, camp,
+    // gate.
+    constexpr uint8_t kKinds[] = {4, 4, 4, 30, 29, 28, 27, 10, 26, 3, 1, 11};
     constexpr int32_t kSide = CBtlPathFinder::kNodeSide;
-    std::mt19937 random(62);
-    for (int32_t map = 0; map < 6; ++map) {
-        SCOPED_TRACE(map);
-        std::uniform_int_distribution<size_t> kind(0, sizeof(kKinds) - 1);
-        std::uniform_int_distribution<int32_t> size(0, map % 3 == 0 ? 0 : 6);
-        CBattleFieldWorld::DrawAll(4);
-        for (int32_t patch = 0; patch < 3000; ++patch) {
-            std::uniform_int_distribution<int32_t> place(0, kSide - 1);
-            const int32_t x = place(random);
-            const int32_t y = place(random);
-            CBattleFieldWorld::Draw(x, y, std::min(x + size(random), kSide - 1), std::min(y + size(random), kSide - 1),
-                                    kKinds[kind(random)]);
-        }
-        m_World.PutFort(0, CNPOINT(40 + 64, 40 + 64), map % 2, 5);
-        ASSERT_TRUE(m_World.bBuild());
+    const auto expectRule = [&]() {
         std::vector<uint32_t> expected(static_cast<size_t>(kSide * kSide), 0);
         constexpr uint32_t kSpecial = N::kFlagImpassable | N::kFlagSlow | N::kFlagHeadQuarters0 |
                                       N::kFlagHeadQuarters1 | N::kFlagGate | N::kFlagTierPassage;
@@ -186,16 +174,20 @@ TEST_F(PathGridTest, CheckZonesOfRandomStepsAreThoseOfTheBlockByBlockRule)
                 const CBtlObjFort* fort = centre.isFlag(N::kFlagFort)
                                               ? m_World.Objects().pcGetFort(static_cast<int32_t>(centre.uiObject))
                                               : nullptr;
+                const bool standing = fort != nullptr && fort->nGetEndurance() > 0;
+                const uint32_t camp = centre.isFlag(N::kFlagHeadQuarters0)   ? N::kFlagCheckZone0
+                                      : centre.isFlag(N::kFlagHeadQuarters1) ? N::kFlagCheckZone1
+                                                                              : N::kFlagCheckZones;
                 for (int32_t dx = -1; dx <= 1; ++dx) {
                     for (int32_t dy = -1; dy <= 1; ++dy) {
                         const int32_t apart = static_cast<int32_t>(Node(nx + dx, ny + dy).uiStepLevel) -
                                               static_cast<int32_t>(centre.uiStepLevel);
                         expected[static_cast<size_t>((nx + dx) * kSide + ny + dy)] |=
-                            centre.isFlag(kSpecial)           ? N::kFlagCheckZones
-                            : fort != nullptr                 ? (fort->eGetBattleSide() == 0 ? N::kFlagCheckZone0
-                                                                                             : N::kFlagCheckZone1)
+                            centre.isFlag(kSpecial)     ? camp
+                            : standing                  ? (fort->eGetBattleSide() == 0 ? N::kFlagCheckZone0
+                                                                                       : N::kFlagCheckZone1)
                             : apart >= 2 || apart <= -2 ? N::kFlagCheckZones
-                                                              : 0;
+                                                        : 0;
                     }
                 }
             }
@@ -215,6 +207,29 @@ TEST_F(PathGridTest, CheckZonesOfRandomStepsAreThoseOfTheBlockByBlockRule)
         EXPECT_EQ(wrong, 0);
         EXPECT_GT(zoned, 1000);
         EXPECT_LT(zoned, kSide * kSide - 1000);
+    };
+    std::mt19937 random(62);
+    for (int32_t map = 0; map < 6; ++map) {
+        SCOPED_TRACE(map);
+        std::uniform_int_distribution<size_t> kind(0, sizeof(kKinds) - 1);
+        std::uniform_int_distribution<int32_t> size(0, map % 3 == 0 ? 0 : 6);
+        CBattleFieldWorld::DrawAll(4);
+        for (int32_t patch = 0; patch < 3000; ++patch) {
+            std::uniform_int_distribution<int32_t> place(0, kSide - 1);
+            const int32_t x = place(random);
+            const int32_t y = place(random);
+            CBattleFieldWorld::Draw(x, y, std::min(x + size(random), kSide - 1), std::min(y + size(random), kSide - 1),
+                                    kKinds[kind(random)]);
+        }
+        m_World.PutHeadQuarters(map % 2, CNPOINT(60 + 64, 60 + 64));
+        m_World.PutFort(0, CNPOINT(40 + 64, 40 + 64), map % 2, 5);
+        ASSERT_TRUE(m_World.bBuild());
+        expectRule();
+        SCOPED_TRACE("the camp moved, the fort fallen");
+        m_World.PutHeadQuarters(map % 2, CNPOINT(64, 64));
+        m_World.PutFort(0, CNPOINT(40 + 64, 40 + 64), map % 2, 0);
+        ASSERT_TRUE(m_World.bBuild());
+        expectRule();
     }
 }
 

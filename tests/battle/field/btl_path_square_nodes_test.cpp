@@ -95,6 +95,26 @@ TEST_F(PathSquareNodesTest, ABuildOverTheLastBuildsSquaresHoldsAFreshGrid)
              w.PutGate(0, castle.aGates[1], CBattleFieldWorld::kCastleEndurance);
              w.PutGate(1, castle.aGates[0], CBattleFieldWorld::kCastleEndurance);
          }},
+        // The check zones of an object square standing alone come from the steps around it: a cliff
+        // beside squares whose camp and fort go and come again over the same squares.
+        {"cliffs beside camp 0's and fort 1's squares",
+         [&](CBattleFieldWorld&) {
+             for (const CNPOINT& square : {castle.aHeadQuarters[0], castle.aForts[1]}) {
+                 const int32_t nx = square.x - F::kFirstSquare;
+                 const int32_t ny = square.y - F::kFirstSquare;
+                 CBattleFieldWorld::Draw(nx - 2, ny - 1, nx - 1, ny + 1, 28);
+             }
+         }},
+        {"camp 0 off its squares, fort 1 fallen",
+         [&](CBattleFieldWorld& w) {
+             w.PutHeadQuarters(0, CNPOINT(F::kFirstSquare + 4, F::kFirstSquare + 4));
+             w.PutFort(1, castle.aForts[1], castle.anFortSides[1], 0);
+         }},
+        {"camp 0 and fort 1 back",
+         [&](CBattleFieldWorld& w) {
+             w.PutHeadQuarters(0, castle.aHeadQuarters[0]);
+             w.PutFort(1, castle.aForts[1], castle.anFortSides[1], CBattleFieldWorld::kCastleEndurance);
+         }},
         {"a tier drawn in the window", [](CBattleFieldWorld&) { CBattleFieldWorld::Draw(40, 40, 44, 44, 20); }},
         {"one square of the window a fort's kind", [](CBattleFieldWorld&) { CBattleFieldWorld::Draw(0, 127, 0, 127, 3); }},
         {"a square outside the window",
