@@ -274,6 +274,13 @@ protected:
         }
         return t;
     }
+    // One file given to one of the readers.
+    static void ReadThrough(bool (*read)(ovra::IInputStream*, uint32_t), const content_builder::Bytes& file)
+    {
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
+        ASSERT_TRUE(read(&stream, static_cast<uint32_t>(file.size())));
+    }
     static SCost Load()
     {
         restest::CReadCounter reads;
@@ -313,17 +320,11 @@ TEST_F(FormationDefsLoadTest, AFileTheTablesStillHoldIsPassedAndTheTablesStay)
         {"both readers", [](const content_builder::SFormationTables& t) { battle_test::LoadFormations(t); }},
         {"the cells' reader",
          [](const content_builder::SFormationTables& t) {
-             const content_builder::Bytes cells = content_builder::BuildFormationCellFile(t);
-             ovra::CByteArrayInputStream stream;
-             stream.Open(cells.data(), 0, static_cast<uint32_t>(cells.size()));
-             def::bReadCells(&stream, static_cast<uint32_t>(cells.size()));
+             ReadThrough(&def::bReadCells, content_builder::BuildFormationCellFile(t));
          }},
         {"the counts' reader",
          [](const content_builder::SFormationTables& t) {
-             const content_builder::Bytes counts = content_builder::BuildFormationCountFile(t);
-             ovra::CByteArrayInputStream stream;
-             stream.Open(counts.data(), 0, static_cast<uint32_t>(counts.size()));
-             def::bReadCounts(&stream, static_cast<uint32_t>(counts.size()));
+             ReadThrough(&def::bReadCounts, content_builder::BuildFormationCountFile(t));
          }},
         {"clear", [](const content_builder::SFormationTables&) { def::Clear(); }},
     };
