@@ -80,7 +80,9 @@ protected:
 };
 
 // A fixed array of N nodes handed out from a circular cursor (the first free node from the cursor
-// on, once round the array; null when all are in use); freed as a whole.
+// on, once round the array; null when all are in use); freed as a whole. The nodes are made as the
+// cursor first reaches them: those made are the array's first ones, and every node not yet made is
+// free, so the first free node from the cursor is never one beyond the first not made.
 template <class TNode, int32_t N>
 class TSymbolNodePool {
 public:
@@ -91,7 +93,7 @@ public:
     TSymbolNodePool(const TSymbolNodePool&) = delete;
     TSymbolNodePool& operator=(const TSymbolNodePool&) = delete;
 
-    // Takes and clears the node array; false for a null allocator or a refused take.
+    // Takes the node array, every node free; false for a null allocator or a refused take.
     bool bCreate(ovra::IMemoryAllocator* allocator)
     {
         Destroy();
@@ -101,9 +103,7 @@ public:
             return false;
         }
         m_pNodes = static_cast<TNode*>(block);
-        for (int32_t i = 0; i < N; ++i) {
-            new (&m_pNodes[i]) TNode();
-        }
+        m_nMade = 0;
         m_nCursor = 0;
         m_pAllocator = allocator;
         return true;
@@ -112,6 +112,10 @@ public:
     {
         for (int32_t n = 0; n < N && m_pNodes != nullptr; ++n) {
             const int32_t i = (m_nCursor + n) % N;
+            if (i == m_nMade) {
+                new (&m_pNodes[i]) TNode();
+                ++m_nMade;
+            }
             if (m_pNodes[i].isFree()) {
                 m_nCursor = i;
                 return &m_pNodes[i];
@@ -122,18 +126,21 @@ public:
     void Destroy()
     {
         if (m_pNodes != nullptr && m_pAllocator != nullptr) {
-            for (int32_t i = 0; i < N; ++i) {
+            for (int32_t i = 0; i < m_nMade; ++i) {
                 m_pNodes[i].~TNode();
             }
             m_pAllocator->Free(m_pNodes);
         }
         m_pNodes = nullptr;
+        m_nMade = 0;
         m_pAllocator = nullptr;
     }
     bool isCreated() const { return m_pNodes != nullptr; }
 
 private:
     TNode* m_pNodes = nullptr;
+    // The nodes made, the array's first ones.
+    int32_t m_nMade = 0;
     int32_t m_nCursor = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_res_pass_stream.h"
 #include "core/file/err_log_file.h"
 #include "core/file/file_res_man_stream.h"
 #include "gamedata/game_data.h"
@@ -19,6 +20,9 @@ struct STables {
     int32_t anCell[kCellNum] = {};
     int32_t anCount[kCountNum] = {};
     uint8_t abyFront[kCellNum] = {};
+    // The opening of the bundles whose two files the tables hold as LoadFormationDefs read them
+    // whole (0: none; any other write of the tables forgets it).
+    uint32_t uiHeldOpening = 0;
 };
 
 STables& rTables()
@@ -46,7 +50,8 @@ void ErrLog(const char* what, uint32_t resource, uint32_t size, uint32_t expecte
     g_ErrLogFile.Write(line);
 }
 
-// A table of words read whole into a copy first, so that a short read changes nothing.
+// A table of words read whole into a copy first, so that a short read changes nothing. Without a
+// table the reads are taken for their count and the bytes not looked at (the pass of a held file).
 bool bReadWords(ovra::IInputStream* stream, uint32_t size, int32_t* table, uint32_t count, const char* what,
                 uint32_t resource)
 {
@@ -57,8 +62,13 @@ bool bReadWords(ovra::IInputStream* stream, uint32_t size, int32_t* table, uint3
         ErrLog(what, resource, size, count * 4);
         return false;
     }
-    std::vector<int32_t> words(count);
-    if (!btl_map_grid::bReadBeWords(stream, count, [&](uint32_t i, uint32_t v) { words[i] = static_cast<int32_t>(v); })) {
+    std::vector<int32_t> words(table != nullptr ? count : 0);
+    const bool read = table != nullptr ? btl_map_grid::bReadBeWords(stream, count,
+                                                                     [&](uint32_t i, uint32_t v) {
+                                                                         words[i] = static_cast<int32_t>(v);
+                                                                     })
+                                       : btl_map_grid::bReadPieces(stream, size, [](const uint8_t*, uint32_t, uint32_t) {});
+    if (!read) {
         ErrLog(what, resource, 0, count * 4);
         return false;
     }
@@ -66,32 +76,31 @@ bool bReadWords(ovra::IInputStream* stream, uint32_t size, int32_t* table, uint3
     return true;
 }
 
-bool bLoad(uint32_t resource, bool (*read)(ovra::IInputStream*, uint32_t))
+bool bOpen(CResManFileInputStream& stream, uint32_t resource) { return stream.Open(resource, 0); }
+bool bOpen(CBtlResPassStream& stream, uint32_t resource) { return stream.Open(resource); }
+
+// One file of resource into its table through the resource stream, or, with pass set, its reads
+// passed (the same opening, sizes, results, error-log lines and wait passes; the table untouched).
+template <class TStream>
+bool bLoadWith(uint32_t resource, int32_t* table, uint32_t count, const char* what)
 {
-    CResManFileInputStream stream;
-    if (!stream.Open(resource, 0)) {
+    TStream stream;
+    if (!bOpen(stream, resource)) {
         return false;
     }
-    const bool read_ = read(&stream, stream.GetFileSize());
+    const bool read = bReadWords(&stream, stream.GetFileSize(), table, count, what, resource);
     stream.Close();
-    return read_;
+    return read;
 }
 
-}  // namespace
-
-bool bReadCells(ovra::IInputStream* stream, uint32_t size)
+bool bLoad(uint32_t resource, int32_t* table, uint32_t count, const char* what, bool pass)
 {
-    return bReadWords(stream, size, rTables().anCell, kCellNum, "cells", kCellResource);
+    return pass ? bLoadWith<CBtlResPassStream>(resource, nullptr, count, what)
+                : bLoadWith<CResManFileInputStream>(resource, table, count, what);
 }
 
-bool bReadCounts(ovra::IInputStream* stream, uint32_t size)
+void BuildFrontRankOf(STables& t)
 {
-    return bReadWords(stream, size, rTables().anCount, kCountNum, "counts", kCountResource);
-}
-
-void BuildFrontRank()
-{
-    STables& t = rTables();
     std::fill(std::begin(t.abyFront), std::end(t.abyFront), uint8_t{0});
     for (int32_t type = 0; type < FORMATION_TYPE_NUM; ++type) {
         for (int32_t kind = 0; kind < kKindNum; ++kind) {
@@ -110,11 +119,40 @@ void BuildFrontRank()
     }
 }
 
+}  // namespace
+
+bool bReadCells(ovra::IInputStream* stream, uint32_t size)
+{
+    rTables().uiHeldOpening = 0;
+    return bReadWords(stream, size, rTables().anCell, kCellNum, "cells", kCellResource);
+}
+
+bool bReadCounts(ovra::IInputStream* stream, uint32_t size)
+{
+    rTables().uiHeldOpening = 0;
+    return bReadWords(stream, size, rTables().anCount, kCountNum, "counts", kCountResource);
+}
+
+void BuildFrontRank()
+{
+    rTables().uiHeldOpening = 0;
+    BuildFrontRankOf(rTables());
+}
+
 void LoadFormationDefs()
 {
-    bLoad(kCellResource, &bReadCells);
-    bLoad(kCountResource, &bReadCounts);
-    BuildFrontRank();
+    // Files the tables hold as read from these bundles (which do not change while they stay open)
+    // would give the same tables again: their reads are passed, for the time they take, and the
+    // tables and the front rank stay.
+    STables& t = rTables();
+    const uint32_t opening = CBtlResPassStream::uiGetBundleOpening();
+    const bool held = opening != 0 && t.uiHeldOpening == opening;
+    const bool cells = bLoad(kCellResource, t.anCell, kCellNum, "cells", held);
+    const bool counts = bLoad(kCountResource, t.anCount, kCountNum, "counts", held);
+    if (!held) {
+        BuildFrontRankOf(t);
+    }
+    t.uiHeldOpening = cells && counts ? opening : 0;
 }
 
 void Clear() { rTables() = STables(); }

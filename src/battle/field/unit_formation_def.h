@@ -58,7 +58,10 @@ constexpr uint32_t uiCellIndex(int32_t type, int32_t kind, int32_t size, int32_t
 }
 
 // Both files through the resource stream, then the front rank from the cells. A file that cannot be
-// opened or is not whole leaves its table as it was (an error-log line for one that is short).
+// opened or is not whole leaves its table as it was (an error-log line for one that is short). While
+// the tables hold both files as a load read them whole from the bundles still open, a load passes
+// the files' reads (the same results, log lines and wait passes) and leaves the tables as they are;
+// any other write of the tables (the readers below, the front rank, Clear) ends that.
 void LoadFormationDefs();
 // The readers behind it: stream holds a file of size bytes. False, the table untouched, when the
 // file is not exactly whole.

@@ -3,11 +3,13 @@
 #include "battle/scene/btl_command_queue.h"
 
 #include <cstdio>
+#include <new>
+#include <type_traits>
 
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/file/err_log_file.h"
-#include "core/memory/allocator_array.h"
+#include "core/memory/memory_allocator_if.h"
 
 namespace {
 
@@ -33,15 +35,22 @@ bool CBtlCommandQueue::bCreate(ovra::IMemoryAllocator* allocator)
     }
     Destroy();
     for (int32_t side = 0; side < 2; ++side) {
-        m_apRing[side] = ovra::pNewArray<CBtlCommand>(allocator, static_cast<int32_t>(kRingSize));
+        // The slots are made as the ring first reaches them (pcPush): a battle writes few orders.
+        void* block = allocator->Alloc(static_cast<uint32_t>(sizeof(CBtlCommand) * kRingSize),
+                                       ovra::MakeAllocInfo(ovra::kAllocTagGame));
+        m_apRing[side] = static_cast<CBtlCommand*>(block);
         if (m_apRing[side] == nullptr) {
-            ovra::DeleteArray(allocator, m_apRing[0], static_cast<int32_t>(kRingSize));
+            if (m_apRing[0] != nullptr) {
+                allocator->Free(m_apRing[0]);
+                m_apRing[0] = nullptr;
+            }
             return false;
         }
         m_aullRead[side] = 0;
         m_aullWrite[side] = 0;
         m_auiEvictedHash[side] = 0;
         m_auiRefused[side] = 0;
+        m_auiMade[side] = 0;
     }
     m_pAllocator = allocator;
     return true;
@@ -49,8 +58,11 @@ bool CBtlCommandQueue::bCreate(ovra::IMemoryAllocator* allocator)
 
 void CBtlCommandQueue::Destroy()
 {
+    static_assert(std::is_trivially_destructible_v<CBtlCommand>, "the slots are given back without destruction");
     for (CBtlCommand*& ring : m_apRing) {
-        ovra::DeleteArray(m_pAllocator, ring, static_cast<int32_t>(kRingSize));
+        if (ring != nullptr && m_pAllocator != nullptr) {
+            m_pAllocator->Free(ring);
+        }
         ring = nullptr;
     }
     m_pAllocator = nullptr;
@@ -77,6 +89,12 @@ CBtlCommand* CBtlCommandQueue::pcPush(int32_t side)
             g_ErrLogFile.Write(line);
         }
         return nullptr;
+    }
+    // Slots are reached in order from the ring's start, so those made are its first m_auiMade.
+    const uint32_t index = static_cast<uint32_t>(m_aullWrite[side] % kRingSize);
+    if (index >= m_auiMade[side]) {
+        new (&m_apRing[side][index]) CBtlCommand();
+        m_auiMade[side] = index + 1;
     }
     CBtlCommand& slot = rAt(side, m_aullWrite[side]);
     if (m_aullWrite[side] >= kRingSize) {

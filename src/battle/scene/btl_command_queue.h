@@ -86,6 +86,9 @@ private:
     // The hash sum of the orders the ring no longer holds.
     uint32_t m_auiEvictedHash[2] = {};
     uint32_t m_auiRefused[2] = {};
+    // The slots of each ring made so far (all zero when made), its first ones: a ring's slots are made
+    // as its writing first reaches them, so that a slot is an order of zeros until written.
+    uint32_t m_auiMade[2] = {};
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     char m_cTag = 'm';
     ExecuteObserver m_pfnObserver = nullptr;

@@ -19,6 +19,7 @@
 #include "battle/ui/btl_command_window_util.h"
 #include "battle/ui/btl_ui_windows.h"
 #include "shell/game_system.h"
+#include "shell/zero_nin_mode.h"
 #include "shell/work_resource_stream.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/view.h"
@@ -112,18 +113,10 @@ bool CBtlMiniMap::bCreate(uint32_t priority, CView* parent, ovra::IMemoryAllocat
     if (m_pBackground == nullptr) {
         return false;
     }
-    const uint32_t file = uiGetMinimapFileID(stage);
-    if (file != 0) {
-        CQuorSurface* decoded = CQuorSurface::pNewFromAllocator(allocator);
-        const bool read = decoded != nullptr && bWithWorkResourceStream(file, [decoded](ovra::IInputStream* stream) {
-                              return decoded->bCreateOneTexFromStream(stream);
-                          });
-        if (read) {
-            m_pBackground->DrawSurfaceCopy(decoded, CREGION(0, 0, kSize, kSize), CNPOINT(0, 0), 0);
-        }
-        if (decoded != nullptr) {
-            decoded->Clear();
-        }
+    // With nobody watching the picture waits for the first frame that composes the mini-map.
+    m_uiPendingPicture = uiGetMinimapFileID(stage);
+    if (!isZeroNinUnseen()) {
+        DrawPendingPicture();
     }
     m_pCanvas = btl_bar::pNewImage(kSize, kSize, allocator);
     if (m_pCanvas == nullptr || !m_Sprite.bCreate(m_pCanvas, priority, parent, kBlend)) {
@@ -185,8 +178,28 @@ bool CBtlMiniMap::bCreate(uint32_t priority, CView* parent, ovra::IMemoryAllocat
     return true;
 }
 
+void CBtlMiniMap::DrawPendingPicture()
+{
+    const uint32_t file = m_uiPendingPicture;
+    m_uiPendingPicture = 0;
+    if (file == 0 || m_pBackground == nullptr) {
+        return;
+    }
+    CQuorSurface* decoded = CQuorSurface::pNewFromAllocator(m_pAllocator);
+    const bool read = decoded != nullptr && bWithWorkResourceStream(file, [decoded](ovra::IInputStream* stream) {
+                          return decoded->bCreateOneTexFromStream(stream);
+                      });
+    if (read) {
+        m_pBackground->DrawSurfaceCopy(decoded, CREGION(0, 0, kSize, kSize), CNPOINT(0, 0), 0);
+    }
+    if (decoded != nullptr) {
+        decoded->Clear();
+    }
+}
+
 void CBtlMiniMap::Destroy()
 {
+    m_uiPendingPicture = 0;
     m_Sprite.bRemoveFromManager();
     m_Sprite.Destroy();
     btl_bar::ReleaseImage(m_pCanvas);
@@ -392,6 +405,7 @@ void CBtlMiniMap::Update()
     }
     m_nDots = 0;
     m_nFlaresDrawn = 0;
+    DrawPendingPicture();
     m_pCanvas->DrawSurfaceCopy(m_pBackground, CREGION(0, 0, kSize, kSize), CNPOINT(0, 0), 0);
     DrawObjects();
     UpdateHighlight();

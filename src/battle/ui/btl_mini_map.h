@@ -33,6 +33,7 @@ public:
     // False for a null allocator or a surface or sprite that cannot be made (a sprite without a sprite
     // screen to join is kept unshown). A stage without a mini-map
     // file (the city maps), or whose picture cannot be read or decoded, has an empty background.
+    // With nobody watching the picture is read at the first Update instead.
     bool bCreate(uint32_t priority, CView* parent, ovra::IMemoryAllocator* allocator, const CNPOINT& position,
                  uint32_t stage, int32_t showViewFrame);
     void Destroy();
@@ -100,6 +101,8 @@ private:
     void DrawUnits();
     void DrawFlares();
     void DrawViewFrame();
+    // The stage's picture into the background when it is still to be read (once).
+    void DrawPendingPicture();
     // A battle position on the mini-map.
     CNPOINT ptMilliMeterToMiniMap(const CNPOINT& position) const;
 
@@ -121,6 +124,8 @@ private:
     CQuorSprite m_Sprite;
     CQuorSurface* m_pCanvas = nullptr;
     CQuorSurface* m_pBackground = nullptr;
+    // The mini-map file whose picture the background still waits for (0: none).
+    uint32_t m_uiPendingPicture = 0;
     uint32_t m_auiAlertTimer[2] = {kAlertIdle, kAlertIdle};
     CNPOINT m_aptAlert[2];
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

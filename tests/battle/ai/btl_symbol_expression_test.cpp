@@ -1,7 +1,7 @@
 // The expression language: operands found by depth, each operator on literals (division by zero, the
 // wrap of the smallest integer over -1), the battle functions on a small battle (distances, troops,
-// the units in range, the reserve, operands outside 0 and 1), an exhausted pool, and the function-set
-// loader on built buffers, a truncated one among them.
+// the units in range, the reserve, operands outside 0 and 1), an exhausted pool, the order a pool
+// hands its nodes out in, and the function-set loader on built buffers, a truncated one among them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "battle/ai/btl_symbol_node_pool.h"
 #include "battle/ai/symbol_expression.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "support/test_heap.h"
 
 namespace algo_test {
 namespace {
@@ -249,6 +250,43 @@ TEST_F(CSymbolTest, TheFunctionSetLoadsEightyFiveExpressionsAndStopsAtTheEndOfAT
     set.SetBattleSide(BTL_SIDE_DEFENCE);
     EXPECT_EQ(set.pcGetExpression(0)->eGetSide(), BTL_SIDE_DEFENCE);
     set.Destroy();
+}
+
+// A pool hands out the first free node from the last one handed out, in array order, once round:
+// a node stays free until its symbol is set, the nodes after the cursor come before a freed one
+// behind it, a full pool gives the freed one after wrapping and then none; a pool made again over
+// the memory of a used one has every node free, and one destroyed gives its block back.
+TEST(SymbolNodePoolTest, NodesComeInArrayOrderFromTheCursorAndWrap)
+{
+    CTestHeap heap;
+    ASSERT_TRUE(heap.isReady());
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CSymbolNodePool pool;
+        ASSERT_TRUE(pool.bCreate(heap.pGet()));
+        CSymbolNode* first = pool.GetFreeNode();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isFree());
+        EXPECT_EQ(pool.GetFreeNode(), first) << "not taken until its symbol is set";
+        first->SetSymbol(1);
+        first->SetNext(first);
+        for (int32_t i = 1; i < CSymbolNodePool::kNodeNum; ++i) {
+            CSymbolNode* node = pool.GetFreeNode();
+            ASSERT_EQ(node, first + i);
+            ASSERT_TRUE(node->isFree());
+            ASSERT_EQ(node->pcGetNext(), nullptr);
+            node->SetSymbol(1);
+            node->SetNext(node);
+            if (i == 2) {
+                first[1].Clear();
+            }
+        }
+        EXPECT_EQ(pool.GetFreeNode(), first + 1) << "the freed node, after the wrap";
+        first[1].SetSymbol(1);
+        EXPECT_EQ(pool.GetFreeNode(), nullptr);
+        // The next round's pool is made over this memory, every node written.
+    }
+    EXPECT_EQ(heap.pGet()->GetUsedSize(), 0u);
 }
 
 }  // namespace

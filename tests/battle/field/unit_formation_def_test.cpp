@@ -1,6 +1,7 @@
 // The units' formation definitions: the sizes chosen from the troops (with the floors of a battle
 // without display), the cell file's layout and the front rank built from it, the readers that take a
-// file whole or keep the table, the counts held to the cells present, and the arms' formation kind.
+// file whole or keep the table, the counts held to the cells present, the arms' formation kind, and
+// the load from the bundles that passes the reads of files its tables still hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,12 @@
 
 #include "battle/field/unit_formation_def.h"
 #include "core/fs/input_stream.h"
+#include "core/resource/res_manager.h"
+#include "core/resource/resource_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
+#include "platform/kernel/os_time.h"
+#include "shell/shell_services.h"
 
 #include "battle/battle_heap_support.h"
 #include "battle/formation_tables.h"
@@ -214,6 +219,140 @@ TEST_F(FormationKindTest, AKindOutsideTheTablesIsTakenAsZero)
     EXPECT_EQ(def::nGetKind(static_cast<EHeika>(200)), 0);
     EXPECT_EQ(def::nGetKind(static_cast<EHeika>(-1)), 0);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// The formation files read from the bundles by LoadFormationDefs, with the stepped clock running.
+class FormationDefsLoadTest : public restest::ResourceFixture {
+protected:
+    // Every table as the lookups give it.
+    struct STables {
+        std::vector<int32_t> anCell;
+        std::vector<bool> abFront;
+        std::vector<int32_t> anCount;
+        bool operator==(const STables&) const = default;
+    };
+    struct SCost {
+        int64_t nTicks;
+        uint32_t uiReads;
+    };
+
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
+        RecordMainThread();
+        Put(content_builder::MakeSampleFormations());
+        StartResources();
+    }
+    void TearDown() override
+    {
+        def::Clear();
+        plat::SteppedClockStop();
+        ResourceFixture::TearDown();
+    }
+    // The bundles' formation files made from tables.
+    void Put(const content_builder::SFormationTables& tables)
+    {
+        m_Resources[def::kCellResource] = content_builder::BuildFormationCellFile(tables);
+        m_Resources[def::kCountResource] = content_builder::BuildFormationCountFile(tables);
+    }
+    static STables Tables()
+    {
+        STables t;
+        for (int32_t type = 0; type < FORMATION_TYPE_NUM; ++type) {
+            for (int32_t kind = 0; kind < def::kKindNum; ++kind) {
+                for (int32_t size = 0; size < FORMATION_SIZE_NUM; ++size) {
+                    for (int32_t row = 0; row < def::kGridSide; ++row) {
+                        for (int32_t column = 0; column < def::kGridSide; ++column) {
+                            t.anCell.push_back(def::nGetCell(type, kind, size, row, column));
+                            t.abFront.push_back(def::isFrontRank(type, kind, size, row, column));
+                        }
+                    }
+                    t.anCount.push_back(type == 0 ? def::nGetCount(kind, size) : 0);
+                }
+            }
+        }
+        return t;
+    }
+    // One file given to one of the readers.
+    static void ReadThrough(bool (*read)(ovra::IInputStream*, uint32_t), const content_builder::Bytes& file)
+    {
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
+        ASSERT_TRUE(read(&stream, static_cast<uint32_t>(file.size())));
+    }
+    static SCost Load()
+    {
+        restest::CReadCounter reads;
+        const int64_t before = OSGetTime();
+        def::LoadFormationDefs();
+        return SCost{OSGetTime() - before, reads.uiReads()};
+    }
+};
+
+// A load of the files the tables still hold from the same opening of the bundles leaves every table
+// as a fresh load makes it, taking the fresh load's platform reads and stepped-clock time; tables
+// written by anything else, or bundles opened anew, are loaded afresh.
+TEST_F(FormationDefsLoadTest, AFileTheTablesStillHoldIsPassedAndTheTablesStay)
+{
+    Load();
+    const STables sample = Tables();
+    ASSERT_EQ(sample.anCount[0], 45);
+    def::Clear();
+    const SCost fresh = Load();
+    ASSERT_EQ(Tables(), sample);
+    ASSERT_GT(fresh.nTicks, 0) << "the reads take passes of the stepped clock";
+    const SCost again = Load();
+    EXPECT_EQ(Tables(), sample);
+    EXPECT_EQ(again.nTicks, fresh.nTicks);
+    EXPECT_EQ(again.uiReads, fresh.uiReads);
+    EXPECT_EQ(Load().nTicks, fresh.nTicks) << "a third load";
+
+    // Every other writer of the tables ends the hold: the next load reads the files again.
+    content_builder::SFormationTables other = battle_test::EmptyFormations();
+    other.cells[def::uiCellIndex(0, 2, 4, 1, 8)] = def::kCellCommander;
+    other.counts[2 * FORMATION_SIZE_NUM + 4] = 1;
+    struct SWriter {
+        const char* pszName;
+        void (*pfnWrite)(const content_builder::SFormationTables&);
+    };
+    const SWriter writers[] = {
+        {"both readers", [](const content_builder::SFormationTables& t) { battle_test::LoadFormations(t); }},
+        {"the cells' reader",
+         [](const content_builder::SFormationTables& t) {
+             ReadThrough(&def::bReadCells, content_builder::BuildFormationCellFile(t));
+         }},
+        {"the counts' reader",
+         [](const content_builder::SFormationTables& t) {
+             ReadThrough(&def::bReadCounts, content_builder::BuildFormationCountFile(t));
+         }},
+        {"clear", [](const content_builder::SFormationTables&) { def::Clear(); }},
+    };
+    for (const SWriter& w : writers) {
+        SCOPED_TRACE(w.pszName);
+        w.pfnWrite(other);
+        ASSERT_NE(Tables(), sample);
+        const SCost cost = Load();
+        EXPECT_EQ(Tables(), sample);
+        EXPECT_EQ(cost.nTicks, fresh.nTicks);
+        EXPECT_EQ(cost.uiReads, fresh.uiReads);
+    }
+
+    // Bundles opened anew with other files give those files.
+    TermResManager();
+    Put(other);
+    StartResources();
+    Load();
+    EXPECT_EQ(def::nGetCell(0, 2, 4, 1, 8), def::kCellCommander);
+    EXPECT_EQ(def::nGetCell(0, 0, 0, 0, 8), def::kCellEmpty);
+    const STables otherTables = Tables();
+    EXPECT_NE(otherTables, sample);
+    Load();
+    EXPECT_EQ(Tables(), otherTables) << "loaded again from the new bundles";
+    // Without bundles nothing is read and the tables stay.
+    TermResManager();
+    Load();
+    EXPECT_EQ(Tables(), otherTables);
 }
 
 }  // namespace unit_formation_def_test

@@ -1,7 +1,8 @@
 // Battle orders over a fixture battle of two units a side (slots 0 and 8 of side 0, 16 and 24 of side
 // 1): when an order runs offline and online, paused orders and their pass, the move and attack
 // acceptance, the secret plans, plans and tactics applied at once without display, the online duel rule, the lockstep packet's orders out and in, a
-// full ring and a ring that wrapped, and the record's wire form.
+// full ring and a ring that wrapped, the parameters an order of fewer finds in its slot, and the
+// record's wire form.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_command.h"
+#include "battle/scene/btl_command_queue.h"
+#include "support/test_heap.h"
 
 #include "battle/battle_fixture.h"
 
@@ -437,6 +440,39 @@ TEST_F(BtlCommandTest, ADuelsResultReachesBothUnitsWithTheSecondOfficersCapture)
     m_Scene.SetOnlineType(3);
     Run(BTL_COMMAND_SINGLE_COMBAT_DONE, {16, 8, 300});
     EXPECT_EQ(words(8), (std::vector<int32_t>{16, 8, 300, 0})) << "killed online";
+}
+
+// An order given fewer than three parameters keeps its slot's others: zeros in a ring's first lap,
+// also in a ring made again over the memory of one that was written; the earlier order's after a
+// reset or a wrap. The hash (the type and the three parameters) tells them.
+TEST(BtlCommandQueueSlotTest, AnOrderOfFewerParametersFindsZerosInAFreshSlot) {
+    CTestHeap heap;
+    ASSERT_TRUE(heap.isReady());
+    const int32_t full[3] = {7, 1'000, 20'000};
+    const int32_t one[1] = {5};
+    const uint32_t oneHash = BTL_COMMAND_MOVE + 5;
+    const uint32_t fullHash = BTL_COMMAND_MOVE + 7 + 1'000 + 20'000;
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CBtlCommandQueue queue;
+        ASSERT_TRUE(queue.bCreate(heap.pGet()));
+        for (int32_t side = 0; side < 2; ++side) {
+            ASSERT_TRUE(queue.Enqueue(BTL_COMMAND_MOVE, 0, one, 1, side));
+        }
+        EXPECT_EQ(queue.nGetHash(0), oneHash * 3) << "zeros beyond the parameter given";
+        // The memory written through for the next round's queue.
+        for (int32_t side = 0; side < 2; ++side) {
+            queue.Reset(side);
+            for (uint32_t i = 0; i < CBtlCommandQueue::kRingSize; ++i) {
+                ASSERT_TRUE(queue.Enqueue(BTL_COMMAND_MOVE, 1, full, 3, side));
+            }
+        }
+        queue.Reset(0);
+        ASSERT_TRUE(queue.Enqueue(BTL_COMMAND_MOVE, 0, one, 1, 0));
+        EXPECT_EQ(queue.nGetHash(0), fullHash - 7 + 5) << "after a reset: the earlier order's parameters";
+        queue.Destroy();
+    }
+    EXPECT_EQ(heap.pGet()->GetUsedSize(), 0u);
 }
 
 // The wire form is big-endian field by field; a short buffer is refused. A count outside 0..3 copies

@@ -1,7 +1,7 @@
 // The battle mini-map in the mini-map window of a shown fixture battle: its conversions, the units it
 // draws and those it leaves out, the flares (none for a unit at a headquarters its side does not
-// have), the headquarters alerts, the view frame at both ends of the zoom, and the window's retreat
-// request and map view.
+// have), the headquarters alerts, the view frame at both ends of the zoom, the window's retreat
+// request and map view, and the stage's picture, read at the first frame when nobody watches.
 #include "battle/ui/btl_mini_map.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,12 @@
 #include "battle/field/unit_state_stack.h"
 #include "battle/scene/btl_command.h"
 #include "battle/ui/btl_ui_windows.h"
+#include "content_builder/btl_stage_content.h"
+#include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
+#include "shell/zero_nin_mode.h"
+#include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/window_system.h"
 
 #include "battle/battle_fixture.h"
 
@@ -184,6 +189,121 @@ TEST_F(BtlMiniMapTest, WithoutTheFieldNoViewFrame) {
     EXPECT_EQ(Map().isShowViewFrame(), 0);
     ASSERT_NE(Window().pcGetBaseSprite(), nullptr);
     EXPECT_EQ(Window().pcGetBaseSprite()->rcGetArea().height, CBtlMiniMapWindow::kNoFieldHeight);
+}
+
+// A mini-map of its own over bundles holding stage 3's mini-map picture, with a display but outside
+// any battle; its draws are read from the draw journal.
+class BtlMiniMapPictureTest : public restest::ResourceFixture {
+protected:
+    static constexpr uint32_t kStage = 3;
+
+    void SetUp() override {
+        ResourceFixture::SetUp();
+        for (content_builder::SContentResource& r : content_builder::BuildSampleStageResources(kStage, true)) {
+            if (r.uiId == CBtlMiniMap::uiGetMinimapFileID(kStage)) {
+                m_Resources[r.uiId] = std::move(r.data);
+            }
+        }
+        ASSERT_EQ(m_Resources.size(), 1u);
+        StartResources();
+        ASSERT_TRUE(g_WindowSystem.bCreate("mini-map", CNPOINT(1280, 720), nullptr));
+    }
+    void TearDown() override {
+        SetZeroNinMode(false);
+        g_WindowSystem.Destroy();
+        ResourceFixture::TearDown();
+    }
+    // What making a mini-map and composing its frames drew: the platform reads and the draws onto its
+    // background (the surface the frames' first draw onto the canvas copies), while making it and in
+    // each frame.
+    struct SPictureDraws {
+        uint32_t uiReadsMade = 0;
+        uint32_t uiReadsFramed = 0;
+        std::vector<CQuorSurface::SDrawParameter> asMade;
+        std::vector<std::vector<CQuorSurface::SDrawParameter>> aasFramed;
+    };
+    SPictureDraws Make(CBtlMiniMap& map, int32_t frames) {
+        SPictureDraws out;
+        ClearDrawCalls();
+        {
+            restest::CReadCounter reads;
+            EXPECT_TRUE(map.bCreate(0, nullptr, &m_Heap, CNPOINT(0, 0), kStage, 0));
+            out.uiReadsMade = reads.uiReads();
+        }
+        std::vector<uint32_t> ends{uiGetDrawCallCount()};
+        {
+            restest::CReadCounter reads;
+            for (int32_t f = 0; f < frames; ++f) {
+                map.Update();
+                ends.push_back(uiGetDrawCallCount());
+            }
+            out.uiReadsFramed = reads.uiReads();
+        }
+        EXPECT_LE(ends.back(), 256u) << "the journal keeps every call";
+        const CQuorSurface* background = nullptr;
+        for (uint32_t i = ends[0]; i < ends.back() && background == nullptr; ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call->eCall == EDrawCall::DRAW && call->pTarget == map.pcGetCanvas()) {
+                background = call->param.pSource;
+            }
+        }
+        EXPECT_NE(background, nullptr);
+        auto onto = [&](uint32_t from, uint32_t to) {
+            std::vector<CQuorSurface::SDrawParameter> draws;
+            for (uint32_t i = from; i < to; ++i) {
+                const SDrawCall* call = pGetDrawCall(i);
+                if (call->eCall == EDrawCall::DRAW && call->pTarget == background) {
+                    draws.push_back(call->param);
+                }
+            }
+            return draws;
+        };
+        out.asMade = onto(0, ends[0]);
+        for (size_t f = 1; f < ends.size(); ++f) {
+            out.aasFramed.push_back(onto(ends[f - 1], ends[f]));
+        }
+        return out;
+    }
+};
+
+// With nobody watching the mini-map is made without reading the stage's picture (one given back
+// unframed never reads it); its first frame reads it and draws it onto the background, the next
+// frames not again. Watched, the same draw is made with the mini-map and no frame draws it again.
+TEST_F(BtlMiniMapPictureTest, NobodyWatchingThePictureIsReadAtTheFirstFrame) {
+    const uint32_t heapBefore = m_Heap.GetUsedSize();
+    SetZeroNinMode(true);
+    ASSERT_TRUE(isZeroNinUnseen());
+    {
+        CBtlMiniMap never;
+        restest::CReadCounter reads;
+        ASSERT_TRUE(never.bCreate(0, nullptr, &m_Heap, CNPOINT(0, 0), kStage, 0));
+        never.Destroy();
+        never.Update();
+        EXPECT_EQ(reads.uiReads(), 0u);
+    }
+    CBtlMiniMap late;
+    const SPictureDraws unseen = Make(late, 2);
+    EXPECT_EQ(unseen.uiReadsMade, 0u) << "made unseen: the picture is not read";
+    EXPECT_TRUE(unseen.asMade.empty());
+    EXPECT_GT(unseen.uiReadsFramed, 0u) << "the first frame reads it";
+    ASSERT_EQ(unseen.aasFramed[0].size(), 1u);
+    EXPECT_TRUE(unseen.aasFramed[1].empty()) << "the next frame does not draw it again";
+    const CQuorSurface::SDrawParameter picture = unseen.aasFramed[0][0];
+    EXPECT_EQ(picture.rcSource, CREGION(0, 0, CBtlMiniMap::kSize, CBtlMiniMap::kSize));
+    late.Destroy();
+
+    SetZeroNinMode(false);
+    CBtlMiniMap watched;
+    const SPictureDraws seen = Make(watched, 2);
+    ASSERT_EQ(seen.asMade.size(), 1u) << "the picture";
+    EXPECT_EQ(seen.asMade[0].rcSource, picture.rcSource);
+    EXPECT_EQ(seen.asMade[0].rcDestination, picture.rcDestination);
+    EXPECT_EQ(seen.asMade[0].eDrawType, picture.eDrawType);
+    EXPECT_EQ(seen.uiReadsFramed, 0u);
+    EXPECT_TRUE(seen.aasFramed[0].empty());
+    EXPECT_TRUE(seen.aasFramed[1].empty());
+    watched.Destroy();
+    EXPECT_EQ(m_Heap.GetUsedSize(), heapBefore);
 }
 
 }  // namespace btl_mini_map_test
