@@ -2,6 +2,8 @@
 // lookups.
 #include "ui/framework/parts_mgr.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "core/fs/input_stream.h"
@@ -50,6 +52,7 @@ CPartsMgr::CPartsMgr()
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
         m_aGroups[g] = kDefaultG1TGroups[g];
     }
+    IndexPartGroups();
 }
 
 CPartsMgr::~CPartsMgr() { Term(); }
@@ -114,7 +117,35 @@ bool CPartsMgr::bLoadGroupTable(ovra::IInputStream* stream)
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
         m_aGroups[g] = rows[g];
     }
+    IndexPartGroups();
     return true;
+}
+
+void CPartsMgr::IndexPartGroups()
+{
+    std::fill(std::begin(m_anPartGroup), std::end(m_anPartGroup), kPartOfNoGroup);
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        const SG1TGroup& row = m_aGroups[g];
+        if (!bHoldsParts(row)) {
+            continue;
+        }
+        for (uint32_t part = row.uiFirstPart; part <= row.uiLastPart; ++part) {
+            int16_t& owner = m_anPartGroup[part];
+            owner = owner == kPartOfNoGroup ? static_cast<int16_t>(g) : kPartOfSeveralGroups;
+        }
+    }
+}
+
+CQuorSurface* CPartsMgr::pPartOfGroup(int32_t group, uint32_t part, CREGION* region)
+{
+    const SPartRecord& record = m_aParts[part];
+    if (m_apSurfaces[group] == nullptr || record.uiSurface >= m_auiSurfaceCounts[group]) {
+        return nullptr;
+    }
+    if (region != nullptr) {
+        *region = CREGION(record.x, record.y, record.width, record.height);
+    }
+    return &m_apSurfaces[group][record.uiSurface];
 }
 
 bool CPartsMgr::bReadGroup(EG1T group, ovra::IInputStream* stream)
@@ -295,19 +326,15 @@ CQuorSurface* CPartsMgr::pGetParts(ESurfaceParts part, CREGION* region)
         return nullptr;
     }
     const uint32_t p = static_cast<uint32_t>(part);
+    const int32_t owner = m_anPartGroup[p];
+    if (owner != kPartOfSeveralGroups) {
+        return owner != kPartOfNoGroup && m_anRefCounts[owner] > 0 ? pPartOfGroup(owner, p, region) : nullptr;
+    }
     for (int32_t g = 0; g < EG1T_COUNT; ++g) {
         const SG1TGroup& row = m_aGroups[g];
-        if (m_anRefCounts[g] <= 0 || !bHoldsParts(row) || p < row.uiFirstPart || p > row.uiLastPart) {
-            continue;
+        if (m_anRefCounts[g] > 0 && bHoldsParts(row) && p >= row.uiFirstPart && p <= row.uiLastPart) {
+            return pPartOfGroup(g, p, region);
         }
-        const SPartRecord& record = m_aParts[p];
-        if (m_apSurfaces[g] == nullptr || record.uiSurface >= m_auiSurfaceCounts[g]) {
-            return nullptr;
-        }
-        if (region != nullptr) {
-            *region = CREGION(record.x, record.y, record.width, record.height);
-        }
-        return &m_apSurfaces[g][record.uiSurface];
     }
     return nullptr;
 }

@@ -130,12 +130,22 @@ private:
     bool bReadArchiveGroup(EG1T group, CArchiveInputStream* stream);
     void ReleaseSurfaces(EG1T group);
     void ReleaseKept(EG1T group);
+    // Notes in m_anPartGroup the group of each part after the group table changed.
+    void IndexPartGroups();
+    // The surface of a part of a loaded group and its rectangle through region; null when its record
+    // names a surface the group does not have.
+    CQuorSurface* pPartOfGroup(int32_t group, uint32_t part, CREGION* region);
 
     uint32_t m_auiSurfaceCounts[EG1T_COUNT];
     CQuorSurface* m_apSurfaces[EG1T_COUNT];
     SPartRecord m_aParts[ESURFACEPARTS_COUNT];
     int32_t m_anRefCounts[EG1T_COUNT];
     SG1TGroup m_aGroups[EG1T_COUNT];
+    // The group whose row holds each part, so that a lookup needs no walk over the rows; rows that
+    // overlap (no table the manager accepts has them) send the part's lookups back to the walk.
+    static constexpr int16_t kPartOfNoGroup = -1;
+    static constexpr int16_t kPartOfSeveralGroups = -2;
+    int16_t m_anPartGroup[ESURFACEPARTS_COUNT];
     // The kept groups' surfaces and the opening of the bundles they were read from.
     CQuorSurface* m_apKeptSurfaces[EG1T_COUNT];
     uint32_t m_auiKeptCounts[EG1T_COUNT];

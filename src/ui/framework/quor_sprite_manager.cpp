@@ -31,6 +31,7 @@ void CQuorSpriteManager::Destroy() {
         sprite->m_bSteppedUndrawn = false;
     }
     m_vSteppedUndrawn.clear();
+    m_vRebuildOrder.clear();
 }
 
 bool CQuorSpriteManager::bHoldsPlaced(const CQuorSprite* sprite) const {
@@ -119,8 +120,11 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
     if (batch.empty()) {
         return 0;
     }
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; });
+    // A batch in order already (the usual case: effects of one priority) needs no sort.
+    const auto lower = [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; };
+    if (!std::is_sorted(batch.begin(), batch.end(), lower)) {
+        std::stable_sort(batch.begin(), batch.end(), lower);
+    }
     // Merged into the list: a batch sprite goes before the first listed sprite of a higher priority.
     CQuorSprite* listed = pcGetFirstSprite();
     for (CQuorSprite* sprite : batch) {
@@ -135,7 +139,8 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
 }
 
 void CQuorSpriteManager::RebuildTreeFromList() {
-    std::vector<CQuorSprite*> order;
+    std::vector<CQuorSprite*>& order = m_vRebuildOrder;
+    order.clear();
     for (CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
         order.push_back(sprite);
     }

@@ -112,5 +112,7 @@ private:
     // The registered sprites that step in a frame nobody sees (a few screen effects), so that such a
     // frame does not walk the whole order.
     std::vector<CQuorSprite*> m_vSteppedUndrawn;
+    // RebuildTreeFromList's list order, kept so that each rebuild reuses its room.
+    std::vector<CQuorSprite*> m_vRebuildOrder;
     CQuorScreenEffect m_aScreenEffect[kScreenEffectNum];
 };

@@ -11,6 +11,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
 #include "params/list_param.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite_manager.h"
 #include "ui/framework/text_area.h"
@@ -96,8 +97,15 @@ void CBalloonInfo::DestroyBalloonInfo()
     }
     CQuorSprite::Destroy();
     if (m_bGroupsLoaded) {
+        // With nobody watching the groups keep their pictures for the next balloon (the strategy
+        // screens' parts go and come back around each battle nobody watches).
+        CPartsMgr* parts = isZeroNinUnseen() ? pGetPartsMgr() : nullptr;
         for (int32_t i = static_cast<int32_t>(std::size(kaGroups)) - 1; i >= 0; --i) {
-            LayoutHelper::LoadParts(static_cast<EG1T>(kaGroups[i]), 0);
+            if (parts != nullptr) {
+                parts->UnLoadKeeping(static_cast<EG1T>(kaGroups[i]));
+            } else {
+                LayoutHelper::LoadParts(static_cast<EG1T>(kaGroups[i]), 0);
+            }
         }
         m_bGroupsLoaded = false;
     }

@@ -338,6 +338,13 @@ TEST_F(PartsMgrTest, GroupTableComesFromContentData)
     m_Resources[900] = restest::Lzp(Group2Archive());
     StartArchives();
 
+    // The lookups follow the rows: group 2's parts moved away, then back.
+    ASSERT_TRUE(load(tableBytes({{2, {900, 5000, 5002}}})));
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_NE(m_Parts.pGetParts(Part(5002), nullptr), nullptr);
+    EXPECT_EQ(m_Parts.pGetParts(Part(293), nullptr), nullptr) << "no row holds it now";
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+
     const Bytes table = tableBytes({{2, {900, 291, 293}}, {340, {1, 6000, 6039}}});
     ASSERT_TRUE(load(table));
     EXPECT_EQ(m_Parts.GetG1TID(Part(6039)), static_cast<EG1T>(340));
@@ -351,6 +358,10 @@ TEST_F(PartsMgrTest, GroupTableComesFromContentData)
     EXPECT_FALSE(load(tableBytes({{2, {900, 6000, 6040}}}))) << "past the last part";
     EXPECT_FALSE(load(Bytes(table.begin(), table.end() - 1))) << "short";
     EXPECT_EQ(m_Parts.GetG1TID(Part(6039)), static_cast<EG1T>(340)) << "a refused table changes nothing";
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_NE(m_Parts.pGetParts(Part(293), nullptr), nullptr);
+    EXPECT_EQ(m_Parts.pGetParts(Part(300), nullptr), nullptr) << "the refused rows hold nothing";
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
 }
 
 TEST_F(PartsMgrTest, TermReleasesTheSurfacesOfGroupsStillLoaded)

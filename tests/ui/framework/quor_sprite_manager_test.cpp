@@ -281,8 +281,9 @@ TEST(QuorSpriteManagerTest, ActiveScreenRegistrationAndOverlap) {
 // A batch re-added to the active screen's manager leaves every manager's order as the same sprites
 // taken out and put back one by one: twin pools of sprites spread over two screens and none, random
 // batches (some sprites on the other screen, some unregistered, some of a screen with no active one)
-// between random priority changes; the trees stay sound.
-TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
+// between random priority changes; the trees stay sound. Priorities spread over ten values (batches
+// to sort) and all one value (batches in order already, which take no sort).
+void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
     constexpr uint32_t kPool = 120;
     constexpr int32_t kRounds = 60;
     std::mt19937 random(20261221u);
@@ -292,7 +293,7 @@ TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
         std::vector<std::unique_ptr<CQuorSprite>> pool;
     };
     SWorld worlds[2];
-    std::uniform_int_distribution<uint32_t> priorityOf(0, 9);
+    std::uniform_int_distribution<uint32_t> priorityOf(0, highestPriority);
     std::uniform_int_distribution<uint32_t> placeOf(0, 2);
     for (uint32_t i = 0; i < kPool; ++i) {
         const uint32_t priority = priorityOf(random);
@@ -363,6 +364,16 @@ TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
             const CQuorSpriteManager* single = worlds[1].pool[i]->pcGetManager();
             ASSERT_EQ(batched == nullptr, single == nullptr) << i;
             ASSERT_EQ(batched == worlds[0].front.pcGetSpriteManager(), single == worlds[1].front.pcGetSpriteManager());
+        }
+    }
+}
+
+TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
+    for (const uint32_t highest : {9u, 0u}) {
+        SCOPED_TRACE(highest);
+        ExpectBatchReAddOrdersAsOneByOne(highest);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
         }
     }
 }

@@ -14,6 +14,8 @@
 #include "panes_realm.h"
 #include "params/param_city.h"
 #include "params/param_person.h"
+#include "shell/zero_nin_mode.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_info.h"
@@ -313,6 +315,59 @@ TEST_F(BalloonInfoTest, TheManagerOwnsTheBalloonFromCreateToDestroy)
     pGetBalloonInfo()->Hide();
     pGetBalloonInfo()->SetData_Person(static_cast<EPerson>(panes_realm::kOfficerA));
     EXPECT_EQ(CBalloonInfoManager::pGetBalloon(), nullptr);
+}
+
+// With nobody watching, the balloon's own groups (those nothing else holds) keep their
+// pictures across a Destroy and the next Create, which loads them again; the re-made balloon draws
+// every call a fresh one draws, from the same pictures. Watched, its groups are released.
+TEST_F(BalloonInfoTest, UnwatchedItsGroupsAreKeptAndTheRemadeBalloonDrawsAsAFreshOne)
+{
+    struct SDraw {
+        EDrawCall eCall;
+        const CQuorSurface* pSource;
+        CREGION rcSource;
+        CREGION rcDestination;
+        std::string text;
+        bool operator==(const SDraw&) const = default;
+    };
+    const auto draw = [this]() {
+        ClearDrawCalls();
+        CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+        balloon->SetBalloonType(CBalloonInfo::kKindNone);
+        balloon->SetData_Person(static_cast<EPerson>(panes_realm::kOfficerA));
+        std::vector<SDraw> calls;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->pTarget == balloon->pGetBalloonSurface()) {
+                calls.push_back({call->eCall, call->param.pSource, call->param.rcSource, call->param.rcDestination,
+                                 call->szText});
+            }
+        }
+        return calls;
+    };
+    CPartsMgr* parts = pGetPartsMgr();
+    ASSERT_NE(parts, nullptr);
+    constexpr EG1T kOwn = static_cast<EG1T>(42);  // the balloon's alone
+    constexpr EG1T kShared = static_cast<EG1T>(34);  // a screen's too
+    ASSERT_TRUE(parts->Load(kShared, -1, nullptr));
+    const std::vector<SDraw> fresh = draw();
+    ASSERT_FALSE(fresh.empty());
+    SetZeroNinMode(true);
+    ASSERT_TRUE(isZeroNinUnseen());
+    CBalloonInfoManager::Destroy();
+    EXPECT_TRUE(parts->isKept(kOwn));
+    EXPECT_EQ(parts->pGetParts(static_cast<ESurfaceParts>(parts->GetGroup(kOwn).uiFirstPart), nullptr), nullptr)
+        << "a kept group is not loaded";
+    EXPECT_FALSE(parts->isKept(kShared)) << "a reference is left";
+    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+    EXPECT_FALSE(parts->isKept(kOwn));
+    EXPECT_EQ(draw(), fresh);
+    SetZeroNinMode(false);
+    parts->UnLoad(kShared, -1, nullptr);
+    CBalloonInfoManager::Destroy();
+    EXPECT_FALSE(parts->isKept(kOwn));
+    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+    m_pBalloon = CBalloonInfoManager::pGetBalloon();
 }
 
 }  // namespace balloon_info_test
