@@ -345,14 +345,14 @@ void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
     // With nobody watching, an image that stays as it is (or is drawn first) is copied when the
     // highlight is first shown or handed out; any other image may be drawn over before then, so it
     // is copied now, as is everything while someone watches.
-    if (!isZeroNinUnseen() || !bFocusCopyMayWait(shown, pending.pcImage)) {
+    if (!bFocusCopyMayWait(shown, pending.pcImage)) {
         DrawPendingFocusAnime(kind);
     }
 }
 
 bool CQuorButton::bFocusCopyMayWait(EButtonState shown, const CQuorSurface* image) const
 {
-    return !isOwnSurfaces() && (image == nullptr || m_abStateFromParts[shown]);
+    return isZeroNinUnseen() && !isOwnSurfaces() && (image == nullptr || m_abStateFromParts[shown]);
 }
 
 void CQuorButton::DrawPendingFocusAnime(E_BTN_FOCUS kind) const
@@ -378,6 +378,16 @@ void CQuorButton::DrawPendingFocusAnime() const
     for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
         DrawPendingFocusAnime(static_cast<E_BTN_FOCUS>(kind));
     }
+}
+
+bool CQuorButton::isFocusCopyPendingFrom(const CQuorSurface* image) const
+{
+    for (const SPendingFocus& pending : m_aPendingFocus) {
+        if (pending.bPending && pending.pcImage == image) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CQuorButton::ForgetPendingFocusAnime()

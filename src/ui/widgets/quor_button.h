@@ -217,14 +217,16 @@ protected:
     // Draws what was left to draw into the state images while nobody watched (nothing here): called
     // before any of them is read or handed out.
     virtual void DrawPendingStateImages() const {}
-    // Whether, with nobody watching, a highlight's copy of the state's image (null: none) may wait
-    // until the highlight is first shown or handed out: here when it is a part's picture, which never
-    // changes while it is loaded, in surfaces the button does not own.
+    // Whether a highlight's copy of the state's image (null: none) may wait until the highlight is
+    // first shown or handed out: here with nobody watching, when it is a part's picture (which never
+    // changes while it is loaded) in surfaces the button does not own.
     virtual bool bFocusCopyMayWait(EButtonState shown, const CQuorSurface* image) const;
     // Copies a highlight's image that was left to be copied (nothing when none is), the state images
     // drawn first; the second form does so for all three.
     void DrawPendingFocusAnime(E_BTN_FOCUS kind) const;
     void DrawPendingFocusAnime() const;
+    // Whether a highlight is still to copy image.
+    bool isFocusCopyPendingFrom(const CQuorSurface* image) const;
     int32_t nGetBaseWidth() const { return m_nBaseWidth; }
     int32_t nGetBaseHeight() const { return m_nBaseHeight; }
 

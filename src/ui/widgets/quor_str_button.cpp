@@ -255,10 +255,12 @@ void CQuorStrButton::SetImageSurface(EButtonState state, CQuorSurface* surface, 
 
 void CQuorStrButton::ReleaseImages(EButtonState state)
 {
-    // A highlight may still be due to copy the image given back.
-    if (rStateSurface(state) != nullptr || (m_apcComposed[state] != nullptr && m_apcBase[state] == nullptr)) {
+    // What was left to draw into the images given back is dropped with them, but a highlight still
+    // due to copy one copies it first.
+    if (rStateSurface(state) != nullptr && isFocusCopyPendingFrom(rStateSurface(state))) {
         DrawPendingImages();
     }
+    m_aPendingImage[state] = SPendingImage{};
     if (CQuorSurface*& surface = rStateSurface(state); surface != nullptr) {
         surface->Clear();
         surface = nullptr;
