@@ -1,7 +1,7 @@
 // The key guides: strips that tell the player which GamePad button does what, drawn on a sprite's own
 // surface. CKeyGuideHelper draws one or two texts of key glyphs and words, with or without the key-guide
-// plate, and keeps a master switch over its visibility; CShopKeyGuide draws a number beside an icon in
-// one of six fixed shop layouts.
+// plate (with nobody watching, when first drawn to the screen or handed out), and keeps a master switch
+// over its visibility; CShopKeyGuide draws a number beside an icon in one of six fixed shop layouts.
 #pragma once
 
 #include <cstdint>

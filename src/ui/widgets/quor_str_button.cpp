@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "shell/zero_nin_mode.h"
 #include "text/mes_win.h"
 #include "ui/framework/text_area.h"
 #include "ui/widgets/layout_helper.h"

@@ -1,7 +1,8 @@
 // The game's text button: a standard button whose six state images it composes itself, on demand,
 // from UI parts (or takes from surfaces its owner hands in) into images it owns, with its caption
 // drawn in the current state's colour on the overlay sprite, moved by a small offset while pushed.
-// Buttons of four framed part families get a highlight reaching 6 pixels beyond the button.
+// Buttons of four framed part families get a highlight reaching 6 pixels beyond the button. With
+// nobody watching, the images are drawn only when first read, to the same pixels.
 #pragma once
 
 #include <cstdint>
