@@ -2,6 +2,7 @@
 // visibility under the master switch.
 #include "ui/dialogs/key_guide_helper.h"
 
+#include "text/mes_win.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -54,38 +55,110 @@ bool CGuideSprite::bBegin()
     return true;
 }
 
+CKeyGuideHelper::SGuide CKeyGuideHelper::Guide(EForm form, const char* text0, const char* text1, const char* text2)
+{
+    SGuide guide;
+    guide.eForm = form;
+    const char* texts[3] = {text0, text1, text2};
+    for (int32_t i = 0; i < 3; ++i) {
+        guide.abText[i] = texts[i] != nullptr;
+        guide.astrText[i] = texts[i] != nullptr ? texts[i] : "";
+    }
+    return guide;
+}
+
 void CKeyGuideHelper::SetText(const char* text1, int32_t width1, const char* text2, int32_t width2, int32_t gap)
 {
-    if (!bBegin()) {
-        return;
-    }
-    const CREGION whole(0, 0, m_pSurface->nGetWidth(), m_pSurface->nGetHeight());
-    if (m_nWithoutPlate != 0) {
-        LayoutHelper::DrawKeyGuideNotBase(m_pSurface, m_pAllocator, whole, text1, width1, text2, width2, gap);
-    } else {
-        LayoutHelper::DrawKeyGuide(m_pSurface, m_pAllocator, whole, text1, width1, text2, width2, gap);
-    }
+    SGuide guide = Guide(EForm::PAIR, text1, text2, nullptr);
+    guide.nWidth1 = width1;
+    guide.nWidth2 = width2;
+    guide.nGap = gap;
+    guide.nWithoutPlate = m_nWithoutPlate;
+    Request(guide);
 }
 
 void CKeyGuideHelper::SetText(const char* left, const char* right, const char* centre)
 {
-    if (!bBegin()) {
-        return;
-    }
-    const int32_t width = m_pSurface->nGetWidth();
-    const CREGION whole(0, 0, width, m_pSurface->nGetHeight());
-    LayoutHelper::DrawKeyGuide(m_pSurface, m_pAllocator, whole, left, 0, right, width, 0);
-    LayoutHelper::DrawKeyGuideStr(m_pSurface, CREGION(width / 2, key_guide_helper_cpp::kCentreY, 0, 0), centre,
-                                  TEXT_LOCATE_CENTER);
+    Request(Guide(EForm::THREE, left, right, centre));
 }
 
 void CKeyGuideHelper::SetText(const char* text, int32_t /*unused*/, CREGION region)
 {
-    if (!bBegin()) {
+    SGuide guide = Guide(EForm::REGION, text, nullptr, nullptr);
+    guide.rcRegion = region;
+    Request(guide);
+}
+
+void CKeyGuideHelper::Request(const SGuide& guide)
+{
+    if (m_pSurface == nullptr) {
         return;
     }
-    LayoutHelper::DrawKeyGuideBase(m_pSurface, m_pAllocator, CREGION(0, 0, m_pSurface->nGetWidth(), m_pSurface->nGetHeight()));
-    LayoutHelper::DrawKeyGuideStr2(m_pSurface, region, text);
+    if (!mes_win_watch::isUnseen()) {
+        DrawPendingGuide();
+        DrawGuide(guide);
+        return;
+    }
+    // Every guide's texts are drawn with the surface's text bit off: the guide this one replaces
+    // would have left it so.
+    if (isGuidePending()) {
+        m_pSurface->ResetFlag(CQuorSurface::kFlagTextAlpha);
+    }
+    m_Pending = guide;
+}
+
+void CKeyGuideHelper::DrawPendingGuide() const
+{
+    if (!isGuidePending()) {
+        return;
+    }
+    const SGuide guide = m_Pending;
+    m_Pending = SGuide{};
+    DrawGuide(guide);
+}
+
+void CKeyGuideHelper::DrawGuide(const SGuide& guide) const
+{
+    if (m_pSurface == nullptr) {
+        return;
+    }
+    m_pSurface->DrawFillClear(0);
+    const int32_t width = m_pSurface->nGetWidth();
+    const CREGION whole(0, 0, width, m_pSurface->nGetHeight());
+    switch (guide.eForm) {
+    case EForm::PAIR:
+        if (guide.nWithoutPlate != 0) {
+            LayoutHelper::DrawKeyGuideNotBase(m_pSurface, m_pAllocator, whole, guide.pszText(0), guide.nWidth1,
+                                              guide.pszText(1), guide.nWidth2, guide.nGap);
+        } else {
+            LayoutHelper::DrawKeyGuide(m_pSurface, m_pAllocator, whole, guide.pszText(0), guide.nWidth1,
+                                       guide.pszText(1), guide.nWidth2, guide.nGap);
+        }
+        break;
+    case EForm::THREE:
+        LayoutHelper::DrawKeyGuide(m_pSurface, m_pAllocator, whole, guide.pszText(0), 0, guide.pszText(1), width, 0);
+        LayoutHelper::DrawKeyGuideStr(m_pSurface, CREGION(width / 2, key_guide_helper_cpp::kCentreY, 0, 0),
+                                      guide.pszText(2), TEXT_LOCATE_CENTER);
+        break;
+    case EForm::REGION:
+        LayoutHelper::DrawKeyGuideBase(m_pSurface, m_pAllocator, whole);
+        LayoutHelper::DrawKeyGuideStr2(m_pSurface, guide.rcRegion, guide.pszText(0));
+        break;
+    case EForm::NONE:
+        break;
+    }
+}
+
+void CKeyGuideHelper::ManagedDrawToOffScreen()
+{
+    DrawPendingGuide();
+    CGuideSprite::ManagedDrawToOffScreen();
+}
+
+void CKeyGuideHelper::PrepareDrawToOffScreen()
+{
+    DrawPendingGuide();
+    CGuideSprite::PrepareDrawToOffScreen();
 }
 
 void CKeyGuideHelper::SetText(E_LISTTYPE type)

@@ -1,10 +1,11 @@
 // The key guides: strips that tell the player which GamePad button does what, drawn on a sprite's own
 // surface. CKeyGuideHelper draws one or two texts of key glyphs and words, with or without the key-guide
-// plate, and keeps a master switch over its visibility; CShopKeyGuide draws a number beside an icon in
-// one of six fixed shop layouts.
+// plate (with nobody watching, when first drawn to the screen or handed out), and keeps a master switch
+// over its visibility; CShopKeyGuide draws a number beside an icon in one of six fixed shop layouts.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/lowlib/geometry.h"
 #include "ui/framework/quor_sprite.h"
@@ -47,10 +48,13 @@ public:
     bool bInitialize(const CNPOINT& position, uint32_t priority, const CNPOINT& size, CField* parent,
                      ovra::IMemoryAllocator* allocator)
     {
+        m_Pending = SGuide{};
         return bInitSurface(position, priority, size, parent, allocator, true);
     }
 
-    // Every form clears the surface first and does nothing before bInitialize.
+    // Every form clears the surface first and does nothing before bInitialize. With nobody watching
+    // (and no input script playing) the guide is drawn only when the sprite is first drawn or its
+    // surface handed out, the same picture then.
     // text1 (and text2 right-aligned after it when width2 is 1 or more), the pair centred by the
     // widths; on the plate unless the without-plate flag is set.
     void SetText(const char* text1, int32_t width1, const char* text2, int32_t width2, int32_t gap);
@@ -72,9 +76,41 @@ public:
     bool isMasterVisible() const { return m_nMaster != 0; }
     bool isRequestedVisible() const { return m_nRequest != 0; }
 
+    // The own surface, the guide left to draw drawn into it first.
+    CQuorSurface* pGetOwnSurface() const
+    {
+        DrawPendingGuide();
+        return m_pSurface;
+    }
+    // Whether a guide is left to draw.
+    bool isGuidePending() const { return m_Pending.eForm != EForm::NONE; }
+    // The screen's passes draw the guide left to draw first.
+    void ManagedDrawToOffScreen() override;
+    void PrepareDrawToOffScreen() override;
+
 private:
+    // A guide as one of the forms of SetText asks for it, its texts kept (a null text stays null).
+    enum class EForm { NONE, PAIR, THREE, REGION };
+    struct SGuide {
+        EForm eForm = EForm::NONE;
+        std::string astrText[3];
+        bool abText[3] = {};
+        int32_t nWidth1 = 0;
+        int32_t nWidth2 = 0;
+        int32_t nGap = 0;
+        CREGION rcRegion;
+        int32_t nWithoutPlate = 0;
+        const char* pszText(int32_t i) const { return abText[i] ? astrText[i].c_str() : nullptr; }
+    };
+    static SGuide Guide(EForm form, const char* text0, const char* text1, const char* text2);
+    // Draws the guide now, or keeps it to draw while nobody watches (in place of one kept before).
+    void Request(const SGuide& guide);
+    void DrawGuide(const SGuide& guide) const;
+    void DrawPendingGuide() const;
+
     int32_t m_nMaster = 1;
     int32_t m_nRequest = 0;
+    mutable SGuide m_Pending;
 };
 
 class CShopKeyGuide : public CGuideSprite {

@@ -316,6 +316,7 @@ CQuorSurface* CQuorButton::pcGetSurfaceState(EButtonState state, CREGION* region
     if (!isState(state)) {
         return nullptr;
     }
+    DrawPendingStateImages();
     if (region != nullptr) {
         *region = m_arcStateRegion[state];
     }
@@ -341,12 +342,17 @@ void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
     pending.pcImage = m_apcStateSurface[shown];
     pending.rcImage = m_arcStateRegion[shown];
     pending.bPending = true;
-    // With nobody watching, a part's picture (unchanged while its group is loaded) is copied when the
+    // With nobody watching, an image that stays as it is (or is drawn first) is copied when the
     // highlight is first shown or handed out; any other image may be drawn over before then, so it
     // is copied now, as is everything while someone watches.
-    if (!isZeroNinUnseen() || (pending.pcImage != nullptr && !m_abStateFromParts[shown]) || isOwnSurfaces()) {
+    if (!bFocusCopyMayWait(shown, pending.pcImage)) {
         DrawPendingFocusAnime(kind);
     }
+}
+
+bool CQuorButton::bFocusCopyMayWait(EButtonState shown, const CQuorSurface* image) const
+{
+    return isZeroNinUnseen() && !isOwnSurfaces() && (image == nullptr || m_abStateFromParts[shown]);
 }
 
 void CQuorButton::DrawPendingFocusAnime(E_BTN_FOCUS kind) const
@@ -355,6 +361,7 @@ void CQuorButton::DrawPendingFocusAnime(E_BTN_FOCUS kind) const
     if (!pending.bPending) {
         return;
     }
+    DrawPendingStateImages();
     pending.bPending = false;
     CQuorSurface* surface = m_apcFocusSprite[kind] != nullptr ? m_apcFocusSprite[kind]->pGetOwnSurface() : nullptr;
     if (surface == nullptr) {
@@ -371,6 +378,16 @@ void CQuorButton::DrawPendingFocusAnime() const
     for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
         DrawPendingFocusAnime(static_cast<E_BTN_FOCUS>(kind));
     }
+}
+
+bool CQuorButton::isFocusCopyPendingFrom(const CQuorSurface* image) const
+{
+    for (const SPendingFocus& pending : m_aPendingFocus) {
+        if (pending.bPending && pending.pcImage == image) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CQuorButton::ForgetPendingFocusAnime()

@@ -103,7 +103,8 @@ public:
     // Both forward to the MakeButtonSurface form with the same arguments.
     virtual void SetImageSurface(CQuorSurface* const* surfaces, const CREGION* const* regions);
     virtual void SetImageSurface(EButtonState state, CQuorSurface* surface, const CREGION* region);
-    // The state's surface (null for no state) and, through region when given, its source region.
+    // The state's surface (null for no state) and, through region when given, its source region; what
+    // was left to draw into it first.
     CQuorSurface* pcGetSurfaceState(EButtonState state, CREGION* region) const;
     // A highlight's image: the state image it shows copied into its sprite's own surface (nothing in
     // cursor-frame mode); the second form rebuilds all three. With nobody watching, an image of the
@@ -177,7 +178,11 @@ public:
     void SetFocusSuppressed(int32_t on) { m_nFocusSuppressed = on; }
     CImageSprite* pcGetFocusSprite(E_BTN_FOCUS kind) const;
     CImageSprite* pcGetOverSprite() const { return m_pcOverSprite; }
-    CQuorSurface* pcGetCurrentSurface() const { return m_pcCurrentSurface; }
+    CQuorSurface* pcGetCurrentSurface() const
+    {
+        DrawPendingStateImages();
+        return m_pcCurrentSurface;
+    }
     float fGetFocusTime() const { return m_fFocusTime; }
     bool isCursorButton() const { return m_nCursorMode != 0; }
     const CREGION& rcGetCursorFrame() const { return m_rcCursorFrame; }
@@ -193,6 +198,7 @@ protected:
     void SetOwnSurfaces(bool on) { SetFlagBits(kFlagOwnSurfaces, on); }
     // The state's surface slot and region, for the text buttons.
     CQuorSurface*& rStateSurface(EButtonState state) { return m_apcStateSurface[state]; }
+    CQuorSurface* const& rStateSurface(EButtonState state) const { return m_apcStateSurface[state]; }
     CREGION& rStateRegion(EButtonState state) { return m_arcStateRegion[state]; }
     // The whole of surface ((0, 0, 0, 0) for null).
     static CREGION rcWholeOf(const CQuorSurface* surface);
@@ -208,6 +214,19 @@ protected:
     // manager; the old ones are given back first.
     void MakeFocusSprites(const CREGION& region);
     void DestroyFocusSprites();
+    // Draws what was left to draw into the state images while nobody watched (nothing here): called
+    // before any of them is read or handed out.
+    virtual void DrawPendingStateImages() const {}
+    // Whether a highlight's copy of the state's image (null: none) may wait until the highlight is
+    // first shown or handed out: here with nobody watching, when it is a part's picture (which never
+    // changes while it is loaded) in surfaces the button does not own.
+    virtual bool bFocusCopyMayWait(EButtonState shown, const CQuorSurface* image) const;
+    // Copies a highlight's image that was left to be copied (nothing when none is), the state images
+    // drawn first; the second form does so for all three.
+    void DrawPendingFocusAnime(E_BTN_FOCUS kind) const;
+    void DrawPendingFocusAnime() const;
+    // Whether a highlight is still to copy image.
+    bool isFocusCopyPendingFrom(const CQuorSurface* image) const;
     int32_t nGetBaseWidth() const { return m_nBaseWidth; }
     int32_t nGetBaseHeight() const { return m_nBaseHeight; }
 
@@ -218,10 +237,7 @@ private:
     // The highlight sprite shown now, or null.
     CImageSprite* pcChosenFocusSprite() const;
     void HideFocusSprites();
-    // Copies a highlight's image that was left to be copied (nothing when none is); the second form
-    // does so for all three. Forgetting them is for sprites whose surface is drawn over or gone.
-    void DrawPendingFocusAnime(E_BTN_FOCUS kind) const;
-    void DrawPendingFocusAnime() const;
+    // Forgets the highlight images left to be copied: for sprites whose surface is drawn over or gone.
     void ForgetPendingFocusAnime();
     // Calls f with each sprite of the button's own beside the base sprite: the overlay sprite (when
     // withOverlay is set) and the focus sprites, each when present.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "text/mes_win.h"
 #include "ui/framework/text_area.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -119,6 +120,7 @@ void CQuorStrButton::Destroy()
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
         m_apcBase[s] = nullptr;
         m_aeComposedPart[s] = kNoPart;
+        m_aPendingImage[s] = SPendingImage{};
     }
     m_eLastCaptionState = kNoState;
     CQuorButton::Destroy();
@@ -252,6 +254,12 @@ void CQuorStrButton::SetImageSurface(EButtonState state, CQuorSurface* surface, 
 
 void CQuorStrButton::ReleaseImages(EButtonState state)
 {
+    // What was left to draw into the images given back is dropped with them, but a highlight still
+    // due to copy one copies it first.
+    if (rStateSurface(state) != nullptr && isFocusCopyPendingFrom(rStateSurface(state))) {
+        DrawPendingImages();
+    }
+    m_aPendingImage[state] = SPendingImage{};
     if (CQuorSurface*& surface = rStateSurface(state); surface != nullptr) {
         surface->Clear();
         surface = nullptr;
@@ -343,6 +351,12 @@ void CQuorStrButton::SetImageStateSub(EButtonState state)
         }
     }
     CQuorSurface*& composed = m_apcComposed[state];
+    // With nobody watching, the compositions and the copy are left until the image is first read; a
+    // surface handed in is copied at once (its owner may draw over it), after what was left.
+    const bool deferred = m_apcBase[state] == nullptr && isDrawingDeferred();
+    if (!deferred) {
+        DrawPendingImages();
+    }
     if (m_apcBase[state] != nullptr) {
         composed = m_apcBase[state];
         rStateRegion(state) = m_arcBase[state];
@@ -355,24 +369,28 @@ void CQuorStrButton::SetImageStateSub(EButtonState state)
         }
         const ESurfaceParts part = m_aeStatePart[state];
         if (part != kNoPart && !isComposedCurrent(state)) {
-            CPartsMgr* parts = pGetPartsMgr();
-            const EG1T group = parts != nullptr ? parts->GetG1TID(part) : EG1T_COUNT;
-            LayoutHelper::LoadParts(kButtonBaseGroup, 1);
-            LayoutHelper::LoadParts(group, 1);
-            MakeButtonSurfaceSub(composed, part, m_nPartCount);
-            // Composed again, the image would come out the same, unless the parts are blended onto
-            // what it holds: those without a base, and those whose base frame was missing.
-            const bool frame = parts != nullptr && parts->nGetRefCount(kButtonBaseGroup) > 0;
-            const bool same = !isDrawnOverTheImage(part, m_nPartCount) && (frame || !isLaidOnTheFrame(part, m_nPartCount));
-            m_aeComposedPart[state] = same ? part : kNoPart;
-            m_anComposedCount[state] = m_nPartCount;
-            LayoutHelper::LoadParts(group, 0);
-            LayoutHelper::LoadParts(kButtonBaseGroup, 0);
+            if (!deferred) {
+                ComposeState(state, part, m_nPartCount, 1);
+            } else {
+                SPendingImage& pending = m_aPendingImage[state];
+                if (pending.nComposes > 0 && (pending.ePart != part || pending.nCount != m_nPartCount)) {
+                    DrawPendingImages();
+                }
+                pending.ePart = part;
+                pending.nCount = m_nPartCount;
+                ++pending.nComposes;
+                // Whether composing again gives the same picture is known once composed.
+                m_aeComposedPart[state] = kNoPart;
+            }
         }
         rStateRegion(state) = CREGION(0, 0, composed->nGetWidth(), composed->nGetHeight());
     }
     DrawButtonString();
-    target->DrawSurfaceCopy(composed, CREGION(0, 0, composed->nGetWidth(), composed->nGetHeight()), CNPOINT(0, 0), 0);
+    if (deferred) {
+        m_aPendingImage[state].bCopy = true;
+    } else {
+        CopyComposed(state);
+    }
     if (CImageSprite* over = pcGetOverSprite(); over != nullptr) {
         if (state == BTN_STATE_PUSH || state == BTN_STATE_PUSH_FOCUS) {
             over->SetAreaPos(m_ptPushedOffset);
@@ -385,6 +403,84 @@ void CQuorStrButton::SetImageStateSub(EButtonState state)
     SetFocusImagesDiffer(m_aeStatePart[BTN_STATE_PUSH] != m_aeStatePart[BTN_STATE_PUSH_FOCUS],
                          m_aeStatePart[BTN_STATE_OFF] != m_aeStatePart[BTN_STATE_OFF_FOCUS]);
     MakeFocusAnimeSurface();
+}
+
+void CQuorStrButton::ComposeState(EButtonState state, ESurfaceParts part, int32_t count, int32_t times) const
+{
+    CQuorSurface* composed = m_apcComposed[state];
+    CPartsMgr* parts = pGetPartsMgr();
+    const EG1T group = parts != nullptr ? parts->GetG1TID(part) : EG1T_COUNT;
+    LayoutHelper::LoadParts(kButtonBaseGroup, 1);
+    LayoutHelper::LoadParts(group, 1);
+    // Composed again, the image would come out the same, unless the parts are blended onto what it
+    // holds: those without a base, and those whose base frame was missing.
+    const bool frame = parts != nullptr && parts->nGetRefCount(kButtonBaseGroup) > 0;
+    const bool same = !isDrawnOverTheImage(part, count) && (frame || !isLaidOnTheFrame(part, count));
+    for (int32_t n = 0; n < (same ? 1 : times); ++n) {
+        MakeButtonSurfaceSub(composed, part, count);
+    }
+    m_aeComposedPart[state] = same ? part : kNoPart;
+    m_anComposedCount[state] = count;
+    LayoutHelper::LoadParts(group, 0);
+    LayoutHelper::LoadParts(kButtonBaseGroup, 0);
+}
+
+void CQuorStrButton::CopyComposed(EButtonState state) const
+{
+    CQuorSurface* target = rStateSurface(state);
+    CQuorSurface* composed = m_apcComposed[state];
+    if (target != nullptr && composed != nullptr) {
+        target->DrawSurfaceCopy(composed, CREGION(0, 0, composed->nGetWidth(), composed->nGetHeight()), CNPOINT(0, 0), 0);
+    }
+}
+
+bool CQuorStrButton::isDrawingDeferred() const
+{
+    return (m_dwFlags & kFlagPixelHit) == 0 && mes_win_watch::isUnseen();
+}
+
+bool CQuorStrButton::isStateImagePending() const
+{
+    for (const SPendingImage& pending : m_aPendingImage) {
+        if (pending.nComposes > 0 || pending.bCopy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CQuorStrButton::DrawPendingStateImages() const
+{
+    for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+        const SPendingImage owed = m_aPendingImage[s];
+        m_aPendingImage[s] = SPendingImage{};
+        const EButtonState state = static_cast<EButtonState>(s);
+        if (owed.nComposes > 0) {
+            ComposeState(state, owed.ePart, owed.nCount, owed.nComposes);
+        }
+        if (owed.bCopy) {
+            CopyComposed(state);
+        }
+    }
+}
+
+void CQuorStrButton::DrawPendingImages() const
+{
+    DrawPendingStateImages();
+    DrawPendingFocusAnime();
+}
+
+bool CQuorStrButton::bFocusCopyMayWait(EButtonState /*shown*/, const CQuorSurface* /*image*/) const
+{
+    return isDrawingDeferred();
+}
+
+void CQuorStrButton::Update(float seconds)
+{
+    if (!isDrawingDeferred() && isStateImagePending()) {
+        DrawPendingImages();
+    }
+    CQuorButton::Update(seconds);
 }
 
 void CQuorStrButton::MakeButtonSurfaceSub(CQuorSurface* target, ESurfaceParts part, int32_t count)

@@ -1,7 +1,8 @@
 // The game's text button: a standard button whose six state images it composes itself, on demand,
 // from UI parts (or takes from surfaces its owner hands in) into images it owns, with its caption
 // drawn in the current state's colour on the overlay sprite, moved by a small offset while pushed.
-// Buttons of four framed part families get a highlight reaching 6 pixels beyond the button.
+// Buttons of four framed part families get a highlight reaching 6 pixels beyond the button. With
+// nobody watching, the images are drawn only when first read, to the same pixels.
 #pragma once
 
 #include <cstdint>
@@ -91,11 +92,26 @@ public:
 
     void OnMouseMove(EVENT_DATA* event) override;
 
-    CQuorSurface* pcGetComposedImage(EButtonState state) const { return isState(state) ? m_apcComposed[state] : nullptr; }
+    // With nobody watching (and no input script playing), what was left to draw in the state images
+    // is drawn before the button takes a frame someone may see.
+    void Update(float seconds) override;
+
+    // A state's composed image, what was left to draw into it first.
+    CQuorSurface* pcGetComposedImage(EButtonState state) const
+    {
+        DrawPendingStateImages();
+        return isState(state) ? m_apcComposed[state] : nullptr;
+    }
+    // Whether any composition or copy into the state images is left to draw.
+    bool isStateImagePending() const;
 
 protected:
     // Redraw the caption at the next DrawButtonString.
     void ForgetCaptionState() { m_eLastCaptionState = kNoState; }
+    void DrawPendingStateImages() const override;
+    // The state surfaces are drawn only by the button, which draws what is left before drawing over
+    // or releasing one.
+    bool bFocusCopyMayWait(EButtonState shown, const CQuorSurface* image) const override;
 
 private:
     // The state surface (or composed image) of state made, if missing, as an empty image of size;
@@ -105,6 +121,17 @@ private:
     void ReleaseImages(EButtonState state);
     // Whether the state's composed image already holds what composing its part anew would draw.
     bool isComposedCurrent(EButtonState state) const;
+    // Whether the state images are drawn only when first read: nobody watches, no input script plays
+    // and no hit test reads the button's pixels.
+    bool isDrawingDeferred() const;
+    // Composes part (count parts) into the state's composed image times times, as many compositions
+    // one after the other would (once when composing again gives the same picture), with the parts'
+    // groups loaded around them.
+    void ComposeState(EButtonState state, ESurfaceParts part, int32_t count, int32_t times) const;
+    // The composed image copied into the state surface.
+    void CopyComposed(EButtonState state) const;
+    // Draws everything left to draw: the state images, then the highlights' copies of them.
+    void DrawPendingImages() const;
 
     CQuorSurface* m_apcComposed[BTN_STATE_COUNT] = {};
     uint32_t m_adwTextColour[BTN_STATE_COUNT];
@@ -128,6 +155,16 @@ private:
     // Per state, the part and count its composed image was last composed from, when composing them
     // again would give the same pixels (kNoPart otherwise): a composition that overwrites everything
     // it blends onto. A state change then copies the image instead of composing it again.
-    ESurfaceParts m_aeComposedPart[BTN_STATE_COUNT];
-    int32_t m_anComposedCount[BTN_STATE_COUNT] = {};
+    mutable ESurfaceParts m_aeComposedPart[BTN_STATE_COUNT];
+    mutable int32_t m_anComposedCount[BTN_STATE_COUNT] = {};
+    // Per state, what was left to draw while nobody watched: compositions of one part and count into
+    // the composed image (kept in order: another part draws those left first), then the copy of the
+    // composed image into the state surface.
+    struct SPendingImage {
+        int32_t nComposes = 0;
+        ESurfaceParts ePart = kNoPart;
+        int32_t nCount = 0;
+        bool bCopy = false;
+    };
+    mutable SPendingImage m_aPendingImage[BTN_STATE_COUNT];
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/zero_nin_mode.h"
+#include "text/mes_win.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "modal_script_fixture.h"
 
@@ -111,6 +113,80 @@ TEST_F(KeyGuideTest, TextsArePlacedByTheirWidthsAndTheListGuideByItsType)
     // The words behind the list guide: the key glyph 0x8760 first.
     EXPECT_EQ(std::string(strDialogText(DIALOG_TEXT_LIST_GUIDE)), "\x87\x60\x88\xea\x97\x97");
     EXPECT_EQ(std::string(strDialogText(DIALOG_TEXT_MAP_GUIDE)), "\x87\x60\x92\x6e\x90\x7d");
+}
+
+// With nobody watching, a guide is drawn only when the sprite is drawn to the screen or its surface
+// is handed out, the last one asked for over the same picture as a guide drawn at once (its texts in
+// the same places, every pixel the same); a guide drawn while watched comes after the one left.
+TEST_F(KeyGuideTest, AnUnwatchedGuideIsDrawnWhenFirstShown)
+{
+    enum class EReveal { HandedOut, ScreenPass, WatchedGuide };
+    const struct {
+        const char* pszName;
+        EReveal eReveal;
+    } cases[] = {
+        {"handed out", EReveal::HandedOut},
+        {"drawn by the screen's pass", EReveal::ScreenPass},
+        {"another guide drawn while watched", EReveal::WatchedGuide},
+    };
+    const auto ask = [](CKeyGuideHelper& guide) {
+        guide.SetText("A", 40, "BB", 60, 20);
+        guide.SetText("L", "R", "C");
+        guide.SetText("Pick", 60, nullptr, 0, 8);
+    };
+    const auto pixels = [](const CQuorSurface* surface) {
+        std::vector<uint32_t> out;
+        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                out.push_back(surface->dwGetPixel(x, y));
+            }
+        }
+        return out;
+    };
+    mes_win_watch::SetUnseenQuery(isZeroNinUnseen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CKeyGuideHelper atOnce;
+        CKeyGuideHelper deferred;
+        ASSERT_TRUE(atOnce.bInitialize(CNPOINT(0, 0), 0x300, CNPOINT(200, 40), nullptr, &m_Heap));
+        ASSERT_TRUE(deferred.bInitialize(CNPOINT(0, 0), 0x300, CNPOINT(200, 40), nullptr, &m_Heap));
+        CQuorSurface* surface = deferred.pGetOwnSurface();
+        ClearDrawCalls();
+        ask(atOnce);
+        const std::vector<SText> shown = Texts(atOnce.pGetOwnSurface());
+        SetZeroNinMode(true);
+        ASSERT_TRUE(mes_win_watch::isUnseen());
+        ClearDrawCalls();
+        const uint32_t draws = surface->uiGetDrawCount();
+        ask(deferred);
+        EXPECT_EQ(uiGetDrawCallCount(), 0u);
+        EXPECT_TRUE(deferred.isGuidePending());
+        switch (c.eReveal) {
+        case EReveal::HandedOut:
+            deferred.pGetOwnSurface();
+            break;
+        case EReveal::ScreenPass:
+            deferred.ManagedDrawToOffScreen();
+            break;
+        case EReveal::WatchedGuide:
+            SetZeroNinMode(false);
+            deferred.SetText("Pick", 60, nullptr, 0, 8);
+            break;
+        }
+        SetZeroNinMode(false);
+        EXPECT_FALSE(deferred.isGuidePending());
+        EXPECT_GT(surface->uiGetDrawCount(), draws);
+        std::vector<SText> expected{shown.back()};
+        if (c.eReveal == EReveal::WatchedGuide) {
+            expected.push_back(shown.back());
+        }
+        EXPECT_EQ(Texts(surface), expected);
+        EXPECT_EQ(pixels(surface), pixels(atOnce.pGetOwnSurface()));
+        EXPECT_EQ(surface->wGetFlag(), atOnce.pGetOwnSurface()->wGetFlag());
+        deferred.Terminate();
+        atOnce.Terminate();
+    }
+    mes_win_watch::SetUnseenQuery(nullptr);
 }
 
 TEST_F(KeyGuideTest, TheShopGuideFollowsItsModeAndCutsItsNumbers)
