@@ -7,6 +7,7 @@
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
+#include "rules/marge_sort.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 #include "rules/sort_func_value.h"
@@ -182,7 +183,11 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
                                                 static_cast<int32_t>(p));
         }
     }
-    quorfunc::MargeSort(taken, n, sizeof(taken[0]), &nCompareTaken<TKind>, taken);
+    // The same merge as the byte sort, over whole entries and with the comparison inlined.
+    const auto compare = [](const TTakenEntry<TEntry>* left, const TTakenEntry<TEntry>* right) {
+        return nCompareTaken<TKind>(nullptr, left, right);
+    };
+    quorfunc::bMargeSortTyped(taken, n, compare);
     for (uint32_t i = 0; i < n; ++i) {
         entries[i] = taken[i].entry;
     }
