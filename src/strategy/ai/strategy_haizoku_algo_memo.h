@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gamedata/data_index.h"
+#include "gamedata/person.h"
 
 namespace haizoku_algo {
 
@@ -27,8 +28,8 @@ enum EHaizokuStep : int32_t {
 // the same key is the score the step would work out; every run starts with nothing kept.
 class CHaizokuScoreMemo {
 public:
-    static constexpr int32_t kPersonNum = 1500;
-    static constexpr int32_t kSkillNum = 32;
+    static constexpr int32_t kPersonNum = CPerson::kPersonNum;
+    static constexpr int32_t kSkillNum = 32;  // the skills a run keeps its tests of: 0..31
 
     // A memo on the heap; null when the memory cannot be had (the steps then work out every score).
     static std::unique_ptr<CHaizokuScoreMemo> pCreate();
