@@ -7,6 +7,7 @@
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
+#include "rules/marge_sort.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 #include "rules/sort_func_value.h"
@@ -120,7 +121,8 @@ int32_t nCompareHandles(const typename TKind::THandle* a, const typename TKind::
     return 0;
 }
 
-// The merge sort's comparators over listed entries and over an array of record pointers.
+// The merge sort's comparators over listed entries and over an array of record pointers. The sorts
+// merge whole entries by the same steps as the byte sort, with these comparisons inlined.
 template <class TKind>
 int32_t nCompareEntries(void* /*array*/, const void* left, const void* right) {
     using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
@@ -182,7 +184,10 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
                                                 static_cast<int32_t>(p));
         }
     }
-    quorfunc::MargeSort(taken, n, sizeof(taken[0]), &nCompareTaken<TKind>, taken);
+    const auto compare = [](const TTakenEntry<TEntry>* left, const TTakenEntry<TEntry>* right) {
+        return nCompareTaken<TKind>(nullptr, left, right);
+    };
+    quorfunc::bMargeSortTyped(taken, n, compare);
     for (uint32_t i = 0; i < n; ++i) {
         entries[i] = taken[i].entry;
     }
@@ -207,7 +212,10 @@ bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename 
     }
     TKind::Prepare(entries, n);
     if (!bSortTaken<TKind>(entries, n)) {
-        quorfunc::MargeSort(entries, n, sizeof(TEntry), &nCompareEntries<TKind>, entries);
+        const auto compare = [](const TEntry* left, const TEntry* right) {
+            return nCompareEntries<TKind>(nullptr, left, right);
+        };
+        quorfunc::bMargeSortTyped(entries, n, compare);
     }
     for (uint32_t i = 0; i < n; ++i) {
         list[i] = entries[i].eNumber;
@@ -223,7 +231,11 @@ bool bSortPointers(typename TKind::THandle** array, uint32_t count, const typena
         return true;
     }
     TKind::rState().Store(reinterpret_cast<const int32_t*>(keys), ascending, keyCount, keyArgs, lastFlags);
-    quorfunc::MargeSort(array, count, sizeof(*array), &nComparePointers<TKind>, array);
+    using THandle = typename TKind::THandle;
+    const auto compare = [](THandle* const* left, THandle* const* right) {
+        return nComparePointers<TKind>(nullptr, left, right);
+    };
+    quorfunc::bMargeSortTyped(array, count, compare);
     return true;
 }
 

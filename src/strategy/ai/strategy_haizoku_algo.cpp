@@ -183,6 +183,12 @@ bool CStrategyHaizokuAlgo::bListupCity(ECity* cities, int32_t& count, CStrategyA
 }
 
 void CStrategyHaizokuAlgo::ExecuteHaizoku(ECity* cities, int32_t& count, CStrategyAlgoWorkTables& tables) {
+    if (m_bUseMemo && m_pMemo == nullptr) {
+        m_pMemo = haizoku_algo::CHaizokuScoreMemo::pCreate();
+    }
+    if (m_pMemo != nullptr) {
+        m_pMemo->Begin();
+    }
     UpdateHaizoku(cities, count, tables);
 }
 
@@ -220,6 +226,8 @@ void CStrategyHaizokuAlgo::LoopCity(ECity* cities, int32_t& count, CStrategyAlgo
             return;
         }
         city.nPerson = personCounts[number];
+        city.pMemo = m_bUseMemo ? m_pMemo.get() : nullptr;
+        city.nCounted = -1;
         if (!haizoku_algo::bListupHouseLoopCity(city)) {
             continue;
         }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "gamedata/data_index.h"
 #include "strategy/ai/strategy_base_algo.h"
+#include "strategy/ai/strategy_haizoku_algo_memo.h"
 
 class CCity;
 class CForce;
@@ -30,6 +32,9 @@ public:
     // The passes the last run made (0 when it had no officer to place). For tests and diagnostics;
     // no decision reads it.
     int32_t nGetLastPassNum() const { return m_nLastPassNum; }
+    // Whether the runs keep the cycle steps' scores (the default) or work every score out at every
+    // step; the two decide alike. For tests.
+    void UseScoreMemo(bool use) { m_bUseMemo = use; }
 
 private:
     // The manager's officer lists, reserved; null without a manager or memory.
@@ -46,4 +51,6 @@ private:
                   bool& stop);
 
     int32_t m_nLastPassNum = 0;
+    bool m_bUseMemo = true;
+    std::unique_ptr<haizoku_algo::CHaizokuScoreMemo> m_pMemo;  // made at the first run that keeps scores
 };

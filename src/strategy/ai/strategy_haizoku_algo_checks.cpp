@@ -63,6 +63,27 @@ bool bHaizokuSkill(const CPerson* person, int32_t skill) {
     return person != nullptr && person->IsGetSkills(static_cast<ESkill>(skill));
 }
 
+bool bHaizokuListedSkill(SHaizokuCity& city, EPerson person, int32_t skill) {
+    const auto test = [person](int32_t s) { return bHaizokuSkill(pcHaizokuPerson(person), s); };
+    return city.pMemo != nullptr ? city.pMemo->bSkill(person, skill, test) : test(skill);
+}
+
+int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill) {
+    if (skill < 0 || skill >= kHaizokuCountedSkills) {
+        return 0;
+    }
+    if (city.pMemo == nullptr || city.nCounted != city.nPerson) {
+        for (int32_t s = 0; s < kHaizokuCountedSkills; ++s) {
+            city.anHolders[s] = 0;
+            for (int32_t i = 0; i < city.nPerson; ++i) {
+                city.anHolders[s] += bHaizokuListedSkill(city, city.pePerson[i], s) ? 1 : 0;
+            }
+        }
+        city.nCounted = city.nPerson;
+    }
+    return city.anHolders[skill];
+}
+
 void SortHaizokuPersonsByTmpData(SHaizokuCity& city) {
     static constexpr E_PERSONSORT kKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
     static constexpr int32_t kAscending[] = {1, 0};
@@ -108,6 +129,13 @@ bool bPairHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
     }
     if (house->eGetWorker() != person->eGetNumber()) {
         CStrategyHaizokuCmdCtrl::PostProcess(SStrategyHaizokuCmdParam{house, person, house->pGetWorkActionUnit(), 0});
+    }
+    // The paired officer leaves the officers left, and with him his skills the counts hold.
+    if (city.nCounted == city.nPerson) {
+        for (int32_t s = 0; s < kHaizokuCountedSkills; ++s) {
+            city.anHolders[s] -= bHaizokuListedSkill(city, city.pePerson[city.nPerson - 1], s) ? 1 : 0;
+        }
+        --city.nCounted;
     }
     --houses.nNum;
     --city.nPerson;

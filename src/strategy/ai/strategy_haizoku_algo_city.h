@@ -8,6 +8,7 @@
 #include "gamedata/data_index.h"
 #include "gamedata/realm/city.h"
 #include "rules/sort_func.h"
+#include "strategy/ai/strategy_haizoku_algo_memo.h"
 
 class CPerson;
 
@@ -28,6 +29,9 @@ struct SHaizokuHouseList {
     int32_t nNum;
 };
 
+// The skills 0..4 whose holders among the officers left the normal cycle counts.
+constexpr int32_t kHaizokuCountedSkills = 5;
+
 // The city being worked on. The officer list and the facility lists are taken from their ends: the
 // counts shrink as facilities are staffed, the entries stay.
 struct SHaizokuCity {
@@ -41,6 +45,11 @@ struct SHaizokuCity {
     bool bLoyal;         // no serving officer's loyalty (other than -1) is below 100
     bool bSkill18;       // an officer able to take an order has skill 18
     bool bThreat;        // an enemy neighbour with more soldiers runs a stratagem office with a skill-18 worker
+    CHaizokuScoreMemo* pMemo;  // the run's memo of the cycle steps' scores; null: every score worked out
+    // The officers left holding each skill 0..kHaizokuCountedSkills-1, valid while nCounted equals
+    // nPerson: pairing an officer takes his skills off the counts.
+    int32_t nCounted;
+    int32_t anHolders[kHaizokuCountedSkills];
 
     int32_t nLeft(EHaizokuHouseList list) const { return aList[list].nNum; }
     bool bHas(EHaizokuHouseList list) const { return aList[list].nNum > 0; }
@@ -59,14 +68,28 @@ void SortHaizokuPersonsByTmpData(SHaizokuCity& city);
 
 // Scores every officer left in the list with score(const CPerson&) and sorts them so that the best
 // stands last. Every score is set as the officer's temporary sort value just before the sort, so the
-// sort reads nothing an earlier sort left; an officer record that cannot be found scores 0.
+// sort reads nothing an earlier sort left; an officer record that cannot be found scores 0. A cycle
+// step (step below HAIZOKU_STEP_NUM) names the conditions its score reads by key, and takes the
+// scores the run's memo kept under that key instead of working them out again.
 template <typename FScore>
-void SortHaizokuPersons(SHaizokuCity& city, FScore score) {
+void SortHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
     for (int32_t i = 0; i < city.nPerson; ++i) {
-        const CPerson* person = pcHaizokuPerson(city.pePerson[i]);
-        sort_func::SetPersonTmpData(city.pePerson[i], person != nullptr ? score(*person) : 0);
+        const EPerson number = city.pePerson[i];
+        int32_t value = 0;
+        if (city.pMemo == nullptr || !city.pMemo->bFindScore(number, step, key, value)) {
+            const CPerson* person = pcHaizokuPerson(number);
+            value = person != nullptr ? score(*person) : 0;
+            if (city.pMemo != nullptr) {
+                city.pMemo->KeepScore(number, step, key, value);
+            }
+        }
+        sort_func::SetPersonTmpData(number, value);
     }
     SortHaizokuPersonsByTmpData(city);
+}
+template <typename FScore>
+void SortHaizokuPersons(SHaizokuCity& city, FScore score) {
+    SortHaizokuPersons(city, HAIZOKU_STEP_NUM, -1, score);
 }
 
 // Pairs the last facility of the list with the last officer: commits the assignment unless he
@@ -88,5 +111,9 @@ bool bCheckEasyLoopCity(SHaizokuCity& city);
 
 // Skill test by number; false for a null officer.
 bool bHaizokuSkill(const CPerson* person, int32_t skill);
+// The skill test of a listed officer, through the run's memo when the city has one.
+bool bHaizokuListedSkill(SHaizokuCity& city, EPerson person, int32_t skill);
+// How many of the officers left hold the skill (0..kHaizokuCountedSkills-1; 0 for any other).
+int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill);
 
 }  // namespace haizoku_algo

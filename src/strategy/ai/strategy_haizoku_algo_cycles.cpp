@@ -1,6 +1,6 @@
 // The officer assignment's two cycles over one city: markets, recruiting offices and fields in turn
 // (the normal cycle), then shrines and stratagem offices in turn (the simple cycle), one facility
-// per step, each step ranking the officers left for its kind.
+// per step, each step ranking the officers left for its kind (the scores through the run's memo).
 #include "gamedata/person.h"
 #include "strategy/ai/strategy_haizoku_algo_city.h"
 
@@ -25,13 +25,7 @@ enum EHaizokuCycleStep : int32_t {
 int32_t nHaizokuFlag(bool value) { return value ? 1 : 0; }
 
 // How many of the officers left hold the skill.
-int32_t nCountSkillHolders(const SHaizokuCity& city, int32_t skill) {
-    int32_t count = 0;
-    for (int32_t i = 0; i < city.nPerson; ++i) {
-        count += nHaizokuFlag(bHaizokuSkill(pcHaizokuPerson(city.pePerson[i]), skill));
-    }
-    return count;
-}
+int32_t nCountSkillHolders(SHaizokuCity& city, int32_t skill) { return nHaizokuSkillHolders(city, skill); }
 
 // The bonuses of one normal-cycle step: each applies when its condition on the city holds and the
 // officer passes its skill test.
@@ -44,6 +38,13 @@ struct SNormalBonus {
 int32_t nNormalBonus(const SNormalBonus& when, bool first, bool second, bool third) {
     return (when.bFirst && first ? kNormalBonusFirst : 0) + (when.bSecond && second ? kNormalBonusSecond : 0) +
            (when.bThird && third ? kNormalBonusThird : 0);
+}
+
+// What a normal-cycle step's score reads of the city, as the memo's key: the three bonus conditions
+// and the step's four facility flags (each 0 or 1).
+int32_t nNormalKey(const SNormalBonus& when, int32_t a, int32_t b, int32_t c, int32_t d) {
+    return nHaizokuFlag(when.bFirst) | nHaizokuFlag(when.bSecond) << 1 | nHaizokuFlag(when.bThird) << 2 | a << 3 |
+           b << 4 | c << 5 | d << 6;
 }
 
 // The end of a step that staffed its own list, or found it empty: over when none of the three
@@ -66,7 +67,8 @@ EHaizokuCycleStep eCheckNormalIchibaLoopCity(SHaizokuCity& city) {
     const int32_t barracks = nHaizokuFlag(city.bHas(HAIZOKU_LIST_BOHEIJO));
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    SortHaizokuPersons(city, [&](const CPerson& person) {
+    const int32_t key = nNormalKey(when, fields, barracks, offices, shrines);
+    SortHaizokuPersons(city, HAIZOKU_STEP_ICHIBA, key, [&](const CPerson& person) {
         const bool commerce = bHaizokuSkill(&person, kNormalSkillAkaji);
         return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
                             commerce || !bHaizokuSkill(&person, kNormalSkillHatake),
@@ -90,7 +92,8 @@ EHaizokuCycleStep eCheckNormalBoheijoLoopCity(SHaizokuCity& city) {
     const int32_t fields = nHaizokuFlag(city.bHas(HAIZOKU_LIST_HATAKE));
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    SortHaizokuPersons(city, [&](const CPerson& person) {
+    const int32_t key = nNormalKey(when, markets, fields, offices, shrines);
+    SortHaizokuPersons(city, HAIZOKU_STEP_BOHEIJO, key, [&](const CPerson& person) {
         const bool drill = bHaizokuSkill(&person, kNormalSkillBohei);
         return nNormalBonus(when, bHaizokuSkill(&person, kNormalSkillShiki),
                             drill || !bHaizokuSkill(&person, kNormalSkillAkaji),
@@ -115,7 +118,8 @@ EHaizokuCycleStep eCheckNormalHatakeLoopCity(SHaizokuCity& city) {
     const int32_t barracks = nHaizokuFlag(city.bHas(HAIZOKU_LIST_BOHEIJO));
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    SortHaizokuPersons(city, [&](const CPerson& person) {
+    const int32_t key = nNormalKey(when, markets, barracks, offices, shrines);
+    SortHaizokuPersons(city, HAIZOKU_STEP_HATAKE, key, [&](const CPerson& person) {
         const bool farming = bHaizokuSkill(&person, kNormalSkillHatake);
         return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
                             farming || !bHaizokuSkill(&person, kNormalSkillAkaji),
@@ -140,7 +144,8 @@ EHaizokuCycleStep eCheckEasyReibyouLoopCity(SHaizokuCity& city) {
         return eEasyAfter(city);
     }
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
-    SortHaizokuPersons(city, [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyReibyou(offices); });
+    SortHaizokuPersons(city, HAIZOKU_STEP_REIBYOU, offices,
+                       [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyReibyou(offices); });
     if (!bPairHaizoku(city, HAIZOKU_LIST_REIBYOU)) {
         return HAIZOKU_CYCLE_FINISH;
     }
@@ -156,7 +161,8 @@ EHaizokuCycleStep eCheckEasyKeiryakufuLoopCity(SHaizokuCity& city) {
         return eEasyAfter(city);
     }
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    SortHaizokuPersons(city, [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyKeiryakufu(shrines); });
+    SortHaizokuPersons(city, HAIZOKU_STEP_KEIRYAKUFU, shrines,
+                       [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyKeiryakufu(shrines); });
     if (!bPairHaizoku(city, HAIZOKU_LIST_KEIRYAKUFU)) {
         return HAIZOKU_CYCLE_FINISH;
     }

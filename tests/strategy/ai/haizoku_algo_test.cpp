@@ -1,7 +1,7 @@
 // The officer assignment decision: which officer each facility draws (the deficit, stratagem and
 // watch-and-repair checks and the two cycles), the order of cities and facilities, the passes and
-// what ends them, officers already at their facility left at work, and the automatic assignment of
-// one city.
+// what ends them, officers already at their facility left at work, the automatic assignment of one
+// city, and the run's kept scores deciding as the scores worked out at every step.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -497,6 +497,98 @@ TEST_F(CHaizokuAlgoTest, AutoAssignmentOfOneCity) {
     m_Algo.ExecuteAutoHaizoku(nullptr, 0);
     EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
     EXPECT_EQ(Worker(kNoDistrictCity, 0), kNone);
+}
+
+// The scores a run keeps decide as the scores worked out at every step. A busy district (three
+// cities of mixed facilities, one at the border, officers of every skill the checks test, wounded
+// and prisoners) commits the same assignments in the same order with and without the memo; then
+// the officers' abilities and skills and the cities' wounded change, and the second run, which must
+// take none of the first run's scores or skill tests, still agrees with the run that works every
+// score out.
+TEST_F(CHaizokuAlgoTest, KeptScoresDecideAsScoresWorkedOutAtEveryStep) {
+    constexpr int32_t kFirstOfficer = 100;
+    constexpr int32_t kOfficers = 45;
+    const int32_t cities[] = {kCity, kOtherCity, kThirdCity};
+    const int32_t kinds[] = {kMarket, kBarracks, kField, kShrine, kOffice};
+    const int32_t skills[] = {kCommerce, kFarming, 2, kSpirit, kDrill, kWatch, kRepair, kStrategist, kSchemes};
+    struct SCase {
+        const char* pszName;
+        uint32_t uiSeed;
+        bool bShort;
+        int32_t nSkillOdds;  // an officer holds each skill at one chance in nSkillOdds
+    };
+    const SCase cases[] = {{"rich", 1u, false, 3},
+                           {"rich, another realm", 77u, false, 3},
+                           {"rich, skills rare: the bonus conditions turn as officers are placed", 9u, false, 6},
+                           {"rich, skills rarer", 31u, false, 9},
+                           {"short of money", 5u, true, 3}};
+    int32_t odds = 3;
+    // The draws of a case: a fixed linear congruential sequence.
+    uint32_t state = 0;
+    const auto draw = [&state](int32_t n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int32_t>((state >> 16) % static_cast<uint32_t>(n));
+    };
+    // Every officer's abilities (1..100) and skills.
+    const auto officers = [&](bool first) {
+        for (int32_t i = 0; i < kOfficers; ++i) {
+            const int32_t c = cities[i % 3];
+            CPersonBuilder b = first ? Staff(kFirstOfficer + i, c, 1, 1, 1, 1) : Person(kFirstOfficer + i);
+            b.Abilities(1 + draw(100), 1 + draw(100), 1 + draw(100), 1 + draw(100));
+            for (const int32_t skill : skills) {
+                b.Skill(static_cast<uint32_t>(skill), draw(odds) == 0 ? 1 : 0);
+            }
+        }
+        for (const int32_t c : cities) {
+            pcCity(c)->SetWoundSoldier(draw(2) * 1000);
+        }
+    };
+    // The run's commits (facility, officer) in order, then every slot's worker.
+    const auto run = [&]() {
+        Run();
+        std::vector<int32_t> made;
+        for (uint32_t i = 0; const SCommitEntry* entry = g_CommitJournal.pGetEntry(i); ++i) {
+            made.push_back(entry->anField[0]);
+            made.push_back(entry->anField[1]);
+        }
+        for (const int32_t c : cities) {
+            for (int32_t slot = 0; slot < 12; ++slot) {
+                made.push_back(Worker(c, slot));
+            }
+        }
+        return made;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<int32_t> runs[2][2];  // [memo kept][first, second run]
+        for (const bool keep : {true, false}) {
+            TearDown();
+            SetUp();
+            state = c.uiSeed;
+            odds = c.nSkillOdds;
+            City(kOtherCity);
+            City(kThirdCity);
+            Link(kCity, kEnemyCity);
+            for (const int32_t city : cities) {
+                for (int32_t slot = 0; slot < 12; ++slot) {
+                    PutHouse(city, slot, kinds[draw(5)], 1 + draw(3));
+                }
+            }
+            officers(true);
+            Prisoner(200, kCity);
+            Defence(kOtherCity, EDefence::kDamaged);
+            if (c.bShort) {
+                Short();
+            }
+            m_Algo.UseScoreMemo(keep);
+            runs[keep][0] = run();
+            officers(false);
+            runs[keep][1] = run();
+        }
+        EXPECT_EQ(runs[1][0], runs[0][0]);
+        EXPECT_EQ(runs[1][1], runs[0][1]);
+        EXPECT_GT(runs[0][1].size(), 3u * 12u) << "the changes move officers";
+    }
 }
 
 }  // namespace haizoku_algo_test

@@ -1,0 +1,80 @@
+// The officer assignment's memo of its cycle steps' officer scores and skill tests over one run of
+// the decision, so that a step does not work out again what an earlier step of the run already did.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "gamedata/data_index.h"
+#include "gamedata/person.h"
+
+namespace haizoku_algo {
+
+// The cycle steps whose scores are kept; HAIZOKU_STEP_NUM scores are never kept.
+enum EHaizokuStep : int32_t {
+    HAIZOKU_STEP_ICHIBA = 0,
+    HAIZOKU_STEP_BOHEIJO = 1,
+    HAIZOKU_STEP_HATAKE = 2,
+    HAIZOKU_STEP_REIBYOU = 3,
+    HAIZOKU_STEP_KEIRYAKUFU = 4,
+    HAIZOKU_STEP_NUM = 5,
+};
+
+// A step's score of an officer reads his abilities and skills and the step's conditions on the city,
+// which the step gives as its key (a value of 0 or more). A run of the decision writes nothing those
+// abilities and skills read: staffing a facility moves officers between action units, facilities and
+// cities and ends units, and an ability or a skill of the cycles reads none of that (the skills
+// of the city's techniques, 12..16, are none of the cycles'). So within one run a score kept under
+// the same key is the score the step would work out; every run starts with nothing kept.
+class CHaizokuScoreMemo {
+public:
+    static constexpr int32_t kPersonNum = CPerson::kPersonNum;
+    static constexpr int32_t kSkillNum = 32;  // the skills a run keeps its tests of: 0..31
+
+    // A memo on the heap; null when the memory cannot be had (the steps then work out every score).
+    static std::unique_ptr<CHaizokuScoreMemo> pCreate();
+
+    // Starts a run: nothing kept before is found again.
+    void Begin();
+
+    // The score kept for the officer at the step under the key; false when none is.
+    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score) const;
+    // Keeps the score; nothing for a step, key or officer number out of range.
+    void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score);
+
+    // Whether the officer holds the skill (0..31), kept for the run; test(skill) when it was not kept.
+    template <typename FTest>
+    bool bSkill(EPerson person, int32_t skill, FTest test) {
+        SEntry* entry = pEntry(person);
+        if (entry == nullptr || skill < 0 || skill >= kSkillNum) {
+            return test(skill);
+        }
+        const uint32_t bit = 1u << static_cast<uint32_t>(skill);
+        if ((entry->uiSkillKnown & bit) == 0) {
+            entry->uiSkillKnown |= bit;
+            if (test(skill)) {
+                entry->uiSkillHeld |= bit;
+            }
+        }
+        return (entry->uiSkillHeld & bit) != 0;
+    }
+
+private:
+    struct SEntry {
+        uint32_t uiRun;
+        uint32_t uiSkillKnown;
+        uint32_t uiSkillHeld;
+        int32_t anKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
+        int32_t anScore[HAIZOKU_STEP_NUM];
+    };
+
+    CHaizokuScoreMemo() = default;
+    // The officer's entry of the current run, emptied when an earlier run left it; null out of range.
+    SEntry* pEntry(EPerson person);
+    const SEntry* pcEntry(EPerson person) const;
+
+    SEntry m_aEntry[kPersonNum] = {};
+    uint32_t m_uiRun = 0;
+};
+
+}  // namespace haizoku_algo
