@@ -44,6 +44,12 @@ constexpr uint32_t kDiagonalStep = 72406;
 constexpr uint32_t kMiddleCostFactor = 8;
 constexpr uint32_t kHighCostFactor = 256;
 
+// A build's work, used only within one build on the battle's thread: every node's flags before the
+// outside-castle flag, and the object index of each listed object node. Kept out of the path
+// finder's object, which the system heap holds for the program's whole run.
+uint32_t s_auiBuildFlags[CBtlPathFinder::kNodeNum];
+uint8_t s_abyBuildObject[CBtlPathFinder::kNodeNum];
+
 int32_t nSideOf(const CUnitFormation* unit) { return unit != nullptr ? static_cast<int32_t>(unit->eGetBattleSide()) : 0; }
 
 // The enemies of a side, one bit per unit (none for a side other than 0 and 1).
@@ -216,19 +222,19 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     }
     // The flags: the squares' with their check zones, then the object nodes' own as this battle's
     // objects make them, and the check zones around those.
-    std::copy(std::begin(m_auiKeptFlags), std::end(m_auiKeptFlags), std::begin(m_auiBuildFlags));
+    std::copy(std::begin(m_auiKeptFlags), std::end(m_auiKeptFlags), std::begin(s_auiBuildFlags));
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
         const int32_t i = m_awKeptObjectNodes[k];
         const SBtlPathNode node = NodeOfSquare(i, *pcWindowSquare(attributes, i));
-        m_auiBuildFlags[i] |= node.uiFlags;
-        m_abyBuildObject[k] = static_cast<uint8_t>(node.uiObject);
+        s_auiBuildFlags[i] |= node.uiFlags;
+        s_abyBuildObject[k] = static_cast<uint8_t>(node.uiObject);
     }
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
         const int32_t i = m_awKeptObjectNodes[k];
         const int32_t nx = i / kNodeSide;
         const int32_t ny = i % kNodeSide;
         if (nx >= kInsideFirst && nx <= kInsideLast && ny >= kInsideFirst && ny <= kInsideLast) {
-            AddCheckZones(i, m_auiBuildFlags[i], m_abyBuildObject[k], m_auiBuildFlags);
+            AddCheckZones(i, s_auiBuildFlags[i], s_abyBuildObject[k], s_auiBuildFlags);
         }
     }
     // The stage's map-info tables, whose castle masks give the outside-castle flags; then every node
@@ -240,7 +246,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         node = SBtlPathNode();
         node.nX = i / kNodeSide;
         node.nY = i % kNodeSide;
-        node.uiFlags = m_auiBuildFlags[i] | ((m_awCastleMask[i] >> broken & 1u) != 0 ? N::kFlagOutsideCastle : 0);
+        node.uiFlags = s_auiBuildFlags[i] | ((m_awCastleMask[i] >> broken & 1u) != 0 ? N::kFlagOutsideCastle : 0);
         node.uiGridLevel = m_abyKeptGridLevel[i];
         node.uiStepLevel = m_abyStepLevel[i];
         node.puiUnitMasks = m_auiUnitMasks[i];
@@ -248,7 +254,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         node.byTerrain = m_abyKeptTerrain[i];
     }
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
-        m_aNodes[m_awKeptObjectNodes[k]].uiObject = m_abyBuildObject[k];
+        m_aNodes[m_awKeptObjectNodes[k]].uiObject = s_abyBuildObject[k];
     }
     CreateArea2NodeArray();
     return true;

@@ -308,10 +308,6 @@ private:
     uint8_t m_abyKeptGridLevel[kNodeNum] = {};
     uint16_t m_awKeptObjectNodes[kNodeNum] = {};
     int32_t m_nKeptObjectNodeNum = 0;
-    // A build's work: every node's flags before the outside-castle flag, and the object index of each
-    // listed object node.
-    uint32_t m_auiBuildFlags[kNodeNum] = {};
-    uint8_t m_abyBuildObject[kNodeNum] = {};
     CBtlPathListElemPool m_Pool;
     CBtlPathLog m_PathLog;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
