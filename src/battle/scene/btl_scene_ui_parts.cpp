@@ -49,10 +49,8 @@ void CBtlSceneManager::UnloadUIPartGroups()
     while (m_nUIPartGroupsTaken > 0) {
         --m_nUIPartGroupsTaken;
         const EG1T group = static_cast<EG1T>(kUIPartGroups[m_nUIPartGroupsTaken]);
-        if (parts != nullptr && unseen) {
-            parts->UnLoadKeeping(group);
-        } else if (parts != nullptr) {
-            parts->UnLoad(group, -1, nullptr);
+        if (parts != nullptr) {
+            parts->GiveBack(group, unseen);
         }
     }
 }

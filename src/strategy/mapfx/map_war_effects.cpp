@@ -52,11 +52,8 @@ const CPerson* pcPerson(EPerson n) { return pcValid(cGetPersonElement()->pcGetPe
 // Gives back a part group of the clash: with nobody watching its pictures are kept for the next.
 void GiveBackGroup(int32_t group)
 {
-    CPartsMgr* parts = pGetPartsMgr();
-    if (parts != nullptr && isZeroNinUnseen()) {
-        parts->UnLoadKeeping(static_cast<EG1T>(group));
-    } else {
-        tac_anime_draw::LoadPartGroup(group, false);
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        parts->GiveBack(static_cast<EG1T>(group), isZeroNinUnseen());
     }
 }
 

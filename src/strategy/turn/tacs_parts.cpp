@@ -49,11 +49,7 @@ void UnloadTacsGroups(const int32_t (&groups)[N]) {
     if (CPartsMgr* parts = pGetPartsMgr()) {
         const bool unseen = isZeroNinUnseen();
         for (int32_t group : groups) {
-            if (unseen) {
-                parts->UnLoadKeeping(static_cast<EG1T>(group));
-            } else {
-                parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
-            }
+            parts->GiveBack(static_cast<EG1T>(group), unseen);
         }
     }
 }

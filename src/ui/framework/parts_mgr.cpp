@@ -301,6 +301,15 @@ void CPartsMgr::UnLoad(EG1T group, int32_t, const char*)
     }
 }
 
+void CPartsMgr::GiveBack(EG1T group, bool keep)
+{
+    if (keep) {
+        UnLoadKeeping(group);
+    } else {
+        UnLoad(group, -1, nullptr);
+    }
+}
+
 void CPartsMgr::UnLoadKeeping(EG1T group)
 {
     if (!bValidGroup(group) || m_anRefCounts[group] <= 0 || --m_anRefCounts[group] > 0) {

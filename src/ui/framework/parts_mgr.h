@@ -94,6 +94,8 @@ public:
     // their passes and their failures are a fresh load's) but makes no surfaces. Only for groups
     // whose surfaces nobody changes while they are loaded.
     void UnLoadKeeping(EG1T group);
+    // UnLoadKeeping when keep (with nobody watching, the callers' groups come back soon), else UnLoad.
+    void GiveBack(EG1T group, bool keep);
     // Releases every kept group's surfaces. A fresh load that cannot be made releases them too and
     // tries once more from the archive it read.
     void DropKept();

@@ -99,12 +99,10 @@ void CBalloonInfo::DestroyBalloonInfo()
     if (m_bGroupsLoaded) {
         // With nobody watching the groups keep their pictures for the next balloon (the strategy
         // screens' parts go and come back around each battle nobody watches).
-        CPartsMgr* parts = isZeroNinUnseen() ? pGetPartsMgr() : nullptr;
-        for (int32_t i = static_cast<int32_t>(std::size(kaGroups)) - 1; i >= 0; --i) {
-            if (parts != nullptr) {
-                parts->UnLoadKeeping(static_cast<EG1T>(kaGroups[i]));
-            } else {
-                LayoutHelper::LoadParts(static_cast<EG1T>(kaGroups[i]), 0);
+        if (CPartsMgr* parts = pGetPartsMgr()) {
+            const bool unseen = isZeroNinUnseen();
+            for (int32_t i = static_cast<int32_t>(std::size(kaGroups)) - 1; i >= 0; --i) {
+                parts->GiveBack(static_cast<EG1T>(kaGroups[i]), unseen);
             }
         }
         m_bGroupsLoaded = false;
