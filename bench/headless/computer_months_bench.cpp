@@ -92,6 +92,7 @@ double dMsSince(Clock::time_point start) {
 // is, adds the time since the last frame's end.
 struct SClashWatch {
     bool bUp = false;
+    int32_t nLastTick = 0;
     uint32_t uiClashes = 0;
     uint32_t uiFrames = 0;
     double dMs = 0;
@@ -102,15 +103,20 @@ SClashWatch s_ClashWatch;
 void WatchClash(void*) {
     const Clock::time_point now = Clock::now();
     const bool up = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->rGetMapWarEffects().isCreated();
+    const int32_t tick = up ? g_pBtlSceneManager->nGetTick() : 0;
     if (up) {
-        s_ClashWatch.uiClashes += s_ClashWatch.bUp ? 0 : 1;
+        // Map wars nobody watches follow one another with no frame between them: a clash whose battle
+        // clock went back to its start is a new one.
+        const bool fresh = !s_ClashWatch.bUp || tick < s_ClashWatch.nLastTick;
+        s_ClashWatch.uiClashes += fresh ? 1 : 0;
         ++s_ClashWatch.uiFrames;
         // The first frame of a clash also carries the map war's set-up since the last frame: not counted.
-        if (s_ClashWatch.bUp) {
+        if (!fresh) {
             s_ClashWatch.dMs += std::chrono::duration<double, std::milli>(now - s_ClashWatch.lastFrameEnd).count();
         }
     }
     s_ClashWatch.bUp = up;
+    s_ClashWatch.nLastTick = tick;
     s_ClashWatch.lastFrameEnd = now;
 }
 
