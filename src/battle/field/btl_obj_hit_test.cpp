@@ -158,7 +158,7 @@ void CBtlObjManager::UpdateSpriteColor(CFocusableObjList* list)
         if (listed && m_apRecordObj[i] != nullptr && list->psSearchObj(m_apRecordObj[i]) != nullptr) {
             colour = kFocusColor;  // the colour of the records whose objects are listed
         }
-        m_aSprites[i].SetColour(colour);
+        rTouchSprite(i).SetColour(colour);
         if (focused) {
             SetFocusAnimeColor(i);
         }
@@ -168,6 +168,6 @@ void CBtlObjManager::UpdateSpriteColor(CFocusableObjList* list)
 void CBtlObjManager::SetFocusAnimeColor(int32_t n)
 {
     if (n >= 0 && n < kArrDataMax) {
-        m_aSprites[n].SetColour(dwFocusAnimeColor(uiOSGetTimeMs32()));
+        rTouchSprite(n).SetColour(dwFocusAnimeColor(uiOSGetTimeMs32()));
     }
 }

@@ -188,6 +188,12 @@ public:
     void UpdateSpriteColor(CFocusableObjList* list);
     // Record n's sprite in the pulse of the system time.
     void SetFocusAnimeColor(int32_t n);
+    // Record n's sprite (n below kArrDataMax) for a change: DestroyObjSprites will destroy it.
+    CQuorSprite& rTouchSprite(int32_t n)
+    {
+        m_nSpritesTouched = n >= m_nSpritesTouched ? n + 1 : m_nSpritesTouched;
+        return m_aSprites[n];
+    }
     uint32_t dwGetNormalColor() const { return m_dwNormalColor; }
     // The screen place and size of record n at the current zoom (record 0 for n of 480 or more).
     void GetObjScrPos(uint32_t n, CNPOINT& out) const;
@@ -279,6 +285,9 @@ private:
     uint32_t m_uiFlashDeadline = 0;
     bool m_abDarkened[kArrDataMax] = {};
     CQuorSprite m_aSprites[kArrDataMax];
+    // The sprites from 0 up to this one may have been changed since DestroyObjSprites: the ones after
+    // it are as destroyed ones.
+    int32_t m_nSpritesTouched = 0;
     uint32_t m_dwNormalColor = kNormalColor;
     bool m_bSurfacesLoaded = false;
     // The groups CreateObjSurface loaded (EG1T_COUNT: none).

@@ -110,7 +110,7 @@ bool CBtlObjManager::bSetSpriteParts(uint32_t n, uint32_t colour, uint32_t depth
     if (picture == nullptr) {
         return false;
     }
-    CQuorSprite& sprite = m_aSprites[n];
+    CQuorSprite& sprite = rTouchSprite(static_cast<int32_t>(n));
     if (!sprite.isCreated()) {
         if (!sprite.bCreate(picture, m_uiPriority, nullptr, kDrawType)) {
             return false;
@@ -139,7 +139,7 @@ bool CBtlObjManager::CreateObjSprites(EZoomMode zoom)
                              r.uiGet<SBtlArrData::kDepthPart>())) {
             continue;
         }
-        CQuorSprite& sprite = m_aSprites[i];
+        CQuorSprite& sprite = rTouchSprite(i);
         sprite.SetArea(rcGetScreenRect(static_cast<uint32_t>(i)));
         // Battle objects lie on the map's plane; a city building by its own cell's depth.
         uint32_t depth = 0;
@@ -157,9 +157,10 @@ bool CBtlObjManager::CreateObjSprites(EZoomMode zoom)
 
 void CBtlObjManager::DestroyObjSprites()
 {
-    for (CQuorSprite& sprite : m_aSprites) {
-        sprite.Destroy();
+    for (int32_t n = 0; n < m_nSpritesTouched; ++n) {
+        m_aSprites[n].Destroy();
     }
+    m_nSpritesTouched = 0;
 }
 
 CREGION CBtlObjManager::rcGetScreenRect(uint32_t n) const
@@ -177,7 +178,7 @@ void CBtlObjManager::Update(const CNPOINT& pointer, int32_t withFocus)
         DeriveGeometry();
     }
     for (int32_t i = 0; i < m_nArrDataNum; ++i) {
-        m_aSprites[i].SetArea(rcGetScreenRect(static_cast<uint32_t>(i)));
+        rTouchSprite(i).SetArea(rcGetScreenRect(static_cast<uint32_t>(i)));
     }
     if (withFocus != 0) {
         UpdateObjFocus(pointer);
@@ -229,6 +230,6 @@ void CBtlObjManager::RedrawHouseSprite(uint32_t n, uint32_t part)
     const CREGION area = m_aSprites[n].rcGetArea();
     const bool made = m_aSprites[n].isCreated();
     if (bSetSpriteParts(n, part, m_aArrData[n].uiGet<SBtlArrData::kDepthPart>())) {
-        m_aSprites[n].SetArea(made ? area : rcGetScreenRect(n));
+        rTouchSprite(static_cast<int32_t>(n)).SetArea(made ? area : rcGetScreenRect(n));
     }
 }

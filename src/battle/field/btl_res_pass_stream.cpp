@@ -12,6 +12,12 @@ uint32_t CBtlResPassStream::Read(char* buffer, uint32_t offset, uint32_t size)
     return m_File.bPass(buffer + offset, size, &count) ? count : 0;
 }
 
+uint32_t CBtlResPassStream::Skip(uint32_t n)
+{
+    m_File.lSeek(static_cast<int32_t>(n), ovra::OVRA_FS_SEEK_CUR);
+    return n;
+}
+
 uint32_t CBtlResPassStream::uiGetBundleOpening()
 {
     const CResManager* resources = pGetResManager();

@@ -17,6 +17,8 @@ public:
     // the bundle (elsewhere it is left as it was). The count a read would give, 0 on failure.
     uint32_t Read(char* buffer, uint32_t offset, uint32_t size) override;
     uint32_t Read(char* c) override { return Read(c, 0, 1) == 1 ? 1 : 0; }
+    // Moves on n bytes as the resource stream's skip does; n.
+    uint32_t Skip(uint32_t n) override;
     // Size of the resource; 0 when closed.
     uint32_t GetFileSize() const { return m_File.dwGetSize(); }
 

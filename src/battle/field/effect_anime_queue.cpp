@@ -51,11 +51,11 @@ void CEffectAnimeQueue::Clean()
         m_pCurrent->Inactive();
         m_pCurrent = nullptr;
     }
-    for (CEffectAnime*& effect : m_apRing) {
-        if (effect != nullptr) {
-            effect->Inactive();
-            effect = nullptr;
-        }
+    // The queued effects are the run of filled slots from the read slot on (the whole ring when full):
+    // Enqueue fills only the write slot while empty, Update empties only the read slot.
+    for (int32_t n = 0, at = m_nRead; n < kRingNum && m_apRing[at] != nullptr; ++n, at = (at + 1) % kRingNum) {
+        m_apRing[at]->Inactive();
+        m_apRing[at] = nullptr;
     }
     m_nRead = 0;
     m_nWrite = 0;

@@ -56,11 +56,15 @@ public:
     bool bCreateFormation(uint32_t slot, const CUnitSrc* source, int32_t side, int32_t army, int32_t withDisplay);
     // The shadow pictures of the soldier figures (kShadowNum, three fifths of the set's first picture);
     // a battle whose files hold none (or an empty file) draws its figures without shadows. False when the set holds another
-    // count of pictures or a copy cannot be had.
+    // count of pictures or a copy cannot be had. The shadows last made from the same opening of the
+    // bundles are made again from the pixels kept of them, the set's reads passed (the same reads,
+    // counts and wait passes as reading it).
     static constexpr uint32_t kShadowResource = 2;
     static constexpr uint32_t kShadowNum = 5;
     bool bCreateShadows(ovra::IMemoryAllocator* allocator);
     void DestroyShadows();
+    // Lets go of the kept shadow pixels: the next making reads the set afresh.
+    static void ForgetKeptShadows();
     // Shadow picture n (null outside or without them).
     CQuorSurface* pcGetShadow(int32_t n) const;
     // The icon frames of force colours 0, 1, 2 and any other, each copied whole into a surface of its

@@ -332,4 +332,51 @@ TEST_F(BtlObjPicturesTest, TheCityViewShowsItsBuildingsFromPreloadToUnload)
     EXPECT_EQ(m_Objects.uiGetStageID(), CBtlMapManager::kNoStage);
 }
 
+// However the sprites were made and changed (records' sprites made, placed, coloured, pulsed, a house
+// redrawn), every way they go leaves no record of the 480 with a sprite.
+TEST_F(BtlObjPicturesTest, NoRecordKeepsASpriteOnceTheyGo)
+{
+    const EG1T colour = CBtlObjManager::GetColorG1TID(50);
+    PreloadGroup(colour, false);
+    PreloadGroup(CBtlObjManager::GetZG1TID(50), true);
+    for (SContentResource& r : BuildSampleArrangements()) {
+        m_Resources[r.uiId] = std::move(r.data);
+    }
+    CreateCastle();
+    const auto none = [this] {
+        for (uint32_t n = 0; n < CBtlObjManager::kArrDataMax; ++n) {
+            if (m_Objects.pcGetRecordSprite(n) != nullptr) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto touch = [this] {
+        m_Objects.Update(CNPOINT(kStack.x + 30, kStack.y + 30), 1);
+        m_Objects.UpdateSpriteColor(nullptr);
+        m_Objects.SetFocusAnimeColor(CBtlObjManager::kArrDataMax - 1);
+    };
+    touch();
+    ASSERT_NE(m_Objects.pcGetRecordSprite(3), nullptr);
+    m_Objects.DestroyBtlObj();
+    EXPECT_TRUE(none()) << "the battle's objects destroyed";
+
+    m_Objects.PreLoadForCity(&m_Heap, &m_Heap);
+    ASSERT_TRUE(m_Objects.EnterCity(50, 30, &m_Heap));
+    ASSERT_NE(m_Objects.pcGetRecordSprite(5), nullptr);
+    m_Objects.RedrawHouseSprite(5, 1);
+    touch();
+    m_Objects.LeaveCity();
+    EXPECT_TRUE(none()) << "the city left";
+    ASSERT_TRUE(m_Objects.EnterCity(50, 30, &m_Heap));
+    ASSERT_TRUE(m_Objects.CreateBtlObj(kZoom0, kCastle, 40, &m_Heap, &m_Heap, 1, 0));
+    ASSERT_EQ(m_Objects.nGetArrDataNum(), 4);
+    EXPECT_EQ(m_Objects.pcGetRecordSprite(4), nullptr) << "the city's sprites past the castle's records";
+    EXPECT_EQ(m_Objects.pcGetRecordSprite(5), nullptr);
+    touch();
+    m_Objects.DestroyBtlObj();
+    EXPECT_TRUE(none()) << "the castle after the city";
+    m_Objects.UnLoadForCity();
+}
+
 }  // namespace btl_obj_pictures_test

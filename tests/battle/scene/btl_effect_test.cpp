@@ -257,4 +257,52 @@ TEST_F(BtlEffectTest, AFullQueueLetsAFurtherEffectGo)
     }
 }
 
+// Clean stops every queued effect wherever the ring's read and write slots have come to, the run of
+// queued ones wrapping past the ring's end or not, and leaves every slot free: a full ring's worth
+// is queued again afterwards and the first plays first.
+TEST_F(BtlEffectTest, CleanEmptiesTheRingWhereverItHasTurned)
+{
+    struct SCase {
+        int32_t nQueued;   // effects queued first
+        int32_t nPlayed;   // of them played to their end
+        int32_t nAdded;    // then queued
+    };
+    const SCase cases[] = {{0, 0, 0}, {5, 0, 0}, {5, 3, 126}, {100, 90, 60}, {128, 128, 10}, {128, 1, 1}, {40, 40, 0}};
+    CBtlEffect effect;
+    effect.Initialize(&m_Picture, CREGION(0, 0, 16, 16), CNPOINT(), 100, 0, 0, 0);
+    CUnitFormation unit;
+    m_Units.SetUnit(3, &unit);
+    CEffectAnimeQueue& queue = *m_Units.pcGetEffectQueue(3, 0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nQueued << " queued, " << c.nPlayed << " played, " << c.nAdded << " added");
+        queue.Clean();
+        std::vector<CEffectAnime*> waiting;
+        const auto add = [&](int32_t n) {
+            for (int32_t i = 0; i < n; ++i) {
+                waiting.push_back(effect.pcCreate(CNPOINT(), 0));
+                ASSERT_NE(waiting.back(), nullptr);
+                queue.Enqueue(waiting.back());
+            }
+        };
+        add(c.nQueued);
+        for (int32_t i = 0; i < c.nPlayed; ++i) {
+            queue.Update(CNPOINT(), 200);
+        }
+        add(c.nAdded);
+        const int32_t pending = c.nQueued - c.nPlayed + c.nAdded;
+        EXPECT_EQ(queue.nGetPending(), pending);
+        queue.Clean();
+        EXPECT_EQ(queue.nGetPending(), 0);
+        EXPECT_EQ(std::count_if(waiting.begin(), waiting.end(), [](const CEffectAnime* e) { return e->isActive(); }), 0);
+        waiting.clear();
+        add(CEffectAnimeQueue::kRingNum);
+        EXPECT_EQ(queue.nGetPending(), CEffectAnimeQueue::kRingNum);
+        EXPECT_EQ(std::count_if(waiting.begin(), waiting.end(), [](const CEffectAnime* e) { return e->isActive(); }),
+                  CEffectAnimeQueue::kRingNum) << "a slot Clean left filled would refuse one";
+        queue.Update(CNPOINT(), 10);
+        EXPECT_EQ(queue.pcGetCurrent(), waiting.front());
+    }
+    queue.Clean();
+}
+
 }  // namespace btl_effect_test
