@@ -48,10 +48,14 @@ private:
     bool bKeepable(uint32_t opening, uint32_t size) const;
     // The entry of id and opening, or -1; the caller holds the lock.
     int32_t nFindLocked(uint32_t id, uint32_t opening) const;
+    // The key of an entry in m_aullKeys: the opening above the id; 0 marks a free entry, since
+    // nothing is kept for opening 0.
+    static uint64_t ullKey(uint32_t id, uint32_t opening) { return uint64_t{opening} << 32 | id; }
     void DropLocked(int32_t entry);
 
     mutable std::mutex m_Mutex;
     SEntry m_aEntries[kEntryNum];
+    uint64_t m_aullKeys[kEntryNum] = {};  // the entries' keys side by side, for a quick lookup
     uint32_t m_uiLimitBytes;
     uint32_t m_uiKeptBytes;
     uint32_t m_uiKeptCount;
