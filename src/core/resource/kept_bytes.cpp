@@ -17,8 +17,12 @@ int32_t CKeptBytes::nFindLocked(uint32_t id, uint32_t opening) const
         return -1;
     }
     const uint64_t key = ullKey(id, opening);
+    if (m_aullKeys[m_nLastFound] == key) {
+        return m_nLastFound;
+    }
     for (int32_t e = 0; e < kEntryNum; ++e) {
         if (m_aullKeys[e] == key) {
+            m_nLastFound = e;
             return e;
         }
     }

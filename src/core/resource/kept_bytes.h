@@ -46,7 +46,8 @@ private:
 
     // Whether a block of size bytes may be kept at all.
     bool bKeepable(uint32_t opening, uint32_t size) const;
-    // The entry of id and opening, or -1; the caller holds the lock.
+    // The entry of id and opening, or -1; the caller holds the lock. The entry found last is looked
+    // at first: a resource is mostly asked for in runs of pieces.
     int32_t nFindLocked(uint32_t id, uint32_t opening) const;
     // The key of an entry in m_aullKeys: the opening above the id; 0 marks a free entry, since
     // nothing is kept for opening 0.
@@ -56,6 +57,7 @@ private:
     mutable std::mutex m_Mutex;
     SEntry m_aEntries[kEntryNum];
     uint64_t m_aullKeys[kEntryNum] = {};  // the entries' keys side by side, for a quick lookup
+    mutable int32_t m_nLastFound = 0;
     uint32_t m_uiLimitBytes;
     uint32_t m_uiKeptBytes;
     uint32_t m_uiKeptCount;
