@@ -17,12 +17,14 @@ int32_t CKeptBytes::nFindLocked(uint32_t id, uint32_t opening) const
         return -1;
     }
     const uint64_t key = ullKey(id, opening);
-    if (m_aullKeys[m_nLastFound] == key) {
-        return m_nLastFound;
+    if (id < kHintedIds && m_aullKeys[m_aucHints[id]] == key) {
+        return m_aucHints[id];
     }
     for (int32_t e = 0; e < kEntryNum; ++e) {
         if (m_aullKeys[e] == key) {
-            m_nLastFound = e;
+            if (id < kHintedIds) {
+                m_aucHints[id] = static_cast<uint8_t>(e);
+            }
             return e;
         }
     }
@@ -129,6 +131,9 @@ void CKeptBytes::KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8
     entry.uiSize = size;
     entry.ullLastUse = ++m_ullUseClock;
     m_aullKeys[free] = ullKey(id, opening);
+    if (id < kHintedIds) {
+        m_aucHints[id] = static_cast<uint8_t>(free);
+    }
     m_uiKeptBytes += size;
     ++m_uiKeptCount;
 }
