@@ -3,6 +3,7 @@
 #include "shell/cafe_cache_manager.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/system/cafe_system.h"
 
@@ -162,36 +163,68 @@ bool CCafeCacheManager::bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_
     if (buffer == nullptr) {
         return false;
     }
-    if (bCopyFromKaoMCache(id, offset, size, buffer, capacity, got) ||
-        bCopyFromKaoItemCache(id, offset, size, buffer, capacity, got)) {
-        return true;
-    }
-    if (m_pBlock == nullptr) {
-        return false;
-    }
-    for (const SPartSlot& slot : m_aPartSlots) {
-        if (slot.uiSize != 0 && slot.uiId == id && slot.uiOffset == offset && slot.uiAsked == size &&
-            slot.uiSize <= capacity) {
-            std::memcpy(buffer, slot.pBuffer, slot.uiSize);
-            if (got != nullptr) {
-                *got = slot.uiSize;
-            }
-            return true;
-        }
-    }
-    return false;
+    uint32_t count = 0;
+    const uint8_t* piece = pFindInPartCache(id, offset, size, capacity, &count);
+    return bCopyFound(piece, count, buffer, got);
 }
 
-void CCafeCacheManager::EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got)
+const uint8_t* CCafeCacheManager::pFindInPartCache(uint32_t id, uint32_t offset, uint32_t size, uint32_t capacity,
+                                                   uint32_t* got)
+{
+    uint32_t count = 0;
+    const uint8_t* piece = pPieceOf(m_KaoM, kKaoMId, id, offset, size, capacity, &count);
+    if (piece == nullptr) {
+        piece = pPieceOf(m_KaoItem, kKaoItemId, id, offset, size, capacity, &count);
+    }
+    for (uint32_t s = 0; piece == nullptr && m_pBlock != nullptr && s < kPartSlotCount; ++s) {
+        const SPartSlot& slot = m_aPartSlots[s];
+        if (slot.uiSize != 0 && slot.uiId == id && slot.uiOffset == offset && slot.uiAsked == size &&
+            slot.uiSize <= capacity) {
+            piece = slot.pBlock != nullptr ? slot.pHeld : slot.pBuffer;
+            count = slot.uiSize;
+        }
+    }
+    if (piece != nullptr && got != nullptr) {
+        *got = count;
+    }
+    return piece;
+}
+
+CCafeCacheManager::SPartSlot* CCafeCacheManager::pNextPartSlot(uint32_t id, uint32_t offset, uint32_t size,
+                                                               const void* data, uint32_t got)
 {
     if (m_pBlock == nullptr || data == nullptr || got == 0 || got > kPartSlotSize) {
-        return;
+        return nullptr;
     }
     SPartSlot& slot = m_aPartSlots[m_uiNextPartSlot];
     m_uiNextPartSlot = (m_uiNextPartSlot + 1) % kPartSlotCount;
-    std::memcpy(slot.pBuffer, data, got);
     slot.uiId = id;
     slot.uiOffset = offset;
     slot.uiAsked = size;
     slot.uiSize = got;
+    return &slot;
+}
+
+void CCafeCacheManager::EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got)
+{
+    if (SPartSlot* slot = pNextPartSlot(id, offset, size, data, got)) {
+        // The block the slot held goes only after the copy: the bytes may come from it.
+        std::memcpy(slot->pBuffer, data, got);
+        slot->pBlock.reset();
+        slot->pHeld = nullptr;
+    }
+}
+
+void CCafeCacheManager::EntryToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t size,
+                                             std::shared_ptr<const uint8_t[]> block, const uint8_t* data,
+                                             uint32_t got)
+{
+    if (block == nullptr) {
+        EntryToPartCache(id, offset, size, data, got);
+        return;
+    }
+    if (SPartSlot* slot = pNextPartSlot(id, offset, size, data, got)) {
+        slot->pHeld = data;
+        slot->pBlock = std::move(block);
+    }
 }

@@ -3,6 +3,7 @@
 // seven large resources and the controller explanation, so that repeated requests skip the disc.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "core/lowlib/core_hooks.h"
 
@@ -66,9 +67,18 @@ public:
     // stores its size through got when given.
     bool bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
                             uint32_t* got) override;
+    // The answer bCopyFromPartCache gives, without the copy: where the piece's bytes lie (valid until
+    // the next call that enters a piece or changes the buffers), or null.
+    const uint8_t* pFindInPartCache(uint32_t id, uint32_t offset, uint32_t size, uint32_t capacity,
+                                    uint32_t* got) override;
     // Keeps got bytes of the piece (id, offset, size) in the next slot of the ring; pieces above
     // 131,072 bytes (or empty) are not kept.
     void EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got) override;
+    // The same slot, answering the same, but referring to data inside block instead of a copy: the
+    // slot keeps the block alive until it is overwritten or the cache ends, and the bytes are copied
+    // only into a reader's buffer. A null block is copied as EntryToPartCache copies.
+    void EntryToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t size, std::shared_ptr<const uint8_t[]> block,
+                              const uint8_t* data, uint32_t got) override;
 
     // Reads resource id whole into the face (item) buffer through the resource manager; true when it
     // was read. Until then, and after a failed read, the buffer answers nothing.
@@ -111,6 +121,9 @@ private:
     };
     struct SPartSlot {
         uint8_t* pBuffer;
+        // Set while the piece is not in the buffer but at pHeld, inside the block this keeps alive.
+        std::shared_ptr<const uint8_t[]> pBlock;
+        const uint8_t* pHeld;
         uint32_t uiId;
         uint32_t uiOffset;
         uint32_t uiAsked;
@@ -131,9 +144,15 @@ private:
     void ReleaseWhole(SWhole& whole);
     // Reads resource id whole into the buffer; false (nothing loaded) when it cannot.
     static bool bLoadWhole(SWhole& whole, uint32_t id);
-    // A piece of a loaded resource; see bCopyFromKaoMCache.
-    static bool bCopyPiece(const SWhole& whole, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
-                           uint32_t* got);
+    // Where a piece of the resource wholeId lies in its buffer once loaded, its size through got; null
+    // for another id or a piece the buffer cannot answer (see bCopyFromKaoMCache).
+    static const uint8_t* pPieceOf(const SWhole& whole, uint32_t wholeId, uint32_t id, uint32_t offset, uint32_t size,
+                                   uint32_t capacity, uint32_t* got);
+    // Copies the piece found (count bytes) to buffer, its size through got; false when none was.
+    static bool bCopyFound(const uint8_t* piece, uint32_t count, void* buffer, uint32_t* got);
+    // The next slot of the ring, its piece described and its bytes still to be placed; null when
+    // the piece is not to be kept.
+    SPartSlot* pNextPartSlot(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got);
     // The index of the online slot of resource id, or -1.
     static int32_t nOnlineSlot(uint32_t id);
 

@@ -40,17 +40,26 @@ void CCafeCacheManager::ReleaseWhole(SWhole& whole)
     whole = SWhole{};
 }
 
-bool CCafeCacheManager::bCopyPiece(const SWhole& whole, uint32_t offset, uint32_t size, void* buffer,
-                                   uint32_t capacity, uint32_t* got)
+const uint8_t* CCafeCacheManager::pPieceOf(const SWhole& whole, uint32_t wholeId, uint32_t id, uint32_t offset,
+                                          uint32_t size, uint32_t capacity, uint32_t* got)
 {
     // The piece must lie inside what was loaded and fit the caller's buffer.
-    if (whole.pBuffer == nullptr || whole.uiSize == 0 || buffer == nullptr || size > capacity ||
+    if (id != wholeId || whole.uiId != wholeId || whole.pBuffer == nullptr || whole.uiSize == 0 || size > capacity ||
         uint64_t{offset} + size > whole.uiSize) {
+        return nullptr;
+    }
+    *got = size;
+    return whole.pBuffer + offset;
+}
+
+bool CCafeCacheManager::bCopyFound(const uint8_t* piece, uint32_t count, void* buffer, uint32_t* got)
+{
+    if (piece == nullptr) {
         return false;
     }
-    std::memcpy(buffer, whole.pBuffer + offset, size);
+    std::memcpy(buffer, piece, count);
     if (got != nullptr) {
-        *got = size;
+        *got = count;
     }
     return true;
 }
@@ -62,14 +71,18 @@ bool CCafeCacheManager::EntryToKaoItemCache(uint32_t id) { return bLoadWhole(m_K
 bool CCafeCacheManager::bCopyFromKaoMCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer,
                                            uint32_t capacity, uint32_t* got)
 {
-    return id == kKaoMId && m_KaoM.uiId == kKaoMId && bCopyPiece(m_KaoM, offset, size, buffer, capacity, got);
+    uint32_t count = 0;
+    const uint8_t* piece = buffer != nullptr ? pPieceOf(m_KaoM, kKaoMId, id, offset, size, capacity, &count) : nullptr;
+    return bCopyFound(piece, count, buffer, got);
 }
 
 bool CCafeCacheManager::bCopyFromKaoItemCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer,
                                               uint32_t capacity, uint32_t* got)
 {
-    return id == kKaoItemId && m_KaoItem.uiId == kKaoItemId &&
-           bCopyPiece(m_KaoItem, offset, size, buffer, capacity, got);
+    uint32_t count = 0;
+    const uint8_t* piece =
+        buffer != nullptr ? pPieceOf(m_KaoItem, kKaoItemId, id, offset, size, capacity, &count) : nullptr;
+    return bCopyFound(piece, count, buffer, got);
 }
 
 int32_t CCafeCacheManager::nOnlineSlot(uint32_t id)

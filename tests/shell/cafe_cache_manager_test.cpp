@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/system/cafe_system.h"
@@ -121,6 +124,108 @@ TEST_F(CafeCacheManagerTest, PiecesAreMatchedExactlyInARingOf32)
     m_pCache->EntryToPartCache(200, 0, 8, piece.data(), 8);
     EXPECT_FALSE(m_pCache->bCopyFromPartCache(1, 10, 100, out.data(), 100, &got));
     EXPECT_TRUE(m_pCache->bCopyFromPartCache(2, 0, 100, out.data(), 100, &got));
+}
+
+// A piece entered from a block that is held (the slot refers to it) answers exactly as a piece copied
+// into its slot: the same hits and misses, counts, bytes and ring order, the block living on after
+// its last other holder lets go and freed once its slots are overwritten.
+TEST_F(CafeCacheManagerTest, APieceOfAHeldBlockAnswersAsACopiedOne)
+{
+    constexpr uint32_t kBlockBytes = 200000;
+    constexpr uint32_t kLarge = CCafeCacheManager::kPartSlotSize + 1;
+    enum EOp { kEnter, kRead, kLetGo, kFill };
+    struct SStep {
+        EOp op;
+        uint32_t id;      // the block (its bytes are a pattern of its id); kFill: how many fillers
+        uint32_t offset;  // into the block
+        uint32_t size;    // asked
+        uint32_t count;   // kEnter: bytes that arrived; kRead: the capacity
+    };
+    const SStep steps[] = {
+        {kEnter, 1, 0, 100, 100},       {kRead, 1, 0, 100, 100},      {kLetGo, 1, 0, 0, 0},
+        {kRead, 1, 0, 100, 100},        {kRead, 1, 0, 100, 99},       {kRead, 1, 1, 100, 100},
+        {kEnter, 2, 500, 1000, 1000},   {kEnter, 2, 500, 1000, 1000}, {kLetGo, 2, 0, 0, 0},
+        {kRead, 2, 500, 1000, 1000},    {kEnter, 3, 7, 100, 40},      {kRead, 3, 7, 100, 100},
+        {kEnter, 4, 0, kLarge, kLarge}, {kRead, 4, 0, kLarge, kLarge}, {kEnter, 4, 0, 10, 0},
+        {kRead, 4, 0, 10, 10},          {kFill, 28, 0, 0, 0},         {kRead, 1, 0, 100, 100},
+        {kRead, 2, 500, 1000, 1000},    {kFill, 1, 0, 0, 0},          {kRead, 1, 0, 100, 100},
+        {kRead, 2, 500, 1000, 1000},    {kFill, 1, 0, 0, 0},          {kRead, 2, 500, 1000, 1000},
+        {kRead, 3, 7, 100, 100},        {kEnter, 5, 64, 64, 64},      {kLetGo, 5, 0, 0, 0},
+        {kFill, 32, 0, 0, 0},           {kRead, 5, 64, 64, 64},       {kRead, 3, 7, 100, 100},
+        {kEnter, 3, 7, 100, 40},        {kRead, 3, 7, 100, 100},
+    };
+    auto run = [&](bool held, std::vector<std::string>& trace, std::vector<std::weak_ptr<const uint8_t[]>>& blocks) {
+        m_pCache->Init();
+        std::vector<std::shared_ptr<const uint8_t[]>> holders(6);
+        blocks.assign(6, {});
+        for (uint32_t id = 1; id < holders.size(); ++id) {
+            std::shared_ptr<uint8_t[]> block(new uint8_t[kBlockBytes]);
+            for (uint32_t b = 0; b < kBlockBytes; ++b) {
+                block[b] = static_cast<uint8_t>(b * 7 + id);
+            }
+            holders[id] = block;
+            blocks[id] = holders[id];
+        }
+        const Bytes filler = Filled(8, 0xEE);
+        uint32_t fillers = 0;
+        for (const SStep& step : steps) {
+            if (step.op == kEnter) {
+                const std::shared_ptr<const uint8_t[]>& block = holders[step.id];
+                const uint8_t* data = block.get() + step.offset;
+                if (held) {
+                    m_pCache->EntryToPartCacheHeld(step.id, step.offset, step.size, block, data, step.count);
+                } else {
+                    m_pCache->EntryToPartCache(step.id, step.offset, step.size, data, step.count);
+                }
+            } else if (step.op == kLetGo) {
+                holders[step.id].reset();
+            } else if (step.op == kFill) {
+                for (uint32_t i = 0; i < step.id; ++i, ++fillers) {
+                    m_pCache->EntryToPartCache(1000 + fillers, 0, 8, filler.data(), 8);
+                }
+            } else {
+                Bytes out(step.count, 0);
+                uint32_t got = 0;
+                const bool hit = m_pCache->bCopyFromPartCache(step.id, step.offset, step.size, out.data(), step.count,
+                                                              &got);
+                uint32_t found = 0;
+                const uint8_t* piece = m_pCache->pFindInPartCache(step.id, step.offset, step.size, step.count, &found);
+                std::string line = std::to_string(step.id) + (hit ? " hit " : " miss ") + std::to_string(got);
+                line += piece != nullptr ? " found " + std::to_string(found) : " not found";
+                if (hit) {
+                    line += std::string(" ") + (std::equal(out.begin(), out.begin() + got, piece) ? "same" : "other");
+                    for (uint32_t b = 0; b < got; b += 37) {
+                        line += " " + std::to_string(out[b]);
+                    }
+                }
+                trace.push_back(line);
+            }
+        }
+    };
+    std::vector<std::string> copied;
+    std::vector<std::string> referred;
+    std::vector<std::weak_ptr<const uint8_t[]>> copiedBlocks;
+    std::vector<std::weak_ptr<const uint8_t[]>> referredBlocks;
+    run(false, copied, copiedBlocks);
+    run(true, referred, referredBlocks);
+    EXPECT_EQ(referred, copied);
+    const std::vector<std::string> expected = {"1 hit 100", "1 hit 100", "1 miss 0", "1 miss 0", "2 hit 1000",
+                                               "3 hit 40",  "4 miss 0",  "4 miss 0", "1 hit 100", "2 hit 1000",
+                                               "1 miss 0",  "2 hit 1000", "2 hit 1000", "3 hit 40", "5 miss 0",
+                                               "3 miss 0",  "3 hit 40"};
+    ASSERT_EQ(copied.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(copied[i].substr(0, expected[i].size()), expected[i]) << i;
+    }
+    // Blocks 1, 2 and 5 were let go and their slots overwritten: no slot keeps them. Block 3's last
+    // entry still refers to it after the run let go; a new ring lets it go.
+    for (const uint32_t id : {1u, 2u, 4u, 5u}) {
+        EXPECT_TRUE(referredBlocks[id].expired()) << id;
+    }
+    EXPECT_TRUE(copiedBlocks[3].expired());
+    EXPECT_FALSE(referredBlocks[3].expired()) << "still in its slot";
+    m_pCache->Init();
+    EXPECT_TRUE(referredBlocks[3].expired()) << "a new ring lets it go";
 }
 
 TEST_F(CafeCacheManagerTest, WithoutBuffersNothingIsKept)

@@ -32,8 +32,8 @@ public:
     // advances the position by the count; true only when all size bytes came. pump is not used.
     bool bRead(void* buffer, uint32_t size, uint32_t* got, int32_t pump) const override;
     // bRead for a caller that does not look at the bytes: the same result, count, position, wait
-    // passes and cached pieces, but a piece of a member kept in memory is not copied; scratch (size
-    // bytes) receives bytes only where they must be read.
+    // passes and cached pieces, but a piece of a member kept in memory or of the piece cache is not
+    // copied; scratch (size bytes) receives bytes only where they must be read.
     bool bPass(void* scratch, uint32_t size, uint32_t* got) const;
     // Opening by name or for writing is refused.
     virtual bool bOpenToRead(const char* name);

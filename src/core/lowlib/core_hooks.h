@@ -3,6 +3,7 @@
 // after that floor ends), so the core runs and is tested alone on the defaults.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 namespace ovra {
 class IMemoryAllocator;
@@ -22,7 +23,15 @@ public:
     // The same for the piece (id, offset, size); got receives the bytes copied.
     virtual bool bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
                                     uint32_t* got) = 0;
+    // bCopyFromPartCache for a caller that wants no bytes: the same answer and count, nothing copied;
+    // the held bytes (valid until the cache's next call), or null when the piece is not answered.
+    virtual const uint8_t* pFindInPartCache(uint32_t id, uint32_t offset, uint32_t size, uint32_t capacity,
+                                            uint32_t* got) = 0;
     virtual void EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got) = 0;
+    // EntryToPartCache for bytes that lie in a block which never changes while anyone holds it: the
+    // entry may refer to data inside block (keeping the block alive) instead of copying it.
+    virtual void EntryToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t size,
+                                      std::shared_ptr<const uint8_t[]> block, const uint8_t* data, uint32_t got) = 0;
 
 protected:
     ~IResourceCache() = default;

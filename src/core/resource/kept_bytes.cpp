@@ -13,9 +13,18 @@ CKeptBytes::~CKeptBytes() { Clear(); }
 
 int32_t CKeptBytes::nFindLocked(uint32_t id, uint32_t opening) const
 {
+    if (opening == 0) {
+        return -1;
+    }
+    const uint64_t key = ullKey(id, opening);
+    if (id < kHintedIds && m_aullKeys[m_aucHints[id]] == key) {
+        return m_aucHints[id];
+    }
     for (int32_t e = 0; e < kEntryNum; ++e) {
-        const SEntry& entry = m_aEntries[e];
-        if (entry.pData != nullptr && entry.uiId == id && entry.uiOpening == opening) {
+        if (m_aullKeys[e] == key) {
+            if (id < kHintedIds) {
+                m_aucHints[id] = static_cast<uint8_t>(e);
+            }
             return e;
         }
     }
@@ -31,6 +40,7 @@ void CKeptBytes::DropLocked(int32_t entry)
     m_uiKeptBytes -= e.uiSize;
     --m_uiKeptCount;
     e = SEntry{};
+    m_aullKeys[entry] = 0;
 }
 
 bool CKeptBytes::bCopy(uint32_t id, uint32_t opening, uint32_t offset, uint32_t size, uint8_t* output)
@@ -120,6 +130,10 @@ void CKeptBytes::KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8
     entry.uiOpening = opening;
     entry.uiSize = size;
     entry.ullLastUse = ++m_ullUseClock;
+    m_aullKeys[free] = ullKey(id, opening);
+    if (id < kHintedIds) {
+        m_aucHints[id] = static_cast<uint8_t>(free);
+    }
     m_uiKeptBytes += size;
     ++m_uiKeptCount;
 }

@@ -35,7 +35,7 @@ public:
     uint32_t uiGetKeptCount() const;
 
 private:
-    static constexpr int32_t kEntryNum = 256;
+    static constexpr int32_t kEntryNum = 256;  // at most 256: a hint is one byte
     struct SEntry {
         std::shared_ptr<uint8_t[]> pData;
         uint32_t uiId = 0;
@@ -46,12 +46,20 @@ private:
 
     // Whether a block of size bytes may be kept at all.
     bool bKeepable(uint32_t opening, uint32_t size) const;
-    // The entry of id and opening, or -1; the caller holds the lock.
+    // The entry of id and opening, or -1; the caller holds the lock. The entry where id was last
+    // found or kept is looked at first.
     int32_t nFindLocked(uint32_t id, uint32_t opening) const;
+    // The key of an entry in m_aullKeys: the opening above the id; 0 marks a free entry, since
+    // nothing is kept for opening 0.
+    static uint64_t ullKey(uint32_t id, uint32_t opening) { return uint64_t{opening} << 32 | id; }
     void DropLocked(int32_t entry);
 
     mutable std::mutex m_Mutex;
     SEntry m_aEntries[kEntryNum];
+    uint64_t m_aullKeys[kEntryNum] = {};  // the entries' keys side by side, for a quick lookup
+    // Where the ids below kHintedIds were last found or kept (only a first guess: the key decides).
+    static constexpr uint32_t kHintedIds = 2048;
+    mutable uint8_t m_aucHints[kHintedIds] = {};
     uint32_t m_uiLimitBytes;
     uint32_t m_uiKeptBytes;
     uint32_t m_uiKeptCount;

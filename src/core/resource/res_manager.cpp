@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "core/file/content_fault.h"
 #include "core/file/game_file_a.h"
@@ -232,7 +233,10 @@ bool CResManager::bRequirePiece(uint32_t id, uint32_t offset, uint32_t size, uin
                                 int32_t noCache, bool deliver)
 {
     IResourceCache* cache = g_CoreHooks.pResourceCache;
-    if (buffer != nullptr && cache != nullptr && cache->bCopyFromPartCache(id, offset, size, buffer, size, got)) {
+    // A caller that wants no bytes is answered by the piece cache without their copy.
+    if (buffer != nullptr && cache != nullptr &&
+        (deliver ? cache->bCopyFromPartCache(id, offset, size, buffer, size, got)
+                 : cache->pFindInPartCache(id, offset, size, size, got) != nullptr)) {
         return true;
     }
     uint32_t bundle = 0;
@@ -254,7 +258,8 @@ bool CResManager::bRequirePiece(uint32_t id, uint32_t offset, uint32_t size, uin
             *got = size;
         }
         if (noCache == 0 && cache != nullptr) {
-            cache->EntryToPartCache(id, offset, size, piece, size);
+            // The kept member never changes while held: the piece cache refers to it.
+            cache->EntryToPartCacheHeld(id, offset, size, std::move(hold), piece, size);
         }
         return true;
     }
@@ -284,21 +289,17 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
         size > memberSize - offset) {
         return 0;
     }
-    CKeptBytes& kept = rKeptMembers();
-    bool answered = false;
-    if (deliver) {
-        answered = kept.bCopy(id, m_uiOpening, offset, size, buffer);
-        *piece = buffer;
-    } else {
-        uint32_t keptSize = 0;
-        *hold = kept.pShare(id, m_uiOpening, &keptSize);
-        answered = *hold != nullptr && keptSize == memberSize;
-        *piece = answered ? hold->get() + offset : nullptr;
-    }
-    if (answered) {
+    uint32_t keptSize = 0;
+    *hold = rKeptMembers().pShare(id, m_uiOpening, &keptSize);
+    if (*hold != nullptr && keptSize == memberSize) {
+        *piece = hold->get() + offset;
+        if (deliver) {
+            std::copy_n(*piece, size, buffer);
+        }
         // The piece's own read would have taken its wait pass.
         return CAFile::bTakeAnsweredReadPass(0) ? 1 : -1;
     }
+    hold->reset();
     if (!keep || !bKnilExtentInside(m_apTables[bundle], start, memberSize, m_auiFileSizes[bundle]) ||
         !bSeekBundle(bundle, start)) {
         return 0;
@@ -309,12 +310,10 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
     if (whole == nullptr || !m_apFiles[bundle]->bRead(whole.get(), memberSize, &count, 0) || count != memberSize) {
         return 0;
     }
-    kept.KeepShared(id, m_uiOpening, whole, memberSize);
+    rKeptMembers().KeepShared(id, m_uiOpening, whole, memberSize);
+    *piece = whole.get() + offset;
     if (deliver) {
-        std::copy_n(whole.get() + offset, size, buffer);
-        *piece = buffer;
-    } else {
-        *piece = whole.get() + offset;
+        std::copy_n(*piece, size, buffer);
     }
     *hold = std::move(whole);
     return 1;

@@ -70,9 +70,9 @@ public:
     bool RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got, int32_t noCache);
     // RequirePart for a caller that does not look at the bytes (it reads a resource for what the read
     // does, not for what it delivers): the same result and count, the same wait passes on the stepped
-    // clock, the same entries in the piece cache and the same member kept. A piece of a kept member is
-    // not copied: scratch (size bytes) receives bytes only where they come from the bundle or the
-    // piece cache.
+    // clock, the same entries in the piece cache and the same member kept. Nothing is copied from
+    // a kept member or the piece cache: scratch (size bytes) receives bytes only where they come from
+    // the bundle.
     bool PassPart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* scratch, uint32_t* got, int32_t noCache);
     // Size of resource id in bytes; 0 for an id not below the total.
     uint32_t unGetSize(uint32_t id) const;
@@ -108,8 +108,8 @@ private:
                        bool deliver);
     // The piece of a member from the member kept whole (taking the wait pass the piece's read would
     // take), with keep reading and keeping it first when it is not kept: 1 when the piece is at
-    // *piece, in the buffer when deliver is set, else wherever the kept member holds it (*hold keeps
-    // that alive); 0 when it is not kept and is not to be, the member is too large or does not lie
+    // *piece inside the kept member, which *hold keeps alive (and copied to the buffer when deliver
+    // is set); 0 when it is not kept and is not to be, the member is too large or does not lie
     // inside its bundle, or it cannot be read (the caller reads the piece itself then); -1 when the
     // pass ended the file system (the request fails).
     int32_t nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t start, uint32_t memberSize, uint32_t offset,

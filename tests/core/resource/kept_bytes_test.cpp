@@ -55,6 +55,56 @@ TEST(KeptBytes, CopiesPiecesInsideTheBlockOnly)
     EXPECT_EQ(kept.uiGetKeptCount(), 1u);
 }
 
+// Each block is found by its id and opening alone, whatever entry it took and whatever the entry
+// held before: ids of every range, an entry given back and taken by another id, an id kept again.
+TEST(KeptBytes, FindsEachBlockByItsIdAndOpeningAlone)
+{
+    CKeptBytes kept(1000);
+    struct SStep {
+        uint32_t keep;               // an id kept (a 100-byte block seeded by the id), or 0
+        uint32_t opening;            // its opening
+        std::vector<uint32_t> held;  // then found, at that opening
+        std::vector<uint32_t> gone;  // then not found
+    };
+    const SStep steps[] = {
+        {1, 1, {1}, {2, 1 + 256}},
+        {5000, 1, {1, 5000}, {4999}},
+        {2, 1, {1, 2, 5000}, {}},
+        // 10 blocks fill the limit; then the least recently used go, their entries taken by others.
+        {3, 1, {1, 2, 3, 5000}, {}},
+        {4, 1, {4}, {}},
+        {6, 1, {6}, {}},
+        {7, 1, {7}, {}},
+        {8, 1, {8}, {}},
+        {9, 1, {9}, {}},
+        {10, 1, {10}, {}},
+        {11, 1, {11, 10, 9}, {1}},
+        {1, 1, {1, 11, 5000}, {2}},
+        // Another opening's block drops every block of the first.
+        {1, 2, {1}, {11}},
+        {0, 1, {}, {1, 11, 5000}},
+    };
+    uint32_t step = 0;
+    for (const SStep& s : steps) {
+        if (s.keep != 0) {
+            const Bytes block = Block(100, static_cast<uint8_t>(s.keep));
+            kept.Keep(s.keep, s.opening, block.data(), 100);
+        }
+        const uint32_t opening = s.keep != 0 ? s.opening : 1;
+        for (const uint32_t id : s.held) {
+            uint32_t size = 0;
+            const auto shared = kept.pShare(id, opening, &size);
+            ASSERT_NE(shared, nullptr) << step << ": " << id;
+            EXPECT_EQ(size, 100u);
+            EXPECT_EQ(shared[0], static_cast<uint8_t>(id)) << step << ": " << id;
+        }
+        for (const uint32_t id : s.gone) {
+            EXPECT_EQ(kept.pShare(id, opening, nullptr), nullptr) << step << ": " << id;
+        }
+        ++step;
+    }
+}
+
 TEST(KeptBytes, GivesBackTheLeastRecentlyUsedAndWhatAnotherOpeningRead)
 {
     CKeptBytes kept(4000);
