@@ -99,6 +99,7 @@ void CBgmManager::OnDestroySndStr()
         }
     }
     FreeStreamResource();
+    EndStreamOpenCloseThread();
     if (m_pPlayer != nullptr) {
         ovra::bReleaseResource(m_pPlayer);
         m_pPlayer = nullptr;

@@ -88,5 +88,7 @@ ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread();
 bool IsStreamOpenCloseThreadFinish();
 void CleanUpStreamOpenThread();
 void CleanUpStreamCloseThread();
+// Ends the thread kept for the jobs (when the music is torn down; the next job makes it again).
+void EndStreamOpenCloseThread();
 int StreamOpenFunc(int, void*);
 int StreamCloseFunc(int, void*);

@@ -1,8 +1,8 @@
-// The music stream thread: opens a music file's stream set, or gives one back, on a short-lived thread
-// of its own (one at a time) while the main thread keeps the error viewer, the pads, the HOME button
-// and the display alive, polling the thread's finished flag; with nothing to keep alive (no pass, or a
-// pass that presented no frame), the main thread sleeps until the flag is raised, between passes at
-// most a millisecond at a time.
+// The music stream thread: opens a music file's stream set, or gives one back, on a thread of its own
+// (one job at a time; made at the first job and kept until the music is torn down) while the main
+// thread keeps the error viewer, the pads, the HOME button and the display alive, polling the job's
+// finished flag; with nothing to keep alive (no pass, or a pass that presented no frame), the main
+// thread sleeps until the flag is raised, between passes at most a millisecond at a time.
 #include "core/fs/input_stream.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/engine/sound_device.h"
@@ -58,24 +58,61 @@ void SleepUntilFinished(bool bounded)
     }
 }
 
-void StartThread(int (*entry)(int, void*))
+// The job handed to the thread (null while it has none) and its end asked for, under the job lock.
+// Never destroyed: a program that exits without ending the sound manager leaves the thread waiting
+// on the wake, which must outlive the exit's destructors.
+struct SJobs {
+    std::mutex lock;
+    std::condition_variable wake;
+    int (*pfnJob)(int, void*) = nullptr;
+    bool bEnd = false;
+};
+
+SJobs& Jobs()
 {
-    s_bThread = plat::bThreadCreate(&s_thread, entry, 0, nullptr, s_aStack + sizeof(s_aStack), sizeof(s_aStack), 16, 2u);
-    if (s_bThread) {
-        plat::ThreadResume(&s_thread);
-    } else {
-        Finish();
+    static SJobs* const s_pJobs = new SJobs;
+    return *s_pJobs;
+}
+
+// The thread: each job as it is handed over, until its end is asked for.
+int StreamThreadMain(int, void*)
+{
+    for (;;) {
+        SJobs& jobs = Jobs();
+        int (*job)(int, void*) = nullptr;
+        {
+            std::unique_lock<std::mutex> hold(jobs.lock);
+            jobs.wake.wait(hold, [&jobs] { return jobs.pfnJob != nullptr || jobs.bEnd; });
+            if (jobs.pfnJob == nullptr) {
+                return 0;
+            }
+            job = jobs.pfnJob;
+            jobs.pfnJob = nullptr;
+        }
+        job(0, nullptr);
     }
 }
 
-void JoinThread()
+// Hands the job to the thread, made first if there is none; the job's flag is raised at once when no
+// thread can be made.
+void StartThread(int (*entry)(int, void*))
 {
-    if (s_bThread) {
-        plat::bThreadJoin(&s_thread, nullptr);
-        plat::ThreadDestroy(&s_thread);
-        s_thread = plat::SThread{};
-        s_bThread = false;
+    SJobs& jobs = Jobs();
+    if (!s_bThread) {
+        jobs.bEnd = false;
+        s_bThread = plat::bThreadCreate(&s_thread, &StreamThreadMain, 0, nullptr, s_aStack + sizeof(s_aStack),
+                                        sizeof(s_aStack), 16, 2u);
+        if (!s_bThread) {
+            Finish();
+            return;
+        }
+        plat::ThreadResume(&s_thread);
     }
+    {
+        const std::lock_guard<std::mutex> hold(jobs.lock);
+        jobs.pfnJob = entry;
+    }
+    jobs.wake.notify_one();
 }
 
 }  // namespace
@@ -138,6 +175,24 @@ ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
 
 bool IsStreamOpenCloseThreadFinish() { return s_nFinished.load() > 0; }
 
-void CleanUpStreamOpenThread() { JoinThread(); }
+// The thread is kept for the next job.
+void CleanUpStreamOpenThread() {}
 
-void CleanUpStreamCloseThread() { JoinThread(); }
+void CleanUpStreamCloseThread() {}
+
+void EndStreamOpenCloseThread()
+{
+    if (!s_bThread) {
+        return;
+    }
+    SJobs& jobs = Jobs();
+    {
+        const std::lock_guard<std::mutex> hold(jobs.lock);
+        jobs.bEnd = true;
+    }
+    jobs.wake.notify_one();
+    plat::bThreadJoin(&s_thread, nullptr);
+    plat::ThreadDestroy(&s_thread);
+    s_thread = plat::SThread{};
+    s_bThread = false;
+}

@@ -187,6 +187,7 @@ bool CSoundManager::Destroy()
         result = TerminateBGM();
         m_nBGMInitialised = 0;
     }
+    EndStreamOpenCloseThread();  // also when the music was never set up whole
     if (m_nSEOn != 0) {
         result = TerminateSE() && result;
         m_nSEOn = 0;

@@ -1,10 +1,11 @@
 // The music manager on the null sink: plain music plays, loops, fades out and pauses; a change waits
 // for the old music to fall silent before the new one starts; the stream thread's open goes on while
-// frames are presented; a change over a second rendered frame by frame; interactive music starts in
-// its state; refused ids and the sound-mode flag.
+// frames are presented, and the thread is kept from job to job; a change over a second rendered frame
+// by frame; interactive music starts in its state; refused ids and the sound-mode flag.
 #include "sound_manager_fixture.h"
 
 #include "content_builder/game_music_content.h"
+#include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_at_stream_player.h"
@@ -332,6 +333,39 @@ TEST_F(CBgmManagerTest, WithNothingPresentedTheStreamThreadsResultEndsASleepingW
 
 // Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9
 // for id 38, id 35 (the same file, not counted as interactive) in state 0.
+// The stream thread is made at the first job and kept for the next: the opens and gives-back after it
+// make no thread of their own (the count of running threads holds over many of them, each job's
+// result taken in the order handed), and the sound manager's end ends it with its other threads.
+TEST_F(CBgmManagerTest, TheStreamThreadIsKeptForEveryJobAndEndsWithTheSoundManager)
+{
+    WriteBanks();
+    WriteMusic({5});
+    const uint32_t before = plat::uiThreadRunningCount();
+    ASSERT_NE(pStart(false), nullptr);
+    CBgmManager* bgm = sndmgrGetBgmManager();
+    ASSERT_NE(bgm, nullptr);
+    bgm->PlayFile(BgmFileTable[5].path, 1, 0);
+    ASSERT_TRUE(bgm->PlayFileEx());
+    bgm->PlayStopEx();
+    const uint32_t running = plat::uiThreadRunningCount();
+    EXPECT_GT(running, before);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        bgm->PlayFile(BgmFileTable[5].path, 1, 0);
+        EXPECT_TRUE(bgm->PlayFileEx());
+        EXPECT_NE(bgm->pGetStreamset(), nullptr);
+        EXPECT_EQ(plat::uiThreadRunningCount(), running);
+        bgm->PlayStopEx();
+        EXPECT_EQ(bgm->pGetStreamset(), nullptr);
+        bgm->PlayFile("bgm/missing.g1l", 1, 0);
+        EXPECT_FALSE(bgm->PlayFileEx());
+        EXPECT_EQ(plat::uiThreadRunningCount(), running);
+    }
+    DiscardSNDMGR();
+    WaitAudioTermThread();
+    EXPECT_EQ(plat::uiThreadRunningCount(), before);
+}
+
 TEST_F(CBgmManagerTest, InteractiveMusicStartsInTheStateOfItsId)
 {
     const char* battle = BgmFileTable[15].path;

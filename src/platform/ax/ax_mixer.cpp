@@ -420,6 +420,7 @@ void AXQuit()
         s.finalMixCallback[AX_DEVICE_DRC] = nullptr;
         for (AXVoice& v : s.voices) {
             plat::AxVoiceReset(&v);
+            plat::AxVoiceFreeResampler(&v);
         }
     }
     plat::AxDumpClose();

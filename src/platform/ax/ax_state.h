@@ -5,10 +5,15 @@
 #include "platform/kernel/os_mutex.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct SRC_STATE_tag;
+
+namespace plat {
+struct SAxResampleTrack;
+}
 
 // The journal keeps this many of its latest lines until they are taken.
 constexpr size_t kAxJournalLines = 65536;
@@ -31,11 +36,18 @@ struct AXVoice {
     AXPBLPF lpf;
     float ratio;
     uint32_t protectDepth;
-    // The resampler and its input not yet consumed (used while the ratio is not 1).
+    // The resampler, made once and kept while the voice is taken again (reset when a new sound starts
+    // on it), and its input not yet consumed (used while the ratio is not 1).
     SRC_STATE_tag* resampler;
     float input[32];
     uint32_t inputCount;
     uint32_t inputUsed;
+    // The frames converted since the sound started; whether the resampler itself holds their state
+    // (else they were replayed from the track and it is rebuilt from the track when first needed); the
+    // track they follow (replayed) or are written to (converted).
+    uint32_t resampledFrames;
+    bool bResamplerLive;
+    std::shared_ptr<plat::SAxResampleTrack> track;
 };
 
 namespace plat {
@@ -72,8 +84,14 @@ struct SAxState {
 // The one state, its lock initialised on first use.
 SAxState& AxState();
 void AxJournal(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Resets a voice to its free state (its resampler released).
+// Resets a voice to its free state (its resampler kept for the next sound, its track let go).
 void AxVoiceReset(AXVoice* voice);
+// Releases a voice's resampler (when the audio system stops).
+void AxVoiceFreeResampler(AXVoice* voice);
+// The voice's next count source samples (16-bit scale), its address moved on, looped or stopped.
+void AxSourceSamples(AXVoice* voice, float* out, uint32_t count);
+// The voice's next frame through its resampler at its ratio; false when it has none and none can be made.
+bool bAxResampleFrame(AXVoice* voice, float* out);
 // Renders the voice's next frame into out (16-bit scale); false when it plays nothing.
 bool bAxVoiceRender(AXVoice* voice, float* out);
 // A mixed sample rounded half away from zero (as std::lround); and rounded into 16 bits.

@@ -1,7 +1,7 @@
 // A voice's source: the next sample at its current address in its format (PCM16 big-endian, PCM8,
 // DSP-ADPCM decoded frame by frame with the standard predictor), the loop back with the ADPCM loop
-// context, the stop at the end, and the resampling to the output rate through libsamplerate while
-// the rate ratio is not 1.
+// context, the stop at the end; a frame of them as they are while the rate ratio is 1, through the
+// voice's resampler otherwise.
 #include "platform/ax/ax_state.h"
 
 #include <samplerate.h>
@@ -199,16 +199,28 @@ void SourceSamples(AXVoice* voice, float* out, uint32_t count)
 
 }  // namespace
 
+void AxSourceSamples(AXVoice* voice, float* out, uint32_t count)
+{
+    SourceSamples(voice, out, count);
+}
+
 void AxVoiceReset(AXVoice* voice)
 {
-    if (voice->resampler != nullptr) {
-        src_delete(voice->resampler);
-    }
+    SRC_STATE_tag* const resampler = voice->resampler;
     const uint32_t index = voice->index;
     *voice = AXVoice{};
     voice->index = index;
     voice->ratio = 1.0f;
     voice->ve.volume = 0x8000;
+    voice->resampler = resampler;
+}
+
+void AxVoiceFreeResampler(AXVoice* voice)
+{
+    if (voice->resampler != nullptr) {
+        src_delete(voice->resampler);
+        voice->resampler = nullptr;
+    }
 }
 
 bool bAxVoiceRender(AXVoice* voice, float* out)
@@ -220,39 +232,7 @@ bool bAxVoiceRender(AXVoice* voice, float* out)
         SourceSamples(voice, out, kAxFrameSamples);
         return true;
     }
-    if (voice->resampler == nullptr) {
-        int error = 0;
-        voice->resampler = src_new(SRC_SINC_FASTEST, 1, &error);
-        if (voice->resampler == nullptr) {
-            return false;
-        }
-    }
-    // libsamplerate's ratio is output over input and stays within 1/256 to 256.
-    double ratio = 1.0 / static_cast<double>(voice->ratio);
-    ratio = ratio < 1.0 / 256.0 ? 1.0 / 256.0 : (ratio > 256.0 ? 256.0 : ratio);
-    uint32_t produced = 0;
-    for (uint32_t pass = 0; produced < kAxFrameSamples && pass < 256; ++pass) {
-        if (voice->inputUsed == voice->inputCount) {
-            voice->inputCount = static_cast<uint32_t>(sizeof(voice->input) / sizeof(voice->input[0]));
-            SourceSamples(voice, voice->input, voice->inputCount);
-            voice->inputUsed = 0;
-        }
-        SRC_DATA data{};
-        data.data_in = voice->input + voice->inputUsed;
-        data.input_frames = static_cast<long>(voice->inputCount - voice->inputUsed);
-        data.data_out = out + produced;
-        data.output_frames = static_cast<long>(kAxFrameSamples - produced);
-        data.src_ratio = ratio;
-        if (src_process(voice->resampler, &data) != 0) {
-            break;
-        }
-        voice->inputUsed += static_cast<uint32_t>(data.input_frames_used);
-        produced += static_cast<uint32_t>(data.output_frames_gen);
-    }
-    for (uint32_t i = produced; i < kAxFrameSamples; ++i) {
-        out[i] = 0.0f;
-    }
-    return true;
+    return bAxResampleFrame(voice, out);
 }
 
 }  // namespace plat
