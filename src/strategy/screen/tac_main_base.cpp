@@ -22,6 +22,7 @@
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_owed.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
@@ -200,11 +201,17 @@ CQuorNarButton* CTacMainBase::pcGetButton(int32_t index) const
 
 CQuorSprite* CTacMainBase::pcGetPanelSprite(int32_t slot) const
 {
+    if (slot == kSlotForceBar) {
+        DrawOwedForceBar();
+    }
     return slot >= 0 && slot < kPanelNum ? m_apPanelSprite[slot] : nullptr;
 }
 
 CQuorSurface* CTacMainBase::pcGetPanelSurface(int32_t slot) const
 {
+    if (slot == kSlotForceBar) {
+        DrawOwedForceBar();
+    }
     return slot >= 0 && slot < kPanelNum ? m_apPanelSurface[slot] : nullptr;
 }
 
@@ -232,7 +239,7 @@ CImageSprite* CTacMainBase::pcGetCitySwitchArrow(int32_t i) const
 // ---- creation ----
 
 bool CTacMainBase::bCreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite*& sprite, const CNPOINT& size,
-                                        uint32_t priority, const CREGION& area)
+                                        uint32_t priority, const CREGION& area, bool owesForceBar)
 {
     surface = CQuorSurface::pNewFromAllocator(m_pAllocator);
     if (surface == nullptr) {
@@ -243,7 +250,15 @@ bool CTacMainBase::bCreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite*& sp
         surface = nullptr;
         return false;
     }
-    sprite = pNewWidgetObject<CQuorSprite>(m_pAllocator);
+    if (owesForceBar) {
+        CQuorOwedSprite* owed = pNewWidgetObject<CQuorOwedSprite>(m_pAllocator);
+        if (owed != nullptr) {
+            owed->SetOwedDraw(&CTacMainBase::DrawOwedForceBarOf, this);
+        }
+        sprite = owed;
+    } else {
+        sprite = pNewWidgetObject<CQuorSprite>(m_pAllocator);
+    }
     if (sprite == nullptr) {
         return false;
     }
@@ -285,7 +300,7 @@ void CTacMainBase::CreatePanels()
     for (int32_t slot = 0; slot < kPanelNum; ++slot) {
         const CREGION region = rgCalcPut(kSlotKind[slot]);
         bCreateSurfaceSprite(m_apPanelSurface[slot], m_apPanelSprite[slot], CNPOINT(region.width, region.height),
-                             kPriorityPanel, region);
+                             kPriorityPanel, region, slot == kSlotForceBar);
     }
 }
 
@@ -648,6 +663,8 @@ void CTacMainBase::Destroy()
             surface = nullptr;
         }
     };
+    // A force bar left to draw goes with its panel: nobody can read it any more.
+    m_bForceBarOwed = false;
     for (int32_t slot = 0; slot < kPanelNum; ++slot) {
         dropSprite(m_apPanelSprite[slot], m_apPanelSurface[slot]);
     }
