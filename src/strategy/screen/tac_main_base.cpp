@@ -22,7 +22,6 @@
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
-#include "ui/framework/quor_sprite_owed.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
@@ -239,7 +238,7 @@ CImageSprite* CTacMainBase::pcGetCitySwitchArrow(int32_t i) const
 // ---- creation ----
 
 bool CTacMainBase::bCreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite*& sprite, const CNPOINT& size,
-                                        uint32_t priority, const CREGION& area, bool owesForceBar)
+                                        uint32_t priority, const CREGION& area)
 {
     surface = CQuorSurface::pNewFromAllocator(m_pAllocator);
     if (surface == nullptr) {
@@ -250,15 +249,7 @@ bool CTacMainBase::bCreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite*& sp
         surface = nullptr;
         return false;
     }
-    if (owesForceBar) {
-        CQuorOwedSprite* owed = pNewWidgetObject<CQuorOwedSprite>(m_pAllocator);
-        if (owed != nullptr) {
-            owed->SetOwedDraw(&CTacMainBase::DrawOwedForceBarOf, this);
-        }
-        sprite = owed;
-    } else {
-        sprite = pNewWidgetObject<CQuorSprite>(m_pAllocator);
-    }
+    sprite = pNewWidgetObject<CQuorSprite>(m_pAllocator);
     if (sprite == nullptr) {
         return false;
     }
@@ -300,7 +291,7 @@ void CTacMainBase::CreatePanels()
     for (int32_t slot = 0; slot < kPanelNum; ++slot) {
         const CREGION region = rgCalcPut(kSlotKind[slot]);
         bCreateSurfaceSprite(m_apPanelSurface[slot], m_apPanelSprite[slot], CNPOINT(region.width, region.height),
-                             kPriorityPanel, region, slot == kSlotForceBar);
+                             kPriorityPanel, region);
     }
 }
 

@@ -218,9 +218,10 @@ public:
     int32_t isMouseCursor() const { return CView::bNoStickEmulate; }
     // Redraws the force bar, the city panel and the command strip (nothing without a city).
     void DrawAll();
-    // Draws the force bar for force (-1: the current city's force). With nobody watching (and no
-    // input script playing) what the bar shows is read from the realm now and drawn when the bar's
-    // sprite or surface is first handed out or drawn to the screen, the same picture then.
+    // Draws the force bar for force (-1: the current city's force). With nobody watching (no input
+    // script playing, a GPU backend that renders nothing, so that no frame reads the picture) what
+    // the bar shows is read from the realm now and drawn when the bar's sprite or surface is first
+    // handed out, the same picture then.
     void DrawForceInfo(EForce force);
     // Whether a force bar is left to draw.
     bool isForceInfoOwed() const { return m_bForceBarOwed; }
@@ -512,10 +513,9 @@ protected:
     CREGION rgButton(int32_t index) const;
     // The region of marker i (relative to the screen).
     CREGION rgMarker(int32_t i) const;
-    // A sprite on a surface of size made from the screen allocator at priority, placed, hidden; with
-    // owesForceBar, one that draws the force bar left to draw before it is drawn.
+    // A sprite on a surface of size made from the screen allocator at priority, placed, hidden.
     bool bCreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite*& sprite, const CNPOINT& size, uint32_t priority,
-                              const CREGION& area, bool owesForceBar = false);
+                              const CREGION& area);
     // The redraws without tracing (Create and the derived screens).
     void DrawPanels();
     // The secret-plan box and the main command buttons' pushable rules and narrations.
@@ -611,10 +611,8 @@ private:
     SForceBar ForceBarOf(EForce force) const;
     // Draws a force bar into surface (null: the texts only) through text.
     static void PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar);
-    // Draws the force bar left to draw into its panel (nothing when none is); the second form is the
-    // force bar sprite's question before it is drawn.
+    // Draws the force bar left to draw into its panel (nothing when none is).
     void DrawOwedForceBar() const;
-    static void DrawOwedForceBarOf(void* screen);
 
     mutable bool m_bForceBarOwed = false;
     mutable SForceBar m_OwedForceBar;

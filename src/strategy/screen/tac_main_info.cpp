@@ -15,6 +15,7 @@
 #include "rules/realm_lookup.h"
 #include "strategy/screen/panel_text.h"
 #include "strategy/screen/tac_main_base.h"
+#include "platform/gx2/gx2_backend.h"
 #include "text/mes_win.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
@@ -180,8 +181,9 @@ void CTacMainBase::DrawForceInfo(EForce force)
     if (surface == nullptr) {
         return;
     }
-    // Every bar draws the whole panel: a bar left to draw is replaced by the next.
-    if (mes_win_watch::isUnseen()) {
+    // Every bar draws the whole panel: a bar left to draw is replaced by the next. A backend that
+    // renders reads the picture in every frame: the bar is drawn at once there.
+    if (mes_win_watch::isUnseen() && !plat::Gx2Backend().bRenders()) {
         m_OwedForceBar = ForceBarOf(force);
         m_bForceBarOwed = true;
         return;
@@ -201,8 +203,6 @@ void CTacMainBase::DrawOwedForceBar() const
     CTextArea text(surface);
     PaintForceBar(surface, text, m_OwedForceBar);
 }
-
-void CTacMainBase::DrawOwedForceBarOf(void* screen) { static_cast<const CTacMainBase*>(screen)->DrawOwedForceBar(); }
 
 void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force)
 {
