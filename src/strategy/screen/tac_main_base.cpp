@@ -200,11 +200,17 @@ CQuorNarButton* CTacMainBase::pcGetButton(int32_t index) const
 
 CQuorSprite* CTacMainBase::pcGetPanelSprite(int32_t slot) const
 {
+    if (slot == kSlotForceBar) {
+        DrawOwedForceBar();
+    }
     return slot >= 0 && slot < kPanelNum ? m_apPanelSprite[slot] : nullptr;
 }
 
 CQuorSurface* CTacMainBase::pcGetPanelSurface(int32_t slot) const
 {
+    if (slot == kSlotForceBar) {
+        DrawOwedForceBar();
+    }
     return slot >= 0 && slot < kPanelNum ? m_apPanelSurface[slot] : nullptr;
 }
 
@@ -648,6 +654,8 @@ void CTacMainBase::Destroy()
             surface = nullptr;
         }
     };
+    // A force bar left to draw goes with its panel: nobody can read it any more.
+    m_bForceBarOwed = false;
     for (int32_t slot = 0; slot < kPanelNum; ++slot) {
         dropSprite(m_apPanelSprite[slot], m_apPanelSurface[slot]);
     }

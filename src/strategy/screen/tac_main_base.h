@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/lowlib/geometry.h"
 #include "core/memory/memory_allocator.h"
@@ -217,8 +218,13 @@ public:
     int32_t isMouseCursor() const { return CView::bNoStickEmulate; }
     // Redraws the force bar, the city panel and the command strip (nothing without a city).
     void DrawAll();
-    // Draws the force bar for force (-1: the current city's force).
+    // Draws the force bar for force (-1: the current city's force). With nobody watching (no input
+    // script playing, a GPU backend that renders nothing, so that no frame reads the picture) what
+    // the bar shows is read from the realm now and drawn when the bar's sprite or surface is first
+    // handed out, the same picture then.
     void DrawForceInfo(EForce force);
+    // Whether a force bar is left to draw.
+    bool isForceInfoOwed() const { return m_bForceBarOwed; }
     // Draws the command strip's background.
     void DrawCityCmd();
     // Paints the secret-plan box of force into surface.
@@ -442,6 +448,7 @@ public:
     int32_t isSubCmdShown() const { return m_bSubCmdShown; }
     const char* pszGetTurnCaption() const { return m_szTurnCaption; }
     CQuorNarButton* pcGetButton(int32_t index) const;
+    // A panel's sprite and surface, the force bar left to draw drawn first.
     CQuorSprite* pcGetPanelSprite(int32_t slot) const;
     CQuorSurface* pcGetPanelSurface(int32_t slot) const;
     CMarkerView2* pcGetMarker(int32_t i) const;
@@ -583,6 +590,32 @@ protected:
     int32_t m_bPadLock = 0;
 
 private:
+    // What the force bar shows, read from the realm: the year (its texts and its number, which picks
+    // the background and widens it when negative), the force's colour, fame and secret-plan points,
+    // the district's commander, gold and food.
+    struct SForceBar {
+        int32_t nYear = 0;
+        std::string strYear;
+        std::string strMonth;
+        bool bForce = false;
+        uint32_t dwColour = 0;
+        uint32_t uiFame = 0;
+        uint32_t uiHisaku = 0;
+        bool bDistrict = false;
+        bool bCommander = false;
+        std::string strCommander;
+        uint32_t uiGold = 0;
+        uint32_t uiFood = 0;
+    };
+    // The force bar of force (-1: the current city's force) as the realm holds it now.
+    SForceBar ForceBarOf(EForce force) const;
+    // Draws a force bar into surface (null: the texts only) through text.
+    static void PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar);
+    // Draws the force bar left to draw into its panel (nothing when none is).
+    void DrawOwedForceBar() const;
+
+    mutable bool m_bForceBarOwed = false;
+    mutable SForceBar m_OwedForceBar;
     int32_t m_bCityButtons = 1;
     int32_t m_nTraceDepth = 0;
     bool m_bGroupsLoaded = false;

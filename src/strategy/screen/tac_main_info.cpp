@@ -15,6 +15,8 @@
 #include "rules/realm_lookup.h"
 #include "strategy/screen/panel_text.h"
 #include "strategy/screen/tac_main_base.h"
+#include "platform/gx2/gx2_backend.h"
+#include "text/mes_win.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/framework/parts_mgr.h"
@@ -179,13 +181,36 @@ void CTacMainBase::DrawForceInfo(EForce force)
     if (surface == nullptr) {
         return;
     }
+    // Every bar draws the whole panel: a bar left to draw is replaced by the next. A backend that
+    // renders reads the picture in every frame: the bar is drawn at once there.
+    if (mes_win_watch::isUnseen() && !plat::Gx2Backend().bRenders()) {
+        m_OwedForceBar = ForceBarOf(force);
+        m_bForceBarOwed = true;
+        return;
+    }
+    m_bForceBarOwed = false;
     CTextArea text(surface);
-    DrawForceInfoInto(surface, text, force);
+    PaintForceBar(surface, text, ForceBarOf(force));
+}
+
+void CTacMainBase::DrawOwedForceBar() const
+{
+    CQuorSurface* surface = m_apPanelSurface[kSlotForceBar];
+    if (!m_bForceBarOwed || surface == nullptr) {
+        return;
+    }
+    m_bForceBarOwed = false;
+    CTextArea text(surface);
+    PaintForceBar(surface, text, m_OwedForceBar);
 }
 
 void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force)
 {
-    // 1. The force and the district.
+    PaintForceBar(surface, text, ForceBarOf(force));
+}
+
+CTacMainBase::SForceBar CTacMainBase::ForceBarOf(EForce force) const
+{
     const CForce* pForce = nullptr;
     const CDistrict* district = nullptr;
     if (force != -1) {
@@ -196,56 +221,70 @@ void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text,
         district = realm_lookup::pcValidDistrict(city->eGetDistrict());
         pForce = realm_lookup::pcValidForce(city->eGetForce());
     }
-    // 2-3. The background, wider for a negative year.
-    const bool negative = g_GameData.nGetCurrentYear() < 0;
-    const int32_t dx = negative ? kNegativeYearShift : 0;
+    SForceBar bar;
+    bar.nYear = g_GameData.nGetCurrentYear();
+    bar.strYear = g_GameData.strGetYearNen();
+    bar.strMonth = g_GameData.strGetMonthGatsu();
+    if (pForce != nullptr) {
+        bar.bForce = true;
+        bar.dwColour = dwDrawColour(sGetForceColour(pForce->nGetColor()).cloth);
+        bar.uiFame = static_cast<uint32_t>(pForce->CalcMeisei());
+        bar.uiHisaku = static_cast<uint32_t>(pForce->nGetHisakuPoint());
+    }
+    if (district != nullptr) {
+        bar.bDistrict = true;
+        if (const CPerson* commander = realm_lookup::pcValidPerson(district->eGetRuler())) {
+            bar.bCommander = true;
+            bar.strCommander = commander->strGetFullName();
+        }
+        bar.uiGold = static_cast<uint32_t>(district->nGetGold());
+        bar.uiFood = static_cast<uint32_t>(district->nGetFood());
+    }
+    return bar;
+}
+
+void CTacMainBase::PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar)
+{
+    // 1. The background, wider for a negative year.
+    const int32_t dx = bar.nYear < 0 ? kNegativeYearShift : 0;
     if (surface != nullptr) {
         surface->DrawFillClear(0);
-        CopyInfoPart(surface, nGetForceBarPart(g_GameData.nGetCurrentYear()),
-                 CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
+        CopyInfoPart(surface, nGetForceBarPart(bar.nYear), CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
     }
-    // 4-5. Year and month.
-    PutPanelText(text, CREGION(35, 10, 54 + dx - 4, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", g_GameData.strGetYearNen());
-    PutPanelText(text, CREGION(85 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", g_GameData.strGetMonthGatsu());
-    // 6. The force's colour.
-    if (pForce != nullptr && surface != nullptr) {
+    // 2. Year and month.
+    PutPanelText(text, CREGION(35, 10, 54 + dx - 4, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", bar.strYear.c_str());
+    PutPanelText(text, CREGION(85 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", bar.strMonth.c_str());
+    // 3. The force's colour.
+    if (bar.bForce && surface != nullptr) {
         CopyInfoPart(surface, kPartForceBase, CREGION(143 + dx, 8, 24, 24));
         CPartsMgr* parts = pGetPartsMgr();
         CREGION from;
         CQuorSurface* source = parts != nullptr ? parts->pGetParts(eInfoPart(kPartForceColour), &from) : nullptr;
         if (source != nullptr) {
-            const uint32_t colour = dwDrawColour(sGetForceColour(pForce->nGetColor()).cloth);
-            surface->DrawSurface(source, from, CREGION(143 + dx, 8, 24, 24), 255, colour, 0, 0, 0, 0,
+            surface->DrawSurface(source, from, CREGION(143 + dx, 8, 24, 24), 255, bar.dwColour, 0, 0, 0, 0,
                                  static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2), 0);
         }
     }
-    // 7. The commander of the district.
-    if (district != nullptr) {
-        if (const CPerson* commander = realm_lookup::pcValidPerson(district->eGetRuler())) {
-            PutPanelText(text, CREGION(165 + dx, 10, 84, 24), TEXT_LOCATE_LEFT, kColourValue, "%s",
-                    commander->strGetFullName());
-        }
+    // 4. The commander of the district.
+    if (bar.bCommander) {
+        PutPanelText(text, CREGION(165 + dx, 10, 84, 24), TEXT_LOCATE_LEFT, kColourValue, "%s", bar.strCommander.c_str());
     }
-    // 8. Fame.
-    if (pForce != nullptr) {
+    // 5. Fame.
+    if (bar.bForce) {
         PutInfoLabel(text, CREGION(255 + dx, 10, 44, 24), kLabelMeisei);
-        PutPanelText(text, CREGION(295 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
-                static_cast<uint32_t>(pForce->CalcMeisei()));
+        PutPanelText(text, CREGION(295 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiFame);
     }
-    // 9. Gold and food of the district.
-    if (district != nullptr) {
+    // 6. Gold and food of the district.
+    if (bar.bDistrict) {
         PutInfoLabel(text, CREGION(345 + dx, 8, 24, 24), kLabelKin);
-        PutPanelText(text, CREGION(365 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
-                static_cast<uint32_t>(district->nGetGold()));
+        PutPanelText(text, CREGION(365 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiGold);
         PutInfoLabel(text, CREGION(455 + dx, 10, 44, 24), kLabelHyourou);
-        PutPanelText(text, CREGION(495 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
-                static_cast<uint32_t>(district->nGetFood()));
+        PutPanelText(text, CREGION(495 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiFood);
     }
-    // 10. Secret-plan points.
-    if (pForce != nullptr) {
+    // 7. Secret-plan points.
+    if (bar.bForce) {
         PutInfoLabel(text, CREGION(585 + dx, 10, 64, 24), kLabelHisakuP);
-        PutPanelText(text, CREGION(645 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
-                static_cast<uint32_t>(pForce->nGetHisakuPoint()));
+        PutPanelText(text, CREGION(645 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiHisaku);
     }
 }
 

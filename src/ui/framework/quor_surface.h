@@ -15,6 +15,7 @@
 
 namespace ovra {
 class CCafeTexture;
+struct S_CAFE_RAW_SURFACE_SIZEDESC;
 class IInputStream;
 class IMemoryAllocator;
 }  // namespace ovra
@@ -105,6 +106,13 @@ public:
     // Destroys an array made by bCreateFromStream and gives it back to the allocator it came from;
     // surfaces becomes null and count 0. Nothing else happens for a null array or a count of 0.
     static void DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count);
+
+    // The size record of a 2-D texture of the size, level count and format as the graphics device
+    // lays it out (false when it cannot); worked out once per size, level count and format on each
+    // thread while no GPU call log records, and again every time while one does (the log sees each
+    // layout's calls).
+    static bool bTextureSize(uint32_t width, uint32_t height, int32_t levels, ovra::OVRA_PIXEL_FORMAT format,
+                             ovra::S_CAFE_RAW_SURFACE_SIZEDESC* size);
 
     // The formats whose images the stream loaders copy: 9, 96 and 98.
     static bool isStreamCopiedFormat(ovra::OVRA_PIXEL_FORMAT format);

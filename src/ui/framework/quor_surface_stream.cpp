@@ -55,11 +55,8 @@ bool bReadTextureHeader(ovra::IInputStream* stream, const ovra::S_G1T_HEADER& he
     texture->nHeight = 1 << h.uiLog2Height();
     texture->eFormat = static_cast<ovra::OVRA_PIXEL_FORMAT>(h.uiFormat());
     ovra::S_CAFE_RAW_SURFACE_SIZEDESC chain = {};
-    if (!ovra::CCafeSurface::GetSurfaceSizeAndAlign(&chain, static_cast<uint32_t>(texture->nWidth),
-                                                    static_cast<uint32_t>(texture->nHeight), 1,
-                                                    static_cast<int32_t>(h.uiMipCount()), texture->eFormat,
-                                                    ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_TEXTURE_TYPE_2D,
-                                                    GX2_SURFACE_USE_TEXTURE)) {
+    if (!CQuorSurface::bTextureSize(static_cast<uint32_t>(texture->nWidth), static_cast<uint32_t>(texture->nHeight),
+                                    static_cast<int32_t>(h.uiMipCount()), texture->eFormat, &chain)) {
         return false;
     }
     texture->uiChainBytes = chain.size;

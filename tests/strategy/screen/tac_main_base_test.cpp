@@ -24,6 +24,7 @@
 #include "strategy/screen/picker_parts.h"
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
+#include "text/mes_win.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/tuto_circle.h"
 #include "ui/framework/quor_sprite.h"
@@ -536,6 +537,87 @@ TEST(TacMainDialTest, NamePlatesOutsideTheTableHaveNone)
     for (const auto& p : plates) {
         EXPECT_EQ(CTacMainBase::nHisakuPlateOffset(p[0]), p[1]) << p[0];
     }
+}
+
+// ---- the force bar with nobody watching ----
+
+// The pixels of a surface, row by row.
+std::vector<uint32_t> PixelsOf(const CQuorSurface* surface)
+{
+    std::vector<uint32_t> out;
+    for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+        for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+            out.push_back(surface->dwGetPixel(x, y));
+        }
+    }
+    return out;
+}
+
+bool s_bUnseen = false;
+
+TEST_F(TacMainBaseTest, WithNobodyWatchingTheForceBarIsDrawnWhenFirstReadAsTheRealmWasAtTheCall)
+{
+    // Each way the bar's picture is first reached draws what was asked for; the realm changes between
+    // the call and the read, and a second call replaces the first.
+    struct SCase {
+        const char* pszName;
+        int32_t nSecond;  // a second call's force (-2: none)
+        void (*Reach)(CForceMap& screen);
+    };
+    const SCase cases[] = {
+        {"surface handed out", -2, [](CForceMap& s) { s.pcGetPanelSurface(CTacMainBase::kSlotForceBar); }},
+        {"sprite handed out", -2, [](CForceMap& s) { s.pcGetPanelSprite(CTacMainBase::kSlotForceBar); }},
+        {"replaced by the current city's bar", -1,
+         [](CForceMap& s) { s.pcGetPanelSurface(CTacMainBase::kSlotForceBar); }},
+    };
+    mes_win_watch::SetUnseenQuery([] { return s_bUnseen; });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CForceMap atOnce;
+        CForceMap deferred;
+        ASSERT_TRUE(atOnce.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        ASSERT_TRUE(deferred.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        for (const bool unseen : {false, true}) {
+            s_bUnseen = unseen;
+            CTacMainBase& screen = unseen ? static_cast<CTacMainBase&>(deferred) : atOnce;
+            pcDistrict(kDistrict)->SetGold(1200);
+            screen.DrawForceInfo(static_cast<EForce>(kForce));
+            if (c.nSecond != -2) {
+                pcDistrict(kDistrict)->SetGold(900);
+                screen.DrawForceInfo(static_cast<EForce>(c.nSecond));
+            }
+        }
+        EXPECT_TRUE(deferred.isForceInfoOwed());
+        EXPECT_FALSE(atOnce.isForceInfoOwed());
+        // A panel other than the force bar reaches nothing left to draw.
+        deferred.pcGetPanelSurface(CTacMainBase::kSlotCity);
+        EXPECT_TRUE(deferred.isForceInfoOwed());
+        pcDistrict(kDistrict)->SetGold(1);
+        s_bUnseen = false;
+        c.Reach(deferred);
+        EXPECT_FALSE(deferred.isForceInfoOwed());
+        const CQuorSurface* shown = atOnce.pcGetPanelSurface(CTacMainBase::kSlotForceBar);
+        const CQuorSurface* drawn = deferred.pcGetPanelSurface(CTacMainBase::kSlotForceBar);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(drawn, nullptr);
+        // (The gl tests draw it with the sample's fonts and parts, where the gold shows.)
+        EXPECT_EQ(PixelsOf(drawn), PixelsOf(shown));
+    }
+    s_bUnseen = false;
+    mes_win_watch::SetUnseenQuery(nullptr);
+}
+
+TEST_F(TacMainBaseTest, AForceBarLeftToDrawGoesWithTheScreen)
+{
+    mes_win_watch::SetUnseenQuery([] { return true; });
+    CForceMap screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    screen.DrawForceInfo(static_cast<EForce>(kForce));
+    EXPECT_TRUE(screen.isForceInfoOwed());
+    screen.Destroy();
+    EXPECT_FALSE(screen.isForceInfoOwed());
+    EXPECT_EQ(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar), nullptr);
+    mes_win_watch::SetUnseenQuery(nullptr);
 }
 
 }  // namespace

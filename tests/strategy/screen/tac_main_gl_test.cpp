@@ -27,6 +27,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
 #include "platform/gx2/gl/picture_golden.h"
@@ -57,6 +58,7 @@
 #include "ui/framework/quor_anime_manager.h"
 #include "strategy/screen/tac_kinou_win.h"
 #include "support/text_golden.h"
+#include "text/mes_win.h"
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
@@ -233,6 +235,49 @@ TEST_F(TacMainGl, TheBaseWithEachCityPanelTab)
     }
     screen.Close();
     screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+TEST_F(TacMainGl, ABackendThatRendersDrawsTheForceBarAtOnceEvenWithNobodyWatching)
+{
+    // Every frame reads the bar's picture on this backend: it is never left to draw, and shows the
+    // gold of the call whatever the gold is when the frame is drawn.
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    const CCity* city = cGetCityElement()->pcGetCity(number);
+    CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(city->eGetDistrict());
+    ASSERT_NE(district, nullptr);
+    const EForce force = city->eGetForce();
+    const auto pixels = [](const CQuorSurface* surface) {
+        std::vector<uint32_t> out;
+        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                out.push_back(surface->dwGetPixel(x, y));
+            }
+        }
+        return out;
+    };
+    std::vector<uint32_t> seen[2];
+    for (const bool unseen : {false, true}) {
+        SCOPED_TRACE(unseen ? "nobody watching" : "watched");
+        mes_win_watch::SetUnseenQuery(unseen ? +[] { return true; } : nullptr);
+        CTacDomainCity screen;
+        ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+        screen.Open();
+        screen.ReflectMode();
+        district->SetGold(4321);
+        screen.DrawForceInfo(force);
+        EXPECT_FALSE(screen.isForceInfoOwed());
+        district->SetGold(98);
+        Picture();
+        seen[unseen ? 1 : 0] = pixels(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar));
+        screen.DrawForceInfo(force);
+        EXPECT_NE(pixels(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar)), seen[unseen ? 1 : 0]);
+        screen.Close();
+        screen.Destroy();
+    }
+    mes_win_watch::SetUnseenQuery(nullptr);
+    EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
