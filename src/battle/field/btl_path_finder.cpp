@@ -218,7 +218,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         ClearNodes();
         return false;
     }
-    const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
+    const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrs();
     if (!bIsWindowKept(attributes)) {
         MakeSquareNodes(attributes);
     }
