@@ -77,7 +77,9 @@ public:
     // false without an allocator or when the element pool cannot be made (the grid is then half built).
     // The map-info file the last build read is not read again while the bundles stay open: its reads
     // are passed (the wait passes go as a read's), its tables stay as they are, and its region bytes,
-    // which a battle changes, come back from the copy taken when it was read.
+    // which a battle changes, come back from the copy taken when it was read. Over the squares of the
+    // last build the nodes are not written again but for the fields the last searches set (cleared by
+    // their list), the flags that differ from this build's and the object nodes' object indices.
     bool bCreate(ovra::IMemoryAllocator* allocator);
     // Frees the element pool and forgets the allocator; the grid stays.
     void Destroy();
