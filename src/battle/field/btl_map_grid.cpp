@@ -24,11 +24,12 @@ uint32_t s_uiHeldOpening = 0;
 uint32_t s_uiHeldRecords = 0;
 int32_t s_anHeldHeight[kGridPointNum] = {};
 SSqrAttr s_aHeldSqrAttr[kSquareNum] = {};
-// Whether the heights may differ from the held ones without a whole comparison showing it: once the
-// table has been handed out (for good: a caller may write through it at any later time), or while a
-// read has written it since the last hold.
+// Whether the heights or the attributes may differ from the held ones without a whole comparison
+// showing it: once the table has been handed out to write (for good: a caller may write through it at
+// any later time), or while a read has written the tables since the last hold.
 bool s_bHeightHandedOut = false;
-bool s_bHeightReadSinceHold = false;
+bool s_bSqrAttrHandedOut = false;
+bool s_bReadSinceHold = false;
 
 // count entries of a file, cut to a table of limit entries; the product is taken in 64 bits.
 uint32_t uiCut(uint32_t a, uint32_t b, uint32_t limit)
@@ -55,7 +56,12 @@ int32_t (&GetHeightTable())[kGridPointNum]
     s_bHeightHandedOut = true;
     return s_anHeight;
 }
-SSqrAttr (&GetSqrAttrTable())[kSquareNum] { return s_aSqrAttr; }
+SSqrAttr (&GetSqrAttrTable())[kSquareNum]
+{
+    s_bSqrAttrHandedOut = true;
+    return s_aSqrAttr;
+}
+const SSqrAttr (&GetSqrAttrs())[kSquareNum] { return s_aSqrAttr; }
 CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum] { return s_aRenderd; }
 int32_t (&GetCellDepthTable())[kSquareNum] { return s_anCellDepth; }
 SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum] { return s_aBmp2Meter; }
@@ -80,11 +86,11 @@ bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* wor
         return false;
     }
     // Attributes go straight into their table: a stream that knows the file never reads short now.
+    s_bReadSinceHold = true;
     if (!bReadBytes(stream, s_aSqrAttr[0].aby, recordNum * sizeof(SSqrAttr))) {
         return false;
     }
     const uint32_t heights = uiCut(uiReadBe32(header + 8), uiReadBe32(header + 12), kGridPointNum);
-    s_bHeightReadSinceHold = true;
     for (uint32_t i = 0; i < heights; ++i) {
         s_anHeight[i] = nTruncF(std::bit_cast<float>(uiReadBe32(work + 4 * i)));
     }
@@ -107,16 +113,17 @@ void HoldHeightRead(uint32_t id, uint32_t opening, uint32_t records)
     s_uiHeldID = id;
     s_uiHeldOpening = opening;
     s_uiHeldRecords = records;
-    s_bHeightReadSinceHold = false;
+    s_bReadSinceHold = false;
 }
 
 bool bIsHeightReadHeld(uint32_t id, uint32_t opening)
 {
-    // Heights nobody but the reader could have written since the hold are the held ones.
-    const bool heightsAsHeld = (!s_bHeightHandedOut && !s_bHeightReadSinceHold) ||
+    // Tables nobody but the reader could have written since the hold are the held ones.
+    const bool heightsAsHeld = (!s_bHeightHandedOut && !s_bReadSinceHold) ||
                                std::memcmp(s_anHeight, s_anHeldHeight, sizeof(s_anHeight)) == 0;
-    return opening != 0 && s_uiHeldOpening == opening && s_uiHeldID == id && heightsAsHeld &&
-           std::memcmp(s_aSqrAttr, s_aHeldSqrAttr, sizeof(s_aSqrAttr)) == 0;
+    const bool attributesAsHeld = (!s_bSqrAttrHandedOut && !s_bReadSinceHold) ||
+                                  std::memcmp(s_aSqrAttr, s_aHeldSqrAttr, sizeof(s_aSqrAttr)) == 0;
+    return opening != 0 && s_uiHeldOpening == opening && s_uiHeldID == id && heightsAsHeld && attributesAsHeld;
 }
 
 bool bPassGridHeightData(ovra::IInputStream* stream, uint8_t* work)

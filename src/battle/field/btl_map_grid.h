@@ -73,8 +73,11 @@ inline constexpr uint8_t kOldTerrainKinds[18] = {4, 8, 4, 6, 6, 4, 0, 0, 7, 8, 7
 // Heights by grid point, index gx x 257 + gy. Until the table is first handed out, only the reader
 // writes it, and bIsHeightReadHeld knows the heights without comparing them.
 int32_t (&GetHeightTable())[kGridPointNum];
-// Square attributes, index sx x 256 + sy.
+// Square attributes, index sx x 256 + sy: to write, and to read only. Until the table is first handed
+// out to write, only the reader writes it, and bIsHeightReadHeld knows the attributes without comparing
+// them.
 SSqrAttr (&GetSqrAttrTable())[kSquareNum];
+const SSqrAttr (&GetSqrAttrs())[kSquareNum];
 // Rendered positions: plane t at t x 66,049, then gx x 257 + gy (zero at program start).
 CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum];
 // Cell depths, index gx + 256 gy.

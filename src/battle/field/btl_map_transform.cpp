@@ -78,7 +78,7 @@ void CBtlMapManager::PickTriangle(int32_t sx, int32_t sy, int32_t fx, int32_t fy
     using namespace btl_map_grid;
     int32_t index = std::min(sx, kGridSide) * kSquareSide + std::min(sy, kGridSide);
     index = index >= 0 && index < kSquareNum ? index : 0;
-    if (GetSqrAttrTable()[index].isSplitRising()) {
+    if (GetSqrAttrs()[index].isSplitRising()) {
         if (fx + fy < side) {
             *a = CNPOINT(sx, sy), *b = CNPOINT(sx + 1, sy), *c = CNPOINT(sx, sy + 1);
             *u = fx, *v = fy;

@@ -85,6 +85,7 @@ void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::
     using namespace btl_path_finder;
     // Each node's terrain, levels and flags as its square makes them, the nodes of object terrains
     // listed.
+    m_bNodesOfKeptSquares = false;
     m_nKeptObjectNodeNum = 0;
     for (int32_t i = 0; i < kNodeNum; ++i) {
         const SSqrAttr& square = *pcWindowSquare(attributes, i);
@@ -210,13 +211,14 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     m_pAllocator = allocator;
     std::fill(&m_auiUnitMasks[0][0], &m_auiUnitMasks[0][0] + kNodeNum * SUnitInfo::eINFO_NUM, 0u);
     m_PathLog.Clear();
-    m_nSearchedNum = 0;
+    // The search fields and marks the last searches left: the nodes then hold their flags alone.
+    ClearSearched();
     if (!m_Pool.bCreate(allocator)) {
         ClearMapInfo();
-        std::fill(std::begin(m_aNodes), std::end(m_aNodes), SBtlPathNode());
+        ClearNodes();
         return false;
     }
-    const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
+    const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrs();
     if (!bIsWindowKept(attributes)) {
         MakeSquareNodes(attributes);
     }
@@ -237,27 +239,62 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             AddCheckZones(i, s_auiBuildFlags[i], s_abyBuildObject[k], s_auiBuildFlags);
         }
     }
-    // The stage's map-info tables, whose castle masks give the outside-castle flags; then every node
-    // written once.
+    // The stage's map-info tables, whose castle masks give the outside-castle flags; then the nodes:
+    // written whole over squares made anew, else only those whose flags are not this build's.
     TakeStageMapInfo(g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0);
     const uint32_t broken = uiBrokenGates();
     for (int32_t i = 0; i < kNodeNum; ++i) {
-        SBtlPathNode& node = m_aNodes[i];
-        node = SBtlPathNode();
-        node.nX = i / kNodeSide;
-        node.nY = i % kNodeSide;
-        node.uiFlags = s_auiBuildFlags[i] | ((m_awCastleMask[i] >> broken & 1u) != 0 ? N::kFlagOutsideCastle : 0);
-        node.uiGridLevel = m_abyKeptGridLevel[i];
-        node.uiStepLevel = m_abyStepLevel[i];
-        node.puiUnitMasks = m_auiUnitMasks[i];
-        node.pbyRegion = &m_abyRegion[i];
-        node.byTerrain = m_abyKeptTerrain[i];
+        s_auiBuildFlags[i] |= (m_awCastleMask[i] >> broken & 1u) != 0 ? N::kFlagOutsideCastle : 0;
+    }
+    if (!m_bNodesOfKeptSquares) {
+        WriteNodes();
+    } else {
+        bool changed = false;
+        for (int32_t i = 0; i < kNodeNum; ++i) {
+            if (m_auiNodeFlags[i] != s_auiBuildFlags[i]) {
+                m_auiNodeFlags[i] = s_auiBuildFlags[i];
+                m_aNodes[i].uiFlags = s_auiBuildFlags[i];
+                changed = true;
+            }
+        }
+        m_uiGridVersion += changed ? 1 : 0;
     }
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
         m_aNodes[m_awKeptObjectNodes[k]].uiObject = s_abyBuildObject[k];
     }
     CreateArea2NodeArray();
     return true;
+}
+
+void CBtlPathFinder::WriteNodes()
+{
+    using namespace btl_path_finder;
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        SBtlPathNode& node = m_aNodes[i];
+        node = SBtlPathNode();
+        node.nX = i / kNodeSide;
+        node.nY = i % kNodeSide;
+        node.uiFlags = s_auiBuildFlags[i];
+        node.uiGridLevel = m_abyKeptGridLevel[i];
+        node.uiStepLevel = m_abyStepLevel[i];
+        node.puiUnitMasks = m_auiUnitMasks[i];
+        node.pbyRegion = &m_abyRegion[i];
+        node.byTerrain = m_abyKeptTerrain[i];
+    }
+    std::copy(std::begin(s_auiBuildFlags), std::end(s_auiBuildFlags), std::begin(m_auiNodeFlags));
+    m_bNodesOfKeptSquares = true;
+    ++m_uiGridVersion;
+}
+
+void CBtlPathFinder::ClearNodes()
+{
+    std::fill(std::begin(m_aNodes), std::end(m_aNodes), SBtlPathNode());
+    std::fill(std::begin(m_auiNodeFlags), std::end(m_auiNodeFlags), 0u);
+    // The step levels are the nodes' (all 0 now): the squares' nodes are made again by the next build.
+    std::fill(std::begin(m_abyStepLevel), std::end(m_abyStepLevel), uint8_t{0});
+    m_bSquareNodesKept = false;
+    m_bNodesOfKeptSquares = false;
+    ++m_uiGridVersion;
 }
 
 void CBtlPathFinder::Destroy()
@@ -373,11 +410,15 @@ uint32_t CBtlPathFinder::uiBrokenGates()
 void CBtlPathFinder::UpdateOutsideCastle()
 {
     const uint32_t broken = uiBrokenGates();
+    bool added = false;
     for (int32_t i = 0; i < kNodeNum; ++i) {
-        if ((m_awCastleMask[i] >> broken & 1u) != 0) {
+        if ((m_awCastleMask[i] >> broken & 1u) != 0 && (m_auiNodeFlags[i] & SBtlPathNode::kFlagOutsideCastle) == 0) {
+            m_auiNodeFlags[i] |= SBtlPathNode::kFlagOutsideCastle;
             m_aNodes[i].uiFlags |= SBtlPathNode::kFlagOutsideCastle;
+            added = true;
         }
     }
+    m_uiGridVersion += added ? 1 : 0;
 }
 
 SBtlPathNode* CBtlPathFinder::psGetNodeOfSquare(const CNPOINT& square)

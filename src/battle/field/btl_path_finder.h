@@ -77,7 +77,9 @@ public:
     // false without an allocator or when the element pool cannot be made (the grid is then half built).
     // The map-info file the last build read is not read again while the bundles stay open: its reads
     // are passed (the wait passes go as a read's), its tables stay as they are, and its region bytes,
-    // which a battle changes, come back from the copy taken when it was read.
+    // which a battle changes, come back from the copy taken when it was read. Over the squares of the
+    // last build the nodes are not written again but for the fields the last searches set (cleared by
+    // their list), the flags that differ from this build's and the object nodes' object indices.
     bool bCreate(ovra::IMemoryAllocator* allocator);
     // Frees the element pool and forgets the allocator; the grid stays.
     void Destroy();
@@ -269,6 +271,11 @@ private:
     // inside node but those of object terrains (headquarters, forts, gates), which keep only their
     // rings, since the field objects decide their flags; the step-level rows; the object nodes listed.
     void MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]);
+    // Every node written whole from the kept squares' nodes with the build's flags (s_auiBuildFlags),
+    // the search fields 0 and the object index none.
+    void WriteNodes();
+    // Every node as a path finder makes it (a failed build): nothing kept of the squares.
+    void ClearNodes();
     // Whether the kept nodes were made from the squares the window holds now.
     bool bIsWindowKept(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum]) const;
     // The node i of the grid as its square makes it under the field objects of now.
@@ -281,6 +288,14 @@ private:
     static uint32_t uiBrokenGates();
 
     SBtlPathNode m_aNodes[kNodeNum];
+    // Each node's flags but the search's open and closed marks: a build writes the nodes whose flags
+    // it changes, and the kept searches know the grid by these and the step levels. Only the path
+    // finder writes a node's flags, levels, terrain and object index.
+    uint32_t m_auiNodeFlags[kNodeNum] = {};
+    // Whether the nodes were written whole from the kept squares' nodes (WriteNodes) since they were
+    // last made; and a count of the changes to the nodes' flags and step levels.
+    bool m_bNodesOfKeptSquares = false;
+    uint64_t m_uiGridVersion = 1;
     uint32_t m_auiUnitMasks[kNodeNum][SUnitInfo::eINFO_NUM] = {};
     SBtlPathNode* m_apAreaNode[kAreaNum] = {};
     uint16_t m_awAreaToNode[kAreaNum] = {};
@@ -293,8 +308,8 @@ private:
     uint32_t m_uiHeldMapInfoID = 0;
     uint32_t m_uiHeldMapInfoOpening = 0;
     uint8_t m_abyHeldRegion[kNodeNum] = {};
-    // The nodes' step levels as the grid was built (0..4), and the least and greatest of each node's
-    // and its two neighbours' along y (inside nodes only).
+    // The nodes' step levels as the grid was built (0..4), which every node holds outside a build, and
+    // the least and greatest of each node's and its two neighbours' along y (inside nodes only).
     uint8_t m_abyStepLevel[kNodeNum] = {};
     uint8_t m_abyRowLowest[kNodeNum] = {};
     uint8_t m_abyRowHighest[kNodeNum] = {};

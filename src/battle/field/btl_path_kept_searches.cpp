@@ -3,14 +3,16 @@
 
 #include <utility>
 
+#include "battle/field/btl_path_node.h"
+
 namespace btl_path_kept_searches {
 
 // What of a node a search without a unit reads: its flags (less the search's own open and closed
 // marks) and its step level.
-uint64_t uiNodeKey(const SBtlPathNode& node)
+uint64_t uiNodeKey(uint32_t flags, uint8_t stepLevel)
 {
     constexpr uint32_t kSearchMarks = SBtlPathNode::kFlagOpen | SBtlPathNode::kFlagClosed;
-    return uint64_t{node.uiFlags & ~kSearchMarks} | uint64_t{node.uiStepLevel} << 32;
+    return uint64_t{flags & ~kSearchMarks} | uint64_t{stepLevel} << 32;
 }
 
 // FNV-1a over the keys in four interleaved lanes (the lanes' hashes then hashed in turn), a quick first
@@ -40,16 +42,21 @@ uint64_t uiHashOf(const std::vector<uint64_t>& keys)
 
 }  // namespace btl_path_kept_searches
 
-void CBtlKeptSearches::SelectGrid(const SBtlPathNode* nodes, int32_t count)
+void CBtlKeptSearches::SelectGrid(const uint32_t* flags, const uint8_t* stepLevels, int32_t count, uint64_t version)
 {
     using namespace btl_path_kept_searches;
+    ++m_uiChoices;
+    if (m_psCurrent != nullptr && version != 0 && version == m_uiCurrentVersion) {
+        m_psCurrent->uiChosen = m_uiChoices;
+        return;
+    }
+    m_uiCurrentVersion = version;
     // The nodes are read once, into the keys the grids are compared by.
     m_auiKeys.resize(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        m_auiKeys[static_cast<size_t>(i)] = uiNodeKey(nodes[i]);
+        m_auiKeys[static_cast<size_t>(i)] = uiNodeKey(flags[i], stepLevels[i]);
     }
     const uint64_t hash = uiHashOf(m_auiKeys);
-    ++m_uiChoices;
     SGrid* oldest = &m_asGrids[0];
     for (SGrid& grid : m_asGrids) {
         if (grid.uiChosen != 0 && grid.uiHash == hash && grid.auiNodes == m_auiKeys) {
@@ -72,6 +79,7 @@ void CBtlKeptSearches::Clear()
         grid = SGrid();
     }
     m_psCurrent = nullptr;
+    m_uiCurrentVersion = 0;
 }
 
 const CBtlKeptSearches::SSearch* CBtlKeptSearches::psFind(int32_t start, int32_t goal, const CNPOINT& goalUsed,

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/field/btl_path_node.h"
 #include "core/lowlib/geometry.h"
 
 class CBtlKeptSearches {
@@ -27,9 +26,11 @@ public:
         std::vector<int32_t> anChain;
     };
 
-    // Makes the grid of these nodes (count of them) the current one: the kept grid of the same flags and
-    // levels, else a new empty one.
-    void SelectGrid(const SBtlPathNode* nodes, int32_t count);
+    // Makes the grid of these nodes (count of them: each one's flags and step level) the current one:
+    // the kept grid of the same flags and levels, else a new empty one. version, other than 0, is the
+    // caller's count of the changes to the nodes: given the version of the current grid's last
+    // selection, the nodes are those it was chosen for and it is chosen again without comparing them.
+    void SelectGrid(const uint32_t* flags, const uint8_t* stepLevels, int32_t count, uint64_t version);
     // Forgets every grid; no grid is current until the next selection.
     void Clear();
     // The current grid's search of these keys, or null (also when no grid is current).
@@ -49,6 +50,8 @@ private:
     };
     SGrid m_asGrids[kGridNum];
     SGrid* m_psCurrent = nullptr;
+    // The version the current grid was last chosen under (0: none).
+    uint64_t m_uiCurrentVersion = 0;
     // The keys of the nodes being selected (room kept from one selection to the next).
     std::vector<uint64_t> m_auiKeys;
     uint64_t m_uiChoices = 0;

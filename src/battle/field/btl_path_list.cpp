@@ -37,9 +37,7 @@ bool CBtlPathListElemPool::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     m_pElems = static_cast<SBtlPathListElem*>(block);
-    for (uint32_t i = 0; i < kElemNum; ++i) {
-        new (&m_pElems[i]) SBtlPathListElem();
-    }
+    m_uiMadeNum = 0;
     m_pAllocator = allocator;
     m_uiCursor = 0;
     return true;
@@ -53,6 +51,7 @@ void CBtlPathListElemPool::Destroy()
     m_pElems = nullptr;
     m_pAllocator = nullptr;
     m_uiCursor = 0;
+    m_uiMadeNum = 0;
 }
 
 SBtlPathListElem* CBtlPathListElemPool::GetFreeNode()
@@ -62,6 +61,10 @@ SBtlPathListElem* CBtlPathListElemPool::GetFreeNode()
     }
     for (uint32_t n = 0; n < kElemNum; ++n) {
         const uint32_t i = (m_uiCursor + n) % kElemNum;
+        // The elements not made yet are free; the cursor never passes the first of them.
+        for (; m_uiMadeNum <= i; ++m_uiMadeNum) {
+            new (&m_pElems[m_uiMadeNum]) SBtlPathListElem();
+        }
         if (m_pElems[i].psNode == nullptr) {
             m_uiCursor = i;
             return &m_pElems[i];
@@ -73,7 +76,7 @@ SBtlPathListElem* CBtlPathListElemPool::GetFreeNode()
 uint32_t CBtlPathListElemPool::uiGetUsedNum() const
 {
     uint32_t used = 0;
-    for (uint32_t i = 0; m_pElems != nullptr && i < kElemNum; ++i) {
+    for (uint32_t i = 0; m_pElems != nullptr && i < m_uiMadeNum; ++i) {
         used += m_pElems[i].psNode != nullptr ? 1 : 0;
     }
     return used;

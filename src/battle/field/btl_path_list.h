@@ -34,8 +34,9 @@ public:
     CBtlPathListElemPool(const CBtlPathListElemPool&) = delete;
     CBtlPathListElemPool& operator=(const CBtlPathListElemPool&) = delete;
 
-    // Takes the block from the allocator and clears every element; false without an allocator, when
-    // the pool is made already or the block cannot be had.
+    // Takes the block from the allocator, every element free; false without an allocator, when the pool
+    // is made already or the block cannot be had. The elements are made (cleared) as GetFreeNode first
+    // reaches them.
     bool bCreate(ovra::IMemoryAllocator* allocator);
     // Gives the block back.
     void Destroy();
@@ -49,6 +50,8 @@ public:
 private:
     uint32_t m_uiCursor = 0;
     SBtlPathListElem* m_pElems = nullptr;
+    // The elements made so far, the first ones of the block: those past them are free.
+    uint32_t m_uiMadeNum = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
 

@@ -65,9 +65,9 @@ struct SBtlPathNode {
     uint32_t uiStepCost = 0;        // search: the cost of the step into the node
     uint32_t uiG = 0;               // search: the cost from the start
     uint32_t uiH = 0;               // search: the estimate to the goal
+    uint8_t byTerrain = 0;          // the square's terrain kind
     uint32_t* puiUnitMasks = nullptr;  // the node's five unit masks
     uint8_t* pbyRegion = nullptr;      // the node's region byte of the map-info tables
-    uint8_t byTerrain = 0;             // the square's terrain kind
     SBtlPathNode* psOpenLink = nullptr;  // search: the next open node
     SBtlPathNode* psParent = nullptr;    // search: the node the search came from
 
@@ -94,3 +94,5 @@ struct SBtlPathNode {
     static uint32_t uiUnitBit(int32_t unit);
 };
 static_assert(offsetof(SBtlPathNode, uiFlags) == 8, "the flag word is the node's word +8");
+// The terrain byte fills the room before the pointers: 72 bytes a node, 128 KB less for the grid.
+static_assert(sizeof(void*) != 8 || sizeof(SBtlPathNode) == 72);

@@ -247,9 +247,16 @@ void CBtlPathFinder::SetUnitInfoOneLine(SUnitInfo::eINFO kind, const CNPOINT& a,
 void CBtlPathFinder::CreateUnitMap()
 {
     // The line masks are read from the mask table itself: a node's masks are its row of it (all 0 while
-    // the grid is unbuilt), and the few nodes that hold a unit are the only ones looked at.
+    // the grid is unbuilt), and the few nodes that hold a unit are the only ones looked at. A line of
+    // nodes whose masks are all 0 (the masks of one line lie together) holds none.
+    constexpr int32_t kLineWords = (kNodeSide - 2 * kZoneReach) * SUnitInfo::eINFO_NUM;
     for (int32_t nx = kZoneReach; nx < kNodeSide - kZoneReach; ++nx) {
-        for (int32_t ny = kZoneReach; ny < kNodeSide - kZoneReach; ++ny) {
+        const uint32_t* words = &m_auiUnitMasks[0][0] + (nx * kNodeSide + kZoneReach) * SUnitInfo::eINFO_NUM;
+        uint32_t any = 0;
+        for (int32_t w = 0; w < kLineWords; ++w) {
+            any |= words[w];
+        }
+        for (int32_t ny = kZoneReach; any != 0 && ny < kNodeSide - kZoneReach; ++ny) {
             const uint32_t(&masks)[SUnitInfo::eINFO_NUM] = m_auiUnitMasks[nx * kNodeSide + ny];
             const uint32_t standing = masks[SUnitInfo::eINFO_LINE0] | masks[SUnitInfo::eINFO_LINE1];
             if (standing == 0) {

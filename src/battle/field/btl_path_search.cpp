@@ -94,7 +94,7 @@ bool CBtlPathFinder::bMayStep(const SBtlPathNode* from, const SBtlPathNode* to, 
 
 void CBtlPathFinder::BeginKeptSearches()
 {
-    m_KeptSearches.SelectGrid(m_aNodes, kNodeNum);
+    m_KeptSearches.SelectGrid(m_auiNodeFlags, m_abyStepLevel, kNodeNum, m_uiGridVersion);
     m_bKeepingSearches = true;
 }
 

@@ -195,6 +195,51 @@ TEST_F(PathKeptSearchesTest, AChangedGridIsSearchedAgainAndTheOldestGridMakesRoo
     EXPECT_EQ(uiTaken(), taken + 4) << "one search a leg";
 }
 
+// Flags the battle adds to the grid after its build (a gate broken puts nodes outside the castle) make
+// it another grid, whose searches are kept apart, and so do the flags a build changes over the same
+// squares; the grid built as the first one was takes the first one's kept searches again.
+TEST_F(PathKeptSearchesTest, FlagsAddedInTheBattleMakeAnotherGrid)
+{
+    ASSERT_TRUE(m_World.bLoadCastle());
+    const std::vector<SAsk> asks = {
+        {{{10, 10}, {100, 110}}, -1, 0},
+        {{{110, 20}, {60, 60}, {20, 100}}, -1, F::kPathSlowMiddle},
+    };
+    const std::vector<SPathPrint> whole = Make(asks, false);
+    EXPECT_EQ(Make(asks, true), whole);
+    const auto outsideNum = [this] {
+        int32_t n = 0;
+        for (int32_t i = 0; i < F::kNodeNum; ++i) {
+            n += m_World.Node(i / F::kNodeSide, i % F::kNodeSide).isFlag(SBtlPathNode::kFlagOutsideCastle) ? 1 : 0;
+        }
+        return n;
+    };
+    const int32_t outsideBefore = outsideNum();
+    CBtlObjDoor* gate = m_World.Objects().pcGetGate(0);
+    ASSERT_NE(gate, nullptr);
+    gate->SetEndurance(0);
+    Finder().UpdateOutsideCastle();
+    ASSERT_GT(outsideNum(), outsideBefore) << "the broken gate puts nodes outside the castle";
+    const std::vector<SPathPrint> broken = Make(asks, false);
+    uint32_t taken = uiTaken();
+    EXPECT_EQ(Make(asks, true), broken);
+    EXPECT_EQ(uiTaken(), taken) << "nothing kept for this grid yet";
+    EXPECT_EQ(Make(asks, true), broken);
+    EXPECT_EQ(uiTaken(), taken + 3) << "kept for it now: one search a leg";
+    // The next battle's grids: built from the squares and objects alone (no map-info file here), with
+    // other flags again; then as the first one.
+    gate->SetEndurance(CBattleFieldWorld::kCastleEndurance);
+    ASSERT_TRUE(m_World.bBuild());
+    const std::vector<SPathPrint> plain = Make(asks, false);
+    taken = uiTaken();
+    EXPECT_EQ(Make(asks, true), plain);
+    EXPECT_EQ(uiTaken(), taken) << "nothing kept for the grid without the file's flags";
+    ASSERT_TRUE(m_World.bLoadCastle());
+    taken = uiTaken();
+    EXPECT_EQ(Make(asks, true), whole);
+    EXPECT_EQ(uiTaken(), taken + 3) << "the first grid's searches";
+}
+
 // Searches for a unit, or whose flags read the gates: searched each time, and alike.
 TEST_F(PathKeptSearchesTest, SearchesThatReadUnitsOrGatesAreNotKept)
 {

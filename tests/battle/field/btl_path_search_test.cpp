@@ -1,4 +1,4 @@
-// Path searches: the path lists and their pool, A* (its open list's ties, opened nodes never
+// Path searches: the path lists and their pool (over a block of garbage too), A* (its open list's ties, opened nodes never
 // improved, straight steps only beside a refused node, the goal moved out of a block, the search
 // against a plain implementation of its rules on random grids), straight paths, the log of found paths,
 // a unit's path through way-points, and searches whose pool gives out.
@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "battle/battle_heap_support.h"
 #include "battle/field/btl_path_finder.h"
 #include "support/battle_field_world.h"
 
@@ -91,6 +92,31 @@ TEST_F(PathSearchTest, ListsTakeTheirElementsFromThePoolAndAFullPoolAddsNothing)
     list.ClearAll();
     EXPECT_EQ(pool.uiGetUsedNum(), 0u);
     EXPECT_EQ(list.psGetTail(), list.psGetHead());
+}
+
+// A pool made over a block holding garbage (given back once to a heap that poisons what it takes back):
+// every element is free, each one handed out is clear, and all of them can be taken.
+TEST(PathListPoolTest, APoolOverGarbageHandsOutEveryElementClear)
+{
+    battle_test::CPoisoningHeap heap(1u << 20);
+    constexpr uint32_t kBytes = sizeof(SBtlPathListElem) * CBtlPathListElemPool::kElemNum;
+    heap.Free(heap.Alloc(kBytes, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+    CBtlPathListElemPool pool;
+    ASSERT_TRUE(pool.bCreate(&heap));
+    EXPECT_EQ(pool.uiGetUsedNum(), 0u);
+    N node;
+    for (uint32_t n = 0; n < CBtlPathListElemPool::kElemNum; ++n) {
+        SBtlPathListElem* e = pool.GetFreeNode();
+        ASSERT_NE(e, nullptr) << n;
+        ASSERT_TRUE(e->ptPos == CNPOINT(-1, -1) && e->ptPoint == CNPOINT(-1, -1) && e->psNode == nullptr &&
+                    e->psPrev == nullptr && e->psNext == nullptr)
+            << n;
+        EXPECT_EQ(pool.GetFreeNode(), e) << "free until its node is set";
+        e->psNode = &node;
+    }
+    EXPECT_EQ(pool.GetFreeNode(), nullptr);
+    EXPECT_EQ(pool.uiGetUsedNum(), CBtlPathListElemPool::kElemNum);
+    pool.Destroy();
 }
 
 // Of two open nodes with the same g + h the one opened last is expanded first: round a block the path

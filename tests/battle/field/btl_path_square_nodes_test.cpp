@@ -1,6 +1,7 @@
 // The path grid built again over the squares of the last build: whatever the last battle left on its
-// nodes and whatever the field objects are now, every node holds what a path finder that never built a
-// grid makes of the same squares and objects; a square changed in the window makes the grid afresh.
+// nodes (searches, unit masks, outside-castle flags) and whatever the field objects are now, every node
+// holds what a path finder that never built a grid makes of the same squares and objects; a square
+// changed in the window makes the grid afresh.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,20 +53,50 @@ protected:
         EXPECT_TRUE(m_World.bBuild());
         return Print(m_World.Finder());
     }
-    // What a battle leaves on the nodes: search fields, unit masks and changed flags.
-    void Scribble()
+    // What a battle leaves on the nodes through the path finder, the only writer of their flags: the
+    // fields and marks of searches (a unit's, kept ones, one that fails), the unit masks and zones, and
+    // the outside-castle flags of the castle's file under a gate broken in the battle and whole again
+    // for the next.
+    void Battle()
     {
-        for (int32_t nx = 0; nx < F::kNodeSide; nx += 5) {
-            for (int32_t ny = 0; ny < F::kNodeSide; ny += 3) {
-                N& node = m_World.Node(nx, ny);
-                node.uiFlags ^= N::kFlagImpassable | N::kFlagGate | N::kFlagTier1Ring | N::kFlagCheckZone0;
-                node.uiObject = 2;
-                node.uiG = 77;
-                node.uiStepCost = 5;
-                node.psParent = &node;
-                node.AddInfo(SUnitInfo::eINFO(0), 3);
+        F& finder = m_World.Finder();
+        const auto ptAt = &CBattleFieldWorld::ptCentre;
+        SBtlPath path;
+        finder.bFindPath(&path, ptAt(10, 10), ptAt(110, 100), &m_World.Unit(3), F::kPathSlowMiddle, 0, -1);
+        path.Clear();
+        finder.BeginKeptSearches();
+        finder.bFindPath(&path, ptAt(100, 20), ptAt(20, 110), nullptr, 0, 0, -1);
+        path.Clear();
+        finder.EndKeptSearches();
+        finder.SetUnitInfoOneLine(SUnitInfo::eINFO_LINE0, ptAt(40, 40), ptAt(60, 50), &m_World.Unit(2));
+        finder.SetUnitInfoOneLine(SUnitInfo::eINFO_LINE1, ptAt(70, 40), ptAt(70, 60), &m_World.Unit(20));
+        finder.CreateUnitMap();
+        ovra::CByteArrayInputStream stream;
+        const std::vector<uint8_t> file = CastleMapInfo();
+        ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
+        ASSERT_TRUE(finder.bReadMapInfo(&stream, static_cast<uint32_t>(file.size())));
+        CBtlObjDoor* gate = m_World.Objects().pcGetGate(0);
+        const int32_t endurance = gate != nullptr ? gate->nGetEndurance() : 0;
+        if (gate != nullptr) {
+            gate->SetEndurance(0);
+        }
+        finder.UpdateOutsideCastle();
+        if (gate != nullptr) {
+            gate->SetEndurance(endurance);
+        }
+        // Ending on a search that runs out: its marks and fields stay on every node it reached.
+        finder.bFindPath(&path, ptAt(5, 5), ptAt(126, 126), nullptr, F::kPathMiddleRefused | F::kPathSlowMiddle, 1, -1);
+        path.Clear();
+    }
+    static std::vector<uint8_t> CastleMapInfo()
+    {
+        const uint32_t stage = content_builder::kSampleCastleStage;
+        for (content_builder::SContentResource& r : content_builder::BuildSampleStageResources(stage, false)) {
+            if (r.uiId == F::uiGetMapInfoFileID(stage)) {
+                return std::move(r.data);
             }
         }
+        return {};
     }
 
     CBattleFieldWorld m_World;
@@ -121,14 +152,17 @@ TEST_F(PathSquareNodesTest, ABuildOverTheLastBuildsSquaresHoldsAFreshGrid)
          [](CBattleFieldWorld&) { btl_map_grid::GetSqrAttrTable()[5].Set<SSqrAttr::kTerrain>(9); }},
         {"the castle again", [](CBattleFieldWorld& w) { ASSERT_TRUE(w.bLoadCastle()); }},
     };
-    EXPECT_EQ(BuiltPrint(), FreshPrint()) << "the first build";
+    std::vector<int64_t> built = BuiltPrint();
+    EXPECT_EQ(built, FreshPrint()) << "the first build";
     for (const SCase& c : kCases) {
-        Scribble();
+        Battle();
+        EXPECT_NE(Print(m_World.Finder()), built) << c.pszWhat << ": the battle leaves its marks";
         c.change(m_World);
         const std::vector<int64_t> fresh = FreshPrint();
         EXPECT_EQ(BuiltPrint(), fresh) << c.pszWhat;
-        Scribble();
-        EXPECT_EQ(BuiltPrint(), fresh) << c.pszWhat << ", built once more";
+        Battle();
+        built = BuiltPrint();
+        EXPECT_EQ(built, fresh) << c.pszWhat << ", built once more";
     }
 }
 
