@@ -309,7 +309,8 @@ TEST_F(CityGraphRandomTest, CostsEqualThePlainRelaxation) {
         // Every city's table at once, the forces' sources mixed in city order.
         city_util::CalcEveryCityCostData();
         for (int32_t c = 0; c < kMapCities; ++c) {
-            EXPECT_EQ(Costs(pcCity(c)->GetCityCostData()), PlainCosts(c, false, false).first) << "seed " << seed << " city " << c;
+            EXPECT_EQ(Costs(pcCity(c)->GetCityCostData()), PlainCosts(c, false, false).first)
+                << "seed " << seed << " city " << c;
         }
     }
 }
