@@ -148,12 +148,10 @@ struct TTakenEntry {
     int32_t anValue[kTakenKeysMax];
 };
 
+// The order of two entries by the values taken of the stored keys.
 template <class TKind>
-int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
-    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
+int32_t nTakenOrder(const int32_t* a, const int32_t* b) {
     const auto& state = TKind::rState();
-    const int32_t* a = static_cast<const TTaken*>(left)->anValue;
-    const int32_t* b = static_cast<const TTaken*>(right)->anValue;
     for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
         const int32_t order = nValueOrder<TKind>(state, p, a[p], b[p]);
         if (order != 0) {
@@ -163,10 +161,15 @@ int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
     return 0;
 }
 
-// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
-// the count does not allow it.
-template <class TKind, class TEntry>
-bool bSortTaken(TEntry* entries, uint32_t n) {
+template <class TKind>
+int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
+    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
+    return nTakenOrder<TKind>(static_cast<const TTaken*>(left)->anValue, static_cast<const TTaken*>(right)->anValue);
+}
+
+// Whether the stored keys allow values taken once per entry for n entries.
+template <class TKind>
+bool bMayTake(uint32_t n) {
     const auto& state = TKind::rState();
     if (n > TKind::kRecords || state.uiKeyCount > kTakenKeysMax) {
         return false;
@@ -176,13 +179,30 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
             return false;
         }
     }
+    return true;
+}
+
+// The values of the stored keys for one entry, key by key.
+template <class TKind, class TEntry>
+void TakeValues(const TEntry& entry, int32_t* values) {
+    const auto& state = TKind::rState();
+    for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+        const auto key = static_cast<typename TKind::EKey>(state.aKey[p]);
+        values[p] = TKind::nValue(entry.pcHandle, key, static_cast<int32_t>(p));
+    }
+}
+
+// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
+// the count does not allow it.
+template <class TKind, class TEntry>
+bool bSortTaken(TEntry* entries, uint32_t n) {
+    if (!bMayTake<TKind>(n)) {
+        return false;
+    }
     TTakenEntry<TEntry> taken[TKind::kRecords];
     for (uint32_t i = 0; i < n; ++i) {
         taken[i].entry = entries[i];
-        for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
-            taken[i].anValue[p] = TKind::nValue(entries[i].pcHandle, static_cast<typename TKind::EKey>(state.aKey[p]),
-                                                static_cast<int32_t>(p));
-        }
+        TakeValues<TKind>(entries[i], taken[i].anValue);
     }
     const auto compare = [](const TTakenEntry<TEntry>* left, const TTakenEntry<TEntry>* right) {
         return nCompareTaken<TKind>(nullptr, left, right);
@@ -220,6 +240,46 @@ bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename 
     for (uint32_t i = 0; i < n; ++i) {
         list[i] = entries[i].eNumber;
     }
+    return true;
+}
+
+// The last entry bSortNumbers would leave, brought to the end in one pass: of the entries it sorts,
+// the one it places last (the greatest by the keys, the latest of equals, as the sort is stable)
+// changes places with the last of them; the others stay where they were, not in the sort's order.
+// The keys are stored as the sort stores them. Keys whose values cannot be taken once sort the list.
+template <class TKind>
+bool bSortNumbersLast(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
+                      const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
+    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
+    if (count < 2 || list == nullptr) {
+        return true;
+    }
+    const uint32_t n = count < TKind::kRecords ? count : TKind::kRecords;
+    TKind::rState().Store(reinterpret_cast<const int32_t*>(keys), ascending, keyCount, keyArgs, lastFlags);
+    if (!bMayTake<TKind>(n)) {
+        return bSortNumbers<TKind>(list, count, keys, ascending, keyCount, keyArgs, lastFlags);
+    }
+    TEntry entries[TKind::kRecords];
+    for (uint32_t i = 0; i < n; ++i) {
+        entries[i] = TEntry{TKind::pcLookup(list[i]), list[i]};
+    }
+    TKind::Prepare(entries, n);
+    uint32_t last = 0;
+    int32_t lastValues[kTakenKeysMax];
+    TakeValues<TKind>(entries[0], lastValues);
+    for (uint32_t i = 1; i < n; ++i) {
+        int32_t values[kTakenKeysMax];
+        TakeValues<TKind>(entries[i], values);
+        if (nTakenOrder<TKind>(lastValues, values) <= 0) {
+            last = i;
+            for (uint32_t p = 0; p < TKind::rState().uiKeyCount; ++p) {
+                lastValues[p] = values[p];
+            }
+        }
+    }
+    const typename TKind::ENumber chosen = list[last];
+    list[last] = list[n - 1];
+    list[n - 1] = chosen;
     return true;
 }
 
