@@ -54,7 +54,7 @@ bool bPersonSortLast(EPerson* list, uint32_t count, const E_PERSONSORT* keys, co
     }
     eSortRefPerson = reference;
     rPersonSortState().nReference = reference;
-    return bSortNumbersLast<SPersonSortKind>(list, count, keys, ascending, keyCount, nullptr, nullptr);
+    return bSortNumbers<SPersonSortKind, true>(list, count, keys, ascending, keyCount, nullptr, nullptr);
 }
 
 bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, uint32_t keyCount) {

@@ -214,23 +214,24 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
     return true;
 }
 
-// The sort entry over record numbers: lists of 0 or 1 entries (or no list) change nothing; otherwise
-// the keys are stored, each number's handle looked up, the handles merge-sorted and the numbers
-// written back in their new order. At most one entry per record of the kind is sorted.
-template <class TKind>
-bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
-                  const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
-    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
-    if (count < 2 || list == nullptr) {
-        return true;
-    }
+// What the entries over record numbers start with: the keys stored, the handles of the first n
+// numbers (at most one per record of the kind) looked up into entries and prepared; returns n.
+template <class TKind, class TEntry>
+uint32_t nLookUpEntries(const typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
+                        const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags,
+                        TEntry* entries) {
     const uint32_t n = count < TKind::kRecords ? count : TKind::kRecords;
     TKind::rState().Store(reinterpret_cast<const int32_t*>(keys), ascending, keyCount, keyArgs, lastFlags);
-    TEntry entries[TKind::kRecords];
     for (uint32_t i = 0; i < n; ++i) {
         entries[i] = TEntry{TKind::pcLookup(list[i]), list[i]};
     }
     TKind::Prepare(entries, n);
+    return n;
+}
+
+// Merge-sorts the n looked-up entries and writes their numbers back in their new order.
+template <class TKind, class TEntry>
+void SortEntriesInto(typename TKind::ENumber* list, TEntry* entries, uint32_t n) {
     if (!bSortTaken<TKind>(entries, n)) {
         const auto compare = [](const TEntry* left, const TEntry* right) {
             return nCompareEntries<TKind>(nullptr, left, right);
@@ -240,30 +241,16 @@ bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename 
     for (uint32_t i = 0; i < n; ++i) {
         list[i] = entries[i].eNumber;
     }
-    return true;
 }
 
-// The last entry bSortNumbers would leave, brought to the end in one pass: of the entries it sorts,
-// the one it places last (the greatest by the keys, the latest of equals, as the sort is stable)
-// changes places with the last of them; the others stay where they were, not in the sort's order.
-// The keys are stored as the sort stores them. Keys whose values cannot be taken once sort the list.
-template <class TKind>
-bool bSortNumbersLast(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
-                      const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
-    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
-    if (count < 2 || list == nullptr) {
-        return true;
-    }
-    const uint32_t n = count < TKind::kRecords ? count : TKind::kRecords;
-    TKind::rState().Store(reinterpret_cast<const int32_t*>(keys), ascending, keyCount, keyArgs, lastFlags);
+// Brings to the end of the list the one of the n looked-up entries the stable sort places last (the
+// greatest by the keys, the latest of equals): it changes places with the last of them. False, with
+// nothing done, when the keys' values cannot be taken once.
+template <class TKind, class TEntry>
+bool bBringLastInto(typename TKind::ENumber* list, const TEntry* entries, uint32_t n) {
     if (!bMayTake<TKind>(n)) {
-        return bSortNumbers<TKind>(list, count, keys, ascending, keyCount, keyArgs, lastFlags);
+        return false;
     }
-    TEntry entries[TKind::kRecords];
-    for (uint32_t i = 0; i < n; ++i) {
-        entries[i] = TEntry{TKind::pcLookup(list[i]), list[i]};
-    }
-    TKind::Prepare(entries, n);
     uint32_t last = 0;
     int32_t lastValues[kTakenKeysMax];
     TakeValues<TKind>(entries[0], lastValues);
@@ -283,6 +270,26 @@ bool bSortNumbersLast(typename TKind::ENumber* list, uint32_t count, const typen
     return true;
 }
 
+// The sort entry over record numbers: lists of 0 or 1 entries (or no list) change nothing; otherwise
+// the keys are stored, each number's handle looked up, the handles merge-sorted and the numbers
+// written back in their new order. At most one entry per record of the kind is sorted. With LastOnly
+// the entry the sort would leave last is brought to the end in one pass and the
+// others stay where they were, not in the sort's order; keys whose values cannot be taken once sort
+// the list all the same.
+template <class TKind, bool LastOnly = false>
+bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
+                  const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
+    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
+    if (count < 2 || list == nullptr) {
+        return true;
+    }
+    TEntry entries[TKind::kRecords];
+    const uint32_t n = nLookUpEntries<TKind>(list, count, keys, ascending, keyCount, keyArgs, lastFlags, entries);
+    if (!LastOnly || !bBringLastInto<TKind>(list, entries, n)) {
+        SortEntriesInto<TKind>(list, entries, n);
+    }
+    return true;
+}
 // The sort entry over an array of record pointers, which it sorts itself.
 template <class TKind>
 bool bSortPointers(typename TKind::THandle** array, uint32_t count, const typename TKind::EKey* keys,
