@@ -1,5 +1,5 @@
-// The movement-cost search over the city graph: one 40-node search from the source city, the lowest
-// open node found by a linear scan, hostile cities skipped unless entry is allowed.
+// The movement-cost search over the city graph: one 40-node search from the source city taking the
+// cities in order of cost, hostile cities skipped unless entry is allowed; the lowest open node.
 #include "gamedata/realm/city_kinds.h"
 #include "rules/city_graph_lookup.h"
 #include "rules/city_util.h"
@@ -14,24 +14,31 @@ using graph::kNearbyNum;
 // The city technique that lets a move leave a city at no cost.
 constexpr ECityTech kCityTechFreeStep = static_cast<ECityTech>(11);
 
+// The hostile-city rows beyond one per force: the source without a force, and a force found under
+// a number outside the table.
+constexpr int32_t kNoForceRow = CForce::kForceNum;
+constexpr int32_t kLooseRow = CForce::kForceNum + 1;
+constexpr int32_t kHostileRows = CForce::kForceNum + 2;
+
 // What a search reads of each city: the graph does not change while the searches run, so every
 // search sees the same answers. Only the hostile cities depend on the source, and only through its
-// force: they are marked again only when the source's force differs from the last one marked.
+// force: each force's marks are made the first time a source of that force needs them.
 struct SGraphView {
     bool abExists[kCityNum];
     bool abHasForce[kCityNum];  // held by an existing force
     EForce aeForce[kCityNum];   // the city's force number (whatever it is; -1 without a city)
-    bool abHostile[kCityNum];   // held by an existing force hostile to the source's force
-    bool bHostileMarked;        // abHostile holds the marks of pcHostileOf
-    const CForce* pcHostileOf;
     int32_t anStep[kCityNum];   // cost of a step out of the city
     int32_t anNear[kCityNum][kNearbyNum];
+    // Row f: the cities held by existing forces hostile to force f, made when first needed.
+    bool aabHostile[kHostileRows][kCityNum];
+    bool abMarked[kHostileRows];
 };
 
 // Everything but the hostile cities.
 void MakeView(SGraphView& view) {
-    view.bHostileMarked = false;
-    view.pcHostileOf = nullptr;
+    for (bool& marked : view.abMarked) {
+        marked = false;
+    }
     for (int32_t c = 0; c < kCityNum; ++c) {
         const CCity* city = graph::pcCity(c);
         view.abExists[c] = city != nullptr;
@@ -53,59 +60,74 @@ void MakeView(SGraphView& view) {
     }
 }
 
-// The cities held by existing forces hostile to the source's force (none without one).
-void MarkHostile(SGraphView& view, const CForce* sourceForce) {
-    if (view.bHostileMarked && view.pcHostileOf == sourceForce) {
-        return;
+// The cities held by existing forces hostile to the source's force, looked up under the number
+// it was found by (none without a force).
+const bool* pbHostileTo(SGraphView& view, const CForce* sourceForce, EForce number) {
+    const bool kept = static_cast<uint32_t>(number) < static_cast<uint32_t>(CForce::kForceNum);
+    const int32_t row = sourceForce == nullptr ? kNoForceRow : kept ? static_cast<int32_t>(number) : kLooseRow;
+    bool* hostile = view.aabHostile[row];
+    if (!view.abMarked[row]) {
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            hostile[c] = view.abExists[c] && sourceForce != nullptr && view.abHasForce[c] &&
+                         sourceForce->IsEnemy(view.aeForce[c]);
+        }
+        // A force outside the table is marked again each time.
+        view.abMarked[row] = row != kLooseRow;
     }
-    for (int32_t c = 0; c < kCityNum; ++c) {
-        view.abHostile[c] = view.abExists[c] && sourceForce != nullptr && view.abHasForce[c] &&
-                            sourceForce->IsEnemy(view.aeForce[c]);
-    }
-    view.bHostileMarked = true;
-    view.pcHostileOf = sourceForce;
+    return hostile;
 }
 
 bool IsCity(const SGraphView& view, int32_t c) {
     return static_cast<uint32_t>(c) < static_cast<uint32_t>(kCityNum) && view.abExists[c];
 }
 
-// The cost from source to every city, -1 where no way is open: a city's cost is the one it has when
-// it is taken as the lowest open node. A search that stopped there for one target would have taken
-// the same steps up to it (they do not depend on the target), so one search answers every target.
-void SearchAll(const SGraphView& view, int32_t source, bool ignoreForces, bool allowEntry,
+// The cost from source to every city, -1 where no way is open: the lowest sum of step costs over the
+// open ways. A step costs 0 or 1, so the cities are taken in order of cost from a double-ended queue
+// (a free step goes to the front); a city's cost is the one it has when it is first taken.
+void SearchAll(const SGraphView& view, const bool* hostile, int32_t source, bool ignoreForces, bool allowEntry,
                int32_t (&costs)[kCityNum]) {
-    SAStarCityData nodes[kCityNum];
+    int32_t best[kCityNum];
+    bool taken[kCityNum];
     for (int32_t c = 0; c < kCityNum; ++c) {
-        nodes[c].nCity = c;
+        best[c] = SAStarCityData::kCostNone;
+        taken[c] = false;
         costs[c] = -1;
     }
-    nodes[source].nState = SAStarCityData::STATE_OPEN;
-    nodes[source].nCost = 0;
-    for (;;) {
-        SAStarCityData* node = pGetMinOpenNode(nodes, kCityNum);
-        if (node == nullptr) {
-            return;
+    // Every push follows a lowered cost along one of the kCityNum x kNearbyNum ways, the source's
+    // aside: that many pushes fit on either side of the start.
+    constexpr int32_t kRoom = kCityNum * kNearbyNum + 1;
+    int32_t queue[2 * kRoom];
+    int32_t head = kRoom;
+    int32_t tail = kRoom;
+    best[source] = 0;
+    queue[tail++] = source;
+    while (head < tail) {
+        const int32_t current = queue[head++];
+        if (taken[current]) {
+            continue;
         }
-        const int32_t current = node->nCity;
-        costs[current] = node->nCost;
-        node->nState = SAStarCityData::STATE_CLOSED;
+        taken[current] = true;
+        costs[current] = best[current];
         // The one allowed step into a hostile city starts from a city of a force that is not
         // hostile, so a way never runs on from one hostile city into another.
-        const bool mayEnterHostile = allowEntry && view.abHasForce[current] && !view.abHostile[current];
+        const bool mayEnterHostile = allowEntry && view.abHasForce[current] && !hostile[current];
+        const int32_t step = view.anStep[current];
         for (int32_t i = 0; i < kNearbyNum; ++i) {
             const int32_t next = view.anNear[current][i];
             if (!IsCity(view, next)) {
                 continue;
             }
-            if (!ignoreForces && view.abHostile[next] && !mayEnterHostile) {
+            if (!ignoreForces && hostile[next] && !mayEnterHostile) {
                 continue;
             }
-            const int32_t cost = node->nCost + view.anStep[current];
-            if (cost < nodes[next].nCost) {
-                nodes[next].nCost = cost;
-                nodes[next].nState = SAStarCityData::STATE_OPEN;
-                nodes[next].nParent = current;
+            const int32_t cost = best[current] + step;
+            if (cost < best[next]) {
+                best[next] = cost;
+                if (step == 0) {
+                    queue[--head] = next;
+                } else {
+                    queue[tail++] = next;
+                }
             }
         }
     }
@@ -126,9 +148,9 @@ int32_t nCostsOver(SGraphView& view, ECity source, SCityCostData& data, int32_t 
     if (!ignore && force == nullptr) {
         return 0;
     }
-    MarkHostile(view, ignore ? nullptr : force);
+    const bool* hostile = pbHostileTo(view, ignore ? nullptr : force, forceNumber);
     int32_t costs[kCityNum];
-    SearchAll(view, source, ignore, allowEntry != 0, costs);
+    SearchAll(view, hostile, source, ignore, allowEntry != 0, costs);
 
     int32_t reached = 0;
     for (int32_t t = 0; t < kCityNum; ++t) {

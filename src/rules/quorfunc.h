@@ -169,6 +169,8 @@ int32_t nGetTouyouTargetArray(EPerson* out, ECity c, EForce f, int32_t nearby, i
 // natural rank, that of the first serving officer of the force holding rank 3, 3 while fewer than
 // three forces exist and 3 for the player's force; 0 when f or its ruler is missing.
 int32_t HanteiSeiryokuKakudsuke(EForce f);
+// Whether that rating reaches level; the officers are searched only when the other parts fall short.
+bool IsSeiryokuKakudsukeAtLeast(EForce f, int32_t level);
 
 // Moving officers between districts.
 // Moves the officer into district (-1: none) with a status (-1: his own) and location (-1: his own;

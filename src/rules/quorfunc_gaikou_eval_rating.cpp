@@ -59,31 +59,56 @@ int32_t CalcMeiseiHensachi(EForce f) {
     return FuncMinMax(25, (own - mean) * 10 / spread + 50, 75);
 }
 
-int32_t HanteiSeiryokuKakudsuke(EForce f) {
-    const CForce* force = pcValidForce(f);
-    const CPerson* ruler = pcGetRuler(force);
-    if (ruler == nullptr) {
-        return 0;
-    }
-    const int32_t r1 = ruler->nGetNatureRank();
-    int32_t r2 = 0;
-    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
-        const CPerson* person = cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
-        // The rank first: it rules out nearly everyone without looking up the officer's force.
-        if (person != nullptr && person->eGetRank() == kRankKakuzuke && person->eGetMibun() == kMibunGeneki &&
-            person->eGetForce() == f) {
-            r2 = person->nGetNatureRank();
-            break;
-        }
-    }
+namespace {
+
+// The parts of the force rating that need no search of the officers: the ruler's nature rank, 3
+// while fewer than three forces exist, 3 for the player's force.
+int32_t nRatingWithoutOfficers(const CForce& force, const CPerson& ruler) {
+    const int32_t r1 = ruler.nGetNatureRank();
     int32_t valid = 0;
     for (int32_t i = 0; i < CForce::kForceNum; ++i) {
         const CForce* other = pcValidForce(static_cast<EForce>(i));
         valid += other != nullptr ? 1 : 0;
     }
     const int32_t r3 = valid < 3 ? 3 : 0;
-    const int32_t r4 = force->IsPlayers() ? 3 : 0;
-    return FuncMax(FuncMax(r1, r2), FuncMax(r3, r4));
+    const int32_t r4 = force.IsPlayers() ? 3 : 0;
+    return FuncMax(r1, FuncMax(r3, r4));
+}
+
+// The nature rank of the first serving officer of force f who holds the rank that counts; 0 without
+// one.
+int32_t nRankedOfficerRating(EForce f) {
+    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
+        const CPerson* person = cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
+        // The rank first: it rules out nearly everyone without looking up the officer's force.
+        if (person != nullptr && person->eGetRank() == kRankKakuzuke && person->eGetMibun() == kMibunGeneki &&
+            person->eGetForce() == f) {
+            return person->nGetNatureRank();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t HanteiSeiryokuKakudsuke(EForce f) {
+    const CForce* force = pcValidForce(f);
+    const CPerson* ruler = pcGetRuler(force);
+    if (ruler == nullptr) {
+        return 0;
+    }
+    return FuncMax(nRankedOfficerRating(f), nRatingWithoutOfficers(*force, *ruler));
+}
+
+bool IsSeiryokuKakudsukeAtLeast(EForce f, int32_t level) {
+    const CForce* force = pcValidForce(f);
+    const CPerson* ruler = pcGetRuler(force);
+    if (ruler == nullptr) {
+        return 0 >= level;
+    }
+    // The rating is the greatest of its parts: the officers are searched only when the others fall
+    // short.
+    return nRatingWithoutOfficers(*force, *ruler) >= level || nRankedOfficerRating(f) >= level;
 }
 
 ESeikouMikomi eGetSeikouMikomi(int32_t rate) {

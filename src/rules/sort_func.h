@@ -300,6 +300,11 @@ bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, const 
                  uint32_t keyCount, EPerson reference, const uint32_t* keyArgs, const int32_t* lastFlags);
 // Every key descending, no reference, no key arguments or last flags.
 bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, uint32_t keyCount);
+// For one who takes only the last entry: the entry bPersonSort (no key arguments or last flags)
+// would place last is brought to the end in one pass and the keys and reference stored as it stores
+// them; the other entries are left in an order of no meaning.
+bool bPersonSortLast(EPerson* list, uint32_t count, const E_PERSONSORT* keys, const int32_t* ascending,
+                     uint32_t keyCount, EPerson reference);
 bool bCitySort(ECity* list, uint32_t count, const E_CITYSORT* keys, const int32_t* ascending, uint32_t keyCount,
                ECity reference);
 bool bHisakuSort(EHisaku* list, uint32_t count, const E_HISAKUSORT* keys, const int32_t* ascending,

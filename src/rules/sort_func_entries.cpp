@@ -47,6 +47,16 @@ bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, const 
     return bSortNumbers<SPersonSortKind>(list, count, keys, ascending, keyCount, keyArgs, lastFlags);
 }
 
+bool bPersonSortLast(EPerson* list, uint32_t count, const E_PERSONSORT* keys, const int32_t* ascending,
+                     uint32_t keyCount, EPerson reference) {
+    if (count < 2 || list == nullptr) {
+        return true;
+    }
+    eSortRefPerson = reference;
+    rPersonSortState().nReference = reference;
+    return bSortNumbers<SPersonSortKind, true>(list, count, keys, ascending, keyCount, nullptr, nullptr);
+}
+
 bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, uint32_t keyCount) {
     return bPersonSort(list, count, keys, nullptr, keyCount, static_cast<EPerson>(-1), nullptr, nullptr);
 }

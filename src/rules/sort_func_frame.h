@@ -148,12 +148,10 @@ struct TTakenEntry {
     int32_t anValue[kTakenKeysMax];
 };
 
+// The order of two entries by the values taken of the stored keys.
 template <class TKind>
-int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
-    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
+int32_t nTakenOrder(const int32_t* a, const int32_t* b) {
     const auto& state = TKind::rState();
-    const int32_t* a = static_cast<const TTaken*>(left)->anValue;
-    const int32_t* b = static_cast<const TTaken*>(right)->anValue;
     for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
         const int32_t order = nValueOrder<TKind>(state, p, a[p], b[p]);
         if (order != 0) {
@@ -163,10 +161,15 @@ int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
     return 0;
 }
 
-// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
-// the count does not allow it.
-template <class TKind, class TEntry>
-bool bSortTaken(TEntry* entries, uint32_t n) {
+template <class TKind>
+int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
+    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
+    return nTakenOrder<TKind>(static_cast<const TTaken*>(left)->anValue, static_cast<const TTaken*>(right)->anValue);
+}
+
+// Whether the stored keys allow values taken once per entry for n entries.
+template <class TKind>
+bool bMayTake(uint32_t n) {
     const auto& state = TKind::rState();
     if (n > TKind::kRecords || state.uiKeyCount > kTakenKeysMax) {
         return false;
@@ -176,13 +179,30 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
             return false;
         }
     }
+    return true;
+}
+
+// The values of the stored keys for one entry, key by key.
+template <class TKind, class TEntry>
+void TakeValues(const TEntry& entry, int32_t* values) {
+    const auto& state = TKind::rState();
+    for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+        const auto key = static_cast<typename TKind::EKey>(state.aKey[p]);
+        values[p] = TKind::nValue(entry.pcHandle, key, static_cast<int32_t>(p));
+    }
+}
+
+// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
+// the count does not allow it.
+template <class TKind, class TEntry>
+bool bSortTaken(TEntry* entries, uint32_t n) {
+    if (!bMayTake<TKind>(n)) {
+        return false;
+    }
     TTakenEntry<TEntry> taken[TKind::kRecords];
     for (uint32_t i = 0; i < n; ++i) {
         taken[i].entry = entries[i];
-        for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
-            taken[i].anValue[p] = TKind::nValue(entries[i].pcHandle, static_cast<typename TKind::EKey>(state.aKey[p]),
-                                                static_cast<int32_t>(p));
-        }
+        TakeValues<TKind>(entries[i], taken[i].anValue);
     }
     const auto compare = [](const TTakenEntry<TEntry>* left, const TTakenEntry<TEntry>* right) {
         return nCompareTaken<TKind>(nullptr, left, right);
@@ -194,23 +214,24 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
     return true;
 }
 
-// The sort entry over record numbers: lists of 0 or 1 entries (or no list) change nothing; otherwise
-// the keys are stored, each number's handle looked up, the handles merge-sorted and the numbers
-// written back in their new order. At most one entry per record of the kind is sorted.
-template <class TKind>
-bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
-                  const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
-    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
-    if (count < 2 || list == nullptr) {
-        return true;
-    }
+// What the entries over record numbers start with: the keys stored, the handles of the first n
+// numbers (at most one per record of the kind) looked up into entries and prepared; returns n.
+template <class TKind, class TEntry>
+uint32_t nLookUpEntries(const typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
+                        const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags,
+                        TEntry* entries) {
     const uint32_t n = count < TKind::kRecords ? count : TKind::kRecords;
     TKind::rState().Store(reinterpret_cast<const int32_t*>(keys), ascending, keyCount, keyArgs, lastFlags);
-    TEntry entries[TKind::kRecords];
     for (uint32_t i = 0; i < n; ++i) {
         entries[i] = TEntry{TKind::pcLookup(list[i]), list[i]};
     }
     TKind::Prepare(entries, n);
+    return n;
+}
+
+// Merge-sorts the n looked-up entries and writes their numbers back in their new order.
+template <class TKind, class TEntry>
+void SortEntriesInto(typename TKind::ENumber* list, TEntry* entries, uint32_t n) {
     if (!bSortTaken<TKind>(entries, n)) {
         const auto compare = [](const TEntry* left, const TEntry* right) {
             return nCompareEntries<TKind>(nullptr, left, right);
@@ -220,9 +241,55 @@ bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename 
     for (uint32_t i = 0; i < n; ++i) {
         list[i] = entries[i].eNumber;
     }
+}
+
+// Brings to the end of the list the one of the n looked-up entries the stable sort places last (the
+// greatest by the keys, the latest of equals): it changes places with the last of them. False, with
+// nothing done, when the keys' values cannot be taken once.
+template <class TKind, class TEntry>
+bool bBringLastInto(typename TKind::ENumber* list, const TEntry* entries, uint32_t n) {
+    if (!bMayTake<TKind>(n)) {
+        return false;
+    }
+    uint32_t last = 0;
+    int32_t lastValues[kTakenKeysMax];
+    TakeValues<TKind>(entries[0], lastValues);
+    for (uint32_t i = 1; i < n; ++i) {
+        int32_t values[kTakenKeysMax];
+        TakeValues<TKind>(entries[i], values);
+        if (nTakenOrder<TKind>(lastValues, values) <= 0) {
+            last = i;
+            for (uint32_t p = 0; p < TKind::rState().uiKeyCount; ++p) {
+                lastValues[p] = values[p];
+            }
+        }
+    }
+    const typename TKind::ENumber chosen = list[last];
+    list[last] = list[n - 1];
+    list[n - 1] = chosen;
     return true;
 }
 
+// The sort entry over record numbers: lists of 0 or 1 entries (or no list) change nothing; otherwise
+// the keys are stored, each number's handle looked up, the handles merge-sorted and the numbers
+// written back in their new order. At most one entry per record of the kind is sorted. With LastOnly
+// the entry the sort would leave last is brought to the end in one pass and the
+// others stay where they were, not in the sort's order; keys whose values cannot be taken once sort
+// the list all the same.
+template <class TKind, bool LastOnly = false>
+bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
+                  const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
+    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
+    if (count < 2 || list == nullptr) {
+        return true;
+    }
+    TEntry entries[TKind::kRecords];
+    const uint32_t n = nLookUpEntries<TKind>(list, count, keys, ascending, keyCount, keyArgs, lastFlags, entries);
+    if (!LastOnly || !bBringLastInto<TKind>(list, entries, n)) {
+        SortEntriesInto<TKind>(list, entries, n);
+    }
+    return true;
+}
 // The sort entry over an array of record pointers, which it sorts itself.
 template <class TKind>
 bool bSortPointers(typename TKind::THandle** array, uint32_t count, const typename TKind::EKey* keys,

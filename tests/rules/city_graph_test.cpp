@@ -1,9 +1,12 @@
-// The city graph: movement costs under ownership and relations, every city's table at once as alone,
-// zero-cost steps, transport reach, travel turns, the distance resource and its computed fallback,
-// reconnection of cut-off cities, the cursor's direction table and the small city rules.
+// The city graph: movement costs under ownership and relations and on random maps against a plain
+// relaxation, every city's table at once as alone, zero-cost steps, transport reach, travel turns,
+// the distance resource and its computed fallback, reconnection of cut-off cities, the cursor's
+// direction table and the small city rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "gamedata/adjust_param.h"
@@ -11,6 +14,7 @@
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_city_graph.h"
+#include "rules/realm_lookup.h"
 
 namespace {
 
@@ -212,6 +216,103 @@ TEST_F(CityGraphTest, AllCitiesAndForceCitiesRecomputeTheirTables) {
     quorfunc::CalcCityCostData();
     EXPECT_EQ(Costs(pcCity(0)->GetCityCostData()), CostsOf({{0, 0}, {1, 1}, {2, 2}, {3, 1}, {9, 2}}));
     EXPECT_EQ(Costs(pcCity(4)->GetCityCostData()), CostsOf({{4, 0}}));
+}
+
+// On maps drawn at random (owners, one-way and two-way ways, free steps, truces and alliances), every
+// search and every city's table equal the costs worked out the plain way: each open way relaxed
+// until nothing changes, whatever order the cities are taken in.
+class CityGraphRandomTest : public CityGraphTest {
+protected:
+    static constexpr int32_t kMapCities = 12;
+
+    void DrawMap(std::mt19937& draw) {
+        for (int32_t c = 0; c < kMapCities; ++c) {
+            Own(c, static_cast<int32_t>(draw() % 4) - 1);
+            pcCity(c)->SetCityTech(0, static_cast<ECityTech>(draw() % 3 == 0 ? kFreeStepTech : -1));
+            SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
+            for (uint32_t i = 0; i < static_cast<uint32_t>(CCity::kNearbyNum); ++i) {
+                // Mostly the map's cities, now and then none or a number past the table.
+                const uint32_t pick = draw() % (kMapCities + 8);
+                const int32_t n = pick < kMapCities ? static_cast<int32_t>(pick) : pick < kMapCities + 6 ? -1 : 40;
+                r->SetAt<SCitySaveData::kNearby>(i, n);
+            }
+        }
+        Rebuild();
+        Truce(0, 1, static_cast<int32_t>(draw() % 2) * 6);
+        Ally(0, 2, static_cast<int32_t>(draw() % 2) * 12);
+        Ally(1, 2, static_cast<int32_t>(draw() % 2) * 12);
+    }
+
+    // The costs and the number reached, found by relaxing every open way until nothing changes.
+    static std::pair<std::vector<int32_t>, int32_t> PlainCosts(int32_t source, bool ignore, bool allow) {
+        constexpr int32_t kFar = 1 << 20;
+        std::vector<int32_t> out(kCityNum, -1);
+        const EForce own = pcCity(source)->eGetForce();
+        const CForce* force = realm_lookup::pcValidForce(own);
+        if (!ignore && force == nullptr) {
+            return {out, 0};
+        }
+        std::vector<bool> hostile(kCityNum, false);
+        std::vector<bool> held(kCityNum, false);
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            const EForce f = pcCity(c)->eGetForce();
+            held[c] = realm_lookup::pcValidForce(f) != nullptr;
+            hostile[c] = !ignore && held[c] && force->IsEnemy(f);
+        }
+        std::vector<int32_t> cost(kCityNum, kFar);
+        cost[source] = 0;
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int32_t c = 0; c < kCityNum; ++c) {
+                if (cost[c] == kFar) {
+                    continue;
+                }
+                const bool mayEnter = allow && held[c] && !hostile[c];
+                const int32_t step = pcCity(c)->IsCityTechEnabled(static_cast<ECityTech>(kFreeStepTech)) ? 0 : 1;
+                for (uint32_t i = 0; i < static_cast<uint32_t>(CCity::kNearbyNum); ++i) {
+                    const int32_t n = pcCity(c)->eGetNearbyCity(i);
+                    if (n < 0 || n >= kCityNum || (!ignore && hostile[n] && !mayEnter)) {
+                        continue;
+                    }
+                    if (cost[c] + step < cost[n]) {
+                        cost[n] = cost[c] + step;
+                        changed = true;
+                    }
+                }
+            }
+        }
+        int32_t reached = 0;
+        out[source] = 0;
+        for (int32_t t = 0; t < kCityNum; ++t) {
+            if (t != source && cost[t] != kFar && (ignore || allow || pcCity(t)->eGetForce() == own)) {
+                out[t] = std::max(cost[t], 1);
+                ++reached;
+            }
+        }
+        return {out, reached};
+    }
+};
+
+TEST_F(CityGraphRandomTest, CostsEqualThePlainRelaxation) {
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        std::mt19937 draw(seed);
+        DrawMap(draw);
+        for (int32_t source = 0; source < kMapCities; ++source) {
+            for (const auto& [ignore, allow] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
+                SCityCostData out;
+                const int32_t reached = Search(source, ignore, allow, out);
+                const auto [costs, plainReached] = PlainCosts(source, ignore != 0, allow != 0);
+                EXPECT_EQ(Costs(out), costs) << "seed " << seed << " source " << source << " " << ignore << allow;
+                EXPECT_EQ(reached, plainReached) << "seed " << seed << " source " << source << " " << ignore << allow;
+            }
+        }
+        // Every city's table at once, the forces' sources mixed in city order.
+        city_util::CalcEveryCityCostData();
+        for (int32_t c = 0; c < kMapCities; ++c) {
+            EXPECT_EQ(Costs(pcCity(c)->GetCityCostData()), PlainCosts(c, false, false).first)
+                << "seed " << seed << " city " << c;
+        }
+    }
 }
 
 // Transport targets need soldiers the source holds and room for them, or room for an arm it holds.

@@ -479,6 +479,18 @@ TEST_F(CGaikouEvalTest, ForceRating) {
         {"ruler of natural rank 0", [] {}, A, 0},
         {"ruler of natural rank 2", [this] { Person(10).NatureRank(2); }, A, 2},
         {"officer of rank 3", [this] { Person(11).Rank(3).NatureRank(3); }, A, 3},
+        {"officer above the ruler",
+         [this] {
+             Person(10).NatureRank(2);
+             Person(11).Rank(3).NatureRank(3);
+         },
+         A, 3},
+        {"ruler above the officer",
+         [this] {
+             Person(10).NatureRank(2);
+             Person(11).Rank(3).NatureRank(1);
+         },
+         A, 2},
         {"the first holder of rank 3 counts",
          [this] {
              Person(11).Rank(3).NatureRank(1);
@@ -504,6 +516,10 @@ TEST_F(CGaikouEvalTest, ForceRating) {
         SetUp();
         c.setup();
         EXPECT_EQ(HanteiSeiryokuKakudsuke(c.f), c.expected) << c.what;
+        // The test of a level gives what the rating gives, whichever part reaches it.
+        for (int32_t level = -1; level <= 4; ++level) {
+            EXPECT_EQ(IsSeiryokuKakudsukeAtLeast(c.f, level), c.expected >= level) << c.what << ", level " << level;
+        }
     }
 }
 

@@ -3,7 +3,11 @@
 // listed officer who is no sovereign.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -381,6 +385,78 @@ TEST_F(CPersonSortTest, ANullOfficerHasNoValueAndTheComparatorOrdersEntries) {
     EXPECT_LT(sort_func::nPersonCompare(nullptr, &a, &b), 0);
     EXPECT_GT(sort_func::nPersonCompare(nullptr, &b, &a), 0);
     EXPECT_EQ(sort_func::nPersonCompare(nullptr, &a, &a), 0);
+}
+
+// Bringing the last entry forward gives the entry the whole sort leaves last, leaves the same
+// entries in the list and stores what the sort stores; ties (equal values, officers who are not in
+// the table, slots without an officer, an officer listed twice) go to the latest, as in the stable
+// sort. Keys whose values cannot be taken once sort the whole list.
+TEST_F(CPersonSortTest, BringingTheLastGivesTheSortsLastAndItsState) {
+    BuildRoster();
+    const EPerson pool[] = {P(5), P(10), P(11), P(13), P(20), P(21), P(30), P(40), P(700), P(701), P(1600)};
+    struct SKeys {
+        const char* name;
+        std::vector<E_PERSONSORT> keys;
+        std::vector<int32_t> ascending;
+    };
+    const SKeys keySets[] = {
+        {"score up, number down", {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER}, {1, 0}},
+        {"score down alone", {PERSONSORT_TMP_DATA}, {0}},
+        {"two scores", {PERSONSORT_TMP_DATA, PERSONSORT_TMP_DATA2}, {1, 0}},
+        {"the name (not taken once)", {PERSONSORT_NAME, PERSONSORT_NUMBER}, {1, 1}},
+    };
+    std::mt19937 draw(7);
+    for (const SKeys& k : keySets) {
+        for (int32_t round = 0; round < 200; ++round) {
+            for (const EPerson p : pool) {
+                sort_func::SetPersonTmpData(p, static_cast<int32_t>(draw() % 3));
+                sort_func::SetPersonTmpData2(p, static_cast<int32_t>(draw() % 3));
+            }
+            std::vector<EPerson> list(draw() % 9);
+            for (EPerson& p : list) {
+                p = pool[draw() % std::size(pool)];
+            }
+            const uint32_t n = static_cast<uint32_t>(list.size());
+            const uint32_t keyCount = static_cast<uint32_t>(k.keys.size());
+            const EPerson reference = static_cast<EPerson>(round % 2 == 0 ? -1 : 11);
+            std::vector<EPerson> sorted = list;
+            sort_func::bPersonSort(sorted.data(), n, k.keys.data(), k.ascending.data(), keyCount, reference, nullptr,
+                                   nullptr);
+            const sort_func::SPersonSortState sortState = sort_func::rPersonSortState();
+            const EPerson sortReference = sort_func::eSortRefPerson;
+            // A state the one-pass form must store again.
+            sort_func::rPersonSortState() = sort_func::SPersonSortState{};
+            sort_func::eSortRefPerson = static_cast<EPerson>(99);
+            if (n < 2) {
+                sort_func::rPersonSortState() = sortState;
+                sort_func::eSortRefPerson = sortReference;
+            }
+            std::vector<EPerson> brought = list;
+            EXPECT_TRUE(sort_func::bPersonSortLast(brought.data(), n, k.keys.data(), k.ascending.data(), keyCount,
+                                                   reference));
+            const std::string where = std::string(k.name) + ", round " + std::to_string(round);
+            if (n > 0) {
+                EXPECT_EQ(brought.back(), sorted.back()) << where;
+            }
+            std::vector<EPerson> a = brought;
+            std::vector<EPerson> b = list;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b) << where;
+            const sort_func::SPersonSortState& state = sort_func::rPersonSortState();
+            EXPECT_EQ(state.uiKeyCount, sortState.uiKeyCount) << where;
+            for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+                EXPECT_EQ(state.aKey[p], sortState.aKey[p]) << where;
+                EXPECT_EQ(state.aAscending[p], sortState.aAscending[p]) << where;
+            }
+            EXPECT_EQ(state.nReference, sortState.nReference) << where;
+            EXPECT_EQ(sort_func::eSortRefPerson, sortReference) << where;
+        }
+    }
+    for (const EPerson p : pool) {
+        sort_func::SetPersonTmpData(p, 0);
+        sort_func::SetPersonTmpData2(p, 0);
+    }
 }
 
 TEST_F(CPersonSortTest, TopPersonIgnoringSovereigns) {

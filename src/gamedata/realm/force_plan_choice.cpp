@@ -25,10 +25,15 @@ int32_t nAffinityToSovereign(const CPerson& p, const CPerson& sovereign) {
     return quorfunc::CalcAffinityDefference(p.nGetAffinity(), sovereign.nGetAffinity());
 }
 
-// Whether the officer may handle plan h for the force of the sovereign: the sovereign himself or a
-// strategist, knowing the plan.
+// Whether the officer may handle plans for the force of the sovereign: the sovereign himself or a
+// strategist.
+bool bMayHandlePlans(const CPerson& p, EPerson sovereign) {
+    return p.eGetNumber() == sovereign || p.IsGetSkills(kSkillStrategist);
+}
+
+// Whether he may handle plan h: one who may handle plans, knowing it.
 bool bMayHandlePlan(const CPerson& p, EPerson sovereign, EHisaku h) {
-    return (p.eGetNumber() == sovereign || p.IsGetSkills(kSkillStrategist)) && p.IsHisaku(h);
+    return bMayHandlePlans(p, sovereign) && p.IsHisaku(h);
 }
 
 // Calls f(const CPerson&) for every serving officer of every managed city of the force.
@@ -128,6 +133,18 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
     }
     const int32_t kinds[4] = {kind0, kind1, kind2, kind3};
     const EPerson sovereign = eGetSovereign();
+    // The officers who may handle plans at all, in the list's order: whether one of them may handle
+    // a given plan is then only whether he knows it.
+    const CPerson* able[kCandidateMax];
+    EPerson ableNumber[kCandidateMax];
+    int32_t ableCount = 0;
+    for (int32_t i = 0; i < listCount; ++i) {
+        const CPerson* p = pcOfficer(list[i]);
+        if (p != nullptr && bMayHandlePlans(*p, sovereign)) {
+            able[ableCount] = p;
+            ableNumber[ableCount++] = list[i];
+        }
+    }
     int32_t found = 0;
     for (int32_t h = 0; h < kHisakuNum; ++h) {
         const EHisaku plan = static_cast<EHisaku>(h);
@@ -141,14 +158,13 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
         }
         EPerson best = static_cast<EPerson>(-1);
         int32_t bestCost = kNoChoiceCost;
-        for (int32_t i = 0; i < listCount; ++i) {
-            const CPerson* p = pcOfficer(list[i]);
-            if (p == nullptr || !bMayHandlePlan(*p, sovereign, plan)) {
+        for (int32_t i = 0; i < ableCount; ++i) {
+            if (!able[i]->IsHisaku(plan)) {
                 continue;
             }
-            if (Compare_for_ExecHisaku(best, list[i], sovereign, plan)) {
-                best = list[i];
-                bestCost = p->nCalcHisakuPoint(plan);
+            if (Compare_for_ExecHisaku(best, ableNumber[i], sovereign, plan)) {
+                best = ableNumber[i];
+                bestCost = able[i]->nCalcHisakuPoint(plan);
             }
         }
         if (best == -1 || (anyCost == 0 && bestCost > nGetHisakuPoint())) {

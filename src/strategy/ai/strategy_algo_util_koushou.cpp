@@ -185,17 +185,40 @@ void OrderOffers(std::vector<SOffer>& offers, CForce& presenter, CForce& other, 
                  [](const SOffer& a, const SOffer& b) { return a.nTheirs < b.nTheirs; });
 }
 
-// Whether other accepts the demand of amount for the offer.
+// The fame deviations of the two sides, worked out at the first test and kept for the others: the
+// tests of one search only read the realm, so what they read of it stays as it was.
+class CFamePair {
+public:
+    CFamePair(const CForce& self, const CForce& other) : m_eSelf(self.eGetNumber()), m_eOther(other.eGetNumber()) {}
+    const int32_t* pnSelf() { return Know(), &m_nSelf; }
+    const int32_t* pnOther() { return Know(), &m_nOther; }
+
+private:
+    void Know() {
+        if (!m_bKnown) {
+            m_nSelf = quorfunc::CalcMeiseiHensachi(m_eSelf);
+            m_nOther = quorfunc::CalcMeiseiHensachi(m_eOther);
+            m_bKnown = true;
+        }
+    }
+    EForce m_eSelf;
+    EForce m_eOther;
+    bool m_bKnown = false;
+    int32_t m_nSelf = 0;
+    int32_t m_nOther = 0;
+};
+
+// Whether other accepts the demand of amount for the offer; fame holds the two sides' deviations.
 bool bAccepts(CForce& self, CForce& other, CPerson* envoy, EGaikouNaiyou demandKind, int32_t amount,
-              EGaikouNaiyou offerKind, int32_t offerAmount, int32_t byRate) {
+              EGaikouNaiyou offerKind, int32_t offerAmount, int32_t byRate, CFamePair& fame) {
     const EPerson e = envoy->eGetNumber();
     if (other.IsPlayers() || byRate != 0) {
         const int32_t rate = quorfunc::CalcKoushouSeihiRate(self.eGetNumber(), other.eGetNumber(), e, demandKind, amount,
-                                                            offerKind, offerAmount, nullptr, nullptr);
+                                                            offerKind, offerAmount, fame.pnSelf(), fame.pnOther());
         return rate >= nAdjustParam(other.IsPlayers() ? kParamPlayerRate : kParamComputerRate);
     }
     return quorfunc::HanteiKoushou(self.eGetNumber(), other.eGetNumber(), e, demandKind, amount, offerKind, offerAmount,
-                                   quorfunc::CalcSaidaiKousyouCount(envoy), nullptr, nullptr) != 0;
+                                   quorfunc::CalcSaidaiKousyouCount(envoy), fame.pnSelf(), fame.pnOther()) != 0;
 }
 
 // The largest accepted demand between the floor and amount, the first test at amount: bisection
@@ -420,6 +443,7 @@ bool CStrategyAlgoUtil::bDecideAlgoKoushouCondition(CForce* self, CPerson* envoy
     std::vector<EGaikouNaiyou> kinds(static_cast<size_t>(kTeijiNaiyouMax));
     std::vector<int32_t> amounts(static_cast<size_t>(kTeijiNaiyouMax));
     const int32_t rounds = candidates != nullptr ? candidateCount : 1;
+    CFamePair fame(*self, *o);
     for (int32_t k = 0; k < rounds; ++k) {
         if (k > 0) {
             amount = candidates[k];
@@ -441,7 +465,7 @@ bool CStrategyAlgoUtil::bDecideAlgoKoushouCondition(CForce* self, CPerson* envoy
             outOfferKind = kinds[static_cast<size_t>(i)];
             outOfferAmount = amounts[static_cast<size_t>(i)];
             auto accept = [&](int32_t a) {
-                return bAccepts(*self, *o, envoy, outDemandKind, a, outOfferKind, outOfferAmount, byRate);
+                return bAccepts(*self, *o, envoy, outDemandKind, a, outOfferKind, outOfferAmount, byRate, fame);
             };
             const int32_t best = byAmount ? nSearchDemand(nAdjustParam(rule.nSearchFloorParam), amount, accept)
                                           : (accept(amount) ? amount : -1);

@@ -251,8 +251,8 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
         disused = 1;
     } else {
         // Second stage: facilities the importance of the new building lets go.
-        bool goldDone = false, foodDone = false;
-        int32_t goldShortage = 0, foodShortage = 0;
+        bool goldDone = false, foodDone = false, soldierDone = false;
+        int32_t goldShortage = 0, foodShortage = 0, soldierShortage = 0;
         auto gold = [&] {
             if (!goldDone) {
                 goldShortage = m_pDistrict->nCalcGoldShortage(nullptr);
@@ -266,6 +266,13 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
                 foodDone = true;
             }
             return foodShortage;
+        };
+        auto soldier = [&] {
+            if (!soldierDone) {
+                soldierShortage = m_pDistrict->nCalcSoldierShortage();
+                soldierDone = true;
+            }
+            return soldierShortage;
         };
         const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
         for (int32_t i = 0; i < candNum; ++i) {
@@ -308,7 +315,7 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
                 }
                 const int32_t eat =
                     force->CalcTotalAllSoldier() * nGetEatFoodOneMonthPerHundred(force->eGetNumber(), 0, 0) / 100;
-                bListed = level < P(kParamBoheijoKeep) || m_pDistrict->nCalcSoldierShortage() < 0 ||
+                bListed = level < P(kParamBoheijoKeep) || soldier() < 0 ||
                           m_pDistrict->nGetFood() < FuncMin(P(kParamFoodEnough), eat) || food() > 0;
                 break;
             }

@@ -84,11 +84,21 @@ int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill) {
     return city.anHolders[skill];
 }
 
+namespace {
+
+constexpr E_PERSONSORT kByTmpDataKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
+constexpr int32_t kByTmpDataAscending[] = {1, 0};
+
+}  // namespace
+
 void SortHaizokuPersonsByTmpData(SHaizokuCity& city) {
-    static constexpr E_PERSONSORT kKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
-    static constexpr int32_t kAscending[] = {1, 0};
-    sort_func::bPersonSort(city.pePerson, static_cast<uint32_t>(city.nPerson), kKeys, kAscending, 2,
-                           static_cast<EPerson>(kNoIndex), nullptr, nullptr);
+    sort_func::bPersonSort(city.pePerson, static_cast<uint32_t>(city.nPerson), kByTmpDataKeys, kByTmpDataAscending,
+                           2, static_cast<EPerson>(kNoIndex), nullptr, nullptr);
+}
+
+void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city) {
+    sort_func::bPersonSortLast(city.pePerson, static_cast<uint32_t>(city.nPerson), kByTmpDataKeys,
+                               kByTmpDataAscending, 2, static_cast<EPerson>(kNoIndex));
 }
 
 bool bListupHouseLoopCity(SHaizokuCity& city) {

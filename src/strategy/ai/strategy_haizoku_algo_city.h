@@ -65,14 +65,17 @@ CPerson* pcHaizokuPerson(EPerson person);
 // Sorts the officers left in the list by their temporary sort values, ascending, then by number,
 // descending: the best stands last, among equal scores the lowest officer number.
 void SortHaizokuPersonsByTmpData(SHaizokuCity& city);
+// Brings to the end the officer SortHaizokuPersonsByTmpData would place last, for a step that pairs
+// only him; the others are left in an order of no meaning, and every step scores them afresh.
+void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city);
 
-// Scores every officer left in the list with score(const CPerson&) and sorts them so that the best
-// stands last. Every score is set as the officer's temporary sort value just before the sort, so the
-// sort reads nothing an earlier sort left; an officer record that cannot be found scores 0. A cycle
-// step (step below HAIZOKU_STEP_NUM) names the conditions its score reads by key, and takes the
-// scores the run's memo kept under that key instead of working them out again.
+// Scores every officer left in the list with score(const CPerson&) and sets each score as the
+// officer's temporary sort value, so that what orders them reads nothing an earlier step left; an
+// officer record that cannot be found scores 0. A cycle step (step below HAIZOKU_STEP_NUM) names the
+// conditions its score reads by key, and takes the scores the run's memo kept under that key instead
+// of working them out again.
 template <typename FScore>
-void SortHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
+void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
     for (int32_t i = 0; i < city.nPerson; ++i) {
         const EPerson number = city.pePerson[i];
         int32_t value = 0;
@@ -85,11 +88,19 @@ void SortHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FSco
         }
         sort_func::SetPersonTmpData(number, value);
     }
-    SortHaizokuPersonsByTmpData(city);
 }
+// Scores the officers left and sorts them so that the best stands last, for pairings that take them
+// from the end one after another.
 template <typename FScore>
 void SortHaizokuPersons(SHaizokuCity& city, FScore score) {
-    SortHaizokuPersons(city, HAIZOKU_STEP_NUM, -1, score);
+    ScoreHaizokuPersons(city, HAIZOKU_STEP_NUM, -1, score);
+    SortHaizokuPersonsByTmpData(city);
+}
+// A cycle step's scores, and the best brought to the end: the step pairs him alone.
+template <typename FScore>
+void BringBestHaizokuPersonLast(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
+    ScoreHaizokuPersons(city, step, key, score);
+    BringBestHaizokuPersonLastByTmpData(city);
 }
 
 // Pairs the last facility of the list with the last officer: commits the assignment unless he

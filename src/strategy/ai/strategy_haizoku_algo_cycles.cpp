@@ -1,6 +1,6 @@
 // The officer assignment's two cycles over one city: markets, recruiting offices and fields in turn
 // (the normal cycle), then shrines and stratagem offices in turn (the simple cycle), one facility
-// per step, each step ranking the officers left for its kind (the scores through the run's memo).
+// per step, each step finding the best officer left for its kind (the scores through the run's memo).
 #include "gamedata/person.h"
 #include "strategy/ai/strategy_haizoku_algo_city.h"
 
@@ -68,7 +68,7 @@ EHaizokuCycleStep eCheckNormalIchibaLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, fields, barracks, offices, shrines);
-    SortHaizokuPersons(city, HAIZOKU_STEP_ICHIBA, key, [&](const CPerson& person) {
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_ICHIBA, key, [&](const CPerson& person) {
         const bool commerce = bHaizokuSkill(&person, kNormalSkillAkaji);
         return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
                             commerce || !bHaizokuSkill(&person, kNormalSkillHatake),
@@ -93,7 +93,7 @@ EHaizokuCycleStep eCheckNormalBoheijoLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, markets, fields, offices, shrines);
-    SortHaizokuPersons(city, HAIZOKU_STEP_BOHEIJO, key, [&](const CPerson& person) {
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_BOHEIJO, key, [&](const CPerson& person) {
         const bool drill = bHaizokuSkill(&person, kNormalSkillBohei);
         return nNormalBonus(when, bHaizokuSkill(&person, kNormalSkillShiki),
                             drill || !bHaizokuSkill(&person, kNormalSkillAkaji),
@@ -119,7 +119,7 @@ EHaizokuCycleStep eCheckNormalHatakeLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, markets, barracks, offices, shrines);
-    SortHaizokuPersons(city, HAIZOKU_STEP_HATAKE, key, [&](const CPerson& person) {
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_HATAKE, key, [&](const CPerson& person) {
         const bool farming = bHaizokuSkill(&person, kNormalSkillHatake);
         return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
                             farming || !bHaizokuSkill(&person, kNormalSkillAkaji),
@@ -144,8 +144,8 @@ EHaizokuCycleStep eCheckEasyReibyouLoopCity(SHaizokuCity& city) {
         return eEasyAfter(city);
     }
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
-    SortHaizokuPersons(city, HAIZOKU_STEP_REIBYOU, offices,
-                       [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyReibyou(offices); });
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_REIBYOU, offices,
+                               [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyReibyou(offices); });
     if (!bPairHaizoku(city, HAIZOKU_LIST_REIBYOU)) {
         return HAIZOKU_CYCLE_FINISH;
     }
@@ -161,8 +161,8 @@ EHaizokuCycleStep eCheckEasyKeiryakufuLoopCity(SHaizokuCity& city) {
         return eEasyAfter(city);
     }
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    SortHaizokuPersons(city, HAIZOKU_STEP_KEIRYAKUFU, shrines,
-                       [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyKeiryakufu(shrines); });
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_KEIRYAKUFU, shrines,
+                               [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyKeiryakufu(shrines); });
     if (!bPairHaizoku(city, HAIZOKU_LIST_KEIRYAKUFU)) {
         return HAIZOKU_CYCLE_FINISH;
     }

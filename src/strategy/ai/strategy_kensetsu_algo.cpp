@@ -266,7 +266,7 @@ bool CStrategyKensetsuAlgo::bDecideBoheijoLoopCityConstruction(CCity* city, CFor
     if (!m_pManager->bIsJissitsuZensenCity(number) && !m_pManager->bIsShadowStriker(number)) {
         return true;
     }
-    const bool two = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber()) >= P(kParamBoheijoTwoRank) &&
+    const bool two = quorfunc::IsSeiryokuKakudsukeAtLeast(force->eGetNumber(), P(kParamBoheijoTwoRank)) &&
                      nGameLevel() > 0;
     if (nKindNum(*city, HOUSE_DESIGN_KIND_BOHEIJO) >= (two ? 2 : 1)) {
         return true;

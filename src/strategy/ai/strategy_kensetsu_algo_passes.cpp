@@ -160,7 +160,7 @@ void CStrategyKensetsuAlgo::EasyConstruction(const ECity* list, int32_t count, S
     ECity sorted[kCityListMax];
     const int32_t n = nSortedCopy(list, count, sorted, kKeys, kOrder, 5);
     const bool largeMarket = (!m_pDistrict->IsPlayers() &&
-                              quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber()) < 2) ||
+                              !quorfunc::IsSeiryokuKakudsukeAtLeast(force->eGetNumber(), 2)) ||
                              nGameLevel() == 0;
     // The type rules in order: commercial, agricultural and large cities' own facilities, then
     // workshops, plot offices and shrines anywhere; a rule that ends the city's turn stops them.

@@ -163,9 +163,11 @@ void ClearDoneFlag(const CForce* force) {
         return;
     }
     for (int32_t p = 0; p < kStrategyPersonNum; ++p) {
-        CPerson* person = realm_lookup::pcValidPerson(static_cast<EPerson>(p));
-        // The flag first: an officer with nothing to clear needs no look-up of his force.
-        if (person != nullptr && person->IsDone() && person->eGetForce() == force->eGetNumber()) {
+        CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        // The flag first: an officer with nothing to clear needs neither the test of his slot nor
+        // the look-up of his force.
+        if (person != nullptr && person->IsDone() && person->IsDataValid() &&
+            person->eGetForce() == force->eGetNumber()) {
             person->pGetRecord()->Set<SPersonSaveData::kDoneFlag>(0);
         }
     }

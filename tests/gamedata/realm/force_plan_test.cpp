@@ -159,6 +159,17 @@ TEST_F(ForcePlanTest, ExecutablePlansByKindCostAndKnowledge) {
     int32_t listCount = 1;
     EXPECT_EQ(Force(0)->nCalcExecHisaku(who, cost, 1, 1, 1, 1, 1, list, &listCount), 1);
     EXPECT_EQ(who[3], 12);
+    // The sovereign handles a plan he knows without being a strategist; a listed officer who is
+    // neither handles none.
+    Person(100)->SetHisaku(0, static_cast<EHisaku>(7));
+    EXPECT_EQ(Force(0)->nCalcExecHisaku(who, cost, 1, 1, 1, 1, 1, nullptr, nullptr), 4);
+    EXPECT_EQ(who[7], 100);
+    EXPECT_EQ(who[3], 10);
+    const EPerson others[2] = {static_cast<EPerson>(11), static_cast<EPerson>(100)};
+    listCount = 2;
+    EXPECT_EQ(Force(0)->nCalcExecHisaku(who, cost, 1, 1, 1, 1, 1, others, &listCount), 1);
+    EXPECT_EQ(who[3], -1);
+    EXPECT_EQ(who[7], 100);
 }
 
 TEST_F(ForcePlanTest, GuardOfficerAndRates) {

@@ -502,11 +502,18 @@ TEST_F(TurnTacsChecksTest, UnitsForgetJoinedOfficersAndDoneFlagsAreCleared) {
     for (int32_t p : {kPlayerSovereign, 11, kCompSovereign, 21}) {
         Person(p).Put<SPersonSaveData::kDoneFlag>(1);
     }
+    // A slot without an officer is left as it is, whatever district and flag its bytes hold.
+    constexpr uint32_t kEmptySlot = 60;
+    SPersonSaveData* empty = g_GameData.cGetPersonElement()->pGetRecord(kEmptySlot);
+    ASSERT_FALSE(pcPerson(kEmptySlot)->IsDataValid());
+    empty->Set<SPersonSaveData::kDistrict>(0);
+    empty->Set<SPersonSaveData::kDoneFlag>(1);
     ClearDoneFlag(pcForce(kPlayerForce));
     EXPECT_FALSE(pcPerson(kPlayerSovereign)->IsDone());
     EXPECT_FALSE(pcPerson(11)->IsDone());
     EXPECT_TRUE(pcPerson(kCompSovereign)->IsDone());
     EXPECT_TRUE(pcPerson(21)->IsDone());
+    EXPECT_TRUE(pcPerson(kEmptySlot)->IsDone());
 }
 
 // The officers' operation step runs the movement pass with the operation-pass flag set, and clears it.
