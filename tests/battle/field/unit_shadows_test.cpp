@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/field/unit_manager.h"
@@ -123,7 +124,17 @@ public:
         calls.push_back({0, id, offset, size, 0});
         return false;
     }
+    const uint8_t* pFindInPartCache(uint32_t id, uint32_t offset, uint32_t size, uint32_t, uint32_t*) override
+    {
+        calls.push_back({0, id, offset, size, 0});
+        return nullptr;
+    }
     void EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void*, uint32_t got) override
+    {
+        calls.push_back({1, id, offset, size, got});
+    }
+    void EntryToPartCacheHeld(uint32_t id, uint32_t offset, uint32_t size, std::shared_ptr<const uint8_t[]>,
+                              const uint8_t*, uint32_t got) override
     {
         calls.push_back({1, id, offset, size, got});
     }
