@@ -76,7 +76,10 @@ int32_t nRatingWithoutOfficers(const CForce& force, const CPerson& ruler) {
 }
 
 // The nature rank of the first serving officer of force f who holds the rank that counts; 0 without
-// one.
+// one. It is never above the highest nature rank, the most the rest of the rating can reach.
+static_assert(SPersonSaveData::kNatureRank.bSigned &&
+                  (1 << (SPersonSaveData::kNatureRank.uiGetWidth() - 1)) - 1 == CPerson::kNatureRankS,
+              "the nature rank field holds at most the highest nature rank");
 int32_t nRankedOfficerRating(EForce f) {
     for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
         const CPerson* person = cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
@@ -97,7 +100,9 @@ int32_t HanteiSeiryokuKakudsuke(EForce f) {
     if (ruler == nullptr) {
         return 0;
     }
-    return FuncMax(nRankedOfficerRating(f), nRatingWithoutOfficers(*force, *ruler));
+    // The officers are searched only when the rest falls short of the highest rank.
+    const int32_t rest = nRatingWithoutOfficers(*force, *ruler);
+    return rest >= CPerson::kNatureRankS ? rest : FuncMax(nRankedOfficerRating(f), rest);
 }
 
 bool IsSeiryokuKakudsukeAtLeast(EForce f, int32_t level) {
@@ -107,8 +112,9 @@ bool IsSeiryokuKakudsukeAtLeast(EForce f, int32_t level) {
         return 0 >= level;
     }
     // The rating is the greatest of its parts: the officers are searched only when the others fall
-    // short.
-    return nRatingWithoutOfficers(*force, *ruler) >= level || nRankedOfficerRating(f) >= level;
+    // short and their rank, at most the highest, could reach the level.
+    return nRatingWithoutOfficers(*force, *ruler) >= level ||
+           (level <= CPerson::kNatureRankS && nRankedOfficerRating(f) >= level);
 }
 
 ESeikouMikomi eGetSeikouMikomi(int32_t rate) {

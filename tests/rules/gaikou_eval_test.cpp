@@ -500,7 +500,19 @@ TEST_F(CGaikouEvalTest, ForceRating) {
         {"a holder who is not serving", [this] { Person(11).Rank(3).NatureRank(3).Mibun(kMibunHoryo); }, A, 0},
         {"a holder of another force", [this] { Person(21).Rank(3).NatureRank(3); }, A, 0},
         {"another rank", [this] { Person(11).Rank(4).NatureRank(3); }, A, 0},
+        {"ruler of the highest rank above the first holder",
+         [this] {
+             Person(10).NatureRank(3);
+             Person(11).Rank(3).NatureRank(-2);
+         },
+         A, 3},
         {"the player's force", [] { pcForce(0)->SetPlayers(true); }, A, 3},
+        {"the player's force with a holder below the highest rank",
+         [this] {
+             pcForce(0)->SetPlayers(true);
+             Person(11).Rank(3).NatureRank(1);
+         },
+         A, 3},
         {"fewer than three forces",
          [] {
              pcForce(2)->SetSovereign(static_cast<EPerson>(-1));

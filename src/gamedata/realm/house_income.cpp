@@ -75,7 +75,8 @@ int32_t CHouse::CalcOneHouseIncome(EProductionType type, const CPerson* worker, 
     const int32_t t18 = force->nGetTechnologyLevel(kTechSoldier);
     const int32_t t20 = force->nGetTechnologyLevel(kTechFood);
     const int32_t t21 = force->nGetTechnologyLevel(kTechTradeBoost);
-    const int32_t fame = force->CalcMeisei();
+    // Without the trade technology the fame counts for nothing and is not worked out.
+    const int32_t fame = t15 != 0 ? force->CalcMeisei() : 0;
     const int32_t x = ((t15 * nAdjustParam(326) * (fame / 2 + 5'000)) / 10'000) * (t21 + 10) / 10;
 
     int32_t u0 = 0;

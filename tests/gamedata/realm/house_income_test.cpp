@@ -128,6 +128,9 @@ TEST_F(HouseIncomeTest, FameAndTradeTechnologiesRaiseGoldAndFood) {
     // food: the fame term goes with the worker value at 216 %, technology 20 adds 3 % of base + U1
     EXPECT_EQ(Worked(1, 1, 2)->CalcOneHouseIncome(PRODUCTION_TYPE_FOOD, nullptr, nullptr),
               217 + ((80 + x) * 216) / 100 + 60 + (460 * 3) / 100);
+    // without the trade technology the fame and the trade boost add nothing
+    Force(0)->SetTechnologyLevel(15, 0);
+    EXPECT_EQ(Worked(0, 0, 1)->CalcOneHouseIncome(PRODUCTION_TYPE_GOLD, nullptr, nullptr), 243);
 }
 
 TEST_F(HouseIncomeTest, MissingPiecesGiveZeroOrMinusOne) {
