@@ -281,6 +281,54 @@ TEST_F(TacMainGl, ABackendThatRendersDrawsTheForceBarAtOnceEvenWithNobodyWatchin
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
+TEST_F(TacMainGl, ACityPanelKeptToDrawIsThePanelDrawnAtOnceWithTheRealmOfTheCall)
+{
+    // Each tab with the sample's fonts and parts: the panel kept and drawn after
+    // the realm changed has every pixel of the panel drawn at once at the call.
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    CCity* city = cGetCityElement()->pcGetCity(number);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+    const CQuorSurface* panel = screen.pcGetPanelSurface(CTacMainBase::kSlotCity);
+    ASSERT_NE(panel, nullptr);
+    const auto pixels = [](const CQuorSurface* surface) {
+        std::vector<uint32_t> out;
+        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+                out.push_back(surface->dwGetPixel(x, y));
+            }
+        }
+        return out;
+    };
+    const int32_t soldiers = city->nGetSoldier();
+    for (int32_t tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        std::vector<uint32_t> seen[2];
+        for (const bool kept : {false, true}) {
+            CQuorSurface* surface = CQuorSurface::pNewFromAllocator(&m_ScreenHeap);
+            ASSERT_NE(surface, nullptr);
+            ASSERT_TRUE(surface->bCreateEmptyImage(panel->nGetWidth(), panel->nGetHeight(), &m_ScreenHeap,
+                                                   ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+            CTextArea text(surface);
+            std::vector<SPanelStep> steps;
+            city->SetSoldier(4321);
+            screen.DrawCityInfoInto(surface, text, number, tab, kept ? &steps : nullptr);
+            EXPECT_EQ(steps.empty(), !kept);
+            city->SetSoldier(98);
+            CTextArea later(surface);
+            CPanelSteps::Draw(surface, later, steps);
+            seen[kept ? 1 : 0] = pixels(surface);
+            surface->Clear();
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_NE(std::count(seen[0].begin(), seen[0].end(), 0u), static_cast<std::ptrdiff_t>(seen[0].size()));
+    }
+    city->SetSoldier(soldiers);
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
 TEST_F(TacMainGl, TheConstructionWindow)
 {
     RunConstructionWindow(false, [this](CTacKensetsuWin&, CHouse*) {
