@@ -127,6 +127,18 @@ std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
     return sizes;
 }
 
+// The pixels of a surface, row by row.
+std::vector<uint32_t> PixelsOf(const CQuorSurface* surface)
+{
+    std::vector<uint32_t> out;
+    for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+        for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+            out.push_back(surface->dwGetPixel(x, y));
+        }
+    }
+    return out;
+}
+
 class TacMainGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override
@@ -248,15 +260,6 @@ TEST_F(TacMainGl, ABackendThatRendersDrawsTheForceBarAtOnceEvenWithNobodyWatchin
     CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(city->eGetDistrict());
     ASSERT_NE(district, nullptr);
     const EForce force = city->eGetForce();
-    const auto pixels = [](const CQuorSurface* surface) {
-        std::vector<uint32_t> out;
-        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
-            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
-                out.push_back(surface->dwGetPixel(x, y));
-            }
-        }
-        return out;
-    };
     std::vector<uint32_t> seen[2];
     for (const bool unseen : {false, true}) {
         SCOPED_TRACE(unseen ? "nobody watching" : "watched");
@@ -270,9 +273,9 @@ TEST_F(TacMainGl, ABackendThatRendersDrawsTheForceBarAtOnceEvenWithNobodyWatchin
         EXPECT_FALSE(screen.isForceInfoOwed());
         district->SetGold(98);
         Picture();
-        seen[unseen ? 1 : 0] = pixels(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar));
+        seen[unseen ? 1 : 0] = PixelsOf(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar));
         screen.DrawForceInfo(force);
-        EXPECT_NE(pixels(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar)), seen[unseen ? 1 : 0]);
+        EXPECT_NE(PixelsOf(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar)), seen[unseen ? 1 : 0]);
         screen.Close();
         screen.Destroy();
     }
@@ -292,15 +295,6 @@ TEST_F(TacMainGl, ACityPanelKeptToDrawIsThePanelDrawnAtOnceWithTheRealmOfTheCall
     ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
     const CQuorSurface* panel = screen.pcGetPanelSurface(CTacMainBase::kSlotCity);
     ASSERT_NE(panel, nullptr);
-    const auto pixels = [](const CQuorSurface* surface) {
-        std::vector<uint32_t> out;
-        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
-            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
-                out.push_back(surface->dwGetPixel(x, y));
-            }
-        }
-        return out;
-    };
     const int32_t soldiers = city->nGetSoldier();
     for (int32_t tab = 0; tab < 3; ++tab) {
         SCOPED_TRACE(tab);
@@ -318,7 +312,7 @@ TEST_F(TacMainGl, ACityPanelKeptToDrawIsThePanelDrawnAtOnceWithTheRealmOfTheCall
             city->SetSoldier(98);
             CTextArea later(surface);
             CPanelSteps::Draw(surface, later, steps);
-            seen[kept ? 1 : 0] = pixels(surface);
+            seen[kept ? 1 : 0] = PixelsOf(surface);
             surface->Clear();
         }
         EXPECT_EQ(seen[1], seen[0]);
