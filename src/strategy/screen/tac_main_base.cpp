@@ -203,6 +203,9 @@ CQuorSprite* CTacMainBase::pcGetPanelSprite(int32_t slot) const
     if (slot == kSlotForceBar) {
         DrawOwedForceBar();
     }
+    if (slot == kSlotCity) {
+        DrawOwedCityPanel();
+    }
     return slot >= 0 && slot < kPanelNum ? m_apPanelSprite[slot] : nullptr;
 }
 
@@ -210,6 +213,9 @@ CQuorSurface* CTacMainBase::pcGetPanelSurface(int32_t slot) const
 {
     if (slot == kSlotForceBar) {
         DrawOwedForceBar();
+    }
+    if (slot == kSlotCity) {
+        DrawOwedCityPanel();
     }
     return slot >= 0 && slot < kPanelNum ? m_apPanelSurface[slot] : nullptr;
 }
@@ -654,8 +660,10 @@ void CTacMainBase::Destroy()
             surface = nullptr;
         }
     };
-    // A force bar left to draw goes with its panel: nobody can read it any more.
+    // A force bar or city panel left to draw goes with its panel: nobody can read it any more.
     m_bForceBarOwed = false;
+    m_bCityPanelOwed = false;
+    m_aOwedCityPanel.clear();
     for (int32_t slot = 0; slot < kPanelNum; ++slot) {
         dropSprite(m_apPanelSprite[slot], m_apPanelSurface[slot]);
     }

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/lowlib/geometry.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/data_index.h"
+#include "strategy/screen/panel_text_steps.h"
 #include "strategy/screen/sub_cmd_win.h"
 #include "ui/framework/window.h"
 
@@ -225,6 +227,9 @@ public:
     void DrawForceInfo(EForce force);
     // Whether a force bar is left to draw.
     bool isForceInfoOwed() const { return m_bForceBarOwed; }
+    // Whether a city panel is left to draw: with nobody watching (see DrawForceInfo) the city panel's
+    // picture is drawn when its sprite or surface is first handed out, the same picture then.
+    bool isCityInfoOwed() const { return m_bCityPanelOwed; }
     // Draws the command strip's background.
     void DrawCityCmd();
     // Paints the secret-plan box of force into surface.
@@ -448,7 +453,7 @@ public:
     int32_t isSubCmdShown() const { return m_bSubCmdShown; }
     const char* pszGetTurnCaption() const { return m_szTurnCaption; }
     CQuorNarButton* pcGetButton(int32_t index) const;
-    // A panel's sprite and surface, the force bar left to draw drawn first.
+    // A panel's sprite and surface, the force bar or city panel left to draw drawn first.
     CQuorSprite* pcGetPanelSprite(int32_t slot) const;
     CQuorSurface* pcGetPanelSurface(int32_t slot) const;
     CMarkerView2* pcGetMarker(int32_t i) const;
@@ -473,7 +478,10 @@ public:
     // The panels' drawing into a text area of the caller's (the screen binds one to its panel
     // surfaces): the force bar into surface for force, the city panel for city on tab.
     void DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force);
-    void DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, ECity city, int32_t tab);
+    // The city panel drawn into surface through text, or with kept its steps kept there (what it
+    // shows read from the realm now; the governor's face copied at once, after the steps before it).
+    void DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, ECity city, int32_t tab,
+                          std::vector<SPanelStep>* kept = nullptr);
 
     // The two masks of a 40-entry flag array (null: no city).
     static uint32_t uiMaskLow(const int32_t* flags);
@@ -613,9 +621,16 @@ private:
     static void PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar);
     // Draws the force bar left to draw into its panel (nothing when none is).
     void DrawOwedForceBar() const;
+    // Draws the city panel's steps left to draw into its panel (nothing when none are).
+    void DrawOwedCityPanel() const;
+    // Nobody watching (no input script playing) and a GPU backend that renders nothing: no frame reads
+    // the panels' pictures, which may be drawn when first handed out.
+    static bool isPanelUnread();
 
     mutable bool m_bForceBarOwed = false;
     mutable SForceBar m_OwedForceBar;
+    mutable bool m_bCityPanelOwed = false;
+    mutable std::vector<SPanelStep> m_aOwedCityPanel;
     int32_t m_bCityButtons = 1;
     int32_t m_nTraceDepth = 0;
     bool m_bGroupsLoaded = false;

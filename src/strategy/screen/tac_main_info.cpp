@@ -13,7 +13,7 @@
 #include "gamedata/realm/house_design.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/realm_lookup.h"
-#include "strategy/screen/panel_text.h"
+#include "strategy/screen/panel_text_steps.h"
 #include "strategy/screen/tac_main_base.h"
 #include "platform/gx2/gx2_backend.h"
 #include "text/mes_win.h"
@@ -82,20 +82,9 @@ constexpr uint32_t kShowCityTechFlags = 0x58000;
 
 ESurfaceParts eInfoPart(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
-// Copies a UI part into region of surface (nothing when either is missing).
-void CopyInfoPart(CQuorSurface* surface, int32_t part, const CREGION& region)
+void PutInfoLabel(CPanelSteps& steps, const CREGION& region, const char* label)
 {
-    CPartsMgr* parts = pGetPartsMgr();
-    CREGION from;
-    CQuorSurface* source = parts != nullptr ? parts->pGetParts(eInfoPart(part), &from) : nullptr;
-    if (surface != nullptr && source != nullptr) {
-        surface->DrawSurfaceCopy(source, from, region, 0);
-    }
-}
-
-void PutInfoLabel(CTextAreaBase& text, const CREGION& region, const char* label)
-{
-    PutPanelText(text, region, TEXT_LOCATE_LEFT, kColourLabel, "%s", label);
+    steps.Text(region, TEXT_LOCATE_LEFT, kColourLabel, "%s", label);
 }
 
 // A colour word's channels from the 8-bit scale to the draw scale (255 becomes 64).
@@ -106,7 +95,7 @@ uint32_t dwDrawColour(SColor_BE colour)
 }
 
 // The three facility counts of a city: working, working or completed, slots.
-void PutHouseCounts(CTextAreaBase& text, const CCity& city)
+void PutHouseCounts(CPanelSteps& steps, const CCity& city)
 {
     int32_t working = 0;
     int32_t done = 0;
@@ -119,9 +108,9 @@ void PutHouseCounts(CTextAreaBase& text, const CCity& city)
         working += isWorking ? 1 : 0;
         done += isWorking || house->nGetStatus() == 1 ? 1 : 0;
     }
-    PutPanelText(text, CREGION(24, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", working);
-    PutPanelText(text, CREGION(82, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", done);
-    PutPanelText(text, CREGION(140, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", city.nGetHouseSlotNum());
+    steps.Text(CREGION(24, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", working);
+    steps.Text(CREGION(82, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", done);
+    steps.Text(CREGION(140, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", city.nGetHouseSlotNum());
 }
 
 }  // namespace
@@ -181,9 +170,8 @@ void CTacMainBase::DrawForceInfo(EForce force)
     if (surface == nullptr) {
         return;
     }
-    // Every bar draws the whole panel: a bar left to draw is replaced by the next. A backend that
-    // renders reads the picture in every frame: the bar is drawn at once there.
-    if (mes_win_watch::isUnseen() && !plat::Gx2Backend().bRenders()) {
+    // Every bar draws the whole panel: a bar left to draw is replaced by the next.
+    if (isPanelUnread()) {
         m_OwedForceBar = ForceBarOf(force);
         m_bForceBarOwed = true;
         return;
@@ -245,18 +233,19 @@ CTacMainBase::SForceBar CTacMainBase::ForceBarOf(EForce force) const
 
 void CTacMainBase::PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar)
 {
+    CPanelSteps steps(surface, text, nullptr);
     // 1. The background, wider for a negative year.
     const int32_t dx = bar.nYear < 0 ? kNegativeYearShift : 0;
     if (surface != nullptr) {
-        surface->DrawFillClear(0);
-        CopyInfoPart(surface, nGetForceBarPart(bar.nYear), CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
+        steps.Clear();
+        steps.Part(nGetForceBarPart(bar.nYear), CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
     }
     // 2. Year and month.
-    PutPanelText(text, CREGION(35, 10, 54 + dx - 4, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", bar.strYear.c_str());
-    PutPanelText(text, CREGION(85 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", bar.strMonth.c_str());
+    steps.Text(CREGION(35, 10, 54 + dx - 4, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", bar.strYear.c_str());
+    steps.Text(CREGION(85 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", bar.strMonth.c_str());
     // 3. The force's colour.
     if (bar.bForce && surface != nullptr) {
-        CopyInfoPart(surface, kPartForceBase, CREGION(143 + dx, 8, 24, 24));
+        steps.Part(kPartForceBase, CREGION(143 + dx, 8, 24, 24));
         CPartsMgr* parts = pGetPartsMgr();
         CREGION from;
         CQuorSurface* source = parts != nullptr ? parts->pGetParts(eInfoPart(kPartForceColour), &from) : nullptr;
@@ -267,28 +256,34 @@ void CTacMainBase::PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, con
     }
     // 4. The commander of the district.
     if (bar.bCommander) {
-        PutPanelText(text, CREGION(165 + dx, 10, 84, 24), TEXT_LOCATE_LEFT, kColourValue, "%s", bar.strCommander.c_str());
+        steps.Text(CREGION(165 + dx, 10, 84, 24), TEXT_LOCATE_LEFT, kColourValue, "%s", bar.strCommander.c_str());
     }
     // 5. Fame.
     if (bar.bForce) {
-        PutInfoLabel(text, CREGION(255 + dx, 10, 44, 24), kLabelMeisei);
-        PutPanelText(text, CREGION(295 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiFame);
+        PutInfoLabel(steps, CREGION(255 + dx, 10, 44, 24), kLabelMeisei);
+        steps.Text(CREGION(295 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiFame);
     }
     // 6. Gold and food of the district.
     if (bar.bDistrict) {
-        PutInfoLabel(text, CREGION(345 + dx, 8, 24, 24), kLabelKin);
-        PutPanelText(text, CREGION(365 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiGold);
-        PutInfoLabel(text, CREGION(455 + dx, 10, 44, 24), kLabelHyourou);
-        PutPanelText(text, CREGION(495 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiFood);
+        PutInfoLabel(steps, CREGION(345 + dx, 8, 24, 24), kLabelKin);
+        steps.Text(CREGION(365 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiGold);
+        PutInfoLabel(steps, CREGION(455 + dx, 10, 44, 24), kLabelHyourou);
+        steps.Text(CREGION(495 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiFood);
     }
     // 7. Secret-plan points.
     if (bar.bForce) {
-        PutInfoLabel(text, CREGION(585 + dx, 10, 64, 24), kLabelHisakuP);
-        PutPanelText(text, CREGION(645 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiHisaku);
+        PutInfoLabel(steps, CREGION(585 + dx, 10, 64, 24), kLabelHisakuP);
+        steps.Text(CREGION(645 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u", bar.uiHisaku);
     }
 }
 
 // ---- city panel ----
+
+bool CTacMainBase::isPanelUnread()
+{
+    // A backend that renders reads the panels' pictures in every frame.
+    return mes_win_watch::isUnseen() && !plat::Gx2Backend().bRenders();
+}
 
 void CTacMainBase::DrawCityInfo(ECity city)
 {
@@ -297,11 +292,28 @@ void CTacMainBase::DrawCityInfo(ECity city)
     if (m_nInfoTab < CITYINFO_GENERAL || m_nInfoTab >= CITYINFO_NUM) {
         m_nInfoTab = CITYINFO_GENERAL;
     }
-    DrawCityInfoInto(surface, text, city, m_nInfoTab);
+    // Every panel starts by clearing it: the steps left to draw are replaced by the next panel's.
+    m_aOwedCityPanel.clear();
+    m_bCityPanelOwed = surface != nullptr && isPanelUnread();
+    DrawCityInfoInto(surface, text, city, m_nInfoTab, m_bCityPanelOwed ? &m_aOwedCityPanel : nullptr);
 }
 
-void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, ECity cityNumber, int32_t tab)
+void CTacMainBase::DrawOwedCityPanel() const
 {
+    CQuorSurface* surface = m_apPanelSurface[kSlotCity];
+    if (!m_bCityPanelOwed || surface == nullptr) {
+        return;
+    }
+    m_bCityPanelOwed = false;
+    CTextArea text(surface);
+    CPanelSteps::Draw(surface, text, m_aOwedCityPanel);
+    m_aOwedCityPanel.clear();
+}
+
+void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, ECity cityNumber, int32_t tab,
+                                    std::vector<SPanelStep>* kept)
+{
+    CPanelSteps steps(surface, text, kept);
     // 1. The city and the tab.
     const ECity shown = cityNumber == -1 ? m_eCity : cityNumber;
     if (tab < CITYINFO_GENERAL || tab >= CITYINFO_NUM) {
@@ -309,8 +321,8 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
     }
     // 2. The tab's background.
     if (surface != nullptr) {
-        surface->DrawFillClear(0);
-        CopyInfoPart(surface, kPartTabFirst + tab, CREGION(0, 32, 186, 439));
+        steps.Clear();
+        steps.Part(kPartTabFirst + tab, CREGION(0, 32, 186, 439));
     }
     // 3. Markers and key guide hidden.
     for (int32_t i = 0; i < kMarkerNum; ++i) {
@@ -335,7 +347,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
         return;
     }
     // 5. The header.
-    PutPanelText(text, CREGION(22, 45, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", city->strGetName());
+    steps.Text(CREGION(22, 45, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", city->strGetName());
     const int32_t typePart = nGetCityTypePart(city->eGetCityType());
     if (typeButton != nullptr) {
         if (typePart >= 0) {
@@ -347,7 +359,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
         }
     }
     if (city->nGetBundanFlag() != 0) {
-        CopyInfoPart(surface, kPartCutOff, CREGION(122, 45, 44, 20));
+        steps.Part(kPartCutOff, CREGION(122, 45, 44, 20));
     }
     const CPerson* governor = realm_lookup::pcValidPerson(city->eGetTaishu());
     if (governor != nullptr) {
@@ -355,81 +367,82 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
         CREGION faceRegion;
         if (cmdctrl_util::GetKaoSurface(governor, static_cast<enDiffSize>(1), &face, faceRegion) != 0 &&
             face != nullptr) {
-            surface->DrawSurfaceCopy(face, faceRegion, CREGION(20, 74, 90, 128), 0);
+            // The face cache may give the picture to another face before the kept steps are drawn.
+            steps.CopyNow(face, faceRegion, CREGION(20, 74, 90, 128));
         }
     }
-    CopyInfoPart(surface, kPartFaceFrame, CREGION(20, 74, 92, 128));
+    steps.Part(kPartFaceFrame, CREGION(20, 74, 92, 128));
     if (governor != nullptr) {
-        CopyInfoPart(surface, kPartNamePlate, CREGION(17, 174, 96, 32));
-        PutPanelText(text, CREGION(26, 180, 80, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", governor->strGetFullName());
+        steps.Part(kPartNamePlate, CREGION(17, 174, 96, 32));
+        steps.Text(CREGION(26, 180, 80, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", governor->strGetFullName());
     }
-    PutPanelText(text, CREGION(134, 94, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
+    steps.Text(CREGION(134, 94, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
             static_cast<uint32_t>(city->nGetStayerNum(CCity::STAYERS_GENEKI)));
-    PutPanelText(text, CREGION(134, 138, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
+    steps.Text(CREGION(134, 138, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
             static_cast<uint32_t>(city->nGetStayerNum(CCity::STAYERS_ZAIYA)));
-    PutPanelText(text, CREGION(134, 181, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
+    steps.Text(CREGION(134, 181, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
             static_cast<uint32_t>(city->nGetStayerNum(CCity::STAYERS_HORYO)));
 
     if (tab == CITYINFO_GENERAL) {
         // 6. General.
-        PutHouseCounts(text, *city);
-        PutInfoLabel(text, CREGION(12, 253, 80, 20), kLabelHeiryoku);
-        PutPanelText(text, CREGION(103, 253, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
-        PutInfoLabel(text, CREGION(12, 278, 80, 20), kLabelBohei);
-        PutPanelText(text, CREGION(103, 278, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
+        PutHouseCounts(steps, *city);
+        PutInfoLabel(steps, CREGION(12, 253, 80, 20), kLabelHeiryoku);
+        steps.Text(CREGION(103, 253, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
+        PutInfoLabel(steps, CREGION(12, 278, 80, 20), kLabelBohei);
+        steps.Text(CREGION(103, 278, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
                 city->CalcCityIncome(PRODUCTION_TYPE_SOLDIER));
-        PutInfoLabel(text, CREGION(12, 303, 80, 20), kLabelShouhei);
-        PutPanelText(text, CREGION(103, 303, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
-        PutInfoLabel(text, CREGION(12, 328, 80, 20), kLabelBougyo);
+        PutInfoLabel(steps, CREGION(12, 303, 80, 20), kLabelShouhei);
+        steps.Text(CREGION(103, 303, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
+        PutInfoLabel(steps, CREGION(12, 328, 80, 20), kLabelBougyo);
         const int32_t defence = city->nCalcDefense();
         if (defence >= 0) {
-            PutPanelText(text, CREGION(93, 328, 40, 20), TEXT_LOCATE_RIGHT, nGetDefenseColor(defence),
+            steps.Text(CREGION(93, 328, 40, 20), TEXT_LOCATE_RIGHT, nGetDefenseColor(defence),
                     "%d", defence);
-            PutPanelText(text, CREGION(133, 328, 10, 20), TEXT_LOCATE_LEFT, kColourValue, "/");
-            PutPanelText(text, CREGION(133, 328, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nCalcMaxDefense());
+            steps.Text(CREGION(133, 328, 10, 20), TEXT_LOCATE_LEFT, kColourValue, "/");
+            steps.Text(CREGION(133, 328, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nCalcMaxDefense());
         } else {
-            PutPanelText(text, CREGION(133, 328, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", kLabelDash);
+            steps.Text(CREGION(133, 328, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", kLabelDash);
         }
-        PutInfoLabel(text, CREGION(12, 353, 80, 20), kLabelChian);
+        PutInfoLabel(steps, CREGION(12, 353, 80, 20), kLabelChian);
         const int32_t security = city->nGetSecurity();
-        PutPanelText(text, CREGION(53, 353, 120, 20), TEXT_LOCATE_RIGHT, kColourValue, kFormatSecurity,
+        steps.Text(CREGION(53, 353, 120, 20), TEXT_LOCATE_RIGHT, kColourValue, kFormatSecurity,
                 nGetSecurityColor(security), security, city->nCalcRecoverSecurity());
-        PutInfoLabel(text, CREGION(12, 378, 100, 20), kLabelHisakuUp);
+        PutInfoLabel(steps, CREGION(12, 378, 100, 20), kLabelHisakuUp);
         if (const CForce* force = realm_lookup::pcValidForce(city->eGetForce())) {
-            PutPanelText(text, CREGION(133, 378, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
+            steps.Text(CREGION(133, 378, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
                     CForce::nGetRecoveryHisakuPoint(force->GetKeiryakufuLvSum()));
         }
         const CDistrict* district = realm_lookup::pcValidDistrict(city->eGetDistrict());
-        PutInfoLabel(text, CREGION(12, 413, 60, 20), kLabelKinShuushi);
+        PutInfoLabel(steps, CREGION(12, 413, 60, 20), kLabelKinShuushi);
         if (district != nullptr) {
             const int32_t gold = district->CalcMoneyIncomeAndExpenditure();
-            PutPanelText(text, CREGION(93, 413, 80, 20), TEXT_LOCATE_RIGHT, gold < 0 ? kColourWarning : kColourValue, "%d",
+            steps.Text(CREGION(93, 413, 80, 20), TEXT_LOCATE_RIGHT, gold < 0 ? kColourWarning : kColourValue, "%d",
                     gold);
         }
-        PutInfoLabel(text, CREGION(12, 438, 80, 20), kLabelHyourouShuunyuu);
+        PutInfoLabel(steps, CREGION(12, 438, 80, 20), kLabelHyourouShuunyuu);
         if (district != nullptr) {
             const int32_t food = district->CalcFoodIncome();
-            PutPanelText(text, CREGION(93, 438, 80, 20), TEXT_LOCATE_RIGHT, food < 0 ? kColourWarning : kColourValue, "%d",
+            steps.Text(CREGION(93, 438, 80, 20), TEXT_LOCATE_RIGHT, food < 0 ? kColourWarning : kColourValue, "%d",
                     food);
         }
         return;
     }
     if (tab == CITYINFO_TROOPS) {
         // 7. Troops and weapons.
-        PutInfoLabel(text, CREGION(12, 218, 80, 20), kLabelHeiryoku);
-        PutPanelText(text, CREGION(103, 218, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
-        PutInfoLabel(text, CREGION(12, 243, 80, 20), kLabelShouhei);
-        PutPanelText(text, CREGION(103, 243, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
+        PutInfoLabel(steps, CREGION(12, 218, 80, 20), kLabelHeiryoku);
+        steps.Text(CREGION(103, 218, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
+        PutInfoLabel(steps, CREGION(12, 243, 80, 20), kLabelShouhei);
+        steps.Text(CREGION(103, 243, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
         constexpr int32_t kArmY[7] = {288, 313, 338, 363, 388, 413, 438};
         for (int32_t arm = 0; arm < 7; ++arm) {
-            PutInfoLabel(text, CREGION(12, kArmY[arm], 80, 20), kLabelArm[arm]);
+            PutInfoLabel(steps, CREGION(12, kArmY[arm], 80, 20), kLabelArm[arm]);
             const CREGION value = arm < 2 ? CREGION(143, kArmY[arm], 30, 20) : CREGION(93, kArmY[arm], 80, 20);
-            PutPanelText(text, value, TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetHeisouNum(static_cast<EHeisou>(arm)));
+            steps.Text(value, TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetHeisouNum(static_cast<EHeisou>(arm)));
         }
         return;
     }
     // 8. City technology.
-    PutHouseCounts(text, *city);
+    PutHouseCounts(steps, *city);
     for (int32_t k = 0; k < kMarkerNum; ++k) {
         const int32_t tech = k < kCityTechSlots ? static_cast<int32_t>(city->eGetCityTech(static_cast<uint32_t>(k))) : 0;
         const int32_t entity = city->eGetCityTechEntity(k);
@@ -473,7 +486,7 @@ void CTacMainBase::DrawCityCmd()
     }
     surface->DrawFillClear(0);
     const bool city = m_nScreenKind == kScreenKindCity;
-    CopyInfoPart(surface, city ? kPartStripCity : kPartStripOther, CREGION(69, 32, city ? 500 : 428, 60));
+    CopyPanelPart(surface, city ? kPartStripCity : kPartStripOther, CREGION(69, 32, city ? 500 : 428, 60));
 }
 
 // ---- city-technology list ----

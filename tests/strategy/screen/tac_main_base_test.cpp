@@ -620,5 +620,139 @@ TEST_F(TacMainBaseTest, AForceBarLeftToDrawGoesWithTheScreen)
     mes_win_watch::SetUnseenQuery(nullptr);
 }
 
+// ---- the city panel with nobody watching ----
+
+TEST_F(TacMainBaseTest, WithNobodyWatchingTheCityPanelIsDrawnWhenFirstReadAsTheRealmWasAtTheCall)
+{
+    // Each way the panel's picture is first reached draws what was asked for; the realm changes
+    // between the call and the read, and a second call (another tab) replaces the first.
+    struct SCase {
+        const char* pszName;
+        int32_t nSecondTab;  // -1: no second call
+        void (*Reach)(CForceMap& screen);
+    };
+    const SCase cases[] = {
+        {"surface handed out", -1, [](CForceMap& s) { s.pcGetPanelSurface(CTacMainBase::kSlotCity); }},
+        {"sprite handed out", -1, [](CForceMap& s) { s.pcGetPanelSprite(CTacMainBase::kSlotCity); }},
+        {"replaced by another tab", 1, [](CForceMap& s) { s.pcGetPanelSurface(CTacMainBase::kSlotCity); }},
+    };
+    mes_win_watch::SetUnseenQuery([] { return s_bUnseen; });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CForceMap atOnce;
+        CForceMap deferred;
+        ASSERT_TRUE(atOnce.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        ASSERT_TRUE(deferred.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        for (const bool unseen : {false, true}) {
+            s_bUnseen = unseen;
+            CTacMainBase& screen = unseen ? static_cast<CTacMainBase&>(deferred) : atOnce;
+            pcCity(kCity)->SetSoldier(1200);
+            screen.SetInfoTab(0);
+            screen.DrawCityInfo(static_cast<ECity>(-1));
+            if (c.nSecondTab != -1) {
+                pcCity(kCity)->SetSoldier(900);
+                screen.SetInfoTab(c.nSecondTab);
+                screen.DrawCityInfo(static_cast<ECity>(-1));
+            }
+        }
+        EXPECT_TRUE(deferred.isCityInfoOwed());
+        EXPECT_FALSE(atOnce.isCityInfoOwed());
+        // A panel other than the city panel reaches nothing left to draw.
+        deferred.pcGetPanelSurface(CTacMainBase::kSlotForceBar);
+        EXPECT_TRUE(deferred.isCityInfoOwed());
+        pcCity(kCity)->SetSoldier(1);
+        s_bUnseen = false;
+        c.Reach(deferred);
+        EXPECT_FALSE(deferred.isCityInfoOwed());
+        const CQuorSurface* shown = atOnce.pcGetPanelSurface(CTacMainBase::kSlotCity);
+        const CQuorSurface* drawn = deferred.pcGetPanelSurface(CTacMainBase::kSlotCity);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(drawn, nullptr);
+        // (The gl tests draw it with the sample's fonts, parts and faces.)
+        EXPECT_EQ(PixelsOf(drawn), PixelsOf(shown));
+    }
+    s_bUnseen = false;
+    mes_win_watch::SetUnseenQuery(nullptr);
+}
+
+TEST_F(TacMainBaseTest, ACityPanelKeptToDrawHasTheTextsOfTheCallInTheirOrder)
+{
+    // The texts a kept panel draws are those the panel drawn at once draws, with their regions,
+    // locates and colours, though the realm changed in between.
+    CForceMap screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    CQuorSurface* surface = screen.pcGetPanelSurface(CTacMainBase::kSlotCity);
+    ASSERT_NE(surface, nullptr);
+    for (int32_t tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        pcCity(kCity)->SetSoldier(1234);
+        CRecordingText atOnce;
+        screen.DrawCityInfoInto(surface, atOnce, static_cast<ECity>(kCity), tab);
+        std::vector<SPanelStep> steps;
+        CRecordingText unused;
+        screen.DrawCityInfoInto(surface, unused, static_cast<ECity>(kCity), tab, &steps);
+        pcCity(kCity)->SetSoldier(5);
+        CRecordingText later;
+        CPanelSteps::Draw(surface, later, steps);
+        EXPECT_TRUE(unused.m_aLine.size() <= 1u);  // the header, drawn before the governor's face when there is one
+        std::vector<CRecordingText::SLine> all = unused.m_aLine;
+        all.insert(all.end(), later.m_aLine.begin(), later.m_aLine.end());
+        ASSERT_EQ(all.size(), atOnce.m_aLine.size());
+        ASSERT_FALSE(all.empty());
+        for (size_t i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].strText, atOnce.m_aLine[i].strText) << i;
+            EXPECT_EQ(all[i].rgArea.x, atOnce.m_aLine[i].rgArea.x) << i;
+            EXPECT_EQ(all[i].rgArea.y, atOnce.m_aLine[i].rgArea.y) << i;
+            EXPECT_EQ(all[i].nLocate, atOnce.m_aLine[i].nLocate) << i;
+            EXPECT_EQ(all[i].nColour, atOnce.m_aLine[i].nColour) << i;
+        }
+    }
+    screen.Destroy();
+}
+
+TEST_F(TacMainBaseTest, APictureCopiedAtOnceComesAfterTheStepsKeptBeforeIt)
+{
+    // A clear, a copy at once of a plain picture, a text: the copy draws the clear kept before it
+    // first (which would wipe the copy out if drawn later), and only the text is left kept.
+    CQuorSurface* source = CQuorSurface::pNewFromAllocator(m_Heap.pGet());
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->bCreateEmptyImage(8, 8, m_Heap.pGet(), ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+    source->DrawFill(CREGION(0, 0, 8, 8), 0xFF20A040u, static_cast<DRAW_TYPE>(0), 0);
+    std::vector<uint32_t> seen[2];
+    for (const bool kept : {false, true}) {
+        CQuorSurface* surface = CQuorSurface::pNewFromAllocator(m_Heap.pGet());
+        ASSERT_NE(surface, nullptr);
+        ASSERT_TRUE(surface->bCreateEmptyImage(16, 16, m_Heap.pGet(), ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+        surface->DrawFill(CREGION(0, 0, 16, 16), 0xFFFFFFFFu, static_cast<DRAW_TYPE>(0), 0);
+        CRecordingText text;
+        std::vector<SPanelStep> list;
+        CPanelSteps steps(surface, text, kept ? &list : nullptr);
+        steps.Clear();
+        steps.CopyNow(source, CREGION(0, 0, 8, 8), CREGION(4, 4, 8, 8));
+        steps.Text(CREGION(0, 0, 16, 16), TEXT_LOCATE_LEFT, 21, "%d", 7);
+        EXPECT_EQ(list.size(), kept ? 1u : 0u);
+        CPanelSteps::Draw(surface, text, list);
+        ASSERT_EQ(text.m_aLine.size(), 1u);
+        EXPECT_EQ(text.m_aLine[0].strText, "7");
+        seen[kept ? 1 : 0] = PixelsOf(surface);
+        surface->Clear();
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    source->Clear();
+}
+
+TEST_F(TacMainBaseTest, ACityPanelLeftToDrawGoesWithTheScreen)
+{
+    mes_win_watch::SetUnseenQuery([] { return true; });
+    CForceMap screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    screen.DrawCityInfo(static_cast<ECity>(-1));
+    EXPECT_TRUE(screen.isCityInfoOwed());
+    screen.Destroy();
+    EXPECT_FALSE(screen.isCityInfoOwed());
+    EXPECT_EQ(screen.pcGetPanelSurface(CTacMainBase::kSlotCity), nullptr);
+    mes_win_watch::SetUnseenQuery(nullptr);
+}
+
 }  // namespace
 }  // namespace tac_main_base_test

@@ -127,6 +127,18 @@ std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
     return sizes;
 }
 
+// The pixels of a surface, row by row.
+std::vector<uint32_t> PixelsOf(const CQuorSurface* surface)
+{
+    std::vector<uint32_t> out;
+    for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
+        for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
+            out.push_back(surface->dwGetPixel(x, y));
+        }
+    }
+    return out;
+}
+
 class TacMainGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override
@@ -248,15 +260,6 @@ TEST_F(TacMainGl, ABackendThatRendersDrawsTheForceBarAtOnceEvenWithNobodyWatchin
     CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(city->eGetDistrict());
     ASSERT_NE(district, nullptr);
     const EForce force = city->eGetForce();
-    const auto pixels = [](const CQuorSurface* surface) {
-        std::vector<uint32_t> out;
-        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
-            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
-                out.push_back(surface->dwGetPixel(x, y));
-            }
-        }
-        return out;
-    };
     std::vector<uint32_t> seen[2];
     for (const bool unseen : {false, true}) {
         SCOPED_TRACE(unseen ? "nobody watching" : "watched");
@@ -270,14 +273,53 @@ TEST_F(TacMainGl, ABackendThatRendersDrawsTheForceBarAtOnceEvenWithNobodyWatchin
         EXPECT_FALSE(screen.isForceInfoOwed());
         district->SetGold(98);
         Picture();
-        seen[unseen ? 1 : 0] = pixels(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar));
+        seen[unseen ? 1 : 0] = PixelsOf(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar));
         screen.DrawForceInfo(force);
-        EXPECT_NE(pixels(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar)), seen[unseen ? 1 : 0]);
+        EXPECT_NE(PixelsOf(screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar)), seen[unseen ? 1 : 0]);
         screen.Close();
         screen.Destroy();
     }
     mes_win_watch::SetUnseenQuery(nullptr);
     EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+TEST_F(TacMainGl, ACityPanelKeptToDrawIsThePanelDrawnAtOnceWithTheRealmOfTheCall)
+{
+    // Each tab with the sample's fonts and parts: the panel kept and drawn after
+    // the realm changed has every pixel of the panel drawn at once at the call.
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    CCity* city = cGetCityElement()->pcGetCity(number);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+    const CQuorSurface* panel = screen.pcGetPanelSurface(CTacMainBase::kSlotCity);
+    ASSERT_NE(panel, nullptr);
+    const int32_t soldiers = city->nGetSoldier();
+    for (int32_t tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        std::vector<uint32_t> seen[2];
+        for (const bool kept : {false, true}) {
+            CQuorSurface* surface = CQuorSurface::pNewFromAllocator(&m_ScreenHeap);
+            ASSERT_NE(surface, nullptr);
+            ASSERT_TRUE(surface->bCreateEmptyImage(panel->nGetWidth(), panel->nGetHeight(), &m_ScreenHeap,
+                                                   ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+            CTextArea text(surface);
+            std::vector<SPanelStep> steps;
+            city->SetSoldier(4321);
+            screen.DrawCityInfoInto(surface, text, number, tab, kept ? &steps : nullptr);
+            EXPECT_EQ(steps.empty(), !kept);
+            city->SetSoldier(98);
+            CTextArea later(surface);
+            CPanelSteps::Draw(surface, later, steps);
+            seen[kept ? 1 : 0] = PixelsOf(surface);
+            surface->Clear();
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_NE(std::count(seen[0].begin(), seen[0].end(), 0u), static_cast<std::ptrdiff_t>(seen[0].size()));
+    }
+    city->SetSoldier(soldiers);
+    screen.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
