@@ -103,6 +103,15 @@ int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, CRE
     return answer;
 }
 
+bool bGetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, CREGION& region) {
+    CQuorSurface* surface = nullptr;
+    const bool found = GetKaoSurface(p, size, &surface, region) == 0 && surface != nullptr;
+    if (out != nullptr) {
+        *out = found ? surface : nullptr;
+    }
+    return found;
+}
+
 int32_t GetKaoSurface(int32_t face, enDiffSize size, CQuorSurface** out, CREGION& region) {
     CQuorSurface* surface = nullptr;
     int32_t index = 0;

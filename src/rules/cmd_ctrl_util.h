@@ -33,6 +33,9 @@ int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, tag
 int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out);
 // The rectangle as left, top, width and height.
 int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, CREGION& region);
+// Whether p's face at a size class was found: its surface through out (null when not), with its
+// rectangle as a region. The cache answers 0 with a surface when it has the face.
+bool bGetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, CREGION& region);
 // By face number; returns 1.
 int32_t GetKaoSurface(int32_t face, enDiffSize size, CQuorSurface** out, CREGION& region);
 // Draws p's face button (four 48 x 60 cells) into target, cleared first.

@@ -99,6 +99,9 @@ TEST_F(CCmdCtrlUtilTest, FaceButtonCells) {
     EXPECT_EQ(surface, nullptr);
     EXPECT_EQ(cmdctrl_util::GetKaoSurface(3, static_cast<enDiffSize>(2), &surface, region), 1);
     EXPECT_EQ(region, CREGION(0, 0, 0, 0));
+    surface = &target;
+    EXPECT_FALSE(cmdctrl_util::bGetKaoSurface(pcPerson(12), static_cast<enDiffSize>(2), &surface, region));
+    EXPECT_EQ(surface, nullptr);
     ClearDrawCalls();
 
     portrait_test::CPortraitEnvironment portraits;
@@ -152,6 +155,14 @@ TEST_F(CCmdCtrlUtilTest, FaceButtonCells) {
     EXPECT_EQ(surface, nullptr);
     EXPECT_EQ(cmdctrl_util::GetKaoSurface(3, static_cast<enDiffSize>(2), &surface, region), 1);
     EXPECT_EQ(region, face);
+    // Found: the cache's answer 0 with its surface (the city panel's governor and the plan card's
+    // officer are drawn only then); no officer is not found.
+    surface = nullptr;
+    EXPECT_TRUE(cmdctrl_util::bGetKaoSurface(pcPerson(12), static_cast<enDiffSize>(2), &surface, region));
+    EXPECT_NE(surface, nullptr);
+    EXPECT_EQ(region, face);
+    EXPECT_FALSE(cmdctrl_util::bGetKaoSurface(nullptr, static_cast<enDiffSize>(2), &surface, region));
+    EXPECT_EQ(surface, nullptr);
     portraits.Down();
 }
 

@@ -305,7 +305,8 @@ void CMiddleMapDialog::CreateExecutePersonSprite()
     LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFaceFrame[0]), static_cast<ESurfaceParts>(kFaceFrame[1]),
                                    card, CREGION(13, 8, 100, 100), 1, pcAllocator(), static_cast<DRAW_TYPE>(2), 0);
     CQuorSurface* face = nullptr;
-    if (cmdctrl_util::GetKaoSurface(person, static_cast<enDiffSize>(2), &face) != 0 && face != nullptr) {
+    CREGION faceRegion;
+    if (cmdctrl_util::bGetKaoSurface(person, static_cast<enDiffSize>(2), &face, faceRegion)) {
         LayoutHelper::DrawSurface(card, face, CREGION(0, 0, face->nGetWidth(), face->nGetHeight()),
                                   CREGION(17, 12, 92, 92), 255, static_cast<DRAW_ACCESS_MODE>(0),
                                   static_cast<DRAW_TYPE>(2));

@@ -365,8 +365,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
     if (governor != nullptr) {
         CQuorSurface* face = nullptr;
         CREGION faceRegion;
-        if (cmdctrl_util::GetKaoSurface(governor, static_cast<enDiffSize>(1), &face, faceRegion) != 0 &&
-            face != nullptr) {
+        if (cmdctrl_util::bGetKaoSurface(governor, static_cast<enDiffSize>(1), &face, faceRegion)) {
             // The face cache may give the picture to another face before the kept steps are drawn.
             steps.CopyNow(face, faceRegion, CREGION(20, 74, 90, 128));
         }
