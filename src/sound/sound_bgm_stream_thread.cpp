@@ -2,8 +2,11 @@
 // (one job at a time; made at the first job and kept until the music is torn down) while the main
 // thread keeps the error viewer, the pads, the HOME button and the display alive, polling the job's
 // finished flag; with nothing to keep alive (no pass, or a pass that presented no frame), the main
-// thread sleeps until the flag is raised, between passes at most a millisecond at a time.
+// thread sleeps until the flag is raised, between passes at most a millisecond at a time (first
+// looking at the flag for a while, since a job takes tens of microseconds and a sleep and wake-up
+// as long again).
 #include "core/fs/input_stream.h"
+#include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/engine/sound_device.h"
 #include "sound/engine/sound_resources.h"
@@ -34,6 +37,9 @@ std::condition_variable s_finishWake;
 // The longest sleep between two passes of the wait: the error viewer, the pads and the HOME button
 // still run now and then while nothing is presented.
 constexpr std::chrono::milliseconds kPassSleepBound{1};
+// How long the main thread looks at the flag before its first sleep, while the thread works a job.
+constexpr int64_t kFinishSpinNs = 300000;
+plat::CAwakeMark s_threadMark;  // set from a job's hand-over until the thread has worked it
 
 // The thread's result is in s_pResult: the flag is raised and a waiter woken.
 void Finish()
@@ -49,6 +55,9 @@ void Finish()
 // clock).
 void SleepUntilFinished(bool bounded)
 {
+    if (plat::bSpinUntil([](void*) { return s_nFinished.load() > 0; }, nullptr, s_threadMark, kFinishSpinNs, 0)) {
+        return;
+    }
     std::unique_lock<std::mutex> hold(s_finishLock);
     const auto finished = [] { return s_nFinished.load() > 0; };
     if (bounded) {
@@ -90,6 +99,7 @@ int StreamThreadMain(int, void*)
             jobs.pfnJob = nullptr;
         }
         job(0, nullptr);
+        s_threadMark.Set(false);
     }
 }
 
@@ -111,6 +121,7 @@ void StartThread(int (*entry)(int, void*))
     {
         const std::lock_guard<std::mutex> hold(jobs.lock);
         jobs.pfnJob = entry;
+        s_threadMark.Set(true);
     }
     jobs.wake.notify_one();
 }

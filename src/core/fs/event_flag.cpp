@@ -1,10 +1,6 @@
 // The file system's event flag over a platform event, and its spinning wait.
 #include "core/fs/event_flag.h"
 
-#include <chrono>
-
-#include "platform/kernel/os_cpu.h"
-
 namespace ovra::fs {
 
 _CCafeEventFlag::_CCafeEventFlag(char autoFlag) : m_Event(), m_byAuto(autoFlag != 0 ? 1 : 0)
@@ -32,25 +28,6 @@ int32_t _CCafeEventFlag::Wait(char infinite, int64_t timeout)
     return bSignalled ? 0 : 1;
 }
 
-bool _CCafeEventFlag::bSpin(const _CAwakeMark& signaller, int64_t spinNs, int64_t graceNs)
-{
-    if (!plat::bSeveralProcessors()) {
-        return false;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    for (;;) {
-        if (plat::bEventTakeIfSignalled(&m_Event)) {
-            return true;
-        }
-        plat::YieldProcessor();
-        const int64_t elapsed =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
-        if (elapsed > spinNs || (!signaller.bGet() && elapsed > graceNs)) {
-            return false;
-        }
-    }
-}
-
 void _CCafeEventFlag::WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs)
 {
     (void)bWaitSpinning(signaller, self, spinNs, graceNs, 1, 0);
@@ -59,24 +36,7 @@ void _CCafeEventFlag::WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* se
 bool _CCafeEventFlag::bWaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs,
                                     char infinite, int64_t timeout)
 {
-    if (self != nullptr) {
-        self->Set(true);
-    }
-    bool bSignalled = bSpin(signaller, spinNs, graceNs);
-    if (!bSignalled) {
-        if (self != nullptr) {
-            self->Set(false);
-        }
-        if (infinite != 0) {
-            plat::EventWait(&m_Event);
-            bSignalled = true;
-        } else {
-            bSignalled = plat::bEventWaitTimeout(&m_Event, timeout);
-        }
-        if (self != nullptr) {
-            self->Set(true);  // awake again: the caller goes on and may post again at once
-        }
-    }
+    const bool bSignalled = plat::bEventWaitSpinning(&m_Event, signaller, self, spinNs, graceNs, infinite != 0, timeout);
     if (m_byAuto == 0) {
         plat::EventReset(&m_Event);
     }

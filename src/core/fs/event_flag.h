@@ -5,19 +5,13 @@
 #include <cstdint>
 
 #include "platform/kernel/os_event.h"
+#include "platform/kernel/os_event_spin.h"
 
 namespace ovra::fs {
 
 // Whether a thread of the file system is awake, published for the threads that wait for it: a
 // device's worker for its callers, a caller waiting on a file object for the worker.
-class _CAwakeMark {
-public:
-    void Set(bool bAwake) { m_bAwake.store(bAwake, std::memory_order_relaxed); }
-    bool bGet() const { return m_bAwake.load(std::memory_order_relaxed); }
-
-private:
-    std::atomic<bool> m_bAwake{false};
-};
+using _CAwakeMark = plat::CAwakeMark;
 
 class _CCafeEventFlag {
 public:
@@ -48,8 +42,6 @@ public:
     char IsAuto() const { return m_byAuto; }
 
 private:
-    bool bSpin(const _CAwakeMark& signaller, int64_t spinNs, int64_t graceNs);
-
     plat::SEvent m_Event;
     char m_byAuto;
 };

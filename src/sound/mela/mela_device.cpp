@@ -243,8 +243,12 @@ int32_t CMelaDeviceCore::TermExec()
 int CMelaDeviceCore::WorkThreadEntry(int, void* argv)
 {
     CMelaDeviceCore* device = static_cast<CMelaDeviceCore*>(argv);
+    // The work thread looks for the next request whoever makes it: callers count as awake.
+    static plat::CAwakeMark s_callers;
+    s_callers.Set(true);
     for (;;) {
-        plat::EventWait(&device->m_workRequest);
+        (void)plat::bEventWaitSpinning(&device->m_workRequest, s_callers, &device->m_workerMark, kIdleSpinNs, 0, true,
+                                       0);
         if (device->m_bTerminate.load() != 0) {
             return 0;
         }
@@ -262,7 +266,7 @@ int32_t CMelaDeviceCore::DoWork(uint32_t mask)
     m_uiMask = mask;
     plat::EventReset(&m_workDone);
     plat::EventSignal(&m_workRequest);
-    plat::EventWait(&m_workDone);
+    (void)plat::bEventWaitSpinning(&m_workDone, m_workerMark, nullptr, kDoneSpinNs, kWakeGraceNs, true, 0);
     return MELA_OK;
 }
 

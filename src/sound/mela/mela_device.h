@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/ax/ax.h"
 #include "platform/kernel/os_event.h"
+#include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/mela/mela_3d.h"
@@ -85,6 +86,13 @@ public:
     static constexpr uint32_t kWorkAreaBytes = 936448;
     static constexpr uint32_t kThreadStackBytes = 65536;
     static constexpr int32_t kThreadPriority = 16;
+    // The work step's hand-off. A caller looks at the done event while the work thread is awake (and
+    // for kWakeGraceNs while it may still be waking) before it sleeps; the work thread looks for the
+    // next request for kIdleSpinNs after a step before it sleeps, since steps come in runs (a play and
+    // its step, a frame's step). Each sleep and wake-up would cost both sides tens of microseconds.
+    static constexpr int64_t kDoneSpinNs = 2000000;
+    static constexpr int64_t kWakeGraceNs = 200000;
+    static constexpr int64_t kIdleSpinNs = 20000;
 
     CMelaDeviceCore();
     ~CMelaDeviceCore();
@@ -134,6 +142,7 @@ public:
 
     // What the tests read of the device's state.
     const plat::SThread* pGetWorkThread() const { return &m_workThread; }
+    bool bWorkThreadAwake() const { return m_workerMark.bGet(); }
     int32_t nGetAppliedReverbType() const { return m_nAppliedReverbType; }
     float fGetAppliedReverbLevel() const { return m_fAppliedReverbLevel; }
     uint32_t uiGetReverbRebuilds() const { return m_uiReverbRebuilds; }
@@ -188,6 +197,7 @@ private:
     plat::SThread m_workThread{};
     plat::SEvent m_workRequest{};
     plat::SEvent m_workDone{};
+    plat::CAwakeMark m_workerMark;  // cleared while the work thread sleeps on its request
     std::atomic<uint8_t> m_bTerminate{0};
     std::atomic<int32_t> m_nInitialised{0};
     mutable plat::SMutex m_semaphore{};

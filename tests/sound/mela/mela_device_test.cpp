@@ -162,6 +162,28 @@ TEST_F(CDeviceTest, WorkStepsFromTwoThreadsEachRunWhole)
     device->Detach(&ims);
 }
 
+TEST_F(CDeviceTest, AStepRunsWholeWhetherTheWorkThreadLooksForItOrSleeps)
+{
+    // Steps in a run find the work thread still looking for the next request; a step after it went
+    // to sleep wakes it. Either way the caller returns only once its step is done.
+    CMelaDeviceCore* device = pCreate();
+    CMelaImsPlayerCore ims(device);
+    device->Attach(&ims);
+    for (uint32_t round = 1; round <= 20; ++round) {
+        ASSERT_EQ(m_pDevice->DoWork(0), 0);
+        ASSERT_EQ(m_pDevice->DoWork(0x10000), 0);
+        EXPECT_EQ(ims.m_uiPostCommits.load(), 2 * round) << round;
+        if (round % 2 == 0) {
+            while (device->bWorkThreadAwake()) {
+                std::this_thread::yield();  // until the work thread sleeps on its request
+            }
+        }
+    }
+    EXPECT_EQ(ims.m_uiPreCommits.load(), 40u);
+    EXPECT_EQ(ims.m_uiPostCommits.load(), 40u);
+    device->Detach(&ims);
+}
+
 // A voice playing a constant PCM16 value into some TV channels' main bus.
 AXVoice* PlayConstant(int16_t value, const uint16_t (&tvLevels)[6])
 {
