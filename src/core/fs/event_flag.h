@@ -30,9 +30,8 @@ public:
     // Waits without limit as Wait(1, 0) does, but first spins on the flag for at most spinNs
     // nanoseconds of real time while the thread that will signal it is awake (while that thread
     // sleeps, only for the first graceNs: it may be waking up). A signal that comes that soon costs
-    // the caller no sleep and wake-up, which take tens of microseconds on a loaded host. The spinner
-    // offers its processor to other threads at every look, so that a signaller that shares it runs
-    // at once. self, when given, is the caller's mark: cleared while it sleeps here.
+    // the caller no sleep and wake-up, which take tens of microseconds on a loaded host. The spin is
+    // plat::bEventSpin's. self, when given, is the caller's mark: cleared while it sleeps here.
     void WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs);
     // The same wait, given up after timeout platform ticks when infinite is 0: true when the flag was
     // signalled.

@@ -18,4 +18,13 @@ bool bSeveralProcessors()
 
 void YieldProcessor() { sched_yield(); }
 
+void SpinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 }  // namespace plat

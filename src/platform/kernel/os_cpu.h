@@ -12,5 +12,8 @@ bool bSeveralProcessors();
 // Lets another thread that waits for the calling thread's processor run first; returns at once
 // when none does.
 void YieldProcessor();
+// Tells the processor that the calling thread spins on a value another thread will change: a short
+// pause that leaves the processor's shared resources to other work. Returns after some nanoseconds.
+void SpinPause();
 
 }  // namespace plat

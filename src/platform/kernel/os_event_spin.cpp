@@ -7,17 +7,31 @@
 
 namespace plat {
 
+namespace {
+
+// How many looks at what a spinner waits for come to one offer of its processor (about a
+// microsecond of pauses).
+constexpr uint32_t kLooksPerYield = 32;
+
+}  // namespace
+
 bool bSpinUntil(bool (*pfnDone)(void*), void* context, const CAwakeMark& signaller, int64_t spinNs, int64_t graceNs)
 {
     if (!bSeveralProcessors()) {
         return false;
     }
     const auto start = std::chrono::steady_clock::now();
-    for (;;) {
+    for (uint32_t look = 1;; ++look) {
         if (pfnDone(context)) {
             return true;
         }
-        YieldProcessor();
+        // A yield at every look would hand the processor to any other runnable thread for its whole
+        // time slice when the host is busy: most looks only pause.
+        if (look % kLooksPerYield == 0) {
+            YieldProcessor();
+        } else {
+            SpinPause();
+        }
         const int64_t elapsed =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
         if (elapsed > spinNs || (!signaller.bGet() && elapsed > graceNs)) {

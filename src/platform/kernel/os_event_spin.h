@@ -27,9 +27,9 @@ bool bSpinUntil(bool (*pfnDone)(void*), void* context, const CAwakeMark& signall
 // Spins on the event for at most spinNs nanoseconds of real time while the thread that will signal
 // it is awake (while that thread sleeps, only for the first graceNs: it may be waking up), taking
 // the signal as a wait would; true when it took one. A signal that comes that soon costs the waiter
-// no sleep and wake-up, which take tens of microseconds. The spinner offers its processor to other
-// threads at every look, so that a signaller that shares it runs at once. On a single processor it
-// gives up at once.
+// no sleep and wake-up, which take tens of microseconds. The spinner pauses between looks and
+// offers its processor to other threads now and then, so that a signaller that shares it runs soon.
+// On a single processor it gives up at once.
 bool bEventSpin(SEvent* event, const CAwakeMark& signaller, int64_t spinNs, int64_t graceNs);
 
 // Waits as EventWait does (bInfinite) or as bEventWaitTimeout does with timeoutTicks, after spinning
