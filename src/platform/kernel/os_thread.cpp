@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <pthread.h>
+#include <sched.h>
 
 namespace plat {
 
@@ -31,6 +32,7 @@ struct SThreadImpl {
     int32_t priority;
     uint32_t affinity;
     uint32_t stackSize;
+    std::atomic<int> sharedProcessor;  // the host processor the thread was last held to, -1 for none
 };
 
 namespace {
@@ -98,6 +100,7 @@ bool bThreadCreate(SThread* thread, ThreadEntry entry, int argc, void* argv, voi
     impl->argv = argv;
     impl->priority = priority;
     impl->affinity = affinity;
+    impl->sharedProcessor.store(-1);
     impl->stackSize = stackSize;
     g_uiRunning.fetch_add(1);
     if (pthread_create(&impl->handle, nullptr, HostEntry, impl) != 0) {
@@ -225,6 +228,22 @@ const char* pThreadGetName(const SThread* thread)
 int32_t nThreadGetPriority(const SThread* thread) { return thread->pImpl != nullptr ? thread->pImpl->priority : 0; }
 
 uint32_t uiThreadGetAffinity(const SThread* thread) { return thread->pImpl != nullptr ? thread->pImpl->affinity : 0; }
+
+void ThreadShareCallersProcessor(SThread* thread)
+{
+    SThreadImpl* impl = thread->pImpl;
+    const int cpu = sched_getcpu();
+    if (impl == nullptr || cpu < 0 || cpu >= CPU_SETSIZE
+        || impl->sharedProcessor.load(std::memory_order_relaxed) == cpu) {
+        return;
+    }
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (pthread_setaffinity_np(impl->handle, sizeof(set), &set) == 0) {
+        impl->sharedProcessor.store(cpu, std::memory_order_relaxed);
+    }
+}
 
 uint32_t uiThreadGetStackSize(const SThread* thread) { return thread->pImpl != nullptr ? thread->pImpl->stackSize : 0; }
 

@@ -31,6 +31,13 @@ bool bThreadIsTerminated(const SThread* thread);
 // Releases the record; a thread still running is detached.
 void ThreadDestroy(SThread* thread);
 
+// Lets a started thread run only on the host processor the calling thread runs on now, as two
+// threads of one console core share it: a thread that hands it work and waits then wakes it on its
+// own processor, where the hand-off takes microseconds, instead of another that may be asleep,
+// which takes tens. Asked of the host again only when the caller has moved; a host that refuses
+// leaves the thread where it may run.
+void ThreadShareCallersProcessor(SThread* thread);
+
 // The name kept whole as given (the host copy is truncated only for the OS).
 const char* pThreadGetName(const SThread* thread);
 int32_t nThreadGetPriority(const SThread* thread);

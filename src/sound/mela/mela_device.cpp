@@ -243,12 +243,10 @@ int32_t CMelaDeviceCore::TermExec()
 int CMelaDeviceCore::WorkThreadEntry(int, void* argv)
 {
     CMelaDeviceCore* device = static_cast<CMelaDeviceCore*>(argv);
-    // The work thread looks for the next request whoever makes it: callers count as awake.
-    static plat::CAwakeMark s_callers;
-    s_callers.Set(true);
     for (;;) {
-        (void)plat::bEventWaitSpinning(&device->m_workRequest, s_callers, &device->m_workerMark, kIdleSpinNs, 0, true,
-                                       0);
+        device->m_workerMark.Set(false);
+        plat::EventWait(&device->m_workRequest);
+        device->m_workerMark.Set(true);
         if (device->m_bTerminate.load() != 0) {
             return 0;
         }
@@ -264,6 +262,7 @@ int32_t CMelaDeviceCore::DoWork(uint32_t mask)
         return MELA_ERR_FAILED;  // no work thread to run the step
     }
     m_uiMask = mask;
+    plat::ThreadShareCallersProcessor(&m_workThread);
     plat::EventReset(&m_workDone);
     plat::EventSignal(&m_workRequest);
     (void)plat::bEventWaitSpinning(&m_workDone, m_workerMark, nullptr, kDoneSpinNs, kWakeGraceNs, true, 0);

@@ -86,13 +86,13 @@ public:
     static constexpr uint32_t kWorkAreaBytes = 936448;
     static constexpr uint32_t kThreadStackBytes = 65536;
     static constexpr int32_t kThreadPriority = 16;
-    // The work step's hand-off. A caller looks at the done event while the work thread is awake (and
-    // for kWakeGraceNs while it may still be waking) before it sleeps; the work thread looks for the
-    // next request for kIdleSpinNs after a step before it sleeps, since steps come in runs (a play and
-    // its step, a frame's step). Each sleep and wake-up would cost both sides tens of microseconds.
+    // The work step's hand-off. The work thread runs on its caller's processor (as the device's
+    // threads and the game's share one console core), so that waking it wakes no other processor; the
+    // caller looks at the done event while the work thread is awake (and for kWakeGraceNs while it may
+    // still be waking) before it sleeps. Each sleep and wake-up across processors costs tens of
+    // microseconds, and the game asks for a step after every sound it plays.
     static constexpr int64_t kDoneSpinNs = 2000000;
     static constexpr int64_t kWakeGraceNs = 200000;
-    static constexpr int64_t kIdleSpinNs = 20000;
 
     CMelaDeviceCore();
     ~CMelaDeviceCore();

@@ -162,9 +162,9 @@ TEST_F(CDeviceTest, WorkStepsFromTwoThreadsEachRunWhole)
     device->Detach(&ims);
 }
 
-TEST_F(CDeviceTest, AStepRunsWholeWhetherTheWorkThreadLooksForItOrSleeps)
+TEST_F(CDeviceTest, AStepRunsWholeWhetherTheWorkThreadIsAwakeOrAsleep)
 {
-    // Steps in a run find the work thread still looking for the next request; a step after it went
+    // A step right after another may find the work thread not yet asleep again; a step after it went
     // to sleep wakes it. Either way the caller returns only once its step is done.
     CMelaDeviceCore* device = pCreate();
     CMelaImsPlayerCore ims(device);
