@@ -78,7 +78,10 @@ const SSqrAttr* pcWindowSquare(const SSqrAttr (&attributes)[btl_map_grid::kSquar
 
 }  // namespace btl_path_finder
 
-CBtlPathFinder::CBtlPathFinder() { g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder"); }
+CBtlPathFinder::CBtlPathFinder() : m_uiUnnotedWritesSeen(s_uiUnnotedWrites)
+{
+    g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder");
+}
 
 void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum])
 {
@@ -209,7 +212,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     m_pAllocator = allocator;
-    std::fill(&m_auiUnitMasks[0][0], &m_auiUnitMasks[0][0] + kNodeNum * SUnitInfo::eINFO_NUM, 0u);
+    ClearUnitMap();
     m_PathLog.Clear();
     // The search fields and marks the last searches left: the nodes then hold their flags alone.
     ClearSearched();
