@@ -309,8 +309,8 @@ private:
     // (the count of such writes is then the one seen).
     void TrustMaskLines();
     bool m_abMaskLineWritten[kNodeSide] = {};
-    uint32_t m_uiUnnotedWritesSeen = 0;
-    static uint32_t s_uiUnnotedWrites;
+    uint64_t m_uiUnnotedWritesSeen = 0;
+    static uint64_t s_uiUnnotedWrites;
     SBtlPathNode* m_apAreaNode[kAreaNum] = {};
     uint16_t m_awAreaToNode[kAreaNum] = {};
     uint8_t m_abyNodeToArea[kNodeNum][2] = {};

@@ -222,7 +222,7 @@ int32_t CBtlPathFinder::nSearchNodeNumUnitExist(const CNPOINT& a, const CNPOINT&
     return count;
 }
 
-uint32_t CBtlPathFinder::s_uiUnnotedWrites = 0;
+uint64_t CBtlPathFinder::s_uiUnnotedWrites = 0;
 
 void CBtlPathFinder::NoteUnitMasksWritten(const uint32_t* masks)
 {
