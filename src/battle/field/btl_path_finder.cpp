@@ -252,12 +252,18 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     if (!m_bNodesOfKeptSquares) {
         WriteNodes();
     } else {
+        // A line of nodes whose flags are all this build's is passed as a block.
         bool changed = false;
-        for (int32_t i = 0; i < kNodeNum; ++i) {
-            if (m_auiNodeFlags[i] != s_auiBuildFlags[i]) {
-                m_auiNodeFlags[i] = s_auiBuildFlags[i];
-                m_aNodes[i].uiFlags = s_auiBuildFlags[i];
-                changed = true;
+        for (int32_t line = 0; line < kNodeNum; line += kNodeSide) {
+            if (std::memcmp(&m_auiNodeFlags[line], &s_auiBuildFlags[line], kNodeSide * sizeof(uint32_t)) == 0) {
+                continue;
+            }
+            for (int32_t i = line; i < line + kNodeSide; ++i) {
+                if (m_auiNodeFlags[i] != s_auiBuildFlags[i]) {
+                    m_auiNodeFlags[i] = s_auiBuildFlags[i];
+                    m_aNodes[i].uiFlags = s_auiBuildFlags[i];
+                    changed = true;
+                }
             }
         }
         m_uiGridVersion += changed ? 1 : 0;
