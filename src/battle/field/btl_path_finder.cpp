@@ -78,7 +78,10 @@ const SSqrAttr* pcWindowSquare(const SSqrAttr (&attributes)[btl_map_grid::kSquar
 
 }  // namespace btl_path_finder
 
-CBtlPathFinder::CBtlPathFinder() { g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder"); }
+CBtlPathFinder::CBtlPathFinder() : m_uiUnnotedWritesSeen(s_uiUnnotedWrites)
+{
+    g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder");
+}
 
 void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum])
 {
@@ -209,7 +212,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     m_pAllocator = allocator;
-    std::fill(&m_auiUnitMasks[0][0], &m_auiUnitMasks[0][0] + kNodeNum * SUnitInfo::eINFO_NUM, 0u);
+    ClearUnitMap();
     m_PathLog.Clear();
     // The search fields and marks the last searches left: the nodes then hold their flags alone.
     ClearSearched();
@@ -249,12 +252,18 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     if (!m_bNodesOfKeptSquares) {
         WriteNodes();
     } else {
+        // A line of nodes whose flags are all this build's is passed as a block.
         bool changed = false;
-        for (int32_t i = 0; i < kNodeNum; ++i) {
-            if (m_auiNodeFlags[i] != s_auiBuildFlags[i]) {
-                m_auiNodeFlags[i] = s_auiBuildFlags[i];
-                m_aNodes[i].uiFlags = s_auiBuildFlags[i];
-                changed = true;
+        for (int32_t line = 0; line < kNodeNum; line += kNodeSide) {
+            if (std::memcmp(&m_auiNodeFlags[line], &s_auiBuildFlags[line], kNodeSide * sizeof(uint32_t)) == 0) {
+                continue;
+            }
+            for (int32_t i = line; i < line + kNodeSide; ++i) {
+                if (m_auiNodeFlags[i] != s_auiBuildFlags[i]) {
+                    m_auiNodeFlags[i] = s_auiBuildFlags[i];
+                    m_aNodes[i].uiFlags = s_auiBuildFlags[i];
+                    changed = true;
+                }
             }
         }
         m_uiGridVersion += changed ? 1 : 0;

@@ -177,7 +177,13 @@ public:
                                     int32_t visibleOnly) const;
 
     // ---- the unit map ----
+    // Every unit mask back to 0: only the lines of nodes marked as written are cleared.
     void ClearUnitMap();
+    // Notes a write to masks (a node's five unit masks): the battle's path finder marks the line of
+    // nodes they belong to in its table; a write to another table makes every path finder's marks
+    // untrusted, so that its next clear or derivation goes over all lines. A node's AddInfo calls it;
+    // a write through the node's mask pointer that sets a bit must call it too.
+    static void NoteUnitMasksWritten(const uint32_t* masks);
     // Sets the unit's bit in the masks of the kind along the line from a to b.
     void SetUnitInfoOneLine(SUnitInfo::eINFO kind, const CNPOINT& a, const CNPOINT& b, const CUnitFormation* unit);
     // The zones and own units derived from the line masks.
@@ -297,6 +303,14 @@ private:
     bool m_bNodesOfKeptSquares = false;
     uint64_t m_uiGridVersion = 1;
     uint32_t m_auiUnitMasks[kNodeNum][SUnitInfo::eINFO_NUM] = {};
+    // The lines of nodes (nx) whose unit masks may hold a set bit since their last clear: the others
+    // hold 0 alone, so the clears and the unit map's derivation pass them. The marks are whole while
+    // no write went to a table other than the battle's path finder's since they were last all set
+    // (the count of such writes is then the one seen).
+    void TrustMaskLines();
+    bool m_abMaskLineWritten[kNodeSide] = {};
+    uint64_t m_uiUnnotedWritesSeen = 0;
+    static uint64_t s_uiUnnotedWrites;
     SBtlPathNode* m_apAreaNode[kAreaNum] = {};
     uint16_t m_awAreaToNode[kAreaNum] = {};
     uint8_t m_abyNodeToArea[kNodeNum][2] = {};

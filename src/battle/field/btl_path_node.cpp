@@ -6,6 +6,7 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
 
 namespace btl_path_node {
 
@@ -134,6 +135,7 @@ void SBtlPathNode::AddInfo(SUnitInfo::eINFO kind, int32_t unit)
 {
     if (puiUnitMasks != nullptr && kind >= 0 && kind < SUnitInfo::eINFO_NUM) {
         puiUnitMasks[kind] |= uiUnitBit(unit);
+        CBtlPathFinder::NoteUnitMasksWritten(puiUnitMasks);
     }
 }
 

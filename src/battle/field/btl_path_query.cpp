@@ -1,5 +1,6 @@
 // The path finder's queries on its grid: line tests, enterable and warp points, units along a line,
 // the unit map, attack lines and area distances.
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/field/btl_map_grid.h"
@@ -221,11 +222,36 @@ int32_t CBtlPathFinder::nSearchNodeNumUnitExist(const CNPOINT& a, const CNPOINT&
     return count;
 }
 
+uint64_t CBtlPathFinder::s_uiUnnotedWrites = 0;
+
+void CBtlPathFinder::NoteUnitMasksWritten(const uint32_t* masks)
+{
+    CBtlPathFinder* finder = g_pBtlPathFinder;
+    const auto at = reinterpret_cast<uintptr_t>(masks);
+    const auto first = finder != nullptr ? reinterpret_cast<uintptr_t>(&finder->m_auiUnitMasks[0][0]) : 0;
+    if (finder != nullptr && at >= first && at - first < sizeof(finder->m_auiUnitMasks)) {
+        finder->m_abMaskLineWritten[(at - first) / sizeof(finder->m_auiUnitMasks[0]) / kNodeSide] = true;
+    } else {
+        ++s_uiUnnotedWrites;
+    }
+}
+
+void CBtlPathFinder::TrustMaskLines()
+{
+    if (m_uiUnnotedWritesSeen != s_uiUnnotedWrites) {
+        std::fill(std::begin(m_abMaskLineWritten), std::end(m_abMaskLineWritten), true);
+        m_uiUnnotedWritesSeen = s_uiUnnotedWrites;
+    }
+}
+
 void CBtlPathFinder::ClearUnitMap()
 {
-    for (uint32_t(&masks)[SUnitInfo::eINFO_NUM] : m_auiUnitMasks) {
-        for (uint32_t& mask : masks) {
-            mask = 0;
+    TrustMaskLines();
+    for (int32_t nx = 0; nx < kNodeSide; ++nx) {
+        if (m_abMaskLineWritten[nx]) {
+            uint32_t* line = &m_auiUnitMasks[0][0] + nx * kNodeSide * SUnitInfo::eINFO_NUM;
+            std::fill(line, line + kNodeSide * SUnitInfo::eINFO_NUM, 0u);
+            m_abMaskLineWritten[nx] = false;
         }
     }
 }
@@ -248,9 +274,14 @@ void CBtlPathFinder::CreateUnitMap()
 {
     // The line masks are read from the mask table itself: a node's masks are its row of it (all 0 while
     // the grid is unbuilt), and the few nodes that hold a unit are the only ones looked at. A line of
-    // nodes whose masks are all 0 (the masks of one line lie together) holds none.
+    // nodes not written since its clear holds none, nor does one whose masks are all 0 (the masks of one
+    // line lie together). The zones written reach kZoneReach lines either side.
     constexpr int32_t kLineWords = (kNodeSide - 2 * kZoneReach) * SUnitInfo::eINFO_NUM;
+    TrustMaskLines();
     for (int32_t nx = kZoneReach; nx < kNodeSide - kZoneReach; ++nx) {
+        if (!m_abMaskLineWritten[nx]) {
+            continue;
+        }
         const uint32_t* words = &m_auiUnitMasks[0][0] + (nx * kNodeSide + kZoneReach) * SUnitInfo::eINFO_NUM;
         uint32_t any = 0;
         for (int32_t w = 0; w < kLineWords; ++w) {
@@ -264,6 +295,7 @@ void CBtlPathFinder::CreateUnitMap()
             }
             SBtlPathNode& node = *psGetNode(nx, ny);
             for (int32_t dx = -kZoneReach; dx <= kZoneReach; ++dx) {
+                m_abMaskLineWritten[nx + dx] = true;
                 for (int32_t dy = -kZoneReach; dy <= kZoneReach; ++dy) {
                     SBtlPathNode& near = *psGetNode(nx + dx, ny + dy);
                     if (near.uiStepLevel == node.uiStepLevel) {

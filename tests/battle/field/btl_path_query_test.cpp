@@ -2,7 +2,9 @@
 // line, the unit map's zones, attack lines and area distances.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
@@ -164,6 +166,84 @@ TEST_F(PathQueryTest, TheUnitMapDerivesZonesFromTheLines)
     Node(1, 50).AddInfo(SUnitInfo::eINFO_LINE1, 6);
     Finder().CreateUnitMap();
     EXPECT_EQ(Node(2, 50).uiGetInfo(SUnitInfo::eINFO_ZONE), 0u);
+}
+
+// The unit map's clears and derivation look only at the lines of nodes written since their clear: over
+// rounds of writes on random nodes of every line (the grid's edges too, several step levels), the
+// derivation gives what the rule gives over the whole table, and a clear leaves every mask of every
+// node 0, the zones it derived included; a write made while the path finder is not the battle's is
+// still cleared and derived.
+TEST_F(PathQueryTest, TheUnitMapsWrittenLinesAreTheWholeTables)
+{
+    CBattleFieldWorld::Draw(30, 0, 60, 127, 30);  // step level 1
+    CBattleFieldWorld::Draw(90, 0, 95, 127, 29);  // step level 2
+    Build();
+    constexpr int32_t kSide = CBtlPathFinder::kNodeSide;
+    using Table = std::vector<std::array<uint32_t, SUnitInfo::eINFO_NUM>>;
+    const auto read = [&] {
+        Table table(CBtlPathFinder::kNodeNum);
+        for (int32_t i = 0; i < CBtlPathFinder::kNodeNum; ++i) {
+            for (int32_t k = 0; k < SUnitInfo::eINFO_NUM; ++k) {
+                table[i][k] = Node(i / kSide, i % kSide).uiGetInfo(static_cast<SUnitInfo::eINFO>(k));
+            }
+        }
+        return table;
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int32_t round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        for (int32_t w = 0; w < 40 + round * 30; ++w) {
+            const int32_t nx = w < 4 ? std::array<int32_t, 4>{0, 1, 126, 127}[w] : static_cast<int32_t>(next(kSide));
+            Node(nx, static_cast<int32_t>(next(kSide)))
+                .AddInfo(static_cast<SUnitInfo::eINFO>(next(SUnitInfo::eINFO_NUM)), static_cast<int32_t>(next(32)));
+        }
+        // The rule over the whole table: every inside node standing units (lines 0 and 1) adds them to
+        // the zones of the 5 x 5 block of its step level and to its own mask.
+        Table expected = read();
+        const Table before = expected;
+        for (int32_t nx = 2; nx < kSide - 2; ++nx) {
+            for (int32_t ny = 2; ny < kSide - 2; ++ny) {
+                const uint32_t standing = before[nx * kSide + ny][SUnitInfo::eINFO_LINE0] |
+                                          before[nx * kSide + ny][SUnitInfo::eINFO_LINE1];
+                for (int32_t dx = -2; dx <= 2 && standing != 0; ++dx) {
+                    for (int32_t dy = -2; dy <= 2; ++dy) {
+                        if (Node(nx + dx, ny + dy).uiStepLevel == Node(nx, ny).uiStepLevel) {
+                            expected[(nx + dx) * kSide + ny + dy][SUnitInfo::eINFO_ZONE] |= standing;
+                        }
+                    }
+                }
+                expected[nx * kSide + ny][SUnitInfo::eINFO_OWN] |= standing;
+            }
+        }
+        Finder().CreateUnitMap();
+        ASSERT_TRUE(read() == expected);
+        if (round % 2 == 1) {
+            continue;  // a derivation over masks already derived once
+        }
+        Finder().ClearUnitMap();
+        ASSERT_TRUE(read() == Table(CBtlPathFinder::kNodeNum)) << "every mask 0 after the clear";
+    }
+    // A new build starts from masks all 0.
+    Node(77, 3).AddInfo(SUnitInfo::eINFO_SPARE, 4);
+    Build();
+    EXPECT_TRUE(read() == Table(CBtlPathFinder::kNodeNum));
+    // Units written while another path finder (or none) is the battle's.
+    CBtlPathFinder* const battle = g_pBtlPathFinder;
+    const auto other = std::make_unique<CBtlPathFinder>();
+    g_pBtlPathFinder = other.get();
+    Node(70, 70).AddInfo(SUnitInfo::eINFO_LINE0, 3);
+    g_pBtlPathFinder = nullptr;
+    Node(100, 9).AddInfo(SUnitInfo::eINFO_LINE1, 21);
+    g_pBtlPathFinder = battle;
+    Finder().CreateUnitMap();
+    EXPECT_EQ(Node(72, 72).uiGetInfo(SUnitInfo::eINFO_ZONE), 1u << 3);
+    EXPECT_EQ(Node(98, 7).uiGetInfo(SUnitInfo::eINFO_ZONE), 1u << 21);
+    Finder().ClearUnitMap();
+    EXPECT_TRUE(read() == Table(CBtlPathFinder::kNodeNum));
 }
 
 // Direct attacks: sight-blocking ground in a check zone stops them, outside every zone it does not;
