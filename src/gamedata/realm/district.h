@@ -131,6 +131,9 @@ public:
     int32_t CalcTotalYusouSoldier() const;
     // Sums of the cities' income and cost figures (bodies with the city economy: district_economy.cpp).
     int32_t CalcMoneyIncomeAndExpenditure() const;
+    // In one walk of the cities: the gold they bring in a month (CalcDistrictIncome's) and that less
+    // their officers' salaries (CalcMoneyIncomeAndExpenditure's).
+    void CalcGoldIncomeAndBalance(int32_t& income, int32_t& balance) const;
     int32_t CalcFoodIncome() const;
     int32_t CalcDistrictIncome(EProductionType type) const;
     int32_t CalcDistrictExpenditure(EProductionType type) const;

@@ -38,8 +38,9 @@ public:
     bool bCheckMikomiAquireCityTech(const CCity* city, const int32_t* lack) const;
 
     // The city pass: the district's cities (front line first) after the money test; false and no
-    // cities when the district cannot spend the level-1 market's cost.
-    bool bCheckCityConstruction(ECity* list, int32_t& count);
+    // cities when the district cannot spend the level-1 market's cost. balance: the district's month
+    // balance when the caller has it, else null.
+    bool bCheckCityConstruction(ECity* list, int32_t& count, const int32_t* balance = nullptr);
     void CityConstruction(const ECity* list, int32_t count, SIncomeParam& income);
     // The district pass over the city pass's cities.
     void DistrictConstruction(const ECity* list, int32_t count, SIncomeParam& income);

@@ -339,6 +339,38 @@ TEST_F(CDistrictOfficerTest, KeptBasisJudgesAsThePlainForm) {
     EXPECT_LT(taken, judged * 4 / 5);
 }
 
+// The one walk gives the two sums it stands for, the gold income and the balance after salaries,
+// as markets are built and officers take service (the sovereign unpaid) in either city of the district
+// and in the other district's city.
+TEST_F(CDistrictOfficerTest, GoldIncomeAndBalanceInOneWalk) {
+    SetParam(2, 5);
+    SetParam(289, 10);
+    CDistrict* d = District(0);
+    struct SStep {
+        int32_t nCity, nSlot, nLevel;  // a market of level nLevel, none for 0
+        int32_t nOfficer, nSalary;     // an officer taking service there, none for -1
+    };
+    const SStep steps[] = {{0, 0, 2, -1, 0}, {3, 1, 1, 300, 40}, {0, 1, 0, 301, 75}, {3, 0, 3, 100, 500},
+                           {4, 0, 2, 302, 60}, {0, 2, 1, 303, 1000}};
+    bool salaried = false;
+    for (const SStep& step : steps) {
+        if (step.nLevel > 0) {
+            Build(step.nCity, step.nSlot, 0, step.nLevel);
+        }
+        if (step.nOfficer >= 0) {
+            MakeOfficer(step.nOfficer, 50, 50, 50, 50)->Set<S::kHouroku>(step.nSalary);
+            Serve(step.nCity, step.nOfficer);
+        }
+        int32_t income = -7;
+        int32_t balance = -7;
+        d->CalcGoldIncomeAndBalance(income, balance);
+        EXPECT_EQ(income, d->CalcDistrictIncome(PRODUCTION_TYPE_GOLD)) << step.nCity << " " << step.nOfficer;
+        EXPECT_EQ(balance, d->CalcMoneyIncomeAndExpenditure()) << step.nCity << " " << step.nOfficer;
+        salaried = salaried || balance < income;
+    }
+    EXPECT_TRUE(salaried);
+}
+
 TEST_F(CDistrictOfficerTest, BestRecruitorHasTheHighestPolitics) {
     CDistrict* d = District(0);
     EXPECT_EQ(d->eGetBestRecruitor(), -1);  // cities without officers

@@ -120,6 +120,38 @@ TEST_F(CKensetsuAlgoTest, CommitPlacesTheDesignAndChargesTheDistrict) {
     EXPECT_EQ(CommitFields(0), (std::vector<int32_t>{-1, kCity * 12, kShrineDesign}));
 }
 
+// The city pass's money test reads the month's balance it is given, the district's own when none:
+// the gold plus the balance must reach the level-1 market's cost (100), and the gold alone that cost
+// and the reserved request gold.
+TEST_F(CKensetsuAlgoTest, CityPassMoneyTestReadsTheGivenBalance) {
+    CPassOnly algo(false);
+    ASSERT_TRUE(algo.bCreate(&m_Manager));
+    m_Manager.UpdateEveryDistrictTempData(pcForce(realm::kNeighbour));
+    algo.Update(pcDistrict(kDistrict), nullptr, 1);
+    CDistrict* district = pcDistrict(kDistrict);
+    const int32_t own = district->CalcMoneyIncomeAndExpenditure();
+    ASSERT_NE(own, 0);
+    struct SCase {
+        int32_t nGold;
+        bool bGiven;
+        int32_t nBalance;
+        bool bPass;
+    };
+    const SCase cases[] = {
+        {150, true, -50, true},      {150, true, -51, false},    {99, true, 1'000, false},
+        {150, false, 0, 150 + own >= 100}, {100 - own, false, 0, 100 - own >= 100},
+        {99 - own, false, 0, false},
+    };
+    for (const SCase& c : cases) {
+        district->SetGold(c.nGold);
+        ECity list[CStrategyKensetsuAlgo::kCityListMax];
+        int32_t count = -1;
+        EXPECT_EQ(algo.bCheckCityConstruction(list, count, c.bGiven ? &c.nBalance : nullptr), c.bPass)
+            << c.nGold << " " << c.bGiven << " " << c.nBalance;
+        EXPECT_EQ(count > 0, c.bPass) << c.nGold;
+    }
+}
+
 TEST_F(CKensetsuAlgoTest, OnlyACommitThatPlacedTheDesignCountsAsAConstruction) {
     CPassOnly algo(false);
     ASSERT_TRUE(algo.bCreate(&m_Manager));
