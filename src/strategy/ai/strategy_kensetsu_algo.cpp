@@ -109,9 +109,12 @@ int32_t CStrategyKensetsuAlgo::nFoodShortageWithBoheijo() const {
 }
 
 bool CStrategyKensetsuAlgo::bExecuteCityConstruction(CCity* city, CForce* force, const CHouseDesign* design,
-                                                     int32_t priority, SIncomeParam* income) {
+                                                     int32_t priority, SIncomeParam* income, bool* committed) {
     using namespace ai_kensetsu;
     static_cast<void>(force);
+    if (committed != nullptr) {
+        *committed = false;
+    }
     if (design == nullptr || city == nullptr) {
         return false;
     }
@@ -131,6 +134,9 @@ bool CStrategyKensetsuAlgo::bExecuteCityConstruction(CCity* city, CForce* force,
             return false;
         }
         replacedKind = old->eGetKind();
+    }
+    if (committed != nullptr) {
+        *committed = true;
     }
     if (!bCommitKensetsu(house, design->eGetNumber())) {
         return false;
