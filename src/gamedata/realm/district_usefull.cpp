@@ -111,21 +111,28 @@ void CDistrict::GatherHaveSkills(int32_t (&flags)[20]) const {
     if (cGetForceElement()->pcGetForce(force) == nullptr) {
         return;
     }
-    for (int32_t d = 0; d < 40; ++d) {
+    // A skill the force is known to have is not asked of the others, and once it is known to have
+    // them all nobody more is asked.
+    int32_t missing = kSkillNum;
+    for (int32_t d = 0; d < 40 && missing > 0; ++d) {
         const CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
         if (district == nullptr || district->eGetForce() != force) {
             continue;
         }
-        for (int32_t c = 0; c < district->nGetManagingCityNum(); ++c) {
+        for (int32_t c = 0; c < district->nGetManagingCityNum() && missing > 0; ++c) {
             const CCity* city = district->pcGetManagingCity(c);
             if (city == nullptr) {
                 continue;
             }
-            for (int32_t i = 0; const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i); ++i) {
-                // A skill the force is known to have is not asked of the others.
+            for (int32_t i = 0; missing > 0; ++i) {
+                const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i);
+                if (person == nullptr) {
+                    break;
+                }
                 for (int32_t k = 0; k < kSkillNum; ++k) {
                     if (flags[k] == 0 && person->IsGetSkills(static_cast<ESkill>(k))) {
                         flags[k] = 1;
+                        --missing;
                     }
                 }
             }

@@ -162,6 +162,49 @@ TEST_F(CDistrictOfficerTest, UsefulAndSuperUsefulOfficers) {
     EXPECT_EQ(flags[4], 0);
 }
 
+// The force's skills against their plain gathering over every district of the force, its managed
+// cities and their serving officers, as officers with random skills take service in the force's
+// three cities and the other force's, up to every skill held and beyond.
+TEST_F(CDistrictOfficerTest, GatheredSkillsAreEveryServingOfficersOfTheForce) {
+    auto plain = [](const CDistrict& district) {
+        std::vector<int32_t> have(20, 0);
+        for (int32_t d = 0; d < 40; ++d) {
+            const CDistrict* other = g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
+            if (other == nullptr || other->eGetForce() != district.eGetForce()) {
+                continue;
+            }
+            for (int32_t c = 0; c < other->nGetManagingCityNum(); ++c) {
+                for (int32_t i = 0; other->pcGetManagingCity(c) != nullptr &&
+                                    i < other->pcGetManagingCity(c)->nGetStayerNum(CCity::STAYERS_GENEKI);
+                     ++i) {
+                    const CPerson* p = other->pcGetManagingCity(c)->pcGetStayer(CCity::STAYERS_GENEKI, i);
+                    for (int32_t k = 0; k < 20; ++k) {
+                        have[static_cast<size_t>(k)] |= p->IsGetSkills(static_cast<ESkill>(k)) ? 1 : 0;
+                    }
+                }
+            }
+        }
+        return have;
+    };
+    std::mt19937 rng(7);
+    bool allHeld = false;
+    for (int32_t p = 200; p < 260; ++p) {
+        S* r = MakeOfficer(p, 40, 40, 40, 40);
+        for (uint32_t k = 0; k < 20; ++k) {
+            r->SetAt<S::kSkill>(k, rng() % 6 == 0 ? 1 : 0);
+        }
+        const int32_t cities[] = {0, 3, 4, 1};
+        Serve(cities[rng() % 4], p);
+        for (const int32_t d : {0, 1, 2}) {
+            int32_t flags[20];
+            District(d)->GatherHaveSkills(flags);
+            EXPECT_EQ(std::vector<int32_t>(std::begin(flags), std::end(flags)), plain(*District(d))) << p << " " << d;
+            allHeld = allHeld || std::count(std::begin(flags), std::end(flags), 1) == 20;
+        }
+    }
+    EXPECT_TRUE(allHeld);
+}
+
 TEST_F(CDistrictOfficerTest, TouyouHanteiSteps) {
     CDistrict* d = District(0);
     const EPerson p = static_cast<EPerson>(300);
