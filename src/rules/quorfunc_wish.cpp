@@ -224,6 +224,8 @@ int32_t GatherKibouHoryo(EPerson* out, CForce* f, CForce* g) {
         return 0;  // no district that would appoint them
     }
     int32_t count = 0;
+    // The search changes nothing: the seat's side of the recruitment judgement is kept for every prisoner.
+    CDistrict::STouyouBasis basis;
     for (int32_t n = 0; n < CForce::kForceNum; ++n) {
         const CForce* holder = realm_lookup::pcValidForce(static_cast<EForce>(n));
         if (holder == nullptr || (g != nullptr && holder != g)) {
@@ -238,7 +240,7 @@ int32_t GatherKibouHoryo(EPerson* out, CForce* f, CForce* g) {
                 for (int32_t k = 0; city != nullptr && k < city->nGetStayerNum(CCity::STAYERS_HORYO); ++k) {
                     const CPerson* prisoner = city->pcGetStayer(CCity::STAYERS_HORYO, k);
                     if (prisoner != nullptr && prisoner->eGetForce() == f->eGetNumber() &&
-                        seat->TouyouHantei(prisoner->eGetNumber()) && count < kKibouHoryoRoom) {
+                        seat->TouyouHantei(prisoner->eGetNumber(), basis) && count < kKibouHoryoRoom) {
                         out[count++] = prisoner->eGetNumber();
                     }
                 }

@@ -131,6 +131,9 @@ public:
     int32_t CalcTotalYusouSoldier() const;
     // Sums of the cities' income and cost figures (bodies with the city economy: district_economy.cpp).
     int32_t CalcMoneyIncomeAndExpenditure() const;
+    // In one walk of the cities: the gold they bring in a month (CalcDistrictIncome's) and that less
+    // their officers' salaries (CalcMoneyIncomeAndExpenditure's).
+    void CalcGoldIncomeAndBalance(int32_t& income, int32_t& balance) const;
     int32_t CalcFoodIncome() const;
     int32_t CalcDistrictIncome(EProductionType type) const;
     int32_t CalcDistrictExpenditure(EProductionType type) const;
@@ -193,6 +196,23 @@ public:
     // house slots, when he owns an item, is close to the sovereign, has children still to appear, or
     // is useful.
     bool TouyouHantei(EPerson person) const;
+    // What that judgement reads of the realm rather than of the officer: the money test, the room for
+    // more officers, the owners of items, the parents of officers still to appear and the force's
+    // skills, each worked out when a judgement first needs it. A search judging many officers while
+    // nothing changes the realm keeps one and passes it to every judgement; the answers are those of
+    // the judgement alone.
+    struct STouyouBasis {
+        static constexpr int32_t kPersonNum = 1300;
+        int8_t nAfford = -1;  // -1 not yet worked out
+        int8_t nRoom = -1;
+        bool bOwnersKnown = false;
+        bool bParentsKnown = false;
+        bool bSkillsKnown = false;
+        uint8_t abOwner[kPersonNum] = {};
+        uint8_t abParent[kPersonNum] = {};
+        int32_t anHaveSkill[20] = {};
+    };
+    bool TouyouHantei(EPerson person, STouyouBasis& basis) const;
     // The serving officer of the managed cities with the highest politics above 0 (the first of equals);
     // -1 when none.
     EPerson eGetBestRecruitor() const;

@@ -86,6 +86,14 @@ SForceFood GetForceFood(const CDistrict& district) {
 int32_t CDistrict::CalcMoneyIncomeAndExpenditure() const {
     return nSumCities([](const CCity& c) { return c.CalcMoneyIncomeAndExpenditure(); });
 }
+void CDistrict::CalcGoldIncomeAndBalance(int32_t& income, int32_t& balance) const {
+    income = 0;
+    balance = nSumCities([&income](const CCity& c) {
+        const int32_t gold = c.CalcCityIncome(PRODUCTION_TYPE_GOLD);
+        income += gold;
+        return gold - c.CalcCityExpenditure(PRODUCTION_TYPE_GOLD);
+    });
+}
 int32_t CDistrict::CalcFoodIncome() const {
     return nSumCities([](const CCity& c) { return c.CalcCityIncome(PRODUCTION_TYPE_FOOD); });
 }

@@ -1,5 +1,6 @@
 // A district's judgement of officers: the skills its force already has, whether an officer is worth
-// taking into service, and who among its officers recruits best.
+// taking into service (alone or with what a search keeps of the realm for all its officers), and who
+// among its officers recruits best.
 #include <algorithm>
 #include <cstdint>
 
@@ -20,16 +21,27 @@ int32_t nBaseAbilityMax(const CPerson& person) {
     return std::max({person.nGetTousotsuBG(), person.nGetBuryokuBG(), person.nGetChiryokuBG(), person.nGetSeijiBG()});
 }
 
-// The officer has a skill that no officer of the district's force has.
-bool bHasMissingSkill(const CDistrict& district, const CPerson& person) {
-    int32_t have[kSkillNum];
-    district.GatherHaveSkills(have);
+// Able enough to be useful whatever his skills.
+bool bUsefulAbility(const CPerson& person) {
+    return nBaseAbilityMax(person) >= kUsefullAbility ||
+           std::max(person.nGetTousotsuBG(), person.nGetSeijiBG()) >= kUsefullTousotsuSeiji;
+}
+
+// The officer has a skill that none of have[] marks.
+bool bHasMissingSkill(const int32_t (&have)[kSkillNum], const CPerson& person) {
     for (int32_t k = 0; k < kSkillNum; ++k) {
         if (have[k] == 0 && person.IsGetSkills(static_cast<ESkill>(k))) {
             return true;
         }
     }
     return false;
+}
+
+// The officer has a skill that no officer of the district's force has.
+bool bHasMissingSkill(const CDistrict& district, const CPerson& person) {
+    int32_t have[kSkillNum];
+    district.GatherHaveSkills(have);
+    return bHasMissingSkill(have, person);
 }
 
 bool bOwnsItem(EPerson number) {
@@ -43,6 +55,54 @@ bool bOwnsItem(EPerson number) {
     return false;
 }
 
+using STouyouBasis = CDistrict::STouyouBasis;
+static_assert(STouyouBasis::kPersonNum == CPerson::kSearchPersonNum);
+
+bool bInBasis(int32_t number) { return static_cast<uint32_t>(number) < static_cast<uint32_t>(STouyouBasis::kPersonNum); }
+
+// bOwnsItem through the basis: the owners of every item marked at the first question.
+bool bOwnsItem(EPerson number, STouyouBasis& basis) {
+    if (!bInBasis(number)) {
+        return bOwnsItem(number);
+    }
+    if (!basis.bOwnersKnown) {
+        const CItemElement* items = cGetItemElement();
+        for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
+            const CItem* item = items->pcGetItem(static_cast<EItem>(i));
+            if (item != nullptr && item->IsDataValid() && bInBasis(item->eGetOwner())) {
+                basis.abOwner[item->eGetOwner()] = 1;
+            }
+        }
+        basis.bOwnersKnown = true;
+    }
+    return basis.abOwner[number] != 0;
+}
+
+// CPerson::IsExistMitoujouChildren through the basis: the parents of every officer still to appear
+// marked at the first question.
+bool bHasChildToAppear(const CPerson& person, STouyouBasis& basis) {
+    const EPerson self = person.eGetNumber();
+    if (!bInBasis(self)) {
+        return person.IsExistMitoujouChildren();
+    }
+    if (!basis.bParentsKnown) {
+        const CPersonElement* table = cGetPersonElement();
+        for (int32_t i = 0; i < CPerson::kSearchPersonNum; ++i) {
+            const CPerson* child = table->pcGetPerson(static_cast<EPerson>(i));
+            if (child == nullptr || child->pGetRecord() == nullptr || !child->IsMitoujou()) {
+                continue;
+            }
+            for (const EPerson parent : {child->eGetFather(), child->eGetMother()}) {
+                if (bInBasis(parent)) {
+                    basis.abParent[parent] = 1;
+                }
+            }
+        }
+        basis.bParentsKnown = true;
+    }
+    return basis.abParent[self] != 0;
+}
+
 }  // namespace
 
 void CDistrict::GatherHaveSkills(int32_t (&flags)[20]) const {
@@ -51,21 +111,28 @@ void CDistrict::GatherHaveSkills(int32_t (&flags)[20]) const {
     if (cGetForceElement()->pcGetForce(force) == nullptr) {
         return;
     }
-    for (int32_t d = 0; d < 40; ++d) {
+    // A skill the force is known to have is not asked of the others, and once it is known to have
+    // them all nobody more is asked.
+    int32_t missing = kSkillNum;
+    for (int32_t d = 0; d < 40 && missing > 0; ++d) {
         const CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
         if (district == nullptr || district->eGetForce() != force) {
             continue;
         }
-        for (int32_t c = 0; c < district->nGetManagingCityNum(); ++c) {
+        for (int32_t c = 0; c < district->nGetManagingCityNum() && missing > 0; ++c) {
             const CCity* city = district->pcGetManagingCity(c);
             if (city == nullptr) {
                 continue;
             }
-            for (int32_t i = 0; const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i); ++i) {
-                // A skill the force is known to have is not asked of the others.
+            for (int32_t i = 0; missing > 0; ++i) {
+                const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i);
+                if (person == nullptr) {
+                    break;
+                }
                 for (int32_t k = 0; k < kSkillNum; ++k) {
                     if (flags[k] == 0 && person->IsGetSkills(static_cast<ESkill>(k))) {
                         flags[k] = 1;
+                        --missing;
                     }
                 }
             }
@@ -78,11 +145,7 @@ bool CDistrict::IsUsefullBushou(EPerson number) const {
     if (person == nullptr) {
         return false;
     }
-    if (nBaseAbilityMax(*person) >= kUsefullAbility ||
-        std::max(person->nGetTousotsuBG(), person->nGetSeijiBG()) >= kUsefullTousotsuSeiji) {
-        return true;
-    }
-    return bHasMissingSkill(*this, *person);
+    return bUsefulAbility(*person) || bHasMissingSkill(*this, *person);
 }
 
 bool CDistrict::IsSuperUsefulBushou(EPerson number) const {
@@ -94,22 +157,32 @@ bool CDistrict::IsSuperUsefulBushou(EPerson number) const {
 }
 
 bool CDistrict::TouyouHantei(EPerson number) const {
-    const int32_t goldPart = nGetGold() * nGetAdjustParam(kParamTouyouGoldRate) / 100;
-    if (goldPart + CalcMoneyIncomeAndExpenditure() < nGetAdjustParam(kParamTouyouGoldFloor)) {
+    STouyouBasis basis;
+    return TouyouHantei(number, basis);
+}
+
+bool CDistrict::TouyouHantei(EPerson number, STouyouBasis& basis) const {
+    if (basis.nAfford < 0) {
+        const int32_t goldPart = nGetGold() * nGetAdjustParam(kParamTouyouGoldRate) / 100;
+        basis.nAfford = goldPart + CalcMoneyIncomeAndExpenditure() < nGetAdjustParam(kParamTouyouGoldFloor) ? 0 : 1;
+    }
+    if (basis.nAfford == 0) {
         return false;
     }
-    int32_t slots = 0;
-    int32_t wanted = 0;
-    GetNumOfTekiseiBushoou(slots, wanted);
-    if (CalcTotalPersonNum() < slots) {
+    if (basis.nRoom < 0) {
+        int32_t slots = 0;
+        int32_t wanted = 0;
+        GetNumOfTekiseiBushoou(slots, wanted);
+        basis.nRoom = CalcTotalPersonNum() < slots ? 1 : 0;
+    }
+    if (basis.nRoom != 0) {
         return true;
     }
-    const bool ownsItem = bOwnsItem(number);
     const CPerson* person = cGetPersonElement()->pcGetPerson(number);
     if (person == nullptr) {
         return false;
     }
-    if (ownsItem) {
+    if (bOwnsItem(number, basis)) {
         return true;
     }
     const CPerson* sovereign = cGetPersonElement()->pcGetPerson(eGetSovereign());
@@ -118,10 +191,17 @@ bool CDistrict::TouyouHantei(EPerson number) const {
          sovereign->IsGikyoudai(number) || sovereign->IsSameBloodRelation(number))) {
         return true;
     }
-    if (person->IsExistMitoujouChildren()) {
+    if (bHasChildToAppear(*person, basis)) {
         return true;
     }
-    return IsUsefullBushou(number);
+    if (bUsefulAbility(*person)) {
+        return true;
+    }
+    if (!basis.bSkillsKnown) {
+        GatherHaveSkills(basis.anHaveSkill);
+        basis.bSkillsKnown = true;
+    }
+    return bHasMissingSkill(basis.anHaveSkill, *person);
 }
 
 EPerson CDistrict::eGetBestRecruitor() const {

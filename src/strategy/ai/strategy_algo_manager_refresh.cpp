@@ -43,6 +43,33 @@ bool bIsCityNumber(int32_t n) { return static_cast<uint32_t>(n) < static_cast<ui
 // The existing force of a city; null for a city without one.
 const CForce* pcForceOfCity(const CCity& city) { return realm_lookup::pcValidForce(city.eGetForce()); }
 
+// Every city's record and owner, read once for a refresh that asks each city's owner for the city
+// and again for each of its neighbours: nothing in the refresh changes who owns what.
+struct SCityOwner {
+    const CCity* pCity = nullptr;    // null for a number outside the table or an unbound record
+    EForce eForce = static_cast<EForce>(-1);
+    const CForce* pForce = nullptr;  // the existing force, else null
+};
+
+class CCityOwners {
+public:
+    CCityOwners() {
+        for (int32_t c = 0; c < CStrategyAlgoManager::kTableNum; ++c) {
+            SCityOwner& o = m_aOwner[c];
+            o.pCity = realm_lookup::pcBoundCity(static_cast<ECity>(c));
+            if (o.pCity != nullptr) {
+                o.eForce = o.pCity->eGetForce();
+                o.pForce = realm_lookup::pcValidForce(o.eForce);
+            }
+        }
+    }
+    const SCityOwner& operator[](int32_t c) const { return bIsCityNumber(c) ? m_aOwner[c] : m_None; }
+
+private:
+    SCityOwner m_aOwner[CStrategyAlgoManager::kTableNum];
+    SCityOwner m_None;
+};
+
 }  // namespace
 
 void CStrategyAlgoManager::ClearTempData() {
@@ -83,9 +110,11 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
     int32_t strengths[kTableNum];
     CCity::GetEveryJissitsuHeiryoku(strengths);
 
+    const CCityOwners owners;
+
     // Every city's front state first: the lone-front test below reads the neighbours' entries.
     for (int32_t c = 0; c < kTableNum; ++c) {
-        const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(c));
+        const CCity* city = owners[c].pCity;
         if (city == nullptr) {
             continue;
         }
@@ -97,12 +126,12 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
     }
 
     for (int32_t c = 0; c < kTableNum; ++c) {
-        const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(c));
+        const CCity* city = owners[c].pCity;
         if (city == nullptr) {
             continue;
         }
-        const EForce cityForce = city->eGetForce();
-        const CForce* forceRecord = pcForceOfCity(*city);
+        const EForce cityForce = owners[c].eForce;
+        const CForce* forceRecord = owners[c].pForce;
         const bool zensen = m_anZensen[c] != 0;
         const bool jissitsu = m_anJissitsuZensen[c] != 0;
         const bool mine = forceRecord != nullptr && cityForce == own;
@@ -111,19 +140,18 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
         bool lone = zensen;
         for (int32_t slot = 0; lone && slot < CCity::kNearbyNum; ++slot) {
             const int32_t n = city->eGetNearbyCity(static_cast<uint32_t>(slot));
-            const CCity* near = realm_lookup::pcBoundCity(static_cast<ECity>(n));
-            if (near != nullptr && near->eGetForce() == cityForce && m_anJissitsuZensen[n] != 0) {
+            if (owners[n].pCity != nullptr && owners[n].eForce == cityForce && m_anJissitsuZensen[n] != 0) {
                 lone = false;
             }
         }
 
         for (int32_t slot = 0; slot < CCity::kNearbyNum; ++slot) {
             const int32_t n = city->eGetNearbyCity(static_cast<uint32_t>(slot));
-            const CCity* near = realm_lookup::pcBoundCity(static_cast<ECity>(n));
+            const CCity* near = owners[n].pCity;
             if (near == nullptr) {
                 continue;
             }
-            const EForce nearForce = near->eGetForce();
+            const EForce nearForce = owners[n].eForce;
             const bool sameForce = forceRecord != nullptr && nearForce == cityForce;
             if (lone && sameForce) {
                 m_anShadowStriker[n] = 1;
@@ -138,7 +166,7 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
                 m_anJissitsuZensenNearby[n] = 1;
             }
             // Only a neighbour that belongs to a force can be a de-facto enemy's city.
-            if (forceRecord != nullptr && realm_lookup::pcValidForce(nearForce) != nullptr &&
+            if (forceRecord != nullptr && owners[n].pForce != nullptr &&
                 forceRecord->IsJissitsuEnemy(nearForce)) {
                 m_anKeikai[c] = 1;
                 ++m_anKeikaiCount[c];
@@ -160,11 +188,11 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
     }
 
     for (int32_t c = 0; c < kTableNum; ++c) {
-        const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(c));
-        if (city == nullptr || pcForceOfCity(*city) == nullptr) {
+        const CCity* city = owners[c].pCity;
+        if (city == nullptr || owners[c].pForce == nullptr) {
             continue;
         }
-        const EForce f = city->eGetForce();
+        const EForce f = owners[c].eForce;
         if (m_anZensen[c] != 0) {
             m_anTotalZensenSoldier[f] += city->nGetSoldier();
         }

@@ -114,7 +114,17 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
         }
     }
 
-    // What every city of the force needs, and the counts of the input cities.
+    // What the candidates' cities need, read where the force manages them (no other city's need is
+    // asked), and the counts of the input cities.
+    bool asked[kCityNum] = {};
+    for (int32_t i = 0; i < candNum; ++i) {
+        const CHouse* h = cGetHouseElement()->pcGetHouse(cand[i]);
+        const CCity* city = h != nullptr ? h->pGetCity() : nullptr;
+        const int32_t c = city != nullptr ? city->eGetNumber() : -1;
+        if (c >= 0 && c < kCityNum) {
+            asked[c] = true;
+        }
+    }
     SCityNeed need[kCityNum];
     SCityCount count[kCityNum] = {};
     for (auto& n : need) {
@@ -129,7 +139,7 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
         for (int32_t i = 0; districts[d] != nullptr && i < districts[d]->nGetManagingCityNum(); ++i) {
             CCity* city = districts[d]->pcGetManagingCity(i);
             const int32_t c = city != nullptr ? city->eGetNumber() : -1;
-            if (c < 0 || c >= kCityNum) {
+            if (c < 0 || c >= kCityNum || !asked[c]) {
                 continue;
             }
             SCityNeed& n = need[c];
@@ -274,7 +284,15 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
             }
             return soldierShortage;
         };
-        const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
+        int32_t rating = 0;
+        bool ratingDone = false;
+        auto keepTwoOffices = [&] {
+            if (!ratingDone) {
+                rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
+                ratingDone = true;
+            }
+            return rating >= P(kParamRating) && nGameLevel() > 0;
+        };
         for (int32_t i = 0; i < candNum; ++i) {
             const CHouse* h = cGetHouseElement()->pcGetHouse(cand[i]);
             CCity* city = h != nullptr ? h->pGetCity() : nullptr;
@@ -308,8 +326,7 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
             }
             case 2: {
                 if (level >= P(kParamBoheijo) && (mgr.bIsJissitsuZensenCity(c) || shadow)) {
-                    const bool keepTwo = rating >= P(kParamRating) && nGameLevel() > 0;
-                    if (keepTwo ? cnt.k[2] <= 2 : cnt.k[2] <= 1) {
+                    if (keepTwoOffices() ? cnt.k[2] <= 2 : cnt.k[2] <= 1) {
                         break;
                     }
                 }

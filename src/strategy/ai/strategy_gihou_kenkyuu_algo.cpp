@@ -128,6 +128,12 @@ CTechnology* CStrategyGihouKenkyuuAlgo::pcCheckExecute(ECity* cities, int32_t& n
     if (force == nullptr || m_pDistrict->IsPlayers() || !bCheckWakeTurn(P(kParamWakeTurn))) {
         return nullptr;
     }
+    // The gates only read the realm: the cheapest, a technique under study, is asked first.
+    for (int32_t t = 0; t < kTechnologyNum; ++t) {
+        if (force->IsGetTechnologyStudying(t)) {
+            return nullptr;
+        }
+    }
     const int32_t turn = nTurnNow();
     if (turn != 0) {
         const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
@@ -139,11 +145,6 @@ CTechnology* CStrategyGihouKenkyuuAlgo::pcCheckExecute(ECity* cities, int32_t& n
     const int32_t margin = P(kParamMoneyMargin);
     if (!bCheckEnoughMoney(margin) || !bCheckEnoughExtraMoney(margin, nullptr)) {
         return nullptr;
-    }
-    for (int32_t t = 0; t < kTechnologyNum; ++t) {
-        if (force->IsGetTechnologyStudying(t)) {
-            return nullptr;
-        }
     }
     if (!bCheckResource()) {
         return nullptr;

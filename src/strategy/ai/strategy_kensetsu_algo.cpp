@@ -52,13 +52,12 @@ void CStrategyKensetsuAlgo::Update(CTacMainBase* screen) {
     ECity list[kCityListMax];
     int32_t count = 0;
     SIncomeParam income;
-    income.nBalance = m_pDistrict->CalcMoneyIncomeAndExpenditure();
-    income.nGoldIncome = m_pDistrict->CalcDistrictIncome(static_cast<EProductionType>(0));
+    m_pDistrict->CalcGoldIncomeAndBalance(income.nGoldIncome, income.nBalance);
     income.nFoodIncome = m_pDistrict->CalcDistrictIncome(static_cast<EProductionType>(1));
     if (pGetForce() == nullptr) {
         return;
     }
-    if (bCheckCityConstruction(list, count)) {
+    if (bCheckCityConstruction(list, count, &income.nBalance)) {
         CityConstruction(list, count, income);
     }
     DistrictConstruction(list, count, income);
@@ -110,9 +109,12 @@ int32_t CStrategyKensetsuAlgo::nFoodShortageWithBoheijo() const {
 }
 
 bool CStrategyKensetsuAlgo::bExecuteCityConstruction(CCity* city, CForce* force, const CHouseDesign* design,
-                                                     int32_t priority, SIncomeParam* income) {
+                                                     int32_t priority, SIncomeParam* income, bool* committed) {
     using namespace ai_kensetsu;
     static_cast<void>(force);
+    if (committed != nullptr) {
+        *committed = false;
+    }
     if (design == nullptr || city == nullptr) {
         return false;
     }
@@ -133,12 +135,14 @@ bool CStrategyKensetsuAlgo::bExecuteCityConstruction(CCity* city, CForce* force,
         }
         replacedKind = old->eGetKind();
     }
+    if (committed != nullptr) {
+        *committed = true;
+    }
     if (!bCommitKensetsu(house, design->eGetNumber())) {
         return false;
     }
     if (income != nullptr && replacedKind == HOUSE_DESIGN_KIND_ICHIBA) {
-        income->nBalance = m_pDistrict->CalcMoneyIncomeAndExpenditure();
-        income->nGoldIncome = m_pDistrict->CalcDistrictIncome(static_cast<EProductionType>(0));
+        m_pDistrict->CalcGoldIncomeAndBalance(income->nGoldIncome, income->nBalance);
     } else if (income != nullptr &&
                (replacedKind == HOUSE_DESIGN_KIND_HATAKE || replacedKind == HOUSE_DESIGN_KIND_BOHEIJO)) {
         income->nFoodIncome = m_pDistrict->CalcDistrictIncome(static_cast<EProductionType>(1));
@@ -217,11 +221,11 @@ bool CStrategyKensetsuAlgo::bCheckMikomiAquireCityTech(const CCity* city, const 
 
 // ---- city pass ----
 
-bool CStrategyKensetsuAlgo::bCheckCityConstruction(ECity* list, int32_t& count) {
+bool CStrategyKensetsuAlgo::bCheckCityConstruction(ECity* list, int32_t& count, const int32_t* balance) {
     using namespace ai_kensetsu;
     count = 0;
     const int32_t market = nGetBaseCost(kDesignIchiba);
-    if (!bCheckEnoughMoney(market) || !bCheckEnoughExtraMoney(market, nullptr)) {
+    if (!bCheckEnoughMoney(market) || !bCheckEnoughExtraMoney(market, balance)) {
         return false;
     }
     for (int32_t i = 0; i < m_pDistrict->nGetManagingCityNum() && count < kCityListMax; ++i) {

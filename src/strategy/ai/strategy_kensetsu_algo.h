@@ -30,16 +30,19 @@ public:
 
     // Builds design in the city: into its first empty slot, else over the house nGetDisusedHouse gives
     // up for the priority. True only when the chosen house now holds the design; the income record
-    // (when given) is refreshed after a market, field or recruiting office was replaced.
+    // (when given) is refreshed after a market, field or recruiting office was replaced. committed
+    // (when given) says whether the construction was committed, which changes the realm even when the
+    // house held the design already; a construction that fails before it changes nothing.
     bool bExecuteCityConstruction(CCity* city, CForce* force, const CHouseDesign* design, int32_t priority,
-                                  SIncomeParam* income);
+                                  SIncomeParam* income, bool* committed = nullptr);
     // Whether the city technology with the per-kind lacks lack[0..8) can reasonably be completed in
     // the city.
     bool bCheckMikomiAquireCityTech(const CCity* city, const int32_t* lack) const;
 
     // The city pass: the district's cities (front line first) after the money test; false and no
-    // cities when the district cannot spend the level-1 market's cost.
-    bool bCheckCityConstruction(ECity* list, int32_t& count);
+    // cities when the district cannot spend the level-1 market's cost. balance: the district's month
+    // balance when the caller has it, else null.
+    bool bCheckCityConstruction(ECity* list, int32_t& count, const int32_t* balance = nullptr);
     void CityConstruction(const ECity* list, int32_t count, SIncomeParam& income);
     // The district pass over the city pass's cities.
     void DistrictConstruction(const ECity* list, int32_t count, SIncomeParam& income);

@@ -34,20 +34,27 @@ int32_t nSortedCopy(const ECity* list, int32_t count, ECity* out, const E_CITYSO
 
 // The district rules walk their sorted copy from the end, building in one city while constructions
 // succeed (at most once per slot) and moving on when one fails; keepGoing is asked before each one.
+// keepGoing only reads the realm: its yes stands until a construction is committed, so a city where
+// the construction fails before committing does not ask it again.
 template <class TKeepGoing>
 void DistrictLoop(CStrategyKensetsuAlgo& algo, const ECity* sorted, int32_t n, int32_t design, int32_t priority,
                   CStrategyKensetsuAlgo::SIncomeParam* income, TKeepGoing keepGoing, CForce* force) {
     const CHouseDesign* record = pcValid(cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(design)));
+    bool yesStands = false;
     for (int32_t i = n - 1; i >= 0; --i) {
         CCity* city = pcBound(cGetCityElement()->pcGetCity(sorted[i]));
         if (city == nullptr) {
             continue;
         }
         for (int32_t round = ai_kensetsu::nRepeatBound(*city); round > 0; --round) {
-            if (!keepGoing()) {
+            if (!yesStands && !keepGoing()) {
                 return;
             }
-            if (!algo.bExecuteCityConstruction(city, force, record, ai_kensetsu::P(priority), income)) {
+            bool committed = false;
+            const bool built = algo.bExecuteCityConstruction(city, force, record, ai_kensetsu::P(priority), income,
+                                                             &committed);
+            yesStands = !committed;
+            if (!built) {
                 break;
             }
         }

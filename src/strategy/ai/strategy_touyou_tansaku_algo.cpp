@@ -122,6 +122,9 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
         quorfunc::IsTouyouSuccess(ruler, &p, chance, nullptr, 0);
         return chance > 0;
     };
+    // Nothing below changes the realm: the district's side of the recruitment judgement is kept for
+    // every officer judged.
+    CDistrict::STouyouBasis basis;
     for (int32_t n = 0; n < kReasonPersonNum; ++n) {
         const CPerson* p = realm_lookup::pcValidPerson(static_cast<EPerson>(n));
         if (p == nullptr || p->eGetMibun() == kMibunShibou) {
@@ -136,7 +139,7 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
             reason = at != nullptr && at->IsNearByForce(force->eGetNumber()) && recruitable(*p);
         }
         reason = reason || (p->eGetNumber() == remote && proposer);
-        if (reason && m_pDistrict->TouyouHantei(p->eGetNumber()) &&
+        if (reason && m_pDistrict->TouyouHantei(p->eGetNumber(), basis) &&
             (richInPoints || m_pDistrict->IsSuperUsefulBushou(p->eGetNumber()))) {
             return true;
         }

@@ -116,15 +116,17 @@ bool CStrategyTouyouTansakuAlgo::bDecidePersonTouyou(EPerson* officers, int32_t 
     int32_t found =
         quorfunc::nGetTouyouTargetArray(targets, city->eGetNumber(), m_pDistrict->eGetForce(), nearby, 0, 0);
     found = FuncMinMax(0, found, quorfunc::kTouyouTargetMax);
-    // Keep the targets the district wants, asking the district once per officer and run.
+    // Keep the targets the district wants, asking the district once per officer and run; the realm
+    // stands still over the targets, so what the judgement reads of the district is kept for them all.
     int32_t kept = 0;
+    CDistrict::STouyouBasis basis;
     for (int32_t k = 0; k < found; ++k) {
         const int32_t p = targets[k];
         if (p < 0 || p >= kPersonMax) {
             continue;
         }
         if (touyouCache[p] == -1) {
-            touyouCache[p] = m_pDistrict->TouyouHantei(targets[k]) ? 1 : 0;
+            touyouCache[p] = m_pDistrict->TouyouHantei(targets[k], basis) ? 1 : 0;
         }
         if (touyouCache[p] > 0) {
             targets[kept++] = targets[k];

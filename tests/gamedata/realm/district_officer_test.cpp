@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/gunzei.h"
@@ -160,6 +162,49 @@ TEST_F(CDistrictOfficerTest, UsefulAndSuperUsefulOfficers) {
     EXPECT_EQ(flags[4], 0);
 }
 
+// The force's skills against their plain gathering over every district of the force, its managed
+// cities and their serving officers, as officers with random skills take service in the force's
+// three cities and the other force's, up to every skill held and beyond.
+TEST_F(CDistrictOfficerTest, GatheredSkillsAreEveryServingOfficersOfTheForce) {
+    auto plain = [](const CDistrict& district) {
+        std::vector<int32_t> have(20, 0);
+        for (int32_t d = 0; d < 40; ++d) {
+            const CDistrict* other = g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
+            if (other == nullptr || other->eGetForce() != district.eGetForce()) {
+                continue;
+            }
+            for (int32_t c = 0; c < other->nGetManagingCityNum(); ++c) {
+                for (int32_t i = 0; other->pcGetManagingCity(c) != nullptr &&
+                                    i < other->pcGetManagingCity(c)->nGetStayerNum(CCity::STAYERS_GENEKI);
+                     ++i) {
+                    const CPerson* p = other->pcGetManagingCity(c)->pcGetStayer(CCity::STAYERS_GENEKI, i);
+                    for (int32_t k = 0; k < 20; ++k) {
+                        have[static_cast<size_t>(k)] |= p->IsGetSkills(static_cast<ESkill>(k)) ? 1 : 0;
+                    }
+                }
+            }
+        }
+        return have;
+    };
+    std::mt19937 rng(7);
+    bool allHeld = false;
+    for (int32_t p = 200; p < 260; ++p) {
+        S* r = MakeOfficer(p, 40, 40, 40, 40);
+        for (uint32_t k = 0; k < 20; ++k) {
+            r->SetAt<S::kSkill>(k, rng() % 6 == 0 ? 1 : 0);
+        }
+        const int32_t cities[] = {0, 3, 4, 1};
+        Serve(cities[rng() % 4], p);
+        for (const int32_t d : {0, 1, 2}) {
+            int32_t flags[20];
+            District(d)->GatherHaveSkills(flags);
+            EXPECT_EQ(std::vector<int32_t>(std::begin(flags), std::end(flags)), plain(*District(d))) << p << " " << d;
+            allHeld = allHeld || std::count(std::begin(flags), std::end(flags), 1) == 20;
+        }
+    }
+    EXPECT_TRUE(allHeld);
+}
+
 TEST_F(CDistrictOfficerTest, TouyouHanteiSteps) {
     CDistrict* d = District(0);
     const EPerson p = static_cast<EPerson>(300);
@@ -231,6 +276,142 @@ TEST_F(CDistrictOfficerTest, TouyouHanteiIgnoresUnownedItemsForAMissingOfficer) 
     ASSERT_EQ(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(0))->eGetOwner(), -1);
     EXPECT_FALSE(District(0)->TouyouHantei(static_cast<EPerson>(-1)));
     EXPECT_FALSE(District(0)->TouyouHantei(static_cast<EPerson>(1500)));
+}
+
+// The judgement in its plain form, step by step from the realm's own queries.
+bool bPlainTouyouHantei(const CDistrict& d, EPerson p) {
+    if (d.nGetGold() * nGetAdjustParam(static_cast<EAdjustParam>(301)) / 100 + d.CalcMoneyIncomeAndExpenditure() <
+        nGetAdjustParam(static_cast<EAdjustParam>(300))) {
+        return false;
+    }
+    int32_t slots = 0;
+    int32_t wanted = 0;
+    d.GetNumOfTekiseiBushoou(slots, wanted);
+    if (d.CalcTotalPersonNum() < slots) {
+        return true;
+    }
+    const CPerson* person = g_GameData.cGetPersonElement()->pcGetPerson(p);
+    if (person == nullptr) {
+        return false;
+    }
+    for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
+        const CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(i));
+        if (item != nullptr && item->IsDataValid() && item->eGetOwner() == p) {
+            return true;
+        }
+    }
+    const CPerson* ruler = g_GameData.cGetPersonElement()->pcGetPerson(d.eGetSovereign());
+    if (ruler != nullptr && ruler->IsDataValid() &&
+        (ruler->IsFavorite(p) || ruler->IsOyako(p) || ruler->IsHaiguusha(p) || ruler->IsGikyoudai(p) ||
+         ruler->IsSameBloodRelation(p))) {
+        return true;
+    }
+    return person->IsExistMitoujouChildren() || d.IsUsefullBushou(p);
+}
+
+// The judgement, alone and with one basis kept over a search, judges every officer as its plain
+// form does, whatever the district can afford, its room, the items' owners, the parents of officers
+// still to appear, the sovereign's favourites and the skills served; officers past the basis's table
+// (1,350, and a record whose number says 1,350) and missing ones (-1, 1,500) among them, in a random
+// order.
+TEST_F(CDistrictOfficerTest, KeptBasisJudgesAsThePlainForm) {
+    CDistrict* d = District(0);
+    constexpr int32_t kFirst = 200;
+    constexpr int32_t kPool = 40;
+    constexpr int32_t kFar = 1350;
+    int32_t taken = 0;
+    int32_t judged = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+        auto someone = [&] {
+            const int32_t r = pick(kPool + 3);
+            return r < kPool ? kFirst + r : (r == kPool ? kFar : -1);
+        };
+        for (int32_t c : {0, 3, 4}) {
+            City(c)->ResetAllStayers();
+        }
+        City(0)->pGetRecord()->Set<SCitySaveData::kHouseSlotNum>(pick(4) == 0 ? 12 : 0);
+        City(3)->pGetRecord()->Set<SCitySaveData::kHouseSlotNum>(0);
+        d->SetGold(pick(2000));
+        SetParam(300, pick(3) == 0 ? 1500 : 0);
+        SetParam(301, 50);
+        MakeOfficer(100, 50, 50, 50, 50);
+        for (uint32_t i = 0; i < S::kFavorites.uiCount; ++i) {
+            Record(100)->SetAt<S::kFavorites>(i, pick(3) == 0 ? someone() : -1);
+        }
+        std::vector<EPerson> order;
+        for (int32_t p = kFirst; p < kFirst + kPool + 10; ++p) {
+            const bool unborn = p >= kFirst + kPool;
+            S* r = MakeOfficer(p, 40 + pick(32), 40 + pick(42), 40 + pick(42), 40 + pick(32),
+                               unborn ? kMibunMitoujou : (pick(2) == 0 ? kMibunZaiya : 2));
+            for (uint32_t k = 0; k < 20; ++k) {
+                r->SetAt<S::kSkill>(k, pick(12) == 0 ? 1 : 0);
+            }
+            if (unborn) {
+                r->Set<S::kFather>(someone());
+                r->Set<S::kMother>(someone());
+            } else if (pick(3) == 0) {
+                Serve(pick(2) == 0 ? 0 : 4, p);
+            }
+            order.push_back(static_cast<EPerson>(p));
+        }
+        MakeOfficer(kFar, 60, 60, 60, 60, kMibunZaiya);
+        Record(kFirst + 7)->Set<S::kNumber>(kFar);
+        for (uint32_t i = 0; i < 12; ++i) {
+            SItemSaveData* item = g_GameData.cGetItemElement()->pGetRecord(i);
+            std::memset(item->pbyGet<SItemSaveData::kName>(), 0, SItemSaveData::kName.uiLength);
+            item->pbyGet<SItemSaveData::kName>()[0] = pick(4) == 0 ? 0 : 'a';
+            item->Set<SItemSaveData::kOwner>(someone());
+        }
+        for (int32_t p : {kFar, -1, 1300, 1500}) {
+            order.push_back(static_cast<EPerson>(p));
+        }
+        std::shuffle(order.begin(), order.end(), rng);
+        CDistrict::STouyouBasis basis;
+        for (const EPerson p : order) {
+            const bool plain = bPlainTouyouHantei(*d, p);
+            EXPECT_EQ(d->TouyouHantei(p), plain) << "seed " << seed << " officer " << p;
+            EXPECT_EQ(d->TouyouHantei(p, basis), plain) << "seed " << seed << " officer " << p;
+            taken += plain ? 1 : 0;
+            ++judged;
+        }
+    }
+    // Both answers come often enough for the cases to mean something.
+    EXPECT_GT(taken, judged / 5);
+    EXPECT_LT(taken, judged * 4 / 5);
+}
+
+// The one walk gives the two sums it stands for, the gold income and the balance after salaries,
+// as markets are built and officers take service (the sovereign unpaid) in either city of the district
+// and in the other district's city.
+TEST_F(CDistrictOfficerTest, GoldIncomeAndBalanceInOneWalk) {
+    SetParam(2, 5);
+    SetParam(289, 10);
+    CDistrict* d = District(0);
+    struct SStep {
+        int32_t nCity, nSlot, nLevel;  // a market of level nLevel, none for 0
+        int32_t nOfficer, nSalary;     // an officer taking service there, none for -1
+    };
+    const SStep steps[] = {{0, 0, 2, -1, 0}, {3, 1, 1, 300, 40}, {0, 1, 0, 301, 75}, {3, 0, 3, 100, 500},
+                           {4, 0, 2, 302, 60}, {0, 2, 1, 303, 1000}};
+    bool salaried = false;
+    for (const SStep& step : steps) {
+        if (step.nLevel > 0) {
+            Build(step.nCity, step.nSlot, 0, step.nLevel);
+        }
+        if (step.nOfficer >= 0) {
+            MakeOfficer(step.nOfficer, 50, 50, 50, 50)->Set<S::kHouroku>(step.nSalary);
+            Serve(step.nCity, step.nOfficer);
+        }
+        int32_t income = -7;
+        int32_t balance = -7;
+        d->CalcGoldIncomeAndBalance(income, balance);
+        EXPECT_EQ(income, d->CalcDistrictIncome(PRODUCTION_TYPE_GOLD)) << step.nCity << " " << step.nOfficer;
+        EXPECT_EQ(balance, d->CalcMoneyIncomeAndExpenditure()) << step.nCity << " " << step.nOfficer;
+        salaried = salaried || balance < income;
+    }
+    EXPECT_TRUE(salaried);
 }
 
 TEST_F(CDistrictOfficerTest, BestRecruitorHasTheHighestPolitics) {

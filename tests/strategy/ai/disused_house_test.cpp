@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "ai_realm_fixture.h"
+#include "gamedata/game_block.h"
 #include "gamedata/realm/city_tech.h"
 #include "hisaku_points_support.h"
 #include "strategy/ai/strategy_base_algo.h"
@@ -98,13 +100,14 @@ TEST_F(CDisusedHouseTest, FacilityBeingBuiltIsNeverOffered) {
     EXPECT_EQ(Ranking(5, -1), (std::vector<int32_t>{4, 2, 3, 6, 0}));
 }
 
-// City 4 holds city technology 12 of the given type, needing kind at level.
-void HoldTech(int32_t type, int32_t kind, int32_t level) {
-    SCityTechSaveData* r = g_GameData.cGetCityTechElement()->pGetRecord(12);
+// The city (4 unless named) holds city technology tech (12 unless named) of the given type, needing
+// kind at level.
+void HoldTech(int32_t type, int32_t kind, int32_t level, int32_t city = 4, int32_t tech = 12) {
+    SCityTechSaveData* r = g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(tech));
     r->Set<SCityTechSaveData::kType>(type);
     r->SetAt<SCityTechSaveData::kHouse>(0, kind);
     r->SetAt<SCityTechSaveData::kRequiredLv>(0, level);
-    g_GameData.cGetCityElement()->pGetRecord(4)->SetAt<SCitySaveData::kCityTech>(0, 12);
+    g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(city))->SetAt<SCitySaveData::kCityTech>(0, tech);
 }
 
 // A troop-arm technology needing a plot office withholds its rows at a low level (1,048,576 and
@@ -127,6 +130,94 @@ TEST_F(CDisusedHouseTest, NeededFacilityIsKeptFromItsLevel) {
         }
     }
     EXPECT_EQ(Ranking(5, -1), (std::vector<int32_t>{4, 2, 7, 3, 1, 6, 0}));
+}
+
+// Each asked city's own needs keep its own facilities, however many cities are asked and in what
+// order: force 1's cities 3, 4 and 6 each hold a troop-arm technology needing one kind just enough
+// (the field, the workshop, the search office), kept from parameter 1150; every other facility of the
+// asked cities is offered once, and none of a city not asked.
+TEST_F(CDisusedHouseTest, EachAskedCityKeepsWhatItsOwnNeedsKeep) {
+    struct SHeld {
+        int32_t nCity, nTech, nKind;
+    };
+    const SHeld held[] = {{3, 12, 1}, {4, 13, 3}, {6, 14, 6}};
+    auto heldKind = [&held](int32_t city) {
+        for (const SHeld& h : held) {
+            if (h.nCity == city) {
+                return h.nKind;
+            }
+        }
+        return -1;
+    };
+    for (const SHeld& h : held) {
+        HoldTech(2, h.nKind, 1 + (h.nCity + h.nKind) % 5, h.nCity, h.nTech);
+    }
+    SetParam(1150, -1);
+    const std::vector<std::vector<int32_t>> asks = {{4}, {3}, {6}, {3, 4}, {4, 6}, {6, 3, 4}, {4, 3, 6}};
+    for (const std::vector<int32_t>& ask : asks) {
+        for (const SHeld& h : held) {
+            for (int32_t kind = 0; kind < 8; ++kind) {
+                PutHouse(h.nCity, kind, kind, 1 + (h.nCity + kind) % 5);
+            }
+        }
+        On(realm::kNeighbourDistrict);
+        std::set<int32_t> expected;
+        std::vector<ECity> cities;
+        for (const int32_t c : ask) {
+            cities.push_back(static_cast<ECity>(c));
+            for (int32_t kind = 0; kind < 8; ++kind) {
+                if (kind != 5 && kind != heldKind(c)) {
+                    expected.insert(c * 12 + kind);
+                }
+            }
+        }
+        std::set<int32_t> offered;
+        for (size_t round = 0; round <= expected.size(); ++round) {
+            EHouse house = static_cast<EHouse>(-7);
+            int32_t disused = -7;
+            m_Probe.nGetDisusedHouse(cities.data(), static_cast<int32_t>(cities.size()), HOUSE_DESIGN_KIND_GAKUSHA, -1,
+                                     house, disused, nullptr, nullptr, nullptr);
+            if (house == -1) {
+                break;
+            }
+            EXPECT_EQ(disused, 0);
+            EXPECT_TRUE(offered.insert(house).second) << house;
+            Empty(house / 12, house % 12);
+        }
+        EXPECT_EQ(offered, expected) << "first asked " << ask[0] << " of " << ask.size();
+    }
+}
+
+// On the de-facto front, from parameter 874, two recruiting offices are both kept while the force's
+// rating reaches parameter 1181 on a game level above 0; otherwise (parameter 879 above the level) they
+// are offered like the rule's absence offers them.
+TEST_F(CDisusedHouseTest, FrontKeepsTwoRecruitingOfficesForAHighRating) {
+    Slots(3, 9);
+    PutHouse(3, 8, 2, 1);
+    SetParam(879, 2'000);
+    On(realm::kNeighbourDistrict);
+    ASSERT_TRUE(m_Manager.bIsJissitsuZensenCity(static_cast<ECity>(3)));
+    auto offered = [this] {
+        const ECity city = static_cast<ECity>(3);
+        EHouse house = static_cast<EHouse>(-1);
+        int32_t disused = 0;
+        return m_Probe.nGetDisusedHouse(&city, 1, HOUSE_DESIGN_KIND_GAKUSHA, 1'000, house, disused, nullptr, nullptr,
+                                        nullptr);
+    };
+    SetParam(874, 2'000);
+    const int32_t withoutRule = offered();
+    ASSERT_GT(withoutRule, 2);
+    SetParam(874, 0);
+    struct SCase {
+        int32_t nRating, nGameLevel;
+        bool bKept;
+    };
+    const SCase cases[] = {{-1'000'000'000, 1, true}, {-1'000'000'000, 0, false}, {1'000'000'000, 1, false}};
+    for (const SCase& c : cases) {
+        SetParam(1181, c.nRating);
+        g_GameData.pGetGameBlock()->Set<SGameBlock::kGameLevel>(c.nGameLevel);
+        EXPECT_EQ(offered(), withoutRule - (c.bKept ? 2 : 0)) << c.nRating << " " << c.nGameLevel;
+    }
 }
 
 // A front city technology of city 4 (next to force 2), enabled and needing the market it has: from

@@ -79,6 +79,47 @@ TEST_F(CGihouKenkyuuAlgoTest, ResearchCommitMakesTheUnitAndPays) {
     EXPECT_EQ(pcDistrict(kDistrict)->nGetGold(), 100000 - cost);
 }
 
+// The research looks for its cities only when every gate lets it, whichever fails: the force studies
+// no technique, the month is past the force's research turn less twice its rating and the game level
+// (plus 9), and the gold and the gold with the month's balance cover the margin (parameter 120).
+TEST_F(CGihouKenkyuuAlgoTest, ResearchNeedsEveryGate) {
+    enum EGold { SHORT, SHORT_WITH_BALANCE, ENOUGH };
+    struct SCase {
+        bool bStudying, bTurnReached;
+        EGold eGold;
+    };
+    for (int32_t bits = 0; bits < 12; ++bits) {
+        const SCase c{(bits & 1) != 0, (bits & 2) != 0, static_cast<EGold>(bits / 4)};
+        TearDown();
+        SetUp();
+        g_GameData.SetCurrentTurn(5);
+        pcForce(realm::kNeighbour)->SetGihouKenkyuu(c.bTurnReached ? -1'000 : 1'000);
+        pcDistrict(kDistrict)->SetGold(100'000);
+        if (c.bStudying) {
+            PutHouse(kCity, 8, kAcademyKind, 2);
+            SStrategyKenkyuuCmdParam param{pcCity(kCity), pcTech(0), {pcPerson(23), pcPerson(24)},
+                                           {static_cast<EHouse>(kCity * 12 + 5), static_cast<EHouse>(kCity * 12 + 8)},
+                                           4};
+            CStrategyKenkyuuCmdCtrl::PostProcess(param);
+            ASSERT_TRUE(pcForce(realm::kNeighbour)->IsGetTechnologyStudying(0));
+        }
+        // Salaries that leave the month's balance short.
+        for (int32_t p = 21; p <= 26; ++p) {
+            g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p))->Set<SPersonSaveData::kHouroku>(2'000);
+        }
+        const int32_t balance = pcDistrict(kDistrict)->CalcMoneyIncomeAndExpenditure();
+        ASSERT_LT(balance, 0);
+        const int32_t gold[] = {kMargin - 1, kMargin - balance - 1, kMargin - balance};
+        pcDistrict(kDistrict)->SetGold(gold[c.eGold]);
+        ECity cities[CDistrict::kManagingCityMax];
+        int32_t n = -1;
+        // No technique is open to this realm's force: the gates passed show in the cities listed.
+        EXPECT_EQ(m_Steps.pcCheckExecute(cities, n, pcForce(realm::kNeighbour)), nullptr);
+        EXPECT_EQ(n > 0, !c.bStudying && c.bTurnReached && c.eGold == ENOUGH)
+            << c.bStudying << c.bTurnReached << c.eGold;
+    }
+}
+
 TEST_F(CGihouKenkyuuAlgoTest, SummonsCommitSendsEachListedOfficer) {
     struct SCase {
         std::vector<int32_t> persons;

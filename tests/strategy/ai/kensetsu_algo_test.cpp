@@ -55,6 +55,13 @@ private:
     bool m_bGeneral;
 };
 
+// The decision with its district set and nothing decided, for calling its passes one by one.
+class CKensetsuSteps : public CStrategyKensetsuAlgo {
+public:
+    using CStrategyBaseAlgo::Update;
+    void Update(CTacMainBase* screen) override { static_cast<void>(screen); }
+};
+
 class CKensetsuAlgoTest : public CAiRealmTest {
 protected:
     void SetUp() override {
@@ -118,6 +125,70 @@ TEST_F(CKensetsuAlgoTest, CommitPlacesTheDesignAndChargesTheDistrict) {
     }
     EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), 2u);
     EXPECT_EQ(CommitFields(0), (std::vector<int32_t>{-1, kCity * 12, kShrineDesign}));
+}
+
+// The city pass's money test reads the month's balance it is given, the district's own when none:
+// the gold plus the balance must reach the level-1 market's cost (100), and the gold alone that cost
+// and the reserved request gold.
+TEST_F(CKensetsuAlgoTest, CityPassMoneyTestReadsTheGivenBalance) {
+    CPassOnly algo(false);
+    ASSERT_TRUE(algo.bCreate(&m_Manager));
+    m_Manager.UpdateEveryDistrictTempData(pcForce(realm::kNeighbour));
+    algo.Update(pcDistrict(kDistrict), nullptr, 1);
+    CDistrict* district = pcDistrict(kDistrict);
+    const int32_t own = district->CalcMoneyIncomeAndExpenditure();
+    ASSERT_NE(own, 0);
+    struct SCase {
+        int32_t nGold;
+        bool bGiven;
+        int32_t nBalance;
+        bool bPass;
+    };
+    const SCase cases[] = {
+        {150, true, -50, true},      {150, true, -51, false},    {99, true, 1'000, false},
+        {150, false, 0, 150 + own >= 100}, {100 - own, false, 0, 100 - own >= 100},
+        {99 - own, false, 0, false},
+    };
+    for (const SCase& c : cases) {
+        district->SetGold(c.nGold);
+        ECity list[CStrategyKensetsuAlgo::kCityListMax];
+        int32_t count = -1;
+        EXPECT_EQ(algo.bCheckCityConstruction(list, count, c.bGiven ? &c.nBalance : nullptr), c.bPass)
+            << c.nGold << " " << c.bGiven << " " << c.nBalance;
+        EXPECT_EQ(count > 0, c.bPass) << c.nGold;
+    }
+}
+
+// The district pass asks its rule again after each construction: with the gold for one, two or three
+// markets over the market rule's floor (the level-1 market's base cost and the reserved request gold),
+// the rule builds that many, though four free slots and the facilities it may give up wait.
+TEST_F(CKensetsuAlgoTest, DistrictPassAsksItsRuleAfterEachConstruction) {
+    CKensetsuSteps algo;
+    ASSERT_TRUE(algo.bCreate(&m_Manager));
+    m_Manager.UpdateEveryDistrictTempData(pcForce(realm::kNeighbour));
+    algo.Update(pcDistrict(kDistrict), nullptr, 1);
+    SetParam(66, 1'000'000'000);  // never too rich for a market
+    SetParam(71, 100'000'000);    // a gold shortage whatever is built
+    SetParam(72, 100'000'000);
+    CDistrict* district = pcDistrict(kDistrict);
+    const CHouseDesign* market = g_GameData.cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(0));
+    const int32_t cost = market->nGetKensetsuCost(pcForce(realm::kNeighbour));
+    ASSERT_GT(cost, 0);
+    for (const int32_t markets : {1, 2, 3}) {
+        FreeSlots(4, 2);
+        FreeSlots(6, 2);
+        g_CommitJournal.Clear();
+        district->SetGold(ai_realm_fixture::DesignCost(0) + m_Manager.m_nYoukyuuGoldSum + (markets - 1) * cost);
+        const ECity list[] = {static_cast<ECity>(3), static_cast<ECity>(4), static_cast<ECity>(6)};
+        CStrategyKensetsuAlgo::SIncomeParam income;
+        district->CalcGoldIncomeAndBalance(income.nGoldIncome, income.nBalance);
+        algo.DistrictConstruction(list, 3, income);
+        int32_t built = 0;
+        for (uint32_t i = 0; const SCommitEntry* e = g_CommitJournal.pGetEntry(i); ++i) {
+            built += e->uiFieldNum == 3 && e->anField[2] == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(built, markets);
+    }
 }
 
 TEST_F(CKensetsuAlgoTest, OnlyACommitThatPlacedTheDesignCountsAsAConstruction) {

@@ -63,7 +63,8 @@ protected:
 // The front-line tables on maps where each rule shows. In the guarded-fronts map, front cities 1 and
 // 2 each have an own neighbour (3, 4) on the de-facto front, so neither stands alone: their common
 // neighbour 0 backs two fronts and is no striker. (Reading 3's and 4's de-facto front state before
-// it is computed would make 1 and 2 lone fronts and 0 a striker.)
+// it is computed would make 1 and 2 lone fronts and 0 a striker.) In the two-lone-fronts map they have
+// no such neighbour, only the enemy's fronts: 0 is a striker though it backs two fronts.
 TEST_F(CAlgoManagerMapTest, FrontLinesAndShadowStrikers) {
     struct SCase {
         const char* pszName;
@@ -77,6 +78,8 @@ TEST_F(CAlgoManagerMapTest, FrontLinesAndShadowStrikers) {
         {"lone front", "AAAB", {{0, 1}, {1, 2}, {1, 3}}, 0, 0, "0101", "0101", "1010", "1010", "1010", "0000"},
         {"guarded fronts", "AAAAABB--", {{0, 1}, {0, 2}, {1, 5}, {2, 6}, {1, 3}, {2, 4}, {3, 7}, {4, 8}}, 0, 0,
          "011001100", "011111100", "100110000", "111110000", "000000000", "100000000"},
+        {"two lone fronts", "AAABB", {{0, 1}, {0, 2}, {1, 3}, {2, 4}}, 0, 0, "01111", "01111", "10000", "10000",
+         "10000", "00000"},
         {"masterless neighbour", "AAB-", {{0, 1}, {1, 2}, {0, 3}}, 0, 0, "0110", "1110", "1000", "1100", "0000", "0000"},
         {"one front neighbour", "AAAAB-", {{0, 1}, {1, 4}, {1, 2}, {2, 5}, {2, 3}}, 0, 0, "010010", "011010", "101000",
          "111100", "100000", "000100"},
