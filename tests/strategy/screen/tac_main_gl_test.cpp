@@ -323,6 +323,53 @@ TEST_F(TacMainGl, ACityPanelKeptToDrawIsThePanelDrawnAtOnceWithTheRealmOfTheCall
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
+TEST_F(TacMainGl, AForceBarKeptToDrawIsTheBarDrawnAtOnceWithTheRealmOfTheCall)
+{
+    // The sample city's force and the current city's (its background, year, tinted colour, commander,
+    // fame, gold, food and points): the bar kept and drawn after the district's gold changed has
+    // every pixel of the bar drawn at once at the call.
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    const CCity* city = cGetCityElement()->pcGetCity(number);
+    CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(city->eGetDistrict());
+    ASSERT_NE(district, nullptr);
+    const int32_t gold = district->nGetGold();
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+    const CQuorSurface* bar = screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar);
+    ASSERT_NE(bar, nullptr);
+    for (const EForce force : {city->eGetForce(), static_cast<EForce>(-1)}) {
+        SCOPED_TRACE(force);
+        std::vector<uint32_t> seen[2];
+        for (const bool kept : {false, true}) {
+            CQuorSurface* surface = CQuorSurface::pNewFromAllocator(&m_ScreenHeap);
+            ASSERT_NE(surface, nullptr);
+            ASSERT_TRUE(surface->bCreateEmptyImage(bar->nGetWidth(), bar->nGetHeight(), &m_ScreenHeap,
+                                                   ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+            CTextArea text(surface);
+            std::vector<SPanelStep> steps;
+            district->SetGold(4321);
+            screen.DrawForceInfoInto(surface, text, force, kept ? &steps : nullptr);
+            EXPECT_EQ(steps.empty(), !kept);
+            if (kept) {
+                EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const SPanelStep& step) {
+                    return step.eKind == SPanelStep::kTintedPart;
+                }));
+            }
+            district->SetGold(98);
+            CTextArea later(surface);
+            CPanelSteps::Draw(surface, later, steps);
+            seen[kept ? 1 : 0] = PixelsOf(surface);
+            surface->Clear();
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_NE(std::count(seen[0].begin(), seen[0].end(), 0u), static_cast<std::ptrdiff_t>(seen[0].size()));
+    }
+    district->SetGold(gold);
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
 TEST_F(TacMainGl, TheConstructionWindow)
 {
     RunConstructionWindow(false, [this](CTacKensetsuWin&, CHouse*) {
