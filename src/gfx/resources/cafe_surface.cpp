@@ -1,5 +1,5 @@
-// Surfaces: the pixel-format lookups, size and alignment per GPU use, render-target
-// initialisation, and mapping the image for the processor.
+// Surfaces: the pixel-format lookups, size and alignment per GPU use (textures' kept per shape),
+// render-target initialisation, and mapping the image for the processor.
 #include "gfx/resources/cafe_surface.h"
 
 #include <cstring>
@@ -7,6 +7,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/resources/cafe_texture.h"
+#include "platform/gx2/gx2_call_log.h"
 #include "platform/gx2/gx2_calls.h"
 
 namespace ovra {
@@ -76,6 +77,46 @@ void StoreSize(S_CAFE_RAW_SURFACE_SIZEDESC* out, const GX2Surface& s)
     out->pitch = s.pitch;
 }
 
+// The sizes of textures worked out on this thread, one per slot of a shape: size, depth, level count,
+// format, multisample setting, type and use.
+struct SLayoutMemo {
+    bool bKept = false;
+    uint32_t uiWidth = 0;
+    uint32_t uiHeight = 0;
+    uint32_t uiDepth = 0;
+    int32_t nLevels = 0;
+    OVRA_PIXEL_FORMAT eFormat = static_cast<OVRA_PIXEL_FORMAT>(0);
+    OVRA_GD_MULTISAMPLE eMultisample = static_cast<OVRA_GD_MULTISAMPLE>(0);
+    OVRA_TEXTURE_TYPE eType = static_cast<OVRA_TEXTURE_TYPE>(0);
+    uint32_t uiUse = 0;
+    S_CAFE_RAW_SURFACE_SIZEDESC Size = {};
+
+    bool isShape(const SLayoutMemo& other) const
+    {
+        return uiWidth == other.uiWidth && uiHeight == other.uiHeight && uiDepth == other.uiDepth &&
+               nLevels == other.nLevels && eFormat == other.eFormat && eMultisample == other.eMultisample &&
+               eType == other.eType && uiUse == other.uiUse;
+    }
+};
+constexpr uint32_t kLayoutMemoSlots = 256;
+thread_local SLayoutMemo t_aLayoutMemo[kLayoutMemoSlots];
+
+SLayoutMemo& rLayoutSlot(const SLayoutMemo& shape)
+{
+    uint32_t key = shape.uiWidth * 0x9E3779B1u ^ shape.uiHeight * 0x85EBCA77u ^
+                   static_cast<uint32_t>(shape.eFormat) * 0xC2B2AE3Du ^
+                   static_cast<uint32_t>(shape.nLevels) * 0x27D4EB2Fu;
+    key ^= shape.uiDepth * 0x165667B1u ^ static_cast<uint32_t>(shape.eType) * 0xD3A2646Cu ^
+           (static_cast<uint32_t>(shape.eMultisample) << 8 | shape.uiUse) * 0xFD7046C5u;
+    return t_aLayoutMemo[(key ^ key >> 16) % kLayoutMemoSlots];
+}
+
+bool isTextureUse(uint32_t use)
+{
+    return use == GX2_SURFACE_USE_TEXTURE || use == GX2_SURFACE_USE_TEXTURE_COLOR_BUFFER ||
+           use == GX2_SURFACE_USE_TEXTURE_DEPTH_BUFFER;
+}
+
 void SetFlagBits(uint32_t* flags, uint32_t shift, uint32_t mask, uint32_t value)
 {
     *flags = (*flags & ~(mask << shift)) | (value & mask) << shift;
@@ -104,6 +145,14 @@ bool CCafeSurface::GetSurfaceSizeAndAlign(S_CAFE_RAW_SURFACE_SIZEDESC* out, uint
     if (out == nullptr || (type == OVRA_TEXTURE_TYPE_CUBE && depth != 6)) {
         return false;
     }
+    // A texture's layout is worked out once per shape on each thread; while the GPU call log records,
+    // every time (the log sees each layout's calls).
+    const SLayoutMemo shape = {true, width, height, depth, mips, format, multisample, type, use, {}};
+    SLayoutMemo* slot = isTextureUse(use) && !plat::bGx2LogRecording() ? &rLayoutSlot(shape) : nullptr;
+    if (slot != nullptr && slot->bKept && slot->isShape(shape)) {
+        *out = slot->Size;
+        return true;
+    }
     const uint32_t rawFormat = uiPixelFormatRawFormat(format);
     uint32_t aaMode = 0;
     if (rawFormat == GX2_SURFACE_FORMAT_INVALID || !bAAMode(multisample, &aaMode)) {
@@ -128,6 +177,10 @@ bool CCafeSurface::GetSurfaceSizeAndAlign(S_CAFE_RAW_SURFACE_SIZEDESC* out, uint
             return false;
         }
         StoreSize(out, texture.surface);
+        if (slot != nullptr) {
+            *slot = shape;
+            slot->Size = *out;
+        }
         return true;
     }
     case GX2_SURFACE_USE_COLOR_BUFFER: {

@@ -91,7 +91,9 @@ public:
     static uint32_t GetExchangeSRGBLinearFormat(uint32_t rawFormat, bool toSRGB);
     // Size, alignment and pitch of an image for use (a GX2SurfaceUse). The caller zeroes out.
     // False for a cube whose depth is not 6, a format without a GPU format, an unsupported
-    // multisample setting, or sizes the GPU cannot lay out; other uses leave out zero.
+    // multisample setting, or sizes the GPU cannot lay out; other uses leave out zero. A texture use's
+    // answer is worked out once per shape on each thread while no GPU call log records, and again
+    // every time while one does (the log sees each layout's calls).
     static bool GetSurfaceSizeAndAlign(S_CAFE_RAW_SURFACE_SIZEDESC* out, uint32_t width, uint32_t height,
                                        uint32_t depth, int32_t mips, OVRA_PIXEL_FORMAT format,
                                        OVRA_GD_MULTISAMPLE multisample, OVRA_TEXTURE_TYPE type, uint32_t use);

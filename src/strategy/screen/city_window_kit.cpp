@@ -5,6 +5,7 @@
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_haizoku_algo.h"
 #include "strategy/screen/panel_text.h"
+#include "strategy/screen/panel_text_steps.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/quor_dialog.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -95,9 +96,8 @@ void DestroySurfaceSprite(CQuorSurface*& surface, CQuorSprite& sprite)
 
 void BlendPart(CQuorSurface* surface, int32_t part, const CREGION& region)
 {
-    CPartsMgr* parts = pGetPartsMgr();
     CREGION from;
-    CQuorSurface* picture = parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), &from) : nullptr;
+    CQuorSurface* picture = pPartPicture(part, &from);
     if (surface != nullptr && picture != nullptr) {
         surface->DrawSurfaceBlend(picture, from, region, 255);
     }

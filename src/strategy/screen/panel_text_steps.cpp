@@ -1,4 +1,5 @@
-// A strategy-screen panel's picture as steps, drawn at once or kept to be drawn later.
+// A strategy-screen panel's picture as steps, drawn at once or kept to be drawn later, and the steps
+// a panel has left to draw.
 #include "strategy/screen/panel_text_steps.h"
 
 #include <cstdarg>
@@ -8,12 +9,18 @@
 #include "strategy/screen/panel_text.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
+
+CQuorSurface* pPartPicture(int32_t part, CREGION* from)
+{
+    CPartsMgr* parts = pGetPartsMgr();
+    return parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), from) : nullptr;
+}
 
 void CopyPanelPart(CQuorSurface* surface, int32_t part, const CREGION& region)
 {
-    CPartsMgr* parts = pGetPartsMgr();
     CREGION from;
-    CQuorSurface* source = parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), &from) : nullptr;
+    CQuorSurface* source = pPartPicture(part, &from);
     if (surface != nullptr && source != nullptr) {
         surface->DrawSurfaceCopy(source, from, region, 0);
     }
@@ -32,6 +39,15 @@ void DrawStep(CQuorSurface* surface, CTextAreaBase& text, const SPanelStep& step
     case SPanelStep::kPart:
         CopyPanelPart(surface, step.nPart, step.rgArea);
         break;
+    case SPanelStep::kTintedPart: {
+        CREGION from;
+        CQuorSurface* source = pPartPicture(step.nPart, &from);
+        if (surface != nullptr && source != nullptr) {
+            surface->DrawSurface(source, from, step.rgArea, 255, step.dwTint, 0, 0, 0, 0,
+                                 static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2), 0);
+        }
+        break;
+    }
     case SPanelStep::kText:
         DrawPanelText(text, step.rgArea, step.eLocate, step.nColour, step.strText.c_str());
         break;
@@ -62,6 +78,16 @@ void CPanelSteps::Part(int32_t part, const CREGION& region)
     step.eKind = SPanelStep::kPart;
     step.nPart = part;
     step.rgArea = region;
+    Do(std::move(step));
+}
+
+void CPanelSteps::TintedPart(int32_t part, const CREGION& region, uint32_t colour)
+{
+    SPanelStep step;
+    step.eKind = SPanelStep::kTintedPart;
+    step.nPart = part;
+    step.rgArea = region;
+    step.dwTint = colour;
     Do(std::move(step));
 }
 
@@ -102,3 +128,23 @@ void CPanelSteps::Draw(CQuorSurface* surface, CTextAreaBase& text, const std::ve
         DrawStep(surface, text, step);
     }
 }
+
+std::vector<SPanelStep>* COwedPanelSteps::pOwe(bool owed)
+{
+    m_aSteps.clear();
+    m_bOwed = owed;
+    return owed ? &m_aSteps : nullptr;
+}
+
+void COwedPanelSteps::DrawInto(CQuorSurface* surface)
+{
+    if (!m_bOwed || surface == nullptr) {
+        return;
+    }
+    m_bOwed = false;
+    CTextArea text(surface);
+    CPanelSteps::Draw(surface, text, m_aSteps);
+    m_aSteps.clear();
+}
+
+void COwedPanelSteps::Drop() { pOwe(false); }

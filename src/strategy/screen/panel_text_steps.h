@@ -1,5 +1,6 @@
-// A strategy-screen panel's picture as steps in their order (the panel cleared, a UI part copied into
-// a region, a formatted panel text), drawn at once or kept to be drawn later, the same picture then.
+// A strategy-screen panel's picture as steps in their order (the panel cleared, a UI part copied or
+// tinted into a region, a formatted panel text), drawn at once or kept to be drawn later, the same
+// picture then; a panel's steps left to draw until its picture is first handed out.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +12,16 @@
 
 class CQuorSurface;
 
-// One step kept: a clear, a part (its number) into the region, or a text with its locate and colour.
+// One step kept: a clear, a part (its number) copied into the region, a part tinted by a colour word
+// into the region, or a text with its locate and font colour.
 struct SPanelStep {
-    enum EKind : uint8_t { kClear, kPart, kText };
+    enum EKind : uint8_t { kClear, kPart, kTintedPart, kText };
     EKind eKind = kClear;
     int32_t nPart = 0;
     CREGION rgArea;
     ETextLocate eLocate = TEXT_LOCATE_LEFT;
     int32_t nColour = 0;
+    uint32_t dwTint = 0;
     std::string strText;
 };
 
@@ -33,6 +36,8 @@ public:
 
     void Clear();
     void Part(int32_t part, const CREGION& region);
+    // The part's picture multiplied by colour (a colour word on the draw scale) into region.
+    void TintedPart(int32_t part, const CREGION& region, uint32_t colour);
     void Text(const CREGION& region, ETextLocate locate, int32_t colour, const char* format, ...);
     // Copies from of source into region of the surface at once, after the steps kept so far are
     // drawn (a picture that may be gone by the time the kept steps are drawn).
@@ -49,5 +54,27 @@ private:
     std::vector<SPanelStep>* m_pKept;
 };
 
+// A panel's steps left to draw into its surface: kept while nobody reads the panel's picture, drawn
+// when it is first handed out, the same picture then.
+class COwedPanelSteps {
+public:
+    // The steps left to draw are forgotten (the next picture covers the whole panel); with owed the
+    // next picture's steps are to be kept: the list to keep them in, else null (drawn at once).
+    std::vector<SPanelStep>* pOwe(bool owed);
+    // Whether a picture is left to draw.
+    bool isOwed() const { return m_bOwed; }
+    // Draws the steps left to draw into surface through a text area on it (nothing when none are
+    // or without a surface); none are left then.
+    void DrawInto(CQuorSurface* surface);
+    // The steps left to draw forgotten (the panel goes).
+    void Drop();
+
+private:
+    bool m_bOwed = false;
+    std::vector<SPanelStep> m_aSteps;
+};
+
+// A UI part's picture, with its region in it in from; null without a parts manager or the part.
+CQuorSurface* pPartPicture(int32_t part, CREGION* from);
 // Copies a UI part into region of surface (nothing when either is missing).
 void CopyPanelPart(CQuorSurface* surface, int32_t part, const CREGION& region);

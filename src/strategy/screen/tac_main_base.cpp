@@ -200,23 +200,13 @@ CQuorNarButton* CTacMainBase::pcGetButton(int32_t index) const
 
 CQuorSprite* CTacMainBase::pcGetPanelSprite(int32_t slot) const
 {
-    if (slot == kSlotForceBar) {
-        DrawOwedForceBar();
-    }
-    if (slot == kSlotCity) {
-        DrawOwedCityPanel();
-    }
+    DrawOwedPanel(slot);
     return slot >= 0 && slot < kPanelNum ? m_apPanelSprite[slot] : nullptr;
 }
 
 CQuorSurface* CTacMainBase::pcGetPanelSurface(int32_t slot) const
 {
-    if (slot == kSlotForceBar) {
-        DrawOwedForceBar();
-    }
-    if (slot == kSlotCity) {
-        DrawOwedCityPanel();
-    }
+    DrawOwedPanel(slot);
     return slot >= 0 && slot < kPanelNum ? m_apPanelSurface[slot] : nullptr;
 }
 
@@ -660,11 +650,9 @@ void CTacMainBase::Destroy()
             surface = nullptr;
         }
     };
-    // A force bar or city panel left to draw goes with its panel: nobody can read it any more.
-    m_bForceBarOwed = false;
-    m_bCityPanelOwed = false;
-    m_aOwedCityPanel.clear();
+    // A panel's steps left to draw go with it: nobody can read them any more.
     for (int32_t slot = 0; slot < kPanelNum; ++slot) {
+        m_aOwedPanel[slot].Drop();
         dropSprite(m_apPanelSprite[slot], m_apPanelSurface[slot]);
     }
     if (m_pSubCmdBaseBtn != nullptr) {

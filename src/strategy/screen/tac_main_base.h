@@ -226,10 +226,10 @@ public:
     // handed out, the same picture then.
     void DrawForceInfo(EForce force);
     // Whether a force bar is left to draw.
-    bool isForceInfoOwed() const { return m_bForceBarOwed; }
+    bool isForceInfoOwed() const { return m_aOwedPanel[kSlotForceBar].isOwed(); }
     // Whether a city panel is left to draw: with nobody watching (see DrawForceInfo) the city panel's
     // picture is drawn when its sprite or surface is first handed out, the same picture then.
-    bool isCityInfoOwed() const { return m_bCityPanelOwed; }
+    bool isCityInfoOwed() const { return m_aOwedPanel[kSlotCity].isOwed(); }
     // Draws the command strip's background.
     void DrawCityCmd();
     // Paints the secret-plan box of force into surface.
@@ -476,8 +476,10 @@ public:
     // whole Shift-JIS character (null: empty).
     static void CopyTurnCaption(char (&caption)[kTurnCaptionSize], const char* text);
     // The panels' drawing into a text area of the caller's (the screen binds one to its panel
-    // surfaces): the force bar into surface for force, the city panel for city on tab.
-    void DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force);
+    // surfaces): the force bar into surface for force, or with kept its steps kept there (what it
+    // shows read from the realm now).
+    void DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force,
+                           std::vector<SPanelStep>* kept = nullptr);
     // The city panel drawn into surface through text, or with kept its steps kept there (what it
     // shows read from the realm now; the governor's face copied at once, after the steps before it).
     void DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, ECity city, int32_t tab,
@@ -617,20 +619,18 @@ private:
     };
     // The force bar of force (-1: the current city's force) as the realm holds it now.
     SForceBar ForceBarOf(EForce force) const;
-    // Draws a force bar into surface (null: the texts only) through text.
-    static void PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar);
-    // Draws the force bar left to draw into its panel (nothing when none is).
-    void DrawOwedForceBar() const;
-    // Draws the city panel's steps left to draw into its panel (nothing when none are).
-    void DrawOwedCityPanel() const;
+    // Draws a force bar into surface (null: the texts only) through text, or with kept keeps its steps
+    // there.
+    static void PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar,
+                              std::vector<SPanelStep>* kept);
+    // Draws the steps left to draw of the panel of slot into it (nothing when none are).
+    void DrawOwedPanel(int32_t slot) const;
     // Nobody watching (no input script playing) and a GPU backend that renders nothing: no frame reads
     // the panels' pictures, which may be drawn when first handed out.
     static bool isPanelUnread();
 
-    mutable bool m_bForceBarOwed = false;
-    mutable SForceBar m_OwedForceBar;
-    mutable bool m_bCityPanelOwed = false;
-    mutable std::vector<SPanelStep> m_aOwedCityPanel;
+    // Each panel's steps left to draw (the force bar and the city panel keep theirs).
+    mutable COwedPanelSteps m_aOwedPanel[kPanelNum];
     int32_t m_bCityButtons = 1;
     int32_t m_nTraceDepth = 0;
     bool m_bGroupsLoaded = false;

@@ -171,30 +171,14 @@ void CTacMainBase::DrawForceInfo(EForce force)
         return;
     }
     // Every bar draws the whole panel: a bar left to draw is replaced by the next.
-    if (isPanelUnread()) {
-        m_OwedForceBar = ForceBarOf(force);
-        m_bForceBarOwed = true;
-        return;
-    }
-    m_bForceBarOwed = false;
     CTextArea text(surface);
-    PaintForceBar(surface, text, ForceBarOf(force));
+    PaintForceBar(surface, text, ForceBarOf(force), m_aOwedPanel[kSlotForceBar].pOwe(isPanelUnread()));
 }
 
-void CTacMainBase::DrawOwedForceBar() const
+void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force,
+                                     std::vector<SPanelStep>* kept)
 {
-    CQuorSurface* surface = m_apPanelSurface[kSlotForceBar];
-    if (!m_bForceBarOwed || surface == nullptr) {
-        return;
-    }
-    m_bForceBarOwed = false;
-    CTextArea text(surface);
-    PaintForceBar(surface, text, m_OwedForceBar);
-}
-
-void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force)
-{
-    PaintForceBar(surface, text, ForceBarOf(force));
+    PaintForceBar(surface, text, ForceBarOf(force), kept);
 }
 
 CTacMainBase::SForceBar CTacMainBase::ForceBarOf(EForce force) const
@@ -231,9 +215,10 @@ CTacMainBase::SForceBar CTacMainBase::ForceBarOf(EForce force) const
     return bar;
 }
 
-void CTacMainBase::PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar)
+void CTacMainBase::PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, const SForceBar& bar,
+                                 std::vector<SPanelStep>* kept)
 {
-    CPanelSteps steps(surface, text, nullptr);
+    CPanelSteps steps(surface, text, kept);
     // 1. The background, wider for a negative year.
     const int32_t dx = bar.nYear < 0 ? kNegativeYearShift : 0;
     if (surface != nullptr) {
@@ -246,13 +231,7 @@ void CTacMainBase::PaintForceBar(CQuorSurface* surface, CTextAreaBase& text, con
     // 3. The force's colour.
     if (bar.bForce && surface != nullptr) {
         steps.Part(kPartForceBase, CREGION(143 + dx, 8, 24, 24));
-        CPartsMgr* parts = pGetPartsMgr();
-        CREGION from;
-        CQuorSurface* source = parts != nullptr ? parts->pGetParts(eInfoPart(kPartForceColour), &from) : nullptr;
-        if (source != nullptr) {
-            surface->DrawSurface(source, from, CREGION(143 + dx, 8, 24, 24), 255, bar.dwColour, 0, 0, 0, 0,
-                                 static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(2), 0);
-        }
+        steps.TintedPart(kPartForceColour, CREGION(143 + dx, 8, 24, 24), bar.dwColour);
     }
     // 4. The commander of the district.
     if (bar.bCommander) {
@@ -293,21 +272,15 @@ void CTacMainBase::DrawCityInfo(ECity city)
         m_nInfoTab = CITYINFO_GENERAL;
     }
     // Every panel starts by clearing it: the steps left to draw are replaced by the next panel's.
-    m_aOwedCityPanel.clear();
-    m_bCityPanelOwed = surface != nullptr && isPanelUnread();
-    DrawCityInfoInto(surface, text, city, m_nInfoTab, m_bCityPanelOwed ? &m_aOwedCityPanel : nullptr);
+    DrawCityInfoInto(surface, text, city, m_nInfoTab,
+                     m_aOwedPanel[kSlotCity].pOwe(surface != nullptr && isPanelUnread()));
 }
 
-void CTacMainBase::DrawOwedCityPanel() const
+void CTacMainBase::DrawOwedPanel(int32_t slot) const
 {
-    CQuorSurface* surface = m_apPanelSurface[kSlotCity];
-    if (!m_bCityPanelOwed || surface == nullptr) {
-        return;
+    if (slot >= 0 && slot < kPanelNum) {
+        m_aOwedPanel[slot].DrawInto(m_apPanelSurface[slot]);
     }
-    m_bCityPanelOwed = false;
-    CTextArea text(surface);
-    CPanelSteps::Draw(surface, text, m_aOwedCityPanel);
-    m_aOwedCityPanel.clear();
 }
 
 void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, ECity cityNumber, int32_t tab,

@@ -7,7 +7,6 @@
 
 #include "core/memory/memory_allocator_if.h"
 #include "gfx/resources/cafe_surface.h"
-#include "platform/gx2/gx2_call_log.h"
 #include "platform/gx2/gx2_records.h"
 
 namespace quor_surface {
@@ -23,45 +22,14 @@ constexpr uint32_t kNoCpuAccess[4] = {
 
 constexpr ovra::OVRA_PIXEL_FORMAT kFormatRGBA8 = static_cast<ovra::OVRA_PIXEL_FORMAT>(9);
 
-// The sizes of 2-D textures worked out on this thread, one per slot of a size, level count and format.
-struct SLayoutMemo {
-    uint32_t uiWidth = 0;  // 0: the slot is empty
-    uint32_t uiHeight = 0;
-    int32_t nLevels = 0;
-    ovra::OVRA_PIXEL_FORMAT eFormat = static_cast<ovra::OVRA_PIXEL_FORMAT>(0);
-    ovra::S_CAFE_RAW_SURFACE_SIZEDESC Size = {};
-};
-constexpr uint32_t kLayoutMemoSlots = 256;
-thread_local SLayoutMemo t_aLayoutMemo[kLayoutMemoSlots];
-
-SLayoutMemo& rLayoutSlot(uint32_t width, uint32_t height, int32_t levels, ovra::OVRA_PIXEL_FORMAT format)
-{
-    const uint32_t key = width * 0x9E3779B1u ^ height * 0x85EBCA77u ^ static_cast<uint32_t>(format) * 0xC2B2AE3Du ^
-                         static_cast<uint32_t>(levels) * 0x27D4EB2Fu;
-    return t_aLayoutMemo[(key ^ key >> 16) % kLayoutMemoSlots];
-}
-
 }  // namespace quor_surface
 
 bool CQuorSurface::bTextureSize(uint32_t width, uint32_t height, int32_t levels, ovra::OVRA_PIXEL_FORMAT format,
                                 ovra::S_CAFE_RAW_SURFACE_SIZEDESC* size)
 {
-    // The call log records every layout's calls: while it records, each layout is worked out anew.
-    const bool memo = width != 0 && !plat::bGx2LogRecording();
-    quor_surface::SLayoutMemo& slot = quor_surface::rLayoutSlot(width, height, levels, format);
-    if (memo && slot.uiWidth == width && slot.uiHeight == height && slot.nLevels == levels && slot.eFormat == format) {
-        *size = slot.Size;
-        return true;
-    }
-    if (!ovra::CCafeSurface::GetSurfaceSizeAndAlign(size, width, height, 1, levels, format,
-                                                    ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_TEXTURE_TYPE_2D,
-                                                    GX2_SURFACE_USE_TEXTURE)) {
-        return false;
-    }
-    if (memo) {
-        slot = quor_surface::SLayoutMemo{width, height, levels, format, *size};
-    }
-    return true;
+    return ovra::CCafeSurface::GetSurfaceSizeAndAlign(size, width, height, 1, levels, format,
+                                                      ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_TEXTURE_TYPE_2D,
+                                                      GX2_SURFACE_USE_TEXTURE);
 }
 
 bool CQuorSurface::isCpuAccessFormat(ovra::OVRA_PIXEL_FORMAT format)

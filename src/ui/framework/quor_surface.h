@@ -108,9 +108,7 @@ public:
     static void DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count);
 
     // The size record of a 2-D texture of the size, level count and format as the graphics device
-    // lays it out (false when it cannot); worked out once per size, level count and format on each
-    // thread while no GPU call log records, and again every time while one does (the log sees each
-    // layout's calls).
+    // lays it out (false when it cannot).
     static bool bTextureSize(uint32_t width, uint32_t height, int32_t levels, ovra::OVRA_PIXEL_FORMAT format,
                              ovra::S_CAFE_RAW_SURFACE_SIZEDESC* size);
 

@@ -223,6 +223,27 @@ protected:
         return HalfSize(Frame());
     }
 
+    using TDrawPanel = std::function<void(CQuorSurface*, CTextAreaBase&, std::vector<SPanelStep>*)>;
+    // A panel of like's size drawn by draw into a new surface through a text area on it, at once or
+    // with its steps kept (some are then) and drawn after change ran: its pixels in seen, the steps
+    // kept in steps.
+    void DrawAtOnceOrKept(const CQuorSurface* like, bool kept, const TDrawPanel& draw, const std::function<void()>& change,
+                          std::vector<uint32_t>* seen, std::vector<SPanelStep>* steps)
+    {
+        CQuorSurface* surface = CQuorSurface::pNewFromAllocator(&m_ScreenHeap);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_TRUE(surface->bCreateEmptyImage(like->nGetWidth(), like->nGetHeight(), &m_ScreenHeap,
+                                               ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+        CTextArea text(surface);
+        draw(surface, text, kept ? steps : nullptr);
+        EXPECT_EQ(steps->empty(), !kept);
+        change();
+        CTextArea later(surface);
+        CPanelSteps::Draw(surface, later, *steps);
+        *seen = PixelsOf(surface);
+        surface->Clear();
+    }
+
     static constexpr uint32_t kScreenHeap = 32u << 20;
     std::unique_ptr<uint8_t[]> m_pMemory;
     ovra::CMemoryAllocator m_ScreenHeap;
@@ -300,25 +321,58 @@ TEST_F(TacMainGl, ACityPanelKeptToDrawIsThePanelDrawnAtOnceWithTheRealmOfTheCall
         SCOPED_TRACE(tab);
         std::vector<uint32_t> seen[2];
         for (const bool kept : {false, true}) {
-            CQuorSurface* surface = CQuorSurface::pNewFromAllocator(&m_ScreenHeap);
-            ASSERT_NE(surface, nullptr);
-            ASSERT_TRUE(surface->bCreateEmptyImage(panel->nGetWidth(), panel->nGetHeight(), &m_ScreenHeap,
-                                                   ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
-            CTextArea text(surface);
             std::vector<SPanelStep> steps;
-            city->SetSoldier(4321);
-            screen.DrawCityInfoInto(surface, text, number, tab, kept ? &steps : nullptr);
-            EXPECT_EQ(steps.empty(), !kept);
-            city->SetSoldier(98);
-            CTextArea later(surface);
-            CPanelSteps::Draw(surface, later, steps);
-            seen[kept ? 1 : 0] = PixelsOf(surface);
-            surface->Clear();
+            DrawAtOnceOrKept(
+                panel, kept,
+                [&](CQuorSurface* surface, CTextAreaBase& text, std::vector<SPanelStep>* list) {
+                    city->SetSoldier(4321);
+                    screen.DrawCityInfoInto(surface, text, number, tab, list);
+                },
+                [&] { city->SetSoldier(98); }, &seen[kept ? 1 : 0], &steps);
         }
         EXPECT_EQ(seen[1], seen[0]);
         EXPECT_NE(std::count(seen[0].begin(), seen[0].end(), 0u), static_cast<std::ptrdiff_t>(seen[0].size()));
     }
     city->SetSoldier(soldiers);
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+TEST_F(TacMainGl, AForceBarKeptToDrawIsTheBarDrawnAtOnceWithTheRealmOfTheCall)
+{
+    // The sample city's force and the current city's (its background, year, tinted colour, commander,
+    // fame, gold, food and points): the bar kept and drawn after the district's gold changed has
+    // every pixel of the bar drawn at once at the call.
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    const CCity* city = cGetCityElement()->pcGetCity(number);
+    CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(city->eGetDistrict());
+    ASSERT_NE(district, nullptr);
+    const int32_t gold = district->nGetGold();
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+    const CQuorSurface* bar = screen.pcGetPanelSurface(CTacMainBase::kSlotForceBar);
+    ASSERT_NE(bar, nullptr);
+    for (const EForce force : {city->eGetForce(), static_cast<EForce>(-1)}) {
+        SCOPED_TRACE(force);
+        std::vector<uint32_t> seen[2];
+        for (const bool kept : {false, true}) {
+            std::vector<SPanelStep> steps;
+            DrawAtOnceOrKept(
+                bar, kept,
+                [&](CQuorSurface* surface, CTextAreaBase& text, std::vector<SPanelStep>* list) {
+                    district->SetGold(4321);
+                    screen.DrawForceInfoInto(surface, text, force, list);
+                },
+                [&] { district->SetGold(98); }, &seen[kept ? 1 : 0], &steps);
+            EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
+                                    [](const SPanelStep& step) { return step.eKind == SPanelStep::kTintedPart; }),
+                      kept ? 1 : 0);
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_NE(std::count(seen[0].begin(), seen[0].end(), 0u), static_cast<std::ptrdiff_t>(seen[0].size()));
+    }
+    district->SetGold(gold);
     screen.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }

@@ -13,7 +13,6 @@
 #include "content_builder/g1t_writer.h"
 #include "core/memory/memory_allocator.h"
 #include "gfx/resources/cafe_surface.h"
-#include "platform/gx2/gx2_call_log.h"
 #include "platform/gx2/gx2_records.h"
 #include "three_g1t_textures.h"
 
@@ -423,52 +422,6 @@ TEST_F(QuorSurfaceTest, WrittenFilesOfFormats9And96And98LoadAsWritten)
         surfaces[i].UnlockPixelData();
     }
     CQuorSurface::DestroyFromStream(surfaces, count);
-}
-
-}  // namespace
-
-namespace {
-
-// The texture size kept per size, level count and format answers what the device's layout answers,
-// for sizes, level counts and formats that share slots, asked again after others took them, and
-// while the GPU call log records (the log then sees each layout's calls).
-TEST(QuorSurfaceLayout, TheKeptSizeIsTheLayoutsAnswer)
-{
-    const ovra::OVRA_PIXEL_FORMAT formats[] = {static_cast<ovra::OVRA_PIXEL_FORMAT>(9),
-                                               static_cast<ovra::OVRA_PIXEL_FORMAT>(6),
-                                               static_cast<ovra::OVRA_PIXEL_FORMAT>(96)};
-    const auto direct = [](uint32_t w, uint32_t h, int32_t levels, ovra::OVRA_PIXEL_FORMAT f,
-                           ovra::S_CAFE_RAW_SURFACE_SIZEDESC* out) {
-        return ovra::CCafeSurface::GetSurfaceSizeAndAlign(out, w, h, 1, levels, f, ovra::OVRA_GD_MULTISAMPLE_NONE,
-                                                          ovra::OVRA_TEXTURE_TYPE_2D, GX2_SURFACE_USE_TEXTURE);
-    };
-    for (int32_t round = 0; round < 2; ++round) {
-        for (const ovra::OVRA_PIXEL_FORMAT format : formats) {
-            for (uint32_t w = 1; w <= 700; w += 23) {
-                for (const uint32_t h : {1u, 16u, 37u, 512u}) {
-                    for (const int32_t levels : {1, 3, 0, 12}) {
-                        SCOPED_TRACE(testing::Message() << w << "x" << h << " levels " << levels << " format " << format);
-                        ovra::S_CAFE_RAW_SURFACE_SIZEDESC want = {};
-                        ovra::S_CAFE_RAW_SURFACE_SIZEDESC got = {};
-                        const bool ok = direct(w, h, levels, format, &want);
-                        ASSERT_EQ(CQuorSurface::bTextureSize(w, h, levels, format, &got), ok);
-                        if (ok) {
-                            EXPECT_EQ(got.size, want.size);
-                            EXPECT_EQ(got.pitch, want.pitch);
-                            EXPECT_EQ(got.alignment, want.alignment);
-                        }
-                    }
-                }
-            }
-        }
-    }
-    ovra::S_CAFE_RAW_SURFACE_SIZEDESC size = {};
-    EXPECT_FALSE(CQuorSurface::bTextureSize(0, 16, 1, formats[0], &size));
-    plat::Gx2LogClear();
-    const uint32_t before = plat::uiGx2LogCount(plat::GX2_OP_INIT_TEXTURE_REGS, plat::GX2_LOG_CALLED);
-    ASSERT_TRUE(CQuorSurface::bTextureSize(24, 24, 1, formats[0], &size));
-    ASSERT_TRUE(CQuorSurface::bTextureSize(24, 24, 1, formats[0], &size));
-    EXPECT_GT(plat::uiGx2LogCount(plat::GX2_OP_INIT_TEXTURE_REGS, plat::GX2_LOG_CALLED), before + 1);
 }
 
 }  // namespace
