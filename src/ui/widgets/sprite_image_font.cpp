@@ -74,7 +74,11 @@ void ReleaseShownSurface(CQuorSprite* sprite, CQuorSurface*& surface)
 
 CImageSprite::~CImageSprite() { ReleaseOwnSurface(); }
 
-void CImageSprite::ReleaseOwnSurface() { ReleaseShownSurface(this, m_pOwnSurface); }
+void CImageSprite::ReleaseOwnSurface()
+{
+    m_bOwnUnmade = false;
+    ReleaseShownSurface(this, m_pOwnSurface);
+}
 
 bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, ESurfaceParts part, CField* parent,
                                int32_t /*reserved*/, ovra::IMemoryAllocator* allocator)
@@ -108,6 +112,47 @@ bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPO
     Initialize(priority, CREGION(pos.x, pos.y, whole.width, whole.height), parent, kImageDrawType);
     ShowSource(*this, m_pOwnSurface, whole);
     return true;
+}
+
+bool CImageSprite::bInitializeMadeWhenReached(const CNPOINT& pos, uint32_t priority, const CNPOINT& size,
+                                              CField* parent, ovra::IMemoryAllocator* allocator, int32_t renderTarget)
+{
+    if (size.x <= 0 || size.y <= 0) {
+        return bInitialize(pos, priority, size, parent, nullptr, nullptr, nullptr, 0, 0, allocator, renderTarget);
+    }
+    ReleaseOwnSurface();
+    m_pAllocator = allocator;
+    Initialize(priority, CREGION(pos.x, pos.y, size.x, size.y), parent, kImageDrawType);
+    SetSrcRegion(CREGION(0, 0, size.x, size.y));
+    m_ptOwnSize = size;
+    m_nOwnRenderTarget = renderTarget;
+    m_bOwnUnmade = true;
+    return true;
+}
+
+void CImageSprite::MakeOwnSurface() const
+{
+    m_bOwnUnmade = false;
+    CImageSprite& self = const_cast<CImageSprite&>(*this);
+    if (!bMakeOwnSurface(self.m_pOwnSurface, m_ptOwnSize, m_pAllocator, m_nOwnRenderTarget)) {
+        ReleaseShownSurface(&self, self.m_pOwnSurface);
+        return;
+    }
+    // What the first form does at once: cleared, no alpha-text bit, shown over the whole.
+    m_pOwnSurface->DrawFillClear(0);
+    SetTextAlpha(m_pOwnSurface, false);
+    ShowSource(self, m_pOwnSurface, CREGION(0, 0, m_pOwnSurface->nGetWidth(), m_pOwnSurface->nGetHeight()));
+}
+
+void CImageSprite::SetVisible(int32_t visible)
+{
+    if (visible != 0 && m_bOwnUnmade) {
+        MakeOwnSurface();
+        if (m_pOwnSurface == nullptr) {
+            visible = 0;
+        }
+    }
+    CQuorSprite::SetVisible(visible);
 }
 
 void CImageSprite::Terminate()

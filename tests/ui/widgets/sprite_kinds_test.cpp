@@ -1,7 +1,8 @@
 // The sprite kinds: animation tracks stepped by a timer and by hand, halting and looping, tracks
 // without steps or columns, frame tables; the animated sprite's two tracks, its index, table and
-// sheet changes; image sprites over UI parts and own surfaces, font sprites, and the alpha sprite's
-// update bits. Every surface and track record goes back to the heap it came from.
+// sheet changes; image sprites over UI parts and own surfaces (one made when first reached against one
+// made at once), font sprites, and the alpha sprite's update bits. Every surface and track record goes
+// back to the heap it came from.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -236,6 +237,60 @@ TEST_F(SpriteKindsTest, ImageAndFontSpritesAndTheAlphaSpritesUpdateBits)
     own.Terminate();
     text.Terminate();
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(2), -1, nullptr);
+}
+
+// An own surface left to be made until first reached takes no room until then; asked for or shown, it
+// is the surface made at once: its size, format, render target, flags and pixels, shown by the sprite
+// over the whole, the sprite standing where the one made at once stands.
+TEST_F(SpriteKindsTest, AnOwnSurfaceMadeWhenFirstReachedIsTheOneMadeAtOnce)
+{
+    enum class EReach { Asked, Shown, Never };
+    struct SCase {
+        const char* pszName;
+        EReach eReach;
+    };
+    const SCase cases[] = {
+        {"asked for", EReach::Asked},
+        {"shown", EReach::Shown},
+        {"given back unreached", EReach::Never},
+    };
+    const CNPOINT at(6, 9);
+    const CNPOINT size(24, 12);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const uint32_t empty = m_Heap.GetUsedSize();
+        CImageSprite atOnce;
+        ASSERT_TRUE(atOnce.bInitialize(at, 7, size, nullptr, nullptr, nullptr, nullptr, 0, 0, &m_Heap, 1));
+        atOnce.SetVisible(0);
+        const uint32_t one = m_Heap.GetUsedSize();
+        CImageSprite later;
+        ASSERT_TRUE(later.bInitializeMadeWhenReached(at, 7, size, nullptr, &m_Heap, 1));
+        later.SetVisible(0);
+        EXPECT_EQ(m_Heap.GetUsedSize(), one) << "nothing made before it is reached";
+        EXPECT_TRUE(later.hasOwnSurface());
+        EXPECT_EQ(later.pcGetOwnSurfaceMade(), nullptr);
+        switch (c.eReach) {
+        case EReach::Asked:
+            ASSERT_NE(later.pGetOwnSurface(), nullptr);
+            break;
+        case EReach::Shown:
+            for (CImageSprite* sprite : {&atOnce, &later}) {
+                sprite->SetVisible(1);
+            }
+            ASSERT_NE(later.pcGetOwnSurfaceMade(), nullptr);
+            break;
+        case EReach::Never:
+            break;
+        }
+        if (c.eReach != EReach::Never) {
+            EXPECT_EQ(OwnSpriteState(later), OwnSpriteState(atOnce));
+            EXPECT_EQ(m_Heap.GetUsedSize() - one, one - empty);
+        }
+        later.Terminate();
+        EXPECT_FALSE(later.hasOwnSurface());
+        EXPECT_EQ(m_Heap.GetUsedSize(), one);
+        atOnce.Terminate();
+    }
 }
 
 }  // namespace sprite_kinds_test
