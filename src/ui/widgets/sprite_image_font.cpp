@@ -1,4 +1,6 @@
 // The image and font sprites: a UI part or an own surface shown, and the text surface of a font sprite.
+#include <utility>
+
 #include "core/memory/memory_allocator_if.h"
 #include "core/system/cafe_system.h"
 #include "ui/framework/quor_surface.h"
@@ -77,6 +79,7 @@ CImageSprite::~CImageSprite() { ReleaseOwnSurface(); }
 void CImageSprite::ReleaseOwnSurface()
 {
     m_bOwnUnmade = false;
+    m_fnDrawOwn = nullptr;
     ReleaseShownSurface(this, m_pOwnSurface);
 }
 
@@ -115,10 +118,16 @@ bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPO
 }
 
 bool CImageSprite::bInitializeMadeWhenReached(const CNPOINT& pos, uint32_t priority, const CNPOINT& size,
-                                              CField* parent, ovra::IMemoryAllocator* allocator, int32_t renderTarget)
+                                              CField* parent, ovra::IMemoryAllocator* allocator, int32_t renderTarget,
+                                              std::function<void(CQuorSurface&)> draw)
 {
     if (size.x <= 0 || size.y <= 0) {
-        return bInitialize(pos, priority, size, parent, nullptr, nullptr, nullptr, 0, 0, allocator, renderTarget);
+        const bool made =
+            bInitialize(pos, priority, size, parent, nullptr, nullptr, nullptr, 0, 0, allocator, renderTarget);
+        if (made && draw) {
+            draw(*m_pOwnSurface);
+        }
+        return made;
     }
     ReleaseOwnSurface();
     m_pAllocator = allocator;
@@ -126,6 +135,7 @@ bool CImageSprite::bInitializeMadeWhenReached(const CNPOINT& pos, uint32_t prior
     SetSrcRegion(CREGION(0, 0, size.x, size.y));
     m_ptOwnSize = size;
     m_nOwnRenderTarget = renderTarget;
+    m_fnDrawOwn = std::move(draw);
     m_bOwnUnmade = true;
     return true;
 }
@@ -136,12 +146,18 @@ void CImageSprite::MakeOwnSurface() const
     CImageSprite& self = const_cast<CImageSprite&>(*this);
     if (!bMakeOwnSurface(self.m_pOwnSurface, m_ptOwnSize, m_pAllocator, m_nOwnRenderTarget)) {
         ReleaseShownSurface(&self, self.m_pOwnSurface);
+        m_fnDrawOwn = nullptr;
         return;
     }
     // What the first form does at once: cleared, no alpha-text bit, shown over the whole.
     m_pOwnSurface->DrawFillClear(0);
     SetTextAlpha(m_pOwnSurface, false);
     ShowSource(self, m_pOwnSurface, CREGION(0, 0, m_pOwnSurface->nGetWidth(), m_pOwnSurface->nGetHeight()));
+    if (m_fnDrawOwn) {
+        const std::function<void(CQuorSurface&)> draw = std::move(m_fnDrawOwn);
+        m_fnDrawOwn = nullptr;
+        draw(*m_pOwnSurface);
+    }
 }
 
 void CImageSprite::SetVisible(int32_t visible)

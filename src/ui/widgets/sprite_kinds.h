@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/lowlib/geometry.h"
 #include "ui/framework/parts_mgr.h"
@@ -43,10 +44,13 @@ public:
                      void* reserved2, void* reserved3, int32_t reserved4, int32_t alphaText,
                      ovra::IMemoryAllocator* allocator, int32_t renderTarget);
     // The same own surface (cleared, no alpha-text bit) made only when first reached: when it is first
-    // asked for or the sprite first shown. The sprite stands as the first form leaves it but for the
-    // surface it shows until then; false, with the surface made at once, for a size without area.
+    // asked for or the sprite first shown; draw, when given, then draws into it what the owner would
+    // have drawn at once. The sprite stands as the first form leaves it but for the surface it shows
+    // until then. For a size without area the surface is made and drawn at once, the first form's
+    // answer given.
     bool bInitializeMadeWhenReached(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent,
-                                    ovra::IMemoryAllocator* allocator, int32_t renderTarget);
+                                    ovra::IMemoryAllocator* allocator, int32_t renderTarget,
+                                    std::function<void(CQuorSurface&)> draw = {});
     // Releases the own surface, then unregisters and clears the sprite.
     void Terminate();
     // Shows another UI part at the same place (the own surface released); false, with nothing else
@@ -79,6 +83,8 @@ private:
     mutable bool m_bOwnUnmade = false;
     CNPOINT m_ptOwnSize;
     int32_t m_nOwnRenderTarget = 0;
+    // What is drawn into the own surface once it is made.
+    mutable std::function<void(CQuorSurface&)> m_fnDrawOwn;
 };
 
 // Owns a transparent text surface into which text is drawn.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/zero_nin_mode.h"
+#include "support/own_sprite_state.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "widget_screen_fixture.h"
 
@@ -238,7 +239,7 @@ TEST_F(QuorButtonTest, UnwatchedHighlightSurfacesAreMadeWhenFirstReached)
             if (c.eReach == EReach::HandOut) {
                 button.pcGetFocusSprite(kind);
             }
-            states.push_back(OwnSpriteState(*button.pcPeekFocusSprite(kind)));
+            states.push_back(own_sprite_state::OwnSpriteState(*button.pcPeekFocusSprite(kind)));
         }
         for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
             made.push_back(button.pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind))->pcGetOwnSurfaceMade() != nullptr);

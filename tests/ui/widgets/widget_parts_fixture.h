@@ -19,7 +19,6 @@
 #include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
-#include "ui/widgets/sprite_kinds.h"
 
 namespace widget_parts_fixture {
 
@@ -145,32 +144,6 @@ protected:
             EXPECT_TRUE(surface->bCreateEmptyImage(width, height, &m_Heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
         }
         return surface;
-    }
-
-    // What decides an own-surface sprite's drawing and its surface's content: its area, source, draw
-    // type, priority, visibility, whether it shows its own surface, and that surface's size, format,
-    // render target, flags and pixels (when made).
-    static std::vector<int64_t> OwnSpriteState(const CImageSprite& sprite)
-    {
-        const CREGION& area = sprite.rcGetArea();
-        const CREGION& source = sprite.rcGetSrcRegion();
-        std::vector<int64_t> out = {area.x, area.y, area.width, area.height, source.x, source.y, source.width,
-                                    source.height, sprite.eGetDrawType(), sprite.uiGetPriority(),
-                                    sprite.isVisible() ? 1 : 0,
-                                    sprite.pGetSurface() == sprite.pcGetOwnSurfaceMade() ? 1 : 0};
-        const CQuorSurface* surface = sprite.pcGetOwnSurfaceMade();
-        out.push_back(surface != nullptr ? 1 : 0);
-        if (surface == nullptr) {
-            return out;
-        }
-        out.insert(out.end(), {surface->nGetWidth(), surface->nGetHeight(), surface->eGetFormat(),
-                               surface->isRenderTarget() ? 1 : 0, surface->wGetFlag()});
-        for (int32_t y = 0; y < surface->nGetHeight(); ++y) {
-            for (int32_t x = 0; x < surface->nGetWidth(); ++x) {
-                out.push_back(surface->dwGetPixel(x, y));
-            }
-        }
-        return out;
     }
 
     // A part's rectangle in its loaded group.
