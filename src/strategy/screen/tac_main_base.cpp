@@ -408,17 +408,27 @@ void CTacMainBase::CreateCitySwitchAndCursor()
     if (m_pMarkerCursor == nullptr) {
         return;
     }
-    if (m_pMarkerCursor->bInitialize(CNPOINT(frame.x, frame.y), kPriorityUpper, CNPOINT(frame.width, frame.height),
-                                     this, nullptr, nullptr, nullptr, 0, 0, m_pAllocator, 1)) {
+    // The frame of cursor parts, their group loaded for the draw.
+    ovra::IMemoryAllocator* allocator = m_pAllocator;
+    const auto drawFrame = [allocator, frame](CQuorSurface& own) {
         CPartsMgr* parts = pGetPartsMgr();
         const bool loaded = parts != nullptr && parts->Load(kBaseGroupCursor, -1, nullptr);
-        CQuorSurface* own = m_pMarkerCursor->pGetOwnSurface();
-        LayoutHelper::bCreateFromParts(eBasePart(kPartCursorFirst), eBasePart(kPartCursorLast), own,
-                                       CREGION(0, 0, frame.width, frame.height), 0, m_pAllocator,
+        CQuorSurface* target = &own;
+        LayoutHelper::bCreateFromParts(eBasePart(kPartCursorFirst), eBasePart(kPartCursorLast), target,
+                                       CREGION(0, 0, frame.width, frame.height), 0, allocator,
                                        static_cast<DRAW_TYPE>(0), 0);
         if (loaded) {
             parts->UnLoad(kBaseGroupCursor, -1, nullptr);
         }
+    };
+    const CNPOINT place(frame.x, frame.y);
+    const CNPOINT size(frame.width, frame.height);
+    // With nobody watching, it is made and drawn when first shown or handed out.
+    if (isZeroNinUnseen()) {
+        m_pMarkerCursor->bInitializeMadeWhenReached(place, kPriorityUpper, size, this, m_pAllocator, 1, drawFrame);
+    } else if (m_pMarkerCursor->bInitialize(place, kPriorityUpper, size, this, nullptr, nullptr, nullptr, 0, 0,
+                                            m_pAllocator, 1)) {
+        drawFrame(*m_pMarkerCursor->pGetOwnSurface());
     }
     m_pMarkerCursor->SetVisible(0);
 }

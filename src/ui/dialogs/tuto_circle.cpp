@@ -1,6 +1,8 @@
-// The tutorial's highlight circle: its picture drawn once from its UI part.
+// The tutorial's highlight circle: its picture drawn once from its UI part (with nobody watching, when
+// first shown).
 #include "ui/dialogs/tuto_circle.h"
 
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -17,7 +19,11 @@ constexpr CNPOINT kSmallSize(88, 48);
 
 CTutoCircle::~CTutoCircle() { ReleaseSurface(); }
 
-void CTutoCircle::ReleaseSurface() { ReleaseShownSurface(this, m_pSurface); }
+void CTutoCircle::ReleaseSurface()
+{
+    m_bPartPending = false;
+    ReleaseShownSurface(this, m_pSurface);
+}
 
 bool CTutoCircle::bInitialize(const CNPOINT& position, uint32_t priority, CField* parent,
                               ovra::IMemoryAllocator* allocator, int32_t large)
@@ -39,11 +45,26 @@ bool CTutoCircle::bInitialize(const CNPOINT& position, uint32_t priority, CField
     Initialize(priority, CREGION(position.x, position.y, size.x, size.y), parent, static_cast<DRAW_TYPE>(2));
     SetSurface(m_pSurface);
     SetSrcRegion(whole);
-    LayoutHelper::LoadParts(kGroup, 1);
-    LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(part), m_pSurface, whole, static_cast<DRAW_TYPE>(2),
-                                        static_cast<DRAW_ACCESS_MODE>(1));
-    LayoutHelper::LoadParts(kGroup, 0);
+    m_nPart = part;
+    // With nobody watching, the part is drawn when the circle is first shown.
+    m_bPartPending = true;
+    if (!isZeroNinUnseen()) {
+        DrawPendingPart();
+    }
     return true;
+}
+
+void CTutoCircle::DrawPendingPart()
+{
+    if (!m_bPartPending || m_pSurface == nullptr) {
+        return;
+    }
+    m_bPartPending = false;
+    LayoutHelper::LoadParts(kGroup, 1);
+    LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(m_nPart), m_pSurface,
+                                        CREGION(0, 0, m_pSurface->nGetWidth(), m_pSurface->nGetHeight()),
+                                        static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(1));
+    LayoutHelper::LoadParts(kGroup, 0);
 }
 
 void CTutoCircle::Terminate()
@@ -57,4 +78,10 @@ CNPOINT CTutoCircle::ptGetSize() const
     return m_pSurface != nullptr ? CNPOINT(m_pSurface->nGetWidth(), m_pSurface->nGetHeight()) : CNPOINT(0, 0);
 }
 
-void CTutoCircle::SetVisible(int32_t visible) { CQuorSprite::SetVisible(visible); }
+void CTutoCircle::SetVisible(int32_t visible)
+{
+    if (visible != 0) {
+        DrawPendingPart();
+    }
+    CQuorSprite::SetVisible(visible);
+}

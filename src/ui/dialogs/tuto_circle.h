@@ -1,5 +1,6 @@
-// The tutorial's highlight circle: one UI part drawn once into its own surface, shown as a sprite
-// over a spot of the screen that the tutorial points the player at.
+// The tutorial's highlight circle: one UI part drawn once into its own surface (with nobody watching,
+// when first shown), shown as a sprite over a spot of the screen that the tutorial points the
+// player at.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,8 @@ public:
 
     // The large (part 4,532, 88 x 68) or small (4,533, 88 x 48) circle at position under parent (draw
     // type 2), a surface made anew from allocator (one made before is released first). False when the
-    // surface cannot be made.
+    // surface cannot be made. With nobody watching, the part (its group loaded for it) is drawn when the
+    // circle is first shown.
     bool bInitialize(const CNPOINT& position, uint32_t priority, CField* parent, ovra::IMemoryAllocator* allocator,
                      int32_t large);
     // Releases the surface and clears the sprite.
@@ -32,7 +34,11 @@ public:
 
 private:
     void ReleaseSurface();
+    // Draws the part left to be drawn (nothing when none is).
+    void DrawPendingPart();
 
     CQuorSurface* m_pSurface = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    int32_t m_nPart = 0;
+    bool m_bPartPending = false;
 };

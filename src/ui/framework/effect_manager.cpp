@@ -350,7 +350,8 @@ void CEffectManager::ClearEffectAnimeAll(int32_t onlyStarted)
 void CEffectManager::ReAddToManagerAll()
 {
     // Every slot's ReAddToManager in slot order, done as one batch.
-    std::vector<CQuorSprite*> sprites;
+    std::vector<CQuorSprite*>& sprites = m_vReAddBatch;
+    sprites.clear();
     ForEachSlot([&](CEffectAnime& slot) { sprites.push_back(&slot.rGetSprite()); });
     CQuorSprite::ReAddToActiveManager(sprites.data(), static_cast<uint32_t>(sprites.size()));
 }

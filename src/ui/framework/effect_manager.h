@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "battle/field/btl_map_manager.h"
 #include "core/lowlib/geometry.h"
@@ -122,6 +123,8 @@ private:
     CNPOINT m_ptScroll;
     EZoomLevel m_eZoomLevel;
     ovra::IMemoryAllocator* m_pAllocator;
+    // ReAddToManagerAll's batch, kept so that each re-add reuses its room.
+    std::vector<CQuorSprite*> m_vReAddBatch;
 };
 
 // The one effect manager, made by the start-up; null before.

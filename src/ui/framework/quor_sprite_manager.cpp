@@ -23,6 +23,8 @@ void CQuorSpriteManager::Destroy() {
     for (CQuorScreenEffect& effect : m_aScreenEffect) {
         effect.Destroy();
     }
+    // Every sprite leaves: no tree is kept balanced on the way.
+    m_bTreeOwed = true;
     while (CQuorSprite* sprite = pcGetFirstSprite()) {
         sprite->m_pManager = nullptr;
         if (!bManagedRemoveSprite(sprite)) {
@@ -32,11 +34,22 @@ void CQuorSpriteManager::Destroy() {
     }
     m_vSteppedUndrawn.clear();
     m_vRebuildOrder.clear();
+    // Every sprite is out: whatever tree was owed is empty.
+    m_bTreeOwed = false;
+    m_Header.m_pTreeLeft = &CQuorSprite::s_EmptyNode;
 }
 
 bool CQuorSpriteManager::bHoldsPlaced(const CQuorSprite* sprite) const {
-    return sprite != nullptr && sprite->m_pTreeParent != sprite && sprite->m_ppTreeSlot != nullptr &&
-           sprite->owner == this;
+    // While the tree is owed, every listed sprite is placed in the tree to be built.
+    return sprite != nullptr && sprite->owner == this &&
+           (m_bTreeOwed || (sprite->m_pTreeParent != sprite && sprite->m_ppTreeSlot != nullptr));
+}
+
+void CQuorSpriteManager::BuildOwedTree() {
+    if (m_bTreeOwed) {
+        m_bTreeOwed = false;
+        RebuildTreeFromList();
+    }
 }
 
 void CQuorSpriteManager::ListIfSteppedUndrawn(CQuorSprite* sprite) {
@@ -59,6 +72,7 @@ bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
         sprite->m_nTreeHeight != 0) {
         return false;
     }
+    BuildOwedTree();
     const bool bLeft = bAttach(sprite);
     CQuorSprite* parent = sprite->m_pTreeParent;
     Rebalance(sprite);
@@ -77,7 +91,10 @@ bool CQuorSpriteManager::bManagedRemoveSprite(CQuorSprite* sprite) {
     if (!bHoldsPlaced(sprite)) {
         return false;
     }
-    Rebalance(pcDetach(sprite));
+    // An owed tree is built from the list as it will stand: the sprite only leaves the list.
+    if (!m_bTreeOwed) {
+        Rebalance(pcDetach(sprite));
+    }
     sprite->ResetTreeNode();
     bRemoveLink(sprite);
     UnlistSteppedUndrawn(sprite);
@@ -96,8 +113,9 @@ uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites,
         UnlistSteppedUndrawn(sprite);
         ++removed;
     }
+    // The tree is built when next needed: a batch added next (the sprites moved back) needs none.
     if (removed != 0) {
-        RebuildTreeFromList();
+        m_bTreeOwed = true;
     }
     return removed;
 }
@@ -105,8 +123,8 @@ uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites,
 uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count) {
     CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
     // The batch in priority order, equal priorities in the batch's order.
-    std::vector<CQuorSprite*> batch;
-    batch.reserve(count);
+    std::vector<CQuorSprite*>& batch = m_vAddBatch;
+    batch.clear();
     for (uint32_t i = 0; i < count; ++i) {
         CQuorSprite* sprite = sprites[i];
         if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
@@ -134,7 +152,7 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
         bInsertLinkPrev(sprite, listed != nullptr ? static_cast<CQuorBaseLink*>(listed) : anchor);
         ListIfSteppedUndrawn(sprite);
     }
-    RebuildTreeFromList();
+    m_bTreeOwed = true;
     return static_cast<uint32_t>(batch.size());
 }
 
@@ -168,6 +186,7 @@ bool CQuorSpriteManager::bManagedMoveSprite(CQuorSprite* sprite) {
     if (!bHoldsPlaced(sprite)) {
         return false;
     }
+    BuildOwedTree();
     Rebalance(pcDetach(sprite));
     sprite->ResetTreeNode();
     const bool bLeft = bAttach(sprite);
@@ -316,6 +335,7 @@ void CQuorSpriteManager::Rebalance(CQuorSprite* node) {
 }
 
 const CQuorSprite* CQuorSpriteManager::pcGetRoot() const {
+    const_cast<CQuorSpriteManager*>(this)->BuildOwedTree();
     return m_Header.m_pTreeLeft == &CQuorSprite::s_EmptyNode ? nullptr : m_Header.m_pTreeLeft;
 }
 
@@ -337,6 +357,7 @@ int32_t CQuorSpriteManager::nCheckNode(const CQuorSprite* node, const CQuorSprit
 }
 
 int32_t CQuorSpriteManager::nCheckTree() const {
+    const_cast<CQuorSpriteManager*>(this)->BuildOwedTree();
     std::vector<const CQuorSprite*> order;
     if (nCheckNode(m_Header.m_pTreeLeft, &m_Header, &m_Header.m_pTreeLeft, order) < 0) {
         return -1;

@@ -1,8 +1,8 @@
 // The sprite manager of one sprite screen: the registered sprites in draw order (ascending priority,
-// equal priorities in registration order), kept as a height-balanced tree keyed by priority whose
-// in-order sequence is threaded through the intrusive list, the screen's four screen effects, and the
-// frame's passes that draw the sprites into the display's off-screen picture. The manager owns no
-// sprites.
+// equal priorities in registration order), kept as a height-balanced tree keyed by priority (built
+// again once after a batch, when next needed) whose in-order sequence is threaded through the
+// intrusive list, the screen's four screen effects, and the frame's passes that draw the sprites into
+// the display's off-screen picture. The manager owns no sprites.
 #pragma once
 
 #include <cstdint>
@@ -54,11 +54,12 @@ public:
     // False for null or a sprite not in a tree.
     bool bManagedMoveSprite(CQuorSprite* sprite);
     // A batch of bManagedRemoveSprite: takes out every sprite of the batch registered here (the
-    // others are left as they are), then balances the tree once. Answers how many were taken out.
+    // others are left as they are); the tree is built again once, when next needed. Answers how many
+    // were taken out.
     uint32_t uiManagedRemoveSprites(CQuorSprite* const* sprites, uint32_t count);
     // A batch of bManagedAddSprite in the batch's order: each sprite not in a tree goes after every
-    // sprite of its priority, those added before it included; then the tree is balanced once. Null
-    // sprites and sprites in a tree are skipped. Answers how many were added.
+    // sprite of its priority, those added before it included; the tree is built again once, when
+    // next needed. Null sprites and sprites in a tree are skipped. Answers how many were added.
     uint32_t uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count);
 
     // The first and last sprites in draw order, and the neighbours of a listed sprite; null past the
@@ -90,6 +91,8 @@ private:
     void UnlistSteppedUndrawn(CQuorSprite* sprite);
     // Builds a balanced tree over the list as it stands (its in-order sequence is the list).
     void RebuildTreeFromList();
+    // Builds the tree a batch left owed (nothing when none is): before any use of the tree.
+    void BuildOwedTree();
     // The subtree over order[first, last) under parent in slot; answers its root (the empty node
     // when the range is empty).
     static CQuorSprite* pcBuildSubtree(CQuorSprite* const* order, size_t first, size_t last, CQuorSprite* parent,
@@ -112,7 +115,11 @@ private:
     // The registered sprites that step in a frame nobody sees (a few screen effects), so that such a
     // frame does not walk the whole order.
     std::vector<CQuorSprite*> m_vSteppedUndrawn;
-    // RebuildTreeFromList's list order, kept so that each rebuild reuses its room.
+    // RebuildTreeFromList's list order and a batch add's sprites, kept so that each reuses its room.
     std::vector<CQuorSprite*> m_vRebuildOrder;
+    std::vector<CQuorSprite*> m_vAddBatch;
+    // A batch changed the list and the tree is not built over it yet (the list holds the order; the
+    // tree's links are stale until built).
+    bool m_bTreeOwed = false;
     CQuorScreenEffect m_aScreenEffect[kScreenEffectNum];
 };

@@ -129,14 +129,22 @@ void CQuorButton::MakeFocusSprites(const CREGION& region)
 {
     DestroyFocusSprites();
     ovra::IMemoryAllocator* allocator = pGetAllocator();
+    // With nobody watching, a highlight's surface is made when it is first shown or reached: most
+    // highlights of a screen made again after each unwatched battle never are.
+    const bool madeWhenReached = isZeroNinUnseen();
+    const CNPOINT place(region.x, region.y);
+    const CNPOINT size(region.width, region.height);
+    const uint32_t priority = uiGetPriority() + m_nFocusPriorityOffset;
     for (CImageSprite*& sprite : m_apcFocusSprite) {
         sprite = pNewWidgetObject<CImageSprite>(allocator);
         if (sprite == nullptr) {
             continue;
         }
-        if (!sprite->bInitialize(CNPOINT(region.x, region.y), uiGetPriority() + m_nFocusPriorityOffset,
-                                 CNPOINT(region.width, region.height), this, nullptr, nullptr, nullptr, 0, 0,
-                                 allocator, 1)) {
+        const bool made =
+            madeWhenReached
+                ? sprite->bInitializeMadeWhenReached(place, priority, size, this, allocator, 1)
+                : sprite->bInitialize(place, priority, size, this, nullptr, nullptr, nullptr, 0, 0, allocator, 1);
+        if (!made) {
             DeleteWidgetObject(sprite, allocator);
             continue;
         }
@@ -325,11 +333,8 @@ CQuorSurface* CQuorButton::pcGetSurfaceState(EButtonState state, CREGION* region
 
 void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
 {
-    if (m_nCursorMode != 0 || kind < 0 || kind >= BTN_FOCUS_COUNT || m_apcFocusSprite[kind] == nullptr) {
-        return;
-    }
-    CQuorSurface* surface = m_apcFocusSprite[kind]->pGetOwnSurface();
-    if (surface == nullptr) {
+    if (m_nCursorMode != 0 || kind < 0 || kind >= BTN_FOCUS_COUNT || m_apcFocusSprite[kind] == nullptr ||
+        !m_apcFocusSprite[kind]->hasOwnSurface()) {
         return;
     }
     EButtonState shown = BTN_STATE_FOCUS;
@@ -602,7 +607,10 @@ CImageSprite* CQuorButton::pcGetFocusSprite(E_BTN_FOCUS kind) const
     if (kind < 0 || kind >= BTN_FOCUS_COUNT) {
         return nullptr;
     }
-    // Whoever takes the sprite sees its picture as it was made.
+    // Whoever takes the sprite sees its surface and picture as they were made.
+    if (m_apcFocusSprite[kind] != nullptr) {
+        m_apcFocusSprite[kind]->pGetOwnSurface();
+    }
     DrawPendingFocusAnime(kind);
     return m_apcFocusSprite[kind];
 }

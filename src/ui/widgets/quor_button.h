@@ -177,6 +177,11 @@ public:
     void SetNoFocusAnimeWhileOff(int32_t on) { m_nNoFocusAnimeOff = on; }
     void SetFocusSuppressed(int32_t on) { m_nFocusSuppressed = on; }
     CImageSprite* pcGetFocusSprite(E_BTN_FOCUS kind) const;
+    // A highlight's sprite as it stands, its surface not made nor its picture drawn by the look.
+    const CImageSprite* pcPeekFocusSprite(E_BTN_FOCUS kind) const
+    {
+        return kind >= 0 && kind < BTN_FOCUS_COUNT ? m_apcFocusSprite[kind] : nullptr;
+    }
     CImageSprite* pcGetOverSprite() const { return m_pcOverSprite; }
     CQuorSurface* pcGetCurrentSurface() const
     {

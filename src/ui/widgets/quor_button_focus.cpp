@@ -129,7 +129,7 @@ void CQuorButton::DrawCursor(CQuorSurface* surface, const CREGION& region, EButt
     }
     // The frame is drawn over whatever highlight image this surface was still to receive.
     for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
-        if (m_apcFocusSprite[kind] != nullptr && m_apcFocusSprite[kind]->pGetOwnSurface() == surface) {
+        if (m_apcFocusSprite[kind] != nullptr && m_apcFocusSprite[kind]->pcGetOwnSurfaceMade() == surface) {
             m_aPendingFocus[kind].bPending = false;
         }
     }

@@ -1,4 +1,6 @@
 // The image and font sprites: a UI part or an own surface shown, and the text surface of a font sprite.
+#include <utility>
+
 #include "core/memory/memory_allocator_if.h"
 #include "core/system/cafe_system.h"
 #include "ui/framework/quor_surface.h"
@@ -74,7 +76,12 @@ void ReleaseShownSurface(CQuorSprite* sprite, CQuorSurface*& surface)
 
 CImageSprite::~CImageSprite() { ReleaseOwnSurface(); }
 
-void CImageSprite::ReleaseOwnSurface() { ReleaseShownSurface(this, m_pOwnSurface); }
+void CImageSprite::ReleaseOwnSurface()
+{
+    m_bOwnUnmade = false;
+    m_fnDrawOwn = nullptr;
+    ReleaseShownSurface(this, m_pOwnSurface);
+}
 
 bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, ESurfaceParts part, CField* parent,
                                int32_t /*reserved*/, ovra::IMemoryAllocator* allocator)
@@ -108,6 +115,60 @@ bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPO
     Initialize(priority, CREGION(pos.x, pos.y, whole.width, whole.height), parent, kImageDrawType);
     ShowSource(*this, m_pOwnSurface, whole);
     return true;
+}
+
+bool CImageSprite::bInitializeMadeWhenReached(const CNPOINT& pos, uint32_t priority, const CNPOINT& size,
+                                              CField* parent, ovra::IMemoryAllocator* allocator, int32_t renderTarget,
+                                              std::function<void(CQuorSurface&)> draw)
+{
+    if (size.x <= 0 || size.y <= 0) {
+        const bool made =
+            bInitialize(pos, priority, size, parent, nullptr, nullptr, nullptr, 0, 0, allocator, renderTarget);
+        if (made && draw) {
+            draw(*m_pOwnSurface);
+        }
+        return made;
+    }
+    ReleaseOwnSurface();
+    m_pAllocator = allocator;
+    Initialize(priority, CREGION(pos.x, pos.y, size.x, size.y), parent, kImageDrawType);
+    SetSrcRegion(CREGION(0, 0, size.x, size.y));
+    m_ptOwnSize = size;
+    m_nOwnRenderTarget = renderTarget;
+    m_fnDrawOwn = std::move(draw);
+    m_bOwnUnmade = true;
+    return true;
+}
+
+void CImageSprite::MakeOwnSurface() const
+{
+    m_bOwnUnmade = false;
+    CImageSprite& self = const_cast<CImageSprite&>(*this);
+    if (!bMakeOwnSurface(self.m_pOwnSurface, m_ptOwnSize, m_pAllocator, m_nOwnRenderTarget)) {
+        ReleaseShownSurface(&self, self.m_pOwnSurface);
+        m_fnDrawOwn = nullptr;
+        return;
+    }
+    // What the first form does at once: cleared, no alpha-text bit, shown over the whole.
+    m_pOwnSurface->DrawFillClear(0);
+    SetTextAlpha(m_pOwnSurface, false);
+    ShowSource(self, m_pOwnSurface, CREGION(0, 0, m_pOwnSurface->nGetWidth(), m_pOwnSurface->nGetHeight()));
+    if (m_fnDrawOwn) {
+        const std::function<void(CQuorSurface&)> draw = std::move(m_fnDrawOwn);
+        m_fnDrawOwn = nullptr;
+        draw(*m_pOwnSurface);
+    }
+}
+
+void CImageSprite::SetVisible(int32_t visible)
+{
+    if (visible != 0 && m_bOwnUnmade) {
+        MakeOwnSurface();
+        if (m_pOwnSurface == nullptr) {
+            visible = 0;
+        }
+    }
+    CQuorSprite::SetVisible(visible);
 }
 
 void CImageSprite::Terminate()

@@ -1,10 +1,11 @@
-// The widget layer's sprite kinds over the framework's sprite: a UI part or an own empty surface
-// (image sprite), an own text surface (font sprite), a second alpha surface kept in step (alpha
+// The widget layer's sprite kinds over the framework's sprite: a UI part or an own empty surface, made
+// at once or when first reached (image sprite), an own text surface (font sprite), a second alpha surface kept in step (alpha
 // sprite) and a frame animation of an image sheet with an image track and an alpha track, stepped by a
 // timer or by hand (anime sprite).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/lowlib/geometry.h"
 #include "ui/framework/parts_mgr.h"
@@ -42,19 +43,48 @@ public:
     bool bInitialize(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent, uint32_t* reserved1,
                      void* reserved2, void* reserved3, int32_t reserved4, int32_t alphaText,
                      ovra::IMemoryAllocator* allocator, int32_t renderTarget);
+    // The same own surface (cleared, no alpha-text bit) made only when first reached: when it is first
+    // asked for or the sprite first shown; draw, when given, then draws into it what the owner would
+    // have drawn at once. The sprite stands as the first form leaves it but for the surface it shows
+    // until then. For a size without area the surface is made and drawn at once, the first form's
+    // answer given.
+    bool bInitializeMadeWhenReached(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent,
+                                    ovra::IMemoryAllocator* allocator, int32_t renderTarget,
+                                    std::function<void(CQuorSurface&)> draw = {});
     // Releases the own surface, then unregisters and clears the sprite.
     void Terminate();
     // Shows another UI part at the same place (the own surface released); false, with nothing else
     // changed, when the part is not loaded. True when the source region changed.
     bool SetImageID(ESurfaceParts part);
 
-    CQuorSurface* pGetOwnSurface() const { return m_pOwnSurface; }
+    // The own surface, made first when it was left to be made (null when it cannot be).
+    CQuorSurface* pGetOwnSurface() const
+    {
+        if (m_bOwnUnmade) {
+            MakeOwnSurface();
+        }
+        return m_pOwnSurface;
+    }
+    // Whether the sprite has an own surface, made or left to be made; and the one made (null while it
+    // is left to be made), neither making it.
+    bool hasOwnSurface() const { return m_pOwnSurface != nullptr || m_bOwnUnmade; }
+    CQuorSurface* pcGetOwnSurfaceMade() const { return m_pOwnSurface; }
+    // Shown, the own surface left to be made is made first (the sprite stays hidden when it cannot be).
+    void SetVisible(int32_t visible) override;
 
 private:
     void ReleaseOwnSurface();
+    // Makes the own surface left to be made, cleared, and shows it.
+    void MakeOwnSurface() const;
 
-    CQuorSurface* m_pOwnSurface = nullptr;
+    mutable CQuorSurface* m_pOwnSurface = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    // The own surface left to be made: its size and render-target setting.
+    mutable bool m_bOwnUnmade = false;
+    CNPOINT m_ptOwnSize;
+    int32_t m_nOwnRenderTarget = 0;
+    // What is drawn into the own surface once it is made.
+    mutable std::function<void(CQuorSurface&)> m_fnDrawOwn;
 };
 
 // Owns a transparent text surface into which text is drawn.

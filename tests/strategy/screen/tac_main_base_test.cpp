@@ -1,7 +1,7 @@
 // The strategy screen base: its creation and tear-down on the city view's and the force map's
 // layouts with every part possibly missing, its parts shown by mode, its layout, its panels drawn
-// field by field through a recording text area, the secret-plan dial, and the tab stored in the
-// settings.
+// field by field through a recording text area, the secret-plan dial, the tab stored in the settings,
+// and with nobody watching the force bar and the marker cursor drawn when first reached.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +22,8 @@
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/screen/picker_parts.h"
+#include "shell/zero_nin_mode.h"
+#include "support/own_sprite_state.h"
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
 #include "text/mes_win.h"
@@ -605,6 +607,59 @@ TEST_F(TacMainBaseTest, WithNobodyWatchingTheForceBarIsDrawnWhenFirstReadAsTheRe
     }
     s_bUnseen = false;
     mes_win_watch::SetUnseenQuery(nullptr);
+}
+
+// With nobody watching, the marker cursor's frame is made and drawn only when the cursor is first shown
+// or its surface read, its part group loaded for the draw then; it is then the frame a screen draws at
+// once, and a screen given back with it unreached draws nothing.
+TEST_F(TacMainBaseTest, WithNobodyWatchingTheMarkerCursorIsDrawnWhenFirstReached)
+{
+    struct SCase {
+        const char* pszName;
+        void (*Reach)(CImageSprite& cursor);
+    };
+    const SCase cases[] = {
+        {"shown", [](CImageSprite& c) { c.SetVisible(1); }},
+        {"its surface read", [](CImageSprite& c) { c.pGetOwnSurface(); }},
+        {"never", nullptr},
+    };
+    // The cursor frame's group, id-coded parts 360-368 of 8 x 8, held by the test.
+    constexpr EG1T kCursorGroup = static_cast<EG1T>(23);
+    const content_builder::Bytes archive = content_builder::BuildIdCodedPartArchive(
+        360, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8}), content_builder::EIdCodedLayout::ROWS);
+    ovra::CByteArrayInputStream stream;
+    stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
+    ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(kCursorGroup, &stream));
+    stream.Close();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CForceMap atOnce;
+        ASSERT_TRUE(atOnce.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        SetZeroNinMode(true);
+        ASSERT_TRUE(isZeroNinUnseen());
+        CForceMap deferred;
+        ASSERT_TRUE(deferred.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        SetZeroNinMode(false);
+        CImageSprite* shown = atOnce.pcGetMarkerCursor();
+        CImageSprite* left = deferred.pcGetMarkerCursor();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(left->pcGetOwnSurfaceMade(), nullptr);
+        const int32_t refs = pGetPartsMgr()->nGetRefCount(kCursorGroup);
+        if (c.Reach != nullptr) {
+            c.Reach(*shown);
+            c.Reach(*left);
+            ASSERT_NE(left->pcGetOwnSurfaceMade(), nullptr);
+            EXPECT_GT(left->pcGetOwnSurfaceMade()->uiGetDrawCount(), 0u) << "the frame drew nothing";
+            EXPECT_EQ(own_sprite_state::OwnSpriteState(*left), own_sprite_state::OwnSpriteState(*shown));
+            EXPECT_EQ(left->pcGetOwnSurfaceMade()->GetLastDraw().rcSource,
+                      shown->pcGetOwnSurfaceMade()->GetLastDraw().rcSource);
+        }
+        EXPECT_EQ(pGetPartsMgr()->nGetRefCount(kCursorGroup), refs) << "the draw's load has its unload";
+        deferred.Destroy();
+        atOnce.Destroy();
+    }
+    pGetPartsMgr()->UnLoad(kCursorGroup, 0, nullptr);
 }
 
 TEST_F(TacMainBaseTest, AForceBarLeftToDrawGoesWithTheScreen)

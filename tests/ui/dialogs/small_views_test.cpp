@@ -1,11 +1,13 @@
 // The small views: the volume control's segments, steps, sound settings and the value it tells its
-// parent; the tutorial circle's picture and switches.
+// parent; the tutorial circle's picture and switches, and with nobody watching its picture drawn when
+// first shown.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "gamedata/stand_in_journal.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/dialogs/tuto_circle.h"
 #include "ui/dialogs/volume_change_view.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -198,6 +200,68 @@ TEST_F(SmallViewsTest, TutorialCircle)
     EXPECT_EQ(circle.ptGetSize(), CNPOINT(0, 0));
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(251), 0, nullptr);
     EXPECT_EQ(m_Heap.GetUsedSize(), before);
+}
+
+// With nobody watching, a circle draws its part only when first shown, its group loaded only then;
+// shown, it draws into its picture what a circle drawn at once draws into its own, call for call, and
+// the group's load has its unload. A circle never shown draws nothing.
+TEST_F(SmallViewsTest, AnUnwatchedCircleIsDrawnWhenFirstShown)
+{
+    StartScreen({251});
+    // The calls drawn on a surface since the journal was last cleared: what each draws and where.
+    const auto calls = [](const CQuorSurface* target) {
+        std::vector<std::vector<int64_t>> out;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call->pTarget != target) {
+                continue;
+            }
+            const CQuorSurface::SDrawParameter& p = call->param;
+            out.push_back({static_cast<int64_t>(call->eCall), call->nValue, p.rcSource.x, p.rcSource.y,
+                           p.rcSource.width, p.rcSource.height, p.rcDestination.x, p.rcDestination.y,
+                           p.rcDestination.width, p.rcDestination.height, p.byAlpha, p.dwColour, p.eDrawType,
+                           p.eAccessMode, p.pSource != nullptr ? 1 : 0});
+        }
+        return out;
+    };
+    // The part draws recorded since the journal was last cleared (the clears of a new surface aside).
+    const auto partDraws = [] {
+        uint32_t count = 0;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            count += pGetDrawCall(i)->eCall == EDrawCall::DRAW ? 1 : 0;
+        }
+        return count;
+    };
+    for (const int32_t large : {1, 0}) {
+        SCOPED_TRACE(large != 0 ? "large" : "small");
+        ClearDrawCalls();
+        CTutoCircle atOnce;
+        ASSERT_TRUE(atOnce.bInitialize(CNPOINT(10, 20), 30, nullptr, &m_Heap, large));
+        atOnce.Activate();
+        const auto drawn = calls(atOnce.pGetSurface());
+        EXPECT_FALSE(drawn.empty());
+        SetZeroNinMode(true);
+        ASSERT_TRUE(isZeroNinUnseen());
+        ClearDrawCalls();
+        CTutoCircle later;
+        ASSERT_TRUE(later.bInitialize(CNPOINT(10, 20), 30, nullptr, &m_Heap, large));
+        later.Inactive();
+        EXPECT_EQ(later.ptGetSize(), atOnce.ptGetSize());
+        CTutoCircle never;
+        ASSERT_TRUE(never.bInitialize(CNPOINT(0, 0), 30, nullptr, &m_Heap, large));
+        never.Terminate();
+        EXPECT_EQ(partDraws(), 0u) << "drawn before it is shown";
+        later.Activate();
+        SetZeroNinMode(false);
+        EXPECT_EQ(calls(later.pGetSurface()), drawn);
+        EXPECT_EQ(nRefs(251), 0) << "the load for the draw has its unload";
+        ClearDrawCalls();
+        later.Inactive();
+        later.Activate();
+        EXPECT_EQ(partDraws(), 0u) << "drawn once";
+        later.Terminate();
+        atOnce.Terminate();
+    }
 }
 
 }  // namespace small_views_test

@@ -281,11 +281,14 @@ TEST(QuorSpriteManagerTest, ActiveScreenRegistrationAndOverlap) {
 // A batch re-added to the active screen's manager leaves every manager's order as the same sprites
 // taken out and put back one by one: twin pools of sprites spread over two screens and none, random
 // batches (some sprites on the other screen, some unregistered, some of a screen with no active one)
-// between random priority changes; the trees stay sound. Priorities spread over ten values (batches
-// to sort) and all one value (batches in order already, which take no sort).
+// each followed by a priority change and single moves to another screen, with the trees a batch leaves
+// to build looked at only every third round (so batches, moves and changes meet trees not built yet);
+// the trees stay sound. Priorities spread over ten values (batches to sort) and all one value
+// (batches in order already, which take no sort).
 void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
     constexpr uint32_t kPool = 120;
     constexpr int32_t kRounds = 60;
+    constexpr uint32_t kMoves = 4;
     std::mt19937 random(20261221u);
     struct SWorld {
         CQuorSpriteScreen back;
@@ -328,10 +331,15 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
         const uint32_t size = std::uniform_int_distribution<uint32_t>(0, kPool)(random);
         const uint32_t active = placeOf(random);
         const uint32_t changed = std::uniform_int_distribution<uint32_t>(0, kPool - 1)(random);
+        uint32_t moved[kMoves];
+        uint32_t movedTo[kMoves];
+        for (uint32_t m = 0; m < kMoves; ++m) {
+            moved[m] = std::uniform_int_distribution<uint32_t>(0, kPool - 1)(random);
+            movedTo[m] = placeOf(random);
+        }
         const uint32_t priority = priorityOf(random);
         for (uint32_t w = 0; w < 2; ++w) {
             SWorld& world = worlds[w];
-            world.pool[changed]->ChangePriority(priority);
             if (active < 2) {
                 CQuorSpriteScreenManager::AddSpriteScreen(active == 0 ? &world.back : &world.front);
             }
@@ -350,6 +358,15 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             if (active < 2) {
                 CQuorSpriteScreenManager::RemoveSpriteScreen(active == 0 ? &world.back : &world.front);
             }
+            // A priority changed, then sprites taken out on their own and put on a screen (or none).
+            world.pool[changed]->ChangePriority(priority);
+            for (uint32_t m = 0; m < kMoves; ++m) {
+                world.pool[moved[m]]->bRemoveFromManager();
+                if (movedTo[m] < 2) {
+                    ASSERT_TRUE(world.pool[moved[m]]->bAddToManager(
+                        movedTo[m] == 0 ? world.back.pcGetSpriteManager() : world.front.pcGetSpriteManager()));
+                }
+            }
         }
         for (int32_t screen = 0; screen < 2; ++screen) {
             const auto manager = [screen](SWorld& world) {
@@ -357,7 +374,10 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             };
             ASSERT_EQ(indices(worlds[0], *manager(worlds[0])), indices(worlds[1], *manager(worlds[1])))
                 << "round " << round << " screen " << screen;
-            ASSERT_EQ(manager(worlds[0])->nCheckTree(), static_cast<int32_t>(Order(*manager(worlds[0])).size()));
+            if (round % 3 == 2) {
+                ASSERT_EQ(manager(worlds[0])->nCheckTree(),
+                          static_cast<int32_t>(Order(*manager(worlds[0])).size()));
+            }
         }
         for (uint32_t i = 0; i < kPool; ++i) {
             const CQuorSpriteManager* batched = worlds[0].pool[i]->pcGetManager();

@@ -1,6 +1,7 @@
 // The standard button: its state from the flags (pushable, not enabled, decides), the image the base
 // sprite shows for each state, the highlight images its parts give, the pulse of its highlight frame
-// by frame (and of its cursor frame), the highlight from the frame the focus arrives, the pulse still
+// by frame (and of its cursor frame), with nobody watching the highlights' copies and surfaces left
+// until first reached, the highlight from the frame the focus arrives, the pulse still
 // running after days of focus, no highlight where a view above covers the pointer, the cursor frame's
 // part groups given back only by the button that loaded them, and the cursor frame's place scaled with
 // the button.
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "shell/zero_nin_mode.h"
+#include "support/own_sprite_state.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "widget_screen_fixture.h"
 
@@ -196,6 +201,67 @@ TEST_F(QuorButtonTest, UnwatchedHighlightsAreCopiedWhenFirstShown)
         Drop(button);
     }
     SetZeroNinMode(false);
+}
+
+// With nobody watching, a highlight's surface is made only when the highlight is first shown, handed
+// out or drawn as a cursor frame; the highlights reached then stand as those of a button made while
+// watched after the same steps, surface and pixels, and the others have no surface.
+TEST_F(QuorButtonTest, UnwatchedHighlightSurfacesAreMadeWhenFirstReached)
+{
+    enum class EReach { Focus, HandOut, CursorFrame, Never };
+    struct SCase {
+        const char* pszName;
+        EReach eReach;
+        bool bCursor;
+        std::vector<E_BTN_FOCUS> reached;
+    };
+    const SCase cases[] = {
+        // The focus draws the three highlights' pictures before it shows one.
+        {"shown by the focus", EReach::Focus, false, {BTN_FOCUS_NORMAL, BTN_FOCUS_PUSH, BTN_FOCUS_OFF}},
+        {"one handed out", EReach::HandOut, false, {BTN_FOCUS_PUSH}},
+        {"a cursor frame drawn at creation", EReach::CursorFrame, true, {BTN_FOCUS_NORMAL}},
+        {"a cursor button's other highlight handed out", EReach::HandOut, true, {BTN_FOCUS_NORMAL, BTN_FOCUS_OFF}},
+        {"never reached", EReach::Never, false, {}},
+    };
+    // The button made and reached as the case says; the reached highlights' states, and whether each
+    // highlight's surface is made.
+    const auto run = [&](const SCase& c, bool unseen, std::vector<bool>& made) {
+        SetZeroNinMode(unseen);
+        EXPECT_EQ(isZeroNinUnseen(), unseen);
+        CQuorButton button;
+        Make(button, c.bCursor);
+        if (c.eReach == EReach::Focus) {
+            FocusFor(button, 0.25f);
+        }
+        made.clear();
+        std::vector<std::vector<int64_t>> states;
+        for (const E_BTN_FOCUS kind : c.reached) {
+            if (c.eReach == EReach::HandOut) {
+                button.pcGetFocusSprite(kind);
+            }
+            states.push_back(own_sprite_state::OwnSpriteState(*button.pcPeekFocusSprite(kind)));
+        }
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            made.push_back(button.pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind))->pcGetOwnSurfaceMade() != nullptr);
+        }
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        Drop(button);
+        SetZeroNinMode(false);
+        return states;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<bool> madeWatched;
+        std::vector<bool> madeUnseen;
+        const auto watched = run(c, false, madeWatched);
+        const auto unseen = run(c, true, madeUnseen);
+        EXPECT_EQ(unseen, watched);
+        EXPECT_EQ(madeWatched, std::vector<bool>(BTN_FOCUS_COUNT, true));
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            const bool reached = std::find(c.reached.begin(), c.reached.end(), kind) != c.reached.end();
+            EXPECT_EQ(madeUnseen[kind], reached) << "kind " << kind;
+        }
+    }
 }
 
 // The highlight pulses once a second over 32 frames: full alpha and colour level 90 at its start, the

@@ -1,11 +1,14 @@
 // The sprite kinds: animation tracks stepped by a timer and by hand, halting and looping, tracks
 // without steps or columns, frame tables; the animated sprite's two tracks, its index, table and
-// sheet changes; image sprites over UI parts and own surfaces, font sprites, and the alpha sprite's
-// update bits. Every surface and track record goes back to the heap it came from.
+// sheet changes; image sprites over UI parts and own surfaces (one made when first reached against one
+// made at once), font sprites, and the alpha sprite's update bits. Every surface and track record goes
+// back to the heap it came from.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "support/own_sprite_state.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "widget_parts_fixture.h"
 
@@ -236,6 +239,80 @@ TEST_F(SpriteKindsTest, ImageAndFontSpritesAndTheAlphaSpritesUpdateBits)
     own.Terminate();
     text.Terminate();
     pGetPartsMgr()->UnLoad(static_cast<EG1T>(2), -1, nullptr);
+}
+
+// An own surface left to be made until first reached takes no room until then; asked for or shown, it
+// is the surface made at once (and drawn by the owner's draw once, then): its size, format, render
+// target, flags and pixels, shown by the sprite over the whole, the sprite standing where the one made
+// at once stands.
+TEST_F(SpriteKindsTest, AnOwnSurfaceMadeWhenFirstReachedIsTheOneMadeAtOnce)
+{
+    enum class EReach { Asked, Shown, Never };
+    struct SCase {
+        const char* pszName;
+        EReach eReach;
+        bool bDraw;
+    };
+    const SCase cases[] = {
+        {"asked for", EReach::Asked, false},
+        {"shown", EReach::Shown, false},
+        {"given back unreached", EReach::Never, false},
+        {"drawn by its owner, asked for", EReach::Asked, true},
+        {"drawn by its owner, shown", EReach::Shown, true},
+        {"drawn by its owner, given back unreached", EReach::Never, true},
+    };
+    int32_t draws = 0;
+    // The owner's picture: a block of colour.
+    const auto draw = [&draws](CQuorSurface& surface) {
+        ++draws;
+        surface.DrawFill(CREGION(3, 2, 9, 5), 0xff3366ccu, static_cast<DRAW_TYPE>(0), 0);
+    };
+    const CNPOINT at(6, 9);
+    const CNPOINT size(24, 12);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const uint32_t empty = m_Heap.GetUsedSize();
+        CImageSprite atOnce;
+        ASSERT_TRUE(atOnce.bInitialize(at, 7, size, nullptr, nullptr, nullptr, nullptr, 0, 0, &m_Heap, 1));
+        if (c.bDraw) {
+            draw(*atOnce.pGetOwnSurface());
+        }
+        atOnce.SetVisible(0);
+        const uint32_t one = m_Heap.GetUsedSize();
+        draws = 0;
+        CImageSprite later;
+        ASSERT_TRUE(later.bInitializeMadeWhenReached(at, 7, size, nullptr, &m_Heap, 1,
+                                                     c.bDraw ? std::function<void(CQuorSurface&)>(draw) : nullptr));
+        later.SetVisible(0);
+        EXPECT_EQ(m_Heap.GetUsedSize(), one) << "nothing made before it is reached";
+        EXPECT_EQ(draws, 0);
+        EXPECT_TRUE(later.hasOwnSurface());
+        EXPECT_EQ(later.pcGetOwnSurfaceMade(), nullptr);
+        switch (c.eReach) {
+        case EReach::Asked:
+            ASSERT_NE(later.pGetOwnSurface(), nullptr);
+            break;
+        case EReach::Shown:
+            for (CImageSprite* sprite : {&atOnce, &later}) {
+                sprite->SetVisible(1);
+            }
+            ASSERT_NE(later.pcGetOwnSurfaceMade(), nullptr);
+            break;
+        case EReach::Never:
+            break;
+        }
+        if (c.eReach != EReach::Never) {
+            EXPECT_EQ(own_sprite_state::OwnSpriteState(later), own_sprite_state::OwnSpriteState(atOnce));
+            EXPECT_EQ(m_Heap.GetUsedSize() - one, one - empty);
+            later.SetVisible(1);
+            later.pGetOwnSurface();
+        }
+        EXPECT_EQ(draws, c.bDraw && c.eReach != EReach::Never ? 1 : 0) << "drawn once, when reached";
+        later.Terminate();
+        EXPECT_FALSE(later.hasOwnSurface());
+        EXPECT_EQ(m_Heap.GetUsedSize(), one);
+        atOnce.Terminate();
+    }
 }
 
 }  // namespace sprite_kinds_test
