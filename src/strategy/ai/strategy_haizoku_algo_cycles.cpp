@@ -24,6 +24,11 @@ enum EHaizokuCycleStep : int32_t {
 
 int32_t nHaizokuFlag(bool value) { return value ? 1 : 0; }
 
+// The skills the normal cycle's bonuses test, as a mask, and a test of one in the mask held.
+constexpr uint32_t kNormalSkillMask = 1u << kNormalSkillAkaji | 1u << kNormalSkillHatake | 1u << kNormalSkillShiki |
+                                      1u << kNormalSkillBohei;
+bool bHeld(uint32_t held, int32_t skill) { return (held >> skill & 1u) != 0; }
+
 // How many of the officers left hold the skill.
 int32_t nCountSkillHolders(SHaizokuCity& city, int32_t skill) { return nHaizokuSkillHolders(city, skill); }
 
@@ -68,11 +73,11 @@ EHaizokuCycleStep eCheckNormalIchibaLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, fields, barracks, offices, shrines);
-    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_ICHIBA, key, [&](const CPerson& person) {
-        const bool commerce = bHaizokuSkill(&person, kNormalSkillAkaji);
-        return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
-                            commerce || !bHaizokuSkill(&person, kNormalSkillHatake),
-                            commerce || !bHaizokuSkill(&person, kNormalSkillBohei)) +
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_ICHIBA, key, [&](const CPerson& person, EPerson listed) {
+        const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
+        const bool commerce = bHeld(held, kNormalSkillAkaji);
+        return nNormalBonus(when, !bHeld(held, kNormalSkillShiki), commerce || !bHeld(held, kNormalSkillHatake),
+                            commerce || !bHeld(held, kNormalSkillBohei)) +
                person.CalcHaizokuAlgoNormalIchiba(fields, barracks, offices, shrines);
     });
     if (!bPairHaizoku(city, HAIZOKU_LIST_ICHIBA)) {
@@ -93,11 +98,11 @@ EHaizokuCycleStep eCheckNormalBoheijoLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, markets, fields, offices, shrines);
-    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_BOHEIJO, key, [&](const CPerson& person) {
-        const bool drill = bHaizokuSkill(&person, kNormalSkillBohei);
-        return nNormalBonus(when, bHaizokuSkill(&person, kNormalSkillShiki),
-                            drill || !bHaizokuSkill(&person, kNormalSkillAkaji),
-                            drill || !bHaizokuSkill(&person, kNormalSkillHatake)) +
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_BOHEIJO, key, [&](const CPerson& person, EPerson listed) {
+        const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
+        const bool drill = bHeld(held, kNormalSkillBohei);
+        return nNormalBonus(when, bHeld(held, kNormalSkillShiki), drill || !bHeld(held, kNormalSkillAkaji),
+                            drill || !bHeld(held, kNormalSkillHatake)) +
                person.CalcHaizokuAlgoNormalBoheijo(markets, fields, offices, shrines);
     });
     if (!bPairHaizoku(city, HAIZOKU_LIST_BOHEIJO)) {
@@ -119,11 +124,11 @@ EHaizokuCycleStep eCheckNormalHatakeLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, markets, barracks, offices, shrines);
-    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_HATAKE, key, [&](const CPerson& person) {
-        const bool farming = bHaizokuSkill(&person, kNormalSkillHatake);
-        return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
-                            farming || !bHaizokuSkill(&person, kNormalSkillAkaji),
-                            farming || !bHaizokuSkill(&person, kNormalSkillBohei)) +
+    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_HATAKE, key, [&](const CPerson& person, EPerson listed) {
+        const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
+        const bool farming = bHeld(held, kNormalSkillHatake);
+        return nNormalBonus(when, !bHeld(held, kNormalSkillShiki), farming || !bHeld(held, kNormalSkillAkaji),
+                            farming || !bHeld(held, kNormalSkillBohei)) +
                person.CalcHaizokuAlgoNormalHatake(markets, barracks, offices, shrines);
     });
     if (!bPairHaizoku(city, HAIZOKU_LIST_HATAKE)) {
@@ -145,7 +150,9 @@ EHaizokuCycleStep eCheckEasyReibyouLoopCity(SHaizokuCity& city) {
     }
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_REIBYOU, offices,
-                               [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyReibyou(offices); });
+                               [&](const CPerson& person, EPerson) {
+                                   return person.CalcHaizokuAlgoEasyReibyou(offices);
+                               });
     if (!bPairHaizoku(city, HAIZOKU_LIST_REIBYOU)) {
         return HAIZOKU_CYCLE_FINISH;
     }
@@ -162,7 +169,9 @@ EHaizokuCycleStep eCheckEasyKeiryakufuLoopCity(SHaizokuCity& city) {
     }
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_KEIRYAKUFU, shrines,
-                               [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyKeiryakufu(shrines); });
+                               [&](const CPerson& person, EPerson) {
+                                   return person.CalcHaizokuAlgoEasyKeiryakufu(shrines);
+                               });
     if (!bPairHaizoku(city, HAIZOKU_LIST_KEIRYAKUFU)) {
         return HAIZOKU_CYCLE_FINISH;
     }
