@@ -95,6 +95,12 @@ void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FSc
         sort_func::SetPersonTmpData(number, value);
     }
 }
+// A part of a cycle step's score of a listed officer that reads only the conditions partKey names, kept
+// by the run's memo apart from the whole score when the city has one: work() otherwise.
+template <typename FWork>
+int32_t nHaizokuScorePart(SHaizokuCity& city, EPerson person, EHaizokuStep step, int32_t partKey, FWork work) {
+    return city.pMemo != nullptr ? city.pMemo->nPart(person, step, partKey, work) : work();
+}
 // Scores the officers left and sorts them so that the best stands last, for pairings that take them
 // from the end one after another.
 template <typename FScore>

@@ -45,11 +45,13 @@ int32_t nNormalBonus(const SNormalBonus& when, bool first, bool second, bool thi
            (when.bThird && third ? kNormalBonusThird : 0);
 }
 
-// What a normal-cycle step's score reads of the city, as the memo's key: the three bonus conditions
-// and the step's four facility flags (each 0 or 1).
+// What the officer's own part of a normal-cycle step's score reads of the city, as the memo's key of
+// the part: the step's four facility flags (each 0 or 1).
+int32_t nNormalPartKey(int32_t a, int32_t b, int32_t c, int32_t d) { return a | b << 1 | c << 2 | d << 3; }
+// What the whole score reads, as the memo's key: the three bonus conditions and the four flags.
 int32_t nNormalKey(const SNormalBonus& when, int32_t a, int32_t b, int32_t c, int32_t d) {
-    return nHaizokuFlag(when.bFirst) | nHaizokuFlag(when.bSecond) << 1 | nHaizokuFlag(when.bThird) << 2 | a << 3 |
-           b << 4 | c << 5 | d << 6;
+    return nHaizokuFlag(when.bFirst) | nHaizokuFlag(when.bSecond) << 1 | nHaizokuFlag(when.bThird) << 2 |
+           nNormalPartKey(a, b, c, d) << 3;
 }
 
 // The end of a step that staffed its own list, or found it empty: over when none of the three
@@ -73,12 +75,15 @@ EHaizokuCycleStep eCheckNormalIchibaLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, fields, barracks, offices, shrines);
+    const int32_t part = nNormalPartKey(fields, barracks, offices, shrines);
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_ICHIBA, key, [&](const CPerson& person, EPerson listed) {
         const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
         const bool commerce = bHeld(held, kNormalSkillAkaji);
         return nNormalBonus(when, !bHeld(held, kNormalSkillShiki), commerce || !bHeld(held, kNormalSkillHatake),
                             commerce || !bHeld(held, kNormalSkillBohei)) +
-               person.CalcHaizokuAlgoNormalIchiba(fields, barracks, offices, shrines);
+               nHaizokuScorePart(city, listed, HAIZOKU_STEP_ICHIBA, part, [&]() {
+                   return person.CalcHaizokuAlgoNormalIchiba(fields, barracks, offices, shrines);
+               });
     });
     if (!bPairHaizoku(city, HAIZOKU_LIST_ICHIBA)) {
         return HAIZOKU_CYCLE_FINISH;
@@ -98,12 +103,15 @@ EHaizokuCycleStep eCheckNormalBoheijoLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, markets, fields, offices, shrines);
+    const int32_t part = nNormalPartKey(markets, fields, offices, shrines);
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_BOHEIJO, key, [&](const CPerson& person, EPerson listed) {
         const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
         const bool drill = bHeld(held, kNormalSkillBohei);
         return nNormalBonus(when, bHeld(held, kNormalSkillShiki), drill || !bHeld(held, kNormalSkillAkaji),
                             drill || !bHeld(held, kNormalSkillHatake)) +
-               person.CalcHaizokuAlgoNormalBoheijo(markets, fields, offices, shrines);
+               nHaizokuScorePart(city, listed, HAIZOKU_STEP_BOHEIJO, part, [&]() {
+                   return person.CalcHaizokuAlgoNormalBoheijo(markets, fields, offices, shrines);
+               });
     });
     if (!bPairHaizoku(city, HAIZOKU_LIST_BOHEIJO)) {
         return HAIZOKU_CYCLE_FINISH;
@@ -124,12 +132,15 @@ EHaizokuCycleStep eCheckNormalHatakeLoopCity(SHaizokuCity& city) {
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     const int32_t key = nNormalKey(when, markets, barracks, offices, shrines);
+    const int32_t part = nNormalPartKey(markets, barracks, offices, shrines);
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_HATAKE, key, [&](const CPerson& person, EPerson listed) {
         const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
         const bool farming = bHeld(held, kNormalSkillHatake);
         return nNormalBonus(when, !bHeld(held, kNormalSkillShiki), farming || !bHeld(held, kNormalSkillAkaji),
                             farming || !bHeld(held, kNormalSkillBohei)) +
-               person.CalcHaizokuAlgoNormalHatake(markets, barracks, offices, shrines);
+               nHaizokuScorePart(city, listed, HAIZOKU_STEP_HATAKE, part, [&]() {
+                   return person.CalcHaizokuAlgoNormalHatake(markets, barracks, offices, shrines);
+               });
     });
     if (!bPairHaizoku(city, HAIZOKU_LIST_HATAKE)) {
         return HAIZOKU_CYCLE_FINISH;

@@ -57,6 +57,25 @@ public:
     // Keeps the score; nothing for a step, key or officer number out of range.
     void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score);
 
+    // A part of the officer's score at the step that reads only the conditions its own key names: the
+    // part kept under that key, else work() kept under it; work() alone for a step, key or officer
+    // number out of range. A step whose whole key turned on a condition the part does not read takes
+    // the part again.
+    template <typename FWork>
+    int32_t nPart(EPerson person, EHaizokuStep step, int32_t key, FWork work) {
+        SEntry* entry = static_cast<uint32_t>(step) < static_cast<uint32_t>(HAIZOKU_STEP_NUM) && key >= 0
+                            ? pEntry(person)
+                            : nullptr;
+        if (entry == nullptr) {
+            return work();
+        }
+        if (entry->anPartKey[step] != key) {
+            entry->anPart[step] = work();
+            entry->anPartKey[step] = key;
+        }
+        return entry->anPart[step];
+    }
+
     // Which skills of the mask the officer holds (see uiTestSkills), each kept for the run: test(skill)
     // for those not kept yet; every one tested without keeping for an officer out of range.
     template <typename FTest>
@@ -78,6 +97,8 @@ private:
         uint32_t uiSkillHeld;
         int32_t anKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
         int32_t anScore[HAIZOKU_STEP_NUM];
+        int32_t anPartKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
+        int32_t anPart[HAIZOKU_STEP_NUM];
     };
 
     CHaizokuScoreMemo() = default;
