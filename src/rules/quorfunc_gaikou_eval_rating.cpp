@@ -81,8 +81,9 @@ static_assert(SPersonSaveData::kNatureRank.bSigned &&
                   (1 << (SPersonSaveData::kNatureRank.uiGetWidth() - 1)) - 1 == CPerson::kNatureRankS,
               "the nature rank field holds at most the highest nature rank");
 int32_t nRankedOfficerRating(EForce f) {
+    const CPersonElement* persons = cGetPersonElement();
     for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
-        const CPerson* person = cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
+        const CPerson* person = pcBound(persons->pcGetPerson(static_cast<EPerson>(p)));
         // The rank first: it rules out nearly everyone without looking up the officer's force.
         if (person != nullptr && person->eGetRank() == kRankKakuzuke && person->eGetMibun() == kMibunGeneki &&
             person->eGetForce() == f) {

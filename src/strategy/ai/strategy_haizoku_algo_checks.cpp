@@ -63,21 +63,44 @@ bool bHaizokuSkill(const CPerson* person, int32_t skill) {
     return person != nullptr && person->IsGetSkills(static_cast<ESkill>(skill));
 }
 
-bool bHaizokuListedSkill(SHaizokuCity& city, EPerson person, int32_t skill) {
-    const auto test = [person](int32_t s) { return bHaizokuSkill(pcHaizokuPerson(person), s); };
-    return city.pMemo != nullptr ? city.pMemo->bSkill(person, skill, test) : test(skill);
+uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask) {
+    // The record is looked up at the first skill that needs testing.
+    const CPerson* found = nullptr;
+    bool looked = false;
+    const auto test = [&](int32_t s) {
+        if (!looked) {
+            found = pcHaizokuPerson(person);
+            looked = true;
+        }
+        return bHaizokuSkill(found, s);
+    };
+    return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : uiTestSkills(mask, test);
 }
+
+namespace {
+
+constexpr uint32_t kCountedSkillMask = (1u << kHaizokuCountedSkills) - 1;
+
+// Takes the counted skills the officer holds off the counts (sign -1) or adds them (+1).
+void CountHolder(SHaizokuCity& city, EPerson person, int32_t sign) {
+    const uint32_t held = uiHaizokuListedSkills(city, person, kCountedSkillMask);
+    for (int32_t s = 0; s < kHaizokuCountedSkills; ++s) {
+        city.anHolders[s] += (held >> s & 1u) != 0 ? sign : 0;
+    }
+}
+
+}  // namespace
 
 int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill) {
     if (skill < 0 || skill >= kHaizokuCountedSkills) {
         return 0;
     }
     if (city.pMemo == nullptr || city.nCounted != city.nPerson) {
-        for (int32_t s = 0; s < kHaizokuCountedSkills; ++s) {
-            city.anHolders[s] = 0;
-            for (int32_t i = 0; i < city.nPerson; ++i) {
-                city.anHolders[s] += bHaizokuListedSkill(city, city.pePerson[i], s) ? 1 : 0;
-            }
+        for (int32_t& holders : city.anHolders) {
+            holders = 0;
+        }
+        for (int32_t i = 0; i < city.nPerson; ++i) {
+            CountHolder(city, city.pePerson[i], 1);
         }
         city.nCounted = city.nPerson;
     }
@@ -142,9 +165,7 @@ bool bPairHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
     }
     // The paired officer leaves the officers left, and with him his skills the counts hold.
     if (city.nCounted == city.nPerson) {
-        for (int32_t s = 0; s < kHaizokuCountedSkills; ++s) {
-            city.anHolders[s] -= bHaizokuListedSkill(city, city.pePerson[city.nPerson - 1], s) ? 1 : 0;
-        }
+        CountHolder(city, city.pePerson[city.nPerson - 1], -1);
         --city.nCounted;
     }
     --houses.nNum;
@@ -156,7 +177,7 @@ bool bCheckAkajiLoopCity(SHaizokuCity& city, bool moneyShort, bool& stop) {
     if (!city.bHas(HAIZOKU_LIST_ICHIBA) || !moneyShort) {
         return true;
     }
-    SortHaizokuPersons(city, [](const CPerson& person) { return person.CalcHaizokuAlgoAkaji(); });
+    SortHaizokuPersons(city, [](const CPerson& person, EPerson) { return person.CalcHaizokuAlgoAkaji(); });
     stop = true;
     return bPairAllHaizoku(city, HAIZOKU_LIST_ICHIBA);
 }
@@ -173,7 +194,7 @@ bool bCheckKeiryakuLoopCity(SHaizokuCity& city) {
     const int32_t barracks = city.bHas(HAIZOKU_LIST_BOHEIJO) ? 1 : 0;
     const int32_t shrines = city.bHas(HAIZOKU_LIST_REIBYOU) ? 1 : 0;
     const bool threat = city.bThreat;
-    SortHaizokuPersons(city, [&](const CPerson& person) {
+    SortHaizokuPersons(city, [&](const CPerson& person, EPerson) {
         int32_t score = person.CalcHaizokuAlgoKeiryakuKeiryakufu(markets, fields, barracks, shrines);
         if (threat && bHaizokuSkill(&person, kHaizokuSkillSchemesOffice)) {
             score += kHaizokuThreatScore;
@@ -201,7 +222,7 @@ bool bCheckKanshiHoshuuLoopCity(SHaizokuCity& city) {
     }
     const bool damaged = defense >= 0 && defense < maxDefense;
     const bool intactOrNone = defense < 0 || defense == maxDefense;
-    SortHaizokuPersons(city, [&](const CPerson& person) {
+    SortHaizokuPersons(city, [&](const CPerson& person, EPerson) {
         const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou();
         const bool watch = bHaizokuSkill(&person, kHaizokuSkillKanshi);
         const bool repair = bHaizokuSkill(&person, kHaizokuSkillHoshuu);

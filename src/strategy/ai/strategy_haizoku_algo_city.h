@@ -50,6 +50,11 @@ struct SHaizokuCity {
     // nPerson: pairing an officer takes his skills off the counts.
     int32_t nCounted;
     int32_t anHolders[kHaizokuCountedSkills];
+    // With the run's memo: the cycle step and key whose scores the officers left stand sorted by, the
+    // best last (HAIZOKU_STEP_NUM: by none). Pairing takes the last and leaves the rest so sorted;
+    // scoring for any step ends it.
+    EHaizokuStep eSortedStep = HAIZOKU_STEP_NUM;
+    int32_t nSortedKey = -1;
 
     int32_t nLeft(EHaizokuHouseList list) const { return aList[list].nNum; }
     bool bHas(EHaizokuHouseList list) const { return aList[list].nNum > 0; }
@@ -69,25 +74,32 @@ void SortHaizokuPersonsByTmpData(SHaizokuCity& city);
 // only him; the others are left in an order of no meaning, and every step scores them afresh.
 void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city);
 
-// Scores every officer left in the list with score(const CPerson&) and sets each score as the
+// Scores every officer left in the list with score(const CPerson&, EPerson listed) and sets each score as the
 // officer's temporary sort value, so that what orders them reads nothing an earlier step left; an
 // officer record that cannot be found scores 0. A cycle step (step below HAIZOKU_STEP_NUM) names the
 // conditions its score reads by key, and takes the scores the run's memo kept under that key instead
 // of working them out again.
 template <typename FScore>
 void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
+    city.eSortedStep = HAIZOKU_STEP_NUM;
     for (int32_t i = 0; i < city.nPerson; ++i) {
         const EPerson number = city.pePerson[i];
         int32_t value = 0;
         if (city.pMemo == nullptr || !city.pMemo->bFindScore(number, step, key, value)) {
             const CPerson* person = pcHaizokuPerson(number);
-            value = person != nullptr ? score(*person) : 0;
+            value = person != nullptr ? score(*person, number) : 0;
             if (city.pMemo != nullptr) {
                 city.pMemo->KeepScore(number, step, key, value);
             }
         }
         sort_func::SetPersonTmpData(number, value);
     }
+}
+// A part of a cycle step's score of a listed officer that reads only the conditions partKey names, kept
+// by the run's memo apart from the whole score when the city has one: work() otherwise.
+template <typename FWork>
+int32_t nHaizokuScorePart(SHaizokuCity& city, EPerson person, EHaizokuStep step, int32_t partKey, FWork work) {
+    return city.pMemo != nullptr ? city.pMemo->nPart(person, step, partKey, work) : work();
 }
 // Scores the officers left and sorts them so that the best stands last, for pairings that take them
 // from the end one after another.
@@ -96,11 +108,24 @@ void SortHaizokuPersons(SHaizokuCity& city, FScore score) {
     ScoreHaizokuPersons(city, HAIZOKU_STEP_NUM, -1, score);
     SortHaizokuPersonsByTmpData(city);
 }
-// A cycle step's scores, and the best brought to the end: the step pairs him alone.
+// A cycle step's scores, and the best brought to the end: the step pairs him alone. With the run's
+// memo the officers are sorted by the scores instead, and a step that follows one of the same step
+// and key with only pairings between finds them so sorted: the scores under the key are the ones
+// kept, and the best left stands last as that step's scoring would bring him.
 template <typename FScore>
 void BringBestHaizokuPersonLast(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
+    if (city.pMemo == nullptr) {
+        ScoreHaizokuPersons(city, step, key, score);
+        BringBestHaizokuPersonLastByTmpData(city);
+        return;
+    }
+    if (step < HAIZOKU_STEP_NUM && step == city.eSortedStep && key == city.nSortedKey) {
+        return;
+    }
     ScoreHaizokuPersons(city, step, key, score);
-    BringBestHaizokuPersonLastByTmpData(city);
+    SortHaizokuPersonsByTmpData(city);
+    city.eSortedStep = step;
+    city.nSortedKey = key;
 }
 
 // Pairs the last facility of the list with the last officer: commits the assignment unless he
@@ -122,8 +147,9 @@ bool bCheckEasyLoopCity(SHaizokuCity& city);
 
 // Skill test by number; false for a null officer.
 bool bHaizokuSkill(const CPerson* person, int32_t skill);
-// The skill test of a listed officer, through the run's memo when the city has one.
-bool bHaizokuListedSkill(SHaizokuCity& city, EPerson person, int32_t skill);
+// Which skills of the mask (bit s for skill s, 0..31) a listed officer holds, through the run's memo
+// when the city has one; none for an officer whose record cannot be found.
+uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask);
 // How many of the officers left hold the skill (0..kHaizokuCountedSkills-1; 0 for any other).
 int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill);
 

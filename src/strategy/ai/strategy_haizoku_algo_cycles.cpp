@@ -24,6 +24,11 @@ enum EHaizokuCycleStep : int32_t {
 
 int32_t nHaizokuFlag(bool value) { return value ? 1 : 0; }
 
+// The skills the normal cycle's bonuses test, as a mask, and a test of one in the mask held.
+constexpr uint32_t kNormalSkillMask = 1u << kNormalSkillAkaji | 1u << kNormalSkillHatake | 1u << kNormalSkillShiki |
+                                      1u << kNormalSkillBohei;
+bool bHeld(uint32_t held, int32_t skill) { return (held >> skill & 1u) != 0; }
+
 // How many of the officers left hold the skill.
 int32_t nCountSkillHolders(SHaizokuCity& city, int32_t skill) { return nHaizokuSkillHolders(city, skill); }
 
@@ -40,11 +45,23 @@ int32_t nNormalBonus(const SNormalBonus& when, bool first, bool second, bool thi
            (when.bThird && third ? kNormalBonusThird : 0);
 }
 
-// What a normal-cycle step's score reads of the city, as the memo's key: the three bonus conditions
-// and the step's four facility flags (each 0 or 1).
+// The bonuses of a normal-cycle step for an officer holding the skills held: the first for holding the
+// soldiers'-spirit skill when spirit is set, for lacking it otherwise; the second and the third for
+// holding the step's own skill or lacking the skill named.
+int32_t nNormalSkillBonus(const SNormalBonus& when, uint32_t held, bool spirit, int32_t own, int32_t second,
+                          int32_t third) {
+    const bool mine = bHeld(held, own);
+    return nNormalBonus(when, bHeld(held, kNormalSkillShiki) == spirit, mine || !bHeld(held, second),
+                        mine || !bHeld(held, third));
+}
+
+// What the officer's own part of a normal-cycle step's score reads of the city, as the memo's key of
+// the part: the step's four facility flags (each 0 or 1).
+int32_t nNormalPartKey(int32_t a, int32_t b, int32_t c, int32_t d) { return a | b << 1 | c << 2 | d << 3; }
+// What the whole score reads, as the memo's key: the three bonus conditions and the four flags.
 int32_t nNormalKey(const SNormalBonus& when, int32_t a, int32_t b, int32_t c, int32_t d) {
-    return nHaizokuFlag(when.bFirst) | nHaizokuFlag(when.bSecond) << 1 | nHaizokuFlag(when.bThird) << 2 | a << 3 |
-           b << 4 | c << 5 | d << 6;
+    return nHaizokuFlag(when.bFirst) | nHaizokuFlag(when.bSecond) << 1 | nHaizokuFlag(when.bThird) << 2 |
+           nNormalPartKey(a, b, c, d) << 3;
 }
 
 // The end of a step that staffed its own list, or found it empty: over when none of the three
@@ -55,6 +72,42 @@ EHaizokuCycleStep eNormalAfter(const SHaizokuCity& city) {
     return any && city.nPerson > 0 ? HAIZOKU_CYCLE_NEXT : HAIZOKU_CYCLE_FINISH;
 }
 
+int32_t nFlagOf(const SHaizokuCity& city, EHaizokuHouseList list) { return nHaizokuFlag(city.bHas(list)); }
+
+// What sets a normal-cycle step apart: its list and step, its bonus conditions on the city, the
+// skills its bonuses test (see nNormalSkillBonus), the four facility flags the officer's own part
+// reads and the part itself.
+using FNormalPart = int32_t (CPerson::*)(int32_t, int32_t, int32_t, int32_t) const;
+struct SNormalStep {
+    EHaizokuHouseList eList;
+    EHaizokuStep eStep;
+    SNormalBonus when;
+    bool bSpirit;
+    int32_t nOwn;
+    int32_t nSecond;
+    int32_t nThird;
+    int32_t anFlag[4];
+    FNormalPart pfnPart;
+};
+
+// A normal-cycle step on a list that holds a facility: the best officer left for it takes its last.
+EHaizokuCycleStep eNormalStep(SHaizokuCity& city, const SNormalStep& step) {
+    const int32_t* flag = step.anFlag;
+    const int32_t key = nNormalKey(step.when, flag[0], flag[1], flag[2], flag[3]);
+    const int32_t part = nNormalPartKey(flag[0], flag[1], flag[2], flag[3]);
+    BringBestHaizokuPersonLast(city, step.eStep, key, [&](const CPerson& person, EPerson listed) {
+        const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
+        return nNormalSkillBonus(step.when, held, step.bSpirit, step.nOwn, step.nSecond, step.nThird) +
+               nHaizokuScorePart(city, listed, step.eStep, part, [&]() {
+                   return (person.*step.pfnPart)(flag[0], flag[1], flag[2], flag[3]);
+               });
+    });
+    if (!bPairHaizoku(city, step.eList)) {
+        return HAIZOKU_CYCLE_FINISH;
+    }
+    return eNormalAfter(city);
+}
+
 EHaizokuCycleStep eCheckNormalIchibaLoopCity(SHaizokuCity& city) {
     if (!city.bHas(HAIZOKU_LIST_ICHIBA)) {
         return eNormalAfter(city);
@@ -63,22 +116,16 @@ EHaizokuCycleStep eCheckNormalIchibaLoopCity(SHaizokuCity& city) {
         city.nWounded > 0 && city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillShiki),
         city.nLeft(HAIZOKU_LIST_HATAKE) >= nCountSkillHolders(city, kNormalSkillHatake),
         city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillBohei)};
-    const int32_t fields = nHaizokuFlag(city.bHas(HAIZOKU_LIST_HATAKE));
-    const int32_t barracks = nHaizokuFlag(city.bHas(HAIZOKU_LIST_BOHEIJO));
-    const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
-    const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    const int32_t key = nNormalKey(when, fields, barracks, offices, shrines);
-    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_ICHIBA, key, [&](const CPerson& person) {
-        const bool commerce = bHaizokuSkill(&person, kNormalSkillAkaji);
-        return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
-                            commerce || !bHaizokuSkill(&person, kNormalSkillHatake),
-                            commerce || !bHaizokuSkill(&person, kNormalSkillBohei)) +
-               person.CalcHaizokuAlgoNormalIchiba(fields, barracks, offices, shrines);
-    });
-    if (!bPairHaizoku(city, HAIZOKU_LIST_ICHIBA)) {
-        return HAIZOKU_CYCLE_FINISH;
-    }
-    return eNormalAfter(city);
+    return eNormalStep(city, {HAIZOKU_LIST_ICHIBA,
+                              HAIZOKU_STEP_ICHIBA,
+                              when,
+                              false,
+                              kNormalSkillAkaji,
+                              kNormalSkillHatake,
+                              kNormalSkillBohei,
+                              {nFlagOf(city, HAIZOKU_LIST_HATAKE), nFlagOf(city, HAIZOKU_LIST_BOHEIJO),
+                               nFlagOf(city, HAIZOKU_LIST_KEIRYAKUFU), nFlagOf(city, HAIZOKU_LIST_REIBYOU)},
+                              &CPerson::CalcHaizokuAlgoNormalIchiba});
 }
 
 EHaizokuCycleStep eCheckNormalBoheijoLoopCity(SHaizokuCity& city) {
@@ -88,22 +135,16 @@ EHaizokuCycleStep eCheckNormalBoheijoLoopCity(SHaizokuCity& city) {
     const SNormalBonus when{city.nWounded > 0,
                             city.nLeft(HAIZOKU_LIST_ICHIBA) >= nCountSkillHolders(city, kNormalSkillAkaji),
                             city.nLeft(HAIZOKU_LIST_HATAKE) >= nCountSkillHolders(city, kNormalSkillHatake)};
-    const int32_t markets = nHaizokuFlag(city.bHas(HAIZOKU_LIST_ICHIBA));
-    const int32_t fields = nHaizokuFlag(city.bHas(HAIZOKU_LIST_HATAKE));
-    const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
-    const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    const int32_t key = nNormalKey(when, markets, fields, offices, shrines);
-    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_BOHEIJO, key, [&](const CPerson& person) {
-        const bool drill = bHaizokuSkill(&person, kNormalSkillBohei);
-        return nNormalBonus(when, bHaizokuSkill(&person, kNormalSkillShiki),
-                            drill || !bHaizokuSkill(&person, kNormalSkillAkaji),
-                            drill || !bHaizokuSkill(&person, kNormalSkillHatake)) +
-               person.CalcHaizokuAlgoNormalBoheijo(markets, fields, offices, shrines);
-    });
-    if (!bPairHaizoku(city, HAIZOKU_LIST_BOHEIJO)) {
-        return HAIZOKU_CYCLE_FINISH;
-    }
-    return eNormalAfter(city);
+    return eNormalStep(city, {HAIZOKU_LIST_BOHEIJO,
+                              HAIZOKU_STEP_BOHEIJO,
+                              when,
+                              true,
+                              kNormalSkillBohei,
+                              kNormalSkillAkaji,
+                              kNormalSkillHatake,
+                              {nFlagOf(city, HAIZOKU_LIST_ICHIBA), nFlagOf(city, HAIZOKU_LIST_HATAKE),
+                               nFlagOf(city, HAIZOKU_LIST_KEIRYAKUFU), nFlagOf(city, HAIZOKU_LIST_REIBYOU)},
+                              &CPerson::CalcHaizokuAlgoNormalBoheijo});
 }
 
 EHaizokuCycleStep eCheckNormalHatakeLoopCity(SHaizokuCity& city) {
@@ -114,22 +155,16 @@ EHaizokuCycleStep eCheckNormalHatakeLoopCity(SHaizokuCity& city) {
         city.nWounded > 0 && city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillShiki),
         city.nLeft(HAIZOKU_LIST_ICHIBA) >= nCountSkillHolders(city, kNormalSkillAkaji),
         city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillBohei)};
-    const int32_t markets = nHaizokuFlag(city.bHas(HAIZOKU_LIST_ICHIBA));
-    const int32_t barracks = nHaizokuFlag(city.bHas(HAIZOKU_LIST_BOHEIJO));
-    const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
-    const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
-    const int32_t key = nNormalKey(when, markets, barracks, offices, shrines);
-    BringBestHaizokuPersonLast(city, HAIZOKU_STEP_HATAKE, key, [&](const CPerson& person) {
-        const bool farming = bHaizokuSkill(&person, kNormalSkillHatake);
-        return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
-                            farming || !bHaizokuSkill(&person, kNormalSkillAkaji),
-                            farming || !bHaizokuSkill(&person, kNormalSkillBohei)) +
-               person.CalcHaizokuAlgoNormalHatake(markets, barracks, offices, shrines);
-    });
-    if (!bPairHaizoku(city, HAIZOKU_LIST_HATAKE)) {
-        return HAIZOKU_CYCLE_FINISH;
-    }
-    return eNormalAfter(city);
+    return eNormalStep(city, {HAIZOKU_LIST_HATAKE,
+                              HAIZOKU_STEP_HATAKE,
+                              when,
+                              false,
+                              kNormalSkillHatake,
+                              kNormalSkillAkaji,
+                              kNormalSkillBohei,
+                              {nFlagOf(city, HAIZOKU_LIST_ICHIBA), nFlagOf(city, HAIZOKU_LIST_BOHEIJO),
+                               nFlagOf(city, HAIZOKU_LIST_KEIRYAKUFU), nFlagOf(city, HAIZOKU_LIST_REIBYOU)},
+                              &CPerson::CalcHaizokuAlgoNormalHatake});
 }
 
 // The end of a simple-cycle step: over when neither shrines nor stratagem offices are left or no
@@ -145,7 +180,9 @@ EHaizokuCycleStep eCheckEasyReibyouLoopCity(SHaizokuCity& city) {
     }
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_REIBYOU, offices,
-                               [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyReibyou(offices); });
+                               [&](const CPerson& person, EPerson) {
+                                   return person.CalcHaizokuAlgoEasyReibyou(offices);
+                               });
     if (!bPairHaizoku(city, HAIZOKU_LIST_REIBYOU)) {
         return HAIZOKU_CYCLE_FINISH;
     }
@@ -162,7 +199,9 @@ EHaizokuCycleStep eCheckEasyKeiryakufuLoopCity(SHaizokuCity& city) {
     }
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_KEIRYAKUFU, shrines,
-                               [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyKeiryakufu(shrines); });
+                               [&](const CPerson& person, EPerson) {
+                                   return person.CalcHaizokuAlgoEasyKeiryakufu(shrines);
+                               });
     if (!bPairHaizoku(city, HAIZOKU_LIST_KEIRYAKUFU)) {
         return HAIZOKU_CYCLE_FINISH;
     }

@@ -40,6 +40,8 @@ CHaizokuScoreMemo::SEntry* CHaizokuScoreMemo::pEntry(EPerson person) {
         for (int32_t s = 0; s < HAIZOKU_STEP_NUM; ++s) {
             entry.anKey[s] = -1;
             entry.anScore[s] = 0;
+            entry.anPartKey[s] = -1;
+            entry.anPart[s] = 0;
         }
     }
     return &entry;

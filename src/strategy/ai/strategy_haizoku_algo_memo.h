@@ -2,6 +2,7 @@
 // the decision, so that a step does not work out again what an earlier step of the run already did.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,20 @@ enum EHaizokuStep : int32_t {
     HAIZOKU_STEP_KEIRYAKUFU = 4,
     HAIZOKU_STEP_NUM = 5,
 };
+
+// The skills of the mask (bit s for skill s, 0..31) for which test(skill) holds, tested from the
+// lowest.
+template <typename FTest>
+uint32_t uiTestSkills(uint32_t mask, FTest test) {
+    uint32_t held = 0;
+    for (uint32_t rest = mask; rest != 0; rest &= rest - 1) {
+        const int32_t skill = std::countr_zero(rest);
+        if (test(skill)) {
+            held |= 1u << static_cast<uint32_t>(skill);
+        }
+    }
+    return held;
+}
 
 // A step's score of an officer reads his abilities and skills and the step's conditions on the city,
 // which the step gives as its key (a value of 0 or more). A run of the decision writes nothing those
@@ -42,21 +57,37 @@ public:
     // Keeps the score; nothing for a step, key or officer number out of range.
     void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score);
 
-    // Whether the officer holds the skill (0..31), kept for the run; test(skill) when it was not kept.
+    // A part of the officer's score at the step that reads only the conditions its own key names: the
+    // part kept under that key, else work() kept under it; work() alone for a step, key or officer
+    // number out of range. A step whose whole key turned on a condition the part does not read takes
+    // the part again.
+    template <typename FWork>
+    int32_t nPart(EPerson person, EHaizokuStep step, int32_t key, FWork work) {
+        SEntry* entry = static_cast<uint32_t>(step) < static_cast<uint32_t>(HAIZOKU_STEP_NUM) && key >= 0
+                            ? pEntry(person)
+                            : nullptr;
+        if (entry == nullptr) {
+            return work();
+        }
+        if (entry->anPartKey[step] != key) {
+            entry->anPart[step] = work();
+            entry->anPartKey[step] = key;
+        }
+        return entry->anPart[step];
+    }
+
+    // Which skills of the mask the officer holds (see uiTestSkills), each kept for the run: test(skill)
+    // for those not kept yet; every one tested without keeping for an officer out of range.
     template <typename FTest>
-    bool bSkill(EPerson person, int32_t skill, FTest test) {
+    uint32_t uiSkills(EPerson person, uint32_t mask, FTest test) {
         SEntry* entry = pEntry(person);
-        if (entry == nullptr || skill < 0 || skill >= kSkillNum) {
-            return test(skill);
+        if (entry == nullptr) {
+            return uiTestSkills(mask, test);
         }
-        const uint32_t bit = 1u << static_cast<uint32_t>(skill);
-        if ((entry->uiSkillKnown & bit) == 0) {
-            entry->uiSkillKnown |= bit;
-            if (test(skill)) {
-                entry->uiSkillHeld |= bit;
-            }
-        }
-        return (entry->uiSkillHeld & bit) != 0;
+        const uint32_t unknown = mask & ~entry->uiSkillKnown;
+        entry->uiSkillHeld |= uiTestSkills(unknown, test);
+        entry->uiSkillKnown |= unknown;
+        return entry->uiSkillHeld & mask;
     }
 
 private:
@@ -66,6 +97,8 @@ private:
         uint32_t uiSkillHeld;
         int32_t anKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
         int32_t anScore[HAIZOKU_STEP_NUM];
+        int32_t anPartKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
+        int32_t anPart[HAIZOKU_STEP_NUM];
     };
 
     CHaizokuScoreMemo() = default;

@@ -91,13 +91,8 @@ void PickShutsujinable(ECity* list, int32_t count, int32_t capAlways, const CDis
     value = values[list[count - 1]];
 }
 
-}  // namespace
-
-}  // namespace shutsujin_senryoku
-
-int32_t CStrategyShutsujinAlgo::nGetKakudukeMaxSenryoku(EForce own, EForce other) const {
-    using namespace shutsujin_senryoku;
-    const int32_t rating = nRating(own);
+// The cap of nGetKakudukeMaxSenryoku for force own of the rating given, against force other.
+int32_t nKakudukeMaxSenryoku(int32_t rating, EForce own, EForce other) {
     if (rating < kRatingTop) {
         return nParam(kParamCapRating0 + FuncMax(0, rating));
     }
@@ -109,6 +104,15 @@ int32_t CStrategyShutsujinAlgo::nGetKakudukeMaxSenryoku(EForce own, EForce other
     const int64_t e = FuncMin<int64_t>(otherForce->CalcTotalAllSoldier(), kOtherSoldierMax);
     const int64_t o = ownForce->CalcTotalAllSoldier();
     return o <= e * 15 / 10 ? kCapAgainstSmaller : nParam(kParamCapRating3);
+}
+
+}  // namespace
+
+}  // namespace shutsujin_senryoku
+
+int32_t CStrategyShutsujinAlgo::nGetKakudukeMaxSenryoku(EForce own, EForce other) const {
+    using namespace shutsujin_senryoku;
+    return nKakudukeMaxSenryoku(nRating(own), own, other);
 }
 
 int32_t CStrategyShutsujinAlgo::nGetMaxDouinHeiryoku(CCity* city, CCity* origin, CCity* target,
@@ -167,13 +171,14 @@ int32_t CStrategyShutsujinAlgo::nGetStandHeiryoku(CCity* src, CCity* target, ECi
         return nParam(kParamStand);
     }
     const int64_t defense = FuncMax(0, src->nCalcDefense());
+    // The rating read once for the share kept and the cap: nothing between changes it.
+    const int32_t rating = nRating(src->eGetForce());
     const int64_t percent = static_cast<int64_t>(nParam(kParamStandBase)) +
-                            static_cast<int64_t>(nRating(src->eGetForce())) * nParam(kParamStandRating) +
-                            (100 - defense) / 4;
+                            static_cast<int64_t>(rating) * nParam(kParamStandRating) + (100 - defense) / 4;
     int64_t kept = static_cast<int64_t>(watched->nGetSoldier()) * percent / 100;
     kept = FuncMax<int64_t>(kept, nParam(kParamStandLeast));
     kept = FuncMin<int64_t>(kept, nCalcMaxDeffenceSenryoku(src, 0));
-    kept = FuncMin<int64_t>(kept, nGetKakudukeMaxSenryoku(src->eGetForce(), eForceOf(target)));
+    kept = FuncMin<int64_t>(kept, nKakudukeMaxSenryoku(rating, src->eGetForce(), eForceOf(target)));
     return nClamp(kept);
 }
 

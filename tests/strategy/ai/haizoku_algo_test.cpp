@@ -499,8 +499,9 @@ TEST_F(CHaizokuAlgoTest, AutoAssignmentOfOneCity) {
     EXPECT_EQ(Worker(kNoDistrictCity, 0), kNone);
 }
 
-// The scores a run keeps decide as the scores worked out at every step. A busy district (three
-// cities of mixed facilities, one at the border, officers of every skill the checks test, wounded
+// The scores a run keeps, and the officers kept sorted by a cycle step's scores while its key holds,
+// decide as the scores worked out at every step. A busy district (three cities of mixed facilities,
+// or mostly recruiting offices, one at the border, officers of every skill the checks test, wounded
 // and prisoners) commits the same assignments in the same order with and without the memo; then
 // the officers' abilities and skills and the cities' wounded change, and the second run, which must
 // take none of the first run's scores or skill tests, still agrees with the run that works every
@@ -509,19 +510,27 @@ TEST_F(CHaizokuAlgoTest, KeptScoresDecideAsScoresWorkedOutAtEveryStep) {
     constexpr int32_t kFirstOfficer = 100;
     constexpr int32_t kOfficers = 45;
     const int32_t cities[] = {kCity, kOtherCity, kThirdCity};
-    const int32_t kinds[] = {kMarket, kBarracks, kField, kShrine, kOffice};
+    // Each slot's kind is drawn from the case's table: mixed, or mostly recruiting offices, where the
+    // normal cycle runs long on recruiting-office steps of one key and the bonus conditions turn as
+    // the skilled officers are placed.
+    const int32_t mixed[] = {kMarket, kBarracks, kField, kShrine, kOffice};
+    const int32_t barracks[] = {kBarracks, kBarracks, kBarracks, kBarracks, kMarket, kField};
     const int32_t skills[] = {kCommerce, kFarming, 2, kSpirit, kDrill, kWatch, kRepair, kStrategist, kSchemes};
     struct SCase {
         const char* pszName;
         uint32_t uiSeed;
         bool bShort;
         int32_t nSkillOdds;  // an officer holds each skill at one chance in nSkillOdds
+        bool bBarracks;      // the slots mostly recruiting offices
     };
-    const SCase cases[] = {{"rich", 1u, false, 3},
-                           {"rich, another realm", 77u, false, 3},
-                           {"rich, skills rare: the bonus conditions turn as officers are placed", 9u, false, 6},
-                           {"rich, skills rarer", 31u, false, 9},
-                           {"short of money", 5u, true, 3}};
+    const SCase cases[] = {{"rich", 1u, false, 3, false},
+                           {"rich, another realm", 77u, false, 3, false},
+                           {"rich, skills rare: the bonus conditions turn as officers are placed", 9u, false, 6, false},
+                           {"rich, skills rarer", 31u, false, 9, false},
+                           {"short of money", 5u, true, 3, false},
+                           {"recruiting offices", 3u, false, 3, true},
+                           {"recruiting offices, skills rare", 13u, false, 6, true},
+                           {"recruiting offices, another realm", 58u, false, 4, true}};
     int32_t odds = 3;
     // The draws of a case: a fixed linear congruential sequence.
     uint32_t state = 0;
@@ -571,7 +580,7 @@ TEST_F(CHaizokuAlgoTest, KeptScoresDecideAsScoresWorkedOutAtEveryStep) {
             Link(kCity, kEnemyCity);
             for (const int32_t city : cities) {
                 for (int32_t slot = 0; slot < 12; ++slot) {
-                    PutHouse(city, slot, kinds[draw(5)], 1 + draw(3));
+                    PutHouse(city, slot, c.bBarracks ? barracks[draw(6)] : mixed[draw(5)], 1 + draw(3));
                 }
             }
             officers(true);

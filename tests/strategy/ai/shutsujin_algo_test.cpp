@@ -246,6 +246,16 @@ TEST_F(CShutsujinAlgoTest, RatingCapsAndSoldiersKeptAtHome) {
     ECity alert[CCity::kCityNum] = {static_cast<ECity>(kTarget)};
     EXPECT_EQ(m_Algo.nGetStandHeiryoku(pcCity(kSource), pcCity(kTarget), alert, 0), 4321);
     EXPECT_EQ(m_Algo.nGetStandHeiryoku(pcCity(kSource), pcCity(kTarget), alert, 1), 4321);
+
+    // Watching another enemy city, the share kept (parameters 84 and 85 a rating point, 86 at least)
+    // of its soldiers is held to the rating's cap: the player's force, rated 3 and far the larger,
+    // keeps parameter 637 soldiers however many it watches.
+    SetParam(84, 100);
+    SetParam(85, 0);
+    SetParam(86, 0);
+    pcCity(7)->SetSoldier(999'999);
+    alert[0] = static_cast<ECity>(7);
+    EXPECT_EQ(m_Algo.nGetStandHeiryoku(pcCity(kSource), pcCity(kTarget), alert, 1), 777);
 }
 
 TEST_F(CShutsujinAlgoTest, TheDefenceAddsTheTargetsBestHelperOwnHelpWithinTheTargetsFoodAnAllysBeyondIt) {
