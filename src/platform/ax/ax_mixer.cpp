@@ -29,6 +29,9 @@ SAxState& AxState()
 
 void AxJournal(const char* format, ...)
 {
+    if (!AxState().bJournalRead) {
+        return;  // nobody has asked for the journal: no line is formatted
+    }
     char line[512];
     va_list args;
     va_start(args, format);

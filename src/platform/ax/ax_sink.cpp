@@ -51,6 +51,7 @@ std::vector<std::string> AxJournalTake()
 {
     CMutexLock lock(&AxState().lock);
     SAxState& s = AxState();
+    s.bJournalRead = true;
     std::vector<std::string> lines;
     lines.reserve(s.journalCount);
     for (size_t k = 0; k < s.journalCount; ++k) {

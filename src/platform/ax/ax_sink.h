@@ -30,7 +30,8 @@ using AxHostSinkOpen = bool (*)();
 using AxHostSinkClose = void (*)();
 void AxSetHostSink(AxHostSinkOpen open, AxHostSinkClose close);
 // The journal's lines since the last take (one per voice start, stop, drop and change; the latest
-// 65,536 of them).
+// 65,536 of them). Lines are kept from the first take on: a program that never reads the journal
+// spends nothing on it.
 std::vector<std::string> AxJournalTake();
 // Writes the final mixes of the frames rendered from now on under dir (tv.wav, drc.wav), until
 // AxDumpClose or AXQuit; false when a file cannot be made. AXInit opens QUOR_AUDIO_DUMP's folder.

@@ -75,6 +75,8 @@ struct SAxState {
     std::vector<std::string> journal;
     size_t journalFirst;
     size_t journalCount;
+    // Whether the journal has a reader: lines are made only from the first take on.
+    bool bJournalRead;
     std::FILE* dump[AX_DEVICE_COUNT];
     uint32_t dumpFrames;
     AXFXAllocFunc fxAlloc;
@@ -84,6 +86,8 @@ struct SAxState {
 // The one state, its lock initialised on first use.
 SAxState& AxState();
 void AxJournal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Whether the journal keeps lines (it has a reader), for a caller that would build a line's parts.
+inline bool bAxJournalOn() { return AxState().bJournalRead; }
 // Resets a voice to its free state (its resampler kept for the next sound, its track let go).
 void AxVoiceReset(AXVoice* voice);
 // Releases a voice's resampler (when the audio system stops).

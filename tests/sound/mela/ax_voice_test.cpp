@@ -1,7 +1,8 @@
 // The host audio voices rendered through the null sink: PCM16 and DSP-ADPCM sources against
 // reference samples (ADPCM decoded frame by frame across a loop), the rate ratio (0 freezes, other
 // ratios resample), the one-frame volume ramp, the per-channel mix of a six-channel TV, the aux
-// buses' return, voice stealing by priority, the journal and the WAV dump.
+// buses' return, voice stealing by priority, the journal (kept from its first take on) and the WAV
+// dump.
 #include "platform/ax/ax.h"
 #include "platform/ax/ax_sink.h"
 #include "support/temp_dir.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,6 +67,41 @@ std::vector<uint8_t> BigEndian16(const std::vector<int16_t>& samples)
         bytes.push_back(static_cast<uint8_t>(s));
     }
     return bytes;
+}
+
+// In a process that has not read the journal yet: a voice's start and mix leave no line until the
+// first take, and the same calls after it leave theirs. The count of what went otherwise.
+int nJournalFaultsFromAFreshProcess()
+{
+    static const uint8_t data[2 * 64] = {};
+    int faults = 0;
+    plat::AxSetDeviceMode(AX_DEVICE_TV, AX_TV_MODE_STEREO);
+    AXInit();
+    for (int round = 0; round < 2; ++round) {
+        AXVoice* voice = AXAcquireVoiceEx(16, nullptr, nullptr);
+        const AXVoiceOffsets offsets{AX_FORMAT_PCM16, 0, 0, 63, 0, data, sizeof(data)};
+        AXSetVoiceOffsets(voice, &offsets);
+        AXChannelMix mix[6] = {};
+        mix[0].main = 0x8000;
+        AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+        AXSetVoiceState(voice, AX_VOICE_RUN);
+        const std::vector<std::string> journal = plat::AxJournalTake();
+        const bool bMix = std::any_of(journal.begin(), journal.end(),
+                                      [](const std::string& line) { return line.rfind("mix v", 0) == 0; });
+        const bool bStart = std::any_of(journal.begin(), journal.end(),
+                                        [](const std::string& line) { return line.rfind("start v", 0) == 0; });
+        faults += round == 0 ? (journal.empty() ? 0 : 1) : (bMix && bStart ? 0 : 1);
+        AXFreeVoice(voice);
+    }
+    AXQuit();
+    return faults;
+}
+
+TEST(CAxJournalTest, LinesAreKeptFromTheFirstTakeOn)
+{
+    // The other tests of this program have taken the journal already: a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(nJournalFaultsFromAFreshProcess() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CAxTest, Pcm16ToneEqualsItsSamplesThenStops)
