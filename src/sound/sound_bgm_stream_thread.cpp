@@ -118,8 +118,6 @@ void StartThread(int (*entry)(int, void*))
         }
         plat::ThreadResume(&s_thread);
     }
-    // The thread works on its caller's processor, which waits for it: the hand-over wakes no other.
-    plat::ThreadShareCallersProcessor(&s_thread);
     {
         const std::lock_guard<std::mutex> hold(jobs.lock);
         jobs.pfnJob = entry;
