@@ -53,17 +53,18 @@ void Finish()
 
 // Sleeps until the flag is raised; bounded, at most kPassSleepBound (real time, also on a stepped
 // clock).
+bool bFinished() { return s_nFinished.load() > 0; }
+
 void SleepUntilFinished(bool bounded)
 {
-    if (plat::bSpinUntil([](void*) { return s_nFinished.load() > 0; }, nullptr, s_threadMark, kFinishSpinNs, 0)) {
+    if (plat::bSpinUntil([](void*) { return bFinished(); }, nullptr, s_threadMark, kFinishSpinNs, 0)) {
         return;
     }
     std::unique_lock<std::mutex> hold(s_finishLock);
-    const auto finished = [] { return s_nFinished.load() > 0; };
     if (bounded) {
-        s_finishWake.wait_for(hold, kPassSleepBound, finished);
+        s_finishWake.wait_for(hold, kPassSleepBound, bFinished);
     } else {
-        s_finishWake.wait(hold, finished);
+        s_finishWake.wait(hold, bFinished);
     }
 }
 
@@ -175,7 +176,7 @@ int StreamCloseFunc(int, void*)
 
 ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
 {
-    while (s_nFinished.load() <= 0) {
+    while (!bFinished()) {
         const bool pass = g_SoundHooks.pfnStreamWaitPass != nullptr;
         if (!pass || !g_SoundHooks.pfnStreamWaitPass()) {
             SleepUntilFinished(pass);
@@ -184,7 +185,7 @@ ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
     return s_pResult;
 }
 
-bool IsStreamOpenCloseThreadFinish() { return s_nFinished.load() > 0; }
+bool IsStreamOpenCloseThreadFinish() { return bFinished(); }
 
 // The thread is kept for the next job.
 void CleanUpStreamOpenThread() {}

@@ -77,10 +77,9 @@ void StoreSize(S_CAFE_RAW_SURFACE_SIZEDESC* out, const GX2Surface& s)
     out->pitch = s.pitch;
 }
 
-// The sizes of textures worked out on this thread, one per slot of a shape: size, depth, level count,
-// format, multisample setting, type and use.
-struct SLayoutMemo {
-    bool bKept = false;
+// A texture's shape, everything its layout depends on: size, depth, level count, format,
+// multisample setting, type and use.
+struct STextureShape {
     uint32_t uiWidth = 0;
     uint32_t uiHeight = 0;
     uint32_t uiDepth = 0;
@@ -89,19 +88,20 @@ struct SLayoutMemo {
     OVRA_GD_MULTISAMPLE eMultisample = static_cast<OVRA_GD_MULTISAMPLE>(0);
     OVRA_TEXTURE_TYPE eType = static_cast<OVRA_TEXTURE_TYPE>(0);
     uint32_t uiUse = 0;
-    S_CAFE_RAW_SURFACE_SIZEDESC Size = {};
 
-    bool isShape(const SLayoutMemo& other) const
-    {
-        return uiWidth == other.uiWidth && uiHeight == other.uiHeight && uiDepth == other.uiDepth &&
-               nLevels == other.nLevels && eFormat == other.eFormat && eMultisample == other.eMultisample &&
-               eType == other.eType && uiUse == other.uiUse;
-    }
+    bool operator==(const STextureShape&) const = default;
+};
+
+// The sizes of textures worked out on this thread, one per slot of a shape.
+struct SLayoutMemo {
+    bool bKept = false;
+    STextureShape Shape;
+    S_CAFE_RAW_SURFACE_SIZEDESC Size = {};
 };
 constexpr uint32_t kLayoutMemoSlots = 256;
 thread_local SLayoutMemo t_aLayoutMemo[kLayoutMemoSlots];
 
-SLayoutMemo& rLayoutSlot(const SLayoutMemo& shape)
+SLayoutMemo& rLayoutSlot(const STextureShape& shape)
 {
     uint32_t key = shape.uiWidth * 0x9E3779B1u ^ shape.uiHeight * 0x85EBCA77u ^
                    static_cast<uint32_t>(shape.eFormat) * 0xC2B2AE3Du ^
@@ -147,9 +147,9 @@ bool CCafeSurface::GetSurfaceSizeAndAlign(S_CAFE_RAW_SURFACE_SIZEDESC* out, uint
     }
     // A texture's layout is worked out once per shape on each thread; while the GPU call log records,
     // every time (the log sees each layout's calls).
-    const SLayoutMemo shape = {true, width, height, depth, mips, format, multisample, type, use, {}};
+    const STextureShape shape = {width, height, depth, mips, format, multisample, type, use};
     SLayoutMemo* slot = isTextureUse(use) && !plat::bGx2LogRecording() ? &rLayoutSlot(shape) : nullptr;
-    if (slot != nullptr && slot->bKept && slot->isShape(shape)) {
+    if (slot != nullptr && slot->bKept && slot->Shape == shape) {
         *out = slot->Size;
         return true;
     }
@@ -178,8 +178,7 @@ bool CCafeSurface::GetSurfaceSizeAndAlign(S_CAFE_RAW_SURFACE_SIZEDESC* out, uint
         }
         StoreSize(out, texture.surface);
         if (slot != nullptr) {
-            *slot = shape;
-            slot->Size = *out;
+            *slot = {true, shape, *out};
         }
         return true;
     }

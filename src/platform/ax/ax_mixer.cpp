@@ -29,7 +29,7 @@ SAxState& AxState()
 
 void AxJournal(const char* format, ...)
 {
-    if (!AxState().bJournalRead) {
+    if (!bAxJournalOn()) {
         return;  // nobody has asked for the journal: no line is formatted
     }
     char line[512];

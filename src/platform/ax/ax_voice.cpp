@@ -165,15 +165,16 @@ void AXSetVoiceDeviceMix(AXVoice* voice, uint32_t device, uint32_t id, const AXC
     if (!plat::bUsable(voice) || device >= AX_DEVICE_COUNT || id != 0 || mix == nullptr) {
         return;
     }
-    const bool bJournal = plat::bAxJournalOn();
+    for (uint32_t c = 0; c < kAxBusChannels[device]; ++c) {
+        voice->mix[device][c] = mix[c];
+    }
+    if (!plat::bAxJournalOn()) {
+        return;
+    }
     // " main/auxA/auxB/auxC" for each channel, written digit by digit (a change every frame of a fade).
     char levels[kAxMaxChannels * 4 * 6 + 1];
     char* at = levels;
     for (uint32_t c = 0; c < kAxBusChannels[device]; ++c) {
-        voice->mix[device][c] = mix[c];
-        if (!bJournal) {
-            continue;
-        }
         const uint16_t values[4] = {mix[c].main, mix[c].auxA, mix[c].auxB, mix[c].auxC};
         for (uint32_t k = 0; k < 4; ++k) {
             *at++ = k == 0 ? ' ' : '/';
@@ -181,9 +182,7 @@ void AXSetVoiceDeviceMix(AXVoice* voice, uint32_t device, uint32_t id, const AXC
         }
     }
     *at = '\0';
-    if (bJournal) {
-        AxJournal("mix v%u device %u%s", voice->index, device, levels);
-    }
+    AxJournal("mix v%u device %u%s", voice->index, device, levels);
 }
 
 void AXSetVoiceMixerSelect(AXVoice* voice, uint32_t mixer)
