@@ -108,16 +108,36 @@ void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
     event->bInitialised = true;
 }
 
-void EventSignal(SEvent* event)
+namespace {
+
+// An auto-reset event's signal wakes one waiter (the one that takes it), a manual one's all.
+void WakeWaiters(SEvent* event)
 {
-    pthread_mutex_lock(&event->lock);
-    event->bSignalled.store(true, std::memory_order_release);
     if (event->bAutoReset) {
         pthread_cond_signal(&event->cond);
     } else {
         pthread_cond_broadcast(&event->cond);
     }
+}
+
+}  // namespace
+
+void EventSignal(SEvent* event)
+{
+    pthread_mutex_lock(&event->lock);
+    event->bSignalled.store(true, std::memory_order_release);
+    WakeWaiters(event);
     pthread_mutex_unlock(&event->lock);
+}
+
+void EventSignalOutsideLock(SEvent* event)
+{
+    // A waiter that looked at the flag under the lock before it was set is asleep on the condition by
+    // the time the lock is taken here, so the wake after the lock still reaches it.
+    pthread_mutex_lock(&event->lock);
+    event->bSignalled.store(true, std::memory_order_release);
+    pthread_mutex_unlock(&event->lock);
+    WakeWaiters(event);
 }
 
 void EventReset(SEvent* event)

@@ -20,6 +20,11 @@ struct SEvent {
 
 void EventInit(SEvent* event, EEventMode mode, bool bSignalled = false);
 void EventSignal(SEvent* event);
+// Signals as EventSignal does, but wakes the waiters after the event's lock is given back: a waiter
+// woken on the signaller's processor may run at once, and would otherwise find the lock still held,
+// sleep on it and cost the signaller a second wake and two more switches. Only for an event that
+// outlives its waits (no woken waiter destroys it): the wake touches the event after the lock is free.
+void EventSignalOutsideLock(SEvent* event);
 void EventReset(SEvent* event);
 // Waits until signalled. A thread cancelled while it waits returns without the signal.
 void EventWait(SEvent* event);

@@ -12,6 +12,10 @@ namespace {
 // How many looks at what a spinner waits for come to one offer of its processor (about a
 // microsecond of pauses).
 constexpr uint32_t kLooksPerYield = 32;
+// How many looks come to one read of the clock (a read costs as much as several pauses); a divisor of
+// kLooksPerYield, so that the time an offer took is always counted at once.
+constexpr uint32_t kLooksPerClockRead = 8;
+static_assert(kLooksPerYield % kLooksPerClockRead == 0);
 
 }  // namespace
 
@@ -32,9 +36,14 @@ bool bSpinUntil(bool (*pfnDone)(void*), void* context, const CAwakeMark& signall
         } else {
             SpinPause();
         }
+        // While the signaller sleeps, its grace is counted at every look.
+        const bool bAwake = signaller.bGet();
+        if (bAwake && look % kLooksPerClockRead != 0) {
+            continue;
+        }
         const int64_t elapsed =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
-        if (elapsed > spinNs || (!signaller.bGet() && elapsed > graceNs)) {
+        if (elapsed > spinNs || (!bAwake && elapsed > graceNs)) {
             return false;
         }
     }

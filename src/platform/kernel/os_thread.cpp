@@ -229,20 +229,24 @@ int32_t nThreadGetPriority(const SThread* thread) { return thread->pImpl != null
 
 uint32_t uiThreadGetAffinity(const SThread* thread) { return thread->pImpl != nullptr ? thread->pImpl->affinity : 0; }
 
-void ThreadShareCallersProcessor(SThread* thread)
+bool bThreadShareCallersProcessor(SThread* thread)
 {
     SThreadImpl* impl = thread->pImpl;
     const int cpu = sched_getcpu();
-    if (impl == nullptr || cpu < 0 || cpu >= CPU_SETSIZE
-        || impl->sharedProcessor.load(std::memory_order_relaxed) == cpu) {
-        return;
+    if (impl == nullptr || cpu < 0 || cpu >= CPU_SETSIZE) {
+        return false;
+    }
+    if (impl->sharedProcessor.load(std::memory_order_relaxed) == cpu) {
+        return true;
     }
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu, &set);
-    if (pthread_setaffinity_np(impl->handle, sizeof(set), &set) == 0) {
-        impl->sharedProcessor.store(cpu, std::memory_order_relaxed);
+    if (pthread_setaffinity_np(impl->handle, sizeof(set), &set) != 0) {
+        return false;
     }
+    impl->sharedProcessor.store(cpu, std::memory_order_relaxed);
+    return true;
 }
 
 uint32_t uiThreadGetStackSize(const SThread* thread) { return thread->pImpl != nullptr ? thread->pImpl->stackSize : 0; }

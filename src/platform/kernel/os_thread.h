@@ -35,8 +35,9 @@ void ThreadDestroy(SThread* thread);
 // threads of one console core share it: a thread that hands it work and waits then wakes it on its
 // own processor, where the hand-off takes microseconds, instead of another that may be asleep,
 // which takes tens. Asked of the host again only when the caller has moved; a host that refuses
-// leaves the thread where it may run.
-void ThreadShareCallersProcessor(SThread* thread);
+// leaves the thread where it may run. True when the thread is held to that processor now, so that it
+// runs there only when the caller gives the processor up.
+bool bThreadShareCallersProcessor(SThread* thread);
 
 // The name kept whole as given (the host copy is truncated only for the OS).
 const char* pThreadGetName(const SThread* thread);

@@ -2,6 +2,7 @@
 // thread and its handshake, the attach table, the audio-frame chain and the final-output peaks.
 #include "sound/mela/mela_device.h"
 
+#include "platform/kernel/os_cpu.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_ims_player.h"
@@ -251,7 +252,7 @@ int CMelaDeviceCore::WorkThreadEntry(int, void* argv)
             return 0;
         }
         device->DoWorkExec();
-        plat::EventSignal(&device->m_workDone);
+        plat::EventSignalOutsideLock(&device->m_workDone);
     }
 }
 
@@ -262,9 +263,14 @@ int32_t CMelaDeviceCore::DoWork(uint32_t mask)
         return MELA_ERR_FAILED;  // no work thread to run the step
     }
     m_uiMask = mask;
-    plat::ThreadShareCallersProcessor(&m_workThread);
+    const bool bShared = plat::bThreadShareCallersProcessor(&m_workThread);
     plat::EventReset(&m_workDone);
-    plat::EventSignal(&m_workRequest);
+    plat::EventSignalOutsideLock(&m_workRequest);
+    // Held to this processor, the work thread runs only once this thread gives the processor up: it
+    // is offered at once (unless the step was done already) rather than after the spin's first looks.
+    if (bShared && !plat::bEventTakeIfSignalled(&m_workDone)) {
+        plat::YieldProcessor();
+    }
     (void)plat::bEventWaitSpinning(&m_workDone, m_workerMark, nullptr, kDoneSpinNs, kWakeGraceNs, true, 0);
     return MELA_OK;
 }

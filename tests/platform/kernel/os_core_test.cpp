@@ -83,7 +83,7 @@ TEST(OsCore, AThreadSharesTheProcessorItsCallerRunsOn)
     // Asked twice (the second time with nothing to change), it is held to the caller's processor.
     for (int round = 0; round < 2; ++round) {
         const int before = sched_getcpu();
-        plat::ThreadShareCallersProcessor(&thread);
+        EXPECT_TRUE(plat::bThreadShareCallersProcessor(&thread)) << round;
         const int after = sched_getcpu();
         plat::EventSignal(&host.go);
         plat::EventWait(&host.done);

@@ -1,6 +1,8 @@
 // Host kernel stand-ins: events, mutexes and threads.
 #include "platform/kernel/os_clock_watch.h"
+#include "platform/kernel/os_cpu.h"
 #include "platform/kernel/os_event.h"
+#include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_mutex.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
@@ -8,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <sched.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +89,146 @@ TEST(OsEvent, ASignalTakenWithoutTheLockIsTakenOnce)
         EXPECT_FALSE(plat::bEventWaitTimeout(&ev, 0)) << round;  // no signal was taken twice
         plat::SteppedClockStop();
         plat::EventDestroy(&ev);
+    }
+}
+
+// The two ways to signal: under the event's lock, and with the wake after it.
+struct SSignalForm {
+    const char* pszName;
+    void (*pfnSignal)(plat::SEvent*);
+};
+constexpr SSignalForm kSignalForms[] = {{"under the lock", &plat::EventSignal},
+                                        {"outside the lock", &plat::EventSignalOutsideLock}};
+
+// Whether the host thread sleeps in the kernel now (its state in /proc is S).
+bool bHostThreadSleeps(pid_t tid)
+{
+    char path[64];
+    std::snprintf(path, sizeof(path), "/proc/self/task/%d/stat", static_cast<int>(tid));
+    FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        return false;
+    }
+    char line[512] = {};
+    const bool bRead = std::fgets(line, sizeof(line), file) != nullptr;
+    std::fclose(file);
+    const char* const close = bRead ? std::strrchr(line, ')') : nullptr;
+    return close != nullptr && close[1] == ' ' && close[2] == 'S';
+}
+
+TEST(OsEvent, EitherSignalFormIsKeptWithoutAWaiterAndWakesASleepingOne)
+{
+    for (const SSignalForm& form : kSignalForms) {
+        SCOPED_TRACE(form.pszName);
+        // Without a waiter the signal is kept: one wait takes an auto-reset one, a manual one stays.
+        for (const plat::EEventMode mode : {plat::EVENT_MODE_AUTO, plat::EVENT_MODE_MANUAL}) {
+            plat::SEvent ev{};
+            plat::EventInit(&ev, mode);
+            form.pfnSignal(&ev);
+            plat::SteppedClockStart(0);
+            EXPECT_TRUE(plat::bEventWaitTimeout(&ev, 0)) << mode;
+            EXPECT_EQ(plat::bEventWaitTimeout(&ev, 0), mode == plat::EVENT_MODE_MANUAL) << mode;
+            plat::SteppedClockStop();
+            plat::EventDestroy(&ev);
+        }
+        // A waiter asleep on the event (auto-reset) or two of them (manual, woken together) are woken
+        // by each signal, round after round; each answers on an event of its own.
+        for (const plat::EEventMode mode : {plat::EVENT_MODE_AUTO, plat::EVENT_MODE_MANUAL}) {
+            struct SWaiter {
+                plat::SEvent* pGo;
+                std::atomic<int>* pReleased;  // the rounds whose signal has been reset
+                plat::SEvent answer;
+                std::atomic<pid_t> tid{0};
+                std::atomic<int> entered{0};
+                std::thread thread;
+            };
+            constexpr int kRounds = 20;
+            const int waiters = mode == plat::EVENT_MODE_AUTO ? 1 : 2;
+            plat::SEvent go{};
+            plat::EventInit(&go, mode);
+            std::atomic<int> released{0};
+            SWaiter waiter[2];
+            for (int w = 0; w < waiters; ++w) {
+                waiter[w].pGo = &go;
+                waiter[w].pReleased = &released;
+                plat::EventInit(&waiter[w].answer, plat::EVENT_MODE_AUTO);
+                waiter[w].thread = std::thread([&form, &one = waiter[w]] {
+                    one.tid.store(static_cast<pid_t>(syscall(SYS_gettid)));
+                    for (int round = 0; round < kRounds; ++round) {
+                        while (one.pReleased->load() < round) {
+                            sched_yield();
+                        }
+                        one.entered.store(round + 1);
+                        plat::EventWait(one.pGo);
+                        form.pfnSignal(&one.answer);
+                    }
+                });
+            }
+            for (int round = 0; round < kRounds; ++round) {
+                for (int w = 0; w < waiters; ++w) {
+                    while (waiter[w].entered.load() <= round || !bHostThreadSleeps(waiter[w].tid.load())) {
+                        sched_yield();
+                    }
+                }
+                form.pfnSignal(&go);
+                for (int w = 0; w < waiters; ++w) {
+                    // Bounded only so that a lost wake fails the test instead of hanging it; the
+                    // waiter is then let go by a signal under the lock.
+                    if (!plat::bEventWaitTimeout(&waiter[w].answer, OSMillisecondsToTicks(10000))) {
+                        ADD_FAILURE() << "round " << round << ": waiter " << w << " was not woken";
+                        plat::EventSignal(&go);
+                        plat::EventWait(&waiter[w].answer);
+                    }
+                }
+                plat::EventReset(&go);
+                released.store(round + 1);
+            }
+            for (int w = 0; w < waiters; ++w) {
+                waiter[w].thread.join();
+                plat::EventDestroy(&waiter[w].answer);
+            }
+            plat::EventDestroy(&go);
+        }
+    }
+}
+
+TEST(OsEvent, ASpinEndsWhenItsTestHoldsOrItsTimeIsUp)
+{
+    if (!plat::bSeveralProcessors()) {
+        GTEST_SKIP() << "on one processor a spin gives up at once";
+    }
+    struct SLooks {
+        int nHoldsAt;  // the look at which the test first holds (0: never)
+        int nLooks;
+    };
+    const auto bDone = [](void* p) {
+        SLooks* looks = static_cast<SLooks*>(p);
+        return ++looks->nLooks == looks->nHoldsAt;
+    };
+    struct SCase {
+        bool bSignallerAwake;
+        int64_t spinNs;
+        int64_t graceNs;
+        int nHoldsAt;
+        bool bResult;
+        int nMinLooks;
+        int nMaxLooks;
+    };
+    constexpr int64_t kLong = 60000000000;  // a minute: never reached
+    const SCase cases[] = {
+        {true, kLong, 0, 1, true, 1, 1},        // holds at the first look
+        {true, kLong, 0, 100, true, 100, 100},  // holds after many pauses and offers
+        {false, kLong, kLong, 50, true, 50, 50},  // a sleeping signaller within its grace
+        {false, kLong, 0, 50, false, 1, 1},     // a sleeping signaller without grace: one look
+        {true, 0, 0, 0, false, 1, 32},          // no time to spin: gives up within a few looks
+    };
+    for (const SCase& c : cases) {
+        plat::CAwakeMark signaller;
+        signaller.Set(c.bSignallerAwake);
+        SLooks looks{c.nHoldsAt, 0};
+        EXPECT_EQ(plat::bSpinUntil(bDone, &looks, signaller, c.spinNs, c.graceNs), c.bResult) << c.nHoldsAt;
+        EXPECT_GE(looks.nLooks, c.nMinLooks) << c.nHoldsAt;
+        EXPECT_LE(looks.nLooks, c.nMaxLooks) << c.nHoldsAt;
     }
 }
 
