@@ -321,6 +321,12 @@ private:
         m_bDeviceStale = true;
         m_bFillPending = false;
     }
+    // Whether every pixel of the picture is known to be transparent black (format 9, all bytes 0)
+    // without reading it: a new picture not yet reached, or a whole fill of 0 not yet written.
+    bool isKnownTransparentBlack() const;
+    // Whether a draw accepted into this surface leaves its picture as it is: a plain copy of a known
+    // transparent-black source into a known transparent-black picture.
+    bool bDrawLeavesPicture(const SDrawParameter& param) const;
     // Brings the picture up to date before the processor reads or writes it: writes the clear of a
     // new picture and a whole fill not yet written, or reads back what the GPU drew into the device
     // texture.
