@@ -51,6 +51,7 @@ CQuorSurface::~CQuorSurface() { Destroy(); }
 
 void CQuorSurface::ResetData()
 {
+    ++m_uiPictureChanges;
     m_pImage = nullptr;
     m_pZImage = nullptr;
     m_pdwPixels = nullptr;

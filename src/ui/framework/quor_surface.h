@@ -94,6 +94,9 @@ public:
     // null and count 0. Fails when surfaces already holds an array or count is not 0.
     static bool bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& surfaces, uint32_t& count,
                                   ovra::IMemoryAllocator* allocator);
+    // The same into count surfaces the caller owns (no array of an allocator): false, every image of
+    // them destroyed, when the stream is bad or holds other than count textures.
+    static bool bCreateFromStreamInto(ovra::IInputStream* stream, CQuorSurface* surfaces, uint32_t count);
     // Reloads the images of count existing surfaces from the first count textures of a G1T stream.
     // A texture's image is copied only into a surface of the same size and format whose image has
     // the same byte count; false when the stream is bad, holds fewer textures, or a surface does not
@@ -259,6 +262,9 @@ public:
     ovra::IMemoryAllocator* pGetAllocator() const { return m_pAllocator; }
     void SetAllocator(ovra::IMemoryAllocator* allocator) { m_pAllocator = allocator; }
     bool isReturned() const { return m_isReturned != 0; }
+    // A count that moves whenever the picture may have changed (written, locked, drawn into on the
+    // device, made or destroyed): a holder of the picture learns by it that it is as it was.
+    uint32_t uiGetPictureChanges() const { return m_uiPictureChanges; }
     uint16_t wGetFlag() const { return m_wFlag; }
     void SetFlag(uint16_t bits) { m_wFlag = static_cast<uint16_t>(m_wFlag | bits); }
     void ResetFlag(uint16_t bits) { m_wFlag = static_cast<uint16_t>(m_wFlag & ~bits); }
@@ -318,9 +324,16 @@ private:
     // written is forgotten (the callers read the picture first or replace it whole).
     void MarkPictureChanged()
     {
+        ++m_uiPictureChanges;
         m_bDeviceStale = true;
         m_bFillPending = false;
     }
+    // Whether every pixel of the picture is known to be transparent black (format 9, all bytes 0)
+    // without reading it: a new picture not yet reached, or a whole fill of 0 not yet written.
+    bool isKnownTransparentBlack() const;
+    // Whether a draw accepted into this surface leaves its picture as it is: a plain copy of a known
+    // transparent-black source into a known transparent-black picture.
+    bool bDrawLeavesPicture(const SDrawParameter& param) const;
     // Brings the picture up to date before the processor reads or writes it: writes the clear of a
     // new picture and a whole fill not yet written, or reads back what the GPU drew into the device
     // texture.
@@ -372,6 +385,7 @@ private:
     // Every byte of the new picture is 0, not yet written: a picture nobody reads or writes is never
     // cleared (written before any pending fill, by whatever first reaches the picture).
     mutable bool m_bClearPending = false;
+    uint32_t m_uiPictureChanges = 0;
 
     friend class CQuorSurfaceStreamLoader;
 };

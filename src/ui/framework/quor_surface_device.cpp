@@ -129,6 +129,7 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceZTexture(bool* uncleared)
 
 void CQuorSurface::MarkDeviceDrawn()
 {
+    ++m_uiPictureChanges;
     // A texture left behind the picture was drawn into only by a backend that draws nothing.
     if (m_pDeviceTexture == nullptr || (m_bDeviceStale && !plat::Gx2Backend().bRenders())) {
         return;

@@ -57,12 +57,36 @@ bool CQuorSurface::bAcceptDraw(const SDrawParameter& param)
     return true;
 }
 
+bool CQuorSurface::isKnownTransparentBlack() const
+{
+    // Only a format-9 picture of zero bytes is transparent black; one the device drew into since, or
+    // one locked for writing, is not known.
+    if (m_pImage == nullptr || m_eFormat != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || m_pdwPixels != nullptr || m_bPictureStale) {
+        return false;
+    }
+    return m_bFillPending ? m_uiPendingFill == 0 : m_bClearPending;
+}
+
+bool CQuorSurface::bDrawLeavesPicture(const SDrawParameter& param) const
+{
+    // A plain copy samples only the source's picture, modulated: transparent black stays transparent
+    // black, so over a picture of nothing else (without a Z/alpha image to test or clear) no pixel
+    // changes.
+    return param.eDrawType == quor_surface_draw::kTypeCopy && param.pZSource == nullptr && param.dwZValue == 0 &&
+           param.isZTest == 0 && param.isZWrite == 0 && param.nSideColour == -1 && m_pZImage == nullptr &&
+           param.pSource->isKnownTransparentBlack() && isKnownTransparentBlack();
+}
+
 uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
 {
     if (!bAcceptDraw(param)) {
         return 0;
     }
-    bDrawOnDevice(param);
+    // A draw that changes no pixel is not sent to the device (a button's highlight copied from a
+    // picture not yet drawn into).
+    if (!bDrawLeavesPicture(param)) {
+        bDrawOnDevice(param);
+    }
     return param.isNoWait != 0 ? 0 : kDrawDone;
 }
 

@@ -96,6 +96,24 @@ public:
         return ovra::bStreamSkip(stream, texture.uiChainBytes - top);
     }
 
+    // Creates the images of the stream's count textures, the file header read, in surfaces[0..count)
+    // and takes each one's image; false at the first texture that cannot be had (the images made so
+    // far stay for the caller to destroy).
+    static bool bCreateImages(ovra::IInputStream* stream, const ovra::S_G1T_HEADER& header, CQuorSurface* surfaces,
+                              uint32_t count)
+    {
+        using namespace quor_surface_stream;
+        for (uint32_t i = 0; i < count; ++i) {
+            STexture texture = {};
+            if (!bReadTextureHeader(stream, header, &texture) ||
+                !surfaces[i].bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0) ||
+                !bTakeImage(stream, texture, &surfaces[i], true)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     static void MarkArrayElement(CQuorSurface* surface, ovra::IMemoryAllocator* allocator)
     {
         surface->m_pAllocator = allocator;
@@ -168,20 +186,29 @@ bool CQuorSurface::bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& 
     if (array == nullptr) {
         return false;
     }
-    bool ok = true;
-    for (uint32_t i = 0; i < textures && ok; ++i) {
-        STexture texture = {};
-        ok = bReadTextureHeader(stream, header, &texture) &&
-             array[i].bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0) &&
-             CQuorSurfaceStreamLoader::bTakeImage(stream, texture, &array[i], true);
-    }
-    if (!ok) {
+    if (!CQuorSurfaceStreamLoader::bCreateImages(stream, header, array, textures)) {
         uint32_t made = textures;
         DestroyFromStream(array, made);
         return false;
     }
     surfaces = array;
     count = textures;
+    return true;
+}
+
+bool CQuorSurface::bCreateFromStreamInto(ovra::IInputStream* stream, CQuorSurface* surfaces, uint32_t count)
+{
+    using namespace quor_surface_stream;
+    ovra::S_G1T_HEADER header = {};
+    if (surfaces == nullptr || count == 0 || !bReadFileHeader(stream, &header) || header.uiTextureCount != count) {
+        return false;
+    }
+    if (!CQuorSurfaceStreamLoader::bCreateImages(stream, header, surfaces, count)) {
+        for (uint32_t i = 0; i < count; ++i) {
+            surfaces[i].Destroy();
+        }
+        return false;
+    }
     return true;
 }
 

@@ -1,7 +1,12 @@
-// The digit sheets of the sprite numbers: loaded from their resource, eleven or none.
+// The digit sheets of the sprite numbers: read from their resource, eleven or none, and with nobody
+// watching kept for the next start while they are what a read would give.
 #include "ui/widgets/sprite_number_manager.h"
 
+#include <new>
+
 #include "core/file/file_res_man_stream.h"
+#include "core/resource/res_manager.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/quor_surface.h"
 
 CSpriteNumberManager* g_pSpriteNumberManager = nullptr;
@@ -12,7 +17,58 @@ bool bKind(ESPRITE_NUMBER_TYPE kind) { return kind >= 0 && kind < SPRITE_NUMBER_
 
 }  // namespace
 
-CSpriteNumberManager::~CSpriteNumberManager() { Terminate(); }
+CSpriteNumberManager::~CSpriteNumberManager()
+{
+    Terminate();
+    DropSheets();
+}
+
+bool CSpriteNumberManager::bKeptSheetsServe() const
+{
+    // A start while someone watches reads the sheets, as each of its file reads takes its wait pass.
+    const CResManager* resources = pGetResManager();
+    if (!m_bSheetsRead || !isZeroNinUnseen() || resources == nullptr || resources->uiGetOpening() != m_uiReadOpening) {
+        return false;
+    }
+    for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
+        if (m_pSheets[k].uiGetPictureChanges() != m_auiReadChanges[k] || m_pSheets[k].wGetFlag() != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSpriteNumberManager::bReadSheets()
+{
+    DropSheets();
+    const CResManager* resources = pGetResManager();
+    CResManFileInputStream stream;
+    if (resources == nullptr || !stream.Open(kSheetResource, 0)) {
+        return false;
+    }
+    m_pSheets = new (std::nothrow) CQuorSurface[SPRITE_NUMBER_TYPE_COUNT];
+    const bool read =
+        m_pSheets != nullptr && CQuorSurface::bCreateFromStreamInto(&stream, m_pSheets, SPRITE_NUMBER_TYPE_COUNT);
+    stream.Close();
+    if (!read) {
+        // Sheets of another count are no use: given back now.
+        DropSheets();
+        return false;
+    }
+    m_bSheetsRead = true;
+    m_uiReadOpening = resources->uiGetOpening();
+    for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
+        m_auiReadChanges[k] = m_pSheets[k].uiGetPictureChanges();
+    }
+    return true;
+}
+
+void CSpriteNumberManager::DropSheets()
+{
+    delete[] m_pSheets;
+    m_pSheets = nullptr;
+    m_bSheetsRead = false;
+}
 
 bool CSpriteNumberManager::bInitialize(ovra::IMemoryAllocator* allocator)
 {
@@ -23,15 +79,7 @@ bool CSpriteNumberManager::bInitialize(ovra::IMemoryAllocator* allocator)
     if (m_bInitialized) {
         return false;
     }
-    CResManFileInputStream stream;
-    if (!stream.Open(kSheetResource, 0)) {
-        return false;
-    }
-    const bool read = CQuorSurface::bCreateFromStream(&stream, m_pSheets, m_uiSheetCount, allocator);
-    stream.Close();
-    if (!read || m_uiSheetCount != SPRITE_NUMBER_TYPE_COUNT) {
-        // Sheets of another count are no use: given back now rather than held until Terminate.
-        CQuorSurface::DestroyFromStream(m_pSheets, m_uiSheetCount);
+    if (!bKeptSheetsServe() && !bReadSheets()) {
         return false;
     }
     for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
@@ -43,7 +91,11 @@ bool CSpriteNumberManager::bInitialize(ovra::IMemoryAllocator* allocator)
 
 void CSpriteNumberManager::Terminate()
 {
-    CQuorSurface::DestroyFromStream(m_pSheets, m_uiSheetCount);
+    // With nobody watching the sheets are kept for the next start (a battle nobody watches comes
+    // between two strategy screens); otherwise they are given back.
+    if (!isZeroNinUnseen()) {
+        DropSheets();
+    }
     for (SSurfaceInfo& info : m_aInfo) {
         info = SSurfaceInfo{};
     }

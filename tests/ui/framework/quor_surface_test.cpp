@@ -386,6 +386,82 @@ TEST_F(QuorSurfaceTest, ReloadsCopyOnlyIntoSurfacesOfTheTexturesSizeAndFormat)
     EXPECT_FALSE(CQuorSurface::bLoadFromStream(&stream, nullptr, 1));
 }
 
+// Surfaces the caller owns take a stream of exactly their count of textures; a stream of another
+// count, or a broken one, leaves none of them an image.
+TEST_F(QuorSurfaceTest, OwnSurfacesTakeAStreamOfTheirCountOnly)
+{
+    const Bytes two = Container(0x30303230u, {{3, 3, 9, 0x5A, false}, {4, 4, 96, 0x6B, false}});
+    Bytes broken = two;
+    broken.resize(broken.size() - 8);
+    struct SCase {
+        const char* pszWhat;
+        const Bytes* pBytes;
+        uint32_t uiCount;
+        bool bOk;
+    };
+    const SCase cases[] = {
+        {"two into two", &two, 2, true},
+        {"two into one", &two, 1, false},
+        {"two into three", &two, 3, false},
+        {"the second image cut short", &broken, 2, false},
+    };
+    for (const SCase& c : cases) {
+        CQuorSurface surfaces[3];
+        ovra::CByteArrayInputStream stream;
+        stream.Open(c.pBytes->data(), 0, static_cast<uint32_t>(c.pBytes->size()));
+        EXPECT_EQ(CQuorSurface::bCreateFromStreamInto(&stream, surfaces, c.uiCount), c.bOk) << c.pszWhat;
+        for (const CQuorSurface& surface : surfaces) {
+            EXPECT_EQ(surface.isImage(), c.bOk && &surface < surfaces + c.uiCount) << c.pszWhat;
+        }
+        if (c.bOk) {
+            EXPECT_TRUE(isImageAll(surfaces[0], 0x5A)) << c.pszWhat;
+            EXPECT_TRUE(isImageAll(surfaces[1], 0x6B)) << c.pszWhat;
+        }
+    }
+    EXPECT_FALSE(CQuorSurface::bCreateFromStreamInto(nullptr, nullptr, 0));
+}
+
+// The picture's change count moves with whatever may change the picture and stays while it is only
+// read or drawn from.
+TEST_F(QuorSurfaceTest, ThePicturesChangeCountMovesWithEveryChange)
+{
+    struct SCase {
+        const char* pszWhat;
+        void (*act)(CQuorSurface& surface, CQuorSurface& other);
+        bool bMoves;
+    };
+    const SCase cases[] = {
+        {"a pixel read", [](CQuorSurface& s, CQuorSurface&) { static_cast<void>(s.dwGetPixel(1, 1)); }, false},
+        {"drawn from", [](CQuorSurface& s, CQuorSurface& o) { o.DrawSurfaceCopy(&s, CREGION(0, 0, 4, 4), CNPOINT(0, 0), 0); },
+         false},
+        {"filled", [](CQuorSurface& s, CQuorSurface&) { s.DrawFill(CREGION(0, 0, 2, 2), 0xFF00FF00u, static_cast<DRAW_TYPE>(0), 0); },
+         true},
+        {"filled whole", [](CQuorSurface& s, CQuorSurface&) { s.DrawFillClear(0); }, true},
+        {"locked", [](CQuorSurface& s, CQuorSurface&) { s.LockPixelData(); s.UnlockPixelData(); }, true},
+        {"made again", [](CQuorSurface& s, CQuorSurface&) {
+             static_cast<void>(s.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+         },
+         true},
+        {"destroyed", [](CQuorSurface& s, CQuorSurface&) { s.Destroy(); }, true},
+        {"reloaded", [](CQuorSurface& s, CQuorSurface&) {
+             const Bytes bytes = Container(0x30303230u, {{3, 3, 9, 0x5A, false}});
+             ovra::CByteArrayInputStream stream;
+             stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
+             EXPECT_TRUE(CQuorSurface::bLoadFromStream(&stream, &s, 1));
+         },
+         true},
+    };
+    for (const SCase& c : cases) {
+        CQuorSurface surface;
+        CQuorSurface other;
+        ASSERT_TRUE(surface.bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        ASSERT_TRUE(other.bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        const uint32_t before = surface.uiGetPictureChanges();
+        c.act(surface, other);
+        EXPECT_EQ(surface.uiGetPictureChanges() != before, c.bMoves) << c.pszWhat;
+    }
+}
+
 TEST_F(QuorSurfaceTest, AReloadReplacesAWholeFillNotYetWritten)
 {
     const Bytes bytes = Container(0x30303230u, {{3, 3, 9, 0x5A, false}});

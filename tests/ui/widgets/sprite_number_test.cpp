@@ -7,7 +7,9 @@
 
 #include "content_builder/sample_widget_pictures.h"
 #include "core/resource/resource_fixture.h"
+#include "shell/zero_nin_mode.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/widgets/sprite_number.h"
 #include "ui/widgets/sprite_number_manager.h"
 #include "digit_sheet_fixture.h"
@@ -41,6 +43,73 @@ TEST_F(SpriteNumberTest, TheElevenSheetsLoadWithTheirCells)
     EXPECT_EQ(m_Heap.GetUsedSize(), before);
     EXPECT_EQ(m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(0)).pSurface, nullptr);
     EXPECT_TRUE(m_Numbers.bInitialize(&m_Heap)) << "Terminate allows another start";
+}
+
+// While someone watches the sheets go with Terminate. With nobody watching they are kept between
+// starts: the next start takes the same ones while they stay as read; a sheet drawn into or locked
+// since, or bundles opened again (here with other sheets), make the start read them anew.
+TEST_F(SpriteNumberTest, TheSheetsReadAreKeptUntilOneChangesOrTheBundlesOpenAgain)
+{
+    StartWithSheets(content_builder::BuildDigitSheets());
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    m_Numbers.Terminate();
+    EXPECT_FALSE(m_Numbers.hasSheets()) << "given back while someone watches";
+    SetZeroNinMode(true);
+    struct SSeenAgain {
+        ~SSeenAgain() { SetZeroNinMode(false); }
+    } seenAgain;
+    const auto sheet = [&](int32_t k) { return m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(k)).pSurface; };
+    const auto restart = [&] {
+        m_Numbers.Terminate();
+        return m_Numbers.bInitialize(&m_Heap);
+    };
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    std::vector<uint32_t> read;
+    for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
+        read.push_back(sheet(k)->dwGetPixel(1, 1));
+    }
+    CQuorSurface* first = sheet(0);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(sheet(0), first) << "the kept sheets serve";
+    EXPECT_EQ(sheet(3)->dwGetPixel(1, 1), read[3]);
+
+    struct SChange {
+        void (*change)(CQuorSurface* surface);
+        const char* what;
+    };
+    const SChange changes[] = {
+        {[](CQuorSurface* s) { s->DrawFill(CREGION(0, 0, 4, 4), 0xFF123456u, static_cast<DRAW_TYPE>(0), 0); },
+         "filled"},
+        {[](CQuorSurface* s) {
+             uint32_t* pixels = nullptr;
+             s->pdwGetPixelDataAndLock(&pixels);
+             pixels[s->nGetWidth() + 1] = 0x01020304u;
+             s->UnlockPixelData();
+         },
+         "written while locked"},
+        {[](CQuorSurface* s) { s->SetFlag(CQuorSurface::kFlagUpdate); }, "flagged"},
+    };
+    for (const SChange& c : changes) {
+        for (int32_t k : {0, 3, 10}) {
+            c.change(sheet(k));
+            ASSERT_TRUE(restart()) << c.what;
+            for (int32_t j = 0; j < SPRITE_NUMBER_TYPE_COUNT; ++j) {
+                EXPECT_EQ(sheet(j)->dwGetPixel(1, 1), read[j]) << c.what << " sheet " << k << ": sheet " << j;
+                EXPECT_EQ(sheet(j)->wGetFlag(), 0) << c.what << " sheet " << k << ": sheet " << j;
+            }
+        }
+    }
+
+    TermResManager();
+    m_Resources[CSpriteNumberManager::kSheetResource] =
+        restest::BuildTextures(std::vector<restest::STextureSpec>(SPRITE_NUMBER_TYPE_COUNT, {9, 6, 7}));
+    WriteBundles();
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(sheet(0)->nGetWidth(), 512) << "read from the bundles opened again";
+    EXPECT_EQ(sheet(0)->nGetHeight(), 64);
+    m_Numbers.Terminate();
+    EXPECT_TRUE(m_Numbers.hasSheets()) << "kept while nobody watches";
 }
 
 // A resource of ten sheets fails and gives back at once what it read; until Terminate no second

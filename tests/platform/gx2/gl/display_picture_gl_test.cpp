@@ -336,6 +336,78 @@ TEST_F(DisplayPictureGl, ADrawIntoASurfaceWithZAlphaIsHiddenBehindANearerEarlier
     }
 }
 
+// A plain copy changes no pixel only between pictures known to be transparent black without being
+// read (new, or filled with 0): such a copy is left undrawn. A new picture the device drew into, one
+// filled with a colour, a picture with a Z/alpha image or a copy of another kind is drawn, and every
+// case comes out as the device draws it.
+TEST_F(DisplayPictureGl, ACopyBetweenPicturesKnownTransparentBlackLeavesEveryPixelAsItWas)
+{
+    constexpr uint32_t kRed = 0xFFFF0000u;
+    constexpr uint32_t kBlue = 0xFF0000FFu;
+    constexpr SRgb kNone{0, 0, 0};
+    enum class EState { New, FilledZero, Filled, NewDrawn, FilledZeroDrawn, ZAlpha };
+    CQuorSurface* red = pSurface(8, 8, kRed);
+    // A 16 x 16 picture in the state, its colour (when it has one) kRed, or kBlue for a target.
+    const auto make = [&](EState state, uint32_t colour) {
+        m_Surfaces.push_back(std::make_unique<CQuorSurface>());
+        CQuorSurface* surface = m_Surfaces.back().get();
+        const bool made =
+            state == EState::ZAlpha
+                ? surface->bCreateEmptyImageWithZAlphaBuffer(16, 16, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)
+            : state == EState::New || state == EState::NewDrawn
+                ? surface->bCreateImage(16, 16, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)
+                : surface->bCreateEmptyImage(16, 16, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1);
+        EXPECT_TRUE(made);
+        if (state == EState::Filled) {
+            surface->DrawFill(CREGION(0, 0, 16, 16), colour, static_cast<DRAW_TYPE>(0), 0);
+        }
+        if (state == EState::NewDrawn || state == EState::FilledZeroDrawn) {
+            // Drawn on the device only: the picture learns it when it is next read.
+            surface->DrawSurfaceCopy(red, CREGION(0, 0, 8, 8), CREGION(0, 0, 16, 16), 1);
+        }
+        return surface;
+    };
+    struct SCase {
+        EState eSource;
+        EState eTarget;
+        DRAW_TYPE eType;
+        SRgb copied;  // where the copy lands
+        SRgb beside;  // the target's pixels beside it
+        const char* what;
+    };
+    const auto type0 = static_cast<DRAW_TYPE>(0);
+    const auto type2 = static_cast<DRAW_TYPE>(2);
+    const SCase cases[] = {
+        {EState::New, EState::New, type0, kNone, kNone, "new into new"},
+        {EState::FilledZero, EState::FilledZero, type0, kNone, kNone, "filled with 0 into filled with 0"},
+        {EState::New, EState::FilledZero, type2, kNone, kNone, "a blend of new into filled with 0"},
+        {EState::Filled, EState::New, type0, {255, 0, 0}, kNone, "a filled source"},
+        {EState::NewDrawn, EState::New, type0, {255, 0, 0}, kNone, "a new source the device drew into"},
+        {EState::FilledZeroDrawn, EState::FilledZero, type0, {255, 0, 0}, kNone,
+         "a source filled with 0 the device drew into"},
+        {EState::New, EState::Filled, type0, kNone, {0, 0, 255}, "new into a filled target"},
+        {EState::New, EState::NewDrawn, type0, kNone, {255, 0, 0}, "new into a new target the device drew into"},
+        {EState::Filled, EState::ZAlpha, type0, {255, 0, 0}, kNone, "a filled source into a Z/alpha picture"},
+        {EState::New, EState::ZAlpha, type0, kNone, kNone, "new into a Z/alpha picture"},
+    };
+    for (const SCase& c : cases) {
+        CQuorSurface* source = make(c.eSource, kRed);
+        CQuorSurface* target = make(c.eTarget, kBlue);
+        target->DrawSurface(source, CREGION(0, 0, 8, 8), CREGION(4, 4, 8, 8), 255, CQuorSurface::kNeutralColour, 0, 0,
+                            0, 0, static_cast<DRAW_ACCESS_MODE>(0), c.eType, 0);
+        const auto rgb = [&](int32_t x, int32_t y) {
+            const uint32_t pixel = target->dwGetPixel(x, y);  // bytes R, G, B, A as stored
+            uint8_t bytes[4] = {};
+            std::memcpy(bytes, &pixel, sizeof(bytes));
+            return SRgb{bytes[0], bytes[1], bytes[2]};
+        };
+        EXPECT_EQ(rgb(8, 8), c.copied) << c.what;
+        EXPECT_EQ(rgb(1, 1), c.beside) << c.what;
+        EXPECT_EQ(target->uiGetDrawCount(), c.eTarget == EState::NewDrawn || c.eTarget == EState::FilledZeroDrawn ? 2u : 1u)
+            << c.what << ": journalled whether drawn or not";
+    }
+}
+
 // A surface wider or taller than the screen takes draws over all of it after a frame, whose depth
 // buffer the colour-only scene leaves bound but neither tests nor writes.
 TEST_F(DisplayPictureGl, ADrawIntoASurfaceLargerThanTheScreenReachesItsWholeArea)
