@@ -18,7 +18,9 @@ using btl_algo::sUnitsOf;
 using btl_algo::uiBit;
 using Algo = CUnitFormation::SAlgoBlock;
 
-CBtlAlgoCommon::~CBtlAlgoCommon() { Destroy(); }
+// The lists go back to their allocator; the working tables, which end with the object, are left as
+// they are.
+CBtlAlgoCommon::~CBtlAlgoCommon() { GiveBackLists(); }
 
 CFocusableObjList* CBtlAlgoCommon::pNewList()
 {
@@ -65,9 +67,8 @@ bool CBtlAlgoCommon::bCreate(uint32_t /*stageId*/, ovra::IMemoryAllocator* alloc
     return true;
 }
 
-void CBtlAlgoCommon::Destroy()
+void CBtlAlgoCommon::GiveBackLists()
 {
-    m_nReserved = 0;
     if (m_uiPerTargetNum != 0 && m_pPerTarget != nullptr && m_pAllocator != nullptr) {
         for (uint32_t n = 0; n < m_uiPerTargetNum; ++n) {
             m_pPerTarget[n].~CFocusableObjList();
@@ -78,6 +79,12 @@ void CBtlAlgoCommon::Destroy()
     DeleteList(m_pReference);
     DeleteList(m_pTargets);
     DeleteList(m_pActive);
+}
+
+void CBtlAlgoCommon::Destroy()
+{
+    m_nReserved = 0;
+    GiveBackLists();
     for (SAlgoPointTemp& point : m_aPoint) {
         point = SAlgoPointTemp{};
     }

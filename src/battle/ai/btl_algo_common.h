@@ -258,6 +258,8 @@ private:
     // The list taken from the allocator and constructed; null when refused.
     CFocusableObjList* pNewList();
     void DeleteList(CFocusableObjList*& list);
+    // The three lists and the per-target block back to the allocator.
+    void GiveBackLists();
     // The own-side part of EnqueueCommand.
     void EnqueueOwnSide(uint32_t mask, IBtlFocusableObj* target, EBTL_SIDE side, int32_t hqDuty);
     // The target pass's wall points for the ranged members of an order to an own gate; false when

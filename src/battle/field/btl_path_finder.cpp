@@ -271,7 +271,10 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
         m_aNodes[m_awKeptObjectNodes[k]].uiObject = s_abyBuildObject[k];
     }
-    CreateArea2NodeArray();
+    // The areas' nodes follow the area-to-node table alone: they stand while no file's table came in.
+    if (!m_bAreaNodesMade) {
+        CreateArea2NodeArray();
+    }
     return true;
 }
 
@@ -328,6 +331,7 @@ bool CBtlPathFinder::LoadMapInfo(uint32_t stage)
 void CBtlPathFinder::ClearMapInfo()
 {
     m_uiHeldMapInfoOpening = 0;
+    m_bAreaNodesMade = false;
     std::fill(&m_abyNodeToArea[0][0], &m_abyNodeToArea[0][0] + kNodeNum * 2, uint8_t{0});
     std::fill(std::begin(m_abyRegion), std::end(m_abyRegion), uint8_t{0});
     std::fill(std::begin(m_awCastleMask), std::end(m_awCastleMask), uint16_t{0});
@@ -371,6 +375,7 @@ bool CBtlPathFinder::bTakeMapInfo(ovra::IInputStream* stream, uint32_t size, boo
     if (stream == nullptr || size < kMapInfoBytes) {
         return false;
     }
+    m_bAreaNodesMade = m_bAreaNodesMade && !convert;
     // The file's tables lie back to back: byte tables are read as they are, the 16-bit ones converted.
     const auto bytes = [stream](uint8_t* out, uint32_t count) {
         return stream->Read(reinterpret_cast<char*>(out), 0, count) == count;
@@ -390,6 +395,7 @@ bool CBtlPathFinder::bTakeMapInfo(ovra::IInputStream* stream, uint32_t size, boo
 
 void CBtlPathFinder::CreateArea2NodeArray()
 {
+    m_bAreaNodesMade = true;
     for (int32_t a = 0; a < kAreaNum; ++a) {
         const uint32_t x = m_awAreaToNode[a] >> 8;
         const uint32_t y = m_awAreaToNode[a] & 0xFFu;

@@ -312,6 +312,8 @@ private:
     uint64_t m_uiUnnotedWritesSeen = 0;
     static uint64_t s_uiUnnotedWrites;
     SBtlPathNode* m_apAreaNode[kAreaNum] = {};
+    // Whether m_apAreaNode was made from the area-to-node table as it stands (a build makes it when not).
+    bool m_bAreaNodesMade = false;
     uint16_t m_awAreaToNode[kAreaNum] = {};
     uint8_t m_abyNodeToArea[kNodeNum][2] = {};
     uint8_t m_abyAreaDistance[kAreaNum * kAreaNum] = {};

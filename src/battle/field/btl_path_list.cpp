@@ -82,6 +82,21 @@ uint32_t CBtlPathListElemPool::uiGetUsedNum() const
     return used;
 }
 
+bool CBtlPathListElemPool::bHasFree(uint32_t count) const
+{
+    if (m_pElems == nullptr) {
+        return false;
+    }
+    // The elements not made yet are free, and so are the made ones without node. The count starts at
+    // the cursor, where GetFreeNode looks first: the elements from there on are mostly free.
+    uint32_t free = kElemNum - m_uiMadeNum;
+    for (uint32_t n = 0; n < m_uiMadeNum && free < count; ++n) {
+        const uint32_t i = (m_uiCursor + n) % m_uiMadeNum;
+        free += m_pElems[i].psNode == nullptr ? 1 : 0;
+    }
+    return free >= count;
+}
+
 void CBtlPathList::ClearAll() { CutAfter(&m_Head); }
 
 void CBtlPathList::CutAfter(SBtlPathListElem* keep)
@@ -135,6 +150,18 @@ SBtlPathListElem* CBtlPathList::AddAtTail(SBtlPathNode* node, const CNPOINT& poi
 {
     SBtlPathListElem* element = psTake(node, point);
     return element != nullptr ? psLinkAfter(m_psTail, element) : nullptr;
+}
+
+SBtlPathListElem* CBtlPathList::AddAfter(SBtlPathListElem* prev, SBtlPathNode* node, const CNPOINT& point)
+{
+    SBtlPathListElem* element = prev != nullptr ? psTake(node, point) : nullptr;
+    return element != nullptr ? psLinkAfter(prev, element) : nullptr;
+}
+
+bool CBtlPathList::bPoolHasFree(uint32_t count)
+{
+    const CBtlPathListElemPool* pool = btl_path_list::pPool();
+    return pool != nullptr && pool->bHasFree(count);
 }
 
 SBtlPathListElem* CBtlPathList::AddAtHead(const CNPOINT& position, const CNPOINT& point)

@@ -46,6 +46,8 @@ public:
     SBtlPathListElem* GetFreeNode();
     // The elements in use.
     uint32_t uiGetUsedNum() const;
+    // Whether count elements are free (GetFreeNode would give that many before it gives null).
+    bool bHasFree(uint32_t count) const;
 
 private:
     uint32_t m_uiCursor = 0;
@@ -73,6 +75,11 @@ public:
     // The same with the element's position set and its node the position's (clamped to the grid).
     SBtlPathListElem* AddAtHead(const CNPOINT& position, const CNPOINT& point);
     SBtlPathListElem* AddAtTail(const CNPOINT& position, const CNPOINT& point);
+    // An element of the pool with its node and point, put right after prev (an element of the list or
+    // its head); null (the list unchanged) when the pool has none.
+    SBtlPathListElem* AddAfter(SBtlPathListElem* prev, SBtlPathNode* node, const CNPOINT& point);
+    // Whether the pool the lists take their elements from has count free elements.
+    static bool bPoolHasFree(uint32_t count);
     // The element at a 0-based index (below 0: the first); null for an empty list or an index at or
     // past the count.
     SBtlPathListElem* psGetNodeAt(int32_t index) const;

@@ -215,14 +215,21 @@ bool CBtlPathFinder::bAddLeg(SBtlPath* path, const CNPOINT& asked, const CNPOINT
 
 bool CBtlPathFinder::bBuildPath(SBtlPath* path, const SBtlPathNode* goal, const CNPOINT& asked, const CNPOINT& used)
 {
-    CBtlPathList found;
-    bool whole = true;
-    for (const SBtlPathNode* node = goal; node != nullptr && whole; node = node->psParent) {
-        whole = found.AddAtHead(const_cast<SBtlPathNode*>(node), used) != nullptr;
+    // The found nodes are appended as a list of them copied onto the path would append them: that takes
+    // twice their number of elements at its height, so a pool with fewer free fails the path as that
+    // would. Each goes right after the path's last node before them, the start so coming first.
+    uint32_t count = 0;
+    for (const SBtlPathNode* node = goal; node != nullptr; node = node->psParent) {
+        ++count;
+    }
+    if (!CBtlPathList::bPoolHasFree(2 * count)) {
+        return false;
     }
     SBtlPathListElem* nodesBefore = path->nodes.psGetTail();
-    whole = whole && path->nodes.bMergeWholeAtTail(found);
-    found.ClearAll();
+    bool whole = true;
+    for (const SBtlPathNode* node = goal; node != nullptr && whole; node = node->psParent) {
+        whole = path->nodes.AddAfter(nodesBefore, const_cast<SBtlPathNode*>(node), used) != nullptr;
+    }
     if (!whole || !bAddLeg(path, asked, used)) {
         path->nodes.CutAfter(nodesBefore);
         return false;

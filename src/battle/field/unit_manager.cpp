@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
@@ -13,7 +14,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_formation_def.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "core/memory/allocator_array.h"
+#include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
 
@@ -48,10 +49,14 @@ bool CUnitManager::bCreate(ovra::IMemoryAllocator* allocator)
     Destroy();
     unit_formation_def::LoadFormationDefs();
     CUnitIcon::InitializeCycle();
-    m_pOwnUnits = ovra::pNewArray<CUnitFormation>(allocator, kUnitNum);
+    // The units' block is taken whole, as the battle's heap has always given it; a slot's unit is made
+    // in it only when a formation first takes the slot, since a battle fills few of the slots.
+    m_pOwnUnits = static_cast<CUnitFormation*>(
+        allocator->Alloc(static_cast<uint32_t>(sizeof(CUnitFormation)) * kUnitNum, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
     if (m_pOwnUnits == nullptr) {
         return false;
     }
+    m_uiMadeUnits = 0;
     m_pAllocator = allocator;
     m_adwSeenMask[0] = 0;
     m_adwSeenMask[1] = 0;
@@ -84,7 +89,16 @@ void CUnitManager::Destroy()
     }
     m_ImmediateQueue.Destroy();
     m_MainQueue.Destroy();
-    ovra::DeleteArray(m_pAllocator, m_pOwnUnits, kUnitNum);
+    if (m_pOwnUnits != nullptr) {
+        for (int32_t slot = 0; slot < kUnitNum; ++slot) {
+            if ((m_uiMadeUnits >> slot & 1u) != 0) {
+                m_pOwnUnits[slot].~CUnitFormation();
+            }
+        }
+        m_pAllocator->Free(m_pOwnUnits);
+        m_pOwnUnits = nullptr;
+    }
+    m_uiMadeUnits = 0;
     m_pAllocator = nullptr;
 }
 
@@ -94,6 +108,10 @@ bool CUnitManager::bCreateFormation(uint32_t slot, const CUnitSrc* source, int32
     if (m_pOwnUnits == nullptr || slot >= static_cast<uint32_t>(kUnitNum) ||
         side != nSideOfSlot(static_cast<int32_t>(slot)) || m_apUnits[slot] != nullptr) {
         return false;
+    }
+    if ((m_uiMadeUnits >> slot & 1u) == 0) {
+        new (&m_pOwnUnits[slot]) CUnitFormation();
+        m_uiMadeUnits |= 1u << slot;
     }
     CUnitFormation& unit = m_pOwnUnits[slot];
     if (!unit.bCreate(slot, static_cast<EBTL_SIDE>(side), army, source, m_pAllocator, withDisplay)) {

@@ -244,8 +244,11 @@ private:
 
     CUnitFormation* m_apUnits[kUnitNum] = {};
     CEffectAnimeQueue m_aaEffectQueue[kUnitNum][2];
-    // The manager's own units, made by bCreate.
+    // The manager's own units: bCreate takes their block, a slot's unit is made there when a formation
+    // first takes the slot (a bit each in m_uiMadeUnits) and Destroy unmakes those made.
     CUnitFormation* m_pOwnUnits = nullptr;
+    uint32_t m_uiMadeUnits = 0;
+    static_assert(kUnitNum <= 32, "one bit per slot");
     CFocusableObjList m_ListAll;
     CFocusableObjList m_aListSide[2];
     CFocusableObjList m_aListForce[kForceNum];

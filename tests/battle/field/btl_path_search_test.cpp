@@ -4,6 +4,7 @@
 // a unit's path through way-points, and searches whose pool gives out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <random>
@@ -116,6 +117,63 @@ TEST(PathListPoolTest, APoolOverGarbageHandsOutEveryElementClear)
     }
     EXPECT_EQ(pool.GetFreeNode(), nullptr);
     EXPECT_EQ(pool.uiGetUsedNum(), CBtlPathListElemPool::kElemNum);
+    pool.Destroy();
+}
+
+// The pool's free count answers as many as GetFreeNode then gives: over elements not made yet, made
+// ones given back behind the cursor, and a pool wholly made and wrapped round.
+TEST(PathListPoolTest, TheFreeCountIsWhatGetFreeNodeGives)
+{
+    battle_test::CPoisoningHeap heap(1u << 20);
+    CBtlPathListElemPool pool;
+    EXPECT_FALSE(pool.bHasFree(0)) << "no block: nothing to give";
+    ASSERT_TRUE(pool.bCreate(&heap));
+    constexpr uint32_t kAll = CBtlPathListElemPool::kElemNum;
+    N node;
+    std::vector<SBtlPathListElem*> taken;
+    const auto take = [&](uint32_t count) {
+        for (uint32_t n = 0; n < count; ++n) {
+            SBtlPathListElem* e = pool.GetFreeNode();
+            ASSERT_NE(e, nullptr);
+            e->psNode = &node;
+            taken.push_back(e);
+        }
+    };
+    // How many GetFreeNode gives from here, all given back after.
+    const auto given = [&]() {
+        std::vector<SBtlPathListElem*> more;
+        while (SBtlPathListElem* e = pool.GetFreeNode()) {
+            e->psNode = &node;
+            more.push_back(e);
+        }
+        for (SBtlPathListElem* e : more) {
+            e->Clear();
+        }
+        return static_cast<uint32_t>(more.size());
+    };
+    const auto expectFree = [&](uint32_t free, const char* when) {
+        EXPECT_TRUE(pool.bHasFree(free)) << when;
+        EXPECT_FALSE(pool.bHasFree(free + 1)) << when;
+        EXPECT_EQ(given(), free) << when;
+    };
+    EXPECT_TRUE(pool.bHasFree(kAll)) << "a new pool";
+    EXPECT_FALSE(pool.bHasFree(kAll + 1));
+    take(100);
+    for (int32_t i = 10; i < 40; ++i) {
+        taken[static_cast<size_t>(i)]->Clear();
+    }
+    expectFree(kAll - 70, "elements given back behind the cursor");
+    take(kAll - 70);
+    expectFree(0, "every element taken");
+    // The elements given back and taken again are listed twice.
+    std::sort(taken.begin(), taken.end());
+    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    ASSERT_EQ(taken.size(), kAll);
+    for (size_t i = 0; i < taken.size(); i += 3) {
+        taken[i]->Clear();
+    }
+    const uint32_t back = static_cast<uint32_t>((taken.size() + 2) / 3);
+    expectFree(back, "a made and wrapped pool with every third element back");
     pool.Destroy();
 }
 
@@ -410,6 +468,38 @@ TEST_F(PathSearchTest, ASearchWhosePoolGivesOutFails)
     filler.ClearAll();
     EXPECT_TRUE(Finder().bFindPath(&path, ptAt(10, 10), ptAt(40, 10), nullptr, kNoFlags, 0, -1));
     EXPECT_EQ(path.nodes.nGetCount(), 31);
+}
+
+// A found path is stored as a list of its nodes copied onto the path stores it: that takes twice its
+// nodes' number of elements at its height, so a pool with one fewer free fails it; with that many it
+// holds the same nodes, start first, and one way-point, and keeps only those.
+TEST_F(PathSearchTest, AFoundPathNeedsTwiceItsNodesFree)
+{
+    SBtlPath roomy;
+    ASSERT_TRUE(Finder().bFindPath(&roomy, ptAt(10, 10), ptAt(40, 10), nullptr, kNoFlags, 0, -1));
+    const std::vector<CNPOINT> nodes = Nodes(roomy.nodes);
+    ASSERT_EQ(nodes.size(), 31u);
+    EXPECT_EQ(nodes.front(), CNPOINT(10, 10));
+    EXPECT_EQ(nodes.back(), CNPOINT(40, 10));
+    roomy.Clear();
+    constexpr uint32_t kTwice = 2 * 31;
+    SBtlPath path;
+    path.nodes.AddAtTail(&Node(1, 1), CNPOINT());
+    CBtlPathList filler;
+    while (Finder().rGetPool().uiGetUsedNum() < CBtlPathListElemPool::kElemNum - (kTwice - 1)) {
+        filler.AddAtTail(&Node(5, 5), CNPOINT());
+    }
+    EXPECT_FALSE(Finder().bFindPath(&path, ptAt(10, 10), ptAt(40, 10), nullptr, kNoFlags, 1, -1));
+    EXPECT_EQ(path.nodes.nGetCount(), 1) << "kept as it was";
+    EXPECT_EQ(Finder().rGetPool().uiGetUsedNum(), CBtlPathListElemPool::kElemNum - (kTwice - 1));
+    ASSERT_TRUE(filler.Delete(&Node(5, 5)));
+    ASSERT_TRUE(Finder().bFindPath(&path, ptAt(10, 10), ptAt(40, 10), nullptr, kNoFlags, 1, -1));
+    std::vector<CNPOINT> expected{CNPOINT(1, 1)};
+    expected.insert(expected.end(), nodes.begin(), nodes.end());
+    EXPECT_EQ(Nodes(path.nodes), expected);
+    EXPECT_EQ(path.nodes.psGetTail()->psNode, &Node(40, 10));
+    EXPECT_EQ(path.wayPoints.nGetCount(), 1);
+    EXPECT_EQ(Finder().rGetPool().uiGetUsedNum(), CBtlPathListElemPool::kElemNum - kTwice + 31 + 1);
 }
 
 // ---- the search against a plain implementation of its rules ----

@@ -1,12 +1,16 @@
 // The unit manager's vector helpers (the integer norm with its halvings, scaling a vector with 64-bit
-// products, the direction index, the grid square of a coordinate) and what it keeps for the path finder: what each side sees and the list of units.
+// products, the direction index, the grid square of a coordinate), what it keeps for the path finder: what each side sees and the list of units, and
+// the units of its slots over the battles it is made for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+
+#include "battle/field/unit_field_fixture.h"
 
 namespace unit_manager_test {
 
@@ -116,6 +120,47 @@ TEST(UnitManagerTest, SidesSeeWhatTheyAreToldAndTheListHoldsUnitsById)
     EXPECT_FALSE(units.bIsVisibleFromViewSide(1)) << "no side knows of it";
     g_pBtlSceneManager = savedScene;
     EXPECT_FALSE(units.bIsVisibleFromViewSide(-1));
+}
+
+using CUnitSlotsTest = battle_test::CUnitFieldTest;
+
+// A slot's unit is made when a formation first takes the slot and serves the slot's later formations in
+// the same battle; every battle made after gives the heap back what the one before took, over slots
+// taken, given up and taken again.
+TEST_F(CUnitSlotsTest, TheSlotsUnitsServeEachBattleAndGoBackWhole)
+{
+    CUnitManager& units = m_pWorld->Units();
+    ovra::CMemoryAllocator& heap = m_pWorld->Heap();
+    units.Destroy();
+    const uint32_t before = heap.GetUsedSize();
+    for (int32_t battle = 0; battle < 3; ++battle) {
+        // The heap's bytes where the units' block goes are left dirty, as the heap's other users leave
+        // them: a slot's unit is nothing until made there.
+        const uint32_t block = static_cast<uint32_t>(sizeof(CUnitFormation)) * CUnitManager::kUnitNum;
+        void* dirty = heap.Alloc(block, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+        ASSERT_NE(dirty, nullptr);
+        std::memset(dirty, 0xA5, block);
+        heap.Free(dirty);
+        ASSERT_TRUE(units.bCreate(&heap)) << battle;
+        const uint32_t made = heap.GetUsedSize();
+        for (const int32_t slot : {2, 20, 31}) {
+            CUnitFormation& unit = Make(slot, 1'000 + 100 * battle, ptNode(40 + slot, 40));
+            EXPECT_EQ(unit.nGetUnitID(), slot);
+            EXPECT_EQ(unit.nGetHeiryoku(), 1'000 + 100 * battle) << "a unit of this battle's source";
+        }
+        EXPECT_EQ(units.pcGetUnit(3), nullptr) << "an untaken slot holds no unit";
+        CUnitFormation* first = units.pcGetUnit(20);
+        units.DestroyFormation(first);
+        EXPECT_EQ(units.pcGetUnit(20), nullptr);
+        EXPECT_EQ(&Make(20, 700, ptNode(60, 60)), first) << "the slot's unit serves again";
+        EXPECT_EQ(units.pcGetUnit(20)->nGetHeiryoku(), 700);
+        EXPECT_FALSE(units.bCreateFormation(2, &m_aSource[2], 0, 0, 0)) << "a slot with a unit is not taken twice";
+        EXPECT_GT(heap.GetUsedSize(), made);
+        units.Destroy();
+        EXPECT_EQ(heap.GetUsedSize(), before) << battle;
+        EXPECT_EQ(units.pcGetUnit(2), nullptr);
+    }
+    ASSERT_TRUE(units.bCreate(&heap));
 }
 
 }  // namespace unit_manager_test
