@@ -267,11 +267,9 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
 
     SortSlice(work, static_cast<uint32_t>(count),
               {{PERSONSORT_BIRTH_YEAR, kUp}, {PERSONSORT_SEX, kUp}, {PERSONSORT_NUMBER, kUp}});
-    int32_t relation[CPerson::kPersonNum];
     int32_t disp[CPerson::kPersonNum];
     for (int32_t i = 0; i < count; ++i) {
         const CPerson* person = pcPerson(work[i]);
-        relation[i] = CalcBloodRelation(work[i], sovereign, 0);
         disp[i] = person != nullptr ? person->HanteiDispMibun() : -1;
     }
     // The first officer, in sorted order, who passes the test.
@@ -326,11 +324,18 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
             }
         }
     }
-    if (leader == -1) {
-        leader = find([&](int32_t i, const CPerson* person) {
-            return relation[i] == 2 && person->nGetBrotherInLaw() == person->eGetNumber();
-        });
+    if (leader != -1) {
+        return leader;
     }
+    // The kinship with the sovereign, needed only now: the tests above change no officer and keep
+    // the sorted order.
+    int32_t relation[CPerson::kPersonNum];
+    for (int32_t i = 0; i < count; ++i) {
+        relation[i] = CalcBloodRelation(work[i], sovereign, 0);
+    }
+    leader = find([&](int32_t i, const CPerson* person) {
+        return relation[i] == 2 && person->nGetBrotherInLaw() == person->eGetNumber();
+    });
     if (leader == -1) {
         leader = find([&](int32_t i, const CPerson*) { return relation[i] == 2; });
     }
