@@ -1,5 +1,4 @@
-// The game-data object: the one global, its table accessors, the re-binding pass and the
-// rebuilding of derived work data.
+// The game-data object: the one global, the re-binding pass and the rebuilding of derived work data.
 #include "gamedata/game_data.h"
 
 #include "events/event_manager.h"
@@ -10,61 +9,6 @@
 constinit CGameData g_GameData;
 
 CGameData::~CGameData() = default;
-
-CCityElement* cGetCityElement() { return g_GameData.cGetCityElement(); }
-CCityTypeElement* cGetCityTypeElement() { return g_GameData.cGetCityTypeElement(); }
-CDistrictElement* cGetDistrictElement() { return g_GameData.cGetDistrictElement(); }
-CForceElement* cGetForceElement() { return g_GameData.cGetForceElement(); }
-CGunzeiElement* cGetGunzeiElement() { return g_GameData.cGetGunzeiElement(); }
-CItemElement* cGetItemElement() { return g_GameData.cGetItemElement(); }
-CButaiElement* cGetButaiElement() { return g_GameData.cGetButaiElement(); }
-CKingdomElement* cGetKingdomElement() { return g_GameData.cGetKingdomElement(); }
-CPersonElement* cGetPersonElement() { return g_GameData.cGetPersonElement(); }
-CRankElement* cGetRankElement() { return g_GameData.cGetRankElement(); }
-CActionUnitElement* cGetActionUnitElement() { return g_GameData.cGetActionUnitElement(); }
-CHouseElement* cGetHouseElement() { return g_GameData.cGetHouseElement(); }
-CHouseDesignElement* cGetHouseDesignElement() { return g_GameData.cGetHouseDesignElement(); }
-CHisakuElement* cGetHisakuElement() { return g_GameData.cGetHisakuElement(); }
-CHeikaElement* cGetHeikaElement() { return g_GameData.cGetHeikaElement(); }
-CResultElement* cGetResultElement() { return g_GameData.cGetResultElement(); }
-CSingleCombatCardElement* cGetSingleCombatCardElement() { return g_GameData.cGetSingleCombatCardElement(); }
-CSkillElement* cGetSkillElement() { return g_GameData.cGetSkillElement(); }
-CTacticsElement* cGetTacticsElement() { return g_GameData.cGetTacticsElement(); }
-CTechnologyElement* cGetTechnologyElement() { return g_GameData.cGetTechnologyElement(); }
-CNetUserCardElement* cGetNetUserCardElement() { return g_GameData.cGetNetUserCardElement(); }
-CNetUserItemElement* cGetNetUserItemElement() { return g_GameData.cGetNetUserItemElement(); }
-CNetUserHisakuElement* cGetNetUserHisakuElement() { return g_GameData.cGetNetUserHisakuElement(); }
-CNetUserPartsElement* cGetNetUserPartsElement() { return g_GameData.cGetNetUserPartsElement(); }
-CNetUserCardGetElement* cGetNetUserCardGetElement() { return g_GameData.cGetNetUserCardGetElement(); }
-CNetHistoryElement* cGetNetHistoryElement() { return g_GameData.cGetNetHistoryElement(); }
-CNetRankingElement* cGetNetRankingElement() { return g_GameData.cGetNetRankingElement(); }
-CNetCardElement* cGetNetCardElement() { return g_GameData.cGetNetCardElement(); }
-CNetItemElement* cGetNetItemElement() { return g_GameData.cGetNetItemElement(); }
-CNetPartsElement* cGetNetPartsElement() { return g_GameData.cGetNetPartsElement(); }
-CNetComposeElement* cGetNetComposeElement() { return g_GameData.cGetNetComposeElement(); }
-CBattekiExpeditionElement* cGetBattekiExpeditionElement() { return g_GameData.cGetBattekiExpeditionElement(); }
-CBattekiTrainingElement* cGetBattekiTrainingElement() { return g_GameData.cGetBattekiTrainingElement(); }
-CBattekiPersonElement* cGetBattekiPersonElement() { return g_GameData.cGetBattekiPersonElement(); }
-CTrophyElement* cGetTrophyElement() { return g_GameData.cGetTrophyElement(); }
-CKaisouDataKindElement* cGetKaisouDataKindElement() { return g_GameData.cGetKaisouDataKindElement(); }
-CKaisouDataElement* cGetKaisouDataElement() { return g_GameData.cGetKaisouDataElement(); }
-CPetitionElement* cGetPetitionElement() { return g_GameData.cGetPetitionElement(); }
-CMakeNameElement* cGetMakeNameElement() { return g_GameData.cGetMakeNameElement(); }
-CMakePersonElement* cGetMakePersonElement() { return g_GameData.cGetMakePersonElement(); }
-CPersonBiographyElement* cGetPersonBiographyElement() { return g_GameData.cGetPersonBiographyElement(); }
-CMakeItemElement* cGetMakeItemElement() { return g_GameData.cGetMakeItemElement(); }
-CItemBiographyElement* cGetItemBiographyElement() { return g_GameData.cGetItemBiographyElement(); }
-CCityTechElement* cGetCityTechElement() { return g_GameData.cGetCityTechElement(); }
-CForeignerElement* cGetForeignerElement() { return g_GameData.cGetForeignerElement(); }
-CForeignerGunzeiElement* cGetForeignerGunzeiElement() { return g_GameData.cGetForeignerGunzeiElement(); }
-CComboElement* cGetComboElement() { return g_GameData.cGetComboElement(); }
-CForeignerCityElement* cGetForeignerCityElement() { return g_GameData.cGetForeignerCityElement(); }
-CForeignerDistrictElement* cGetForeignerDistrictElement() { return g_GameData.cGetForeignerDistrictElement(); }
-CForeignerForceElement* cGetForeignerForceElement() { return g_GameData.cGetForeignerForceElement(); }
-CCityTechEntityElement* cGetCityTechEntityElement() { return g_GameData.cGetCityTechEntityElement(); }
-CCampaignStageElement* cGetCampaignStageElement() { return g_GameData.cGetCampaignStageElement(); }
-CKizunaElement* cGetKizunaElement() { return g_GameData.cGetKizunaElement(); }
-CEventSaveDataElement* cGetEventSaveDataElement() { return g_GameData.cGetEventSaveDataElement(); }
 
 void CGameData::GetInitializeOrder(CElement* (&order)[kTableNum]) {
     CElement* const tables[] = {

@@ -390,58 +390,58 @@ private:
 // runs and kept for the whole run.
 extern constinit CGameData g_GameData;
 
-// The tables of the one game-data object.
-CCityElement* cGetCityElement();
-CCityTypeElement* cGetCityTypeElement();
-CDistrictElement* cGetDistrictElement();
-CForceElement* cGetForceElement();
-CGunzeiElement* cGetGunzeiElement();
-CItemElement* cGetItemElement();
-CButaiElement* cGetButaiElement();
-CKingdomElement* cGetKingdomElement();
-CPersonElement* cGetPersonElement();
-CRankElement* cGetRankElement();
-CActionUnitElement* cGetActionUnitElement();
-CHouseElement* cGetHouseElement();
-CHouseDesignElement* cGetHouseDesignElement();
-CHisakuElement* cGetHisakuElement();
-CHeikaElement* cGetHeikaElement();
-CResultElement* cGetResultElement();
-CSingleCombatCardElement* cGetSingleCombatCardElement();
-CSkillElement* cGetSkillElement();
-CTacticsElement* cGetTacticsElement();
-CTechnologyElement* cGetTechnologyElement();
-CNetUserCardElement* cGetNetUserCardElement();
-CNetUserItemElement* cGetNetUserItemElement();
-CNetUserHisakuElement* cGetNetUserHisakuElement();
-CNetUserPartsElement* cGetNetUserPartsElement();
-CNetUserCardGetElement* cGetNetUserCardGetElement();
-CNetHistoryElement* cGetNetHistoryElement();
-CNetRankingElement* cGetNetRankingElement();
-CNetCardElement* cGetNetCardElement();
-CNetItemElement* cGetNetItemElement();
-CNetPartsElement* cGetNetPartsElement();
-CNetComposeElement* cGetNetComposeElement();
-CBattekiExpeditionElement* cGetBattekiExpeditionElement();
-CBattekiTrainingElement* cGetBattekiTrainingElement();
-CBattekiPersonElement* cGetBattekiPersonElement();
-CTrophyElement* cGetTrophyElement();
-CKaisouDataKindElement* cGetKaisouDataKindElement();
-CKaisouDataElement* cGetKaisouDataElement();
-CPetitionElement* cGetPetitionElement();
-CMakeNameElement* cGetMakeNameElement();
-CMakePersonElement* cGetMakePersonElement();
-CPersonBiographyElement* cGetPersonBiographyElement();
-CMakeItemElement* cGetMakeItemElement();
-CItemBiographyElement* cGetItemBiographyElement();
-CCityTechElement* cGetCityTechElement();
-CForeignerElement* cGetForeignerElement();
-CForeignerGunzeiElement* cGetForeignerGunzeiElement();
-CComboElement* cGetComboElement();
-CForeignerCityElement* cGetForeignerCityElement();
-CForeignerDistrictElement* cGetForeignerDistrictElement();
-CForeignerForceElement* cGetForeignerForceElement();
-CCityTechEntityElement* cGetCityTechEntityElement();
-CCampaignStageElement* cGetCampaignStageElement();
-CKizunaElement* cGetKizunaElement();
-CEventSaveDataElement* cGetEventSaveDataElement();
+// The tables of the one game-data object, inline so that a lookup in a hot loop costs no call.
+inline CCityElement* cGetCityElement() { return g_GameData.cGetCityElement(); }
+inline CCityTypeElement* cGetCityTypeElement() { return g_GameData.cGetCityTypeElement(); }
+inline CDistrictElement* cGetDistrictElement() { return g_GameData.cGetDistrictElement(); }
+inline CForceElement* cGetForceElement() { return g_GameData.cGetForceElement(); }
+inline CGunzeiElement* cGetGunzeiElement() { return g_GameData.cGetGunzeiElement(); }
+inline CItemElement* cGetItemElement() { return g_GameData.cGetItemElement(); }
+inline CButaiElement* cGetButaiElement() { return g_GameData.cGetButaiElement(); }
+inline CKingdomElement* cGetKingdomElement() { return g_GameData.cGetKingdomElement(); }
+inline CPersonElement* cGetPersonElement() { return g_GameData.cGetPersonElement(); }
+inline CRankElement* cGetRankElement() { return g_GameData.cGetRankElement(); }
+inline CActionUnitElement* cGetActionUnitElement() { return g_GameData.cGetActionUnitElement(); }
+inline CHouseElement* cGetHouseElement() { return g_GameData.cGetHouseElement(); }
+inline CHouseDesignElement* cGetHouseDesignElement() { return g_GameData.cGetHouseDesignElement(); }
+inline CHisakuElement* cGetHisakuElement() { return g_GameData.cGetHisakuElement(); }
+inline CHeikaElement* cGetHeikaElement() { return g_GameData.cGetHeikaElement(); }
+inline CResultElement* cGetResultElement() { return g_GameData.cGetResultElement(); }
+inline CSingleCombatCardElement* cGetSingleCombatCardElement() { return g_GameData.cGetSingleCombatCardElement(); }
+inline CSkillElement* cGetSkillElement() { return g_GameData.cGetSkillElement(); }
+inline CTacticsElement* cGetTacticsElement() { return g_GameData.cGetTacticsElement(); }
+inline CTechnologyElement* cGetTechnologyElement() { return g_GameData.cGetTechnologyElement(); }
+inline CNetUserCardElement* cGetNetUserCardElement() { return g_GameData.cGetNetUserCardElement(); }
+inline CNetUserItemElement* cGetNetUserItemElement() { return g_GameData.cGetNetUserItemElement(); }
+inline CNetUserHisakuElement* cGetNetUserHisakuElement() { return g_GameData.cGetNetUserHisakuElement(); }
+inline CNetUserPartsElement* cGetNetUserPartsElement() { return g_GameData.cGetNetUserPartsElement(); }
+inline CNetUserCardGetElement* cGetNetUserCardGetElement() { return g_GameData.cGetNetUserCardGetElement(); }
+inline CNetHistoryElement* cGetNetHistoryElement() { return g_GameData.cGetNetHistoryElement(); }
+inline CNetRankingElement* cGetNetRankingElement() { return g_GameData.cGetNetRankingElement(); }
+inline CNetCardElement* cGetNetCardElement() { return g_GameData.cGetNetCardElement(); }
+inline CNetItemElement* cGetNetItemElement() { return g_GameData.cGetNetItemElement(); }
+inline CNetPartsElement* cGetNetPartsElement() { return g_GameData.cGetNetPartsElement(); }
+inline CNetComposeElement* cGetNetComposeElement() { return g_GameData.cGetNetComposeElement(); }
+inline CBattekiExpeditionElement* cGetBattekiExpeditionElement() { return g_GameData.cGetBattekiExpeditionElement(); }
+inline CBattekiTrainingElement* cGetBattekiTrainingElement() { return g_GameData.cGetBattekiTrainingElement(); }
+inline CBattekiPersonElement* cGetBattekiPersonElement() { return g_GameData.cGetBattekiPersonElement(); }
+inline CTrophyElement* cGetTrophyElement() { return g_GameData.cGetTrophyElement(); }
+inline CKaisouDataKindElement* cGetKaisouDataKindElement() { return g_GameData.cGetKaisouDataKindElement(); }
+inline CKaisouDataElement* cGetKaisouDataElement() { return g_GameData.cGetKaisouDataElement(); }
+inline CPetitionElement* cGetPetitionElement() { return g_GameData.cGetPetitionElement(); }
+inline CMakeNameElement* cGetMakeNameElement() { return g_GameData.cGetMakeNameElement(); }
+inline CMakePersonElement* cGetMakePersonElement() { return g_GameData.cGetMakePersonElement(); }
+inline CPersonBiographyElement* cGetPersonBiographyElement() { return g_GameData.cGetPersonBiographyElement(); }
+inline CMakeItemElement* cGetMakeItemElement() { return g_GameData.cGetMakeItemElement(); }
+inline CItemBiographyElement* cGetItemBiographyElement() { return g_GameData.cGetItemBiographyElement(); }
+inline CCityTechElement* cGetCityTechElement() { return g_GameData.cGetCityTechElement(); }
+inline CForeignerElement* cGetForeignerElement() { return g_GameData.cGetForeignerElement(); }
+inline CForeignerGunzeiElement* cGetForeignerGunzeiElement() { return g_GameData.cGetForeignerGunzeiElement(); }
+inline CComboElement* cGetComboElement() { return g_GameData.cGetComboElement(); }
+inline CForeignerCityElement* cGetForeignerCityElement() { return g_GameData.cGetForeignerCityElement(); }
+inline CForeignerDistrictElement* cGetForeignerDistrictElement() { return g_GameData.cGetForeignerDistrictElement(); }
+inline CForeignerForceElement* cGetForeignerForceElement() { return g_GameData.cGetForeignerForceElement(); }
+inline CCityTechEntityElement* cGetCityTechEntityElement() { return g_GameData.cGetCityTechEntityElement(); }
+inline CCampaignStageElement* cGetCampaignStageElement() { return g_GameData.cGetCampaignStageElement(); }
+inline CKizunaElement* cGetKizunaElement() { return g_GameData.cGetKizunaElement(); }
+inline CEventSaveDataElement* cGetEventSaveDataElement() { return g_GameData.cGetEventSaveDataElement(); }

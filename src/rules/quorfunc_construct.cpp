@@ -55,6 +55,23 @@ int32_t nFlagGrownIcons(const int32_t (&levels)[CCity::kCityNum], int32_t (&grow
     return count;
 }
 
+// The district of every city, read once for a pass over the houses: completing or extending a
+// house changes no city's district. A house's district is its city's (CHouse::eGetDistrict).
+struct SCityDistricts {
+    EDistrict ae[CCity::kCityNum];
+
+    SCityDistricts() {
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            const CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+            ae[c] = city != nullptr ? city->eGetDistrict() : static_cast<EDistrict>(-1);
+        }
+    }
+    EDistrict eOf(const CHouse& house) const {
+        const uint32_t city = static_cast<uint32_t>(house.eGetCity());
+        return city < static_cast<uint32_t>(CCity::kCityNum) ? ae[city] : static_cast<EDistrict>(-1);
+    }
+};
+
 bool IsUserForceDistrict(const CDistrict& district) {
     return district.eGetForce() != -1 && district.eGetForce() == quorfunc::eGetUserForce();
 }
@@ -85,9 +102,10 @@ void ConstructHouse(EDistrict d, CTacMainBase* main) {
     }
     int32_t before = 0;
     int32_t after = 0;
+    const SCityDistricts districts;
     for (int32_t n = 0; n < kHouseNum; ++n) {
         CHouse* house = cGetHouseElement()->pcGetHouse(static_cast<EHouse>(n));
-        if (house == nullptr || house->eGetDistrict() != d) {
+        if (house == nullptr || districts.eOf(*house) != d) {
             continue;
         }
         const bool research = house->eGetKind() == HOUSE_DESIGN_KIND_GAKUSHA;
@@ -128,11 +146,12 @@ void ProgressZouchikuHouse(EDistrict d, CTacMainBase* main) {
     }
     int32_t before = 0;
     int32_t after = 0;
+    const SCityDistricts districts;
     int32_t extendedCount = 0;
     int32_t uniqueCount = 0;
     for (int32_t n = 0; n < kHouseNum; ++n) {
         CHouse* house = cGetHouseElement()->pcGetHouse(static_cast<EHouse>(n));
-        if (house == nullptr || house->eGetDistrict() != d) {
+        if (house == nullptr || districts.eOf(*house) != d) {
             continue;
         }
         int32_t researchLevel = 0;

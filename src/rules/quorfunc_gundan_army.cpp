@@ -142,9 +142,11 @@ void ShutsujinFlagOpe(ECity city) {
     }
     EActionUnit collected[CActionUnit::kActionUnitNum];
     int32_t count = 0;
+    CActionUnitElement* units = cGetActionUnitElement();
     for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
-        CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u)));
-        if (unit != nullptr && unit->eGetCommand() != kNoIndex && unit->eGetCity() == city && unit->IsFlagB()) {
+        CActionUnit* unit = pcBound(units->pcGetActionUnit(static_cast<EActionUnit>(u)));
+        // The sortie flag first: few units carry it, and the three tests only read the record.
+        if (unit != nullptr && unit->IsFlagB() && unit->eGetCity() == city && unit->eGetCommand() != kNoIndex) {
             unit->pGetRecord()->Set<SActionUnitSaveData::kFlagB>(0);
             collected[count++] = static_cast<EActionUnit>(u);
         }

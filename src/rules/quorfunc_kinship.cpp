@@ -165,9 +165,7 @@ EPerson eGetGrandChild(EPerson g, const EPerson* list, int32_t n) {
             }
         }
     }
-    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
-        sort_func::SetPersonTmpData(static_cast<EPerson>(p), 0);
-    }
+    sort_func::ClearPersonTmpData();
     // The listed grandchildren, each valued by the position of the child who is his parent.
     EPerson grandChildren[CPerson::kPersonNum];
     uint32_t grandNum = 0;

@@ -42,10 +42,12 @@ EPerson eChooseForRank(const EPerson* candidates, int32_t count, E_PERSONSORT ke
     if (n == 0) {
         return static_cast<EPerson>(-1);
     }
+    // The first by the key descending and the number ascending is the one the reversed order places
+    // last: one pass instead of a sort. Two entries equal by both keys are the same officer.
     const E_PERSONSORT keys[2] = {key, PERSONSORT_NUMBER};
-    const int32_t ascending[2] = {0, 1};
-    sort_func::bPersonSort(work, n, keys, ascending, 2, static_cast<EPerson>(-1), nullptr, nullptr);
-    return work[0];
+    const int32_t reversed[2] = {1, 0};
+    sort_func::bPersonSortLast(work, n, keys, reversed, 2, static_cast<EPerson>(-1));
+    return work[n - 1];
 }
 
 // The chosen officer for a rank of the kind among the candidates; -1 for no choice.

@@ -51,12 +51,6 @@ void SortSlice(EPerson* list, uint32_t count, std::initializer_list<SKey> keys) 
     sort_func::bPersonSort(list, count, keyArray, ascending, n, kNoPerson, nullptr, nullptr);
 }
 
-void ClearTmpData() {
-    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
-        sort_func::SetPersonTmpData(static_cast<EPerson>(p), 0);
-    }
-}
-
 // The succession order of the candidates (in their sorted order) after sovereign s, written to out.
 class CSuccessionOrder {
 public:
@@ -137,7 +131,7 @@ private:
         }
     }
     void PlaceGrandChildren() {
-        ClearTmpData();
+        sort_func::ClearPersonTmpData();
         const int32_t start = PlaceGroup([this](const CPerson* person) {
             for (int32_t c = 0; c < m_nChildren; ++c) {
                 if (bHasParent(person, m_aeChildren[c])) {
@@ -250,9 +244,10 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
         return kNoPerson;
     }
     const int32_t count = FuncMin(n, CPerson::kPersonNum);
+    // Only the first count entries are ever read.
     EPerson work[CPerson::kPersonNum];
-    for (int32_t i = 0; i < CPerson::kPersonNum; ++i) {
-        work[i] = i < count ? list[i] : kNoPerson;
+    for (int32_t i = 0; i < count; ++i) {
+        work[i] = list[i];
     }
     if (count == 1) {
         return work[0];
@@ -267,11 +262,9 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
 
     SortSlice(work, static_cast<uint32_t>(count),
               {{PERSONSORT_BIRTH_YEAR, kUp}, {PERSONSORT_SEX, kUp}, {PERSONSORT_NUMBER, kUp}});
-    int32_t relation[CPerson::kPersonNum];
     int32_t disp[CPerson::kPersonNum];
     for (int32_t i = 0; i < count; ++i) {
         const CPerson* person = pcPerson(work[i]);
-        relation[i] = CalcBloodRelation(work[i], sovereign, 0);
         disp[i] = person != nullptr ? person->HanteiDispMibun() : -1;
     }
     // The first officer, in sorted order, who passes the test.
@@ -326,11 +319,18 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
             }
         }
     }
-    if (leader == -1) {
-        leader = find([&](int32_t i, const CPerson* person) {
-            return relation[i] == 2 && person->nGetBrotherInLaw() == person->eGetNumber();
-        });
+    if (leader != -1) {
+        return leader;
     }
+    // The kinship with the sovereign, needed only now: the tests above change no officer and keep
+    // the sorted order.
+    int32_t relation[CPerson::kPersonNum];
+    for (int32_t i = 0; i < count; ++i) {
+        relation[i] = CalcBloodRelation(work[i], sovereign, 0);
+    }
+    leader = find([&](int32_t i, const CPerson* person) {
+        return relation[i] == 2 && person->nGetBrotherInLaw() == person->eGetNumber();
+    });
     if (leader == -1) {
         leader = find([&](int32_t i, const CPerson*) { return relation[i] == 2; });
     }

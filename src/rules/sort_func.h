@@ -347,6 +347,8 @@ EPerson eGetTopPersonIgnoreSovereign(const EPerson* list, uint32_t count);
 // Temporary values that keys read, per record number; numbers outside the kind are ignored.
 void SetPersonTmpData(EPerson person, int32_t value);
 void SetPersonTmpData2(EPerson person, int32_t value);
+// Every officer's first temporary value := 0.
+void ClearPersonTmpData();
 void SetCityTmpData(ECity city, int32_t value);
 void SetForceTmpData(EForce force, int32_t value);
 void SetForceTmpData2(EForce force, int32_t value);

@@ -33,9 +33,15 @@ struct TTmpTable {
         }
     }
     int32_t nGet(int32_t number) const { return static_cast<uint32_t>(number) < N ? an[number] : 0; }
+    void Clear() {
+        for (int32_t& value : an) {
+            value = 0;
+        }
+    }
 };
 
 TTmpTable<1500> s_PersonTmp;
+static_assert(sizeof(s_PersonTmp.an) / sizeof(int32_t) == CPerson::kPersonNum, "one value per officer");
 TTmpTable<1500> s_PersonTmp2;
 TTmpTable<40> s_CityTmp;
 TTmpTable<40> s_ForceTmp;
@@ -80,6 +86,7 @@ SUnitSortState& rUnitSortState() { return s_UnitState; }
 
 void SetPersonTmpData(EPerson person, int32_t value) { s_PersonTmp.Set(person, value); }
 void SetPersonTmpData2(EPerson person, int32_t value) { s_PersonTmp2.Set(person, value); }
+void ClearPersonTmpData() { s_PersonTmp.Clear(); }
 void SetCityTmpData(ECity city, int32_t value) { s_CityTmp.Set(city, value); }
 void SetForceTmpData(EForce force, int32_t value) { s_ForceTmp.Set(force, value); }
 void SetForceTmpData2(EForce force, int32_t value) { s_ForceTmp2.Set(force, value); }

@@ -90,6 +90,53 @@ TEST_F(ConstructTest, CompletionSumsResearchLevelsAndTellsThePlayer) {
     EXPECT_EQ(orphan->nGetStatus(), HOUSE_STATUS_BUILDING);
 }
 
+// A house belongs to the district of the city its record's number names (CHouse::eGetDistrict), not
+// to the city whose slot holds it; a number past the last city names none. Both passes take exactly
+// the houses the getter places in their district.
+TEST_F(ConstructTest, BothPassesTakeTheHousesTheirNumberPlacesInTheDistrict) {
+    SetUpRealm();
+    struct SHouseCase {
+        int32_t nCity;
+        int32_t nSlot;
+        int32_t nNumber;  // the record's house number
+    };
+    const SHouseCase houses[] = {
+        {3, 0, 3 * 12},      // its own slot: district 0
+        {3, 1, 6 * 12 + 1},  // city 6's number: district 2
+        {6, 2, 5 * 12 + 2},  // city 5's number: district 1
+        {5, 3, 511},         // past the last city: no district
+        {4, 3, -1},          // -1 / 12 is city 0
+    };
+    std::vector<CHouse*> handles;
+    for (const SHouseCase& h : houses) {
+        CHouse* house = PutHouse(h.nCity, h.nSlot, kGold, 1, HOUSE_STATUS_BUILDING, 2);
+        g_GameData.cGetHouseElement()
+            ->pGetRecord(static_cast<uint32_t>(h.nCity * 12 + h.nSlot))
+            ->Set<SHouseSaveData::kNumber>(h.nNumber);
+        handles.push_back(house);
+    }
+    for (int32_t d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        std::vector<bool> mine;
+        std::vector<int32_t> counters;
+        std::vector<int32_t> statuses;
+        for (const CHouse* house : handles) {
+            mine.push_back(house->eGetDistrict() == d);
+            counters.push_back(house->nGetConstructCounter());
+            statuses.push_back(house->nGetStatus());
+        }
+        quorfunc::ProgressZouchikuHouse(static_cast<EDistrict>(d), nullptr);
+        quorfunc::ConstructHouse(static_cast<EDistrict>(d), nullptr);
+        for (size_t i = 0; i < handles.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(handles[i]->nGetConstructCounter(), mine[i] ? counters[i] - 1 : counters[i]);
+            EXPECT_EQ(handles[i]->nGetStatus(), mine[i] ? HOUSE_STATUS_COMPLETED : statuses[i]);
+        }
+    }
+    EXPECT_EQ(handles[3]->nGetStatus(), HOUSE_STATUS_BUILDING) << "no district takes the house past the cities";
+    EXPECT_EQ(handles[1]->nGetStatus(), HOUSE_STATUS_COMPLETED) << "district 2 took city 6's number";
+}
+
 TEST_F(ConstructTest, CompletionBlinksTheCitiesWhoseIconGrew) {
     SetUpRealm();
     // City 3 grows from level 1 to 2 (design levels 15, then 20 once the fourth facility is finished);

@@ -498,6 +498,10 @@ TEST_F(GundanTest, ShutsujinFlagOpeRestoresOrDissolvesTheUnitsLeftBehind) {
         death_test::CDeathTest::Unit(10, 0, 1, 2, 0, {45});
         death_test::CDeathTest::Unit(11, 0, 1, 3, 0, {});
         SortieFlag(11);
+        // Unit 12 in the same city with the flag but free (no command): not one of the sortie's.
+        death_test::CDeathTest::Unit(12, 0, 1, 2, 0, {});
+        SortieFlag(12);
+        ActionUnit(12)->pGetRecord()->Set<SActionUnitSaveData::kCommand>(-1);
         realm_test::ListStayersAsLoaded();
 
         quorfunc::ShutsujinFlagOpe(static_cast<ECity>(2));
@@ -514,6 +518,7 @@ TEST_F(GundanTest, ShutsujinFlagOpeRestoresOrDissolvesTheUnitsLeftBehind) {
         EXPECT_FALSE(IsFreeUnit(10));
         EXPECT_EQ(pcPerson(45)->eGetLocation(), 256 + 10);
         EXPECT_TRUE(ActionUnit(11)->IsFlagB());
+        EXPECT_TRUE(ActionUnit(12)->IsFlagB()) << "a free unit keeps its flag";
         EXPECT_REALM_CONSISTENT();
     }
 }
