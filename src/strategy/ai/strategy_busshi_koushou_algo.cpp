@@ -243,22 +243,22 @@ CForce* CStrategyBusshiKoushouAlgo::pcDecideKibouBusshi(CForce* force, const EFo
             }
         }
     }
-    // Soldiers, food and gold, each only while wanted.
+    // Soldiers, food and gold, each only while wanted. The wishes only read the realm, so each is
+    // asked when its turn comes: a kind settled on spares the tests of the kinds after it.
     struct SAmountKind {
         EGaikouNaiyou eKind;
-        bool bWanted;
+        int32_t (*pfnWanted)(CForce*);
         PFN_SHOUDAKU pfnShoudaku;
         int32_t nParam;
     };
-    const SAmountKind amounts[] = {
-        {GAIKOU_NAIYOU_HEIRYOKU, quorfunc::IsHeiryokuKibou(force, 0) != 0, quorfunc::CalcGaikouShoudakuSoldier,
-         kParamLeastSoldier},
-        {GAIKOU_NAIYOU_HYOUROU, quorfunc::IsHyourouKibou(force) != 0, quorfunc::CalcGaikouShoudakuFood,
-         kParamLeastFood},
-        {GAIKOU_NAIYOU_GOLD, quorfunc::IsKinKibou(force) != 0, quorfunc::CalcGaikouShoudakuGold, kParamLeastGold},
+    static constexpr SAmountKind kAmounts[] = {
+        {GAIKOU_NAIYOU_HEIRYOKU, [](CForce* f) { return quorfunc::IsHeiryokuKibou(f, 0); },
+         quorfunc::CalcGaikouShoudakuSoldier, kParamLeastSoldier},
+        {GAIKOU_NAIYOU_HYOUROU, quorfunc::IsHyourouKibou, quorfunc::CalcGaikouShoudakuFood, kParamLeastFood},
+        {GAIKOU_NAIYOU_GOLD, quorfunc::IsKinKibou, quorfunc::CalcGaikouShoudakuGold, kParamLeastGold},
     };
-    for (const SAmountKind& entry : amounts) {
-        if (!entry.bWanted) {
+    for (const SAmountKind& entry : kAmounts) {
+        if (entry.pfnWanted(force) == 0) {
             continue;
         }
         if (CForce* other = pcSettleAmount(force, tempPerson, entry.eKind, forces, forceCount, entry.pfnShoudaku,
