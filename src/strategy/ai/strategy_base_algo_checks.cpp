@@ -12,6 +12,7 @@
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/ai/strategy_base_algo.h"
 
@@ -155,8 +156,9 @@ bool CStrategyBaseAlgo::bCheckHisakuDifficultyNaturalRank() const {
     if (force->nGetHisakuPoint() >= nAdjustParam(ai_checks::kParamHisakuPointEnough)) {
         return true;
     }
-    const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
-    return ai_checks::nTurn() >= force->nGetHisakuShiyou() - 2 * rating - ai_checks::nLevel() + ai_checks::kHisakuPause;
+    return ai_rating::bTestRating(force->eGetNumber(), [&](int32_t rating) {
+        return ai_checks::nTurn() >= force->nGetHisakuShiyou() - 2 * rating - ai_checks::nLevel() + ai_checks::kHisakuPause;
+    });
 }
 
 bool CStrategyBaseAlgo::bCheckHisakuWakeTurn() const {
