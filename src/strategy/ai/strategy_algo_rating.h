@@ -1,6 +1,7 @@
 // The force rating as the decisions' gates read it: the rating (0 to 3) searches the force's
 // officers, while a gate such as a wake turn long passed gives the same answer whatever the rating,
-// so the gate is first tried with every rating it could be and the rating asked only when they differ.
+// so the gate is first tried with every rating it could be and the rating asked only when they differ;
+// a level below or above every rating is answered without the rating too.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,16 @@ bool bTestRating(EForce force, TTest test) {
         }
     }
     return lowest;
+}
+
+// Whether the force's rating reaches level: every rating does for a level of at most the lowest,
+// none for a level above the highest; between, the rules' own test, which searches the officers
+// only when the rest of the rating falls short.
+inline bool bRatingAtLeast(EForce force, int32_t level) {
+    if (level <= kRatingMin) {
+        return true;
+    }
+    return level <= kRatingMax && quorfunc::IsSeiryokuKakudsukeAtLeast(force, level);
 }
 
 }  // namespace ai_rating

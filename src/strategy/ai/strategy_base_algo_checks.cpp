@@ -145,7 +145,7 @@ bool CStrategyBaseAlgo::bCheckNaturalRank() const {
     if (ai_checks::nValidForceNum() < ai_checks::kFewForces || m_pDistrict->IsPlayers() || ai_checks::nTurn() == 0) {
         return true;
     }
-    return quorfunc::IsSeiryokuKakudsukeAtLeast(force->eGetNumber(), ai_checks::nStagger(*force) % 4);
+    return ai_rating::bRatingAtLeast(force->eGetNumber(), ai_checks::nStagger(*force) % 4);
 }
 
 bool CStrategyBaseAlgo::bCheckHisakuDifficultyNaturalRank() const {

@@ -19,6 +19,7 @@
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_base_algo.h"
 
 // File-local helpers, named for the library's unity batches.
@@ -288,7 +289,7 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
         bool keepTwoDone = false;
         auto keepTwoOffices = [&] {
             if (!keepTwoDone) {
-                keepTwo = nGameLevel() > 0 && quorfunc::IsSeiryokuKakudsukeAtLeast(force->eGetNumber(), P(kParamRating));
+                keepTwo = nGameLevel() > 0 && ai_rating::bRatingAtLeast(force->eGetNumber(), P(kParamRating));
                 keepTwoDone = true;
             }
             return keepTwo;

@@ -21,6 +21,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_kensetsu_algo_rules.h"
 
 
@@ -270,7 +271,7 @@ bool CStrategyKensetsuAlgo::bDecideBoheijoLoopCityConstruction(CCity* city, CFor
     if (!m_pManager->bIsJissitsuZensenCity(number) && !m_pManager->bIsShadowStriker(number)) {
         return true;
     }
-    const bool two = quorfunc::IsSeiryokuKakudsukeAtLeast(force->eGetNumber(), P(kParamBoheijoTwoRank)) &&
+    const bool two = ai_rating::bRatingAtLeast(force->eGetNumber(), P(kParamBoheijoTwoRank)) &&
                      nGameLevel() > 0;
     if (nKindNum(*city, HOUSE_DESIGN_KIND_BOHEIJO) >= (two ? 2 : 1)) {
         return true;

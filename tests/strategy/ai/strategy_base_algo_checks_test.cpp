@@ -101,6 +101,8 @@ TEST_F(CBaseChecksTest, RatedGatesAgreeWithTheRating) {
                 auto wake = [&](int32_t r) { return threshold * 2 >= 3 + (3 - r) * 2; };
                 EXPECT_EQ(ai_rating::bTestRating(force, atLeast), atLeast(rating)) << ruler << " " << officer << " " << threshold;
                 EXPECT_EQ(ai_rating::bTestRating(force, wake), wake(rating)) << ruler << " " << officer << " " << threshold;
+                EXPECT_EQ(ai_rating::bRatingAtLeast(force, threshold), rating >= threshold)
+                    << ruler << " " << officer << " " << threshold;
             }
             EXPECT_TRUE(ai_rating::bTestRating(force, [](int32_t) { return true; }));
             EXPECT_FALSE(ai_rating::bTestRating(force, [](int32_t) { return false; }));
