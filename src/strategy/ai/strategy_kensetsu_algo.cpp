@@ -52,12 +52,14 @@ void CStrategyKensetsuAlgo::Update(CTacMainBase* screen) {
     }
     ECity list[kCityListMax];
     int32_t count = 0;
+    // Without the gold for a market the city pass lists no city, and the district and general passes
+    // build only in listed cities: nothing is built, and the month's figures are not worked out.
+    if (pGetForce() == nullptr || !bCheckEnoughMoney(nGetBaseCost(kDesignIchiba))) {
+        return;
+    }
     SIncomeParam income;
     m_pDistrict->CalcGoldIncomeAndBalance(income.nGoldIncome, income.nBalance);
     income.nFoodIncome = m_pDistrict->CalcDistrictIncome(static_cast<EProductionType>(1));
-    if (pGetForce() == nullptr) {
-        return;
-    }
     if (bCheckCityConstruction(list, count, &income.nBalance)) {
         CityConstruction(list, count, income);
     }
