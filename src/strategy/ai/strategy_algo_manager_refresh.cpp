@@ -16,6 +16,7 @@
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc_kaisou.h"
 #include "rules/realm_lookup.h"
+#include "strategy/ai/strategy_algo_city_tech_held.h"
 #include "strategy/ai/strategy_algo_manager.h"
 
 namespace {
@@ -325,10 +326,14 @@ void CStrategyAlgoManager::UpdateFrontCitytech(const CForce* force) {
         if (city == nullptr || !bIsCityNumber(c)) {
             continue;
         }
+        const CHeldCityTech held(*city);
         for (int32_t t = 0; t < kCityTechNum; ++t) {
             const ECityTech tech = static_cast<ECityTech>(t);
+            if (!held.bHolds(t)) {
+                continue;
+            }
             const CCityTech* record = pcBound(cGetCityTechElement()->pcGetCityTech(tech));
-            if (record == nullptr || !record->IsDataValid() || !city->IsAbleToGetCityTech(tech)) {
+            if (record == nullptr || !record->IsDataValid()) {
                 continue;
             }
             bool threat = false;

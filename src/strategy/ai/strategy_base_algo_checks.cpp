@@ -12,6 +12,7 @@
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/ai/strategy_base_algo.h"
 
@@ -129,11 +130,11 @@ bool CStrategyBaseAlgo::bCheckDifficulty() const {
     if (force == nullptr) {
         return false;
     }
-    if (ai_checks::IsPlayerRulerHighRank() || m_pDistrict->IsPlayers() || ai_checks::nTurn() == 0) {
-        return true;
-    }
-    // The remainder keeps the sign of the sum: a negative sum always passes.
-    return ai_checks::nLevel() >= ai_checks::nStagger(*force) % 3;
+    // Any one of the four lets the computer act, and each only reads the realm: the level against the
+    // staggered remainder, the cheapest, is asked first and the search of the forces for the player's
+    // ruler last. The remainder keeps the sign of the sum: a negative sum always passes.
+    return ai_checks::nLevel() >= ai_checks::nStagger(*force) % 3 || m_pDistrict->IsPlayers() ||
+           ai_checks::nTurn() == 0 || ai_checks::IsPlayerRulerHighRank();
 }
 
 bool CStrategyBaseAlgo::bCheckNaturalRank() const {
@@ -141,10 +142,11 @@ bool CStrategyBaseAlgo::bCheckNaturalRank() const {
     if (force == nullptr) {
         return false;
     }
-    if (ai_checks::nValidForceNum() < ai_checks::kFewForces || m_pDistrict->IsPlayers() || ai_checks::nTurn() == 0) {
-        return true;
-    }
-    return quorfunc::IsSeiryokuKakudsukeAtLeast(force->eGetNumber(), ai_checks::nStagger(*force) % 4);
+    // Any one lets the force act, and each only reads the realm: the cheapest first, the count of the
+    // forces and the rating, searches of the tables, last.
+    const int32_t level = ai_checks::nStagger(*force) % 4;
+    return level <= ai_rating::kRatingMin || m_pDistrict->IsPlayers() || ai_checks::nTurn() == 0 ||
+           ai_checks::nValidForceNum() < ai_checks::kFewForces || ai_rating::bRatingAtLeast(force->eGetNumber(), level);
 }
 
 bool CStrategyBaseAlgo::bCheckHisakuDifficultyNaturalRank() const {
@@ -155,8 +157,9 @@ bool CStrategyBaseAlgo::bCheckHisakuDifficultyNaturalRank() const {
     if (force->nGetHisakuPoint() >= nAdjustParam(ai_checks::kParamHisakuPointEnough)) {
         return true;
     }
-    const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
-    return ai_checks::nTurn() >= force->nGetHisakuShiyou() - 2 * rating - ai_checks::nLevel() + ai_checks::kHisakuPause;
+    return ai_rating::bTestRating(force->eGetNumber(), [&](int32_t rating) {
+        return ai_checks::nTurn() >= force->nGetHisakuShiyou() - 2 * rating - ai_checks::nLevel() + ai_checks::kHisakuPause;
+    });
 }
 
 bool CStrategyBaseAlgo::bCheckHisakuWakeTurn() const {

@@ -19,6 +19,7 @@
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_base_algo.h"
 
 // File-local helpers, named for the library's unity batches.
@@ -284,14 +285,14 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
             }
             return soldierShortage;
         };
-        int32_t rating = 0;
-        bool ratingDone = false;
+        bool keepTwo = false;
+        bool keepTwoDone = false;
         auto keepTwoOffices = [&] {
-            if (!ratingDone) {
-                rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
-                ratingDone = true;
+            if (!keepTwoDone) {
+                keepTwo = nGameLevel() > 0 && ai_rating::bRatingAtLeast(force->eGetNumber(), P(kParamRating));
+                keepTwoDone = true;
             }
-            return rating >= P(kParamRating) && nGameLevel() > 0;
+            return keepTwo;
         };
         for (int32_t i = 0; i < candNum; ++i) {
             const CHouse* h = cGetHouseElement()->pcGetHouse(cand[i]);

@@ -14,6 +14,7 @@
 #include "gamedata/record_table.h"
 #include "gamedata/technology.h"
 #include "rules/sort_func.h"
+#include "strategy/ai/strategy_algo_city_tech_held.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_base_algo.h"
 
@@ -74,10 +75,13 @@ void FirstWithShortage(const CCity& city, ECityTech* list, int32_t count, CCityT
     FillShortage(&city, tech, need, shortage, levelShortfall);
 }
 
-bool bHoldsHeikaTech(const CCity& city) {
+bool bHoldsHeikaTech(const CHeldCityTech& held) {
     for (int32_t k = 0; k < kCityTechNum; ++k) {
+        if (!held.bHolds(k)) {
+            continue;
+        }
         const CCityTech* t = pcTech(k);
-        if (t != nullptr && t->nGetType() == kHeikaType && city.IsAbleToGetCityTech(static_cast<ECityTech>(k))) {
+        if (t != nullptr && t->nGetType() == kHeikaType) {
             return true;
         }
     }
@@ -107,9 +111,10 @@ void CStrategyBaseAlgo::GetFusokuShisetsuNumForHeikaCityTech(CCity* city, CCityT
     }
     ECityTech list[kCityTechNum];
     int32_t count = 0;
+    const CHeldCityTech held(*city);
     for (int32_t k = 0; k < kCityTechNum; ++k) {
-        const CCityTech* t = pcTech(k);
-        if (t != nullptr && t->nGetType() == kHeikaType && city->IsAbleToGetCityTech(static_cast<ECityTech>(k))) {
+        const CCityTech* t = held.bHolds(k) ? pcTech(k) : nullptr;
+        if (t != nullptr && t->nGetType() == kHeikaType) {
             list[count++] = static_cast<ECityTech>(k);
         }
     }
@@ -153,7 +158,8 @@ void CStrategyBaseAlgo::GetFusokuShisetsuNumForCityTech(CCity* city, ECityTech* 
     for (const int32_t c : kaNoTech11City) {
         allowTech11 = allowTech11 && city->eGetNumber() != c;
     }
-    const bool hasHeika = bHoldsHeikaTech(*city);
+    const CHeldCityTech held(*city);
+    const bool hasHeika = bHoldsHeikaTech(held);
     ECityTech front[kCityTechNum];
     int32_t frontNum = 0;
     if (otherForce) {
@@ -162,8 +168,8 @@ void CStrategyBaseAlgo::GetFusokuShisetsuNumForCityTech(CCity* city, ECityTech* 
     }
     const int32_t cityType = city->eGetCityType();
     for (int32_t k = 0; k < kCityTechNum; ++k) {
-        const CCityTech* t = pcTech(k);
-        if (t == nullptr || !city->IsAbleToGetCityTech(static_cast<ECityTech>(k))) {
+        const CCityTech* t = held.bHolds(k) ? pcTech(k) : nullptr;
+        if (t == nullptr) {
             continue;
         }
         bool listed = t->nGetType() == kHeikaType;
@@ -234,9 +240,8 @@ void CStrategyBaseAlgo::nGatherFrontCityTech(CCity* city, ECityTech* list, int32
 }
 
 bool CStrategyBaseAlgo::bCheckCityTechForHeika(CCity* city) const {
-    CCityTech* tech = nullptr;
-    GetFusokuShisetsuNumForHeikaCityTech(city, tech, nullptr, nullptr, nullptr);
-    return tech != nullptr;
+    // The troop-arm technology that would be chosen exists exactly when the city holds one.
+    return city != nullptr && ai_fusoku::bHoldsHeikaTech(CHeldCityTech(*city));
 }
 
 bool CStrategyBaseAlgo::bCheckKeepCityTech(CCity* city, EHouseDesignKind kind, const ECityTech* list,

@@ -206,31 +206,42 @@ CForce* CStrategyBusshiKoushouAlgo::pcDecideKibouBusshi(CForce* force, const EFo
             }
         }
     }
-    // Technologies: a force with technologies to give, at random, asked for those wanted of it.
+    // Technologies: a force with technologies to give, at random, asked for those wanted of it. The
+    // lists only read the realm: the wishes of a force are gathered when they are first asked, the
+    // givers first, then the forces in order until one is wanted of, then the one picked.
     {
         ETechnology wanted[kGaikouForceMax][quorfunc::kKibouGihouRoom];
         int32_t wantedCount[kGaikouForceMax] = {};
+        bool wantedKnown[kGaikouForceMax] = {};
+        auto nWanted = [&](int32_t i, CForce* f) {
+            if (!wantedKnown[i]) {
+                wantedCount[i] = FuncMinMax<int32_t>(0, quorfunc::GatherKibouGihou(wanted[i], force, f),
+                                                     quorfunc::kKibouGihouRoom);
+                wantedKnown[i] = true;
+            }
+            return wantedCount[i];
+        };
         EForce givers[kGaikouForceMax];
         int32_t giverWanted[kGaikouForceMax];
         int32_t giverCount = 0;
-        bool anyWanted = false;
         for (int32_t i = 0; i < forceCount; ++i) {
             CForce* f = realm_lookup::pcValidForce(forces[i]);
-            if (f == nullptr) {
-                continue;
-            }
-            wantedCount[i] = FuncMinMax<int32_t>(0, quorfunc::GatherKibouGihou(wanted[i], force, f),
-                                                 quorfunc::kKibouGihouRoom);
-            anyWanted = anyWanted || wantedCount[i] > 0;
             ETechnology given[quorfunc::kGaikouTechnologyRoom];
-            if (quorfunc::GatherGaikouShoudakuTechnology(f, force, given, 0, static_cast<ETechnology>(kNoIndex)) > 0) {
+            if (f != nullptr &&
+                quorfunc::GatherGaikouShoudakuTechnology(f, force, given, 0, static_cast<ETechnology>(kNoIndex)) > 0) {
                 givers[giverCount] = forces[i];
                 giverWanted[giverCount++] = i;
             }
         }
+        bool anyWanted = false;
+        for (int32_t i = 0; giverCount > 0 && i < forceCount && !anyWanted; ++i) {
+            CForce* f = realm_lookup::pcValidForce(forces[i]);
+            anyWanted = f != nullptr && nWanted(i, f) > 0;
+        }
         if (anyWanted && giverCount > 0) {
             const int32_t pick = quorfunc::RandI(giverCount - 1, force->eGetNumber(), 0, 0, 0);
             const int32_t row = giverWanted[pick];
+            nWanted(row, realm_lookup::pcValidForce(forces[row]));
             int32_t candidates[quorfunc::kKibouGihouRoom];
             std::copy(wanted[row], wanted[row] + wantedCount[row], candidates);
             CForce* other = realm_lookup::pcValidForce(givers[pick]);
@@ -243,22 +254,22 @@ CForce* CStrategyBusshiKoushouAlgo::pcDecideKibouBusshi(CForce* force, const EFo
             }
         }
     }
-    // Soldiers, food and gold, each only while wanted.
+    // Soldiers, food and gold, each only while wanted. The wishes only read the realm, so each is
+    // asked when its turn comes: a kind settled on spares the tests of the kinds after it.
     struct SAmountKind {
         EGaikouNaiyou eKind;
-        bool bWanted;
+        int32_t (*pfnWanted)(CForce*);
         PFN_SHOUDAKU pfnShoudaku;
         int32_t nParam;
     };
-    const SAmountKind amounts[] = {
-        {GAIKOU_NAIYOU_HEIRYOKU, quorfunc::IsHeiryokuKibou(force, 0) != 0, quorfunc::CalcGaikouShoudakuSoldier,
-         kParamLeastSoldier},
-        {GAIKOU_NAIYOU_HYOUROU, quorfunc::IsHyourouKibou(force) != 0, quorfunc::CalcGaikouShoudakuFood,
-         kParamLeastFood},
-        {GAIKOU_NAIYOU_GOLD, quorfunc::IsKinKibou(force) != 0, quorfunc::CalcGaikouShoudakuGold, kParamLeastGold},
+    static constexpr SAmountKind kAmounts[] = {
+        {GAIKOU_NAIYOU_HEIRYOKU, [](CForce* f) { return quorfunc::IsHeiryokuKibou(f, 0); },
+         quorfunc::CalcGaikouShoudakuSoldier, kParamLeastSoldier},
+        {GAIKOU_NAIYOU_HYOUROU, quorfunc::IsHyourouKibou, quorfunc::CalcGaikouShoudakuFood, kParamLeastFood},
+        {GAIKOU_NAIYOU_GOLD, quorfunc::IsKinKibou, quorfunc::CalcGaikouShoudakuGold, kParamLeastGold},
     };
-    for (const SAmountKind& entry : amounts) {
-        if (!entry.bWanted) {
+    for (const SAmountKind& entry : kAmounts) {
+        if (entry.pfnWanted(force) == 0) {
             continue;
         }
         if (CForce* other = pcSettleAmount(force, tempPerson, entry.eKind, forces, forceCount, entry.pfnShoudaku,

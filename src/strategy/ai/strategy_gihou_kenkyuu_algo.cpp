@@ -22,6 +22,7 @@
 #include "rules/quorfunc_domestic.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "strategy/commands/strategy_yobiyose_cmd_ctrl.h"
@@ -136,9 +137,10 @@ CTechnology* CStrategyGihouKenkyuuAlgo::pcCheckExecute(ECity* cities, int32_t& n
     }
     const int32_t turn = nTurnNow();
     if (turn != 0) {
-        const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
         const int32_t level = g_GameData.pGetGameBlock()->nGet<SGameBlock::kGameLevel>();
-        if (turn < force->nGetGihouKenkyuu() - 2 * rating - level + 9) {
+        if (ai_rating::bTestRating(force->eGetNumber(), [&](int32_t rating) {
+                return turn < force->nGetGihouKenkyuu() - 2 * rating - level + 9;
+            })) {
             return nullptr;
         }
     }

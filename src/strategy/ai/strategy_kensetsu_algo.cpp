@@ -21,6 +21,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_kensetsu_algo_rules.h"
 
 
@@ -51,12 +52,14 @@ void CStrategyKensetsuAlgo::Update(CTacMainBase* screen) {
     }
     ECity list[kCityListMax];
     int32_t count = 0;
+    // Without the gold for a market the city pass lists no city, and the district and general passes
+    // build only in listed cities: nothing is built, and the month's figures are not worked out.
+    if (pGetForce() == nullptr || !bCheckEnoughMoney(nGetBaseCost(kDesignIchiba))) {
+        return;
+    }
     SIncomeParam income;
     m_pDistrict->CalcGoldIncomeAndBalance(income.nGoldIncome, income.nBalance);
     income.nFoodIncome = m_pDistrict->CalcDistrictIncome(static_cast<EProductionType>(1));
-    if (pGetForce() == nullptr) {
-        return;
-    }
     if (bCheckCityConstruction(list, count, &income.nBalance)) {
         CityConstruction(list, count, income);
     }
@@ -270,7 +273,7 @@ bool CStrategyKensetsuAlgo::bDecideBoheijoLoopCityConstruction(CCity* city, CFor
     if (!m_pManager->bIsJissitsuZensenCity(number) && !m_pManager->bIsShadowStriker(number)) {
         return true;
     }
-    const bool two = quorfunc::IsSeiryokuKakudsukeAtLeast(force->eGetNumber(), P(kParamBoheijoTwoRank)) &&
+    const bool two = ai_rating::bRatingAtLeast(force->eGetNumber(), P(kParamBoheijoTwoRank)) &&
                      nGameLevel() > 0;
     if (nKindNum(*city, HOUSE_DESIGN_KIND_BOHEIJO) >= (two ? 2 : 1)) {
         return true;

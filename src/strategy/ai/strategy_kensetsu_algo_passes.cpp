@@ -123,9 +123,11 @@ void CStrategyKensetsuAlgo::DecideSoldierDistrictConstruction(const ECity* list,
     DistrictLoop(
         *this, sorted, n, kDesignBoheijo, kParamPrioSoldier, &income,
         [&] {
+            // Every test only reads the realm: the soldier shortage, seldom there and cheaper than the
+            // month's balance, is asked first.
             const int32_t cost = nGetBaseCost(kDesignBoheijo);
-            return bCheckEnoughMoney(cost) && bCheckEnoughExtraMoney(cost, nullptr) &&
-                   m_pDistrict->nCalcSoldierShortage() > 0 && nFoodShortageWithBoheijo() <= 0;
+            return bCheckEnoughMoney(cost) && m_pDistrict->nCalcSoldierShortage() > 0 &&
+                   bCheckEnoughExtraMoney(cost, nullptr) && nFoodShortageWithBoheijo() <= 0;
         },
         force);
 }
@@ -144,9 +146,10 @@ void CStrategyKensetsuAlgo::DecideFoodDistrictConstruction(const ECity* list, in
     DistrictLoop(
         *this, sorted, n, kDesignHatake, kParamPrioFood, &income,
         [&] {
+            // Every test only reads the realm: the stock of food, read in one step, is asked first.
             const int32_t cost = nGetBaseCost(kDesignHatake);
-            return bCheckEnoughMoney(cost) && bCheckEnoughExtraMoney(cost, nullptr) &&
-                   m_pDistrict->nGetFood() < P(kParamFoodReserve) && m_pDistrict->nCalcFoodShortage(nullptr) > 0;
+            return m_pDistrict->nGetFood() < P(kParamFoodReserve) && bCheckEnoughMoney(cost) &&
+                   bCheckEnoughExtraMoney(cost, nullptr) && m_pDistrict->nCalcFoodShortage(nullptr) > 0;
         },
         pGetForce());
 }

@@ -19,6 +19,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 
@@ -167,8 +168,9 @@ bool CStrategyShutsujinAlgo::bCheckExecute(ECity* src, int32_t& srcCount, ECity 
     if (m_pDistrict->IsPlayers() && !bCheckKouryakuPlan(1, 1, 0, 0)) {
         return false;
     }
-    const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(own);
-    if (!bCheckWakeTurn(nParam(kParamWakeTurn) + (kRatingTop - rating) * (nLevel() + 1))) {
+    if (!ai_rating::bTestRating(own, [&](int32_t rating) {
+            return bCheckWakeTurn(nParam(kParamWakeTurn) + (kRatingTop - rating) * (nLevel() + 1));
+        })) {
         return false;
     }
     if (m_pDistrict->nGetFood() < kFoodLeast) {

@@ -22,6 +22,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_iminzoku_cmd_ctrl.h"
 
@@ -114,8 +115,11 @@ bool CStrategyShuugekiYouseiAlgo::bCheckExecute(CForce* force, EForeignerForce* 
     if (force == nullptr || m_pDistrict == nullptr || m_pManager == nullptr || m_pDistrict->IsPlayers()) {
         return false;
     }
-    const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force->eGetNumber());
-    if (!bCheckWakeTurn(nAdjustParam(kParamWakeTurn) + (kRatingMax - rating) * (nLevel() + 1)) ||
+    if (!ai_rating::bTestRating(force->eGetNumber(),
+                                [&](int32_t rating) {
+                                    return bCheckWakeTurn(nAdjustParam(kParamWakeTurn) +
+                                                          (kRatingMax - rating) * (nLevel() + 1));
+                                }) ||
         !bCheckDifficulty() || !bCheckNaturalRank()) {
         return false;
     }

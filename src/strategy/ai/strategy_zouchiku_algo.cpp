@@ -446,7 +446,8 @@ void CStrategyZouchikuAlgo::ExecuteZouchiku(EHouse* list, int32_t& count, int32_
         SortCandidates(list, count, keiryakufu, gihoujo);
 
         const EHouse choice = list[count - 1];
-        const int32_t balance = m_pDistrict->CalcMoneyIncomeAndExpenditure();
+        // The balance before the commit is read only to sift the candidates left after it.
+        const int32_t balance = count > 1 ? m_pDistrict->CalcMoneyIncomeAndExpenditure() : 0;
         SStrategyZouchikuCmdParam param;
         param.eHouse = choice;
         CStrategyZouchikuCmdCtrl::PostProcess(param);

@@ -185,4 +185,38 @@ TEST_F(CBusshiKoushouAlgoTest, AskingForGoldWithAnItemToOffer) {
     EXPECT_TRUE(CommitNames().empty());
 }
 
+// Technologies: force 1 lags behind forces 2 and 3 in technology 0 and leads them in technology 1,
+// so both would receive one of its technologies and both have one it wants; the force settled on
+// is one of them, asked for what force 1 wants of it.
+TEST_F(CBusshiKoushouAlgoTest, TechnologiesAreAskedOfAForceThatWouldReceiveOne) {
+    for (int32_t f = 0; f <= realm::kDistant; ++f) {
+        for (int32_t t = 0; t < 2; ++t) {
+            pcForce(f)->SetMaxTechnologyLevel(t, 5);
+        }
+    }
+    pcForce(kForce)->SetTechnologyLevel(0, 0);
+    pcForce(kForce)->SetTechnologyLevel(1, 3);
+    for (const int32_t f : {realm::kAlly, realm::kDistant}) {
+        pcForce(f)->SetTechnologyLevel(0, 3);
+        pcForce(f)->SetTechnologyLevel(1, 0);
+    }
+    pcForce(realm::kPlayer)->SetTechnologyLevel(0, 0);
+    pcForce(realm::kPlayer)->SetTechnologyLevel(1, 3);
+    RebuildAll();
+    EForce forces[CStrategyBaseAlgo::kGaikouForceMax];
+    int32_t count = 0;
+    std::vector<EPerson> envoys(CStrategyBaseAlgo::kGaikouPersonMax);
+    int32_t envoyCount = 0;
+    ASSERT_TRUE(m_Probe.bCheckExecute(pcForce(kForce), forces, count, envoys.data(), envoyCount));
+    CPerson* temp = m_Probe.pcDecideGaikouTempPerson(envoys.data(), envoyCount);
+    ASSERT_NE(temp, nullptr);
+    EGaikouNaiyou kind = GAIKOU_NAIYOU_NONE;
+    CForce* target = m_Probe.pcDecideKibouBusshi(pcForce(kForce), forces, count, temp, kind);
+    // The player's force, first in the list, neither receives nor has what force 1 wants; the draw of
+    // the month picks force 3 of the two.
+    ASSERT_EQ(std::vector<int32_t>(forces, forces + count), (std::vector<int32_t>{realm::kPlayer, realm::kAlly, realm::kDistant}));
+    EXPECT_EQ(kind, GAIKOU_NAIYOU_GIHOU);
+    EXPECT_EQ(target, pcForce(realm::kDistant));
+}
+
 }  // namespace busshi_koushou_algo_test

@@ -15,6 +15,7 @@
 #include "ai_realm_fixture.h"
 #include "gamedata/realm/city_tech.h"
 #include "hisaku_points_support.h"
+#include "strategy/ai/strategy_algo_city_tech_held.h"
 #include "strategy/ai/strategy_base_algo.h"
 
 namespace fusoku_test {
@@ -216,6 +217,40 @@ TEST_F(CFusokuTest, TroopArmTechnologyAndTheKeepTest) {
     EXPECT_TRUE(m_Probe.bCheckKeepCityTech(city, static_cast<EHouseDesignKind>(3), keepList, 1));  // 15: -1
     EXPECT_TRUE(m_Probe.bCheckKeepCityTech(city, static_cast<EHouseDesignKind>(2), keepList, 3));  // kind not needed
     EXPECT_TRUE(m_Probe.bCheckKeepCityTech(city, static_cast<EHouseDesignKind>(3), keepList, 0));
+}
+
+// The holdings read once from the slots answer as the city's own slot search for every technology, and
+// the troop-arm test agrees with the full search for the first troop-arm technology, over random
+// holdings (empty slots, repeats and numbers past the table among them) and random troop-arm types.
+TEST_F(CFusokuTest, HeldTechnologiesAgreeWithTheSlotSearch) {
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    CCity* city = pcCity(2);
+    SCitySaveData* record = g_GameData.cGetCityElement()->pGetRecord(2);
+    for (int32_t round = 0; round < 300; ++round) {
+        for (int32_t k = 0; k < CCityTech::kCityTechNum; ++k) {
+            Tech(k, next(6) == 0 ? 2 : 0, k, {});
+        }
+        for (uint32_t n = 0; n < CCity::kCityTechSlotNum; ++n) {
+            const uint32_t pick = next(10);
+            const int32_t tech = pick == 0 ? -1 : pick == 1 ? 37 + static_cast<int32_t>(next(20))
+                                                            : static_cast<int32_t>(next(CCityTech::kCityTechNum));
+            record->SetAt<SCitySaveData::kCityTech>(n, tech);
+        }
+        const CHeldCityTech held(*city);
+        for (int32_t t = -2; t < CCityTech::kCityTechNum + 3; ++t) {
+            const bool expected = t >= 0 && t < CCityTech::kCityTechNum && city->IsAbleToGetCityTech(static_cast<ECityTech>(t));
+            ASSERT_EQ(held.bHolds(t), expected) << "round " << round << " tech " << t;
+        }
+        CCityTech* tech = nullptr;
+        int32_t need[8], shortage[8], level[8];
+        m_Probe.GetFusokuShisetsuNumForHeikaCityTech(city, tech, need, shortage, level);
+        ASSERT_EQ(m_Probe.bCheckCityTechForHeika(city), tech != nullptr) << "round " << round;
+    }
+    EXPECT_FALSE(m_Probe.bCheckCityTechForHeika(nullptr));
 }
 
 // The margin of plot offices, (705 - s x n + s - 1) / s with s = 5 x parameter 704, truncating toward

@@ -10,6 +10,8 @@
 #include "hisaku_points_support.h"
 #include "historical_course_fixture.h"
 #include "rules/city_util.h"
+#include "rules/quorfunc.h"
+#include "strategy/ai/strategy_algo_rating.h"
 #include "strategy/ai/strategy_base_algo.h"
 
 namespace strategy_base_algo_checks_test {
@@ -77,6 +79,34 @@ TEST_F(CBaseChecksTest, DifficultyAndStandingGatesWithNegativeSeeds) {
             << "turn " << c.nTurn << " key " << c.nKey << " level " << c.nLevel;
         EXPECT_EQ(m_Probe.bCheckNaturalRank(), c.bStanding)
             << "turn " << c.nTurn << " key " << c.nKey << " rating " << c.nRating;
+    }
+}
+
+// A gate tried with every rating a force can have asks the rating only when those answers differ, and
+// then gives the gate's answer at the force's own rating: over every nature rank the field holds for
+// the ruler and for a serving officer holding the counting rank, and thresholds below, inside and
+// above the ratings' range.
+TEST_F(CBaseChecksTest, RatedGatesAgreeWithTheRating) {
+    const EForce force = static_cast<EForce>(realm::kNeighbour);
+    constexpr int32_t kOfficer = 21;  // a serving officer of the force
+    for (int32_t ruler = -4; ruler <= 3; ++ruler) {
+        for (int32_t officer = -4; officer <= 3; ++officer) {
+            Person(realm::kNeighbourSovereign).NatureRank(ruler);
+            Person(kOfficer).NatureRank(officer).Rank(3);
+            const int32_t rating = quorfunc::HanteiSeiryokuKakudsuke(force);
+            ASSERT_GE(rating, ai_rating::kRatingMin) << ruler << " " << officer;
+            ASSERT_LE(rating, ai_rating::kRatingMax) << ruler << " " << officer;
+            for (int32_t threshold = -2; threshold <= 5; ++threshold) {
+                auto atLeast = [&](int32_t r) { return r >= threshold; };
+                auto wake = [&](int32_t r) { return threshold * 2 >= 3 + (3 - r) * 2; };
+                EXPECT_EQ(ai_rating::bTestRating(force, atLeast), atLeast(rating)) << ruler << " " << officer << " " << threshold;
+                EXPECT_EQ(ai_rating::bTestRating(force, wake), wake(rating)) << ruler << " " << officer << " " << threshold;
+                EXPECT_EQ(ai_rating::bRatingAtLeast(force, threshold), rating >= threshold)
+                    << ruler << " " << officer << " " << threshold;
+            }
+            EXPECT_TRUE(ai_rating::bTestRating(force, [](int32_t) { return true; }));
+            EXPECT_FALSE(ai_rating::bTestRating(force, [](int32_t) { return false; }));
+        }
     }
 }
 
