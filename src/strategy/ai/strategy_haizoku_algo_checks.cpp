@@ -77,6 +77,10 @@ uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask
     return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : uiTestSkills(mask, test);
 }
 
+CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {
+    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, person) : person.GetAbilities();
+}
+
 namespace {
 
 constexpr uint32_t kCountedSkillMask = (1u << kHaizokuCountedSkills) - 1;
@@ -177,7 +181,9 @@ bool bCheckAkajiLoopCity(SHaizokuCity& city, bool moneyShort, bool& stop) {
     if (!city.bHas(HAIZOKU_LIST_ICHIBA) || !moneyShort) {
         return true;
     }
-    SortHaizokuPersons(city, [](const CPerson& person, EPerson) { return person.CalcHaizokuAlgoAkaji(); });
+    SortHaizokuPersons(city, [&](const CPerson& person, EPerson listed) {
+        return person.CalcHaizokuAlgoAkaji(HaizokuAbilities(city, listed, person));
+    });
     stop = true;
     return bPairAllHaizoku(city, HAIZOKU_LIST_ICHIBA);
 }
@@ -194,8 +200,9 @@ bool bCheckKeiryakuLoopCity(SHaizokuCity& city) {
     const int32_t barracks = city.bHas(HAIZOKU_LIST_BOHEIJO) ? 1 : 0;
     const int32_t shrines = city.bHas(HAIZOKU_LIST_REIBYOU) ? 1 : 0;
     const bool threat = city.bThreat;
-    SortHaizokuPersons(city, [&](const CPerson& person, EPerson) {
-        int32_t score = person.CalcHaizokuAlgoKeiryakuKeiryakufu(markets, fields, barracks, shrines);
+    SortHaizokuPersons(city, [&](const CPerson& person, EPerson listed) {
+        int32_t score = person.CalcHaizokuAlgoKeiryakuKeiryakufu(HaizokuAbilities(city, listed, person), markets,
+                                                                 fields, barracks, shrines);
         if (threat && bHaizokuSkill(&person, kHaizokuSkillSchemesOffice)) {
             score += kHaizokuThreatScore;
         }
@@ -222,8 +229,8 @@ bool bCheckKanshiHoshuuLoopCity(SHaizokuCity& city) {
     }
     const bool damaged = defense >= 0 && defense < maxDefense;
     const bool intactOrNone = defense < 0 || defense == maxDefense;
-    SortHaizokuPersons(city, [&](const CPerson& person, EPerson) {
-        const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou();
+    SortHaizokuPersons(city, [&](const CPerson& person, EPerson listed) {
+        const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou(HaizokuAbilities(city, listed, person));
         const bool watch = bHaizokuSkill(&person, kHaizokuSkillKanshi);
         const bool repair = bHaizokuSkill(&person, kHaizokuSkillHoshuu);
         if (prisoners > 0 && damaged && (watch || repair)) {

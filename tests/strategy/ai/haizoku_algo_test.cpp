@@ -504,8 +504,8 @@ TEST_F(CHaizokuAlgoTest, AutoAssignmentOfOneCity) {
 // or mostly recruiting offices, one at the border, officers of every skill the checks test, wounded
 // and prisoners) commits the same assignments in the same order with and without the memo; then
 // the officers' abilities and skills and the cities' wounded change, and the second run, which must
-// take none of the first run's scores or skill tests, still agrees with the run that works every
-// score out.
+// take none of the first run's scores, abilities or skill tests, still agrees with the run that works
+// every score out.
 TEST_F(CHaizokuAlgoTest, KeptScoresDecideAsScoresWorkedOutAtEveryStep) {
     constexpr int32_t kFirstOfficer = 100;
     constexpr int32_t kOfficers = 45;
