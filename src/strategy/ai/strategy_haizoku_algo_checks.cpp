@@ -45,6 +45,19 @@ EHaizokuHouseList eListOfKind(EHouseDesignKind kind) {
     }
 }
 
+// Scores the officers left and orders them for the pairings of bPairAllHaizoku on the list: sorted,
+// the best last, when it pairs more than one; when it pairs one, only the best is brought last (the
+// sort's order is total, and every later step scores and orders the others afresh).
+template <typename FScore>
+void OrderHaizokuPersonsFor(SHaizokuCity& city, EHaizokuHouseList list, FScore score) {
+    if (city.nLeft(list) > 1 && city.nPerson > 1) {
+        SortHaizokuPersons(city, score);
+        return;
+    }
+    ScoreHaizokuPersons(city, HAIZOKU_STEP_NUM, -1, score);
+    BringBestHaizokuPersonLastByTmpData(city);
+}
+
 // Pairs facilities of the list with officers until either runs out; false when a record is missing.
 bool bPairAllHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
     while (city.bHas(list) && city.nPerson > 0) {
@@ -181,7 +194,7 @@ bool bCheckAkajiLoopCity(SHaizokuCity& city, bool moneyShort, bool& stop) {
     if (!city.bHas(HAIZOKU_LIST_ICHIBA) || !moneyShort) {
         return true;
     }
-    SortHaizokuPersons(city, [&](const CPerson& person, EPerson listed) {
+    OrderHaizokuPersonsFor(city, HAIZOKU_LIST_ICHIBA, [&](const CPerson& person, EPerson listed) {
         return person.CalcHaizokuAlgoAkaji(HaizokuAbilities(city, listed, person));
     });
     stop = true;
@@ -200,7 +213,7 @@ bool bCheckKeiryakuLoopCity(SHaizokuCity& city) {
     const int32_t barracks = city.bHas(HAIZOKU_LIST_BOHEIJO) ? 1 : 0;
     const int32_t shrines = city.bHas(HAIZOKU_LIST_REIBYOU) ? 1 : 0;
     const bool threat = city.bThreat;
-    SortHaizokuPersons(city, [&](const CPerson& person, EPerson listed) {
+    OrderHaizokuPersonsFor(city, HAIZOKU_LIST_KEIRYAKUFU, [&](const CPerson& person, EPerson listed) {
         int32_t score = person.CalcHaizokuAlgoKeiryakuKeiryakufu(HaizokuAbilities(city, listed, person), markets,
                                                                  fields, barracks, shrines);
         if (threat && bHaizokuSkill(&person, kHaizokuSkillSchemesOffice)) {
@@ -229,7 +242,7 @@ bool bCheckKanshiHoshuuLoopCity(SHaizokuCity& city) {
     }
     const bool damaged = defense >= 0 && defense < maxDefense;
     const bool intactOrNone = defense < 0 || defense == maxDefense;
-    SortHaizokuPersons(city, [&](const CPerson& person, EPerson listed) {
+    OrderHaizokuPersonsFor(city, HAIZOKU_LIST_REIBYOU, [&](const CPerson& person, EPerson listed) {
         const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou(HaizokuAbilities(city, listed, person));
         const bool watch = bHaizokuSkill(&person, kHaizokuSkillKanshi);
         const bool repair = bHaizokuSkill(&person, kHaizokuSkillHoshuu);
