@@ -94,7 +94,9 @@ int32_t CPerson::CalcHaizokuAlgoKeiryakuKeiryakufu(const SAbilities& v, int32_t 
            When(b && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
 }
 
-int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou() const { return CalcHaizokuAlgoKanshiHoshuuReibyou(GetAbilities()); }
+int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou() const {
+    return CalcHaizokuAlgoKanshiHoshuuReibyou(GetAbilities());
+}
 
 int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou(const SAbilities& v) const {
     return 4 * v.nBuryoku - v.nTousotsu - v.nChiryoku - v.nSeiji;

@@ -99,7 +99,8 @@ EHaizokuCycleStep eNormalStep(SHaizokuCity& city, const SNormalStep& step) {
         const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
         return nNormalSkillBonus(step.when, held, step.bSpirit, step.nOwn, step.nSecond, step.nThird) +
                nHaizokuScorePart(city, listed, step.eStep, part, [&]() {
-                   return (person.*step.pfnPart)(HaizokuAbilities(city, listed, person), flag[0], flag[1], flag[2], flag[3]);
+                   return (person.*step.pfnPart)(HaizokuAbilities(city, listed, person), flag[0], flag[1], flag[2],
+                                                 flag[3]);
                });
     });
     if (!bPairHaizoku(city, step.eList)) {
