@@ -385,28 +385,47 @@ public:
     // family or sworn sibling.
     bool IsAbsoluteExecution(EForce f) const;
 
+    // His effective leadership, war, intelligence and politics (nGetTousotsu, nGetBuryoku, nGetChiryoku,
+    // nGetSeiji), read at once for the assignment scores, which each read several of them.
+    struct SAbilities {
+        int32_t nTousotsu;
+        int32_t nBuryoku;
+        int32_t nChiryoku;
+        int32_t nSeiji;
+    };
+    SAbilities GetAbilities() const;
+
     // Assignment scores of the strategy AI's posts (effective abilities; divisions truncate). The flags
     // name other posts that still need officers: each raised flag takes off the ability (and some skill
-    // bonuses) the other post would use.
+    // bonuses) the other post would use. Each score but the secret-plan one also on his abilities v
+    // as GetAbilities reads them; the form without v reads them itself.
     // Deficit city: P x P / 100, + parameter 320 with skill 0.
     int32_t CalcHaizokuAlgoAkaji() const;
+    int32_t CalcHaizokuAlgoAkaji(const SAbilities& v) const;
     // Stratagem office for secret plans: I, + parameter 83 with skill 19, + parameter 83 with skill 18.
     int32_t CalcHaizokuAlgoHisakuKeiryakufu() const;
     // Stratagem office for stratagems: 4 x I, less L (c), W (d), P (a or b) and the skill bonuses.
     int32_t CalcHaizokuAlgoKeiryakuKeiryakufu(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    int32_t CalcHaizokuAlgoKeiryakuKeiryakufu(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const;
     // Watch, repair and shrine duty: 4 x W - L - I - P.
     int32_t CalcHaizokuAlgoKanshiHoshuuReibyou() const;
+    int32_t CalcHaizokuAlgoKanshiHoshuuReibyou(const SAbilities& v) const;
     // Markets: 4 x (P x P / 100 + skill bonuses 0 and 2), less L (b), W (d), I (c) and skill bonuses.
     int32_t CalcHaizokuAlgoNormalIchiba(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    int32_t CalcHaizokuAlgoNormalIchiba(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const;
     // Recruiting office: 4 x (L x L / 100 + skill bonus 4), less W (d), I (c), P (a or b) and skill bonuses.
     int32_t CalcHaizokuAlgoNormalBoheijo(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    int32_t CalcHaizokuAlgoNormalBoheijo(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const;
     // Fields: 4 x (P x P / 100 + skill bonuses 1 and 2), less L (b), W (d), I (c) and skill bonuses; the
     // skill-4 bonus goes with the war flag d.
     int32_t CalcHaizokuAlgoNormalHatake(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    int32_t CalcHaizokuAlgoNormalHatake(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const;
     // Shrine duty in the easy form: 4 x W, less I when a.
     int32_t CalcHaizokuAlgoEasyReibyou(int32_t a) const;
+    int32_t CalcHaizokuAlgoEasyReibyou(const SAbilities& v, int32_t a) const;
     // Stratagem office in the easy form: 4 x I, less W when a.
     int32_t CalcHaizokuAlgoEasyKeiryakufu(int32_t a) const;
+    int32_t CalcHaizokuAlgoEasyKeiryakufu(const SAbilities& v, int32_t a) const;
 
     // He may sit in the war council of a sortie: the sovereign of his force, or a strategist (skill 18).
     bool IsAbleToSangun() const;

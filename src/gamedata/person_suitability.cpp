@@ -64,8 +64,14 @@ int32_t nGuardValue(const CPerson& p) {
 
 // Assignment scores.
 
-int32_t CPerson::CalcHaizokuAlgoAkaji() const {
-    const int32_t p = nGetSeiji();
+CPerson::SAbilities CPerson::GetAbilities() const {
+    return SAbilities{nGetTousotsu(), nGetBuryoku(), nGetChiryoku(), nGetSeiji()};
+}
+
+int32_t CPerson::CalcHaizokuAlgoAkaji() const { return CalcHaizokuAlgoAkaji(GetAbilities()); }
+
+int32_t CPerson::CalcHaizokuAlgoAkaji(const SAbilities& v) const {
+    const int32_t p = v.nSeiji;
     return p * p / 100 + When(IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji));
 }
 
@@ -75,8 +81,13 @@ int32_t CPerson::CalcHaizokuAlgoHisakuKeiryakufu() const {
 }
 
 int32_t CPerson::CalcHaizokuAlgoKeiryakuKeiryakufu(int32_t a, int32_t b, int32_t c, int32_t d) const {
+    return CalcHaizokuAlgoKeiryakuKeiryakufu(GetAbilities(), a, b, c, d);
+}
+
+int32_t CPerson::CalcHaizokuAlgoKeiryakuKeiryakufu(const SAbilities& v, int32_t a, int32_t b, int32_t c,
+                                                    int32_t d) const {
     const int32_t ab = (a != 0 || b != 0) ? 1 : 0;
-    return 4 * nGetChiryoku() - When(c, nGetTousotsu()) - When(d, nGetBuryoku()) - When(ab, nGetSeiji()) -
+    return 4 * v.nChiryoku - When(c, v.nTousotsu) - When(d, v.nBuryoku) - When(ab, v.nSeiji) -
            When(ab && IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku)) -
            When(c && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
            When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) -
@@ -84,39 +95,65 @@ int32_t CPerson::CalcHaizokuAlgoKeiryakuKeiryakufu(int32_t a, int32_t b, int32_t
 }
 
 int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou() const {
-    return 4 * nGetBuryoku() - nGetTousotsu() - nGetChiryoku() - nGetSeiji();
+    return CalcHaizokuAlgoKanshiHoshuuReibyou(GetAbilities());
+}
+
+int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou(const SAbilities& v) const {
+    return 4 * v.nBuryoku - v.nTousotsu - v.nChiryoku - v.nSeiji;
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalIchiba(int32_t a, int32_t b, int32_t c, int32_t d) const {
-    const int32_t p = nGetSeiji();
+    return CalcHaizokuAlgoNormalIchiba(GetAbilities(), a, b, c, d);
+}
+
+int32_t CPerson::CalcHaizokuAlgoNormalIchiba(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
+    const int32_t p = v.nSeiji;
     const int32_t own = p * p / 100 + When(IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) +
                         When(IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku));
-    return 4 * own - When(b, nGetTousotsu()) - When(d, nGetBuryoku()) - When(c, nGetChiryoku()) -
+    return 4 * own - When(b, v.nTousotsu) - When(d, v.nBuryoku) - When(c, v.nChiryoku) -
            When(b && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
            When(a && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalBoheijo(int32_t a, int32_t b, int32_t c, int32_t d) const {
-    const int32_t l = nGetTousotsu();
+    return CalcHaizokuAlgoNormalBoheijo(GetAbilities(), a, b, c, d);
+}
+
+int32_t CPerson::CalcHaizokuAlgoNormalBoheijo(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
+    const int32_t l = v.nTousotsu;
     const int32_t own = l * l / 100 + When(IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei));
     const int32_t ab = (a != 0 || b != 0) ? 1 : 0;
-    return 4 * own - When(d, nGetBuryoku()) - When(c, nGetChiryoku()) - When(ab, nGetSeiji()) -
+    return 4 * own - When(d, v.nBuryoku) - When(c, v.nChiryoku) - When(ab, v.nSeiji) -
            When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) -
            When(b && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalHatake(int32_t a, int32_t b, int32_t c, int32_t d) const {
-    const int32_t p = nGetSeiji();
+    return CalcHaizokuAlgoNormalHatake(GetAbilities(), a, b, c, d);
+}
+
+int32_t CPerson::CalcHaizokuAlgoNormalHatake(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
+    const int32_t p = v.nSeiji;
     const int32_t own = p * p / 100 + When(IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake)) +
                         When(IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku));
-    return 4 * own - When(b, nGetTousotsu()) - When(d, nGetBuryoku()) - When(c, nGetChiryoku()) -
+    return 4 * own - When(b, v.nTousotsu) - When(d, v.nBuryoku) - When(c, v.nChiryoku) -
            When(d && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
            When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji));
 }
 
-int32_t CPerson::CalcHaizokuAlgoEasyReibyou(int32_t a) const { return 4 * nGetBuryoku() - When(a, nGetChiryoku()); }
+int32_t CPerson::CalcHaizokuAlgoEasyReibyou(int32_t a) const { return CalcHaizokuAlgoEasyReibyou(GetAbilities(), a); }
 
-int32_t CPerson::CalcHaizokuAlgoEasyKeiryakufu(int32_t a) const { return 4 * nGetChiryoku() - When(a, nGetBuryoku()); }
+int32_t CPerson::CalcHaizokuAlgoEasyReibyou(const SAbilities& v, int32_t a) const {
+    return 4 * v.nBuryoku - When(a, v.nChiryoku);
+}
+
+int32_t CPerson::CalcHaizokuAlgoEasyKeiryakufu(int32_t a) const {
+    return CalcHaizokuAlgoEasyKeiryakufu(GetAbilities(), a);
+}
+
+int32_t CPerson::CalcHaizokuAlgoEasyKeiryakufu(const SAbilities& v, int32_t a) const {
+    return 4 * v.nChiryoku - When(a, v.nBuryoku);
+}
 
 // War council and research.
 

@@ -45,6 +45,19 @@ EHaizokuHouseList eListOfKind(EHouseDesignKind kind) {
     }
 }
 
+// Scores the officers left and orders them for the pairings of bPairAllHaizoku on the list: sorted,
+// the best last, when it pairs more than one; when it pairs one, only the best is brought last (the
+// sort's order is total, and every later step scores and orders the others afresh).
+template <typename FScore>
+void OrderHaizokuPersonsFor(SHaizokuCity& city, EHaizokuHouseList list, FScore score) {
+    if (city.nLeft(list) > 1 && city.nPerson > 1) {
+        SortHaizokuPersons(city, score);
+        return;
+    }
+    ScoreHaizokuPersons(city, HAIZOKU_STEP_NUM, -1, score);
+    BringBestHaizokuPersonLastByTmpData(city);
+}
+
 // Pairs facilities of the list with officers until either runs out; false when a record is missing.
 bool bPairAllHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
     while (city.bHas(list) && city.nPerson > 0) {
@@ -75,6 +88,10 @@ uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask
         return bHaizokuSkill(found, s);
     };
     return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : uiTestSkills(mask, test);
+}
+
+CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {
+    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, person) : person.GetAbilities();
 }
 
 namespace {
@@ -177,7 +194,9 @@ bool bCheckAkajiLoopCity(SHaizokuCity& city, bool moneyShort, bool& stop) {
     if (!city.bHas(HAIZOKU_LIST_ICHIBA) || !moneyShort) {
         return true;
     }
-    SortHaizokuPersons(city, [](const CPerson& person, EPerson) { return person.CalcHaizokuAlgoAkaji(); });
+    OrderHaizokuPersonsFor(city, HAIZOKU_LIST_ICHIBA, [&](const CPerson& person, EPerson listed) {
+        return person.CalcHaizokuAlgoAkaji(HaizokuAbilities(city, listed, person));
+    });
     stop = true;
     return bPairAllHaizoku(city, HAIZOKU_LIST_ICHIBA);
 }
@@ -194,8 +213,9 @@ bool bCheckKeiryakuLoopCity(SHaizokuCity& city) {
     const int32_t barracks = city.bHas(HAIZOKU_LIST_BOHEIJO) ? 1 : 0;
     const int32_t shrines = city.bHas(HAIZOKU_LIST_REIBYOU) ? 1 : 0;
     const bool threat = city.bThreat;
-    SortHaizokuPersons(city, [&](const CPerson& person, EPerson) {
-        int32_t score = person.CalcHaizokuAlgoKeiryakuKeiryakufu(markets, fields, barracks, shrines);
+    OrderHaizokuPersonsFor(city, HAIZOKU_LIST_KEIRYAKUFU, [&](const CPerson& person, EPerson listed) {
+        int32_t score = person.CalcHaizokuAlgoKeiryakuKeiryakufu(HaizokuAbilities(city, listed, person), markets,
+                                                                 fields, barracks, shrines);
         if (threat && bHaizokuSkill(&person, kHaizokuSkillSchemesOffice)) {
             score += kHaizokuThreatScore;
         }
@@ -222,8 +242,8 @@ bool bCheckKanshiHoshuuLoopCity(SHaizokuCity& city) {
     }
     const bool damaged = defense >= 0 && defense < maxDefense;
     const bool intactOrNone = defense < 0 || defense == maxDefense;
-    SortHaizokuPersons(city, [&](const CPerson& person, EPerson) {
-        const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou();
+    OrderHaizokuPersonsFor(city, HAIZOKU_LIST_REIBYOU, [&](const CPerson& person, EPerson listed) {
+        const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou(HaizokuAbilities(city, listed, person));
         const bool watch = bHaizokuSkill(&person, kHaizokuSkillKanshi);
         const bool repair = bHaizokuSkill(&person, kHaizokuSkillHoshuu);
         if (prisoners > 0 && damaged && (watch || repair)) {

@@ -6,11 +6,10 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_haizoku_algo_memo.h"
-
-class CPerson;
 
 namespace haizoku_algo {
 
@@ -150,6 +149,9 @@ bool bHaizokuSkill(const CPerson* person, int32_t skill);
 // Which skills of the mask (bit s for skill s, 0..31) a listed officer holds, through the run's memo
 // when the city has one; none for an officer whose record cannot be found.
 uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask);
+// A listed officer's abilities (CPerson::GetAbilities of person, his record), read once for the run
+// through the run's memo when the city has one.
+CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person);
 // How many of the officers left hold the skill (0..kHaizokuCountedSkills-1; 0 for any other).
 int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill);
 

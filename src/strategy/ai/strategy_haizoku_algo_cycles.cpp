@@ -77,7 +77,7 @@ int32_t nFlagOf(const SHaizokuCity& city, EHaizokuHouseList list) { return nHaiz
 // What sets a normal-cycle step apart: its list and step, its bonus conditions on the city, the
 // skills its bonuses test (see nNormalSkillBonus), the four facility flags the officer's own part
 // reads and the part itself.
-using FNormalPart = int32_t (CPerson::*)(int32_t, int32_t, int32_t, int32_t) const;
+using FNormalPart = int32_t (CPerson::*)(const CPerson::SAbilities&, int32_t, int32_t, int32_t, int32_t) const;
 struct SNormalStep {
     EHaizokuHouseList eList;
     EHaizokuStep eStep;
@@ -99,7 +99,8 @@ EHaizokuCycleStep eNormalStep(SHaizokuCity& city, const SNormalStep& step) {
         const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
         return nNormalSkillBonus(step.when, held, step.bSpirit, step.nOwn, step.nSecond, step.nThird) +
                nHaizokuScorePart(city, listed, step.eStep, part, [&]() {
-                   return (person.*step.pfnPart)(flag[0], flag[1], flag[2], flag[3]);
+                   return (person.*step.pfnPart)(HaizokuAbilities(city, listed, person), flag[0], flag[1], flag[2],
+                                                 flag[3]);
                });
     });
     if (!bPairHaizoku(city, step.eList)) {
@@ -180,8 +181,9 @@ EHaizokuCycleStep eCheckEasyReibyouLoopCity(SHaizokuCity& city) {
     }
     const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_REIBYOU, offices,
-                               [&](const CPerson& person, EPerson) {
-                                   return person.CalcHaizokuAlgoEasyReibyou(offices);
+                               [&](const CPerson& person, EPerson listed) {
+                                   return person.CalcHaizokuAlgoEasyReibyou(HaizokuAbilities(city, listed, person),
+                                                                            offices);
                                });
     if (!bPairHaizoku(city, HAIZOKU_LIST_REIBYOU)) {
         return HAIZOKU_CYCLE_FINISH;
@@ -199,8 +201,9 @@ EHaizokuCycleStep eCheckEasyKeiryakufuLoopCity(SHaizokuCity& city) {
     }
     const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
     BringBestHaizokuPersonLast(city, HAIZOKU_STEP_KEIRYAKUFU, shrines,
-                               [&](const CPerson& person, EPerson) {
-                                   return person.CalcHaizokuAlgoEasyKeiryakufu(shrines);
+                               [&](const CPerson& person, EPerson listed) {
+                                   return person.CalcHaizokuAlgoEasyKeiryakufu(HaizokuAbilities(city, listed, person),
+                                                                               shrines);
                                });
     if (!bPairHaizoku(city, HAIZOKU_LIST_KEIRYAKUFU)) {
         return HAIZOKU_CYCLE_FINISH;

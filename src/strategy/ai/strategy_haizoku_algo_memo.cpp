@@ -37,6 +37,7 @@ CHaizokuScoreMemo::SEntry* CHaizokuScoreMemo::pEntry(EPerson person) {
         entry.uiRun = m_uiRun;
         entry.uiSkillKnown = 0;
         entry.uiSkillHeld = 0;
+        entry.bAbilitiesKnown = false;
         for (int32_t s = 0; s < HAIZOKU_STEP_NUM; ++s) {
             entry.anKey[s] = -1;
             entry.anScore[s] = 0;
@@ -45,6 +46,18 @@ CHaizokuScoreMemo::SEntry* CHaizokuScoreMemo::pEntry(EPerson person) {
         }
     }
     return &entry;
+}
+
+CPerson::SAbilities CHaizokuScoreMemo::Abilities(EPerson number, const CPerson& person) {
+    SEntry* entry = pEntry(number);
+    if (entry == nullptr) {
+        return person.GetAbilities();
+    }
+    if (!entry->bAbilitiesKnown) {
+        entry->abilities = person.GetAbilities();
+        entry->bAbilitiesKnown = true;
+    }
+    return entry->abilities;
 }
 
 bool CHaizokuScoreMemo::bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score) const {

@@ -40,7 +40,8 @@ uint32_t uiTestSkills(uint32_t mask, FTest test) {
 // abilities and skills read: staffing a facility moves officers between action units, facilities and
 // cities and ends units, and an ability or a skill of the cycles reads none of that (the skills
 // of the city's techniques, 12..16, are none of the cycles'). So within one run a score kept under
-// the same key is the score the step would work out; every run starts with nothing kept.
+// the same key is the score the step would work out, and the abilities read once are the ones every
+// score would read; every run starts with nothing kept.
 class CHaizokuScoreMemo {
 public:
     static constexpr int32_t kPersonNum = CPerson::kPersonNum;
@@ -90,11 +91,17 @@ public:
         return entry->uiSkillHeld & mask;
     }
 
+    // The officer's abilities (CPerson::GetAbilities of person, the record of number), read at the
+    // run's first question; read afresh every time for a number out of range.
+    CPerson::SAbilities Abilities(EPerson number, const CPerson& person);
+
 private:
     struct SEntry {
         uint32_t uiRun;
         uint32_t uiSkillKnown;
         uint32_t uiSkillHeld;
+        bool bAbilitiesKnown;
+        CPerson::SAbilities abilities;
         int32_t anKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
         int32_t anScore[HAIZOKU_STEP_NUM];
         int32_t anPartKey[HAIZOKU_STEP_NUM];  // -1: nothing kept

@@ -114,7 +114,6 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
     executor = who[kKyuuken];
     cost = costs[kKyuuken];
     const CPerson* ruler = realm_lookup::pcValidPerson(force->eGetSovereign());
-    const EPerson remote = cmdctrl_util::eGetEnakakuTansakuPerson(force);
     const bool proposer = bExistBushouEnableOrderAndHasKensakuSkill(kKyuuken, force);
     const bool richInPoints = force->nGetHisakuPoint() >= nAdjustParam(kParamPlanPoints);
     const auto recruitable = [&](const CPerson& p) {
@@ -125,9 +124,17 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
     // Nothing below changes the realm: the district's side of the recruitment judgement is kept for
     // every officer judged.
     CDistrict::STouyouBasis basis;
+    const auto wanted = [&](const CPerson& p) {
+        return m_pDistrict->TouyouHantei(p.eGetNumber(), basis) &&
+               (richInPoints || m_pDistrict->IsSuperUsefulBushou(p.eGetNumber()));
+    };
+    const auto judged = [](const CPerson* p) {
+        return p != nullptr && p->eGetMibun() != kMibunShibou &&
+               static_cast<uint32_t>(p->eGetNumber()) < static_cast<uint32_t>(kReasonPersonNum);
+    };
     for (int32_t n = 0; n < kReasonPersonNum; ++n) {
         const CPerson* p = realm_lookup::pcValidPerson(static_cast<EPerson>(n));
-        if (p == nullptr || p->eGetMibun() == kMibunShibou) {
+        if (!judged(p)) {
             continue;
         }
         const CCity* at = p->pGetLocationCity();
@@ -138,13 +145,18 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
         } else if (p->eGetMibun() == kMibunGeneki) {
             reason = at != nullptr && at->IsNearByForce(force->eGetNumber()) && recruitable(*p);
         }
-        reason = reason || (p->eGetNumber() == remote && proposer);
-        if (reason && m_pDistrict->TouyouHantei(p->eGetNumber(), basis) &&
-            (richInPoints || m_pDistrict->IsSuperUsefulBushou(p->eGetNumber()))) {
+        if (reason && wanted(*p)) {
             return true;
         }
     }
-    return false;
+    // With a proposer, the officer a remote search would find is a reason too. Any reason gives the
+    // same answer, so he is looked for (a walk over every officer and a sort) only when no other
+    // officer gave one.
+    if (!proposer) {
+        return false;
+    }
+    const CPerson* remote = realm_lookup::pcValidPerson(cmdctrl_util::eGetEnakakuTansakuPerson(force));
+    return judged(remote) && wanted(*remote);
 }
 
 bool CStrategyTouyouTansakuAlgo::bJinmyakuRinsetsuCity(const CCity* city, const CDistrict* district) const {

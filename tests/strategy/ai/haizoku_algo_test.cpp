@@ -314,6 +314,57 @@ TEST_F(CHaizokuAlgoTest, StratagemOfficesOnlyAtTheBorder) {
     }
 }
 
+// The watch-and-repair and the stratagem checks staff every facility of their kind, the highest level
+// first, each with the best officer left: one facility or several, the officers' numbers in another
+// order than their scores.
+TEST_F(CHaizokuAlgoTest, StaffingEveryFacilityOfAKindTakesTheBestLeftEachTime) {
+    constexpr int32_t kFirst = 100;
+    // The deciding ability of officers 100..104 (war at the shrines, intelligence at the offices);
+    // officer 102 is a strategist (+1,000 at the offices).
+    const int32_t values[] = {20, 50, 10, 40, 30};
+    struct SCase {
+        const char* pszName;
+        int32_t nKind;
+        int32_t nFacilities;
+        std::vector<int32_t> expected;  // the workers of slots 0.. (levels falling)
+    };
+    const SCase cases[] = {
+        {"one shrine", kShrine, 1, {101}},
+        {"two shrines", kShrine, 2, {101, 103}},
+        {"three shrines", kShrine, 3, {101, 103, 104}},
+        {"one office", kOffice, 1, {102}},
+        {"three offices", kOffice, 3, {102, 101, 103}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        for (int32_t slot = 0; slot < c.nFacilities; ++slot) {
+            PutHouse(kCity, slot, c.nKind, c.nFacilities - slot);
+        }
+        for (int32_t i = 0; i < 5; ++i) {
+            const int32_t v = values[i];
+            CPersonBuilder b =
+                c.nKind == kShrine ? Staff(kFirst + i, kCity, 1, v, 1, 1) : Staff(kFirst + i, kCity, 1, 1, v, 1);
+            if (c.nKind == kOffice && kFirst + i == 102) {
+                b.Skill(kStrategist, 1);
+            }
+        }
+        if (c.nKind == kShrine) {
+            Prisoner(110, kCity);
+        } else {
+            Link(kCity, kEnemyCity);
+        }
+        Run();
+        std::vector<int32_t> workers;
+        for (int32_t slot = 0; slot < c.nFacilities; ++slot) {
+            workers.push_back(Worker(kCity, slot));
+        }
+        EXPECT_EQ(workers, c.expected);
+        EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), static_cast<uint32_t>(c.nFacilities));
+    }
+}
+
 // Neighbour numbers outside the city table name no city: no border, no threat, nothing read.
 TEST_F(CHaizokuAlgoTest, NeighbourNumbersOutsideTheTableNameNoCity) {
     PutHouse(kCity, 0, kOffice, 1);
@@ -504,8 +555,8 @@ TEST_F(CHaizokuAlgoTest, AutoAssignmentOfOneCity) {
 // or mostly recruiting offices, one at the border, officers of every skill the checks test, wounded
 // and prisoners) commits the same assignments in the same order with and without the memo; then
 // the officers' abilities and skills and the cities' wounded change, and the second run, which must
-// take none of the first run's scores or skill tests, still agrees with the run that works every
-// score out.
+// take none of the first run's scores, abilities or skill tests, still agrees with the run that works
+// every score out.
 TEST_F(CHaizokuAlgoTest, KeptScoresDecideAsScoresWorkedOutAtEveryStep) {
     constexpr int32_t kFirstOfficer = 100;
     constexpr int32_t kOfficers = 45;

@@ -1,6 +1,7 @@
 // The recruitment-and-search decision: the delegation gate, the release of a crowded city's staff
 // (not while the talent-seeking plan runs), the search for undiscovered officers and for gold, the
-// construction of a talent facility where a city has none, and what the assignment commit does.
+// construction of a talent facility where a city has none, what the assignment commit does, and the
+// reason for the talent-seeking plan as the plain search over the realm's officers finds it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +9,13 @@
 #include <vector>
 
 #include "ai_realm_fixture.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "hisaku_points_support.h"
+#include "rules/quorfunc_kensaku.h"
+#include "rules/quorfunc_recruit.h"
+#include "rules/realm_lookup.h"
 #include "strategy/ai/strategy_touyou_tansaku_algo.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
@@ -171,6 +177,111 @@ TEST_F(CTouyouTansakuAlgoTest, PlanZeroLaunchedOrTheNextAttemptWaits) {
         } else {
             EXPECT_EQ(pcForce(1)->nGetHisakuKaikin(), 12);
         }
+    }
+}
+
+// The decision with its district made current and nothing run, for asking its checks.
+class CTouyouProbe : public CStrategyTouyouTansakuAlgo {
+public:
+    void Update(CTacMainBase* /*screen*/) override {}
+    using CStrategyBaseAlgo::Update;
+};
+
+// What the plain search for a reason for plan 0 finds, officer by officer from 0 to 1,299 (the living
+// ones): one free in another district's city whom the ruler could recruit, with no neighbour of
+// connections, one serving near the force whom he could recruit, or the one a remote search finds
+// while an officer can propose it; each a reason only when the district would take him in and the
+// force is rich in points or he is of great use.
+enum class EReason { kNone, kOther, kRemoteOnly };
+EReason ePlainKyuukenReason(const CTouyouProbe& probe, CForce* force, const CDistrict& district) {
+    const CPerson* ruler = realm_lookup::pcValidPerson(force->eGetSovereign());
+    const EPerson remote = cmdctrl_util::eGetEnakakuTansakuPerson(force);
+    const bool proposer = probe.bExistBushouEnableOrderAndHasKensakuSkill(static_cast<EHisaku>(0), force);
+    const bool rich = force->nGetHisakuPoint() >= nAdjustParam(1166);
+    const auto recruitable = [&](const CPerson* p) {
+        int32_t chance = 0;
+        quorfunc::IsTouyouSuccess(ruler, p, chance, nullptr, 0);
+        return chance > 0;
+    };
+    for (int32_t n = 0; n < 1300; ++n) {
+        const CPerson* p = realm_lookup::pcValidPerson(static_cast<EPerson>(n));
+        if (p == nullptr || p->eGetMibun() == kMibunShibou) {
+            continue;
+        }
+        const CCity* at = p->pGetLocationCity();
+        bool other = false;
+        if (p->eGetMibun() == kMibunZaiya) {
+            other = at != nullptr && at->eGetDistrict() != district.eGetNumber() && recruitable(p) &&
+                    !probe.bJinmyakuRinsetsuCity(at, &district);
+        } else if (p->eGetMibun() == kMibunGeneki) {
+            other = at != nullptr && at->IsNearByForce(force->eGetNumber()) && recruitable(p);
+        }
+        if ((other || (p->eGetNumber() == remote && proposer)) && district.TouyouHantei(p->eGetNumber()) &&
+            (rich || district.IsSuperUsefulBushou(p->eGetNumber()))) {
+            return other ? EReason::kOther : EReason::kRemoteOnly;
+        }
+    }
+    return EReason::kNone;
+}
+
+// The reason for plan 0 is the one the plain search finds, the officer a remote search would find
+// included (looked for only when no other officer gives one): with other reasons or with only the
+// remote search's officer, with a proposer or without, rich in points or poor.
+TEST_F(CTouyouTansakuAlgoTest, PlanZeroReasonAsThePlainSearchFindsIt) {
+    struct SCase {
+        const char* pszName;
+        bool bProposer;       // an officer of the force holds the plan's search skill
+        bool bOrdinary;       // every officer of ordinary abilities, none with a skill but the proposer's
+        bool bHidden;         // an undiscovered officer of great use, the remote search's find
+        int32_t nPoints;      // the force's points (rich from parameter 1166)
+        EReason eExpected;
+    };
+    const SCase cases[] = {
+        {"officers near the force", true, false, true, 500, EReason::kOther},
+        {"officers near the force, no proposer", false, false, true, 500, EReason::kOther},
+        {"poor, only the remote search's find", true, true, true, 10, EReason::kRemoteOnly},
+        {"poor, the remote search's find without a proposer", false, true, true, 10, EReason::kNone},
+        {"poor, nobody to find", true, true, false, 10, EReason::kNone},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        Turn(11);
+        hisaku_points_support::PutPlan(0, HISAKU_TYPE_OWN, 50, 6, c.bProposer ? 5 : -1);
+        Person(20).Hisaku(0, 0);
+        pcForce(1)->SetHisaku(0, static_cast<EHisaku>(0));
+        pcForce(1)->SetHisakuPoint(c.nPoints);
+        SetParam(712, 1000);
+        if (c.bOrdinary) {
+            for (int32_t p = 0; p < 100; ++p) {
+                if (pcPerson(p)->IsDataValid()) {
+                    realm_test::CPersonBuilder b = Person(p).Abilities(40, 40, 40, 40);
+                    for (uint32_t s = 0; s < CPerson::kSkillNum; ++s) {
+                        b.Skill(s, 0);
+                    }
+                }
+            }
+        }
+        Person(21).Skill(5, 1);
+        if (c.bHidden) {
+            Hidden(2);
+            Person(kHidden).Abilities(90, 90, 90, 90).Affinity(40);
+            SetParam(379, 200);
+        }
+        // No room for more officers: only those of use are taken in.
+        for (const int32_t city : {3, 4, 6}) {
+            Slots(city, 2);
+        }
+        RebuildAll();
+        CTouyouProbe probe;
+        probe.Update(pcDistrict(kDistrict), nullptr, 0);
+        EPerson executor = static_cast<EPerson>(-1);
+        int32_t cost = 0;
+        const EReason plain = ePlainKyuukenReason(probe, pcForce(1), *pcDistrict(kDistrict));
+        EXPECT_EQ(plain, c.eExpected) << "the case's realm";
+        EXPECT_EQ(probe.bCheckKyuuken(pcForce(1), executor, cost), plain != EReason::kNone);
+        EXPECT_EQ(executor, 20);
     }
 }
 
