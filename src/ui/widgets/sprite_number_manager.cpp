@@ -27,7 +27,7 @@ bool CSpriteNumberManager::bKeptSheetsServe() const
 {
     // A start while someone watches reads the sheets, as each of its file reads takes its wait pass.
     const CResManager* resources = pGetResManager();
-    if (!m_bSheetsRead || !isZeroNinUnseen() || resources == nullptr || resources->uiGetOpening() != m_uiReadOpening) {
+    if (m_pSheets == nullptr || !isZeroNinUnseen() || resources == nullptr || resources->uiGetOpening() != m_uiReadOpening) {
         return false;
     }
     for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
@@ -55,7 +55,6 @@ bool CSpriteNumberManager::bReadSheets()
         DropSheets();
         return false;
     }
-    m_bSheetsRead = true;
     m_uiReadOpening = resources->uiGetOpening();
     for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
         m_auiReadChanges[k] = m_pSheets[k].uiGetPictureChanges();
@@ -67,7 +66,6 @@ void CSpriteNumberManager::DropSheets()
 {
     delete[] m_pSheets;
     m_pSheets = nullptr;
-    m_bSheetsRead = false;
 }
 
 bool CSpriteNumberManager::bInitialize(ovra::IMemoryAllocator* allocator)

@@ -49,7 +49,7 @@ public:
     void Terminate();
     bool isInitialized() const { return m_bInitialized; }
     // Whether sheets read are held (in use or kept).
-    bool hasSheets() const { return m_bSheetsRead; }
+    bool hasSheets() const { return m_pSheets != nullptr; }
 
     // The kind's record; all zero (no sheet, no size) for a kind outside 0..10 or while no sheets are
     // loaded.
@@ -64,8 +64,7 @@ private:
     // Gives the kept sheets back.
     void DropSheets();
 
-    CQuorSurface* m_pSheets = nullptr;  // SPRITE_NUMBER_TYPE_COUNT surfaces once read
-    bool m_bSheetsRead = false;
+    CQuorSurface* m_pSheets = nullptr;  // SPRITE_NUMBER_TYPE_COUNT surfaces once read, else null
     uint32_t m_uiReadOpening = 0;  // the resource bundles' opening the sheets were read in
     uint32_t m_auiReadChanges[SPRITE_NUMBER_TYPE_COUNT] = {};  // each sheet's change count then
     bool m_bInitialized = false;
