@@ -1,5 +1,8 @@
 // The movement-cost search over the city graph: one 40-node search from the source city taking the
 // cities in order of cost, hostile cities skipped unless entry is allowed; the lowest open node.
+#include <cstddef>
+#include <cstring>
+
 #include "gamedata/realm/city_kinds.h"
 #include "rules/city_graph_lookup.h"
 #include "rules/city_util.h"
@@ -67,9 +70,25 @@ const bool* pbHostileTo(SGraphView& view, const CForce* sourceForce, EForce numb
     const int32_t row = sourceForce == nullptr ? kNoForceRow : kept ? static_cast<int32_t>(number) : kLooseRow;
     bool* hostile = view.aabHostile[row];
     if (!view.abMarked[row]) {
+        // Whether the source's force is an enemy depends on the other force alone: each force in the
+        // table is asked once per row.
+        int8_t enemy[CForce::kForceNum];
+        std::memset(enemy, -1, sizeof(enemy));
         for (int32_t c = 0; c < kCityNum; ++c) {
-            hostile[c] = view.abExists[c] && sourceForce != nullptr && view.abHasForce[c] &&
-                         sourceForce->IsEnemy(view.aeForce[c]);
+            if (!view.abExists[c] || sourceForce == nullptr || !view.abHasForce[c]) {
+                hostile[c] = false;
+                continue;
+            }
+            const EForce other = view.aeForce[c];
+            if (static_cast<uint32_t>(other) >= static_cast<uint32_t>(CForce::kForceNum)) {
+                hostile[c] = sourceForce->IsEnemy(other);
+                continue;
+            }
+            int8_t& known = enemy[other];
+            if (known < 0) {
+                known = sourceForce->IsEnemy(other) ? 1 : 0;
+            }
+            hostile[c] = known != 0;
         }
         // A force outside the table is marked again each time.
         view.abMarked[row] = row != kLooseRow;
@@ -178,6 +197,74 @@ int32_t nCostsOver(SGraphView& view, ECity source, SCityCostData& data, int32_t 
     return reached;
 }
 
+// The tables of the last CalcEveryCityCostData and what they were worked out from: the view (every
+// source's hostile row marked) and each city's number (its source). The tables are the searches' alone,
+// so the same view and numbers give the same tables, and a city whose table was overwritten since
+// gets it back. The realm is worked on by one thread.
+struct SCostMemo {
+    bool bKept = false;
+    SGraphView view;
+    ECity aeNumber[kCityNum];
+    bool abWritten[kCityNum];  // the city's search found its source (else its table was left alone)
+    SCityCostData aData[kCityNum];
+};
+
+SCostMemo& rMemo() {
+    static SCostMemo memo;
+    return memo;
+}
+
+// Marks the hostile row of every source with an existing force; false when such a force is found under
+// a number outside the table (its row is made again for each search and cannot be kept).
+bool bMarkEveryRow(SGraphView& view, const ECity (&numbers)[kCityNum]) {
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        const int32_t source = numbers[c];
+        if (!IsCity(view, source) || !view.abHasForce[source]) {
+            continue;
+        }
+        const EForce number = view.aeForce[source];
+        if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(CForce::kForceNum)) {
+            return false;
+        }
+        pbHostileTo(view, graph::pcForce(number), number);
+    }
+    return true;
+}
+
+template <class T, std::size_t N>
+bool bSameArray(const T (&a)[N], const T (&b)[N]) {
+    return std::memcmp(a, b, sizeof(a)) == 0;
+}
+
+// The kept tables were worked out from this view and these numbers.
+bool bSameSearches(const SCostMemo& memo, const SGraphView& view, const ECity (&numbers)[kCityNum]) {
+    const SGraphView& kept = memo.view;
+    if (!bSameArray(memo.aeNumber, numbers) || !bSameArray(kept.abExists, view.abExists) ||
+        !bSameArray(kept.abHasForce, view.abHasForce) || !bSameArray(kept.aeForce, view.aeForce) ||
+        !bSameArray(kept.anStep, view.anStep) || !bSameArray(kept.abMarked, view.abMarked)) {
+        return false;
+    }
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        if (!bSameArray(kept.anNear[c], view.anNear[c])) {
+            return false;
+        }
+    }
+    for (int32_t row = 0; row < kHostileRows; ++row) {
+        if (view.abMarked[row] && !bSameArray(kept.aabHostile[row], view.aabHostile[row])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void KeepSearches(SCostMemo& memo, const SGraphView& view, const ECity (&numbers)[kCityNum]) {
+    memo.view = view;
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        memo.aeNumber[c] = numbers[c];
+    }
+    memo.bKept = true;
+}
+
 }  // namespace
 
 SAStarCityData* pGetMinOpenNode(SAStarCityData* nodes, int32_t count) {
@@ -199,10 +286,33 @@ int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForc
 void CalcEveryCityCostData() {
     SGraphView view;
     MakeView(view);
+    SCostMemo& memo = rMemo();
+    ECity numbers[kCityNum];
     for (int32_t c = 0; c < kCityNum; ++c) {
-        if (CCity* city = graph::pcCity(c)) {
-            nCostsOver(view, city->eGetNumber(), city->GetCityCostData(), 0, 0);
+        const CCity* city = graph::pcCity(c);
+        numbers[c] = city != nullptr ? city->eGetNumber() : static_cast<ECity>(-1);
+    }
+    // Only a view whose every source's row is marked names all the tables depend on.
+    const bool keepable = bMarkEveryRow(view, numbers);
+    if (keepable && memo.bKept && bSameSearches(memo, view, numbers)) {
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            if (CCity* city = graph::pcCity(c); city != nullptr && memo.abWritten[c]) {
+                city->GetCityCostData() = memo.aData[c];
+            }
         }
+        return;
+    }
+    memo.bKept = false;
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        memo.abWritten[c] = false;
+        if (CCity* city = graph::pcCity(c)) {
+            memo.abWritten[c] = graph::pcCity(numbers[c]) != nullptr;
+            nCostsOver(view, numbers[c], city->GetCityCostData(), 0, 0);
+            memo.aData[c] = city->GetCityCostData();
+        }
+    }
+    if (keepable) {
+        KeepSearches(memo, view, numbers);
     }
 }
 

@@ -47,6 +47,8 @@ enum E_CITY_DIRECTION : int32_t {
 int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForces, int32_t allowEntry);
 // Every city's own movement-cost table (CCity::CalcCityCostData: nGetEnableIdouCost from the city, its
 // force's cities the targets), with what the searches read of the graph taken once for all of them.
+// The tables are kept with what they were worked out from: while the graph, the cities' forces and
+// the forces' relations stay as they were, the next call hands the kept tables back.
 void CalcEveryCityCostData();
 
 // The open node of lowest cost among count nodes (the first of equals); null when none is open.

@@ -315,6 +315,73 @@ TEST_F(CityGraphRandomTest, CostsEqualThePlainRelaxation) {
     }
 }
 
+// The tables kept from the last pass over every city come back only while nothing they depend on has
+// changed: one change at a time (an owner, a free step, a way, a truce or an alliance, a force gone or
+// back, nothing at all with the tables scribbled over), every city's table is its own search's.
+TEST_F(CityGraphRandomTest, EveryCityTablesFollowEachSingleChange) {
+    std::mt19937 draw(7);
+    DrawMap(draw);
+    auto check = [&](int32_t step, const char* change) {
+        city_util::CalcEveryCityCostData();
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            if (pcCity(c) == nullptr) {
+                continue;
+            }
+            SCityCostData alone;
+            Search(c, 0, 0, alone);
+            EXPECT_EQ(Costs(pcCity(c)->GetCityCostData()), Costs(alone)) << "step " << step << " " << change << " city " << c;
+        }
+    };
+    check(0, "first");
+    for (int32_t step = 1; step <= 400; ++step) {
+        const int32_t c = static_cast<int32_t>(draw() % kMapCities);
+        const char* change = "";
+        switch (draw() % 7) {
+            case 0:
+                change = "owner";
+                Own(c, static_cast<int32_t>(draw() % 4) - 1);
+                Rebuild();
+                break;
+            case 1:
+                change = "free step";
+                EnableCityTech(c, pcCity(c)->IsCityTechEnabled(static_cast<ECityTech>(kFreeStepTech)) ? -1 : kFreeStepTech);
+                break;
+            case 2: {
+                change = "way";
+                const uint32_t pick = draw() % (kMapCities + 2);
+                g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))->SetAt<SCitySaveData::kNearby>(
+                    draw() % static_cast<uint32_t>(CCity::kNearbyNum), pick < kMapCities ? static_cast<int32_t>(pick) : -1);
+                break;
+            }
+            case 3:
+                change = "truce";
+                Truce(0, 1, pcForce(0)->nGetNoWarfare(1) > 0 ? 0 : 6);
+                break;
+            case 4: {
+                change = "alliance";
+                const int32_t a = draw() % 2 == 0 ? 0 : 1;
+                Ally(a, 2, pcForce(a)->nGetAliance(2) > 0 ? 0 : 12);
+                break;
+            }
+            case 5: {
+                change = "force gone or back";
+                const int32_t f = static_cast<int32_t>(draw() % 3);
+                pcForce(f)->SetSovereign(static_cast<EPerson>(pcForce(f)->IsDataValid() ? -1 : 100 + f));
+                break;
+            }
+            default:
+                change = "nothing, tables overwritten";
+                for (int32_t t = 0; t < kCityNum; ++t) {
+                    if (pcCity(t) != nullptr) {
+                        std::fill(std::begin(pcCity(t)->GetCityCostData().anCost), std::end(pcCity(t)->GetCityCostData().anCost), 77);
+                    }
+                }
+                break;
+        }
+        check(step, change);
+    }
+}
+
 // Transport targets need soldiers the source holds and room for them, or room for an arm it holds.
 TEST_F(CityGraphTest, TransportReachNeedsSomethingToCarryAndRoom) {
     quorfunc::CalcAllCityDistanceData();
