@@ -86,13 +86,15 @@ void CStrategyHaikaShobatsuAlgo::Update(CTacMainBase* screen) {
     int32_t balance = 0;
     int32_t toGo = 0;
     int32_t emergency = 0;
-    if (bCheckExecute(persons, count, force) && bDecideShobatsu(persons, count, balance, toGo, emergency) &&
+    int32_t month = 0;
+    if (bCheckExecute(persons, count, force, month) &&
+        bDecideShobatsu(persons, count, month, balance, toGo, emergency) &&
         bLoopPerson(persons, count, balance, toGo, force, emergency)) {
         ExecuteShobatsu(persons, count, force);
     }
 }
 
-bool CStrategyHaikaShobatsuAlgo::bCheckExecute(EPerson* persons, int32_t& count, CForce* force) {
+bool CStrategyHaikaShobatsuAlgo::bCheckExecute(EPerson* persons, int32_t& count, CForce* force, int32_t& month) {
     using namespace ai_haika_shobatsu;
     count = 0;
     if (force == nullptr || m_pDistrict->IsPlayers() || !bCheckWakeTurn(nAdjustParam(kParamWakeTurn)) ||
@@ -101,7 +103,8 @@ bool CStrategyHaikaShobatsuAlgo::bCheckExecute(EPerson* persons, int32_t& count,
     }
     // Money trouble: the gold's tenth does not cover both the month's balance and the shortage.
     const int64_t share = m_pDistrict->nGetGold() / kGoldShare;
-    if (share + m_pDistrict->CalcMoneyIncomeAndExpenditure() > 0 && share - m_pDistrict->nCalcGoldShortage(nullptr) > 0) {
+    month = m_pDistrict->CalcMoneyIncomeAndExpenditure();
+    if (share + month > 0 && share - m_pDistrict->nCalcGoldShortage(nullptr) > 0) {
         return false;
     }
     const CPerson* ruler = realm_lookup::pcValidPerson(force->eGetSovereign());
@@ -118,11 +121,11 @@ bool CStrategyHaikaShobatsuAlgo::bCheckExecute(EPerson* persons, int32_t& count,
     return count > 0;
 }
 
-bool CStrategyHaikaShobatsuAlgo::bDecideShobatsu(EPerson* persons, int32_t& count, int32_t& balance, int32_t& toGo,
-                                                 int32_t& emergency) {
+bool CStrategyHaikaShobatsuAlgo::bDecideShobatsu(EPerson* persons, int32_t& count, int32_t month, int32_t& balance,
+                                                 int32_t& toGo, int32_t& emergency) {
     using namespace ai_haika_shobatsu;
     count = std::clamp(count, 0, kListMax);
-    const int64_t money = static_cast<int64_t>(m_pDistrict->nGetGold()) + m_pDistrict->CalcMoneyIncomeAndExpenditure();
+    const int64_t money = static_cast<int64_t>(m_pDistrict->nGetGold()) + month;
     balance = static_cast<int32_t>(std::clamp<int64_t>(money, INT32_MIN, INT32_MAX));
     if (balance < 0) {
         int32_t idle = 0;

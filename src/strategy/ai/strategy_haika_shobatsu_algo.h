@@ -19,11 +19,14 @@ public:
     void Update(CTacMainBase* screen) override;
 
     // The gate (wake turn, standing, money trouble) and the subordinates of the force's cities who are
-    // not the ruler or his close kin; true when there is at least one.
-    bool bCheckExecute(EPerson* persons, int32_t& count, CForce* force);
+    // not the ruler or his close kin; true when there is at least one. month: the district's month
+    // balance the money test read (set whenever the result is true).
+    bool bCheckExecute(EPerson* persons, int32_t& count, CForce* force, int32_t& month);
     // Narrows the list and sets the balance to make up and the number of officers to let go; an
-    // emergency when the money is gone already.
-    bool bDecideShobatsu(EPerson* persons, int32_t& count, int32_t& balance, int32_t& toGo, int32_t& emergency);
+    // emergency when the money is gone already. month: the district's month balance, as bCheckExecute
+    // read it (nothing is written between the two).
+    bool bDecideShobatsu(EPerson* persons, int32_t& count, int32_t month, int32_t& balance, int32_t& toGo,
+                         int32_t& emergency);
     // Takes back the items of the officers let go, in order, until the balance is made up or enough
     // have gone; the list becomes the officers let go.
     bool bLoopPerson(EPerson* persons, int32_t& count, int32_t& balance, int32_t& toGo, CForce* force,
