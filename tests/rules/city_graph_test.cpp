@@ -329,7 +329,8 @@ TEST_F(CityGraphRandomTest, EveryCityTablesFollowEachSingleChange) {
             }
             SCityCostData alone;
             Search(c, 0, 0, alone);
-            EXPECT_EQ(Costs(pcCity(c)->GetCityCostData()), Costs(alone)) << "step " << step << " " << change << " city " << c;
+            EXPECT_EQ(Costs(pcCity(c)->GetCityCostData()), Costs(alone))
+                << "step " << step << " " << change << " city " << c;
         }
     };
     check(0, "first");
@@ -342,15 +343,18 @@ TEST_F(CityGraphRandomTest, EveryCityTablesFollowEachSingleChange) {
                 Own(c, static_cast<int32_t>(draw() % 4) - 1);
                 Rebuild();
                 break;
-            case 1:
+            case 1: {
                 change = "free step";
-                EnableCityTech(c, pcCity(c)->IsCityTechEnabled(static_cast<ECityTech>(kFreeStepTech)) ? -1 : kFreeStepTech);
+                const bool free = pcCity(c)->IsCityTechEnabled(static_cast<ECityTech>(kFreeStepTech));
+                EnableCityTech(c, free ? -1 : kFreeStepTech);
                 break;
+            }
             case 2: {
                 change = "way";
                 const uint32_t pick = draw() % (kMapCities + 2);
+                const uint32_t slot = draw() % static_cast<uint32_t>(CCity::kNearbyNum);
                 g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))->SetAt<SCitySaveData::kNearby>(
-                    draw() % static_cast<uint32_t>(CCity::kNearbyNum), pick < kMapCities ? static_cast<int32_t>(pick) : -1);
+                    slot, pick < kMapCities ? static_cast<int32_t>(pick) : -1);
                 break;
             }
             case 3:
@@ -373,7 +377,8 @@ TEST_F(CityGraphRandomTest, EveryCityTablesFollowEachSingleChange) {
                 change = "nothing, tables overwritten";
                 for (int32_t t = 0; t < kCityNum; ++t) {
                     if (pcCity(t) != nullptr) {
-                        std::fill(std::begin(pcCity(t)->GetCityCostData().anCost), std::end(pcCity(t)->GetCityCostData().anCost), 77);
+                        int32_t (&table)[kCityNum] = pcCity(t)->GetCityCostData().anCost;
+                        std::fill(std::begin(table), std::end(table), 77);
                     }
                 }
                 break;
