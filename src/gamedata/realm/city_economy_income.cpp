@@ -86,6 +86,11 @@ int32_t CCity::CalcCityExpenditure(EProductionType type) const {
     int32_t salaries = 0;
     CPerson* const* serving = ppcGetStayerList(STAYERS_GENEKI);
     for (int32_t i = 0; serving[i] != nullptr; ++i) {
+        // An officer on no pay adds nothing whoever he is: whether his force pays him (a kinship
+        // test against the sovereign) is asked of the others alone.
+        if (serving[i]->nGetHouroku() == 0) {
+            continue;
+        }
         int32_t salary = 0;
         serving[i]->bCalcHouroku(salary, 0);
         salaries += salary;

@@ -101,6 +101,60 @@ TEST_F(EconomyMoreTest, CityIncomeAddsHousesToTheBaseAndBalancesSalaries) {
     EXPECT_EQ(City(2)->CalcCityIncome(static_cast<EProductionType>(kGold)), 0);
 }
 
+// The city's salaries are the pay of its serving officers whom their force pays: not the sovereign
+// (person 100 of force 0), nor his close kin (a parent, a child, a mate, a sibling, a grandparent or
+// grandchild, a sworn brother), whatever the pay; a distant blood relative is paid. Officers on no pay
+// add nothing whoever they are. The sum is each officer's own salary test added up.
+TEST_F(EconomyMoreTest, SalariesArePaidToAllButTheSovereignAndHisCloseKin) {
+    struct SOfficer {
+        int32_t nPerson;
+        int32_t nPay;
+        int32_t nFather, nMother, nMate, nSworn, nBlood;
+        bool bPaid;
+    };
+    constexpr int32_t kN = -1;
+    const SOfficer officers[] = {
+        {100, 50, kN, kN, kN, kN, 7, false},   // the sovereign
+        {30, 40, kN, kN, kN, kN, kN, true},    // unrelated
+        {31, 70, 100, kN, kN, kN, kN, false},  // his son
+        {32, 0, kN, kN, kN, kN, kN, true},     // unrelated, on no pay
+        {33, 0, 100, kN, kN, kN, kN, false},   // his son, on no pay
+        {34, 20, 31, kN, kN, kN, kN, false},   // his grandson
+        {35, 25, kN, kN, kN, kN, 7, true},     // of his blood, distantly
+        {36, 15, kN, kN, 100, kN, kN, false},  // his mate
+        {37, 60, kN, kN, kN, 4, kN, true},     // sworn to nobody here
+        {38, 35, 31, kN, kN, kN, kN, false},   // another grandson
+        {39, 10, kN, 90, kN, kN, kN, true},    // a stranger's child
+    };
+    int32_t paid = 0;
+    for (const SOfficer& o : officers) {
+        SPersonSaveData* r = Serve(0, o.nPerson);
+        r->Set<SPersonSaveData::kHouroku>(o.nPay);
+        r->Set<SPersonSaveData::kFather>(o.nFather);
+        r->Set<SPersonSaveData::kMother>(o.nMother);
+        for (uint32_t i = 0; i < CPerson::kMateNum; ++i) {
+            r->SetAt<SPersonSaveData::kMatePerson>(i, i == 0 ? o.nMate : kN);
+        }
+        r->Set<SPersonSaveData::kBrotherInLaw>(o.nSworn);
+        r->Set<SPersonSaveData::kBloodRelation>(o.nBlood);
+        paid += o.bPaid ? o.nPay : 0;
+    }
+    int32_t tested = 0;
+    for (const SOfficer& o : officers) {
+        int32_t salary = 0;
+        const CPerson* person = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(o.nPerson));
+        const bool drawn = person->bCalcHouroku(salary, 0);
+        EXPECT_EQ(drawn, o.bPaid) << o.nPerson;
+        tested += salary;
+    }
+    EXPECT_EQ(tested, paid);
+    EXPECT_EQ(City(0)->CalcCityExpenditure(static_cast<EProductionType>(kGold)), paid);
+
+    // Sworn to the sovereign: no longer paid.
+    g_GameData.cGetPersonElement()->pGetRecord(100)->Set<SPersonSaveData::kBrotherInLaw>(4);
+    EXPECT_EQ(City(0)->CalcCityExpenditure(static_cast<EProductionType>(kGold)), paid - 60);
+}
+
 TEST_F(EconomyMoreTest, EstimatesCombinePopulationHousesAndTechnology) {
     SetParam(2, 5);
     SetParam(3, 7);
