@@ -197,13 +197,52 @@ int32_t nCostsOver(SGraphView& view, ECity source, SCityCostData& data, int32_t 
     return reached;
 }
 
-// The tables of the last CalcEveryCityCostData and what they were worked out from: the view (every
-// source's hostile row marked) and each city's number (its source). The tables are the searches' alone,
-// so the same view and numbers give the same tables, and a city whose table was overwritten since
-// gets it back. The realm is worked on by one thread.
+// Whether force f is an enemy of force g (1 or 0) for every force f of a source and g of a city held
+// by an existing force; -1 for the pairs no search asks about. With the cities' forces, this is all
+// the hostile rows are made of.
+struct SEnmity {
+    int8_t aan[CForce::kForceNum][CForce::kForceNum];
+};
+
+// False when a city's existing force is found under a number outside the table (its row is made
+// again for each search and is not kept).
+bool bReadEnmity(const SGraphView& view, const ECity (&numbers)[kCityNum], SEnmity& enmity) {
+    bool source[CForce::kForceNum] = {};
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        if (IsCity(view, numbers[c]) && view.abHasForce[numbers[c]]) {
+            const EForce f = view.aeForce[numbers[c]];
+            if (static_cast<uint32_t>(f) >= static_cast<uint32_t>(CForce::kForceNum)) {
+                return false;
+            }
+            source[f] = true;
+        }
+    }
+    std::memset(enmity.aan, -1, sizeof(enmity.aan));
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        if (!view.abExists[c] || !view.abHasForce[c]) {
+            continue;
+        }
+        const EForce g = view.aeForce[c];
+        if (static_cast<uint32_t>(g) >= static_cast<uint32_t>(CForce::kForceNum)) {
+            return false;
+        }
+        for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+            if (source[f] && enmity.aan[f][g] < 0) {
+                enmity.aan[f][g] = graph::pcForce(f)->IsEnemy(g) ? 1 : 0;
+            }
+        }
+    }
+    return true;
+}
+
+// The tables of the last CalcEveryCityCostData and what they were worked out from: the view's
+// cities, the forces' enmity and each city's number (its source). The tables are the searches' alone,
+// so the same inputs give the same tables, and a city whose table was overwritten since gets it
+// back. The realm is worked on by one thread.
 struct SCostMemo {
     bool bKept = false;
-    SGraphView view;
+    SGraphView view;  // all but the hostile rows
+    SEnmity enmity;
     ECity aeNumber[kCityNum];
     bool abWritten[kCityNum];  // the city's search found its source (else its table was left alone)
     SCityCostData aData[kCityNum];
@@ -214,34 +253,18 @@ SCostMemo& rMemo() {
     return memo;
 }
 
-// Marks the hostile row of every source with an existing force; false when such a force is found under
-// a number outside the table (its row is made again for each search and cannot be kept).
-bool bMarkEveryRow(SGraphView& view, const ECity (&numbers)[kCityNum]) {
-    for (int32_t c = 0; c < kCityNum; ++c) {
-        const int32_t source = numbers[c];
-        if (!IsCity(view, source) || !view.abHasForce[source]) {
-            continue;
-        }
-        const EForce number = view.aeForce[source];
-        if (static_cast<uint32_t>(number) >= static_cast<uint32_t>(CForce::kForceNum)) {
-            return false;
-        }
-        pbHostileTo(view, graph::pcForce(number), number);
-    }
-    return true;
-}
-
 template <class T, std::size_t N>
 bool bSameArray(const T (&a)[N], const T (&b)[N]) {
     return std::memcmp(a, b, sizeof(a)) == 0;
 }
 
-// The kept tables were worked out from this view and these numbers.
-bool bSameSearches(const SCostMemo& memo, const SGraphView& view, const ECity (&numbers)[kCityNum]) {
+// The kept tables were worked out from these inputs.
+bool bSameSearches(const SCostMemo& memo, const SGraphView& view, const SEnmity& enmity,
+                   const ECity (&numbers)[kCityNum]) {
     const SGraphView& kept = memo.view;
     if (!bSameArray(memo.aeNumber, numbers) || !bSameArray(kept.abExists, view.abExists) ||
         !bSameArray(kept.abHasForce, view.abHasForce) || !bSameArray(kept.aeForce, view.aeForce) ||
-        !bSameArray(kept.anStep, view.anStep) || !bSameArray(kept.abMarked, view.abMarked)) {
+        !bSameArray(kept.anStep, view.anStep)) {
         return false;
     }
     for (int32_t c = 0; c < kCityNum; ++c) {
@@ -249,20 +272,12 @@ bool bSameSearches(const SCostMemo& memo, const SGraphView& view, const ECity (&
             return false;
         }
     }
-    for (int32_t row = 0; row < kHostileRows; ++row) {
-        if (view.abMarked[row] && !bSameArray(kept.aabHostile[row], view.aabHostile[row])) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+        if (!bSameArray(memo.enmity.aan[f], enmity.aan[f])) {
             return false;
         }
     }
     return true;
-}
-
-void KeepSearches(SCostMemo& memo, const SGraphView& view, const ECity (&numbers)[kCityNum]) {
-    memo.view = view;
-    for (int32_t c = 0; c < kCityNum; ++c) {
-        memo.aeNumber[c] = numbers[c];
-    }
-    memo.bKept = true;
 }
 
 }  // namespace
@@ -292,9 +307,9 @@ void CalcEveryCityCostData() {
         const CCity* city = graph::pcCity(c);
         numbers[c] = city != nullptr ? city->eGetNumber() : static_cast<ECity>(-1);
     }
-    // Only a view whose every source's row is marked names all the tables depend on.
-    const bool keepable = bMarkEveryRow(view, numbers);
-    if (keepable && memo.bKept && bSameSearches(memo, view, numbers)) {
+    SEnmity enmity;
+    const bool keepable = bReadEnmity(view, numbers, enmity);
+    if (keepable && memo.bKept && bSameSearches(memo, view, enmity, numbers)) {
         for (int32_t c = 0; c < kCityNum; ++c) {
             if (CCity* city = graph::pcCity(c); city != nullptr && memo.abWritten[c]) {
                 city->GetCityCostData() = memo.aData[c];
@@ -303,7 +318,12 @@ void CalcEveryCityCostData() {
         return;
     }
     memo.bKept = false;
+    if (keepable) {
+        memo.view = view;
+        memo.enmity = enmity;
+    }
     for (int32_t c = 0; c < kCityNum; ++c) {
+        memo.aeNumber[c] = numbers[c];
         memo.abWritten[c] = false;
         if (CCity* city = graph::pcCity(c)) {
             memo.abWritten[c] = graph::pcCity(numbers[c]) != nullptr;
@@ -311,9 +331,7 @@ void CalcEveryCityCostData() {
             memo.aData[c] = city->GetCityCostData();
         }
     }
-    if (keepable) {
-        KeepSearches(memo, view, numbers);
-    }
+    memo.bKept = keepable;
 }
 
 }  // namespace city_util
