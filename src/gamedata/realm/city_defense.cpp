@@ -202,13 +202,32 @@ int32_t CCity::CalcFujinBonusPenalty() const {
     return bonus;
 }
 
-int32_t CCity::CalcMaxGateDef() const { return FuncMax(800 + CalcChikujouBonusPenalty(), nAdjustParam(850)); }
+namespace {
+// Each kind's maximum from the bonus it takes: the fortification bonus for gates and barriers, the
+// formation bonus for the two formations.
+int32_t nMaxGateDef(int32_t chikujou) { return FuncMax(800 + chikujou, nAdjustParam(850)); }
+int32_t nMaxBarrierDef(int32_t chikujou) { return FuncMax(1200 + chikujou, nAdjustParam(851)); }
+int32_t nMaxHeihouJinDef(int32_t fujin) { return FuncMax(300 + fujin, nAdjustParam(852)); }
+int32_t nMaxKyoukaJinDef(int32_t fujin) { return FuncMax(100 + fujin, nAdjustParam(853)); }
 
-int32_t CCity::CalcMaxBarrierDef() const { return FuncMax(1200 + CalcChikujouBonusPenalty(), nAdjustParam(851)); }
+// The four maxima, each bonus worked out once for all of them.
+struct SDefenseMaxima {
+    int32_t nGate, nBarrier, nHeihouJin, nKyoukaJin;
+};
+SDefenseMaxima GetDefenseMaxima(const CCity& city) {
+    const int32_t chikujou = city.CalcChikujouBonusPenalty();
+    const int32_t fujin = city.CalcFujinBonusPenalty();
+    return {nMaxGateDef(chikujou), nMaxBarrierDef(chikujou), nMaxHeihouJinDef(fujin), nMaxKyoukaJinDef(fujin)};
+}
+}  // namespace
 
-int32_t CCity::CalcMaxHeihouJinDef() const { return FuncMax(300 + CalcFujinBonusPenalty(), nAdjustParam(852)); }
+int32_t CCity::CalcMaxGateDef() const { return nMaxGateDef(CalcChikujouBonusPenalty()); }
 
-int32_t CCity::CalcMaxKyoukaJinDef() const { return FuncMax(100 + CalcFujinBonusPenalty(), nAdjustParam(853)); }
+int32_t CCity::CalcMaxBarrierDef() const { return nMaxBarrierDef(CalcChikujouBonusPenalty()); }
+
+int32_t CCity::CalcMaxHeihouJinDef() const { return nMaxHeihouJinDef(CalcFujinBonusPenalty()); }
+
+int32_t CCity::CalcMaxKyoukaJinDef() const { return nMaxKyoukaJinDef(CalcFujinBonusPenalty()); }
 
 // Percentages.
 
@@ -229,8 +248,8 @@ int32_t CCity::nCalcMaxDefense() const {
     if (t.isEmpty()) {
         return -1;
     }
-    const int64_t max = t.g * CalcMaxGateDef() + t.b * CalcMaxBarrierDef() + t.k * CalcMaxKyoukaJinDef() +
-                        t.h * CalcMaxHeihouJinDef();
+    const SDefenseMaxima m = GetDefenseMaxima(*this);
+    const int64_t max = t.g * m.nGate + t.b * m.nBarrier + t.k * m.nKyoukaJin + t.h * m.nHeihouJin;
     if (max < 1) {
         return 0;
     }
@@ -252,10 +271,11 @@ int32_t CCity::nGetMinDefense() const {
 // Changes to every element.
 
 void CCity::AddDefense(int32_t amount) {
-    const int32_t maxGate = CalcMaxGateDef();
-    const int32_t maxBarrier = CalcMaxBarrierDef();
-    const int32_t maxHeihou = CalcMaxHeihouJinDef();
-    const int32_t maxKyouka = CalcMaxKyoukaJinDef();
+    const SDefenseMaxima m = GetDefenseMaxima(*this);
+    const int32_t maxGate = m.nGate;
+    const int32_t maxBarrier = m.nBarrier;
+    const int32_t maxHeihou = m.nHeihouJin;
+    const int32_t maxKyouka = m.nKyoukaJin;
     auto raised = [amount](int32_t value, int32_t max) { return FuncMin(max, value + amount); };
     for (uint32_t n = 0; n < kGateNum; ++n) {
         if (const int32_t v = nGetGateDefense(n); v >= 0) {
@@ -288,10 +308,11 @@ void CCity::AddDefense(int32_t amount) {
 }
 
 void CCity::RecoverAllDefence() {
-    const int32_t maxGate = CalcMaxGateDef();
-    const int32_t maxBarrier = CalcMaxBarrierDef();
-    const int32_t maxHeihou = CalcMaxHeihouJinDef();
-    const int32_t maxKyouka = CalcMaxKyoukaJinDef();
+    const SDefenseMaxima m = GetDefenseMaxima(*this);
+    const int32_t maxGate = m.nGate;
+    const int32_t maxBarrier = m.nBarrier;
+    const int32_t maxHeihou = m.nHeihouJin;
+    const int32_t maxKyouka = m.nKyoukaJin;
     for (uint32_t n = 0; n < kGateNum; ++n) {
         if (nGetGateDefense(n) > 0) {
             SetGateDefense(n, maxGate);

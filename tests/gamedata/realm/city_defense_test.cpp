@@ -251,4 +251,73 @@ TEST_F(CityDefenseTest, FortificationAndFormationBonusesFromTechniquesAndEnemyNe
     EXPECT_EQ(City(0)->CalcChikujouBonusPenalty(), 0);
 }
 
+// The maximum percentage weighs each kind's own maximum, the fortification bonus on gates and
+// barriers and the formation bonus on the formations, as the four maxima give them one by one; adding
+// and recovering clamp to the same maxima.
+TEST_F(CityDefenseTest, MaxDefenceWeighsEachKindsMaximumWithItsBonus) {
+    SetParam(858, 50);
+    SetParam(859, 80);
+    SetParam(860, -20);
+    SetParam(861, -40);
+    SetParam(863, 30);
+    SetParam(865, -15);
+    MakeForce(0);
+    MakeForce(1);
+    gd_test::SetDistrict(g_GameData, 0, 0);
+    gd_test::SetDistrict(g_GameData, 1, 1);
+    gd_test::SetCity(g_GameData, 0, 0);
+    gd_test::SetCity(g_GameData, 1, 1);
+    Record(0)->SetAt<SCitySaveData::kNearby>(0, 1);
+    struct SCase {
+        const char* name;
+        int32_t ownTech, enemyTech, p853;
+        int32_t nMaxGate, nMaxBarrier, nMaxHeihou, nMaxKyouka;
+    };
+    const SCase cases[] = {
+        {"no bonus", -1, -1, 0, 800, 1200, 300, 100},
+        {"fortified", 16, -1, 0, 850, 1250, 300, 100},
+        {"both bonuses", 17, -1, 0, 880, 1280, 330, 130},
+        {"an enemy's siege technique", 17, 28, 0, 860, 1260, 330, 130},
+        {"an enemy's formation breaker", 17, 29, 0, 840, 1240, 315, 115},
+        {"a formation floor", 16, 29, 500, 810, 1210, 285, 500},
+    };
+    CCity* city = City(0);
+    for (const SCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        City(0)->SetCityTech(0, static_cast<ECityTech>(-1));
+        City(1)->SetCityTech(0, static_cast<ECityTech>(-1));
+        if (tc.ownTech >= 0) {
+            GiveTech(0, tc.ownTech);
+        }
+        if (tc.enemyTech >= 0) {
+            GiveTech(1, tc.enemyTech);
+        }
+        SetParam(853, tc.p853);
+        ASSERT_EQ(city->CalcMaxGateDef(), tc.nMaxGate);
+        ASSERT_EQ(city->CalcMaxBarrierDef(), tc.nMaxBarrier);
+        ASSERT_EQ(city->CalcMaxHeihouJinDef(), tc.nMaxHeihou);
+        ASSERT_EQ(city->CalcMaxKyoukaJinDef(), tc.nMaxKyouka);
+        // Two gates, a barrier, three Kyouka-jin and a Heihou-jin over their nominal values.
+        ClearDefense(0, 0, 0);
+        city->SetGateDefense(0, 10);
+        city->SetGateDefense2(2, 20);
+        city->SetBarrierDefense(30);
+        for (uint32_t n = 0; n < 3; ++n) {
+            city->SetKyoukaJinDef2(n, 5);
+        }
+        city->SetHeihouJinDef(40);
+        const int64_t max = 2 * tc.nMaxGate + tc.nMaxBarrier + 3 * tc.nMaxKyouka + tc.nMaxHeihou;
+        EXPECT_EQ(city->nCalcMaxDefense(), max * 100 / (2 * 800 + 1200 + 3 * 100 + 300));
+        city->AddDefense(100000);
+        EXPECT_EQ(city->nGetGateDefense(0), tc.nMaxGate);
+        EXPECT_EQ(city->nGetBarrierDefense(), FuncMin(tc.nMaxBarrier, 4095));
+        EXPECT_EQ(city->nGetKyoukaJinDef2(1), tc.nMaxKyouka);
+        EXPECT_EQ(city->nGetHeihouJinDef(), FuncMin(tc.nMaxHeihou, 1023));
+        EXPECT_EQ(city->nCalcDefense(), city->nCalcMaxDefense());
+        city->SetGateDefense2(2, 1);
+        city->RecoverAllDefence();
+        EXPECT_EQ(city->nGetGateDefense2(2), tc.nMaxGate);
+    }
+}
+
 }  // namespace
