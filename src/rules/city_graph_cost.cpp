@@ -204,32 +204,46 @@ struct SEnmity {
     int8_t aan[CForce::kForceNum][CForce::kForceNum];
 };
 
+// The distinct forces (in the table) of a list of cities, in order of first appearance.
+struct SForceSet {
+    bool abIn[CForce::kForceNum] = {};
+    EForce aeForce[CForce::kForceNum];
+    int32_t nCount = 0;
+    void Add(EForce f) {
+        if (!abIn[f]) {
+            abIn[f] = true;
+            aeForce[nCount++] = f;
+        }
+    }
+};
+
 // False when a city's existing force is found under a number outside the table (its row is made
 // again for each search and is not kept).
 bool bReadEnmity(const SGraphView& view, const ECity (&numbers)[kCityNum], SEnmity& enmity) {
-    bool source[CForce::kForceNum] = {};
+    SForceSet held;
     for (int32_t c = 0; c < kCityNum; ++c) {
-        if (IsCity(view, numbers[c]) && view.abHasForce[numbers[c]]) {
-            const EForce f = view.aeForce[numbers[c]];
-            if (static_cast<uint32_t>(f) >= static_cast<uint32_t>(CForce::kForceNum)) {
+        if (view.abExists[c] && view.abHasForce[c]) {
+            const EForce g = view.aeForce[c];
+            if (static_cast<uint32_t>(g) >= static_cast<uint32_t>(CForce::kForceNum)) {
                 return false;
             }
-            source[f] = true;
+            held.Add(g);
+        }
+    }
+    // A source's force is a held city's force, in the table.
+    SForceSet sources;
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        if (IsCity(view, numbers[c]) && view.abHasForce[numbers[c]]) {
+            sources.Add(view.aeForce[numbers[c]]);
         }
     }
     std::memset(enmity.aan, -1, sizeof(enmity.aan));
-    for (int32_t c = 0; c < kCityNum; ++c) {
-        if (!view.abExists[c] || !view.abHasForce[c]) {
-            continue;
-        }
-        const EForce g = view.aeForce[c];
-        if (static_cast<uint32_t>(g) >= static_cast<uint32_t>(CForce::kForceNum)) {
-            return false;
-        }
-        for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-            if (source[f] && enmity.aan[f][g] < 0) {
-                enmity.aan[f][g] = graph::pcForce(f)->IsEnemy(g) ? 1 : 0;
-            }
+    for (int32_t i = 0; i < sources.nCount; ++i) {
+        const EForce f = sources.aeForce[i];
+        const CForce* force = graph::pcForce(f);
+        for (int32_t j = 0; j < held.nCount; ++j) {
+            const EForce g = held.aeForce[j];
+            enmity.aan[f][g] = force->IsEnemy(g) ? 1 : 0;
         }
     }
     return true;
