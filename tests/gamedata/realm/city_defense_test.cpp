@@ -48,6 +48,25 @@ protected:
         r->Set<SCitySaveData::kStage>(stage);
         r->Set<SCitySaveData::kStage2>(stage2);
     }
+    // The bonus parameters (fortification +50/+80 for techniques 16/17, -20/-40 for an enemy
+    // neighbour's 28/29; formation +30 for 17, -15 for a neighbour's 29) and city 0 of force 0 beside
+    // cities 1 and 2 of force 1.
+    void MakeBonusNeighbours() {
+        SetParam(858, 50);
+        SetParam(859, 80);
+        SetParam(860, -20);
+        SetParam(861, -40);
+        SetParam(863, 30);
+        SetParam(865, -15);
+        for (int32_t f = 0; f < 2; ++f) {  // force f rules district f, which holds city f
+            MakeForce(f);
+            gd_test::SetDistrict(g_GameData, f, f);
+            gd_test::SetCity(g_GameData, f, f);
+        }
+        gd_test::SetCity(g_GameData, 2, 1);
+        Record(0)->SetAt<SCitySaveData::kNearby>(0, 1);
+        Record(0)->SetAt<SCitySaveData::kNearby>(1, 2);
+    }
     // A city technique that needs no houses, loaded and held in slot 0 of city c.
     static void GiveTech(int32_t c, int32_t tech, uint32_t slot = 0) {
         CCityTechElement* techs = g_GameData.cGetCityTechElement();
@@ -210,21 +229,7 @@ TEST_F(CityDefenseTest, BonusesNeedAValidForce) {
 }
 
 TEST_F(CityDefenseTest, FortificationAndFormationBonusesFromTechniquesAndEnemyNeighbours) {
-    SetParam(858, 50);
-    SetParam(859, 80);
-    SetParam(860, -20);
-    SetParam(861, -40);
-    SetParam(863, 30);
-    SetParam(865, -15);
-    MakeForce(0);
-    MakeForce(1);
-    gd_test::SetDistrict(g_GameData, 0, 0);
-    gd_test::SetDistrict(g_GameData, 1, 1);
-    gd_test::SetCity(g_GameData, 0, 0);
-    gd_test::SetCity(g_GameData, 1, 1);
-    gd_test::SetCity(g_GameData, 2, 1);
-    Record(0)->SetAt<SCitySaveData::kNearby>(0, 1);
-    Record(0)->SetAt<SCitySaveData::kNearby>(1, 2);
+    MakeBonusNeighbours();
 
     GiveTech(0, 16);
     EXPECT_EQ(City(0)->CalcChikujouBonusPenalty(), 50);
@@ -255,19 +260,7 @@ TEST_F(CityDefenseTest, FortificationAndFormationBonusesFromTechniquesAndEnemyNe
 // barriers and the formation bonus on the formations, as the four maxima give them one by one; adding
 // and recovering clamp to the same maxima.
 TEST_F(CityDefenseTest, MaxDefenceWeighsEachKindsMaximumWithItsBonus) {
-    SetParam(858, 50);
-    SetParam(859, 80);
-    SetParam(860, -20);
-    SetParam(861, -40);
-    SetParam(863, 30);
-    SetParam(865, -15);
-    MakeForce(0);
-    MakeForce(1);
-    gd_test::SetDistrict(g_GameData, 0, 0);
-    gd_test::SetDistrict(g_GameData, 1, 1);
-    gd_test::SetCity(g_GameData, 0, 0);
-    gd_test::SetCity(g_GameData, 1, 1);
-    Record(0)->SetAt<SCitySaveData::kNearby>(0, 1);
+    MakeBonusNeighbours();
     struct SCase {
         const char* name;
         int32_t ownTech, enemyTech, p853;
