@@ -1,5 +1,6 @@
 // The movement-cost search over the city graph: one 40-node search from the source city taking the
-// cities in order of cost, hostile cities skipped unless entry is allowed; the lowest open node.
+// cities in order of cost, hostile cities skipped unless entry is allowed; every city's tables at once,
+// kept with what they were worked out from; the lowest open node.
 #include <cstddef>
 #include <cstring>
 
