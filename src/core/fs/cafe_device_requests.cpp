@@ -423,13 +423,9 @@ int64_t _CCafeDevice::ReadNormal(_CCafeFileObject* object, uint64_t chunk)
         return status != FS_STATUS_OK ? _CafeFsErrToOvraFsErr(status) : OVRA_FS_E_ACCESS;
     }
 
-    FSStat stat{};
-    if (FSGetStat(&m_Client, &m_CmdBlock, full, &stat, FS_ERROR_MASK_ALL) == FS_STATUS_OK) {
-        raw->Lock();
-        _GetTime(&raw->m_AccessTime, &stat.mtime);
-        raw->Unlock();
-    }
-
+    // No status query follows the turn: the times of a normal file are reported nowhere (a file's
+    // information carries times for user files only), and a query per chunk cost the host a call as
+    // dear as a tenth of the chunk's read.
     object->Lock();
     if (_CRamCache* cache = pRamCacheFor(m_Core, object)) {
         cache->Add(full, physical, buffer, nCacheSize(done), 0);

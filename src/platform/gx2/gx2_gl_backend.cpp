@@ -714,8 +714,10 @@ private:
 
     // The GL texture over a surface's memory, made and uploaded as needed; null when the surface
     // has no memory or no GL form. A caller about to replace every pixel of a texture of one level
-    // and one slice (a clear) says so with `overwritten`: its memory is then not uploaded first.
-    STexture* pTextureFor(const GX2Surface& surface, bool depthUse, bool overwritten = false)
+    // and one slice (a clear) says so with `overwritten`: its memory is then not uploaded first. A
+    // caller about to draw into it says so with `drawnNext`: the bytes an upload sends are then not
+    // kept to compare with, since the drawing makes GL's pixels newer than them at once.
+    STexture* pTextureFor(const GX2Surface& surface, bool depthUse, bool overwritten = false, bool drawnNext = false)
     {
         SGlFormat format;
         SGx2SurfaceLayout layout;
@@ -774,7 +776,7 @@ private:
             texture.bCpuNewer = false;
         }
         if (texture.bCpuNewer) {
-            UploadChanged(texture);
+            UploadChanged(texture, !drawnNext);
         }
         return &texture;
     }
@@ -846,8 +848,9 @@ private:
 
     // Memory to GL when it holds other bytes than GL was last given: a texture-cache invalidation of all
     // memory marks every texture, and a large one is then not decoded and sent again for nothing. The
-    // bytes sent are kept to compare with; a texture whose blocks are not known is always sent.
-    void UploadChanged(STexture& texture)
+    // bytes sent are kept to compare with (with `keep`); a texture whose blocks are not known is always
+    // sent.
+    void UploadChanged(STexture& texture, bool keep)
     {
         if (bDepthFormat(texture)) {
             // GL's depth is never sent from memory: nothing to compare or keep.
@@ -860,7 +863,7 @@ private:
         }
         Upload(texture);
         const GX2Surface& s = texture.Surface;
-        if (s.image != nullptr && s.imageSize != 0 && (s.mipSize == 0 || s.mipmaps != nullptr)) {
+        if (keep && s.image != nullptr && s.imageSize != 0 && (s.mipSize == 0 || s.mipmaps != nullptr)) {
             const auto* image = static_cast<const uint8_t*>(s.image);
             const auto* mips = static_cast<const uint8_t*>(s.mipmaps);
             texture.Uploaded.assign(image, image + s.imageSize);
@@ -1011,7 +1014,9 @@ private:
         bool any = false;
         for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
             const GX2ColorBuffer* buffer = state.apColorBuffer[i];
-            STexture* texture = buffer != nullptr ? pTextureFor(buffer->surface, false) : nullptr;
+            // A target the draw writes is marked drawn into (MarkTargetsRendered) once it is bound.
+            const bool drawn = state.auiTargetChannelMask[i] != 0;
+            STexture* texture = buffer != nullptr ? pTextureFor(buffer->surface, false, false, drawn) : nullptr;
             if (texture != nullptr && texture->Format.bRenderable) {
                 want[i] = {texture->uiName, texture->eTarget, buffer->viewMip, buffer->viewFirstSlice};
                 any = true;

@@ -3,6 +3,9 @@
 // image on the CPU), triangles and lines.
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/surface_draw_journal.h"
@@ -14,16 +17,36 @@ constexpr int32_t kTypeBlend = 2;
 
 bool hasArea(const CREGION& region) { return region.width != 0 && region.height != 0; }
 
-// Blends count pixels toward colour at alpha a, two 8-bit channels of a 16-bit lane at once:
-// (c * (a + 1) + p * (256 - a)) >> 8 per channel. The colour's share is the same for every pixel of a
-// fill, so it is worked out once (a fade blends the whole screen every frame).
+// Blends count pixels toward colour at alpha a: (c * (a + 1) + p * (256 - a)) >> 8 per channel, which
+// never exceeds 16 bits (255 * (a + 1) + 255 * (256 - a) is 65,535). The colour's share is the same for
+// every pixel of a fill, so it is worked out once (a fade blends the whole screen every frame). Four
+// pixels at a time go through 16-bit lanes, one channel a lane; the rest two 8-bit channels of a
+// 16-bit lane at once.
 void BlendRow(uint32_t* row, int32_t count, uint32_t colour, uint32_t alpha)
 {
     const uint32_t mask = 0x00FF00FFu;
     const uint32_t colourLow = (colour & mask) * (alpha + 1);
     const uint32_t colourHigh = ((colour >> 8) & mask) * (alpha + 1);
     const uint32_t keep = 256 - alpha;
-    for (uint32_t* const end = row + count; row < end; ++row) {
+    uint32_t* const end = row + count;
+#if defined(__SSE2__)
+    const auto share = [&](uint32_t shift) {
+        return static_cast<int16_t>(((colour >> shift) & 0xFFu) * (alpha + 1));
+    };
+    const __m128i colourShare = _mm_setr_epi16(share(0), share(8), share(16), share(24), share(0), share(8),
+                                               share(16), share(24));
+    const __m128i keepLanes = _mm_set1_epi16(static_cast<int16_t>(keep));
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - row >= 4; row += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+        const __m128i low = _mm_unpacklo_epi8(pixels, zero);
+        const __m128i high = _mm_unpackhi_epi8(pixels, zero);
+        const __m128i low2 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(low, keepLanes), colourShare), 8);
+        const __m128i high2 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(high, keepLanes), colourShare), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(low2, high2));
+    }
+#endif
+    for (; row < end; ++row) {
         const uint32_t pixel = *row;
         const uint32_t low = ((colourLow + (pixel & mask) * keep) >> 8) & mask;
         const uint32_t high = ((colourHigh + ((pixel >> 8) & mask) * keep) >> 8) & mask;

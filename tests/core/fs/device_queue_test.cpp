@@ -29,16 +29,22 @@ protected:
         if (!devtest::WriteHostFile(m_Dir.Host(name), devtest::Pattern(chunks * kChunk, static_cast<uint8_t>(slot)))) {
             return nullptr;
         }
-        return Open(slot, SavePath(name).c_str(), OVRA_FS_OPEN_READ, prio);
+        _CCafeFileObject* object = Open(slot, SavePath(name).c_str(), OVRA_FS_OPEN_READ, prio);
+        if (object != nullptr) {
+            m_Opened.emplace_back(object, name);
+        }
+        return object;
     }
 
-    // The turn order as the names of the files whose status query ended each turn, merged into runs:
+    // The watch tells the turns of every file OpenChunks opened apart.
+    void WatchTurns(CCallWatch& watch) const { watch.WatchTurns(m_Opened); }
+
+    // The turn order as the names of the files that took each turn, merged into runs:
     // {"a", 10}, {"b", 10}, ...
-    static std::vector<std::pair<std::string, int>> TurnRuns(const std::vector<std::string>& paths)
+    static std::vector<std::pair<std::string, int>> TurnRuns(const std::vector<std::string>& names)
     {
         std::vector<std::pair<std::string, int>> runs;
-        for (const std::string& p : paths) {
-            const std::string name = p.substr(p.find_last_of('/') + 1);
+        for (const std::string& name : names) {
             if (!runs.empty() && runs.back().first == name) {
                 ++runs.back().second;
             } else {
@@ -47,6 +53,9 @@ protected:
         }
         return runs;
     }
+
+private:
+    std::vector<std::pair<_CCafeFileObject*, std::string>> m_Opened;
 };
 
 using RunList = std::vector<std::pair<std::string, int>>;
@@ -180,6 +189,7 @@ TEST_F(DeviceQueueTest, BurstLimitLetsEqualPrioritiesTakeTurns)
     plat::FsFaultSetDelay(plat::FS_CALL_READ, kDelay);
     {
         CCallWatch watch;
+        WatchTurns(watch);
         watch.HoldAt(plat::FS_CALL_READ, 1);
         uint64_t sizeA = 0;
         ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), &sizeA, nullptr), 0);
@@ -189,7 +199,7 @@ TEST_F(DeviceQueueTest, BurstLimitLetsEqualPrioritiesTakeTurns)
         watch.Release();
         EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
         EXPECT_EQ(Finish(b), OVRA_FS_STATUS_READY);
-        EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"a.bin", 10}, {"b.bin", 10}, {"a.bin", 2}, {"b.bin", 2}}));
+        EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"a.bin", 10}, {"b.bin", 10}, {"a.bin", 2}, {"b.bin", 2}}));
     }
     EXPECT_EQ(OSGetTime(), 24 * kDelay);
     plat::SteppedClockStop();
@@ -204,9 +214,10 @@ TEST_F(DeviceQueueTest, AloneAtTheLimitAReadKeepsGoing)
     ASSERT_NE(a, nullptr);
     std::vector<uint8_t> buf(23 * kChunk);
     CCallWatch watch;
+    WatchTurns(watch);
     ASSERT_EQ(a->ReadAsync(0, buf.data(), buf.size(), nullptr, nullptr), 0);
     EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
-    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"a.bin", 23}}));
+    EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"a.bin", 23}}));
     EXPECT_EQ(buf, devtest::Pattern(23 * kChunk, 0));
 }
 
@@ -219,6 +230,7 @@ TEST_F(DeviceQueueTest, HigherPriorityIsServedAfterTheCurrentChunk)
     std::vector<uint8_t> bufA(6 * kChunk);
     std::vector<uint8_t> bufC(2 * kChunk);
     CCallWatch watch;
+    WatchTurns(watch);
     watch.HoldAt(plat::FS_CALL_READ, 2);
     ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), nullptr, nullptr), 0);
     watch.WaitHeld();  // inside a's second chunk
@@ -226,7 +238,7 @@ TEST_F(DeviceQueueTest, HigherPriorityIsServedAfterTheCurrentChunk)
     watch.Release();
     EXPECT_EQ(Finish(c), OVRA_FS_STATUS_READY);
     EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
-    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"a.bin", 2}, {"c.bin", 2}, {"a.bin", 4}}));
+    EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"a.bin", 2}, {"c.bin", 2}, {"a.bin", 4}}));
     EXPECT_EQ(bufA, devtest::Pattern(6 * kChunk, 0));
     EXPECT_EQ(bufC, devtest::Pattern(2 * kChunk, 1));
 }
@@ -243,6 +255,7 @@ TEST_F(DeviceQueueTest, AChangedPriorityIsServedByItsNewLevel)
         buffer.resize(kChunk);
     }
     CCallWatch watch;
+    WatchTurns(watch);
     watch.HoldAt(plat::FS_CALL_READ, 1);
     ASSERT_EQ(d->ReadAsync(0, buffers[0].data(), kChunk, nullptr, nullptr), 0);
     watch.WaitHeld();
@@ -254,7 +267,7 @@ TEST_F(DeviceQueueTest, AChangedPriorityIsServedByItsNewLevel)
     for (_CCafeFileObject* f : {d, a, b, c}) {
         EXPECT_EQ(Finish(f), OVRA_FS_STATUS_READY);
     }
-    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"d.bin", 1}, {"c.bin", 1}, {"a.bin", 1}, {"b.bin", 1}}));
+    EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"d.bin", 1}, {"c.bin", 1}, {"a.bin", 1}, {"b.bin", 1}}));
 }
 
 struct SAbortTarget {
@@ -321,6 +334,7 @@ TEST_F(DeviceQueueTest, ExclusiveModeHoldsLowerAndEqualPriorities)
         buffer.resize(kChunk);
     }
     CCallWatch watch;
+    WatchTurns(watch);
     ASSERT_EQ(low->ReadAsync(0, buffers[1].data(), kChunk, nullptr, nullptr), 0);
     ASSERT_EQ(same->ReadAsync(0, buffers[2].data(), kChunk, nullptr, nullptr), 0);
     ASSERT_EQ(high->ReadAsync(0, buffers[3].data(), kChunk, nullptr, nullptr), 0);
@@ -330,12 +344,12 @@ TEST_F(DeviceQueueTest, ExclusiveModeHoldsLowerAndEqualPriorities)
     EXPECT_EQ(Finish(x), OVRA_FS_STATUS_READY);
     EXPECT_EQ(low->GetStatus(nullptr), OVRA_FS_STATUS_READING);
     EXPECT_EQ(same->GetStatus(nullptr), OVRA_FS_STATUS_READING);
-    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"high.bin", 1}, {"x.bin", 1}}));
+    EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"high.bin", 1}, {"x.bin", 1}}));
 
     ASSERT_EQ(x->SetExclusiveMode(0), 0);
     EXPECT_EQ(Finish(same), OVRA_FS_STATUS_READY);
     EXPECT_EQ(Finish(low), OVRA_FS_STATUS_READY);
-    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"high.bin", 1}, {"x.bin", 1}, {"same.bin", 1}, {"low.bin", 1}}));
+    EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"high.bin", 1}, {"x.bin", 1}, {"same.bin", 1}, {"low.bin", 1}}));
 }
 
 TEST_F(DeviceQueueTest, ClosingAnExclusiveFileReleasesTheDevice)
@@ -468,12 +482,13 @@ TEST_F(DeviceQueueTest, AWaitingCallerLeavesWhatComesFirstToTheWorker)
     std::vector<uint8_t> bufA(kChunk);
     std::vector<uint8_t> bufC(2 * kChunk);
     CCallWatch watch;
+    WatchTurns(watch);
     // Both queued without waking the worker, as callers that wait post them.
     ASSERT_EQ(c->ReadAsync(0, bufC.data(), bufC.size(), nullptr, nullptr, true), 0);
     ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), nullptr, nullptr, true), 0);
     EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
     EXPECT_EQ(Finish(c), OVRA_FS_STATUS_READY);
-    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"c.bin", 2}, {"a.bin", 1}}));
+    EXPECT_EQ(TurnRuns(watch.TurnNames()), (RunList{{"c.bin", 2}, {"a.bin", 1}}));
     EXPECT_EQ(bufA, devtest::Pattern(kChunk, 0));
     EXPECT_EQ(bufC, devtest::Pattern(2 * kChunk, 1));
 }

@@ -148,10 +148,13 @@ TEST_F(DeviceRequestTest, AReadMovesOneChunkPerTurn)
     ASSERT_NE(a, nullptr);
     std::vector<uint8_t> buffer(600000);
     StageRead(a, buffer.data(), 0, 600000);
+    plat::FsResetCallCounts();
     EXPECT_EQ(m_pDevice->OnRead(a, kRequestChunk), 337856);
     EXPECT_EQ(m_pDevice->OnRead(a, kRequestChunk), 75712);
     EXPECT_EQ(m_pDevice->OnRead(a, kRequestChunk), 0);
+    // One host call a turn: the read, with no status query after it.
     EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_READ), 3u);
+    EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_ANY), 3u);
     a->Lock();
     EXPECT_EQ(a->m_ullPosition, 600000u);
     EXPECT_EQ(a->m_pReqBuffer, nullptr);

@@ -61,9 +61,9 @@ inline std::vector<uint8_t> ReadHostFile(const std::string& path)
     return bytes;
 }
 
-// Watches the platform calls of every thread: records the paths of the status queries that end each
-// read or write turn (so the order of turns shows), and holds the calling thread at the nth call of
-// one kind until the test lets it go, or runs an action there.
+// Watches the platform calls of every thread: tells the read turns of the files it is given apart
+// (so the order of turns shows), and holds the calling thread at the nth call of one kind until the
+// test lets it go, or runs an action there.
 class CCallWatch {
 public:
     using Action = void (*)(void* context);
@@ -103,11 +103,23 @@ public:
     void WaitHeld() { plat::EventWait(&m_Held); }
     void Release() { plat::EventSignal(&m_Release); }
 
-    // The paths of the status queries by path since the last Clear.
-    std::vector<std::string> StatPaths()
+    // The files whose read turns TurnNames tells apart, by name.
+    void WatchTurns(const std::vector<std::pair<ovra::fs::_CCafeFileObject*, std::string>>& files)
     {
-        std::lock_guard<std::mutex> guard(m_Mutex);
-        return m_StatPaths;
+        std::lock_guard<std::mutex> guard(m_TurnMutex);
+        m_Watched.clear();
+        for (const auto& [object, name] : files) {
+            m_Watched.push_back(SWatched{object, name, object->GetPhysicalPosition()});
+        }
+    }
+    // The names of the watched files in the order of their read turns so far. Every read turn makes
+    // one platform read: the file whose position moved between one read call and the next (or now)
+    // took the turn between them.
+    std::vector<std::string> TurnNames()
+    {
+        std::lock_guard<std::mutex> guard(m_TurnMutex);
+        NoteMovesLocked();
+        return m_Turns;
     }
     // The paths of every call of this kind so far.
     std::vector<std::string> Paths(plat::EFsCall call)
@@ -127,16 +139,29 @@ private:
     {
         static_cast<CCallWatch*>(context)->OnCall(call, path);
     }
+    // The watched files that moved since the last look, in the order they were given. A platform
+    // call is made with no file object's lock held, so the hook may take them.
+    void NoteMovesLocked()
+    {
+        for (SWatched& file : m_Watched) {
+            const uint64_t position = file.pObject->GetPhysicalPosition();
+            if (position != file.ullPosition) {
+                file.ullPosition = position;
+                m_Turns.push_back(file.strName);
+            }
+        }
+    }
     void OnCall(plat::EFsCall call, const char* path)
     {
+        if (call == plat::FS_CALL_READ) {
+            std::lock_guard<std::mutex> guard(m_TurnMutex);
+            NoteMovesLocked();
+        }
         bool bHold = false;
         Action action = nullptr;
         void* actionContext = nullptr;
         {
             std::lock_guard<std::mutex> guard(m_Mutex);
-            if (call == plat::FS_CALL_GET_STAT && path != nullptr) {
-                m_StatPaths.emplace_back(path);
-            }
             m_Calls.emplace_back(call, path != nullptr ? path : "");
             const int32_t seen = ++m_anSeen[call];
             if (call == m_eHoldCall && seen == m_nHoldAt) {
@@ -164,7 +189,14 @@ private:
     int32_t m_nActAt = 0;
     Action m_pAction = nullptr;
     void* m_pActionContext = nullptr;
-    std::vector<std::string> m_StatPaths;
+    struct SWatched {
+        ovra::fs::_CCafeFileObject* pObject;
+        std::string strName;
+        uint64_t ullPosition;  // at the last look
+    };
+    std::mutex m_TurnMutex;  // taken before any file object's lock
+    std::vector<SWatched> m_Watched;
+    std::vector<std::string> m_Turns;
     std::vector<std::pair<plat::EFsCall, std::string>> m_Calls;
     plat::SEvent m_Held;
     plat::SEvent m_Release;

@@ -136,6 +136,67 @@ TEST_F(QuorSurfaceFill, DarkeningAndBrighteningBlendOnlyTheLowByteOfTheStrength)
     EXPECT_EQ(m_Surface.dwGetPixel(3, 2), 0u);
 }
 
+// The blend of a fill, four pixels at a time and one at a time, against the formula per channel over
+// many colours, alphas, pixels and row lengths (rows of 1 to 13 pixels start at every column).
+TEST(QuorSurfaceFillBlend, EveryPixelOfARowIsTheFormulaOfItsChannels)
+{
+    constexpr int32_t kWidth = 16;
+    constexpr int32_t kHeight = 3;
+    CQuorSurface surface;
+    ASSERT_TRUE(surface.bCreateEmptyImage(kWidth, kHeight, nullptr, kRGBA8, 1));
+    uint32_t seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    const auto expected = [](uint32_t pixel, uint32_t colour) {
+        // The colour 0xAARRGGBB as the pixel stores it: bytes R, G, B, A.
+        const uint32_t c[4] = {(colour >> 16) & 0xFFu, (colour >> 8) & 0xFFu, colour & 0xFFu, colour >> 24};
+        const uint32_t a = colour >> 24;
+        uint32_t out = 0;
+        for (int32_t k = 0; k < 4; ++k) {
+            const uint32_t p = (pixel >> (8 * k)) & 0xFFu;
+            out |= ((c[k] * (a + 1) + p * (256 - a)) >> 8) << (8 * k);
+        }
+        return out;
+    };
+    for (int32_t round = 0; round < 400; ++round) {
+        std::vector<uint32_t> before(static_cast<size_t>(kWidth) * kHeight);
+        uint32_t* pixels = nullptr;
+        const uint32_t pitch = surface.pdwGetPixelDataAndLock(&pixels) / 4;
+        for (int32_t y = 0; y < kHeight; ++y) {
+            for (int32_t x = 0; x < kWidth; ++x) {
+                // Extremes as often as anything else: 0 and 255 channels.
+                uint32_t v = next();
+                if (round % 4 == 1) {
+                    v |= 0xFFFFFFFFu;
+                } else if (round % 4 == 2) {
+                    v &= 0x00FF00FFu;
+                }
+                before[static_cast<size_t>(y) * kWidth + x] = pixels[y * pitch + x] = v;
+            }
+        }
+        surface.UnlockPixelData();
+        uint32_t colour = next();
+        if (round % 5 == 0) {
+            colour |= 0xFF000000u;  // alpha 255
+        } else if (round % 5 == 1) {
+            colour = (colour & 0x00FFFFFFu) | 0x01000000u;  // alpha 1
+        }
+        const int32_t x0 = static_cast<int32_t>(next() % 4);
+        const int32_t width = 1 + static_cast<int32_t>(next() % 13);
+        surface.DrawFill(CREGION(x0, 1, width, 1), colour, Type(2), 0);
+        for (int32_t y = 0; y < kHeight; ++y) {
+            for (int32_t x = 0; x < kWidth; ++x) {
+                const uint32_t was = before[static_cast<size_t>(y) * kWidth + x];
+                const bool inside = y == 1 && x >= x0 && x < x0 + width;
+                ASSERT_EQ(surface.dwGetPixel(x, y), inside ? expected(was, colour) : was)
+                    << "round " << round << " at " << x << "," << y << std::hex << " colour " << colour;
+            }
+        }
+    }
+}
+
 TEST(QuorSurfaceDraw, BlockCompressedImagesAreNeitherDrawnIntoNorFilled)
 {
     CQuorSurface block;
