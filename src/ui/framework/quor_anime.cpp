@@ -1,8 +1,10 @@
-// Sprite-sheet animations: reading and checking the "GMIA" table, its conversion to picture pixels,
-// and the frame lookup by time.
+// Sprite-sheet animations: reading and checking the "GMIA" table, its conversion to picture pixels
+// (or the conversion a memo holds), and the frame lookup by time.
 #include "ui/framework/quor_anime.h"
 
+#include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include "core/fs/input_stream_util.h"
 #include "core/lowlib/big_endian.h"
@@ -60,7 +62,7 @@ uint32_t CQuorAnime::uiCellFirst(uint32_t cell) const
 uint32_t CQuorAnime::uiCellCount(uint32_t cell) const { return uiReadBe32(m_pCells + cell * kCellBytes + 4); }
 
 bool CQuorAnime::bCreate(ovra::IInputStream* stream, CQuorSurface* picture, ovra::IMemoryAllocator* allocator,
-                         uint32_t height)
+                         uint32_t height, CQuorAnimeFrameMemo* memo)
 {
     Destroy();
     if (stream == nullptr || allocator == nullptr || picture == nullptr) {
@@ -80,8 +82,14 @@ bool CQuorAnime::bCreate(ovra::IInputStream* stream, CQuorSurface* picture, ovra
     if (m_uiRowCount == 0 || m_uiColumnCount == 0 || !bReadTables(stream)) {
         return false;
     }
-    const float width = static_cast<float>(picture->nGetWidth());
-    const float fullHeight = static_cast<float>(height != 0 ? height : static_cast<uint32_t>(picture->nGetHeight()));
+    const int32_t pictureWidth = picture->nGetWidth();
+    const uint32_t pictureHeight = height != 0 ? height : static_cast<uint32_t>(picture->nGetHeight());
+    if (memo != nullptr && memo->bHolds(m_pFileFrames, m_uiFrameCount, pictureWidth, pictureHeight)) {
+        std::memcpy(m_pFrames, memo->m_pFrames, size_t{m_uiFrameCount} * sizeof(SFrame));
+        return true;
+    }
+    const float width = static_cast<float>(pictureWidth);
+    const float fullHeight = static_cast<float>(pictureHeight);
     for (uint32_t i = 0; i < m_uiFrameCount; ++i) {
         const uint8_t* in = m_pFileFrames + i * kFileFrameBytes;
         const float left = fReadBeFloat(in + kFrameLeft);
@@ -94,6 +102,9 @@ bool CQuorAnime::bCreate(ovra::IInputStream* stream, CQuorSurface* picture, ovra
         out.nHeight = nNearestF(fReadBeFloat(in + kFrameHeight) * fullHeight);
         out.nAnchorX = nNearestF((fReadBeFloat(in + kFrameAnchorX) - left) * width);
         out.nAnchorY = nNearestF((fReadBeFloat(in + kFrameAnchorY) - top) * fullHeight);
+    }
+    if (memo != nullptr) {
+        memo->Hold(m_pFileFrames, m_pFrames, m_uiFrameCount, pictureWidth, pictureHeight);
     }
     return true;
 }
@@ -173,4 +184,41 @@ bool CQuorAnime::bGetSurfaceRegion(CREGION& region, CNPOINT& anchor, uint32_t ro
         }
     }
     return false;
+}
+
+void CQuorAnimeFrameMemo::Clear()
+{
+    delete[] m_pFileFrames;
+    delete[] m_pFrames;
+    m_pFileFrames = nullptr;
+    m_pFrames = nullptr;
+    m_uiFrameCount = 0;
+    m_nWidth = 0;
+    m_uiHeight = 0;
+}
+
+bool CQuorAnimeFrameMemo::bHolds(const uint8_t* fileFrames, uint32_t count, int32_t width, uint32_t height) const
+{
+    return m_pFrames != nullptr && count == m_uiFrameCount && width == m_nWidth && height == m_uiHeight &&
+           std::memcmp(fileFrames, m_pFileFrames, size_t{count} * CQuorAnime::kFileFrameBytes) == 0;
+}
+
+void CQuorAnimeFrameMemo::Hold(const uint8_t* fileFrames, const CQuorAnime::SFrame* frames, uint32_t count,
+                               int32_t width, uint32_t height)
+{
+    Clear();
+    if (count == 0) {
+        return;
+    }
+    m_pFileFrames = new (std::nothrow) uint8_t[size_t{count} * CQuorAnime::kFileFrameBytes];
+    m_pFrames = new (std::nothrow) CQuorAnime::SFrame[count];
+    if (m_pFileFrames == nullptr || m_pFrames == nullptr) {
+        Clear();
+        return;
+    }
+    std::memcpy(m_pFileFrames, fileFrames, size_t{count} * CQuorAnime::kFileFrameBytes);
+    std::memcpy(m_pFrames, frames, size_t{count} * sizeof(CQuorAnime::SFrame));
+    m_uiFrameCount = count;
+    m_nWidth = width;
+    m_uiHeight = height;
 }

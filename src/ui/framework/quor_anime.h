@@ -1,6 +1,7 @@
 // One sprite-sheet animation: the "GMIA" table of motions (rows) and variants (columns), each cell a
 // run of frames with an end time, a source rectangle and an anchor, read from a stream, checked, and
-// converted to pixels of its picture; and the lookup of the frame shown at a time.
+// converted to pixels of its picture; the lookup of the frame shown at a time; and the memo that
+// keeps a conversion for the next build of the same animation.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ class IInputStream;
 class IMemoryAllocator;
 }  // namespace ovra
 
+class CQuorAnimeFrameMemo;
 class CQuorSurface;
 
 class CQuorAnime {
@@ -49,8 +51,10 @@ public:
     // not hold together (a cell without frames, a cell whose frames do not start on a frame record of
     // the file or run past the last one, more cells or frames than a file may hold). What was
     // allocated before a failure stays until Destroy. An animation loaded before is destroyed first.
+    // With a memo, frame records and a picture size it holds give its frames without a conversion;
+    // others are converted and then held by it.
     bool bCreate(ovra::IInputStream* stream, CQuorSurface* picture, ovra::IMemoryAllocator* allocator,
-                 uint32_t height);
+                 uint32_t height, CQuorAnimeFrameMemo* memo = nullptr);
     // Gives the three arrays back to the allocator, then ResetData.
     void Destroy();
 
@@ -85,4 +89,34 @@ private:
     uint32_t m_uiHeaderSize;
     uint32_t m_uiFrameCount;
     ovra::IMemoryAllocator* m_pAllocator;
+};
+
+// The frames one build of an animation made, kept by its holder for the next build of the same
+// entry: the file's frame records and the picture size they were converted for, and the result. The
+// conversion depends on nothing else, so a build of equal records for an equal size takes the result
+// as it is.
+class CQuorAnimeFrameMemo {
+public:
+    CQuorAnimeFrameMemo() = default;
+    ~CQuorAnimeFrameMemo() { Clear(); }
+    CQuorAnimeFrameMemo(const CQuorAnimeFrameMemo&) = delete;
+    CQuorAnimeFrameMemo& operator=(const CQuorAnimeFrameMemo&) = delete;
+
+    // Forgets what is held.
+    void Clear();
+    bool isHolding() const { return m_pFrames != nullptr; }
+
+private:
+    friend class CQuorAnime;
+    // Whether it holds the conversion of count records for the size.
+    bool bHolds(const uint8_t* fileFrames, uint32_t count, int32_t width, uint32_t height) const;
+    // Holds the conversion (nothing when the memory cannot be had).
+    void Hold(const uint8_t* fileFrames, const CQuorAnime::SFrame* frames, uint32_t count, int32_t width,
+              uint32_t height);
+
+    uint8_t* m_pFileFrames = nullptr;
+    CQuorAnime::SFrame* m_pFrames = nullptr;
+    uint32_t m_uiFrameCount = 0;
+    int32_t m_nWidth = 0;
+    uint32_t m_uiHeight = 0;
 };
