@@ -1,5 +1,5 @@
 // Sprite-sheet animations: reading and checking the "GMIA" table, its conversion to picture pixels
-// (or the conversion a memo holds), and the frame lookup by time.
+// (or the check and the conversion a memo holds), and the frame lookup by time.
 #include "ui/framework/quor_anime.h"
 
 #include <cstring>
@@ -79,7 +79,7 @@ bool CQuorAnime::bCreate(ovra::IInputStream* stream, CQuorSurface* picture, ovra
     }
     m_uiRowCount = uiReadBe32(header);
     m_uiColumnCount = uiReadBe32(header + 4);
-    if (m_uiRowCount == 0 || m_uiColumnCount == 0 || !bReadTables(stream)) {
+    if (m_uiRowCount == 0 || m_uiColumnCount == 0 || !bReadTables(stream, memo)) {
         return false;
     }
     const int32_t pictureWidth = picture->nGetWidth();
@@ -104,12 +104,37 @@ bool CQuorAnime::bCreate(ovra::IInputStream* stream, CQuorSurface* picture, ovra
         out.nAnchorY = nNearestF((fReadBeFloat(in + kFrameAnchorY) - top) * fullHeight);
     }
     if (memo != nullptr) {
-        memo->Hold(m_pFileFrames, m_pFrames, m_uiFrameCount, pictureWidth, pictureHeight);
+        memo->Hold(m_pCells, m_uiHeaderSize - kHeaderBytes, m_pFileFrames, m_pFrames, m_uiFrameCount, pictureWidth,
+                   pictureHeight);
     }
     return true;
 }
 
-bool CQuorAnime::bReadTables(ovra::IInputStream* stream)
+uint32_t CQuorAnime::uiCheckCells(uint32_t cells) const
+{
+    // Every cell must name a run of whole frame records inside the file's frames: the total is summed
+    // wide so that counts cannot wrap, and each run is checked against it once it is known.
+    uint64_t total = 0;
+    for (uint32_t c = 0; c < cells; ++c) {
+        const uint32_t count = uiCellCount(c);
+        const uint32_t offset = uiReadBe32(m_pCells + c * kCellBytes);
+        if (count == 0 || offset < m_uiHeaderSize || (offset - m_uiHeaderSize) % kFileFrameBytes != 0) {
+            return 0;
+        }
+        total += count;
+        if (total > kMaxFrames) {
+            return 0;
+        }
+    }
+    for (uint32_t c = 0; c < cells; ++c) {
+        if (uint64_t{uiCellFirst(c)} + uiCellCount(c) > total) {
+            return 0;
+        }
+    }
+    return static_cast<uint32_t>(total);
+}
+
+bool CQuorAnime::bReadTables(ovra::IInputStream* stream, const CQuorAnimeFrameMemo* memo)
 {
     const uint64_t cells = uint64_t{m_uiRowCount} * m_uiColumnCount;
     const uint64_t left = stream->ullBytesLeft();
@@ -123,26 +148,13 @@ bool CQuorAnime::bReadTables(ovra::IInputStream* stream)
         return false;
     }
     m_uiHeaderSize = kHeaderBytes + cellBytes;
-    // Every cell must name a run of whole frame records inside the file's frames: the total is summed
-    // wide so that counts cannot wrap, and each run is checked against it once it is known.
-    uint64_t total = 0;
-    for (uint32_t c = 0; c < cells; ++c) {
-        const uint32_t count = uiCellCount(c);
-        const uint32_t offset = uiReadBe32(m_pCells + c * kCellBytes);
-        if (count == 0 || offset < m_uiHeaderSize || (offset - m_uiHeaderSize) % kFileFrameBytes != 0) {
-            return false;
-        }
-        total += count;
-        if (total > kMaxFrames) {
-            return false;
-        }
+    // Cells a memo holds were checked by the build it holds, and name its frames.
+    const uint32_t total = memo != nullptr && memo->bHoldsCells(m_pCells, cellBytes) ? memo->m_uiFrameCount
+                                                                                    : uiCheckCells(static_cast<uint32_t>(cells));
+    if (total == 0) {
+        return false;
     }
-    for (uint32_t c = 0; c < cells; ++c) {
-        if (uint64_t{uiCellFirst(c)} + uiCellCount(c) > total) {
-            return false;
-        }
-    }
-    m_uiFrameCount = static_cast<uint32_t>(total);
+    m_uiFrameCount = total;
     const uint32_t frameBytes = m_uiFrameCount * kFileFrameBytes;
     const uint64_t rest = stream->ullBytesLeft();
     if (rest != ovra::IInputStream::kBytesLeftUnknown && frameBytes > rest) {
@@ -188,10 +200,13 @@ bool CQuorAnime::bGetSurfaceRegion(CREGION& region, CNPOINT& anchor, uint32_t ro
 
 void CQuorAnimeFrameMemo::Clear()
 {
+    delete[] m_pCells;
     delete[] m_pFileFrames;
     delete[] m_pFrames;
+    m_pCells = nullptr;
     m_pFileFrames = nullptr;
     m_pFrames = nullptr;
+    m_uiCellBytes = 0;
     m_uiFrameCount = 0;
     m_nWidth = 0;
     m_uiHeight = 0;
@@ -203,19 +218,27 @@ bool CQuorAnimeFrameMemo::bHolds(const uint8_t* fileFrames, uint32_t count, int3
            std::memcmp(fileFrames, m_pFileFrames, size_t{count} * CQuorAnime::kFileFrameBytes) == 0;
 }
 
-void CQuorAnimeFrameMemo::Hold(const uint8_t* fileFrames, const CQuorAnime::SFrame* frames, uint32_t count,
-                               int32_t width, uint32_t height)
+bool CQuorAnimeFrameMemo::bHoldsCells(const uint8_t* cells, uint32_t bytes) const
+{
+    return m_pCells != nullptr && bytes == m_uiCellBytes && std::memcmp(cells, m_pCells, bytes) == 0;
+}
+
+void CQuorAnimeFrameMemo::Hold(const uint8_t* cells, uint32_t cellBytes, const uint8_t* fileFrames,
+                               const CQuorAnime::SFrame* frames, uint32_t count, int32_t width, uint32_t height)
 {
     Clear();
-    if (count == 0) {
+    if (count == 0 || cellBytes == 0) {
         return;
     }
+    m_pCells = new (std::nothrow) uint8_t[cellBytes];
     m_pFileFrames = new (std::nothrow) uint8_t[size_t{count} * CQuorAnime::kFileFrameBytes];
     m_pFrames = new (std::nothrow) CQuorAnime::SFrame[count];
-    if (m_pFileFrames == nullptr || m_pFrames == nullptr) {
+    if (m_pCells == nullptr || m_pFileFrames == nullptr || m_pFrames == nullptr) {
         Clear();
         return;
     }
+    std::memcpy(m_pCells, cells, cellBytes);
+    m_uiCellBytes = cellBytes;
     std::memcpy(m_pFileFrames, fileFrames, size_t{count} * CQuorAnime::kFileFrameBytes);
     std::memcpy(m_pFrames, frames, size_t{count} * sizeof(CQuorAnime::SFrame));
     m_uiFrameCount = count;

@@ -212,6 +212,7 @@ TEST_F(QuorAnimeTest, AMemoGivesTheFramesAConversionGives)
     };
     const SSize sizes[] = {{1024, 512, 0}, {1024, 512, 392}, {512, 512, 392}, {1024, 256, 0}, {64, 32, 1880}};
     CQuorAnimeFrameMemo memo;
+    Bytes last;
     for (int32_t round = 0; round < 40; ++round) {
         const uint32_t frames = 2 + static_cast<uint32_t>(round) % 7 * 9;
         const Bytes bytes = file(frames);
@@ -258,18 +259,34 @@ TEST_F(QuorAnimeTest, AMemoGivesTheFramesAConversionGives)
             built.Destroy();
         }
         EXPECT_NE(FrameFields(other), FrameFields(plain)) << round;  // the change is one the frames show
+        last = bytes;
         plain.Destroy();
         other.Destroy();
         resized.Destroy();
     }
-    // A file refused leaves the memo as it was; Clear forgets.
-    CQuorAnime refused;
+    // Files refused whatever the memo holds (the last file's cells and frames): a broken header, a cell
+    // of the held ones without frames, the held cells over frame records cut short. The memo is then
+    // as it was: the last file still builds as it did.
+    Bytes noFrames = last;
+    noFrames[24 + 4 + 3] = 0;  // the second cell's count (below 256 in every file here)
+    const Bytes broken[] = {Bytes{'G', 'M', 'I', 'A'}, noFrames, Bytes(last.begin(), last.end() - 1)};
+    for (const Bytes& file : broken) {
+        CQuorAnime refused;
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
+        EXPECT_FALSE(refused.bCreate(&stream, &m_Picture, &m_Heap, 0, &memo)) << file.size();
+        EXPECT_TRUE(memo.isHolding());
+        refused.Destroy();
+    }
+    CQuorAnime plain;
+    ASSERT_TRUE(bRead(plain, last, m_Picture, m_Heap));
+    CQuorAnime built;
     ovra::CByteArrayInputStream stream;
-    const Bytes broken{'G', 'M', 'I', 'A'};
-    ASSERT_TRUE(stream.Open(broken.data(), 0, static_cast<uint32_t>(broken.size())));
-    EXPECT_FALSE(refused.bCreate(&stream, &m_Picture, &m_Heap, 0, &memo));
-    EXPECT_TRUE(memo.isHolding());
-    refused.Destroy();
+    ASSERT_TRUE(stream.Open(last.data(), 0, static_cast<uint32_t>(last.size())));
+    ASSERT_TRUE(built.bCreate(&stream, &m_Picture, &m_Heap, 0, &memo));
+    EXPECT_EQ(FrameFields(built), FrameFields(plain));
+    plain.Destroy();
+    built.Destroy();
     memo.Clear();
     EXPECT_FALSE(memo.isHolding());
 }
