@@ -245,6 +245,14 @@ bool CArchiveInputStream::Open(uint32_t id)
     return true;
 }
 
+std::shared_ptr<const uint8_t> CArchiveInputStream::pShareUnread(uint32_t size) const
+{
+    if (m_pKept == nullptr || m_pData == nullptr || m_uiSize - m_uiPosition < size) {
+        return nullptr;
+    }
+    return std::shared_ptr<const uint8_t>(m_pKept, m_pData + m_uiPosition);
+}
+
 void CArchiveInputStream::Close()
 {
     CByteArrayInputStream::Close();

@@ -84,6 +84,10 @@ public:
     void Close() override;
 
     uint32_t uiGetDecodedSize() const { return m_uiDecodedSize; }
+    // The next size bytes, not read (the stream stays where it is), shared with the kept decoded bytes
+    // they are part of, so that they outlive the stream; null when the stream reads no kept bytes or
+    // fewer than size are left.
+    std::shared_ptr<const uint8_t> pShareUnread(uint32_t size) const;
 
 private:
     uint8_t* m_pBlock;

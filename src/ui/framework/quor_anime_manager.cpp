@@ -116,7 +116,7 @@ void CQuorAnimeManager::LoadPicture(ANIME_TYPE type, uint32_t entry)
     } else {
         CArchiveInputStream archive;
         if (archive.Open(kCityTable[entry].uiPicture)) {
-            bLoaded = picture->bCreateOneTexFromStream(&archive);
+            bLoaded = picture->bCreateOneTexFromArchive(&archive);
             archive.Close();
         }
     }
@@ -132,9 +132,10 @@ bool CQuorAnimeManager::bBuildAnime(ANIME_TYPE type, uint32_t entry)
     const SEntry& e = type == ANIME_TYPE_BATTLE ? kBattleTable[entry] : kCityTable[entry];
     CQuorSurface* picture = m_appPictures[type][entry];
     CQuorAnime& anime = m_apAnimes[type][entry];
+    CQuorAnimeFrameMemo* memo = type == ANIME_TYPE_BATTLE ? &m_aBattleFrameMemos[entry] : &m_aCityFrameMemos[entry];
     ovra::IMemoryAllocator* allocator = m_pAllocator;
     return bWithWorkResourceStream(e.uiAnime, [&](ovra::IInputStream* stream) {
-        return anime.bCreate(stream, picture, allocator, e.uiHeight);
+        return anime.bCreate(stream, picture, allocator, e.uiHeight, memo);
     });
 }
 

@@ -1,17 +1,18 @@
 // The animation manager: the pictures and sprite-sheet animations of the two animation types, battle
 // (15 soldiers' motion sets) and city (16 figure sets), loaded through one temporary work block when
-// a battle starts or the strategy screens load their parts, handed to what draws them, and released.
+// a battle starts or the strategy screens load their parts, handed to what draws them, and released
+// (the frames each entry converted kept for its next load).
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "ui/framework/quor_anime.h"
 
 namespace ovra {
 class IMemoryAllocator;
 }
 
-class CQuorAnime;
 class CQuorSurface;
 
 class CQuorAnimeManager {
@@ -75,6 +76,10 @@ private:
     CQuorSurface** m_appPictures[2];
     CQuorAnime* m_apAnimes[2];
     ovra::IMemoryAllocator* m_pAllocator;
+    // Each entry's last converted frames, kept past Destroy: the strategy screens and the battles load
+    // the same animations over and over.
+    CQuorAnimeFrameMemo m_aBattleFrameMemos[kBattleNum];
+    CQuorAnimeFrameMemo m_aCityFrameMemos[kCityNum];
 };
 
 // The one animation manager, made by the start-up; null before.

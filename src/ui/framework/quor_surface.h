@@ -7,11 +7,14 @@
 // when it is next used. Draws are also recorded in the draw journal.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "core/lowlib/geometry.h"
 #include "gfx/resources/cafe_texctx_elem.h"
 #include "gfx/resources/pixel_format.h"
 #include "ui/framework/display/quor_surface_vertex.h"
+
+class CArchiveInputStream;
 
 namespace ovra {
 class CCafeTexture;
@@ -106,6 +109,10 @@ public:
     // true whatever the stream held: the caller judges by the image (isImage); a stream that cannot
     // be read leaves the surface without one.
     bool bCreateOneTexFromStream(ovra::IInputStream* stream);
+    // The same from an opened archive: while the archive reads decoded bytes kept for it, the picture
+    // is not copied now but by whatever first reaches it (bytes and owner held until then), and a
+    // picture that nobody reads is never copied.
+    bool bCreateOneTexFromArchive(CArchiveInputStream* archive);
     // Destroys an array made by bCreateFromStream and gives it back to the allocator it came from;
     // surfaces becomes null and count 0. Nothing else happens for a null array or a count of 0.
     static void DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count);
@@ -334,9 +341,9 @@ private:
     // Whether a draw accepted into this surface leaves its picture as it is: a plain copy of a known
     // transparent-black source into a known transparent-black picture.
     bool bDrawLeavesPicture(const SDrawParameter& param) const;
-    // Brings the picture up to date before the processor reads or writes it: writes the clear of a
-    // new picture and a whole fill not yet written, or reads back what the GPU drew into the device
-    // texture.
+    // Brings the picture up to date before the processor reads or writes it: copies a picture taken
+    // from kept bytes, writes the clear of a new picture and a whole fill not yet written, or reads
+    // back what the GPU drew into the device texture.
     void BringPictureUpToDate() const;
     // A stored fill of the whole picture (the colour as the pixels store it), kept instead of written:
     // every pixel is replaced, so neither the picture nor the device texture is read for it. False
@@ -386,6 +393,9 @@ private:
     // cleared (written before any pending fill, by whatever first reaches the picture).
     mutable bool m_bClearPending = false;
     uint32_t m_uiPictureChanges = 0;
+    // The picture's bytes, not yet copied (m_uiImageBytes of them, held with their owner; never with
+    // m_bClearPending): copied by whatever first reaches the picture.
+    mutable std::shared_ptr<const uint8_t> m_pPendingPicture;
 
     friend class CQuorSurfaceStreamLoader;
 };

@@ -155,6 +155,10 @@ bool CQuorSurface::bDeferWholeFill(uint32_t stored)
 void CQuorSurface::BringPictureUpToDate() const
 {
     using namespace quor_surface_device;
+    if (m_pPendingPicture != nullptr) {
+        std::memcpy(m_pImage, m_pPendingPicture.get(), m_uiImageBytes);
+        m_pPendingPicture = nullptr;
+    }
     if (m_bClearPending) {
         m_bClearPending = false;
         // Cleared with memset: an unoptimised build clears a value-initialised array byte by byte.

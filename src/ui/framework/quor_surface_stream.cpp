@@ -4,10 +4,12 @@
 // existing surfaces are reloaded only into surfaces of the same size, format and byte count.
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/fs/input_stream.h"
 #include "core/fs/input_stream_util.h"
 #include "core/memory/memory_allocator_if.h"
+#include "core/resource/archives_mgr.h"
 #include "gfx/device/cafe_g1t.h"
 #include "gfx/resources/cafe_surface.h"
 #include "platform/gx2/gx2_records.h"
@@ -71,9 +73,11 @@ public:
     // Takes the texture's image chain from the stream into surface, whose image has the texture's
     // size and format: the top image is copied for the copied formats, the rest is stepped over. The
     // copy replaces the whole picture: the clear of a new one is spared, except for a surface loaded
-    // again (fresh false), whose picture a failed read leaves as it would over the cleared one.
+    // again (fresh false), whose picture a failed read leaves as it would over the cleared one. A new
+    // picture read through archive (the stream itself) from the archive's kept bytes is not copied
+    // but left pending on them; the stream passes over it as a read would.
     static bool bTakeImage(ovra::IInputStream* stream, const quor_surface_stream::STexture& texture,
-                           CQuorSurface* surface, bool fresh)
+                           CQuorSurface* surface, bool fresh, const CArchiveInputStream* archive = nullptr)
     {
         const uint32_t top = surface->m_uiImageBytes;
         if (surface->m_pImage == nullptr || surface->m_nWidth != texture.nWidth ||
@@ -89,6 +93,16 @@ public:
         }
         surface->m_bPictureStale = false;
         surface->MarkPictureChanged();
+        std::shared_ptr<const uint8_t> kept = fresh && archive != nullptr ? archive->pShareUnread(top) : nullptr;
+        if (kept != nullptr) {
+            // The bytes are there (pShareUnread answered): the pass over them cannot fall short.
+            if (!ovra::bStreamSkip(stream, top)) {
+                return false;
+            }
+            surface->m_pPendingPicture = std::move(kept);
+            surface->m_bClearPending = false;
+            return ovra::bStreamSkip(stream, texture.uiChainBytes - top);
+        }
         if (!ovra::bStreamReadExact(stream, surface->m_pImage, top)) {
             return false;
         }
@@ -112,6 +126,24 @@ public:
             }
         }
         return true;
+    }
+
+    // The surface from the first texture of the stream (archive, when given, the stream itself);
+    // without an image when the stream cannot be read.
+    static void CreateOneTex(ovra::IInputStream* stream, const CArchiveInputStream* archive, CQuorSurface* surface)
+    {
+        using namespace quor_surface_stream;
+        ovra::S_G1T_HEADER header = {};
+        STexture texture = {};
+        if (!bReadFileHeader(stream, &header) || !bReadTextureHeader(stream, header, &texture) ||
+            !surface->bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0)) {
+            return;
+        }
+        if (!bTakeImage(stream, texture, surface, true, archive)) {
+            surface->Destroy();
+            return;
+        }
+        CopySampler(texture.info, surface);
     }
 
     static void MarkArrayElement(CQuorSurface* surface, ovra::IMemoryAllocator* allocator)
@@ -150,6 +182,7 @@ bool CQuorSurface::bLoadImageFromElement(ovra::S_CAFE_TEXCTX_ELEM* element)
     }
     m_bPictureStale = false;
     MarkPictureChanged();
+    m_pPendingPicture = nullptr;
     std::memcpy(m_pImage, view, m_uiImageBytes);
     m_bClearPending = false;
     element->Unlock();
@@ -231,19 +264,14 @@ bool CQuorSurface::bLoadFromStream(ovra::IInputStream* stream, CQuorSurface* sur
 
 bool CQuorSurface::bCreateOneTexFromStream(ovra::IInputStream* stream)
 {
-    using namespace quor_surface_stream;
-    ovra::S_G1T_HEADER header = {};
-    STexture texture = {};
-    if (!bReadFileHeader(stream, &header) || !bReadTextureHeader(stream, header, &texture) ||
-        !bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0)) {
-        return true;  // the caller finds no image
-    }
-    if (!CQuorSurfaceStreamLoader::bTakeImage(stream, texture, this, true)) {
-        Destroy();
-        return true;
-    }
-    CQuorSurfaceStreamLoader::CopySampler(texture.info, this);
-    return true;
+    CQuorSurfaceStreamLoader::CreateOneTex(stream, nullptr, this);
+    return true;  // the caller judges by the image
+}
+
+bool CQuorSurface::bCreateOneTexFromArchive(CArchiveInputStream* archive)
+{
+    CQuorSurfaceStreamLoader::CreateOneTex(archive, archive, this);
+    return true;  // the caller judges by the image
 }
 
 void CQuorSurface::DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count)

@@ -1,12 +1,15 @@
 // Sprite-sheet animations: the conversion of fractions to picture pixels, the frame lookup with and
-// without loop, every broken table refused with nothing read out of bounds; and the animation
-// manager over the sample resources: the battle start, the arms' additions with their indices
-// checked, the city set loaded twice without loss, and release.
+// without loop, every broken table refused with nothing read out of bounds, the memo of a conversion
+// against fresh conversions; and the animation manager over the sample resources: the battle start,
+// the arms' additions with their indices checked, the city set loaded twice without loss, loaded
+// again as a fresh load makes it, and release.
 #include "ui/framework/quor_anime.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "content_builder/battle_figure_content.h"
 #include "content_builder/effect_content.h"
 #include "core/fs/input_stream.h"
+#include "core/resource/archives_mgr.h"
 #include "core/resource/resource_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
@@ -171,6 +175,122 @@ TEST_F(QuorAnimeTest, BrokenTablesAreRefused)
     anime.Destroy();
 }
 
+// The frames as the animation holds them, field by field.
+std::vector<int32_t> FrameFields(const CQuorAnime& anime)
+{
+    std::vector<int32_t> out;
+    for (uint32_t i = 0; i < anime.uiGetFrameCount(); ++i) {
+        const CQuorAnime::SFrame& f = anime.pGetFrames()[i];
+        out.insert(out.end(), {static_cast<int32_t>(f.dwEndTime), f.nX, f.nY, f.nWidth, f.nHeight, f.nAnchorX, f.nAnchorY});
+    }
+    return out;
+}
+
+// A build through a memo gives what a build without one gives, whether the memo holds that file's
+// conversion for that size (taken) or another's (converted anew): over files of many frames, for
+// pictures and heights of many sizes, and with one record or one size changed from what it holds.
+TEST_F(QuorAnimeTest, AMemoGivesTheFramesAConversionGives)
+{
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    auto fraction = [&next]() { return static_cast<float>(next() % 4097) / 4096.0f - 0.125f; };
+    auto file = [&](uint32_t frames) {
+        std::vector<std::vector<SGmiaFrame>> cells(2);
+        for (uint32_t i = 0; i < frames; ++i) {
+            cells[i % 2].push_back(SGmiaFrame{100 * (i + 1), fraction(), fraction(), fraction(), fraction(),
+                                              fraction(), fraction()});
+        }
+        return BuildGmiaFile(1, 2, cells);
+    };
+    struct SSize {
+        int32_t nWidth;
+        int32_t nHeight;
+        uint32_t uiHeight;
+    };
+    const SSize sizes[] = {{1024, 512, 0}, {1024, 512, 392}, {512, 512, 392}, {1024, 256, 0}, {64, 32, 1880}};
+    CQuorAnimeFrameMemo memo;
+    Bytes last;
+    for (int32_t round = 0; round < 40; ++round) {
+        const uint32_t frames = 2 + static_cast<uint32_t>(round) % 7 * 9;
+        const Bytes bytes = file(frames);
+        const SSize& size = sizes[static_cast<size_t>(round) % std::size(sizes)];
+        CQuorSurface picture;
+        ASSERT_TRUE(picture.bCreateEmptyImage(size.nWidth, size.nHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        CQuorAnime plain;
+        ASSERT_TRUE(bRead(plain, bytes, picture, m_Heap, size.uiHeight));
+        // Converted by the first build, taken by the second; a record changed and another size are
+        // converted anew, and a build of the first again takes what the memo then holds.
+        // The record changed: its end time's lowest bit, or the sign of its left edge.
+        Bytes changed = bytes;
+        const size_t record = changed.size() - size_t{CQuorAnime::kFileFrameBytes} * (frames - static_cast<uint32_t>(round) % frames);
+        if (round % 2 == 0) {
+            changed[record + 3] ^= 0x01;
+        } else {
+            changed[record + 4] ^= 0x80;
+        }
+        CQuorAnime other;
+        ASSERT_TRUE(bRead(other, changed, picture, m_Heap, size.uiHeight));
+        const SSize& otherSize = sizes[static_cast<size_t>(round + 1) % std::size(sizes)];
+        CQuorSurface otherPicture;
+        ASSERT_TRUE(otherPicture.bCreateEmptyImage(otherSize.nWidth, otherSize.nHeight, nullptr,
+                                                   ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        CQuorAnime resized;
+        ASSERT_TRUE(bRead(resized, bytes, otherPicture, m_Heap, otherSize.uiHeight));
+        const struct {
+            const Bytes* pFile;
+            CQuorSurface* pPicture;
+            uint32_t uiHeight;
+            const CQuorAnime* pExpected;
+        } builds[] = {
+            {&bytes, &picture, size.uiHeight, &plain},       {&bytes, &picture, size.uiHeight, &plain},
+            {&changed, &picture, size.uiHeight, &other},     {&bytes, &otherPicture, otherSize.uiHeight, &resized},
+            {&bytes, &picture, size.uiHeight, &plain},
+        };
+        for (size_t b = 0; b < std::size(builds); ++b) {
+            CQuorAnime built;
+            ovra::CByteArrayInputStream stream;
+            ASSERT_TRUE(stream.Open(builds[b].pFile->data(), 0, static_cast<uint32_t>(builds[b].pFile->size())));
+            ASSERT_TRUE(built.bCreate(&stream, builds[b].pPicture, &m_Heap, builds[b].uiHeight, &memo));
+            EXPECT_EQ(FrameFields(built), FrameFields(*builds[b].pExpected)) << round << " " << b;
+            EXPECT_TRUE(memo.isHolding());
+            built.Destroy();
+        }
+        EXPECT_NE(FrameFields(other), FrameFields(plain)) << round;  // the change is one the frames show
+        last = bytes;
+        plain.Destroy();
+        other.Destroy();
+        resized.Destroy();
+    }
+    // Files refused whatever the memo holds (the last file's cells and frames): a broken header, a cell
+    // of the held ones without frames, the held cells over frame records cut short. The memo is then
+    // as it was: the last file still builds as it did.
+    Bytes noFrames = last;
+    noFrames[24 + 4 + 3] = 0;  // the second cell's count (below 256 in every file here)
+    const Bytes broken[] = {Bytes{'G', 'M', 'I', 'A'}, noFrames, Bytes(last.begin(), last.end() - 1)};
+    for (const Bytes& file : broken) {
+        CQuorAnime refused;
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
+        EXPECT_FALSE(refused.bCreate(&stream, &m_Picture, &m_Heap, 0, &memo)) << file.size();
+        EXPECT_TRUE(memo.isHolding());
+        refused.Destroy();
+    }
+    CQuorAnime plain;
+    ASSERT_TRUE(bRead(plain, last, m_Picture, m_Heap));
+    CQuorAnime built;
+    ovra::CByteArrayInputStream stream;
+    ASSERT_TRUE(stream.Open(last.data(), 0, static_cast<uint32_t>(last.size())));
+    ASSERT_TRUE(built.bCreate(&stream, &m_Picture, &m_Heap, 0, &memo));
+    EXPECT_EQ(FrameFields(built), FrameFields(plain));
+    plain.Destroy();
+    built.Destroy();
+    memo.Clear();
+    EXPECT_FALSE(memo.isHolding());
+}
+
 // The manager over the sample's battle sets 0, 2 and 5 and the first city set.
 class QuorAnimeManagerTest : public restest::ResourceFixture {
 protected:
@@ -292,6 +412,64 @@ TEST_F(QuorAnimeManagerTest, TheCitySetLoadsWhatItFindsAndASecondLoadReplacesThe
     m_Anime.Destroy();
     EXPECT_EQ(m_Heap.GetUsedSize(), used);
     EXPECT_FALSE(m_Anime.isCityCreated());
+}
+
+// The city set loaded again and again (its archives then read from their kept bytes, its frames
+// from the memos) is what fresh loads make: each picture's bytes those a copy from the archive gives,
+// each animation's frames those of a manager of its own; a picture written before the release does
+// not come back, and bundles opened again over another picture give that one.
+TEST_F(QuorAnimeManagerTest, TheCitySetLoadedAgainIsWhatFreshLoadsMake)
+{
+    using T = CQuorAnimeManager;
+    auto copied = [](uint32_t archiveId) {
+        CQuorSurface surface;
+        CArchiveInputStream archive;
+        Bytes bytes;
+        if (archive.Open(archiveId) && surface.bCreateOneTexFromStream(&archive) && surface.isImage()) {
+            uint32_t* pixels = nullptr;
+            surface.pdwGetPixelDataAndLock(&pixels);
+            bytes.assign(reinterpret_cast<const uint8_t*>(pixels),
+                         reinterpret_cast<const uint8_t*>(pixels) + surface.uiGetImageBytes());
+            surface.UnlockPixelData();
+        }
+        return bytes;
+    };
+    auto picture = [](CQuorSurface* surface) {
+        uint32_t* pixels = nullptr;
+        surface->pdwGetPixelDataAndLock(&pixels);
+        Bytes bytes(reinterpret_cast<const uint8_t*>(pixels),
+                    reinterpret_cast<const uint8_t*>(pixels) + surface->uiGetImageBytes());
+        surface->UnlockPixelData();
+        return bytes;
+    };
+    StartArchives();
+    for (int32_t load = 0; load < 4; ++load) {
+        if (load == 3) {
+            // Entry 0's archive now holds entry 1's picture.
+            m_Resources[T::kCityTable[0].uiPicture] = m_Resources[T::kCityTable[1].uiPicture];
+            StartResources();
+        }
+        ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
+        ASSERT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu) << load;
+        CQuorAnimeManager fresh;
+        ASSERT_TRUE(fresh.bCreateCity(&m_Heap));
+        for (uint32_t entry = 0; entry < 10; ++entry) {
+            CQuorSurface* surface = m_Anime.pcGetPicture(T::ANIME_TYPE_CITY, entry);
+            const Bytes expected = copied(T::kCityTable[entry].uiPicture);
+            ASSERT_FALSE(expected.empty()) << entry;
+            EXPECT_EQ(picture(surface), expected) << load << " " << entry;
+            EXPECT_EQ(FrameFields(*m_Anime.pcGetAnime(T::ANIME_TYPE_CITY, entry)),
+                      FrameFields(*fresh.pcGetAnime(T::ANIME_TYPE_CITY, entry)))
+                << load << " " << entry;
+            // Written over before the release.
+            surface->DrawFill(CREGION(0, 0, 4, 4), 0xFF00FF00u, static_cast<DRAW_TYPE>(0), 0);
+        }
+        if (load == 3) {
+            EXPECT_EQ(copied(T::kCityTable[0].uiPicture), copied(T::kCityTable[1].uiPicture));
+        }
+        fresh.Destroy();
+        m_Anime.Destroy();
+    }
 }
 
 TEST_F(QuorAnimeManagerTest, ABrokenAnimationFailsTheBattleStart)
