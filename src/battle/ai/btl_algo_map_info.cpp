@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <new>
 #include <type_traits>
-#include <vector>
 
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_units.h"
@@ -17,7 +16,7 @@
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "core/file/file_res_man_stream.h"
+#include "core/file/resource_piece.h"
 #include "core/lowlib/big_endian.h"
 #include "core/memory/memory_allocator_if.h"
 #include "rules/quorfunc.h"
@@ -30,22 +29,6 @@ namespace {
 constexpr int32_t kSquareMm = 51'200;
 constexpr int32_t kObjSlotNum = 480;
 constexpr uint32_t kVersusIndexShift = 27;
-
-// A whole resource's bytes; empty when it does not open or cannot be read whole.
-std::vector<uint8_t> ReadResource(uint32_t id)
-{
-    std::vector<uint8_t> bytes;
-    CResManFileInputStream stream;
-    if (!stream.Open(id, 0)) {
-        return bytes;
-    }
-    bytes.resize(stream.GetFileSize());
-    if (!bytes.empty() && stream.Read(reinterpret_cast<char*>(bytes.data()), 0, static_cast<uint32_t>(bytes.size())) != bytes.size()) {
-        bytes.clear();
-    }
-    stream.Close();
-    return bytes;
-}
 
 CNPOINT ptSquareCentre(int32_t x, int32_t y) { return CNPOINT(x * 50 * 1024, y * 50 * 1024); }
 
@@ -147,11 +130,14 @@ bool CBtlAlgoMapInfo::bCreate(uint32_t stageId, ovra::IMemoryAllocator* allocato
     if (!bTakeBasics(allocator)) {
         return false;
     }
+    // Of the two tables only the stage's own word and block are read; a missing one reads as zero.
     const uint32_t index = uiResourceIndex(stageId);
-    const std::vector<uint8_t> flags = ReadResource(kFlagResource);
-    const std::vector<uint8_t> points = ReadResource(kPointResource);
-    m_dwMapFlags = dwReadFlagWord(flags.data(), static_cast<uint32_t>(flags.size()), index);
-    bReadPoints(points.data(), static_cast<uint32_t>(points.size()), index, m_psPoints);
+    uint8_t flag[4];
+    const bool flagRead = bReadResourcePiece(kFlagResource, uint64_t{index} * sizeof flag, flag, sizeof flag);
+    m_dwMapFlags = dwReadFlagWord(flagRead ? flag : nullptr, sizeof flag, 0);
+    uint8_t block[kBlockBytes];
+    const bool blockRead = bReadResourcePiece(kPointResource, uint64_t{index} * kBlockBytes, block, kBlockBytes);
+    bReadPoints(blockRead ? block : nullptr, kBlockBytes, 0, m_psPoints);
     return bBuild();
 }
 

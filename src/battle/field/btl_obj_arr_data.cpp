@@ -13,6 +13,7 @@
 #include "battle/field/btl_obj_shot.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/file/file_res_man_stream.h"
+#include "core/file/resource_piece.h"
 #include "core/lowlib/big_endian.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/stand_in_journal.h"
@@ -70,15 +71,8 @@ uint32_t uiScaled(uint32_t value, double scale)
 // Reads count words at word offset at of a resource; false when it cannot be read whole.
 bool bReadWords(uint32_t id, uint32_t at, int32_t* words, uint32_t count)
 {
-    CResManFileInputStream stream;
-    if (!stream.Open(id, 0)) {
-        return false;
-    }
     uint8_t bytes[6 * 4] = {};
-    const uint64_t end = (uint64_t{at} + count) * 4;
-    bool read = count <= 6 && end <= stream.GetFileSize() && stream.SkipFromStart(at * 4) >= 0 &&
-                stream.Read(reinterpret_cast<char*>(bytes), 0, count * 4) == count * 4;
-    stream.Close();
+    const bool read = count <= 6 && bReadResourcePiece(id, uint64_t{at} * 4, bytes, count * 4);
     for (uint32_t i = 0; read && i < count; ++i) {
         words[i] = static_cast<int32_t>(uiReadBe32(bytes + 4 * i));
     }

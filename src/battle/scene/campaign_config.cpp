@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "battle/field/btl_types.h"
-#include "core/file/file_res_man_stream.h"
+#include "core/file/resource_piece.h"
 
 namespace {
 
@@ -20,20 +20,11 @@ bool bReadRecord(uint32_t id, int32_t index, uint8_t* record, uint32_t bytes)
         return false;
     }
     const uint64_t offset = uint64_t{static_cast<uint32_t>(index)} * bytes;
-    CResManFileInputStream stream;
-    if (!stream.Open(id, 0)) {
-        return false;
+    uint8_t buffer[CCampaignConfig::kStageUnitBytes];
+    const bool read = bytes <= sizeof buffer && bReadResourcePiece(id, offset, buffer, bytes);
+    if (read) {
+        std::memcpy(record, buffer, bytes);
     }
-    bool read = false;
-    if (offset + bytes <= stream.GetFileSize()) {
-        uint8_t buffer[CCampaignConfig::kStageUnitBytes];
-        read = bytes <= sizeof buffer && stream.SkipFromStart(static_cast<uint32_t>(offset)) >= 0 &&
-               stream.Read(reinterpret_cast<char*>(buffer), 0, bytes) == bytes;
-        if (read) {
-            std::memcpy(record, buffer, bytes);
-        }
-    }
-    stream.Close();
     return read;
 }
 

@@ -3,10 +3,12 @@
 // shared bundle file, and the strip and sliced-stretch surfaces.
 #include "core/file/file_res_man.h"
 #include "core/file/file_res_man_stream.h"
+#include "core/file/resource_piece.h"
 #include "ui/framework/file_res_man_surface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -224,6 +226,39 @@ TEST_F(ResourceFiles, StreamsReadSkipAndCloseOverAResource)
     stream.Close();
     EXPECT_EQ(stream.Read(buf, 0, 1), 0u);
     EXPECT_EQ(stream.GetFileSize(), 0u);
+}
+
+// A piece read on its own is the piece of the resource read whole, over every resource of the bundle
+// (one empty, one missing, one past the bundle's members) and pieces across and past each one's end.
+TEST_F(ResourceFiles, APieceReadsAsThePieceOfTheWholeResource)
+{
+    for (uint32_t id = 0; id <= 7; ++id) {
+        Bytes whole;
+        bool opened = false;
+        {
+            CResManFileInputStream stream;
+            opened = stream.Open(id, 0);
+            whole.resize(stream.GetFileSize());
+            ASSERT_TRUE(whole.empty() || stream.Read(reinterpret_cast<char*>(whole.data()), 0,
+                                                     static_cast<uint32_t>(whole.size())) == whole.size());
+        }
+        for (uint32_t offset = 0; offset <= whole.size() + 3; ++offset) {
+            for (uint32_t size : {0u, 1u, 4u, 13u, 60u, 100u, 101u}) {
+                SCOPED_TRACE(testing::Message() << "id " << id << " offset " << offset << " size " << size);
+                const bool fits = opened && uint64_t{offset} + size <= whole.size();
+                Bytes piece(size + 1, 0xA5);
+                EXPECT_EQ(bReadResourcePiece(id, offset, piece.data(), size), fits);
+                if (fits) {
+                    EXPECT_TRUE(std::equal(piece.begin(), piece.begin() + size, whole.begin() + offset));
+                }
+                EXPECT_EQ(piece[size], 0xA5);  // nothing past the piece
+            }
+        }
+    }
+    uint8_t byte = 0;
+    EXPECT_FALSE(bReadResourcePiece(0, 0, nullptr, 1));
+    EXPECT_FALSE(bReadResourcePiece(0, uint64_t{1} << 32, &byte, 1));
+    EXPECT_FALSE(bReadResourcePiece(1855, 0, &byte, 0));
 }
 
 TEST_F(ResourceFiles, SurfacesComeFromResourcesAndGoBack)
