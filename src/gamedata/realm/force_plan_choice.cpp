@@ -36,6 +36,18 @@ bool bMayHandlePlan(const CPerson& p, EPerson sovereign, EHisaku h) {
     return bMayHandlePlans(p, sovereign) && p.IsHisaku(h);
 }
 
+// The plans 0..63 the officer knows, bit h for plan h: IsHisaku(h) for each of them, read from his
+// slots once.
+uint64_t uiKnownPlans(const CPerson& p) {
+    uint64_t known = 0;
+    for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
+        const auto h = static_cast<uint32_t>(p.eGetHisaku(i));
+        known |= h < 64u ? uint64_t{1} << h : 0u;
+    }
+    return known;
+}
+static_assert(CForce::kHisakuNum <= 64, "a plan set of 64 bits holds every plan");
+
 // Calls f(const CPerson&) for every serving officer of every managed city of the force.
 template <class TFunc>
 void ForEachCityOfficer(const CForce& force, TFunc f) {
@@ -133,15 +145,17 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
     }
     const int32_t kinds[4] = {kind0, kind1, kind2, kind3};
     const EPerson sovereign = eGetSovereign();
-    // The officers who may handle plans at all, in the list's order: whether one of them may handle
-    // a given plan is then only whether he knows it.
+    // The officers who may handle plans at all, in the list's order, with the plans they know: whether
+    // one of them may handle a given plan is then only whether its bit is set.
     const CPerson* able[kCandidateMax];
     EPerson ableNumber[kCandidateMax];
+    uint64_t ableKnown[kCandidateMax];
     int32_t ableCount = 0;
     for (int32_t i = 0; i < listCount; ++i) {
         const CPerson* p = pcOfficer(list[i]);
         if (p != nullptr && bMayHandlePlans(*p, sovereign)) {
             able[ableCount] = p;
+            ableKnown[ableCount] = uiKnownPlans(*p);
             ableNumber[ableCount++] = list[i];
         }
     }
@@ -158,8 +172,9 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
         }
         EPerson best = static_cast<EPerson>(-1);
         int32_t bestCost = kNoChoiceCost;
+        const uint64_t bit = uint64_t{1} << static_cast<uint32_t>(h);
         for (int32_t i = 0; i < ableCount; ++i) {
-            if (!able[i]->IsHisaku(plan)) {
+            if ((ableKnown[i] & bit) == 0) {
                 continue;
             }
             if (Compare_for_ExecHisaku(best, ableNumber[i], sovereign, plan)) {
