@@ -139,8 +139,8 @@ int32_t nComparePointers(void* /*array*/, const void* left, const void* right) {
 // whose value only reads the realm (the kind's bTakenOnce: no random draw, nothing written), nothing
 // changes while the sort runs, so the values each comparison would work out again are worked out
 // once per entry, and the comparisons and so the order are the same. Sorts of more keys compare the
-// records.
-constexpr uint32_t kTakenKeysMax = 4;
+// records. Seven keys: the wished prisoners' order has as many.
+constexpr uint32_t kTakenKeysMax = 7;
 
 template <class TEntry>
 struct TTakenEntry {
@@ -343,7 +343,9 @@ struct SPersonSortKind {
     static const char* strGetRuby(const CPerson* p) { return strGetPersonSortRuby(p); }
     // The keys whose values only read the officer, his items, rank and force and the tuning
     // parameters: his number, sex, abilities, loyalty, skills, soldiers, birth year and status, the
-    // temporary values and the strategy's battle strength, staff and placement tests.
+    // temporary values and the strategy's battle strength, staff and placement tests; and those that
+    // read besides the sort's officer and district or the other officers: kin and favourite of the
+    // sort's officer, of use to its district, holding an item, with children not of age.
     static constexpr bool bTakenOnce(E_PERSONSORT key) {
         switch (key) {
         case PERSONSORT_NUMBER:
@@ -367,6 +369,11 @@ struct SPersonSortKind {
         case PERSONSORT_STAFF_CANDIDATE:
         case PERSONSORT_SENPOU_DECIDE:
         case PERSONSORT_SENTOURYOKU:
+        case PERSONSORT_BLOOD_RELATION:
+        case PERSONSORT_FAVORITE:
+        case PERSONSORT_USEFULL_IN_REF_DISTRICT:
+        case PERSONSORT_HAS_ITEM:
+        case PERSONSORT_MITOUJOU_CHILDREN:
             return true;
         default:
             return false;

@@ -187,8 +187,8 @@ V PlainAppointments(int32_t district, int32_t reassign) {
         }
         const E_PERSONSORT keys[2] = {key, PERSONSORT_NUMBER};
         const int32_t ascending[2] = {0, 1};
-        sort_func::bPersonSort(work.data(), static_cast<uint32_t>(work.size()), keys, ascending, 2, static_cast<EPerson>(kNone), nullptr,
-                               nullptr);
+        sort_func::bPersonSort(work.data(), static_cast<uint32_t>(work.size()), keys, ascending, 2,
+                               static_cast<EPerson>(kNone), nullptr, nullptr);
         out[static_cast<size_t>(r)] = work.front();
         candidates.erase(std::remove(candidates.begin(), candidates.end(), work.front()), candidates.end());
     }
