@@ -468,6 +468,35 @@ TEST_F(CGaikouEvalTest, FameDeviation) {
     EXPECT_EQ(CalcMeiseiHensachi(A), 0);
 }
 
+// The deviations of two forces from one measure are the two measured alone, over tables of up to
+// eight forces with fame at random (ties and a lone force among them), a missing slot and an empty one.
+TEST_F(CGaikouEvalTest, FameDeviationsOfAPairAreTheDeviationsAlone) {
+    uint32_t seed = 3;
+    const auto next = [&](int32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
+    };
+    for (int32_t f = 4; f < 8; ++f) {
+        AddForce(f, 50 + f);
+    }
+    for (int32_t trial = 0; trial < 40; ++trial) {
+        for (int32_t f = 0; f < 8; ++f) {
+            pcForce(f)->SetSovereign(static_cast<EPerson>(next(4) == 0 ? -1 : (f < 4 ? 10 * (f + 1) : 50 + f)));
+            pcForce(f)->SetFaith(100 * next(5));
+        }
+        for (int32_t a = -1; a < 9; ++a) {
+            for (int32_t b = -1; b < 9; ++b) {
+                SCOPED_TRACE(testing::Message() << "trial " << trial << " forces " << a << ", " << b);
+                int32_t fameA = -7;
+                int32_t fameB = -7;
+                CalcMeiseiHensachiPair(static_cast<EForce>(a), static_cast<EForce>(b), fameA, fameB);
+                EXPECT_EQ(fameA, CalcMeiseiHensachi(static_cast<EForce>(a)));
+                EXPECT_EQ(fameB, CalcMeiseiHensachi(static_cast<EForce>(b)));
+            }
+        }
+    }
+}
+
 TEST_F(CGaikouEvalTest, ForceRating) {
     struct Case {
         const char* what;
