@@ -139,13 +139,15 @@ int32_t nComparePointers(void* /*array*/, const void* left, const void* right) {
 // whose value only reads the realm (the kind's bTakenOnce: no random draw, nothing written), nothing
 // changes while the sort runs, so the values each comparison would work out again are worked out
 // once per entry, and the comparisons and so the order are the same. Sorts of more keys compare the
-// records. Seven keys: the wished prisoners' order has as many.
+// records. Seven keys: the wished prisoners' order has as many. The merge moves whole entries, so
+// sorts of few keys take entries of room for four.
 constexpr uint32_t kTakenKeysMax = 7;
+constexpr uint32_t kTakenKeysFew = 4;
 
-template <class TEntry>
+template <class TEntry, uint32_t Keys = kTakenKeysMax>
 struct TTakenEntry {
     TEntry entry;
-    int32_t anValue[kTakenKeysMax];
+    int32_t anValue[Keys];
 };
 
 // The order of two entries by the values taken of the stored keys.
@@ -159,12 +161,6 @@ int32_t nTakenOrder(const int32_t* a, const int32_t* b) {
         }
     }
     return 0;
-}
-
-template <class TKind>
-int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
-    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
-    return nTakenOrder<TKind>(static_cast<const TTaken*>(left)->anValue, static_cast<const TTaken*>(right)->anValue);
 }
 
 // Whether the stored keys allow values taken once per entry for n entries.
@@ -192,24 +188,35 @@ void TakeValues(const TEntry& entry, int32_t* values) {
     }
 }
 
-// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
-// the count does not allow it.
+// Sorts the entries by values taken once (see TTakenEntry) into entries of room for Keys values.
+template <class TKind, uint32_t Keys, class TEntry>
+void SortTakenIn(TEntry* entries, uint32_t n) {
+    using TTaken = TTakenEntry<TEntry, Keys>;
+    TTaken taken[TKind::kRecords];
+    for (uint32_t i = 0; i < n; ++i) {
+        taken[i].entry = entries[i];
+        TakeValues<TKind>(entries[i], taken[i].anValue);
+    }
+    const auto compare = [](const TTaken* left, const TTaken* right) {
+        return nTakenOrder<TKind>(left->anValue, right->anValue);
+    };
+    quorfunc::bMargeSortTyped(taken, n, compare);
+    for (uint32_t i = 0; i < n; ++i) {
+        entries[i] = taken[i].entry;
+    }
+}
+
+// Sorts the entries by values taken once; false, with nothing done, when a key or the count does not
+// allow it.
 template <class TKind, class TEntry>
 bool bSortTaken(TEntry* entries, uint32_t n) {
     if (!bMayTake<TKind>(n)) {
         return false;
     }
-    TTakenEntry<TEntry> taken[TKind::kRecords];
-    for (uint32_t i = 0; i < n; ++i) {
-        taken[i].entry = entries[i];
-        TakeValues<TKind>(entries[i], taken[i].anValue);
-    }
-    const auto compare = [](const TTakenEntry<TEntry>* left, const TTakenEntry<TEntry>* right) {
-        return nCompareTaken<TKind>(nullptr, left, right);
-    };
-    quorfunc::bMargeSortTyped(taken, n, compare);
-    for (uint32_t i = 0; i < n; ++i) {
-        entries[i] = taken[i].entry;
+    if (TKind::rState().uiKeyCount <= kTakenKeysFew) {
+        SortTakenIn<TKind, kTakenKeysFew>(entries, n);
+    } else {
+        SortTakenIn<TKind, kTakenKeysMax>(entries, n);
     }
     return true;
 }
