@@ -159,6 +159,10 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
             ableNumber[ableCount++] = list[i];
         }
     }
+    // Without a sovereign officer the comparison keeps nobody.
+    if (static_cast<uint32_t>(sovereign) >= kOfficerNum || pcOfficer(sovereign) == nullptr) {
+        ableCount = 0;
+    }
     int32_t found = 0;
     for (int32_t h = 0; h < kHisakuNum; ++h) {
         const EHisaku plan = static_cast<EHisaku>(h);
@@ -177,9 +181,13 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
             if ((ableKnown[i] & bit) == 0) {
                 continue;
             }
-            if (Compare_for_ExecHisaku(best, ableNumber[i], sovereign, plan)) {
+            // The comparison with the best so far: the first is kept, then the cheaper, and on equal
+            // costs the comparison's further keys decide.
+            const int32_t planCost = able[i]->nCalcHisakuPoint(plan);
+            if (best == -1 || planCost < bestCost ||
+                (planCost == bestCost && Compare_for_ExecHisaku(best, ableNumber[i], sovereign, plan))) {
                 best = ableNumber[i];
-                bestCost = able[i]->nCalcHisakuPoint(plan);
+                bestCost = planCost;
             }
         }
         if (best == -1 || (anyCost == 0 && bestCost > nGetHisakuPoint())) {

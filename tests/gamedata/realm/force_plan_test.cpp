@@ -208,9 +208,10 @@ int32_t nPlainExecHisaku(const CForce& force, const std::vector<EPerson>& list, 
 }
 
 // Realms of officers with intelligence from a narrow range, plans known at random (some numbers out
-// of the catalogue), the strategist skill and affinities at random, and plans of every kind and of
-// few point values (so that costs tie): the executors, costs and counts are the plain way's, for the
-// force's own officers and for given lists (repeats included), of every kind set and either cost rule.
+// of the catalogue), the strategist skill and affinities at random, plans of every kind and of few
+// point values (so that costs tie), now and then a sovereign who is no officer: the executors, costs
+// and counts are the plain way's, for the force's own officers and for given lists (repeats
+// included), of every kind set and either cost rule.
 TEST_F(ForcePlanTest, ExecutorsMatchThePlainChoiceOverManyRealms) {
     uint32_t seed = 99;
     const auto next = [&](int32_t n) {
@@ -244,6 +245,8 @@ TEST_F(ForcePlanTest, ExecutorsMatchThePlainChoiceOverManyRealms) {
             }
         }
         Force(0)->SetHisakuPoint(300 + 100 * next(4));
+        // Now and then a sovereign who is no officer: nobody is chosen.
+        Force(0)->pGetRecord()->Set<SForceSaveData::kSovereign>(trial % 8 == 7 ? 1500 : 100);
         std::vector<EPerson> given;
         for (int32_t n = 1 + next(12); n > 0; --n) {
             given.push_back(own[static_cast<size_t>(next(static_cast<int32_t>(own.size())))]);
