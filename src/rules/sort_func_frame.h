@@ -444,8 +444,12 @@ using SForeignerForceSortKind =
                    &rForeignerForceSortState, &pcLookupForeignerForce, &nForeignerForceValue>;
 using SHeikaSortKind = TPlainSortKind<CHeika, EHeika, E_HEIKASORT, 18, HEIKASORT_NUM, &rHeikaSortState,
                                       &pcLookupHeika, &nHeikaValue>;
-using SHouseSortKind = TPlainSortKind<CHouse, EHouse, E_HOUSESORT, 480, HOUSESORT_NUM, &rHouseSortState,
-                                      &pcLookupHouse, &nHouseValue>;
+// Every building key only reads the building, its design, its force's plans, its work and the sort's
+// reference and temporary values: all are taken once.
+struct SHouseSortKind : TPlainSortKind<CHouse, EHouse, E_HOUSESORT, 480, HOUSESORT_NUM, &rHouseSortState,
+                                       &pcLookupHouse, &nHouseValue> {
+    static constexpr bool bTakenOnce(E_HOUSESORT /*key*/) { return true; }
+};
 using SItemSortKind =
     TPlainSortKind<CItem, EItem, E_ITEMSORT, 300, ITEMSORT_NUM, &rItemSortState, &pcLookupItem, &nItemValue>;
 using SRankSortKind =
