@@ -18,6 +18,7 @@
 #include "rules/quorfunc_kaisou.h"
 #include "rules/realm_fixture.h"
 #include "shell/campaign_flag.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -161,11 +162,7 @@ TEST_F(PersonAbilityTest, EffectiveAbilitiesApplyHealthMinimumBonusesAndPlans) {
 // force and plan state, holding several items each (of the ability kinds and others, repeated kinds
 // with their values in any order).
 TEST_F(PersonAbilityTest, AbilitiesTogetherAreTheAbilitiesAlone) {
-    uint32_t seed = 5;
-    const auto next = [&](int32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
-    };
+    testsupport::CCaseDraw next(5);
     SetParam(803, 50);
     SetParam(804, 10);
     AddRealm(0, 0, 0, 1);

@@ -13,6 +13,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gaikou_eval.h"
 #include "strategy/diplomacy/gaikou_seiji.h"
+#include "support/case_draw.h"
 
 namespace gaikou_test {
 namespace {
@@ -471,11 +472,7 @@ TEST_F(CGaikouEvalTest, FameDeviation) {
 // The deviations of two forces from one measure are the two measured alone, over tables of up to
 // eight forces with fame at random (ties and a lone force among them), a missing slot and an empty one.
 TEST_F(CGaikouEvalTest, FameDeviationsOfAPairAreTheDeviationsAlone) {
-    uint32_t seed = 3;
-    const auto next = [&](int32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
-    };
+    testsupport::CCaseDraw next(3);
     for (int32_t f = 4; f < 8; ++f) {
         AddForce(f, 50 + f);
     }

@@ -17,6 +17,7 @@
 #include "rules/quorfunc_other.h"
 #include "rules/sort_func.h"
 #include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -198,11 +199,7 @@ V PlainAppointments(int32_t district, int32_t reassign) {
 // Realms of many officers with abilities from narrow ranges (so that the keys often tie), some of
 // them holding ranks, and ranks of every kind: the appointments are the plain way's.
 TEST_F(KanshakuTest, AppointmentsMatchThePlainSortOverManyRealms) {
-    uint32_t seed = 12345;
-    const auto next = [&](int32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
-    };
+    testsupport::CCaseDraw next(12345);
     constexpr int32_t kFirst = 20;
     constexpr int32_t kOfficers = 40;
     constexpr int32_t kRanks = 12;

@@ -10,6 +10,7 @@
 #include "rules/quorfunc_wish.h"
 #include "rules/sort_func.h"
 #include "wish_fixture.h"
+#include "support/case_draw.h"
 
 namespace wish_test {
 
@@ -68,11 +69,7 @@ TEST_F(WishTest, PrisonersWantedBackInOrder) {
 // when compared record by record (an eighth key that decides nothing makes the sort compare the
 // records rather than the values taken once).
 TEST_F(WishTest, PrisonersOrderIsTheOrderOfRecordComparisons) {
-    uint32_t seed = 7;
-    const auto next = [&](int32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
-    };
+    testsupport::CCaseDraw next(7);
     constexpr int32_t kFirst = 50;
     constexpr int32_t kPrisoners = 24;
     constexpr int32_t kChildren = 200;

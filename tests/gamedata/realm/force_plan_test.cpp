@@ -9,6 +9,7 @@
 
 #include "force_fixture.h"
 #include "gamedata/realm/force.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -213,11 +214,7 @@ int32_t nPlainExecHisaku(const CForce& force, const std::vector<EPerson>& list, 
 // and counts are the plain way's, for the force's own officers and for given lists (repeats
 // included), of every kind set and either cost rule.
 TEST_F(ForcePlanTest, ExecutorsMatchThePlainChoiceOverManyRealms) {
-    uint32_t seed = 99;
-    const auto next = [&](int32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(n));
-    };
+    testsupport::CCaseDraw next(99);
     constexpr int32_t kFirst = 10;
     constexpr int32_t kOfficers = 30;
     for (int32_t p = kFirst; p < kFirst + kOfficers; ++p) {
