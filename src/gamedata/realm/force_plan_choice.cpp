@@ -67,6 +67,37 @@ void ForEachCityOfficer(const CForce& force, TFunc f) {
 
 }  // namespace
 
+namespace {
+
+// What the choice of a plan's executor reads of a candidate: his cost of the plan, his intelligence
+// and his affinity distance to the sovereign.
+struct SExecKey {
+    int32_t nCost;
+    int32_t nChiryoku;
+    int32_t nAffinity;
+};
+
+SExecKey ExecKey(const CPerson& p, const CPerson& sovereign, EHisaku h) {
+    return SExecKey{p.nCalcHisakuPoint(h), p.nGetChiryoku(), nAffinityToSovereign(p, sovereign)};
+}
+
+// Whether candidate b goes before the choice a: the cheaper, then the wiser, then the closer to the
+// sovereign, then the smaller number.
+bool bExecBefore(const SExecKey& ka, EPerson a, const SExecKey& kb, EPerson b) {
+    if (ka.nCost != kb.nCost) {
+        return kb.nCost < ka.nCost;
+    }
+    if (ka.nChiryoku != kb.nChiryoku) {
+        return kb.nChiryoku > ka.nChiryoku;
+    }
+    if (ka.nAffinity != kb.nAffinity) {
+        return kb.nAffinity < ka.nAffinity;
+    }
+    return b < a;
+}
+
+}  // namespace
+
 bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h) {
     const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
     if (top == nullptr) {
@@ -80,20 +111,7 @@ bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h) 
     if (pb == nullptr) {
         return false;
     }
-    const int32_t costA = pa->nCalcHisakuPoint(h);
-    const int32_t costB = pb->nCalcHisakuPoint(h);
-    if (costA != costB) {
-        return costB < costA;
-    }
-    if (pa->nGetChiryoku() != pb->nGetChiryoku()) {
-        return pb->nGetChiryoku() > pa->nGetChiryoku();
-    }
-    const int32_t affA = nAffinityToSovereign(*pa, *top);
-    const int32_t affB = nAffinityToSovereign(*pb, *top);
-    if (affA != affB) {
-        return affB < affA;
-    }
-    return b < a;
+    return bExecBefore(ExecKey(*pa, *top, h), a, ExecKey(*pb, *top, h), b);
 }
 
 bool Compare_for_GuardHisaku(EPerson a, EPerson b, EPerson sovereign) {
@@ -160,7 +178,8 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
         }
     }
     // Without a sovereign officer the comparison keeps nobody.
-    if (static_cast<uint32_t>(sovereign) >= kOfficerNum || pcOfficer(sovereign) == nullptr) {
+    const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
+    if (top == nullptr) {
         ableCount = 0;
     }
     int32_t found = 0;
@@ -175,26 +194,25 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
             continue;
         }
         EPerson best = static_cast<EPerson>(-1);
-        int32_t bestCost = kNoChoiceCost;
+        SExecKey bestKey{kNoChoiceCost, 0, 0};
         const uint64_t bit = uint64_t{1} << static_cast<uint32_t>(h);
         for (int32_t i = 0; i < ableCount; ++i) {
             if ((ableKnown[i] & bit) == 0) {
                 continue;
             }
-            // The comparison with the best so far: the first is kept, then the cheaper, and on equal
-            // costs the comparison's further keys decide.
-            const int32_t planCost = able[i]->nCalcHisakuPoint(plan);
-            if (best == -1 || planCost < bestCost ||
-                (planCost == bestCost && Compare_for_ExecHisaku(best, ableNumber[i], sovereign, plan))) {
+            // The comparison with the best so far, his key kept: the first is kept, then each who
+            // goes before him.
+            const SExecKey key = ExecKey(*able[i], *top, plan);
+            if (best == -1 || bExecBefore(bestKey, best, key, ableNumber[i])) {
                 best = ableNumber[i];
-                bestCost = planCost;
+                bestKey = key;
             }
         }
-        if (best == -1 || (anyCost == 0 && bestCost > nGetHisakuPoint())) {
+        if (best == -1 || (anyCost == 0 && bestKey.nCost > nGetHisakuPoint())) {
             continue;
         }
         who[h] = best;
-        cost[h] = bestCost;
+        cost[h] = bestKey.nCost;
         ++found;
     }
     return found;
