@@ -57,7 +57,7 @@ SFameSpread FameSpread() {
     return SFameSpread{n, mean, spread / n};
 }
 
-// The fame deviation of a force of the table (slot f, valid or not) against the spread.
+// The fame deviation of a force of the table (valid or not) against the spread.
 int32_t nFameDeviation(const CForce& force, const SFameSpread& spread) {
     if (spread.nForces == 0) {
         return 0;

@@ -32,9 +32,9 @@ constexpr int32_t kCivilChiryokuSeijiMin = 150;
 // rank keys (the sort keys' values) and whether he clears the bars a reassigned rank sets. Nothing a
 // choice reads changes while the ranks are decided.
 struct SKanshakuCandidate {
-    EPerson eNumber;  // as listed
-    bool bFound;      // his record is there; a candidate without one is never chosen
-    int32_t nNumber;  // PERSONSORT_NUMBER
+    EPerson eNumber;     // as listed
+    bool bFound;         // his record is there; a candidate without one is never chosen
+    int32_t nNumber;     // PERSONSORT_NUMBER
     int32_t anValue[3];  // by EKanshakuKey
     bool bMilitaryBar;   // leadership at least kMilitaryTousotsuMin
     bool bCivilBar;      // intelligence plus politics at least kCivilChiryokuSeijiMin
@@ -46,7 +46,7 @@ enum EKanshakuKey : int32_t {
     KANSHAKU_KEY_CIVIL = 2,     // PERSONSORT_CHIRYOKU_SEIJI_BASE
 };
 constexpr E_PERSONSORT kKanshakuSortKeys[3] = {PERSONSORT_TOUSOTSU_CHIRYOKU_BG, PERSONSORT_TOUSOTSU_BG,
-                                           PERSONSORT_CHIRYOKU_SEIJI_BASE};
+                                               PERSONSORT_CHIRYOKU_SEIJI_BASE};
 
 SKanshakuCandidate KanshakuCandidate(EPerson number) {
     SKanshakuCandidate c{number, false, 0, {}, false, false};

@@ -65,10 +65,6 @@ void ForEachCityOfficer(const CForce& force, TFunc f) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // What the choice of a plan's executor reads of a candidate: his cost of the plan, his intelligence
 // and his affinity distance to the sovereign.
 struct SExecKey {
