@@ -35,53 +35,81 @@ constexpr int32_t kKizunaPersonMax = 250;
 
 const CForce* pcForceOf(const CPerson& p) { return cGetForceElement()->pcGetForce(p.eGetForce()); }
 
+const CRank* pcRankOf(const CPerson& p) { return cGetRankElement()->pcGetRank(p.eGetRank()); }
+
 // The bonus of his rank to ability param; 0 without a rank record.
-int32_t nRankBonus(const CPerson& p, int32_t param) {
-    const CRank* rank = cGetRankElement()->pcGetRank(p.eGetRank());
-    return rank != nullptr ? rank->nGetParamBonus(param) : 0;
-}
+int32_t nRankBonus(const CRank* rank, int32_t param) { return rank != nullptr ? rank->nGetParamBonus(param) : 0; }
 
 // Base + growth doubled in good health: twice the value the halving formulas divide back.
 int32_t nHealthScaled(const CPerson& p, int32_t baseGrow) { return baseGrow * (p.nGetHealth() == 0 ? 2 : 1); }
 
-}  // namespace
-
-int32_t CPerson::nGetTousotsu() const {
-    int32_t percent = 100;
-    const CForce* force = pcForceOf(*this);
-    if (force != nullptr && force->bHisakuTarget(static_cast<EHisaku>(kPlanLessLeadership))) {
-        percent = nAdjustParam(kParamLeadershipUnderPlan22);
-    }
-    return FuncMax(1, nHealthScaled(*this, nGetTousotsuBG()) * percent / 200) + nGetItemEffect(ITEM_EFFECT_LEADERSHIP) +
-           nRankBonus(*this, 0);
-}
-
-int32_t CPerson::nGetBuryoku() const {
-    return FuncMax(1, nHealthScaled(*this, nGetBuryokuBG()) / 2) + nGetItemEffect(ITEM_EFFECT_WAR) +
-           nRankBonus(*this, 1);
-}
-
-namespace {
-
 // The raise of intelligence and politics by his force's boosted plan 8.
-int32_t nWisdomRaise(const CPerson& p) {
-    const CForce* force = pcForceOf(p);
+int32_t nWisdomRaise(const CForce* force) {
     if (force != nullptr && force->eGetHisakuActive() == kPlanWisdom && force->IsHisakuBoost()) {
         return nAdjustParam(kParamWisdomUnderPlan8);
     }
     return 0;
 }
 
+// Each effective ability from what it reads besides the officer's own fields: his force, his rank
+// record, his items' effect on it and (intelligence and politics) the raise of plan 8.
+int32_t nTousotsuOf(const CPerson& p, const CForce* force, const CRank* rank, int32_t item) {
+    int32_t percent = 100;
+    if (force != nullptr && force->bHisakuTarget(static_cast<EHisaku>(kPlanLessLeadership))) {
+        percent = nAdjustParam(kParamLeadershipUnderPlan22);
+    }
+    return FuncMax(1, nHealthScaled(p, p.nGetTousotsuBG()) * percent / 200) + item + nRankBonus(rank, 0);
+}
+
+int32_t nBuryokuOf(const CPerson& p, const CRank* rank, int32_t item) {
+    return FuncMax(1, nHealthScaled(p, p.nGetBuryokuBG()) / 2) + item + nRankBonus(rank, 1);
+}
+
+int32_t nChiryokuOf(const CPerson& p, int32_t wisdom, const CRank* rank, int32_t item) {
+    return FuncMax(1, nHealthScaled(p, p.nGetChiryokuBG()) / 2 + wisdom) + item + nRankBonus(rank, 2);
+}
+
+int32_t nSeijiOf(const CPerson& p, int32_t wisdom, const CRank* rank, int32_t item) {
+    return FuncMax(1, nHealthScaled(p, p.nGetSeijiBG()) / 2 + wisdom) + item + nRankBonus(rank, 3);
+}
+
 }  // namespace
 
+int32_t CPerson::nGetTousotsu() const {
+    return nTousotsuOf(*this, pcForceOf(*this), pcRankOf(*this), nGetItemEffect(ITEM_EFFECT_LEADERSHIP));
+}
+
+int32_t CPerson::nGetBuryoku() const {
+    return nBuryokuOf(*this, pcRankOf(*this), nGetItemEffect(ITEM_EFFECT_WAR));
+}
+
 int32_t CPerson::nGetChiryoku() const {
-    return FuncMax(1, nHealthScaled(*this, nGetChiryokuBG()) / 2 + nWisdomRaise(*this)) +
-           nGetItemEffect(ITEM_EFFECT_INTELLIGENCE) + nRankBonus(*this, 2);
+    return nChiryokuOf(*this, nWisdomRaise(pcForceOf(*this)), pcRankOf(*this),
+                       nGetItemEffect(ITEM_EFFECT_INTELLIGENCE));
 }
 
 int32_t CPerson::nGetSeiji() const {
-    return FuncMax(1, nHealthScaled(*this, nGetSeijiBG()) / 2 + nWisdomRaise(*this)) +
-           nGetItemEffect(ITEM_EFFECT_POLITICS) + nRankBonus(*this, 3);
+    return nSeijiOf(*this, nWisdomRaise(pcForceOf(*this)), pcRankOf(*this), nGetItemEffect(ITEM_EFFECT_POLITICS));
+}
+
+CPerson::SAbilities CPerson::GetAbilities() const {
+    // What the four getters share is read once: the force, the rank record, and the items in one
+    // walk (the best effect of each of the four ability kinds, as nGetItemEffect finds it).
+    static_assert(ITEM_EFFECT_LEADERSHIP == 0 && ITEM_EFFECT_WAR == 1 && ITEM_EFFECT_INTELLIGENCE == 2 &&
+                      ITEM_EFFECT_POLITICS == 3,
+                  "the ability items' effects are numbered in the abilities' order");
+    int32_t items[4] = {};
+    for (const CItem* item = m_pcItemTop; item != nullptr; item = item->pcGetNext()) {
+        const auto kind = static_cast<uint32_t>(item->eGetEffectTitle());
+        if (kind < 4u) {
+            items[kind] = FuncMax(items[kind], item->nGetEffectValue());
+        }
+    }
+    const CForce* force = pcForceOf(*this);
+    const CRank* rank = pcRankOf(*this);
+    const int32_t wisdom = nWisdomRaise(force);
+    return SAbilities{nTousotsuOf(*this, force, rank, items[0]), nBuryokuOf(*this, rank, items[1]),
+                      nChiryokuOf(*this, wisdom, rank, items[2]), nSeijiOf(*this, wisdom, rank, items[3])};
 }
 
 int32_t CPerson::nGet4ParamBaseMax() const {

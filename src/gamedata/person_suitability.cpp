@@ -64,10 +64,6 @@ int32_t nGuardValue(const CPerson& p) {
 
 // Assignment scores.
 
-CPerson::SAbilities CPerson::GetAbilities() const {
-    return SAbilities{nGetTousotsu(), nGetBuryoku(), nGetChiryoku(), nGetSeiji()};
-}
-
 int32_t CPerson::CalcHaizokuAlgoAkaji() const { return CalcHaizokuAlgoAkaji(GetAbilities()); }
 
 int32_t CPerson::CalcHaizokuAlgoAkaji(const SAbilities& v) const {

@@ -77,6 +77,8 @@ inline constexpr int32_t kForceItemMax = 300;
 // The fame deviation of f among the valid forces, 25..75: 25 for a missing force, 0 when no force is
 // valid, 50 when every valid force has the same fame.
 int32_t CalcMeiseiHensachi(EForce f);
+// The fame deviations of a and b (each as CalcMeiseiHensachi gives it) from one measure of the forces.
+void CalcMeiseiHensachiPair(EForce a, EForce b, int32_t& fameA, int32_t& fameB);
 
 // The pact tests: 1 when b accepts, else 0 with the reason written. A missing force (or city) accepts.
 // Alliance (extension non-zero: extending the alliance b already has with a).

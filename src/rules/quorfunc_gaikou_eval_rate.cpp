@@ -95,8 +95,15 @@ int32_t CalcKoushouSeihiRate(EForce a, EForce b, EPerson envoy, EGaikouNaiyou de
     if (offerKind == GAIKOU_NAIYOU_GIHOU && !bListed(technologies, receivable, offerAmount)) {
         return 0;
     }
-    const int32_t fA = fameA != nullptr ? *fameA : CalcMeiseiHensachi(a);
-    const int32_t fB = fameB != nullptr ? *fameB : CalcMeiseiHensachi(b);
+    int32_t fA = fameA != nullptr ? *fameA : 0;
+    int32_t fB = fameB != nullptr ? *fameB : 0;
+    if (fameA == nullptr && fameB == nullptr) {
+        CalcMeiseiHensachiPair(a, b, fA, fB);
+    } else if (fameA == nullptr) {
+        fA = CalcMeiseiHensachi(a);
+    } else if (fameB == nullptr) {
+        fB = CalcMeiseiHensachi(b);
+    }
     const int32_t fame = (FuncMin(fA + 4 * forceA->nGetTechnologyLevel(kTechnologyMeisei), 85) - fB) / 2;
     const int32_t seiji = nGetGaikouSeiji(envoyPerson);
     const int32_t talk = seiji * seiji / 100 - 40;
@@ -146,8 +153,10 @@ int32_t CalcKankokuSeihiRate(EPerson envoy, EForce b) {
     }
     const int32_t band = CalcAffinity(envoy, rulerB->eGetNumber());
     const int32_t n = rulerB->nGetNatureRank() + 1;
-    const int32_t v = FuncMinMax(
-        0, person->nGetSeiji() - 10 * band + (CalcMeiseiHensachi(own) - CalcMeiseiHensachi(b)) - 2 * n * n, 100);
+    int32_t fameOwn = 0;
+    int32_t fameB = 0;
+    CalcMeiseiHensachiPair(own, b, fameOwn, fameB);
+    const int32_t v = FuncMinMax(0, person->nGetSeiji() - 10 * band + (fameOwn - fameB) - 2 * n * n, 100);
     return v > P(kParamKankokuThreshold) ? 100 : 0;
 }
 

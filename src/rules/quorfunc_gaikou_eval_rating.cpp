@@ -25,14 +25,16 @@ EForce eForceOf(const CForce* force) { return force != nullptr ? force->eGetNumb
 
 using namespace gaikou_eval;
 
-int32_t CalcMeiseiHensachi(EForce f) {
-    // Any slot of the table is measured, an empty one too: when no force exists at all the result is
-    // 0, which only a slot that is not a force can reach.
-    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
-    if (force == nullptr) {
-        return 25;
-    }
-    const int32_t own = force->CalcMeisei();
+namespace {
+
+// The valid forces' fame: their number, its mean and its mean deviation from the mean.
+struct SFameSpread {
+    int32_t nForces;
+    int32_t nMean;
+    int32_t nSpread;
+};
+
+SFameSpread FameSpread() {
     int32_t fame[CForce::kForceNum] = {};
     int32_t n = 0;
     int32_t sum = 0;
@@ -45,18 +47,42 @@ int32_t CalcMeiseiHensachi(EForce f) {
         }
     }
     if (n == 0) {
-        return 0;
+        return SFameSpread{0, 0, 0};
     }
     const int32_t mean = sum / n;
     int32_t spread = 0;
     for (int32_t i = 0; i < n; ++i) {
         spread += fame[i] >= mean ? fame[i] - mean : mean - fame[i];
     }
-    spread /= n;
-    if (spread == 0) {
+    return SFameSpread{n, mean, spread / n};
+}
+
+// The fame deviation of a force of the table (valid or not) against the spread.
+int32_t nFameDeviation(const CForce& force, const SFameSpread& spread) {
+    if (spread.nForces == 0) {
+        return 0;
+    }
+    if (spread.nSpread == 0) {
         return 50;
     }
-    return FuncMinMax(25, (own - mean) * 10 / spread + 50, 75);
+    return FuncMinMax(25, (force.CalcMeisei() - spread.nMean) * 10 / spread.nSpread + 50, 75);
+}
+
+}  // namespace
+
+int32_t CalcMeiseiHensachi(EForce f) {
+    // Any slot of the table is measured, an empty one too: when no force exists at all the result is
+    // 0, which only a slot that is not a force can reach.
+    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
+    return force != nullptr ? nFameDeviation(*force, FameSpread()) : 25;
+}
+
+void CalcMeiseiHensachiPair(EForce a, EForce b, int32_t& fameA, int32_t& fameB) {
+    const CForce* forceA = pcBound(cGetForceElement()->pcGetForce(a));
+    const CForce* forceB = pcBound(cGetForceElement()->pcGetForce(b));
+    const SFameSpread spread = forceA != nullptr || forceB != nullptr ? FameSpread() : SFameSpread{0, 0, 0};
+    fameA = forceA != nullptr ? nFameDeviation(*forceA, spread) : 25;
+    fameB = forceB != nullptr ? nFameDeviation(*forceB, spread) : 25;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "rules/realm_lookup.h"
+#include "rules/sort_func_value.h"
 #include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
 
 namespace quorfunc {
@@ -27,49 +28,79 @@ constexpr int32_t kCandidateMax = 2 * CPerson::kSearchPersonNum;
 constexpr int32_t kMilitaryTousotsuMin = 75;
 constexpr int32_t kCivilChiryokuSeijiMin = 150;
 
-// The first candidate by the two keys (the first descending, the officer number ascending) among
-// those that pass the filter; -1 when none passes.
+// A candidate for the ranks with what the choices read of him, read once: the values of the three
+// rank keys (the sort keys' values) and whether he clears the bars a reassigned rank sets. Nothing a
+// choice reads changes while the ranks are decided.
+struct SKanshakuCandidate {
+    EPerson eNumber;     // as listed
+    bool bFound;         // his record is there; a candidate without one is never chosen
+    int32_t nNumber;     // PERSONSORT_NUMBER
+    int32_t anValue[3];  // by EKanshakuKey
+    bool bMilitaryBar;   // leadership at least kMilitaryTousotsuMin
+    bool bCivilBar;      // intelligence plus politics at least kCivilChiryokuSeijiMin
+};
+
+enum EKanshakuKey : int32_t {
+    KANSHAKU_KEY_BOTH = 0,      // PERSONSORT_TOUSOTSU_CHIRYOKU_BG
+    KANSHAKU_KEY_MILITARY = 1,  // PERSONSORT_TOUSOTSU_BG
+    KANSHAKU_KEY_CIVIL = 2,     // PERSONSORT_CHIRYOKU_SEIJI_BASE
+};
+constexpr E_PERSONSORT kKanshakuSortKeys[3] = {PERSONSORT_TOUSOTSU_CHIRYOKU_BG, PERSONSORT_TOUSOTSU_BG,
+                                               PERSONSORT_CHIRYOKU_SEIJI_BASE};
+
+SKanshakuCandidate KanshakuCandidate(EPerson number) {
+    SKanshakuCandidate c{number, false, 0, {}, false, false};
+    const CPerson* p = pcBound(cGetPersonElement()->pcGetPerson(number));
+    if (p == nullptr) {
+        return c;
+    }
+    c.bFound = true;
+    c.nNumber = sort_func::nPersonValue(p, PERSONSORT_NUMBER, 1);
+    for (int32_t k = 0; k < 3; ++k) {
+        c.anValue[k] = sort_func::nPersonValue(p, kKanshakuSortKeys[k], 0);
+    }
+    c.bMilitaryBar = p->nGetTousotsuBG() >= kMilitaryTousotsuMin;
+    c.bCivilBar = p->nGetChiryokuBG() + p->nGetSeijiBG() >= kCivilChiryokuSeijiMin;
+    return c;
+}
+
+// The first candidate by the key (descending) and the number (ascending) among those that pass the
+// filter, as a sort by the two keys would place him; -1 when none passes. Among entries equal by
+// both keys the sort, being stable, would keep the later one last.
 template <class Filter>
-EPerson eChooseForRank(const EPerson* candidates, int32_t count, E_PERSONSORT key, Filter pass) {
-    EPerson work[kCandidateMax];
-    uint32_t n = 0;
+EPerson eChooseForRank(const SKanshakuCandidate* candidates, int32_t count, EKanshakuKey key, Filter pass) {
+    const SKanshakuCandidate* best = nullptr;
     for (int32_t i = 0; i < count; ++i) {
-        const CPerson* p = pcBound(cGetPersonElement()->pcGetPerson(candidates[i]));
-        if (p != nullptr && pass(*p)) {
-            work[n++] = candidates[i];
+        const SKanshakuCandidate& c = candidates[i];
+        if (!c.bFound || !pass(c)) {
+            continue;
+        }
+        if (best == nullptr || c.anValue[key] > best->anValue[key] ||
+            (c.anValue[key] == best->anValue[key] && c.nNumber <= best->nNumber)) {
+            best = &c;
         }
     }
-    if (n == 0) {
-        return static_cast<EPerson>(-1);
-    }
-    // The first by the key descending and the number ascending is the one the reversed order places
-    // last: one pass instead of a sort. Two entries equal by both keys are the same officer.
-    const E_PERSONSORT keys[2] = {key, PERSONSORT_NUMBER};
-    const int32_t reversed[2] = {1, 0};
-    sort_func::bPersonSortLast(work, n, keys, reversed, 2, static_cast<EPerson>(-1));
-    return work[n - 1];
+    return best != nullptr ? best->eNumber : static_cast<EPerson>(-1);
 }
 
 // The chosen officer for a rank of the kind among the candidates; -1 for no choice.
-EPerson eChooseKanshaku(int32_t kind, int32_t reassign, const EPerson* candidates, int32_t count) {
-    const auto all = [](const CPerson&) { return true; };
+EPerson eChooseKanshaku(int32_t kind, int32_t reassign, const SKanshakuCandidate* candidates, int32_t count) {
+    const auto all = [](const SKanshakuCandidate&) { return true; };
     switch (kind) {
     case CRank::kKindBoth:
-        return eChooseForRank(candidates, count, PERSONSORT_TOUSOTSU_CHIRYOKU_BG, all);
+        return eChooseForRank(candidates, count, KANSHAKU_KEY_BOTH, all);
     case CRank::kKindMilitary:
         if (reassign != 0) {
-            return eChooseForRank(candidates, count, PERSONSORT_TOUSOTSU_BG, [](const CPerson& p) {
-                return p.nGetTousotsuBG() >= kMilitaryTousotsuMin;
-            });
+            return eChooseForRank(candidates, count, KANSHAKU_KEY_MILITARY,
+                                  [](const SKanshakuCandidate& c) { return c.bMilitaryBar; });
         }
-        return eChooseForRank(candidates, count, PERSONSORT_TOUSOTSU_BG, all);
+        return eChooseForRank(candidates, count, KANSHAKU_KEY_MILITARY, all);
     case CRank::kKindCivil:
         if (reassign != 0) {
-            return eChooseForRank(candidates, count, PERSONSORT_CHIRYOKU_SEIJI_BASE, [](const CPerson& p) {
-                return p.nGetChiryokuBG() + p.nGetSeijiBG() >= kCivilChiryokuSeijiMin;
-            });
+            return eChooseForRank(candidates, count, KANSHAKU_KEY_CIVIL,
+                                  [](const SKanshakuCandidate& c) { return c.bCivilBar; });
         }
-        return eChooseForRank(candidates, count, PERSONSORT_CHIRYOKU_SEIJI_BASE, all);
+        return eChooseForRank(candidates, count, KANSHAKU_KEY_CIVIL, all);
     default:
         return static_cast<EPerson>(-1);
     }
@@ -147,18 +178,23 @@ int32_t CalcKanshakuShinnin(EDistrict d, int32_t reassign, EPerson* out) {
         return 0;
     }
 
+    SKanshakuCandidate read[kCandidateMax];
+    for (int32_t i = 0; i < count; ++i) {
+        read[i] = KanshakuCandidate(candidates[i]);
+    }
     int32_t appointed = 0;
     for (int32_t r = 0; r < kKanshakuRankNum && count > 0; ++r) {
         const CRank* rank = pcBound(cGetRankElement()->pcGetRank(static_cast<ERank>(r)));
         if (grantable[r] == 0 || rank == nullptr) {
             continue;
         }
-        const EPerson chosen = eChooseKanshaku(rank->nGetKind(), reassign, candidates, count);
+        const EPerson chosen = eChooseKanshaku(rank->nGetKind(), reassign, read, count);
         if (chosen == -1) {
             continue;
         }
-        EPerson* end = std::remove(candidates, candidates + count, chosen);
-        count = static_cast<int32_t>(end - candidates);
+        SKanshakuCandidate* end =
+            std::remove_if(read, read + count, [&](const SKanshakuCandidate& c) { return c.eNumber == chosen; });
+        count = static_cast<int32_t>(end - read);
         out[r] = chosen;
         ++appointed;
     }

@@ -139,13 +139,15 @@ int32_t nComparePointers(void* /*array*/, const void* left, const void* right) {
 // whose value only reads the realm (the kind's bTakenOnce: no random draw, nothing written), nothing
 // changes while the sort runs, so the values each comparison would work out again are worked out
 // once per entry, and the comparisons and so the order are the same. Sorts of more keys compare the
-// records.
-constexpr uint32_t kTakenKeysMax = 4;
+// records. Seven keys: the wished prisoners' order has as many. The merge moves whole entries, so
+// sorts of few keys take entries of room for four.
+constexpr uint32_t kTakenKeysMax = 7;
+constexpr uint32_t kTakenKeysFew = 4;
 
-template <class TEntry>
+template <class TEntry, uint32_t Keys = kTakenKeysMax>
 struct TTakenEntry {
     TEntry entry;
-    int32_t anValue[kTakenKeysMax];
+    int32_t anValue[Keys];
 };
 
 // The order of two entries by the values taken of the stored keys.
@@ -159,12 +161,6 @@ int32_t nTakenOrder(const int32_t* a, const int32_t* b) {
         }
     }
     return 0;
-}
-
-template <class TKind>
-int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
-    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
-    return nTakenOrder<TKind>(static_cast<const TTaken*>(left)->anValue, static_cast<const TTaken*>(right)->anValue);
 }
 
 // Whether the stored keys allow values taken once per entry for n entries.
@@ -192,24 +188,35 @@ void TakeValues(const TEntry& entry, int32_t* values) {
     }
 }
 
-// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
-// the count does not allow it.
+// Sorts the entries by values taken once (see TTakenEntry) into entries of room for Keys values.
+template <class TKind, uint32_t Keys, class TEntry>
+void SortTakenIn(TEntry* entries, uint32_t n) {
+    using TTaken = TTakenEntry<TEntry, Keys>;
+    TTaken taken[TKind::kRecords];
+    for (uint32_t i = 0; i < n; ++i) {
+        taken[i].entry = entries[i];
+        TakeValues<TKind>(entries[i], taken[i].anValue);
+    }
+    const auto compare = [](const TTaken* left, const TTaken* right) {
+        return nTakenOrder<TKind>(left->anValue, right->anValue);
+    };
+    quorfunc::bMargeSortTyped(taken, n, compare);
+    for (uint32_t i = 0; i < n; ++i) {
+        entries[i] = taken[i].entry;
+    }
+}
+
+// Sorts the entries by values taken once; false, with nothing done, when a key or the count does not
+// allow it.
 template <class TKind, class TEntry>
 bool bSortTaken(TEntry* entries, uint32_t n) {
     if (!bMayTake<TKind>(n)) {
         return false;
     }
-    TTakenEntry<TEntry> taken[TKind::kRecords];
-    for (uint32_t i = 0; i < n; ++i) {
-        taken[i].entry = entries[i];
-        TakeValues<TKind>(entries[i], taken[i].anValue);
-    }
-    const auto compare = [](const TTakenEntry<TEntry>* left, const TTakenEntry<TEntry>* right) {
-        return nCompareTaken<TKind>(nullptr, left, right);
-    };
-    quorfunc::bMargeSortTyped(taken, n, compare);
-    for (uint32_t i = 0; i < n; ++i) {
-        entries[i] = taken[i].entry;
+    if (TKind::rState().uiKeyCount <= kTakenKeysFew) {
+        SortTakenIn<TKind, kTakenKeysFew>(entries, n);
+    } else {
+        SortTakenIn<TKind, kTakenKeysMax>(entries, n);
     }
     return true;
 }
@@ -343,7 +350,9 @@ struct SPersonSortKind {
     static const char* strGetRuby(const CPerson* p) { return strGetPersonSortRuby(p); }
     // The keys whose values only read the officer, his items, rank and force and the tuning
     // parameters: his number, sex, abilities, loyalty, skills, soldiers, birth year and status, the
-    // temporary values and the strategy's battle strength, staff and placement tests.
+    // temporary values and the strategy's battle strength, staff and placement tests; and those that
+    // read besides the sort's officer and district or the other officers: kin and favourite of the
+    // sort's officer, of use to its district, holding an item, with children not of age.
     static constexpr bool bTakenOnce(E_PERSONSORT key) {
         switch (key) {
         case PERSONSORT_NUMBER:
@@ -367,6 +376,11 @@ struct SPersonSortKind {
         case PERSONSORT_STAFF_CANDIDATE:
         case PERSONSORT_SENPOU_DECIDE:
         case PERSONSORT_SENTOURYOKU:
+        case PERSONSORT_BLOOD_RELATION:
+        case PERSONSORT_FAVORITE:
+        case PERSONSORT_USEFULL_IN_REF_DISTRICT:
+        case PERSONSORT_HAS_ITEM:
+        case PERSONSORT_MITOUJOU_CHILDREN:
             return true;
         default:
             return false;
@@ -430,8 +444,12 @@ using SForeignerForceSortKind =
                    &rForeignerForceSortState, &pcLookupForeignerForce, &nForeignerForceValue>;
 using SHeikaSortKind = TPlainSortKind<CHeika, EHeika, E_HEIKASORT, 18, HEIKASORT_NUM, &rHeikaSortState,
                                       &pcLookupHeika, &nHeikaValue>;
-using SHouseSortKind = TPlainSortKind<CHouse, EHouse, E_HOUSESORT, 480, HOUSESORT_NUM, &rHouseSortState,
-                                      &pcLookupHouse, &nHouseValue>;
+// Every building key only reads the building, its design, its force's plans, its work and the sort's
+// reference and temporary values: all are taken once.
+struct SHouseSortKind : TPlainSortKind<CHouse, EHouse, E_HOUSESORT, 480, HOUSESORT_NUM, &rHouseSortState,
+                                       &pcLookupHouse, &nHouseValue> {
+    static constexpr bool bTakenOnce(E_HOUSESORT /*key*/) { return true; }
+};
 using SItemSortKind =
     TPlainSortKind<CItem, EItem, E_ITEMSORT, 300, ITEMSORT_NUM, &rItemSortState, &pcLookupItem, &nItemValue>;
 using SRankSortKind =

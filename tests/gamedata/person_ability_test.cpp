@@ -18,6 +18,7 @@
 #include "rules/quorfunc_kaisou.h"
 #include "rules/realm_fixture.h"
 #include "shell/campaign_flag.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -150,6 +151,50 @@ TEST_F(PersonAbilityTest, EffectiveAbilitiesApplyHealthMinimumBonusesAndPlans) {
         EXPECT_EQ(p->nGetSeiji(), c.expected[3]);
         for (int32_t k = 0; k < 4; ++k) {
             EXPECT_EQ(p->nGetNouryoku(Param(k)), c.expected[k]);
+        }
+        const CPerson::SAbilities all = p->GetAbilities();
+        EXPECT_EQ((std::vector<int32_t>{all.nTousotsu, all.nBuryoku, all.nChiryoku, all.nSeiji}),
+                  std::vector<int32_t>(c.expected, c.expected + 4));
+    }
+}
+
+// The four abilities read together are the four read alone, over officers of every health, rank,
+// force and plan state, holding several items each (of the ability kinds and others, repeated kinds
+// with their values in any order).
+TEST_F(PersonAbilityTest, AbilitiesTogetherAreTheAbilitiesAlone) {
+    testsupport::CCaseDraw next(5);
+    SetParam(803, 50);
+    SetParam(804, 10);
+    AddRealm(0, 0, 0, 1);
+    AddRealm(1, 1, 1, 2);
+    for (int32_t r = 0; r < 4; ++r) {
+        SetRank(r, r, 1 + r);
+    }
+    int32_t item = 0;
+    for (int32_t trial = 0; trial < 20; ++trial) {
+        pcForce(0)->SetHisakuActive(static_cast<EHisaku>(next(2) == 0 ? kPlanWisdom : -1));
+        pcForce(0)->SetHisakuBoost(next(2) == 0);
+        pcForce(1)->SetHisakuActive(static_cast<EHisaku>(kPlanWisdom));
+        pcForce(1)->SetHisakuBoost(true);
+        if (next(2) == 0) {
+            TargetOfPlan(next(2), kPlanLessLeadership, 1);
+        }
+        for (int32_t p = 10; p < 20; ++p) {
+            CPersonBuilder b = Officer(p, next(2), 0)
+                                   .Abilities(next(120) - 10, next(100), next(100), next(100))
+                                   .Grow(next(20), next(20), next(20), next(20))
+                                   .Health(next(3));
+            b.Rank(next(5) - 1);
+            for (int32_t n = next(5); n > 0 && item < 300; --n) {
+                GiveItem(item++, p, static_cast<EItemEffect>(next(7) - 1), next(15));
+            }
+            const CPerson* person = pcPerson(p);
+            const CPerson::SAbilities all = person->GetAbilities();
+            SCOPED_TRACE(testing::Message() << "trial " << trial << " officer " << p);
+            EXPECT_EQ(all.nTousotsu, person->nGetTousotsu());
+            EXPECT_EQ(all.nBuryoku, person->nGetBuryoku());
+            EXPECT_EQ(all.nChiryoku, person->nGetChiryoku());
+            EXPECT_EQ(all.nSeiji, person->nGetSeiji());
         }
     }
 }

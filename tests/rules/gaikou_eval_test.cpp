@@ -13,6 +13,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gaikou_eval.h"
 #include "strategy/diplomacy/gaikou_seiji.h"
+#include "support/case_draw.h"
 
 namespace gaikou_test {
 namespace {
@@ -466,6 +467,31 @@ TEST_F(CGaikouEvalTest, FameDeviation) {
     // No valid force at all.
     pcForce(0)->SetSovereign(static_cast<EPerson>(-1));
     EXPECT_EQ(CalcMeiseiHensachi(A), 0);
+}
+
+// The deviations of two forces from one measure are the two measured alone, over tables of up to
+// eight forces with fame at random (ties and a lone force among them), a missing slot and an empty one.
+TEST_F(CGaikouEvalTest, FameDeviationsOfAPairAreTheDeviationsAlone) {
+    testsupport::CCaseDraw next(3);
+    for (int32_t f = 4; f < 8; ++f) {
+        AddForce(f, 50 + f);
+    }
+    for (int32_t trial = 0; trial < 40; ++trial) {
+        for (int32_t f = 0; f < 8; ++f) {
+            pcForce(f)->SetSovereign(static_cast<EPerson>(next(4) == 0 ? -1 : (f < 4 ? 10 * (f + 1) : 50 + f)));
+            pcForce(f)->SetFaith(100 * next(5));
+        }
+        for (int32_t a = -1; a < 9; ++a) {
+            for (int32_t b = -1; b < 9; ++b) {
+                SCOPED_TRACE(testing::Message() << "trial " << trial << " forces " << a << ", " << b);
+                int32_t fameA = -7;
+                int32_t fameB = -7;
+                CalcMeiseiHensachiPair(static_cast<EForce>(a), static_cast<EForce>(b), fameA, fameB);
+                EXPECT_EQ(fameA, CalcMeiseiHensachi(static_cast<EForce>(a)));
+                EXPECT_EQ(fameB, CalcMeiseiHensachi(static_cast<EForce>(b)));
+            }
+        }
+    }
 }
 
 TEST_F(CGaikouEvalTest, ForceRating) {

@@ -3,6 +3,8 @@
 // mode's officer lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "support/campaign_data_scope.h"
 #include "realm_fixture.h"
 #include "rules/quorfunc_other.h"
+#include "rules/sort_func.h"
+#include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -129,6 +134,96 @@ TEST_F(KanshakuTest, FilteredOutRankStaysEmptyAndLaterRanksAreStillTried) {
     Person(20).Abilities(60, 50, 50, 50);
     EXPECT_EQ(Appointments(0, 0, &count), (V{kNone, 22, 24, 21, kNone, kNone, kNone, kNone}));
     EXPECT_EQ(count, 3);
+}
+
+// The appointment the plain way: every grantable rank in turn sorts the candidates that pass its
+// bar by the rank's key (descending) and the number (ascending) and takes the first.
+V PlainAppointments(int32_t district, int32_t reassign) {
+    V out(quorfunc::kKanshakuRankNum, kNone);
+    const CDistrict* d = g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(district));
+    CForce* force = g_GameData.cGetForceElement()->pcGetForce(d->eGetForce());
+    int32_t grantable[quorfunc::kKanshakuRankNum] = {};
+    int32_t grantableCount = force->nCalcJuyoRank(grantable, 0);
+    std::vector<EPerson> candidates(2 * CPerson::kSearchPersonNum);
+    int32_t count = std::clamp(CStrategyKanshakuCmdCtrl::nCalcJuyoBoshuKouhoPerson(force, 1, candidates.data(), 1),
+                               0, static_cast<int32_t>(CPerson::kSearchPersonNum));
+    if (reassign != 0) {
+        std::vector<EPerson> holders(CPerson::kSearchPersonNum);
+        const int32_t held = CStrategyKanshakuCmdCtrl::nCalcJuyoBoshuKouhoPerson(force, 0, holders.data(), 0);
+        for (int32_t i = 0; i < held; ++i) {
+            candidates[count++] = holders[i];
+            const ERank rank = g_GameData.cGetPersonElement()->pcGetPerson(holders[i])->eGetRank();
+            if (static_cast<uint32_t>(rank) < static_cast<uint32_t>(quorfunc::kKanshakuRankNum)) {
+                grantable[rank] = 1;
+                ++grantableCount;
+            }
+        }
+    }
+    candidates.resize(static_cast<size_t>(count));
+    for (int32_t r = 0; r < quorfunc::kKanshakuRankNum && grantableCount > 0 && !candidates.empty(); ++r) {
+        const CRank* rank = g_GameData.cGetRankElement()->pcGetRank(static_cast<ERank>(r));
+        if (grantable[r] == 0 || rank == nullptr || rank->pGetRecord() == nullptr) {
+            continue;
+        }
+        E_PERSONSORT key = PERSONSORT_TOUSOTSU_CHIRYOKU_BG;
+        std::vector<EPerson> work;
+        for (EPerson e : candidates) {
+            const CPerson& p = *g_GameData.cGetPersonElement()->pcGetPerson(e);
+            bool ok = true;
+            if (rank->nGetKind() == CRank::kKindMilitary) {
+                key = PERSONSORT_TOUSOTSU_BG;
+                ok = reassign == 0 || p.nGetTousotsuBG() >= 75;
+            } else if (rank->nGetKind() == CRank::kKindCivil) {
+                key = PERSONSORT_CHIRYOKU_SEIJI_BASE;
+                ok = reassign == 0 || p.nGetChiryokuBG() + p.nGetSeijiBG() >= 150;
+            } else if (rank->nGetKind() != CRank::kKindBoth) {
+                ok = false;
+            }
+            if (ok) {
+                work.push_back(e);
+            }
+        }
+        if (work.empty()) {
+            continue;
+        }
+        const E_PERSONSORT keys[2] = {key, PERSONSORT_NUMBER};
+        const int32_t ascending[2] = {0, 1};
+        sort_func::bPersonSort(work.data(), static_cast<uint32_t>(work.size()), keys, ascending, 2,
+                               static_cast<EPerson>(kNone), nullptr, nullptr);
+        out[static_cast<size_t>(r)] = work.front();
+        candidates.erase(std::remove(candidates.begin(), candidates.end(), work.front()), candidates.end());
+    }
+    return out;
+}
+
+// Realms of many officers with abilities from narrow ranges (so that the keys often tie), some of
+// them holding ranks, and ranks of every kind: the appointments are the plain way's.
+TEST_F(KanshakuTest, AppointmentsMatchThePlainSortOverManyRealms) {
+    testsupport::CCaseDraw next(12345);
+    constexpr int32_t kFirst = 20;
+    constexpr int32_t kOfficers = 40;
+    constexpr int32_t kRanks = 12;
+    for (int32_t trial = 0; trial < 60; ++trial) {
+        for (int32_t r = 1; r < kRanks; ++r) {
+            PutRank(r, next(4), 10 - r / 2);  // kinds 0..3: none, military, civil, both
+        }
+        for (int32_t p = kFirst; p < kFirst + kOfficers; ++p) {
+            Officer(p, 0, 3)
+                .Abilities(70 + 3 * next(4), 50, 60 + 5 * next(5), 60 + 5 * next(5))
+                .Grow(0, 0, 10 * next(2), 0)
+                .Rank(next(4) == 0 ? 1 + next(kRanks - 1) : -1);
+        }
+        Rebuild();
+        for (int32_t reassign = 0; reassign <= 1; ++reassign) {
+            SCOPED_TRACE(testing::Message() << "trial " << trial << " reassign " << reassign);
+            EPerson out[quorfunc::kKanshakuRankNum];
+            const int32_t count = quorfunc::CalcKanshakuShinnin(static_cast<EDistrict>(0), reassign, out);
+            const V plain = PlainAppointments(0, reassign);
+            EXPECT_EQ(V(out, out + quorfunc::kKanshakuRankNum), plain);
+            EXPECT_EQ(count, static_cast<int32_t>(std::count_if(plain.begin(), plain.end(),
+                                                                [](int32_t p) { return p != kNone; })));
+        }
+    }
 }
 
 TEST_F(KanshakuTest, MissingDistrictOrNothingToGrant) {

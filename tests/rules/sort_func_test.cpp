@@ -324,6 +324,47 @@ TEST_F(SortFuncTest, CitiesAndBuildingsByTheirKeys) {
     EXPECT_EQ(Numbers(houses), (std::vector<int32_t>{479, 0, 12, 30}));
 }
 
+TEST_F(SortFuncTest, BuildingValuesTakenOnceSortAsValuesReadAtEveryComparison) {
+    // Every building key is taken once; padded beyond seven keys with a key that decides nothing, the
+    // same sort compares the records at every comparison. The values tie often, so the merge's
+    // stability decides too.
+    std::vector<EHouse> all;
+    for (int32_t h = 0; h < 400; ++h) {
+        sort_func::SetHouseTmpData(static_cast<EHouse>(h), (h * 37) % 11);
+        sort_func::SetHouseTmpData2(static_cast<EHouse>(h), (h * 13) % 3);
+        g_GameData.cGetHouseElement()->pGetRecord(static_cast<uint32_t>(h))->Set<SHouseSaveData::kDesign>(h % 5 - 1);
+        all.push_back(static_cast<EHouse>((h * 53) % 400));
+    }
+    struct Case {
+        std::vector<E_HOUSESORT> keys;
+        std::vector<int32_t> ascending;
+    };
+    const Case cases[] = {
+        {{HOUSESORT_TMP_DATA}, {1}},
+        {{HOUSESORT_TMP_DATA, HOUSESORT_NUMBER}, {0, 1}},
+        {{HOUSESORT_DESIGN, HOUSESORT_TMP_DATA2}, {1, 0}},
+        {{HOUSESORT_IS_REF_HOUSE, HOUSESORT_TMP_DATA2, HOUSESORT_TMP_DATA, HOUSESORT_DESIGN, HOUSESORT_NUMBER},
+         {0, 1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<E_HOUSESORT> padded = c.keys;
+        std::vector<int32_t> paddedAscending = c.ascending;
+        padded.resize(8, HOUSESORT_NONE_16);
+        paddedAscending.resize(8, 1);
+        for (const size_t count : {size_t{60}, all.size()}) {
+            SCOPED_TRACE(::testing::Message() << c.keys.size() << " keys, " << count << " buildings");
+            std::vector<EHouse> taken(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+            std::vector<EHouse> compared = taken;
+            sort_func::bHouseSort(taken.data(), static_cast<uint32_t>(count), c.keys.data(), c.ascending.data(),
+                                  static_cast<uint32_t>(c.keys.size()), static_cast<EHouse>(all[7]));
+            sort_func::bHouseSort(compared.data(), static_cast<uint32_t>(count), padded.data(),
+                                  paddedAscending.data(), 8, static_cast<EHouse>(all[7]));
+            EXPECT_EQ(taken, compared);
+            EXPECT_NE(taken, std::vector<EHouse>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)));
+        }
+    }
+}
+
 // List rows over integers; the column getter counts its calls.
 int32_t s_nGetterCalls = 0;
 int32_t nRowValue(const CSelData* row) { return *static_cast<const int32_t*>(row->pGetData()); }

@@ -10,6 +10,7 @@
 #include "rules/quorfunc_wish.h"
 #include "rules/sort_func.h"
 #include "wish_fixture.h"
+#include "support/case_draw.h"
 
 namespace wish_test {
 
@@ -61,6 +62,45 @@ TEST_F(WishTest, PrisonersWantedBackInOrder) {
     n = quorfunc::GatherKibouHoryo(out, pcForce(2), nullptr);  // force 2 wants its own 55 back
     EXPECT_EQ(Ints(out, n), (IntList{55}));
     EXPECT_EQ(quorfunc::GatherKibouHoryo(out, nullptr, nullptr), 0);
+}
+
+// Realms of many prisoners of f, each at random kin of the sovereign, his favourite, useful, holding
+// an item or with a child not of age (the keys tie often): the order is the one the same keys give
+// when compared record by record (an eighth key that decides nothing makes the sort compare the
+// records rather than the values taken once).
+TEST_F(WishTest, PrisonersOrderIsTheOrderOfRecordComparisons) {
+    testsupport::CCaseDraw next(7);
+    constexpr int32_t kFirst = 50;
+    constexpr int32_t kPrisoners = 24;
+    constexpr int32_t kChildren = 200;
+    static constexpr E_PERSONSORT kKeys[] = {PERSONSORT_BLOOD_RELATION, PERSONSORT_FAVORITE,
+                                             PERSONSORT_USEFULL_IN_REF_DISTRICT, PERSONSORT_HAS_ITEM,
+                                             PERSONSORT_MITOUJOU_CHILDREN, PERSONSORT_4PARAM_BG_MAX,
+                                             PERSONSORT_NUMBER, PERSONSORT_NUMBER};
+    static constexpr int32_t kAscending[] = {0, 0, 0, 0, 0, 0, 1, 1};
+    for (int32_t trial = 0; trial < 30; ++trial) {
+        for (uint32_t i = 0; i < 5; ++i) {
+            Person(11).Favorite(i, kFirst + next(kPrisoners));
+        }
+        for (int32_t p = kFirst; p < kFirst + kPrisoners; ++p) {
+            Person(p)
+                .Mibun(kMibunHoryo)
+                .District(1)
+                .Location(next(2) == 0 ? 0 : 3)
+                .Abilities(next(2) == 0 ? 85 + next(3) : 10, 10, 10 + next(3), 10)
+                .Father(next(4) == 0 ? 11 : kNone);
+            PutItem(p, SItemLayout{})->SetOwner(static_cast<EPerson>(next(3) == 0 ? p : kNone));
+            Person(kChildren + p).Mibun(next(3) == 0 ? kMibunMitoujou : kMibunShibou).Father(p);
+        }
+        Rebuild();
+        EPerson out[quorfunc::kKibouHoryoRoom];
+        const int32_t n = quorfunc::GatherKibouHoryo(out, F(), nullptr);
+        ASSERT_GT(n, 3);
+        std::vector<EPerson> compared(out, out + n);
+        sort_func::bPersonSort(compared.data(), static_cast<uint32_t>(n), kKeys, kAscending, 8,
+                               static_cast<EPerson>(-1), nullptr, nullptr);
+        EXPECT_EQ(std::vector<EPerson>(out, out + n), compared) << "trial " << trial;
+    }
 }
 
 TEST_F(WishTest, PlansWantedFromHoldersInDisplayOrder) {

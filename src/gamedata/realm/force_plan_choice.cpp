@@ -36,6 +36,18 @@ bool bMayHandlePlan(const CPerson& p, EPerson sovereign, EHisaku h) {
     return bMayHandlePlans(p, sovereign) && p.IsHisaku(h);
 }
 
+// The plans 0..63 the officer knows, bit h for plan h: IsHisaku(h) for each of them, read from his
+// slots once.
+uint64_t uiKnownPlans(const CPerson& p) {
+    uint64_t known = 0;
+    for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
+        const auto h = static_cast<uint32_t>(p.eGetHisaku(i));
+        known |= h < 64u ? uint64_t{1} << h : 0u;
+    }
+    return known;
+}
+static_assert(CForce::kHisakuNum <= 64, "a plan set of 64 bits holds every plan");
+
 // Calls f(const CPerson&) for every serving officer of every managed city of the force.
 template <class TFunc>
 void ForEachCityOfficer(const CForce& force, TFunc f) {
@@ -53,6 +65,33 @@ void ForEachCityOfficer(const CForce& force, TFunc f) {
     }
 }
 
+// What the choice of a plan's executor reads of a candidate: his cost of the plan, his intelligence
+// and his affinity distance to the sovereign.
+struct SExecKey {
+    int32_t nCost;
+    int32_t nChiryoku;
+    int32_t nAffinity;
+};
+
+SExecKey ExecKey(const CPerson& p, const CPerson& sovereign, EHisaku h) {
+    return SExecKey{p.nCalcHisakuPoint(h), p.nGetChiryoku(), nAffinityToSovereign(p, sovereign)};
+}
+
+// Whether candidate b goes before the choice a: the cheaper, then the wiser, then the closer to the
+// sovereign, then the smaller number.
+bool bExecBefore(const SExecKey& ka, EPerson a, const SExecKey& kb, EPerson b) {
+    if (ka.nCost != kb.nCost) {
+        return kb.nCost < ka.nCost;
+    }
+    if (ka.nChiryoku != kb.nChiryoku) {
+        return kb.nChiryoku > ka.nChiryoku;
+    }
+    if (ka.nAffinity != kb.nAffinity) {
+        return kb.nAffinity < ka.nAffinity;
+    }
+    return b < a;
+}
+
 }  // namespace
 
 bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h) {
@@ -68,20 +107,7 @@ bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h) 
     if (pb == nullptr) {
         return false;
     }
-    const int32_t costA = pa->nCalcHisakuPoint(h);
-    const int32_t costB = pb->nCalcHisakuPoint(h);
-    if (costA != costB) {
-        return costB < costA;
-    }
-    if (pa->nGetChiryoku() != pb->nGetChiryoku()) {
-        return pb->nGetChiryoku() > pa->nGetChiryoku();
-    }
-    const int32_t affA = nAffinityToSovereign(*pa, *top);
-    const int32_t affB = nAffinityToSovereign(*pb, *top);
-    if (affA != affB) {
-        return affB < affA;
-    }
-    return b < a;
+    return bExecBefore(ExecKey(*pa, *top, h), a, ExecKey(*pb, *top, h), b);
 }
 
 bool Compare_for_GuardHisaku(EPerson a, EPerson b, EPerson sovereign) {
@@ -133,17 +159,24 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
     }
     const int32_t kinds[4] = {kind0, kind1, kind2, kind3};
     const EPerson sovereign = eGetSovereign();
-    // The officers who may handle plans at all, in the list's order: whether one of them may handle
-    // a given plan is then only whether he knows it.
+    // The officers who may handle plans at all, in the list's order, with the plans they know: whether
+    // one of them may handle a given plan is then only whether its bit is set.
     const CPerson* able[kCandidateMax];
     EPerson ableNumber[kCandidateMax];
+    uint64_t ableKnown[kCandidateMax];
     int32_t ableCount = 0;
     for (int32_t i = 0; i < listCount; ++i) {
         const CPerson* p = pcOfficer(list[i]);
         if (p != nullptr && bMayHandlePlans(*p, sovereign)) {
             able[ableCount] = p;
+            ableKnown[ableCount] = uiKnownPlans(*p);
             ableNumber[ableCount++] = list[i];
         }
+    }
+    // Without a sovereign officer the comparison keeps nobody.
+    const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
+    if (top == nullptr) {
+        ableCount = 0;
     }
     int32_t found = 0;
     for (int32_t h = 0; h < kHisakuNum; ++h) {
@@ -157,21 +190,25 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
             continue;
         }
         EPerson best = static_cast<EPerson>(-1);
-        int32_t bestCost = kNoChoiceCost;
+        SExecKey bestKey{kNoChoiceCost, 0, 0};
+        const uint64_t bit = uint64_t{1} << static_cast<uint32_t>(h);
         for (int32_t i = 0; i < ableCount; ++i) {
-            if (!able[i]->IsHisaku(plan)) {
+            if ((ableKnown[i] & bit) == 0) {
                 continue;
             }
-            if (Compare_for_ExecHisaku(best, ableNumber[i], sovereign, plan)) {
+            // The comparison with the best so far, his key kept: the first is kept, then each who
+            // goes before him.
+            const SExecKey key = ExecKey(*able[i], *top, plan);
+            if (best == -1 || bExecBefore(bestKey, best, key, ableNumber[i])) {
                 best = ableNumber[i];
-                bestCost = able[i]->nCalcHisakuPoint(plan);
+                bestKey = key;
             }
         }
-        if (best == -1 || (anyCost == 0 && bestCost > nGetHisakuPoint())) {
+        if (best == -1 || (anyCost == 0 && bestKey.nCost > nGetHisakuPoint())) {
             continue;
         }
         who[h] = best;
-        cost[h] = bestCost;
+        cost[h] = bestKey.nCost;
         ++found;
     }
     return found;

@@ -196,8 +196,7 @@ public:
 private:
     void Know() {
         if (!m_bKnown) {
-            m_nSelf = quorfunc::CalcMeiseiHensachi(m_eSelf);
-            m_nOther = quorfunc::CalcMeiseiHensachi(m_eOther);
+            quorfunc::CalcMeiseiHensachiPair(m_eSelf, m_eOther, m_nSelf, m_nOther);
             m_bKnown = true;
         }
     }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "force_fixture.h"
 #include "gamedata/realm/force.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -170,6 +172,102 @@ TEST_F(ForcePlanTest, ExecutablePlansByKindCostAndKnowledge) {
     EXPECT_EQ(Force(0)->nCalcExecHisaku(who, cost, 1, 1, 1, 1, 1, others, &listCount), 1);
     EXPECT_EQ(who[3], -1);
     EXPECT_EQ(who[7], 100);
+}
+
+// The executors and costs the plain way: for each plan of a wanted kind, every listed officer who may
+// handle it offered in turn to the pairwise comparison, the one it keeps taken if the points allow.
+int32_t nPlainExecHisaku(const CForce& force, const std::vector<EPerson>& list, const int32_t (&kinds)[4],
+                         int32_t anyCost, EPerson* who, int32_t* cost) {
+    int32_t found = 0;
+    const EPerson sovereign = force.eGetSovereign();
+    for (int32_t h = 0; h < CForce::kHisakuNum; ++h) {
+        const EHisaku plan = static_cast<EHisaku>(h);
+        who[h] = static_cast<EPerson>(-1);
+        cost[h] = 0;
+        const CHisaku* record = g_GameData.cGetHisakuElement()->pcGetHisaku(plan);
+        if (record == nullptr || !record->IsDataValid() || static_cast<uint32_t>(record->eGetType()) >= 4u ||
+            kinds[record->eGetType()] == 0) {
+            continue;
+        }
+        EPerson best = static_cast<EPerson>(-1);
+        int32_t bestCost = 2000;
+        for (EPerson e : list) {
+            const CPerson* p = g_GameData.cGetPersonElement()->pcGetPerson(e);
+            const bool may = p != nullptr && (p->eGetNumber() == sovereign || p->IsGetSkills(static_cast<ESkill>(18)));
+            if (may && p->IsHisaku(plan) && Compare_for_ExecHisaku(best, e, sovereign, plan)) {
+                best = e;
+                bestCost = p->nCalcHisakuPoint(plan);
+            }
+        }
+        if (best != -1 && (anyCost != 0 || bestCost <= force.nGetHisakuPoint())) {
+            who[h] = best;
+            cost[h] = bestCost;
+            ++found;
+        }
+    }
+    return found;
+}
+
+// Realms of officers with intelligence from a narrow range, plans known at random (some numbers out
+// of the catalogue), the strategist skill and affinities at random, plans of every kind and of few
+// point values (so that costs tie), now and then a sovereign who is no officer: the executors, costs
+// and counts are the plain way's, for the force's own officers and for given lists (repeats
+// included), of every kind set and either cost rule.
+TEST_F(ForcePlanTest, ExecutorsMatchThePlainChoiceOverManyRealms) {
+    testsupport::CCaseDraw next(99);
+    constexpr int32_t kFirst = 10;
+    constexpr int32_t kOfficers = 30;
+    for (int32_t p = kFirst; p < kFirst + kOfficers; ++p) {
+        Officer(p, 0, p % 2, 50);
+    }
+    // The force's own officers (the sovereign among them) in the order it visits them: its cities in
+    // turn, each city's officers.
+    std::vector<EPerson> own;
+    for (int32_t c = 0; c < 2; ++c) {
+        for (int32_t k = 0; k < City(c)->nGetStayerNum(CCity::STAYERS_GENEKI); ++k) {
+            own.push_back(City(c)->pcGetStayer(CCity::STAYERS_GENEKI, k)->eGetNumber());
+        }
+    }
+    for (int32_t trial = 0; trial < 40; ++trial) {
+        for (int32_t h = 0; h < CForce::kHisakuNum; ++h) {
+            Plan(h, next(5), 300 + 100 * next(3));  // kind 4: of no kind the choice takes
+        }
+        for (EPerson p : own) {
+            SPersonSaveData* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p));
+            r->Set<SPersonSaveData::kChiryokuBase>(60 + 5 * next(4));
+            r->SetAt<SPersonSaveData::kSkill>(kStrategistSkill, next(3) != 0 ? 1 : 0);
+            r->Set<SPersonSaveData::kAffinity>(next(3) * 40);
+            for (uint32_t i = 0; i < 5; ++i) {
+                r->SetAt<SPersonSaveData::kHisaku>(i, next(3) == 0 ? -1 : next(64));
+            }
+        }
+        Force(0)->SetHisakuPoint(300 + 100 * next(4));
+        // Now and then a sovereign who is no officer: nobody is chosen.
+        Force(0)->pGetRecord()->Set<SForceSaveData::kSovereign>(trial % 8 == 7 ? 1500 : 100);
+        std::vector<EPerson> given;
+        for (int32_t n = 1 + next(12); n > 0; --n) {
+            given.push_back(own[static_cast<size_t>(next(static_cast<int32_t>(own.size())))]);
+        }
+        const int32_t kinds[4] = {next(2), next(2), next(2), 1};
+        for (int32_t anyCost = 0; anyCost <= 1; ++anyCost) {
+            SCOPED_TRACE(testing::Message() << "trial " << trial << " any cost " << anyCost);
+            EPerson who[CForce::kHisakuNum];
+            int32_t cost[CForce::kHisakuNum];
+            EPerson plainWho[CForce::kHisakuNum];
+            int32_t plainCost[CForce::kHisakuNum];
+            EXPECT_EQ(Force(0)->nCalcExecHisaku(who, cost, anyCost, kinds[0], kinds[1], kinds[2], kinds[3], nullptr,
+                                                nullptr),
+                      nPlainExecHisaku(*Force(0), own, kinds, anyCost, plainWho, plainCost));
+            EXPECT_TRUE(std::equal(who, who + CForce::kHisakuNum, plainWho));
+            EXPECT_TRUE(std::equal(cost, cost + CForce::kHisakuNum, plainCost));
+            int32_t count = static_cast<int32_t>(given.size());
+            EXPECT_EQ(Force(0)->nCalcExecHisaku(who, cost, anyCost, kinds[0], kinds[1], kinds[2], kinds[3],
+                                                given.data(), &count),
+                      nPlainExecHisaku(*Force(0), given, kinds, anyCost, plainWho, plainCost));
+            EXPECT_TRUE(std::equal(who, who + CForce::kHisakuNum, plainWho));
+            EXPECT_TRUE(std::equal(cost, cost + CForce::kHisakuNum, plainCost));
+        }
+    }
 }
 
 TEST_F(ForcePlanTest, GuardOfficerAndRates) {
