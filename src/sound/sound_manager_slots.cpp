@@ -169,6 +169,11 @@ bool CSoundManager::StopSE(int32_t slot, unsigned fade)
     if (!bSlotOk(slot)) {
         return false;
     }
+    if (m_slotHandle[slot] == 0) {
+        // Nothing held: the library issues no handle 0, so there is nothing to stop or release (the
+        // ranges' stops pass over many such slots).
+        return m_slotIsBank[slot] != 0 ? m_pSEManager != nullptr : m_pStreamPlayer != nullptr;
+    }
     if (m_slotIsBank[slot] != 0) {
         if (m_pSEManager == nullptr) {
             return false;
@@ -176,19 +181,15 @@ bool CSoundManager::StopSE(int32_t slot, unsigned fade)
         // A bank sound stops at once, whatever the fade.
         CMelaSeManager* manager = m_pSEManager->pGetManager();
         manager->Stop(m_slotHandle[slot], 0, 0);
-        if (m_slotHandle[slot] != 0) {
-            manager->ReleaseHandle(m_slotHandle[slot]);
-            m_slotHandle[slot] = 0;
-        }
+        manager->ReleaseHandle(m_slotHandle[slot]);
+        m_slotHandle[slot] = 0;
         return true;
     }
     if (m_pStreamPlayer == nullptr) {
         return false;
     }
-    if (m_slotHandle[slot] != 0) {
-        m_pStreamPlayer->pGetPlayer()->Stop(static_cast<uint32_t>(m_slotHandle[slot]), fade, 0);
-        DeviceWork();
-    }
+    m_pStreamPlayer->pGetPlayer()->Stop(static_cast<uint32_t>(m_slotHandle[slot]), fade, 0);
+    DeviceWork();
     return true;
 }
 
