@@ -134,6 +134,18 @@ void SaturateRow(const float* from, int16_t* to)
     }
 }
 
+// The magnitude of a channel's largest sample (32,768 for the floor), several samples at a time.
+int32_t RowPeak(const int16_t* row)
+{
+    int16_t high = 0;
+    int16_t low = 0;
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        high = row[i] > high ? row[i] : high;
+        low = row[i] < low ? row[i] : low;
+    }
+    return -static_cast<int32_t>(low) > high ? -static_cast<int32_t>(low) : high;
+}
+
 // The first channels of a frame interleaved, sample after sample (the count known to the compiler).
 template <uint32_t channels>
 void Interleave(const int16_t (&rows)[kAxMaxChannels][kAxFrameSamples], int16_t* to)
@@ -228,8 +240,10 @@ void RenderFrame(SAxState& s)
         }
         for (uint32_t b = 0; b < AX_AUX_BUS_COUNT; ++b) {
             const float back = static_cast<float>(s.auxReturn[d][b]) / 32768.0f;
-            if (s.auxCallback[d][b] == nullptr && back == 0.0f) {
-                continue;  // nobody hears this bus
+            if (s.auxCallback[d][b] == nullptr && (back == 0.0f || !auxSent[d][b])) {
+                // Nobody hears this bus, or it is silent with nobody to work on it: its zeros added
+                // back would change no sample's rounding.
+                continue;
             }
             int32_t frame[kAxMaxChannels * kAxFrameSamples];
             if (auxSent[d][b]) {
@@ -262,18 +276,22 @@ void RenderFrame(SAxState& s)
             AX_FINAL_MIX_CB_STRUCT info{buffers, static_cast<uint16_t>(channels), static_cast<uint16_t>(finalChannels),
                                         static_cast<uint16_t>(kAxFrameSamples), 0};
             s.finalMixCallback[d](&info);
-            for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                for (uint32_t c = 0; c < finalChannels; ++c) {
+            int16_t saturated[kAxFrameSamples];
+            for (uint32_t c = 0; c < finalChannels; ++c) {
+                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                     const int32_t v = frame[c][i];
-                    s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+                    saturated[i] = static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+                    s.finalMix[d][i * finalChannels + c] = saturated[i];
                 }
+                s.finalPeaks[d][c] = RowPeak(saturated);
             }
             continue;
         }
-        // Each channel saturated on its own, then the channels interleaved.
+        // Each channel saturated on its own (its peak taken), then the channels interleaved.
         int16_t saturated[kAxMaxChannels][kAxFrameSamples];
         for (uint32_t c = 0; c < finalChannels; ++c) {
             SaturateRow(main[d][c], saturated[c]);
+            s.finalPeaks[d][c] = RowPeak(saturated[c]);
         }
         switch (finalChannels) {
         case 1:
@@ -346,6 +364,19 @@ void AxSetPulled(bool bPulled)
     AxState().bPulled = bPulled;
 }
 
+uint32_t AxFinalPeaks(uint32_t device, int32_t* peaks)
+{
+    CMutexLock lock(&AxState().lock);
+    if (device >= AX_DEVICE_COUNT || peaks == nullptr) {
+        return 0;
+    }
+    const uint32_t channels = AxFinalChannels(device);
+    for (uint32_t c = 0; c < channels; ++c) {
+        peaks[c] = AxState().finalPeaks[device][c];
+    }
+    return channels;
+}
+
 uint64_t AxRenderedFrames()
 {
     CMutexLock lock(&AxState().lock);
@@ -391,6 +422,11 @@ void AXInit()
         for (auto& mix : s.finalMix) {
             for (int16_t& x : mix) {
                 x = 0;
+            }
+        }
+        for (auto& peaks : s.finalPeaks) {
+            for (int32_t& peak : peaks) {
+                peak = 0;
             }
         }
     }

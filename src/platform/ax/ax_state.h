@@ -65,6 +65,8 @@ struct SAxState {
     uint32_t deviceMode[AX_DEVICE_COUNT];
     uint32_t compressor[AX_DEVICE_COUNT];
     int16_t finalMix[AX_DEVICE_COUNT][kAxFrameSamples * kAxMaxChannels];
+    // The magnitude of each final channel's largest sample in finalMix.
+    int32_t finalPeaks[AX_DEVICE_COUNT][kAxMaxChannels];
     uint32_t userDepth;
     AXVoice voices[kAxVoiceCount];
     uint64_t renderedFrames;

@@ -2,6 +2,7 @@
 // thread and its handshake, the attach table, the audio-frame chain and the final-output peaks.
 #include "sound/mela/mela_device.h"
 
+#include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_cpu.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
@@ -400,25 +401,16 @@ void CMelaDeviceCore::CallbackAudioFrame()
 
 void CMelaDeviceCore::MeasurePeaks()
 {
-    AXDeviceFinalOutputInfo info{};
-    int16_t* const capture = reinterpret_cast<int16_t*>(m_pWorkArea);
-    if (AXGetDeviceFinalOutput(AX_DEVICE_TV, capture, kCaptureBytes, &info) != 0) {
+    // The platform keeps the peaks as it makes the final mix: no copy of the frame is scanned here.
+    int32_t peak[kAxMaxChannels] = {};
+    const uint32_t channels = plat::AxFinalPeaks(AX_DEVICE_TV, peak);
+    if (channels != 6 && channels != 2) {
         return;
-    }
-    if (info.channels != 6 && info.channels != 2) {
-        return;
-    }
-    int32_t peak[6] = {};
-    for (uint32_t i = 0; i < info.samples; ++i) {
-        for (uint32_t c = 0; c < info.channels; ++c) {
-            const int32_t magnitude = std::abs(static_cast<int32_t>(capture[i * info.channels + c]));
-            peak[c] = magnitude > peak[c] ? magnitude : peak[c];
-        }
     }
     // Stored in the order of the level record: channel 1, 0, 2, 3, 5, 4.
     static constexpr uint32_t kOrder6[6] = {1, 0, 2, 3, 5, 4};
     for (uint32_t k = 0; k < 6; ++k) {
-        const int32_t value = info.channels == 6 ? peak[kOrder6[k]] : (k < 2 ? peak[1 - k] : 0);
+        const int32_t value = channels == 6 ? peak[kOrder6[k]] : (k < 2 ? peak[1 - k] : 0);
         m_peaks[k].store(value, std::memory_order_relaxed);
     }
 }

@@ -80,7 +80,8 @@ protected:
 
 class CMelaDeviceCore : public CMelaDevice {
 public:
-    // The work area behind the core: the final-output capture area, then the effect heap.
+    // The work area behind the core: the final-output capture area (its room kept, though the peaks
+    // are now read from the platform's own record of the final mix), then the effect heap.
     static constexpr uint32_t kCaptureBytes = 518400;
     static constexpr uint32_t kEffectHeapBytes = 417792;
     static constexpr uint32_t kWorkAreaBytes = 936448;
