@@ -441,8 +441,10 @@ void CWiiBgm::WaitReadIdle()
 
 void CWiiBgm::WakeRead()
 {
+    // Woken with the event's lock given back: the read thread, which only waits on the event (the
+    // termination destroys it once the thread has ended), does not find the lock held and sleep on it.
     m_uiReadWakes.fetch_add(1);
-    plat::EventSignal(&m_readWake);
+    plat::EventSignalOutsideLock(&m_readWake);
 }
 
 void CWiiBgm::ReleaseVoices()
