@@ -179,9 +179,11 @@ void RoundSamples(const float* from, int32_t* to, uint32_t count)
 void RenderFrame(SAxState& s)
 {
     // A main channel is written by the first voice that sends to it (as silence plus its share) and
-    // cleared after the voices if none did.
+    // cleared after the voices if none did. Only an output's final channels are mixed: the main
+    // channels beyond them (a six-channel bus on a stereo TV) are never read.
     float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples];
     bool mainSent[AX_DEVICE_COUNT][kAxMaxChannels] = {};
+    const uint32_t heard[AX_DEVICE_COUNT] = {AxFinalChannels(AX_DEVICE_TV), AxFinalChannels(AX_DEVICE_DRC)};
     // An aux bus is cleared when the first voice sends to it; the others are silent and never read.
     float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples];
     // The aux buses some voice sent to this frame.
@@ -207,7 +209,7 @@ void RenderFrame(SAxState& s)
                 const AXChannelMix& m = v.mix[d][c];
                 const uint16_t levels[4] = {m.main, m.auxA, m.auxB, m.auxC};
                 for (uint32_t b = 0; b < 4; ++b) {
-                    if (levels[b] == 0) {
+                    if (levels[b] == 0 || (b == 0 && c >= heard[d])) {
                         continue;
                     }
                     const float g = static_cast<float>(levels[b]) / 32768.0f;
@@ -233,7 +235,8 @@ void RenderFrame(SAxState& s)
     }
     for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
         const uint32_t channels = kAxBusChannels[d];
-        for (uint32_t c = 0; c < channels; ++c) {
+        const uint32_t finalChannels = heard[d];
+        for (uint32_t c = 0; c < finalChannels; ++c) {
             if (!mainSent[d][c]) {
                 std::fill(main[d][c], main[d][c] + kAxFrameSamples, 0.0f);
             }
@@ -256,7 +259,7 @@ void RenderFrame(SAxState& s)
             if (s.auxCallback[d][b] != nullptr) {
                 s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);
             }
-            for (uint32_t c = 0; back != 0.0f && c < channels; ++c) {
+            for (uint32_t c = 0; back != 0.0f && c < finalChannels; ++c) {
                 float* const to = main[d][c];
                 const int32_t* const from = frame + c * kAxFrameSamples;
                 for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
@@ -264,7 +267,6 @@ void RenderFrame(SAxState& s)
                 }
             }
         }
-        const uint32_t finalChannels = AxFinalChannels(d);
         if (s.finalMixCallback[d] != nullptr) {
             // The callback sees the frame in 32-bit samples and may add to it before it is saturated.
             int32_t frame[kAxMaxChannels][kAxFrameSamples];

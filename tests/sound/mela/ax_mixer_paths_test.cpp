@@ -2,8 +2,10 @@
 // out, ending within a frame, looping, resampled, low-passed, at the floor of the 16-bit range) and
 // each TV mode: an aux bus that no voice sent to and nobody works on is left out, which changes no
 // sample of either output (the full path is forced by a callback on every bus that leaves its frame
-// as it is); the final channels' peaks kept as the mix is made equal those of the final output read
-// back, on the saturating path and through a final-mix callback.
+// as it is); the main channels beyond an output's final ones are not mixed, and the table's outputs
+// stay those the mixer gave before its short cuts (folded into one word); the final channels' peaks
+// kept as the mix is made equal those of the final output read back, on the saturating path and
+// through a final-mix callback.
 #include "platform/ax/ax.h"
 #include "platform/ax/ax_sink.h"
 
@@ -166,6 +168,26 @@ TEST(AxMixerPaths, SkippedSilentBusesChangeNoSampleAndTheKeptPeaksAreTheOutputs)
             }
         }
     }
+}
+
+// Every sample of the table's outputs in every mode, with and without a final-mix callback, folded
+// into one word (FNV-1a over the samples' bytes): the mixer's short cuts leave each of them as the
+// mixer made it before it took any.
+TEST(AxMixerPaths, TheTablesOutputsAreThoseOfTheMixerWithoutShortCuts)
+{
+    uint64_t hash = 14695981039346656037u;
+    for (const SCase& c : Cases()) {
+        for (uint32_t mode : {AX_TV_MODE_MONO, AX_TV_MODE_STEREO, AX_TV_MODE_6CH}) {
+            for (bool bFinalMixCallback : {false, true}) {
+                for (const int16_t sample : Render(c, mode, true, bFinalMixCallback)) {
+                    for (const uint8_t byte : {static_cast<uint8_t>(sample), static_cast<uint8_t>(static_cast<uint16_t>(sample) >> 8)}) {
+                        hash = (hash ^ byte) * 1099511628211u;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(hash, 16692079464414566209u);
 }
 
 TEST(AxMixerPaths, AnUnknownOutputHasNoPeaks)
