@@ -317,15 +317,29 @@ void RenderFrame(SAxState& s)
     }
 }
 
+// The frames under one hold of the lock (held by the caller): a thread waiting for it is woken once,
+// not after each. Returns the hook to run once the lock is given back (null when no frame was made).
+AxAfterFramesHook pfnRenderLocked(SAxState& s, uint32_t frames)
+{
+    uint32_t rendered = 0;
+    for (; rendered < frames && s.bInit; ++rendered) {
+        RenderFrame(s);
+    }
+    return rendered != 0 ? s.afterFrames : nullptr;
+}
+
 }  // namespace
 
 void AxRenderFrames(uint32_t frames)
 {
-    // The frames under one hold of the lock: a thread waiting for it is woken once, not after each.
     SAxState& s = AxState();
-    CMutexLock lock(&s.lock);
-    for (uint32_t f = 0; f < frames && s.bInit; ++f) {
-        RenderFrame(s);
+    AxAfterFramesHook after = nullptr;
+    {
+        CMutexLock lock(&s.lock);
+        after = pfnRenderLocked(s, frames);
+    }
+    if (after != nullptr) {
+        after();
     }
 }
 
@@ -333,16 +347,29 @@ uint32_t AxPresent(uint32_t maxFrames)
 {
     // 32,000 / 60 samples a present, counted in sixtieths of a sample.
     SAxState& s = AxState();
-    CMutexLock lock(&s.lock);
-    if (!s.bInit || s.bPulled) {
-        return 0;
+    AxAfterFramesHook after = nullptr;
+    uint32_t frames = 0;
+    {
+        CMutexLock lock(&s.lock);
+        if (!s.bInit || s.bPulled) {
+            return 0;
+        }
+        s.presentCarry += kAxSampleRate;
+        frames = s.presentCarry / (kAxFrameSamples * 60);
+        frames = frames < maxFrames ? frames : maxFrames;
+        s.presentCarry -= frames * kAxFrameSamples * 60;
+        after = pfnRenderLocked(s, frames);
     }
-    s.presentCarry += kAxSampleRate;
-    uint32_t frames = s.presentCarry / (kAxFrameSamples * 60);
-    frames = frames < maxFrames ? frames : maxFrames;
-    s.presentCarry -= frames * kAxFrameSamples * 60;
-    AxRenderFrames(frames);
+    if (after != nullptr) {
+        after();
+    }
     return frames;
+}
+
+void AxSetAfterFramesHook(AxAfterFramesHook hook)
+{
+    CMutexLock lock(&AxState().lock);
+    AxState().afterFrames = hook;
 }
 
 namespace {
@@ -406,6 +433,7 @@ void AXInit()
         s.bInit = true;
         s.frameCallback = nullptr;
         s.userCallback = nullptr;
+        s.afterFrames = nullptr;
         s.finalMixCallback[AX_DEVICE_TV] = nullptr;
         s.finalMixCallback[AX_DEVICE_DRC] = nullptr;
         s.userDepth = 0;
@@ -457,6 +485,7 @@ void AXQuit()
         s.bInit = false;
         s.frameCallback = nullptr;
         s.userCallback = nullptr;
+        s.afterFrames = nullptr;
         s.finalMixCallback[AX_DEVICE_TV] = nullptr;
         s.finalMixCallback[AX_DEVICE_DRC] = nullptr;
         for (AXVoice& v : s.voices) {

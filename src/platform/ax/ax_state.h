@@ -2,6 +2,7 @@
 // one recursive lock that every call and the whole of each rendered frame hold.
 #pragma once
 #include "platform/ax/ax.h"
+#include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_mutex.h"
 
 #include <cstdio>
@@ -58,6 +59,7 @@ struct SAxState {
     float dspLoadLimit;
     AXFrameCallback frameCallback;
     AXFrameCallback userCallback;
+    AxAfterFramesHook afterFrames;
     AXAuxCallback auxCallback[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
     void* auxContext[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
     uint16_t auxReturn[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];

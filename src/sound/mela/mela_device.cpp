@@ -136,6 +136,7 @@ int32_t CMelaDeviceCore::InitExec()
     g_uiEffectBlocks = 0;
     g_pDevice.store(this, std::memory_order_release);
     g_previousFrameCallback = AXRegisterFrameCallback(&CallbackAudioFrame);
+    plat::AxSetAfterFramesHook(&CallbackAfterFrames);
     AXSetDeviceCompressor(AX_DEVICE_TV, 0);
     const uint32_t tvMode = AXGetDeviceMode(AX_DEVICE_TV);
     m_uiSoundMode = tvMode == AX_TV_MODE_MONO
@@ -195,6 +196,7 @@ void CMelaDeviceCore::RemoveRegistrations()
 // Withdraws the device from the frame callback and shuts the platform down.
 void CMelaDeviceCore::ReleasePlatform()
 {
+    plat::AxSetAfterFramesHook(nullptr);
     AXRegisterFrameCallback(g_previousFrameCallback.exchange(nullptr));
     g_pDevice.store(nullptr, std::memory_order_release);
     g_pEffectHeap = nullptr;
@@ -389,6 +391,23 @@ void CMelaDeviceCore::CallbackAudioFrame()
         ims->ImsAudioFrameCallback();
     }
     device->MeasurePeaks();
+}
+
+void CMelaDeviceCore::CallbackAfterFrames()
+{
+    CMelaDeviceCore* const device = g_pDevice.load(std::memory_order_acquire);
+    // The attach table's lock keeps the players attached while they are told; a step or an attach
+    // under way on another thread holds it, and what is owed waits for the next frames (a device
+    // ending holds it while it stops the thread that renders: that thread must not wait for it).
+    if (device == nullptr || !plat::bMutexTryLock(&device->m_semaphore)) {
+        return;
+    }
+    for (std::atomic<CMelaStrPlayerCore*>& slot : device->m_pStr) {
+        if (CMelaStrPlayerCore* str = slot.load()) {
+            str->AfterAudioFrames();
+        }
+    }
+    plat::MutexUnlock(&device->m_semaphore);
 }
 
 void CMelaDeviceCore::MeasurePeaks()

@@ -166,6 +166,8 @@ private:
     static int TermThreadEntry(int argc, void* argv);
     static int WorkThreadEntry(int argc, void* argv);
     static void CallbackAudioFrame();
+    // After the frames of a render, the platform's lock given back: the players' owed wakes.
+    static void CallbackAfterFrames();
     static void TVAuxBCallback(int32_t* samples, uint32_t channels, void* context);
     static void TVAuxCCallback(int32_t* samples, uint32_t channels, void* context);
     static void MyDrcAuxBCallback(int32_t* samples, uint32_t channels, void* context);

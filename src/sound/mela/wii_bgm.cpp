@@ -235,6 +235,7 @@ void CWiiBgm::BgmInitExec2()
     plat::EventInit(&m_readWake, plat::EVENT_MODE_AUTO);
     m_uiReadWakes.store(0);
     m_uiReadServed.store(0);
+    m_bReadWakeOwed.store(false);
     m_bReadThread = bRunThread(&m_readThread, &ReadThreadEntry, m_readStack, false);
     if (m_bReadThread) {
         plat::ThreadSetName(&m_readThread, "BgmRead");
