@@ -134,6 +134,18 @@ void SaturateRow(const float* from, int16_t* to)
     }
 }
 
+// The magnitude of a channel's largest sample (32,768 for the floor), several samples at a time.
+int32_t RowPeak(const int16_t* row)
+{
+    int16_t high = 0;
+    int16_t low = 0;
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        high = row[i] > high ? row[i] : high;
+        low = row[i] < low ? row[i] : low;
+    }
+    return -static_cast<int32_t>(low) > high ? -static_cast<int32_t>(low) : high;
+}
+
 // The first channels of a frame interleaved, sample after sample (the count known to the compiler).
 template <uint32_t channels>
 void Interleave(const int16_t (&rows)[kAxMaxChannels][kAxFrameSamples], int16_t* to)
@@ -167,9 +179,11 @@ void RoundSamples(const float* from, int32_t* to, uint32_t count)
 void RenderFrame(SAxState& s)
 {
     // A main channel is written by the first voice that sends to it (as silence plus its share) and
-    // cleared after the voices if none did.
+    // cleared after the voices if none did. Only an output's final channels are mixed: the main
+    // channels beyond them (a six-channel bus on a stereo TV) are never read.
     float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples];
     bool mainSent[AX_DEVICE_COUNT][kAxMaxChannels] = {};
+    const uint32_t heard[AX_DEVICE_COUNT] = {AxFinalChannels(AX_DEVICE_TV), AxFinalChannels(AX_DEVICE_DRC)};
     // An aux bus is cleared when the first voice sends to it; the others are silent and never read.
     float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples];
     // The aux buses some voice sent to this frame.
@@ -195,7 +209,7 @@ void RenderFrame(SAxState& s)
                 const AXChannelMix& m = v.mix[d][c];
                 const uint16_t levels[4] = {m.main, m.auxA, m.auxB, m.auxC};
                 for (uint32_t b = 0; b < 4; ++b) {
-                    if (levels[b] == 0) {
+                    if (levels[b] == 0 || (b == 0 && c >= heard[d])) {
                         continue;
                     }
                     const float g = static_cast<float>(levels[b]) / 32768.0f;
@@ -221,15 +235,18 @@ void RenderFrame(SAxState& s)
     }
     for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
         const uint32_t channels = kAxBusChannels[d];
-        for (uint32_t c = 0; c < channels; ++c) {
+        const uint32_t finalChannels = heard[d];
+        for (uint32_t c = 0; c < finalChannels; ++c) {
             if (!mainSent[d][c]) {
                 std::fill(main[d][c], main[d][c] + kAxFrameSamples, 0.0f);
             }
         }
         for (uint32_t b = 0; b < AX_AUX_BUS_COUNT; ++b) {
             const float back = static_cast<float>(s.auxReturn[d][b]) / 32768.0f;
-            if (s.auxCallback[d][b] == nullptr && back == 0.0f) {
-                continue;  // nobody hears this bus
+            if (s.auxCallback[d][b] == nullptr && (back == 0.0f || !auxSent[d][b])) {
+                // Nobody hears this bus, or it is silent with nobody to work on it: its zeros added
+                // back would change no sample's rounding.
+                continue;
             }
             int32_t frame[kAxMaxChannels * kAxFrameSamples];
             if (auxSent[d][b]) {
@@ -242,7 +259,7 @@ void RenderFrame(SAxState& s)
             if (s.auxCallback[d][b] != nullptr) {
                 s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);
             }
-            for (uint32_t c = 0; back != 0.0f && c < channels; ++c) {
+            for (uint32_t c = 0; back != 0.0f && c < finalChannels; ++c) {
                 float* const to = main[d][c];
                 const int32_t* const from = frame + c * kAxFrameSamples;
                 for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
@@ -250,7 +267,6 @@ void RenderFrame(SAxState& s)
                 }
             }
         }
-        const uint32_t finalChannels = AxFinalChannels(d);
         if (s.finalMixCallback[d] != nullptr) {
             // The callback sees the frame in 32-bit samples and may add to it before it is saturated.
             int32_t frame[kAxMaxChannels][kAxFrameSamples];
@@ -262,18 +278,22 @@ void RenderFrame(SAxState& s)
             AX_FINAL_MIX_CB_STRUCT info{buffers, static_cast<uint16_t>(channels), static_cast<uint16_t>(finalChannels),
                                         static_cast<uint16_t>(kAxFrameSamples), 0};
             s.finalMixCallback[d](&info);
-            for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                for (uint32_t c = 0; c < finalChannels; ++c) {
+            int16_t saturated[kAxFrameSamples];
+            for (uint32_t c = 0; c < finalChannels; ++c) {
+                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                     const int32_t v = frame[c][i];
-                    s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+                    saturated[i] = static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+                    s.finalMix[d][i * finalChannels + c] = saturated[i];
                 }
+                s.finalPeaks[d][c] = RowPeak(saturated);
             }
             continue;
         }
-        // Each channel saturated on its own, then the channels interleaved.
+        // Each channel saturated on its own (its peak taken), then the channels interleaved.
         int16_t saturated[kAxMaxChannels][kAxFrameSamples];
         for (uint32_t c = 0; c < finalChannels; ++c) {
             SaturateRow(main[d][c], saturated[c]);
+            s.finalPeaks[d][c] = RowPeak(saturated[c]);
         }
         switch (finalChannels) {
         case 1:
@@ -297,15 +317,29 @@ void RenderFrame(SAxState& s)
     }
 }
 
+// The frames under one hold of the lock (held by the caller): a thread waiting for it is woken once,
+// not after each. Returns the hook to run once the lock is given back (null when no frame was made).
+AxAfterFramesHook pfnRenderLocked(SAxState& s, uint32_t frames)
+{
+    uint32_t rendered = 0;
+    for (; rendered < frames && s.bInit; ++rendered) {
+        RenderFrame(s);
+    }
+    return rendered != 0 ? s.afterFrames : nullptr;
+}
+
 }  // namespace
 
 void AxRenderFrames(uint32_t frames)
 {
-    // The frames under one hold of the lock: a thread waiting for it is woken once, not after each.
     SAxState& s = AxState();
-    CMutexLock lock(&s.lock);
-    for (uint32_t f = 0; f < frames && s.bInit; ++f) {
-        RenderFrame(s);
+    AxAfterFramesHook after = nullptr;
+    {
+        CMutexLock lock(&s.lock);
+        after = pfnRenderLocked(s, frames);
+    }
+    if (after != nullptr) {
+        after();
     }
 }
 
@@ -313,16 +347,29 @@ uint32_t AxPresent(uint32_t maxFrames)
 {
     // 32,000 / 60 samples a present, counted in sixtieths of a sample.
     SAxState& s = AxState();
-    CMutexLock lock(&s.lock);
-    if (!s.bInit || s.bPulled) {
-        return 0;
+    AxAfterFramesHook after = nullptr;
+    uint32_t frames = 0;
+    {
+        CMutexLock lock(&s.lock);
+        if (!s.bInit || s.bPulled) {
+            return 0;
+        }
+        s.presentCarry += kAxSampleRate;
+        frames = s.presentCarry / (kAxFrameSamples * 60);
+        frames = frames < maxFrames ? frames : maxFrames;
+        s.presentCarry -= frames * kAxFrameSamples * 60;
+        after = pfnRenderLocked(s, frames);
     }
-    s.presentCarry += kAxSampleRate;
-    uint32_t frames = s.presentCarry / (kAxFrameSamples * 60);
-    frames = frames < maxFrames ? frames : maxFrames;
-    s.presentCarry -= frames * kAxFrameSamples * 60;
-    AxRenderFrames(frames);
+    if (after != nullptr) {
+        after();
+    }
     return frames;
+}
+
+void AxSetAfterFramesHook(AxAfterFramesHook hook)
+{
+    CMutexLock lock(&AxState().lock);
+    AxState().afterFrames = hook;
 }
 
 namespace {
@@ -344,6 +391,19 @@ void AxSetPulled(bool bPulled)
 {
     CMutexLock lock(&AxState().lock);
     AxState().bPulled = bPulled;
+}
+
+uint32_t AxFinalPeaks(uint32_t device, int32_t* peaks)
+{
+    CMutexLock lock(&AxState().lock);
+    if (device >= AX_DEVICE_COUNT || peaks == nullptr) {
+        return 0;
+    }
+    const uint32_t channels = AxFinalChannels(device);
+    for (uint32_t c = 0; c < channels; ++c) {
+        peaks[c] = AxState().finalPeaks[device][c];
+    }
+    return channels;
 }
 
 uint64_t AxRenderedFrames()
@@ -373,6 +433,7 @@ void AXInit()
         s.bInit = true;
         s.frameCallback = nullptr;
         s.userCallback = nullptr;
+        s.afterFrames = nullptr;
         s.finalMixCallback[AX_DEVICE_TV] = nullptr;
         s.finalMixCallback[AX_DEVICE_DRC] = nullptr;
         s.userDepth = 0;
@@ -391,6 +452,11 @@ void AXInit()
         for (auto& mix : s.finalMix) {
             for (int16_t& x : mix) {
                 x = 0;
+            }
+        }
+        for (auto& peaks : s.finalPeaks) {
+            for (int32_t& peak : peaks) {
+                peak = 0;
             }
         }
     }
@@ -419,6 +485,7 @@ void AXQuit()
         s.bInit = false;
         s.frameCallback = nullptr;
         s.userCallback = nullptr;
+        s.afterFrames = nullptr;
         s.finalMixCallback[AX_DEVICE_TV] = nullptr;
         s.finalMixCallback[AX_DEVICE_DRC] = nullptr;
         for (AXVoice& v : s.voices) {

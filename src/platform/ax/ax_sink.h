@@ -23,6 +23,15 @@ uint32_t AxPresent(uint32_t maxFrames = 0xFFFFFFFFu);
 // render nothing meanwhile.
 void AxSetPulled(bool bPulled);
 uint64_t AxRenderedFrames();
+// Run after the frames of a render or a present, once its hold of the lock is given back (not after
+// a render of no frame): for the wakes those frames owe other threads, which would otherwise wake
+// while the lock is held and sleep on it at once. Null to remove.
+using AxAfterFramesHook = void (*)();
+void AxSetAfterFramesHook(AxAfterFramesHook hook);
+// The magnitude of the largest sample of each channel of an output's latest final mix (as
+// AXGetDeviceFinalOutput gives it; 32,768 for the floor), kept as the mix is made: written to
+// peaks[0 .. channels), returns the channels (AxFinalChannels), 0 for an unknown output.
+uint32_t AxFinalPeaks(uint32_t device, int32_t* peaks);
 // The host's audio device, installed at start-up when the sound is to be heard: AXInit opens it once
 // the voices are up (false: it could not, and the null sink goes on), AXQuit closes it first. Null
 // hooks keep the null sink.

@@ -2,6 +2,7 @@
 // one recursive lock that every call and the whole of each rendered frame hold.
 #pragma once
 #include "platform/ax/ax.h"
+#include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_mutex.h"
 
 #include <cstdio>
@@ -58,6 +59,7 @@ struct SAxState {
     float dspLoadLimit;
     AXFrameCallback frameCallback;
     AXFrameCallback userCallback;
+    AxAfterFramesHook afterFrames;
     AXAuxCallback auxCallback[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
     void* auxContext[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
     uint16_t auxReturn[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
@@ -65,6 +67,8 @@ struct SAxState {
     uint32_t deviceMode[AX_DEVICE_COUNT];
     uint32_t compressor[AX_DEVICE_COUNT];
     int16_t finalMix[AX_DEVICE_COUNT][kAxFrameSamples * kAxMaxChannels];
+    // The magnitude of each final channel's largest sample in finalMix.
+    int32_t finalPeaks[AX_DEVICE_COUNT][kAxMaxChannels];
     uint32_t userDepth;
     AXVoice voices[kAxVoiceCount];
     uint64_t renderedFrames;

@@ -1,7 +1,9 @@
 // The sound device's life and work: initialisation and termination on short-lived threads, the work
-// thread and its handshake, the attach table, the audio-frame chain and the final-output peaks.
+// thread, the work step on its caller, the attach table, the audio-frame chain and the final-output
+// peaks.
 #include "sound/mela/mela_device.h"
 
+#include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_cpu.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
@@ -134,6 +136,7 @@ int32_t CMelaDeviceCore::InitExec()
     g_uiEffectBlocks = 0;
     g_pDevice.store(this, std::memory_order_release);
     g_previousFrameCallback = AXRegisterFrameCallback(&CallbackAudioFrame);
+    plat::AxSetAfterFramesHook(&CallbackAfterFrames);
     AXSetDeviceCompressor(AX_DEVICE_TV, 0);
     const uint32_t tvMode = AXGetDeviceMode(AX_DEVICE_TV);
     m_uiSoundMode = tvMode == AX_TV_MODE_MONO
@@ -165,7 +168,6 @@ int32_t CMelaDeviceCore::InitExec()
     m_fAppliedReverbLevel = 0.0f;
     RegisterDuckingCallbacks(true);
     plat::EventInit(&m_workRequest, plat::EVENT_MODE_AUTO, false);
-    plat::EventInit(&m_workDone, plat::EVENT_MODE_MANUAL, true);
     m_bTerminate = 0;
     if (!plat::bThreadCreate(&m_workThread, &WorkThreadEntry, 0, this, g_workStack + kThreadStackBytes,
                              kThreadStackBytes, kThreadPriority, uiAffinity())) {
@@ -173,7 +175,6 @@ int32_t CMelaDeviceCore::InitExec()
         RemoveRegistrations();
         ReleasePlatform();
         plat::EventDestroy(&m_workRequest);
-        plat::EventDestroy(&m_workDone);
         return MELA_ERR_STATE;
     }
     plat::ThreadSetName(&m_workThread, "mela_device_work");
@@ -195,6 +196,7 @@ void CMelaDeviceCore::RemoveRegistrations()
 // Withdraws the device from the frame callback and shuts the platform down.
 void CMelaDeviceCore::ReleasePlatform()
 {
+    plat::AxSetAfterFramesHook(nullptr);
     AXRegisterFrameCallback(g_previousFrameCallback.exchange(nullptr));
     g_pDevice.store(nullptr, std::memory_order_release);
     g_pEffectHeap = nullptr;
@@ -216,7 +218,6 @@ int32_t CMelaDeviceCore::TermExec()
         return MELA_OK;
     }
     m_bTerminate = 1;
-    plat::EventReset(&m_workDone);
     plat::EventSignal(&m_workRequest);
     plat::bThreadJoin(&m_workThread, nullptr);
     plat::ThreadDestroy(&m_workThread);
@@ -236,13 +237,13 @@ int32_t CMelaDeviceCore::TermExec()
     }
     ReleasePlatform();
     plat::EventDestroy(&m_workRequest);
-    plat::EventDestroy(&m_workDone);
     m_nInitialised = 0;
     return MELA_OK;
 }
 
 int CMelaDeviceCore::WorkThreadEntry(int, void* argv)
 {
+    // The steps run on their callers (DoWork): the work thread sleeps until the device ends.
     CMelaDeviceCore* device = static_cast<CMelaDeviceCore*>(argv);
     for (;;) {
         device->m_workerMark.Set(false);
@@ -251,8 +252,6 @@ int CMelaDeviceCore::WorkThreadEntry(int, void* argv)
         if (device->m_bTerminate.load() != 0) {
             return 0;
         }
-        device->DoWorkExec();
-        plat::EventSignalOutsideLock(&device->m_workDone);
     }
 }
 
@@ -260,18 +259,14 @@ int32_t CMelaDeviceCore::DoWork(uint32_t mask)
 {
     plat::CMutexLock lock(&m_semaphore);
     if (m_nInitialised.load() == 0) {
-        return MELA_ERR_FAILED;  // no work thread to run the step
+        return MELA_ERR_FAILED;  // the device is down: no step
     }
+    // The caller waited for the step in any case: it runs the step itself, under the lock that kept
+    // the steps of several callers apart, instead of waking the work thread and switching to it and
+    // back. The step's sleeps leave the program's clock as they did on the work thread.
     m_uiMask = mask;
-    const bool bShared = plat::bThreadShareCallersProcessor(&m_workThread);
-    plat::EventReset(&m_workDone);
-    plat::EventSignalOutsideLock(&m_workRequest);
-    // Held to this processor, the work thread runs only once this thread gives the processor up: it
-    // is offered at once (unless the step was done already) rather than after the spin's first looks.
-    if (bShared && !plat::bEventTakeIfSignalled(&m_workDone)) {
-        plat::YieldProcessor();
-    }
-    (void)plat::bEventWaitSpinning(&m_workDone, m_workerMark, nullptr, kDoneSpinNs, kWakeGraceNs, true, 0);
+    const plat::CSteppedClockStandAside aside;
+    DoWorkExec();
     return MELA_OK;
 }
 
@@ -398,27 +393,35 @@ void CMelaDeviceCore::CallbackAudioFrame()
     device->MeasurePeaks();
 }
 
+void CMelaDeviceCore::CallbackAfterFrames()
+{
+    CMelaDeviceCore* const device = g_pDevice.load(std::memory_order_acquire);
+    // The attach table's lock keeps the players attached while they are told; a step or an attach
+    // under way on another thread holds it, and what is owed waits for the next frames (a device
+    // ending holds it while it stops the thread that renders: that thread must not wait for it).
+    if (device == nullptr || !plat::bMutexTryLock(&device->m_semaphore)) {
+        return;
+    }
+    for (std::atomic<CMelaStrPlayerCore*>& slot : device->m_pStr) {
+        if (CMelaStrPlayerCore* str = slot.load()) {
+            str->AfterAudioFrames();
+        }
+    }
+    plat::MutexUnlock(&device->m_semaphore);
+}
+
 void CMelaDeviceCore::MeasurePeaks()
 {
-    AXDeviceFinalOutputInfo info{};
-    int16_t* const capture = reinterpret_cast<int16_t*>(m_pWorkArea);
-    if (AXGetDeviceFinalOutput(AX_DEVICE_TV, capture, kCaptureBytes, &info) != 0) {
+    // The platform keeps the peaks as it makes the final mix: no copy of the frame is scanned here.
+    int32_t peak[kAxMaxChannels] = {};
+    const uint32_t channels = plat::AxFinalPeaks(AX_DEVICE_TV, peak);
+    if (channels != 6 && channels != 2) {
         return;
-    }
-    if (info.channels != 6 && info.channels != 2) {
-        return;
-    }
-    int32_t peak[6] = {};
-    for (uint32_t i = 0; i < info.samples; ++i) {
-        for (uint32_t c = 0; c < info.channels; ++c) {
-            const int32_t magnitude = std::abs(static_cast<int32_t>(capture[i * info.channels + c]));
-            peak[c] = magnitude > peak[c] ? magnitude : peak[c];
-        }
     }
     // Stored in the order of the level record: channel 1, 0, 2, 3, 5, 4.
     static constexpr uint32_t kOrder6[6] = {1, 0, 2, 3, 5, 4};
     for (uint32_t k = 0; k < 6; ++k) {
-        const int32_t value = info.channels == 6 ? peak[kOrder6[k]] : (k < 2 ? peak[1 - k] : 0);
+        const int32_t value = channels == 6 ? peak[kOrder6[k]] : (k < 2 ? peak[1 - k] : 0);
         m_peaks[k].store(value, std::memory_order_relaxed);
     }
 }

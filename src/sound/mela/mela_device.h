@@ -1,6 +1,7 @@
-// The sound device: brings the host audio system up and down, decides the sound mode, runs its work
-// thread (the commit listeners of the attached managers and players, then its reverb work), keeps the
-// attach table, drives the audio-frame chain and measures the TV's final-output peaks; it holds the
+// The sound device: brings the host audio system up and down, decides the sound mode, runs the work
+// step on its caller (the commit listeners of the attached managers and players, then its reverb
+// work) beside a work thread on the core the init record names, keeps the attach table, drives the
+// audio-frame chain and measures the TV's final-output peaks; it holds the
 // three 3-D listeners and the reverb and ducking of the aux buses. CMelaDevice is its public face: a
 // CMelaDevice pointer is the core, and each face member forwards to the core's.
 #pragma once
@@ -80,20 +81,13 @@ protected:
 
 class CMelaDeviceCore : public CMelaDevice {
 public:
-    // The work area behind the core: the final-output capture area, then the effect heap.
+    // The work area behind the core: the final-output capture area (its room kept, though the peaks
+    // are now read from the platform's own record of the final mix), then the effect heap.
     static constexpr uint32_t kCaptureBytes = 518400;
     static constexpr uint32_t kEffectHeapBytes = 417792;
     static constexpr uint32_t kWorkAreaBytes = 936448;
     static constexpr uint32_t kThreadStackBytes = 65536;
     static constexpr int32_t kThreadPriority = 16;
-    // The work step's hand-off. The work thread runs on its caller's processor (as the device's
-    // threads and the game's share one console core), so that waking it wakes no other processor; the
-    // caller looks at the done event while the work thread is awake (and for kWakeGraceNs while it may
-    // still be waking) before it sleeps. Each sleep and wake-up across processors costs tens of
-    // microseconds, and the game asks for a step after every sound it plays.
-    static constexpr int64_t kDoneSpinNs = 2000000;
-    static constexpr int64_t kWakeGraceNs = 200000;
-
     CMelaDeviceCore();
     ~CMelaDeviceCore();
     CMelaDeviceCore(const CMelaDeviceCore&) = delete;
@@ -172,6 +166,8 @@ private:
     static int TermThreadEntry(int argc, void* argv);
     static int WorkThreadEntry(int argc, void* argv);
     static void CallbackAudioFrame();
+    // After the frames of a render, the platform's lock given back: the players' owed wakes.
+    static void CallbackAfterFrames();
     static void TVAuxBCallback(int32_t* samples, uint32_t channels, void* context);
     static void TVAuxCCallback(int32_t* samples, uint32_t channels, void* context);
     static void MyDrcAuxBCallback(int32_t* samples, uint32_t channels, void* context);
@@ -195,8 +191,7 @@ private:
     uint32_t m_uiSoundMode = MELA_SOUND_MODE_STEREO;
     uint32_t m_uiDrcMode = 0;
     plat::SThread m_workThread{};
-    plat::SEvent m_workRequest{};
-    plat::SEvent m_workDone{};
+    plat::SEvent m_workRequest{};   // signalled for the work thread to end
     plat::CAwakeMark m_workerMark;  // cleared while the work thread sleeps on its request
     std::atomic<uint8_t> m_bTerminate{0};
     std::atomic<int32_t> m_nInitialised{0};

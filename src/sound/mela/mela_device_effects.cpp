@@ -6,7 +6,6 @@
 #include "sound/mela/wii_se.h"
 #include "sound/mela/wii_voice.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,15 +33,7 @@ constexpr SReverbRow kReverbRows[5] = {
     {6, 0.05f, 0.03f, 1, 3.0f, 0.5f, 0.8f, 0.1f, 0.25f, 0.3f},
 };
 
-int32_t ChannelPeak(const int32_t* samples)
-{
-    int32_t peak = 0;
-    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-        const int32_t m = samples[i] < 0 ? (samples[i] == INT32_MIN ? INT32_MAX : -samples[i]) : samples[i];
-        peak = m > peak ? m : peak;
-    }
-    return peak;
-}
+int32_t ChannelPeak(const int32_t* samples) { return MelaSamplesPeak(samples, kAxFrameSamples); }
 
 // The hold time in whole milliseconds; a negative or not-a-number hold holds for none, a hold beyond
 // the clock's range for all of it.

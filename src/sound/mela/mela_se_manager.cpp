@@ -137,33 +137,38 @@ CMelaSeManagerCore::~CMelaSeManagerCore()
 
 int32_t CMelaSeManagerCore::Init(const MELASEMANAGERINITPARAM& param, uint8_t* workArea)
 {
-    plat::CMutexLock lock(&m_lock);
-    const uint64_t objects = uint64_t{param.objects2D} + param.objects3D;
-    if (workArea == nullptr || param.portCount == 0 || param.bankCount == 0 || param.objects2D > 240
-        || param.objects3D > 240 || objects == 0 || objects > 240) {
-        return MELA_ERR_PARAM;
+    {
+        plat::CMutexLock lock(&m_lock);
+        const uint64_t objects = uint64_t{param.objects2D} + param.objects3D;
+        if (workArea == nullptr || param.portCount == 0 || param.bankCount == 0 || param.objects2D > 240
+            || param.objects3D > 240 || objects == 0 || objects > 240) {
+            return MELA_ERR_PARAM;
+        }
+        m_param = param;
+        const int32_t driven = m_driver.Init(param, workArea);
+        if (driven != MELA_OK) {
+            m_param = MELASEMANAGERINITPARAM{};
+            return driven;
+        }
+        m_bInitialised = true;
+        m_uiObjects = static_cast<uint32_t>(objects);
+        m_pObjects = reinterpret_cast<CMelaSeObj*>(workArea + CMelaSeDriver::GetContextSize(param));
+        m_pVoiceStates = reinterpret_cast<uint8_t*>(m_pObjects + m_uiObjects);
+        m_free2D.RemoveAll();
+        m_free3D.RemoveAll();
+        m_active.RemoveAll();
+        for (uint32_t i = 0; i < m_uiObjects; ++i) {
+            CMelaSeObj* obj = new (&m_pObjects[i]) CMelaSeObj();
+            obj->m_pNote = &obj->m_note;
+            obj->m_note.prog.objectIndex = i;
+            (i < param.objects2D ? m_free2D : m_free3D).AddTail(obj);
+            m_pVoiceStates[i] = 0;
+        }
     }
-    m_param = param;
-    const int32_t driven = m_driver.Init(param, workArea);
-    if (driven != MELA_OK) {
-        m_param = MELASEMANAGERINITPARAM{};
-        return driven;
-    }
-    m_bInitialised = true;
-    m_uiObjects = static_cast<uint32_t>(objects);
-    m_pObjects = reinterpret_cast<CMelaSeObj*>(workArea + CMelaSeDriver::GetContextSize(param));
-    m_pVoiceStates = reinterpret_cast<uint8_t*>(m_pObjects + m_uiObjects);
-    m_free2D.RemoveAll();
-    m_free3D.RemoveAll();
-    m_active.RemoveAll();
-    for (uint32_t i = 0; i < m_uiObjects; ++i) {
-        CMelaSeObj* obj = new (&m_pObjects[i]) CMelaSeObj();
-        obj->m_pNote = &obj->m_note;
-        obj->m_note.prog.objectIndex = i;
-        (i < param.objects2D ? m_free2D : m_free3D).AddTail(obj);
-        m_pVoiceStates[i] = 0;
-    }
+    // Attached without the manager's lock, as the players attach: the device's work step holds the
+    // device's lock while it takes the manager's, and the two locks are taken in that order only.
     const int32_t id = m_pDevice != nullptr ? m_pDevice->Attach(this) : MELA_ERR_PARAM;
+    plat::CMutexLock lock(&m_lock);
     if (id < 0) {
         TermProc();
         return id;
@@ -174,12 +179,18 @@ int32_t CMelaSeManagerCore::Init(const MELASEMANAGERINITPARAM& param, uint8_t* w
 
 int32_t CMelaSeManagerCore::Term(uint8_t fromDevice)
 {
-    plat::CMutexLock lock(&m_lock);
-    // From the device, the device has cleared its slot already.
-    if (fromDevice == 0 && m_nId >= 0 && m_pDevice != nullptr) {
+    int32_t id = -1;
+    {
+        plat::CMutexLock lock(&m_lock);
+        id = m_nId;
+        m_nId = -1;
+    }
+    // From the device, the device has cleared its slot already. Detached without the manager's lock
+    // (as it attached).
+    if (fromDevice == 0 && id >= 0 && m_pDevice != nullptr) {
         m_pDevice->Detach(this);
     }
-    m_nId = -1;
+    plat::CMutexLock lock(&m_lock);
     TermProc();
     return MELA_OK;
 }

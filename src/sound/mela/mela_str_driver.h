@@ -29,6 +29,7 @@ public:
     int32_t GetStatus(MELASTRSTATUS* status, float* unused) const;
     static int32_t GetStrFileInfo(CMelaStrFile* file, uint32_t unused, MELASTRFILEINFO* info);
     void AudioFrameCallback() { m_backEnd.AudioFrameCallback(); }
+    void AfterAudioFrames() { m_backEnd.AfterAudioFrames(); }
     int32_t SetSoundMode(uint32_t mode) { return m_backEnd.BgmSetSoundMode(static_cast<int32_t>(mode)); }
     int32_t SetDRCVolume(float volume, uint32_t fadeTime) { return m_backEnd.SetDRCVolume(volume, fadeTime); }
     int32_t SetMute(uint8_t) { return MELA_OK; }

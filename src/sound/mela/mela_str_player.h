@@ -66,6 +66,7 @@ public:
     int32_t FlushPreCommitListener(uint32_t) { return 0; }
     int32_t FlushPostCommitListener(uint32_t flags);
     void AudioFrameCallback() { m_driver.AudioFrameCallback(); }
+    void AfterAudioFrames() { m_driver.AfterAudioFrames(); }
     int32_t SetMute(uint8_t mute) { return m_driver.SetMute(mute); }
 
     int32_t GetInstanceId() const;

@@ -54,5 +54,8 @@ int32_t IsLegalMinMaxDistance(float minimum, float maximum);
 float ConvLinearScale(float v, float from0, float from1, float to0, float to1);
 // A peak sample magnitude in dB of 16-bit full scale (20 log10(peak / 32,768)); -96 for 0.
 float MelaPeakToDb(int32_t peak);
+// The largest magnitude among count 32-bit samples (an aux bus's channel), INT32_MAX standing for
+// INT32_MIN's; 0 for none.
+int32_t MelaSamplesPeak(const int32_t* samples, uint32_t count);
 // Every engine file-system error is a general failure.
 int32_t OvraErrToMelaErr(ovra::OVRA_FS_ERRNO error);

@@ -235,6 +235,7 @@ void CWiiBgm::BgmInitExec2()
     plat::EventInit(&m_readWake, plat::EVENT_MODE_AUTO);
     m_uiReadWakes.store(0);
     m_uiReadServed.store(0);
+    m_bReadWakeOwed.store(false);
     m_bReadThread = bRunThread(&m_readThread, &ReadThreadEntry, m_readStack, false);
     if (m_bReadThread) {
         plat::ThreadSetName(&m_readThread, "BgmRead");
@@ -441,8 +442,10 @@ void CWiiBgm::WaitReadIdle()
 
 void CWiiBgm::WakeRead()
 {
+    // Woken with the event's lock given back: the read thread, which only waits on the event (the
+    // termination destroys it once the thread has ended), does not find the lock held and sleep on it.
     m_uiReadWakes.fetch_add(1);
-    plat::EventSignal(&m_readWake);
+    plat::EventSignalOutsideLock(&m_readWake);
 }
 
 void CWiiBgm::ReleaseVoices()

@@ -124,6 +124,9 @@ public:
     void BgmGetStatus(MELASTRSTATUS* status) const;
     int32_t SetDRCVolume(float volume, uint32_t fadeTime);
     void AudioFrameCallback();
+    // After the frames of a render, the platform's lock given back: the read thread woken if a frame
+    // found a pass for it (woken from the frame itself, it would find the lock held and sleep on it).
+    void AfterAudioFrames();
     // 1 when the voice was one of this back end's (the stream then ends at the next update), else 0.
     int32_t BgmDrop(AXVoice* voice);
 
@@ -243,6 +246,7 @@ private:
     bool m_bReadThread = false;
     std::atomic<uint32_t> m_uiReadWakes{0};
     std::atomic<uint32_t> m_uiReadServed{0};
+    std::atomic<bool> m_bReadWakeOwed{false};  // a frame found a pass for the read thread
     uint8_t m_bCommandBusy = 0;  // under the queue mutex
     uint8_t m_bPlayInHand = 0;   // under the queue mutex: the command thread carries out a play
 

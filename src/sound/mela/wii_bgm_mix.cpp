@@ -245,9 +245,16 @@ void CWiiBgm::AudioFrameCallback()
     }
     TrackPosition();
     const bool bAllRead = m_bOneShot != 0 && m_bEndOfData != 0 && m_bTailSilence == 0;
-    // Woken only when a pass would find a refill to make or tail silence to write; a later frame asks
-    // again.
+    // Woken only when a pass would find a refill to make or tail silence to write, once the frames
+    // are done; a later frame asks again.
     if (m_bLocked.load() == 0 && m_bDropped == 0 && !bAllRead && bReadPassFinds()) {
+        m_bReadWakeOwed.store(true);
+    }
+}
+
+void CWiiBgm::AfterAudioFrames()
+{
+    if (m_bReadWakeOwed.exchange(false)) {
         WakeRead();
     }
 }

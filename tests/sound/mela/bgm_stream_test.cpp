@@ -1,9 +1,11 @@
 // The music back end's streams: damaged headers refused before anything plays, the rings kept ahead
 // of the voices by the read thread, the loop back to the loop start, the end of a play-once stream,
-// starving under a long lock and the restart after it, and the stream read back by its tones.
+// starving under a long lock and the restart after it, the stream read back by its tones, and the
+// read thread woken once the frames that found a refill due are done.
 #include "platform/ax/ax_state.h"
 #include "str_fixture.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -101,6 +103,37 @@ TEST_F(CStrTest, DamagedHeadersAreRefusedAndPlayNothing)
     Work(player);
     EXPECT_EQ(player->GetStatus(), 0x5u);
     EXPECT_EQ(uiAcquiredVoices(), 2u);
+}
+
+// The read wakes counted while a frame is made (from the frame's user callback, under the platform's
+// lock).
+std::atomic<uint32_t> g_uiWakesInFrame{0};
+CWiiBgm* g_pWakesOf = nullptr;
+
+void NoteWakesInFrame() { g_uiWakesInFrame.store(g_pWakesOf->uiGetReadWakes()); }
+
+TEST_F(CStrTest, TheReadThreadIsWokenOnceTheFramesAreDoneAndOnceForThemAll)
+{
+    melatest::SMemoryStream* pStream = nullptr;
+    CMelaStrPlayer* player = pPlaySample(&pStream, PlayParam(-1, MELA_STRPLAY_PLAIN_STEREO));
+    g_pWakesOf = &BackEnd(player);
+    AXRegisterCallback(&NoteWakesInFrame);
+    uint32_t woken = 0;
+    for (uint32_t round = 0; round < 120; ++round) {
+        // Four frames under one hold of the lock: the wake they find due comes after the last of
+        // them, and once.
+        const uint32_t before = g_pWakesOf->uiGetReadWakes();
+        plat::AxRenderFrames(4);
+        const uint32_t after = g_pWakesOf->uiGetReadWakes();
+        EXPECT_EQ(g_uiWakesInFrame.load(), before) << round;
+        EXPECT_LE(after - before, 1u) << round;
+        woken += after - before;
+        CatchUp(player);
+        Work(player);
+    }
+    AXRegisterCallback(nullptr);
+    EXPECT_GE(woken, 2u);  // a refill every 110 frames or so
+    EXPECT_EQ(player->GetStatus() & MELA_STRSTAT_STARVED, 0u);
 }
 
 // Seconds of the stereo sample that sound in turn while it loops from second 1.

@@ -1,13 +1,17 @@
 // The device's reverb and ducking: the reverb type rebuilt per output mode at the work step, the
 // level handed to the back ends once, the back-end voice's level check, and the ducking compressor
-// with its trigger and hold time (across the millisecond clock's wrap), fed through the aux buses.
+// with its trigger and hold time (across the millisecond clock's wrap), fed through the aux buses;
+// the aux bus channel's peak against each sample's magnitude.
 #include "mela_fixture.h"
 #include "sound/mela/wii_se.h"
 #include "sound/mela/wii_voice.h"
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -129,6 +133,49 @@ struct SConstant {
     }
     uint8_t bytes[128];
 };
+
+// An aux bus channel's peak as the ducking defines it: each sample's magnitude, INT32_MIN's held to
+// INT32_MAX, the largest of them.
+int32_t PlainPeak(const std::vector<int32_t>& samples)
+{
+    int32_t peak = 0;
+    for (const int32_t s : samples) {
+        const int32_t m = s < 0 ? (s == INT32_MIN ? INT32_MAX : -s) : s;
+        peak = m > peak ? m : peak;
+    }
+    return peak;
+}
+
+TEST(MelaSamplesPeak, EqualsTheLargestMagnitudeSampleBySample)
+{
+    std::vector<std::vector<int32_t>> frames = {
+        {},
+        std::vector<int32_t>(96, 0),
+        std::vector<int32_t>(96, INT32_MIN),
+        std::vector<int32_t>(96, INT32_MAX),
+        std::vector<int32_t>(96, -1),
+        {5, -5},
+        {-7, 6},
+        {6, -7, INT32_MIN + 1},
+        {INT32_MAX, INT32_MIN},
+        {0, 0, 0, -32768, 32767},
+    };
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int32_t> spread(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<int32_t> narrow(-40000, 40000);
+    for (int32_t k = 0; k < 400; ++k) {
+        std::vector<int32_t>& frame = frames.emplace_back(static_cast<size_t>(k % 97));
+        for (int32_t& s : frame) {
+            s = k % 2 == 0 ? spread(random) : narrow(random);
+        }
+        if (!frame.empty() && k % 5 == 0) {
+            frame[static_cast<size_t>(k) % frame.size()] = INT32_MIN;
+        }
+    }
+    for (const std::vector<int32_t>& frame : frames) {
+        ASSERT_EQ(MelaSamplesPeak(frame.data(), static_cast<uint32_t>(frame.size())), PlainPeak(frame)) << frame.size();
+    }
+}
 
 TEST_F(CDeviceTest, DuckingFollowsTheTriggerAndReleasesAfterTheHold)
 {
