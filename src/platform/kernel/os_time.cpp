@@ -339,10 +339,6 @@ void SteppedClockStart(int64_t startTicks)
     NotifyClockChange();
 }
 
-CSteppedClockStandAside::CSteppedClockStandAside() : m_bWasOwner(t_bClockOwner) { t_bClockOwner = false; }
-
-CSteppedClockStandAside::~CSteppedClockStandAside() { t_bClockOwner = m_bWasOwner; }
-
 void SteppedClockAdvance(int64_t ticks)
 {
     std::lock_guard<std::mutex> lock(g_clockLock);

@@ -56,19 +56,6 @@ void SteppedClockStart(int64_t startTicks);
 // often the host lets its other threads poll). The program sets it before it starts; tests whose
 // workers' sleeps move the clock leave it unset.
 void SteppedClockKeepToOwner();
-// While one lives, the calling thread's sleeps and settles leave the owner-kept clock as another
-// thread's would: for work the owner does in the stead of a thread of its own, which it would have
-// waited for, so that the work moves the clock no more than it did on that thread.
-class CSteppedClockStandAside {
-public:
-    CSteppedClockStandAside();
-    ~CSteppedClockStandAside();
-    CSteppedClockStandAside(const CSteppedClockStandAside&) = delete;
-    CSteppedClockStandAside& operator=(const CSteppedClockStandAside&) = delete;
-
-private:
-    bool m_bWasOwner;
-};
 void SteppedClockAdvance(int64_t ticks);
 void SteppedClockStop();
 // While driven, sleeps no longer advance the stepped clock: a sleeper waits until the clock has been

@@ -1,6 +1,5 @@
 // The sound device's life and work: initialisation and termination on short-lived threads, the work
-// thread, the work step on its caller, the attach table, the audio-frame chain and the final-output
-// peaks.
+// thread and its handshake, the attach table, the audio-frame chain and the final-output peaks.
 #include "sound/mela/mela_device.h"
 
 #include "platform/ax/ax_sink.h"
@@ -168,6 +167,7 @@ int32_t CMelaDeviceCore::InitExec()
     m_fAppliedReverbLevel = 0.0f;
     RegisterDuckingCallbacks(true);
     plat::EventInit(&m_workRequest, plat::EVENT_MODE_AUTO, false);
+    plat::EventInit(&m_workDone, plat::EVENT_MODE_MANUAL, true);
     m_bTerminate = 0;
     if (!plat::bThreadCreate(&m_workThread, &WorkThreadEntry, 0, this, g_workStack + kThreadStackBytes,
                              kThreadStackBytes, kThreadPriority, uiAffinity())) {
@@ -175,6 +175,7 @@ int32_t CMelaDeviceCore::InitExec()
         RemoveRegistrations();
         ReleasePlatform();
         plat::EventDestroy(&m_workRequest);
+        plat::EventDestroy(&m_workDone);
         return MELA_ERR_STATE;
     }
     plat::ThreadSetName(&m_workThread, "mela_device_work");
@@ -218,6 +219,7 @@ int32_t CMelaDeviceCore::TermExec()
         return MELA_OK;
     }
     m_bTerminate = 1;
+    plat::EventReset(&m_workDone);
     plat::EventSignal(&m_workRequest);
     plat::bThreadJoin(&m_workThread, nullptr);
     plat::ThreadDestroy(&m_workThread);
@@ -237,13 +239,13 @@ int32_t CMelaDeviceCore::TermExec()
     }
     ReleasePlatform();
     plat::EventDestroy(&m_workRequest);
+    plat::EventDestroy(&m_workDone);
     m_nInitialised = 0;
     return MELA_OK;
 }
 
 int CMelaDeviceCore::WorkThreadEntry(int, void* argv)
 {
-    // The steps run on their callers (DoWork): the work thread sleeps until the device ends.
     CMelaDeviceCore* device = static_cast<CMelaDeviceCore*>(argv);
     for (;;) {
         device->m_workerMark.Set(false);
@@ -252,6 +254,8 @@ int CMelaDeviceCore::WorkThreadEntry(int, void* argv)
         if (device->m_bTerminate.load() != 0) {
             return 0;
         }
+        device->DoWorkExec();
+        plat::EventSignalOutsideLock(&device->m_workDone);
     }
 }
 
@@ -259,14 +263,18 @@ int32_t CMelaDeviceCore::DoWork(uint32_t mask)
 {
     plat::CMutexLock lock(&m_semaphore);
     if (m_nInitialised.load() == 0) {
-        return MELA_ERR_FAILED;  // the device is down: no step
+        return MELA_ERR_FAILED;  // no work thread to run the step
     }
-    // The caller waited for the step in any case: it runs the step itself, under the lock that kept
-    // the steps of several callers apart, instead of waking the work thread and switching to it and
-    // back. The step's sleeps leave the program's clock as they did on the work thread.
     m_uiMask = mask;
-    const plat::CSteppedClockStandAside aside;
-    DoWorkExec();
+    const bool bShared = plat::bThreadShareCallersProcessor(&m_workThread);
+    plat::EventReset(&m_workDone);
+    plat::EventSignalOutsideLock(&m_workRequest);
+    // Held to this processor, the work thread runs only once this thread gives the processor up: it
+    // is offered at once (unless the step was done already) rather than after the spin's first looks.
+    if (bShared && !plat::bEventTakeIfSignalled(&m_workDone)) {
+        plat::YieldProcessor();
+    }
+    (void)plat::bEventWaitSpinning(&m_workDone, m_workerMark, nullptr, kDoneSpinNs, kWakeGraceNs, true, 0);
     return MELA_OK;
 }
 

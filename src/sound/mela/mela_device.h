@@ -1,7 +1,6 @@
-// The sound device: brings the host audio system up and down, decides the sound mode, runs the work
-// step on its caller (the commit listeners of the attached managers and players, then its reverb
-// work) beside a work thread on the core the init record names, keeps the attach table, drives the
-// audio-frame chain and measures the TV's final-output peaks; it holds the
+// The sound device: brings the host audio system up and down, decides the sound mode, runs its work
+// thread (the commit listeners of the attached managers and players, then its reverb work), keeps the
+// attach table, drives the audio-frame chain and measures the TV's final-output peaks; it holds the
 // three 3-D listeners and the reverb and ducking of the aux buses. CMelaDevice is its public face: a
 // CMelaDevice pointer is the core, and each face member forwards to the core's.
 #pragma once
@@ -88,6 +87,14 @@ public:
     static constexpr uint32_t kWorkAreaBytes = 936448;
     static constexpr uint32_t kThreadStackBytes = 65536;
     static constexpr int32_t kThreadPriority = 16;
+    // The work step's hand-off. The work thread runs on its caller's processor (as the device's
+    // threads and the game's share one console core), so that waking it wakes no other processor; the
+    // caller looks at the done event while the work thread is awake (and for kWakeGraceNs while it may
+    // still be waking) before it sleeps. Each sleep and wake-up across processors costs tens of
+    // microseconds, and the game asks for a step after every sound it plays.
+    static constexpr int64_t kDoneSpinNs = 2000000;
+    static constexpr int64_t kWakeGraceNs = 200000;
+
     CMelaDeviceCore();
     ~CMelaDeviceCore();
     CMelaDeviceCore(const CMelaDeviceCore&) = delete;
@@ -191,7 +198,8 @@ private:
     uint32_t m_uiSoundMode = MELA_SOUND_MODE_STEREO;
     uint32_t m_uiDrcMode = 0;
     plat::SThread m_workThread{};
-    plat::SEvent m_workRequest{};   // signalled for the work thread to end
+    plat::SEvent m_workRequest{};
+    plat::SEvent m_workDone{};
     plat::CAwakeMark m_workerMark;  // cleared while the work thread sleeps on its request
     std::atomic<uint8_t> m_bTerminate{0};
     std::atomic<int32_t> m_nInitialised{0};

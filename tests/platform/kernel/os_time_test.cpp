@@ -173,41 +173,6 @@ TEST(OsTimeDeathTest, OneSettleOfTheOwnersLetsTheWholeRelayOfPacedThreadsRun)
     EXPECT_EXIT(std::exit(nRelayFaultsAfterOneSettle()), ::testing::ExitedWithCode(0), "");
 }
 
-// The owner of the clock kept to it, standing aside: its sleeps leave the clock where it stands (and
-// last at most as long in real time), one after the stand-aside moves it again, and settles do
-// nothing meanwhile; the stand-asides nest. The count of what went otherwise.
-int32_t nStandAsideFaults()
-{
-    plat::SteppedClockStart(OSMillisecondsToTicks(1000));
-    plat::SteppedClockKeepToOwner();
-    plat::SteppedClockSetPaceHook(+[](void*) { return 0u; }, nullptr);
-    int32_t faults = 0;
-    int64_t before = OSGetTime();
-    {
-        const plat::CSteppedClockStandAside aside;
-        OSSleepTicks(OSMillisecondsToTicks(1));
-        faults += OSGetTime() == before ? 0 : 1;
-        faults += plat::bSteppedClockSettlePaced() ? 1 : 0;
-        {
-            const plat::CSteppedClockStandAside again;
-            OSSleepTicks(OSMillisecondsToTicks(1));
-        }
-        OSSleepTicks(OSMillisecondsToTicks(1));
-        faults += OSGetTime() == before ? 0 : 1;
-    }
-    faults += plat::bSteppedClockSettlePaced() ? 0 : 1;
-    OSSleepTicks(OSMillisecondsToTicks(1));
-    faults += OSGetTime() == before + OSMillisecondsToTicks(1) ? 0 : 1;
-    plat::SteppedClockSetPaceHook(nullptr, nullptr);
-    return faults;
-}
-
-TEST(OsTimeDeathTest, TheOwnerStandingAsideSleepsAsAnotherThreadDoes)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(nStandAsideFaults()), ::testing::ExitedWithCode(0), "");
-}
-
 TEST(OsHeap, AlignedBlocksSmallAndReservedLarge)
 {
     void* small = plat::pHeapAllocAligned(1024, 64);
