@@ -297,6 +297,9 @@ public:
 
     // Skills, city technologies and items.
     bool IsGetSkills(ESkill s) const;
+    // The skills of the mask (bit s for skill s, 0..31) he holds, each as IsGetSkills tells it, his
+    // items walked once for all.
+    uint32_t uiGetSkills(uint32_t mask) const;
     bool IsCityTechEnabled(ECityTech t) const;
     // The largest effect value among his items of effect title k; 0 without one.
     int32_t nGetItemEffect(EItemEffect k) const;
@@ -451,6 +454,8 @@ public:
 
 private:
     void SetLocationCode(int32_t code) { m_pRecord->SetMinMaxKeepNone<S::kLocation, 0, kLocationMax>(code); }
+    // Whether the skill word of skill s (held to the words 0..kSkillNum-1) is set.
+    bool bSkillWordSet(int32_t s) const;
 
     CItem* m_pcItemTop = nullptr;
 };

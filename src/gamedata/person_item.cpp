@@ -1,4 +1,7 @@
 // An officer's skills, the city technologies that reach him and the effects of the items he holds.
+#include <bit>
+#include <cstdint>
+
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
@@ -16,9 +19,12 @@ constexpr int32_t kItemEffectAlwaysRetreat = 4;
 
 }  // namespace
 
+bool CPerson::bSkillWordSet(int32_t s) const {
+    return nGetSkillWord(static_cast<uint32_t>(FuncMinMax<int32_t>(0, s, static_cast<int32_t>(kSkillNum) - 1))) != 0;
+}
+
 bool CPerson::IsGetSkills(ESkill s) const {
-    const uint32_t word = static_cast<uint32_t>(FuncMinMax<int32_t>(0, s, static_cast<int32_t>(kSkillNum) - 1));
-    if (nGetSkillWord(word) != 0) {
+    if (bSkillWordSet(s)) {
         return true;
     }
     for (const CItem* item = m_pcItemTop; item != nullptr; item = item->pcGetNext()) {
@@ -30,6 +36,29 @@ bool CPerson::IsGetSkills(ESkill s) const {
         return IsCityTechEnabled(static_cast<ECityTech>(s - kCityTechSkillFirst));
     }
     return false;
+}
+
+uint32_t CPerson::uiGetSkills(uint32_t mask) const {
+    uint32_t held = 0;
+    for (uint32_t rest = mask; rest != 0; rest &= rest - 1u) {
+        const int32_t s = std::countr_zero(rest);
+        if (bSkillWordSet(s)) {
+            held |= 1u << static_cast<uint32_t>(s);
+        }
+    }
+    for (const CItem* item = m_pcItemTop; item != nullptr && (mask & ~held) != 0; item = item->pcGetNext()) {
+        const uint32_t s = static_cast<uint32_t>(item->eGetSkill());
+        if (s < 32u) {
+            held |= mask & 1u << s;
+        }
+    }
+    for (int32_t s = kCityTechSkillFirst; s <= kCityTechSkillLast; ++s) {
+        const uint32_t bit = 1u << static_cast<uint32_t>(s);
+        if ((mask & ~held & bit) != 0 && IsCityTechEnabled(static_cast<ECityTech>(s - kCityTechSkillFirst))) {
+            held |= bit;
+        }
+    }
+    return held;
 }
 
 bool CPerson::IsCityTechEnabled(ECityTech t) const {

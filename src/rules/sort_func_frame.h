@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
 #include "rules/marge_sort.h"
+#include "rules/packed_sort.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 #include "rules/sort_func_value.h"
@@ -221,6 +223,123 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
     return true;
 }
 
+// The values taken once packed into integers (quorfunc::TPackedKey): each value unsigned in its key's
+// direction (quorfunc::uiPackedValue), two keys to a word, the earlier key in the high half, so that
+// the words compare as nValueOrder compares the values key by key. Values a last flag places last do
+// not (two of them compare as one after the other either way round), nor do more than four keys: those
+// sorts take the values into TTakenEntry.
+constexpr uint32_t kPackedKeysMax = 4;
+
+// Whether the stored keys allow packed values for n entries.
+template <class TKind>
+bool bMayPack(uint32_t n) {
+    const auto& state = TKind::rState();
+    if (state.uiKeyCount > kPackedKeysMax || !bMayTake<TKind>(n)) {
+        return false;
+    }
+    if constexpr (TKind::kNameKey) {
+        for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+            if (state.aLast[p] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The stored keys of a sort by Keys packed values, each with the mask of its direction
+// (quorfunc::uiPackedMask), read once for the sort.
+template <class TKind, uint32_t Keys>
+struct TPackPlan {
+    static constexpr uint32_t kWords = (Keys + 1u) / 2u;
+    using TPacked = quorfunc::TPackedKey<kWords>;
+
+    typename TKind::EKey aeKey[Keys];
+    uint32_t auiMask[Keys];
+
+    TPackPlan() {
+        const auto& state = TKind::rState();
+        for (uint32_t p = 0; p < Keys; ++p) {
+            aeKey[p] = static_cast<typename TKind::EKey>(state.aKey[p]);
+            auiMask[p] = quorfunc::uiPackedMask(state.aAscending[p]);
+        }
+    }
+
+    // The packed value of key p for the entry.
+    template <class TEntry>
+    uint64_t uiValue(const TEntry& entry, uint32_t p) const {
+        return static_cast<uint32_t>(TKind::nValue(entry.pcHandle, aeKey[p], static_cast<int32_t>(p))) ^ auiMask[p];
+    }
+
+    // The packed values of the keys for the entry at index, key by key.
+    template <class TEntry>
+    void Pack(const TEntry& entry, uint32_t index, TPacked& packed) const {
+        for (uint32_t w = 0; w < kWords; ++w) {
+            const uint64_t high = uiValue(entry, 2u * w);
+            const uint64_t low = 2u * w + 1u < Keys ? uiValue(entry, 2u * w + 1u) : 0;
+            packed.auKey[w] = high << 32u | low;
+        }
+        packed.uiIndex = index;
+    }
+};
+
+// Sorts the n entries by their Keys packed values and writes their numbers in the new order.
+template <class TKind, uint32_t Keys, class TEntry>
+void SortPackedIn(typename TKind::ENumber* list, const TEntry* entries, uint32_t n) {
+    using TPlan = TPackPlan<TKind, Keys>;
+    using TPacked = typename TPlan::TPacked;
+    const TPlan plan;
+    TPacked packed[TKind::kRecords];
+    TPacked scratch[TKind::kRecords];
+    for (uint32_t i = 0; i < n; ++i) {
+        plan.Pack(entries[i], i, packed[i]);
+    }
+    quorfunc::StableSortPacked(packed, scratch, n);
+    for (uint32_t i = 0; i < n; ++i) {
+        list[i] = entries[packed[i].uiIndex].eNumber;
+    }
+}
+
+// The index of the entry of the n (at least one) the stable sort by Keys packed values places last:
+// the greatest, the latest of equals.
+template <class TKind, uint32_t Keys, class TEntry>
+uint32_t nLastPackedIndex(const TEntry* entries, uint32_t n) {
+    using TPlan = TPackPlan<TKind, Keys>;
+    const TPlan plan;
+    typename TPlan::TPacked last;
+    plan.Pack(entries[0], 0, last);
+    for (uint32_t i = 1; i < n; ++i) {
+        typename TPlan::TPacked packed;
+        plan.Pack(entries[i], i, packed);
+        if (!quorfunc::bPackedBelow(packed, last)) {
+            last = packed;
+        }
+    }
+    return last.uiIndex;
+}
+
+// Calls work(std::integral_constant<uint32_t, Keys>) for the stored count of Keys to kPackedKeysMax
+// keys; nothing for none.
+template <class TKind, uint32_t Keys = 1, class FWork>
+void ForPackedKeyCount(FWork work) {
+    if (TKind::rState().uiKeyCount == Keys) {
+        work(std::integral_constant<uint32_t, Keys>{});
+    } else if constexpr (Keys < kPackedKeysMax) {
+        ForPackedKeyCount<TKind, Keys + 1>(work);
+    }
+}
+
+// Sorts the entries by packed values into the list; false, with nothing done, when the keys or the
+// count do not allow it. Without keys every entry is equal and the list stays as it is.
+template <class TKind, class TEntry>
+bool bSortPackedInto(typename TKind::ENumber* list, const TEntry* entries, uint32_t n) {
+    if (!bMayPack<TKind>(n)) {
+        return false;
+    }
+    ForPackedKeyCount<TKind>([&](auto keys) { SortPackedIn<TKind, decltype(keys)::value>(list, entries, n); });
+    return true;
+}
+
 // What the entries over record numbers start with: the keys stored, the handles of the first n
 // numbers (at most one per record of the kind) looked up into entries and prepared; returns n.
 template <class TKind, class TEntry>
@@ -236,9 +355,13 @@ uint32_t nLookUpEntries(const typename TKind::ENumber* list, uint32_t count, con
     return n;
 }
 
-// Merge-sorts the n looked-up entries and writes their numbers back in their new order.
+// Sorts the n looked-up entries and writes their numbers back in their new order: by packed values,
+// else by values taken once, else merging the entries compared record by record.
 template <class TKind, class TEntry>
 void SortEntriesInto(typename TKind::ENumber* list, TEntry* entries, uint32_t n) {
+    if (bSortPackedInto<TKind>(list, entries, n)) {
+        return;
+    }
     if (!bSortTaken<TKind>(entries, n)) {
         const auto compare = [](const TEntry* left, const TEntry* right) {
             return nCompareEntries<TKind>(nullptr, left, right);
@@ -252,25 +375,14 @@ void SortEntriesInto(typename TKind::ENumber* list, TEntry* entries, uint32_t n)
 
 // Brings to the end of the list the one of the n looked-up entries the stable sort places last (the
 // greatest by the keys, the latest of equals): it changes places with the last of them. False, with
-// nothing done, when the keys' values cannot be taken once.
+// nothing done, when the keys' values cannot be packed.
 template <class TKind, class TEntry>
 bool bBringLastInto(typename TKind::ENumber* list, const TEntry* entries, uint32_t n) {
-    if (!bMayTake<TKind>(n)) {
+    if (!bMayPack<TKind>(n)) {
         return false;
     }
-    uint32_t last = 0;
-    int32_t lastValues[kTakenKeysMax];
-    TakeValues<TKind>(entries[0], lastValues);
-    for (uint32_t i = 1; i < n; ++i) {
-        int32_t values[kTakenKeysMax];
-        TakeValues<TKind>(entries[i], values);
-        if (nTakenOrder<TKind>(lastValues, values) <= 0) {
-            last = i;
-            for (uint32_t p = 0; p < TKind::rState().uiKeyCount; ++p) {
-                lastValues[p] = values[p];
-            }
-        }
-    }
+    uint32_t last = n - 1u;
+    ForPackedKeyCount<TKind>([&](auto keys) { last = nLastPackedIndex<TKind, decltype(keys)::value>(entries, n); });
     const typename TKind::ENumber chosen = list[last];
     list[last] = list[n - 1];
     list[n - 1] = chosen;
@@ -281,8 +393,8 @@ bool bBringLastInto(typename TKind::ENumber* list, const TEntry* entries, uint32
 // the keys are stored, each number's handle looked up, the handles merge-sorted and the numbers
 // written back in their new order. At most one entry per record of the kind is sorted. With LastOnly
 // the entry the sort would leave last is brought to the end in one pass and the
-// others stay where they were, not in the sort's order; keys whose values cannot be taken once sort
-// the list all the same.
+// others stay where they were, not in the sort's order; keys whose values cannot be packed sort the
+// list all the same.
 template <class TKind, bool LastOnly = false>
 bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
                   const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
@@ -344,8 +456,17 @@ struct SPersonSortKind {
     static void Prepare(const TEntry*, uint32_t) {}
     static SPersonSortState& rState() { return rPersonSortState(); }
     static const CPerson* pcLookup(EPerson n) { return cGetPersonElement()->pcGetPerson(n); }
+    // The number and the temporary value, which the busiest sorts read, here; every other key
+    // through nPersonValue, which gives the same for these two.
     static int32_t nValue(const CPerson* p, E_PERSONSORT key, int32_t position) {
-        return nPersonValue(p, key, position);
+        if (key != PERSONSORT_NUMBER && key != PERSONSORT_TMP_DATA) {
+            return nPersonValue(p, key, position);
+        }
+        if (p == nullptr || p->pGetRecord() == nullptr) {
+            return kNoValue;
+        }
+        const EPerson number = p->eGetNumber();
+        return key == PERSONSORT_NUMBER ? number : nGetPersonTmpData(number);
     }
     static const char* strGetRuby(const CPerson* p) { return strGetPersonSortRuby(p); }
     // The keys whose values only read the officer, his items, rank and force and the tuning

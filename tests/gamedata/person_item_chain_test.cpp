@@ -1,8 +1,10 @@
 // Officers' item chains: the rebuild in ascending item order, the list maintenance, the absence of
-// cycles whatever the order of owner changes, and what the chain grants (effects, skills, retreat).
+// cycles whatever the order of owner changes, and what the chain grants (effects, skills one by one
+// and as masks, retreat).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -232,6 +234,35 @@ TEST_F(CPersonItemChainTest, SkillsFromTheWordClampedOrFromAnItemUnclamped) {
     r->SetAt<SPersonSaveData::kSkill>(19, 0);
     EXPECT_TRUE(Person(8)->IsGetSkills(static_cast<ESkill>(25)));
     EXPECT_FALSE(Person(8)->IsGetSkills(static_cast<ESkill>(26)));
+}
+
+TEST_F(CPersonItemChainTest, SkillMasksTellEachSkillAsTheSkillTest) {
+    // Officers 0..5 with random skill words and items of random skills (none, below 0, 0..31 and
+    // above), some held by no one: every mask's skills are the ones IsGetSkills tells.
+    std::mt19937 random(29);
+    for (int32_t p = 0; p < 6; ++p) {
+        SPersonSaveData* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p));
+        for (uint32_t w = 0; w < CPerson::kSkillNum; ++w) {
+            r->SetAt<SPersonSaveData::kSkill>(w, random() % 4 == 0 ? 1 : 0);
+        }
+    }
+    for (int32_t i = 0; i < 24; ++i) {
+        SetItem(i, static_cast<int32_t>(random() % 7), 6, 0, static_cast<int32_t>(random() % 40) - 3);
+    }
+    BindItemsThenPersons();
+    for (int32_t p = 0; p < 6; ++p) {
+        for (int32_t round = 0; round < 40; ++round) {
+            const uint32_t drawn = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random());
+            const uint32_t mask = round == 0 ? 0xFFFFFFFFu : drawn;
+            uint32_t expected = 0;
+            for (uint32_t s = 0; s < 32; ++s) {
+                if ((mask >> s & 1u) != 0 && Person(p)->IsGetSkills(static_cast<ESkill>(s))) {
+                    expected |= 1u << s;
+                }
+            }
+            EXPECT_EQ(Person(p)->uiGetSkills(mask), expected) << p << " " << mask;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Officer sort keys over a small roster: which officer each key puts first and last, the keys that
-// give no value, the sentinel placed last in either direction, the threshold keys and the first
-// listed officer who is no sovereign.
+// give no value, the sentinel placed last in either direction, the threshold keys, the keys taken
+// once sorting the realm as the records compared, and the first listed officer who is no sovereign.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -451,6 +451,56 @@ TEST_F(CPersonSortTest, BringingTheLastGivesTheSortsLastAndItsState) {
             }
             EXPECT_EQ(state.nReference, sortState.nReference) << where;
             EXPECT_EQ(sort_func::eSortRefPerson, sortReference) << where;
+        }
+    }
+    for (const EPerson p : pool) {
+        sort_func::SetPersonTmpData(p, 0);
+        sort_func::SetPersonTmpData2(p, 0);
+    }
+}
+
+// On the roster's realm, every key whose values are taken once, alone and with up to three more in
+// random directions (the fourth key the number, so that the order is total as the busiest sorts'
+// is), sorts the listed officers (the roster's, ones without a record, and a number past the table)
+// as std::stable_sort does with the comparison of the records by the same stored keys.
+TEST_F(CPersonSortTest, KeysTakenOnceSortTheRealmAsTheRecordsCompared) {
+    BuildRoster();
+    sort_func::pcSortRefDistrict = g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(0));
+    sort_func::SetTmpPerson(g_GameData.cGetPersonElement()->pcGetPerson(P(5)));
+    std::vector<E_PERSONSORT> taken;
+    for (int32_t k = 0; k < PERSONSORT_NUM; ++k) {
+        if (sort_func::SPersonSortKind::bTakenOnce(static_cast<E_PERSONSORT>(k))) {
+            taken.push_back(static_cast<E_PERSONSORT>(k));
+        }
+    }
+    const EPerson pool[] = {P(5), P(10), P(11), P(13), P(20), P(21), P(30), P(40), P(700), P(1600)};
+    std::mt19937 draw(19);
+    for (const EPerson p : pool) {
+        sort_func::SetPersonTmpData(p, static_cast<int32_t>(draw() % 3));
+        sort_func::SetPersonTmpData2(p, static_cast<int32_t>(draw() % 3));
+    }
+    for (const E_PERSONSORT first : taken) {
+        for (uint32_t keyCount = 1; keyCount <= sort_func::kPackedKeysMax; ++keyCount) {
+            std::vector<E_PERSONSORT> keys = {first};
+            std::vector<int32_t> ascending = {static_cast<int32_t>(draw() % 2)};
+            std::vector<uint32_t> args = {static_cast<uint32_t>(draw() % 20)};
+            while (keys.size() < keyCount) {
+                keys.push_back(keys.size() == 3 ? PERSONSORT_NUMBER : taken[draw() % taken.size()]);
+                ascending.push_back(static_cast<int32_t>(draw() % 2));
+                args.push_back(static_cast<uint32_t>(draw() % 20));
+            }
+            std::vector<EPerson> list(pool, pool + std::size(pool));
+            std::shuffle(list.begin(), list.end(), draw);
+            const uint32_t n = static_cast<uint32_t>(list.size());
+            std::vector<EPerson> sorted = list;
+            sort_func::bPersonSort(sorted.data(), n, keys.data(), ascending.data(), keyCount, P(11), args.data(),
+                                   nullptr);
+            std::vector<EPerson> compared = list;
+            std::stable_sort(compared.begin(), compared.end(), [](EPerson a, EPerson b) {
+                return sort_func::nCompareHandles<sort_func::SPersonSortKind>(
+                           sort_func::SPersonSortKind::pcLookup(a), sort_func::SPersonSortKind::pcLookup(b)) < 0;
+            });
+            EXPECT_EQ(sorted, compared) << "key " << first << ", " << keyCount << " keys";
         }
     }
     for (const EPerson p : pool) {

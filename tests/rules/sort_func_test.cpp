@@ -1,7 +1,8 @@
-// The sort framework: keys in turn with their directions, the officers' name key and missing values
-// placed last, values taken once sorting as values read at every comparison, the saved state of short
-// lists, key counts and temporary values held to the kind, numbers that name no record, the reference
-// building, and the column sort of list rows.
+// The sort framework: keys in turn with their directions, the officer kind's own reading of the
+// number and temporary keys, the officers' name key and missing values placed last, values taken once
+// sorting as values read at every comparison, the saved state of short lists, key counts and
+// temporary values held to the kind, numbers that name no record, the reference building, and the
+// column sort of list rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "gamedata/game_data.h"
 #include "params/list_param.h"
 #include "rules/sort_func.h"
+#include "rules/sort_func_frame.h"
 #include "rules/sort_func_value.h"
 #include "ui/lists/sel_data.h"
 
@@ -144,6 +146,27 @@ TEST_F(SortFuncTest, ValuesTakenOnceSortAsValuesReadAtEveryComparison) {
                 EXPECT_EQ(sort_func::nGetPersonTmpData(taken.back()), S);
                 EXPECT_NE(sort_func::nGetPersonTmpData(taken.front()), S);
             }
+        }
+    }
+}
+
+TEST_F(SortFuncTest, TheOfficerKindReadsEveryKeyAsTheValueFunction) {
+    // The kind reads the number and the temporary value itself and hands the other keys on: for
+    // officers with values of every sign, an unbound officer and none, each key gives what the value
+    // function gives.
+    for (const auto& [person, value] : {std::pair{0, -7}, {7, 2147483647}, {1499, -2147483647 - 1}, {8, 0}}) {
+        sort_func::SetPersonTmpData(static_cast<EPerson>(person), value);
+        sort_func::SetPersonTmpData2(static_cast<EPerson>(person), value / 2 + 1);
+    }
+    const CPerson unbound;
+    std::vector<const CPerson*> persons = {nullptr, &unbound};
+    for (const int32_t p : {0, 7, 8, 1499}) {
+        persons.push_back(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+    }
+    for (const E_PERSONSORT key : {PERSONSORT_NUMBER, PERSONSORT_TMP_DATA, PERSONSORT_TMP_DATA2, PERSONSORT_SEX}) {
+        for (const CPerson* person : persons) {
+            EXPECT_EQ(sort_func::SPersonSortKind::nValue(person, key, 0), sort_func::nPersonValue(person, key, 0))
+                << key << " " << (person != nullptr && person->pGetRecord() != nullptr ? person->eGetNumber() : -1);
         }
     }
 }

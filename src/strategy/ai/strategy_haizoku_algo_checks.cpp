@@ -77,17 +77,12 @@ bool bHaizokuSkill(const CPerson* person, int32_t skill) {
 }
 
 uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask) {
-    // The record is looked up at the first skill that needs testing.
-    const CPerson* found = nullptr;
-    bool looked = false;
-    const auto test = [&](int32_t s) {
-        if (!looked) {
-            found = pcHaizokuPerson(person);
-            looked = true;
-        }
-        return bHaizokuSkill(found, s);
+    // The record is looked up when skills need testing, all of them in one look at him.
+    const auto test = [person](uint32_t skills) {
+        const CPerson* found = pcHaizokuPerson(person);
+        return found != nullptr ? found->uiGetSkills(skills) : 0u;
     };
-    return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : uiTestSkills(mask, test);
+    return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : test(mask);
 }
 
 CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {

@@ -2,7 +2,6 @@
 // the decision, so that a step does not work out again what an earlier step of the run already did.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -20,20 +19,6 @@ enum EHaizokuStep : int32_t {
     HAIZOKU_STEP_KEIRYAKUFU = 4,
     HAIZOKU_STEP_NUM = 5,
 };
-
-// The skills of the mask (bit s for skill s, 0..31) for which test(skill) holds, tested from the
-// lowest.
-template <typename FTest>
-uint32_t uiTestSkills(uint32_t mask, FTest test) {
-    uint32_t held = 0;
-    for (uint32_t rest = mask; rest != 0; rest &= rest - 1) {
-        const int32_t skill = std::countr_zero(rest);
-        if (test(skill)) {
-            held |= 1u << static_cast<uint32_t>(skill);
-        }
-    }
-    return held;
-}
 
 // A step's score of an officer reads his abilities and skills and the step's conditions on the city,
 // which the step gives as its key (a value of 0 or more). A run of the decision writes nothing those
@@ -77,17 +62,20 @@ public:
         return entry->anPart[step];
     }
 
-    // Which skills of the mask the officer holds (see uiTestSkills), each kept for the run: test(skill)
-    // for those not kept yet; every one tested without keeping for an officer out of range.
+    // Which skills of the mask (bit s for skill s, 0..31) the officer holds, each kept for the run:
+    // test(skills) gives which of the skills not kept yet he holds, asked only when there are some;
+    // test(mask) for an officer out of range, without keeping.
     template <typename FTest>
     uint32_t uiSkills(EPerson person, uint32_t mask, FTest test) {
         SEntry* entry = pEntry(person);
         if (entry == nullptr) {
-            return uiTestSkills(mask, test);
+            return test(mask);
         }
         const uint32_t unknown = mask & ~entry->uiSkillKnown;
-        entry->uiSkillHeld |= uiTestSkills(unknown, test);
-        entry->uiSkillKnown |= unknown;
+        if (unknown != 0) {
+            entry->uiSkillHeld |= test(unknown) & unknown;
+            entry->uiSkillKnown |= unknown;
+        }
         return entry->uiSkillHeld & mask;
     }
 
