@@ -272,73 +272,65 @@ int32_t CCity::nGetMinDefense() const {
 
 void CCity::AddDefense(int32_t amount) {
     const SDefenseMaxima m = GetDefenseMaxima(*this);
-    const int32_t maxGate = m.nGate;
-    const int32_t maxBarrier = m.nBarrier;
-    const int32_t maxHeihou = m.nHeihouJin;
-    const int32_t maxKyouka = m.nKyoukaJin;
     auto raised = [amount](int32_t value, int32_t max) { return FuncMin(max, value + amount); };
     for (uint32_t n = 0; n < kGateNum; ++n) {
         if (const int32_t v = nGetGateDefense(n); v >= 0) {
-            SetGateDefense(n, raised(v, maxGate));
+            SetGateDefense(n, raised(v, m.nGate));
         }
         if (const int32_t v = nGetGateDefense2(n); v >= 0) {
-            SetGateDefense2(n, raised(v, maxGate));
+            SetGateDefense2(n, raised(v, m.nGate));
         }
     }
     if (const int32_t v = nGetBarrierDefense(); v >= 0) {
-        SetBarrierDefense(raised(v, maxBarrier));
+        SetBarrierDefense(raised(v, m.nBarrier));
     }
     if (const int32_t v = nGetBarrierDefense2(); v >= 0) {
-        SetBarrierDefense2(raised(v, maxBarrier));
+        SetBarrierDefense2(raised(v, m.nBarrier));
     }
     if (const int32_t v = nGetHeihouJinDef(); v >= 0) {
-        SetHeihouJinDef(raised(v, maxHeihou));
+        SetHeihouJinDef(raised(v, m.nHeihouJin));
     }
     if (const int32_t v = nGetHeihouJinDef2(); v >= 0) {
-        SetHeihouJinDef2(raised(v, maxHeihou));
+        SetHeihouJinDef2(raised(v, m.nHeihouJin));
     }
     for (uint32_t n = 0; n < kKyoukaJinNum; ++n) {
         if (const int32_t v = nGetKyoukaJinDef(n); v >= 0) {
-            SetKyoukaJinDef(n, raised(v, maxKyouka));
+            SetKyoukaJinDef(n, raised(v, m.nKyoukaJin));
         }
         if (const int32_t v = nGetKyoukaJinDef2(n); v >= 0) {
-            SetKyoukaJinDef2(n, raised(v, maxKyouka));
+            SetKyoukaJinDef2(n, raised(v, m.nKyoukaJin));
         }
     }
 }
 
 void CCity::RecoverAllDefence() {
     const SDefenseMaxima m = GetDefenseMaxima(*this);
-    const int32_t maxGate = m.nGate;
-    const int32_t maxBarrier = m.nBarrier;
-    const int32_t maxHeihou = m.nHeihouJin;
-    const int32_t maxKyouka = m.nKyoukaJin;
     for (uint32_t n = 0; n < kGateNum; ++n) {
         if (nGetGateDefense(n) > 0) {
-            SetGateDefense(n, maxGate);
+            SetGateDefense(n, m.nGate);
         }
         if (nGetGateDefense2(n) > 0) {
-            SetGateDefense2(n, maxGate);
+            SetGateDefense2(n, m.nGate);
         }
     }
     if (nGetBarrierDefense() > 0) {
-        SetBarrierDefense(maxBarrier);
+        SetBarrierDefense(m.nBarrier);
     }
     if (nGetBarrierDefense2() > 0) {
-        SetBarrierDefense2(maxBarrier);
+        SetBarrierDefense2(m.nBarrier);
     }
     if (nGetHeihouJinDef() > 0) {
-        SetHeihouJinDef(maxHeihou);
+        SetHeihouJinDef(m.nHeihouJin);
     }
     if (nGetHeihouJinDef2() > 0) {
-        SetHeihouJinDef2(maxHeihou);
+        SetHeihouJinDef2(m.nHeihouJin);
     }
     for (uint32_t n = 0; n < kKyoukaJinNum; ++n) {
         if (nGetKyoukaJinDef(n) > 0) {
-            SetKyoukaJinDef(n, maxKyouka);
+            SetKyoukaJinDef(n, m.nKyoukaJin);
         }
         if (nGetKyoukaJinDef2(n) > 0) {
-            SetKyoukaJinDef2(n, maxKyouka);
+            SetKyoukaJinDef2(n, m.nKyoukaJin);
         }
     }
 }

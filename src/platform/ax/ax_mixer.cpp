@@ -2,6 +2,7 @@
 // frame mixes the running voices (volume ramp, low-pass, per-channel gains into each output's main
 // bus and aux buses), hands every aux bus to its callback in place and adds it back at its return
 // volume, keeps each output's final mix as 16-bit samples, then runs the frame callbacks.
+#include "platform/ax/ax_peak.h"
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_state.h"
 
@@ -132,18 +133,6 @@ void SaturateRow(const float* from, int16_t* to)
     for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
         to[i] = static_cast<int16_t>(nRoundExact(held[i]));
     }
-}
-
-// The magnitude of a channel's largest sample (32,768 for the floor), several samples at a time.
-int32_t RowPeak(const int16_t* row)
-{
-    int16_t high = 0;
-    int16_t low = 0;
-    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-        high = row[i] > high ? row[i] : high;
-        low = row[i] < low ? row[i] : low;
-    }
-    return -static_cast<int32_t>(low) > high ? -static_cast<int32_t>(low) : high;
 }
 
 // The first channels of a frame interleaved, sample after sample (the count known to the compiler).
@@ -285,7 +274,7 @@ void RenderFrame(SAxState& s)
                     saturated[i] = static_cast<int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
                     s.finalMix[d][i * finalChannels + c] = saturated[i];
                 }
-                s.finalPeaks[d][c] = RowPeak(saturated);
+                s.finalPeaks[d][c] = nSamplesPeak(saturated, kAxFrameSamples);
             }
             continue;
         }
@@ -293,7 +282,7 @@ void RenderFrame(SAxState& s)
         int16_t saturated[kAxMaxChannels][kAxFrameSamples];
         for (uint32_t c = 0; c < finalChannels; ++c) {
             SaturateRow(main[d][c], saturated[c]);
-            s.finalPeaks[d][c] = RowPeak(saturated[c]);
+            s.finalPeaks[d][c] = nSamplesPeak(saturated[c], kAxFrameSamples);
         }
         switch (finalChannels) {
         case 1:

@@ -1,6 +1,7 @@
 // The sound library's numeric helpers.
 #include "sound/mela/mela_types.h"
 
+#include "platform/ax/ax_peak.h"
 #include "platform/kernel/os_time.h"
 
 #include <cmath>
@@ -43,19 +44,6 @@ float MelaPeakToDb(int32_t peak)
     return peak == 0 ? -96.0f : 20.0f * std::log10(static_cast<float>(peak) * (1.0f / 32768.0f));
 }
 
-int32_t MelaSamplesPeak(const int32_t* samples, uint32_t count)
-{
-    // The largest and the smallest sample, each several at a time; the magnitude of the smallest
-    // taken in 64 bits, where INT32_MIN's has room, and held to INT32_MAX.
-    int32_t high = 0;
-    int32_t low = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        high = samples[i] > high ? samples[i] : high;
-        low = samples[i] < low ? samples[i] : low;
-    }
-    const int64_t below = -static_cast<int64_t>(low);
-    const int32_t lowMagnitude = below > INT32_MAX ? INT32_MAX : static_cast<int32_t>(below);
-    return lowMagnitude > high ? lowMagnitude : high;
-}
+int32_t MelaSamplesPeak(const int32_t* samples, uint32_t count) { return plat::nSamplesPeak(samples, count); }
 
 uint32_t GetTickCount() { return uiOSGetTimeMs32(); }
