@@ -9,7 +9,7 @@ namespace {
 uint32_t uiCommand(const CActionUnit* unit) { return static_cast<uint32_t>(unit->eGetCommand()); }
 
 bool isCommandIn(const CActionUnit* unit, uint32_t first, uint32_t last) {
-    return unit != nullptr && uiCommand(unit) - first <= last - first;
+    return unit != nullptr && actionunit_util::IsCommandCodeIn(unit->eGetCommand(), first, last);
 }
 
 }  // namespace
@@ -26,9 +26,9 @@ CHouse* ClearHouse(EHouse house) {
 
 bool IsTurnCommand(const CActionUnit* unit) { return isCommandIn(unit, 0, 1); }
 
-bool IsForceCommand(const CActionUnit* unit) { return isCommandIn(unit, 2, 9); }
+bool IsForceCommand(const CActionUnit* unit) { return unit != nullptr && IsForceCommandCode(unit->eGetCommand()); }
 
-bool IsMoveCommand(const CActionUnit* unit) { return isCommandIn(unit, 10, 13); }
+bool IsMoveCommand(const CActionUnit* unit) { return unit != nullptr && IsMoveCommandCode(unit->eGetCommand()); }
 
 bool IsCancelReport(const CActionUnit* unit) {
     if (unit == nullptr) {

@@ -14,6 +14,14 @@ namespace actionunit_util {
 // Sets the house's worker to -1 and returns the house; nothing (null) for a missing house.
 CHouse* ClearHouse(EHouse house);
 
+// Whether a command code lies in first..last; a free slot's code, -1, lies in no class.
+constexpr bool IsCommandCodeIn(int32_t command, uint32_t first, uint32_t last) {
+    return static_cast<uint32_t>(command) - first <= last - first;
+}
+// The code classes of the unit tests below, for walks that read each unit's code once.
+constexpr bool IsForceCommandCode(int32_t command) { return IsCommandCodeIn(command, 2, 9); }
+constexpr bool IsMoveCommandCode(int32_t command) { return IsCommandCodeIn(command, 10, 13); }
+
 // Command classes of a unit (false for a null unit; a free unit, command -1, is in none):
 // gold and food collection, which yield every turn (0, 1);
 bool IsTurnCommand(const CActionUnit* unit);

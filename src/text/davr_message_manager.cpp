@@ -80,16 +80,29 @@ void CDavrMessageManager::ReadMsgData(uint32_t section)
 
 char* CDavrMessageManager::strChangeMessageBuffer(char* buffer, uint32_t size)
 {
+    NoteRingWritten();
     char* ring = m_aRing[m_dwRingIndex];
     const auto at = reinterpret_cast<uintptr_t>(buffer);
     const auto ringStart = reinterpret_cast<uintptr_t>(m_aRing);
     const bool inRing = at >= ringStart && at < ringStart + sizeof(m_aRing);
-    if (buffer == nullptr || size <= kRingBufferSize) {
+    // A buffer within the ring holds at most a ring buffer's text, and only as much as the ring has
+    // room for after it (its text and terminator end within the ring).
+    const uintptr_t ringRoom = inRing ? ringStart + sizeof(m_aRing) - at : 0;
+    if (buffer == nullptr || size <= kRingBufferSize || (inRing && ringRoom < 3)) {
         m_pOutStart = ring;
         m_dwCapacity = kRingCapacity;
+    } else if (!inRing) {
+        m_pOutStart = buffer;
+        m_dwCapacity = size - 2;
     } else {
         m_pOutStart = buffer;
-        m_dwCapacity = inRing ? kRingCapacity : size - 2;
+        m_dwCapacity = ringRoom - 2 < kRingCapacity ? static_cast<uint32_t>(ringRoom - 2) : kRingCapacity;
+        // The ring buffers it overlaps may hold its bytes anywhere.
+        const uintptr_t first = (at - ringStart) / kRingBufferSize;
+        const uintptr_t last = (at - ringStart + m_dwCapacity + 1) / kRingBufferSize;
+        for (uintptr_t k = first; k <= last && k < kRingCount; ++k) {
+            m_adwRingWritten[k] = kRingBufferSize;
+        }
     }
     m_pWrite = m_pOutStart;
     m_dwRingIndex = (m_dwRingIndex + 1) % kRingCount;
@@ -246,13 +259,43 @@ void CDavrMessageManager::XPutNum(uint32_t value)
     XPuts(digits);
 }
 
+int32_t CDavrMessageManager::nOutputRingSlot() const
+{
+    const auto at = reinterpret_cast<uintptr_t>(m_pOutStart);
+    const auto ringStart = reinterpret_cast<uintptr_t>(m_aRing);
+    if (at < ringStart || at >= ringStart + sizeof(m_aRing) || (at - ringStart) % kRingBufferSize != 0) {
+        return -1;
+    }
+    return static_cast<int32_t>((at - ringStart) / kRingBufferSize);
+}
+
+void CDavrMessageManager::NoteRingWritten()
+{
+    const int32_t slot = nOutputRingSlot();
+    if (slot < 0 || m_pWrite == nullptr) {
+        return;
+    }
+    const auto position = static_cast<uint32_t>(m_pWrite - m_pOutStart);
+    const uint32_t extent = position < kRingBufferSize ? position + 1 : kRingBufferSize;
+    if (extent > m_adwRingWritten[slot]) {
+        m_adwRingWritten[slot] = extent;
+    }
+}
+
 void CDavrMessageManager::InitMakeMsg()
 {
-    m_dwOutLength = 0;
-    m_pWrite = m_pOutStart;
-    if (m_pOutStart != nullptr) {
+    // A ring buffer is zero past the bytes written into it since it was last cleared; only those
+    // are cleared again. Any other buffer is cleared in full.
+    const int32_t slot = nOutputRingSlot();
+    if (slot >= 0) {
+        NoteRingWritten();
+        std::memset(m_pOutStart, 0, m_adwRingWritten[slot]);
+        m_adwRingWritten[slot] = 0;
+    } else if (m_pOutStart != nullptr) {
         std::memset(m_pOutStart, 0, m_dwCapacity + 2);
     }
+    m_dwOutLength = 0;
+    m_pWrite = m_pOutStart;
     m_dwKatakana = 0;
     m_dwHalfWidth = 0;
     m_wIfDepth = 0;

@@ -110,6 +110,7 @@ protected:
     // The steps that follow loading the files: section 0 current, the first ring buffer, the
     // arguments cleared, initialised.
     void FinishInitialize();
+    // Starts a text in the output buffer: the buffer zeroed, the write position at its start.
     void InitMakeMsg();
     // Nesting guard of the recursive readers: false (and the stop flag set) past the limit.
     bool bEnterNest();
@@ -129,6 +130,11 @@ protected:
     int32_t iColorParam(uint8_t code, char* text);
     int32_t iFontParam(uint8_t code, char* text);
     int32_t iCheckParam(uint8_t n, char* text);
+    // The ring buffer the output starts at the head of, or -1 for any other output buffer.
+    int32_t nOutputRingSlot() const;
+    // Takes the bytes written into the output's ring buffer so far (the write position and the
+    // terminator there) into that buffer's extent of bytes that may be non-zero.
+    void NoteRingWritten();
 
     uint32_t m_dwInitialized = 0;
     uint32_t m_dwRingIndex = 0;
@@ -138,6 +144,8 @@ protected:
     uint32_t m_dwFileCount = 0;
     uint32_t m_adwStack[kStackSize] = {};
     char m_aRing[kRingCount][kRingBufferSize] = {};
+    // For each ring buffer, how many bytes from its start may be non-zero; the rest are zero.
+    uint32_t m_adwRingWritten[kRingCount] = {};
     uint16_t m_wIfDepth = 0;
     uint32_t m_dwOutLength = 0;
     uint32_t m_dwStackDepth = 0;

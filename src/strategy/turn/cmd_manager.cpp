@@ -22,15 +22,25 @@ constexpr int32_t kMgrCmdIdou = 12;
 constexpr int32_t kMgrCmdKikan = 13;
 constexpr int32_t kMgrDistrictNum = 40;
 constexpr int32_t kMgrCityNum = 40;
+constexpr int32_t kMgrActionUnitNum = CCmdManager::kActionUnitNum;
 
 CActionUnit* pcMgrUnit(int32_t n) {
     return pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(n)));
 }
 
-// The unit in slot n when it holds a command (any code but -1); null otherwise.
-CActionUnit* pcMgrUsedUnit(int32_t n) {
-    CActionUnit* unit = pcMgrUnit(n);
-    return unit != nullptr && unit->eGetCommand() != kNoIndex ? unit : nullptr;
+// The slots of the bound units, in slot order, whose command code is of the class (isOfClass, the
+// code read once per slot) and that keep accepts; the table is walked once.
+template <class FClass, class FKeep>
+int32_t nGatherUnits(FClass isOfClass, FKeep keep, EActionUnit* out) {
+    CActionUnitElement* table = cGetActionUnitElement();
+    int32_t count = 0;
+    for (int32_t n = 0; n < kMgrActionUnitNum; ++n) {
+        const CActionUnit* unit = pcBound(table->pcGetActionUnit(static_cast<EActionUnit>(n)));
+        if (unit != nullptr && isOfClass(unit->eGetCommand()) && keep(*unit)) {
+            out[count++] = static_cast<EActionUnit>(n);
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -118,19 +128,16 @@ void CCmdManager::ForceAction(EForce force, CTacMainBase* main) {
     EActionUnit units[kActionUnitNum];
     for (int32_t i = 0; i < districtNum; ++i) {
         const EDistrict district = districts[i];
-        int32_t count = 0;
-        for (int32_t n = 0; n < kActionUnitNum; ++n) {
-            const CActionUnit* unit = pcMgrUsedUnit(n);
-            if (unit != nullptr && actionunit_util::IsForceCommand(unit) &&
-                actionunit_util::IsAllyActionUnit(unit, district)) {
-                units[count++] = static_cast<EActionUnit>(n);
-            }
-        }
+        const int32_t count = nGatherUnits(actionunit_util::IsForceCommandCode,
+                                           [district](const CActionUnit& unit) {
+                                               return actionunit_util::IsAllyActionUnit(&unit, district);
+                                           },
+                                           units);
         quorfunc::ConstructHouse(district, main);
+        // The units go in slot order: ForceActionSub parts them into their buckets keeping that
+        // order, as a stable sort by bucket first would leave them, and every action-unit sort
+        // takes its keys afresh.
         if (count > 0) {
-            const E_ACTIONUNITSORT keys[] = {ACTIONUNITSORT_EXECUTE_INDEX};
-            const int32_t orders[] = {1};
-            sort_func::bActionUnitSort(units, static_cast<uint32_t>(count), keys, orders, 1);
             ForceActionSub(units, count, district, main);
         }
         quorfunc::ProgressZouchikuHouse(district, main);
@@ -203,17 +210,13 @@ void CCmdManager::MoveAction(EForce force, CTacMainBase* main) {
         return;
     }
     EActionUnit units[kActionUnitNum];
-    int32_t count = 0;
-    for (int32_t n = 0; n < kActionUnitNum; ++n) {
-        const CActionUnit* unit = pcMgrUsedUnit(n);
-        if (unit == nullptr || !actionunit_util::IsMoveCommand(unit) || !actionunit_util::IsAllyActionUnit(unit, force)) {
-            continue;
-        }
-        if (m_nOperationPass != 0 && unit->nGetCounter() != 0) {
-            continue;
-        }
-        units[count++] = static_cast<EActionUnit>(n);
-    }
+    const bool dueOnly = m_nOperationPass != 0;
+    const int32_t count = nGatherUnits(actionunit_util::IsMoveCommandCode,
+                                       [force, dueOnly](const CActionUnit& unit) {
+                                           return actionunit_util::IsAllyActionUnit(&unit, force) &&
+                                                  (!dueOnly || unit.nGetCounter() == 0);
+                                       },
+                                       units);
     if (count == 0) {
         return;
     }

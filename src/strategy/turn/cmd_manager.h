@@ -57,7 +57,8 @@ public:
     // stopped production units are removed at the end. Nothing at all for a force without districts.
     void ForceAction(EForce force, CTacMainBase* main);
     // Carries out the gathered units of one district (count unit numbers) bucket by bucket, 0 to 10,
-    // each bucket sorted by its keys; units of bucket 11 or above are not carried out here.
+    // each bucket in the order given, then stably sorted by its keys; units of bucket 11 or above are
+    // not carried out here.
     void ForceActionSub(EActionUnit* units, int32_t count, EDistrict district, CTacMainBase* main);
     // The sort keys of a bucket and their orders (1 ascending, 0 descending) into keys[0..1] and
     // orders[0..1]; returns how many (0: the bucket keeps its order).

@@ -5,6 +5,7 @@
 // that name nothing (codes, officers, cities and forces outside their tables).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "strategy/screen/tac_main_base.h"
+#include "support/case_draw.h"
 #include "support/touyou_answer_script.h"
 
 namespace cmd_manager_test {
@@ -139,6 +141,66 @@ TEST_F(CmdManagerTest, DistrictCommandsRunByBucket) {
     EXPECT_EQ(Ran(), (std::vector<int32_t>{47, 46, 45, 44, 43, 42, 41, 40, 54}));
     for (const int32_t untouched : {48, 49, 50, 51, 52, 53, 55}) {
         EXPECT_FALSE(IsFree(untouched)) << untouched;
+    }
+}
+
+// Over many random realms: the force's district commands run district by district (the player's
+// own first), within a district by bucket and within a bucket in unit order, wherever in the table
+// the units stand; the other force's units, and commands of no district bucket, do not run.
+TEST_F(CmdManagerTest, DistrictCommandsRunByBucketThenUnitOrder) {
+    testsupport::CCaseDraw draw(7);
+    const int32_t codes[] = {2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 12, 14};
+    const int32_t firstCity[] = {0, 1, 2, 5};
+    for (int32_t trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE(trial);
+        TearDown();
+        SetUp();
+        const bool player = draw(2) == 0;
+        const int32_t ownDistrict = draw(3);
+        BuildRealm(player, ownDistrict);
+        struct SMade {
+            int32_t nUnit;
+            int32_t nDistrict;
+            int32_t nBucket;
+        };
+        std::vector<SMade> made;
+        std::vector<bool> taken(CActionUnitElement::kCapacity, false);
+        const int32_t unitNum = 1 + draw(14);
+        for (int32_t i = 0; i < unitNum; ++i) {
+            // Slots from the table's first to its last.
+            int32_t u = draw(2) == 0 ? 40 + draw(60) : static_cast<int32_t>(CActionUnitElement::kCapacity) - 1 - draw(400);
+            while (taken[static_cast<size_t>(u)]) {
+                u = (u + 1) % static_cast<int32_t>(CActionUnitElement::kCapacity);
+            }
+            taken[static_cast<size_t>(u)] = true;
+            const int32_t code = codes[draw(static_cast<int32_t>(std::size(codes)))];
+            const int32_t district = draw(4);
+            const int32_t target = code == kSeizou ? kNoArm : code == kKenkyuu ? kTechnologyAtMax : kNone;
+            const CActionUnit* unit = Unit(u, code, {kOfficerBase + district}, firstCity[district], target);
+            if (code >= 2 && code <= 9 && district < 3) {
+                made.push_back({u, district, unit->nGetExecuteIndex()});
+            }
+        }
+        std::vector<int32_t> order = {0, 1, 2};
+        if (player) {
+            order.erase(std::find(order.begin(), order.end(), ownDistrict));
+            order.insert(order.begin(), ownDistrict);
+        }
+        std::vector<int32_t> expected;
+        for (const int32_t district : order) {
+            std::vector<SMade> own;
+            std::copy_if(made.begin(), made.end(), std::back_inserter(own),
+                         [district](const SMade& m) { return m.nDistrict == district; });
+            std::sort(own.begin(), own.end(), [](const SMade& a, const SMade& b) {
+                return a.nBucket != b.nBucket ? a.nBucket < b.nBucket : a.nUnit < b.nUnit;
+            });
+            for (const SMade& m : own) {
+                expected.push_back(m.nUnit);
+            }
+        }
+        g_StandInJournal.Clear();
+        g_CmdManager.ForceAction(F(kPlayer), nullptr);
+        EXPECT_EQ(Ran(), expected);
     }
 }
 
