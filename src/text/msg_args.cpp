@@ -2,9 +2,9 @@
 // of their text by the message manager, recorded for tests.
 #include "text/msg_args.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/foreigner_district.h"
@@ -30,12 +30,6 @@ namespace {
 constexpr uint32_t kKeptMessages = 64;
 
 bool bSlotOk(int32_t n) { return n >= 0 && static_cast<uint32_t>(n) < CMsgArgs::kSlotMax; }
-
-template <typename T, size_t N>
-void CopySlots(T (&to)[N], const T (&from)[N])
-{
-    std::copy(std::begin(from), std::end(from), std::begin(to));
-}
 
 uint32_t s_uiCreatedCount = 0;
 constinit SCreatedMessage s_aCreated[kKeptMessages] = {};
@@ -68,26 +62,14 @@ void CMsgArgs::RepointTexts()
     }
 }
 
+// The arguments' fields, from the message number to the end of the list of calls, are plain values
+// (numbers, record pointers, texts in place) in one block: they are copied as its bytes.
 void CMsgArgs::CopyFrom(const CMsgArgs& other)
 {
-    m_uiMessage = other.m_uiMessage;
-    CopySlots(m_apPerson, other.m_apPerson);
-    CopySlots(m_apForce, other.m_apForce);
-    CopySlots(m_apDistrict, other.m_apDistrict);
-    CopySlots(m_apCity, other.m_apCity);
-    CopySlots(m_apGunzei, other.m_apGunzei);
-    CopySlots(m_apButai, other.m_apButai);
-    CopySlots(m_apHisaku, other.m_apHisaku);
-    CopySlots(m_apTechnology, other.m_apTechnology);
-    CopySlots(m_apItem, other.m_apItem);
-    CopySlots(m_apForeignerForce, other.m_apForeignerForce);
-    CopySlots(m_apForeignerDistrict, other.m_apForeignerDistrict);
-    CopySlots(m_apForeignerGunzei, other.m_apForeignerGunzei);
-    CopySlots(m_apCityTech, other.m_apCityTech);
-    std::memcpy(m_aszText, other.m_aszText, sizeof(m_aszText));  // each slot terminated within its 64 bytes
-    CopySlots(m_anNumber, other.m_anNumber);
-    m_uiArgCount = other.m_uiArgCount;
-    CopySlots(m_aArg, other.m_aArg);
+    static_assert(std::is_standard_layout_v<CMsgArgs> && std::is_trivially_copyable_v<SArg>);
+    const size_t from = offsetof(CMsgArgs, m_uiMessage);
+    const size_t end = offsetof(CMsgArgs, m_aArg) + sizeof(m_aArg);
+    std::memcpy(reinterpret_cast<uint8_t*>(this) + from, reinterpret_cast<const uint8_t*>(&other) + from, end - from);
     RepointTexts();
 }
 
@@ -103,8 +85,11 @@ CMsgArgs& CMsgArgs::operator=(const CMsgArgs& other)
 
 void CMsgArgs::Initialize()
 {
-    const uint32_t message = m_uiMessage;
-    *this = CMsgArgs(message);
+    // Every field after the message number as a fresh object has it, in the same block: null
+    // records, empty texts, zero numbers and no calls listed.
+    const size_t from = offsetof(CMsgArgs, m_apPerson);
+    const size_t end = offsetof(CMsgArgs, m_aArg) + sizeof(m_aArg);
+    std::memset(reinterpret_cast<uint8_t*>(this) + from, 0, end - from);
 }
 
 void CMsgArgs::ListBase(int32_t n, const CObject* object, int32_t objectKind)

@@ -23,6 +23,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/tactics.h"
 #include "gamedata/technology.h"
+#include "support/case_draw.h"
 #include "support/made_messages.h"
 #include "text/vqx_msg_mgr.h"
 
@@ -236,6 +237,67 @@ TEST(MsgArgsTest, TheArgumentsListEveryCallInTheOrderFirstMade)
     EXPECT_EQ(made_messages::strForm(args), "#5357 b6.0 n0=2 b3.0 b-1.1 b23.2 s12=far");
     EXPECT_EQ(args.pGetBase(OBJECT_KIND_CITY, 0), &h.city);
     EXPECT_EQ(args.pGetBase(OBJECT_KIND_TACTICS, 2), &tactic);
+}
+
+// Everything a reader of the arguments sees: the number, every slot of every kind, text and number,
+// and the list of calls with each listed text.
+std::string strEverything(const CMsgArgs& a)
+{
+    std::string out = std::to_string(a.uiGetMessageNumber());
+    for (int32_t n = 0; n < static_cast<int32_t>(CMsgArgs::kSlotMax); ++n) {
+        for (const CObject* object : AllAt(a, n)) {
+            out += " " + std::to_string(reinterpret_cast<uintptr_t>(object));
+        }
+        out += " '" + std::string(a.GetString(n)) + "' " + std::to_string(a.GetNumber(n));
+    }
+    for (uint32_t i = 0; const CMsgArgs::SArg* arg = a.pGetArg(i); ++i) {
+        out += " [" + std::to_string(arg->eKind) + " " + std::to_string(arg->nSlot) + " " +
+               std::to_string(arg->nObjectKind) + " " + std::to_string(reinterpret_cast<uintptr_t>(arg->pObject)) +
+               " " + std::to_string(arg->nValue) + " " + (arg->pszText != nullptr ? arg->pszText : "-") + "]";
+    }
+    return out;
+}
+
+// Random arguments, copied by construction and by assignment over arguments of their own, read the
+// same as the original; each copy's listed texts of slots 0..8 are its own; Initialize leaves what a
+// fresh object of the number holds.
+TEST(MsgArgsTest, CopiesAndClearsOfRandomArgumentsReadAsTheirOriginal)
+{
+    SHandles h;
+    const std::vector<const CObject*> objects = AllOf(h);
+    const char* const texts[] = {"", "a", "far", "\x82\xa0\x82\xa2 long enough to be cut at sixty-three bytes, past them"};
+    testsupport::CCaseDraw draw(61);
+    const auto fill = [&](CMsgArgs& a, int32_t calls) {
+        for (int32_t c = 0; c < calls; ++c) {
+            const int32_t slot = draw(12);  // slots 9..11 are listed only
+            switch (draw(4)) {
+            case 0: a.SetBase(slot, objects[static_cast<size_t>(draw(static_cast<int32_t>(objects.size())))]); break;
+            case 1: a.SetBase(slot, nullptr); break;
+            case 2: a.SetNum(slot, draw(2000) - 1000); break;
+            default: a.SetStr(slot, texts[draw(4)]); break;
+            }
+        }
+    };
+    for (int32_t trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        CMsgArgs original(static_cast<uint32_t>(draw(6000)));
+        fill(original, draw(24));
+        const std::string seen = strEverything(original);
+        const CMsgArgs constructed(original);
+        CMsgArgs assigned(7);
+        fill(assigned, draw(24));
+        assigned = original;
+        for (const CMsgArgs* copy : {&constructed, static_cast<const CMsgArgs*>(&assigned)}) {
+            EXPECT_EQ(strEverything(*copy), seen);
+            for (uint32_t i = 0; const CMsgArgs::SArg* arg = copy->pGetArg(i); ++i) {
+                if (arg->eKind == CMsgArgs::ARG_STR && arg->nSlot >= 0 && arg->nSlot < static_cast<int32_t>(CMsgArgs::kSlotMax)) {
+                    EXPECT_EQ(arg->pszText, copy->GetString(arg->nSlot));
+                }
+            }
+        }
+        assigned.Initialize();
+        EXPECT_EQ(strEverything(assigned), strEverything(CMsgArgs(original.uiGetMessageNumber())));
+    }
 }
 
 // Without a started message manager a message is the empty text; it is still recorded with its number
