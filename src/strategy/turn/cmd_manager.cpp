@@ -23,20 +23,27 @@ constexpr int32_t kMgrCmdKikan = 13;
 constexpr int32_t kMgrDistrictNum = 40;
 constexpr int32_t kMgrCityNum = 40;
 constexpr int32_t kMgrActionUnitNum = CCmdManager::kActionUnitNum;
+static_assert(kMgrActionUnitNum <= static_cast<int32_t>(CActionUnitElement::kCapacity));
 
 CActionUnit* pcMgrUnit(int32_t n) {
     return pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(n)));
 }
 
-// The slots of the bound units, in slot order, whose command code is of the class (isOfClass, the
-// code read once per slot) and that keep accepts; the table is walked once.
+// The slots of the bound units, in slot order, whose command code is of the class (isOfClass) and
+// that keep accepts. The table is walked once over its records, each code read from the record itself
+// (a bound handle is bound to the record of its slot); only a unit of the class is looked up through
+// its handle.
 template <class FClass, class FKeep>
 int32_t nGatherUnits(FClass isOfClass, FKeep keep, EActionUnit* out) {
     CActionUnitElement* table = cGetActionUnitElement();
+    const SActionUnitSaveData* records = table->pGetRecord(0);
     int32_t count = 0;
     for (int32_t n = 0; n < kMgrActionUnitNum; ++n) {
+        if (!isOfClass(records[n].nGet<SActionUnitSaveData::kCommand>())) {
+            continue;
+        }
         const CActionUnit* unit = pcBound(table->pcGetActionUnit(static_cast<EActionUnit>(n)));
-        if (unit != nullptr && isOfClass(unit->eGetCommand()) && keep(*unit)) {
+        if (unit != nullptr && keep(*unit)) {
             out[count++] = static_cast<EActionUnit>(n);
         }
     }
