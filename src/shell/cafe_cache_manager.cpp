@@ -181,10 +181,10 @@ const uint8_t* CCafeCacheManager::pFindInPartCache(uint32_t id, uint32_t offset,
                                                    uint32_t* got)
 {
     uint32_t count = 0;
-    const uint8_t* piece = pPieceOf(m_KaoM, kKaoMId, id, offset, size, capacity, &count);
-    if (piece == nullptr) {
-        piece = pPieceOf(m_KaoItem, kKaoItemId, id, offset, size, capacity, &count);
-    }
+    // Only the faces' and the item images' own ids are answered by their buffers.
+    const uint8_t* piece = id == kKaoMId      ? pPieceOf(m_KaoM, kKaoMId, id, offset, size, capacity, &count)
+                           : id == kKaoItemId ? pPieceOf(m_KaoItem, kKaoItemId, id, offset, size, capacity, &count)
+                                              : nullptr;
     const bool inRing = piece == nullptr && m_pBlock != nullptr && m_aucPartBucketSlots[uiPartBucket(id, offset, size)] != 0;
     for (uint32_t s = 0; inRing && piece == nullptr && s < kPartSlotCount; ++s) {
         const SPartSlot& slot = m_aPartSlots[s];
