@@ -69,6 +69,15 @@ void CCafeCacheManager::ClearEntries()
         slot = SPartSlot{};
     }
     m_uiNextPartSlot = 0;
+    for (uint8_t& count : m_aucPartBucketSlots) {
+        count = 0;
+    }
+}
+
+uint32_t CCafeCacheManager::uiPartBucket(uint32_t id, uint32_t offset, uint32_t size)
+{
+    const uint32_t mixed = id * 0x9E3779B1u ^ offset * 0x85EBCA77u ^ size * 0xC2B2AE3Du;
+    return (mixed ^ (mixed >> 15)) % kPartBucketCount;
 }
 
 void CCafeCacheManager::Init()
@@ -172,11 +181,12 @@ const uint8_t* CCafeCacheManager::pFindInPartCache(uint32_t id, uint32_t offset,
                                                    uint32_t* got)
 {
     uint32_t count = 0;
-    const uint8_t* piece = pPieceOf(m_KaoM, kKaoMId, id, offset, size, capacity, &count);
-    if (piece == nullptr) {
-        piece = pPieceOf(m_KaoItem, kKaoItemId, id, offset, size, capacity, &count);
-    }
-    for (uint32_t s = 0; piece == nullptr && m_pBlock != nullptr && s < kPartSlotCount; ++s) {
+    // Only the faces' and the item images' own ids are answered by their buffers.
+    const uint8_t* piece = id == kKaoMId      ? pPieceOf(m_KaoM, kKaoMId, id, offset, size, capacity, &count)
+                           : id == kKaoItemId ? pPieceOf(m_KaoItem, kKaoItemId, id, offset, size, capacity, &count)
+                                              : nullptr;
+    const bool inRing = piece == nullptr && m_pBlock != nullptr && m_aucPartBucketSlots[uiPartBucket(id, offset, size)] != 0;
+    for (uint32_t s = 0; inRing && piece == nullptr && s < kPartSlotCount; ++s) {
         const SPartSlot& slot = m_aPartSlots[s];
         if (slot.uiSize != 0 && slot.uiId == id && slot.uiOffset == offset && slot.uiAsked == size &&
             slot.uiSize <= capacity) {
@@ -198,6 +208,10 @@ CCafeCacheManager::SPartSlot* CCafeCacheManager::pNextPartSlot(uint32_t id, uint
     }
     SPartSlot& slot = m_aPartSlots[m_uiNextPartSlot];
     m_uiNextPartSlot = (m_uiNextPartSlot + 1) % kPartSlotCount;
+    if (slot.uiSize != 0) {
+        --m_aucPartBucketSlots[uiPartBucket(slot.uiId, slot.uiOffset, slot.uiAsked)];
+    }
+    ++m_aucPartBucketSlots[uiPartBucket(id, offset, size)];
     slot.uiId = id;
     slot.uiOffset = offset;
     slot.uiAsked = size;

@@ -228,6 +228,89 @@ TEST_F(CafeCacheManagerTest, APieceOfAHeldBlockAnswersAsACopiedOne)
     EXPECT_TRUE(referredBlocks[3].expired()) << "a new ring lets it go";
 }
 
+// The ring answers every piece as a plain walk over its 32 slots answers it (the first slot in ring
+// order that keeps exactly the piece asked and fits the capacity), over long random runs of entries,
+// copied and held, refused entries, repeated pieces of different counts, and new rings: keys drawn
+// from a small set, so that pieces meet again, and from a wide one, so that most lookups miss.
+TEST_F(CafeCacheManagerTest, PieceLookupsAnswerAsAWalkOverTheRing)
+{
+    struct SModelSlot {
+        uint32_t id = 0;
+        uint32_t offset = 0;
+        uint32_t asked = 0;
+        uint32_t got = 0;  // 0: empty
+        uint8_t first = 0;  // the first byte of the piece kept
+    };
+    std::shared_ptr<uint8_t[]> block(new uint8_t[CCafeCacheManager::kPartSlotSize + 2]);
+    for (uint32_t b = 0; b < CCafeCacheManager::kPartSlotSize + 2; ++b) {
+        block[b] = static_cast<uint8_t>(b * 13 + 5);
+    }
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % below;
+    };
+    for (const uint32_t keys : {3u, 10u, 100000u}) {
+        m_pCache->Init();
+        SModelSlot model[CCafeCacheManager::kPartSlotCount];
+        uint32_t ring = 0;
+        uint32_t hits = 0;
+        for (uint32_t step = 0; step < 20000; ++step) {
+            const uint32_t id = next(keys);
+            const uint32_t offset = next(keys) * 8;
+            const uint32_t asked = 8 + next(4);
+            const uint32_t roll = next(100);
+            if (roll < 40) {
+                // Now and then an empty or oversized piece, which is not kept and leaves the ring.
+                const uint32_t got = roll == 0 ? 0 : roll == 1 ? CCafeCacheManager::kPartSlotSize + 1 : 1 + next(asked);
+                const uint32_t from = next(64);
+                if (roll % 2 == 0) {
+                    m_pCache->EntryToPartCache(id, offset, asked, block.get() + from, got);
+                } else {
+                    m_pCache->EntryToPartCacheHeld(id, offset, asked, block, block.get() + from, got);
+                }
+                if (got != 0 && got <= CCafeCacheManager::kPartSlotSize) {
+                    model[ring] = SModelSlot{id, offset, asked, got, block[from]};
+                    ring = (ring + 1) % CCafeCacheManager::kPartSlotCount;
+                }
+            } else if (roll == 40 && next(50) == 0) {
+                m_pCache->Init();
+                for (SModelSlot& slot : model) {
+                    slot = SModelSlot{};
+                }
+                ring = 0;
+            } else {
+                const uint32_t capacity = asked - next(3);
+                const SModelSlot* expected = nullptr;
+                for (const SModelSlot& slot : model) {
+                    if (slot.got != 0 && slot.id == id && slot.offset == offset && slot.asked == asked &&
+                        slot.got <= capacity) {
+                        expected = &slot;
+                        break;
+                    }
+                }
+                uint32_t found = 0;
+                const uint8_t* piece = m_pCache->pFindInPartCache(id, offset, asked, capacity, &found);
+                Bytes out(capacity, 0);
+                uint32_t got = 0;
+                const bool copied = m_pCache->bCopyFromPartCache(id, offset, asked, out.data(), capacity, &got);
+                ASSERT_EQ(piece != nullptr, expected != nullptr) << "keys " << keys << ", step " << step;
+                ASSERT_EQ(copied, expected != nullptr) << "keys " << keys << ", step " << step;
+                if (expected != nullptr) {
+                    ++hits;
+                    ASSERT_EQ(found, expected->got) << "keys " << keys << ", step " << step;
+                    ASSERT_EQ(got, expected->got) << "keys " << keys << ", step " << step;
+                    ASSERT_EQ(piece[0], expected->first) << "keys " << keys << ", step " << step;
+                    ASSERT_EQ(out[0], expected->first) << "keys " << keys << ", step " << step;
+                }
+            }
+        }
+        if (keys < 100000u) {
+            EXPECT_GT(hits, 100u) << "keys " << keys << ": the run meets its pieces again";
+        }
+    }
+}
+
 TEST_F(CafeCacheManagerTest, WithoutBuffersNothingIsKept)
 {
     m_pCache->Term();

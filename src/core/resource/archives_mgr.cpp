@@ -56,10 +56,13 @@ uint8_t* pReadResource(int32_t id, int32_t pump, ovra::IMemoryAllocator* allocat
 
 }  // namespace
 
-CArchivesMgr::CArchivesMgr() : m_nCount(0), m_anIds{}, m_apData{}, m_auiSizes{}, m_pAllocator(nullptr)
+CArchivesMgr::CArchivesMgr() : m_nCount(0), m_acFirstSlot{}, m_anIds{}, m_apData{}, m_auiSizes{}, m_pAllocator(nullptr)
 {
     for (int32_t& id : m_anIds) {
         id = -1;
+    }
+    for (int8_t& slot : m_acFirstSlot) {
+        slot = -1;
     }
 }
 
@@ -82,18 +85,18 @@ void CArchivesMgr::Term()
         m_auiSizes[slot] = 0;
         m_anIds[slot] = -1;
     }
+    for (int8_t& slot : m_acFirstSlot) {
+        slot = -1;
+    }
     m_nCount = 0;
     m_pAllocator = nullptr;
 }
 
 int32_t CArchivesMgr::nFindSlot(int32_t id) const
 {
-    for (int32_t slot = 0; slot < m_nCount; ++slot) {
-        if (m_anIds[slot] == id && m_apData[slot] != nullptr) {
-            return slot;
-        }
-    }
-    return -1;
+    // Add holds only what it read, and a resource file opens only ids of the bundles.
+    static_assert(kNoResourceId == kResIdCount, "the resource files open the ids of the bundles");
+    return id >= 0 && id < static_cast<int32_t>(kResIdCount) ? m_acFirstSlot[id] : -1;
 }
 
 int32_t CArchivesMgr::nGetId(int32_t slot) const { return slot >= 0 && slot < kSlotCount ? m_anIds[slot] : -1; }
@@ -113,6 +116,9 @@ int32_t CArchivesMgr::Add(int32_t id, int32_t pump)
     m_apData[slot] = data;
     m_auiSizes[slot] = size;
     ++m_nCount;
+    if (id < static_cast<int32_t>(kResIdCount) && m_acFirstSlot[id] < 0) {
+        m_acFirstSlot[id] = static_cast<int8_t>(slot);
+    }
     return slot;
 }
 

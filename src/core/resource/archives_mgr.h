@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/fs/input_stream.h"
+#include "core/resource/res_manager.h"
 
 namespace ovra {
 class IMemoryAllocator;
@@ -50,6 +51,9 @@ private:
     int32_t nFindSlot(int32_t id) const;
 
     int32_t m_nCount;
+    // The lowest slot holding each resource id, or -1: only ids of the bundles can be held.
+    int8_t m_acFirstSlot[kResIdCount];
+    static_assert(kSlotCount <= INT8_MAX, "a slot index fits the lookup");
     int32_t m_anIds[kSlotCount];
     uint8_t* m_apData[kSlotCount];
     uint32_t m_auiSizes[kSlotCount];  // bytes of each held copy

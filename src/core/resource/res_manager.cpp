@@ -33,14 +33,36 @@ CKeptBytes& rKeptMembers()
 
 }  // namespace
 
+namespace {
+
+// The bundle of every global id, from the bundles' ranges, so that splitting an id (every request
+// does it) is one look.
+struct SBundleOfId {
+    uint8_t aucBundle[kResIdCount];
+};
+
+constexpr SBundleOfId MakeBundleOfId()
+{
+    SBundleOfId table{};
+    for (uint32_t i = 0; i < kResBundleCount; ++i) {
+        for (uint32_t id = kResBundleStartIds[i]; id < kResBundleStartIds[i + 1]; ++id) {
+            table.aucBundle[id] = static_cast<uint8_t>(i);
+        }
+    }
+    return table;
+}
+
+constexpr SBundleOfId kBundleOfId = MakeBundleOfId();
+static_assert(kResBundleCount <= UINT8_MAX && kResBundleStartIds[0] == 0,
+              "the ranges start at id 0 and every bundle number fits the table");
+
+}  // namespace
+
 void GetIDs(uint32_t id, uint32_t& bundle, uint32_t& member)
 {
-    for (uint32_t i = 0; i < kResBundleCount; ++i) {
-        if (kResBundleStartIds[i] <= id && id < kResBundleStartIds[i + 1]) {
-            bundle = i;
-            member = id - kResBundleStartIds[i];
-            return;
-        }
+    if (id < kResIdCount) {
+        bundle = kBundleOfId.aucBundle[id];
+        member = id - kResBundleStartIds[bundle];
     }
 }
 

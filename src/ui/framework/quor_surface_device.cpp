@@ -35,6 +35,26 @@ void CopyRows(uint8_t* to, uint32_t toPitch, uint32_t toBytes, const uint8_t* fr
     }
 }
 
+// The clear of a new picture of width x height pixels that a whole fill is to follow: only the bytes
+// the fill leaves (each row's end past its pixels, and all after the last row) are written, as the
+// fill replaces the rest. A layout whose rows would overlap or run past the picture is cleared whole.
+void ClearAroundWholeFill(uint8_t* image, uint32_t imageBytes, uint32_t pitchBytes, int32_t width, int32_t height)
+{
+    const uint64_t stride = (pitchBytes / 4u) * uint64_t{4};
+    const uint64_t rowBytes = width > 0 ? uint64_t{4} * static_cast<uint32_t>(width) : 0;
+    const uint64_t rows = height > 0 ? static_cast<uint32_t>(height) : 0;
+    if (rowBytes == 0 || rows == 0 || stride < rowBytes || rows * stride > imageBytes) {
+        std::memset(image, 0, imageBytes);
+        return;
+    }
+    if (stride > rowBytes) {
+        for (uint64_t y = 0; y < rows; ++y) {
+            std::memset(image + y * stride + rowBytes, 0, stride - rowBytes);
+        }
+    }
+    std::memset(image + rows * stride, 0, imageBytes - rows * stride);
+}
+
 // Bytes of the texture's top level.
 uint32_t uiTextureBytes(ovra::CCafeTexture* texture) { return texture->GetElem().texture.surface.imageSize; }
 
@@ -162,7 +182,11 @@ void CQuorSurface::BringPictureUpToDate() const
     if (m_bClearPending) {
         m_bClearPending = false;
         // Cleared with memset: an unoptimised build clears a value-initialised array byte by byte.
-        std::memset(m_pImage, 0, m_uiImageBytes);
+        if (m_bFillPending) {
+            ClearAroundWholeFill(m_pImage, m_uiImageBytes, m_uiPitchBytes, m_nWidth, m_nHeight);
+        } else {
+            std::memset(m_pImage, 0, m_uiImageBytes);
+        }
     }
     if (m_bFillPending) {
         m_bFillPending = false;

@@ -1,5 +1,6 @@
 // The archives manager: held copies, extraction, header sizes, and the archive input stream.
 #include <algorithm>
+#include <iterator>
 
 #include "core/resource/archives_mgr.h"
 #include "core/resource/lzp.h"
@@ -83,6 +84,45 @@ TEST_F(ArchivesMgrTest, AddFailsWithMinusOneAndHoldsNothing)
     }
     EXPECT_EQ(am->Add(1300, 0), -1) << "the 101st";
     EXPECT_EQ(am->nGetCount(), CArchivesMgr::kSlotCount);
+}
+
+// Which slot answers an archive is the lowest of those holding it, as a walk over the slots finds
+// it, through runs of adds (the same archive again, adds that fail, a full manager) and new starts.
+TEST_F(ArchivesMgrTest, TheLowestSlotHoldingAnArchiveAnswersIt)
+{
+    SetUpArchives();
+    m_Resources[5] = Bytes(10, 0);  // too short for an archive header
+    StartArchives();
+    CArchivesMgr* am = pGetArchivesMgr();
+    const int32_t added[] = {700, 100, 5, 6, 1300, -1, 1855, 4000, 700};
+    const int32_t probes[] = {-1, 0, 5, 6, 99, 100, 101, 700, 1300, 1854, 1855, 4000};
+    uint32_t state = 7;
+    for (int32_t round = 0; round < 3; ++round) {
+        for (int32_t step = 0; step < 300; ++step) {
+            state = state * 1103515245u + 12345u;
+            am->Add(added[(state >> 8) % std::size(added)], 0);
+            for (const int32_t id : probes) {
+                int32_t lowest = -1;
+                for (int32_t slot = am->nGetCount() - 1; slot >= 0; --slot) {
+                    if (am->nGetId(slot) == id) {
+                        lowest = slot;
+                    }
+                }
+                ASSERT_EQ(am->bHolds(id), lowest >= 0) << "id " << id << ", step " << step;
+                if (lowest >= 0 && step % 20 == 0) {
+                    int32_t result = -2;
+                    EXPECT_EQ(Extracted(id, &result), m_Plain[static_cast<uint32_t>(id)]);
+                    EXPECT_EQ(result, lowest) << "id " << id << ", step " << step;
+                }
+            }
+        }
+        EXPECT_EQ(am->nGetCount(), CArchivesMgr::kSlotCount);
+        am->Init(&m_Heap);
+        EXPECT_EQ(am->nGetCount(), 0);
+        for (const int32_t id : probes) {
+            EXPECT_FALSE(am->bHolds(id)) << "a new start holds nothing, id " << id;
+        }
+    }
 }
 
 TEST_F(ArchivesMgrTest, GetImageOrgSizeReadsTheHeaderOnlyOrTheHeldCopy)

@@ -37,12 +37,30 @@ TEST(ResBundleIds, SplitsEveryRangeAtItsStart)
         EXPECT_EQ(bundle, c.bundle) << c.id;
         EXPECT_EQ(member, c.member) << c.id;
     }
-    // An id of no bundle leaves both as the caller set them.
+    // Every id splits as a walk over the ranges splits it; an id of no bundle leaves both as the
+    // caller set them.
+    for (uint32_t id = 0; id < kResIdCount + 40; ++id) {
+        uint32_t walked = 77;
+        uint32_t walkedMember = 88;
+        for (uint32_t b = 0; b < kResBundleCount; ++b) {
+            if (kResBundleStartIds[b] <= id && id < kResBundleStartIds[b + 1]) {
+                walked = b;
+                walkedMember = id - kResBundleStartIds[b];
+            }
+        }
+        uint32_t bundle = 77;
+        uint32_t member = 88;
+        GetIDs(id, bundle, member);
+        ASSERT_EQ(bundle, walked) << id;
+        ASSERT_EQ(member, walkedMember) << id;
+    }
     uint32_t bundle = 7;
     uint32_t member = 8;
-    GetIDs(1855, bundle, member);
-    EXPECT_EQ(bundle, 7u);
-    EXPECT_EQ(member, 8u);
+    for (const uint32_t id : {1855u, 4096u, UINT32_MAX}) {
+        GetIDs(id, bundle, member);
+        EXPECT_EQ(bundle, 7u) << id;
+        EXPECT_EQ(member, 8u) << id;
+    }
 
     EXPECT_STREQ(kResBundleNames[0], "resfiles_00.bin");
     EXPECT_STREQ(kResBundleNames[1], "resfiles_01.bin");

@@ -135,6 +135,56 @@ TEST_F(QuorSurfaceTest, EmptyImagesAreClearedAndBounded)
     EXPECT_EQ(surface.UnlockPixelData(), 0u);
 }
 
+// A new picture filled whole before anyone reached it holds, byte for byte (the ends of its rows as
+// well), what a picture cleared first and then filled holds, in pictures of many sizes made over
+// memory left dirty.
+TEST_F(QuorSurfaceTest, AWholeFillOfANewPictureLeavesTheBytesOfAClearThenAFill)
+{
+    const int32_t widths[] = {1, 2, 3, 5, 16, 31, 33, 64, 100, 186};
+    const int32_t heights[] = {1, 2, 7, 32, 45};
+    const uint32_t colours[] = {0x00000000u, 0xFF336699u, 0x80FFFFFFu};
+    uint32_t paddedRows = 0;
+    auto picture = [](CQuorSurface& surface) {
+        uint32_t* pixels = nullptr;
+        surface.pdwGetPixelDataAndLock(&pixels);
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pixels);
+        Bytes copy(bytes, bytes + surface.uiGetImageBytes());
+        surface.UnlockPixelData();
+        return copy;
+    };
+    auto dirty = [](uint32_t bytes) {
+        for (int32_t i = 0; i < 4; ++i) {
+            uint8_t* block = new uint8_t[bytes];
+            std::memset(block, 0xA5, bytes);
+            delete[] block;
+        }
+    };
+    for (const int32_t width : widths) {
+        for (const int32_t height : heights) {
+            for (const uint32_t colour : colours) {
+                const CREGION whole(0, 0, width, height);
+                CQuorSurface plain;
+                ASSERT_TRUE(plain.bCreateEmptyImage(width, height, &m_Heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+                const uint32_t bytes = plain.uiGetImageBytes();
+                uint32_t* pixels = nullptr;
+                plain.pdwGetPixelDataAndLock(&pixels);  // the clear is written here, the fill after it
+                plain.DrawFill(whole, colour, static_cast<DRAW_TYPE>(0), 0);
+                plain.UnlockPixelData();
+                const Bytes expected = picture(plain);
+                paddedRows += plain.uiGetPitchBytes() > 4u * width;
+                plain.Destroy();
+
+                dirty(bytes);
+                CQuorSurface deferred;
+                ASSERT_TRUE(deferred.bCreateEmptyImage(width, height, &m_Heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+                deferred.DrawFill(whole, colour, static_cast<DRAW_TYPE>(0), 0);
+                ASSERT_EQ(picture(deferred), expected) << width << " x " << height << ", colour " << colour;
+            }
+        }
+    }
+    EXPECT_GT(paddedRows, 0u) << "some pictures have rows longer than their pixels";
+}
+
 TEST_F(QuorSurfaceTest, ContainersOfEveryVersionGiveOneSurfacePerTexture)
 {
     for (uint32_t version : {0x30303230u, 0x30303330u, 0x30303430u, 0x30303530u, 0x30303630u}) {
