@@ -33,7 +33,6 @@ void CQuorSpriteManager::Destroy() {
         sprite->m_bSteppedUndrawn = false;
     }
     m_vSteppedUndrawn.clear();
-    m_vRebuildOrder.clear();
     // Every sprite is out: whatever tree was owed is empty.
     m_bTreeOwed = false;
     m_Header.m_pTreeLeft = &CQuorSprite::s_EmptyNode;
@@ -157,28 +156,42 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
 }
 
 void CQuorSpriteManager::RebuildTreeFromList() {
-    std::vector<CQuorSprite*>& order = m_vRebuildOrder;
-    order.clear();
-    for (CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
-        order.push_back(sprite);
+    size_t count = 0;
+    for (const CQuorBaseLink* link = anchor->next; link != anchor; link = link->next) {
+        ++count;
     }
-    pcBuildSubtree(order.data(), 0, order.size(), &m_Header, &m_Header.m_pTreeLeft);
+    CQuorSprite* root = &CQuorSprite::s_EmptyNode;
+    if (count != 0) {
+        CQuorBaseLink* cursor = anchor->next;
+        root = pcBuildSubtree(cursor, count);
+        root->m_pTreeParent = &m_Header;
+        root->m_ppTreeSlot = &m_Header.m_pTreeLeft;
+    }
+    m_Header.m_pTreeLeft = root;
 }
 
-CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorSprite* const* order, size_t first, size_t last,
-                                                CQuorSprite* parent, CQuorSprite** slot) {
-    if (first == last) {
-        *slot = &CQuorSprite::s_EmptyNode;
-        return &CQuorSprite::s_EmptyNode;
+CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorBaseLink*& cursor, size_t count) {
+    // The middle sprite is the root: the first half goes left, the rest right (as a build over an
+    // array of the order taking the middle index would place them).
+    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+    const size_t leftCount = count / 2;
+    const size_t rightCount = count - leftCount - 1;
+    CQuorSprite* left = leftCount != 0 ? pcBuildSubtree(cursor, leftCount) : empty;
+    CQuorSprite* node = static_cast<CQuorSprite*>(cursor);
+    cursor = cursor->next;
+    CQuorSprite* right = rightCount != 0 ? pcBuildSubtree(cursor, rightCount) : empty;
+    node->m_pTreeLeft = left;
+    node->m_pTreeRight = right;
+    if (left != empty) {
+        left->m_pTreeParent = node;
+        left->m_ppTreeSlot = &node->m_pTreeLeft;
     }
-    const size_t middle = first + (last - first) / 2;
-    CQuorSprite* node = order[middle];
-    *slot = node;
-    node->m_pTreeParent = parent;
-    node->m_ppTreeSlot = slot;
-    const CQuorSprite* left = pcBuildSubtree(order, first, middle, node, &node->m_pTreeLeft);
-    const CQuorSprite* right = pcBuildSubtree(order, middle + 1, last, node, &node->m_pTreeRight);
-    node->m_nTreeHeight = std::max(left->m_nTreeHeight, right->m_nTreeHeight) + 1;
+    if (right != empty) {
+        right->m_pTreeParent = node;
+        right->m_ppTreeSlot = &node->m_pTreeRight;
+    }
+    // The left half is never the shorter one.
+    node->m_nTreeHeight = left->m_nTreeHeight + 1;
     return node;
 }
 

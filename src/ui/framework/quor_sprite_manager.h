@@ -93,10 +93,9 @@ private:
     void RebuildTreeFromList();
     // Builds the tree a batch left owed (nothing when none is): before any use of the tree.
     void BuildOwedTree();
-    // The subtree over order[first, last) under parent in slot; answers its root (the empty node
-    // when the range is empty).
-    static CQuorSprite* pcBuildSubtree(CQuorSprite* const* order, size_t first, size_t last, CQuorSprite* parent,
-                                       CQuorSprite** slot);
+    // The subtree over the count (at least one) sprites of the list from cursor on, in list order;
+    // moves cursor past them and answers the subtree's root, whose parent and slot the caller sets.
+    static CQuorSprite* pcBuildSubtree(CQuorBaseLink*& cursor, size_t count);
     CQuorSprite* pcRotateLeft(CQuorSprite* node);
     CQuorSprite* pcRotateRight(CQuorSprite* node);
     static void UpdateHeight(CQuorSprite* node);
@@ -115,8 +114,7 @@ private:
     // The registered sprites that step in a frame nobody sees (a few screen effects), so that such a
     // frame does not walk the whole order.
     std::vector<CQuorSprite*> m_vSteppedUndrawn;
-    // RebuildTreeFromList's list order and a batch add's sprites, kept so that each reuses its room.
-    std::vector<CQuorSprite*> m_vRebuildOrder;
+    // A batch add's sprites, kept so that each batch reuses its room.
     std::vector<CQuorSprite*> m_vAddBatch;
     // A batch changed the list and the tree is not built over it yet (the list holds the order; the
     // tree's links are stale until built).
