@@ -51,13 +51,6 @@ void CQuorSpriteManager::BuildOwedTree() {
     }
 }
 
-void CQuorSpriteManager::ListIfSteppedUndrawn(CQuorSprite* sprite) {
-    sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
-    if (sprite->m_bSteppedUndrawn) {
-        m_vSteppedUndrawn.push_back(sprite);
-    }
-}
-
 void CQuorSpriteManager::UnlistSteppedUndrawn(CQuorSprite* sprite) {
     if (sprite->m_bSteppedUndrawn) {
         sprite->m_bSteppedUndrawn = false;
@@ -124,6 +117,7 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
     // The batch in priority order, equal priorities in the batch's order.
     std::vector<CQuorSprite*>& batch = m_vAddBatch;
     batch.clear();
+    batch.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         CQuorSprite* sprite = sprites[i];
         if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
@@ -163,7 +157,7 @@ void CQuorSpriteManager::RebuildTreeFromList() {
     CQuorSprite* root = &CQuorSprite::s_EmptyNode;
     if (count != 0) {
         CQuorBaseLink* cursor = anchor->next;
-        root = pcBuildSubtree(cursor, count);
+        root = count == 1 ? pcTakeLeaf(cursor) : pcBuildSubtree(cursor, count);
         root->m_pTreeParent = &m_Header;
         root->m_ppTreeSlot = &m_Header.m_pTreeLeft;
     }
@@ -172,14 +166,24 @@ void CQuorSpriteManager::RebuildTreeFromList() {
 
 CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorBaseLink*& cursor, size_t count) {
     // The middle sprite is the root: the first half goes left, the rest right (as a build over an
-    // array of the order taking the middle index would place them).
+    // array of the order taking the middle index would place them). A half of one sprite is a leaf
+    // made here, without a call.
     CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
     const size_t leftCount = count / 2;
     const size_t rightCount = count - leftCount - 1;
-    CQuorSprite* left = leftCount != 0 ? pcBuildSubtree(cursor, leftCount) : empty;
-    CQuorSprite* node = static_cast<CQuorSprite*>(cursor);
-    cursor = cursor->next;
-    CQuorSprite* right = rightCount != 0 ? pcBuildSubtree(cursor, rightCount) : empty;
+    CQuorSprite* left = empty;
+    if (leftCount == 1) {
+        left = pcTakeLeaf(cursor);
+    } else if (leftCount != 0) {
+        left = pcBuildSubtree(cursor, leftCount);
+    }
+    CQuorSprite* node = pcTake(cursor);
+    CQuorSprite* right = empty;
+    if (rightCount == 1) {
+        right = pcTakeLeaf(cursor);
+    } else if (rightCount != 0) {
+        right = pcBuildSubtree(cursor, rightCount);
+    }
     node->m_pTreeLeft = left;
     node->m_pTreeRight = right;
     if (left != empty) {
@@ -218,6 +222,15 @@ bool CQuorSpriteManager::bAttach(CQuorSprite* sprite) {
     CQuorSprite* parent = &m_Header;
     CQuorSprite** slot = &m_Header.m_pTreeLeft;
     bool bLeft = true;
+    // A sprite of the highest priority so far would go right all the way down: it becomes the right
+    // child of the last sprite listed (the tree's rightmost node, unless that is the sprite itself
+    // being moved).
+    CQuorSprite* last = pcGetLastSprite();
+    if (last != nullptr && last != sprite && last->m_uiPriority <= sprite->m_uiPriority) {
+        parent = last;
+        slot = &last->m_pTreeRight;
+        bLeft = false;
+    }
     // Equal priorities go right, so a sprite follows every sprite that has its priority already.
     for (CQuorSprite* node = *slot; node != empty; node = *slot) {
         parent = node;

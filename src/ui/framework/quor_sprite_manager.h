@@ -87,7 +87,12 @@ private:
     // Whether the sprite is this manager's and placed in its tree.
     bool bHoldsPlaced(const CQuorSprite* sprite) const;
     // Lists a sprite just registered in m_vSteppedUndrawn when it steps unseen; takes one out again.
-    void ListIfSteppedUndrawn(CQuorSprite* sprite);
+    void ListIfSteppedUndrawn(CQuorSprite* sprite) {
+        sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+        if (sprite->m_bSteppedUndrawn) {
+            m_vSteppedUndrawn.push_back(sprite);
+        }
+    }
     void UnlistSteppedUndrawn(CQuorSprite* sprite);
     // Builds a balanced tree over the list as it stands (its in-order sequence is the list).
     void RebuildTreeFromList();
@@ -96,6 +101,19 @@ private:
     // The subtree over the count (at least one) sprites of the list from cursor on, in list order;
     // moves cursor past them and answers the subtree's root, whose parent and slot the caller sets.
     static CQuorSprite* pcBuildSubtree(CQuorBaseLink*& cursor, size_t count);
+    // The listed sprite at cursor, with cursor moved to the next link; and that sprite made a leaf.
+    static CQuorSprite* pcTake(CQuorBaseLink*& cursor) {
+        CQuorBaseLink* link = cursor;
+        cursor = link->next;
+        return &static_cast<CQuorSprite&>(*link);
+    }
+    static CQuorSprite* pcTakeLeaf(CQuorBaseLink*& cursor) {
+        CQuorSprite* leaf = pcTake(cursor);
+        leaf->m_pTreeLeft = &CQuorSprite::s_EmptyNode;
+        leaf->m_pTreeRight = &CQuorSprite::s_EmptyNode;
+        leaf->m_nTreeHeight = 1;
+        return leaf;
+    }
     CQuorSprite* pcRotateLeft(CQuorSprite* node);
     CQuorSprite* pcRotateRight(CQuorSprite* node);
     static void UpdateHeight(CQuorSprite* node);
