@@ -278,6 +278,34 @@ TEST(QuorSpriteManagerTest, ActiveScreenRegistrationAndOverlap) {
     CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
 }
 
+// The pool indices of a manager's order.
+std::vector<size_t> PoolOrder(const std::vector<std::unique_ptr<CQuorSprite>>& pool, const CQuorSpriteManager& manager) {
+    std::vector<size_t> order;
+    for (const CQuorSprite* s : Order(manager)) {
+        const auto at = std::find_if(pool.begin(), pool.end(), [s](const auto& p) { return p.get() == s; });
+        order.push_back(static_cast<size_t>(at - pool.begin()));
+    }
+    return order;
+}
+
+// The pool's sprites named by the first size indices re-added to the active screen: in one batch, or
+// each taken out and put back in turn.
+void ReAdd(std::vector<std::unique_ptr<CQuorSprite>>& pool, const std::vector<uint32_t>& indices, uint32_t size,
+           bool bBatched) {
+    std::vector<CQuorSprite*> batch;
+    for (uint32_t k = 0; k < size; ++k) {
+        batch.push_back(pool[indices[k]].get());
+    }
+    if (bBatched) {
+        CQuorSprite::ReAddToActiveManager(batch.data(), static_cast<uint32_t>(batch.size()));
+        return;
+    }
+    for (CQuorSprite* sprite : batch) {
+        sprite->bRemoveFromManager();
+        sprite->bAddToManager();
+    }
+}
+
 // A batch re-added to the active screen's manager leaves every manager's order as the same sprites
 // taken out and put back one by one: twin pools of sprites spread over two screens and none, random
 // batches (some sprites on the other screen, some unregistered, some of a screen with no active one)
@@ -309,18 +337,6 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             }
         }
     }
-    // The pool indices of a manager's order.
-    const auto indices = [](const SWorld& world, const CQuorSpriteManager& manager) {
-        std::vector<size_t> order;
-        for (const CQuorSprite* s : Order(manager)) {
-            for (size_t i = 0; i < world.pool.size(); ++i) {
-                if (world.pool[i].get() == s) {
-                    order.push_back(i);
-                }
-            }
-        }
-        return order;
-    };
     std::vector<uint32_t> all(kPool);
     for (uint32_t i = 0; i < kPool; ++i) {
         all[i] = i;
@@ -343,18 +359,7 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             if (active < 2) {
                 CQuorSpriteScreenManager::AddSpriteScreen(active == 0 ? &world.back : &world.front);
             }
-            std::vector<CQuorSprite*> batch;
-            for (uint32_t k = 0; k < size; ++k) {
-                batch.push_back(world.pool[all[k]].get());
-            }
-            if (w == 0) {
-                CQuorSprite::ReAddToActiveManager(batch.data(), static_cast<uint32_t>(batch.size()));
-            } else {
-                for (CQuorSprite* sprite : batch) {
-                    sprite->bRemoveFromManager();
-                    sprite->bAddToManager();
-                }
-            }
+            ReAdd(world.pool, all, size, w == 0);
             if (active < 2) {
                 CQuorSpriteScreenManager::RemoveSpriteScreen(active == 0 ? &world.back : &world.front);
             }
@@ -372,7 +377,7 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             const auto manager = [screen](SWorld& world) {
                 return screen == 0 ? world.back.pcGetSpriteManager() : world.front.pcGetSpriteManager();
             };
-            ASSERT_EQ(indices(worlds[0], *manager(worlds[0])), indices(worlds[1], *manager(worlds[1])))
+            ASSERT_EQ(PoolOrder(worlds[0].pool, *manager(worlds[0])), PoolOrder(worlds[1].pool, *manager(worlds[1])))
                 << "round " << round << " screen " << screen;
             if (round % 3 == 2) {
                 ASSERT_EQ(manager(worlds[0])->nCheckTree(),
@@ -404,15 +409,15 @@ TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
 // back one by one.
 TEST(QuorSpriteManagerTest, ABatchOverManyManagersReAddsAsOneByOne) {
     constexpr uint32_t kManagers = 7;
-    constexpr uint32_t kPool = 90;
-    constexpr int32_t kRounds = 40;
-    std::mt19937 random(20261230u);
     struct SWorld {
         CQuorSpriteScreen active;
         CQuorSpriteManager managers[kManagers];
         std::vector<std::unique_ptr<CQuorSprite>> pool;
     };
     SWorld worlds[2];
+    constexpr uint32_t kPool = 90;
+    constexpr int32_t kRounds = 40;
+    std::mt19937 random(20261230u);
     std::uniform_int_distribution<uint32_t> priorityOf(0, 5);
     // Manager kManagers stands for the active screen's, kManagers + 1 for none.
     std::uniform_int_distribution<uint32_t> placeOf(0, kManagers + 1);
@@ -447,18 +452,7 @@ TEST(QuorSpriteManagerTest, ABatchOverManyManagersReAddsAsOneByOne) {
         for (uint32_t w = 0; w < 2; ++w) {
             SWorld& world = worlds[w];
             CQuorSpriteScreenManager::AddSpriteScreen(&world.active);
-            std::vector<CQuorSprite*> batch;
-            for (uint32_t k = 0; k < size; ++k) {
-                batch.push_back(world.pool[all[k]].get());
-            }
-            if (w == 0) {
-                CQuorSprite::ReAddToActiveManager(batch.data(), static_cast<uint32_t>(batch.size()));
-            } else {
-                for (CQuorSprite* sprite : batch) {
-                    sprite->bRemoveFromManager();
-                    sprite->bAddToManager();
-                }
-            }
+            ReAdd(world.pool, all, size, w == 0);
             CQuorSpriteScreenManager::RemoveSpriteScreen(&world.active);
             // One sprite taken out and put somewhere, so that the batches keep meeting many managers.
             world.pool[moved]->bRemoveFromManager();
@@ -471,16 +465,10 @@ TEST(QuorSpriteManagerTest, ABatchOverManyManagersReAddsAsOneByOne) {
         }
         places[moved] = movedTo;
         for (uint32_t place = 0; place <= kManagers; ++place) {
-            std::vector<size_t> orders[2];
-            for (uint32_t w = 0; w < 2; ++w) {
-                for (const CQuorSprite* s : Order(*manager(worlds[w], place))) {
-                    const auto at = std::find_if(worlds[w].pool.begin(), worlds[w].pool.end(),
-                                                 [s](const auto& p) { return p.get() == s; });
-                    orders[w].push_back(static_cast<size_t>(at - worlds[w].pool.begin()));
-                }
-            }
-            ASSERT_EQ(orders[0], orders[1]) << "round " << round << " manager " << place;
-            ASSERT_EQ(manager(worlds[0], place)->nCheckTree(), static_cast<int32_t>(orders[0].size()));
+            const std::vector<size_t> batched = PoolOrder(worlds[0].pool, *manager(worlds[0], place));
+            ASSERT_EQ(batched, PoolOrder(worlds[1].pool, *manager(worlds[1], place)))
+                << "round " << round << " manager " << place;
+            ASSERT_EQ(manager(worlds[0], place)->nCheckTree(), static_cast<int32_t>(batched.size()));
         }
         for (uint32_t i = 0; i < kPool; ++i) {
             const CQuorSpriteManager* expected = manager(worlds[0], places[i]);
