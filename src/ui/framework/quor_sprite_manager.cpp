@@ -118,6 +118,7 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
     std::vector<CQuorSprite*>& batch = m_vAddBatch;
     batch.clear();
     batch.reserve(count);
+    bool bSorted = true;
     for (uint32_t i = 0; i < count; ++i) {
         CQuorSprite* sprite = sprites[i];
         if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
@@ -126,15 +127,16 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
         }
         // Marked as placed at once, so that a sprite named twice goes in once.
         sprite->m_nTreeHeight = 1;
+        bSorted = bSorted && (batch.empty() || batch.back()->m_uiPriority <= sprite->m_uiPriority);
         batch.push_back(sprite);
     }
     if (batch.empty()) {
         return 0;
     }
     // A batch in order already (the usual case: effects of one priority) needs no sort.
-    const auto lower = [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; };
-    if (!std::is_sorted(batch.begin(), batch.end(), lower)) {
-        std::stable_sort(batch.begin(), batch.end(), lower);
+    if (!bSorted) {
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; });
     }
     // Merged into the list: a batch sprite goes before the first listed sprite of a higher priority.
     CQuorSprite* listed = pcGetFirstSprite();
@@ -222,15 +224,6 @@ bool CQuorSpriteManager::bAttach(CQuorSprite* sprite) {
     CQuorSprite* parent = &m_Header;
     CQuorSprite** slot = &m_Header.m_pTreeLeft;
     bool bLeft = true;
-    // A sprite of the highest priority so far would go right all the way down: it becomes the right
-    // child of the last sprite listed (the tree's rightmost node, unless that is the sprite itself
-    // being moved).
-    CQuorSprite* last = pcGetLastSprite();
-    if (last != nullptr && last != sprite && last->m_uiPriority <= sprite->m_uiPriority) {
-        parent = last;
-        slot = &last->m_pTreeRight;
-        bLeft = false;
-    }
     // Equal priorities go right, so a sprite follows every sprite that has its priority already.
     for (CQuorSprite* node = *slot; node != empty; node = *slot) {
         parent = node;
