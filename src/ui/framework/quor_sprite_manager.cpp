@@ -156,10 +156,9 @@ void CQuorSpriteManager::RebuildTreeFromList() {
     for (const CQuorBaseLink* link = anchor->next; link != anchor; link = link->next) {
         ++count;
     }
-    CQuorSprite* root = &CQuorSprite::s_EmptyNode;
-    if (count != 0) {
-        CQuorBaseLink* cursor = anchor->next;
-        root = count == 1 ? pcTakeLeaf(cursor) : pcBuildSubtree(cursor, count);
+    CQuorBaseLink* cursor = anchor->next;
+    CQuorSprite* root = pcBuild(cursor, count);
+    if (root != &CQuorSprite::s_EmptyNode) {
         root->m_pTreeParent = &m_Header;
         root->m_ppTreeSlot = &m_Header.m_pTreeLeft;
     }
@@ -168,37 +167,12 @@ void CQuorSpriteManager::RebuildTreeFromList() {
 
 CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorBaseLink*& cursor, size_t count) {
     // The middle sprite is the root: the first half goes left, the rest right (as a build over an
-    // array of the order taking the middle index would place them). A half of one sprite is a leaf
-    // made here, without a call.
-    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+    // array of the order taking the middle index would place them).
     const size_t leftCount = count / 2;
-    const size_t rightCount = count - leftCount - 1;
-    CQuorSprite* left = empty;
-    if (leftCount == 1) {
-        left = pcTakeLeaf(cursor);
-    } else if (leftCount != 0) {
-        left = pcBuildSubtree(cursor, leftCount);
-    }
+    CQuorSprite* left = pcBuild(cursor, leftCount);
     CQuorSprite* node = pcTake(cursor);
-    CQuorSprite* right = empty;
-    if (rightCount == 1) {
-        right = pcTakeLeaf(cursor);
-    } else if (rightCount != 0) {
-        right = pcBuildSubtree(cursor, rightCount);
-    }
-    node->m_pTreeLeft = left;
-    node->m_pTreeRight = right;
-    if (left != empty) {
-        left->m_pTreeParent = node;
-        left->m_ppTreeSlot = &node->m_pTreeLeft;
-    }
-    if (right != empty) {
-        right->m_pTreeParent = node;
-        right->m_ppTreeSlot = &node->m_pTreeRight;
-    }
-    // The left half is never the shorter one.
-    node->m_nTreeHeight = left->m_nTreeHeight + 1;
-    return node;
+    CQuorSprite* right = pcBuild(cursor, count - leftCount - 1);
+    return pcJoin(node, left, right);
 }
 
 bool CQuorSpriteManager::bManagedMoveSprite(CQuorSprite* sprite) {

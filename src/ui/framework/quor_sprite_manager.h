@@ -98,8 +98,22 @@ private:
     void RebuildTreeFromList();
     // Builds the tree a batch left owed (nothing when none is): before any use of the tree.
     void BuildOwedTree();
-    // The subtree over the count (at least one) sprites of the list from cursor on, in list order;
-    // moves cursor past them and answers the subtree's root, whose parent and slot the caller sets.
+    // The subtree over the count sprites of the list from cursor on, in list order; moves cursor
+    // past them and answers the subtree's root (the empty node for none), whose parent and slot the
+    // caller sets. Subtrees of up to three sprites are made in place, larger ones by pcBuildSubtree.
+    static CQuorSprite* pcBuild(CQuorBaseLink*& cursor, size_t count) {
+        if (count > 3) {
+            return pcBuildSubtree(cursor, count);
+        }
+        CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+        if (count == 0) {
+            return empty;
+        }
+        CQuorSprite* left = count >= 2 ? pcTakeLeaf(cursor) : empty;
+        CQuorSprite* node = pcTake(cursor);
+        CQuorSprite* right = count == 3 ? pcTakeLeaf(cursor) : empty;
+        return pcJoin(node, left, right);
+    }
     static CQuorSprite* pcBuildSubtree(CQuorBaseLink*& cursor, size_t count);
     // The listed sprite at cursor, with cursor moved to the next link; and that sprite made a leaf.
     static CQuorSprite* pcTake(CQuorBaseLink*& cursor) {
@@ -113,6 +127,21 @@ private:
         leaf->m_pTreeRight = &CQuorSprite::s_EmptyNode;
         leaf->m_nTreeHeight = 1;
         return leaf;
+    }
+    // Hangs the built halves (maybe the empty node) under node; a left half is never the shorter.
+    static CQuorSprite* pcJoin(CQuorSprite* node, CQuorSprite* left, CQuorSprite* right) {
+        node->m_pTreeLeft = left;
+        node->m_pTreeRight = right;
+        if (left != &CQuorSprite::s_EmptyNode) {
+            left->m_pTreeParent = node;
+            left->m_ppTreeSlot = &node->m_pTreeLeft;
+        }
+        if (right != &CQuorSprite::s_EmptyNode) {
+            right->m_pTreeParent = node;
+            right->m_ppTreeSlot = &node->m_pTreeRight;
+        }
+        node->m_nTreeHeight = left->m_nTreeHeight + 1;
+        return node;
     }
     CQuorSprite* pcRotateLeft(CQuorSprite* node);
     CQuorSprite* pcRotateRight(CQuorSprite* node);
