@@ -19,7 +19,8 @@ public:
 };
 
 // A list over an anchor link owned by the list's owner: the anchor's next is the first element,
-// its previous the last; the anchor itself is never an element.
+// its previous the last; the anchor itself is never an element. The operations are defined here, so
+// that the sprite manager's batches link and unlink without a call per sprite.
 class CQuorBaseList {
 public:
     explicit CQuorBaseList(CQuorBaseLink* pAnchor) : anchor(pAnchor) {}
@@ -30,17 +31,60 @@ public:
 
     // Links the object at the end of the list and makes the list its owner; a link still held by
     // a list is taken out of it first. False for null or for the anchor itself.
-    bool bAddLinkLast(CQuorBaseLink* link);
+    bool bAddLinkLast(CQuorBaseLink* link) { return link != anchor && bInsertLinkPrev(link, anchor); }
     // Joins the link's neighbours, clears its owner and makes it point to itself. False for null.
-    bool bRemoveLink(CQuorBaseLink* link);
+    bool bRemoveLink(CQuorBaseLink* link) {
+        if (link == nullptr) {
+            return false;
+        }
+        Unlink(link);
+        return true;
+    }
     // Links an unlinked object just before / just after where (a link of this list or the anchor).
-    // False for a null argument.
-    bool bInsertLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where);
-    bool bInsertLinkNext(CQuorBaseLink* link, CQuorBaseLink* where);
+    // False for a null argument. A link still held by a list would leave that list pointing at it:
+    // it is taken out first.
+    bool bInsertLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where) {
+        if (link == nullptr || where == nullptr || link == where) {
+            return false;
+        }
+        Unlink(link);
+        LinkBefore(link, where);
+        return true;
+    }
+    bool bInsertLinkNext(CQuorBaseLink* link, CQuorBaseLink* where) {
+        return where != nullptr && bInsertLinkPrev(link, where->next);
+    }
     // Takes the link out of its place and links it just before / just after where. False for a null
     // argument; moving a link next to itself changes nothing.
-    bool bMoveLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where);
-    bool bMoveLinkNext(CQuorBaseLink* link, CQuorBaseLink* where);
+    bool bMoveLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where) {
+        if (link != nullptr && link == where) {
+            link->owner = this;  // next to itself: it stays where it is
+            return true;
+        }
+        return bInsertLinkPrev(link, where);
+    }
+    bool bMoveLinkNext(CQuorBaseLink* link, CQuorBaseLink* where) {
+        // Just after where is just before where's next link.
+        return where != nullptr && bMoveLinkPrev(link, where->next);
+    }
 
     CQuorBaseLink* anchor;
+
+private:
+    // Takes a link out of whatever ring it is in and leaves it pointing to itself, without an owner.
+    static void Unlink(CQuorBaseLink* link) {
+        link->next->previous = link->previous;
+        link->previous->next = link->next;
+        link->owner = nullptr;
+        link->previous = link;
+        link->next = link;
+    }
+    // Links an unlinked link between where's previous link and where, owned by this list.
+    void LinkBefore(CQuorBaseLink* link, CQuorBaseLink* where) {
+        link->next = where;
+        link->previous = where->previous;
+        where->previous->next = link;
+        where->previous = link;
+        link->owner = this;
+    }
 };

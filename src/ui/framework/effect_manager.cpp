@@ -143,6 +143,7 @@ void CEffectManager::Destroy()
 
 void CEffectManager::Release()
 {
+    m_vReAddBatch.clear();
     if (m_pAllocator == nullptr) {
         return;
     }
@@ -349,10 +350,12 @@ void CEffectManager::ClearEffectAnimeAll(int32_t onlyStarted)
 
 void CEffectManager::ReAddToManagerAll()
 {
-    // Every slot's ReAddToManager in slot order, done as one batch.
+    // Every slot's ReAddToManager in slot order, done as one batch; the slots stay where they are
+    // until Release, so their sprites are gathered once.
     std::vector<CQuorSprite*>& sprites = m_vReAddBatch;
-    sprites.clear();
-    ForEachSlot([&](CEffectAnime& slot) { sprites.push_back(&slot.rGetSprite()); });
+    if (sprites.empty()) {
+        ForEachSlot([&](CEffectAnime& slot) { sprites.push_back(&slot.rGetSprite()); });
+    }
     CQuorSprite::ReAddToActiveManager(sprites.data(), static_cast<uint32_t>(sprites.size()));
 }
 

@@ -123,7 +123,8 @@ private:
     CNPOINT m_ptScroll;
     EZoomLevel m_eZoomLevel;
     ovra::IMemoryAllocator* m_pAllocator;
-    // ReAddToManagerAll's batch, kept so that each re-add reuses its room.
+    // ReAddToManagerAll's batch: every slot's sprite in slot order, gathered at the first re-add
+    // after the slots were made (emptied when they go).
     std::vector<CQuorSprite*> m_vReAddBatch;
 };
 

@@ -19,14 +19,6 @@ CQuorSprite::CQuorSprite() {
 
 CQuorSprite::~CQuorSprite() { Destroy(); }
 
-void CQuorSprite::ResetTreeNode() {
-    m_pTreeLeft = &s_EmptyNode;
-    m_pTreeRight = &s_EmptyNode;
-    m_pTreeParent = this;
-    m_ppTreeSlot = nullptr;
-    m_nTreeHeight = 0;
-}
-
 void CQuorSprite::ResetData() {
     m_pManager = nullptr;
     m_bCreated = false;
@@ -134,19 +126,35 @@ bool CQuorSprite::bRemoveFromManager() {
 
 void CQuorSprite::ReAddToActiveManager(CQuorSprite* const* sprites, uint32_t count) {
     // Out of every manager first: the re-added sprites then go after everything of their priority in
-    // the batch's order, where each would have gone when taken out and put back one by one.
-    std::vector<CQuorSpriteManager*> managers;
+    // the batch's order, where each would have gone when taken out and put back one by one. The
+    // sprites of a batch are nearly always of one manager: a manager is looked for among those seen
+    // only when it is not the last one seen.
+    CQuorSpriteManager* seen[kReAddManagersHeld];
+    uint32_t seenCount = 0;
+    std::vector<CQuorSpriteManager*> more;
+    CQuorSpriteManager* last = nullptr;
     for (uint32_t i = 0; i < count; ++i) {
         CQuorSpriteManager* manager = sprites[i]->m_pManager;
-        if (manager != nullptr && std::find(managers.begin(), managers.end(), manager) == managers.end()) {
-            managers.push_back(manager);
+        sprites[i]->m_pManager = nullptr;
+        if (manager == nullptr || manager == last) {
+            continue;
+        }
+        last = manager;
+        if (std::find(seen, seen + seenCount, manager) != seen + seenCount ||
+            std::find(more.begin(), more.end(), manager) != more.end()) {
+            continue;
+        }
+        if (seenCount < kReAddManagersHeld) {
+            seen[seenCount++] = manager;
+        } else {
+            more.push_back(manager);
         }
     }
-    for (CQuorSpriteManager* manager : managers) {
-        manager->uiManagedRemoveSprites(sprites, count);
+    for (uint32_t m = 0; m < seenCount; ++m) {
+        seen[m]->uiManagedRemoveSprites(sprites, count);
     }
-    for (uint32_t i = 0; i < count; ++i) {
-        sprites[i]->m_pManager = nullptr;
+    for (CQuorSpriteManager* manager : more) {
+        manager->uiManagedRemoveSprites(sprites, count);
     }
     CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
     CQuorSpriteManager* active = screen != nullptr ? screen->pcGetSpriteManager() : nullptr;

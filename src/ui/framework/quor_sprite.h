@@ -133,10 +133,18 @@ private:
     // The sprite's rectangle on the screen: its area moved by the positions of its parents.
     CREGION rcGetAreaAbs() const;
     // Puts the tree fields into the not-in-a-tree state.
-    void ResetTreeNode();
+    void ResetTreeNode() {
+        m_pTreeLeft = &s_EmptyNode;
+        m_pTreeRight = &s_EmptyNode;
+        m_pTreeParent = this;
+        m_ppTreeSlot = nullptr;
+        m_nTreeHeight = 0;
+    }
 
     // The one node that stands for every absent child: height 0, never written.
     static CQuorSprite s_EmptyNode;
+    // How many managers ReAddToActiveManager keeps without taking memory (a batch has one or two).
+    static constexpr uint32_t kReAddManagersHeld = 4;
 
     CQuorSpriteManager* m_pManager = nullptr;
     CQuorSurface::SDrawParameter m_DrawParam;

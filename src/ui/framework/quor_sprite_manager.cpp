@@ -33,7 +33,6 @@ void CQuorSpriteManager::Destroy() {
         sprite->m_bSteppedUndrawn = false;
     }
     m_vSteppedUndrawn.clear();
-    m_vRebuildOrder.clear();
     // Every sprite is out: whatever tree was owed is empty.
     m_bTreeOwed = false;
     m_Header.m_pTreeLeft = &CQuorSprite::s_EmptyNode;
@@ -49,13 +48,6 @@ void CQuorSpriteManager::BuildOwedTree() {
     if (m_bTreeOwed) {
         m_bTreeOwed = false;
         RebuildTreeFromList();
-    }
-}
-
-void CQuorSpriteManager::ListIfSteppedUndrawn(CQuorSprite* sprite) {
-    sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
-    if (sprite->m_bSteppedUndrawn) {
-        m_vSteppedUndrawn.push_back(sprite);
     }
 }
 
@@ -125,6 +117,8 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
     // The batch in priority order, equal priorities in the batch's order.
     std::vector<CQuorSprite*>& batch = m_vAddBatch;
     batch.clear();
+    batch.reserve(count);
+    bool bSorted = true;
     for (uint32_t i = 0; i < count; ++i) {
         CQuorSprite* sprite = sprites[i];
         if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
@@ -133,15 +127,16 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
         }
         // Marked as placed at once, so that a sprite named twice goes in once.
         sprite->m_nTreeHeight = 1;
+        bSorted = bSorted && (batch.empty() || batch.back()->m_uiPriority <= sprite->m_uiPriority);
         batch.push_back(sprite);
     }
     if (batch.empty()) {
         return 0;
     }
     // A batch in order already (the usual case: effects of one priority) needs no sort.
-    const auto lower = [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; };
-    if (!std::is_sorted(batch.begin(), batch.end(), lower)) {
-        std::stable_sort(batch.begin(), batch.end(), lower);
+    if (!bSorted) {
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; });
     }
     // Merged into the list: a batch sprite goes before the first listed sprite of a higher priority.
     CQuorSprite* listed = pcGetFirstSprite();
@@ -157,29 +152,27 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
 }
 
 void CQuorSpriteManager::RebuildTreeFromList() {
-    std::vector<CQuorSprite*>& order = m_vRebuildOrder;
-    order.clear();
-    for (CQuorSprite* sprite = pcGetFirstSprite(); sprite != nullptr; sprite = pcGetNextSprite(sprite)) {
-        order.push_back(sprite);
+    size_t count = 0;
+    for (const CQuorBaseLink* link = anchor->next; link != anchor; link = link->next) {
+        ++count;
     }
-    pcBuildSubtree(order.data(), 0, order.size(), &m_Header, &m_Header.m_pTreeLeft);
+    CQuorBaseLink* cursor = anchor->next;
+    CQuorSprite* root = pcBuild(cursor, count);
+    if (root != &CQuorSprite::s_EmptyNode) {
+        root->m_pTreeParent = &m_Header;
+        root->m_ppTreeSlot = &m_Header.m_pTreeLeft;
+    }
+    m_Header.m_pTreeLeft = root;
 }
 
-CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorSprite* const* order, size_t first, size_t last,
-                                                CQuorSprite* parent, CQuorSprite** slot) {
-    if (first == last) {
-        *slot = &CQuorSprite::s_EmptyNode;
-        return &CQuorSprite::s_EmptyNode;
-    }
-    const size_t middle = first + (last - first) / 2;
-    CQuorSprite* node = order[middle];
-    *slot = node;
-    node->m_pTreeParent = parent;
-    node->m_ppTreeSlot = slot;
-    const CQuorSprite* left = pcBuildSubtree(order, first, middle, node, &node->m_pTreeLeft);
-    const CQuorSprite* right = pcBuildSubtree(order, middle + 1, last, node, &node->m_pTreeRight);
-    node->m_nTreeHeight = std::max(left->m_nTreeHeight, right->m_nTreeHeight) + 1;
-    return node;
+CQuorSprite* CQuorSpriteManager::pcBuildSubtree(CQuorBaseLink*& cursor, size_t count) {
+    // The middle sprite is the root: the first half goes left, the rest right (as a build over an
+    // array of the order taking the middle index would place them).
+    const size_t leftCount = count / 2;
+    CQuorSprite* left = pcBuild(cursor, leftCount);
+    CQuorSprite* node = pcTake(cursor);
+    CQuorSprite* right = pcBuild(cursor, count - leftCount - 1);
+    return pcJoin(node, left, right);
 }
 
 bool CQuorSpriteManager::bManagedMoveSprite(CQuorSprite* sprite) {

@@ -87,16 +87,62 @@ private:
     // Whether the sprite is this manager's and placed in its tree.
     bool bHoldsPlaced(const CQuorSprite* sprite) const;
     // Lists a sprite just registered in m_vSteppedUndrawn when it steps unseen; takes one out again.
-    void ListIfSteppedUndrawn(CQuorSprite* sprite);
+    void ListIfSteppedUndrawn(CQuorSprite* sprite) {
+        sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+        if (sprite->m_bSteppedUndrawn) {
+            m_vSteppedUndrawn.push_back(sprite);
+        }
+    }
     void UnlistSteppedUndrawn(CQuorSprite* sprite);
     // Builds a balanced tree over the list as it stands (its in-order sequence is the list).
     void RebuildTreeFromList();
     // Builds the tree a batch left owed (nothing when none is): before any use of the tree.
     void BuildOwedTree();
-    // The subtree over order[first, last) under parent in slot; answers its root (the empty node
-    // when the range is empty).
-    static CQuorSprite* pcBuildSubtree(CQuorSprite* const* order, size_t first, size_t last, CQuorSprite* parent,
-                                       CQuorSprite** slot);
+    // The subtree over the count sprites of the list from cursor on, in list order; moves cursor
+    // past them and answers the subtree's root (the empty node for none), whose parent and slot the
+    // caller sets. Subtrees of up to three sprites are made in place, larger ones by pcBuildSubtree.
+    static CQuorSprite* pcBuild(CQuorBaseLink*& cursor, size_t count) {
+        if (count > 3) {
+            return pcBuildSubtree(cursor, count);
+        }
+        CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+        if (count == 0) {
+            return empty;
+        }
+        CQuorSprite* left = count >= 2 ? pcTakeLeaf(cursor) : empty;
+        CQuorSprite* node = pcTake(cursor);
+        CQuorSprite* right = count == 3 ? pcTakeLeaf(cursor) : empty;
+        return pcJoin(node, left, right);
+    }
+    static CQuorSprite* pcBuildSubtree(CQuorBaseLink*& cursor, size_t count);
+    // The listed sprite at cursor, with cursor moved to the next link; and that sprite made a leaf.
+    static CQuorSprite* pcTake(CQuorBaseLink*& cursor) {
+        CQuorBaseLink* link = cursor;
+        cursor = link->next;
+        return &static_cast<CQuorSprite&>(*link);
+    }
+    static CQuorSprite* pcTakeLeaf(CQuorBaseLink*& cursor) {
+        CQuorSprite* leaf = pcTake(cursor);
+        leaf->m_pTreeLeft = &CQuorSprite::s_EmptyNode;
+        leaf->m_pTreeRight = &CQuorSprite::s_EmptyNode;
+        leaf->m_nTreeHeight = 1;
+        return leaf;
+    }
+    // Hangs the built halves (maybe the empty node) under node; a left half is never the shorter.
+    static CQuorSprite* pcJoin(CQuorSprite* node, CQuorSprite* left, CQuorSprite* right) {
+        node->m_pTreeLeft = left;
+        node->m_pTreeRight = right;
+        if (left != &CQuorSprite::s_EmptyNode) {
+            left->m_pTreeParent = node;
+            left->m_ppTreeSlot = &node->m_pTreeLeft;
+        }
+        if (right != &CQuorSprite::s_EmptyNode) {
+            right->m_pTreeParent = node;
+            right->m_ppTreeSlot = &node->m_pTreeRight;
+        }
+        node->m_nTreeHeight = left->m_nTreeHeight + 1;
+        return node;
+    }
     CQuorSprite* pcRotateLeft(CQuorSprite* node);
     CQuorSprite* pcRotateRight(CQuorSprite* node);
     static void UpdateHeight(CQuorSprite* node);
@@ -115,8 +161,7 @@ private:
     // The registered sprites that step in a frame nobody sees (a few screen effects), so that such a
     // frame does not walk the whole order.
     std::vector<CQuorSprite*> m_vSteppedUndrawn;
-    // RebuildTreeFromList's list order and a batch add's sprites, kept so that each reuses its room.
-    std::vector<CQuorSprite*> m_vRebuildOrder;
+    // A batch add's sprites, kept so that each batch reuses its room.
     std::vector<CQuorSprite*> m_vAddBatch;
     // A batch changed the list and the tree is not built over it yet (the list holds the order; the
     // tree's links are stale until built).

@@ -339,6 +339,43 @@ TEST_F(EffectManagerTest, ZValuesScrollAndScreens)
     EXPECT_EQ(map->rGetSprite().pcGetManager(), m_Screen.pcGetSpriteManager());
 }
 
+// The re-add gathers the slots' sprites once: slots made again (from another heap, so at other
+// places) are the ones a later re-add moves, every one of them.
+TEST_F(EffectManagerTest, SlotsMadeAgainAreTheOnesReAdded)
+{
+    constexpr uint32_t kHeapBytes = 1u << 20;
+    std::unique_ptr<uint8_t[]> memory(new uint8_t[2 * kHeapBytes]);
+    ovra::CMemoryAllocator heaps[2];
+    CEffectManager effects;
+    uint32_t slots = 0;
+    for (uint32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(heaps[round].Init(memory.get() + round * kHeapBytes, kHeapBytes, 4, 4, 16));
+        ASSERT_TRUE(effects.bCreate(&heaps[round]));
+        CQuorSpriteScreen screen;
+        ASSERT_TRUE(screen.bCreate());
+        effects.ReAddToManagerAll();
+        uint32_t elsewhere = 0;
+        slots = 0;
+        for (int32_t b = 0; b < 4; ++b) {
+            for (uint32_t i = 0; i < CEffectManager::kBufferSizes[b]; ++i, ++slots) {
+                const CQuorSprite& sprite = effects.pcGetSlot(static_cast<CEffectManager::EBuffer>(b), i)->rGetSprite();
+                elsewhere += sprite.pcGetManager() == screen.pcGetSpriteManager() ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(elsewhere, 0u);
+        uint32_t listed = 0;
+        for (const CQuorSprite* s = screen.pcGetSpriteManager()->pcGetFirstSprite(); s != nullptr;
+             s = screen.pcGetSpriteManager()->pcGetNextSprite(s)) {
+            ++listed;
+        }
+        EXPECT_EQ(listed, slots + CQuorSpriteManager::kScreenEffectNum);
+        effects.Destroy();
+        screen.Destroy();
+        EXPECT_EQ(heaps[round].GetUsedSize(), 0u);
+    }
+}
+
 TEST_F(EffectManagerTest, AZoomKeepsMapEffectsOnTheirMapPoint)
 {
     CEffectManager& effects = Loaded();

@@ -278,6 +278,34 @@ TEST(QuorSpriteManagerTest, ActiveScreenRegistrationAndOverlap) {
     CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
 }
 
+// The pool indices of a manager's order.
+std::vector<size_t> PoolOrder(const std::vector<std::unique_ptr<CQuorSprite>>& pool, const CQuorSpriteManager& manager) {
+    std::vector<size_t> order;
+    for (const CQuorSprite* s : Order(manager)) {
+        const auto at = std::find_if(pool.begin(), pool.end(), [s](const auto& p) { return p.get() == s; });
+        order.push_back(static_cast<size_t>(at - pool.begin()));
+    }
+    return order;
+}
+
+// The pool's sprites named by the first size indices re-added to the active screen: in one batch, or
+// each taken out and put back in turn.
+void ReAdd(std::vector<std::unique_ptr<CQuorSprite>>& pool, const std::vector<uint32_t>& indices, uint32_t size,
+           bool bBatched) {
+    std::vector<CQuorSprite*> batch;
+    for (uint32_t k = 0; k < size; ++k) {
+        batch.push_back(pool[indices[k]].get());
+    }
+    if (bBatched) {
+        CQuorSprite::ReAddToActiveManager(batch.data(), static_cast<uint32_t>(batch.size()));
+        return;
+    }
+    for (CQuorSprite* sprite : batch) {
+        sprite->bRemoveFromManager();
+        sprite->bAddToManager();
+    }
+}
+
 // A batch re-added to the active screen's manager leaves every manager's order as the same sprites
 // taken out and put back one by one: twin pools of sprites spread over two screens and none, random
 // batches (some sprites on the other screen, some unregistered, some of a screen with no active one)
@@ -309,18 +337,6 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             }
         }
     }
-    // The pool indices of a manager's order.
-    const auto indices = [](const SWorld& world, const CQuorSpriteManager& manager) {
-        std::vector<size_t> order;
-        for (const CQuorSprite* s : Order(manager)) {
-            for (size_t i = 0; i < world.pool.size(); ++i) {
-                if (world.pool[i].get() == s) {
-                    order.push_back(i);
-                }
-            }
-        }
-        return order;
-    };
     std::vector<uint32_t> all(kPool);
     for (uint32_t i = 0; i < kPool; ++i) {
         all[i] = i;
@@ -343,18 +359,7 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             if (active < 2) {
                 CQuorSpriteScreenManager::AddSpriteScreen(active == 0 ? &world.back : &world.front);
             }
-            std::vector<CQuorSprite*> batch;
-            for (uint32_t k = 0; k < size; ++k) {
-                batch.push_back(world.pool[all[k]].get());
-            }
-            if (w == 0) {
-                CQuorSprite::ReAddToActiveManager(batch.data(), static_cast<uint32_t>(batch.size()));
-            } else {
-                for (CQuorSprite* sprite : batch) {
-                    sprite->bRemoveFromManager();
-                    sprite->bAddToManager();
-                }
-            }
+            ReAdd(world.pool, all, size, w == 0);
             if (active < 2) {
                 CQuorSpriteScreenManager::RemoveSpriteScreen(active == 0 ? &world.back : &world.front);
             }
@@ -372,7 +377,7 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
             const auto manager = [screen](SWorld& world) {
                 return screen == 0 ? world.back.pcGetSpriteManager() : world.front.pcGetSpriteManager();
             };
-            ASSERT_EQ(indices(worlds[0], *manager(worlds[0])), indices(worlds[1], *manager(worlds[1])))
+            ASSERT_EQ(PoolOrder(worlds[0].pool, *manager(worlds[0])), PoolOrder(worlds[1].pool, *manager(worlds[1])))
                 << "round " << round << " screen " << screen;
             if (round % 3 == 2) {
                 ASSERT_EQ(manager(worlds[0])->nCheckTree(),
@@ -394,6 +399,120 @@ TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
         ExpectBatchReAddOrdersAsOneByOne(highest);
         if (::testing::Test::HasFatalFailure()) {
             return;
+        }
+    }
+}
+
+// A batch whose sprites are spread over more managers than the re-add keeps without taking memory,
+// in runs and interleaved (so that a manager comes back after others), re-added to the active screen:
+// every manager's order and every sprite's manager are those of the same sprites taken out and put
+// back one by one.
+TEST(QuorSpriteManagerTest, ABatchOverManyManagersReAddsAsOneByOne) {
+    constexpr uint32_t kManagers = 7;
+    struct SWorld {
+        CQuorSpriteScreen active;
+        CQuorSpriteManager managers[kManagers];
+        std::vector<std::unique_ptr<CQuorSprite>> pool;
+    };
+    SWorld worlds[2];
+    constexpr uint32_t kPool = 90;
+    constexpr int32_t kRounds = 40;
+    std::mt19937 random(20261230u);
+    std::uniform_int_distribution<uint32_t> priorityOf(0, 5);
+    // Manager kManagers stands for the active screen's, kManagers + 1 for none.
+    std::uniform_int_distribution<uint32_t> placeOf(0, kManagers + 1);
+    const auto manager = [](SWorld& world, uint32_t place) -> CQuorSpriteManager* {
+        return place < kManagers ? &world.managers[place]
+                                 : (place == kManagers ? world.active.pcGetSpriteManager() : nullptr);
+    };
+    std::vector<uint32_t> places(kPool);
+    for (uint32_t i = 0; i < kPool; ++i) {
+        const uint32_t priority = priorityOf(random);
+        places[i] = placeOf(random);
+        for (SWorld& world : worlds) {
+            world.pool.push_back(MakeSprite(priority));
+            if (CQuorSpriteManager* to = manager(world, places[i])) {
+                ASSERT_TRUE(world.pool.back()->bAddToManager(to));
+            }
+        }
+    }
+    std::vector<uint32_t> all(kPool);
+    for (uint32_t i = 0; i < kPool; ++i) {
+        all[i] = i;
+    }
+    for (int32_t round = 0; round < kRounds; ++round) {
+        // Odd rounds take the batch in runs of one manager each, even rounds shuffled.
+        std::shuffle(all.begin(), all.end(), random);
+        if (round % 2 == 1) {
+            std::stable_sort(all.begin(), all.end(), [&](uint32_t a, uint32_t b) { return places[a] < places[b]; });
+        }
+        const uint32_t size = std::uniform_int_distribution<uint32_t>(0, kPool)(random);
+        const uint32_t moved = std::uniform_int_distribution<uint32_t>(0, kPool - 1)(random);
+        const uint32_t movedTo = placeOf(random);
+        for (uint32_t w = 0; w < 2; ++w) {
+            SWorld& world = worlds[w];
+            CQuorSpriteScreenManager::AddSpriteScreen(&world.active);
+            ReAdd(world.pool, all, size, w == 0);
+            CQuorSpriteScreenManager::RemoveSpriteScreen(&world.active);
+            // One sprite taken out and put somewhere, so that the batches keep meeting many managers.
+            world.pool[moved]->bRemoveFromManager();
+            if (CQuorSpriteManager* to = manager(world, movedTo)) {
+                ASSERT_TRUE(world.pool[moved]->bAddToManager(to));
+            }
+        }
+        for (uint32_t k = 0; k < size; ++k) {
+            places[all[k]] = kManagers;
+        }
+        places[moved] = movedTo;
+        for (uint32_t place = 0; place <= kManagers; ++place) {
+            const std::vector<size_t> batched = PoolOrder(worlds[0].pool, *manager(worlds[0], place));
+            ASSERT_EQ(batched, PoolOrder(worlds[1].pool, *manager(worlds[1], place)))
+                << "round " << round << " manager " << place;
+            ASSERT_EQ(manager(worlds[0], place)->nCheckTree(), static_cast<int32_t>(batched.size()));
+        }
+        for (uint32_t i = 0; i < kPool; ++i) {
+            const CQuorSpriteManager* expected = manager(worlds[0], places[i]);
+            ASSERT_EQ(worlds[0].pool[i]->pcGetManager(), expected) << "round " << round << " sprite " << i;
+            ASSERT_EQ(worlds[1].pool[i]->pcGetManager(), manager(worlds[1], places[i])) << i;
+        }
+    }
+}
+
+// The tree a batch leaves owed is built over the list as it stands, the middle sprite at the root and
+// each half the same way below it, for every length from none to a few hundred (equal priorities
+// and others); the built tree takes single adds, moves and removals soundly.
+TEST(QuorSpriteManagerTest, AnOwedTreeIsBuiltBalancedOverTheListWithTheMiddleAtTheRoot) {
+    constexpr uint32_t kMost = 300;
+    std::mt19937 random(20261231u);
+    std::vector<std::unique_ptr<CQuorSprite>> pool;
+    for (uint32_t i = 0; i < kMost + 1; ++i) {
+        pool.push_back(MakeSprite(0));
+    }
+    for (uint32_t highest : {0u, 3u, 1000u}) {
+        std::uniform_int_distribution<uint32_t> priorityOf(0, highest);
+        for (uint32_t count = 0; count <= kMost; ++count) {
+            SCOPED_TRACE(count);
+            CQuorSpriteManager manager;
+            std::vector<CQuorSprite*> batch;
+            for (uint32_t i = 0; i < count; ++i) {
+                pool[i]->ChangePriority(priorityOf(random));
+                batch.push_back(pool[i].get());
+            }
+            ASSERT_EQ(manager.uiManagedAddSprites(batch.data(), count), count);
+            const std::vector<const CQuorSprite*> order = Order(manager);
+            ASSERT_EQ(manager.pcGetRoot(), count == 0 ? nullptr : order[count / 2]);
+            ASSERT_EQ(manager.nCheckTree(), static_cast<int32_t>(count));
+            // The built tree at work: one more sprite, a move and a removal.
+            pool[kMost]->ChangePriority(priorityOf(random));
+            ASSERT_TRUE(manager.bManagedAddSprite(pool[kMost].get()));
+            if (count != 0) {
+                CQuorSprite* changed = pool[count / 3].get();
+                changed->ChangePriority(priorityOf(random));  // not the sprite's manager: it stays put
+                ASSERT_TRUE(manager.bManagedMoveSprite(changed));
+                ASSERT_TRUE(manager.bManagedRemoveSprite(pool[count - 1].get()));
+            }
+            ASSERT_EQ(manager.nCheckTree(), static_cast<int32_t>(count == 0 ? 1 : count));
+            manager.Destroy();
         }
     }
 }
