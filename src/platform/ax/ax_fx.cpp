@@ -2,6 +2,7 @@
 // libsox. A stereo record's parameters set one stereo reverb; a multi-channel record's preset sets one
 // stereo reverb per pair of channels (front, centre and LFE, surround). The bus comes back wet only,
 // to be mixed in at its return volume. A reverb that cannot be made leaves the bus as it came.
+#include "platform/ax/ax_peak.h"
 #include "platform/ax/ax_state.h"
 
 #include <sox.h>
@@ -170,7 +171,7 @@ void RunHost(void* host, int32_t* samples, uint32_t channels)
         }
     }
     if (!reverb->bHeard) {
-        if (std::all_of(samples, samples + channels * kAxFrameSamples, [](int32_t x) { return x == 0; })) {
+        if (plat::bSamplesSilent(samples, channels * kAxFrameSamples)) {
             return;
         }
         reverb->bHeard = true;
