@@ -100,46 +100,78 @@ float SourceSample(AXVoice* voice)
     return static_cast<float>(sample);
 }
 
-// The samples of an ADPCM frame from nibble address a on, as AdpcmSample gives them one by one: none
-// of them at or past the end address, a header or beyond the data, so that no address check, loop
-// back or stop falls among them. Returns how many it decoded (0 when the next sample needs the checks).
+// The samples from the current nibble address on, as AdpcmSample and SourceSample give them one by
+// one, across the frames' headers: none of them at or past the end address or beyond the data, so that
+// no address check, loop back or stop falls among them (a header is taken only with the sample after
+// it). Returns how many it decoded (0 when the next sample needs the checks).
 uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
 {
-    const AXVoiceOffsets& o = voice->offsets;
-    const uint32_t a = o.currentAddress;
-    const uint32_t inFrame = a % kAdpcmFrameNibbles;
-    if (inFrame < 2 || a >= o.endAddress || o.data == nullptr) {
-        return 0;
-    }
-    uint32_t count = kAdpcmFrameNibbles - inFrame;
-    count = count < wanted ? count : wanted;
-    count = count < o.endAddress - a ? count : o.endAddress - a;
-    // Nibble a + count - 1 lies in byte (a + count - 1) / 2, which must be readable.
-    if ((a + count - 1) / 2 >= o.dataBytes) {
+    AXVoiceOffsets& o = voice->offsets;
+    if (o.data == nullptr) {
         return 0;
     }
     const uint8_t* const bytes = static_cast<const uint8_t*>(o.data);
-    const uint32_t predictor = (voice->adpcm.predScale >> 4) & 7;
-    const int32_t scale = 1 << (voice->adpcm.predScale & 0xF);
-    const int32_t c1 = voice->adpcm.coefs[predictor * 2];
-    const int32_t c2 = voice->adpcm.coefs[predictor * 2 + 1];
+    uint32_t a = o.currentAddress;
     int32_t yn1 = voice->adpcm.yn1;
     int32_t yn2 = voice->adpcm.yn2;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t address = a + i;
-        const uint8_t byte = bytes[address / 2];
-        int32_t nibble = ((address & 1) != 0) ? (byte & 0xF) : (byte >> 4);
-        nibble = nibble >= 8 ? nibble - 16 : nibble;
-        const int32_t predicted = c1 * yn1 + c2 * yn2;
-        const int32_t sample = Clamp16((nibble * scale * 2048 + 1024 + predicted) >> 11);
-        yn2 = yn1;
-        yn1 = sample;
-        out[i] = static_cast<float>(sample);
+    uint32_t done = 0;
+    while (done < wanted) {
+        uint32_t inFrame = a % kAdpcmFrameNibbles;
+        if (inFrame == 1) {
+            break;  // a pad nibble read as a sample
+        }
+        if (inFrame == 0) {
+            // The header, then the first sample: that sample no end, its byte within the data.
+            if (a >= o.endAddress || o.endAddress - a <= 2 || a / 2 + 1 >= o.dataBytes) {
+                break;
+            }
+            voice->adpcm.predScale = bytes[a / 2];
+            a += 2;
+            inFrame = 2;
+        }
+        if (a >= o.endAddress || a / 2 >= o.dataBytes) {
+            break;
+        }
+        uint32_t count = kAdpcmFrameNibbles - inFrame;
+        count = count < wanted - done ? count : wanted - done;
+        count = count < o.endAddress - a ? count : o.endAddress - a;
+        // The nibbles within the data: those of the bytes from a / 2 on.
+        const uint64_t readable = 2 * static_cast<uint64_t>(o.dataBytes) - a;
+        count = count < readable ? count : static_cast<uint32_t>(readable);
+        const uint32_t predictor = (voice->adpcm.predScale >> 4) & 7;
+        const int32_t step = (1 << (voice->adpcm.predScale & 0xF)) * 2048;
+        const int32_t c1 = voice->adpcm.coefs[predictor * 2];
+        const int32_t c2 = voice->adpcm.coefs[predictor * 2 + 1];
+        // A signed nibble: the byte's high one or its low one, its sign spread by the arithmetic shift.
+        const auto decode = [&](int32_t nibble) {
+            const int32_t predicted = c1 * yn1 + c2 * yn2;
+            const int32_t sample = Clamp16((nibble * step + 1024 + predicted) >> 11);
+            yn2 = yn1;
+            yn1 = sample;
+            out[done++] = static_cast<float>(sample);
+        };
+        const auto high = [bytes](uint32_t address) { return static_cast<int8_t>(bytes[address / 2]) >> 4; };
+        const auto low = [bytes](uint32_t address) {
+            return static_cast<int8_t>(static_cast<uint8_t>(bytes[address / 2] << 4)) >> 4;
+        };
+        const uint32_t end = a + count;
+        if ((a & 1) != 0) {
+            decode(low(a));
+            ++a;
+        }
+        for (; a + 1 < end; a += 2) {
+            decode(high(a));
+            decode(low(a));
+        }
+        if (a < end) {
+            decode(high(a));
+            ++a;
+        }
     }
     voice->adpcm.yn1 = static_cast<int16_t>(yn1);
     voice->adpcm.yn2 = static_cast<int16_t>(yn2);
-    voice->offsets.currentAddress = a + count;
-    return count;
+    o.currentAddress = a;
+    return done;
 }
 
 // The PCM samples from the current address on, as SourceSample gives them one by one: none of them at
