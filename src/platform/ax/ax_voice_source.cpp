@@ -6,6 +6,10 @@
 
 #include <samplerate.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -143,30 +147,35 @@ uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
         const int32_t c1 = voice->adpcm.coefs[predictor * 2];
         const int32_t c2 = voice->adpcm.coefs[predictor * 2 + 1];
         // A signed nibble: the byte's high one or its low one, its sign spread by the arithmetic shift.
-        const auto decode = [&](int32_t nibble) {
-            const int32_t predicted = c1 * yn1 + c2 * yn2;
-            const int32_t sample = Clamp16((nibble * step + 1024 + predicted) >> 11);
+        const auto decode = [c1, c2, step, &yn1, &yn2](int32_t nibble) {
+            int32_t sample = (nibble * step + 1024 + (c1 * yn1 + c2 * yn2)) >> 11;
+            sample = sample < -32768 ? -32768 : sample;
+            sample = sample > 32767 ? 32767 : sample;
             yn2 = yn1;
             yn1 = sample;
-            out[done++] = static_cast<float>(sample);
+            return static_cast<float>(sample);
         };
-        const auto high = [bytes](uint32_t address) { return static_cast<int8_t>(bytes[address / 2]) >> 4; };
-        const auto low = [bytes](uint32_t address) {
-            return static_cast<int8_t>(static_cast<uint8_t>(bytes[address / 2] << 4)) >> 4;
-        };
+        const auto high = [](uint8_t byte) { return static_cast<int32_t>(static_cast<int8_t>(byte)) >> 4; };
+        const auto low = [](uint8_t byte) { return static_cast<int32_t>(static_cast<uint32_t>(byte) << 28) >> 28; };
+        float* to = out + done;
         const uint32_t end = a + count;
         if ((a & 1) != 0) {
-            decode(low(a));
+            *to++ = decode(low(bytes[a / 2]));
             ++a;
         }
-        for (; a + 1 < end; a += 2) {
-            decode(high(a));
-            decode(low(a));
+        // The whole bytes, two samples each, then a high nibble left over.
+        const uint8_t* at = bytes + a / 2;
+        const uint8_t* const pairsEnd = bytes + end / 2;
+        for (; at < pairsEnd; ++at, to += 2) {
+            const uint8_t byte = *at;
+            to[0] = decode(high(byte));
+            to[1] = decode(low(byte));
         }
-        if (a < end) {
-            decode(high(a));
-            ++a;
+        if ((end & 1) != 0 && end > a) {
+            *to++ = decode(high(*at));
         }
+        a = end;
+        done += count;
     }
     voice->adpcm.yn1 = static_cast<int16_t>(yn1);
     voice->adpcm.yn2 = static_cast<int16_t>(yn2);
@@ -192,8 +201,21 @@ uint32_t PcmRun(AXVoice* voice, float* out, uint32_t wanted)
     count = count < readable - a ? count : readable - a;
     const uint8_t* const bytes = static_cast<const uint8_t*>(o.data);
     if (bytesPerSample == 2) {
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint8_t* const at = bytes + (a + i) * 2;
+        const uint8_t* const from = bytes + static_cast<size_t>(a) * 2;
+        uint32_t i = 0;
+#if defined(__SSE2__)
+        // Eight samples a step: each 16-bit word's bytes swapped, the word's sign spread into 32 bits.
+        for (; i + 8 <= count; i += 8) {
+            const __m128i big = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 2 * i));
+            const __m128i words = _mm_or_si128(_mm_slli_epi16(big, 8), _mm_srli_epi16(big, 8));
+            const __m128i first = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
+            const __m128i second = _mm_srai_epi32(_mm_unpackhi_epi16(words, words), 16);
+            _mm_storeu_ps(out + i, _mm_cvtepi32_ps(first));
+            _mm_storeu_ps(out + i + 4, _mm_cvtepi32_ps(second));
+        }
+#endif
+        for (; i < count; ++i) {
+            const uint8_t* const at = from + static_cast<size_t>(i) * 2;
             out[i] = static_cast<float>(static_cast<int16_t>(static_cast<uint16_t>(at[0] << 8 | at[1])));
         }
     } else {

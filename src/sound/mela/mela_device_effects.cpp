@@ -34,7 +34,11 @@ constexpr SReverbRow kReverbRows[5] = {
     {6, 0.05f, 0.03f, 1, 3.0f, 0.5f, 0.8f, 0.1f, 0.25f, 0.3f},
 };
 
-int32_t ChannelPeak(const int32_t* samples) { return MelaSamplesPeak(samples, kAxFrameSamples); }
+// A channel's peak; a channel of silence (a bus no voice sent to) is told by the cheaper pass.
+int32_t ChannelPeak(const int32_t* samples)
+{
+    return plat::bSamplesSilent(samples, kAxFrameSamples) ? 0 : MelaSamplesPeak(samples, kAxFrameSamples);
+}
 
 // The hold time in whole milliseconds; a negative or not-a-number hold holds for none, a hold beyond
 // the clock's range for all of it.
