@@ -327,6 +327,9 @@ void RenderFrame(SAxState& s)
             for (uint32_t c = 0; back != 0.0f && c < finalChannels; ++c) {
                 float* const to = main[d][c];
                 const int32_t* const from = frame + c * kAxFrameSamples;
+                if (bSamplesSilent(from, kAxFrameSamples)) {
+                    continue;  // zeros added would change at most a zero's sign, which rounds the same
+                }
                 for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                     to[i] += static_cast<float>(from[i]) * back;
                 }
