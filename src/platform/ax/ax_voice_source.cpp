@@ -118,6 +118,9 @@ uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
     uint32_t a = o.currentAddress;
     int32_t yn1 = voice->adpcm.yn1;
     int32_t yn2 = voice->adpcm.yn2;
+    // The samples a run may decode lie below the end address and within the data's nibbles.
+    const uint64_t dataNibbles = 2 * static_cast<uint64_t>(o.dataBytes);
+    const uint64_t limit = o.endAddress < dataNibbles ? o.endAddress : dataNibbles;
     uint32_t done = 0;
     while (done < wanted) {
         uint32_t inFrame = a % kAdpcmFrameNibbles;
@@ -126,22 +129,19 @@ uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
         }
         if (inFrame == 0) {
             // The header, then the first sample: that sample no end, its byte within the data.
-            if (a >= o.endAddress || o.endAddress - a <= 2 || a / 2 + 1 >= o.dataBytes) {
+            if (static_cast<uint64_t>(a) + 2 >= limit) {
                 break;
             }
             voice->adpcm.predScale = bytes[a / 2];
             a += 2;
             inFrame = 2;
         }
-        if (a >= o.endAddress || a / 2 >= o.dataBytes) {
+        if (a >= limit) {
             break;
         }
         uint32_t count = kAdpcmFrameNibbles - inFrame;
         count = count < wanted - done ? count : wanted - done;
-        count = count < o.endAddress - a ? count : o.endAddress - a;
-        // The nibbles within the data: those of the bytes from a / 2 on.
-        const uint64_t readable = 2 * static_cast<uint64_t>(o.dataBytes) - a;
-        count = count < readable ? count : static_cast<uint32_t>(readable);
+        count = count < limit - a ? count : static_cast<uint32_t>(limit - a);
         const uint32_t predictor = (voice->adpcm.predScale >> 4) & 7;
         const int32_t step = (1 << (voice->adpcm.predScale & 0xF)) * 2048;
         const int32_t c1 = voice->adpcm.coefs[predictor * 2];
