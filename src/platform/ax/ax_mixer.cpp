@@ -161,16 +161,16 @@ int32_t AxSaturateRow(const float* from, int16_t* to)
         high = _mm_max_epi16(high, packed);
         low = _mm_min_epi16(low, packed);
     }
-    int16_t highs[8];
-    int16_t lows[8];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(highs), high);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(lows), low);
-    int32_t peak = 0;
-    for (uint32_t k = 0; k < 8; ++k) {
-        peak = highs[k] > peak ? highs[k] : peak;
-        peak = -static_cast<int32_t>(lows[k]) > peak ? -static_cast<int32_t>(lows[k]) : peak;
-    }
-    return peak;
+    // The eight lanes folded into the first: halves, then quarters, then the pair of words.
+    high = _mm_max_epi16(high, _mm_shuffle_epi32(high, _MM_SHUFFLE(1, 0, 3, 2)));
+    low = _mm_min_epi16(low, _mm_shuffle_epi32(low, _MM_SHUFFLE(1, 0, 3, 2)));
+    high = _mm_max_epi16(high, _mm_shuffle_epi32(high, _MM_SHUFFLE(2, 3, 0, 1)));
+    low = _mm_min_epi16(low, _mm_shuffle_epi32(low, _MM_SHUFFLE(2, 3, 0, 1)));
+    high = _mm_max_epi16(high, _mm_shufflelo_epi16(high, _MM_SHUFFLE(2, 3, 0, 1)));
+    low = _mm_min_epi16(low, _mm_shufflelo_epi16(low, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int32_t highest = static_cast<int16_t>(_mm_cvtsi128_si32(high));
+    const int32_t lowest = static_cast<int16_t>(_mm_cvtsi128_si32(low));
+    return -lowest > highest ? -lowest : highest;
 #else
     // Each value held to the 16-bit range first (not a number to the floor), where it rounds exactly:
     // the floor, the ceiling and the rounding passes of their own, each without a branch.

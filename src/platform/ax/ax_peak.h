@@ -24,14 +24,25 @@ int32_t nSamplesPeak(const TSample* samples, uint32_t count)
     return lowMagnitude > high ? lowMagnitude : static_cast<int32_t>(high);
 }
 
-// Whether count samples are all 0: every sample's bits gathered in one word (no early way out, so
-// that the compiler takes several samples at a time).
+// Whether count samples are all 0: every sample's bits gathered (no early way out, so that the
+// compiler takes several samples at a time), sixteen words side by side for the whole steps.
 template <class TSample>
 bool bSamplesSilent(const TSample* samples, uint32_t count)
 {
+    constexpr uint32_t kStep = 16;
+    TSample lanes[kStep] = {};
+    uint32_t i = 0;
+    for (; i + kStep <= count; i += kStep) {
+        for (uint32_t k = 0; k < kStep; ++k) {
+            lanes[k] |= samples[i + k];
+        }
+    }
     TSample any = 0;
-    for (uint32_t i = 0; i < count; ++i) {
+    for (; i < count; ++i) {
         any |= samples[i];
+    }
+    for (uint32_t k = 0; k < kStep; ++k) {
+        any |= lanes[k];
     }
     return any == 0;
 }

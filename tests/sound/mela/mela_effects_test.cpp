@@ -4,6 +4,7 @@
 // the aux bus channel's peak against each sample's magnitude; the ducking's bus callbacks leave each
 // frame silent, its levels measured first.
 #include "mela_fixture.h"
+#include "platform/ax/ax_peak.h"
 #include "sound/mela/wii_se.h"
 #include "sound/mela/wii_voice.h"
 
@@ -175,6 +176,23 @@ TEST(MelaSamplesPeak, EqualsTheLargestMagnitudeSampleBySample)
     }
     for (const std::vector<int32_t>& frame : frames) {
         ASSERT_EQ(MelaSamplesPeak(frame.data(), static_cast<uint32_t>(frame.size())), PlainPeak(frame)) << frame.size();
+    }
+}
+
+// The silence pass over every length up to several of its steps and past a frame of six channels:
+// one sample other than 0 anywhere (at either end of the range, a single low or high bit) is heard.
+TEST(MelaSamplesPeak, TheSilencePassHearsAnySampleAtAnyLength)
+{
+    for (const uint32_t count : {0u, 1u, 15u, 16u, 17u, 63u, 64u, 65u, 96u, 97u, 384u, 576u, 577u}) {
+        std::vector<int32_t> samples(count, 0);
+        EXPECT_TRUE(plat::bSamplesSilent(samples.data(), count)) << count;
+        for (uint32_t at = 0; at < count; ++at) {
+            for (const int32_t value : {1, -1, INT32_MIN, INT32_MAX, 0x10000}) {
+                samples[at] = value;
+                ASSERT_FALSE(plat::bSamplesSilent(samples.data(), count)) << count << " " << at << " " << value;
+            }
+            samples[at] = 0;
+        }
     }
 }
 
