@@ -171,7 +171,11 @@ void RunHost(void* host, int32_t* samples, uint32_t channels)
         }
     }
     if (!reverb->bHeard) {
-        if (plat::bSamplesSilent(samples, channels * kAxFrameSamples)) {
+        bool bSilent = true;
+        for (uint32_t c = 0; bSilent && c < channels; ++c) {
+            bSilent = plat::bSamplesSilent(samples + c * kAxFrameSamples, kAxFrameSamples);  // a channel a pass
+        }
+        if (bSilent) {
             return;
         }
         reverb->bHeard = true;
