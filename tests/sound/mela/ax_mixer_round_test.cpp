@@ -2,6 +2,7 @@
 // halves, beside them, at the 16-bit limits, far outside them; an infinity
 // saturates to its own limit. The volume ramp: the same samples and end volume as stepping the
 // volume sample by sample, for ramps that hold, rise, fall and run into either end of the range.
+// A final channel saturated several samples at a time: each sample and the peak as one by one.
 #include "platform/ax/ax_state.h"
 
 #include <gtest/gtest.h>
