@@ -2,6 +2,7 @@
 // libsox. A stereo record's parameters set one stereo reverb; a multi-channel record's preset sets one
 // stereo reverb per pair of channels (front, centre and LFE, surround). The bus comes back wet only,
 // to be mixed in at its return volume. A reverb that cannot be made leaves the bus as it came.
+#include "platform/ax/ax_peak.h"
 #include "platform/ax/ax_state.h"
 
 #include <sox.h>
@@ -170,7 +171,11 @@ void RunHost(void* host, int32_t* samples, uint32_t channels)
         }
     }
     if (!reverb->bHeard) {
-        if (std::all_of(samples, samples + channels * kAxFrameSamples, [](int32_t x) { return x == 0; })) {
+        bool bSilent = true;
+        for (uint32_t c = 0; bSilent && c < channels; ++c) {
+            bSilent = plat::bSamplesSilent(samples + c * kAxFrameSamples, kAxFrameSamples);  // a channel a pass
+        }
+        if (bSilent) {
             return;
         }
         reverb->bHeard = true;

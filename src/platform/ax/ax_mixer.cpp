@@ -11,6 +11,10 @@
 #include <cstdarg>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 SAxState& AxState()
@@ -104,25 +108,72 @@ int32_t AxSaturate16(float v)
 
 int32_t AxRampVolume(float* out, int32_t start, int32_t delta)
 {
+    const auto held = [](int32_t volume) { return volume < 0 ? 0 : (volume > 0xFFFF ? 0xFFFF : volume); };
+    if (delta == 0) {
+        // A volume that holds: one scale for the whole frame.
+        const float scale = static_cast<float>(held(start)) / 32768.0f;
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            out[i] *= scale;
+        }
+        return held(start);
+    }
     // From within 0 to 0xFFFF, a volume stepped by a constant delta and held to that range after each
     // step stays at the range's end once it gets there: sample i's volume is the start plus i deltas
     // held to the range, and each sample is scaled on its own, several at a time.
+    int32_t stepped = start;
     for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-        const int32_t stepped = start + static_cast<int32_t>(i) * delta;
-        const int32_t volume = stepped < 0 ? 0 : (stepped > 0xFFFF ? 0xFFFF : stepped);
-        out[i] *= static_cast<float>(volume) / 32768.0f;
+        out[i] *= static_cast<float>(held(stepped)) / 32768.0f;
+        stepped += delta;
     }
-    const int32_t last = start + static_cast<int32_t>(kAxFrameSamples) * delta;
-    return last < 0 ? 0 : (last > 0xFFFF ? 0xFFFF : last);
+    return held(stepped);
 }
 
 namespace {
 
-// AxSaturate16 over a channel of a frame, several samples at a time: each value is held to the 16-bit
-// range first (not a number to the floor), where it rounds exactly. The floor, the ceiling and the
-// rounding are passes of their own, each of which the compiler can do without a branch.
-void SaturateRow(const float* from, int16_t* to)
+#if defined(__SSE2__)
+// Four values held to the 16-bit range and rounded as nRoundExact rounds them. The floor is maxps's
+// (v > floor ? v : floor: not a number to the floor), the ceiling minps's (v < ceiling ? v : ceiling).
+inline __m128i RoundHeldFour(__m128 v)
 {
+    v = _mm_min_ps(_mm_max_ps(v, _mm_set1_ps(-32768.0f)), _mm_set1_ps(32767.0f));
+    const __m128i whole = _mm_cvttps_epi32(v);
+    const __m128 fraction = _mm_sub_ps(v, _mm_cvtepi32_ps(whole));
+    // The comparisons answer all ones (-1) where they hold.
+    const __m128i up = _mm_castps_si128(_mm_cmpge_ps(fraction, _mm_set1_ps(0.5f)));
+    const __m128i down = _mm_castps_si128(_mm_cmple_ps(fraction, _mm_set1_ps(-0.5f)));
+    return _mm_add_epi32(_mm_sub_epi32(whole, up), down);
+}
+#endif
+
+}  // namespace
+
+int32_t AxSaturateRow(const float* from, int16_t* to)
+{
+#if defined(__SSE2__)
+    // Eight samples at a time, packed into 16 bits (within the range already, so the pack's own
+    // saturation changes none), the largest and smallest kept as they go.
+    __m128i high = _mm_setzero_si128();
+    __m128i low = _mm_setzero_si128();
+    for (uint32_t i = 0; i < kAxFrameSamples; i += 8) {
+        const __m128i packed =
+            _mm_packs_epi32(RoundHeldFour(_mm_loadu_ps(from + i)), RoundHeldFour(_mm_loadu_ps(from + i + 4)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), packed);
+        high = _mm_max_epi16(high, packed);
+        low = _mm_min_epi16(low, packed);
+    }
+    // The eight lanes folded into the first: halves, then quarters, then the pair of words.
+    high = _mm_max_epi16(high, _mm_shuffle_epi32(high, _MM_SHUFFLE(1, 0, 3, 2)));
+    low = _mm_min_epi16(low, _mm_shuffle_epi32(low, _MM_SHUFFLE(1, 0, 3, 2)));
+    high = _mm_max_epi16(high, _mm_shuffle_epi32(high, _MM_SHUFFLE(2, 3, 0, 1)));
+    low = _mm_min_epi16(low, _mm_shuffle_epi32(low, _MM_SHUFFLE(2, 3, 0, 1)));
+    high = _mm_max_epi16(high, _mm_shufflelo_epi16(high, _MM_SHUFFLE(2, 3, 0, 1)));
+    low = _mm_min_epi16(low, _mm_shufflelo_epi16(low, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int32_t highest = static_cast<int16_t>(_mm_cvtsi128_si32(high));
+    const int32_t lowest = static_cast<int16_t>(_mm_cvtsi128_si32(low));
+    return -lowest > highest ? -lowest : highest;
+#else
+    // Each value held to the 16-bit range first (not a number to the floor), where it rounds exactly:
+    // the floor, the ceiling and the rounding passes of their own, each without a branch.
     float held[kAxFrameSamples];
     for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
         held[i] = from[i] > -32768.0f ? from[i] : -32768.0f;
@@ -133,7 +184,11 @@ void SaturateRow(const float* from, int16_t* to)
     for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
         to[i] = static_cast<int16_t>(nRoundExact(held[i]));
     }
+    return nSamplesPeak(to, kAxFrameSamples);
+#endif
 }
+
+namespace {
 
 // The first channels of a frame interleaved, sample after sample (the count known to the compiler).
 template <uint32_t channels>
@@ -165,6 +220,28 @@ void RoundSamples(const float* from, int32_t* to, uint32_t count)
     }
 }
 
+// The voice's one-pole low-pass over its frame: each sample (a0 x + b0 y) / 32768 of its input x and
+// the previous output y. The input's shares first, several at a time; then the outputs in order, four
+// to a step; the last one kept, saturated, for the next frame.
+void LowPass(AXPBLPF* lpf, float* out)
+{
+    const float a0 = static_cast<float>(lpf->a0);
+    const float b0 = static_cast<float>(lpf->b0);
+    float share[kAxFrameSamples];
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        share[i] = a0 * out[i];
+    }
+    static_assert(kAxFrameSamples % 4 == 0, "whole steps of four");
+    float y = static_cast<float>(lpf->yn1);
+    for (uint32_t i = 0; i < kAxFrameSamples; i += 4) {
+        for (uint32_t k = i; k < i + 4; ++k) {
+            y = (share[k] + b0 * y) / 32768.0f;
+            out[k] = y;
+        }
+    }
+    lpf->yn1 = static_cast<int16_t>(AxSaturate16(y));
+}
+
 void RenderFrame(SAxState& s)
 {
     // A main channel is written by the first voice that sends to it (as silence plus its share) and
@@ -186,19 +263,18 @@ void RenderFrame(SAxState& s)
         v.ve.volume = static_cast<uint16_t>(AxRampVolume(out, v.ve.volume, v.ve.volumeDelta));
         v.ve.volumeDelta = 0;
         if (v.lpf.on != 0) {
-            float y = static_cast<float>(v.lpf.yn1);
-            for (float& x : out) {
-                y = (static_cast<float>(v.lpf.a0) * x + static_cast<float>(v.lpf.b0) * y) / 32768.0f;
-                x = y;
-            }
-            v.lpf.yn1 = static_cast<int16_t>(AxSaturate16(y));
+            LowPass(&v.lpf, out);
         }
         for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
             for (uint32_t c = 0; c < kAxBusChannels[d]; ++c) {
                 const AXChannelMix& m = v.mix[d][c];
-                const uint16_t levels[4] = {m.main, m.auxA, m.auxB, m.auxC};
+                // A main channel beyond the output's final ones is never heard.
+                const uint16_t levels[4] = {c < heard[d] ? m.main : uint16_t{0}, m.auxA, m.auxB, m.auxC};
+                if ((levels[0] | levels[1] | levels[2] | levels[3]) == 0) {
+                    continue;
+                }
                 for (uint32_t b = 0; b < 4; ++b) {
-                    if (levels[b] == 0 || (b == 0 && c >= heard[d])) {
+                    if (levels[b] == 0) {
                         continue;
                     }
                     const float g = static_cast<float>(levels[b]) / 32768.0f;
@@ -251,6 +327,9 @@ void RenderFrame(SAxState& s)
             for (uint32_t c = 0; back != 0.0f && c < finalChannels; ++c) {
                 float* const to = main[d][c];
                 const int32_t* const from = frame + c * kAxFrameSamples;
+                if (bSamplesSilent(from, kAxFrameSamples)) {
+                    continue;  // zeros added would change at most a zero's sign, which rounds the same
+                }
                 for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                     to[i] += static_cast<float>(from[i]) * back;
                 }
@@ -281,8 +360,7 @@ void RenderFrame(SAxState& s)
         // Each channel saturated on its own (its peak taken), then the channels interleaved.
         int16_t saturated[kAxMaxChannels][kAxFrameSamples];
         for (uint32_t c = 0; c < finalChannels; ++c) {
-            SaturateRow(main[d][c], saturated[c]);
-            s.finalPeaks[d][c] = nSamplesPeak(saturated[c], kAxFrameSamples);
+            s.finalPeaks[d][c] = AxSaturateRow(main[d][c], saturated[c]);
         }
         switch (finalChannels) {
         case 1:

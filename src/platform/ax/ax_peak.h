@@ -1,6 +1,6 @@
 // The peak of a run of audio samples: the largest magnitude, taken from the largest and the smallest
 // sample (a loop the compiler does several samples at a time), for the mixer's final channels and the
-// sound library's bus meters.
+// sound library's bus meters; and whether a run is silence, for the aux buses' callbacks.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,29 @@ int32_t nSamplesPeak(const TSample* samples, uint32_t count)
     const int64_t below = -static_cast<int64_t>(low);
     const int32_t lowMagnitude = below > INT32_MAX ? INT32_MAX : static_cast<int32_t>(below);
     return lowMagnitude > high ? lowMagnitude : static_cast<int32_t>(high);
+}
+
+// Whether count samples are all 0: every sample's bits gathered (no early way out, so that the
+// compiler takes several samples at a time), sixteen words side by side for the whole steps.
+template <class TSample>
+bool bSamplesSilent(const TSample* samples, uint32_t count)
+{
+    constexpr uint32_t kStep = 16;
+    TSample lanes[kStep] = {};
+    uint32_t i = 0;
+    for (; i + kStep <= count; i += kStep) {
+        for (uint32_t k = 0; k < kStep; ++k) {
+            lanes[k] |= samples[i + k];
+        }
+    }
+    TSample any = 0;
+    for (; i < count; ++i) {
+        any |= samples[i];
+    }
+    for (uint32_t k = 0; k < kStep; ++k) {
+        any |= lanes[k];
+    }
+    return any == 0;
 }
 
 }  // namespace plat

@@ -105,6 +105,9 @@ bool bAxVoiceRender(AXVoice* voice, float* out);
 // A mixed sample rounded half away from zero (as std::lround); and rounded into 16 bits.
 int32_t AxRoundSample(float v);
 int32_t AxSaturate16(float v);
+// A channel of a frame (kAxFrameSamples) through AxSaturate16 into to; returns the largest magnitude
+// among the results.
+int32_t AxSaturateRow(const float* from, int16_t* to);
 // A voice's frame scaled by its volume ramp: the volume (0 to 0xFFFF) steps by delta after each
 // sample, held to 0 to 0xFFFF; returns the volume after the last step.
 int32_t AxRampVolume(float* out, int32_t start, int32_t delta);

@@ -6,6 +6,10 @@
 
 #include <samplerate.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -100,46 +104,83 @@ float SourceSample(AXVoice* voice)
     return static_cast<float>(sample);
 }
 
-// The samples of an ADPCM frame from nibble address a on, as AdpcmSample gives them one by one: none
-// of them at or past the end address, a header or beyond the data, so that no address check, loop
-// back or stop falls among them. Returns how many it decoded (0 when the next sample needs the checks).
+// The samples from the current nibble address on, as AdpcmSample and SourceSample give them one by
+// one, across the frames' headers: none of them at or past the end address or beyond the data, so that
+// no address check, loop back or stop falls among them (a header is taken only with the sample after
+// it). Returns how many it decoded (0 when the next sample needs the checks).
 uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
 {
-    const AXVoiceOffsets& o = voice->offsets;
-    const uint32_t a = o.currentAddress;
-    const uint32_t inFrame = a % kAdpcmFrameNibbles;
-    if (inFrame < 2 || a >= o.endAddress || o.data == nullptr) {
-        return 0;
-    }
-    uint32_t count = kAdpcmFrameNibbles - inFrame;
-    count = count < wanted ? count : wanted;
-    count = count < o.endAddress - a ? count : o.endAddress - a;
-    // Nibble a + count - 1 lies in byte (a + count - 1) / 2, which must be readable.
-    if ((a + count - 1) / 2 >= o.dataBytes) {
+    AXVoiceOffsets& o = voice->offsets;
+    if (o.data == nullptr) {
         return 0;
     }
     const uint8_t* const bytes = static_cast<const uint8_t*>(o.data);
-    const uint32_t predictor = (voice->adpcm.predScale >> 4) & 7;
-    const int32_t scale = 1 << (voice->adpcm.predScale & 0xF);
-    const int32_t c1 = voice->adpcm.coefs[predictor * 2];
-    const int32_t c2 = voice->adpcm.coefs[predictor * 2 + 1];
+    uint32_t a = o.currentAddress;
     int32_t yn1 = voice->adpcm.yn1;
     int32_t yn2 = voice->adpcm.yn2;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t address = a + i;
-        const uint8_t byte = bytes[address / 2];
-        int32_t nibble = ((address & 1) != 0) ? (byte & 0xF) : (byte >> 4);
-        nibble = nibble >= 8 ? nibble - 16 : nibble;
-        const int32_t predicted = c1 * yn1 + c2 * yn2;
-        const int32_t sample = Clamp16((nibble * scale * 2048 + 1024 + predicted) >> 11);
-        yn2 = yn1;
-        yn1 = sample;
-        out[i] = static_cast<float>(sample);
+    // The samples a run may decode lie below the end address and within the data's nibbles.
+    const uint64_t dataNibbles = 2 * static_cast<uint64_t>(o.dataBytes);
+    const uint64_t limit = o.endAddress < dataNibbles ? o.endAddress : dataNibbles;
+    uint32_t done = 0;
+    while (done < wanted) {
+        uint32_t inFrame = a % kAdpcmFrameNibbles;
+        if (inFrame == 1) {
+            break;  // a pad nibble read as a sample
+        }
+        if (inFrame == 0) {
+            // The header, then the first sample: that sample no end, its byte within the data.
+            if (static_cast<uint64_t>(a) + 2 >= limit) {
+                break;
+            }
+            voice->adpcm.predScale = bytes[a / 2];
+            a += 2;
+            inFrame = 2;
+        }
+        if (a >= limit) {
+            break;
+        }
+        uint32_t count = kAdpcmFrameNibbles - inFrame;
+        count = count < wanted - done ? count : wanted - done;
+        count = count < limit - a ? count : static_cast<uint32_t>(limit - a);
+        const uint32_t predictor = (voice->adpcm.predScale >> 4) & 7;
+        const int32_t step = (1 << (voice->adpcm.predScale & 0xF)) * 2048;
+        const int32_t c1 = voice->adpcm.coefs[predictor * 2];
+        const int32_t c2 = voice->adpcm.coefs[predictor * 2 + 1];
+        // A signed nibble: the byte's high one or its low one, its sign spread by the arithmetic shift.
+        const auto decode = [c1, c2, step, &yn1, &yn2](int32_t nibble) {
+            int32_t sample = (nibble * step + 1024 + (c1 * yn1 + c2 * yn2)) >> 11;
+            sample = sample < -32768 ? -32768 : sample;
+            sample = sample > 32767 ? 32767 : sample;
+            yn2 = yn1;
+            yn1 = sample;
+            return static_cast<float>(sample);
+        };
+        const auto high = [](uint8_t byte) { return static_cast<int32_t>(static_cast<int8_t>(byte)) >> 4; };
+        const auto low = [](uint8_t byte) { return static_cast<int32_t>(static_cast<uint32_t>(byte) << 28) >> 28; };
+        float* to = out + done;
+        const uint32_t end = a + count;
+        if ((a & 1) != 0) {
+            *to++ = decode(low(bytes[a / 2]));
+            ++a;
+        }
+        // The whole bytes, two samples each, then a high nibble left over.
+        const uint8_t* at = bytes + a / 2;
+        const uint8_t* const pairsEnd = bytes + end / 2;
+        for (; at < pairsEnd; ++at, to += 2) {
+            const uint8_t byte = *at;
+            to[0] = decode(high(byte));
+            to[1] = decode(low(byte));
+        }
+        if ((end & 1) != 0 && end > a) {
+            *to++ = decode(high(*at));
+        }
+        a = end;
+        done += count;
     }
     voice->adpcm.yn1 = static_cast<int16_t>(yn1);
     voice->adpcm.yn2 = static_cast<int16_t>(yn2);
-    voice->offsets.currentAddress = a + count;
-    return count;
+    o.currentAddress = a;
+    return done;
 }
 
 // The PCM samples from the current address on, as SourceSample gives them one by one: none of them at
@@ -160,8 +201,21 @@ uint32_t PcmRun(AXVoice* voice, float* out, uint32_t wanted)
     count = count < readable - a ? count : readable - a;
     const uint8_t* const bytes = static_cast<const uint8_t*>(o.data);
     if (bytesPerSample == 2) {
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint8_t* const at = bytes + (a + i) * 2;
+        const uint8_t* const from = bytes + static_cast<size_t>(a) * 2;
+        uint32_t i = 0;
+#if defined(__SSE2__)
+        // Eight samples a step: each 16-bit word's bytes swapped, the word's sign spread into 32 bits.
+        for (; i + 8 <= count; i += 8) {
+            const __m128i big = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 2 * i));
+            const __m128i words = _mm_or_si128(_mm_slli_epi16(big, 8), _mm_srli_epi16(big, 8));
+            const __m128i first = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
+            const __m128i second = _mm_srai_epi32(_mm_unpackhi_epi16(words, words), 16);
+            _mm_storeu_ps(out + i, _mm_cvtepi32_ps(first));
+            _mm_storeu_ps(out + i + 4, _mm_cvtepi32_ps(second));
+        }
+#endif
+        for (; i < count; ++i) {
+            const uint8_t* const at = from + static_cast<size_t>(i) * 2;
             out[i] = static_cast<float>(static_cast<int16_t>(static_cast<uint16_t>(at[0] << 8 | at[1])));
         }
     } else {

@@ -1,6 +1,7 @@
 // The device's reverb and ducking: the reverb type and level requested by callers and applied at the
 // work step (the aux-bus-A reverbs rebuilt per output mode, the level handed to the back ends), and
 // the ducking compressor on aux bus B driven by the trigger on TV aux bus C with its hold time.
+#include "platform/ax/ax_peak.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_device.h"
 #include "sound/mela/wii_se.h"
@@ -33,7 +34,11 @@ constexpr SReverbRow kReverbRows[5] = {
     {6, 0.05f, 0.03f, 1, 3.0f, 0.5f, 0.8f, 0.1f, 0.25f, 0.3f},
 };
 
-int32_t ChannelPeak(const int32_t* samples) { return MelaSamplesPeak(samples, kAxFrameSamples); }
+// A channel's peak; a channel of silence (a bus no voice sent to) is told by the cheaper pass.
+int32_t ChannelPeak(const int32_t* samples)
+{
+    return plat::bSamplesSilent(samples, kAxFrameSamples) ? 0 : MelaSamplesPeak(samples, kAxFrameSamples);
+}
 
 // The hold time in whole milliseconds; a negative or not-a-number hold holds for none, a hold beyond
 // the clock's range for all of it.
@@ -46,9 +51,18 @@ uint32_t HoldMilliseconds(float hold)
     return ms < 4294967040.0f ? static_cast<uint32_t>(ms) : 0xFFFFFFFFu;
 }
 
-void ClearBus(int32_t* samples, uint32_t channels)
+void ClearChannel(int32_t* samples) { std::memset(samples, 0, kAxFrameSamples * sizeof(int32_t)); }
+
+// The bus's channels from first on cleared; a channel that is silence already (as a bus no voice sent
+// to is, frame after frame) is only read.
+void ClearBus(int32_t* samples, uint32_t first, uint32_t channels)
 {
-    std::memset(samples, 0, static_cast<size_t>(channels) * kAxFrameSamples * sizeof(int32_t));
+    for (uint32_t c = first; c < channels; ++c) {
+        int32_t* const channel = samples + c * kAxFrameSamples;
+        if (!plat::bSamplesSilent(channel, kAxFrameSamples)) {
+            ClearChannel(channel);
+        }
+    }
 }
 
 }  // namespace
@@ -243,6 +257,9 @@ void CMelaDeviceCore::TVAuxBCallback(int32_t* samples, uint32_t channels, void* 
     float levels[6] = {-96.0f, -96.0f, -96.0f, -96.0f, -96.0f, -96.0f};
     for (uint32_t c = 0; c < scanned; ++c) {
         int32_t peak = ChannelPeak(samples + c * kAxFrameSamples);
+        if (peak != 0) {
+            ClearChannel(samples + c * kAxFrameSamples);  // measured: the bus is heard no further
+        }
         peak = peak > 32768 ? 32768 : peak;
         levels[c] = MelaPeakToDb(peak);
         overall = peak > overall ? peak : overall;
@@ -251,7 +268,7 @@ void CMelaDeviceCore::TVAuxBCallback(int32_t* samples, uint32_t channels, void* 
         device->m_duck.tvLevels[c].store(levels[c], std::memory_order_relaxed);
     }
     device->SmoothGain(&device->m_duck.tvGain, static_cast<float>(overall));
-    ClearBus(samples, channels);
+    ClearBus(samples, scanned, channels);
 }
 
 void CMelaDeviceCore::MyDrcAuxBCallback(int32_t* samples, uint32_t channels, void* context)
@@ -261,10 +278,13 @@ void CMelaDeviceCore::MyDrcAuxBCallback(int32_t* samples, uint32_t channels, voi
     int32_t overall = 0;
     for (uint32_t c = 0; c < scanned; ++c) {
         const int32_t peak = ChannelPeak(samples + c * kAxFrameSamples);
+        if (peak != 0) {
+            ClearChannel(samples + c * kAxFrameSamples);
+        }
         overall = peak > overall ? peak : overall;
     }
     device->SmoothGain(&device->m_duck.drcGain, static_cast<float>(overall));
-    ClearBus(samples, channels);
+    ClearBus(samples, scanned, channels);
 }
 
 // The trigger: above its threshold ducking engages at once; once it falls back, ducking holds for
@@ -274,7 +294,11 @@ void CMelaDeviceCore::TVAuxCCallback(int32_t* samples, uint32_t channels, void* 
 {
     CMelaDeviceCore* device = static_cast<CMelaDeviceCore*>(context);
     SDucking& duck = device->m_duck;
-    const float level = channels > 0 ? MelaPeakToDb(ChannelPeak(samples)) : -96.0f;
+    const int32_t peak = channels > 0 ? ChannelPeak(samples) : 0;
+    const float level = channels > 0 ? MelaPeakToDb(peak) : -96.0f;
+    if (peak != 0) {
+        ClearChannel(samples);
+    }
     duck.triggerLevel = level;
     if (level > duck.triggerThreshold.load()) {
         duck.triggerActive = 1;
@@ -292,5 +316,5 @@ void CMelaDeviceCore::TVAuxCCallback(int32_t* samples, uint32_t channels, void* 
             duck.holdStart = 0;
         }
     }
-    ClearBus(samples, channels);
+    ClearBus(samples, channels > 0 ? 1 : 0, channels);
 }

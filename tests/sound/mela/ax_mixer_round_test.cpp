@@ -2,6 +2,7 @@
 // halves, beside them, at the 16-bit limits, far outside them; an infinity
 // saturates to its own limit. The volume ramp: the same samples and end volume as stepping the
 // volume sample by sample, for ramps that hold, rise, fall and run into either end of the range.
+// A final channel saturated several samples at a time: each sample and the peak as one by one.
 #include "platform/ax/ax_state.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,52 @@ TEST(AxMixerRound, TheVolumeRampScalesAsSteppingSampleBySample)
         for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
             ASSERT_EQ(std::memcmp(&stepped[i], &ramped[i], sizeof(float)), 0) << c.start << " " << c.delta << " " << i;
         }
+    }
+}
+
+// A final channel saturated several samples at a time: each sample as AxSaturate16 gives it, and the
+// peak the largest magnitude among them, over rows of halves and their neighbours at every scale, the
+// range's ends and beyond, infinities, what is no number, and spread values.
+TEST(AxMixerRound, ASaturatedRowIsEachSampleSaturatedAndItsPeak)
+{
+    std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 0.49999997f, -0.49999997f, 1.5f, -1.5f, 2.5f, -2.5f,
+                                 32766.5f, -32767.5f, 32767.0f, 32767.49f, 32767.5f, -32768.0f, -32768.49f,
+                                 -32768.5f, 40000.0f, -40000.0f, 3e9f, -3e9f, 1e-40f, -1e-40f,
+                                 std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()};
+    for (int32_t k = 0; k < 16; ++k) {
+        const float half = std::ldexp(1.0f, k) + 0.5f;
+        for (const float v : {half, -half, std::nextafter(half, 0.0f), std::nextafter(-half, 0.0f),
+                              std::nextafter(half, 1e9f), std::nextafter(-half, -1e9f)}) {
+            values.push_back(v);
+        }
+    }
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> spread(-36000.0f, 36000.0f);
+    std::uniform_real_distribution<float> small(-3.0f, 3.0f);
+    std::vector<std::vector<float>> rows;
+    for (uint32_t r = 0; r < 400; ++r) {
+        std::vector<float>& row = rows.emplace_back(kAxFrameSamples);
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            // Rows of one kind each: the table's values, quiet rows, loud rows, the mixture.
+            const uint32_t kind = r % 4;
+            row[i] = kind == 0 ? values[(r * 7 + i) % values.size()]
+                                : (kind == 1 ? small(random) : (kind == 2 ? spread(random) : values[random() % values.size()]));
+        }
+    }
+    rows.emplace_back(kAxFrameSamples, 0.0f);
+    rows.emplace_back(kAxFrameSamples, -32768.0f);
+    rows.emplace_back(kAxFrameSamples, 32767.0f);
+    for (const std::vector<float>& row : rows) {
+        int16_t saturated[kAxFrameSamples];
+        const int32_t peak = plat::AxSaturateRow(row.data(), saturated);
+        int32_t plainPeak = 0;
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            const int32_t plain = plat::AxSaturate16(row[i]);
+            ASSERT_EQ(saturated[i], plain) << row[i] << " at " << i;
+            plainPeak = std::abs(plain) > plainPeak ? std::abs(plain) : plainPeak;
+        }
+        ASSERT_EQ(peak, plainPeak);
     }
 }
 

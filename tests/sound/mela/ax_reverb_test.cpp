@@ -15,14 +15,14 @@ namespace {
 
 // The bus's samples over frames frames with an impulse of 16,000 on the channel in frame impulseFrame.
 std::vector<int32_t> BusFrames(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
-                               uint32_t frames, uint32_t impulseFrame)
+                               uint32_t frames, uint32_t impulseFrame, uint32_t impulseAt = 0)
 {
     std::vector<int32_t> out;
     std::vector<int32_t> bus(channels * kAxFrameSamples);
     for (uint32_t f = 0; f < frames; ++f) {
         std::fill(bus.begin(), bus.end(), 0);
         if (f == impulseFrame) {
-            bus[0] = 16000;
+            bus[impulseAt] = 16000;
         }
         callback(bus.data(), channels, reverb);
         out.insert(out.end(), bus.begin(), bus.end());
@@ -149,20 +149,25 @@ TEST(AxReverb, SilenceBeforeTheFirstSoundLeavesTheTailAsItWouldBe)
     AXFXReverbHiExpShutdown(&first);
     AXFXReverbHiExpShutdown(&late);
 
-    // So for the six-channel reverb, also once a preset change has made its pairs afresh.
-    AXFX_MULTI_CH_REVERB m{};
-    AXFX_MULTI_CH_REVERB n{};
-    AXFXMultiChReverbParametersPreset(&m, 4);
-    AXFXMultiChReverbParametersPreset(&n, 4);
-    ASSERT_TRUE(AXFXMultiChReverbInit(&m, 4, 1));
-    ASSERT_TRUE(AXFXMultiChReverbInit(&n, 4, 1));
-    BusFrames(&AXFXMultiChReverbCallback, &n, 6, 30, 0);
-    AXFXMultiChReverbParametersPreset(&n, 4);
-    const std::vector<int32_t> c = BusFrames(&AXFXMultiChReverbCallback, &m, 6, kTail, 0);
-    const std::vector<int32_t> d = BusFrames(&AXFXMultiChReverbCallback, &n, 6, kLead + kTail, kLead);
-    EXPECT_TRUE(std::equal(c.begin(), c.end(), d.begin() + kLead * 6 * kAxFrameSamples, d.end()));
-    AXFXMultiChReverbShutdown(&m);
-    AXFXMultiChReverbShutdown(&n);
+    // So for the six-channel reverb, also once a preset change has made its pairs afresh, whether
+    // the first sound comes at the bus's first sample or at the last sample of its last channel.
+    for (const uint32_t at : {0u, 6 * kAxFrameSamples - 1}) {
+        AXFX_MULTI_CH_REVERB m{};
+        AXFX_MULTI_CH_REVERB n{};
+        AXFXMultiChReverbParametersPreset(&m, 4);
+        AXFXMultiChReverbParametersPreset(&n, 4);
+        ASSERT_TRUE(AXFXMultiChReverbInit(&m, 4, 1));
+        ASSERT_TRUE(AXFXMultiChReverbInit(&n, 4, 1));
+        BusFrames(&AXFXMultiChReverbCallback, &n, 6, 30, 0);
+        AXFXMultiChReverbParametersPreset(&n, 4);
+        const std::vector<int32_t> c = BusFrames(&AXFXMultiChReverbCallback, &m, 6, kTail, 0, at);
+        const std::vector<int32_t> d = BusFrames(&AXFXMultiChReverbCallback, &n, 6, kLead + kTail, kLead, at);
+        EXPECT_TRUE(std::equal(c.begin(), c.end(), d.begin() + kLead * 6 * kAxFrameSamples, d.end())) << at;
+        // The sound was heard: its tail rings on after its frame.
+        EXPECT_TRUE(std::any_of(c.begin() + 6 * kAxFrameSamples, c.end(), [](int32_t x) { return x != 0; })) << at;
+        AXFXMultiChReverbShutdown(&m);
+        AXFXMultiChReverbShutdown(&n);
+    }
 }
 
 }  // namespace

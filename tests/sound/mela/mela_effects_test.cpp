@@ -1,8 +1,10 @@
 // The device's reverb and ducking: the reverb type rebuilt per output mode at the work step, the
 // level handed to the back ends once, the back-end voice's level check, and the ducking compressor
 // with its trigger and hold time (across the millisecond clock's wrap), fed through the aux buses;
-// the aux bus channel's peak against each sample's magnitude.
+// the aux bus channel's peak against each sample's magnitude; the ducking's bus callbacks leave each
+// frame silent, its levels measured first.
 #include "mela_fixture.h"
+#include "platform/ax/ax_peak.h"
 #include "sound/mela/wii_se.h"
 #include "sound/mela/wii_voice.h"
 
@@ -177,6 +179,23 @@ TEST(MelaSamplesPeak, EqualsTheLargestMagnitudeSampleBySample)
     }
 }
 
+// The silence pass over every length up to several of its steps and past a frame of six channels:
+// one sample other than 0 anywhere (at either end of the range, a single low or high bit) is heard.
+TEST(MelaSamplesPeak, TheSilencePassHearsAnySampleAtAnyLength)
+{
+    for (const uint32_t count : {0u, 1u, 15u, 16u, 17u, 63u, 64u, 65u, 96u, 97u, 384u, 576u, 577u}) {
+        std::vector<int32_t> samples(count, 0);
+        EXPECT_TRUE(plat::bSamplesSilent(samples.data(), count)) << count;
+        for (uint32_t at = 0; at < count; ++at) {
+            for (const int32_t value : {1, -1, INT32_MIN, INT32_MAX, 0x10000}) {
+                samples[at] = value;
+                ASSERT_FALSE(plat::bSamplesSilent(samples.data(), count)) << count << " " << at << " " << value;
+            }
+            samples[at] = 0;
+        }
+    }
+}
+
 TEST_F(CDeviceTest, DuckingFollowsTheTriggerAndReleasesAfterTheHold)
 {
     // Start just before the 32-bit millisecond clock wraps.
@@ -281,6 +300,79 @@ TEST_F(CDeviceTest, LevelsExactlyAtTheThresholdsNeitherTriggerNorCompress)
     EXPECT_EQ(device->GetDuckingGain(), 1.0f);
     AXFreeVoice(ducked);
     AXFreeVoice(cueVoice);
+}
+
+}  // namespace
+
+namespace {
+
+// The ducking's aux bus callbacks measure a frame and leave it silent, whatever channels carry sound
+// (those measured, those beyond them, samples at either end of the range); the TV's ducked bus reports
+// each measured channel's level as it was before the frame was cleared.
+TEST_F(CDeviceTest, DuckingCallbacksMeasureTheirBusThenLeaveItSilent)
+{
+    struct SSound {
+        const char* name;
+        uint32_t channel;
+        uint32_t sample;
+        int32_t value;
+    };
+    const SSound sounds[] = {
+        {"silence", 0, 0, 0},
+        {"first sample of the first channel", 0, 0, 1200},
+        {"the second channel", 1, 95, -32768},
+        {"the fourth channel", 3, 40, 7},
+        {"the fifth channel", 4, 0, 1},
+        {"the last sample of the last channel", 5, 95, -1},
+        {"the floor of 32 bits in the sixth channel", 5, 10, INT32_MIN},
+        {"every sample", kAxMaxChannels, 0, 20000},
+    };
+    for (const uint32_t mode : {AX_TV_MODE_STEREO, AX_TV_MODE_6CH}) {
+        CMelaDeviceCore* device = pCreate(1, mode, AX_DRC_MODE_STEREO);
+        const struct {
+            uint32_t device;
+            uint32_t bus;
+        } buses[] = {{AX_DEVICE_TV, AX_AUX_BUS_B}, {AX_DEVICE_TV, AX_AUX_BUS_C}, {AX_DEVICE_DRC, AX_AUX_BUS_B}};
+        for (const auto& bus : buses) {
+            AXAuxCallback callback = nullptr;
+            void* context = nullptr;
+            AXGetAuxCallback(bus.device, bus.bus, &callback, &context);
+            ASSERT_NE(callback, nullptr);
+            const uint32_t channels = kAxBusChannels[bus.device];
+            for (const SSound& sound : sounds) {
+                SCOPED_TRACE(::testing::Message() << sound.name << ", mode " << mode << ", device " << bus.device
+                                                  << ", bus " << bus.bus);
+                if (sound.channel < kAxMaxChannels && sound.channel >= channels) {
+                    continue;  // beyond the GamePad's four
+                }
+                std::vector<int32_t> frame(static_cast<size_t>(channels) * kAxFrameSamples, 0);
+                if (sound.channel == kAxMaxChannels) {
+                    std::fill(frame.begin(), frame.end(), sound.value);
+                } else {
+                    frame[sound.channel * kAxFrameSamples + sound.sample] = sound.value;
+                }
+                const std::vector<int32_t> before = frame;
+                callback(frame.data(), channels, context);
+                EXPECT_EQ(frame, std::vector<int32_t>(frame.size(), 0));
+                if (bus.device != AX_DEVICE_TV || bus.bus != AX_AUX_BUS_B) {
+                    continue;
+                }
+                MELADUCKINGCOMPPARAM comp{};
+                MELALEVELINFO levels{};
+                ASSERT_EQ(m_pDevice->GetDuckingCompressorParam(0, &comp, &levels), 0);
+                const uint32_t measured = mode == AX_TV_MODE_6CH ? 6u : 2u;
+                for (uint32_t c = 0; c < channels; ++c) {
+                    const std::vector<int32_t> channel(before.begin() + c * kAxFrameSamples,
+                                                       before.begin() + (c + 1) * kAxFrameSamples);
+                    const int32_t peak = PlainPeak(channel);
+                    EXPECT_EQ(levels.level[c], c < measured ? MelaPeakToDb(peak > 32768 ? 32768 : peak) : -96.0f) << c;
+                }
+            }
+        }
+        (void)device;
+        m_pDevice->DeleteInstance();
+        m_pDevice = nullptr;
+    }
 }
 
 }  // namespace
