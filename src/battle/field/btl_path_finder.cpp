@@ -127,7 +127,7 @@ void AddBlockLines(TLineSet& lines, int32_t node)
 {
     const int32_t nx = node / CBtlPathFinder::kNodeSide;
     for (int32_t line = std::max(nx - 1, 0); line <= std::min(nx + 1, CBtlPathFinder::kNodeSide - 1); ++line) {
-        lines.set(static_cast<size_t>(line));
+        lines[static_cast<size_t>(line)] = true;
     }
 }
 
@@ -364,12 +364,15 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             AddCheckZones(i, s_auiBuildFlags[i], s_abyBuildObject[k], s_auiBuildFlags);
         }
     }
+    // The castle-mask bit of the broken gates (at most 15: four gates).
+    static_assert(CBtlObjManager::kGateNum <= 4);
+    const uint32_t brokenBit = 1u << broken;
     for (int32_t line = 0; line < kNodeSide; ++line) {
         if (!memo.lsCastle[static_cast<size_t>(line)] || !lines[static_cast<size_t>(line)]) {
             continue;
         }
         for (int32_t i = line * kNodeSide; i < (line + 1) * kNodeSide; ++i) {
-            s_auiBuildFlags[i] |= (m_awCastleMask[i] >> broken & 1u) != 0 ? N::kFlagOutsideCastle : 0;
+            s_auiBuildFlags[i] |= (m_awCastleMask[i] & brokenBit) != 0 ? N::kFlagOutsideCastle : 0u;
         }
     }
     // The nodes: written whole over squares made anew, else only those whose flags are not this
