@@ -143,8 +143,9 @@ bool CMemoryAllocator::bFindTopClass()
 }
 
 // Hands out an unlinked free block: splits off the tail when the payload exceeds the request by
-// more than one header, then marks it in use and accounts for it.
-void* CMemoryAllocator::pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_ALLOC_INFO& info)
+// more than one header, then marks it in use and accounts for it. Made inside each allocation: it is
+// the allocation's larger part.
+[[gnu::always_inline]] inline void* CMemoryAllocator::pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_ALLOC_INFO& info)
 {
     uint32_t payload = block->uiPayload();
     if (static_cast<uint64_t>(payload) > static_cast<uint64_t>(rounded) + m_uiHeaderSize) {
