@@ -76,6 +76,10 @@ struct SBuildMemo {
 constexpr int32_t kBuildMemoNum = 2;
 SBuildMemo s_aBuildMemo[kBuildMemoNum];
 uint64_t s_uiBuildMemoUses = 0;
+// Per slot, on the lines of its owner's last build's object blocks (lsObjects): the kept flags with
+// the outside-castle flags of that build, which its next build over the same kept flags, castle masks
+// and broken gates starts those lines from.
+uint32_t s_auiObjectLinesBase[kBuildMemoNum][CBtlPathFinder::kNodeNum];
 
 // The slot of a path finder, or null when it has none.
 SBuildMemo* psFindBuildMemo(const CBtlPathFinder* finder)
@@ -339,15 +343,32 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     const TLineSet lines = !bLastKnown      ? TLineSet().set()
                            : bCastleAsBuilt ? objectLines | memo.lsObjects | memo.lsNodesChanged
                                             : built | memo.lsBuilt | memo.lsNodesChanged;
-    // The flags: the squares' with their check zones, then the object nodes' own as this battle's
-    // objects make them, and the check zones around those; then the outside-castle flags.
-    if (lines.all()) {
-        std::copy(std::begin(m_auiKeptFlags), std::end(m_auiKeptFlags), std::begin(s_auiBuildFlags));
-    } else {
-        for (int32_t line = 0; line < kNodeSide; ++line) {
-            if (lines[static_cast<size_t>(line)]) {
-                std::copy_n(&m_auiKeptFlags[line * kNodeSide], kNodeSide, &s_auiBuildFlags[line * kNodeSide]);
+    // The flags: the squares' with their check zones and the outside-castle flags (a line of object
+    // blocks as the last build had it before its objects, when that build is known and made of the
+    // same masks), then the object nodes' own as this battle's objects make them, and the check zones
+    // around those, which the outside-castle flag does not decide.
+    static_assert(CBtlObjManager::kGateNum <= 4, "the broken gates name a castle-mask bit");
+    const uint32_t brokenBit = 1u << broken;
+    uint32_t* base = s_auiObjectLinesBase[&memo - s_aBuildMemo];
+    for (int32_t line = 0; line < kNodeSide; ++line) {
+        const auto l = static_cast<size_t>(line);
+        if (!lines[l]) {
+            continue;
+        }
+        uint32_t* flags = &s_auiBuildFlags[line * kNodeSide];
+        if (bLastKnown && bCastleAsBuilt && memo.lsObjects[l]) {
+            std::copy_n(&base[line * kNodeSide], kNodeSide, flags);
+            continue;
+        }
+        std::copy_n(&m_auiKeptFlags[line * kNodeSide], kNodeSide, flags);
+        if (memo.lsCastle[l]) {
+            const uint16_t* masks = &m_awCastleMask[line * kNodeSide];
+            for (int32_t k = 0; k < kNodeSide; ++k) {
+                flags[k] |= (masks[k] & brokenBit) != 0 ? N::kFlagOutsideCastle : 0u;
             }
+        }
+        if (objectLines[l]) {
+            std::copy_n(flags, kNodeSide, &base[line * kNodeSide]);
         }
     }
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
@@ -362,17 +383,6 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         const int32_t ny = i % kNodeSide;
         if (nx >= kInsideFirst && nx <= kInsideLast && ny >= kInsideFirst && ny <= kInsideLast) {
             AddCheckZones(i, s_auiBuildFlags[i], s_abyBuildObject[k], s_auiBuildFlags);
-        }
-    }
-    // The castle-mask bit of the broken gates (at most 15: four gates).
-    static_assert(CBtlObjManager::kGateNum <= 4);
-    const uint32_t brokenBit = 1u << broken;
-    for (int32_t line = 0; line < kNodeSide; ++line) {
-        if (!memo.lsCastle[static_cast<size_t>(line)] || !lines[static_cast<size_t>(line)]) {
-            continue;
-        }
-        for (int32_t i = line * kNodeSide; i < (line + 1) * kNodeSide; ++i) {
-            s_auiBuildFlags[i] |= (m_awCastleMask[i] & brokenBit) != 0 ? N::kFlagOutsideCastle : 0u;
         }
     }
     // The nodes: written whole over squares made anew, else only those whose flags are not this
