@@ -3,6 +3,7 @@
 #include "battle/field/btl_path_finder.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 
 #include "battle/field/btl_map_grid.h"
@@ -50,6 +51,90 @@ constexpr uint32_t kHighCostFactor = 256;
 uint32_t s_auiBuildFlags[CBtlPathFinder::kNodeNum];
 uint8_t s_abyBuildObject[CBtlPathFinder::kNodeNum];
 
+// What a path finder's builds keep of each other, out of its object as the build's work is: a few path
+// finders have a slot each, the least recently built one giving its slot up. A line (the nodes of one
+// nx) is a bit of a line set. The path finder writes its node flags, kept flags and castle masks only
+// in its own file, and notes there every write that a slot must hear of.
+using TLineSet = std::bitset<CBtlPathFinder::kNodeSide>;
+struct SBuildMemo {
+    const CBtlPathFinder* pcOwner = nullptr;
+    uint64_t uiLastUse = 0;
+    // Whether the owner's last build is known: its flags were its kept flags but on the lines of
+    // lsBuilt (the lines of lsObjects: the object nodes' blocks, and those of castle masks), made with
+    // the broken gates uiBroken, and its node flags are those flags but on the lines of lsNodesChanged.
+    bool bBuildKnown = false;
+    TLineSet lsBuilt;
+    TLineSet lsObjects;
+    uint32_t uiBroken = 0;
+    TLineSet lsNodesChanged;
+    // Whether lsCastle holds the lines of the owner's castle masks other than 0 as they stand, and
+    // whether the masks are those of the last build.
+    bool bCastleKnown = false;
+    bool bCastleBuilt = false;
+    TLineSet lsCastle;
+};
+constexpr int32_t kBuildMemoNum = 2;
+SBuildMemo s_aBuildMemo[kBuildMemoNum];
+uint64_t s_uiBuildMemoUses = 0;
+// Per slot, on the lines of its owner's last build's object blocks (lsObjects): the kept flags with
+// the outside-castle flags of that build, which its next build over the same kept flags, castle masks
+// and broken gates starts those lines from.
+uint32_t s_auiObjectLinesBase[kBuildMemoNum][CBtlPathFinder::kNodeNum];
+
+// The slot of a path finder, or null when it has none.
+SBuildMemo* psFindBuildMemo(const CBtlPathFinder* finder)
+{
+    for (SBuildMemo& memo : s_aBuildMemo) {
+        if (memo.pcOwner == finder) {
+            return &memo;
+        }
+    }
+    return nullptr;
+}
+
+// The slot of a path finder, taken from the least recently built one when it has none (knowing
+// nothing then).
+SBuildMemo& rTakeBuildMemo(const CBtlPathFinder* finder)
+{
+    SBuildMemo* memo = psFindBuildMemo(finder);
+    if (memo == nullptr) {
+        memo = &s_aBuildMemo[0];
+        for (SBuildMemo& other : s_aBuildMemo) {
+            memo = other.uiLastUse < memo->uiLastUse ? &other : memo;
+        }
+        *memo = SBuildMemo();
+        memo->pcOwner = finder;
+    }
+    memo->uiLastUse = ++s_uiBuildMemoUses;
+    return *memo;
+}
+
+// The path finder's last build is no longer known (its kept or node flags were made anew).
+void ForgetBuild(const CBtlPathFinder* finder)
+{
+    if (SBuildMemo* memo = psFindBuildMemo(finder)) {
+        memo->bBuildKnown = false;
+    }
+}
+
+// The path finder's castle masks were written.
+void ForgetCastle(const CBtlPathFinder* finder)
+{
+    if (SBuildMemo* memo = psFindBuildMemo(finder)) {
+        memo->bCastleKnown = false;
+        memo->bCastleBuilt = false;
+    }
+}
+
+// Adds the lines of a node's 3 x 3 block (an edge line has one neighbour line).
+void AddBlockLines(TLineSet& lines, int32_t node)
+{
+    const int32_t nx = node / CBtlPathFinder::kNodeSide;
+    for (int32_t line = std::max(nx - 1, 0); line <= std::min(nx + 1, CBtlPathFinder::kNodeSide - 1); ++line) {
+        lines[static_cast<size_t>(line)] = true;
+    }
+}
+
 int32_t nSideOf(const CUnitFormation* unit) { return unit != nullptr ? static_cast<int32_t>(unit->eGetBattleSide()) : 0; }
 
 // The enemies of a side, one bit per unit (none for a side other than 0 and 1).
@@ -80,6 +165,10 @@ const SSqrAttr* pcWindowSquare(const SSqrAttr (&attributes)[btl_map_grid::kSquar
 
 CBtlPathFinder::CBtlPathFinder() : m_uiUnnotedWritesSeen(s_uiUnnotedWrites)
 {
+    // A path finder made where another stood knows nothing of that one's builds.
+    if (btl_path_finder::SBuildMemo* memo = btl_path_finder::psFindBuildMemo(this)) {
+        *memo = btl_path_finder::SBuildMemo();
+    }
     g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder");
 }
 
@@ -89,6 +178,7 @@ void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::
     // Each node's terrain, levels and flags as its square makes them, the nodes of object terrains
     // listed.
     m_bNodesOfKeptSquares = false;
+    ForgetBuild(this);
     m_nKeptObjectNodeNum = 0;
     for (int32_t i = 0; i < kNodeNum; ++i) {
         const SSqrAttr& square = *pcWindowSquare(attributes, i);
@@ -225,9 +315,62 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     if (!bIsWindowKept(attributes)) {
         MakeSquareNodes(attributes);
     }
-    // The flags: the squares' with their check zones, then the object nodes' own as this battle's
-    // objects make them, and the check zones around those.
-    std::copy(std::begin(m_auiKeptFlags), std::end(m_auiKeptFlags), std::begin(s_auiBuildFlags));
+    // The stage's map-info tables, whose castle masks give the outside-castle flags.
+    TakeStageMapInfo(g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0);
+    SBuildMemo& memo = rTakeBuildMemo(this);
+    if (!memo.bCastleKnown) {
+        memo.lsCastle.reset();
+        for (int32_t line = 0; line < kNodeSide; ++line) {
+            const uint16_t* masks = &m_awCastleMask[line * kNodeSide];
+            memo.lsCastle[static_cast<size_t>(line)] =
+                std::any_of(masks, masks + kNodeSide, [](uint16_t mask) { return mask != 0; });
+        }
+        memo.bCastleKnown = true;
+    }
+    // The lines whose flags this build takes from more than the kept flags: those of the object
+    // nodes' blocks and of the castle masks. Over the nodes of the kept squares, a line keeps the
+    // flags of the last build where that build made it of the same: a line of neither, or only of
+    // castle masks of that build under the same broken gates, whose node flags nothing changed since.
+    // Only the other lines are made and compared.
+    const uint32_t broken = uiBrokenGates();
+    TLineSet objectLines;
+    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+        AddBlockLines(objectLines, m_awKeptObjectNodes[k]);
+    }
+    const TLineSet built = objectLines | memo.lsCastle;
+    const bool bLastKnown = memo.bBuildKnown && m_bNodesOfKeptSquares;
+    const bool bCastleAsBuilt = memo.bCastleBuilt && memo.uiBroken == broken;
+    const TLineSet lines = !bLastKnown      ? TLineSet().set()
+                           : bCastleAsBuilt ? objectLines | memo.lsObjects | memo.lsNodesChanged
+                                            : built | memo.lsBuilt | memo.lsNodesChanged;
+    // The flags: the squares' with their check zones and the outside-castle flags (a line of object
+    // blocks as the last build had it before its objects, when that build is known and made of the
+    // same masks), then the object nodes' own as this battle's objects make them, and the check zones
+    // around those, which the outside-castle flag does not decide.
+    static_assert(CBtlObjManager::kGateNum <= 4, "the broken gates name a castle-mask bit");
+    const uint32_t brokenBit = 1u << broken;
+    uint32_t* base = s_auiObjectLinesBase[&memo - s_aBuildMemo];
+    for (int32_t line = 0; line < kNodeSide; ++line) {
+        const auto l = static_cast<size_t>(line);
+        if (!lines[l]) {
+            continue;
+        }
+        uint32_t* flags = &s_auiBuildFlags[line * kNodeSide];
+        if (bLastKnown && bCastleAsBuilt && memo.lsObjects[l]) {
+            std::copy_n(&base[line * kNodeSide], kNodeSide, flags);
+            continue;
+        }
+        std::copy_n(&m_auiKeptFlags[line * kNodeSide], kNodeSide, flags);
+        if (memo.lsCastle[l]) {
+            const uint16_t* masks = &m_awCastleMask[line * kNodeSide];
+            for (int32_t k = 0; k < kNodeSide; ++k) {
+                flags[k] |= (masks[k] & brokenBit) != 0 ? N::kFlagOutsideCastle : 0u;
+            }
+        }
+        if (objectLines[l]) {
+            std::copy_n(flags, kNodeSide, &base[line * kNodeSide]);
+        }
+    }
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
         const int32_t i = m_awKeptObjectNodes[k];
         const SBtlPathNode node = NodeOfSquare(i, *pcWindowSquare(attributes, i));
@@ -242,20 +385,16 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             AddCheckZones(i, s_auiBuildFlags[i], s_abyBuildObject[k], s_auiBuildFlags);
         }
     }
-    // The stage's map-info tables, whose castle masks give the outside-castle flags; then the nodes:
-    // written whole over squares made anew, else only those whose flags are not this build's.
-    TakeStageMapInfo(g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0);
-    const uint32_t broken = uiBrokenGates();
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        s_auiBuildFlags[i] |= (m_awCastleMask[i] >> broken & 1u) != 0 ? N::kFlagOutsideCastle : 0;
-    }
+    // The nodes: written whole over squares made anew, else only those whose flags are not this
+    // build's.
     if (!m_bNodesOfKeptSquares) {
         WriteNodes();
     } else {
         // A line of nodes whose flags are all this build's is passed as a block.
         bool changed = false;
         for (int32_t line = 0; line < kNodeNum; line += kNodeSide) {
-            if (std::memcmp(&m_auiNodeFlags[line], &s_auiBuildFlags[line], kNodeSide * sizeof(uint32_t)) == 0) {
+            if (!lines[static_cast<size_t>(line / kNodeSide)] ||
+                std::memcmp(&m_auiNodeFlags[line], &s_auiBuildFlags[line], kNodeSide * sizeof(uint32_t)) == 0) {
                 continue;
             }
             for (int32_t i = line; i < line + kNodeSide; ++i) {
@@ -268,6 +407,12 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         }
         m_uiGridVersion += changed ? 1 : 0;
     }
+    memo.bBuildKnown = true;
+    memo.lsBuilt = built;
+    memo.lsObjects = objectLines;
+    memo.uiBroken = broken;
+    memo.lsNodesChanged.reset();
+    memo.bCastleBuilt = true;
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
         m_aNodes[m_awKeptObjectNodes[k]].uiObject = s_abyBuildObject[k];
     }
@@ -306,6 +451,7 @@ void CBtlPathFinder::ClearNodes()
     std::fill(std::begin(m_abyStepLevel), std::end(m_abyStepLevel), uint8_t{0});
     m_bSquareNodesKept = false;
     m_bNodesOfKeptSquares = false;
+    btl_path_finder::ForgetBuild(this);
     ++m_uiGridVersion;
 }
 
@@ -330,6 +476,7 @@ bool CBtlPathFinder::LoadMapInfo(uint32_t stage)
 
 void CBtlPathFinder::ClearMapInfo()
 {
+    btl_path_finder::ForgetCastle(this);
     m_uiHeldMapInfoOpening = 0;
     m_bAreaNodesMade = false;
     std::fill(&m_abyNodeToArea[0][0], &m_abyNodeToArea[0][0] + kNodeNum * 2, uint8_t{0});
@@ -376,6 +523,9 @@ bool CBtlPathFinder::bTakeMapInfo(ovra::IInputStream* stream, uint32_t size, boo
         return false;
     }
     m_bAreaNodesMade = m_bAreaNodesMade && !convert;
+    if (convert) {
+        btl_path_finder::ForgetCastle(this);
+    }
     // The file's tables lie back to back: byte tables are read as they are, the 16-bit ones converted.
     const auto bytes = [stream](uint8_t* out, uint32_t count) {
         return stream->Read(reinterpret_cast<char*>(out), 0, count) == count;
@@ -425,12 +575,16 @@ uint32_t CBtlPathFinder::uiBrokenGates()
 void CBtlPathFinder::UpdateOutsideCastle()
 {
     const uint32_t broken = uiBrokenGates();
+    btl_path_finder::SBuildMemo* memo = btl_path_finder::psFindBuildMemo(this);
     bool added = false;
     for (int32_t i = 0; i < kNodeNum; ++i) {
         if ((m_awCastleMask[i] >> broken & 1u) != 0 && (m_auiNodeFlags[i] & SBtlPathNode::kFlagOutsideCastle) == 0) {
             m_auiNodeFlags[i] |= SBtlPathNode::kFlagOutsideCastle;
             m_aNodes[i].uiFlags |= SBtlPathNode::kFlagOutsideCastle;
             added = true;
+            if (memo != nullptr) {
+                memo->lsNodesChanged.set(static_cast<size_t>(i / kNodeSide));
+            }
         }
     }
     m_uiGridVersion += added ? 1 : 0;

@@ -302,10 +302,12 @@ int32_t nGetBattleStage(const EGunzei* armies)
     return defended->nGetStage();
 }
 
-void FillStrategyInitParam(CBtlSceneManager::SInitParam& param, const EGunzei* armies, const EHisaku* plans,
-                           int32_t onlineType, uint32_t stage, int32_t foreignTribe)
+namespace {
+
+// FillStrategyInitParam over a record cleared already.
+void FillClearedStrategyInitParam(CBtlSceneManager::SInitParam& param, const EGunzei* armies, const EHisaku* plans,
+                                  int32_t onlineType, uint32_t stage, int32_t foreignTribe)
 {
-    param.Clear();
     FillSideFlags(param, armies);
     param.nStage = static_cast<int32_t>(stage);
     param.eOnlineType = onlineType;
@@ -338,14 +340,24 @@ void FillStrategyInitParam(CBtlSceneManager::SInitParam& param, const EGunzei* a
     FillCityDefences(param);
 }
 
+}  // namespace
+
+void FillStrategyInitParam(CBtlSceneManager::SInitParam& param, const EGunzei* armies, const EHisaku* plans,
+                           int32_t onlineType, uint32_t stage, int32_t foreignTribe)
+{
+    param.Clear();
+    FillClearedStrategyInitParam(param, armies, plans, onlineType, stage, foreignTribe);
+}
+
 void doBattleMain(EGunzei* armies, EHisaku* plans, int32_t userArmy1, int32_t userArmy2, int32_t onlineType,
                   uint32_t stage, int32_t mapWar, int32_t playerSide, int32_t foreignTribe)
 {
     if (armies == nullptr || plans == nullptr) {
         return;
     }
-    CBtlSceneManager::SInitParam param;
-    FillStrategyInitParam(param, armies, plans, onlineType, stage, foreignTribe);
+    // The record is filled from scratch: made cleared rather than made and cleared.
+    CBtlSceneManager::SInitParam param(CBtlSceneManager::SInitParam::kCleared);
+    FillClearedStrategyInitParam(param, armies, plans, onlineType, stage, foreignTribe);
 
     ovra::CMemoryAllocator heaps[3];
     void* blocks[3] = {};

@@ -42,6 +42,12 @@ CBtlSceneManager::SInitParam::SInitParam()
     g_StandInJournal.Record("CBtlSceneManager::SInitParam::SInitParam");
 }
 
+CBtlSceneManager::SInitParam::SInitParam(EClearedTag)
+{
+    Clear();
+    g_StandInJournal.Record("CBtlSceneManager::SInitParam::SInitParam");
+}
+
 void CBtlSceneManager::SInitParam::Clear() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
 
 void CBtlSceneManager::SInitParam::ReleaseUnitSource()

@@ -34,6 +34,10 @@ struct CBtlSceneManager::SInitParam {
     // field 0. Recorded ("CBtlSceneManager::SInitParam::SInitParam") so that the callers that release
     // their records can be checked.
     SInitParam();
+    // A record to be filled from scratch: every word 0, as Clear leaves it; recorded as the plain
+    // construction is.
+    enum EClearedTag { kCleared };
+    explicit SInitParam(EClearedTag);
     SInitParam(const SInitParam&) = default;
     SInitParam& operator=(const SInitParam&) = default;
 

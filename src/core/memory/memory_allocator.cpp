@@ -82,10 +82,11 @@ int32_t CMemoryAllocator::nClassOf(uint32_t payload) const
 
 uint32_t* CMemoryAllocator::pFreeListHead(int32_t cls) const { return m_pFreeLists + cls; }
 
-// Puts a free block at the head of the list of its class.
-void CMemoryAllocator::LinkFree(SBlock* block)
+// Puts a free block at the head of the list of its class; that class.
+int32_t CMemoryAllocator::nLinkFree(SBlock* block)
 {
-    uint32_t* head = pFreeListHead(nClassOf(block->uiPayload()));
+    const int32_t cls = nClassOf(block->uiPayload());
+    uint32_t* head = pFreeListHead(cls);
     const uint32_t offset = uiOffsetOf(block);
     block->links.uiPrev = kNone;
     block->links.uiNext = *head;
@@ -93,6 +94,7 @@ void CMemoryAllocator::LinkFree(SBlock* block)
         pBlockAt(*head)->links.uiPrev = offset;
     }
     *head = offset;
+    return cls;
 }
 
 // Removes a free block from the list of the class its current payload belongs to.
@@ -141,8 +143,9 @@ bool CMemoryAllocator::bFindTopClass()
 }
 
 // Hands out an unlinked free block: splits off the tail when the payload exceeds the request by
-// more than one header, then marks it in use and accounts for it.
-void* CMemoryAllocator::pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_ALLOC_INFO& info)
+// more than one header, then marks it in use and accounts for it. Made inside each allocation: it is
+// the allocation's larger part.
+[[gnu::always_inline]] inline void* CMemoryAllocator::pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_ALLOC_INFO& info)
 {
     uint32_t payload = block->uiPayload();
     if (static_cast<uint64_t>(payload) > static_cast<uint64_t>(rounded) + m_uiHeaderSize) {
@@ -153,7 +156,7 @@ void* CMemoryAllocator::pTakeBlock(SBlock* block, uint32_t rounded, const S_MEM_
         if (after != nullptr) {
             after->uiPrevBlock = uiOffsetOf(rest);
         }
-        LinkFree(rest);
+        nLinkFree(rest);
         payload = rounded;
     }
     block->nSize = -static_cast<int32_t>(payload);
@@ -223,8 +226,7 @@ void CMemoryAllocator::Clear()
     SBlock* block = reinterpret_cast<SBlock*>(m_pFirstBlock);
     block->uiPrevBlock = kNone;
     block->nSize = static_cast<int32_t>(m_uiPoolSize - m_uiHeaderSize);
-    LinkFree(block);
-    m_nTopClass = nClassOf(block->uiPayload());
+    m_nTopClass = nLinkFree(block);
 }
 
 void CMemoryAllocator::Term()
@@ -304,7 +306,7 @@ void* CMemoryAllocator::Align(uint32_t size, uint32_t align, const S_MEM_ALLOC_I
                     after->uiPrevBlock = uiOffsetOf(chosen);
                 }
                 block->nSize = static_cast<int32_t>(gap32 - m_uiHeaderSize);
-                LinkFree(block);
+                nLinkFree(block);
             }
             return pTakeBlock(chosen, rounded, info);
         }
@@ -380,21 +382,21 @@ void CMemoryAllocator::Free(void* p)
     SBlock* block = pBlockOfPayload(p);
     const uint32_t payload = block->uiPayload();
     m_uiUsedSize -= payload;
+    // The block that follows is the same before and after a merge with the one before.
+    SBlock* next = pNextPhysical(block);
 
     SBlock* prev = pBlockAt(block->uiPrevBlock);
     if (prev != nullptr && prev->bIsFree()) {
         UnlinkFree(prev);
         prev->nSize = static_cast<int32_t>(prev->uiPayload() + m_uiHeaderSize + payload);
-        SBlock* after = pNextPhysical(prev);
-        if (after != nullptr) {
-            after->uiPrevBlock = uiOffsetOf(prev);
+        if (next != nullptr) {
+            next->uiPrevBlock = uiOffsetOf(prev);
         }
         block = prev;
     } else {
         block->nSize = static_cast<int32_t>(payload);
     }
 
-    SBlock* next = pNextPhysical(block);
     if (next != nullptr && next->bIsFree()) {
         UnlinkFree(next);
         block->nSize = static_cast<int32_t>(block->uiPayload() + m_uiHeaderSize + next->uiPayload());
@@ -404,8 +406,7 @@ void CMemoryAllocator::Free(void* p)
         }
     }
 
-    LinkFree(block);
-    const int32_t cls = nClassOf(block->uiPayload());
+    const int32_t cls = nLinkFree(block);
     if (cls > m_nTopClass) {
         m_nTopClass = cls;
     }

@@ -79,7 +79,7 @@ private:
     SBlock* pNextPhysical(SBlock* block) const;
     int32_t nClassOf(uint32_t payload) const;
     uint32_t* pFreeListHead(int32_t cls) const;
-    void LinkFree(SBlock* block);
+    int32_t nLinkFree(SBlock* block);
     void UnlinkFree(SBlock* block);
     bool bRoundSize(uint32_t size, uint32_t* rounded) const;
     bool bFindTopClass();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,32 @@ TEST_F(BtlEntryTest, TheRecordOfABattleOfArmiesComesFromTheArmies) {
     EXPECT_EQ(nGetBattleStage(m_aeArmies), 7);
     g_GameData.cGetCityElement()->pGetRecord(2)->SetAt<SCitySaveData::kInvader>(2, 1);
     EXPECT_EQ(nGetBattleStage(m_aeArmies), 8);
+}
+
+// The battle of armies makes its record cleared instead of made and cleared: the same bytes and the
+// same construction recorded, over storage of any bytes.
+TEST_F(BtlEntryTest, ARecordMadeClearedIsARecordMadeAndCleared) {
+    using SInitParam = CBtlSceneManager::SInitParam;
+    const auto bytes = [](const SInitParam& param) {
+        const auto* first = reinterpret_cast<const uint8_t*>(&param);
+        return std::vector<uint8_t>(first, first + sizeof(param));
+    };
+    // Storage of other bytes each time, so that a word the cleared form missed shows.
+    for (const uint8_t fill : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t{0x5A}}) {
+        alignas(SInitParam) static uint8_t storage[sizeof(SInitParam)];
+        std::fill(std::begin(storage), std::end(storage), fill);
+        g_StandInJournal.Clear();
+        SInitParam* plain = new (storage) SInitParam();
+        plain->Clear();
+        const std::vector<uint8_t> made = bytes(*plain);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::SInitParam"), 1u);
+        std::fill(std::begin(storage), std::end(storage), fill);
+        g_StandInJournal.Clear();
+        const SInitParam* cleared = new (storage) SInitParam(SInitParam::kCleared);
+        EXPECT_EQ(bytes(*cleared), made) << "fill " << int{fill};
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::SInitParam"), 1u);
+        EXPECT_EQ(g_StandInJournal.uiGetCount(), 1u);
+    }
 }
 
 TEST_F(BtlEntryTest, TheRecordRefusesWritersPastItsBounds) {
