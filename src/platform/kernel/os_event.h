@@ -9,7 +9,7 @@ namespace plat {
 enum EEventMode { EVENT_MODE_MANUAL = 0, EVENT_MODE_AUTO = 1 };
 
 // The event's state is one word, on which its waiters sleep: the signal (bit 0), the waiters asleep
-// or about to sleep (the next bits), and a count of the wakes that leave the signal as it is (the
+// or about to sleep (the next eleven bits: up to 2,047 at once), and a count of the wakes that leave the signal as it is (the
 // high bits: a move of the stepped clock, a cancel), so that every change wakes a waiter that looked
 // before it.
 struct SEvent {
