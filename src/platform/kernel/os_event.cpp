@@ -123,8 +123,11 @@ bool bTakeOrSleepOnce(SEvent* event, const int64_t* pSleepNs, bool (*pfnStop)(vo
 
 void EventWakeWaiters(SEvent* event)
 {
-    event->uiState.fetch_add(kKick, std::memory_order_release);
-    FutexWake(&event->uiState, INT_MAX);
+    // A waiter that counts itself in after the kick sees what the kick is for (it looks after it has
+    // counted itself in); one counted in before is woken, or finds the word changed when it sleeps.
+    if ((event->uiState.fetch_add(kKick, std::memory_order_release) & kSleeperMask) != 0) {
+        FutexWake(&event->uiState, INT_MAX);
+    }
 }
 
 // An auto-reset event's signal is taken in one exchange, so that two waiters never both take it.
