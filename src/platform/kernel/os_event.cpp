@@ -105,7 +105,9 @@ bool bTakeOrSleepOnce(SEvent* event, const int64_t* pSleepNs, bool (*pfnStop)(vo
             state = event->uiState.load(std::memory_order_relaxed);
             continue;
         }
-        if (event->uiState.compare_exchange_weak(state, state + kSleeper, std::memory_order_relaxed,
+        // Acquiring: a kick counted before the waiter's own change makes what the kick is for (the
+        // clock moved, the cancel) seen by the look after it.
+        if (event->uiState.compare_exchange_weak(state, state + kSleeper, std::memory_order_acquire,
                                                  std::memory_order_relaxed)) {
             break;
         }
