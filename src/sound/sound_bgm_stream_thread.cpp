@@ -6,6 +6,7 @@
 // looking at the flag for a while, since a job takes tens of microseconds and a sleep and wake-up
 // as long again).
 #include "core/fs/input_stream.h"
+#include "platform/kernel/os_event.h"
 #include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/engine/sound_device.h"
@@ -68,14 +69,14 @@ void SleepUntilFinished(bool bounded)
     }
 }
 
-// The job handed to the thread (null while it has none) and its end asked for, under the job lock.
-// Never destroyed: a program that exits without ending the sound manager leaves the thread waiting
-// on the wake, which must outlive the exit's destructors.
+// The job handed to the thread (null while it has none) and its end asked for, with the event that
+// wakes the thread for either. Never destroyed: a program that exits without ending the sound manager
+// leaves the thread waiting on the wake, which must outlive the exit's destructors.
 struct SJobs {
-    std::mutex lock;
-    std::condition_variable wake;
-    int (*pfnJob)(int, void*) = nullptr;
-    bool bEnd = false;
+    SJobs() { plat::EventInit(&wake, plat::EVENT_MODE_AUTO, false); }
+    plat::SEvent wake{};
+    std::atomic<int (*)(int, void*)> pfnJob{nullptr};
+    std::atomic<bool> bEnd{false};
 };
 
 SJobs& Jobs()
@@ -87,20 +88,19 @@ SJobs& Jobs()
 // The thread: each job as it is handed over, until its end is asked for.
 int StreamThreadMain(int, void*)
 {
+    // What was handed over is looked at before each sleep: a signal that came while a job ran (the
+    // end asked for with it) is not waited for again.
+    SJobs& jobs = Jobs();
     for (;;) {
-        SJobs& jobs = Jobs();
-        int (*job)(int, void*) = nullptr;
-        {
-            std::unique_lock<std::mutex> hold(jobs.lock);
-            jobs.wake.wait(hold, [&jobs] { return jobs.pfnJob != nullptr || jobs.bEnd; });
-            if (jobs.pfnJob == nullptr) {
-                return 0;
-            }
-            job = jobs.pfnJob;
-            jobs.pfnJob = nullptr;
+        if (int (*const job)(int, void*) = jobs.pfnJob.exchange(nullptr)) {
+            job(0, nullptr);
+            s_threadMark.Set(false);
+            continue;
         }
-        job(0, nullptr);
-        s_threadMark.Set(false);
+        if (jobs.bEnd.load()) {
+            return 0;
+        }
+        plat::EventWait(&jobs.wake);
     }
 }
 
@@ -110,7 +110,7 @@ void StartThread(int (*entry)(int, void*))
 {
     SJobs& jobs = Jobs();
     if (!s_bThread) {
-        jobs.bEnd = false;
+        jobs.bEnd.store(false);
         s_bThread = plat::bThreadCreate(&s_thread, &StreamThreadMain, 0, nullptr, s_aStack + sizeof(s_aStack),
                                         sizeof(s_aStack), 16, 2u);
         if (!s_bThread) {
@@ -119,12 +119,9 @@ void StartThread(int (*entry)(int, void*))
         }
         plat::ThreadResume(&s_thread);
     }
-    {
-        const std::lock_guard<std::mutex> hold(jobs.lock);
-        jobs.pfnJob = entry;
-        s_threadMark.Set(true);
-    }
-    jobs.wake.notify_one();
+    s_threadMark.Set(true);
+    jobs.pfnJob.store(entry);
+    plat::EventSignal(&jobs.wake);
 }
 
 }  // namespace
@@ -198,11 +195,8 @@ void EndStreamOpenCloseThread()
         return;
     }
     SJobs& jobs = Jobs();
-    {
-        const std::lock_guard<std::mutex> hold(jobs.lock);
-        jobs.bEnd = true;
-    }
-    jobs.wake.notify_one();
+    jobs.bEnd.store(true);
+    plat::EventSignal(&jobs.wake);
     plat::bThreadJoin(&s_thread, nullptr);
     plat::ThreadDestroy(&s_thread);
     s_thread = plat::SThread{};

@@ -6,8 +6,7 @@
 namespace plat {
 
 // Wakes every event that a timed wait on the stepped clock waits on now. The clock calls it after its
-// state changed, with or without its own lock held: it takes only the watch list's lock and then each
-// event's, and no timed wait holds its event's lock while it enters or leaves the list.
+// state changed, with or without its own lock held: it takes only the watch list's lock.
 void WakeSteppedClockWatchers();
 // The same after the clock moved forward to now, for the waits whose deadline has come only: one whose
 // deadline is still ahead would look at the clock and wait again.

@@ -1,23 +1,53 @@
-// Kernel events over a POSIX mutex and condition variable, with a signal flag that a spinning waiter
-// may take without the lock. Timed waits follow the platform clock: under the stepped clock a move of
-// the clock that reaches a wait's deadline wakes it (they are listed while they wait), so a test or
-// frame that advances the clock ends them.
+// Kernel events over one state word and the host's futex: the signal is set and taken by atomic
+// changes of the word, a waiter sleeps on the word only after it has counted itself in it, and a
+// signaller calls the host only when the word counts a sleeper. Timed waits follow the platform
+// clock: under the stepped clock a move of the clock that reaches a wait's deadline wakes it (they are
+// listed while they wait), so a test or frame that advances the clock ends them.
 #include "platform/kernel/os_event.h"
 
 #include "platform/kernel/os_clock_watch.h"
 #include "platform/kernel/os_thread_wait.h"
 #include "platform/kernel/os_time.h"
 
+#include <climits>
 #include <ctime>
+#include <linux/futex.h>
 #include <mutex>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace plat {
 
 namespace {
 
+// The state word's parts.
+constexpr uint32_t kSignal = 1u;
+constexpr uint32_t kSleeper = 1u << 1;
+constexpr uint32_t kSleeperMask = 0xFFEu;
+constexpr uint32_t kKick = 1u << 12;
+
 // How long a timed wait under the stepped clock sleeps in real time at most between looks at the
 // clock (a move of the clock wakes it at once; this only bounds a missed wake).
 constexpr int64_t kSteppedPollNs = 2000000;
+
+// Sleeps while the word still holds expected, at most timeoutNs of real time when it is not negative.
+// Returns at once when the word has changed; a wake or a signal to the thread may end it early too.
+void FutexSleep(std::atomic<uint32_t>* word, uint32_t expected, int64_t timeoutNs)
+{
+    timespec span{};
+    timespec* pSpan = nullptr;
+    if (timeoutNs >= 0) {
+        span.tv_sec = static_cast<time_t>(timeoutNs / 1000000000);
+        span.tv_nsec = static_cast<decltype(span.tv_nsec)>(timeoutNs % 1000000000);
+        pSpan = &span;
+    }
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAIT_PRIVATE, expected, pSpan, nullptr, 0);
+}
+
+void FutexWake(std::atomic<uint32_t>* word, int count)
+{
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAKE_PRIVATE, count, nullptr, nullptr, 0);
+}
 
 // A timed wait on the stepped clock, listed while it waits (on the waiter's stack), with the time its
 // wait ends at.
@@ -48,113 +78,106 @@ void RemoveWatch(SClockWatch* watch)
     }
 }
 
-// Wakes the listed waits (those whose deadline has come by now, unless bAll). The event's lock is
-// taken and given back before the wake: a wait that looked at the clock before the move is then
-// asleep on the event and woken, one that looks after it sees the move. The wait is woken with the
-// lock free, so that it need not sleep again on the lock; its event lives on while it stays listed.
+// Wakes the listed waits (those whose deadline has come by now, unless bAll); their events live on
+// while they stay listed.
 void WakeWatchers(bool bAll, int64_t now)
 {
     std::lock_guard<std::mutex> lock(g_watchLock);
     for (SClockWatch* watch = g_pWatches; watch != nullptr; watch = watch->pNext) {
         if (bAll || watch->deadline <= now) {
-            pthread_mutex_lock(&watch->pEvent->lock);
-            pthread_mutex_unlock(&watch->pEvent->lock);
-            pthread_cond_broadcast(&watch->pEvent->cond);
+            EventWakeWaiters(watch->pEvent);
         }
     }
 }
 
-void AddNanoseconds(timespec* ts, int64_t ns)
+// One wait: takes the signal, or sleeps once and returns false; the caller looks again.
+// pfnStop(context), looked at once the waiter is counted in the word (so that a kick after the look
+// wakes the sleep), ends the wait without a sleep; else it sets how long the sleep lasts at most
+// (*pSleepNs, no bound when negative).
+bool bTakeOrSleepOnce(SEvent* event, const int64_t* pSleepNs, bool (*pfnStop)(void*), void* context, bool* pbStopped)
 {
-    int64_t total = static_cast<int64_t>(ts->tv_nsec) + ns;
-    ts->tv_sec += static_cast<time_t>(total / 1000000000);
-    ts->tv_nsec = static_cast<decltype(ts->tv_nsec)>(total % 1000000000);
+    uint32_t state = event->uiState.load(std::memory_order_relaxed);
+    for (;;) {
+        if ((state & kSignal) != 0) {
+            if (bEventTakeIfSignalled(event)) {
+                return true;
+            }
+            state = event->uiState.load(std::memory_order_relaxed);
+            continue;
+        }
+        // Acquiring: a kick counted before the waiter's own change makes what the kick is for (the
+        // clock moved, the cancel) seen by the look after it.
+        if (event->uiState.compare_exchange_weak(state, state + kSleeper, std::memory_order_acquire,
+                                                 std::memory_order_relaxed)) {
+            break;
+        }
+    }
+    const uint32_t counted = state + kSleeper;
+    *pbStopped = pfnStop(context);
+    if (!*pbStopped) {
+        FutexSleep(&event->uiState, counted, *pSleepNs);
+    }
+    event->uiState.fetch_sub(kSleeper, std::memory_order_relaxed);
+    return false;
 }
 
 }  // namespace
 
-// An auto-reset event's signal is taken in one exchange, so that a waiter that looks without the lock
-// and one that holds it never both take the same signal.
+void EventWakeWaiters(SEvent* event)
+{
+    // A waiter that counts itself in after the kick sees what the kick is for (it looks after it has
+    // counted itself in); one counted in before is woken, or finds the word changed when it sleeps.
+    if ((event->uiState.fetch_add(kKick, std::memory_order_release) & kSleeperMask) != 0) {
+        FutexWake(&event->uiState, INT_MAX);
+    }
+}
+
+// An auto-reset event's signal is taken in one exchange, so that two waiters never both take it.
 bool bEventTakeIfSignalled(SEvent* event)
 {
-    if (!event->bSignalled.load(std::memory_order_acquire)) {
-        return false;
+    uint32_t state = event->uiState.load(std::memory_order_acquire);
+    while ((state & kSignal) != 0) {
+        if (!event->bAutoReset) {
+            return true;
+        }
+        if (event->uiState.compare_exchange_weak(state, state & ~kSignal, std::memory_order_acquire,
+                                                 std::memory_order_acquire)) {
+            return true;
+        }
     }
-    if (!event->bAutoReset) {
-        return true;
-    }
-    bool bExpected = true;
-    return event->bSignalled.compare_exchange_strong(bExpected, false, std::memory_order_acquire,
-                                                     std::memory_order_relaxed);
+    return false;
 }
 
 void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
 {
-    // The lock is held only for a look at the flag or a wake: a thread that finds it taken spins a
-    // little before it sleeps, so that a waiter woken while the signaller still holds it does not
-    // sleep again on the lock (and cost the signaller a second wake).
-    pthread_mutexattr_t lockAttr;
-    pthread_mutexattr_init(&lockAttr);
-    pthread_mutexattr_settype(&lockAttr, PTHREAD_MUTEX_ADAPTIVE_NP);
-    pthread_mutex_init(&event->lock, &lockAttr);
-    pthread_mutexattr_destroy(&lockAttr);
-    pthread_condattr_t attr;
-    pthread_condattr_init(&attr);
-    pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
-    pthread_cond_init(&event->cond, &attr);
-    pthread_condattr_destroy(&attr);
-    event->bSignalled.store(bSignalled);
+    event->uiState.store(bSignalled ? kSignal : 0u);
     event->bAutoReset = (mode == EVENT_MODE_AUTO);
     event->bInitialised = true;
 }
 
-namespace {
-
-// An auto-reset event's signal wakes one waiter (the one that takes it), a manual one's all.
-void WakeWaiters(SEvent* event)
+void EventSignal(SEvent* event)
 {
-    if (event->bAutoReset) {
-        pthread_cond_signal(&event->cond);
-    } else {
-        pthread_cond_broadcast(&event->cond);
+    // An auto-reset event's signal wakes one sleeper (the one that takes it), a manual one's all.
+    const bool bAutoReset = event->bAutoReset;
+    const uint32_t before = event->uiState.fetch_or(kSignal, std::memory_order_release);
+    if ((before & kSignal) == 0 && (before & kSleeperMask) != 0) {
+        FutexWake(&event->uiState, bAutoReset ? 1 : INT_MAX);
     }
 }
 
-}  // namespace
+void EventSignalOutsideLock(SEvent* event) { EventSignal(event); }
 
-void EventSignal(SEvent* event)
-{
-    pthread_mutex_lock(&event->lock);
-    event->bSignalled.store(true, std::memory_order_release);
-    WakeWaiters(event);
-    pthread_mutex_unlock(&event->lock);
-}
-
-void EventSignalOutsideLock(SEvent* event)
-{
-    // A waiter that looked at the flag under the lock before it was set is asleep on the condition by
-    // the time the lock is taken here, so the wake after the lock still reaches it.
-    pthread_mutex_lock(&event->lock);
-    event->bSignalled.store(true, std::memory_order_release);
-    pthread_mutex_unlock(&event->lock);
-    WakeWaiters(event);
-}
-
-void EventReset(SEvent* event)
-{
-    pthread_mutex_lock(&event->lock);
-    event->bSignalled.store(false, std::memory_order_relaxed);
-    pthread_mutex_unlock(&event->lock);
-}
+void EventReset(SEvent* event) { event->uiState.fetch_and(~kSignal, std::memory_order_relaxed); }
 
 void EventWait(SEvent* event)
 {
     bThreadNoteWait(event);
-    pthread_mutex_lock(&event->lock);
-    while (!bEventTakeIfSignalled(event) && !bThreadNoteWait(event)) {
-        pthread_cond_wait(&event->cond, &event->lock);
+    constexpr int64_t kNoBound = -1;
+    bool bStopped = false;
+    while (!bTakeOrSleepOnce(event, &kNoBound, [](void* e) { return bThreadNoteWait(static_cast<SEvent*>(e)); }, event,
+                             &bStopped)
+           && !bStopped) {
     }
-    pthread_mutex_unlock(&event->lock);
     bThreadNoteWait(nullptr);
 }
 
@@ -176,36 +199,35 @@ bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
 {
     const int64_t deadline = OSGetTime() + (timeoutTicks > 0 ? timeoutTicks : 0);
     bThreadNoteWait(event);
-    // Listed before the event's lock is taken, so that a move of the clock after the wait's first look
-    // at it wakes the wait.
+    // Listed before the first look at the clock, so that a move of the clock after it wakes the wait.
     SClockWatch watch{event, nullptr, deadline};
     AddWatch(&watch);
-    pthread_mutex_lock(&event->lock);
-    bool bGot = bEventTakeIfSignalled(event);
-    while (!bGot && OSGetTime() < deadline && !bThreadNoteWait(event)) {
-        timespec until;
-        clock_gettime(CLOCK_MONOTONIC, &until);
-        if (bSteppedClockActive()) {
-            AddNanoseconds(&until, kSteppedPollNs);
-        } else {
-            AddNanoseconds(&until, (deadline - OSGetTime()) * 4000 / 243 + 1);
+    struct SLook {
+        SEvent* pEvent;
+        int64_t deadline;
+        int64_t sleepNs;
+    } look{event, deadline, 0};
+    // The clock and the cancel are looked at once the waiter is counted in the word: a move of the
+    // clock or a cancel after that wakes its sleep.
+    const auto pfnStop = [](void* context) {
+        SLook* l = static_cast<SLook*>(context);
+        const int64_t now = OSGetTime();
+        if (now >= l->deadline || bThreadNoteWait(l->pEvent)) {
+            return true;
         }
-        pthread_cond_timedwait(&event->cond, &event->lock, &until);
-        bGot = bEventTakeIfSignalled(event);
+        l->sleepNs = bSteppedClockActive() ? kSteppedPollNs : (l->deadline - now) * 4000 / 243 + 1;
+        return false;
+    };
+    bool bGot = false;
+    bool bStopped = false;
+    while (!bGot && !bStopped) {
+        bGot = bTakeOrSleepOnce(event, &look.sleepNs, pfnStop, &look, &bStopped);
     }
-    pthread_mutex_unlock(&event->lock);
     RemoveWatch(&watch);
     bThreadNoteWait(nullptr);
     return bGot;
 }
 
-void EventDestroy(SEvent* event)
-{
-    if (event->bInitialised) {
-        pthread_cond_destroy(&event->cond);
-        pthread_mutex_destroy(&event->lock);
-        event->bInitialised = false;
-    }
-}
+void EventDestroy(SEvent* event) { event->bInitialised = false; }
 
 }  // namespace plat

@@ -3,33 +3,34 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <pthread.h>
 
 namespace plat {
 
 enum EEventMode { EVENT_MODE_MANUAL = 0, EVENT_MODE_AUTO = 1 };
 
+// The event's state is one word, on which its waiters sleep: the signal (bit 0), the waiters asleep
+// or about to sleep (the next eleven bits: up to 2,047 at once), and a count of the wakes that leave the signal as it is (the
+// high bits: a move of the stepped clock, a cancel), so that every change wakes a waiter that looked
+// before it.
 struct SEvent {
-    pthread_mutex_t lock;
-    pthread_cond_t cond;
-    // Changed under the lock; read without it by a waiter that looks before it sleeps.
-    std::atomic<bool> bSignalled;
+    std::atomic<uint32_t> uiState;
     bool bAutoReset;
     bool bInitialised;
 };
 
 void EventInit(SEvent* event, EEventMode mode, bool bSignalled = false);
+// Sets the signal, and wakes a waiter (auto-reset) or all (manual-reset) only when one sleeps: a
+// signal with no sleeper costs no call to the host. The event is touched no more after the signal is
+// set but by the host's wake, which a woken waiter that destroys the event does not disturb.
 void EventSignal(SEvent* event);
-// Signals as EventSignal does, but wakes the waiters after the event's lock is given back: a waiter
-// woken on the signaller's processor may run at once, and would otherwise find the lock still held,
-// sleep on it and cost the signaller a second wake and two more switches. Only for an event that
-// outlives its waits (no woken waiter destroys it): the wake touches the event after the lock is free.
+// The same as EventSignal (the events have no lock to give back before the wake); kept for the
+// callers that say that a woken waiter should run at once.
 void EventSignalOutsideLock(SEvent* event);
 void EventReset(SEvent* event);
 // Waits until signalled. A thread cancelled while it waits returns without the signal.
 void EventWait(SEvent* event);
-// Takes the signal as a wait would when the event is signalled, without waiting and without the
-// event's lock; true when it took one. For a thread that spins on the event before it sleeps.
+// Takes the signal as a wait would when the event is signalled, without waiting; true when it took
+// one. For a thread that spins on the event before it sleeps.
 bool bEventTakeIfSignalled(SEvent* event);
 // Waits at most timeoutTicks (platform ticks, measured on the platform clock, stepped or real).
 // True when the event was signalled, false when the time ran out.

@@ -176,9 +176,7 @@ void ThreadCancel(SThread* thread)
     pthread_cond_broadcast(&impl->cond);
     pthread_mutex_unlock(&impl->lock);
     if (waiting != nullptr) {
-        pthread_mutex_lock(&waiting->lock);
-        pthread_cond_broadcast(&waiting->cond);
-        pthread_mutex_unlock(&waiting->lock);
+        EventWakeWaiters(waiting);
     }
 }
 

@@ -225,16 +225,21 @@ int32_t CMelaDeviceCore::TermExec()
     plat::ThreadDestroy(&m_workThread);
     OSSleepTicks(OSMillisecondsToTicks(16));
     RemoveRegistrations();
-    // Attached instances are terminated without detaching themselves, and their slots cleared.
-    if (CMelaSeManagerCore* se = m_pSe.exchange(nullptr)) {
+    // Attached instances are terminated without detaching themselves, their slots cleared first and
+    // the frames that may still use them waited out.
+    CMelaSeManagerCore* const se = m_pSe.exchange(nullptr);
+    CMelaStrPlayerCore* const str[2] = {m_pStr[0].exchange(nullptr), m_pStr[1].exchange(nullptr)};
+    CMelaImsPlayerCore* const ims = m_pIms.exchange(nullptr);
+    m_framePasses.WaitOut();
+    if (se != nullptr) {
         se->Term(1);
     }
-    for (std::atomic<CMelaStrPlayerCore*>& slot : m_pStr) {
-        if (CMelaStrPlayerCore* str = slot.exchange(nullptr)) {
-            str->Term(1);
+    for (CMelaStrPlayerCore* player : str) {
+        if (player != nullptr) {
+            player->Term(1);
         }
     }
-    if (CMelaImsPlayerCore* ims = m_pIms.exchange(nullptr)) {
+    if (ims != nullptr) {
         ims->Term(1);
     }
     ReleasePlatform();
@@ -328,25 +333,29 @@ int32_t AttachSingle(plat::SMutex* semaphore, std::atomic<T*>* slot, T* core)
 }
 
 template <class T>
-int32_t DetachSingle(plat::SMutex* semaphore, std::atomic<T*>* slot, T* core)
+int32_t DetachSingle(plat::SMutex* semaphore, std::atomic<T*>* slot, T* core, const plat::CPassCount& frames)
 {
     if (core == nullptr) {
         return MELA_ERR_PARAM;
     }
     plat::CMutexLock lock(semaphore);
     T* expected = core;
-    return slot->compare_exchange_strong(expected, nullptr) ? MELA_OK : MELA_ERR_PARAM;
+    if (!slot->compare_exchange_strong(expected, nullptr)) {
+        return MELA_ERR_PARAM;
+    }
+    frames.WaitOut();
+    return MELA_OK;
 }
 
 }  // namespace
 
 int32_t CMelaDeviceCore::Attach(CMelaSeManagerCore* core) { return AttachSingle(&m_semaphore, &m_pSe, core); }
 
-int32_t CMelaDeviceCore::Detach(CMelaSeManagerCore* core) { return DetachSingle(&m_semaphore, &m_pSe, core); }
+int32_t CMelaDeviceCore::Detach(CMelaSeManagerCore* core) { return DetachSingle(&m_semaphore, &m_pSe, core, m_framePasses); }
 
 int32_t CMelaDeviceCore::Attach(CMelaImsPlayerCore* core) { return AttachSingle(&m_semaphore, &m_pIms, core); }
 
-int32_t CMelaDeviceCore::Detach(CMelaImsPlayerCore* core) { return DetachSingle(&m_semaphore, &m_pIms, core); }
+int32_t CMelaDeviceCore::Detach(CMelaImsPlayerCore* core) { return DetachSingle(&m_semaphore, &m_pIms, core, m_framePasses); }
 
 int32_t CMelaDeviceCore::Attach(CMelaStrPlayerCore* core)
 {
@@ -372,6 +381,7 @@ int32_t CMelaDeviceCore::Detach(CMelaStrPlayerCore* core)
     for (std::atomic<CMelaStrPlayerCore*>& slot : m_pStr) {
         CMelaStrPlayerCore* expected = core;
         if (slot.compare_exchange_strong(expected, nullptr)) {
+            m_framePasses.WaitOut();
             return MELA_OK;
         }
     }
@@ -387,6 +397,7 @@ void CMelaDeviceCore::CallbackAudioFrame()
     if (device == nullptr) {
         return;
     }
+    device->m_framePasses.Enter();
     for (std::atomic<CMelaStrPlayerCore*>& slot : device->m_pStr) {
         if (CMelaStrPlayerCore* str = slot.load()) {
             str->AudioFrameCallback();
@@ -398,6 +409,7 @@ void CMelaDeviceCore::CallbackAudioFrame()
     if (CMelaImsPlayerCore* ims = device->m_pIms.load()) {
         ims->ImsAudioFrameCallback();
     }
+    device->m_framePasses.Leave();
     device->MeasurePeaks();
 }
 

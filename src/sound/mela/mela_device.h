@@ -8,6 +8,7 @@
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_mutex.h"
+#include "platform/kernel/os_pass_count.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/mela/mela_3d.h"
 #include "sound/mela/mela_types.h"
@@ -144,6 +145,8 @@ public:
     // What the tests read of the device's state.
     const plat::SThread* pGetWorkThread() const { return &m_workThread; }
     bool bWorkThreadAwake() const { return m_workerMark.bGet(); }
+    // The audio frames inside the chain's reads of the attach table: a detach waits them out.
+    plat::CPassCount* pGetFramePasses() { return &m_framePasses; }
     int32_t nGetAppliedReverbType() const { return m_nAppliedReverbType; }
     float fGetAppliedReverbLevel() const { return m_fAppliedReverbLevel; }
     uint32_t uiGetReverbRebuilds() const { return m_uiReverbRebuilds; }
@@ -207,6 +210,10 @@ private:
     std::atomic<CMelaSeManagerCore*> m_pSe{nullptr};
     std::atomic<CMelaStrPlayerCore*> m_pStr[2] = {};
     std::atomic<CMelaImsPlayerCore*> m_pIms{nullptr};
+    // Entered by the audio-frame chain before it reads the attach table: a detach waits until no frame
+    // that may have read the slot it cleared is still inside, so that the instance it hands back is no
+    // longer used by a frame (the desktop device renders on a thread of its own).
+    plat::CPassCount m_framePasses;
     CWii3DSe m_listener[3];
     uint32_t m_uiDefaultSampleRate = 0;
     std::atomic<int32_t> m_nRequestedReverbType{0};

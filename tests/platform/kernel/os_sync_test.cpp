@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sched.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -66,7 +68,7 @@ TEST(OsEvent, ASignalTakenWithoutTheLockIsTakenOnce)
     plat::SteppedClockStop();
     plat::EventDestroy(&ev);
 
-    // A thread waiting under the lock and a look without it race for one signal: exactly one gets
+    // A thread waiting on the event and a look that does not wait race for one signal: exactly one gets
     // it, and a second signal releases the waiter when the look won.
     for (int round = 0; round < 200; ++round) {
         plat::EventInit(&ev, plat::EVENT_MODE_AUTO);
@@ -92,7 +94,8 @@ TEST(OsEvent, ASignalTakenWithoutTheLockIsTakenOnce)
     }
 }
 
-// The two ways to signal: under the event's lock, and with the wake after it.
+// The two ways to signal (the second kept for the callers that ask for the wake after the lock, which
+// the events no longer have): both must keep a signal and wake a sleeper alike.
 struct SSignalForm {
     const char* pszName;
     void (*pfnSignal)(plat::SEvent*);
@@ -190,6 +193,69 @@ TEST(OsEvent, EitherSignalFormIsKeptWithoutAWaiterAndWakesASleepingOne)
             plat::EventDestroy(&go);
         }
     }
+}
+
+TEST(OsEvent, EachSignalOfAnAutoResetEventIsTakenByOneOfItsSleepers)
+{
+    // Three threads sleep on one auto-reset event; each signal wakes one of them (or a thread on its
+    // way to sleep), which takes it: none is lost while the others sleep on, none taken twice. The
+    // waits are bounded so that a lost wake fails the test instead of hanging it: waiters that never
+    // end are then left behind with the state they share.
+    constexpr int kWaiters = 3;
+    constexpr int kSignals = 3000;
+    struct SShared {
+        SShared() { plat::EventInit(&go, plat::EVENT_MODE_AUTO); }
+        plat::SEvent go{};
+        std::atomic<int> takes{0};
+        std::atomic<bool> bStop{false};
+        std::atomic<int> ended{0};
+    };
+    const auto shared = std::make_shared<SShared>();
+    std::thread waiters[kWaiters];
+    for (std::thread& waiter : waiters) {
+        waiter = std::thread([shared] {
+            for (;;) {
+                plat::EventWait(&shared->go);
+                if (shared->bStop.load()) {
+                    shared->ended.fetch_add(1);
+                    return;
+                }
+                shared->takes.fetch_add(1);
+            }
+        });
+    }
+    // The test looks at the count of takes (it sleeps on no event itself).
+    int lost = 0;
+    for (int signal = 0; signal < kSignals && lost == 0; ++signal) {
+        plat::EventSignal(&shared->go);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (shared->takes.load() <= signal && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        if (shared->takes.load() <= signal) {
+            ADD_FAILURE() << "signal " << signal << " was not taken";
+            ++lost;
+        }
+    }
+    EXPECT_EQ(shared->takes.load(), kSignals - lost);
+    shared->bStop.store(true);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int k = 0; k < kWaiters && std::chrono::steady_clock::now() < giveUp; ++k) {
+        while (shared->ended.load() <= k && std::chrono::steady_clock::now() < giveUp) {
+            plat::EventSignal(&shared->go);  // a signal may find the last one not yet taken
+            std::this_thread::yield();
+        }
+    }
+    const bool bAllEnded = shared->ended.load() == kWaiters;
+    EXPECT_TRUE(bAllEnded) << "a waiter asleep alone was never woken";
+    for (std::thread& waiter : waiters) {
+        if (bAllEnded) {
+            waiter.join();
+        } else {
+            waiter.detach();
+        }
+    }
+    EXPECT_EQ(shared->takes.load(), kSignals - lost);
 }
 
 TEST(OsEvent, ASpinEndsWhenItsTestHoldsOrItsTimeIsUp)

@@ -1,13 +1,17 @@
 // The sound device: its threads and processor core, the sound mode from the TV's mode, the work
 // step with its masks and listener order, the attach table, termination of what is still attached,
-// the audio-frame chain and the TV's final-output peaks.
+// the audio-frame chain (a detach waits out a frame that may still use what it detaches) and the
+// TV's final-output peaks.
 #include "mela_fixture.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/mela/mela_ims_player.h"
 #include "sound/mela/mela_se_manager.h"
 #include "str_fixture.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -182,6 +186,104 @@ TEST_F(CDeviceTest, AStepRunsWholeWhetherTheWorkThreadIsAwakeOrAsleep)
     EXPECT_EQ(ims.m_uiPreCommits.load(), 40u);
     EXPECT_EQ(ims.m_uiPostCommits.load(), 40u);
     device->Detach(&ims);
+}
+
+// Whether a detach on another thread has ended, looked at after a real pause (time enough for a
+// detach that does not wait to end).
+bool bEndedAfterPause(const std::atomic<bool>& bEnded)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return bEnded.load();
+}
+
+TEST_F(CStrTest, ADetachWaitsOutAFrameThatMayStillUseWhatItDetaches)
+{
+    // The desktop device renders on a thread of its own: a frame that read a slot before the detach
+    // cleared it may still be telling that instance of the frame. The detach hands the instance back
+    // (to be shut down) only once no such frame is inside; one entering later finds the slot clear.
+    CMelaDeviceCore* device = pCreate();
+    auto sePtr = std::make_unique<CMelaSeManagerCore>(device);
+    auto strPtr = std::make_unique<CMelaStrPlayerCore>(device);
+    auto imsPtr = std::make_unique<CMelaImsPlayerCore>(device);
+    auto se2Ptr = std::make_unique<CMelaSeManagerCore>(device);
+    auto str2Ptr = std::make_unique<CMelaStrPlayerCore>(device);
+    auto ims2Ptr = std::make_unique<CMelaImsPlayerCore>(device);
+    struct SCase {
+        const char* pszKind;
+        std::function<int32_t()> attach;
+        std::function<int32_t()> detach;
+        std::function<int32_t()> attachOther;  // a newcomer of the kind, which takes the cleared slot
+        std::function<int32_t()> detachOther;
+    };
+    const SCase cases[] = {
+        {"sound-effect manager", [&] { return device->Attach(sePtr.get()); }, [&] { return device->Detach(sePtr.get()); },
+         [&] { return device->Attach(se2Ptr.get()); }, [&] { return device->Detach(se2Ptr.get()); }},
+        {"stream player", [&] { return device->Attach(strPtr.get()); }, [&] { return device->Detach(strPtr.get()); },
+         [&] { return device->Attach(str2Ptr.get()); }, [&] { return device->Detach(str2Ptr.get()); }},
+        {"in-memory player", [&] { return device->Attach(imsPtr.get()); }, [&] { return device->Detach(imsPtr.get()); },
+         [&] { return device->Attach(ims2Ptr.get()); }, [&] { return device->Detach(ims2Ptr.get()); }},
+    };
+    plat::CPassCount* frames = device->pGetFramePasses();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszKind);
+        ASSERT_GE(c.attach(), 0);
+        frames->Enter();  // a frame inside the chain, past its read of the table
+        std::atomic<bool> bEnded{false};
+        std::atomic<int32_t> result{1};
+        std::thread detacher([&] {
+            result.store(c.detach());
+            bEnded.store(true);
+        });
+        EXPECT_FALSE(bEndedAfterPause(bEnded)) << "the detach handed the instance back while a frame may use it";
+        frames->Leave();
+        detacher.join();
+        EXPECT_EQ(result.load(), 0);
+        // A frame rendered now passes through the chain and leaves it.
+        plat::AxRenderFrames(1);
+        EXPECT_EQ(frames->uiInside(), 0u);
+        ASSERT_GE(c.attachOther(), 0);
+        EXPECT_EQ(c.detachOther(), 0);
+    }
+    // The device's end terminates what is still attached only once the frames inside have left.
+    ASSERT_EQ(device->Attach(imsPtr.get()), 0);
+    frames->Enter();
+    std::atomic<bool> bEnded{false};
+    std::thread ender([&] {
+        m_pDevice->DeleteInstance();
+        bEnded.store(true);
+    });
+    EXPECT_FALSE(bEndedAfterPause(bEnded));
+    EXPECT_EQ(imsPtr->m_uiTerms.load(), 0u) << "terminated while a frame may use it";
+    frames->Leave();
+    ender.join();
+    m_pDevice = nullptr;
+    EXPECT_EQ(imsPtr->m_uiTerms.load(), 1u);
+}
+
+TEST_F(CDeviceTest, FramesOnAThreadOfTheirOwnWhileInstancesComeAndGo)
+{
+    // Frames rendered on another thread than the one that attaches, steps and detaches, as the desktop
+    // device renders (the thread checker sees what a detach leaves a frame to read).
+    CMelaDeviceCore* device = pCreate();
+    std::atomic<bool> bStop{false};
+    std::thread renderer([&] {
+        while (!bStop.load()) {
+            plat::AxRenderFrames(1);
+            std::this_thread::yield();
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        auto ims = std::make_unique<CMelaImsPlayerCore>(device);
+        auto se = std::make_unique<CMelaSeManagerCore>(device);
+        ASSERT_EQ(device->Attach(ims.get()), 0);
+        ASSERT_EQ(device->Attach(se.get()), 0);
+        ASSERT_EQ(m_pDevice->DoWork(0), 0);
+        EXPECT_EQ(device->Detach(se.get()), 0);
+        EXPECT_EQ(device->Detach(ims.get()), 0);
+    }
+    bStop.store(true);
+    renderer.join();
+    EXPECT_EQ(device->pGetFramePasses()->uiInside(), 0u);
 }
 
 // A voice playing a constant PCM16 value into some TV channels' main bus.
