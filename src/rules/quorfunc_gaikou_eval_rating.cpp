@@ -27,34 +27,49 @@ using namespace gaikou_eval;
 
 namespace {
 
-// The valid forces' fame: their number, its mean and its mean deviation from the mean.
+// The valid forces' fame: their number, its mean and its mean deviation from the mean, and each
+// one's fame by its number.
 struct SFameSpread {
     int32_t nForces;
     int32_t nMean;
     int32_t nSpread;
+    bool abValid[CForce::kForceNum];
+    int32_t anFame[CForce::kForceNum];
 };
 
 SFameSpread FameSpread() {
-    int32_t fame[CForce::kForceNum] = {};
-    int32_t n = 0;
+    SFameSpread spread{};
     int32_t sum = 0;
     for (int32_t i = 0; i < CForce::kForceNum; ++i) {
         const CForce* other = pcValidForce(static_cast<EForce>(i));
         if (other != nullptr) {
-            fame[n] = other->CalcMeisei();
-            sum += fame[n];
-            ++n;
+            spread.abValid[i] = true;
+            spread.anFame[i] = other->CalcMeisei();
+            sum += spread.anFame[i];
+            ++spread.nForces;
         }
     }
-    if (n == 0) {
-        return SFameSpread{0, 0, 0};
+    if (spread.nForces == 0) {
+        return spread;
     }
-    const int32_t mean = sum / n;
-    int32_t spread = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        spread += fame[i] >= mean ? fame[i] - mean : mean - fame[i];
+    spread.nMean = sum / spread.nForces;
+    int32_t deviation = 0;
+    for (int32_t i = 0; i < CForce::kForceNum; ++i) {
+        if (spread.abValid[i]) {
+            const int32_t fame = spread.anFame[i];
+            deviation += fame >= spread.nMean ? fame - spread.nMean : spread.nMean - fame;
+        }
     }
-    return SFameSpread{n, mean, spread / n};
+    spread.nSpread = deviation / spread.nForces;
+    return spread;
+}
+
+// The fame of a force of the table (valid or not): the spread's when it counted it.
+int32_t nFameOf(const CForce& force, const SFameSpread& spread) {
+    const uint32_t n = static_cast<uint32_t>(force.eGetNumber());
+    return n < static_cast<uint32_t>(CForce::kForceNum) && spread.abValid[n] && pcValidForce(force.eGetNumber()) == &force
+               ? spread.anFame[n]
+               : force.CalcMeisei();
 }
 
 // The fame deviation of a force of the table (valid or not) against the spread.
@@ -65,7 +80,7 @@ int32_t nFameDeviation(const CForce& force, const SFameSpread& spread) {
     if (spread.nSpread == 0) {
         return 50;
     }
-    return FuncMinMax(25, (force.CalcMeisei() - spread.nMean) * 10 / spread.nSpread + 50, 75);
+    return FuncMinMax(25, (nFameOf(force, spread) - spread.nMean) * 10 / spread.nSpread + 50, 75);
 }
 
 }  // namespace
@@ -80,7 +95,7 @@ int32_t CalcMeiseiHensachi(EForce f) {
 void CalcMeiseiHensachiPair(EForce a, EForce b, int32_t& fameA, int32_t& fameB) {
     const CForce* forceA = pcBound(cGetForceElement()->pcGetForce(a));
     const CForce* forceB = pcBound(cGetForceElement()->pcGetForce(b));
-    const SFameSpread spread = forceA != nullptr || forceB != nullptr ? FameSpread() : SFameSpread{0, 0, 0};
+    const SFameSpread spread = forceA != nullptr || forceB != nullptr ? FameSpread() : SFameSpread{};
     fameA = forceA != nullptr ? nFameDeviation(*forceA, spread) : 25;
     fameB = forceB != nullptr ? nFameDeviation(*forceB, spread) : 25;
 }

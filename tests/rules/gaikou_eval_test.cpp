@@ -442,6 +442,18 @@ TEST_F(CGaikouEvalTest, FameDeviation) {
     EXPECT_EQ(CalcMeiseiHensachi(C), 44);
     EXPECT_EQ(CalcMeiseiHensachi(D), 36);
     EXPECT_EQ(CalcMeiseiHensachi(kNoForce), 25);
+    // A force that is not valid is measured with its own fame against the valid ones: without D's
+    // ruler the spread is of 500, 300 and 200 (mean 333, mean deviation 111), and D's 100 stands at
+    // 30, alone or in a pair.
+    const EPerson ruler = pcForce(3)->eGetSovereign();
+    pcForce(3)->SetSovereign(static_cast<EPerson>(-1));
+    EXPECT_EQ(CalcMeiseiHensachi(D), 30);
+    int32_t fameA = 0;
+    int32_t fameD = 0;
+    CalcMeiseiHensachiPair(A, D, fameA, fameD);
+    EXPECT_EQ(fameA, 65);
+    EXPECT_EQ(fameD, 30);
+    pcForce(3)->SetSovereign(ruler);
     // Six forces, one far ahead: +30 is held to 75; one far behind: -30 held to 25.
     for (int32_t f = 4; f < 6; ++f) {
         AddForce(f, 50 + f);
