@@ -121,13 +121,33 @@ int32_t nRatingWithoutOfficers(const CForce& force, const CPerson& ruler) {
 static_assert(SPersonSaveData::kNatureRank.bSigned &&
                   (1 << (SPersonSaveData::kNatureRank.uiGetWidth() - 1)) - 1 == CPerson::kNatureRankS,
               "the nature rank field holds at most the highest nature rank");
+// The rank and the status fields side by side in one word: an officer holds the rank that counts
+// and serves exactly when the two read together as the rank's bits followed by the status's.
+constexpr SRawField kRankField = SPersonSaveData::kRank;
+constexpr SRawField kMibunField = SPersonSaveData::kMibun;
+static_assert(kRankField.uiOffset == kMibunField.uiOffset && kRankField.byBytes == kMibunField.byBytes &&
+                  kRankField.byLow == kMibunField.byHigh + 1,
+              "the rank lies just above the status in one word");
+constexpr SRawField kRankAndMibun = RawBits(kRankField.uiOffset, kRankField.byHigh, kMibunField.byLow);
+constexpr uint32_t kRankedServing =
+    ((static_cast<uint32_t>(kRankKakuzuke) << kMibunField.uiGetWidth()) |
+     (static_cast<uint32_t>(kMibunGeneki) & ((1u << kMibunField.uiGetWidth()) - 1u))) &
+    ((1u << kRankAndMibun.uiGetWidth()) - 1u);
+static_assert(kRankKakuzuke >= 0 && kRankKakuzuke < (1 << (kRankField.uiGetWidth() - 1)) && kMibunGeneki >= 0 &&
+                  kMibunGeneki < (1 << (kMibunField.uiGetWidth() - 1)),
+              "both values are held by their fields as they are");
+
 int32_t nRankedOfficerRating(EForce f) {
     const CPersonElement* persons = cGetPersonElement();
+    // Handle p is bound to record p or to none: the records are read straight, and only an officer
+    // whose record holds the rank and the status is looked up through his handle.
     for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
+        const SPersonSaveData* record = persons->pGetRecord(static_cast<uint32_t>(p));
+        if (record == nullptr || record->uiGet<kRankAndMibun>() != kRankedServing) {
+            continue;
+        }
         const CPerson* person = pcBound(persons->pcGetPerson(static_cast<EPerson>(p)));
-        // The rank first: it rules out nearly everyone without looking up the officer's force.
-        if (person != nullptr && person->eGetRank() == kRankKakuzuke && person->eGetMibun() == kMibunGeneki &&
-            person->eGetForce() == f) {
+        if (person != nullptr && person->eGetForce() == f) {
             return person->nGetNatureRank();
         }
     }

@@ -144,9 +144,14 @@ void ShutsujinFlagOpe(ECity city) {
     int32_t count = 0;
     CActionUnitElement* units = cGetActionUnitElement();
     for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
+        // The sortie flag first, read straight from record u (the record of handle u, when it is
+        // bound): few units carry it, and the three tests only read the record.
+        const SActionUnitSaveData* record = units->pGetRecord(static_cast<uint32_t>(u));
+        if (record == nullptr || !record->isSet<SActionUnitSaveData::kFlagB>()) {
+            continue;
+        }
         CActionUnit* unit = pcBound(units->pcGetActionUnit(static_cast<EActionUnit>(u)));
-        // The sortie flag first: few units carry it, and the three tests only read the record.
-        if (unit != nullptr && unit->IsFlagB() && unit->eGetCity() == city && unit->eGetCommand() != kNoIndex) {
+        if (unit != nullptr && unit->eGetCity() == city && unit->eGetCommand() != kNoIndex) {
             unit->pGetRecord()->Set<SActionUnitSaveData::kFlagB>(0);
             collected[count++] = static_cast<EActionUnit>(u);
         }

@@ -1,8 +1,10 @@
-// The snapshot of every city's de-facto strength: each city's entry is what the city counts itself,
-// its own and its wounded soldiers and those of the transports underway to it, after every single
-// change of a transport, a unit's command or a city's soldiers over many drawn realms.
+// The de-facto strength of a city, asked of the city and read from the snapshot of every city: its
+// own and its wounded soldiers and those of the transports underway to it, as a plain sum over the
+// units' handles gives it, after every single change of a transport, a unit's command or a city's
+// soldiers over many drawn realms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -18,13 +20,27 @@ using S = SActionUnitSaveData;
 
 class CJissitsuSnapshotTest : public CAiRealmTest {
 protected:
-    // Every bound city's entry against its own count.
+    // The plain sum: the city's soldiers, its wounded up to 20,000, and the soldiers of every unit
+    // whose handle shows a transport to the city.
+    static int32_t nPlainStrength(const CCity& city) {
+        int32_t total = city.nGetSoldier() + std::min(city.nGetWoundSoldier(), 20'000);
+        for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
+            const CActionUnit* unit = pcBound(g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u)));
+            if (unit != nullptr && unit->eGetCommand() == kQuorCmdYusou && unit->nGetTarget() == city.eGetNumber()) {
+                total += unit->nGetSoldier();
+            }
+        }
+        return total;
+    }
+    // Every bound city's entry against its own count and the plain sum.
     static void ExpectEveryCityAsItCounts(const char* change) {
         const CJissitsuSnapshot snapshot;
         for (int32_t c = 0; c < CCity::kCityNum; ++c) {
             const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
             if (city != nullptr) {
-                ASSERT_EQ(snapshot.nOf(*city), city->nGetJissitsuHeiryoku()) << change << ", city " << c;
+                const int32_t plain = nPlainStrength(*city);
+                ASSERT_EQ(city->nGetJissitsuHeiryoku(), plain) << change << ", city " << c;
+                ASSERT_EQ(snapshot.nOf(*city), plain) << change << ", city " << c;
             }
         }
     }
