@@ -139,13 +139,16 @@ static_assert(kRankKakuzuke >= 0 && kRankKakuzuke < (1 << (kRankField.uiGetWidth
 
 int32_t nRankedOfficerRating(EForce f) {
     const CPersonElement* persons = cGetPersonElement();
-    // Handle p is bound to record p or to none: the records are read straight, and only an officer
-    // whose record holds the rank and the status is looked up through his handle.
-    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
-        const SPersonSaveData* record = persons->pGetRecord(static_cast<uint32_t>(p));
-        if (record == nullptr || record->uiGet<kRankAndMibun>() != kRankedServing) {
+    // Handle p is bound to record p or to none: the records, one array, are read straight, and only
+    // an officer whose record holds the rank and the status is looked up through his handle.
+    static_assert(static_cast<uint32_t>(CPerson::kSearchPersonNum) <= CPersonElement::kCapacity);
+    const SPersonSaveData* const first = persons->pGetRecord(0);
+    const SPersonSaveData* const end = first + CPerson::kSearchPersonNum;
+    for (const SPersonSaveData* record = first; record != end; ++record) {
+        if (record->uiGet<kRankAndMibun>() != kRankedServing) {
             continue;
         }
+        const int32_t p = static_cast<int32_t>(record - first);
         const CPerson* person = pcBound(persons->pcGetPerson(static_cast<EPerson>(p)));
         if (person != nullptr && person->eGetForce() == f) {
             return person->nGetNatureRank();
