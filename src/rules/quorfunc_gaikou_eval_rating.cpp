@@ -106,8 +106,9 @@ namespace {
 // while fewer than three forces exist, 3 for the player's force.
 int32_t nRatingWithoutOfficers(const CForce& force, const CPerson& ruler) {
     const int32_t r1 = ruler.nGetNatureRank();
+    // Only whether three forces exist counts: the count stops at the third.
     int32_t valid = 0;
-    for (int32_t i = 0; i < CForce::kForceNum; ++i) {
+    for (int32_t i = 0; i < CForce::kForceNum && valid < 3; ++i) {
         const CForce* other = pcValidForce(static_cast<EForce>(i));
         valid += other != nullptr ? 1 : 0;
     }
