@@ -6,6 +6,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gaikou_eval.h"
@@ -140,22 +141,17 @@ static_assert(kRankKakuzuke >= 0 && kRankKakuzuke < (1 << (kRankField.uiGetWidth
 
 int32_t nRankedOfficerRating(EForce f) {
     const CPersonElement* persons = cGetPersonElement();
-    // Handle p is bound to record p or to none: the records, one array, are read straight, and only
-    // an officer whose record holds the rank and the status is looked up through his handle.
-    static_assert(static_cast<uint32_t>(CPerson::kSearchPersonNum) <= CPersonElement::kCapacity);
-    const SPersonSaveData* const first = persons->pGetRecord(0);
-    const SPersonSaveData* const end = first + CPerson::kSearchPersonNum;
-    for (const SPersonSaveData* record = first; record != end; ++record) {
-        if (record->uiGet<kRankAndMibun>() != kRankedServing) {
-            continue;
+    const CPerson* holder = nullptr;
+    // The rank and the status read straight from every record; the handle of a match alone.
+    nFindRecord(*persons, static_cast<uint32_t>(CPerson::kSearchPersonNum), [&](uint32_t p, const SPersonSaveData& record) {
+        if (record.uiGet<kRankAndMibun>() != kRankedServing) {
+            return false;
         }
-        const int32_t p = static_cast<int32_t>(record - first);
         const CPerson* person = pcBound(persons->pcGetPerson(static_cast<EPerson>(p)));
-        if (person != nullptr && person->eGetForce() == f) {
-            return person->nGetNatureRank();
-        }
-    }
-    return 0;
+        holder = person != nullptr && person->eGetForce() == f ? person : nullptr;
+        return holder != nullptr;
+    });
+    return holder != nullptr ? holder->nGetNatureRank() : 0;
 }
 
 }  // namespace

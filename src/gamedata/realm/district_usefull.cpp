@@ -6,6 +6,7 @@
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/district_sum.h"
 
 namespace {
@@ -86,18 +87,22 @@ bool bHasChildToAppear(const CPerson& person, STouyouBasis& basis) {
         return person.IsExistMitoujouChildren();
     }
     if (!basis.bParentsKnown) {
+        // The status read straight from every record; the handle of an officer still to appear alone.
         const CPersonElement* table = cGetPersonElement();
-        for (int32_t i = 0; i < CPerson::kSearchPersonNum; ++i) {
+        ForEachRecord(*table, static_cast<uint32_t>(CPerson::kSearchPersonNum), [&](uint32_t i, const SPersonSaveData& record) {
+            if (record.nGet<SPersonSaveData::kMibun>() != kMibunMitoujou) {
+                return;
+            }
             const CPerson* child = table->pcGetPerson(static_cast<EPerson>(i));
-            if (child == nullptr || child->pGetRecord() == nullptr || !child->IsMitoujou()) {
-                continue;
+            if (child == nullptr || child->pGetRecord() == nullptr) {
+                return;
             }
             for (const EPerson parent : {child->eGetFather(), child->eGetMother()}) {
                 if (bInBasis(parent)) {
                     basis.abParent[parent] = 1;
                 }
             }
-        }
+        });
         basis.bParentsKnown = true;
     }
     return basis.abParent[self] != 0;

@@ -1,0 +1,30 @@
+// Walks over the records of a table themselves, for scans that read a field or two of every record
+// and look up the handles of the few that match: a table binds handle u to record u or to none, so
+// a record's match is confirmed by its handle (bound or not, in or past the table's bound).
+#pragma once
+
+#include <cstdint>
+
+// Calls f(u, record u) for the records 0..count-1 of table (count at most its capacity) until f
+// returns true; the u of that record, or -1 when f never did.
+template <class TTable, class F>
+int32_t nFindRecord(const TTable& table, uint32_t count, F&& f) {
+    static_assert(TTable::kCapacity > 0);
+    const auto* const first = table.pGetRecord(0);
+    const uint32_t n = count < TTable::kCapacity ? count : TTable::kCapacity;
+    for (uint32_t u = 0; u < n; ++u) {
+        if (f(u, first[u])) {
+            return static_cast<int32_t>(u);
+        }
+    }
+    return -1;
+}
+
+// Calls f(u, record u) for every record 0..count-1 of table (count at most its capacity).
+template <class TTable, class F>
+void ForEachRecord(const TTable& table, uint32_t count, F&& f) {
+    nFindRecord(table, count, [&f](uint32_t u, const auto& record) {
+        f(u, record);
+        return false;
+    });
+}
