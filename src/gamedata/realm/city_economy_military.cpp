@@ -70,6 +70,8 @@ void CCity::IsFrontLine(int32_t& enemyNear, int32_t& exposed) const {
         return;
     }
     const CCityElement* cities = cGetCityElement();
+    // A neighbour's pacts of at most this many months leave the city exposed.
+    const int32_t pactLimit = nAdjustParam(489);
     bool isExposed = false;
     for (uint32_t i = 0; i < kNearbyNum; ++i) {
         const CCity* near = cities->pcGetCity(eGetNearbyCity(i));
@@ -88,8 +90,7 @@ void CCity::IsFrontLine(int32_t& enemyNear, int32_t& exposed) const {
             return;
         }
         const int32_t mine = force->eGetNumber();
-        if (other != mine && otherForce->nGetAliance(mine) <= nAdjustParam(489) &&
-            otherForce->nGetNoWarfare(mine) <= nAdjustParam(489)) {
+        if (other != mine && otherForce->nGetAliance(mine) <= pactLimit && otherForce->nGetNoWarfare(mine) <= pactLimit) {
             isExposed = true;
         }
     }
