@@ -10,11 +10,12 @@
 template <class TTable, class F>
 int32_t nFindRecord(const TTable& table, uint32_t count, F&& f) {
     static_assert(TTable::kCapacity > 0);
+    // One pointer steps over the array; a record's number is worked out where f reads it.
     const auto* const first = table.pGetRecord(0);
-    const uint32_t n = count < TTable::kCapacity ? count : TTable::kCapacity;
-    for (uint32_t u = 0; u < n; ++u) {
-        if (f(u, first[u])) {
-            return static_cast<int32_t>(u);
+    const auto* const end = first + (count < TTable::kCapacity ? count : TTable::kCapacity);
+    for (const auto* record = first; record != end; ++record) {
+        if (f(static_cast<uint32_t>(record - first), *record)) {
+            return static_cast<int32_t>(record - first);
         }
     }
     return -1;
