@@ -4,7 +4,6 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
-#include "gamedata/record_walk.h"
 #include "gamedata/realm/city_economy.h"
 #include "gamedata/realm/gunzei.h"
 #include "rules/city_util.h"
@@ -24,20 +23,16 @@ const CForce* pcForceOf(const CCity& city) {
     return force != nullptr && force->IsDataValid() ? force : nullptr;
 }
 
-// Calls f(unit, target) for every transport unit, with its destination as its record holds it: the
-// records are read straight, the handle of a transport alone.
+// Calls f(unit, target) for every transport unit, with its destination.
 template <class F>
 void ForEachTransport(F&& f) {
-    using S = SActionUnitSaveData;
     const CActionUnitElement* units = cGetActionUnitElement();
-    ForEachRecord(*units, CActionUnitElement::kCapacity, [&](uint32_t u, const S& record) {
-        if (record.nGet<S::kCommand>() != kQuorCmdYusou) {
-            return;
+    for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
+        const CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
+        if (unit->eGetCommand() == kQuorCmdYusou) {
+            f(*unit, unit->nGetTarget());
         }
-        if (const CActionUnit* unit = pcBound(units->pcGetActionUnit(static_cast<EActionUnit>(u)))) {
-            f(*unit, record.nGet<S::kTarget>());
-        }
-    });
+    }
 }
 
 // Calls f(unit) for every transport unit whose destination is the city.
