@@ -48,10 +48,19 @@ ECityTech eTechOfEntity(ECityTechEntity e) {
     return entity != nullptr ? entity->eGetCityTech() : static_cast<ECityTech>(-1);
 }
 
-// The level sums of one city's finished facilities into levels[0..7].
+// The level sums of one city's finished facilities into levels[0..7]: for each kind what
+// nGetHouseDesignKindLv(kind, 1, 0, nullptr) gives, all eight from one walk over the slots (a
+// finished facility is built on and not under construction).
 void FillCityLevels(const CCity& city, int32_t* levels) {
     for (int32_t k = 0; k < kKindNum; ++k) {
-        levels[k] = city.nGetHouseDesignKindLv(static_cast<EHouseDesignKind>(k), 1, 0, nullptr);
+        levels[k] = 0;
+    }
+    for (int32_t k = 0; const CHouse* house = city.pcGetHouseSlot(k); ++k) {
+        const int32_t kind = house->eGetKind();
+        if (static_cast<uint32_t>(kind) < static_cast<uint32_t>(kKindNum) && !house->IsAkichi() &&
+            house->nGetStatus() != HOUSE_STATUS_BUILDING) {
+            levels[kind] += house->nGetLevel();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gaikou_eval.h"
@@ -27,34 +28,49 @@ using namespace gaikou_eval;
 
 namespace {
 
-// The valid forces' fame: their number, its mean and its mean deviation from the mean.
+// The valid forces' fame: their number, its mean and its mean deviation from the mean, and each
+// one's fame by its number.
 struct SFameSpread {
     int32_t nForces;
     int32_t nMean;
     int32_t nSpread;
+    bool abValid[CForce::kForceNum];
+    int32_t anFame[CForce::kForceNum];
 };
 
 SFameSpread FameSpread() {
-    int32_t fame[CForce::kForceNum] = {};
-    int32_t n = 0;
+    SFameSpread spread{};
     int32_t sum = 0;
     for (int32_t i = 0; i < CForce::kForceNum; ++i) {
         const CForce* other = pcValidForce(static_cast<EForce>(i));
         if (other != nullptr) {
-            fame[n] = other->CalcMeisei();
-            sum += fame[n];
-            ++n;
+            spread.abValid[i] = true;
+            spread.anFame[i] = other->CalcMeisei();
+            sum += spread.anFame[i];
+            ++spread.nForces;
         }
     }
-    if (n == 0) {
-        return SFameSpread{0, 0, 0};
+    if (spread.nForces == 0) {
+        return spread;
     }
-    const int32_t mean = sum / n;
-    int32_t spread = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        spread += fame[i] >= mean ? fame[i] - mean : mean - fame[i];
+    spread.nMean = sum / spread.nForces;
+    int32_t deviation = 0;
+    for (int32_t i = 0; i < CForce::kForceNum; ++i) {
+        if (spread.abValid[i]) {
+            const int32_t fame = spread.anFame[i];
+            deviation += fame >= spread.nMean ? fame - spread.nMean : spread.nMean - fame;
+        }
     }
-    return SFameSpread{n, mean, spread / n};
+    spread.nSpread = deviation / spread.nForces;
+    return spread;
+}
+
+// The fame of a force of the table (valid or not): the spread's when it counted it.
+int32_t nFameOf(const CForce& force, const SFameSpread& spread) {
+    const uint32_t n = static_cast<uint32_t>(force.eGetNumber());
+    return n < static_cast<uint32_t>(CForce::kForceNum) && spread.abValid[n] && pcValidForce(force.eGetNumber()) == &force
+               ? spread.anFame[n]
+               : force.CalcMeisei();
 }
 
 // The fame deviation of a force of the table (valid or not) against the spread.
@@ -65,7 +81,7 @@ int32_t nFameDeviation(const CForce& force, const SFameSpread& spread) {
     if (spread.nSpread == 0) {
         return 50;
     }
-    return FuncMinMax(25, (force.CalcMeisei() - spread.nMean) * 10 / spread.nSpread + 50, 75);
+    return FuncMinMax(25, (nFameOf(force, spread) - spread.nMean) * 10 / spread.nSpread + 50, 75);
 }
 
 }  // namespace
@@ -80,7 +96,7 @@ int32_t CalcMeiseiHensachi(EForce f) {
 void CalcMeiseiHensachiPair(EForce a, EForce b, int32_t& fameA, int32_t& fameB) {
     const CForce* forceA = pcBound(cGetForceElement()->pcGetForce(a));
     const CForce* forceB = pcBound(cGetForceElement()->pcGetForce(b));
-    const SFameSpread spread = forceA != nullptr || forceB != nullptr ? FameSpread() : SFameSpread{0, 0, 0};
+    const SFameSpread spread = forceA != nullptr || forceB != nullptr ? FameSpread() : SFameSpread{};
     fameA = forceA != nullptr ? nFameDeviation(*forceA, spread) : 25;
     fameB = forceB != nullptr ? nFameDeviation(*forceB, spread) : 25;
 }
@@ -91,8 +107,9 @@ namespace {
 // while fewer than three forces exist, 3 for the player's force.
 int32_t nRatingWithoutOfficers(const CForce& force, const CPerson& ruler) {
     const int32_t r1 = ruler.nGetNatureRank();
+    // Only whether three forces exist counts: the count stops at the third.
     int32_t valid = 0;
-    for (int32_t i = 0; i < CForce::kForceNum; ++i) {
+    for (int32_t i = 0; i < CForce::kForceNum && valid < 3; ++i) {
         const CForce* other = pcValidForce(static_cast<EForce>(i));
         valid += other != nullptr ? 1 : 0;
     }
@@ -106,17 +123,35 @@ int32_t nRatingWithoutOfficers(const CForce& force, const CPerson& ruler) {
 static_assert(SPersonSaveData::kNatureRank.bSigned &&
                   (1 << (SPersonSaveData::kNatureRank.uiGetWidth() - 1)) - 1 == CPerson::kNatureRankS,
               "the nature rank field holds at most the highest nature rank");
+// The rank and the status fields side by side in one word: an officer holds the rank that counts
+// and serves exactly when the two read together as the rank's bits followed by the status's.
+constexpr SRawField kRankField = SPersonSaveData::kRank;
+constexpr SRawField kMibunField = SPersonSaveData::kMibun;
+static_assert(kRankField.uiOffset == kMibunField.uiOffset && kRankField.byBytes == kMibunField.byBytes &&
+                  kRankField.byLow == kMibunField.byHigh + 1,
+              "the rank lies just above the status in one word");
+constexpr SRawField kRankAndMibun = RawBits(kRankField.uiOffset, kRankField.byHigh, kMibunField.byLow);
+constexpr uint32_t kRankedServing =
+    ((static_cast<uint32_t>(kRankKakuzuke) << kMibunField.uiGetWidth()) |
+     (static_cast<uint32_t>(kMibunGeneki) & ((1u << kMibunField.uiGetWidth()) - 1u))) &
+    ((1u << kRankAndMibun.uiGetWidth()) - 1u);
+static_assert(kRankKakuzuke >= 0 && kRankKakuzuke < (1 << (kRankField.uiGetWidth() - 1)) && kMibunGeneki >= 0 &&
+                  kMibunGeneki < (1 << (kMibunField.uiGetWidth() - 1)),
+              "both values are held by their fields as they are");
+
 int32_t nRankedOfficerRating(EForce f) {
     const CPersonElement* persons = cGetPersonElement();
-    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
-        const CPerson* person = pcBound(persons->pcGetPerson(static_cast<EPerson>(p)));
-        // The rank first: it rules out nearly everyone without looking up the officer's force.
-        if (person != nullptr && person->eGetRank() == kRankKakuzuke && person->eGetMibun() == kMibunGeneki &&
-            person->eGetForce() == f) {
-            return person->nGetNatureRank();
+    const CPerson* holder = nullptr;
+    // The rank and the status read straight from every record; the handle of a match alone.
+    nFindRecord(*persons, static_cast<uint32_t>(CPerson::kSearchPersonNum), [&](uint32_t p, const SPersonSaveData& record) {
+        if (record.uiGet<kRankAndMibun>() != kRankedServing) {
+            return false;
         }
-    }
-    return 0;
+        const CPerson* person = pcBound(persons->pcGetPerson(static_cast<EPerson>(p)));
+        holder = person != nullptr && person->eGetForce() == f ? person : nullptr;
+        return holder != nullptr;
+    });
+    return holder != nullptr ? holder->nGetNatureRank() : 0;
 }
 
 }  // namespace

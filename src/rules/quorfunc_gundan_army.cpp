@@ -2,6 +2,7 @@
 // officers return, and the action units left behind by the sortie are restored or dissolved.
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
+#include "gamedata/record_walk.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gundan.h"
 #include "rules/realm_lookup.h"
@@ -143,14 +144,18 @@ void ShutsujinFlagOpe(ECity city) {
     EActionUnit collected[CActionUnit::kActionUnitNum];
     int32_t count = 0;
     CActionUnitElement* units = cGetActionUnitElement();
-    for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
+    // The sortie flag first, read straight from every record: few units carry it, and the three
+    // tests only read the record.
+    ForEachRecord(*units, static_cast<uint32_t>(CActionUnit::kActionUnitNum), [&](uint32_t u, const SActionUnitSaveData& record) {
+        if (!record.isSet<SActionUnitSaveData::kFlagB>()) {
+            return;
+        }
         CActionUnit* unit = pcBound(units->pcGetActionUnit(static_cast<EActionUnit>(u)));
-        // The sortie flag first: few units carry it, and the three tests only read the record.
-        if (unit != nullptr && unit->IsFlagB() && unit->eGetCity() == city && unit->eGetCommand() != kNoIndex) {
+        if (unit != nullptr && unit->eGetCity() == city && unit->eGetCommand() != kNoIndex) {
             unit->pGetRecord()->Set<SActionUnitSaveData::kFlagB>(0);
             collected[count++] = static_cast<EActionUnit>(u);
         }
-    }
+    });
     for (int32_t i = 0; i < count; ++i) {
         CActionUnit* unit = cGetActionUnitElement()->pcGetActionUnit(collected[i]);
         bool brokeUp = false;

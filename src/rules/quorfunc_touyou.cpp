@@ -99,11 +99,28 @@ private:
     int32_t m_nCount = 0;
 };
 
+// The fame of the recruiter's force, worked out once for the attempt (both its certain failure and
+// its rate ask it of the same force).
+struct SForceFame {
+    const CForce* pForce = nullptr;  // the force whose fame nFame is; null until asked
+    int32_t nFame = 0;
+    int32_t nOf(const CForce& force) {
+        if (pForce != &force) {
+            pForce = &force;
+            nFame = force.CalcMeisei();
+        }
+        return nFame;
+    }
+};
+
 }  // namespace
 
 namespace quorfunc {
 
-bool IsTouyouAbsoluteFailed(const CPerson* recruiter, const CPerson* target) {
+namespace {
+
+// IsTouyouAbsoluteFailed, the fame of the recruiter's force asked through fame.
+bool bAbsoluteFailed(const CPerson* recruiter, const CPerson* target, SForceFame& fame) {
     if (recruiter == nullptr || target == nullptr) {
         return true;
     }
@@ -124,13 +141,21 @@ bool IsTouyouAbsoluteFailed(const CPerson* recruiter, const CPerson* target) {
         return true;
     }
     if (target->IsZaiya() && target->GetAishou(pcPerson(sovereign)) >= nAdjustParam(kParamZaiyaAishou) &&
-        force->CalcMeisei() < nAdjustParam(kParamZaiyaMeisei) && !closeKin) {
+        fame.nOf(*force) < nAdjustParam(kParamZaiyaMeisei) && !closeKin) {
         return true;
     }
     if (own == nullptr) {
         return false;
     }
     return target->nGetChuuseiBase() + target->nGetGiri() >= 100;
+}
+
+}  // namespace
+
+
+bool IsTouyouAbsoluteFailed(const CPerson* recruiter, const CPerson* target) {
+    SForceFame fame;
+    return bAbsoluteFailed(recruiter, target, fame);
 }
 
 bool IsTouyouAbsoluteSuccess(const CPerson* recruiter, const CPerson* target) {
@@ -152,12 +177,13 @@ bool IsTouyouSuccess(const CPerson* recruiter, const CPerson* target, int32_t& r
         return false;
     }
     const bool foreigner = target->eGetForeignerForce() != -1;
+    SForceFame fame;
     int32_t kp = 0;
     bool failed = false;
     if (!foreigner) {
         int32_t skillPoints = 0;
         CalcKeiryakuPoint(target->eGetLocationCity(), kp, skillPoints);
-        failed = IsTouyouAbsoluteFailed(recruiter, target);
+        failed = bAbsoluteFailed(recruiter, target, fame);
     } else {
         failed = bForeignerAbsoluteFailed(target);
     }
@@ -177,7 +203,7 @@ bool IsTouyouSuccess(const CPerson* recruiter, const CPerson* target, int32_t& r
     const int32_t aff = target->GetAishou(sovereign) * (plan0 ? nAdjustParam(kParamPlan0Aishou) : 100) / 100;
     const int32_t prison = target->IsHoryo() ? kPrisonerBonus : 0;
     const int32_t level = nFacilityLevel(recruiter, design);
-    const int32_t fame = force != nullptr ? force->CalcMeisei() : 0;
+    const int32_t forceFame = force != nullptr ? fame.nOf(*force) : 0;
     const int32_t kpAdj = FuncMax(kp * (plan0 ? nAdjustParam(kParamPlan0Keiryaku) : 100) / 100, 1);
     int32_t pen = 0;
     if (special != 0) {
@@ -195,9 +221,9 @@ bool IsTouyouSuccess(const CPerson* recruiter, const CPerson* target, int32_t& r
 
     const int32_t approach = (3 * base - 99) / 2 - aff * pen / 100 + prison + level;
     if (foreigner) {
-        rate = approach + FuncMin(fame / 50, 20) + bonus;
+        rate = approach + FuncMin(forceFame / 50, 20) + bonus;
     } else if (pcValidForce(target->eGetForce()) == nullptr) {
-        rate = FuncMinMax(0, approach, 100) - aff + FuncMin(fame / 250, 20) + bonus;
+        rate = FuncMinMax(0, approach, 100) - aff + FuncMin(forceFame / 250, 20) + bonus;
     } else {
         const int32_t b = FuncMax(base, 30);
         const int32_t loyalty = target->nGetChuuseiBase() * (100 - (12 - 3 * target->nGetGiri()) / 2) / 100;

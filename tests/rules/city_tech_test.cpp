@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_draw.h"
 #include "support/lists/list_script.h"
 #include "support/test_music.h"
 #include "city_district_fixture.h"
@@ -155,6 +156,24 @@ TEST_F(CityTechTest, LevelSumsCountFinishedFacilitiesOnly) {
     quorfunc::GetHouseLevelSum(static_cast<EDistrict>(-1), rows);
     quorfunc::GetHouseLevelSum(static_cast<ECity>(40), one);
     EXPECT_EQ(rows[2][0], -7);
+}
+
+// The level sums of a city are, kind by kind, the city's own sums of its finished facilities of the
+// kind, over many drawn cities: facilities of every design (and none), finished, under construction
+// and in the other states, one slot changed at a time.
+TEST_F(CityTechTest, LevelSumsAsTheCityCountsEachKind) {
+    testsupport::CCaseDraw next(17);
+    for (int32_t step = 0; step < 400; ++step) {
+        const int32_t c = next(6);
+        Build(c, next(CCity::kHouseSlotMax), next(60) - 1, next(4));
+        const CCity* city = pcCity(c);
+        int32_t levels[8];
+        quorfunc::GetHouseLevelSum(static_cast<ECity>(c), levels);
+        for (int32_t k = 0; k < 8; ++k) {
+            ASSERT_EQ(levels[k], city->nGetHouseDesignKindLv(static_cast<EHouseDesignKind>(k), 1, 0, nullptr))
+                << "step " << step << " city " << c << " kind " << k;
+        }
+    }
 }
 
 TEST_F(CityTechTest, UsableTechnologiesInSlotOrder) {

@@ -12,6 +12,7 @@
 #include "gamedata/game_block.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gaikou_eval.h"
+#include "rules/realm_lookup.h"
 #include "strategy/diplomacy/gaikou_seiji.h"
 #include "support/case_draw.h"
 
@@ -442,6 +443,18 @@ TEST_F(CGaikouEvalTest, FameDeviation) {
     EXPECT_EQ(CalcMeiseiHensachi(C), 44);
     EXPECT_EQ(CalcMeiseiHensachi(D), 36);
     EXPECT_EQ(CalcMeiseiHensachi(kNoForce), 25);
+    // A force that is not valid is measured with its own fame against the valid ones: without D's
+    // ruler the spread is of 500, 300 and 200 (mean 333, mean deviation 111), and D's 100 stands at
+    // 30, alone or in a pair.
+    const EPerson ruler = pcForce(3)->eGetSovereign();
+    pcForce(3)->SetSovereign(static_cast<EPerson>(-1));
+    EXPECT_EQ(CalcMeiseiHensachi(D), 30);
+    int32_t fameA = 0;
+    int32_t fameD = 0;
+    CalcMeiseiHensachiPair(A, D, fameA, fameD);
+    EXPECT_EQ(fameA, 65);
+    EXPECT_EQ(fameD, 30);
+    pcForce(3)->SetSovereign(ruler);
     // Six forces, one far ahead: +30 is held to 75; one far behind: -30 held to 25.
     for (int32_t f = 4; f < 6; ++f) {
         AddForce(f, 50 + f);
@@ -557,6 +570,59 @@ TEST_F(CGaikouEvalTest, ForceRating) {
         // The test of a level gives what the rating gives, whichever part reaches it.
         for (int32_t level = -1; level <= 4; ++level) {
             EXPECT_EQ(IsSeiryokuKakudsukeAtLeast(c.f, level), c.expected >= level) << c.what << ", level " << level;
+        }
+    }
+}
+
+// The rating read from the officers' records is what a plain walk over the officers' handles gives:
+// the first serving holder of rank 3 of the force counts with his natural rank. Over many drawn
+// officers of every rank, status (the values beside rank 3 and serving among them), district and
+// natural rank, one officer changed at a time.
+TEST_F(CGaikouEvalTest, ForceRatingAsThePlainWalkOverTheOfficers) {
+    using realm_lookup::pcValidForce;
+    const auto plainRating = [](EForce f) {
+        const CForce* force = pcValidForce(f);
+        const CPerson* ruler = force != nullptr ? pcPerson(static_cast<int32_t>(force->eGetSovereign())) : nullptr;
+        if (ruler == nullptr || !ruler->IsDataValid()) {
+            return 0;
+        }
+        int32_t valid = 0;
+        for (int32_t g = 0; g < CForce::kForceNum; ++g) {
+            valid += pcValidForce(static_cast<EForce>(g)) != nullptr ? 1 : 0;
+        }
+        int32_t officer = 0;
+        for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
+            const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+            if (person != nullptr && person->eGetRank() == 3 && person->eGetMibun() == kMibunGeneki &&
+                person->eGetForce() == f) {
+                officer = person->nGetNatureRank();
+                break;
+            }
+        }
+        return std::max({ruler->nGetNatureRank(), valid < 3 ? 3 : 0, force->IsPlayers() ? 3 : 0, officer});
+    };
+    testsupport::CCaseDraw next(11);
+    const int32_t ranks[] = {3, 3, 2, 4, 0, -1, 7, 35, 67, -125};
+    const int32_t statuses[] = {kMibunGeneki, kMibunGeneki, kMibunZaiya, kMibunHoryo, 2, 4, -1, 7, -8};
+    for (int32_t step = 0; step < 400; ++step) {
+        const int32_t p = next(5) == 0 ? next(CPerson::kSearchPersonNum) : next(60);
+        SPersonSaveData* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p));
+        r->Set<SPersonSaveData::kRank>(ranks[next(10)]);
+        r->Set<SPersonSaveData::kMibun>(statuses[next(9)]);
+        if (next(3) == 0) {
+            r->Set<SPersonSaveData::kDistrict>(next(6) - 1);
+        }
+        r->Set<SPersonSaveData::kNatureRank>(next(8) - 4);
+        if (next(40) == 0) {
+            pcForce(next(4))->SetPlayers(next(2) == 0);
+        }
+        for (int32_t f = -1; f < 5; ++f) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " force " << f);
+            const int32_t plain = plainRating(static_cast<EForce>(f));
+            ASSERT_EQ(HanteiSeiryokuKakudsuke(static_cast<EForce>(f)), plain);
+            for (int32_t level = -1; level <= 4; ++level) {
+                ASSERT_EQ(IsSeiryokuKakudsukeAtLeast(static_cast<EForce>(f), level), plain >= level) << level;
+            }
         }
     }
 }

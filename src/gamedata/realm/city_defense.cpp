@@ -146,60 +146,116 @@ void CCity::SetKyoukaJinDef2(uint32_t n, int32_t v) {
 
 // Bonuses and maxima.
 
-int32_t CCity::CalcChikujouBonusPenalty() const {
-    const CForce* force = pcGetForceHandle();
-    if (force == nullptr || !force->IsDataValid()) {
-        return 0;
+namespace {
+
+// The technologies 0..63 in a city's slots, one bit each. A technology works in a city only when it
+// is in one of its slots.
+uint64_t uiHeldTechs(const CCity& city) {
+    uint64_t held = 0;
+    for (uint32_t n = 0; n < static_cast<uint32_t>(CCity::kCityTechSlotNum); ++n) {
+        const uint32_t tech = static_cast<uint32_t>(city.eGetCityTech(n));
+        held |= tech < 64u ? uint64_t{1} << tech : 0u;
     }
-    int32_t bonus = 0;
-    if (IsCityTechEnabled(static_cast<ECityTech>(17))) {
-        bonus = nAdjustParam(859);
-    } else if (IsCityTechEnabled(static_cast<ECityTech>(16))) {
-        bonus = nAdjustParam(858);
+    return held;
+}
+
+// What the defence bonuses ask of a city and its neighbours, each city's slots read once for every
+// technology asked of it and each question about the enemy neighbours answered once.
+class CDefenseTechs {
+public:
+    explicit CDefenseTechs(const CCity& city) : m_rCity(city), m_uiHeld(uiHeldTechs(city)) {}
+
+    // The city's own IsCityTechEnabled(tech).
+    bool bOwn(int32_t tech) const { return bEnabled(m_rCity, m_uiHeld, tech); }
+
+    // A neighbour holding technology 28 or 29 whose force regards the city's force as an enemy.
+    bool bEnemyNeighbourWith(int32_t tech) {
+        int8_t& known = m_anEnemyWith[tech == 29 ? 1 : 0];
+        if (known < 0) {
+            known = bFindEnemyNeighbourWith(tech) ? 1 : 0;
+        }
+        return known != 0;
     }
-    const EForce own = eGetForce();
-    // A neighbour holding technique tech whose force regards this city's force as an enemy.
-    auto hasEnemyNeighbourWith = [&](int32_t tech) {
-        for (uint32_t n = 0; n < kNearbyNum; ++n) {
-            const CCity* near = cGetCityElement()->pcGetCity(eGetNearbyCity(n));
-            if (near == nullptr || !near->IsCityTechEnabled(static_cast<ECityTech>(tech))) {
+
+private:
+    static bool bEnabled(const CCity& city, uint64_t held, int32_t tech) {
+        return ((held >> tech) & 1u) != 0 && city.IsCityTechEnabled(static_cast<ECityTech>(tech));
+    }
+    bool bFindEnemyNeighbourWith(int32_t tech) {
+        const EForce own = m_rCity.eGetForce();
+        for (uint32_t n = 0; n < static_cast<uint32_t>(CCity::kNearbyNum); ++n) {
+            const CCity* near = cGetCityElement()->pcGetCity(m_rCity.eGetNearbyCity(n));
+            if (near == nullptr) {
                 continue;
             }
-            const CForce* other = near->pcGetForceHandle();
+            if (!m_abNearRead[n]) {
+                m_auiNearHeld[n] = uiHeldTechs(*near);
+                m_abNearRead[n] = true;
+            }
+            if (!bEnabled(*near, m_auiNearHeld[n], tech)) {
+                continue;
+            }
+            const CForce* other = cGetForceElement()->pcGetForce(near->eGetForce());
             if (other != nullptr && other->IsEnemy(own)) {
                 return true;
             }
         }
         return false;
-    };
+    }
+
+    const CCity& m_rCity;
+    const uint64_t m_uiHeld;
+    bool m_abNearRead[CCity::kNearbyNum] = {};
+    uint64_t m_auiNearHeld[CCity::kNearbyNum] = {};
+    int8_t m_anEnemyWith[2] = {-1, -1};  // technology 28, 29; -1 until asked
+};
+
+// The fortification bonus: technology 17 or else 16 of the city's own, the siege technologies 29
+// (while parameter 861 counts) or else 28 of an enemy neighbour.
+int32_t nChikujouBonus(const CCity& city, CDefenseTechs& techs) {
+    const CForce* force = cGetForceElement()->pcGetForce(city.eGetForce());
+    if (force == nullptr || !force->IsDataValid()) {
+        return 0;
+    }
+    int32_t bonus = 0;
+    if (techs.bOwn(17)) {
+        bonus = nAdjustParam(859);
+    } else if (techs.bOwn(16)) {
+        bonus = nAdjustParam(858);
+    }
     const int32_t p861 = nAdjustParam(861);
-    if (p861 != 0 && hasEnemyNeighbourWith(29)) {
+    if (p861 != 0 && techs.bEnemyNeighbourWith(29)) {
         return bonus + p861;
     }
-    if (hasEnemyNeighbourWith(28)) {
+    if (techs.bEnemyNeighbourWith(28)) {
         return bonus + nAdjustParam(860);
     }
     return bonus;
 }
 
-int32_t CCity::CalcFujinBonusPenalty() const {
-    const CForce* force = pcGetForceHandle();
+// The formation bonus: technology 17 of the city's own, technology 29 of an enemy neighbour.
+int32_t nFujinBonus(const CCity& city, CDefenseTechs& techs) {
+    const CForce* force = cGetForceElement()->pcGetForce(city.eGetForce());
     if (force == nullptr || !force->IsDataValid()) {
         return 0;
     }
-    const int32_t bonus = IsCityTechEnabled(static_cast<ECityTech>(17)) ? nAdjustParam(863) : 0;
-    const EForce own = eGetForce();
-    for (uint32_t n = 0; n < kNearbyNum; ++n) {
-        const CCity* near = cGetCityElement()->pcGetCity(eGetNearbyCity(n));
-        if (near == nullptr || !near->IsCityTechEnabled(static_cast<ECityTech>(29))) {
-            continue;
-        }
-        const CForce* other = near->pcGetForceHandle();
-        if (other != nullptr && other->IsEnemy(own)) {
-            return bonus + nAdjustParam(865);
-        }
+    const int32_t bonus = techs.bOwn(17) ? nAdjustParam(863) : 0;
+    if (techs.bEnemyNeighbourWith(29)) {
+        return bonus + nAdjustParam(865);
     }
     return bonus;
+}
+
+}  // namespace
+
+int32_t CCity::CalcChikujouBonusPenalty() const {
+    CDefenseTechs techs(*this);
+    return nChikujouBonus(*this, techs);
+}
+
+int32_t CCity::CalcFujinBonusPenalty() const {
+    CDefenseTechs techs(*this);
+    return nFujinBonus(*this, techs);
 }
 
 namespace {
@@ -215,8 +271,9 @@ struct SDefenseMaxima {
     int32_t nGate, nBarrier, nHeihouJin, nKyoukaJin;
 };
 SDefenseMaxima GetDefenseMaxima(const CCity& city) {
-    const int32_t chikujou = city.CalcChikujouBonusPenalty();
-    const int32_t fujin = city.CalcFujinBonusPenalty();
+    CDefenseTechs techs(city);
+    const int32_t chikujou = nChikujouBonus(city, techs);
+    const int32_t fujin = nFujinBonus(city, techs);
     return {nMaxGateDef(chikujou), nMaxBarrierDef(chikujou), nMaxHeihouJinDef(fujin), nMaxKyoukaJinDef(fujin)};
 }
 }  // namespace

@@ -23,16 +23,27 @@ const CForce* pcForceOf(const CCity& city) {
     return force != nullptr && force->IsDataValid() ? force : nullptr;
 }
 
-// Calls f(unit) for every transport unit whose destination is the city.
+// Calls f(unit, target) for every transport unit, with its destination.
 template <class F>
-void ForEachIncomingTransport(const CCity& city, F&& f) {
+void ForEachTransport(F&& f) {
     const CActionUnitElement* units = cGetActionUnitElement();
     for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
         const CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
-        if (unit->eGetCommand() == kQuorCmdYusou && unit->nGetTarget() == city.eGetNumber()) {
-            f(*unit);
+        if (unit->eGetCommand() == kQuorCmdYusou) {
+            f(*unit, unit->nGetTarget());
         }
     }
+}
+
+// Calls f(unit) for every transport unit whose destination is the city.
+template <class F>
+void ForEachIncomingTransport(const CCity& city, F&& f) {
+    const int32_t number = city.eGetNumber();
+    ForEachTransport([&](const CActionUnit& unit, int32_t target) {
+        if (target == number) {
+            f(unit);
+        }
+    });
 }
 
 // The part of the de-facto strength the city holds itself: its soldiers and its wounded, capped.
@@ -54,6 +65,8 @@ void CCity::IsFrontLine(int32_t& enemyNear, int32_t& exposed) const {
         return;
     }
     const CCityElement* cities = cGetCityElement();
+    // A neighbour's pacts of at most this many months leave the city exposed.
+    const int32_t pactLimit = nAdjustParam(489);
     bool isExposed = false;
     for (uint32_t i = 0; i < kNearbyNum; ++i) {
         const CCity* near = cities->pcGetCity(eGetNearbyCity(i));
@@ -72,8 +85,7 @@ void CCity::IsFrontLine(int32_t& enemyNear, int32_t& exposed) const {
             return;
         }
         const int32_t mine = force->eGetNumber();
-        if (other != mine && otherForce->nGetAliance(mine) <= nAdjustParam(489) &&
-            otherForce->nGetNoWarfare(mine) <= nAdjustParam(489)) {
+        if (other != mine && otherForce->nGetAliance(mine) <= pactLimit && otherForce->nGetNoWarfare(mine) <= pactLimit) {
             isExposed = true;
         }
     }
@@ -157,14 +169,11 @@ int32_t CCity::nGetJissitsuHeiryoku() const {
 void CCity::GetEveryJissitsuHeiryoku(int32_t (&strengths)[kCityNum]) {
     // The soldiers on their way to each city number.
     int32_t incoming[kCityNum] = {};
-    const CActionUnitElement* units = cGetActionUnitElement();
-    for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
-        const CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
-        const int32_t target = unit->eGetCommand() == kQuorCmdYusou ? unit->nGetTarget() : -1;
+    ForEachTransport([&incoming](const CActionUnit& unit, int32_t target) {
         if (static_cast<uint32_t>(target) < static_cast<uint32_t>(kCityNum)) {
-            incoming[target] += unit->nGetSoldier();
+            incoming[target] += unit.nGetSoldier();
         }
-    }
+    });
     for (int32_t c = 0; c < kCityNum; ++c) {
         const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
         const int32_t number = city != nullptr ? city->eGetNumber() : -1;
@@ -298,19 +307,47 @@ int32_t CCity::nGetShutsujinableNum(int32_t capAlways) const {
     EPerson list[kStayerMax + 1];
     int32_t count = 0;
     quorfunc::GetEnableOrderPersonArray(const_cast<CCity*>(this), list, count, 1, 0, 0);
+    const auto lead = [cap](int32_t soldiers) { return cap ? FuncMin(soldiers, nAdjustParam(490)) : soldiers; };
+    // The four officers who lead the most soldiers. Their leads are the sort's keys, so which of
+    // equal leads are taken leaves the sum as it is: the four greatest are kept in one pass. A lead
+    // below 0 (an officer of no force) has no value of its own to the sort, so a list with one is
+    // sorted as the rule says.
+    int32_t top[kSortieOfficerNum] = {};
+    int32_t kept = 0;
+    bool plain = false;
+    for (int32_t i = 0; i < count && !plain; ++i) {
+        const CPerson* person = cGetPersonElement()->pcGetPerson(list[i]);
+        const int32_t soldiers = person != nullptr ? person->nGetShikiHeiryoku() : -1;
+        plain = soldiers < 0;
+        // top[] holds the greatest leads met, in descending order.
+        int32_t at = kept < kSortieOfficerNum ? kept++ : kSortieOfficerNum;
+        for (; at > 0 && top[at - 1] < soldiers; --at) {
+            if (at < kSortieOfficerNum) {
+                top[at] = top[at - 1];
+            }
+        }
+        if (at < kSortieOfficerNum) {
+            top[at] = soldiers;
+        }
+    }
+    int32_t sum = 0;
+    if (!plain) {
+        for (int32_t i = 0; i < kept; ++i) {
+            sum += lead(top[i]);
+        }
+        return FuncMin(nGetSoldier(), sum);
+    }
     // The officers who lead the most soldiers come last.
     constexpr E_PERSONSORT kKeys[] = {PERSONSORT_SHIKI_HEIRYOKU, PERSONSORT_NUMBER};
     constexpr int32_t kAscending[] = {1, 0};
     sort_func::bPersonSort(list, static_cast<uint32_t>(count), kKeys, kAscending, 2, static_cast<EPerson>(-1),
                            nullptr, nullptr);
-    int32_t sum = 0;
     for (int32_t i = FuncMax(0, count - kSortieOfficerNum); i < count; ++i) {
         const CPerson* person = cGetPersonElement()->pcGetPerson(list[i]);
         if (person == nullptr) {
             continue;
         }
-        const int32_t lead = person->nGetShikiHeiryoku();
-        sum += cap ? FuncMin(lead, nAdjustParam(490)) : lead;
+        sum += lead(person->nGetShikiHeiryoku());
     }
     return FuncMin(nGetSoldier(), sum);
 }

@@ -6,6 +6,7 @@
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/district_sum.h"
 
 namespace {
@@ -27,14 +28,19 @@ bool bUsefulAbility(const CPerson& person) {
            std::max(person.nGetTousotsuBG(), person.nGetSeijiBG()) >= kUsefullTousotsuSeiji;
 }
 
+// The skills 0..19 that none of have[] marks, bit k for skill k.
+uint32_t uiMissingSkills(const int32_t (&have)[kSkillNum]) {
+    uint32_t missing = 0;
+    for (int32_t k = 0; k < kSkillNum; ++k) {
+        missing |= have[k] == 0 ? 1u << k : 0u;
+    }
+    return missing;
+}
+
 // The officer has a skill that none of have[] marks.
 bool bHasMissingSkill(const int32_t (&have)[kSkillNum], const CPerson& person) {
-    for (int32_t k = 0; k < kSkillNum; ++k) {
-        if (have[k] == 0 && person.IsGetSkills(static_cast<ESkill>(k))) {
-            return true;
-        }
-    }
-    return false;
+    const uint32_t missing = uiMissingSkills(have);
+    return missing != 0 && person.uiGetSkills(missing) != 0;
 }
 
 // The officer has a skill that no officer of the district's force has.
@@ -86,18 +92,22 @@ bool bHasChildToAppear(const CPerson& person, STouyouBasis& basis) {
         return person.IsExistMitoujouChildren();
     }
     if (!basis.bParentsKnown) {
+        // The status read straight from every record; the handle of an officer still to appear alone.
         const CPersonElement* table = cGetPersonElement();
-        for (int32_t i = 0; i < CPerson::kSearchPersonNum; ++i) {
+        ForEachRecord(*table, static_cast<uint32_t>(CPerson::kSearchPersonNum), [&](uint32_t i, const SPersonSaveData& record) {
+            if (record.nGet<SPersonSaveData::kMibun>() != kMibunMitoujou) {
+                return;
+            }
             const CPerson* child = table->pcGetPerson(static_cast<EPerson>(i));
-            if (child == nullptr || child->pGetRecord() == nullptr || !child->IsMitoujou()) {
-                continue;
+            if (child == nullptr || child->pGetRecord() == nullptr) {
+                return;
             }
             for (const EPerson parent : {child->eGetFather(), child->eGetMother()}) {
                 if (bInBasis(parent)) {
                     basis.abParent[parent] = 1;
                 }
             }
-        }
+        });
         basis.bParentsKnown = true;
     }
     return basis.abParent[self] != 0;
@@ -111,32 +121,30 @@ void CDistrict::GatherHaveSkills(int32_t (&flags)[20]) const {
     if (cGetForceElement()->pcGetForce(force) == nullptr) {
         return;
     }
-    // A skill the force is known to have is not asked of the others, and once it is known to have
-    // them all nobody more is asked.
-    int32_t missing = kSkillNum;
-    for (int32_t d = 0; d < 40 && missing > 0; ++d) {
+    // A skill the force is known to have is not asked of the others (each officer is asked the rest
+    // in one look), and once it is known to have them all nobody more is asked.
+    uint32_t missing = (1u << kSkillNum) - 1u;
+    for (int32_t d = 0; d < 40 && missing != 0; ++d) {
         const CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
         if (district == nullptr || district->eGetForce() != force) {
             continue;
         }
-        for (int32_t c = 0; c < district->nGetManagingCityNum() && missing > 0; ++c) {
+        for (int32_t c = 0; c < district->nGetManagingCityNum() && missing != 0; ++c) {
             const CCity* city = district->pcGetManagingCity(c);
             if (city == nullptr) {
                 continue;
             }
-            for (int32_t i = 0; missing > 0; ++i) {
+            for (int32_t i = 0; missing != 0; ++i) {
                 const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i);
                 if (person == nullptr) {
                     break;
                 }
-                for (int32_t k = 0; k < kSkillNum; ++k) {
-                    if (flags[k] == 0 && person->IsGetSkills(static_cast<ESkill>(k))) {
-                        flags[k] = 1;
-                        --missing;
-                    }
-                }
+                missing &= ~person->uiGetSkills(missing);
             }
         }
+    }
+    for (int32_t k = 0; k < kSkillNum; ++k) {
+        flags[k] = ((missing >> k) & 1u) == 0 ? 1 : 0;
     }
 }
 

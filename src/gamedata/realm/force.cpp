@@ -180,12 +180,13 @@ EDistrict CForce::eGetSovereignDistrict() const {
 // Fame.
 
 int32_t CForce::CalcMeisei() const {
-    // b3: the levels of the working patrol stations that are not under construction.
+    // b3: the levels of the working patrol stations that are not under construction (the worker,
+    // kept in the handle, asked first).
     int32_t patrol = 0;
     ForEachManagingCity(*this, [&patrol](const CCity& city) {
         for (int32_t k = 0; const CHouse* house = city.pcGetHouseSlot(k); ++k) {
-            if (house->eGetKind() == kHouseKindPatrol && (house->IsAkichi() || house->nGetStatus() != 0) &&
-                house->eGetWorker() != -1) {
+            if (house->eGetWorker() != -1 && (house->IsAkichi() || house->nGetStatus() != 0) &&
+                house->eGetKind() == kHouseKindPatrol) {
                 patrol += house->nGetLevel();
             }
         }

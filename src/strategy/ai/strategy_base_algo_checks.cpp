@@ -55,13 +55,13 @@ int32_t nGameKey() { return rcGame().pGetGameBlock()->nGet<SGameBlock::kGameKey>
 // The force's staggering number F + T + K of the gates.
 int32_t nStagger(const CForce& force) { return force.eGetNumber() + nTurn() + nGameKey(); }
 
-// The forces 0..39 that exist.
-int32_t nValidForceNum() {
+// Fewer than n of the forces 0..39 exist (the count stops at the n-th).
+bool bFewerForcesThan(int32_t n) {
     int32_t count = 0;
-    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum && count < n; ++f) {
         count += pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(f))) != nullptr ? 1 : 0;
     }
-    return count;
+    return count < n;
 }
 
 // Some player's force is ruled by an officer holding rank 0, 1 or 2.
@@ -146,7 +146,7 @@ bool CStrategyBaseAlgo::bCheckNaturalRank() const {
     // forces and the rating, searches of the tables, last.
     const int32_t level = ai_checks::nStagger(*force) % 4;
     return level <= ai_rating::kRatingMin || m_pDistrict->IsPlayers() || ai_checks::nTurn() == 0 ||
-           ai_checks::nValidForceNum() < ai_checks::kFewForces || ai_rating::bRatingAtLeast(force->eGetNumber(), level);
+           ai_checks::bFewerForcesThan(ai_checks::kFewForces) || ai_rating::bRatingAtLeast(force->eGetNumber(), level);
 }
 
 bool CStrategyBaseAlgo::bCheckHisakuDifficultyNaturalRank() const {

@@ -1,6 +1,8 @@
 // The strategy AI's weapon needs and strength estimates: how much of each troop arm a city still
 // lacks, counting the arms already on their way, and the largest strength its officers can lead.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
@@ -187,9 +189,31 @@ int32_t CStrategyBaseAlgo::nGetShikiHeiryokuSumUpperX(const CCity* city, int32_t
     if (city == nullptr) {
         return 0;
     }
-    EPerson officers[CCity::kStayerMax];
-    const int32_t count = CStrategyAlgoUtil::nGatherShikiHeiryokuOrder(city, officers);
+    // The x officers who lead the most soldiers. Their leads are the order's keys, so which of equal
+    // leads are taken leaves the sum as it is: the x greatest are picked out without the order. A
+    // lead below 0 (an officer of no force) has no value of its own to the order, so a city with
+    // one is asked in the order.
+    int32_t leads[CCity::kStayerMax];
+    int32_t count = 0;
+    bool ordered = false;
+    for (int32_t i = 0; i < FuncMin(city->nGetStayerNum(CCity::STAYERS_GENEKI), CCity::kStayerMax); ++i) {
+        if (const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i)) {
+            leads[count] = person->nGetShikiHeiryoku();
+            ordered = ordered || leads[count] < 0;
+            ++count;
+        }
+    }
     int32_t sum = 0;
+    if (!ordered) {
+        const int32_t taken = FuncMinMax(0, x, count);
+        std::nth_element(leads, leads + taken, leads + count, std::greater<int32_t>());
+        for (int32_t i = 0; i < taken; ++i) {
+            sum += leads[i];
+        }
+        return sum;
+    }
+    EPerson officers[CCity::kStayerMax];
+    count = CStrategyAlgoUtil::nGatherShikiHeiryokuOrder(city, officers);
     for (int32_t i = 0; i < FuncMin(count, x); ++i) {
         if (const CPerson* person = cGetPersonElement()->pcGetPerson(officers[i])) {
             sum += person->nGetShikiHeiryoku();

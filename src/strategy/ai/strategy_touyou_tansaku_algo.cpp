@@ -122,12 +122,12 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
         return chance > 0;
     };
     // Nothing below changes the realm: the district's side of the recruitment judgement is kept for
-    // every officer judged.
+    // every officer judged, and the tests of an officer may be taken in any order. The district's
+    // judgement comes before the ruler's chance: once its basis is kept it costs a fraction of the
+    // chance, and a district that cannot afford anyone refuses everyone at once.
     CDistrict::STouyouBasis basis;
-    const auto wanted = [&](const CPerson& p) {
-        return m_pDistrict->TouyouHantei(p.eGetNumber(), basis) &&
-               (richInPoints || m_pDistrict->IsSuperUsefulBushou(p.eGetNumber()));
-    };
+    const auto taken = [&](const CPerson& p) { return m_pDistrict->TouyouHantei(p.eGetNumber(), basis); };
+    const auto ofUse = [&](const CPerson& p) { return richInPoints || m_pDistrict->IsSuperUsefulBushou(p.eGetNumber()); };
     const auto judged = [](const CPerson* p) {
         return p != nullptr && p->eGetMibun() != kMibunShibou &&
                static_cast<uint32_t>(p->eGetNumber()) < static_cast<uint32_t>(kReasonPersonNum);
@@ -138,14 +138,19 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
             continue;
         }
         const CCity* at = p->pGetLocationCity();
+        if (at == nullptr) {
+            continue;
+        }
+        // A free officer in another district's city with no neighbour of connections, or a serving
+        // one near the force, whom the ruler could recruit.
         bool reason = false;
         if (p->eGetMibun() == kMibunZaiya) {
-            reason = at != nullptr && at->eGetDistrict() != m_pDistrict->eGetNumber() && recruitable(*p) &&
+            reason = at->eGetDistrict() != m_pDistrict->eGetNumber() && taken(*p) && recruitable(*p) &&
                      !bJinmyakuRinsetsuCity(at, m_pDistrict);
         } else if (p->eGetMibun() == kMibunGeneki) {
-            reason = at != nullptr && at->IsNearByForce(force->eGetNumber()) && recruitable(*p);
+            reason = at->IsNearByForce(force->eGetNumber()) && taken(*p) && recruitable(*p);
         }
-        if (reason && wanted(*p)) {
+        if (reason && ofUse(*p)) {
             return true;
         }
     }
@@ -156,7 +161,7 @@ bool CStrategyTouyouTansakuAlgo::bCheckKyuuken(CForce* force, EPerson& executor,
         return false;
     }
     const CPerson* remote = realm_lookup::pcValidPerson(cmdctrl_util::eGetEnakakuTansakuPerson(force));
-    return judged(remote) && wanted(*remote);
+    return judged(remote) && taken(*remote) && ofUse(*remote);
 }
 
 bool CStrategyTouyouTansakuAlgo::bJinmyakuRinsetsuCity(const CCity* city, const CDistrict* district) const {

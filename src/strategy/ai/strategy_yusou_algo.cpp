@@ -17,6 +17,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_algo_strengths.h"
 #include "strategy/ai/strategy_algo_work_tables.h"
 
 // File-local helpers, named for the library's unity batches.
@@ -50,6 +51,13 @@ int32_t nYusouClamp(int64_t v) {
 }  // namespace ai_yusou
 
 using namespace ai_yusou;
+
+int32_t CStrategyYusouAlgo::nJissitsu(const CCity* city) const {
+    if (city == nullptr) {
+        return 0;
+    }
+    return m_pcStrengths != nullptr ? m_pcStrengths->nOf(*city) : city->nGetJissitsuHeiryoku();
+}
 
 bool CStrategyYusouAlgo::bZensen(const CCity* city) const {
     return city != nullptr && m_pManager != nullptr && m_pManager->bIsJissitsuZensenCity(city->eGetNumber());
@@ -86,11 +94,11 @@ int32_t CStrategyYusouAlgo::nCalcFusokuHeiryoku(const CCity* city) const {
         return 0;
     }
     const int32_t wanted = nYusouClamp(static_cast<int64_t>(nGetKeikaiHeiryoku(city)) * nYusouP(kYusouParamAskShare) / 100);
-    return FuncMin(wanted, nCalcMaxSenryoku(city)) - city->nGetJissitsuHeiryoku();
+    return FuncMin(wanted, nCalcMaxSenryoku(city)) - nJissitsu(city);
 }
 
 int32_t CStrategyYusouAlgo::nCalcMaxFusokuHeiryoku(const CCity* city) const {
-    return city != nullptr ? nCalcMaxSenryoku(city) - city->nGetJissitsuHeiryoku() : 0;
+    return city != nullptr ? nCalcMaxSenryoku(city) - nJissitsu(city) : 0;
 }
 
 int32_t CStrategyYusouAlgo::nCalcYusouYoryoku(const CCity* city) const {
@@ -149,7 +157,7 @@ int32_t CStrategyYusouAlgo::eGetYusouLevel() const {
         if (city == nullptr) {
             continue;
         }
-        const bool lacking = city->nGetJissitsuHeiryoku() < nCalcMaxSenryoku(city);
+        const bool lacking = nJissitsu(city) < nCalcMaxSenryoku(city);
         if (bZensen(city)) {
             if (nCalcFusokuHeiryoku(city) > 0) {
                 level = 0;
@@ -202,6 +210,13 @@ bool CStrategyYusouAlgo::bCheckExecute(ECity* sources, int32_t& nSources, ECity*
     if (!tables.bReservePersonLists()) {
         return false;
     }
+    // From here on the realm is only asked: every city's strength is read once for all the questions.
+    const CJissitsuSnapshot strengths;
+    struct SHeld {
+        const CJissitsuSnapshot*& rpHeld;
+        ~SHeld() { rpHeld = nullptr; }
+    } const held{m_pcStrengths};
+    m_pcStrengths = &strengths;
     const int32_t level = eGetYusouLevel();
 
     for (int32_t i = 0; i < m_pDistrict->nGetManagingCityNum() && nSources < kYusouCityNum; ++i) {
@@ -212,7 +227,7 @@ bool CStrategyYusouAlgo::bCheckExecute(ECity* sources, int32_t& nSources, ECity*
         const ECity number = city->eGetNumber();
         if (bZensen(city)) {
             const int32_t surplus = level == 0
-                                        ? city->nGetJissitsuHeiryoku() - m_pManager->nGetMaxKeikaiCityJissitsuSoldier(number)
+                                        ? nJissitsu(city) - m_pManager->nGetMaxKeikaiCityJissitsuSoldier(number)
                                         : nCalcMaxYojouHeiryoku(city);
             if (surplus <= 0) {
                 continue;

@@ -6,6 +6,8 @@
 
 #include "strategy/ai/strategy_base_algo.h"
 
+class CJissitsuSnapshot;
+
 class CStrategyYusouAlgo : public CStrategyBaseAlgo {
 public:
     static constexpr int32_t kCityNum = 40;
@@ -38,9 +40,14 @@ public:
     void LoopCity(CTacMainBase* screen, ECity* sources, int32_t& nSources, ECity* targets, int32_t& nTargets);
 
 private:
+    // A city's de-facto strength: from the snapshot bCheckExecute takes while it only asks, else the
+    // city's own.
+    int32_t nJissitsu(const CCity* city) const;
     // The alert strength a city measures itself against.
     int32_t nGetKeikaiHeiryoku(const CCity* city) const;
     bool bZensen(const CCity* city) const;
     bool bShadow(const CCity* city) const;
     bool bMid(const CCity* city) const;
+
+    const CJissitsuSnapshot* m_pcStrengths = nullptr;
 };

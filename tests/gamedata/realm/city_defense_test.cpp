@@ -2,9 +2,12 @@
 // the fortification and formation bonuses, and the recovery rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "city_fixture.h"
 #include "force_fixture.h"
 #include "gamedata/realm/city.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -254,6 +257,84 @@ TEST_F(CityDefenseTest, FortificationAndFormationBonusesFromTechniquesAndEnemyNe
     RunPlan(1, 24, 0, 3);
     EXPECT_FALSE(City(0)->IsCityTechEnabled(static_cast<ECityTech>(16)));
     EXPECT_EQ(City(0)->CalcChikujouBonusPenalty(), 0);
+}
+
+// The bonuses are what the plain rule gives, each technique asked of the city and of each neighbour
+// as it comes: over many drawn realms of four cities of three forces, the techniques 16, 17, 28, 29
+// and others in any slot of any city, the cities' neighbours, pacts and parameter 861 drawn, one
+// thing changed at a time; the maxima follow the same bonuses.
+TEST_F(CityDefenseTest, BonusesAsThePlainRuleGivesThemOverDrawnRealms) {
+    const auto enabled = [](const CCity* city, int32_t tech) {
+        return city->IsCityTechEnabled(static_cast<ECityTech>(tech));
+    };
+    const auto enemyWith = [&](const CCity* city, int32_t tech) {
+        for (uint32_t n = 0; n < 6; ++n) {
+            const CCity* near = g_GameData.cGetCityElement()->pcGetCity(city->eGetNearbyCity(n));
+            const CForce* other = near != nullptr ? g_GameData.cGetForceElement()->pcGetForce(near->eGetForce()) : nullptr;
+            if (near != nullptr && enabled(near, tech) && other != nullptr && other->IsEnemy(city->eGetForce())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto valid = [](const CCity* city) {
+        const CForce* force = g_GameData.cGetForceElement()->pcGetForce(city->eGetForce());
+        return force != nullptr && force->IsDataValid();
+    };
+    const auto plainChikujou = [&](const CCity* city) {
+        if (!valid(city)) {
+            return 0;
+        }
+        const int32_t bonus = enabled(city, 17) ? nAdjustParam(859) : (enabled(city, 16) ? nAdjustParam(858) : 0);
+        if (nAdjustParam(861) != 0 && enemyWith(city, 29)) {
+            return bonus + nAdjustParam(861);
+        }
+        return enemyWith(city, 28) ? bonus + nAdjustParam(860) : bonus;
+    };
+    const auto plainFujin = [&](const CCity* city) {
+        if (!valid(city)) {
+            return 0;
+        }
+        const int32_t bonus = enabled(city, 17) ? nAdjustParam(863) : 0;
+        return enemyWith(city, 29) ? bonus + nAdjustParam(865) : bonus;
+    };
+    MakeBonusNeighbours();
+    MakeForce(2);
+    gd_test::SetDistrict(g_GameData, 2, 2);
+    gd_test::SetCity(g_GameData, 3, 2);
+    const int32_t techs[] = {16, 17, 28, 29, 16, 17, 28, 29, 3, -1};
+    testsupport::CCaseDraw next(23);
+    for (int32_t step = 0; step < 500; ++step) {
+        switch (next(4)) {
+            case 0:
+            case 1: {
+                const int32_t tech = techs[next(10)];
+                if (tech >= 0) {
+                    GiveTech(next(4), tech, static_cast<uint32_t>(next(CCity::kCityTechSlotNum)));
+                } else {
+                    City(next(4))->SetCityTech(static_cast<uint32_t>(next(CCity::kCityTechSlotNum)), static_cast<ECityTech>(-1));
+                }
+                break;
+            }
+            case 2:
+                Record(next(4))->SetAt<SCitySaveData::kNearby>(static_cast<uint32_t>(next(6)), next(5) - 1);
+                break;
+            default: {
+                const int32_t a = next(3);
+                const int32_t b = next(3);
+                Force(a)->SetAliance(b, next(2) * 6);
+                SetParam(861, next(3) == 0 ? 0 : -40);
+                break;
+            }
+        }
+        for (int32_t c = 0; c < 4; ++c) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " city " << c);
+            ASSERT_EQ(City(c)->CalcChikujouBonusPenalty(), plainChikujou(City(c)));
+            ASSERT_EQ(City(c)->CalcFujinBonusPenalty(), plainFujin(City(c)));
+            ASSERT_EQ(City(c)->CalcMaxGateDef(), std::max(800 + plainChikujou(City(c)), nAdjustParam(850)));
+            ASSERT_EQ(City(c)->CalcMaxKyoukaJinDef(), std::max(100 + plainFujin(City(c)), nAdjustParam(853)));
+        }
+    }
 }
 
 // The maximum percentage weighs each kind's own maximum, the fortification bonus on gates and

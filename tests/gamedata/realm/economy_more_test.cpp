@@ -3,6 +3,8 @@
 // transport capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "city_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_tech.h"
@@ -10,6 +12,9 @@
 #include "gamedata/realm/result.h"
 #include "gamedata/stand_in_journal.h"
 #include "house_fixture.h"
+#include "rules/quorfunc.h"
+#include "rules/sort_func.h"
+#include "support/case_draw.h"
 
 namespace {
 
@@ -365,6 +370,48 @@ TEST_F(EconomyMoreTest, TransportIsLimitedByOfficerFoodAndRoom) {
     Force(0)->SetHisakuBoost(true);
     ASSERT_TRUE(City(0)->bGetPossibleYusouValue(static_cast<ECity>(1), static_cast<EPerson>(30), soldiers, nullptr));
     EXPECT_EQ(soldiers, FuncMin(1000 + lead, 50'000));
+}
+
+// The four best leaders' sum is what the plain rule gives, the officers sorted by the soldiers they
+// lead (then by number) and the last four summed: over many drawn cities of up to twelve officers,
+// equal leads among them, with and without the cap.
+TEST_F(EconomyMoreTest, SortieSumAsTheSortedOfficersGiveIt) {
+    const auto plainSum = [](const CCity& city, int32_t capAlways) {
+        EPerson list[CCity::kStayerMax + 1];
+        int32_t count = 0;
+        quorfunc::GetEnableOrderPersonArray(const_cast<CCity*>(&city), list, count, 1, 0, 0);
+        constexpr E_PERSONSORT kKeys[] = {PERSONSORT_SHIKI_HEIRYOKU, PERSONSORT_NUMBER};
+        constexpr int32_t kAscending[] = {1, 0};
+        sort_func::bPersonSort(list, static_cast<uint32_t>(count), kKeys, kAscending, 2, static_cast<EPerson>(-1),
+                               nullptr, nullptr);
+        const bool cap = capAlways != 0 || city.bZetsudouKouka();
+        int32_t sum = 0;
+        for (int32_t i = std::max(0, count - 4); i < count; ++i) {
+            const int32_t lead = g_GameData.cGetPersonElement()->pcGetPerson(list[i])->nGetShikiHeiryoku();
+            sum += cap ? std::min(lead, nAdjustParam(490)) : lead;
+        }
+        return std::min(city.nGetSoldier(), sum);
+    };
+    testsupport::CCaseDraw next(29);
+    City(0)->SetSoldier(999'999);
+    for (int32_t trial = 0; trial < 300; ++trial) {
+        for (int32_t p = 30; p < 42; ++p) {
+            City(0)->RemoveStayer(CCity::STAYERS_GENEKI, static_cast<EPerson>(p), 0);
+        }
+        const int32_t officers = next(13);
+        for (int32_t i = 0; i < officers; ++i) {
+            // Few distinct abilities, so equal leads are common.
+            Serve(0, 30 + i)->Set<SPersonSaveData::kTousotsuBase>(20 + 10 * next(6));
+        }
+        SetParam(490, 500 * next(12));
+        if (next(8) == 0) {
+            City(0)->SetSoldier(next(20'000));
+        }
+        for (const int32_t capAlways : {0, 1}) {
+            ASSERT_EQ(City(0)->nGetShutsujinableNum(capAlways), plainSum(*City(0), capAlways))
+                << "trial " << trial << " cap " << capAlways;
+        }
+    }
 }
 
 TEST_F(EconomyMoreTest, SortieTakesTheFourBestLeadersAndStayNeedsTwoOfficers) {

@@ -3,12 +3,15 @@
 // soldiers of a city's best officers, and the offence and defence caps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "ai_realm_fixture.h"
 #include "hisaku_points_support.h"
+#include "strategy/ai/strategy_algo_util.h"
 #include "strategy/ai/strategy_base_algo.h"
 
 namespace strategy_base_algo_heisou_test {
@@ -166,6 +169,38 @@ TEST_F(CHeisouTest, SoldiersOfTheBestOfficersAndTheStrengthCaps) {
     SetParam(53, 100'000);
     SetParam(1172, 0);
     EXPECT_EQ(m_Probe.nCalcMaxOffenceSenryoku(city, 0), INT32_MAX);
+}
+
+
+// The soldiers of a city's x best officers are the first x of the officers in the order of the
+// soldiers they lead (then number), summed: over many drawn cities of officers of few distinct
+// abilities (so equal leads are common) and every x from below 0 to past the officers.
+TEST_F(CHeisouTest, SoldiersOfTheBestOfficersAsTheOrderGivesThem) {
+    const auto plainSum = [](const CCity* city, int32_t x) {
+        EPerson officers[CCity::kStayerMax];
+        const int32_t count = CStrategyAlgoUtil::nGatherShikiHeiryokuOrder(city, officers);
+        int32_t sum = 0;
+        for (int32_t i = 0; i < std::min(count, x); ++i) {
+            sum += pcPerson(officers[i])->nGetShikiHeiryoku();
+        }
+        return sum;
+    };
+    std::mt19937 draw(20'261'230u);
+    const auto pick = [&draw](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(draw); };
+    for (int32_t step = 0; step < 200; ++step) {
+        // An officer of a city 0..8 takes one of six abilities, now and then moving to another city.
+        const int32_t p = pick(10, 43);
+        if (!pcPerson(p)->IsDataValid() || pcPerson(p)->pGetLocationCity() == nullptr) {
+            continue;
+        }
+        Person(p).Abilities(20 + 10 * pick(0, 5), 50, 50, 50);
+        for (int32_t c = 0; c < realm::kCityNum; ++c) {
+            for (int32_t x = -1; x <= 9; ++x) {
+                ASSERT_EQ(m_Probe.nGetShikiHeiryokuSumUpperX(pcCity(c), x), plainSum(pcCity(c), x))
+                    << "step " << step << " city " << c << " x " << x;
+            }
+        }
+    }
 }
 
 }  // namespace strategy_base_algo_heisou_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,29 @@ protected:
     }
     // The names of the commits made.
     static std::vector<std::string> Names() { return CommitNames(); }
+    // A fresh realm in month 11 where officer 20 can launch plan 0 of the force's plans (the search
+    // skill held by officer 5's plan when proposer), the force holding the points.
+    void StartPlanZero(bool proposer, int32_t points) {
+        TearDown();
+        SetUp();
+        Turn(11);
+        hisaku_points_support::PutPlan(0, HISAKU_TYPE_OWN, 50, 6, proposer ? 5 : -1);
+        Person(20).Hisaku(0, 0);
+        pcForce(1)->SetHisaku(0, static_cast<EHisaku>(0));
+        pcForce(1)->SetHisakuPoint(points);
+        SetParam(712, 1000);
+    }
+    // Every officer 0..99 of ordinary abilities and without a skill.
+    void MakeOrdinary() {
+        for (int32_t p = 0; p < 100; ++p) {
+            if (pcPerson(p)->IsDataValid()) {
+                realm_test::CPersonBuilder b = Person(p).Abilities(40, 40, 40, 40);
+                for (uint32_t s = 0; s < CPerson::kSkillNum; ++s) {
+                    b.Skill(s, 0);
+                }
+            }
+        }
+    }
 };
 
 TEST_F(CTouyouTansakuAlgoTest, UndiscoveredOfficerNearbyStaffsTheSearchOffice) {
@@ -224,6 +248,24 @@ EReason ePlainKyuukenReason(const CTouyouProbe& probe, CForce* force, const CDis
     return EReason::kNone;
 }
 
+// The plain search's reason for plan 0 on force 1's district and the decision's own answer, with the
+// executor it names.
+struct SKyuukenAnswers {
+    EReason ePlain;
+    bool bReason;
+    EPerson eExecutor;
+};
+SKyuukenAnswers AskKyuuken() {
+    CForce* force = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(1));
+    CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(kDistrict));
+    CTouyouProbe probe;
+    probe.Update(district, nullptr, 0);
+    SKyuukenAnswers answers{ePlainKyuukenReason(probe, force, *district), false, static_cast<EPerson>(-1)};
+    int32_t cost = 0;
+    answers.bReason = probe.bCheckKyuuken(force, answers.eExecutor, cost);
+    return answers;
+}
+
 // The reason for plan 0 is the one the plain search finds, the officer a remote search would find
 // included (looked for only when no other officer gives one): with other reasons or with only the
 // remote search's officer, with a proposer or without, rich in points or poor.
@@ -245,23 +287,9 @@ TEST_F(CTouyouTansakuAlgoTest, PlanZeroReasonAsThePlainSearchFindsIt) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        TearDown();
-        SetUp();
-        Turn(11);
-        hisaku_points_support::PutPlan(0, HISAKU_TYPE_OWN, 50, 6, c.bProposer ? 5 : -1);
-        Person(20).Hisaku(0, 0);
-        pcForce(1)->SetHisaku(0, static_cast<EHisaku>(0));
-        pcForce(1)->SetHisakuPoint(c.nPoints);
-        SetParam(712, 1000);
+        StartPlanZero(c.bProposer, c.nPoints);
         if (c.bOrdinary) {
-            for (int32_t p = 0; p < 100; ++p) {
-                if (pcPerson(p)->IsDataValid()) {
-                    realm_test::CPersonBuilder b = Person(p).Abilities(40, 40, 40, 40);
-                    for (uint32_t s = 0; s < CPerson::kSkillNum; ++s) {
-                        b.Skill(s, 0);
-                    }
-                }
-            }
+            MakeOrdinary();
         }
         Person(21).Skill(5, 1);
         if (c.bHidden) {
@@ -274,15 +302,80 @@ TEST_F(CTouyouTansakuAlgoTest, PlanZeroReasonAsThePlainSearchFindsIt) {
             Slots(city, 2);
         }
         RebuildAll();
-        CTouyouProbe probe;
-        probe.Update(pcDistrict(kDistrict), nullptr, 0);
-        EPerson executor = static_cast<EPerson>(-1);
-        int32_t cost = 0;
-        const EReason plain = ePlainKyuukenReason(probe, pcForce(1), *pcDistrict(kDistrict));
-        EXPECT_EQ(plain, c.eExpected) << "the case's realm";
-        EXPECT_EQ(probe.bCheckKyuuken(pcForce(1), executor, cost), plain != EReason::kNone);
-        EXPECT_EQ(executor, 20);
+        const SKyuukenAnswers answers = AskKyuuken();
+        EXPECT_EQ(answers.ePlain, c.eExpected) << "the case's realm";
+        EXPECT_EQ(answers.bReason, answers.ePlain != EReason::kNone);
+        EXPECT_EQ(answers.eExecutor, 20);
     }
+}
+
+// The reason for plan 0 stays the plain search's after each of many drawn single changes of the
+// realm: an officer freed, taken into service or moved, his abilities, skills or kin, the district's
+// gold (so it can or cannot afford another officer), its room for officers and the force's points.
+TEST_F(CTouyouTansakuAlgoTest, PlanZeroReasonAsThePlainSearchFindsItAfterDrawnChanges) {
+    std::mt19937 draw(20'261'230u);
+    const auto pick = [&draw](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(draw); };
+    int32_t found[3] = {};
+    for (int32_t realmDrawn = 0; realmDrawn < 30; ++realmDrawn) {
+        SCOPED_TRACE(realmDrawn);
+        const bool proposer = pick(0, 1) != 0;
+        StartPlanZero(proposer, pick(0, 1) != 0 ? 500 : 10);
+        SetParam(1166, 100);  // rich in points from 100
+        // Half the realms of ordinary officers without skills, of whom few are of use.
+        if (pick(0, 1) != 0) {
+            MakeOrdinary();
+        }
+        Person(21).Skill(5, 1);
+        Hidden(pick(0, 8));
+        for (const int32_t city : {3, 4, 6}) {
+            Slots(city, pick(1, 4));
+        }
+        RebuildAll();
+        for (int32_t step = 0; step < 40; ++step) {
+            const int32_t who = pick(0, 99);
+            if (!pcPerson(who)->IsDataValid() || who == 20) {
+                continue;
+            }
+            switch (pick(0, 7)) {
+                case 0:
+                    Person(who).Mibun(kMibunZaiya).District(-1).Location(pick(0, 8));
+                    break;
+                case 1:
+                    Person(who).Serve(pick(0, 4), pick(0, 8));
+                    break;
+                case 2:
+                    Person(who).Location(pick(0, 8));
+                    break;
+                case 3:
+                    Person(who).Abilities(pick(20, 99), pick(20, 99), pick(20, 99), pick(20, 99));
+                    break;
+                case 4:
+                    Person(who).Skill(static_cast<uint32_t>(pick(0, 19)), pick(0, 1));
+                    break;
+                case 5:
+                    // Taken in as the ruler's favourite, whatever his use.
+                    Person(20).Favorite(0, pick(0, 1) != 0 ? who : -1);
+                    Person(who).Affinity(pick(0, 149));
+                    break;
+                case 6:
+                    // The gold the district must keep to afford another officer.
+                    pcDistrict(kDistrict)->SetGold(pick(0, 100'000));
+                    SetParam(300, pick(0, 1) != 0 ? 0 : 10'000'000);
+                    break;
+                default:
+                    pcForce(1)->SetHisakuPoint(pick(0, 1) != 0 ? 500 : 10);
+                    Slots(3 + pick(0, 1), pick(1, 4));
+                    break;
+            }
+            RebuildAll();
+            const SKyuukenAnswers answers = AskKyuuken();
+            ++found[static_cast<int32_t>(answers.ePlain)];
+            ASSERT_EQ(answers.bReason, answers.ePlain != EReason::kNone) << "step " << step;
+        }
+    }
+    // The drawn realms gave reasons and refusals both.
+    EXPECT_GT(found[static_cast<int32_t>(EReason::kNone)], 0);
+    EXPECT_GT(found[static_cast<int32_t>(EReason::kOther)], 0);
 }
 
 // A player's district acts only when it delegates the talent facilities.
