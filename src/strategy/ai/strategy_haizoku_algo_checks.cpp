@@ -72,6 +72,11 @@ bool bPairAllHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
 
 CPerson* pcHaizokuPerson(EPerson person) { return pcValid(cGetPersonElement()->pcGetPerson(person)); }
 
+bool bHaizokuSortable(EPerson person) {
+    const CPerson* found = pcBound(cGetPersonElement()->pcGetPerson(person));
+    return found != nullptr && found->eGetNumber() == person;
+}
+
 bool bHaizokuSkill(const CPerson* person, int32_t skill) {
     return person != nullptr && person->IsGetSkills(static_cast<ESkill>(skill));
 }
@@ -121,20 +126,21 @@ int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill) {
 
 namespace {
 
-constexpr E_PERSONSORT kByTmpDataKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
 constexpr int32_t kByTmpDataAscending[] = {1, 0};
+
+// The sort by temporary value then number, by the scores the last scoring held when it held them.
+void SortByTmpData(SHaizokuCity& city, bool lastOnly) {
+    const int32_t* held = city.bScoresHeld ? city.pMemo->pHeldScores() : nullptr;
+    city.bScoresHeld = false;
+    sort_func::bPersonSortByHeldTmpData(city.pePerson, held, static_cast<uint32_t>(city.nPerson),
+                                        kByTmpDataAscending, static_cast<EPerson>(kNoIndex), lastOnly);
+}
 
 }  // namespace
 
-void SortHaizokuPersonsByTmpData(SHaizokuCity& city) {
-    sort_func::bPersonSort(city.pePerson, static_cast<uint32_t>(city.nPerson), kByTmpDataKeys, kByTmpDataAscending,
-                           2, static_cast<EPerson>(kNoIndex), nullptr, nullptr);
-}
+void SortHaizokuPersonsByTmpData(SHaizokuCity& city) { SortByTmpData(city, false); }
 
-void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city) {
-    sort_func::bPersonSortLast(city.pePerson, static_cast<uint32_t>(city.nPerson), kByTmpDataKeys,
-                               kByTmpDataAscending, 2, static_cast<EPerson>(kNoIndex));
-}
+void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city) { SortByTmpData(city, true); }
 
 bool bListupHouseLoopCity(SHaizokuCity& city) {
     for (SHaizokuHouseList& list : city.aList) {

@@ -54,6 +54,9 @@ struct SHaizokuCity {
     // scoring for any step ends it.
     EHaizokuStep eSortedStep = HAIZOKU_STEP_NUM;
     int32_t nSortedKey = -1;
+    // The scores the last scoring set stand in the run's memo's held scores in the list's order, for
+    // the sort that follows it.
+    bool bScoresHeld = false;
 
     int32_t nLeft(EHaizokuHouseList list) const { return aList[list].nNum; }
     bool bHas(EHaizokuHouseList list) const { return aList[list].nNum > 0; }
@@ -66,6 +69,8 @@ bool bListupHouseLoopCity(SHaizokuCity& city);
 
 // The officer of a list entry; null when the record cannot be found.
 CPerson* pcHaizokuPerson(EPerson person);
+// Whether the sorts by held scores may stand for the officer's record: it is bound and of his number.
+bool bHaizokuSortable(EPerson person);
 // Sorts the officers left in the list by their temporary sort values, ascending, then by number,
 // descending: the best stands last, among equal scores the lowest officer number.
 void SortHaizokuPersonsByTmpData(SHaizokuCity& city);
@@ -77,10 +82,14 @@ void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city);
 // officer's temporary sort value, so that what orders them reads nothing an earlier step left; an
 // officer record that cannot be found scores 0. A cycle step (step below HAIZOKU_STEP_NUM) names the
 // conditions its score reads by key, and takes the scores the run's memo kept under that key instead
-// of working them out again.
+// of working them out again. With the memo the scores are held for the sort that follows as well,
+// when every officer's record allows it.
 template <typename FScore>
 void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
     city.eSortedStep = HAIZOKU_STEP_NUM;
+    int32_t* held = city.pMemo != nullptr && city.nPerson <= CHaizokuScoreMemo::kPersonNum
+                        ? city.pMemo->pHeldScores()
+                        : nullptr;
     for (int32_t i = 0; i < city.nPerson; ++i) {
         const EPerson number = city.pePerson[i];
         int32_t value = 0;
@@ -92,7 +101,12 @@ void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FSc
             }
         }
         sort_func::SetPersonTmpData(number, value);
+        if (held != nullptr) {
+            held[i] = value;
+            held = city.pMemo->bSortable(number, bHaizokuSortable) ? held : nullptr;
+        }
     }
+    city.bScoresHeld = held != nullptr;
 }
 // A part of a cycle step's score of a listed officer that reads only the conditions partKey names, kept
 // by the run's memo apart from the whole score when the city has one: work() otherwise.

@@ -39,9 +39,25 @@ public:
     void Begin();
 
     // The score kept for the officer at the step under the key; false when none is.
-    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score) const;
+    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score) const {
+        const SEntry* entry = pcEntry(person);
+        if (entry == nullptr || static_cast<uint32_t>(step) >= static_cast<uint32_t>(HAIZOKU_STEP_NUM) || key < 0 ||
+            entry->anKey[step] != key) {
+            return false;
+        }
+        score = entry->anScore[step];
+        return true;
+    }
     // Keeps the score; nothing for a step, key or officer number out of range.
-    void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score);
+    void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score) {
+        if (static_cast<uint32_t>(step) >= static_cast<uint32_t>(HAIZOKU_STEP_NUM) || key < 0) {
+            return;
+        }
+        if (SEntry* entry = pEntry(person); entry != nullptr) {
+            entry->anKey[step] = key;
+            entry->anScore[step] = score;
+        }
+    }
 
     // A part of the officer's score at the step that reads only the conditions its own key names: the
     // part kept under that key, else work() kept under it; work() alone for a step, key or officer
@@ -83,12 +99,31 @@ public:
     // run's first question; read afresh every time for a number out of range.
     CPerson::SAbilities Abilities(EPerson number, const CPerson& person);
 
+    // Whether the officer's record is one the sorts by held scores may stand for (see
+    // sort_func::bPersonSortByHeldTmpData): sortable(person) asked once for the run; false for an
+    // officer out of range.
+    template <typename FSortable>
+    bool bSortable(EPerson person, FSortable sortable) {
+        SEntry* entry = pEntry(person);
+        if (entry == nullptr) {
+            return false;
+        }
+        if (entry->nSortable < 0) {
+            entry->nSortable = sortable(person) ? 1 : 0;
+        }
+        return entry->nSortable != 0;
+    }
+    // Room for the scores of a list of up to kPersonNum officers, in the list's order, that the sort
+    // by them takes.
+    int32_t* pHeldScores() { return m_anHeld; }
+
 private:
     struct SEntry {
         uint32_t uiRun;
         uint32_t uiSkillKnown;
         uint32_t uiSkillHeld;
         bool bAbilitiesKnown;
+        int8_t nSortable;  // -1: not asked yet
         CPerson::SAbilities abilities;
         int32_t anKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
         int32_t anScore[HAIZOKU_STEP_NUM];
@@ -98,10 +133,29 @@ private:
 
     CHaizokuScoreMemo() = default;
     // The officer's entry of the current run, emptied when an earlier run left it; null out of range.
-    SEntry* pEntry(EPerson person);
-    const SEntry* pcEntry(EPerson person) const;
+    // Every question asks for it, so the look is here and only the emptying out of line.
+    SEntry* pEntry(EPerson person) {
+        if (m_uiRun == 0 || static_cast<uint32_t>(person) >= static_cast<uint32_t>(kPersonNum)) {
+            return nullptr;
+        }
+        SEntry& entry = m_aEntry[person];
+        if (entry.uiRun != m_uiRun) {
+            Empty(entry);
+        }
+        return &entry;
+    }
+    const SEntry* pcEntry(EPerson person) const {
+        if (m_uiRun == 0 || static_cast<uint32_t>(person) >= static_cast<uint32_t>(kPersonNum)) {
+            return nullptr;
+        }
+        const SEntry& entry = m_aEntry[person];
+        return entry.uiRun == m_uiRun ? &entry : nullptr;
+    }
+    // Empties the entry for the current run.
+    void Empty(SEntry& entry) const;
 
     SEntry m_aEntry[kPersonNum] = {};
+    int32_t m_anHeld[kPersonNum] = {};
     uint32_t m_uiRun = 0;
 };
 
