@@ -137,6 +137,21 @@ protected:
     }
     static int32_t Value(int32_t p, E_PERSONSORT key) { return sort_func::nPersonValue(pcPerson(p), key, 0); }
     static EPerson P(int32_t p) { return static_cast<EPerson>(p); }
+    // The officer sorts' stored state and reference are the expected ones: the key count, each stored
+    // key with its direction, argument and last flag, and the reference.
+    static void ExpectStoredState(const sort_func::SPersonSortState& expected, EPerson expectedReference,
+                                  const std::string& where) {
+        const sort_func::SPersonSortState& state = sort_func::rPersonSortState();
+        EXPECT_EQ(state.uiKeyCount, expected.uiKeyCount) << where;
+        for (uint32_t p = 0; p < state.uiKeyCount && p < expected.uiKeyCount; ++p) {
+            EXPECT_EQ(state.aKey[p], expected.aKey[p]) << where;
+            EXPECT_EQ(state.aAscending[p], expected.aAscending[p]) << where;
+            EXPECT_EQ(state.aKeyArg[p], expected.aKeyArg[p]) << where;
+            EXPECT_EQ(state.aLast[p], expected.aLast[p]) << where;
+        }
+        EXPECT_EQ(state.nReference, expected.nReference) << where;
+        EXPECT_EQ(sort_func::eSortRefPerson, expectedReference) << where;
+    }
     static constexpr EPerson kNoPerson = static_cast<EPerson>(-1);
 };
 
@@ -443,14 +458,7 @@ TEST_F(CPersonSortTest, BringingTheLastGivesTheSortsLastAndItsState) {
             std::sort(a.begin(), a.end());
             std::sort(b.begin(), b.end());
             EXPECT_EQ(a, b) << where;
-            const sort_func::SPersonSortState& state = sort_func::rPersonSortState();
-            EXPECT_EQ(state.uiKeyCount, sortState.uiKeyCount) << where;
-            for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
-                EXPECT_EQ(state.aKey[p], sortState.aKey[p]) << where;
-                EXPECT_EQ(state.aAscending[p], sortState.aAscending[p]) << where;
-            }
-            EXPECT_EQ(state.nReference, sortState.nReference) << where;
-            EXPECT_EQ(sort_func::eSortRefPerson, sortReference) << where;
+            ExpectStoredState(sortState, sortReference, where);
         }
     }
     for (const EPerson p : pool) {
@@ -524,16 +532,7 @@ TEST_F(CPersonSortTest, HeldTemporaryValuesSortAsTheRecordsRead) {
                 EXPECT_TRUE(sort_func::bPersonSortByHeldTmpData(got.data(), held ? values.data() : nullptr, n,
                                                                 c.anAscending, reference, c.bLastOnly));
                 EXPECT_EQ(got, expected) << where;
-                const sort_func::SPersonSortState& state = sort_func::rPersonSortState();
-                EXPECT_EQ(state.uiKeyCount, expectedState.uiKeyCount) << where;
-                for (uint32_t p = 0; p < sort_func::SPersonSortState::kSlots; ++p) {
-                    EXPECT_EQ(state.aKey[p], expectedState.aKey[p]) << where;
-                    EXPECT_EQ(state.aAscending[p], expectedState.aAscending[p]) << where;
-                    EXPECT_EQ(state.aKeyArg[p], expectedState.aKeyArg[p]) << where;
-                    EXPECT_EQ(state.aLast[p], expectedState.aLast[p]) << where;
-                }
-                EXPECT_EQ(state.nReference, expectedState.nReference) << where;
-                EXPECT_EQ(sort_func::eSortRefPerson, expectedReference) << where;
+                ExpectStoredState(expectedState, expectedReference, where);
             }
         }
     }
