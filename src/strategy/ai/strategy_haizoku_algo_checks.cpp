@@ -72,11 +72,6 @@ bool bPairAllHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
 
 CPerson* pcHaizokuPerson(EPerson person) { return pcValid(cGetPersonElement()->pcGetPerson(person)); }
 
-bool bHaizokuSortable(EPerson person) {
-    const CPerson* found = pcBound(cGetPersonElement()->pcGetPerson(person));
-    return found != nullptr && found->eGetNumber() == person;
-}
-
 bool bHaizokuSkill(const CPerson* person, int32_t skill) {
     return person != nullptr && person->IsGetSkills(static_cast<ESkill>(skill));
 }

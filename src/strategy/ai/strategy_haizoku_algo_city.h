@@ -69,8 +69,6 @@ bool bListupHouseLoopCity(SHaizokuCity& city);
 
 // The officer of a list entry; null when the record cannot be found.
 CPerson* pcHaizokuPerson(EPerson person);
-// Whether the sorts by held scores may stand for the officer's record: it is bound and of his number.
-bool bHaizokuSortable(EPerson person);
 // Sorts the officers left in the list by their temporary sort values, ascending, then by number,
 // descending: the best stands last, among equal scores the lowest officer number.
 void SortHaizokuPersonsByTmpData(SHaizokuCity& city);
@@ -83,7 +81,7 @@ void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city);
 // officer record that cannot be found scores 0. A cycle step (step below HAIZOKU_STEP_NUM) names the
 // conditions its score reads by key, and takes the scores the run's memo kept under that key instead
 // of working them out again. With the memo the scores are held for the sort that follows as well,
-// when every officer's record allows it.
+// when every officer's record is found under his number (see sort_func::bPersonSortByHeldTmpData).
 template <typename FScore>
 void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
     city.eSortedStep = HAIZOKU_STEP_NUM;
@@ -93,17 +91,19 @@ void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FSc
     for (int32_t i = 0; i < city.nPerson; ++i) {
         const EPerson number = city.pePerson[i];
         int32_t value = 0;
-        if (city.pMemo == nullptr || !city.pMemo->bFindScore(number, step, key, value)) {
+        bool sortable = false;
+        if (city.pMemo == nullptr || !city.pMemo->bFindScore(number, step, key, value, sortable)) {
             const CPerson* person = pcHaizokuPerson(number);
             value = person != nullptr ? score(*person, number) : 0;
+            sortable = person != nullptr && person->eGetNumber() == number;
             if (city.pMemo != nullptr) {
-                city.pMemo->KeepScore(number, step, key, value);
+                city.pMemo->KeepScore(number, step, key, value, sortable);
             }
         }
         sort_func::SetPersonTmpData(number, value);
         if (held != nullptr) {
             held[i] = value;
-            held = city.pMemo->bSortable(number, bHaizokuSortable) ? held : nullptr;
+            held = sortable ? held : nullptr;
         }
     }
     city.bScoresHeld = held != nullptr;

@@ -25,7 +25,7 @@ void CHaizokuScoreMemo::Empty(SEntry& entry) const {
     entry.uiSkillKnown = 0;
     entry.uiSkillHeld = 0;
     entry.bAbilitiesKnown = false;
-    entry.nSortable = -1;
+    entry.bSortable = false;
     for (int32_t s = 0; s < HAIZOKU_STEP_NUM; ++s) {
         entry.anKey[s] = -1;
         entry.anScore[s] = 0;

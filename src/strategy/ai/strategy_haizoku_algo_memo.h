@@ -38,24 +38,28 @@ public:
     // Starts a run: nothing kept before is found again.
     void Begin();
 
-    // The score kept for the officer at the step under the key; false when none is.
-    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score) const {
+    // The score kept for the officer at the step under the key, and what was kept with it of his
+    // record (whether the sorts by held scores may stand for it); false when none is.
+    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score, bool& sortable) const {
         const SEntry* entry = pcEntry(person);
         if (entry == nullptr || static_cast<uint32_t>(step) >= static_cast<uint32_t>(HAIZOKU_STEP_NUM) || key < 0 ||
             entry->anKey[step] != key) {
             return false;
         }
         score = entry->anScore[step];
+        sortable = entry->bSortable;
         return true;
     }
-    // Keeps the score; nothing for a step, key or officer number out of range.
-    void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score) {
+    // Keeps the score and what it tells of his record; nothing for a step, key or officer number out
+    // of range.
+    void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score, bool sortable) {
         if (static_cast<uint32_t>(step) >= static_cast<uint32_t>(HAIZOKU_STEP_NUM) || key < 0) {
             return;
         }
         if (SEntry* entry = pEntry(person); entry != nullptr) {
             entry->anKey[step] = key;
             entry->anScore[step] = score;
+            entry->bSortable = sortable;
         }
     }
 
@@ -99,20 +103,6 @@ public:
     // run's first question; read afresh every time for a number out of range.
     CPerson::SAbilities Abilities(EPerson number, const CPerson& person);
 
-    // Whether the officer's record is one the sorts by held scores may stand for (see
-    // sort_func::bPersonSortByHeldTmpData): sortable(person) asked once for the run; false for an
-    // officer out of range.
-    template <typename FSortable>
-    bool bSortable(EPerson person, FSortable sortable) {
-        SEntry* entry = pEntry(person);
-        if (entry == nullptr) {
-            return false;
-        }
-        if (entry->nSortable < 0) {
-            entry->nSortable = sortable(person) ? 1 : 0;
-        }
-        return entry->nSortable != 0;
-    }
     // Room for the scores of a list of up to kPersonNum officers, in the list's order, that the sort
     // by them takes.
     int32_t* pHeldScores() { return m_anHeld; }
@@ -123,7 +113,7 @@ private:
         uint32_t uiSkillKnown;
         uint32_t uiSkillHeld;
         bool bAbilitiesKnown;
-        int8_t nSortable;  // -1: not asked yet
+        bool bSortable;  // kept with every score: the record is bound and of his number
         CPerson::SAbilities abilities;
         int32_t anKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
         int32_t anScore[HAIZOKU_STEP_NUM];
