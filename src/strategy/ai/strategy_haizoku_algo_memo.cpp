@@ -20,7 +20,7 @@ void CHaizokuScoreMemo::Begin() {
     }
 }
 
-void CHaizokuScoreMemo::Empty(SEntry& entry) const {
+void CHaizokuScoreMemo::Empty(SEntry& entry) {
     entry.uiRun = m_uiRun;
     entry.uiSkillKnown = 0;
     entry.uiSkillHeld = 0;

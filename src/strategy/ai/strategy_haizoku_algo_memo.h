@@ -142,7 +142,7 @@ private:
         return entry.uiRun == m_uiRun ? &entry : nullptr;
     }
     // Empties the entry for the current run.
-    void Empty(SEntry& entry) const;
+    void Empty(SEntry& entry);
 
     SEntry m_aEntry[kPersonNum] = {};
     int32_t m_anHeld[kPersonNum] = {};
