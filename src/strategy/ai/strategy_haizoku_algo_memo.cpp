@@ -10,6 +10,8 @@ std::unique_ptr<CHaizokuScoreMemo> CHaizokuScoreMemo::pCreate() {
 }
 
 void CHaizokuScoreMemo::Begin() {
+    m_eAtHand = static_cast<EPerson>(-1);
+    m_pAtHand = nullptr;
     ++m_uiRun;
     if (m_uiRun == 0) {
         // The run numbers went round: an entry's old number could come back, so all are emptied.

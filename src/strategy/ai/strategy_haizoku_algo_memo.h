@@ -123,8 +123,12 @@ private:
 
     CHaizokuScoreMemo() = default;
     // The officer's entry of the current run, emptied when an earlier run left it; null out of range.
-    // Every question asks for it, so the look is here and only the emptying out of line.
+    // Every question asks for it, so the look is here and only the emptying out of line; the questions
+    // of one score all ask about one officer, whose entry is kept at hand.
     SEntry* pEntry(EPerson person) {
+        if (person == m_eAtHand) {
+            return m_pAtHand;
+        }
         if (m_uiRun == 0 || static_cast<uint32_t>(person) >= static_cast<uint32_t>(kPersonNum)) {
             return nullptr;
         }
@@ -132,9 +136,14 @@ private:
         if (entry.uiRun != m_uiRun) {
             Empty(entry);
         }
+        m_eAtHand = person;
+        m_pAtHand = &entry;
         return &entry;
     }
     const SEntry* pcEntry(EPerson person) const {
+        if (person == m_eAtHand) {
+            return m_pAtHand;
+        }
         if (m_uiRun == 0 || static_cast<uint32_t>(person) >= static_cast<uint32_t>(kPersonNum)) {
             return nullptr;
         }
@@ -147,6 +156,9 @@ private:
     SEntry m_aEntry[kPersonNum] = {};
     int32_t m_anHeld[kPersonNum] = {};
     uint32_t m_uiRun = 0;
+    // The entry pEntry last gave, of the current run (Begin lets it go).
+    EPerson m_eAtHand = static_cast<EPerson>(-1);
+    SEntry* m_pAtHand = nullptr;
 };
 
 }  // namespace haizoku_algo
