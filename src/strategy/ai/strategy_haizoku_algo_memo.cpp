@@ -36,16 +36,4 @@ void CHaizokuScoreMemo::Empty(SEntry& entry) {
     }
 }
 
-CPerson::SAbilities CHaizokuScoreMemo::Abilities(EPerson number, const CPerson& person) {
-    SEntry* entry = pEntry(number);
-    if (entry == nullptr) {
-        return person.GetAbilities();
-    }
-    if (!entry->bAbilitiesKnown) {
-        entry->abilities = person.GetAbilities();
-        entry->bAbilitiesKnown = true;
-    }
-    return entry->abilities;
-}
-
 }  // namespace haizoku_algo

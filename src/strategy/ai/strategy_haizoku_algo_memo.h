@@ -101,7 +101,17 @@ public:
 
     // The officer's abilities (CPerson::GetAbilities of person, the record of number), read at the
     // run's first question; read afresh every time for a number out of range.
-    CPerson::SAbilities Abilities(EPerson number, const CPerson& person);
+    CPerson::SAbilities Abilities(EPerson number, const CPerson& person) {
+        SEntry* entry = pEntry(number);
+        if (entry == nullptr) {
+            return person.GetAbilities();
+        }
+        if (!entry->bAbilitiesKnown) {
+            entry->abilities = person.GetAbilities();
+            entry->bAbilitiesKnown = true;
+        }
+        return entry->abilities;
+    }
 
     // Room for the scores of a list of up to kPersonNum officers, in the list's order, that the sort
     // by them takes.
