@@ -76,17 +76,9 @@ bool bHaizokuSkill(const CPerson* person, int32_t skill) {
     return person != nullptr && person->IsGetSkills(static_cast<ESkill>(skill));
 }
 
-uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask) {
-    // The record is looked up when skills need testing, all of them in one look at him.
-    const auto test = [person](uint32_t skills) {
-        const CPerson* found = pcHaizokuPerson(person);
-        return found != nullptr ? found->uiGetSkills(skills) : 0u;
-    };
-    return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : test(mask);
-}
-
-CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {
-    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, person) : person.GetAbilities();
+uint32_t uiHaizokuPersonSkills(EPerson person, uint32_t mask) {
+    const CPerson* found = pcHaizokuPerson(person);
+    return found != nullptr ? found->uiGetSkills(mask) : 0u;
 }
 
 namespace {

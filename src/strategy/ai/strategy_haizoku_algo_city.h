@@ -160,12 +160,20 @@ bool bCheckEasyLoopCity(SHaizokuCity& city);
 
 // Skill test by number; false for a null officer.
 bool bHaizokuSkill(const CPerson* person, int32_t skill);
-// Which skills of the mask (bit s for skill s, 0..31) a listed officer holds, through the run's memo
-// when the city has one; none for an officer whose record cannot be found.
-uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask);
+// Which skills of the mask (bit s for skill s, 0..31) the officer holds, all in one look at his
+// record; none when it cannot be found.
+uint32_t uiHaizokuPersonSkills(EPerson person, uint32_t mask);
+// Which skills of the mask a listed officer holds, through the run's memo when the city has one (his
+// record looked up only when skills need testing).
+inline uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask) {
+    const auto test = [person](uint32_t skills) { return uiHaizokuPersonSkills(person, skills); };
+    return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : test(mask);
+}
 // A listed officer's abilities (CPerson::GetAbilities of person, his record), read once for the run
 // through the run's memo when the city has one.
-CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person);
+inline CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {
+    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, person) : person.GetAbilities();
+}
 // How many of the officers left hold the skill (0..kHaizokuCountedSkills-1; 0 for any other).
 int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill);
 
