@@ -28,11 +28,10 @@ void CHaizokuScoreMemo::Empty(SEntry& entry) {
     entry.uiSkillHeld = 0;
     entry.bAbilitiesKnown = false;
     entry.bSortable = false;
+    // A score or part is read only under the key kept with it: the keys alone are emptied.
     for (int32_t s = 0; s < HAIZOKU_STEP_NUM; ++s) {
         entry.anKey[s] = -1;
-        entry.anScore[s] = 0;
         entry.anPartKey[s] = -1;
-        entry.anPart[s] = 0;
     }
 }
 
