@@ -1,5 +1,6 @@
 // The officer assignment's memo of its cycle steps' officer scores and skill tests over one run of
-// the decision, so that a step does not work out again what an earlier step of the run already did.
+// the decision, so that a step does not work out again what an earlier step of the run already did,
+// and the room for the scores its sorts take as they were just set.
 #pragma once
 
 #include <cstdint>
