@@ -305,6 +305,12 @@ bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, uint32
 // them; the other entries are left in an order of no meaning.
 bool bPersonSortLast(EPerson* list, uint32_t count, const E_PERSONSORT* keys, const int32_t* ascending,
                      uint32_t keyCount, EPerson reference);
+// bPersonSort (lastOnly: bPersonSortLast) by PERSONSORT_TMP_DATA then PERSONSORT_NUMBER in the
+// directions ascending[0..1], for one who holds the temporary values he has just set: values[i] is
+// list[i]'s, and every listed number names a bound officer record of that number. The same order and
+// the same state stored, without looking the records up. Without values, bPersonSort by those keys.
+bool bPersonSortByHeldTmpData(EPerson* list, const int32_t* values, uint32_t count, const int32_t* ascending,
+                              EPerson reference, bool lastOnly);
 bool bCitySort(ECity* list, uint32_t count, const E_CITYSORT* keys, const int32_t* ascending, uint32_t keyCount,
                ECity reference);
 bool bHisakuSort(EHisaku* list, uint32_t count, const E_HISAKUSORT* keys, const int32_t* ascending,

@@ -1,5 +1,6 @@
 // The sort family's entries: one per record kind, each the shared number sort with the kind's
-// lookup and value function; the officer and unit forms with their short forms.
+// lookup and value function; the officer and unit forms with their short forms, and the officer sort
+// by temporary values its caller holds.
 #include <cstdint>
 
 #include "rules/sort_func_frame.h"
@@ -37,13 +38,22 @@ bool bSortWithReference(typename TKind::ENumber* list, uint32_t count, const typ
 
 }  // namespace
 
+namespace {
+
+// The officer sorts' reference, stored before a sort of two or more entries.
+void StorePersonReference(EPerson reference) {
+    eSortRefPerson = reference;
+    rPersonSortState().nReference = reference;
+}
+
+}  // namespace
+
 bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, const int32_t* ascending,
                  uint32_t keyCount, EPerson reference, const uint32_t* keyArgs, const int32_t* lastFlags) {
     if (count < 2 || list == nullptr) {
         return true;
     }
-    eSortRefPerson = reference;
-    rPersonSortState().nReference = reference;
+    StorePersonReference(reference);
     return bSortNumbers<SPersonSortKind>(list, count, keys, ascending, keyCount, keyArgs, lastFlags);
 }
 
@@ -52,9 +62,57 @@ bool bPersonSortLast(EPerson* list, uint32_t count, const E_PERSONSORT* keys, co
     if (count < 2 || list == nullptr) {
         return true;
     }
-    eSortRefPerson = reference;
-    rPersonSortState().nReference = reference;
+    StorePersonReference(reference);
     return bSortNumbers<SPersonSortKind, true>(list, count, keys, ascending, keyCount, nullptr, nullptr);
+}
+
+bool bPersonSortByHeldTmpData(EPerson* list, const int32_t* values, uint32_t count, const int32_t* ascending,
+                              EPerson reference, bool lastOnly) {
+    static constexpr E_PERSONSORT kKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
+    if (values == nullptr) {
+        return lastOnly ? bPersonSortLast(list, count, kKeys, ascending, 2, reference)
+                        : bPersonSort(list, count, kKeys, ascending, 2, reference, nullptr, nullptr);
+    }
+    if (count < 2 || list == nullptr) {
+        return true;
+    }
+    // What bSortNumbers stores and sorts, the two values packed as its packed sort packs them: each
+    // listed record's temporary value is values[i] and its number the listed one.
+    StorePersonReference(reference);
+    rPersonSortState().Store(reinterpret_cast<const int32_t*>(kKeys), ascending, 2, nullptr, nullptr);
+    const int32_t valueUp = ascending != nullptr ? ascending[0] : 0;
+    const int32_t numberUp = ascending != nullptr ? ascending[1] : 0;
+    const uint32_t n = count < SPersonSortKind::kRecords ? count : SPersonSortKind::kRecords;
+    const auto pack = [&](uint32_t i) {
+        const uint64_t high = quorfunc::uiPackedValue(values[i], valueUp);
+        const uint64_t low = quorfunc::uiPackedValue(list[i], numberUp);
+        return quorfunc::TPackedKey<1>{{high << 32u | low}, i};
+    };
+    if (lastOnly) {
+        quorfunc::TPackedKey<1> last = pack(0);
+        for (uint32_t i = 1; i < n; ++i) {
+            const quorfunc::TPackedKey<1> packed = pack(i);
+            if (!quorfunc::bPackedBelow(packed, last)) {
+                last = packed;
+            }
+        }
+        const EPerson chosen = list[last.uiIndex];
+        list[last.uiIndex] = list[n - 1];
+        list[n - 1] = chosen;
+        return true;
+    }
+    quorfunc::TPackedKey<1> packed[SPersonSortKind::kRecords];
+    quorfunc::TPackedKey<1> scratch[SPersonSortKind::kRecords];
+    EPerson listed[SPersonSortKind::kRecords];
+    for (uint32_t i = 0; i < n; ++i) {
+        packed[i] = pack(i);
+        listed[i] = list[i];
+    }
+    quorfunc::StableSortPacked(packed, scratch, n);
+    for (uint32_t i = 0; i < n; ++i) {
+        list[i] = listed[packed[i].uiIndex];
+    }
+    return true;
 }
 
 bool bPersonSort(EPerson* list, uint32_t count, const E_PERSONSORT* keys, uint32_t keyCount) {

@@ -137,6 +137,21 @@ protected:
     }
     static int32_t Value(int32_t p, E_PERSONSORT key) { return sort_func::nPersonValue(pcPerson(p), key, 0); }
     static EPerson P(int32_t p) { return static_cast<EPerson>(p); }
+    // The officer sorts' stored state and reference are the expected ones: the key count, each stored
+    // key with its direction, argument and last flag, and the reference.
+    static void ExpectStoredState(const sort_func::SPersonSortState& expected, EPerson expectedReference,
+                                  const std::string& where) {
+        const sort_func::SPersonSortState& state = sort_func::rPersonSortState();
+        EXPECT_EQ(state.uiKeyCount, expected.uiKeyCount) << where;
+        for (uint32_t p = 0; p < state.uiKeyCount && p < expected.uiKeyCount; ++p) {
+            EXPECT_EQ(state.aKey[p], expected.aKey[p]) << where;
+            EXPECT_EQ(state.aAscending[p], expected.aAscending[p]) << where;
+            EXPECT_EQ(state.aKeyArg[p], expected.aKeyArg[p]) << where;
+            EXPECT_EQ(state.aLast[p], expected.aLast[p]) << where;
+        }
+        EXPECT_EQ(state.nReference, expected.nReference) << where;
+        EXPECT_EQ(sort_func::eSortRefPerson, expectedReference) << where;
+    }
     static constexpr EPerson kNoPerson = static_cast<EPerson>(-1);
 };
 
@@ -443,20 +458,88 @@ TEST_F(CPersonSortTest, BringingTheLastGivesTheSortsLastAndItsState) {
             std::sort(a.begin(), a.end());
             std::sort(b.begin(), b.end());
             EXPECT_EQ(a, b) << where;
-            const sort_func::SPersonSortState& state = sort_func::rPersonSortState();
-            EXPECT_EQ(state.uiKeyCount, sortState.uiKeyCount) << where;
-            for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
-                EXPECT_EQ(state.aKey[p], sortState.aKey[p]) << where;
-                EXPECT_EQ(state.aAscending[p], sortState.aAscending[p]) << where;
-            }
-            EXPECT_EQ(state.nReference, sortState.nReference) << where;
-            EXPECT_EQ(sort_func::eSortRefPerson, sortReference) << where;
+            ExpectStoredState(sortState, sortReference, where);
         }
     }
     for (const EPerson p : pool) {
         sort_func::SetPersonTmpData(p, 0);
         sort_func::SetPersonTmpData2(p, 0);
     }
+}
+
+// The sort by temporary values its caller holds gives the list and the stored state of bPersonSort
+// (and, bringing the last, of bPersonSortLast) by the temporary value and the number that reads the
+// records: every pair of directions, values of a few kinds (many ties, or anywhere in the 32-bit range
+// with the limits) over lists of every length up to past the insertion runs, and with no values held.
+TEST_F(CPersonSortTest, HeldTemporaryValuesSortAsTheRecordsRead) {
+    std::vector<EPerson> pool;
+    for (int32_t p = 200; p < 270; ++p) {
+        Person(p);
+        const CPerson* person = g_GameData.cGetPersonElement()->pcGetPerson(P(p));
+        ASSERT_TRUE(pcBound(person) != nullptr && person->eGetNumber() == P(p));
+        pool.push_back(P(p));
+    }
+    static constexpr E_PERSONSORT kKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
+    struct SCase {
+        const char* name;
+        int32_t anAscending[2];
+        bool bLastOnly;
+        bool bWide;  // values anywhere in the 32-bit range, else 0..2
+    };
+    const SCase cases[] = {
+        {"score up, number down", {1, 0}, false, false},    {"score up, number down, wide", {1, 0}, false, true},
+        {"score down, number up", {0, 1}, false, false},    {"both up, wide", {1, 1}, false, true},
+        {"both down", {0, 0}, false, false},                {"last: score up, number down", {1, 0}, true, false},
+        {"last: score up, number down, wide", {1, 0}, true, true}, {"last: both down, wide", {0, 0}, true, true},
+    };
+    const int32_t limits[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+    std::mt19937 draw(23);
+    const auto garbage = [] {
+        sort_func::rPersonSortState() = sort_func::SPersonSortState{};
+        sort_func::rPersonSortState().uiKeyCount = 3;
+        sort_func::rPersonSortState().nReference = 77;
+        sort_func::eSortRefPerson = P(99);
+    };
+    for (const SCase& c : cases) {
+        for (int32_t round = 0; round < 300; ++round) {
+            std::vector<EPerson> list = pool;
+            std::shuffle(list.begin(), list.end(), draw);
+            list.resize(static_cast<size_t>(round) % (pool.size() + 1));
+            std::vector<int32_t> values;
+            for (const EPerson p : list) {
+                const int32_t v = !c.bWide                ? static_cast<int32_t>(draw() % 3)
+                                  : draw() % 4 == 0 ? limits[draw() % std::size(limits)]
+                                                    : static_cast<int32_t>(draw());
+                sort_func::SetPersonTmpData(p, v);
+                values.push_back(v);
+            }
+            const uint32_t n = static_cast<uint32_t>(list.size());
+            const EPerson reference = static_cast<EPerson>(round % 2 == 0 ? -1 : 11);
+            for (const bool held : {true, false}) {
+                const std::string where = std::string(c.name) + (held ? "" : ", none held") + ", round " +
+                                          std::to_string(round);
+                std::vector<EPerson> expected = list;
+                garbage();
+                if (c.bLastOnly) {
+                    sort_func::bPersonSortLast(expected.data(), n, kKeys, c.anAscending, 2, reference);
+                } else {
+                    sort_func::bPersonSort(expected.data(), n, kKeys, c.anAscending, 2, reference, nullptr, nullptr);
+                }
+                const sort_func::SPersonSortState expectedState = sort_func::rPersonSortState();
+                const EPerson expectedReference = sort_func::eSortRefPerson;
+                std::vector<EPerson> got = list;
+                garbage();
+                EXPECT_TRUE(sort_func::bPersonSortByHeldTmpData(got.data(), held ? values.data() : nullptr, n,
+                                                                c.anAscending, reference, c.bLastOnly));
+                EXPECT_EQ(got, expected) << where;
+                ExpectStoredState(expectedState, expectedReference, where);
+            }
+        }
+    }
+    for (const EPerson p : pool) {
+        sort_func::SetPersonTmpData(p, 0);
+    }
+    sort_func::eSortRefPerson = static_cast<EPerson>(-1);
 }
 
 // On the roster's realm, every key whose values are taken once, alone and with up to three more in

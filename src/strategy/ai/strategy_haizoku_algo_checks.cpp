@@ -76,17 +76,9 @@ bool bHaizokuSkill(const CPerson* person, int32_t skill) {
     return person != nullptr && person->IsGetSkills(static_cast<ESkill>(skill));
 }
 
-uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask) {
-    // The record is looked up when skills need testing, all of them in one look at him.
-    const auto test = [person](uint32_t skills) {
-        const CPerson* found = pcHaizokuPerson(person);
-        return found != nullptr ? found->uiGetSkills(skills) : 0u;
-    };
-    return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : test(mask);
-}
-
-CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {
-    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, person) : person.GetAbilities();
+uint32_t uiHaizokuPersonSkills(EPerson person, uint32_t mask) {
+    const CPerson* found = pcHaizokuPerson(person);
+    return found != nullptr ? found->uiGetSkills(mask) : 0u;
 }
 
 namespace {
@@ -121,20 +113,21 @@ int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill) {
 
 namespace {
 
-constexpr E_PERSONSORT kByTmpDataKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
 constexpr int32_t kByTmpDataAscending[] = {1, 0};
+
+// The sort by temporary value then number, by the scores the last scoring held when it held them.
+void SortByTmpData(SHaizokuCity& city, bool lastOnly) {
+    const int32_t* held = city.bScoresHeld ? city.pMemo->pHeldScores() : nullptr;
+    city.bScoresHeld = false;
+    sort_func::bPersonSortByHeldTmpData(city.pePerson, held, static_cast<uint32_t>(city.nPerson),
+                                        kByTmpDataAscending, static_cast<EPerson>(kNoIndex), lastOnly);
+}
 
 }  // namespace
 
-void SortHaizokuPersonsByTmpData(SHaizokuCity& city) {
-    sort_func::bPersonSort(city.pePerson, static_cast<uint32_t>(city.nPerson), kByTmpDataKeys, kByTmpDataAscending,
-                           2, static_cast<EPerson>(kNoIndex), nullptr, nullptr);
-}
+void SortHaizokuPersonsByTmpData(SHaizokuCity& city) { SortByTmpData(city, false); }
 
-void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city) {
-    sort_func::bPersonSortLast(city.pePerson, static_cast<uint32_t>(city.nPerson), kByTmpDataKeys,
-                               kByTmpDataAscending, 2, static_cast<EPerson>(kNoIndex));
-}
+void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city) { SortByTmpData(city, true); }
 
 bool bListupHouseLoopCity(SHaizokuCity& city) {
     for (SHaizokuHouseList& list : city.aList) {

@@ -54,6 +54,9 @@ struct SHaizokuCity {
     // scoring for any step ends it.
     EHaizokuStep eSortedStep = HAIZOKU_STEP_NUM;
     int32_t nSortedKey = -1;
+    // The scores the last scoring set stand in the run's memo's held scores in the list's order, for
+    // the sort that follows it.
+    bool bScoresHeld = false;
 
     int32_t nLeft(EHaizokuHouseList list) const { return aList[list].nNum; }
     bool bHas(EHaizokuHouseList list) const { return aList[list].nNum > 0; }
@@ -77,22 +80,33 @@ void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city);
 // officer's temporary sort value, so that what orders them reads nothing an earlier step left; an
 // officer record that cannot be found scores 0. A cycle step (step below HAIZOKU_STEP_NUM) names the
 // conditions its score reads by key, and takes the scores the run's memo kept under that key instead
-// of working them out again.
+// of working them out again. With the memo the scores are held for the sort that follows as well,
+// when every officer's record is found under his number (see sort_func::bPersonSortByHeldTmpData).
 template <typename FScore>
 void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
     city.eSortedStep = HAIZOKU_STEP_NUM;
+    int32_t* held = city.pMemo != nullptr && city.nPerson <= CHaizokuScoreMemo::kPersonNum
+                        ? city.pMemo->pHeldScores()
+                        : nullptr;
     for (int32_t i = 0; i < city.nPerson; ++i) {
         const EPerson number = city.pePerson[i];
         int32_t value = 0;
-        if (city.pMemo == nullptr || !city.pMemo->bFindScore(number, step, key, value)) {
+        bool sortable = false;
+        if (city.pMemo == nullptr || !city.pMemo->bFindScore(number, step, key, value, sortable)) {
             const CPerson* person = pcHaizokuPerson(number);
             value = person != nullptr ? score(*person, number) : 0;
+            sortable = person != nullptr && person->eGetNumber() == number;
             if (city.pMemo != nullptr) {
-                city.pMemo->KeepScore(number, step, key, value);
+                city.pMemo->KeepScore(number, step, key, value, sortable);
             }
         }
         sort_func::SetPersonTmpData(number, value);
+        if (held != nullptr) {
+            held[i] = value;
+            held = sortable ? held : nullptr;
+        }
     }
+    city.bScoresHeld = held != nullptr;
 }
 // A part of a cycle step's score of a listed officer that reads only the conditions partKey names, kept
 // by the run's memo apart from the whole score when the city has one: work() otherwise.
@@ -146,12 +160,20 @@ bool bCheckEasyLoopCity(SHaizokuCity& city);
 
 // Skill test by number; false for a null officer.
 bool bHaizokuSkill(const CPerson* person, int32_t skill);
-// Which skills of the mask (bit s for skill s, 0..31) a listed officer holds, through the run's memo
-// when the city has one; none for an officer whose record cannot be found.
-uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask);
+// Which skills of the mask (bit s for skill s, 0..31) the officer holds, all in one look at his
+// record; none when it cannot be found.
+uint32_t uiHaizokuPersonSkills(EPerson person, uint32_t mask);
+// Which skills of the mask a listed officer holds, through the run's memo when the city has one (his
+// record looked up only when skills need testing).
+inline uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32_t mask) {
+    const auto test = [person](uint32_t skills) { return uiHaizokuPersonSkills(person, skills); };
+    return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : test(mask);
+}
 // A listed officer's abilities (CPerson::GetAbilities of person, his record), read once for the run
 // through the run's memo when the city has one.
-CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person);
+inline CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {
+    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, person) : person.GetAbilities();
+}
 // How many of the officers left hold the skill (0..kHaizokuCountedSkills-1; 0 for any other).
 int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill);
 

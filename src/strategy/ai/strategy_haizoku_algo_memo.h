@@ -1,5 +1,6 @@
 // The officer assignment's memo of its cycle steps' officer scores and skill tests over one run of
-// the decision, so that a step does not work out again what an earlier step of the run already did.
+// the decision, so that a step does not work out again what an earlier step of the run already did,
+// and the room for the scores its sorts take as they were just set.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +39,30 @@ public:
     // Starts a run: nothing kept before is found again.
     void Begin();
 
-    // The score kept for the officer at the step under the key; false when none is.
-    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score) const;
-    // Keeps the score; nothing for a step, key or officer number out of range.
-    void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score);
+    // The score kept for the officer at the step under the key, and what was kept with it of his
+    // record (whether the sorts by held scores may stand for it); false when none is.
+    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score, bool& sortable) const {
+        const SEntry* entry = pcEntry(person);
+        if (entry == nullptr || static_cast<uint32_t>(step) >= static_cast<uint32_t>(HAIZOKU_STEP_NUM) || key < 0 ||
+            entry->anKey[step] != key) {
+            return false;
+        }
+        score = entry->anScore[step];
+        sortable = entry->bSortable;
+        return true;
+    }
+    // Keeps the score and what it tells of his record; nothing for a step, key or officer number out
+    // of range.
+    void KeepScore(EPerson person, EHaizokuStep step, int32_t key, int32_t score, bool sortable) {
+        if (static_cast<uint32_t>(step) >= static_cast<uint32_t>(HAIZOKU_STEP_NUM) || key < 0) {
+            return;
+        }
+        if (SEntry* entry = pEntry(person); entry != nullptr) {
+            entry->anKey[step] = key;
+            entry->anScore[step] = score;
+            entry->bSortable = sortable;
+        }
+    }
 
     // A part of the officer's score at the step that reads only the conditions its own key names: the
     // part kept under that key, else work() kept under it; work() alone for a step, key or officer
@@ -81,7 +102,21 @@ public:
 
     // The officer's abilities (CPerson::GetAbilities of person, the record of number), read at the
     // run's first question; read afresh every time for a number out of range.
-    CPerson::SAbilities Abilities(EPerson number, const CPerson& person);
+    CPerson::SAbilities Abilities(EPerson number, const CPerson& person) {
+        SEntry* entry = pEntry(number);
+        if (entry == nullptr) {
+            return person.GetAbilities();
+        }
+        if (!entry->bAbilitiesKnown) {
+            entry->abilities = person.GetAbilities();
+            entry->bAbilitiesKnown = true;
+        }
+        return entry->abilities;
+    }
+
+    // Room for the scores of a list of up to kPersonNum officers, in the list's order, that the sort
+    // by them takes.
+    int32_t* pHeldScores() { return m_anHeld; }
 
 private:
     struct SEntry {
@@ -89,6 +124,7 @@ private:
         uint32_t uiSkillKnown;
         uint32_t uiSkillHeld;
         bool bAbilitiesKnown;
+        bool bSortable;  // kept with every score: the record is bound and of his number
         CPerson::SAbilities abilities;
         int32_t anKey[HAIZOKU_STEP_NUM];  // -1: nothing kept
         int32_t anScore[HAIZOKU_STEP_NUM];
@@ -98,11 +134,42 @@ private:
 
     CHaizokuScoreMemo() = default;
     // The officer's entry of the current run, emptied when an earlier run left it; null out of range.
-    SEntry* pEntry(EPerson person);
-    const SEntry* pcEntry(EPerson person) const;
+    // Every question asks for it, so the look is here and only the emptying out of line; the questions
+    // of one score all ask about one officer, whose entry is kept at hand.
+    SEntry* pEntry(EPerson person) {
+        if (person == m_eAtHand) {
+            return m_pAtHand;
+        }
+        if (m_uiRun == 0 || static_cast<uint32_t>(person) >= static_cast<uint32_t>(kPersonNum)) {
+            return nullptr;
+        }
+        SEntry& entry = m_aEntry[person];
+        if (entry.uiRun != m_uiRun) {
+            Empty(entry);
+        }
+        m_eAtHand = person;
+        m_pAtHand = &entry;
+        return &entry;
+    }
+    const SEntry* pcEntry(EPerson person) const {
+        if (person == m_eAtHand) {
+            return m_pAtHand;
+        }
+        if (m_uiRun == 0 || static_cast<uint32_t>(person) >= static_cast<uint32_t>(kPersonNum)) {
+            return nullptr;
+        }
+        const SEntry& entry = m_aEntry[person];
+        return entry.uiRun == m_uiRun ? &entry : nullptr;
+    }
+    // Empties the entry for the current run.
+    void Empty(SEntry& entry);
 
     SEntry m_aEntry[kPersonNum] = {};
+    int32_t m_anHeld[kPersonNum] = {};
     uint32_t m_uiRun = 0;
+    // The entry pEntry last gave, of the current run (Begin lets it go).
+    EPerson m_eAtHand = static_cast<EPerson>(-1);
+    SEntry* m_pAtHand = nullptr;
 };
 
 }  // namespace haizoku_algo

@@ -1,12 +1,14 @@
 // The officer assignment decision: which officer each facility draws (the deficit, stratagem and
 // watch-and-repair checks and the two cycles), the order of cities and facilities, the passes and
 // what ends them, officers already at their facility left at work, the automatic assignment of one
-// city, and the run's kept scores deciding as the scores worked out at every step.
+// city, the run's kept scores deciding as the scores worked out at every step, and the memo that keeps
+// them forgetting each run at the next one's start.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "strategy/ai/strategy_haizoku_algo.h"
+#include "strategy/ai/strategy_haizoku_algo_memo.h"
 #include "strategy/commands/command_commit_journal.h"
 
 namespace haizoku_algo_test {
@@ -648,6 +651,105 @@ TEST_F(CHaizokuAlgoTest, KeptScoresDecideAsScoresWorkedOutAtEveryStep) {
         EXPECT_EQ(runs[1][0], runs[0][0]);
         EXPECT_EQ(runs[1][1], runs[0][1]);
         EXPECT_GT(runs[0][1].size(), 3u * 12u) << "the changes move officers";
+    }
+}
+
+// The memo finds within a run what it kept (a score under its key and step, a score part, skill
+// tests, abilities) and nothing of an earlier run, whichever officer was asked about last; officer
+// numbers out of range keep nothing. Each case keeps one kind of answer for two officers, asks
+// about them in either order, starts a new run and asks again: every answer is worked out afresh.
+TEST_F(CHaizokuAlgoTest, TheScoreMemoForgetsEachRunAtTheNextStart) {
+    using haizoku_algo::CHaizokuScoreMemo;
+    using haizoku_algo::HAIZOKU_STEP_BOHEIJO;
+    using haizoku_algo::HAIZOKU_STEP_ICHIBA;
+    const std::unique_ptr<CHaizokuScoreMemo> memo = CHaizokuScoreMemo::pCreate();
+    ASSERT_NE(memo, nullptr);
+    Staff(100, kCity, 50, 60, 70, 80);
+    Staff(101, kCity, 20, 30, 40, 50);
+    const EPerson officers[] = {static_cast<EPerson>(100), static_cast<EPerson>(101)};
+    int32_t worked = 0;  // how often an answer was worked out
+    // What a case keeps and then asks again: true when the memo gave it without working it out.
+    struct SCase {
+        const char* pszName;
+        bool (*pfnAsk)(CHaizokuScoreMemo&, EPerson, int32_t&);
+    };
+    const SCase cases[] = {
+        {"score",
+         [](CHaizokuScoreMemo& m, EPerson p, int32_t& work) {
+             int32_t score = 0;
+             bool sortable = false;
+             if (m.bFindScore(p, HAIZOKU_STEP_BOHEIJO, 3, score, sortable)) {
+                 return score == 7 * p && sortable;
+             }
+             ++work;
+             m.KeepScore(p, HAIZOKU_STEP_BOHEIJO, 3, 7 * p, true);
+             return false;
+         }},
+        {"score part",
+         [](CHaizokuScoreMemo& m, EPerson p, int32_t& work) {
+             const int32_t before = work;
+             EXPECT_EQ(m.nPart(p, HAIZOKU_STEP_ICHIBA, 5, [&] { return ++work, 3 * p; }), 3 * p);
+             return work == before;
+         }},
+        {"skills",
+         [](CHaizokuScoreMemo& m, EPerson p, int32_t& work) {
+             const int32_t before = work;
+             EXPECT_EQ(m.uiSkills(p, 0x1Fu, [&](uint32_t asked) { return ++work, asked & 0x5u; }), 0x5u);
+             return work == before;
+         }},
+        {"abilities",
+         [](CHaizokuScoreMemo& m, EPerson p, int32_t& work) {
+             const CPerson& person = *pcPerson(p);
+             const CPerson::SAbilities a = m.Abilities(p, person);
+             const CPerson::SAbilities read = person.GetAbilities();
+             EXPECT_EQ(a.nTousotsu, read.nTousotsu);
+             EXPECT_EQ(a.nSeiji, read.nSeiji);
+             // The answer tells nothing of whether it was read again: it is checked against the
+             // record, which changes between the runs.
+             static_cast<void>(work);
+             return true;
+         }},
+    };
+    for (const SCase& c : cases) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.pszName) + (lastFirst ? ", the last asked first" : ""));
+            Staff(100, kCity, 50, 60, 70, 80);
+            memo->Begin();
+            worked = 0;
+            for (const EPerson p : officers) {
+                c.pfnAsk(*memo, p, worked);
+            }
+            const int32_t firstWork = worked;
+            for (const EPerson p : officers) {
+                EXPECT_TRUE(c.pfnAsk(*memo, p, worked)) << "kept within the run";
+            }
+            EXPECT_EQ(worked, firstWork);
+            Staff(100, kCity, 90, 91, 92, 93);
+            memo->Begin();
+            worked = 0;
+            for (const EPerson p : lastFirst ? std::vector<EPerson>{officers[1], officers[0]}
+                                             : std::vector<EPerson>{officers[0], officers[1]}) {
+                const bool kept = c.pfnAsk(*memo, p, worked);
+                if (std::string(c.pszName) != "abilities") {
+                    EXPECT_FALSE(kept) << "officer " << p << " found from the run before";
+                }
+            }
+            if (std::string(c.pszName) != "abilities") {
+                EXPECT_EQ(worked, 2);
+            }
+        }
+    }
+    // Out of range: never kept.
+    memo->Begin();
+    const EPerson outside = static_cast<EPerson>(CHaizokuScoreMemo::kPersonNum);
+    memo->KeepScore(outside, HAIZOKU_STEP_BOHEIJO, 3, 9, true);
+    int32_t score = 0;
+    bool sortable = false;
+    EXPECT_FALSE(memo->bFindScore(outside, HAIZOKU_STEP_BOHEIJO, 3, score, sortable));
+    EXPECT_FALSE(memo->bFindScore(static_cast<EPerson>(-1), HAIZOKU_STEP_BOHEIJO, 3, score, sortable));
+    int32_t parts = 0;
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(memo->nPart(outside, HAIZOKU_STEP_ICHIBA, 5, [&] { return ++parts; }), i + 1);
     }
 }
 
