@@ -3,8 +3,8 @@
 #include "battle/ai/btl_algo_manager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
-#include <vector>
 
 #include "battle/ai/btl_algo_map_info.h"
 #include "battle/ai/btl_algo_strategies.h"
@@ -115,19 +115,24 @@ bool CBtlAlgoManager::bCreate(uint32_t stageId, ovra::IMemoryAllocator* allocato
 
 void CBtlAlgoManager::LoadTacticTable()
 {
-    for (auto& entry : m_aanTactic) {
-        entry[0] = entry[1] = 0;
-    }
+    std::memset(m_aanTactic, 0, sizeof m_aanTactic);
     CResManFileInputStream stream;
     if (!stream.Open(kTacticResource, 0)) {
         return;
     }
-    const uint32_t bytes = std::min<uint32_t>(stream.GetFileSize(), kTacticNum * 8u);
-    std::vector<uint8_t> data(bytes);
-    const uint32_t read = bytes != 0 ? stream.Read(reinterpret_cast<char*>(data.data()), 0, bytes) : 0;
+    // Only the bytes read are parsed: the buffer needs no clearing first.
+    uint8_t data[kTacticNum * 8];
+    const uint32_t bytes = std::min<uint32_t>(stream.GetFileSize(), sizeof data);
+    const uint32_t read = bytes != 0 ? std::min(stream.Read(reinterpret_cast<char*>(data), 0, bytes), bytes) : 0;
     stream.Close();
-    for (uint32_t w = 0; w + 4 <= read && w / 8 < static_cast<uint32_t>(kTacticNum); w += 4) {
-        m_aanTactic[w / 8][w / 4 % 2] = static_cast<int32_t>(uiReadBe32(data.data() + w));
+    ReadTacticWords(data, read, m_aanTactic);
+}
+
+void CBtlAlgoManager::ReadTacticWords(const uint8_t* bytes, uint32_t size, int32_t (&table)[kTacticNum][2])
+{
+    const uint32_t words = bytes != nullptr ? std::min<uint32_t>(size / 4, kTacticNum * 2) : 0;
+    for (uint32_t w = 0; w < words; ++w) {
+        table[w >> 1][w & 1] = static_cast<int32_t>(uiReadBe32(bytes + w * 4));
     }
 }
 

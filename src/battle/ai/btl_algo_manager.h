@@ -183,6 +183,10 @@ public:
     // and the forced indices; false when bCreate fails.
     bool bStartBattle(uint32_t stageId, ovra::IMemoryAllocator* allocator);
 
+    // The tactic table's big-endian words from bytes, in order ({score, class} per tactic): as many
+    // whole words as size holds, up to the table's; the entries past them are left as they are.
+    static void ReadTacticWords(const uint8_t* bytes, uint32_t size, int32_t (&table)[kTacticNum][2]);
+
     // The table's creation order of the strategy indices.
     static const uint32_t s_auiCreateOrder[kAlgoNum];
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
+#include "battle/ai/btl_algo_manager.h"
 #include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/presentation/btl_direction_manager.h"
@@ -106,6 +107,46 @@ TEST(BtlAlgoData, TheGateRateComputesIn64BitsAndNeverDividesByZero)
     for (const SCase& c : cases) {
         EXPECT_EQ(CBtlAlgoMapInfo::nGateRate(c.nDamage, c.nWeakest, c.nDivisor), c.nRate) << c.nDamage << " " << c.nWeakest;
     }
+}
+
+TEST(BtlAlgoData, TheTacticTableTakesTheWholeWordsReadInOrderAndLeavesTheRest)
+{
+    // The words walked one by one, as the table was first read: word w is tactic w / 8 bytes' entry
+    // w / 4 % 2, while it lies wholly inside the bytes and the tactic inside the table.
+    using Table = int32_t[CBtlAlgoManager::kTacticNum][2];
+    const auto plain = [](const uint8_t* bytes, uint32_t size, Table& table) {
+        for (uint32_t w = 0; w + 4 <= size && w / 8 < static_cast<uint32_t>(CBtlAlgoManager::kTacticNum); w += 4) {
+            table[w / 8][w / 4 % 2] = static_cast<int32_t>(static_cast<uint32_t>(bytes[w]) << 24 | bytes[w + 1] << 16 |
+                                                           bytes[w + 2] << 8 | bytes[w + 3]);
+        }
+    };
+    constexpr uint32_t kWhole = CBtlAlgoManager::kTacticNum * 8;
+    std::vector<uint8_t> bytes(kWhole + 16);
+    uint32_t seed = 12'345;
+    for (uint8_t& b : bytes) {
+        seed = seed * 1'103'515'245u + 12'345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    // Sizes around nothing, a part word, one entry, a half entry and the table's end.
+    const uint32_t sizes[] = {0, 1, 3, 4, 5, 7, 8, 12, 15, 16, 1'000, 1'001, kWhole - 5, kWhole - 4, kWhole - 1,
+                              kWhole, kWhole + 3, kWhole + 4, kWhole + 16};
+    for (const uint32_t size : sizes) {
+        Table expected;
+        Table got;
+        for (int32_t t = 0; t < CBtlAlgoManager::kTacticNum; ++t) {
+            expected[t][0] = got[t][0] = -1 - t;
+            expected[t][1] = got[t][1] = 7'000 + t;
+        }
+        plain(bytes.data(), size, expected);
+        CBtlAlgoManager::ReadTacticWords(bytes.data(), size, got);
+        for (int32_t t = 0; t < CBtlAlgoManager::kTacticNum; ++t) {
+            ASSERT_EQ(got[t][0], expected[t][0]) << "size " << size << " tactic " << t;
+            ASSERT_EQ(got[t][1], expected[t][1]) << "size " << size << " tactic " << t;
+        }
+    }
+    Table untouched = {};
+    CBtlAlgoManager::ReadTacticWords(nullptr, kWhole, untouched);
+    EXPECT_EQ(untouched[0][0], 0);
 }
 
 // ---- the analysis ----
