@@ -131,8 +131,12 @@ void CBtlAlgoManager::LoadTacticTable()
 void CBtlAlgoManager::ReadTacticWords(const uint8_t* bytes, uint32_t size, int32_t (&table)[kTacticNum][2])
 {
     const uint32_t words = bytes != nullptr ? std::min<uint32_t>(size / 4, kTacticNum * 2) : 0;
-    for (uint32_t w = 0; w < words; ++w) {
-        table[w >> 1][w & 1] = static_cast<int32_t>(uiReadBe32(bytes + w * 4));
+    for (uint32_t t = 0; t < words / 2; ++t) {
+        table[t][0] = static_cast<int32_t>(uiReadBe32(bytes + t * 8));
+        table[t][1] = static_cast<int32_t>(uiReadBe32(bytes + t * 8 + 4));
+    }
+    if (words % 2 != 0) {
+        table[words / 2][0] = static_cast<int32_t>(uiReadBe32(bytes + (words - 1) * 4));
     }
 }
 
