@@ -407,11 +407,39 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
     if (leader != -1) {
         return answer(leader);
     }
-    // The order by command and number is whole whatever the order before it.
-    SortSlice(work, static_cast<uint32_t>(count), {{PERSONSORT_TOUSOTSU, kDown}, {PERSONSORT_NUMBER, kUp}});
-    sorted = true;
-    leader = find([](int32_t, const CPerson* person) { return person->CalcShikanYear() > 4; });
-    return leader != -1 ? leader : work[0];
+    // The best at command (the lower number of equals) with more than four years of service, else
+    // the best at command: the order by command and number is whole whatever the order before it.
+    if (!allKnown) {
+        SortSlice(work, static_cast<uint32_t>(count), {{PERSONSORT_TOUSOTSU, kDown}, {PERSONSORT_NUMBER, kUp}});
+        sorted = true;
+        leader = find([](int32_t, const CPerson* person) { return person->CalcShikanYear() > 4; });
+        return leader != -1 ? leader : work[0];
+    }
+    const CPerson* best = nullptr;
+    const CPerson* bestServing = nullptr;
+    int32_t command = 0;
+    int32_t servingCommand = 0;
+    const auto above = [](int32_t value, const CPerson& person, int32_t than, const CPerson* other) {
+        return other == nullptr || value > than || (value == than && person.eGetNumber() < other->eGetNumber());
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        const CPerson* person = pcPerson(work[i]);
+        const int32_t value = person->nGetTousotsu();
+        if (above(value, *person, command, best)) {
+            best = person;
+            command = value;
+        }
+        if (above(value, *person, servingCommand, bestServing) && person->CalcShikanYear() > 4) {
+            bestServing = person;
+            servingCommand = value;
+        }
+    }
+    leader = (bestServing != nullptr ? bestServing : best)->eGetNumber();
+    // The sorts keep that order's keys as the sort of the whole list would: a sort of two entries
+    // stores them.
+    EPerson stored[] = {leader, leader};
+    SortSlice(stored, 2, {{PERSONSORT_TOUSOTSU, kDown}, {PERSONSORT_NUMBER, kUp}});
+    return leader;
 }
 
 EPerson SelectRuler(EDistrict d, int32_t* excluded) {
