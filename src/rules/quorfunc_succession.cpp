@@ -264,7 +264,7 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
     // passes in that order, which the unsorted list shows as well when at most one passes: the list is
     // sorted only when two pass, before a grandchild search that reads the order, and before an answer
     // found ahead of the last step, so that the sorts keep the keys they would have kept (the last
-    // step's sort stores its own over them). A listed number that names no officer is placed by its
+    // step stores its own keys over them). A listed number that names no officer is placed by its
     // position alone, so such a list is sorted at once.
     int32_t disp[CPerson::kPersonNum];
     int32_t relation[CPerson::kPersonNum];
