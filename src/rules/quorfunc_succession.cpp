@@ -260,15 +260,64 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
     const EPerson sovereign = force->eGetSovereign();
     const CPerson* pcSovereign = pcPerson(sovereign);
 
-    SortSlice(work, static_cast<uint32_t>(count),
-              {{PERSONSORT_BIRTH_YEAR, kUp}, {PERSONSORT_SEX, kUp}, {PERSONSORT_NUMBER, kUp}});
+    // The officers are tried eldest first (then by sex and number). Each test wants the first who
+    // passes in that order, which the unsorted list shows as well when at most one passes: the list is
+    // sorted only when two pass, before a grandchild search that reads the order, and before an answer
+    // found ahead of the last step, so that the sorts keep the keys they would have kept (the last
+    // step stores its own keys over them). A listed number that names no officer is placed by its
+    // position alone, so such a list is sorted at once.
     int32_t disp[CPerson::kPersonNum];
-    for (int32_t i = 0; i < count; ++i) {
+    int32_t relation[CPerson::kPersonNum];
+    bool related = false;
+    bool sorted = false;
+    const auto fill = [&] {
+        for (int32_t i = 0; i < count; ++i) {
+            const CPerson* person = pcPerson(work[i]);
+            disp[i] = person != nullptr ? person->HanteiDispMibun() : -1;
+            relation[i] = related ? CalcBloodRelation(work[i], sovereign, 0) : 0;
+        }
+    };
+    const auto sortOnce = [&] {
+        if (!sorted) {
+            SortSlice(work, static_cast<uint32_t>(count),
+                      {{PERSONSORT_BIRTH_YEAR, kUp}, {PERSONSORT_SEX, kUp}, {PERSONSORT_NUMBER, kUp}});
+            sorted = true;
+            fill();
+        }
+    };
+    const auto answer = [&](EPerson leader) {
+        sortOnce();
+        return leader;
+    };
+    bool allKnown = true;
+    for (int32_t i = 0; i < count && allKnown; ++i) {
         const CPerson* person = pcPerson(work[i]);
-        disp[i] = person != nullptr ? person->HanteiDispMibun() : -1;
+        allKnown = person != nullptr && person->pGetRecord() != nullptr;
     }
-    // The first officer, in sorted order, who passes the test.
+    if (allKnown) {
+        fill();
+    } else {
+        sortOnce();
+    }
+    // The first officer, in sorted order, who passes the test; the list is sorted for it only when
+    // two pass.
     auto find = [&](auto test) -> EPerson {
+        EPerson found = kNoPerson;
+        int32_t passed = 0;
+        for (int32_t i = 0; i < count && passed < 2; ++i) {
+            const CPerson* person = pcPerson(work[i]);
+            if (person != nullptr && test(i, person)) {
+                found = passed == 0 ? work[i] : found;
+                ++passed;
+                if (sorted) {
+                    break;
+                }
+            }
+        }
+        if (passed < 2 || sorted) {
+            return found;
+        }
+        sortOnce();
         for (int32_t i = 0; i < count; ++i) {
             const CPerson* person = pcPerson(work[i]);
             if (person != nullptr && test(i, person)) {
@@ -307,6 +356,25 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
             leader = find([&](int32_t, const CPerson* p) { return pcSovereign->IsKyoudai(p->eGetNumber()); });
         }
         if (leader == -1) {
+            // The search reads the order only when two listed officers have a parent who is the
+            // sovereign's child: with one, his own parents are all the children it goes by.
+            int32_t grandChildren = 0;
+            for (int32_t i = 0; i < count && grandChildren < 2 && !sorted; ++i) {
+                const CPerson* person = pcPerson(work[i]);
+                if (person == nullptr) {
+                    continue;
+                }
+                for (const EPerson parent : {person->eGetFather(), person->eGetMother()}) {
+                    const CPerson* handle = pcPerson(parent);
+                    if (handle != nullptr && bHasParent(handle, sovereign)) {
+                        ++grandChildren;
+                        break;
+                    }
+                }
+            }
+            if (grandChildren >= 2) {
+                sortOnce();
+            }
             const EPerson grandChild = eGetGrandChild(sovereign, work, count);
             if (static_cast<uint32_t>(grandChild) < static_cast<uint32_t>(CPerson::kPersonNum)) {
                 leader = grandChild;
@@ -320,11 +388,10 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
         }
     }
     if (leader != -1) {
-        return leader;
+        return answer(leader);
     }
-    // The kinship with the sovereign, needed only now: the tests above change no officer and keep
-    // the sorted order.
-    int32_t relation[CPerson::kPersonNum];
+    // The kinship with the sovereign, needed only now: the tests above change no officer.
+    related = true;
     for (int32_t i = 0; i < count; ++i) {
         relation[i] = CalcBloodRelation(work[i], sovereign, 0);
     }
@@ -338,11 +405,41 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
         leader = find([&](int32_t i, const CPerson*) { return relation[i] == 1; });
     }
     if (leader != -1) {
-        return leader;
+        return answer(leader);
     }
-    SortSlice(work, static_cast<uint32_t>(count), {{PERSONSORT_TOUSOTSU, kDown}, {PERSONSORT_NUMBER, kUp}});
-    leader = find([](int32_t, const CPerson* person) { return person->CalcShikanYear() > 4; });
-    return leader != -1 ? leader : work[0];
+    // The best at command (the lower number of equals) with more than four years of service, else
+    // the best at command: the order by command and number is whole whatever the order before it.
+    if (!allKnown) {
+        SortSlice(work, static_cast<uint32_t>(count), {{PERSONSORT_TOUSOTSU, kDown}, {PERSONSORT_NUMBER, kUp}});
+        sorted = true;
+        leader = find([](int32_t, const CPerson* person) { return person->CalcShikanYear() > 4; });
+        return leader != -1 ? leader : work[0];
+    }
+    const CPerson* best = nullptr;
+    const CPerson* bestServing = nullptr;
+    int32_t command = 0;
+    int32_t servingCommand = 0;
+    const auto above = [](int32_t value, const CPerson& person, int32_t than, const CPerson* other) {
+        return other == nullptr || value > than || (value == than && person.eGetNumber() < other->eGetNumber());
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        const CPerson* person = pcPerson(work[i]);
+        const int32_t value = person->nGetTousotsu();
+        if (above(value, *person, command, best)) {
+            best = person;
+            command = value;
+        }
+        if (above(value, *person, servingCommand, bestServing) && person->CalcShikanYear() > 4) {
+            bestServing = person;
+            servingCommand = value;
+        }
+    }
+    leader = (bestServing != nullptr ? bestServing : best)->eGetNumber();
+    // The sorts keep that order's keys as the sort of the whole list would: a sort of two entries
+    // stores them.
+    EPerson stored[] = {leader, leader};
+    SortSlice(stored, 2, {{PERSONSORT_TOUSOTSU, kDown}, {PERSONSORT_NUMBER, kUp}});
+    return leader;
 }
 
 EPerson SelectRuler(EDistrict d, int32_t* excluded) {

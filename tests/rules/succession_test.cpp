@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -15,6 +17,10 @@
 #include "platform/kernel/os_heap.h"
 #include "realm_fixture.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
+#include "rules/sort_func.h"
+#include "rules/sort_func_frame.h"
+#include "rules/sort_func_value.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
@@ -263,6 +269,155 @@ TEST_F(LeaderTest, TriesInTheirOrder) {
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(Leader(c.list, c.allow), c.expected) << c.what;
+    }
+}
+
+// The leader as found by sorting the whole list first, eldest first, and trying each rule over it.
+EPerson ePlainLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders) {
+    constexpr EPerson kNobody = static_cast<EPerson>(-1);
+    using realm_lookup::pcPerson;
+    const auto sort = [](EPerson* work, int32_t count, std::initializer_list<E_PERSONSORT> keys,
+                         std::initializer_list<int32_t> ascending) {
+        sort_func::bPersonSort(work, static_cast<uint32_t>(count), std::data(keys), std::data(ascending),
+                               static_cast<uint32_t>(keys.size()), kNobody, nullptr, nullptr);
+    };
+    if (list == nullptr || n <= 0) {
+        return kNobody;
+    }
+    const int32_t count = std::min(n, static_cast<int32_t>(CPerson::kPersonNum));
+    std::vector<EPerson> work(list, list + count);
+    const CPerson* first = pcPerson(work[0]);
+    const CForce* force = first != nullptr ? realm_lookup::pcValidForce(first->eGetForce()) : nullptr;
+    if (count == 1 || force == nullptr) {
+        return work[0];
+    }
+    const EPerson sovereign = force->eGetSovereign();
+    const CPerson* s = pcPerson(sovereign);
+    sort(work.data(), count, {PERSONSORT_BIRTH_YEAR, PERSONSORT_SEX, PERSONSORT_NUMBER}, {1, 1, 1});
+    const auto find = [&](auto test) {
+        for (const EPerson p : work) {
+            if (pcPerson(p) != nullptr && test(*pcPerson(p))) {
+                return p;
+            }
+        }
+        return kNobody;
+    };
+    const auto byDisp = [&](int32_t d) { return find([d](const CPerson& p) { return p.HanteiDispMibun() == d; }); };
+    const auto byNumber = [&](EPerson q) {
+        return q == -1 ? kNobody : find([q](const CPerson& p) { return p.eGetNumber() == q; });
+    };
+    EPerson leader = byDisp(0);
+    if (leader == -1 && allowOfficeHolders != 0) {
+        leader = byDisp(1) != -1 ? byDisp(1) : byDisp(2);
+    }
+    if (leader == -1 && s != nullptr) {
+        const CPerson* grand = pcPerson(s->eGetFather());
+        leader = byNumber(s->eGetFather());
+        leader = leader != -1 ? leader : byNumber(s->eGetMother());
+        leader = leader != -1 ? leader : find([&](const CPerson& p) { return p.eGetFather() == sovereign; });
+        leader = leader != -1 ? leader : find([&](const CPerson& p) { return s->IsHaiguusha(p.eGetNumber()); });
+        leader = leader != -1 ? leader : find([&](const CPerson& p) { return s->IsKyoudai(p.eGetNumber()); });
+        if (leader == -1) {
+            const EPerson g = quorfunc::eGetGrandChild(sovereign, work.data(), count);
+            leader = static_cast<uint32_t>(g) < static_cast<uint32_t>(CPerson::kPersonNum) ? g : kNobody;
+        }
+        if (leader == -1 && grand != nullptr) {
+            leader = byNumber(grand->eGetFather());
+            leader = leader != -1 ? leader : byNumber(grand->eGetMother());
+        }
+    }
+    const auto relation = [&](const CPerson& p) { return quorfunc::CalcBloodRelation(p.eGetNumber(), sovereign, 0); };
+    leader = leader != -1 ? leader : find([&](const CPerson& p) {
+        return relation(p) == 2 && p.nGetBrotherInLaw() == p.eGetNumber();
+    });
+    leader = leader != -1 ? leader : find([&](const CPerson& p) { return relation(p) == 2; });
+    leader = leader != -1 ? leader : find([&](const CPerson& p) { return relation(p) == 1; });
+    if (leader != -1) {
+        return leader;
+    }
+    sort(work.data(), count, {PERSONSORT_TOUSOTSU, PERSONSORT_NUMBER}, {0, 1});
+    leader = find([](const CPerson& p) { return p.CalcShikanYear() > 4; });
+    return leader != -1 ? leader : work[0];
+}
+
+// What the officer sorts keep after a search: the stored keys, the reference and the temporary
+// values of the officers.
+struct SSortTrace {
+    std::vector<int32_t> keys;
+    int32_t reference;
+    EPerson eReference;
+    std::vector<int32_t> tmp;
+    bool operator==(const SSortTrace&) const = default;
+};
+
+SSortTrace SortTrace() {
+    const auto& state = sort_func::rPersonSortState();
+    SSortTrace trace{{}, state.nReference, sort_func::eSortRefPerson, {}};
+    for (uint32_t k = 0; k < state.uiKeyCount; ++k) {
+        trace.keys.insert(trace.keys.end(), {state.aKey[k], state.aAscending[k], state.aKeyArg[k], state.aLast[k]});
+    }
+    for (int32_t p = 0; p < 400; ++p) {
+        trace.tmp.push_back(sort_func::nGetPersonTmpData(P(p)));
+    }
+    return trace;
+}
+
+TEST_F(LeaderTest, TheSameLeaderAndSortsAsTryingTheRulesOverTheSortedList) {
+    // A family around sovereign 1 tangled at random: children and grandchildren, spouses, brothers,
+    // lines and brotherhoods, birth years and sexes that tie, district rulers and governors.
+    std::mt19937 random(11);
+    auto pick = [&random](int32_t n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
+    for (int32_t p = 10; p < 80; ++p) {
+        realm_test::CPersonBuilder b = Mine(p, 140 + pick(6));
+        b.Sex(pick(2)).Father(pick(3) == 0 ? 1 : (pick(2) == 0 ? 10 + pick(70) : -1));
+        b.Mother(pick(4) == 0 ? 10 + pick(70) : -1).Mate(0, pick(6) == 0 ? 1 : -1);
+        b.BloodLine(pick(3) == 0 ? 1 : -1).Sworn(pick(5) == 0 ? 10 + pick(3) : -1);
+        b.ShikanNen(185 + pick(15)).Abilities(50 + pick(4), 50, 50, 50);
+    }
+    Person(1).Father(12).Mother(13).Mate(0, 14).Mate(1, 15).Sworn(10).BloodLine(1);
+    Person(12).Father(16).Mother(17);
+    AddDistrict(2, 0, 20);
+    AddCity(2, 2, 21);
+    Mine(20, 143).Serve(2, 2);
+    Mine(21, 144).Serve(2, 2);
+    Rebuild();
+    // The officers no rule before the grandchildren picks: lists of them reach the grandchild search.
+    const CPerson* sovereign = pcPerson(1);
+    std::vector<int32_t> distant;
+    for (int32_t p = 10; p < 80; ++p) {
+        const CPerson* person = pcPerson(p);
+        if (person->eGetFather() != 1 && !sovereign->IsHaiguusha(P(p)) && !sovereign->IsKyoudai(P(p)) && p != 12 &&
+            p != 13) {
+            distant.push_back(p);
+        }
+    }
+    ASSERT_GT(distant.size(), 10u);
+    for (int32_t round = 0; round < 3000; ++round) {
+        std::vector<EPerson> list;
+        const int32_t n = 2 + pick(12);
+        const bool far = pick(2) == 0;
+        for (int32_t i = 0; i < n; ++i) {
+            // Mostly the force's officers; now and then the sovereign, the other force's or none.
+            const int32_t kind = pick(40);
+            const int32_t officer = far ? distant[static_cast<size_t>(pick(static_cast<int32_t>(distant.size())))]
+                                        : 10 + pick(70);
+            list.push_back(P(kind == 0 ? 1 : kind == 1 ? 2 : kind == 2 ? 1299 : officer));
+        }
+        const int32_t allow = pick(2);
+        // The keys of an unrelated sort before, which the search must leave as the plain one does.
+        const auto before = [] {
+            sort_func::ClearPersonTmpData();
+            EPerson other[] = {P(30), P(31), P(32)};
+            const E_PERSONSORT keys[] = {PERSONSORT_SEX, PERSONSORT_TOUSOTSU, PERSONSORT_BIRTH_YEAR, PERSONSORT_NUMBER};
+            const int32_t up[] = {1, 0, 1, 0};
+            sort_func::bPersonSort(other, 3, keys, up, 4, P(7), nullptr, nullptr);
+        };
+        before();
+        const EPerson expected = ePlainLeader(list.data(), n, allow);
+        const SSortTrace plain = SortTrace();
+        before();
+        EXPECT_EQ(quorfunc::SelectLeader(list.data(), n, allow), expected) << round;
+        EXPECT_TRUE(SortTrace() == plain) << round;
     }
 }
 

@@ -190,7 +190,9 @@ bool CDistrict::TouyouHantei(EPerson number, STouyouBasis& basis) const {
     if (person == nullptr) {
         return false;
     }
-    if (bOwnsItem(number, basis)) {
+    // Any one reason takes him, and none changes anything: his own abilities and the ruler's ties
+    // are asked before the reasons that walk the items and the officers.
+    if (bUsefulAbility(*person)) {
         return true;
     }
     const CPerson* sovereign = cGetPersonElement()->pcGetPerson(eGetSovereign());
@@ -199,10 +201,7 @@ bool CDistrict::TouyouHantei(EPerson number, STouyouBasis& basis) const {
          sovereign->IsGikyoudai(number) || sovereign->IsSameBloodRelation(number))) {
         return true;
     }
-    if (bHasChildToAppear(*person, basis)) {
-        return true;
-    }
-    if (bUsefulAbility(*person)) {
+    if (bOwnsItem(number, basis) || bHasChildToAppear(*person, basis)) {
         return true;
     }
     if (!basis.bSkillsKnown) {
