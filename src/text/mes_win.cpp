@@ -111,6 +111,14 @@ void ShowView(TView* view, int32_t visible, int32_t enable)
     }
 }
 
+// Whether showing the button and hiding it again leaves it as hiding it alone does: its sprites keep
+// a flag, the overlay's own surface made already (or none to make).
+bool isHiddenAlike(const CQuorButton* button)
+{
+    const CImageSprite* over = button != nullptr ? button->pcGetOverSprite() : nullptr;
+    return over == nullptr || !over->hasOwnSurface() || over->pcGetOwnSurfaceMade() != nullptr;
+}
+
 CQuorScreenEffect* pVeil() { return pActiveFog(0); }
 
 // The officer with number person, or null (none, or a handle not bound to its record: no game loaded).
@@ -651,10 +659,27 @@ void CMesWin::ChangePriority(uint32_t priority)
 
 void CMesWin::SetVisible(int32_t visible)
 {
-    CView::SetVisible(visible);
-    mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[0]), 0);
-    mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[1]), 0);
-    mes_win_cpp::Show(static_cast<CView*>(m_pcFast), 0);
+    // The window shows and hides with its parts as any view does, but its buttons stay hidden (a
+    // question shows its own). Shown first and hidden again, a button keeps nothing of it but when
+    // its overlay's surface is still to be made (showing makes it): then it is shown first here too.
+    const bool showButtonsFirst = visible != 0 && !(mes_win_cpp::isHiddenAlike(m_apcChoice[0]) &&
+                                                    mes_win_cpp::isHiddenAlike(m_apcChoice[1]) &&
+                                                    mes_win_cpp::isHiddenAlike(m_pcFast));
+    if (showButtonsFirst) {
+        CView::SetVisible(visible);
+        mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[0]), 0);
+        mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[1]), 0);
+        mes_win_cpp::Show(static_cast<CView*>(m_pcFast), 0);
+        return;
+    }
+    SetFlagBits(kFlagVisible, visible != 0);
+    if (CQuorSprite* sprite = pcGetBaseSprite(); sprite != nullptr) {
+        sprite->SetVisible(visible);
+    }
+    for (CView* child = pcGetFirstChild(); child != nullptr; child = child->pcGetNextView()) {
+        const bool button = child == m_apcChoice[0] || child == m_apcChoice[1] || child == m_pcFast;
+        child->SetVisible(button ? 0 : visible);
+    }
 }
 
 void CMesWin::SetEventVisible(int32_t visible)
