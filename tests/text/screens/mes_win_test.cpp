@@ -475,8 +475,8 @@ void SetShownFlags(CMesWin& window, uint64_t mask)
 }
 
 // Shown or hidden, the window leaves every flag under it as the view's own showing does followed by
-// hiding its three buttons, from many mixed starting flags; a button of somebody else's among its
-// children is shown with it.
+// hiding its three buttons, from many mixed starting flags (buttons hidden whole, and hidden with a
+// sprite of theirs still shown); a button of somebody else's among its children is shown with it.
 TEST_F(MesWinTest, ShowingTheWindowLeavesItsPartsAsShowingEveryChildThenHidingItsButtons)
 {
     CQuorStrButton* other = pNewWidgetObject<CQuorStrButton>(&m_Heap);
