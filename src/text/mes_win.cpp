@@ -102,12 +102,36 @@ void Show(TSprite* sprite, int32_t visible)
     }
 }
 
-template <class TView>
-void ShowView(TView* view, int32_t visible, int32_t enable)
+// Whether showing the button and hiding it again leaves it as hiding it alone does: its sprites keep
+// a flag, the overlay's own surface made already (or none to make).
+bool isHiddenAlike(const CQuorButton* button)
 {
-    if (view != nullptr) {
-        view->SetVisible(visible);
-        view->SetEnable(enable);
+    const CImageSprite* over = button != nullptr ? button->pcGetOverSprite() : nullptr;
+    return over == nullptr || !over->hasOwnSurface() || over->pcGetOwnSurfaceMade() != nullptr;
+}
+
+// Whether nothing of the button shows: neither it, nor a sprite of it (its base, overlay and
+// highlights), and it has no views of its own. Hiding such a button changes nothing.
+bool isHiddenWhole(const CQuorButton& button)
+{
+    const auto hidden = [](const CQuorSprite* sprite) { return sprite == nullptr || !sprite->isVisible(); };
+    if (button.isVisible() || button.pcGetFirstChild() != nullptr || !hidden(button.pcGetBaseSprite()) ||
+        !hidden(button.pcGetOverSprite())) {
+        return false;
+    }
+    for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+        if (!hidden(button.pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Hides the button unless nothing of it shows already.
+void HideButton(CQuorButton* button)
+{
+    if (button != nullptr && !isHiddenWhole(*button)) {
+        button->SetVisible(0);
     }
 }
 
@@ -342,13 +366,20 @@ bool CMesWin::Open(uint32_t priority, CView* owner)
     mes_win_cpp::Show(m_pcBustup, 0);
     mes_win_cpp::Show(m_pcName, 0);
     mes_win_cpp::Show(m_pcStill, 0);
-    mes_win_cpp::ShowView(m_pcFast, 0, 0);
+    mes_win_cpp::HideButton(m_pcFast);
+    if (m_pcFast != nullptr) {
+        m_pcFast->SetEnable(0);
+    }
     if (m_nFastEnabled == 0 && m_pcFast != nullptr) {
         m_pcFast->SetNormal();
         m_nEventSkip = 0;
     }
-    mes_win_cpp::ShowView(m_apcChoice[0], 0, 0);
-    mes_win_cpp::ShowView(m_apcChoice[1], 0, 0);
+    for (CQuorStrButton* button : m_apcChoice) {
+        mes_win_cpp::HideButton(button);
+        if (button != nullptr) {
+            button->SetEnable(0);
+        }
+    }
     CWindow::Open();
     if (priority != uiGetPriority()) {
         ChangePriority(priority);
@@ -455,7 +486,7 @@ void CMesWin::Setup(const CREGION& region, EPerson /*person*/)
         m_pcBack->SetAreaPos(CNPOINT(region.x, region.y));
     }
     mes_win_cpp::Show(m_pcAnime, 0);
-    mes_win_cpp::Show(static_cast<CView*>(m_pcFast), 0);
+    mes_win_cpp::HideButton(m_pcFast);
 }
 
 // ======== the pieces of the picture ========
@@ -651,10 +682,34 @@ void CMesWin::ChangePriority(uint32_t priority)
 
 void CMesWin::SetVisible(int32_t visible)
 {
-    CView::SetVisible(visible);
-    mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[0]), 0);
-    mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[1]), 0);
-    mes_win_cpp::Show(static_cast<CView*>(m_pcFast), 0);
+    // The window shows and hides with its parts as any view does, but its buttons stay hidden (a
+    // question shows its own). Shown first and hidden again, a button keeps nothing of it but when
+    // its overlay's surface is still to be made (showing makes it): then it is shown first here too.
+    const bool showButtonsFirst = visible != 0 && !(mes_win_cpp::isHiddenAlike(m_apcChoice[0]) &&
+                                                    mes_win_cpp::isHiddenAlike(m_apcChoice[1]) &&
+                                                    mes_win_cpp::isHiddenAlike(m_pcFast));
+    if (showButtonsFirst) {
+        CView::SetVisible(visible);
+        mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[0]), 0);
+        mes_win_cpp::Show(static_cast<CView*>(m_apcChoice[1]), 0);
+        mes_win_cpp::Show(static_cast<CView*>(m_pcFast), 0);
+        return;
+    }
+    SetFlagBits(kFlagVisible, visible != 0);
+    if (CQuorSprite* sprite = pcGetBaseSprite(); sprite != nullptr) {
+        sprite->SetVisible(visible);
+    }
+    for (CView* child = pcGetFirstChild(); child != nullptr; child = child->pcGetNextView()) {
+        if (CQuorButton* button = child == m_apcChoice[0]   ? m_apcChoice[0]
+                                  : child == m_apcChoice[1] ? m_apcChoice[1]
+                                  : child == m_pcFast       ? static_cast<CQuorButton*>(m_pcFast)
+                                                            : nullptr;
+            button != nullptr) {
+            mes_win_cpp::HideButton(button);
+        } else {
+            child->SetVisible(visible);
+        }
+    }
 }
 
 void CMesWin::SetEventVisible(int32_t visible)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -17,9 +18,11 @@
 #include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/modal_script_fixture.h"
+#include "ui/widgets/link_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
 #include "ui/widgets/yn_window.h"
 
 namespace {
@@ -415,6 +418,93 @@ TEST_F(MesWinTest, WithNobodyWatchingTheNarrationsPumpNoFramesAndKeepTheirRecord
         EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
         EXPECT_EQ(g_WindowSystem.GetTimer(&Window(), CMesWin::kTimerAnime), nullptr);
     }
+}
+
+
+// Every shown flag under the window, in a fixed order: the window's and its base sprite's, then for
+// each child view its own, its base sprite's and, for a button, its overlay's (and whether the
+// overlay's surface is made) and its highlights'.
+std::vector<CQuorSprite*> SpritesUnder(CView& view)
+{
+    std::vector<CQuorSprite*> sprites{view.pcGetBaseSprite()};
+    if (auto* button = dynamic_cast<CQuorButton*>(&view); button != nullptr) {
+        sprites.push_back(button->pcGetOverSprite());
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            sprites.push_back(const_cast<CImageSprite*>(button->pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind))));
+        }
+    }
+    return sprites;
+}
+
+std::vector<int32_t> ShownFlags(CMesWin& window)
+{
+    std::vector<int32_t> flags;
+    auto add = [&](CView& view) {
+        flags.push_back(view.isVisible() ? 1 : 0);
+        for (CQuorSprite* sprite : SpritesUnder(view)) {
+            flags.push_back(sprite == nullptr ? -1 : sprite->isVisible() ? 1 : 0);
+            if (auto* image = dynamic_cast<CImageSprite*>(sprite); image != nullptr) {
+                flags.push_back(image->pcGetOwnSurfaceMade() != nullptr ? 1 : 0);
+            }
+        }
+    };
+    add(window);
+    for (CView* child = window.pcGetFirstChild(); child != nullptr; child = child->pcGetNextView()) {
+        add(*child);
+    }
+    return flags;
+}
+
+// Sets the shown flags from the bits of mask, one a view or sprite in ShownFlags' order, the flags
+// alone (no surface made).
+void SetShownFlags(CMesWin& window, uint64_t mask)
+{
+    uint32_t bit = 0;
+    auto set = [&](CView& view) {
+        view.SetViewFlag(CView::kFlagVisible, ((mask >> bit++) & 1) != 0);
+        for (CQuorSprite* sprite : SpritesUnder(view)) {
+            if (sprite != nullptr) {
+                sprite->CQuorSprite::SetVisible(static_cast<int32_t>((mask >> bit++) & 1));
+            }
+        }
+    };
+    set(window);
+    for (CView* child = window.pcGetFirstChild(); child != nullptr; child = child->pcGetNextView()) {
+        set(*child);
+    }
+}
+
+// Shown or hidden, the window leaves every flag under it as the view's own showing does followed by
+// hiding its three buttons, from many mixed starting flags (buttons hidden whole, and hidden with a
+// sprite of theirs still shown); a button of somebody else's among its children is shown with it.
+TEST_F(MesWinTest, ShowingTheWindowLeavesItsPartsAsShowingEveryChildThenHidingItsButtons)
+{
+    CQuorStrButton* other = pNewWidgetObject<CQuorStrButton>(&m_Heap);
+    ASSERT_NE(other, nullptr);
+    other->Create(Window().uiGetId() + 9, Window().uiGetPriority() + 1, CREGION(10, 10, 80, 30), &Window(), &m_Heap);
+    Window().AddView(other);
+    CView* const buttons[] = {Window().pcGetChoiceButton(0), Window().pcGetChoiceButton(1), Window().pcGetFastButton()};
+    uint64_t seed = 0x9e3779b97f4a7c15u;
+    for (int32_t round = 0; round < 200; ++round) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        const uint64_t mask = seed >> 8;
+        for (int32_t visible : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", shown " << visible);
+            SetShownFlags(Window(), mask);
+            Window().SetVisible(visible);
+            const std::vector<int32_t> fast = ShownFlags(Window());
+            SetShownFlags(Window(), mask);
+            Window().CView::SetVisible(visible);
+            for (CView* button : buttons) {
+                button->SetVisible(0);
+            }
+            ASSERT_EQ(fast, ShownFlags(Window()));
+            EXPECT_EQ(other->isVisible(), visible != 0);
+        }
+    }
+    Window().DelView(other);
+    other->Destroy();
+    DeleteWidgetObject(other, &m_Heap);
 }
 
 }  // namespace
