@@ -146,8 +146,10 @@ void CTacMainBase::SetUIVisible(int32_t forceBar, int32_t cityPanel, int32_t sid
         }
     }
     CQuorNarButton* hisaku = m_apButton[kButtonHisaku];
-    const CDistrict* district = quorfunc::pGetUserDistrict();
-    if (m_apAttentionIcon[1] != nullptr && isUiViewVisible(hisaku) && district != nullptr) {
+    // The user's district is looked up (a walk over the districts) only where its icon may show.
+    const CDistrict* district =
+        m_apAttentionIcon[1] != nullptr && isUiViewVisible(hisaku) ? quorfunc::pGetUserDistrict() : nullptr;
+    if (district != nullptr) {
         const CCity* first = district->pcGetManagingCity(0);
         const CForce* force = realm_lookup::pcValidForce(district->eGetForce());
         if (first != nullptr && g_StrategyKensakuCmdCtrl.IsDoCommand(force, first->eGetNumber())) {
