@@ -91,8 +91,12 @@ void CTacMainBase::SetUIVisible(int32_t forceBar, int32_t cityPanel, int32_t sid
     for (int32_t index = kButtonTabFirst; index <= kButtonCityType; ++index) {
         SetUiViewShown(m_apButton[index], cityPanel);
     }
+    // HideSubCmdBtn below hides and disables the sub-command buttons again: each is shown first only
+    // where the showing leaves a trace.
     for (int32_t index = kButtonSubFirst; index <= kButtonSubLast; ++index) {
-        SetUiViewShown(m_apButton[index], commands);
+        if (const CQuorNarButton* button = m_apButton[index]; button != nullptr && !button->isShowThenHideQuiet()) {
+            SetUiViewShown(m_apButton[index], commands);
+        }
     }
     // 2. Markers, city-switch signs and key guide by their master switches.
     for (int32_t i = 0; i < kMarkerNum; ++i) {
@@ -142,8 +146,10 @@ void CTacMainBase::SetUIVisible(int32_t forceBar, int32_t cityPanel, int32_t sid
         }
     }
     CQuorNarButton* hisaku = m_apButton[kButtonHisaku];
-    const CDistrict* district = quorfunc::pGetUserDistrict();
-    if (m_apAttentionIcon[1] != nullptr && isUiViewVisible(hisaku) && district != nullptr) {
+    // The user's district is looked up (a walk over the districts) only where its icon may show.
+    const CDistrict* district =
+        m_apAttentionIcon[1] != nullptr && isUiViewVisible(hisaku) ? quorfunc::pGetUserDistrict() : nullptr;
+    if (district != nullptr) {
         const CCity* first = district->pcGetManagingCity(0);
         const CForce* force = realm_lookup::pcValidForce(district->eGetForce());
         if (first != nullptr && g_StrategyKensakuCmdCtrl.IsDoCommand(force, first->eGetNumber())) {

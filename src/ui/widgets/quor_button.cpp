@@ -602,6 +602,23 @@ void CQuorButton::RemoveSprites()
     ForEachOwnSprite(true, [](CImageSprite* sprite) { sprite->bRemoveFromManager(); });
 }
 
+bool CQuorButton::isShowThenHideQuiet() const
+{
+    // Enabling a shown button updates it: that steps an animated state, takes up a highlight left for
+    // the focus frame, pulses the focus highlight or draws a cursor frame, and updates the children.
+    // Showing it makes an overlay surface left to be made and shows the children.
+    if (isFocused() || m_nSkipFocusUpdate != 0 || m_nCursorMode != 0 || pcGetFirstChild() != nullptr) {
+        return false;
+    }
+    for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+        if (m_aeAnimeFirst[s] != kNoPart && m_anAnimeFrames[s] >= 1) {
+            return false;
+        }
+    }
+    return m_pcOverSprite == nullptr || !m_pcOverSprite->hasOwnSurface() ||
+           m_pcOverSprite->pcGetOwnSurfaceMade() != nullptr;
+}
+
 CImageSprite* CQuorButton::pcGetFocusSprite(E_BTN_FOCUS kind) const
 {
     if (kind < 0 || kind >= BTN_FOCUS_COUNT) {

@@ -148,6 +148,11 @@ public:
     // The overlay sprite and the focus sprites into or out of the sprite manager.
     void AddSprites();
     void RemoveSprites();
+    // Whether showing and enabling the button, then at once hiding and disabling it again, leaves it
+    // as the hiding and disabling alone would: it has no focus, no highlight waiting for the frame the
+    // focus arrived in, no cursor frame, no animated state, no overlay whose surface showing would make
+    // and no child views. An owner that hides buttons right after showing them skips the showing then.
+    bool isShowThenHideQuiet() const;
 
     // ---- overlay ----
 

@@ -3,8 +3,9 @@
 // by frame (and of its cursor frame), with nobody watching the highlights' copies and surfaces left
 // until first reached, the highlight from the frame the focus arrives, the pulse still
 // running after days of focus, no highlight where a view above covers the pointer, the cursor frame's
-// part groups given back only by the button that loaded them, and the cursor frame's place scaled with
-// the button.
+// part groups given back only by the button that loaded them, the cursor frame's place scaled with
+// the button, and a button shown and at once hidden again left as the hiding alone leaves it where it
+// says so.
 #include "ui/widgets/quor_button.h"
 
 #include <gtest/gtest.h>
@@ -407,6 +408,125 @@ TEST_F(QuorButtonTest, TheCursorFrameScalesWithTheButton)
     framed.SetArea(CREGION(0, 0, 80, 40));
     EXPECT_EQ(framed.pcGetFocusSprite(BTN_FOCUS_NORMAL)->rcGetArea(), CREGION(-6, -4, 92, 48));
     framed.Destroy();
+}
+
+// Showing and enabling a button, then at once hiding and disabling it again, leaves it as the hiding
+// alone would wherever the button says so; where showing it leaves a trace (here its child views are
+// shown and updated) it does not say so.
+TEST_F(QuorButtonTest, AQuietButtonIsLeftAsHidingAloneLeavesIt)
+{
+    struct SChild : CView {
+        int32_t nShown = 0;
+        int32_t nUpdates = 0;
+        void SetVisible(int32_t visible) override
+        {
+            nShown += visible != 0 ? 1 : 0;
+            CView::SetVisible(visible);
+        }
+        void Update(float seconds) override
+        {
+            ++nUpdates;
+            CView::Update(seconds);
+        }
+    };
+    enum ESetup { kPlain, kPushedOff, kFocused, kFocusFramePending, kCursor, kAnimated, kWithChild, kHidden };
+    struct SCase {
+        const char* pszName;
+        ESetup eSetup;
+        bool bQuiet;
+    };
+    const SCase cases[] = {
+        {"plain", kPlain, true},
+        {"pushed, cannot be pushed", kPushedOff, true},
+        {"hidden and disabled already", kHidden, true},
+        {"focused", kFocused, false},
+        {"focus frame still to come", kFocusFramePending, false},
+        {"cursor frame", kCursor, false},
+        {"animated state", kAnimated, false},
+        {"with a child view", kWithChild, false},
+    };
+    struct SLook {
+        bool bVisible, bEnable, bBaseVisible;
+        CREGION rcShown;
+        float fFocusTime;
+        bool abFocusVisible[BTN_FOCUS_COUNT];
+        uint8_t abyFocusAlpha[BTN_FOCUS_COUNT];
+        int32_t nChildShown, nChildUpdates;
+        bool operator==(const SLook& o) const
+        {
+            return bVisible == o.bVisible && bEnable == o.bEnable && bBaseVisible == o.bBaseVisible &&
+                   rcShown == o.rcShown && fFocusTime == o.fFocusTime &&
+                   std::equal(abFocusVisible, abFocusVisible + BTN_FOCUS_COUNT, o.abFocusVisible) &&
+                   std::equal(abyFocusAlpha, abyFocusAlpha + BTN_FOCUS_COUNT, o.abyFocusAlpha) &&
+                   nChildShown == o.nChildShown && nChildUpdates == o.nChildUpdates;
+        }
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SLook looks[2];
+        bool quiet = false;
+        for (int32_t shownFirst = 0; shownFirst < 2; ++shownFirst) {
+            CQuorButton button;
+            SChild child;
+            Make(button, c.eSetup == kCursor);
+            switch (c.eSetup) {
+            case kPushedOff:
+                button.SetPushable(0);
+                button.SetHeld(true);
+                break;
+            case kFocused:
+                FocusFor(button, 0.1f);
+                break;
+            case kFocusFramePending:
+                g_WindowSystem.SetFocusView(&button, 0);
+                g_WindowSystem.SetFocusView(nullptr, 0);
+                break;
+            case kAnimated:
+                button.SetImageID(BTN_STATE_NORMAL, P(351), 3);
+                break;
+            case kWithChild:
+                button.AddView(&child);
+                break;
+            case kHidden:
+                button.SetVisible(0);
+                button.SetEnable(0);
+                break;
+            default:
+                break;
+            }
+            button.DrawView();
+            child.nShown = 0;
+            child.nUpdates = 0;
+            quiet = button.isShowThenHideQuiet();
+            EXPECT_EQ(quiet, c.bQuiet);
+            if (shownFirst != 0) {
+                button.SetVisible(1);
+                button.SetEnable(1);
+            }
+            button.SetVisible(0);
+            button.SetEnable(0);
+            SLook& look = looks[shownFirst];
+            look = SLook{button.isVisible(), button.isEnable(), button.pcGetBaseSprite()->isVisible(),
+                         button.rgGetBaseSpriteSurfaceRegion(), button.fGetFocusTime(), {}, {},
+                         child.nShown, child.nUpdates};
+            for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+                const CImageSprite* sprite = button.pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind));
+                look.abFocusVisible[kind] = sprite->isVisible();
+                look.abyFocusAlpha[kind] = sprite->byGetAlpha();
+            }
+            g_WindowSystem.SetFocusView(nullptr, 0);
+            if (c.eSetup == kWithChild) {
+                button.DelView(&child);
+            }
+            Drop(button);
+        }
+        if (quiet) {
+            EXPECT_TRUE(looks[0] == looks[1]);
+        }
+        if (c.eSetup == kWithChild) {
+            EXPECT_FALSE(looks[0] == looks[1]);
+        }
+    }
 }
 
 }  // namespace quor_button_test
