@@ -150,14 +150,20 @@ void CQuorSprite::ReAddToActiveManager(CQuorSprite* const* sprites, uint32_t cou
             more.push_back(manager);
         }
     }
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    CQuorSpriteManager* active = screen != nullptr ? screen->pcGetSpriteManager() : nullptr;
+    // The usual move, from one or a few other managers into the active one, goes in one pass; when
+    // the active manager is among those left, its list must be without the batch before the merge.
+    if (active != nullptr && more.empty() && std::find(seen, seen + seenCount, active) == seen + seenCount) {
+        active->uiManagedTakeOverSprites(sprites, count, seen, seenCount);
+        return;
+    }
     for (uint32_t m = 0; m < seenCount; ++m) {
         seen[m]->uiManagedRemoveSprites(sprites, count);
     }
     for (CQuorSpriteManager* manager : more) {
         manager->uiManagedRemoveSprites(sprites, count);
     }
-    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    CQuorSpriteManager* active = screen != nullptr ? screen->pcGetSpriteManager() : nullptr;
     if (active == nullptr) {
         return;
     }

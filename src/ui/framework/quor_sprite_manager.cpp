@@ -93,6 +93,16 @@ bool CQuorSpriteManager::bManagedRemoveSprite(CQuorSprite* sprite) {
     return true;
 }
 
+void CQuorSpriteManager::TakeOutForBatch(CQuorSprite* sprite) {
+    sprite->ResetTreeNode();
+    bRemoveLink(sprite);
+    if (sprite->m_bSteppedUndrawn) {
+        std::erase(m_vSteppedUndrawn, sprite);
+    }
+    // The tree is built when next needed: a batch added next (the sprites moved back) needs none.
+    m_bTreeOwed = true;
+}
+
 uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites, uint32_t count) {
     uint32_t removed = 0;
     for (uint32_t i = 0; i < count; ++i) {
@@ -100,40 +110,30 @@ uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites,
         if (!bHoldsPlaced(sprite)) {
             continue;
         }
-        sprite->ResetTreeNode();
-        bRemoveLink(sprite);
-        UnlistSteppedUndrawn(sprite);
+        TakeOutForBatch(sprite);
+        sprite->m_bSteppedUndrawn = false;
         ++removed;
-    }
-    // The tree is built when next needed: a batch added next (the sprites moved back) needs none.
-    if (removed != 0) {
-        m_bTreeOwed = true;
     }
     return removed;
 }
 
-uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count) {
+bool CQuorSpriteManager::bTakeIntoAddBatch(CQuorSprite* sprite, bool& bSorted) {
     CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
-    // The batch in priority order, equal priorities in the batch's order.
+    if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
+        sprite->m_nTreeHeight != 0) {
+        return false;
+    }
+    sprite->m_nTreeHeight = 1;
     std::vector<CQuorSprite*>& batch = m_vAddBatch;
-    batch.clear();
-    batch.reserve(count);
-    bool bSorted = true;
-    for (uint32_t i = 0; i < count; ++i) {
-        CQuorSprite* sprite = sprites[i];
-        if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
-            sprite->m_nTreeHeight != 0) {
-            continue;
-        }
-        // Marked as placed at once, so that a sprite named twice goes in once.
-        sprite->m_nTreeHeight = 1;
-        bSorted = bSorted && (batch.empty() || batch.back()->m_uiPriority <= sprite->m_uiPriority);
-        batch.push_back(sprite);
-    }
-    if (batch.empty()) {
-        return 0;
-    }
-    // A batch in order already (the usual case: effects of one priority) needs no sort.
+    bSorted = bSorted && (batch.empty() || batch.back()->m_uiPriority <= sprite->m_uiPriority);
+    batch.push_back(sprite);
+    return true;
+}
+
+void CQuorSpriteManager::MergeAddBatch(bool bSorted, bool bRegister) {
+    std::vector<CQuorSprite*>& batch = m_vAddBatch;
+    // The batch in priority order, equal priorities in the batch's order; a batch in order already
+    // (the usual case: effects of one priority) needs no sort.
     if (!bSorted) {
         std::stable_sort(batch.begin(), batch.end(),
                          [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; });
@@ -145,10 +145,78 @@ uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, ui
             listed = pcGetNextSprite(listed);
         }
         bInsertLinkPrev(sprite, listed != nullptr ? static_cast<CQuorBaseLink*>(listed) : anchor);
-        ListIfSteppedUndrawn(sprite);
+        if (sprite->m_bSteppedUndrawn) {
+            m_vSteppedUndrawn.push_back(sprite);
+        }
+        if (bRegister) {
+            sprite->m_pManager = this;
+        }
     }
     m_bTreeOwed = true;
-    return static_cast<uint32_t>(batch.size());
+}
+
+uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count) {
+    m_vAddBatch.clear();
+    m_vAddBatch.reserve(count);
+    bool bSorted = true;
+    for (uint32_t i = 0; i < count; ++i) {
+        CQuorSprite* sprite = sprites[i];
+        if (bTakeIntoAddBatch(sprite, bSorted)) {
+            sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+        }
+    }
+    if (m_vAddBatch.empty()) {
+        return 0;
+    }
+    MergeAddBatch(bSorted, false);
+    return static_cast<uint32_t>(m_vAddBatch.size());
+}
+
+uint32_t CQuorSpriteManager::uiManagedTakeOverSprites(CQuorSprite* const* sprites, uint32_t count,
+                                                      CQuorSpriteManager* const* sources, uint32_t sourceCount) {
+    m_vAddBatch.clear();
+    m_vAddBatch.reserve(count);
+    bool bSorted = true;
+    // The batch's sprites nearly all come from one manager: the source is looked for only when the
+    // owner differs from the last sprite's.
+    const CQuorBaseList* lastOwner = nullptr;
+    CQuorSpriteManager* source = nullptr;
+    for (uint32_t i = 0; i < count; ++i) {
+        CQuorSprite* sprite = sprites[i];
+        if (sprite == nullptr) {
+            continue;
+        }
+        if (sprite->owner != lastOwner) {
+            lastOwner = sprite->owner;
+            CQuorSpriteManager* const* found = std::find_if(
+                sources, sources + sourceCount, [lastOwner](const CQuorSpriteManager* m) { return m == lastOwner; });
+            source = found != sources + sourceCount ? *found : nullptr;
+        }
+        // A sprite taken out of a source keeps its note of whether it steps unseen (a kind's answer
+        // never changes); one that was in no manager asks its kind.
+        bool bKnown = false;
+        if (source != nullptr && source->bHoldsPlaced(sprite)) {
+            source->TakeOutForBatch(sprite);
+            bKnown = true;
+        }
+        if (bTakeIntoAddBatch(sprite, bSorted)) {
+            if (!bKnown) {
+                sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+            }
+        } else {
+            if (bKnown) {
+                sprite->m_bSteppedUndrawn = false;
+            }
+            if (sprite->owner == this) {
+                sprite->m_pManager = this;
+            }
+        }
+    }
+    if (m_vAddBatch.empty()) {
+        return 0;
+    }
+    MergeAddBatch(bSorted, true);
+    return static_cast<uint32_t>(m_vAddBatch.size());
 }
 
 void CQuorSpriteManager::RebuildTreeFromList() {

@@ -61,6 +61,13 @@ public:
     // sprite of its priority, those added before it included; the tree is built again once, when
     // next needed. Null sprites and sprites in a tree are skipped. Answers how many were added.
     uint32_t uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count);
+    // A re-add of a batch into this manager from the given other managers (this one not among them),
+    // in one pass: every sprite of the batch placed in one of sources leaves it as
+    // uiManagedRemoveSprites takes it out, the batch then goes in as uiManagedAddSprites puts it, and
+    // every sprite of the batch listed here afterwards is registered here (its manager set). Answers
+    // how many were added.
+    uint32_t uiManagedTakeOverSprites(CQuorSprite* const* sprites, uint32_t count, CQuorSpriteManager* const* sources,
+                                      uint32_t sourceCount);
 
     // The first and last sprites in draw order, and the neighbours of a listed sprite; null past the
     // ends.
@@ -94,6 +101,16 @@ private:
         }
     }
     void UnlistSteppedUndrawn(CQuorSprite* sprite);
+    // A batch remove's work on one sprite placed here: out of the list, its tree node cleared, the
+    // tree left owed; whether it steps unseen stays noted on the sprite.
+    void TakeOutForBatch(CQuorSprite* sprite);
+    // Whether a batch add takes the sprite: not null, not the empty node and in no tree. A taken
+    // sprite is marked placed at once (so that a sprite named twice goes in once) and appended to
+    // m_vAddBatch; bSorted turns false when it comes before the batch's last one by priority.
+    bool bTakeIntoAddBatch(CQuorSprite* sprite, bool& bSorted);
+    // Puts m_vAddBatch into the list (bSorted: already in priority order) and leaves the tree owed;
+    // each sprite steps unseen as noted on it. With bRegister the sprites are made this manager's.
+    void MergeAddBatch(bool bSorted, bool bRegister);
     // Builds a balanced tree over the list as it stands (its in-order sequence is the list).
     void RebuildTreeFromList();
     // Builds the tree a batch left owed (nothing when none is): before any use of the tree.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <random>
@@ -22,6 +23,39 @@ std::unique_ptr<CQuorSprite> MakeSprite(uint32_t priority) {
     sprite->bCreateAsLine(priority, nullptr, static_cast<DRAW_TYPE>(0));
     sprite->SetVisible(1);
     return sprite;
+}
+
+// A visible line sprite that steps in a frame nobody sees, counting its steps.
+class CSteppingSprite : public CQuorSprite {
+public:
+    bool bStepsUndrawn() const override { return true; }
+    void ManagedStepUndrawn() override { ++m_nSteps; }
+    int32_t m_nSteps = 0;
+};
+
+// A sprite of the pools below: every fifth one steps unseen.
+std::unique_ptr<CQuorSprite> MakePoolSprite(uint32_t index, uint32_t priority) {
+    if (index % 5 != 4) {
+        return MakeSprite(priority);
+    }
+    auto sprite = std::make_unique<CSteppingSprite>();
+    sprite->bCreateAsLine(priority, nullptr, static_cast<DRAW_TYPE>(0));
+    sprite->SetVisible(1);
+    return sprite;
+}
+
+// Steps the managers' unseen frame and answers every pool sprite's step count (-1 for a plain one).
+std::vector<int32_t> PoolSteps(const std::vector<std::unique_ptr<CQuorSprite>>& pool,
+                               std::initializer_list<CQuorSpriteManager*> managers) {
+    for (CQuorSpriteManager* manager : managers) {
+        manager->ManagedStepUndrawn();
+    }
+    std::vector<int32_t> steps;
+    for (const auto& sprite : pool) {
+        const auto* stepping = dynamic_cast<const CSteppingSprite*>(sprite.get());
+        steps.push_back(stepping != nullptr ? stepping->m_nSteps : -1);
+    }
+    return steps;
 }
 
 // The sprites of a manager in draw order.
@@ -311,8 +345,9 @@ void ReAdd(std::vector<std::unique_ptr<CQuorSprite>>& pool, const std::vector<ui
 // batches (some sprites on the other screen, some unregistered, some of a screen with no active one)
 // each followed by a priority change and single moves to another screen, with the trees a batch leaves
 // to build looked at only every third round (so batches, moves and changes meet trees not built yet);
-// the trees stay sound. Priorities spread over ten values (batches to sort) and all one value
-// (batches in order already, which take no sort).
+// the trees stay sound, and an unseen frame steps the same sprites. Every other round's batch holds
+// no sprite of the active screen. Priorities spread over ten
+// values (batches to sort) and all one value (batches in order already, which take no sort).
 void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
     constexpr uint32_t kPool = 120;
     constexpr int32_t kRounds = 60;
@@ -330,7 +365,7 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
         const uint32_t priority = priorityOf(random);
         const uint32_t place = placeOf(random);
         for (SWorld& world : worlds) {
-            world.pool.push_back(MakeSprite(priority));
+            world.pool.push_back(MakePoolSprite(i, priority));
             if (place < 2) {
                 ASSERT_TRUE(world.pool.back()->bAddToManager(
                     place == 0 ? world.back.pcGetSpriteManager() : world.front.pcGetSpriteManager()));
@@ -344,8 +379,17 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
     for (int32_t round = 0; round < kRounds; ++round) {
         // A random batch, and which screen is active: the front, the back, or none.
         std::shuffle(all.begin(), all.end(), random);
-        const uint32_t size = std::uniform_int_distribution<uint32_t>(0, kPool)(random);
+        uint32_t size = std::uniform_int_distribution<uint32_t>(0, kPool)(random);
         const uint32_t active = placeOf(random);
+        // Odd rounds move sprites onto the active screen from the other and from none alone, as a
+        // screen taking over another's sprites does.
+        if (round % 2 == 1 && active < 2) {
+            const CQuorSpriteManager* to =
+                active == 0 ? worlds[0].back.pcGetSpriteManager() : worlds[0].front.pcGetSpriteManager();
+            const auto outside = std::stable_partition(
+                all.begin(), all.end(), [&](uint32_t i) { return worlds[0].pool[i]->pcGetManager() != to; });
+            size = std::min(size, static_cast<uint32_t>(outside - all.begin()));
+        }
         const uint32_t changed = std::uniform_int_distribution<uint32_t>(0, kPool - 1)(random);
         uint32_t moved[kMoves];
         uint32_t movedTo[kMoves];
@@ -384,6 +428,9 @@ void ExpectBatchReAddOrdersAsOneByOne(uint32_t highestPriority) {
                           static_cast<int32_t>(Order(*manager(worlds[0])).size()));
             }
         }
+        ASSERT_EQ(PoolSteps(worlds[0].pool, {worlds[0].back.pcGetSpriteManager(), worlds[0].front.pcGetSpriteManager()}),
+                  PoolSteps(worlds[1].pool, {worlds[1].back.pcGetSpriteManager(), worlds[1].front.pcGetSpriteManager()}))
+            << "round " << round;
         for (uint32_t i = 0; i < kPool; ++i) {
             const CQuorSpriteManager* batched = worlds[0].pool[i]->pcGetManager();
             const CQuorSpriteManager* single = worlds[1].pool[i]->pcGetManager();
@@ -405,8 +452,8 @@ TEST(QuorSpriteManagerTest, ABatchReAddedOrdersAsOneByOne) {
 
 // A batch whose sprites are spread over more managers than the re-add keeps without taking memory,
 // in runs and interleaved (so that a manager comes back after others), re-added to the active screen:
-// every manager's order and every sprite's manager are those of the same sprites taken out and put
-// back one by one.
+// every manager's order, every sprite's manager and the sprites an unseen frame steps are those of
+// the same sprites taken out and put back one by one.
 TEST(QuorSpriteManagerTest, ABatchOverManyManagersReAddsAsOneByOne) {
     constexpr uint32_t kManagers = 7;
     struct SWorld {
@@ -430,7 +477,7 @@ TEST(QuorSpriteManagerTest, ABatchOverManyManagersReAddsAsOneByOne) {
         const uint32_t priority = priorityOf(random);
         places[i] = placeOf(random);
         for (SWorld& world : worlds) {
-            world.pool.push_back(MakeSprite(priority));
+            world.pool.push_back(MakePoolSprite(i, priority));
             if (CQuorSpriteManager* to = manager(world, places[i])) {
                 ASSERT_TRUE(world.pool.back()->bAddToManager(to));
             }
@@ -469,6 +516,9 @@ TEST(QuorSpriteManagerTest, ABatchOverManyManagersReAddsAsOneByOne) {
             ASSERT_EQ(batched, PoolOrder(worlds[1].pool, *manager(worlds[1], place)))
                 << "round " << round << " manager " << place;
             ASSERT_EQ(manager(worlds[0], place)->nCheckTree(), static_cast<int32_t>(batched.size()));
+            ASSERT_EQ(PoolSteps(worlds[0].pool, {manager(worlds[0], place)}),
+                      PoolSteps(worlds[1].pool, {manager(worlds[1], place)}))
+                << "round " << round << " manager " << place;
         }
         for (uint32_t i = 0; i < kPool; ++i) {
             const CQuorSpriteManager* expected = manager(worlds[0], places[i]);
