@@ -39,12 +39,18 @@ bool CPerson::IsGetSkills(ESkill s) const {
 }
 
 uint32_t CPerson::uiGetSkills(uint32_t mask) const {
+    // The skills below the word count read their own words; every skill above reads the last word,
+    // so one test of it answers them all.
+    constexpr uint32_t kWordSkills = (1u << kSkillNum) - 1u;
     uint32_t held = 0;
-    for (uint32_t rest = mask; rest != 0; rest &= rest - 1u) {
-        const int32_t s = std::countr_zero(rest);
-        if (bSkillWordSet(s)) {
-            held |= 1u << static_cast<uint32_t>(s);
+    for (uint32_t rest = mask & kWordSkills; rest != 0; rest &= rest - 1u) {
+        const uint32_t s = static_cast<uint32_t>(std::countr_zero(rest));
+        if (nGetSkillWord(s) != 0) {
+            held |= 1u << s;
         }
+    }
+    if ((mask & ~kWordSkills) != 0 && nGetSkillWord(kSkillNum - 1u) != 0) {
+        held |= mask & ~kWordSkills;
     }
     for (const CItem* item = m_pcItemTop; item != nullptr && (mask & ~held) != 0; item = item->pcGetNext()) {
         const uint32_t s = static_cast<uint32_t>(item->eGetSkill());
@@ -52,10 +58,11 @@ uint32_t CPerson::uiGetSkills(uint32_t mask) const {
             held |= mask & 1u << s;
         }
     }
-    for (int32_t s = kCityTechSkillFirst; s <= kCityTechSkillLast; ++s) {
-        const uint32_t bit = 1u << static_cast<uint32_t>(s);
-        if ((mask & ~held & bit) != 0 && IsCityTechEnabled(static_cast<ECityTech>(s - kCityTechSkillFirst))) {
-            held |= bit;
+    constexpr uint32_t kCityTechSkills = ((1u << (kCityTechSkillLast + 1)) - 1u) & ~((1u << kCityTechSkillFirst) - 1u);
+    for (uint32_t rest = mask & ~held & kCityTechSkills; rest != 0; rest &= rest - 1u) {
+        const int32_t s = std::countr_zero(rest);
+        if (IsCityTechEnabled(static_cast<ECityTech>(s - kCityTechSkillFirst))) {
+            held |= 1u << static_cast<uint32_t>(s);
         }
     }
     return held;

@@ -19,6 +19,9 @@ constexpr int32_t kSenyouHeikaBonus = 10;
 constexpr ESkill kSkillHero = static_cast<ESkill>(10);
 constexpr ESkill kSkillSiege = static_cast<ESkill>(15);
 constexpr ESkill kSkillCunning = static_cast<ESkill>(19);
+// A skill as a mask bit (bit s for skill s), and a test of one in the skills held.
+constexpr uint32_t uiSkillBit(ESkill skill) { return 1u << static_cast<uint32_t>(skill); }
+constexpr bool bHeld(uint32_t held, ESkill skill) { return (held >> static_cast<uint32_t>(skill) & 1u) != 0; }
 
 // The tactics that count as a fighting tactic: 1, 53 to 55, 57 to 64, 66, 69, 70 and 76.
 bool IsFightingTactic(int32_t tactic) {
@@ -49,20 +52,33 @@ int32_t CStrategyAlgoUtil::nCalcSentouryoku(EPerson number, int32_t attacking, i
     if (person == nullptr) {
         return 0;
     }
-    const int32_t tousotsu = baseOnly != 0 ? person->nGetTousotsuBG() : person->nGetTousotsu();
-    const int32_t buryoku = baseOnly != 0 ? person->nGetBuryokuBG() : person->nGetBuryoku();
-    const int32_t chiryoku = baseOnly != 0 ? person->nGetChiryokuBG() : person->nGetChiryoku();
-    int32_t strength = tousotsu * nAdjustParam(99) + buryoku * nAdjustParam(100) + chiryoku * nAdjustParam(101);
+    // The effective abilities read together (one look at his force, rank and items), the skills in one
+    // look at his record: siege, a skill of the city's techniques and so the dearest to test, only
+    // when attacking.
+    CPerson::SAbilities v{};
+    if (baseOnly != 0) {
+        v.nTousotsu = person->nGetTousotsuBG();
+        v.nBuryoku = person->nGetBuryokuBG();
+        v.nChiryoku = person->nGetChiryokuBG();
+    } else {
+        v = person->GetAbilities();
+    }
+    const uint32_t skills =
+        person->uiGetSkills(ai_sentouryoku::uiSkillBit(ai_sentouryoku::kSkillHero) |
+                            ai_sentouryoku::uiSkillBit(ai_sentouryoku::kSkillCunning) |
+                            (attacking != 0 ? ai_sentouryoku::uiSkillBit(ai_sentouryoku::kSkillSiege) : 0u));
+    int32_t strength =
+        v.nTousotsu * nAdjustParam(99) + v.nBuryoku * nAdjustParam(100) + v.nChiryoku * nAdjustParam(101);
     if (ai_sentouryoku::IsFightingTactic(person->eGetTactics())) {
         strength += nAdjustParam(102);
     }
-    if (person->IsGetSkills(ai_sentouryoku::kSkillHero)) {
+    if (ai_sentouryoku::bHeld(skills, ai_sentouryoku::kSkillHero)) {
         strength += nAdjustParam(103);
     }
-    if (person->IsGetSkills(ai_sentouryoku::kSkillCunning)) {
+    if (ai_sentouryoku::bHeld(skills, ai_sentouryoku::kSkillCunning)) {
         strength += nAdjustParam(104);
     }
-    if (attacking != 0 && person->IsGetSkills(ai_sentouryoku::kSkillSiege)) {
+    if (ai_sentouryoku::bHeld(skills, ai_sentouryoku::kSkillSiege)) {
         strength += nAdjustParam(105);
     }
     if (bSenyouHeikaBushou(person)) {

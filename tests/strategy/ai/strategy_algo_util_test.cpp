@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "historical_course_fixture.h"
+#include "support/case_draw.h"
 #include "rules/quorfunc_domestic.h"
 #include "rules/quorfunc_wish.h"
 #include "strategy/ai/strategy_algo_util.h"
@@ -252,6 +253,46 @@ TEST_F(CAlgoUtilTest, FightingStrengthBonuses) {
               3 * person->nGetTousotsu() + 5 * person->nGetBuryoku() + 7 * person->nGetChiryoku());
     EXPECT_EQ(CStrategyAlgoUtil::nCalcSentouryoku(static_cast<EPerson>(-1), 1, 1), 0);
     EXPECT_EQ(CStrategyAlgoUtil::nCalcSentouryoku(static_cast<EPerson>(1'500), 1, 1), 0);
+}
+
+// The strength over many drawn officers (health, abilities, growth, tactic, arm and the skill words
+// around the three that count) is the weighted abilities the officer's getters give, one by one,
+// and the bonuses of the skills his skill tests find, attacking or not, base or effective.
+TEST_F(CAlgoUtilTest, FightingStrengthOfDrawnOfficersIsWhatHisGettersGive) {
+    const int32_t params[] = {3, 5, 7, 1'000, 20'000, 300'000, 4'000'000};
+    for (int32_t i = 0; i < 7; ++i) {
+        SetParam(99 + i, params[i]);
+    }
+    testsupport::CCaseDraw next(38);
+    constexpr int32_t kP = 200;
+    const CPerson* person = pcPerson(kP);
+    for (int32_t trial = 0; trial < 300; ++trial) {
+        realm_test::CPersonBuilder b = Officer(kP, realm::kNeighbourDistrict, 3)
+                                           .Abilities(next(110), next(110), next(110), next(110))
+                                           .Grow(next(20), next(20), next(20), next(20))
+                                           .Health(next(3))
+                                           .Put<SPersonSaveData::kTactics>(next(80))
+                                           .Put<SPersonSaveData::kHeika>(next(20));
+        for (uint32_t s = 8; s < CPerson::kSkillNum; ++s) {
+            b.Skill(s, next(3) == 0 ? 1 : 0);
+        }
+        const int32_t attacking = next(2);
+        const int32_t baseOnly = next(2);
+        const bool base = baseOnly != 0;
+        int32_t expected = 3 * (base ? person->nGetTousotsuBG() : person->nGetTousotsu()) +
+                           5 * (base ? person->nGetBuryokuBG() : person->nGetBuryoku()) +
+                           7 * (base ? person->nGetChiryokuBG() : person->nGetChiryoku());
+        const int32_t t = person->eGetTactics();
+        const bool fighting = t == 1 || (t >= 53 && t <= 55) || (t >= 57 && t <= 64) || t == 66 || t == 69 ||
+                              t == 70 || t == 76;
+        expected += fighting ? 1'000 : 0;
+        expected += person->IsGetSkills(static_cast<ESkill>(10)) ? 20'000 : 0;
+        expected += person->IsGetSkills(static_cast<ESkill>(19)) ? 300'000 : 0;
+        expected += attacking != 0 && person->IsGetSkills(static_cast<ESkill>(15)) ? 4'000'000 : 0;
+        expected += person->eGetHeika() >= 12 && person->eGetHeika() <= 17 ? 10 : 0;
+        EXPECT_EQ(CStrategyAlgoUtil::nCalcSentouryoku(static_cast<EPerson>(kP), attacking, baseOnly), expected)
+            << "trial " << trial;
+    }
 }
 
 // The command-limit test on a city of eight officers (the seven best are listed, six are raised) and
