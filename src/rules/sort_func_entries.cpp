@@ -89,29 +89,17 @@ bool bPersonSortByHeldTmpData(EPerson* list, const int32_t* values, uint32_t cou
         return quorfunc::TPackedKey<1>{{high << 32u | low}, i};
     };
     if (lastOnly) {
-        quorfunc::TPackedKey<1> last = pack(0);
-        for (uint32_t i = 1; i < n; ++i) {
-            const quorfunc::TPackedKey<1> packed = pack(i);
-            if (!quorfunc::bPackedBelow(packed, last)) {
-                last = packed;
-            }
-        }
-        const EPerson chosen = list[last.uiIndex];
-        list[last.uiIndex] = list[n - 1];
+        const uint32_t last = nLastByPacked<1>(n, pack);
+        const EPerson chosen = list[last];
+        list[last] = list[n - 1];
         list[n - 1] = chosen;
         return true;
     }
-    quorfunc::TPackedKey<1> packed[SPersonSortKind::kRecords];
-    quorfunc::TPackedKey<1> scratch[SPersonSortKind::kRecords];
     EPerson listed[SPersonSortKind::kRecords];
     for (uint32_t i = 0; i < n; ++i) {
-        packed[i] = pack(i);
         listed[i] = list[i];
     }
-    quorfunc::StableSortPacked(packed, scratch, n);
-    for (uint32_t i = 0; i < n; ++i) {
-        list[i] = listed[packed[i].uiIndex];
-    }
+    SortByPacked<1, SPersonSortKind::kRecords>(n, pack, [&](uint32_t k, uint32_t i) { list[k] = listed[i]; });
     return true;
 }
 

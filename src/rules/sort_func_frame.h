@@ -273,31 +273,55 @@ struct TPackPlan {
 
     // The packed values of the keys for the entry at index, key by key.
     template <class TEntry>
-    void Pack(const TEntry& entry, uint32_t index, TPacked& packed) const {
+    TPacked Packed(const TEntry& entry, uint32_t index) const {
+        TPacked packed;
         for (uint32_t w = 0; w < kWords; ++w) {
             const uint64_t high = uiValue(entry, 2u * w);
             const uint64_t low = 2u * w + 1u < Keys ? uiValue(entry, 2u * w + 1u) : 0;
             packed.auKey[w] = high << 32u | low;
         }
         packed.uiIndex = index;
+        return packed;
     }
 };
+
+// Sorts the n (at most Capacity) items stably by the packed keys pack(i) gives (their index i in
+// uiIndex), then calls place(k, i) for each position k with the item i that comes there.
+template <uint32_t Words, uint32_t Capacity, class FPack, class FPlace>
+void SortByPacked(uint32_t n, FPack pack, FPlace place) {
+    quorfunc::TPackedKey<Words> packed[Capacity];
+    quorfunc::TPackedKey<Words> scratch[Capacity];
+    for (uint32_t i = 0; i < n; ++i) {
+        packed[i] = pack(i);
+    }
+    quorfunc::StableSortPacked(packed, scratch, n);
+    for (uint32_t k = 0; k < n; ++k) {
+        place(k, packed[k].uiIndex);
+    }
+}
+
+// The index of the item of the n (at least one) the stable sort by the packed keys pack(i) gives
+// places last: the greatest, the latest of equals.
+template <uint32_t Words, class FPack>
+uint32_t nLastByPacked(uint32_t n, FPack pack) {
+    quorfunc::TPackedKey<Words> last = pack(0);
+    for (uint32_t i = 1; i < n; ++i) {
+        const quorfunc::TPackedKey<Words> packed = pack(i);
+        if (!quorfunc::bPackedBelow(packed, last)) {
+            last = packed;
+        }
+    }
+    return last.uiIndex;
+}
 
 // Sorts the n entries by their Keys packed values and writes their numbers in the new order.
 template <class TKind, uint32_t Keys, class TEntry>
 void SortPackedIn(typename TKind::ENumber* list, const TEntry* entries, uint32_t n) {
     using TPlan = TPackPlan<TKind, Keys>;
-    using TPacked = typename TPlan::TPacked;
     const TPlan plan;
-    TPacked packed[TKind::kRecords];
-    TPacked scratch[TKind::kRecords];
-    for (uint32_t i = 0; i < n; ++i) {
-        plan.Pack(entries[i], i, packed[i]);
-    }
-    quorfunc::StableSortPacked(packed, scratch, n);
-    for (uint32_t i = 0; i < n; ++i) {
-        list[i] = entries[packed[i].uiIndex].eNumber;
-    }
+    SortByPacked<TPlan::kWords, TKind::kRecords>(
+        n, [&](uint32_t i) { return plan.Packed(entries[i], i); },
+        [&](uint32_t k, uint32_t i) { list[k] = entries[i].eNumber; });
 }
 
 // The index of the entry of the n (at least one) the stable sort by Keys packed values places last:
@@ -306,16 +330,7 @@ template <class TKind, uint32_t Keys, class TEntry>
 uint32_t nLastPackedIndex(const TEntry* entries, uint32_t n) {
     using TPlan = TPackPlan<TKind, Keys>;
     const TPlan plan;
-    typename TPlan::TPacked last;
-    plan.Pack(entries[0], 0, last);
-    for (uint32_t i = 1; i < n; ++i) {
-        typename TPlan::TPacked packed;
-        plan.Pack(entries[i], i, packed);
-        if (!quorfunc::bPackedBelow(packed, last)) {
-            last = packed;
-        }
-    }
-    return last.uiIndex;
+    return nLastByPacked<TPlan::kWords>(n, [&](uint32_t i) { return plan.Packed(entries[i], i); });
 }
 
 // Calls work(std::integral_constant<uint32_t, Keys>) for the stored count of Keys to kPackedKeysMax

@@ -1,6 +1,10 @@
 // City military calculations: front line, reinforcement sources, watch cities, real strength, the
 // supply-cut test, transport capacity, the strength a city can send out, and the foreign armies and
 // forces at the city.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -309,31 +313,22 @@ int32_t CCity::nGetShutsujinableNum(int32_t capAlways) const {
     quorfunc::GetEnableOrderPersonArray(const_cast<CCity*>(this), list, count, 1, 0, 0);
     const auto lead = [cap](int32_t soldiers) { return cap ? FuncMin(soldiers, nAdjustParam(490)) : soldiers; };
     // The four officers who lead the most soldiers. Their leads are the sort's keys, so which of
-    // equal leads are taken leaves the sum as it is: the four greatest are kept in one pass. A lead
-    // below 0 (an officer of no force) has no value of its own to the sort, so a list with one is
-    // sorted as the rule says.
-    int32_t top[kSortieOfficerNum] = {};
-    int32_t kept = 0;
+    // equal leads are taken leaves the sum as it is: the four greatest are picked out without the
+    // sort. A lead below 0 (an officer of no force) has no value of its own to the sort, so a list
+    // with one is sorted as the rule says.
+    int32_t leads[kStayerMax + 1];
     bool plain = false;
-    for (int32_t i = 0; i < count && !plain; ++i) {
+    for (int32_t i = 0; i < count; ++i) {
         const CPerson* person = cGetPersonElement()->pcGetPerson(list[i]);
-        const int32_t soldiers = person != nullptr ? person->nGetShikiHeiryoku() : -1;
-        plain = soldiers < 0;
-        // top[] holds the greatest leads met, in descending order.
-        int32_t at = kept < kSortieOfficerNum ? kept++ : kSortieOfficerNum;
-        for (; at > 0 && top[at - 1] < soldiers; --at) {
-            if (at < kSortieOfficerNum) {
-                top[at] = top[at - 1];
-            }
-        }
-        if (at < kSortieOfficerNum) {
-            top[at] = soldiers;
-        }
+        leads[i] = person != nullptr ? person->nGetShikiHeiryoku() : -1;
+        plain = plain || leads[i] < 0;
     }
     int32_t sum = 0;
     if (!plain) {
-        for (int32_t i = 0; i < kept; ++i) {
-            sum += lead(top[i]);
+        const int32_t taken = FuncMin(count, kSortieOfficerNum);
+        std::nth_element(leads, leads + taken, leads + count, std::greater<int32_t>());
+        for (int32_t i = 0; i < taken; ++i) {
+            sum += lead(leads[i]);
         }
         return FuncMin(nGetSoldier(), sum);
     }
