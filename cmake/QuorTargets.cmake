@@ -171,7 +171,8 @@ function(quor_test_sources out excluded)
 endfunction()
 
 # quor_test(<name> DIRS <folders relative to tests/> [EXCLUDE <folders>] [THREADED <folders or files>]
-#           [SHARDS <n>] DEPS <targets>...): one GoogleTest executable of every .cpp below the folders.
+#           [SHARDS <n>] [ENV <NAME=value>...] DEPS <targets>...): one GoogleTest executable of every .cpp
+# below the folders; ENV adds to the environment its tests run in.
 # The executable runs as a few CTest tests, each one shard of its test cases (GoogleTest's own
 # sharding), so a suite pays for a handful of process start-ups rather than one per test case.
 # THREADED names the folders and test files (.cpp) whose tests run threads: the tests of code that
@@ -179,7 +180,7 @@ endfunction()
 # label `threads`, and the ThreadSanitizer build compiles and runs only those sources (unless
 # QUOR_TSAN_ALL asks for every test): without a second thread the thread checker has nothing to see.
 function(quor_test name)
-  cmake_parse_arguments(A "" "SHARDS" "DIRS;EXCLUDE;THREADED;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS" "DIRS;EXCLUDE;THREADED;DEPS;ENV" ${ARGN})
   set(tsan_subset OFF)
   if(QUOR_TSAN AND NOT QUOR_TSAN_ALL)
     set(tsan_subset ON)
@@ -239,8 +240,8 @@ function(quor_test name)
   math(EXPR last "${shards} - 1")
   foreach(k RANGE ${last})
     add_test(NAME ${name}.${k} COMMAND ${name})
-    set_tests_properties(${name}.${k} PROPERTIES LABELS "${labels}"
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${k};QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${k} QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data ${A_ENV})
+    set_tests_properties(${name}.${k} PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
   endforeach()
 endfunction()
 

@@ -28,6 +28,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -257,6 +258,35 @@ const char* kPixelEpilogue =
 // need not allow for discarded ones.
 const char* kPixelEpilogueUntested = "\n#undef main\nvoid main() { gx2_user_main(); }\n";
 
+// The surfaceless display, initialized by the first backend that needs it and kept for the rest of
+// the process: terminating it unloads the driver, which the next backend would load again, and
+// leaves what the driver still holds reachable from nowhere. A failed opening is tried again by the
+// next backend.
+EGLDisplay SurfacelessDisplay(std::string* error)
+{
+    static std::mutex s_lock;
+    static EGLDisplay s_display = EGL_NO_DISPLAY;
+    const std::lock_guard<std::mutex> hold(s_lock);
+    if (s_display != EGL_NO_DISPLAY) {
+        return s_display;
+    }
+    const auto getDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getDisplay == nullptr) {
+        *error = "no EGL display: eglGetPlatformDisplayEXT is missing";
+        return EGL_NO_DISPLAY;
+    }
+    const EGLDisplay display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLint major = 0;
+    EGLint minor = 0;
+    if (display == EGL_NO_DISPLAY || eglInitialize(display, &major, &minor) != EGL_TRUE) {
+        *error = "no EGL display: the surfaceless Mesa platform cannot be opened";
+        return EGL_NO_DISPLAY;
+    }
+    s_display = display;
+    return display;
+}
+
 class CGlBackend final : public IGx2Backend {
 public:
     ~CGlBackend() override
@@ -266,7 +296,6 @@ public:
             if (m_Context != EGL_NO_CONTEXT) {
                 eglDestroyContext(m_Display, m_Context);
             }
-            eglTerminate(m_Display);
         }
     }
 
@@ -280,18 +309,8 @@ public:
             CreateObjects();
             return true;
         }
-        const auto getDisplay =
-            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-        if (getDisplay == nullptr) {
-            *error = "no EGL display: eglGetPlatformDisplayEXT is missing";
-            return false;
-        }
-        m_Display = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        EGLint major = 0;
-        EGLint minor = 0;
-        if (m_Display == EGL_NO_DISPLAY || eglInitialize(m_Display, &major, &minor) != EGL_TRUE) {
-            m_Display = EGL_NO_DISPLAY;
-            *error = "no EGL display: the surfaceless Mesa platform cannot be opened";
+        m_Display = SurfacelessDisplay(error);
+        if (m_Display == EGL_NO_DISPLAY) {
             return false;
         }
         const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 2, EGL_NONE};
