@@ -82,9 +82,13 @@ bool bGatherCityFacts(SHaizokuCity& c, const CForce& force) {
         if (loyalty != kHaizokuNoLoyalty && loyalty < kHaizokuLoyaltyLow) {
             c.bLoyal = false;
         }
-        if (quorfunc::IsEnableOrderPerson(person, 0, 0, 0)) {
-            c.bSkill18 = c.bSkill18 || bHaizokuSkill(person, kHaizokuSkillStrategist);
-            skill19 = skill19 || bHaizokuSkill(person, kHaizokuSkillSchemes);
+        // Only a skill not found yet is tested, and whether he can take an order only when he holds
+        // one (most hold neither).
+        const bool has18 = !c.bSkill18 && bHaizokuSkill(person, kHaizokuSkillStrategist);
+        const bool has19 = !skill19 && bHaizokuSkill(person, kHaizokuSkillSchemes);
+        if ((has18 || has19) && quorfunc::IsEnableOrderPerson(person, 0, 0, 0)) {
+            c.bSkill18 = c.bSkill18 || has18;
+            skill19 = skill19 || has19;
         }
     }
 
