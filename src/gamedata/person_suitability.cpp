@@ -41,6 +41,8 @@ constexpr int32_t kRequirementNone = -1;
 constexpr int32_t kRequirementKinds = 4;
 // v when the flag is raised, else 0.
 int32_t When(int32_t flag, int32_t v) { return flag != 0 ? v : 0; }
+// Tuning parameter param when the flag is raised, else 0; the parameter is read only when it counts.
+int32_t WhenParam(int32_t flag, int32_t param) { return flag != 0 ? nAdjustParam(param) : 0; }
 
 // The equipment category of troop arm h; -1 when the arm is missing.
 int32_t nEquipType(EHeika h) {
@@ -68,12 +70,12 @@ int32_t CPerson::CalcHaizokuAlgoAkaji() const { return CalcHaizokuAlgoAkaji(GetA
 
 int32_t CPerson::CalcHaizokuAlgoAkaji(const SAbilities& v) const {
     const int32_t p = v.nSeiji;
-    return p * p / 100 + When(IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji));
+    return p * p / 100 + WhenParam(IsGetSkills(kSkillAkaji), kParamSkillAkaji);
 }
 
 int32_t CPerson::CalcHaizokuAlgoHisakuKeiryakufu() const {
-    return nGetChiryoku() + When(IsGetSkills(kSkillKeiryaku), nAdjustParam(kParamSkillKeiryaku)) +
-           When(IsGetSkills(kSkillStrategist), nAdjustParam(kParamSkillKeiryaku));
+    return nGetChiryoku() + WhenParam(IsGetSkills(kSkillKeiryaku), kParamSkillKeiryaku) +
+           WhenParam(IsGetSkills(kSkillStrategist), kParamSkillKeiryaku);
 }
 
 int32_t CPerson::CalcHaizokuAlgoKeiryakuKeiryakufu(int32_t a, int32_t b, int32_t c, int32_t d) const {
@@ -84,10 +86,10 @@ int32_t CPerson::CalcHaizokuAlgoKeiryakuKeiryakufu(const SAbilities& v, int32_t 
                                                     int32_t d) const {
     const int32_t ab = (a != 0 || b != 0) ? 1 : 0;
     return 4 * v.nChiryoku - When(c, v.nTousotsu) - When(d, v.nBuryoku) - When(ab, v.nSeiji) -
-           When(ab && IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku)) -
-           When(c && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
-           When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) -
-           When(b && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
+           WhenParam(ab && IsGetSkills(kSkillIchiba), kParamSkillKeiryaku) -
+           WhenParam(c && IsGetSkills(kSkillBohei), kParamSkillBohei) -
+           WhenParam(a && IsGetSkills(kSkillAkaji), kParamSkillAkaji) -
+           WhenParam(b && IsGetSkills(kSkillHatake), kParamSkillHatake);
 }
 
 int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou() const {
@@ -104,11 +106,11 @@ int32_t CPerson::CalcHaizokuAlgoNormalIchiba(int32_t a, int32_t b, int32_t c, in
 
 int32_t CPerson::CalcHaizokuAlgoNormalIchiba(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
     const int32_t p = v.nSeiji;
-    const int32_t own = p * p / 100 + When(IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) +
-                        When(IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku));
+    const int32_t own = p * p / 100 + WhenParam(IsGetSkills(kSkillAkaji), kParamSkillAkaji) +
+                        WhenParam(IsGetSkills(kSkillIchiba), kParamSkillKeiryaku);
     return 4 * own - When(b, v.nTousotsu) - When(d, v.nBuryoku) - When(c, v.nChiryoku) -
-           When(b && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
-           When(a && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
+           WhenParam(b && IsGetSkills(kSkillBohei), kParamSkillBohei) -
+           WhenParam(a && IsGetSkills(kSkillHatake), kParamSkillHatake);
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalBoheijo(int32_t a, int32_t b, int32_t c, int32_t d) const {
@@ -117,11 +119,11 @@ int32_t CPerson::CalcHaizokuAlgoNormalBoheijo(int32_t a, int32_t b, int32_t c, i
 
 int32_t CPerson::CalcHaizokuAlgoNormalBoheijo(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
     const int32_t l = v.nTousotsu;
-    const int32_t own = l * l / 100 + When(IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei));
+    const int32_t own = l * l / 100 + WhenParam(IsGetSkills(kSkillBohei), kParamSkillBohei);
     const int32_t ab = (a != 0 || b != 0) ? 1 : 0;
     return 4 * own - When(d, v.nBuryoku) - When(c, v.nChiryoku) - When(ab, v.nSeiji) -
-           When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) -
-           When(b && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
+           WhenParam(a && IsGetSkills(kSkillAkaji), kParamSkillAkaji) -
+           WhenParam(b && IsGetSkills(kSkillHatake), kParamSkillHatake);
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalHatake(int32_t a, int32_t b, int32_t c, int32_t d) const {
@@ -130,11 +132,11 @@ int32_t CPerson::CalcHaizokuAlgoNormalHatake(int32_t a, int32_t b, int32_t c, in
 
 int32_t CPerson::CalcHaizokuAlgoNormalHatake(const SAbilities& v, int32_t a, int32_t b, int32_t c, int32_t d) const {
     const int32_t p = v.nSeiji;
-    const int32_t own = p * p / 100 + When(IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake)) +
-                        When(IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku));
+    const int32_t own = p * p / 100 + WhenParam(IsGetSkills(kSkillHatake), kParamSkillHatake) +
+                        WhenParam(IsGetSkills(kSkillIchiba), kParamSkillKeiryaku);
     return 4 * own - When(b, v.nTousotsu) - When(d, v.nBuryoku) - When(c, v.nChiryoku) -
-           When(d && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
-           When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji));
+           WhenParam(d && IsGetSkills(kSkillBohei), kParamSkillBohei) -
+           WhenParam(a && IsGetSkills(kSkillAkaji), kParamSkillAkaji);
 }
 
 int32_t CPerson::CalcHaizokuAlgoEasyReibyou(int32_t a) const { return CalcHaizokuAlgoEasyReibyou(GetAbilities(), a); }

@@ -73,7 +73,8 @@ bool bGatherCityFacts(SHaizokuCity& c, const CForce& force) {
 
     c.bLoyal = true;
     bool skill19 = false;
-    for (int32_t i = 0; i < city.nGetStayerNum(CCity::STAYERS_GENEKI); ++i) {
+    const int32_t serving = city.nGetStayerNum(CCity::STAYERS_GENEKI);
+    for (int32_t i = 0; i < serving; ++i) {
         const CPerson* person = pcValid(city.pcGetStayer(CCity::STAYERS_GENEKI, i));
         if (person == nullptr) {
             continue;
@@ -82,9 +83,13 @@ bool bGatherCityFacts(SHaizokuCity& c, const CForce& force) {
         if (loyalty != kHaizokuNoLoyalty && loyalty < kHaizokuLoyaltyLow) {
             c.bLoyal = false;
         }
-        if (quorfunc::IsEnableOrderPerson(person, 0, 0, 0)) {
-            c.bSkill18 = c.bSkill18 || bHaizokuSkill(person, kHaizokuSkillStrategist);
-            skill19 = skill19 || bHaizokuSkill(person, kHaizokuSkillSchemes);
+        // Only a skill not found yet is tested, and whether he can take an order only when he holds
+        // one (most hold neither).
+        const bool has18 = !c.bSkill18 && bHaizokuSkill(person, kHaizokuSkillStrategist);
+        const bool has19 = !skill19 && bHaizokuSkill(person, kHaizokuSkillSchemes);
+        if ((has18 || has19) && quorfunc::IsEnableOrderPerson(person, 0, 0, 0)) {
+            c.bSkill18 = c.bSkill18 || has18;
+            skill19 = skill19 || has19;
         }
     }
 
@@ -193,7 +198,9 @@ void CStrategyHaizokuAlgo::ExecuteHaizoku(ECity* cities, int32_t& count, CStrate
 }
 
 void CStrategyHaizokuAlgo::UpdateHaizoku(ECity* cities, int32_t count, CStrategyAlgoWorkTables& tables) {
-    const int32_t markets = haizoku_algo::nCountFinishedIchiba(*m_pDistrict);
+    // The district's finished markets, counted when a pass first asks: staffing changes no
+    // facility's kind or construction, so the count is the one the run started with.
+    int32_t markets = -1;
     bool stop = false;
     for (int32_t pass = 0; pass < kPassMax; ++pass) {
         // Every pass starts from the full lists: only the counts were used up.
@@ -204,7 +211,13 @@ void CStrategyHaizokuAlgo::UpdateHaizoku(ECity* cities, int32_t count, CStrategy
         int32_t cityCount = count;
         LoopCity(cities, cityCount, tables, personCounts, stop);
         m_nLastPassNum = pass + 1;
-        if (stop || bCheckEnoughExtraMoney(1, nullptr) || markets == 0) {
+        if (stop || bCheckEnoughExtraMoney(1, nullptr)) {
+            break;
+        }
+        if (markets < 0) {
+            markets = haizoku_algo::nCountFinishedIchiba(*m_pDistrict);
+        }
+        if (markets == 0) {
             break;
         }
     }

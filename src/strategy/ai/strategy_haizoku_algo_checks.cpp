@@ -1,6 +1,7 @@
 // The officer assignment's work on one city: its facility lists, the pairing of a facility with an
 // officer, and the checks that staff markets in a deficit, stratagem offices at the border and
 // shrines for watch and repair.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -129,6 +130,48 @@ void SortHaizokuPersonsByTmpData(SHaizokuCity& city) { SortByTmpData(city, false
 
 void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city) { SortByTmpData(city, true); }
 
+namespace {
+
+// What a facility list is sorted by: the level then the number, as the facility sort reads them
+// (both 0 for a number whose record cannot be found).
+struct SHouseOrder {
+    int32_t nLevel;
+    int32_t nNumber;
+};
+
+SHouseOrder HouseOrderOf(EHouse number) {
+    const CHouse* house = pcBound(cGetHouseElement()->pcGetHouse(number));
+    return house != nullptr ? SHouseOrder{house->nGetLevel(), house->eGetNumber()} : SHouseOrder{0, 0};
+}
+
+// Whether a stands after b: a higher level, or the same level and a lower number.
+bool bHouseAfter(const SHouseOrder& a, const SHouseOrder& b) {
+    return a.nLevel != b.nLevel ? a.nLevel > b.nLevel : a.nNumber < b.nNumber;
+}
+
+}  // namespace
+
+void SortHaizokuHouses(SHaizokuHouseList& list) {
+    // The lists hold a city's slots at most: an insertion sort, stable as the facility sort is, in
+    // the order of sort_func::bHouseSort on the level ascending and the number descending.
+    const int32_t count = FuncMinMax(0, list.nNum, CCity::kHouseSlotMax);
+    if (count < 2) {
+        return;
+    }
+    SHouseOrder order[CCity::kHouseSlotMax];
+    for (int32_t i = 0; i < count; ++i) {
+        const EHouse number = list.aeHouse[i];
+        const SHouseOrder value = HouseOrderOf(number);
+        int32_t j = i;
+        for (; j > 0 && bHouseAfter(order[j - 1], value); --j) {
+            order[j] = order[j - 1];
+            list.aeHouse[j] = list.aeHouse[j - 1];
+        }
+        order[j] = value;
+        list.aeHouse[j] = number;
+    }
+}
+
 bool bListupHouseLoopCity(SHaizokuCity& city) {
     for (SHaizokuHouseList& list : city.aList) {
         list.nNum = 0;
@@ -144,12 +187,9 @@ bool bListupHouseLoopCity(SHaizokuCity& city) {
             list.aeHouse[list.nNum++] = house->eGetNumber();
         }
     }
-    static constexpr E_HOUSESORT kKeys[] = {HOUSESORT_LEVEL, HOUSESORT_NUMBER};
-    static constexpr int32_t kAscending[] = {1, 0};
     bool any = false;
     for (SHaizokuHouseList& list : city.aList) {
-        sort_func::bHouseSort(list.aeHouse, static_cast<uint32_t>(list.nNum), kKeys, kAscending, 2,
-                              static_cast<EHouse>(kNoIndex));
+        SortHaizokuHouses(list);
         any = any || list.nNum > 0;
     }
     return any;
@@ -232,15 +272,16 @@ bool bCheckKanshiHoshuuLoopCity(SHaizokuCity& city) {
     const bool intactOrNone = defense < 0 || defense == maxDefense;
     OrderHaizokuPersonsFor(city, HAIZOKU_LIST_REIBYOU, [&](const CPerson& person, EPerson listed) {
         const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou(HaizokuAbilities(city, listed, person));
-        const bool watch = bHaizokuSkill(&person, kHaizokuSkillKanshi);
-        const bool repair = bHaizokuSkill(&person, kHaizokuSkillHoshuu);
-        if (prisoners > 0 && damaged && (watch || repair)) {
+        // Each skill is tested only where the city's state lets it count.
+        const auto watch = [&person]() { return bHaizokuSkill(&person, kHaizokuSkillKanshi); };
+        const auto repair = [&person]() { return bHaizokuSkill(&person, kHaizokuSkillHoshuu); };
+        if (prisoners > 0 && damaged && (watch() || repair())) {
             return kHaizokuWatchRepairScore + score;
         }
-        if (prisoners > 0 && intactOrNone && watch) {
+        if (prisoners > 0 && intactOrNone && watch()) {
             return kHaizokuWatchScore + score;
         }
-        if (prisoners == 0 && damaged && repair) {
+        if (prisoners == 0 && damaged && repair()) {
             return kHaizokuRepairScore + score;
         }
         return score;

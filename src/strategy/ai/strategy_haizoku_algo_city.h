@@ -66,6 +66,9 @@ struct SHaizokuCity {
 // sorted so that the facility to staff first stands last: the highest level, then the lowest
 // number. False when all five are empty.
 bool bListupHouseLoopCity(SHaizokuCity& city);
+// Sorts one facility list as bListupHouseLoopCity does: by level ascending, then by number
+// descending, so that the highest level stands last and, among equal levels, the lowest number.
+void SortHaizokuHouses(SHaizokuHouseList& list);
 
 // The officer of a list entry; null when the record cannot be found.
 CPerson* pcHaizokuPerson(EPerson person);
@@ -88,16 +91,18 @@ void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FSc
     int32_t* held = city.pMemo != nullptr && city.nPerson <= CHaizokuScoreMemo::kPersonNum
                         ? city.pMemo->pHeldScores()
                         : nullptr;
+    // Only a cycle step's scores are kept: the others are neither looked for nor kept.
+    CHaizokuScoreMemo* keeps = step < HAIZOKU_STEP_NUM ? city.pMemo : nullptr;
     for (int32_t i = 0; i < city.nPerson; ++i) {
         const EPerson number = city.pePerson[i];
         int32_t value = 0;
         bool sortable = false;
-        if (city.pMemo == nullptr || !city.pMemo->bFindScore(number, step, key, value, sortable)) {
+        if (keeps == nullptr || !keeps->bFindScore(number, step, key, value, sortable)) {
             const CPerson* person = pcHaizokuPerson(number);
             value = person != nullptr ? score(*person, number) : 0;
             sortable = person != nullptr && person->eGetNumber() == number;
-            if (city.pMemo != nullptr) {
-                city.pMemo->KeepScore(number, step, key, value, sortable);
+            if (keeps != nullptr) {
+                keeps->KeepScore(number, step, key, value, sortable);
             }
         }
         sort_func::SetPersonTmpData(number, value);

@@ -95,9 +95,20 @@ EHaizokuCycleStep eNormalStep(SHaizokuCity& city, const SNormalStep& step) {
     const int32_t* flag = step.anFlag;
     const int32_t key = nNormalKey(step.when, flag[0], flag[1], flag[2], flag[3]);
     const int32_t part = nNormalPartKey(flag[0], flag[1], flag[2], flag[3]);
+    // The bonuses read only which of the tested skills an officer holds: with the run's memo each
+    // set's, worked out at the first officer holding it, serves the others of the step (without it,
+    // every officer's is worked out).
+    static_assert(kNormalSkillMask < 32u, "the skill sets index a 32-bit mask");
+    int32_t bonuses[kNormalSkillMask + 1];
+    uint32_t known = 0;
+    const bool keep = city.pMemo != nullptr;
     BringBestHaizokuPersonLast(city, step.eStep, key, [&](const CPerson& person, EPerson listed) {
-        const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask);
-        return nNormalSkillBonus(step.when, held, step.bSpirit, step.nOwn, step.nSecond, step.nThird) +
+        const uint32_t held = uiHaizokuListedSkills(city, listed, kNormalSkillMask) & kNormalSkillMask;
+        if (!keep || (known >> held & 1u) == 0) {
+            bonuses[held] = nNormalSkillBonus(step.when, held, step.bSpirit, step.nOwn, step.nSecond, step.nThird);
+            known |= 1u << held;
+        }
+        return bonuses[held] +
                nHaizokuScorePart(city, listed, step.eStep, part, [&]() {
                    return (person.*step.pfnPart)(HaizokuAbilities(city, listed, person), flag[0], flag[1], flag[2],
                                                  flag[3]);

@@ -41,8 +41,9 @@ public:
 
     // The score kept for the officer at the step under the key, and what was kept with it of his
     // record (whether the sorts by held scores may stand for it); false when none is.
-    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score, bool& sortable) const {
-        const SEntry* entry = pcEntry(person);
+    // The officer's entry is the one at hand afterwards, for the questions of his score that follow.
+    bool bFindScore(EPerson person, EHaizokuStep step, int32_t key, int32_t& score, bool& sortable) {
+        const SEntry* entry = pEntry(person);
         if (entry == nullptr || static_cast<uint32_t>(step) >= static_cast<uint32_t>(HAIZOKU_STEP_NUM) || key < 0 ||
             entry->anKey[step] != key) {
             return false;
@@ -150,16 +151,6 @@ private:
         m_eAtHand = person;
         m_pAtHand = &entry;
         return &entry;
-    }
-    const SEntry* pcEntry(EPerson person) const {
-        if (person == m_eAtHand) {
-            return m_pAtHand;
-        }
-        if (m_uiRun == 0 || static_cast<uint32_t>(person) >= static_cast<uint32_t>(kPersonNum)) {
-            return nullptr;
-        }
-        const SEntry& entry = m_aEntry[person];
-        return entry.uiRun == m_uiRun ? &entry : nullptr;
     }
     // Empties the entry for the current run.
     void Empty(SEntry& entry);

@@ -2,7 +2,8 @@
 // watch-and-repair checks and the two cycles), the order of cities and facilities, the passes and
 // what ends them, officers already at their facility left at work, the automatic assignment of one
 // city, the run's kept scores deciding as the scores worked out at every step, and the memo that keeps
-// them forgetting each run at the next one's start.
+// them forgetting each run at the next one's start, and the facility lists' own sort ordering as the
+// facility sort does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +17,9 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
+#include "rules/sort_func.h"
 #include "strategy/ai/strategy_haizoku_algo.h"
+#include "strategy/ai/strategy_haizoku_algo_city.h"
 #include "strategy/ai/strategy_haizoku_algo_memo.h"
 #include "strategy/commands/command_commit_journal.h"
 
@@ -284,6 +287,7 @@ TEST_F(CHaizokuAlgoTest, StratagemOfficesOnlyAtTheBorder) {
         int32_t nSoldiers;  // the city's soldiers (the enemy city holds 18,000)
         int32_t nLoyalty;   // the wise officer's loyalty
         int32_t nExpected;
+        int32_t nResearch = kNone;  // the officer at research: his skill counts for nothing
     };
     const SCase cases[] = {
         {"border, strategist", true, true, false, 0, 100, kGunshi},
@@ -293,6 +297,8 @@ TEST_F(CHaizokuAlgoTest, StratagemOfficesOnlyAtTheBorder) {
         {"no border", false, true, true, 0, 90, kNone},
         {"border, neither strategist nor threat, all loyal", true, false, false, 0, 100, kNone},
         {"border, neither strategist nor threat, one disloyal", true, false, false, 0, 90, kWise},
+        {"border, the strategist at research", true, true, false, 0, 100, kNone, kGunshi},
+        {"border, threat, the schemer at research", true, false, true, 0, 100, kNone, kSchemer},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -312,6 +318,9 @@ TEST_F(CHaizokuAlgoTest, StratagemOfficesOnlyAtTheBorder) {
             Work(kEnemyOfficer, pcHouse(kEnemyCity, kEnemyOfficeSlot));
         }
         pcCity(kCity)->SetSoldier(c.nSoldiers);
+        if (c.nResearch != kNone) {
+            Unit(50, kCmdKenkyuu, kCity, 0, {c.nResearch});
+        }
         Run();
         EXPECT_EQ(Worker(kCity, 0), c.nExpected);
     }
@@ -750,6 +759,48 @@ TEST_F(CHaizokuAlgoTest, TheScoreMemoForgetsEachRunAtTheNextStart) {
     int32_t parts = 0;
     for (int32_t i = 0; i < 2; ++i) {
         EXPECT_EQ(memo->nPart(outside, HAIZOKU_STEP_ICHIBA, 5, [&] { return ++parts; }), i + 1);
+    }
+}
+
+// A facility list sorted by the assignment's own sort stands in the order of the facility sort on
+// the level ascending and the number descending, over lists of every length up to a city's slots,
+// levels mostly equal or all different, the same facility twice and numbers without a record.
+TEST_F(CHaizokuAlgoTest, FacilityListsSortAsTheFacilitySort) {
+    const int32_t cities[] = {kCity, kOtherCity};
+    City(kOtherCity);
+    uint32_t state = 7u;
+    const auto draw = [&state](int32_t n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int32_t>((state >> 16) % static_cast<uint32_t>(n));
+    };
+    static constexpr E_HOUSESORT kKeys[] = {HOUSESORT_LEVEL, HOUSESORT_NUMBER};
+    static constexpr int32_t kAscending[] = {1, 0};
+    constexpr int32_t kNoRecord = 1 << 20;
+    for (int32_t round = 0; round < 400; ++round) {
+        const int32_t levels = round % 4 == 0 ? 1 : 1 + draw(5);
+        for (const int32_t c : cities) {
+            for (int32_t slot = 0; slot < 12; ++slot) {
+                PutHouse(c, slot, kMarket, 1 + draw(levels));
+            }
+        }
+        haizoku_algo::SHaizokuHouseList list{};
+        list.nNum = draw(13);
+        for (int32_t i = 0; i < list.nNum; ++i) {
+            const int32_t pick = draw(30);
+            list.aeHouse[i] = static_cast<EHouse>(pick < 1    ? kNoRecord
+                                                   : pick < 3 && i > 0 ? list.aeHouse[draw(i)]
+                                                                   : House(cities[draw(2)], draw(12)));
+        }
+        EHouse expected[CCity::kHouseSlotMax];
+        for (int32_t i = 0; i < list.nNum; ++i) {
+            expected[i] = list.aeHouse[i];
+        }
+        sort_func::bHouseSort(expected, static_cast<uint32_t>(list.nNum), kKeys, kAscending, 2,
+                              static_cast<EHouse>(kNone));
+        haizoku_algo::SortHaizokuHouses(list);
+        SCOPED_TRACE(round);
+        EXPECT_EQ(std::vector<EHouse>(list.aeHouse, list.aeHouse + list.nNum),
+                  std::vector<EHouse>(expected, expected + list.nNum));
     }
 }
 
