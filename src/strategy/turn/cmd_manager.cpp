@@ -5,6 +5,7 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "rules/actionunit_util.h"
@@ -36,17 +37,16 @@ CActionUnit* pcMgrUnit(int32_t n) {
 template <class FClass, class FKeep>
 int32_t nGatherUnits(FClass isOfClass, FKeep keep, EActionUnit* out) {
     CActionUnitElement* table = cGetActionUnitElement();
-    const SActionUnitSaveData* records = table->pGetRecord(0);
     int32_t count = 0;
-    for (int32_t n = 0; n < kMgrActionUnitNum; ++n) {
-        if (!isOfClass(records[n].nGet<SActionUnitSaveData::kCommand>())) {
-            continue;
+    ForEachRecord(*table, static_cast<uint32_t>(kMgrActionUnitNum), [&](uint32_t n, const SActionUnitSaveData& record) {
+        if (!isOfClass(record.nGet<SActionUnitSaveData::kCommand>())) {
+            return;
         }
         const CActionUnit* unit = pcBound(table->pcGetActionUnit(static_cast<EActionUnit>(n)));
         if (unit != nullptr && keep(*unit)) {
             out[count++] = static_cast<EActionUnit>(n);
         }
-    }
+    });
     return count;
 }
 
