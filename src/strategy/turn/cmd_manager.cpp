@@ -30,8 +30,8 @@ CActionUnit* pcMgrUnit(int32_t n) {
     return pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(n)));
 }
 
-// The slots of the bound units, in slot order, whose command code is of the class (isOfClass) and
-// that keep accepts. The table is walked once over its records, each code read from the record itself
+// The slots of the bound units, in slot order, whose command code is of the class (isOfClass, a
+// lambda so that its test is made in line) and that keep accepts. The table is walked once over its records, each code read from the record itself
 // (a bound handle is bound to the record of its slot); only a unit of the class is looked up through
 // its handle.
 template <class FClass, class FKeep>
@@ -135,7 +135,7 @@ void CCmdManager::ForceAction(EForce force, CTacMainBase* main) {
     EActionUnit units[kActionUnitNum];
     for (int32_t i = 0; i < districtNum; ++i) {
         const EDistrict district = districts[i];
-        const int32_t count = nGatherUnits(actionunit_util::IsForceCommandCode,
+        const int32_t count = nGatherUnits([](int32_t code) { return actionunit_util::IsForceCommandCode(code); },
                                            [district](const CActionUnit& unit) {
                                                return actionunit_util::IsAllyActionUnit(&unit, district);
                                            },
@@ -218,7 +218,7 @@ void CCmdManager::MoveAction(EForce force, CTacMainBase* main) {
     }
     EActionUnit units[kActionUnitNum];
     const bool dueOnly = m_nOperationPass != 0;
-    const int32_t count = nGatherUnits(actionunit_util::IsMoveCommandCode,
+    const int32_t count = nGatherUnits([](int32_t code) { return actionunit_util::IsMoveCommandCode(code); },
                                        [force, dueOnly](const CActionUnit& unit) {
                                            return actionunit_util::IsAllyActionUnit(&unit, force) &&
                                                   (!dueOnly || unit.nGetCounter() == 0);
