@@ -103,3 +103,22 @@ template <SRawField F, int32_t V, uint32_t N>
         record_walk_detail::uiInRecordOrder((static_cast<uint32_t>(V) << F.byLow) & F.uiGetMask(), F.byBytes);
     return (record_walk_detail::uiLoadInRecordOrder<F>(record.aby) & kMask) == kValue;
 }
+
+// The first entry of array A of whole words (each a 32-bit big-endian value) that reads value
+// (record.nGetAt<A>(i) == value), tested in the record's bytes; -1 when none does.
+template <SRawArray A, uint32_t N>
+int32_t nFindWordInPlace(const TRawRecord<N>& record, int32_t value) {
+    static_assert(A.field.byBytes == 4 && A.field.uiGetWidth() == 32, "the entries are whole words");
+    static_assert(A.uiGetEnd() <= N, "array lies outside the record");
+    const uint32_t wanted = std::endian::native == std::endian::little
+                                ? __builtin_bswap32(static_cast<uint32_t>(value))
+                                : static_cast<uint32_t>(value);
+    for (uint32_t i = 0; i < A.uiCount; ++i) {
+        uint32_t word;
+        std::memcpy(&word, record.aby + A.field.uiOffset + i * A.uiStride, sizeof(word));
+        if (word == wanted) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}

@@ -1,9 +1,10 @@
-// The record walks: the four-at-a-step search against a plain loop, and the field tests made on a
-// record's own bytes against the decoded field reads.
+// The record walks: the four-at-a-step search against a plain loop, and the field tests and the
+// word search made on a record's own bytes against the decoded field reads.
 #include "gamedata/record_walk.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -105,6 +106,45 @@ TEST(RecordWalk, FieldTestsInPlaceAnswerAsTheDecodedReadsForEveryShape) {
             // Half-word and byte containers, at an odd offset too.
             TFieldCase<RawU16(1), 0, 0x0102, 0xFFFF>, TFieldCase<RawI16(2), -1, 0, 0x7FFF, -0x8000>,
             TFieldCase<RawU8(3), 0, 1, 0x80, 0xFF>, TFieldCase<RawI8(3), -1, 0, -128, 127>>(record);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+}
+
+// Words side by side and words with a gap between them, filled from a small pool so that entries
+// repeat, miss and hold -1 and the extremes: the first entry found is the decoded loop's.
+struct SWordsRecord : TRawRecord<32> {
+    static constexpr SRawArray kPacked = RawArray(RawI32(4), 5);
+    static constexpr SRawArray kSpread = RawArray(RawI32(2), 3, 10);
+};
+
+template <SRawArray A>
+void CheckWordSearch(const SWordsRecord& record, int32_t value) {
+    int32_t expected = -1;
+    for (uint32_t i = 0; i < A.uiCount && expected < 0; ++i) {
+        expected = record.nGetAt<A>(i) == value ? static_cast<int32_t>(i) : -1;
+    }
+    EXPECT_EQ(nFindWordInPlace<A>(record, value), expected) << "value " << value;
+}
+
+TEST(RecordWalk, WordSearchInPlaceFindsTheFirstEntryAsTheDecodedReads) {
+    constexpr int32_t kPool[] = {0, 1, -1, 0x01020304, 0x04030201, INT32_MIN, INT32_MAX, 256};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<uint32_t> pick(0, 7);
+    for (int32_t round = 0; round < 2000; ++round) {
+        SWordsRecord record;
+        for (uint32_t i = 0; i < SWordsRecord::kPacked.uiCount; ++i) {
+            record.SetAt<SWordsRecord::kPacked>(i, kPool[pick(random)]);
+        }
+        // The spread entries overlap the packed ones: set last, they are what both arrays read.
+        for (uint32_t i = 0; i < SWordsRecord::kSpread.uiCount; ++i) {
+            record.SetAt<SWordsRecord::kSpread>(i, kPool[pick(random)]);
+        }
+        for (const int32_t value : kPool) {
+            CheckWordSearch<SWordsRecord::kPacked>(record, value);
+            CheckWordSearch<SWordsRecord::kSpread>(record, value);
+        }
         if (::testing::Test::HasFailure()) {
             return;
         }

@@ -1,17 +1,14 @@
 // Whether a city holds a technique, has the houses it needs, and whether it works in the city.
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/record_walk.h"
 
 bool CCity::IsAbleToGetCityTech(ECityTech tech) const {
     if (tech != -1 && static_cast<uint32_t>(tech) >= static_cast<uint32_t>(CCityTech::kCityTechNum)) {
         return false;
     }
-    for (uint32_t n = 0; n < kCityTechSlotNum; ++n) {
-        if (eGetCityTech(n) == tech) {
-            return true;
-        }
-    }
-    return false;
+    static_assert(SCitySaveData::kCityTech.uiCount == static_cast<uint32_t>(kCityTechSlotNum));
+    return nFindWordInPlace<SCitySaveData::kCityTech>(*m_pRecord, tech) >= 0;
 }
 
 namespace {
