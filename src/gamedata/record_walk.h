@@ -104,6 +104,30 @@ template <SRawField F, int32_t V, uint32_t N>
     return (record_walk_detail::uiLoadInRecordOrder<F>(record.aby) & kMask) == kValue;
 }
 
+// The test of field F against a value known only at run time (record.nGet<F>() == value): the mask
+// and the value are put in the records' byte order once, when the scan begins.
+template <SRawField F>
+class TFieldMatch {
+public:
+    explicit TFieldMatch(int32_t value)
+        // A value the field cannot hold is never read: it is given bits outside the field's mask.
+        // A field of all 32 bits reads every value (an unsigned one as its bits taken signed).
+        : m_uiValue(F.uiGetWidth() == 32 || F.isHolding(value, value)
+                        ? record_walk_detail::uiInRecordOrder((static_cast<uint32_t>(value) << F.byLow) & F.uiGetMask(),
+                                                              F.byBytes)
+                        : ~kMask) {}
+
+    template <uint32_t N>
+    [[gnu::always_inline]] bool operator()(const TRawRecord<N>& record) const {
+        static_assert(F.uiGetEnd() <= N, "field lies outside the record");
+        return (record_walk_detail::uiLoadInRecordOrder<F>(record.aby) & kMask) == m_uiValue;
+    }
+
+private:
+    static constexpr uint32_t kMask = record_walk_detail::uiInRecordOrder(F.uiGetMask(), F.byBytes);
+    uint32_t m_uiValue;
+};
+
 // The first entry of array A of whole words (each a 32-bit big-endian value) that reads value
 // (record.nGetAt<A>(i) == value), tested in the record's bytes; -1 when none does.
 template <SRawArray A, uint32_t N>

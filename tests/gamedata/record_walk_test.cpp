@@ -1,5 +1,6 @@
-// The record walks: the four-at-a-step search against a plain loop, and the field tests and the
-// word search made on a record's own bytes against the decoded field reads.
+// The record walks: the four-at-a-step search against a plain loop, and the field tests (with
+// values known at compile time and at run time) and the word search made on a record's own bytes
+// against the decoded field reads.
 #include "gamedata/record_walk.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,11 @@ struct TFieldCase {
                 << "field at " << F.uiOffset << ", value " << Values;
         }(),
          ...);
+        // The run-time test, with the same values and with values too wide for a narrow field.
+        for (const int32_t value : {Values..., -129, 128, 4096, -4097, 65536, INT32_MIN, INT32_MAX}) {
+            EXPECT_EQ(TFieldMatch<F>(value)(record), record.nGet<F>() == value)
+                << "field at " << F.uiOffset << ", value " << value;
+        }
     }
     // Stores each value in the record in turn (the other bits as they are): the test answers true
     // for it and false for the others.
