@@ -200,9 +200,3 @@ bool CScenarioFile::bOpenAdjustParam()
 }
 
 CAdjustParamElement* cGetAdjustParamElement() { return &g_AdjustParamElement; }
-
-int32_t nGetAdjustParam(EAdjustParam id)
-{
-    const CAdjustParam* param = g_AdjustParamElement.pcGetAdjustParam(id);
-    return param != nullptr ? param->nGetValue() : 0;
-}

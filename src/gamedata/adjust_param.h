@@ -95,7 +95,11 @@ private:
 extern constinit CAdjustParamElement g_AdjustParamElement;
 
 CAdjustParamElement* cGetAdjustParamElement();
-// The value of parameter id; 0 for a parameter that does not exist.
-int32_t nGetAdjustParam(EAdjustParam id);
+// The value of parameter id; 0 for a parameter that does not exist. In line: the rules read their
+// parameters in their inner loops.
+inline int32_t nGetAdjustParam(EAdjustParam id) {
+    const CAdjustParam* param = g_AdjustParamElement.pcGetAdjustParam(id);
+    return param != nullptr ? param->nGetValue() : 0;
+}
 // The same by the parameter's number, as the rules name their thresholds.
 inline int32_t nAdjustParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }

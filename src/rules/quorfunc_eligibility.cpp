@@ -91,16 +91,20 @@ void GetEnableOrderPersonArray(CCity* city, EPerson* out, int32_t capacity, int3
     if (city == nullptr) {
         return;
     }
+    // The count is kept here and stored once: stored through the reference at every officer, it
+    // would be read back after every write to out.
+    int32_t found = 0;
     CPerson* const* stayers = city->ppcGetStayerList(CCity::STAYERS_GENEKI);
-    for (int32_t i = 0; stayers[i] != nullptr && count < capacity; ++i) {
+    for (int32_t i = 0; stayers[i] != nullptr && found < capacity; ++i) {
         if (!IsEnableOrderPerson(stayers[i], allowKenkyuu, refuseTansakuTouyou, refuseSeizou)) {
             continue;
         }
         if (out != nullptr) {
-            out[count] = stayers[i]->eGetNumber();
+            out[found] = stayers[i]->eGetNumber();
         }
-        ++count;
+        ++found;
     }
+    count = found;
 }
 
 // In the whole-list branch an officer is counted only when there is somewhere to write him: callers

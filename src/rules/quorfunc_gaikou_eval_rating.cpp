@@ -142,9 +142,10 @@ static_assert(kRankKakuzuke >= 0 && kRankKakuzuke < (1 << (kRankField.uiGetWidth
 int32_t nRankedOfficerRating(EForce f) {
     const CPersonElement* persons = cGetPersonElement();
     const CPerson* holder = nullptr;
-    // The rank and the status read straight from every record; the handle of a match alone.
+    // The rank and the status tested together in every record's own bytes; the handle of a match
+    // alone.
     nFindRecord(*persons, static_cast<uint32_t>(CPerson::kSearchPersonNum), [&](uint32_t p, const SPersonSaveData& record) {
-        if (record.uiGet<kRankAndMibun>() != kRankedServing) {
+        if (!isFieldEqualInPlace<kRankAndMibun, static_cast<int32_t>(kRankedServing)>(record)) {
             return false;
         }
         const CPerson* person = pcBound(persons->pcGetPerson(static_cast<EPerson>(p)));

@@ -147,7 +147,7 @@ void ShutsujinFlagOpe(ECity city) {
     // The sortie flag first, read straight from every record: few units carry it, and the three
     // tests only read the record.
     ForEachRecord(*units, static_cast<uint32_t>(CActionUnit::kActionUnitNum), [&](uint32_t u, const SActionUnitSaveData& record) {
-        if (!record.isSet<SActionUnitSaveData::kFlagB>()) {
+        if (!isFieldSetInPlace<SActionUnitSaveData::kFlagB>(record)) {
             return;
         }
         CActionUnit* unit = pcBound(units->pcGetActionUnit(static_cast<EActionUnit>(u)));

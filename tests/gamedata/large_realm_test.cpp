@@ -1,7 +1,7 @@
 // The large realm the benchmarks play on, loaded as the game loads it: every city held, sixteen
 // forces, about a thousand serving officers and the other kinds of officer, every kind of facility,
-// armies and moves under way, the tribe's army, secret plans held, the three travellers; and a sound
-// realm by the invariants the computer-only run checks every month.
+// armies and moves under way, the tribe's army, secret plans held, the three travellers; a sound
+// realm by the invariants the computer-only run checks every month; and its cities' incomes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/foreigner_gunzei.h"
+#include "gamedata/realm/house.h"
 #include "gamedata/realm_content_folder.h"
 #include "rules/quorfunc.h"
 #include "shell/headless/realm_invariants.h"
@@ -195,6 +196,67 @@ TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
         courting += favoured > 0 ? 1 : 0;
     }
     EXPECT_EQ(courting, forceNum - 1);
+}
+
+// A city's income of each output is its base, every house's own income above nothing and its idle
+// houses' bonus, on the large realm's every kind of facility, worked and idle, as loaded and with the
+// enemy plans that take a share of a house's output in force (boosted or not): the city passes over
+// the houses that cannot yield the output without asking their income, and misses none that can.
+TEST_F(CLargeRealmTest, CityIncomeSumsEveryHouseOfEveryOutput) {
+    g_AdjustParamElement.Initialize();
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    const int32_t forceNum = static_cast<int32_t>(content_builder::kLargeRealmForceNum);
+    // The realm starts with no work under way: two houses of every three get one of the city's
+    // serving officers as their worker, the third stays idle.
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+        const int32_t officers = city->nGetStayerNum(CCity::STAYERS_GENEKI);
+        for (int32_t k = 0; CHouse* house = city->pcGetHouseSlot(k); ++k) {
+            if (officers > 0 && k % 3 != 2) {
+                house->SetWorker(city->pcGetStayer(CCity::STAYERS_GENEKI, k % officers)->eGetNumber());
+            }
+        }
+    }
+    // The large realm's plans take no share: the shares, boosted and not, of both plans.
+    static int32_t shares[] = {30, 10, 40, 20};
+    const int32_t shareParams[] = {63, 64, 400, 401};
+    for (uint32_t i = 0; i < 4; ++i) {
+        g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(shareParams[i]))
+            ->Initialize(SAdjustParamInit{&shares[i]});
+    }
+    // As loaded (-1), then every force with plan 1, then with plan 2, against the next force.
+    for (const int32_t plan : {-1, 1, 2}) {
+        for (int32_t f = 0; plan != -1 && f < forceNum; ++f) {
+            CForce* force = pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
+            ASSERT_NE(force, nullptr) << f;
+            force->SetHisakuActive(static_cast<EHisaku>(plan));
+            force->SetHisakuTargetForce(static_cast<EForce>((f + 1) % forceNum));
+            force->pGetRecord()->Set<SForceSaveData::kHisakuBoost>(f % 2);
+        }
+        int32_t earning = 0;
+        int32_t taken = 0;
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            const CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+            for (const EProductionType type : {PRODUCTION_TYPE_GOLD, PRODUCTION_TYPE_FOOD, PRODUCTION_TYPE_SOLDIER,
+                                               PRODUCTION_TYPE_FAME}) {
+                int32_t plain = city->CalcBaseIncome(type, 0) + city->nGetMihaizokuShisetsuShuunyuu(type, 0, nullptr);
+                for (int32_t k = 0; const CHouse* house = city->pcGetHouseSlot(k); ++k) {
+                    const int32_t income = house->CalcHouseIncome(type, nullptr);
+                    plain += income > 0 ? income : 0;
+                    earning += income > 0 ? 1 : 0;
+                    int32_t share = 0;
+                    taken += plan != -1 && house->bCalcHisakuEffect(static_cast<EHisaku>(plan), share, static_cast<EForce>(-1)) &&
+                                     share > 0
+                                 ? 1
+                                 : 0;
+                }
+                ASSERT_EQ(city->CalcCityIncome(type), plain) << "plan " << plan << ", city " << c << ", output " << type;
+            }
+        }
+        // The realm's houses earn, and the plans take their share, so the sums above are not empty.
+        EXPECT_GT(earning, 50) << plan;
+        EXPECT_EQ(taken > 0, plan != -1) << plan;
+    }
 }
 
 }  // namespace large_realm_test

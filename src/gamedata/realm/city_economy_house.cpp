@@ -44,6 +44,10 @@ int32_t CCity::nGetMihaizokuShisetsuShuunyuu(EProductionType type, int32_t recor
             }
         }
     }
+    // Without such a house the bonus counts for nothing: the city's techniques are not asked.
+    if (n == 0) {
+        return 0;
+    }
     const int32_t t6 = (type == PRODUCTION_TYPE_GOLD && IsCityTechEnabled(static_cast<ECityTech>(kTechKinMihaizoku)))
                            ? nAdjustParam(840)
                            : 0;
@@ -59,6 +63,11 @@ int32_t CCity::CalcCityIncome(EProductionType type) const {
     }
     int32_t income = CalcBaseIncome(type, 0);
     for (int32_t k = 0; const CHouse* house = pcGetHouseSlot(k); ++k) {
+        // An empty lot or a house of another output yields nothing of this one: asked only the
+        // design's output, it is passed over without working out its income.
+        if (house->IsAkichi() || house->eGetProductionType() != type) {
+            continue;
+        }
         const int32_t houseIncome = house->CalcHouseIncome(type, nullptr);
         if (houseIncome > 0) {
             income += houseIncome;

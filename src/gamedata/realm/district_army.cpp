@@ -3,6 +3,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/realm/butai_slots.h"
 #include "gamedata/realm/district_sum.h"
+#include "gamedata/record_walk.h"
 #include "rules/actionunit_util.h"
 
 namespace {
@@ -11,12 +12,17 @@ namespace {
 template <class TFunc>
 void ForEachGunzei(EDistrict district, TFunc visit) {
     const CGunzeiElement* table = cGetGunzeiElement();
-    for (uint32_t n = 0; n < CGunzeiElement::kCapacity; ++n) {
-        const CGunzei* army = table->pcGetGunzei(static_cast<EGunzei>(n));
-        if (army != nullptr && army->eGetDistrict() == district) {
+    // The district tested in every army's own bytes; only an army of the district is looked up
+    // through its handle.
+    const TFieldMatch<SGunzeiSaveData::kDistrict> ofDistrict(district);
+    ForEachRecord(*table, CGunzeiElement::kCapacity, [&](uint32_t n, const SGunzeiSaveData& record) {
+        if (!ofDistrict(record)) {
+            return;
+        }
+        if (const CGunzei* army = table->pcGetGunzei(static_cast<EGunzei>(n))) {
             visit(*army);
         }
-    }
+    });
 }
 
 }  // namespace

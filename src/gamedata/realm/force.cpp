@@ -192,10 +192,11 @@ int32_t CForce::CalcMeisei() const {
         }
     });
     // b4: the force's cities in which city technology 9 is in effect.
+    const EForce self = eGetNumber();
     int32_t techCities = 0;
     for (int32_t c = 0; c < 40; ++c) {
         const CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c));
-        if (city->eGetForce() == eGetNumber() && city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechFame))) {
+        if (city->eGetForce() == self && city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechFame))) {
             ++techCities;
         }
     }

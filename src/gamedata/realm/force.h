@@ -283,7 +283,9 @@ public:
     }
     void AddNoWarfare(int32_t n, int32_t d) { SetNoWarfare(n, nGetNoWarfare(n) + d); }
     void SubNoWarfare(int32_t n, int32_t d) { SetNoWarfare(n, nGetNoWarfare(n) - d); }
-    bool IsEnemy(EForce n) const;
+    // Another force, neither allied with this one nor under a truce with it. In line: the strategy
+    // asks it of every pair of forces.
+    bool IsEnemy(EForce n) const { return n != eGetNumber() && nGetAliance(n) <= 0 && nGetNoWarfare(n) <= 0; }
     bool IsTeki(EForce n) const { return IsEnemy(n); }
     bool IsJissitsuEnemy(EForce n) const;
 

@@ -26,13 +26,6 @@ void CForce::SubFriendship(int32_t n, int32_t d) {
     SetFriendship(n, FuncMax(current - d, 0));
 }
 
-bool CForce::IsEnemy(EForce n) const {
-    if (n == eGetNumber()) {
-        return false;
-    }
-    return nGetAliance(n) <= 0 && nGetNoWarfare(n) <= 0;
-}
-
 bool CForce::IsJissitsuEnemy(EForce n) const {
     if (IsEnemy(n)) {
         return true;

@@ -56,8 +56,11 @@ int32_t CHouse::CalcOneHouseIncome(EProductionType type, const CPerson* worker, 
         return 0;
     }
     const CHouseDesign* design = cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(number));
+    if (design == nullptr || design->eGetProductionType() != type) {
+        return -1;
+    }
     const CForce* force = pGetForce();
-    if (design == nullptr || design->eGetProductionType() != type || force == nullptr) {
+    if (force == nullptr) {
         return -1;
     }
 
@@ -124,7 +127,6 @@ bool CHouse::bCalcHisakuEffect(EHisaku plan, int32_t& amount, EForce /*force*/) 
     if (static_cast<uint32_t>(kind) > 2u) {
         return false;
     }
-    const int32_t income = CalcOneHouseIncome(static_cast<EProductionType>(kind), nullptr, nullptr);
     const EForce target = eGetForce();
     bool matched = false;
     bool boosted = false;
@@ -140,6 +142,8 @@ bool CHouse::bCalcHisakuEffect(EHisaku plan, int32_t& amount, EForce /*force*/) 
         amount = 0;
         return true;
     }
+    // The house's own output, only for a plan that takes a share of it.
+    const int32_t income = CalcOneHouseIncome(static_cast<EProductionType>(kind), nullptr, nullptr);
     int32_t percent = 0;
     if (plan == kHisakuSakushu) {
         percent = boosted ? nAdjustParam(63) : nAdjustParam(64);

@@ -10,6 +10,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
@@ -203,14 +204,19 @@ void CStraegySeizouCmdAction::ExecuteGrow(CActionUnit* unit) {
 
 void CStraegySeizouCmdAction::DisappearTargetInvalid(EForce force) {
     CActionUnitElement* units = cGetActionUnitElement();
-    for (int32_t n = 0; n < CActionUnit::kActionUnitNum; ++n) {
+    // The command and the target tested in every record's own bytes (each record as it stands when
+    // its turn comes); only a stopped production unit is looked up through its handle.
+    ForEachRecord(*units, static_cast<uint32_t>(CActionUnit::kActionUnitNum), [&](uint32_t n, const SActionUnitSaveData& record) {
+        if (!isFieldEqualInPlace<SActionUnitSaveData::kCommand, kSeizouCmd>(record) ||
+            !isFieldEqualInPlace<SActionUnitSaveData::kTarget, kSeizouStopped>(record)) {
+            return;
+        }
         CActionUnit* unit = pcBound(units->pcGetActionUnit(static_cast<EActionUnit>(n)));
-        if (unit == nullptr || unit->eGetCommand() != kSeizouCmd || !actionunit_util::IsAllyActionUnit(unit, force) ||
-            unit->nGetTarget() != kSeizouStopped) {
-            continue;
+        if (unit == nullptr || !actionunit_util::IsAllyActionUnit(unit, force)) {
+            return;
         }
         if (CPerson* officer = unit->pGetTopPerson(); officer != nullptr) {
             EndSeizouUnit(*unit, *officer);
         }
-    }
+    });
 }

@@ -5,6 +5,7 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "rules/actionunit_util.h"
@@ -29,24 +30,23 @@ CActionUnit* pcMgrUnit(int32_t n) {
     return pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(n)));
 }
 
-// The slots of the bound units, in slot order, whose command code is of the class (isOfClass) and
-// that keep accepts. The table is walked once over its records, each code read from the record itself
+// The slots of the bound units, in slot order, whose command code is of the class (isOfClass, a
+// lambda so that its test is made in line) and that keep accepts. The table is walked once over its records, each code read from the record itself
 // (a bound handle is bound to the record of its slot); only a unit of the class is looked up through
 // its handle.
 template <class FClass, class FKeep>
 int32_t nGatherUnits(FClass isOfClass, FKeep keep, EActionUnit* out) {
     CActionUnitElement* table = cGetActionUnitElement();
-    const SActionUnitSaveData* records = table->pGetRecord(0);
     int32_t count = 0;
-    for (int32_t n = 0; n < kMgrActionUnitNum; ++n) {
-        if (!isOfClass(records[n].nGet<SActionUnitSaveData::kCommand>())) {
-            continue;
+    ForEachRecord(*table, static_cast<uint32_t>(kMgrActionUnitNum), [&](uint32_t n, const SActionUnitSaveData& record) {
+        if (!isOfClass(record.nGet<SActionUnitSaveData::kCommand>())) {
+            return;
         }
         const CActionUnit* unit = pcBound(table->pcGetActionUnit(static_cast<EActionUnit>(n)));
         if (unit != nullptr && keep(*unit)) {
             out[count++] = static_cast<EActionUnit>(n);
         }
-    }
+    });
     return count;
 }
 
@@ -135,7 +135,7 @@ void CCmdManager::ForceAction(EForce force, CTacMainBase* main) {
     EActionUnit units[kActionUnitNum];
     for (int32_t i = 0; i < districtNum; ++i) {
         const EDistrict district = districts[i];
-        const int32_t count = nGatherUnits(actionunit_util::IsForceCommandCode,
+        const int32_t count = nGatherUnits([](int32_t code) { return actionunit_util::IsForceCommandCode(code); },
                                            [district](const CActionUnit& unit) {
                                                return actionunit_util::IsAllyActionUnit(&unit, district);
                                            },
@@ -218,7 +218,7 @@ void CCmdManager::MoveAction(EForce force, CTacMainBase* main) {
     }
     EActionUnit units[kActionUnitNum];
     const bool dueOnly = m_nOperationPass != 0;
-    const int32_t count = nGatherUnits(actionunit_util::IsMoveCommandCode,
+    const int32_t count = nGatherUnits([](int32_t code) { return actionunit_util::IsMoveCommandCode(code); },
                                        [force, dueOnly](const CActionUnit& unit) {
                                            return actionunit_util::IsAllyActionUnit(&unit, force) &&
                                                   (!dueOnly || unit.nGetCounter() == 0);
