@@ -1,6 +1,7 @@
 // The window system: window slots and the active window with its activation records, focus and
 // modal views, the pointer search under modal, capture and keep-focus rules, the per-frame update's
-// frame time, and the timers as they count late periods, keep their phase and survive the clock's wrap.
+// frame time, a forgotten window leaving its slot, and the timers as they count late periods, keep
+// their phase and survive the clock's wrap, their walks going over the slots in use only.
 #include "ui/framework/window_system.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
+#include "support/case_draw.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window.h"
 
@@ -481,11 +483,8 @@ TEST_F(WindowSystemTest, TimerWalksStayThoseOverEverySlot) {
         s_apViews[v] = views[v];
         views[v]->m_pOnTimer = [](CLogWindow* self, uint32_t id) { handle(self, id, false); };
     }
-    uint32_t seed = 12345;
-    const auto next = [&seed](uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+    testsupport::CCaseDraw draw(12345);
+    const auto next = [&draw](uint32_t n) { return static_cast<uint32_t>(draw(static_cast<int32_t>(n))); };
     for (int32_t step = 0; step < 4000; ++step) {
         SCOPED_TRACE(step);
         CLogWindow* view = views[next(kViews)];
