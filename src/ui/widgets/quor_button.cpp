@@ -7,6 +7,7 @@
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/window_system.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -655,6 +656,23 @@ bool CQuorButton::isShowThenHideQuiet() const
     }
     return m_pcOverSprite == nullptr || !m_pcOverSprite->hasOwnSurface() ||
            m_pcOverSprite->pcGetOwnSurfaceMade() != nullptr;
+}
+
+bool CQuorButton::isHiddenWhole() const
+{
+    const auto hidden = [](const CQuorSprite* sprite) { return sprite == nullptr || !sprite->isVisible(); };
+    if (isVisible() || pcGetFirstChild() != nullptr || !hidden(pcGetBaseSprite()) || !hidden(m_pcOverSprite)) {
+        return false;
+    }
+    return std::all_of(std::begin(m_apcFocusSprite), std::end(m_apcFocusSprite), hidden);
+}
+
+bool CQuorButton::isDisableQuiet() const
+{
+    // CButton::SetEnable(0) gives the capture back and puts a normal button out of its held state.
+    const bool normal = !isCheck() && !isSwitch();
+    return !isEnable() && g_WindowSystem.pcGetCaptureView() != this &&
+           (!normal || (m_dwFlags & (kFlagPushed | kFlagToggled)) == 0);
 }
 
 CImageSprite* CQuorButton::pcGetFocusSprite(E_BTN_FOCUS kind) const

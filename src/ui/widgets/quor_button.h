@@ -154,6 +154,13 @@ public:
     // focus arrived in, no cursor frame, no animated state, no overlay whose surface showing would make
     // and no child views. An owner that hides buttons right after showing them skips the showing then.
     bool isShowThenHideQuiet() const;
+    // Whether nothing of the button shows: neither it nor a sprite of its own (its base, overlay and
+    // highlights, those left to be made being hidden), and it has no views of its own. Hiding such a
+    // button changes nothing.
+    bool isHiddenWhole() const;
+    // Whether disabling the button changes nothing: it is disabled already, holds no capture and is
+    // neither held nor toggled.
+    bool isDisableQuiet() const;
 
     // ---- overlay ----
 

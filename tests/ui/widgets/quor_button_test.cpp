@@ -4,8 +4,8 @@
 // left until first reached, the highlight from the frame the focus arrives, the pulse still
 // running after days of focus, no highlight where a view above covers the pointer, the cursor frame's
 // part groups given back only by the button that loaded them, the cursor frame's place scaled with
-// the button, and a button shown and at once hidden again left as the hiding alone leaves it where it
-// says so.
+// the button, a button shown and at once hidden again left as the hiding alone leaves it where it
+// says so, and hiding or disabling a button changing nothing where it says so.
 #include "ui/widgets/quor_button.h"
 
 #include <gtest/gtest.h>
@@ -621,6 +621,108 @@ TEST_F(QuorButtonTest, AQuietButtonIsLeftAsHidingAloneLeavesIt)
         }
         if (c.eSetup == kWithChild) {
             EXPECT_FALSE(looks[0] == looks[1]);
+        }
+    }
+}
+
+// A button says hiding or disabling it changes nothing only where it does: hiding leaves its flags,
+// its sprites and its views as they stood, disabling its flags and the capture; where the button says
+// otherwise, the call changes something (but for a hidden child view, which it counts as shown).
+TEST_F(QuorButtonTest, HidingOrDisablingChangesNothingWhereTheButtonSaysSo)
+{
+    enum class ESetup {
+        Shown, HiddenAndDisabled, BaseShown, OverlayShown, HighlightShown, HiddenChild, Held, Toggled,
+        ToggledCheck, Captured
+    };
+    struct SCase {
+        const char* pszName;
+        ESetup eSetup;
+        bool bHiddenWhole;
+        bool bDisableQuiet;
+    };
+    const SCase cases[] = {
+        {"shown and enabled", ESetup::Shown, false, false},
+        {"hidden and disabled", ESetup::HiddenAndDisabled, true, true},
+        {"hidden, its base sprite shown", ESetup::BaseShown, false, true},
+        {"hidden, its overlay shown", ESetup::OverlayShown, false, true},
+        {"hidden, a highlight shown", ESetup::HighlightShown, false, true},
+        {"hidden with a hidden child", ESetup::HiddenChild, false, true},
+        {"disabled and held", ESetup::Held, true, false},
+        {"disabled and toggled", ESetup::Toggled, true, false},
+        {"a disabled check button toggled", ESetup::ToggledCheck, true, true},
+        {"disabled, holding the capture", ESetup::Captured, true, false},
+    };
+    CView child;
+    // The flags of the button and its child, its sprites' visibility and the capture.
+    const auto look = [&](CQuorButton& button) {
+        std::vector<int64_t> out = {button.dwGetFlag(), child.dwGetFlag(),
+                                    reinterpret_cast<intptr_t>(g_WindowSystem.pcGetCaptureView())};
+        for (const CQuorSprite* sprite : {static_cast<const CQuorSprite*>(button.pcGetBaseSprite()),
+                                          static_cast<const CQuorSprite*>(button.pcGetOverSprite())}) {
+            out.push_back(sprite != nullptr && sprite->isVisible() ? 1 : 0);
+        }
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            out.push_back(button.pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind))->isVisible() ? 1 : 0);
+        }
+        return out;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (const bool hide : {true, false}) {
+            CQuorButton button;
+            Make(button);
+            button.CreateOverSprite();
+            if (c.eSetup != ESetup::Shown) {
+                button.SetVisible(0);
+                button.SetEnable(0);
+            }
+            switch (c.eSetup) {
+            case ESetup::BaseShown:
+                button.pcGetBaseSprite()->SetVisible(1);
+                break;
+            case ESetup::OverlayShown:
+                button.pcGetOverSprite()->SetVisible(1);
+                break;
+            case ESetup::HighlightShown:
+                button.pcGetFocusSprite(BTN_FOCUS_PUSH)->SetVisible(1);
+                break;
+            case ESetup::HiddenChild:
+                child.SetVisible(0);
+                button.AddView(&child);
+                break;
+            case ESetup::Held:
+                button.SetHeld(true);
+                break;
+            case ESetup::Toggled:
+                button.SetToggle(true);
+                break;
+            case ESetup::ToggledCheck:
+                button.SetCheckButton(true);
+                button.SetToggle(true);
+                break;
+            case ESetup::Captured:
+                g_WindowSystem.SetCaptureView(&button);
+                break;
+            default:
+                break;
+            }
+            EXPECT_EQ(button.isHiddenWhole(), c.bHiddenWhole);
+            EXPECT_EQ(button.isDisableQuiet(), c.bDisableQuiet);
+            const bool quiet = hide ? c.bHiddenWhole : c.bDisableQuiet;
+            const std::vector<int64_t> before = look(button);
+            if (hide) {
+                button.SetVisible(0);
+            } else {
+                button.SetEnable(0);
+            }
+            if (quiet || (hide && c.eSetup == ESetup::HiddenChild)) {
+                EXPECT_EQ(look(button), before) << (hide ? "hidden" : "disabled");
+            } else {
+                EXPECT_NE(look(button), before) << (hide ? "hidden" : "disabled");
+            }
+            g_WindowSystem.SetCaptureView(nullptr);
+            button.DelView(&child);
+            Drop(button);
         }
     }
 }
