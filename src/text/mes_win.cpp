@@ -110,27 +110,10 @@ bool isHiddenAlike(const CQuorButton* button)
     return over == nullptr || !over->hasOwnSurface() || over->pcGetOwnSurfaceMade() != nullptr;
 }
 
-// Whether nothing of the button shows: neither it, nor a sprite of it (its base, overlay and
-// highlights), and it has no views of its own. Hiding such a button changes nothing.
-bool isHiddenWhole(const CQuorButton& button)
-{
-    const auto hidden = [](const CQuorSprite* sprite) { return sprite == nullptr || !sprite->isVisible(); };
-    if (button.isVisible() || button.pcGetFirstChild() != nullptr || !hidden(button.pcGetBaseSprite()) ||
-        !hidden(button.pcGetOverSprite())) {
-        return false;
-    }
-    for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
-        if (!hidden(button.pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind)))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Hides the button unless nothing of it shows already.
 void HideButton(CQuorButton* button)
 {
-    if (button != nullptr && !isHiddenWhole(*button)) {
+    if (button != nullptr && !button->isHiddenWhole()) {
         button->SetVisible(0);
     }
 }

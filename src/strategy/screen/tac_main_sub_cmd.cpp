@@ -293,8 +293,11 @@ void CTacMainBase::HideSubCmdBtn()
     const CView* focus = g_WindowSystem.pGetFocusView();
     for (int32_t index = kButtonSubFirst; index <= kButtonSubLast; ++index) {
         if (CQuorNarButton* button = m_apButton[index]) {
-            button->SetVisible(0);
-            button->SetEnable(0);
+            // A button hidden and disabled already (as they stand but while a menu is up) is left.
+            if (focus == button || !button->isHiddenWhole() || !button->isDisableQuiet()) {
+                button->SetVisible(0);
+                button->SetEnable(0);
+            }
             if (focus == button) {
                 button->OnKillFocus();
             }

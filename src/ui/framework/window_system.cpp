@@ -2,6 +2,8 @@
 // view update, the timers and the pointer search.
 #include "ui/framework/window_system.h"
 
+#include <algorithm>
+
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/text_area.h"
@@ -179,17 +181,19 @@ void CWindowSystem::ForgetView(const CView* view) {
     if (static_cast<const CView*>(m_pcActiveWindow) == view) {
         m_pcActiveWindow = nullptr;
     }
-    for (uint32_t i = 0; i < kWindowMax; ++i) {
+    for (uint32_t i = 0; i < kWindowMax && m_apcWindow[i] != nullptr; ++i) {
         if (static_cast<const CView*>(m_apcWindow[i]) == view) {
             DelWindow(m_apcWindow[i]);
             break;
         }
     }
-    for (TIMER_DATA& timer : m_aTimer) {
+    for (uint32_t i = 0; i < m_uiTimerSlotsInUse; ++i) {
+        TIMER_DATA& timer = m_aTimer[i];
         if (!timer.isFree() && timer.pView == view) {
             timer.Initialize();
         }
     }
+    TrimTimerSlots();
 }
 
 CView* CWindowSystem::FocusViewCheck(int32_t mode, EVENT_DATA* event) {
@@ -250,12 +254,14 @@ void CWindowSystem::SetTimer(CView* view, uint32_t id, uint32_t periodMs) {
         timer->uiInterval = periodMs;
         return;
     }
-    for (TIMER_DATA& timer : m_aTimer) {
+    for (uint32_t i = 0; i < kTimerMax; ++i) {
+        TIMER_DATA& timer = m_aTimer[i];
         if (timer.isFree()) {
             timer.uiID = id;
             timer.uiInterval = periodMs;
             timer.pView = view;
             timer.uiNext = uiGetClockMs() + periodMs;
+            m_uiTimerSlotsInUse = std::max(m_uiTimerSlotsInUse, i + 1);
             return;
         }
     }
@@ -265,10 +271,18 @@ void CWindowSystem::KillTimer(CView* view, uint32_t id) {
     if (view == nullptr) {
         return;
     }
-    for (TIMER_DATA& timer : m_aTimer) {
+    for (uint32_t i = 0; i < m_uiTimerSlotsInUse; ++i) {
+        TIMER_DATA& timer = m_aTimer[i];
         if (!timer.isFree() && timer.pView == view && (id == kAllTimers || timer.uiID == id)) {
             timer.Initialize();
         }
+    }
+    TrimTimerSlots();
+}
+
+void CWindowSystem::TrimTimerSlots() {
+    while (m_uiTimerSlotsInUse > 0 && m_aTimer[m_uiTimerSlotsInUse - 1].isFree()) {
+        --m_uiTimerSlotsInUse;
     }
 }
 
@@ -276,7 +290,8 @@ TIMER_DATA* CWindowSystem::GetTimer(CView* view, uint32_t id) {
     if (view == nullptr) {
         return nullptr;
     }
-    for (TIMER_DATA& timer : m_aTimer) {
+    for (uint32_t i = 0; i < m_uiTimerSlotsInUse; ++i) {
+        TIMER_DATA& timer = m_aTimer[i];
         if (!timer.isFree() && timer.pView == view && timer.uiID == id) {
             return &timer;
         }
@@ -286,7 +301,9 @@ TIMER_DATA* CWindowSystem::GetTimer(CView* view, uint32_t id) {
 
 void CWindowSystem::TimerEventCheck() {
     ++m_uiTimerEventCheckCount;
-    for (TIMER_DATA& timer : m_aTimer) {
+    // A handler may start timers: the count is read again at each step.
+    for (uint32_t i = 0; i < m_uiTimerSlotsInUse; ++i) {
+        TIMER_DATA& timer = m_aTimer[i];
         if (timer.isFree()) {
             continue;
         }

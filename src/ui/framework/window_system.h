@@ -267,8 +267,14 @@ private:
     CView* m_pcFocusView = nullptr;
     CView* m_pcCaptureView = nullptr;
     GESTURE_DATA m_Gesture{};
+    // The windows in the slots stand first, without gaps (a window leaving moves the later ones up).
     CWindow* m_apcWindow[kWindowMax] = {};
     TIMER_DATA m_aTimer[kTimerMax] = {};
+    // The timer slots in use lie below this count (only SetTimer takes a slot, the first free one):
+    // the walks over the timers stop there, so that a view going away looks at no free slots.
+    uint32_t m_uiTimerSlotsInUse = 0;
+    // The count taken down past the free slots at its end, after timers were freed.
+    void TrimTimerSlots();
     EVENT_DATA m_Event{};
     uint32_t m_uiLastUpdateMs = 0;
     uint32_t m_dwFlags = 0;

@@ -7,6 +7,7 @@
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/window_system.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -128,13 +129,26 @@ void CQuorButton::Create(uint32_t id, uint32_t priority, const CREGION& area, CF
 void CQuorButton::MakeFocusSprites(const CREGION& region)
 {
     DestroyFocusSprites();
+    const uint32_t priority = uiGetPriority() + m_nFocusPriorityOffset;
+    // A region without area makes its surfaces at once (and may fail then), as a cursor frame draws
+    // into its sprite at once: those are made now.
+    if (isZeroNinUnseen() && m_nCursorMode == 0 && region.width > 0 && region.height > 0) {
+        m_bFocusSpritesOwed = true;
+        m_bOwedFocusListed = true;
+        m_rcOwedFocus = region;
+        m_uiOwedFocusPriority = priority;
+        return;
+    }
+    NewFocusSprites(region, priority, true);
+}
+
+void CQuorButton::NewFocusSprites(const CREGION& region, uint32_t priority, bool listed)
+{
     ovra::IMemoryAllocator* allocator = pGetAllocator();
-    // With nobody watching, a highlight's surface is made when it is first shown or reached: most
-    // highlights of a screen made again after each unwatched battle never are.
+    // With nobody watching, a highlight's surface is made when it is first shown or reached.
     const bool madeWhenReached = isZeroNinUnseen();
     const CNPOINT place(region.x, region.y);
     const CNPOINT size(region.width, region.height);
-    const uint32_t priority = uiGetPriority() + m_nFocusPriorityOffset;
     for (CImageSprite*& sprite : m_apcFocusSprite) {
         sprite = pNewWidgetObject<CImageSprite>(allocator);
         if (sprite == nullptr) {
@@ -149,13 +163,27 @@ void CQuorButton::MakeFocusSprites(const CREGION& region)
             continue;
         }
         sprite->SetVisible(0);
-        sprite->bAddToManager();
+        if (listed) {
+            sprite->bAddToManager();
+        }
     }
+}
+
+void CQuorButton::MakeOwedFocusSprites() const
+{
+    if (!m_bFocusSpritesOwed) {
+        return;
+    }
+    // The sprites are the button's own state behind its const looks, as an own surface is a sprite's.
+    CQuorButton& self = const_cast<CQuorButton&>(*this);
+    self.m_bFocusSpritesOwed = false;
+    self.NewFocusSprites(m_rcOwedFocus, m_uiOwedFocusPriority, m_bOwedFocusListed);
 }
 
 void CQuorButton::DestroyFocusSprites()
 {
     ForgetPendingFocusAnime();
+    m_bFocusSpritesOwed = false;
     for (CImageSprite*& sprite : m_apcFocusSprite) {
         if (sprite != nullptr) {
             sprite->bRemoveFromManager();
@@ -333,8 +361,11 @@ CQuorSurface* CQuorButton::pcGetSurfaceState(EButtonState state, CREGION* region
 
 void CQuorButton::MakeFocusAnimeSurface(E_BTN_FOCUS kind)
 {
-    if (m_nCursorMode != 0 || kind < 0 || kind >= BTN_FOCUS_COUNT || m_apcFocusSprite[kind] == nullptr ||
-        !m_apcFocusSprite[kind]->hasOwnSurface()) {
+    if (m_nCursorMode != 0 || kind < 0 || kind >= BTN_FOCUS_COUNT) {
+        return;
+    }
+    // A sprite left to be made has its own surface, also left to be made.
+    if (!m_bFocusSpritesOwed && (m_apcFocusSprite[kind] == nullptr || !m_apcFocusSprite[kind]->hasOwnSurface())) {
         return;
     }
     EButtonState shown = BTN_STATE_FOCUS;
@@ -368,6 +399,7 @@ void CQuorButton::DrawPendingFocusAnime(E_BTN_FOCUS kind) const
     }
     DrawPendingStateImages();
     pending.bPending = false;
+    MakeOwedFocusSprites();
     CQuorSurface* surface = m_apcFocusSprite[kind] != nullptr ? m_apcFocusSprite[kind]->pGetOwnSurface() : nullptr;
     if (surface == nullptr) {
         return;
@@ -530,6 +562,9 @@ void CQuorButton::SetCursorRate(float rx, float ry)
 {
     m_fCursorRateX = rx;
     m_fCursorRateY = ry;
+    if (m_nCursorMode != 0) {
+        MakeOwedFocusSprites();
+    }
     if (m_nCursorMode == 0 || m_apcFocusSprite[BTN_FOCUS_NORMAL] == nullptr) {
         return;
     }
@@ -571,6 +606,7 @@ void CQuorButton::SetAlpha(uint8_t alpha)
 
 void CQuorButton::ChangePriority(uint32_t priority)
 {
+    m_uiOwedFocusPriority = priority + m_nFocusPriorityOffset;
     ForEachOwnSprite(false, [&](CImageSprite* sprite) { sprite->ChangePriority(priority + m_nFocusPriorityOffset); });
     if (m_pcOverSprite != nullptr) {
         m_pcOverSprite->ChangePriority(priority + m_nOverPriorityOffset);
@@ -581,6 +617,7 @@ void CQuorButton::ChangePriority(uint32_t priority)
 void CQuorButton::SetFocusAnimeRelativePrio(int32_t offset)
 {
     m_nFocusPriorityOffset = offset;
+    m_uiOwedFocusPriority = uiGetPriority() + offset;
     ForEachOwnSprite(false, [&](CImageSprite* sprite) { sprite->ChangePriority(uiGetPriority() + offset); });
 }
 
@@ -594,11 +631,13 @@ void CQuorButton::SetOverRelativePrio(int32_t offset)
 
 void CQuorButton::AddSprites()
 {
+    m_bOwedFocusListed = true;
     ForEachOwnSprite(true, [](CImageSprite* sprite) { sprite->bAddToManager(); });
 }
 
 void CQuorButton::RemoveSprites()
 {
+    m_bOwedFocusListed = false;
     ForEachOwnSprite(true, [](CImageSprite* sprite) { sprite->bRemoveFromManager(); });
 }
 
@@ -619,12 +658,30 @@ bool CQuorButton::isShowThenHideQuiet() const
            m_pcOverSprite->pcGetOwnSurfaceMade() != nullptr;
 }
 
+bool CQuorButton::isHiddenWhole() const
+{
+    const auto hidden = [](const CQuorSprite* sprite) { return sprite == nullptr || !sprite->isVisible(); };
+    if (isVisible() || pcGetFirstChild() != nullptr || !hidden(pcGetBaseSprite()) || !hidden(m_pcOverSprite)) {
+        return false;
+    }
+    return std::all_of(std::begin(m_apcFocusSprite), std::end(m_apcFocusSprite), hidden);
+}
+
+bool CQuorButton::isDisableQuiet() const
+{
+    // CButton::SetEnable(0) gives the capture back and puts a normal button out of its held state.
+    const bool normal = !isCheck() && !isSwitch();
+    return !isEnable() && g_WindowSystem.pcGetCaptureView() != this &&
+           (!normal || (m_dwFlags & (kFlagPushed | kFlagToggled)) == 0);
+}
+
 CImageSprite* CQuorButton::pcGetFocusSprite(E_BTN_FOCUS kind) const
 {
     if (kind < 0 || kind >= BTN_FOCUS_COUNT) {
         return nullptr;
     }
-    // Whoever takes the sprite sees its surface and picture as they were made.
+    // Whoever takes the sprite sees it, its surface and its picture as they were made.
+    MakeOwedFocusSprites();
     if (m_apcFocusSprite[kind] != nullptr) {
         m_apcFocusSprite[kind]->pGetOwnSurface();
     }

@@ -77,7 +77,8 @@ public:
     // Places the view with a base sprite over its size and makes the three hidden focus sprites (as
     // large as the button or the cursor frame, whichever is larger) in the sprite manager; in
     // cursor-frame mode loads the frame's part groups and draws the frame of the normal state. A null
-    // allocator means the engine system's default allocator.
+    // allocator means the engine system's default allocator. With nobody watching, the focus sprites
+    // of a button outside cursor-frame mode are made when first reached (see MakeFocusSprites).
     void Create(uint32_t id, uint32_t priority, const CREGION& area, CField* parent, ovra::IMemoryAllocator* allocator);
     // Releases the state surfaces the button owns, the focus and overlay sprites and the cursor frame's
     // part groups that Create loaded, then the view.
@@ -153,6 +154,13 @@ public:
     // focus arrived in, no cursor frame, no animated state, no overlay whose surface showing would make
     // and no child views. An owner that hides buttons right after showing them skips the showing then.
     bool isShowThenHideQuiet() const;
+    // Whether nothing of the button shows: neither it nor a sprite of its own (its base, overlay and
+    // highlights, those left to be made being hidden), and it has no views of its own. Hiding such a
+    // button changes nothing.
+    bool isHiddenWhole() const;
+    // Whether disabling the button changes nothing: it is disabled already, holds no capture and is
+    // neither held nor toggled.
+    bool isDisableQuiet() const;
 
     // ---- overlay ----
 
@@ -182,11 +190,18 @@ public:
     void SetNoFocusAnimeWhileOff(int32_t on) { m_nNoFocusAnimeOff = on; }
     void SetFocusSuppressed(int32_t on) { m_nFocusSuppressed = on; }
     CImageSprite* pcGetFocusSprite(E_BTN_FOCUS kind) const;
-    // A highlight's sprite as it stands, its surface not made nor its picture drawn by the look.
+    // A highlight's sprite as it stands, its surface not made nor its picture drawn by the look (the
+    // sprites left to be made are made).
     const CImageSprite* pcPeekFocusSprite(E_BTN_FOCUS kind) const
     {
-        return kind >= 0 && kind < BTN_FOCUS_COUNT ? m_apcFocusSprite[kind] : nullptr;
+        if (kind < 0 || kind >= BTN_FOCUS_COUNT) {
+            return nullptr;
+        }
+        MakeOwedFocusSprites();
+        return m_apcFocusSprite[kind];
     }
+    // Whether the focus sprites are left to be made when first reached.
+    bool isFocusSpritesOwed() const { return m_bFocusSpritesOwed; }
     CImageSprite* pcGetOverSprite() const { return m_pcOverSprite; }
     CQuorSurface* pcGetCurrentSurface() const
     {
@@ -221,9 +236,15 @@ protected:
         m_nOffFocusDiffers = offFocus ? 1 : 0;
     }
     // Makes the three focus sprites anew at region (relative to the button), hidden, in the sprite
-    // manager; the old ones are given back first.
+    // manager; the old ones are given back first. With nobody watching, outside cursor-frame mode and
+    // for a region with area, they are left to be made when first reached (shown, handed out, drawn
+    // into or laid out anew): most highlights of a screen made again after each unwatched battle never
+    // are. What is done to them meanwhile (a new priority, their taking out of the sprite manager or
+    // putting back) is kept, so that they are made as they would stand.
     void MakeFocusSprites(const CREGION& region);
     void DestroyFocusSprites();
+    // Makes the focus sprites left to be made (nothing when none are).
+    void MakeOwedFocusSprites() const;
     // Draws what was left to draw into the state images while nobody watched (nothing here): called
     // before any of them is read or handed out.
     virtual void DrawPendingStateImages() const {}
@@ -244,8 +265,10 @@ private:
     // The focus time taken back by whole periods of the pulse and of the state's animation, so that
     // the clock stays small however long the button keeps the focus.
     void WrapFocusTime();
-    // The highlight sprite shown now, or null.
+    // The highlight sprite shown now, or null (none made yet included).
     CImageSprite* pcChosenFocusSprite() const;
+    // The three focus sprites at region with priority, hidden, and in the sprite manager when listed.
+    void NewFocusSprites(const CREGION& region, uint32_t priority, bool listed);
     void HideFocusSprites();
     // Forgets the highlight images left to be copied: for sprites whose surface is drawn over or gone.
     void ForgetPendingFocusAnime();
@@ -269,6 +292,12 @@ private:
     CQuorSurface* m_apcStateSurface[BTN_STATE_COUNT] = {};
     CREGION m_arcStateRegion[BTN_STATE_COUNT];
     CImageSprite* m_apcFocusSprite[BTN_FOCUS_COUNT] = {};
+    // The focus sprites left to be made: their region and priority, and whether they are to be in the
+    // sprite manager.
+    bool m_bFocusSpritesOwed = false;
+    bool m_bOwedFocusListed = false;
+    CREGION m_rcOwedFocus;
+    uint32_t m_uiOwedFocusPriority = 0;
     // Whether each state's image is a part's picture (which never changes while it is loaded).
     bool m_abStateFromParts[BTN_STATE_COUNT] = {};
     // The highlight images left to be copied while nobody watches: the image and its region.

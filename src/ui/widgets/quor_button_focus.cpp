@@ -68,13 +68,19 @@ void CQuorButton::Update(float seconds)
         m_nSkipFocusUpdate = 0;
         return;
     }
-    CImageSprite* sprite = pcChosenFocusSprite();
-    if (sprite == nullptr || isOverlap(pointer)) {
+    if ((!m_bFocusSpritesOwed && pcChosenFocusSprite() == nullptr) || isOverlap(pointer)) {
         CView::Update(seconds);
         return;
     }
     const EButtonState state = m_nCursorMode != 0 ? eGetBtnStateForCursor() : eGetState();
     if (m_nCursorMode == 0 && !isFocusState(state)) {
+        CView::Update(seconds);
+        return;
+    }
+    // The highlight shows: the sprites left to be made are made (it stays hidden when they cannot be).
+    MakeOwedFocusSprites();
+    CImageSprite* sprite = pcChosenFocusSprite();
+    if (sprite == nullptr) {
         CView::Update(seconds);
         return;
     }

@@ -1,6 +1,7 @@
 // The window system: window slots and the active window with its activation records, focus and
 // modal views, the pointer search under modal, capture and keep-focus rules, the per-frame update's
-// frame time, and the timers as they count late periods, keep their phase and survive the clock's wrap.
+// frame time, a forgotten window leaving its slot, and the timers as they count late periods, keep
+// their phase and survive the clock's wrap, their walks going over the slots in use only.
 #include "ui/framework/window_system.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
+#include "support/case_draw.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window.h"
 
@@ -394,6 +396,169 @@ TEST_F(WindowSystemTest, HandlersKillOrResetTheirOwnTimer) {
     EXPECT_EQ(m_System.GetTimer(&killer, 11)->uiNext, now + 1000);
     m_System.KillTimer(&killer, CWindowSystem::kAllTimers);
     m_System.KillTimer(&resetter, CWindowSystem::kAllTimers);
+}
+
+// A window that goes away leaves its slot wherever it stands, the later windows moving up in order.
+TEST_F(WindowSystemTest, AForgottenWindowLeavesItsSlotWhereverItStands) {
+    for (uint32_t gone = 0; gone < 4; ++gone) {
+        SCOPED_TRACE(gone);
+        CWindowSystem system;
+        CLogWindow w0("w0", &m_Log), w1("w1", &m_Log), w2("w2", &m_Log), w3("w3", &m_Log);
+        CLogWindow* windows[] = {&w0, &w1, &w2, &w3};
+        for (CLogWindow* w : windows) {
+            system.EntryWindow(w);
+        }
+        system.ForgetView(windows[gone]);
+        uint32_t slot = 0;
+        for (uint32_t i = 0; i < 4; ++i) {
+            if (i != gone) {
+                EXPECT_EQ(system.pcGetWindow(slot++), windows[i]) << i;
+            }
+        }
+        EXPECT_EQ(system.pcGetWindow(3), nullptr);
+        for (CLogWindow* w : windows) {
+            system.ForgetView(w);
+        }
+        Take();
+    }
+}
+
+// The timer walks stop past the last slot in use: over many random starts, kills, forgotten views and
+// checks (whose handlers kill their timer or start one in a later slot) every slot, every look-up and
+// every firing stay those of a walk over all eight slots.
+TEST_F(WindowSystemTest, TimerWalksStayThoseOverEverySlot) {
+    constexpr uint32_t kViews = 3;
+    // The walk over all slots, as a list of the eight slots and the views by index.
+    struct SPlain {
+        TIMER_DATA aSlot[CWindowSystem::kTimerMax];
+        void Set(CView* view, uint32_t id, uint32_t period, uint32_t now) {
+            for (TIMER_DATA& t : aSlot) {
+                if (!t.isFree() && t.pView == view && t.uiID == id) {
+                    t.uiInterval = period;
+                    return;
+                }
+            }
+            for (TIMER_DATA& t : aSlot) {
+                if (t.isFree()) {
+                    t = TIMER_DATA{id, period, now + period, view};
+                    return;
+                }
+            }
+        }
+        void Kill(const CView* view, uint32_t id) {
+            for (TIMER_DATA& t : aSlot) {
+                if (!t.isFree() && t.pView == view && (id == CWindowSystem::kAllTimers || t.uiID == id)) {
+                    t.Initialize();
+                }
+            }
+        }
+    };
+    SPlain plain;
+    Log plainLog;
+    static CWindowSystem* s_pSystem = nullptr;
+    static SPlain* s_pPlain = nullptr;
+    static CLogWindow* s_apViews[kViews] = {};
+    s_pSystem = &m_System;
+    s_pPlain = &plain;
+    CLogWindow v0("v0", &m_Log), v1("v1", &m_Log), v2("v2", &m_Log);
+    const std::vector<CLogWindow*> views = {&v0, &v1, &v2};
+    // v0 kills the timer that fired; v1 starts a timer of id + 10 (in the first free slot, maybe a
+    // later one); v2 only logs. The same on the plain walk's side.
+    static const auto handle = [](CLogWindow* self, uint32_t id, bool plainSide) {
+        if (self == s_apViews[0]) {
+            if (plainSide) {
+                s_pPlain->Kill(self, id);
+            } else {
+                s_pSystem->KillTimer(self, id);
+            }
+        } else if (self == s_apViews[1] && id < 10) {
+            if (plainSide) {
+                s_pPlain->Set(self, id + 10, 40, CWindowSystem::uiGetClockMs());
+            } else {
+                s_pSystem->SetTimer(self, id + 10, 40);
+            }
+        }
+    };
+    for (uint32_t v = 0; v < kViews; ++v) {
+        s_apViews[v] = views[v];
+        views[v]->m_pOnTimer = [](CLogWindow* self, uint32_t id) { handle(self, id, false); };
+    }
+    testsupport::CCaseDraw draw(12345);
+    const auto next = [&draw](uint32_t n) { return static_cast<uint32_t>(draw(static_cast<int32_t>(n))); };
+    for (int32_t step = 0; step < 4000; ++step) {
+        SCOPED_TRACE(step);
+        CLogWindow* view = views[next(kViews)];
+        const uint32_t id = 1 + next(6);
+        switch (next(6)) {
+        case 0:
+        case 1: {
+            const uint32_t period = 10 + next(60);
+            m_System.SetTimer(view, id, period);
+            plain.Set(view, id, period, CWindowSystem::uiGetClockMs());
+            break;
+        }
+        case 2: {
+            const uint32_t which = next(3) == 0 ? CWindowSystem::kAllTimers : id;
+            m_System.KillTimer(view, which);
+            plain.Kill(view, which);
+            break;
+        }
+        case 3:
+            m_System.ForgetView(view);
+            plain.Kill(view, CWindowSystem::kAllTimers);
+            break;
+        default: {
+            AdvanceMs(next(50));
+            const uint32_t now = CWindowSystem::uiGetClockMs();
+            m_System.TimerEventCheck();
+            for (TIMER_DATA& t : plain.aSlot) {
+                if (t.isFree() || static_cast<int32_t>(now - t.uiNext) <= 0) {
+                    continue;
+                }
+                const uint32_t period = static_cast<int32_t>(t.uiInterval) < 1 ? 1u : t.uiInterval;
+                const uint32_t count = (now - t.uiNext) / period + 1;
+                CView* fired = t.pView;
+                const uint32_t firedId = t.uiID;
+                CLogWindow* window = static_cast<CLogWindow*>(fired);
+                plainLog.push_back(std::string(window == &v0 ? "v0" : window == &v1 ? "v1" : "v2") + ":timer " +
+                                   std::to_string(firedId) + " " + std::to_string(count));
+                handle(window, firedId, true);
+                if (!t.isFree() && t.pView == fired && t.uiID == firedId) {
+                    t.uiNext += count * t.uiInterval;
+                }
+            }
+            break;
+        }
+        }
+        ASSERT_EQ(Take(), plainLog);
+        plainLog.clear();
+        for (uint32_t slot = 0; slot < CWindowSystem::kTimerMax; ++slot) {
+            const TIMER_DATA& got = m_System.rGetTimerSlot(slot);
+            const TIMER_DATA& want = plain.aSlot[slot];
+            ASSERT_TRUE(got.uiID == want.uiID && got.uiInterval == want.uiInterval && got.uiNext == want.uiNext &&
+                        got.pView == want.pView)
+                << "slot " << slot;
+        }
+        for (CLogWindow* v : views) {
+            for (uint32_t look = 1; look <= 16; ++look) {
+                const TIMER_DATA* got = m_System.GetTimer(v, look);
+                const TIMER_DATA* want = nullptr;
+                for (const TIMER_DATA& t : plain.aSlot) {
+                    if (!t.isFree() && t.pView == v && t.uiID == look) {
+                        want = &t;
+                        break;
+                    }
+                }
+                ASSERT_EQ(got != nullptr, want != nullptr) << look;
+                if (got != nullptr) {
+                    ASSERT_EQ(got - &m_System.rGetTimerSlot(0), want - plain.aSlot) << look;
+                }
+            }
+        }
+    }
+    for (CLogWindow* v : views) {
+        m_System.KillTimer(v, CWindowSystem::kAllTimers);
+    }
 }
 
 }  // namespace window_system_test

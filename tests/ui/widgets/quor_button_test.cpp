@@ -1,11 +1,11 @@
 // The standard button: its state from the flags (pushable, not enabled, decides), the image the base
 // sprite shows for each state, the highlight images its parts give, the pulse of its highlight frame
-// by frame (and of its cursor frame), with nobody watching the highlights' copies and surfaces left
-// until first reached, the highlight from the frame the focus arrives, the pulse still
+// by frame (and of its cursor frame), with nobody watching the highlights' copies, surfaces and sprites
+// left until first reached, the highlight from the frame the focus arrives, the pulse still
 // running after days of focus, no highlight where a view above covers the pointer, the cursor frame's
 // part groups given back only by the button that loaded them, the cursor frame's place scaled with
-// the button, and a button shown and at once hidden again left as the hiding alone leaves it where it
-// says so.
+// the button, a button shown and at once hidden again left as the hiding alone leaves it where it
+// says so, and hiding or disabling a button changing nothing where it says so.
 #include "ui/widgets/quor_button.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +262,102 @@ TEST_F(QuorButtonTest, UnwatchedHighlightSurfacesAreMadeWhenFirstReached)
             const bool reached = std::find(c.reached.begin(), c.reached.end(), kind) != c.reached.end();
             EXPECT_EQ(madeUnseen[kind], reached) << "kind " << kind;
         }
+    }
+}
+
+// With nobody watching, a button's focus sprites are made only when first reached (handed out or shown
+// by the focus): until then none of them is in the sprite manager. What was done to them meanwhile (a
+// new priority, their taking out of the sprite manager and putting back, the button hidden and
+// disabled for a while) shows on them then as on those of a button made while watched after the
+// same steps: place, source, priority, visibility, alpha, surface and pixels, and whether each is in
+// the sprite manager.
+TEST_F(QuorButtonTest, UnwatchedHighlightSpritesAreMadeWhenFirstReached)
+{
+    enum class EStep { Priority, RelativePriority, TakenOut, PutBack, HiddenAndDisabled };
+    enum class EReach { HandOut, Focus };
+    struct SCase {
+        const char* pszName;
+        std::vector<EStep> steps;
+        EReach eReach;
+    };
+    const SCase cases[] = {
+        {"handed out", {}, EReach::HandOut},
+        {"shown by the focus", {}, EReach::Focus},
+        {"a new priority", {EStep::Priority}, EReach::HandOut},
+        {"a new priority, then a new relative priority", {EStep::Priority, EStep::RelativePriority}, EReach::Focus},
+        {"taken out of the sprite manager", {EStep::TakenOut}, EReach::HandOut},
+        {"taken out and put back", {EStep::TakenOut, EStep::PutBack}, EReach::Focus},
+        {"hidden and disabled, then shown", {EStep::HiddenAndDisabled}, EReach::Focus},
+    };
+    struct SRun {
+        bool bOwed = false;
+        // The button's sprites in the sprite manager beside its base sprite, before the reach.
+        int32_t nListedBefore = 0;
+        std::vector<std::vector<int64_t>> states;
+    };
+    CQuorSpriteManager* manager = m_Screen.pcGetSpriteManager();
+    ASSERT_NE(manager, nullptr);
+    const auto listed = [&](const CQuorButton& button) {
+        int32_t count = 0;
+        for (const CQuorSprite* s = manager->pcGetFirstSprite(); s != nullptr; s = manager->pcGetNextSprite(s)) {
+            count += s->pGetParent() == &button && s != button.pcGetBaseSprite() ? 1 : 0;
+        }
+        return count;
+    };
+    const auto run = [&](const SCase& c, bool unseen) {
+        SetZeroNinMode(unseen);
+        EXPECT_EQ(isZeroNinUnseen(), unseen);
+        SRun out;
+        CQuorButton button;
+        Make(button);
+        for (const EStep step : c.steps) {
+            switch (step) {
+            case EStep::Priority:
+                button.ChangePriority(30);
+                break;
+            case EStep::RelativePriority:
+                button.SetFocusAnimeRelativePrio(5);
+                break;
+            case EStep::TakenOut:
+                button.RemoveSprites();
+                break;
+            case EStep::PutBack:
+                button.AddSprites();
+                break;
+            case EStep::HiddenAndDisabled:
+                button.SetVisible(0);
+                button.SetEnable(0);
+                button.SetEnable(1);
+                button.SetVisible(1);
+                break;
+            }
+        }
+        out.bOwed = button.isFocusSpritesOwed();
+        out.nListedBefore = listed(button);
+        if (c.eReach == EReach::Focus) {
+            FocusFor(button, 0.25f);
+        }
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            const CImageSprite* sprite = button.pcGetFocusSprite(static_cast<E_BTN_FOCUS>(kind));
+            std::vector<int64_t> state = own_sprite_state::OwnSpriteState(*sprite);
+            state.insert(state.end(), {sprite->byGetAlpha(), sprite->dwGetColour(), sprite->isInManager() ? 1 : 0});
+            out.states.push_back(state);
+        }
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        Drop(button);
+        SetZeroNinMode(false);
+        return out;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const SRun watched = run(c, false);
+        const SRun unseen = run(c, true);
+        const bool out = !c.steps.empty() && c.steps.back() == EStep::TakenOut;
+        EXPECT_FALSE(watched.bOwed);
+        EXPECT_EQ(watched.nListedBefore, out ? 0 : BTN_FOCUS_COUNT);
+        EXPECT_TRUE(unseen.bOwed);
+        EXPECT_EQ(unseen.nListedBefore, 0);
+        EXPECT_EQ(unseen.states, watched.states);
     }
 }
 
@@ -525,6 +621,108 @@ TEST_F(QuorButtonTest, AQuietButtonIsLeftAsHidingAloneLeavesIt)
         }
         if (c.eSetup == kWithChild) {
             EXPECT_FALSE(looks[0] == looks[1]);
+        }
+    }
+}
+
+// A button says hiding or disabling it changes nothing only where it does: hiding leaves its flags,
+// its sprites and its views as they stood, disabling its flags and the capture; where the button says
+// otherwise, the call changes something (but for a hidden child view, which it counts as shown).
+TEST_F(QuorButtonTest, HidingOrDisablingChangesNothingWhereTheButtonSaysSo)
+{
+    enum class ESetup {
+        Shown, HiddenAndDisabled, BaseShown, OverlayShown, HighlightShown, HiddenChild, Held, Toggled,
+        ToggledCheck, Captured
+    };
+    struct SCase {
+        const char* pszName;
+        ESetup eSetup;
+        bool bHiddenWhole;
+        bool bDisableQuiet;
+    };
+    const SCase cases[] = {
+        {"shown and enabled", ESetup::Shown, false, false},
+        {"hidden and disabled", ESetup::HiddenAndDisabled, true, true},
+        {"hidden, its base sprite shown", ESetup::BaseShown, false, true},
+        {"hidden, its overlay shown", ESetup::OverlayShown, false, true},
+        {"hidden, a highlight shown", ESetup::HighlightShown, false, true},
+        {"hidden with a hidden child", ESetup::HiddenChild, false, true},
+        {"disabled and held", ESetup::Held, true, false},
+        {"disabled and toggled", ESetup::Toggled, true, false},
+        {"a disabled check button toggled", ESetup::ToggledCheck, true, true},
+        {"disabled, holding the capture", ESetup::Captured, true, false},
+    };
+    CView child;
+    // The flags of the button and its child, its sprites' visibility and the capture.
+    const auto look = [&](CQuorButton& button) {
+        std::vector<int64_t> out = {button.dwGetFlag(), child.dwGetFlag(),
+                                    reinterpret_cast<intptr_t>(g_WindowSystem.pcGetCaptureView())};
+        for (const CQuorSprite* sprite : {static_cast<const CQuorSprite*>(button.pcGetBaseSprite()),
+                                          static_cast<const CQuorSprite*>(button.pcGetOverSprite())}) {
+            out.push_back(sprite != nullptr && sprite->isVisible() ? 1 : 0);
+        }
+        for (int32_t kind = 0; kind < BTN_FOCUS_COUNT; ++kind) {
+            out.push_back(button.pcPeekFocusSprite(static_cast<E_BTN_FOCUS>(kind))->isVisible() ? 1 : 0);
+        }
+        return out;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (const bool hide : {true, false}) {
+            CQuorButton button;
+            Make(button);
+            button.CreateOverSprite();
+            if (c.eSetup != ESetup::Shown) {
+                button.SetVisible(0);
+                button.SetEnable(0);
+            }
+            switch (c.eSetup) {
+            case ESetup::BaseShown:
+                button.pcGetBaseSprite()->SetVisible(1);
+                break;
+            case ESetup::OverlayShown:
+                button.pcGetOverSprite()->SetVisible(1);
+                break;
+            case ESetup::HighlightShown:
+                button.pcGetFocusSprite(BTN_FOCUS_PUSH)->SetVisible(1);
+                break;
+            case ESetup::HiddenChild:
+                child.SetVisible(0);
+                button.AddView(&child);
+                break;
+            case ESetup::Held:
+                button.SetHeld(true);
+                break;
+            case ESetup::Toggled:
+                button.SetToggle(true);
+                break;
+            case ESetup::ToggledCheck:
+                button.SetCheckButton(true);
+                button.SetToggle(true);
+                break;
+            case ESetup::Captured:
+                g_WindowSystem.SetCaptureView(&button);
+                break;
+            default:
+                break;
+            }
+            EXPECT_EQ(button.isHiddenWhole(), c.bHiddenWhole);
+            EXPECT_EQ(button.isDisableQuiet(), c.bDisableQuiet);
+            const bool quiet = hide ? c.bHiddenWhole : c.bDisableQuiet;
+            const std::vector<int64_t> before = look(button);
+            if (hide) {
+                button.SetVisible(0);
+            } else {
+                button.SetEnable(0);
+            }
+            if (quiet || (hide && c.eSetup == ESetup::HiddenChild)) {
+                EXPECT_EQ(look(button), before) << (hide ? "hidden" : "disabled");
+            } else {
+                EXPECT_NE(look(button), before) << (hide ? "hidden" : "disabled");
+            }
+            g_WindowSystem.SetCaptureView(nullptr);
+            button.DelView(&child);
+            Drop(button);
         }
     }
 }
