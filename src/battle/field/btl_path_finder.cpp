@@ -72,6 +72,10 @@ struct SBuildMemo {
     bool bCastleKnown = false;
     bool bCastleBuilt = false;
     TLineSet lsCastle;
+    // Whether lsKeptObjects holds the lines of the owner's kept object nodes' blocks (those of its
+    // squares as last made).
+    bool bKeptObjectsKnown = false;
+    TLineSet lsKeptObjects;
 };
 constexpr int32_t kBuildMemoNum = 2;
 SBuildMemo s_aBuildMemo[kBuildMemoNum];
@@ -109,11 +113,13 @@ SBuildMemo& rTakeBuildMemo(const CBtlPathFinder* finder)
     return *memo;
 }
 
-// The path finder's last build is no longer known (its kept or node flags were made anew).
+// The path finder's last build is no longer known (its kept or node flags were made anew), nor the
+// lines of its kept object nodes.
 void ForgetBuild(const CBtlPathFinder* finder)
 {
     if (SBuildMemo* memo = psFindBuildMemo(finder)) {
         memo->bBuildKnown = false;
+        memo->bKeptObjectsKnown = false;
     }
 }
 
@@ -333,10 +339,14 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     // castle masks of that build under the same broken gates, whose node flags nothing changed since.
     // Only the other lines are made and compared.
     const uint32_t broken = uiBrokenGates();
-    TLineSet objectLines;
-    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
-        AddBlockLines(objectLines, m_awKeptObjectNodes[k]);
+    if (!memo.bKeptObjectsKnown) {
+        memo.lsKeptObjects.reset();
+        for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+            AddBlockLines(memo.lsKeptObjects, m_awKeptObjectNodes[k]);
+        }
+        memo.bKeptObjectsKnown = true;
     }
+    const TLineSet objectLines = memo.lsKeptObjects;
     const TLineSet built = objectLines | memo.lsCastle;
     const bool bLastKnown = memo.bBuildKnown && m_bNodesOfKeptSquares;
     const bool bCastleAsBuilt = memo.bCastleBuilt && memo.uiBroken == broken;

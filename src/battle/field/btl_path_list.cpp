@@ -1,6 +1,7 @@
 // Path lists: the element pool, the lists, the path record and the log of found paths.
 #include "battle/field/btl_path_list.h"
 
+#include <algorithm>
 #include <new>
 
 #include "battle/field/btl_path_finder.h"
@@ -59,18 +60,30 @@ SBtlPathListElem* CBtlPathListElemPool::GetFreeNode()
     if (m_pElems == nullptr) {
         return nullptr;
     }
-    for (uint32_t n = 0; n < kElemNum; ++n) {
-        const uint32_t i = (m_uiCursor + n) % kElemNum;
-        // The elements not made yet are free; the cursor never passes the first of them.
+    // From the cursor, wrapping: the made elements up to the first not made (which is free, and is
+    // made now), or, with all made, round to the element before the cursor. The cursor never passes
+    // the first element not made.
+    const auto firstFree = [this](uint32_t from, uint32_t to) -> SBtlPathListElem* {
+        for (uint32_t i = from; i < to; ++i) {
+            if (m_pElems[i].psNode == nullptr) {
+                m_uiCursor = i;
+                return &m_pElems[i];
+            }
+        }
+        return nullptr;
+    };
+    if (SBtlPathListElem* element = firstFree(m_uiCursor, m_uiMadeNum)) {
+        return element;
+    }
+    if (m_uiMadeNum < kElemNum) {
+        const uint32_t i = std::max(m_uiCursor, m_uiMadeNum);
         for (; m_uiMadeNum <= i; ++m_uiMadeNum) {
             new (&m_pElems[m_uiMadeNum]) SBtlPathListElem();
         }
-        if (m_pElems[i].psNode == nullptr) {
-            m_uiCursor = i;
-            return &m_pElems[i];
-        }
+        m_uiCursor = i;
+        return &m_pElems[i];
     }
-    return nullptr;
+    return firstFree(0, m_uiCursor);
 }
 
 uint32_t CBtlPathListElemPool::uiGetUsedNum() const

@@ -27,10 +27,9 @@ bool CFocusableObjNodePool::bCreate(ovra::IMemoryAllocator* allocator)
     if (block == nullptr) {
         return false;
     }
+    // The nodes are made (free) as the search for a free one first reaches them.
     m_psNodes = static_cast<SFocusableObjNode*>(block);
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        new (&m_psNodes[i]) SFocusableObjNode();
-    }
+    m_nMadeNum = 0;
     m_nCursor = 0;
     m_pAllocator = allocator;
     m_uiExhausted = 0;
@@ -50,11 +49,32 @@ void CFocusableObjNodePool::Destroy()
 
 SFocusableObjNode* CFocusableObjNodePool::psGetFreeNode()
 {
-    for (int32_t i = 0; m_psNodes != nullptr && i < kNodeNum; ++i) {
-        const int32_t index = (m_nCursor + i) % kNodeNum;
-        if (m_psNodes[index].pObj == nullptr) {
-            m_nCursor = index;
-            return &m_psNodes[index];
+    // From the cursor, wrapping: the made nodes up to the first not made (which is free, and is made
+    // now), or, with all made, round to the node before the cursor. The cursor never passes the first
+    // node not made.
+    const auto firstFree = [this](int32_t from, int32_t to) -> SFocusableObjNode* {
+        for (int32_t i = from; i < to; ++i) {
+            if (m_psNodes[i].pObj == nullptr) {
+                m_nCursor = i;
+                return &m_psNodes[i];
+            }
+        }
+        return nullptr;
+    };
+    if (m_psNodes != nullptr) {
+        if (SFocusableObjNode* node = firstFree(m_nCursor, m_nMadeNum)) {
+            return node;
+        }
+        if (m_nMadeNum < kNodeNum) {
+            const int32_t i = std::max(m_nCursor, m_nMadeNum);
+            for (; m_nMadeNum <= i; ++m_nMadeNum) {
+                new (&m_psNodes[m_nMadeNum]) SFocusableObjNode();
+            }
+            m_nCursor = i;
+            return &m_psNodes[i];
+        }
+        if (SFocusableObjNode* node = firstFree(0, m_nCursor)) {
+            return node;
         }
     }
     if (m_uiExhausted++ == 0) {
@@ -83,7 +103,7 @@ void CFocusableObjNodePool::Release(SFocusableObjNode* node)
 int32_t CFocusableObjNodePool::nGetUsedCount() const
 {
     int32_t used = 0;
-    for (int32_t i = 0; m_psNodes != nullptr && i < kNodeNum; ++i) {
+    for (int32_t i = 0; m_psNodes != nullptr && i < m_nMadeNum; ++i) {
         used += m_psNodes[i].pObj != nullptr ? 1 : 0;
     }
     return used;
