@@ -1,10 +1,8 @@
 // Path lists: the element pool, the lists, the path record and the log of found paths.
 #include "battle/field/btl_path_list.h"
 
-#include <algorithm>
-#include <new>
-
 #include "battle/field/btl_path_finder.h"
+#include "battle/field/cursor_pool_search.h"
 #include "core/memory/memory_allocator.h"
 
 namespace btl_path_list {
@@ -55,35 +53,11 @@ void CBtlPathListElemPool::Destroy()
     m_uiMadeNum = 0;
 }
 
-SBtlPathListElem* CBtlPathListElemPool::GetFreeNode()
+SBtlPathListElem* CBtlPathListElemPool::psFindFreeNode()
 {
-    if (m_pElems == nullptr) {
-        return nullptr;
-    }
-    // From the cursor, wrapping: the made elements up to the first not made (which is free, and is
-    // made now), or, with all made, round to the element before the cursor. The cursor never passes
-    // the first element not made.
-    const auto firstFree = [this](uint32_t from, uint32_t to) -> SBtlPathListElem* {
-        for (uint32_t i = from; i < to; ++i) {
-            if (m_pElems[i].psNode == nullptr) {
-                m_uiCursor = i;
-                return &m_pElems[i];
-            }
-        }
-        return nullptr;
-    };
-    if (SBtlPathListElem* element = firstFree(m_uiCursor, m_uiMadeNum)) {
-        return element;
-    }
-    if (m_uiMadeNum < kElemNum) {
-        const uint32_t i = std::max(m_uiCursor, m_uiMadeNum);
-        for (; m_uiMadeNum <= i; ++m_uiMadeNum) {
-            new (&m_pElems[m_uiMadeNum]) SBtlPathListElem();
-        }
-        m_uiCursor = i;
-        return &m_pElems[i];
-    }
-    return firstFree(0, m_uiCursor);
+    return m_pElems != nullptr ? btl_pool::psFindFree(m_pElems, kElemNum, m_uiCursor, m_uiMadeNum,
+                                                      [](const SBtlPathListElem& e) { return e.psNode == nullptr; })
+                               : nullptr;
 }
 
 uint32_t CBtlPathListElemPool::uiGetUsedNum() const

@@ -2,8 +2,8 @@
 #include "battle/field/focusable_obj_node_pool.h"
 
 #include <algorithm>
-#include <new>
 
+#include "battle/field/cursor_pool_search.h"
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
@@ -29,8 +29,8 @@ bool CFocusableObjNodePool::bCreate(ovra::IMemoryAllocator* allocator)
     }
     // The nodes are made (free) as the search for a free one first reaches them.
     m_psNodes = static_cast<SFocusableObjNode*>(block);
-    m_nMadeNum = 0;
-    m_nCursor = 0;
+    m_uiMadeNum = 0;
+    m_uiCursor = 0;
     m_pAllocator = allocator;
     m_uiExhausted = 0;
     m_nInUse = 0;
@@ -49,31 +49,9 @@ void CFocusableObjNodePool::Destroy()
 
 SFocusableObjNode* CFocusableObjNodePool::psGetFreeNode()
 {
-    // From the cursor, wrapping: the made nodes up to the first not made (which is free, and is made
-    // now), or, with all made, round to the node before the cursor. The cursor never passes the first
-    // node not made.
-    const auto firstFree = [this](int32_t from, int32_t to) -> SFocusableObjNode* {
-        for (int32_t i = from; i < to; ++i) {
-            if (m_psNodes[i].pObj == nullptr) {
-                m_nCursor = i;
-                return &m_psNodes[i];
-            }
-        }
-        return nullptr;
-    };
     if (m_psNodes != nullptr) {
-        if (SFocusableObjNode* node = firstFree(m_nCursor, m_nMadeNum)) {
-            return node;
-        }
-        if (m_nMadeNum < kNodeNum) {
-            const int32_t i = std::max(m_nCursor, m_nMadeNum);
-            for (; m_nMadeNum <= i; ++m_nMadeNum) {
-                new (&m_psNodes[m_nMadeNum]) SFocusableObjNode();
-            }
-            m_nCursor = i;
-            return &m_psNodes[i];
-        }
-        if (SFocusableObjNode* node = firstFree(0, m_nCursor)) {
+        if (SFocusableObjNode* node = btl_pool::psFindFree(m_psNodes, kNodeNum, m_uiCursor, m_uiMadeNum,
+                                                           [](const SFocusableObjNode& n) { return n.pObj == nullptr; })) {
             return node;
         }
     }
@@ -103,7 +81,7 @@ void CFocusableObjNodePool::Release(SFocusableObjNode* node)
 int32_t CFocusableObjNodePool::nGetUsedCount() const
 {
     int32_t used = 0;
-    for (int32_t i = 0; m_psNodes != nullptr && i < m_nMadeNum; ++i) {
+    for (int32_t i = 0; m_psNodes != nullptr && i < static_cast<int32_t>(m_uiMadeNum); ++i) {
         used += m_psNodes[i].pObj != nullptr ? 1 : 0;
     }
     return used;

@@ -99,96 +99,94 @@ void CheckAgainstThePlainRule(TPool& pool, uint32_t count, uint32_t seed)
     EXPECT_GT(wraps, 0);
 }
 
-// A block the heap filled with garbage when it was given back, so that a pool over it must make its
-// elements before it hands them out.
-template <class T>
-void GarbageBlockFor(battle_test::CPoisoningHeap& heap, uint32_t count)
-{
-    heap.Free(heap.Alloc(static_cast<uint32_t>(sizeof(T)) * count, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
-}
-
-class CPathPoolAdapter {
+// What an adapter holds: its pool, and the first element handed out (the block's first), which the
+// indices count from.
+template <class TPoolType, class TElemType, uint32_t Count>
+class CAdapterBase {
 public:
-    explicit CPathPoolAdapter(CBtlPathListElemPool& pool) : m_rPool(pool) {}
+    using TPool = TPoolType;
+    using TElem = TElemType;
+    static constexpr uint32_t kCount = Count;
+
+    explicit CAdapterBase(TPool& pool) : m_rPool(pool) {}
+
+protected:
+    // The index of an element handed out (checked clear first); -1 for none.
+    int32_t nIndexOf(TElem* element, bool clear)
+    {
+        EXPECT_TRUE(element == nullptr || clear);
+        if (element == nullptr) {
+            return -1;
+        }
+        m_pFirst = m_pFirst != nullptr ? m_pFirst : element;
+        return static_cast<int32_t>(element - m_pFirst);
+    }
+
+    TPool& m_rPool;
+    TElem* m_pFirst = nullptr;
+};
+
+class CPathPoolAdapter : public CAdapterBase<CBtlPathListElemPool, SBtlPathListElem, CBtlPathListElemPool::kElemNum> {
+public:
+    using CAdapterBase::CAdapterBase;
     int32_t nTake()
     {
         SBtlPathListElem* e = m_rPool.GetFreeNode();
-        if (e == nullptr) {
-            return -1;
-        }
-        m_pFirst = m_pFirst != nullptr ? m_pFirst : e;
-        EXPECT_TRUE(e->psNode == nullptr && e->psPrev == nullptr && e->psNext == nullptr &&
-                    e->ptPos == CNPOINT(-1, -1) && e->ptPoint == CNPOINT(-1, -1));
-        return static_cast<int32_t>(e - m_pFirst);
+        return nIndexOf(e, e != nullptr && e->psNode == nullptr && e->psPrev == nullptr && e->psNext == nullptr &&
+                               e->ptPos == CNPOINT(-1, -1) && e->ptPoint == CNPOINT(-1, -1));
     }
     void Fill(int32_t i) { m_pFirst[i].psNode = &m_Node; }
     void Empty(int32_t i) { m_pFirst[i].Clear(); }
     uint32_t uiFilled() const
     {
         const uint32_t used = m_rPool.uiGetUsedNum();
-        const uint32_t free = CBtlPathListElemPool::kElemNum - used;
-        EXPECT_TRUE(m_rPool.bHasFree(free));
-        EXPECT_FALSE(m_rPool.bHasFree(free + 1));
+        EXPECT_TRUE(m_rPool.bHasFree(kCount - used));
+        EXPECT_FALSE(m_rPool.bHasFree(kCount - used + 1));
         return used;
     }
 
 private:
-    CBtlPathListElemPool& m_rPool;
-    SBtlPathListElem* m_pFirst = nullptr;
     SBtlPathNode m_Node;
 };
 
-class CObjPoolAdapter {
+class CObjPoolAdapter : public CAdapterBase<CFocusableObjNodePool, SFocusableObjNode, CFocusableObjNodePool::kNodeNum> {
 public:
-    explicit CObjPoolAdapter(CFocusableObjNodePool& pool) : m_rPool(pool) {}
+    using CAdapterBase::CAdapterBase;
     int32_t nTake()
     {
         SFocusableObjNode* node = m_rPool.psGetFreeNode();
-        if (node == nullptr) {
-            return -1;
-        }
-        m_pFirst = m_pFirst != nullptr ? m_pFirst : node;
-        EXPECT_TRUE(node->pObj == nullptr && node->pNext == nullptr &&
-                    node->nValue == SFocusableObjNode::kValueCleared);
-        return static_cast<int32_t>(node - m_pFirst);
+        return nIndexOf(node, node != nullptr && node->pObj == nullptr && node->pNext == nullptr &&
+                                  node->nValue == SFocusableObjNode::kValueCleared);
     }
     void Fill(int32_t i) { m_rPool.Take(&m_pFirst[i], &m_Obj, i); }
     void Empty(int32_t i) { m_rPool.Release(&m_pFirst[i]); }
     uint32_t uiFilled() const { return static_cast<uint32_t>(m_rPool.nGetUsedCount()); }
 
 private:
-    CFocusableObjNodePool& m_rPool;
-    SFocusableObjNode* m_pFirst = nullptr;
     battle_test::CTestObj m_Obj;
 };
 
-TEST(ElementPoolsTest, ThePathListPoolFollowsThePlainRule)
-{
-    for (const uint32_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        battle_test::CPoisoningHeap heap(1u << 20);
-        GarbageBlockFor<SBtlPathListElem>(heap, CBtlPathListElemPool::kElemNum);
-        CBtlPathListElemPool pool;
-        ASSERT_TRUE(pool.bCreate(&heap));
-        CPathPoolAdapter adapter(pool);
-        CheckAgainstThePlainRule(adapter, CBtlPathListElemPool::kElemNum, seed);
-        pool.Destroy();
-    }
-}
-
-TEST(ElementPoolsTest, TheObjectListPoolFollowsThePlainRule)
+// The adapter's pool over a block the heap filled with garbage when it was given back (so that the
+// pool must make its elements before it hands them out), under the random work of a few seeds.
+template <class TAdapter>
+void CheckOverGarbage()
 {
     const battle_test::CErrLogCapture log;
     for (const uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         battle_test::CPoisoningHeap heap(1u << 20);
-        GarbageBlockFor<SFocusableObjNode>(heap, CFocusableObjNodePool::kNodeNum);
-        CFocusableObjNodePool pool;
+        constexpr uint32_t kBytes = static_cast<uint32_t>(sizeof(typename TAdapter::TElem)) * TAdapter::kCount;
+        heap.Free(heap.Alloc(kBytes, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+        typename TAdapter::TPool pool;
         ASSERT_TRUE(pool.bCreate(&heap));
-        CObjPoolAdapter adapter(pool);
-        CheckAgainstThePlainRule(adapter, CFocusableObjNodePool::kNodeNum, seed);
+        TAdapter adapter(pool);
+        CheckAgainstThePlainRule(adapter, TAdapter::kCount, seed);
         pool.Destroy();
     }
 }
+
+TEST(ElementPoolsTest, ThePathListPoolFollowsThePlainRule) { CheckOverGarbage<CPathPoolAdapter>(); }
+
+TEST(ElementPoolsTest, TheObjectListPoolFollowsThePlainRule) { CheckOverGarbage<CObjPoolAdapter>(); }
 
 }  // namespace element_pools_test
