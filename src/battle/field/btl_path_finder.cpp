@@ -109,6 +109,8 @@ struct SBuildMemo {
     TLineSet lsKeptObjects;
     bool bObjectNodesKnown = false;
     SObjectSquares sqObjects;
+    // The attributes' version at which the owner's kept squares were those of the window (0: none).
+    uint64_t uiSquaresVersion = 0;
 };
 constexpr int32_t kBuildMemoNum = 2;
 SBuildMemo s_aBuildMemo[kBuildMemoNum];
@@ -150,13 +152,14 @@ SBuildMemo& rTakeBuildMemo(const CBtlPathFinder* finder)
 }
 
 // The path finder's last build is no longer known (its kept or node flags were made anew), nor what
-// its kept object nodes make.
+// its kept object nodes make, nor the version its kept squares were the window's at.
 void ForgetBuild(const CBtlPathFinder* finder)
 {
     if (SBuildMemo* memo = psFindBuildMemo(finder)) {
         memo->bBuildKnown = false;
         memo->bKeptObjectsKnown = false;
         memo->bObjectNodesKnown = false;
+        memo->uiSquaresVersion = 0;
     }
 }
 
@@ -355,12 +358,16 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrs();
-    if (!bIsWindowKept(attributes)) {
+    // The window's squares are those kept while the attributes' version is the one they were kept
+    // at; otherwise they are compared.
+    SBuildMemo& memo = rTakeBuildMemo(this);
+    const uint64_t squaresVersion = btl_map_grid::uiGetSqrAttrVersion();
+    if (!(m_bSquareNodesKept && memo.uiSquaresVersion == squaresVersion) && !bIsWindowKept(attributes)) {
         MakeSquareNodes(attributes);
     }
+    memo.uiSquaresVersion = squaresVersion;
     // The stage's map-info tables, whose castle masks give the outside-castle flags.
     TakeStageMapInfo(g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0);
-    SBuildMemo& memo = rTakeBuildMemo(this);
     if (!memo.bCastleKnown) {
         memo.lsCastle.reset();
         for (int32_t line = 0; line < kNodeSide; ++line) {
