@@ -52,16 +52,12 @@ constexpr uint32_t kHighCostFactor = 256;
 uint32_t s_auiBuildFlags[CBtlPathFinder::kNodeNum];
 uint8_t s_abyBuildObject[CBtlPathFinder::kNodeNum];
 
-// What a path finder's builds keep of each other, out of its object as the build's work is: a few path
-// finders have a slot each, the least recently built one giving its slot up. A line (the nodes of one
-// nx) is a bit of a line set. The path finder writes its node flags, kept flags and castle masks only
-// in its own file, and notes there every write that a slot must hear of.
-using TLineSet = std::bitset<CBtlPathFinder::kNodeSide>;
 // Where the field objects that decide the object nodes' own flags and object indices stand: the
 // top-left squares of the camps by side, of the forts and of the gates ((INT32_MIN, INT32_MIN) for
 // none), and whether there is an object manager at all.
 struct SObjectSquares {
-    static constexpr int32_t kNum = CBtlObjManager::kHeadQuartersNum + CBtlObjManager::kFortNum + CBtlObjManager::kGateNum;
+    static constexpr int32_t kNum =
+        CBtlObjManager::kHeadQuartersNum + CBtlObjManager::kFortNum + CBtlObjManager::kGateNum;
     bool bManager = false;
     CNPOINT apt[kNum] = {};
     bool operator==(const SObjectSquares&) const = default;
@@ -86,6 +82,12 @@ SObjectSquares ObjectSquaresNow()
     }
     return squares;
 }
+
+// What a path finder's builds keep of each other, out of its object as the build's work is: a few path
+// finders have a slot each, the least recently built one giving its slot up. A line (the nodes of one
+// nx) is a bit of a line set. The path finder writes its node flags, kept flags and castle masks only
+// in its own file, and notes there every write that a slot must hear of.
+using TLineSet = std::bitset<CBtlPathFinder::kNodeSide>;
 struct SBuildMemo {
     const CBtlPathFinder* pcOwner = nullptr;
     uint64_t uiLastUse = 0;

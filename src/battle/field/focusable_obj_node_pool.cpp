@@ -49,11 +49,11 @@ void CFocusableObjNodePool::Destroy()
 
 SFocusableObjNode* CFocusableObjNodePool::psGetFreeNode()
 {
-    if (m_psNodes != nullptr) {
-        if (SFocusableObjNode* node = btl_pool::psFindFree(m_psNodes, kNodeNum, m_uiCursor, m_uiMadeNum,
-                                                           [](const SFocusableObjNode& n) { return n.pObj == nullptr; })) {
-            return node;
-        }
+    const auto isFree = [](const SFocusableObjNode& node) { return node.pObj == nullptr; };
+    if (SFocusableObjNode* node = m_psNodes != nullptr
+                                      ? btl_pool::psFindFree(m_psNodes, kNodeNum, m_uiCursor, m_uiMadeNum, isFree)
+                                      : nullptr) {
+        return node;
     }
     if (m_uiExhausted++ == 0) {
         g_ErrLogFile.Write("the battle's object lists have used all 2048 nodes: an entry was not added\n");
