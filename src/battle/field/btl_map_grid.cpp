@@ -30,6 +30,8 @@ SSqrAttr s_aHeldSqrAttr[kSquareNum] = {};
 bool s_bHeightHandedOut = false;
 bool s_bSqrAttrHandedOut = false;
 bool s_bReadSinceHold = false;
+// The attributes' version (uiGetSqrAttrVersion).
+uint64_t s_uiSqrAttrVersion = 1;
 
 // count entries of a file, cut to a table of limit entries; the product is taken in 64 bits.
 uint32_t uiCut(uint32_t a, uint32_t b, uint32_t limit)
@@ -59,9 +61,11 @@ int32_t (&GetHeightTable())[kGridPointNum]
 SSqrAttr (&GetSqrAttrTable())[kSquareNum]
 {
     s_bSqrAttrHandedOut = true;
+    ++s_uiSqrAttrVersion;
     return s_aSqrAttr;
 }
 const SSqrAttr (&GetSqrAttrs())[kSquareNum] { return s_aSqrAttr; }
+uint64_t uiGetSqrAttrVersion() { return s_uiSqrAttrVersion; }
 CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum] { return s_aRenderd; }
 int32_t (&GetCellDepthTable())[kSquareNum] { return s_anCellDepth; }
 SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum] { return s_aBmp2Meter; }
@@ -87,6 +91,7 @@ bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* wor
     }
     // Attributes go straight into their table: a stream that knows the file never reads short now.
     s_bReadSinceHold = true;
+    ++s_uiSqrAttrVersion;
     if (!bReadBytes(stream, s_aSqrAttr[0].aby, recordNum * sizeof(SSqrAttr))) {
         return false;
     }

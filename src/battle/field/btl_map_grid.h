@@ -78,6 +78,10 @@ int32_t (&GetHeightTable())[kGridPointNum];
 // them.
 SSqrAttr (&GetSqrAttrTable())[kSquareNum];
 const SSqrAttr (&GetSqrAttrs())[kSquareNum];
+// The attributes' version: it changes at every read into the table and at every hand-out of it to
+// write, so that while it stays the same the table does too. A writer takes the table afresh for
+// each round of writes and keeps no reference to it past them.
+uint64_t uiGetSqrAttrVersion();
 // Rendered positions: plane t at t x 66,049, then gx x 257 + gy (zero at program start).
 CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum];
 // Cell depths, index gx + 256 gy.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <cstring>
 
 #include "battle/field/btl_map_grid.h"
@@ -51,6 +52,37 @@ constexpr uint32_t kHighCostFactor = 256;
 uint32_t s_auiBuildFlags[CBtlPathFinder::kNodeNum];
 uint8_t s_abyBuildObject[CBtlPathFinder::kNodeNum];
 
+// Where the field objects that decide the object nodes' own flags and object indices stand: the
+// top-left squares of the camps by side, of the forts and of the gates ((INT32_MIN, INT32_MIN) for
+// none), and whether there is an object manager at all.
+struct SObjectSquares {
+    static constexpr int32_t kNum =
+        CBtlObjManager::kHeadQuartersNum + CBtlObjManager::kFortNum + CBtlObjManager::kGateNum;
+    bool bManager = false;
+    CNPOINT apt[kNum] = {};
+    bool operator==(const SObjectSquares&) const = default;
+};
+SObjectSquares ObjectSquaresNow()
+{
+    SObjectSquares squares;
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    squares.bManager = objects != nullptr;
+    int32_t n = 0;
+    const auto put = [&squares, &n](const auto* object) {
+        squares.apt[n++] = object != nullptr ? object->ptGetSquarePos() : CNPOINT(INT32_MIN, INT32_MIN);
+    };
+    for (int32_t side = 0; side < CBtlObjManager::kHeadQuartersNum; ++side) {
+        put(objects != nullptr ? objects->pcGetHeadQuartersBySide(side) : nullptr);
+    }
+    for (int32_t i = 0; i < CBtlObjManager::kFortNum; ++i) {
+        put(objects != nullptr ? objects->pcGetFort(i) : nullptr);
+    }
+    for (int32_t i = 0; i < CBtlObjManager::kGateNum; ++i) {
+        put(objects != nullptr ? objects->pcGetGate(i) : nullptr);
+    }
+    return squares;
+}
+
 // What a path finder's builds keep of each other, out of its object as the build's work is: a few path
 // finders have a slot each, the least recently built one giving its slot up. A line (the nodes of one
 // nx) is a bit of a line set. The path finder writes its node flags, kept flags and castle masks only
@@ -72,6 +104,15 @@ struct SBuildMemo {
     bool bCastleKnown = false;
     bool bCastleBuilt = false;
     TLineSet lsCastle;
+    // Whether lsKeptObjects holds the lines of the owner's kept object nodes' blocks (those of its
+    // squares as last made), and whether its slot's object-node table holds, for each kept object
+    // node, the flags and object index its square makes with the objects standing at sqObjects.
+    bool bKeptObjectsKnown = false;
+    TLineSet lsKeptObjects;
+    bool bObjectNodesKnown = false;
+    SObjectSquares sqObjects;
+    // The attributes' version at which the owner's kept squares were those of the window (0: none).
+    uint64_t uiSquaresVersion = 0;
 };
 constexpr int32_t kBuildMemoNum = 2;
 SBuildMemo s_aBuildMemo[kBuildMemoNum];
@@ -80,6 +121,9 @@ uint64_t s_uiBuildMemoUses = 0;
 // the outside-castle flags of that build, which its next build over the same kept flags, castle masks
 // and broken gates starts those lines from.
 uint32_t s_auiObjectLinesBase[kBuildMemoNum][CBtlPathFinder::kNodeNum];
+// Per slot, by kept object node: the flags and object index its square makes (bObjectNodesKnown).
+uint32_t s_auiObjectNodeFlags[kBuildMemoNum][CBtlPathFinder::kNodeNum];
+uint8_t s_abyObjectNodeObject[kBuildMemoNum][CBtlPathFinder::kNodeNum];
 
 // The slot of a path finder, or null when it has none.
 SBuildMemo* psFindBuildMemo(const CBtlPathFinder* finder)
@@ -109,11 +153,15 @@ SBuildMemo& rTakeBuildMemo(const CBtlPathFinder* finder)
     return *memo;
 }
 
-// The path finder's last build is no longer known (its kept or node flags were made anew).
+// The path finder's last build is no longer known (its kept or node flags were made anew), nor what
+// its kept object nodes make, nor the version its kept squares were the window's at.
 void ForgetBuild(const CBtlPathFinder* finder)
 {
     if (SBuildMemo* memo = psFindBuildMemo(finder)) {
         memo->bBuildKnown = false;
+        memo->bKeptObjectsKnown = false;
+        memo->bObjectNodesKnown = false;
+        memo->uiSquaresVersion = 0;
     }
 }
 
@@ -312,12 +360,16 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrs();
-    if (!bIsWindowKept(attributes)) {
+    // The window's squares are those kept while the attributes' version is the one they were kept
+    // at; otherwise they are compared.
+    SBuildMemo& memo = rTakeBuildMemo(this);
+    const uint64_t squaresVersion = btl_map_grid::uiGetSqrAttrVersion();
+    if (!(m_bSquareNodesKept && memo.uiSquaresVersion == squaresVersion) && !bIsWindowKept(attributes)) {
         MakeSquareNodes(attributes);
     }
+    memo.uiSquaresVersion = squaresVersion;
     // The stage's map-info tables, whose castle masks give the outside-castle flags.
     TakeStageMapInfo(g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0);
-    SBuildMemo& memo = rTakeBuildMemo(this);
     if (!memo.bCastleKnown) {
         memo.lsCastle.reset();
         for (int32_t line = 0; line < kNodeSide; ++line) {
@@ -333,10 +385,14 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     // castle masks of that build under the same broken gates, whose node flags nothing changed since.
     // Only the other lines are made and compared.
     const uint32_t broken = uiBrokenGates();
-    TLineSet objectLines;
-    for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
-        AddBlockLines(objectLines, m_awKeptObjectNodes[k]);
+    if (!memo.bKeptObjectsKnown) {
+        memo.lsKeptObjects.reset();
+        for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+            AddBlockLines(memo.lsKeptObjects, m_awKeptObjectNodes[k]);
+        }
+        memo.bKeptObjectsKnown = true;
     }
+    const TLineSet objectLines = memo.lsKeptObjects;
     const TLineSet built = objectLines | memo.lsCastle;
     const bool bLastKnown = memo.bBuildKnown && m_bNodesOfKeptSquares;
     const bool bCastleAsBuilt = memo.bCastleBuilt && memo.uiBroken == broken;
@@ -371,11 +427,24 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
             std::copy_n(flags, kNodeSide, &base[line * kNodeSide]);
         }
     }
+    // The object nodes' own flags and objects: what their squares make with the objects where they
+    // stand, as the last build of the same squares made them when the objects stand where they stood.
+    uint32_t* nodeFlags = s_auiObjectNodeFlags[&memo - s_aBuildMemo];
+    uint8_t* nodeObjects = s_abyObjectNodeObject[&memo - s_aBuildMemo];
+    const SObjectSquares objectSquares = ObjectSquaresNow();
+    if (!memo.bObjectNodesKnown || !(memo.sqObjects == objectSquares)) {
+        for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
+            const int32_t i = m_awKeptObjectNodes[k];
+            const SBtlPathNode node = NodeOfSquare(i, *pcWindowSquare(attributes, i));
+            nodeFlags[k] = node.uiFlags;
+            nodeObjects[k] = static_cast<uint8_t>(node.uiObject);
+        }
+        memo.sqObjects = objectSquares;
+        memo.bObjectNodesKnown = true;
+    }
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
-        const int32_t i = m_awKeptObjectNodes[k];
-        const SBtlPathNode node = NodeOfSquare(i, *pcWindowSquare(attributes, i));
-        s_auiBuildFlags[i] |= node.uiFlags;
-        s_abyBuildObject[k] = static_cast<uint8_t>(node.uiObject);
+        s_auiBuildFlags[m_awKeptObjectNodes[k]] |= nodeFlags[k];
+        s_abyBuildObject[k] = nodeObjects[k];
     }
     for (int32_t k = 0; k < m_nKeptObjectNodeNum; ++k) {
         const int32_t i = m_awKeptObjectNodes[k];

@@ -1,9 +1,8 @@
 // Path lists: the element pool, the lists, the path record and the log of found paths.
 #include "battle/field/btl_path_list.h"
 
-#include <new>
-
 #include "battle/field/btl_path_finder.h"
+#include "battle/field/cursor_pool_search.h"
 #include "core/memory/memory_allocator.h"
 
 namespace btl_path_list {
@@ -54,23 +53,11 @@ void CBtlPathListElemPool::Destroy()
     m_uiMadeNum = 0;
 }
 
-SBtlPathListElem* CBtlPathListElemPool::GetFreeNode()
+SBtlPathListElem* CBtlPathListElemPool::psFindFreeNode()
 {
-    if (m_pElems == nullptr) {
-        return nullptr;
-    }
-    for (uint32_t n = 0; n < kElemNum; ++n) {
-        const uint32_t i = (m_uiCursor + n) % kElemNum;
-        // The elements not made yet are free; the cursor never passes the first of them.
-        for (; m_uiMadeNum <= i; ++m_uiMadeNum) {
-            new (&m_pElems[m_uiMadeNum]) SBtlPathListElem();
-        }
-        if (m_pElems[i].psNode == nullptr) {
-            m_uiCursor = i;
-            return &m_pElems[i];
-        }
-    }
-    return nullptr;
+    return m_pElems != nullptr ? btl_pool::psFindFree(m_pElems, kElemNum, m_uiCursor, m_uiMadeNum,
+                                                      [](const SBtlPathListElem& e) { return e.psNode == nullptr; })
+                               : nullptr;
 }
 
 uint32_t CBtlPathListElemPool::uiGetUsedNum() const

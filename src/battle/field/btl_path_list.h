@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 #include "battle/field/btl_path_node.h"
 #include "core/lowlib/geometry.h"
@@ -43,13 +44,25 @@ public:
     bool isCreated() const { return m_pElems != nullptr; }
     // From the cursor on, wrapping, the first free element (the cursor stays on it); null when all are
     // in use. An element counts as used once its node is set.
-    SBtlPathListElem* GetFreeNode();
+    SBtlPathListElem* GetFreeNode()
+    {
+        // Most often the cursor's element was just taken and the next is the first not made.
+        if (m_pElems != nullptr && m_uiCursor + 1 == m_uiMadeNum && m_uiMadeNum < kElemNum &&
+            m_pElems[m_uiCursor].psNode != nullptr) {
+            m_uiCursor = m_uiMadeNum++;
+            return new (&m_pElems[m_uiCursor]) SBtlPathListElem();
+        }
+        return psFindFreeNode();
+    }
     // The elements in use.
     uint32_t uiGetUsedNum() const;
     // Whether count elements are free (GetFreeNode would give that many before it gives null).
     bool bHasFree(uint32_t count) const;
 
 private:
+    // GetFreeNode's search over the made elements.
+    SBtlPathListElem* psFindFreeNode();
+
     uint32_t m_uiCursor = 0;
     SBtlPathListElem* m_pElems = nullptr;
     // The elements made so far, the first ones of the block: those past them are free.

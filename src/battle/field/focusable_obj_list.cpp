@@ -21,13 +21,9 @@ void Release(SFocusableObjNode* node)
 
 }  // namespace
 
-CFocusableObjList::CFocusableObjList() = default;
-
 CFocusableObjList::CFocusableObjList(uint32_t flags) { AddByFlag(flags, 1); }
 
 CFocusableObjList::CFocusableObjList(const CFocusableObjList* other) { Merge(other, 1, 0); }
-
-CFocusableObjList::~CFocusableObjList() { ClearAll(); }
 
 int32_t CFocusableObjList::nUnitIdOf(const IBtlFocusableObj* obj)
 {

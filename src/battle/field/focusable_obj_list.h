@@ -10,13 +10,18 @@
 class CFocusableObjList {
 public:
     // An empty list.
-    CFocusableObjList();
+    CFocusableObjList() = default;
     // The units in use whose unit id has its bit set in flags (AddByFlag(flags, 1)).
     explicit CFocusableObjList(uint32_t flags);
     // A copy of other's nodes (Merge(other, 1, 0)): its order reversed.
     explicit CFocusableObjList(const CFocusableObjList* other);
-    // Gives every node back (ClearAll).
-    ~CFocusableObjList();
+    // Gives every node back (ClearAll); an empty list has none to give.
+    ~CFocusableObjList()
+    {
+        if (m_Head.pNext != nullptr) {
+            ClearAll();
+        }
+    }
     CFocusableObjList(const CFocusableObjList&) = delete;
     CFocusableObjList& operator=(const CFocusableObjList&) = delete;
 

@@ -2,8 +2,8 @@
 #include "battle/field/focusable_obj_node_pool.h"
 
 #include <algorithm>
-#include <new>
 
+#include "battle/field/cursor_pool_search.h"
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
@@ -27,11 +27,10 @@ bool CFocusableObjNodePool::bCreate(ovra::IMemoryAllocator* allocator)
     if (block == nullptr) {
         return false;
     }
+    // The nodes are made (free) as the search for a free one first reaches them.
     m_psNodes = static_cast<SFocusableObjNode*>(block);
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        new (&m_psNodes[i]) SFocusableObjNode();
-    }
-    m_nCursor = 0;
+    m_uiMadeNum = 0;
+    m_uiCursor = 0;
     m_pAllocator = allocator;
     m_uiExhausted = 0;
     m_nInUse = 0;
@@ -50,12 +49,11 @@ void CFocusableObjNodePool::Destroy()
 
 SFocusableObjNode* CFocusableObjNodePool::psGetFreeNode()
 {
-    for (int32_t i = 0; m_psNodes != nullptr && i < kNodeNum; ++i) {
-        const int32_t index = (m_nCursor + i) % kNodeNum;
-        if (m_psNodes[index].pObj == nullptr) {
-            m_nCursor = index;
-            return &m_psNodes[index];
-        }
+    const auto isFree = [](const SFocusableObjNode& node) { return node.pObj == nullptr; };
+    if (SFocusableObjNode* node = m_psNodes != nullptr
+                                      ? btl_pool::psFindFree(m_psNodes, kNodeNum, m_uiCursor, m_uiMadeNum, isFree)
+                                      : nullptr) {
+        return node;
     }
     if (m_uiExhausted++ == 0) {
         g_ErrLogFile.Write("the battle's object lists have used all 2048 nodes: an entry was not added\n");
@@ -83,7 +81,7 @@ void CFocusableObjNodePool::Release(SFocusableObjNode* node)
 int32_t CFocusableObjNodePool::nGetUsedCount() const
 {
     int32_t used = 0;
-    for (int32_t i = 0; m_psNodes != nullptr && i < kNodeNum; ++i) {
+    for (int32_t i = 0; m_psNodes != nullptr && i < static_cast<int32_t>(m_uiMadeNum); ++i) {
         used += m_psNodes[i].pObj != nullptr ? 1 : 0;
     }
     return used;

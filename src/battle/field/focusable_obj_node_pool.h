@@ -62,8 +62,10 @@ public:
     int32_t nGetHighWater() const { return m_nHighWater; }
 
 private:
-    int32_t m_nCursor = 0;
+    uint32_t m_uiCursor = 0;
     SFocusableObjNode* m_psNodes = nullptr;
+    // The nodes made so far, the first ones of the block: those past them are free.
+    uint32_t m_uiMadeNum = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     uint32_t m_uiExhausted = 0;
     int32_t m_nInUse = 0;

@@ -116,12 +116,16 @@ bool bReadSet(CResManFileInputStream& stream, SKeptShadows& kept, ovra::IMemoryA
     return made;
 }
 
-// The set's reading as kept passed on stream: false when a call gives other than it gave then.
+// The set's reading as kept passed on stream: false when a call gives other than it gave then. The
+// reads' scratch (whose bytes are not looked at) stays for the next battle's.
 bool bPassSet(CBtlResPassStream& stream, const SKeptShadows& kept)
 {
-    std::vector<char> scratch(kept.uiLargestRead);
+    static std::vector<char> scratch;
+    scratch.resize(std::max<size_t>(scratch.size(), kept.uiLargestRead));
+    // A set whose reads took no bytes passes them with no scratch at all, as an empty one gives.
+    char* buffer = kept.uiLargestRead != 0 ? scratch.data() : nullptr;
     for (const SReadStep& step : kept.steps) {
-        const uint32_t got = step.bSkip ? stream.Skip(step.uiSize) : stream.Read(scratch.data(), 0, step.uiSize);
+        const uint32_t got = step.bSkip ? stream.Skip(step.uiSize) : stream.Read(buffer, 0, step.uiSize);
         if (got != step.uiGot) {
             return false;
         }

@@ -1,7 +1,7 @@
 // The path grid built battle after battle, as the map wars build it: whatever changed between two
 // builds (the camps, forts and gates, gates broken in the battle, the map-info tables, the stage, the
-// squares) and whatever path finders built in between, each build holds the nodes and answers the kept
-// searches as a path finder that never built a grid does.
+// squares, object squares drawn elsewhere) and whatever path finders built in between, each build
+// holds the nodes and answers the kept searches as a path finder that never built a grid does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -145,6 +145,14 @@ TEST_F(PathRebuildTest, EveryBuildHoldsWhatAFreshPathFinderBuilds)
              ASSERT_TRUE(finder.bReadMapInfo(&stream, static_cast<uint32_t>(otherMapInfo.size())));
              finder.UpdateOutsideCastle();
          }},
+        {"fort squares drawn elsewhere in the window and a fort put on them",
+         [&](std::mt19937& r) {
+             const int32_t nx = 8 + pick(r, 100);
+             const int32_t ny = 8 + pick(r, 100);
+             CBattleFieldWorld::Draw(nx, ny, nx + 2, ny + 2, 3);
+             w.PutFort(pick(r, 2), CNPOINT(F::kFirstSquare + nx, F::kFirstSquare + ny), pick(r, 2),
+                       CBattleFieldWorld::kCastleEndurance);
+         }},
         {"a square of the window changed",
          [&](std::mt19937& r) {
              const int32_t nx = pick(r, F::kNodeSide);
@@ -168,10 +176,10 @@ TEST_F(PathRebuildTest, EveryBuildHoldsWhatAFreshPathFinderBuilds)
     std::mt19937 random(20261230u);
     for (int32_t round = 0; round < 120; ++round) {
         std::string what;
-        // Most rounds change what a battle changes; a square or another path finder now and then.
+        // Most rounds change what a battle changes; squares or another path finder now and then.
         const int32_t changes = 1 + pick(random, 3);
         for (int32_t c = 0; c < changes; ++c) {
-            const int32_t k = pick(random, 4) == 0 ? pick(random, kChangeNum) : pick(random, kChangeNum - 2);
+            const int32_t k = pick(random, 4) == 0 ? pick(random, kChangeNum) : pick(random, kChangeNum - 3);
             kChanges[k].apply(random);
             what += std::string(kChanges[k].pszWhat) + "; ";
         }
