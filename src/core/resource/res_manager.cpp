@@ -71,7 +71,13 @@ int32_t eGetResDIR(uint32_t) { return 0; }
 void WaitAndExit() {}
 
 CResManager::CResManager()
-    : m_apTables{}, m_apFiles{}, m_auiFileSizes{}, m_uiTotal(0), m_uiOpening(0), m_pAllocator(nullptr)
+    : m_apTables{},
+      m_apFiles{},
+      m_auiFileSizes{},
+      m_uiTotal(0),
+      m_uiOpening(0),
+      m_pAllocator(nullptr),
+      m_pKeptMembers(&rKeptMembers())
 {
 }
 
@@ -143,7 +149,7 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
 
 void CResManager::Destroy()
 {
-    rKeptMembers().Clear();
+    m_pKeptMembers->Clear();
     if (IResourceCache* cache = g_CoreHooks.pResourceCache; cache != nullptr && m_pAllocator != nullptr) {
         cache->Term();
     }
@@ -312,7 +318,7 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
         return 0;
     }
     uint32_t keptSize = 0;
-    *hold = rKeptMembers().pShare(id, m_uiOpening, &keptSize);
+    *hold = m_pKeptMembers->pShare(id, m_uiOpening, &keptSize);
     if (*hold != nullptr && keptSize == memberSize) {
         *piece = hold->get() + offset;
         if (deliver) {
@@ -332,7 +338,7 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
     if (whole == nullptr || !m_apFiles[bundle]->bRead(whole.get(), memberSize, &count, 0) || count != memberSize) {
         return 0;
     }
-    rKeptMembers().KeepShared(id, m_uiOpening, whole, memberSize);
+    m_pKeptMembers->KeepShared(id, m_uiOpening, whole, memberSize);
     *piece = whole.get() + offset;
     if (deliver) {
         std::copy_n(*piece, size, buffer);

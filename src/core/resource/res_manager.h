@@ -5,6 +5,7 @@
 #include <memory>
 
 class CAFile;
+class CKeptBytes;
 
 namespace ovra {
 class CByteArrayInputStream;
@@ -122,6 +123,8 @@ private:
     uint32_t m_uiTotal;
     uint32_t m_uiOpening;
     ovra::IMemoryAllocator* m_pAllocator;
+    // The members read whole for their pieces (one store for every manager of the run).
+    CKeptBytes* m_pKeptMembers;
 };
 
 // Creates the global manager (memory from the engine's default allocator) and runs bCreate; false
