@@ -141,14 +141,32 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
         total += uiKnilCount(table);
     }
     m_uiTotal = total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total);
+    IndexPlaces();
     // 0 names no opening: the count skips it when it wraps.
     g_uiLastOpening = g_uiLastOpening == UINT32_MAX ? 1 : g_uiLastOpening + 1;
     m_uiOpening = g_uiLastOpening;
     return true;
 }
 
+void CResManager::IndexPlaces()
+{
+    std::unique_ptr<SPlace[]> places(new (std::nothrow) SPlace[kResIdCount]);
+    if (places == nullptr) {
+        return;
+    }
+    for (uint32_t id = 0; id < kResIdCount; ++id) {
+        uint32_t bundle = kResBundleCount;
+        uint64_t start = 0;
+        uint32_t size = 0;
+        const bool member = bGetResource(id, &bundle, &start, &size);
+        places[id] = member ? SPlace{start, size, static_cast<uint8_t>(bundle), true} : SPlace{0, 0, 0, false};
+    }
+    m_pPlaces = std::move(places);
+}
+
 void CResManager::Destroy()
 {
+    m_pPlaces.reset();
     m_pKeptMembers->Clear();
     if (IResourceCache* cache = g_CoreHooks.pResourceCache; cache != nullptr && m_pAllocator != nullptr) {
         cache->Term();
@@ -183,6 +201,22 @@ const uint8_t* CResManager::pGetTable(uint32_t bundle) const
 
 bool CResManager::bGetResource(uint32_t id, uint32_t* bundle, uint64_t* start, uint32_t* size) const
 {
+    if (m_pPlaces != nullptr) {
+        if (id >= kResIdCount || !m_pPlaces[id].bMember) {
+            return false;
+        }
+        const SPlace& place = m_pPlaces[id];
+        if (bundle != nullptr) {
+            *bundle = place.ucBundle;
+        }
+        if (start != nullptr) {
+            *start = place.ullStart;
+        }
+        if (size != nullptr) {
+            *size = place.uiSize;
+        }
+        return true;
+    }
     uint32_t b = kResBundleCount;
     uint32_t member = 0;
     GetIDs(id, b, member);
