@@ -2,6 +2,7 @@
 // resources.
 #include "shell/cafe_cache_manager.h"
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -69,8 +70,8 @@ void CCafeCacheManager::ClearEntries()
         slot = SPartSlot{};
     }
     m_uiNextPartSlot = 0;
-    for (uint8_t& count : m_aucPartBucketSlots) {
-        count = 0;
+    for (uint32_t& slots : m_auiPartBucketSlots) {
+        slots = 0;
     }
 }
 
@@ -185,9 +186,11 @@ const uint8_t* CCafeCacheManager::pFindInPartCache(uint32_t id, uint32_t offset,
     const uint8_t* piece = id == kKaoMId      ? pPieceOf(m_KaoM, kKaoMId, id, offset, size, capacity, &count)
                            : id == kKaoItemId ? pPieceOf(m_KaoItem, kKaoItemId, id, offset, size, capacity, &count)
                                               : nullptr;
-    const bool inRing = piece == nullptr && m_pBlock != nullptr && m_aucPartBucketSlots[uiPartBucket(id, offset, size)] != 0;
-    for (uint32_t s = 0; inRing && piece == nullptr && s < kPartSlotCount; ++s) {
-        const SPartSlot& slot = m_aPartSlots[s];
+    // A slot that keeps the piece holds a piece of its bucket: the bucket's slots are looked at, in
+    // the ring's order.
+    uint32_t slots = piece == nullptr && m_pBlock != nullptr ? m_auiPartBucketSlots[uiPartBucket(id, offset, size)] : 0;
+    for (; slots != 0 && piece == nullptr; slots &= slots - 1) {
+        const SPartSlot& slot = m_aPartSlots[std::countr_zero(slots)];
         if (slot.uiSize != 0 && slot.uiId == id && slot.uiOffset == offset && slot.uiAsked == size &&
             slot.uiSize <= capacity) {
             piece = slot.pBlock != nullptr ? slot.pHeld : slot.pBuffer;
@@ -206,12 +209,13 @@ CCafeCacheManager::SPartSlot* CCafeCacheManager::pNextPartSlot(uint32_t id, uint
     if (m_pBlock == nullptr || data == nullptr || got == 0 || got > kPartSlotSize) {
         return nullptr;
     }
+    const uint32_t bit = 1u << m_uiNextPartSlot;
     SPartSlot& slot = m_aPartSlots[m_uiNextPartSlot];
     m_uiNextPartSlot = (m_uiNextPartSlot + 1) % kPartSlotCount;
     if (slot.uiSize != 0) {
-        --m_aucPartBucketSlots[uiPartBucket(slot.uiId, slot.uiOffset, slot.uiAsked)];
+        m_auiPartBucketSlots[uiPartBucket(slot.uiId, slot.uiOffset, slot.uiAsked)] &= ~bit;
     }
-    ++m_aucPartBucketSlots[uiPartBucket(id, offset, size)];
+    m_auiPartBucketSlots[uiPartBucket(id, offset, size)] |= bit;
     slot.uiId = id;
     slot.uiOffset = offset;
     slot.uiAsked = size;

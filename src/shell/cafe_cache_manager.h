@@ -155,17 +155,18 @@ private:
     SPartSlot* pNextPartSlot(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got);
     // The index of the online slot of resource id, or -1.
     static int32_t nOnlineSlot(uint32_t id);
-    // The piece ring's filter: a piece is looked for in the slots only when a slot in use holds a
-    // piece of its bucket, so that a miss (the most common answer) costs no walk over the ring.
+    // The piece ring's filter: a piece is looked for only in the slots in use that hold a piece of
+    // its bucket, so that a miss (the most common answer) costs no walk over the ring.
     static constexpr uint32_t kPartBucketCount = 256;
+    static_assert(kPartSlotCount <= 32, "a bucket's slots are the bits of one word");
     static uint32_t uiPartBucket(uint32_t id, uint32_t offset, uint32_t size);
 
     SEntry m_aEntries[kClassCount][kMaxClassEntries] = {};
     uint32_t m_auiRing[kClassCount] = {};
     SPartSlot m_aPartSlots[kPartSlotCount] = {};
     uint32_t m_uiNextPartSlot = 0;
-    // The slots in use whose piece falls in each bucket.
-    uint8_t m_aucPartBucketSlots[kPartBucketCount] = {};
+    // The slots in use whose piece falls in each bucket: bit s for slot s.
+    uint32_t m_auiPartBucketSlots[kPartBucketCount] = {};
     void* m_pBlock = nullptr;
     SWhole m_KaoM = {};
     SWhole m_KaoItem = {};

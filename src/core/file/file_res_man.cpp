@@ -21,17 +21,12 @@ bool CFileResMan::bOpen(uint32_t id, int32_t /*pump*/)
 {
     bClose();
     CResManager* manager = pGetResManager();
-    if (manager == nullptr || id >= kNoResourceId) {
+    // A member of a bundle the manager holds (its file and table with it).
+    uint32_t bundle = kResBundleCount;
+    if (manager == nullptr || id >= kNoResourceId || !manager->bGetResource(id, &bundle, nullptr, nullptr)) {
         return false;
     }
-    uint32_t bundle = 0;
-    uint32_t member = 0;
-    GetIDs(id, bundle, member);
-    CAFile* file = manager->pGetFile(bundle);
-    if (file == nullptr || manager->pGetTable(bundle) == nullptr || !bLocate(manager, id, nullptr, nullptr)) {
-        return false;
-    }
-    m_ullHandle = file->GetFileHandle();
+    m_ullHandle = manager->pGetFile(bundle)->GetFileHandle();
     m_uiResourceId = id;
     m_uiPosition = 0;
     return true;

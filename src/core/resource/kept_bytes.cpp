@@ -3,6 +3,14 @@
 
 #include <cstring>
 #include <new>
+#include <thread>
+
+void CKeptBytes::CLock::lock()
+{
+    while (m_bTaken.exchange(true, std::memory_order_acquire)) {
+        std::this_thread::yield();
+    }
+}
 
 CKeptBytes::CKeptBytes(uint32_t limitBytes)
     : m_uiLimitBytes(limitBytes), m_uiKeptBytes(0), m_uiKeptCount(0), m_ullUseClock(0)
@@ -45,7 +53,7 @@ void CKeptBytes::DropLocked(int32_t entry)
 
 bool CKeptBytes::bCopy(uint32_t id, uint32_t opening, uint32_t offset, uint32_t size, uint8_t* output)
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    CHold hold(m_Lock);
     const int32_t e = nFindLocked(id, opening);
     if (e < 0 || output == nullptr || offset > m_aEntries[e].uiSize || size > m_aEntries[e].uiSize - offset) {
         return false;
@@ -58,7 +66,7 @@ bool CKeptBytes::bCopy(uint32_t id, uint32_t opening, uint32_t offset, uint32_t 
 
 std::shared_ptr<const uint8_t[]> CKeptBytes::pShare(uint32_t id, uint32_t opening, uint32_t* size)
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    CHold hold(m_Lock);
     const int32_t e = nFindLocked(id, opening);
     if (e < 0) {
         return nullptr;
@@ -93,7 +101,7 @@ void CKeptBytes::KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8
     if (block == nullptr || !bKeepable(opening, size)) {
         return;
     }
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    CHold hold(m_Lock);
     const int32_t existing = nFindLocked(id, opening);
     if (existing >= 0) {
         DropLocked(existing);
@@ -140,7 +148,7 @@ void CKeptBytes::KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8
 
 void CKeptBytes::Clear()
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    CHold hold(m_Lock);
     for (int32_t e = 0; e < kEntryNum; ++e) {
         DropLocked(e);
     }
@@ -148,13 +156,13 @@ void CKeptBytes::Clear()
 
 uint32_t CKeptBytes::uiGetKeptBytes() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    CHold hold(m_Lock);
     return m_uiKeptBytes;
 }
 
 uint32_t CKeptBytes::uiGetKeptCount() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    CHold hold(m_Lock);
     return m_uiKeptCount;
 }
 

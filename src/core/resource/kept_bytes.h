@@ -4,6 +4,7 @@
 // to the map); the bundles do not change while they stay open, so a kept copy answers as a fresh
 // read would. The store's memory is the host's own, apart from the game's heaps.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -54,7 +55,22 @@ private:
     static uint64_t ullKey(uint32_t id, uint32_t opening) { return uint64_t{opening} << 32 | id; }
     void DropLocked(int32_t entry);
 
-    mutable std::mutex m_Mutex;
+    // The store's lock, held for a lookup or a change of the entries, never across a copy of a
+    // block's bytes. Readers take it for every piece they read, nearly always from one thread and
+    // with nobody else waiting: a flag taken by one exchange, where the host's mutex spends ten times
+    // as much on its own bookkeeping. A thread that finds it taken gives up its processor until the
+    // holder lets go.
+    class CLock {
+    public:
+        void lock();
+        void unlock() { m_bTaken.store(false, std::memory_order_release); }
+
+    private:
+        std::atomic<bool> m_bTaken{false};
+    };
+    using CHold = std::lock_guard<CLock>;
+
+    mutable CLock m_Lock;
     SEntry m_aEntries[kEntryNum];
     uint64_t m_aullKeys[kEntryNum] = {};  // the entries' keys side by side, for a quick lookup
     // Where the ids below kHintedIds were last found or kept (only a first guess: the key decides).

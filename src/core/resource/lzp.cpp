@@ -59,6 +59,53 @@ ELzpDivResult eRunCommands(SLzpDivState& s, const uint8_t* in, const uint8_t* in
     ELzpDivResult result = LZP_DIV_MORE;
 
     for (;;) {
+        // Whole commands while the input holds their bytes (a run's or a match's, a literal's with its
+        // bytes): each is carried out at once, with the checks the steps below make in the same
+        // order. The end command, and a command whose bytes are not all there, go to the steps.
+        while (state == LZP_STATE_CONTROL && inEnd - in >= 3) {
+            const uint32_t c = in[0];
+            if (c >= 0x80) {
+                const uint32_t n = ((c >> 3) & 0x0Fu) + 3u;
+                const uint32_t distance = (((c & 0x07u) << 8) | in[1]) + 1u;
+                if (distance > static_cast<uint32_t>(out - start) || n > static_cast<uint32_t>(end - out)) {
+                    result = LZP_DIV_FAILED;
+                    break;
+                }
+                in += 2;
+                const uint8_t* from = out - distance;
+                if (distance >= n) {
+                    std::memcpy(out, from, n);
+                } else {
+                    for (uint32_t i = 0; i < n; ++i) {
+                        out[i] = from[i];  // the copy reads its own output
+                    }
+                }
+                out += n;
+            } else if ((c & 0x40u) != 0) {
+                const uint32_t n = ((c & 0x3Fu) << 8) + in[1] + 4u;
+                if (n > static_cast<uint32_t>(end - out)) {
+                    result = LZP_DIV_FAILED;
+                    break;
+                }
+                std::memset(out, in[2], n);
+                out += n;
+                in += 3;
+            } else {
+                if (c == 0 || c > static_cast<uint32_t>(inEnd - in) - 1u) {
+                    break;
+                }
+                if (c > static_cast<uint32_t>(end - out)) {
+                    result = LZP_DIV_FAILED;
+                    break;
+                }
+                std::memcpy(out, in + 1, c);
+                out += c;
+                in += 1 + c;
+            }
+        }
+        if (result == LZP_DIV_FAILED) {
+            break;
+        }
         if (in == inEnd) {
             break;  // a byte is due and the input is exhausted: the state is kept for the next chunk
         }

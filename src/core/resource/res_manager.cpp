@@ -71,7 +71,13 @@ int32_t eGetResDIR(uint32_t) { return 0; }
 void WaitAndExit() {}
 
 CResManager::CResManager()
-    : m_apTables{}, m_apFiles{}, m_auiFileSizes{}, m_uiTotal(0), m_uiOpening(0), m_pAllocator(nullptr)
+    : m_apTables{},
+      m_apFiles{},
+      m_auiFileSizes{},
+      m_uiTotal(0),
+      m_uiOpening(0),
+      m_pAllocator(nullptr),
+      m_pKeptMembers(&rKeptMembers())
 {
 }
 
@@ -135,15 +141,33 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
         total += uiKnilCount(table);
     }
     m_uiTotal = total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total);
+    IndexPlaces();
     // 0 names no opening: the count skips it when it wraps.
     g_uiLastOpening = g_uiLastOpening == UINT32_MAX ? 1 : g_uiLastOpening + 1;
     m_uiOpening = g_uiLastOpening;
     return true;
 }
 
+void CResManager::IndexPlaces()
+{
+    std::unique_ptr<SPlace[]> places(new (std::nothrow) SPlace[kResIdCount]);
+    if (places == nullptr) {
+        return;
+    }
+    for (uint32_t id = 0; id < kResIdCount; ++id) {
+        uint32_t bundle = kResBundleCount;
+        uint64_t start = 0;
+        uint32_t size = 0;
+        const bool member = bGetResource(id, &bundle, &start, &size);
+        places[id] = member ? SPlace{start, size, static_cast<uint8_t>(bundle), true} : SPlace{0, 0, 0, false};
+    }
+    m_pPlaces = std::move(places);
+}
+
 void CResManager::Destroy()
 {
-    rKeptMembers().Clear();
+    m_pPlaces.reset();
+    m_pKeptMembers->Clear();
     if (IResourceCache* cache = g_CoreHooks.pResourceCache; cache != nullptr && m_pAllocator != nullptr) {
         cache->Term();
     }
@@ -177,6 +201,22 @@ const uint8_t* CResManager::pGetTable(uint32_t bundle) const
 
 bool CResManager::bGetResource(uint32_t id, uint32_t* bundle, uint64_t* start, uint32_t* size) const
 {
+    if (m_pPlaces != nullptr) {
+        if (id >= kResIdCount || !m_pPlaces[id].bMember) {
+            return false;
+        }
+        const SPlace& place = m_pPlaces[id];
+        if (bundle != nullptr) {
+            *bundle = place.ucBundle;
+        }
+        if (start != nullptr) {
+            *start = place.ullStart;
+        }
+        if (size != nullptr) {
+            *size = place.uiSize;
+        }
+        return true;
+    }
     uint32_t b = kResBundleCount;
     uint32_t member = 0;
     GetIDs(id, b, member);
@@ -312,7 +352,7 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
         return 0;
     }
     uint32_t keptSize = 0;
-    *hold = rKeptMembers().pShare(id, m_uiOpening, &keptSize);
+    *hold = m_pKeptMembers->pShare(id, m_uiOpening, &keptSize);
     if (*hold != nullptr && keptSize == memberSize) {
         *piece = hold->get() + offset;
         if (deliver) {
@@ -332,7 +372,7 @@ int32_t CResManager::nPieceFromKeptMember(uint32_t id, uint32_t bundle, uint64_t
     if (whole == nullptr || !m_apFiles[bundle]->bRead(whole.get(), memberSize, &count, 0) || count != memberSize) {
         return 0;
     }
-    rKeptMembers().KeepShared(id, m_uiOpening, whole, memberSize);
+    m_pKeptMembers->KeepShared(id, m_uiOpening, whole, memberSize);
     *piece = whole.get() + offset;
     if (deliver) {
         std::copy_n(*piece, size, buffer);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CAFile;
+class CKeptBytes;
 
 namespace ovra {
 class CByteArrayInputStream;
@@ -116,12 +117,29 @@ private:
                                  uint32_t size, uint8_t* buffer, bool keep, bool deliver, const uint8_t** piece,
                                  std::shared_ptr<const uint8_t[]>* hold);
 
+    // Where each id's member lies, as bGetResource answers from the member tables: taken from them
+    // once every bundle is open (they do not change while the bundles stay open), so that a request
+    // finds its member without reading the big-endian table.
+    struct SPlace {
+        uint64_t ullStart;
+        uint32_t uiSize;
+        uint8_t ucBundle;
+        bool bMember;  // false: no member of an open bundle
+    };
+    // Notes the place of every id from the member tables (host memory; none when it cannot be had,
+    // and bGetResource reads the tables).
+    void IndexPlaces();
+
     uint8_t* m_apTables[kResBundleCount];
     CAFile* m_apFiles[kResBundleCount];
     uint32_t m_auiFileSizes[kResBundleCount];
     uint32_t m_uiTotal;
     uint32_t m_uiOpening;
     ovra::IMemoryAllocator* m_pAllocator;
+    // The members read whole for their pieces (one store for every manager of the run).
+    CKeptBytes* m_pKeptMembers;
+    // kResIdCount places while the bundles are open, else null.
+    std::unique_ptr<SPlace[]> m_pPlaces;
 };
 
 // Creates the global manager (memory from the engine's default allocator) and runs bCreate; false

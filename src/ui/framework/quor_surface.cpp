@@ -3,6 +3,7 @@
 #include "ui/framework/quor_surface.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "core/memory/memory_allocator_if.h"
@@ -47,7 +48,16 @@ CQuorSurface::CQuorSurface()
     ResetData();
 }
 
-CQuorSurface::~CQuorSurface() { Destroy(); }
+// What Destroy would reset dies with the object: only what the surface holds is given back (a
+// surface given back by Clear holds nothing by now).
+CQuorSurface::~CQuorSurface()
+{
+    if (m_pDeviceTexture != nullptr || m_pDeviceZTexture != nullptr) {
+        ReleaseDeviceTexture();
+    }
+    delete[] m_pZImage;
+    delete[] m_pImage;
+}
 
 void CQuorSurface::ResetData()
 {
@@ -65,7 +75,9 @@ void CQuorSurface::ResetData()
     m_isRenderTarget = 0;
     m_wFlag = 0;
     m_uiUseCount = 0;
-    m_TexElem = ovra::S_CAFE_TEXCTX_ELEM();
+    // Made anew in place: an assignment would zero a temporary element and copy it over.
+    std::destroy_at(&m_TexElem);
+    std::construct_at(&m_TexElem);
     m_bDeviceStale = true;
     m_bPictureStale = false;
     m_bFillPending = false;

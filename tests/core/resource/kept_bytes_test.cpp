@@ -1,10 +1,13 @@
 // Bytes kept across reads: copies out of a kept block, the limit with the least recently used given
-// back first, the opening that owns the blocks, a shared block outliving its place in the store, and
-// a block kept as the caller made it.
+// back first, the opening that owns the blocks, a shared block outliving its place in the store,
+// a block kept as the caller made it, and readers on several threads at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "core/resource/kept_bytes.h"
@@ -175,6 +178,64 @@ TEST(KeptBytes, KeepsASharedBlockItselfUnderTheSameRules)
     EXPECT_EQ(kept.pShare(7, 1, nullptr), nullptr);
     kept.KeepShared(16, 2, make(), 1000);
     EXPECT_EQ(kept.uiGetKeptCount(), 1u) << "a new opening gives back the old ones";
+}
+
+// Readers on several threads at once (the resource loaders read beside the main thread): every
+// answer is the block its id was kept with, and the store's counts stay those of its entries.
+TEST(KeptBytes, ServesSeveralThreadsAtOnce)
+{
+    constexpr uint32_t kIds = 24;
+    constexpr uint32_t kBlockBytes = 256;
+    constexpr int32_t kThreads = 4;
+    constexpr int32_t kRounds = 20000;
+    // Room for half the ids: keeping makes room while others read.
+    CKeptBytes kept(kIds / 2 * kBlockBytes);
+    std::vector<Bytes> blocks;
+    for (uint32_t id = 0; id < kIds; ++id) {
+        blocks.push_back(Block(kBlockBytes, static_cast<uint8_t>(id * 11)));
+    }
+    std::atomic<int32_t> wrong{0};
+    auto work = [&](int32_t t) {
+        Bytes out(kBlockBytes);
+        for (int32_t r = 0; r < kRounds; ++r) {
+            const uint32_t id = static_cast<uint32_t>(t * 7 + r * 5) % kIds;
+            switch ((r + t) % 3) {
+                case 0:
+                    kept.Keep(id, 1, blocks[id].data(), kBlockBytes);
+                    break;
+                case 1:
+                    if (kept.bCopy(id, 1, 0, kBlockBytes, out.data()) && out != blocks[id]) {
+                        ++wrong;
+                    }
+                    break;
+                default: {
+                    uint32_t size = 0;
+                    const auto shared = kept.pShare(id, 1, &size);
+                    if (shared != nullptr &&
+                        (size != kBlockBytes || !std::equal(blocks[id].begin(), blocks[id].end(), shared.get()))) {
+                        ++wrong;
+                    }
+                    break;
+                }
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int32_t t = 0; t < kThreads; ++t) {
+        threads.emplace_back(work, t);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    uint32_t found = 0;
+    Bytes out(kBlockBytes);
+    for (uint32_t id = 0; id < kIds; ++id) {
+        found += kept.bCopy(id, 1, 0, kBlockBytes, out.data()) ? 1 : 0;
+    }
+    EXPECT_EQ(kept.uiGetKeptCount(), found);
+    EXPECT_EQ(kept.uiGetKeptBytes(), found * kBlockBytes);
+    EXPECT_LE(kept.uiGetKeptBytes(), kIds / 2 * kBlockBytes);
 }
 
 }  // namespace

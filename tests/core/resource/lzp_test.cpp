@@ -252,4 +252,144 @@ TEST(Lzp, RandomAndMutatedArchivesNeverLeaveTheBoundsAndBothDecodersAgree)
     EXPECT_GT(decoded, 100);  // the agreement was also checked on streams that decode
 }
 
+// The format read as its table reads it, one byte at a time, into out; false where the archive
+// breaks a bound, ends before its end command or ends with the output not exactly full.
+bool bDecodeByTheTable(const Bytes& archive, Bytes* out)
+{
+    out->clear();
+    if (archive.size() < kLzpHeaderSize) {
+        return false;
+    }
+    const size_t size = LZP_GetDecodeSize(archive.data());
+    size_t i = kLzpHeaderSize;
+    auto next = [&](uint32_t* b) {
+        if (i >= archive.size()) {
+            return false;
+        }
+        *b = archive[i++];
+        return true;
+    };
+    for (;;) {
+        uint32_t c = 0;
+        if (!next(&c)) {
+            return false;
+        }
+        if (c == 0) {
+            return out->size() == size;
+        }
+        if (c >= 0x80) {
+            uint32_t d = 0;
+            if (!next(&d)) {
+                return false;
+            }
+            const size_t n = ((c >> 3) & 0x0Fu) + 3u;
+            const size_t distance = (((c & 7u) << 8) | d) + 1u;
+            if (distance > out->size() || n > size - out->size()) {
+                return false;
+            }
+            for (size_t k = 0; k < n; ++k) {
+                out->push_back((*out)[out->size() - distance]);
+            }
+        } else if ((c & 0x40u) != 0) {
+            uint32_t low = 0;
+            uint32_t value = 0;
+            if (!next(&low)) {
+                return false;
+            }
+            const size_t n = ((c & 0x3Fu) << 8) + low + 4u;
+            if (n > size - out->size() || !next(&value)) {
+                return false;
+            }
+            out->insert(out->end(), n, static_cast<uint8_t>(value));
+        } else {
+            if (c > size - out->size()) {
+                return false;
+            }
+            for (uint32_t k = 0; k < c; ++k) {
+                uint32_t b = 0;
+                if (!next(&b)) {
+                    return false;
+                }
+                out->push_back(static_cast<uint8_t>(b));
+            }
+        }
+    }
+}
+
+// Both decoders answer as the format's table reads it, over random command streams: matches that
+// overlap their own output and those that do not, at every distance, runs, literals of every length,
+// and streams broken by a match reaching before the output, a command overrunning the decoded size,
+// a missing end command, bytes cut off or the wrong decoded size; the resumable one in chunks.
+TEST(Lzp, RandomCommandStreamsDecodeAsTheFormatsTableReadsThem)
+{
+    uint32_t x = 88172645u;
+    auto next = [&x](uint32_t below) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x % below;
+    };
+    int32_t decoded = 0;
+    int32_t refused = 0;
+    for (int32_t round = 0; round < 3000; ++round) {
+        Bytes commands;
+        uint32_t written = 0;
+        const uint32_t count = 1 + next(40);
+        for (uint32_t k = 0; k < count; ++k) {
+            const uint32_t kind = next(10);
+            if (kind < 4 && (written > 0 || next(50) == 0)) {
+                // A match, now and then reaching before the output.
+                const uint32_t reach = next(30) == 0 ? written + 1 + next(4) : 1 + next(std::max(1u, std::min(written, 2048u)));
+                const uint32_t distance = std::min(reach, 2048u) - 1u;
+                const uint32_t n = 3 + next(16);
+                commands.push_back(static_cast<uint8_t>(0x80 | (n - 3) << 3 | distance >> 8));
+                commands.push_back(static_cast<uint8_t>(distance & 0xFF));
+                written += n;
+            } else if (kind < 6) {
+                const uint32_t n = 4 + (next(8) == 0 ? next(3000) : next(40));
+                commands.push_back(static_cast<uint8_t>(0x40 | (n - 4) >> 8));
+                commands.push_back(static_cast<uint8_t>((n - 4) & 0xFF));
+                commands.push_back(static_cast<uint8_t>(next(256)));
+                written += n;
+            } else {
+                const uint32_t n = 1 + next(63);
+                commands.push_back(static_cast<uint8_t>(n));
+                for (uint32_t b = 0; b < n; ++b) {
+                    commands.push_back(static_cast<uint8_t>(next(256)));
+                }
+                written += n;
+            }
+        }
+        const uint32_t ending = next(20);
+        if (ending != 0) {
+            commands.push_back(0);  // one stream in twenty has no end command
+        }
+        uint32_t size = written;
+        if (next(15) == 0) {
+            size = next(2) == 0 ? written + 1 + next(5) : written - std::min(written, 1 + next(5));
+        }
+        Bytes archive = MakeLzpArchive(size, commands);
+        if (next(15) == 0) {
+            archive.resize(archive.size() - std::min<size_t>(archive.size() - kLzpHeaderSize, 1 + next(6)));
+        }
+
+        Bytes expected;
+        const bool ok = bDecodeByTheTable(archive, &expected);
+        auto one = MakeOutput(size);
+        auto div = MakeOutput(size);
+        ASSERT_EQ(LZP_Decode(one.get(), size, archive.data(), static_cast<uint32_t>(archive.size())), ok)
+            << "round " << round;
+        ASSERT_EQ(eDecodeInSteps(div.get(), size, archive, 1 + next(9)) == LZP_DIV_END, ok) << "round " << round;
+        if (ok) {
+            ++decoded;
+            ASSERT_EQ(0, std::memcmp(one.get(), expected.data(), size)) << "round " << round;
+            ASSERT_EQ(0, std::memcmp(div.get(), expected.data(), size)) << "round " << round;
+        } else {
+            ++refused;
+        }
+    }
+    EXPECT_GT(decoded, 1000);
+    EXPECT_GT(refused, 300);
+}
+
 }  // namespace

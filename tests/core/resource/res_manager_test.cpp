@@ -587,6 +587,93 @@ TEST_F(ResManagerTest, IdsBeyondABundlesCountCannotBeHad)
     EXPECT_FALSE(rm->RequirePart(555, 0, 0, buffer.data(), &got, 1));
 }
 
+// Every id is found where its bundle's member table says it lies, and an id the tables do not hold
+// is not found: bundles shorter and longer than their ranges, empty members, members stored in
+// reverse, every opening anew, and nothing once the bundles are closed.
+TEST_F(ResManagerTest, EveryIdIsFoundWhereItsBundlesTableSaysItLies)
+{
+    // The plain answer: the member table read as it is held.
+    auto fromTable = [](const CResManager* rm, uint32_t id, uint32_t* bundle, uint64_t* start, uint32_t* size) {
+        if (id >= kResIdCount) {
+            return false;
+        }
+        const auto [b, member] = Split(id);
+        const uint8_t* table = rm->pGetTable(b);
+        if (table == nullptr || rm->pGetFile(b) == nullptr || member >= uiKnilCount(table)) {
+            return false;
+        }
+        *bundle = b;
+        *start = ullKnilMemberStart(table, member);
+        *size = uiKnilMemberSize(table, member);
+        return true;
+    };
+    auto compare = [&](const char* what) -> uint32_t {
+        const CResManager* rm = pGetResManager();
+        uint32_t members = 0;
+        for (uint32_t id = 0; id < kResIdCount + 8; ++id) {
+            uint32_t bundle = 99;
+            uint64_t start = 99;
+            uint32_t size = 99;
+            uint32_t expectedBundle = 0;
+            uint64_t expectedStart = 0;
+            uint32_t expectedSize = 0;
+            const bool expected = fromTable(rm, id, &expectedBundle, &expectedStart, &expectedSize);
+            const bool found = rm->bGetResource(id, &bundle, &start, &size);
+            EXPECT_EQ(found, expected) << what << ", id " << id;
+            EXPECT_EQ(rm->bGetResource(id, nullptr, nullptr, nullptr), expected) << what << ", id " << id;
+            if (found != expected) {
+                return members;
+            }
+            if (expected) {
+                ++members;
+                EXPECT_EQ(bundle, expectedBundle) << what << ", id " << id;
+                EXPECT_EQ(start, expectedStart) << what << ", id " << id;
+                EXPECT_EQ(size, expectedSize) << what << ", id " << id;
+                // The size is had only for an id below the total of the members.
+                EXPECT_EQ(rm->unGetSize(id), id < rm->uiGetTotal() ? expectedSize : 0u) << what << ", id " << id;
+            } else {
+                EXPECT_EQ(bundle, 99u) << what << ", id " << id << ": nothing written";
+                EXPECT_EQ(rm->unGetSize(id), 0u) << what << ", id " << id;
+            }
+        }
+        return members;
+    };
+
+    m_Resources[0] = Pattern(40, 1);
+    m_Resources[552] = Pattern(33, 2);
+    m_Resources[1300] = Pattern(17, 3);
+    m_Resources[1854] = Pattern(5, 4);
+    WriteBundles(32);
+    restest::SBundleSpec shortBundle;  // ids 553 and 554 only, stored in reverse, 554 empty
+    shortBundle.uiCount = 2;
+    shortBundle.bReverse = true;
+    shortBundle.members[0] = Pattern(30, 9);
+    WriteBundleFile(1, restest::BuildBundle(shortBundle));
+    restest::SBundleSpec longBundle;  // more members than the range of ids 559 to 613
+    longBundle.uiCount = 80;
+    longBundle.uiUnit = 4;
+    for (uint32_t m = 0; m < 80; m += 3) {
+        longBundle.members[m] = Pattern(10 + m, static_cast<uint8_t>(m));
+    }
+    WriteBundleFile(2, restest::BuildBundle(longBundle));
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    const uint32_t first = compare("first opening");
+    EXPECT_EQ(first, kResIdCount - (kResBundleStartIds[2] - kResBundleStartIds[1]) + 2);
+
+    // Another opening over other tables answers from those.
+    restest::SBundleSpec other;
+    other.uiCount = 3;
+    other.members[2] = Pattern(12, 5);
+    WriteBundleFile(1, restest::BuildBundle(other));
+    WriteBundleFile(2, restest::BuildBundle(other));
+    TermResManager();
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    EXPECT_EQ(compare("second opening"), first + 1 - 55 + 3);
+
+    pGetResManager()->Destroy();
+    EXPECT_EQ(compare("closed"), 0u);
+}
+
 TEST_F(ResManagerTest, RequireFromMemoryReadsMembersAndRefusesBrokenBundles)
 {
     restest::SBundleSpec spec;

@@ -322,6 +322,39 @@ TEST_F(QuorSurfaceTest, OperationsWithoutEffectAnswerTheirFixedResultsAndChangeN
     EXPECT_EQ(surface.pGetAllocator(), nullptr);
 }
 
+// A destroyed surface forgets what was set on its texture element: an image made in it afterwards
+// has the element of a new surface.
+TEST_F(QuorSurfaceTest, ADestroyedSurfaceForgetsItsTextureSettings)
+{
+    CQuorSurface surface;
+    ASSERT_TRUE(surface.bCreateEmptyImage(8, 4, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    const ovra::S_CAFE_TEXCTX_ELEM fresh;
+    ovra::S_CAFE_TEXCTX_ELEM* element = surface.pGetTexElem();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->options, fresh.options);
+    element->SetTexFilterMode(static_cast<ovra::OVRA_GD_TEXFILTER>(1), static_cast<ovra::OVRA_GD_TEXFILTER>(1),
+                              static_cast<ovra::OVRA_GD_MIPFILTER>(1));
+    element->SetMipLodBias(2.5f);
+    element->SetMinMipLevel(3);
+    element->SetNeedReload();
+    ASSERT_NE(element->options, fresh.options);
+
+    surface.Destroy();
+    EXPECT_EQ(surface.pGetTexElem(), nullptr);
+    ASSERT_TRUE(surface.bCreateEmptyImage(8, 4, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    element = surface.pGetTexElem();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->options, fresh.options);
+    EXPECT_EQ(element->flags, fresh.flags);
+    EXPECT_EQ(element->lodBias, fresh.lodBias);
+    EXPECT_EQ(element->sampler.lodBias, fresh.sampler.lodBias);
+    EXPECT_EQ(element->sampler.minLod, fresh.sampler.minLod);
+    EXPECT_EQ(element->sampler.magFilter, fresh.sampler.magFilter);
+    EXPECT_EQ(element->updater.isPending(), fresh.updater.isPending());
+    EXPECT_EQ(element->updater.uiGetKind(), fresh.updater.uiGetKind());
+    EXPECT_EQ(element->memory, nullptr);
+}
+
 TEST_F(QuorSurfaceTest, ClearGivesTheObjectBackOnceAndDrawsAreRecorded)
 {
     void* block = m_Heap.Alloc(sizeof(CQuorSurface), ovra::MakeAllocInfo(ovra::kAllocTagGame));

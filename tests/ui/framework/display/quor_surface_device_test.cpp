@@ -233,3 +233,45 @@ TEST_F(QuorSurfaceDeviceTest, ANewPictureIsClearWhereverItIsFirstReached)
 }
 
 }  // namespace quor_surface_device_test
+
+namespace quor_surface_device_test {
+
+// A surface that goes out of scope gives its device textures back to the device, whether it still
+// holds its picture or was destroyed before (a destroyed one holds nothing, and nothing is given
+// back twice).
+TEST_F(QuorSurfaceDeviceTest, ASurfaceThatEndsGivesItsTexturesBack)
+{
+    const uint32_t before = m_Allocator.GetUsedSize();
+    struct SCase {
+        const char* pName;
+        bool bZTexture;
+        bool bDestroyFirst;
+    };
+    const SCase cases[] = {
+        {"picture texture", false, false},
+        {"picture and depth textures", true, false},
+        {"destroyed before it ends", true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pName);
+        {
+            CQuorSurface surface;
+            ASSERT_TRUE(c.bZTexture ? surface.bCreateEmptyImageWithZAlphaBuffer(16, 8, nullptr,
+                                                                                 ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)
+                                    : surface.bCreateEmptyImage(16, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+            ASSERT_NE(surface.pGetDeviceTexture(), nullptr);
+            if (c.bZTexture) {
+                bool uncleared = false;
+                ASSERT_NE(surface.pGetDeviceZTexture(&uncleared), nullptr);
+            }
+            EXPECT_GT(m_Allocator.GetUsedSize(), before);
+            if (c.bDestroyFirst) {
+                surface.Destroy();
+                EXPECT_EQ(m_Allocator.GetUsedSize(), before);
+            }
+        }
+        EXPECT_EQ(m_Allocator.GetUsedSize(), before);
+    }
+}
+
+}  // namespace quor_surface_device_test
