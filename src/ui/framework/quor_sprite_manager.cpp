@@ -69,7 +69,7 @@ bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
     CQuorSprite* after = pcFollowedByNew(sprite->m_uiPriority);
     const bool bLeft = after != nullptr ? bAttachAfter(sprite, after) : bAttach(sprite);
     CQuorSprite* parent = sprite->m_pTreeParent;
-    Rebalance(sprite);
+    RebalanceAfterAttach(sprite);
     // A new leaf sits right before its parent when it is a left child, right after it otherwise; the
     // header's link is the anchor, so the first sprite of an empty tree goes to the end of the list.
     if (bLeft) {
@@ -141,6 +141,7 @@ uint32_t CQuorSpriteManager::uiManagedTakeOverSprites(CQuorSprite* const* sprite
 
 void CQuorSpriteManager::AppendToChain(SBatchChain& chain, CQuorSprite* first, CQuorSprite* last) {
     if (chain.pLast != nullptr) {
+        chain.bSorted = chain.bSorted && chain.pLast->m_uiPriority <= first->m_uiPriority;
         chain.pLast->next = first;
         first->previous = chain.pLast;
     } else {
@@ -162,10 +163,6 @@ uint32_t CQuorSpriteManager::uiTakeIntoOrder(CQuorSprite* const* sprites, uint32
                                              CQuorSpriteManager* const* sources, uint32_t sourceCount,
                                              bool bRegister) {
     SBatchChain chain;
-    // Priorities are unsigned: the first sprite is never out of order.
-    uint32_t lastPriority = 0;
-    bool bSorted = true;
-    uint32_t taken = 0;
     // The sprites taken from a source that still stand together in its list, first to last: they
     // leave the list as one block when the run ends.
     CQuorSprite* runFirst = nullptr;
@@ -206,34 +203,21 @@ uint32_t CQuorSpriteManager::uiTakeIntoOrder(CQuorSprite* const* sprites, uint32
             EndRun(chain, runFirst, runLast);
             bRemoveLink(sprite);
             AppendToChain(chain, sprite, sprite);
-        } else {
-            if (bRegister) {
-                sprite->m_pManager = sprite->owner == this ? this : nullptr;
-            }
-            continue;
+        } else if (bRegister) {
+            sprite->m_pManager = sprite->owner == this ? this : nullptr;
         }
-        bSorted &= lastPriority <= sprite->m_uiPriority;
-        lastPriority = sprite->m_uiPriority;
-        ++taken;
     }
     EndRun(chain, runFirst, runLast);
-    if (taken == 0) {
-        return 0;
-    }
-    chain.uiCount = taken;
-    chain.bSorted = bSorted;
-    MergeChain(chain, bRegister);
-    return taken;
+    return chain.pFirst != nullptr ? MergeChain(chain, bRegister) : 0;
 }
 
-void CQuorSpriteManager::MergeChain(SBatchChain& chain, bool bRegister) {
+uint32_t CQuorSpriteManager::MergeChain(SBatchChain& chain, bool bRegister) {
     chain.pLast->next = nullptr;
     // The chain in priority order, equal priorities in the batch's order; a batch in order already
     // (the usual case: effects of one priority) needs no sort.
     if (!chain.bSorted) {
         std::vector<CQuorSprite*>& batch = m_vAddBatch;
         batch.clear();
-        batch.reserve(chain.uiCount);
         for (CQuorBaseLink* link = chain.pFirst; link != nullptr; link = link->next) {
             batch.push_back(static_cast<CQuorSprite*>(link));
         }
@@ -251,6 +235,7 @@ void CQuorSpriteManager::MergeChain(SBatchChain& chain, bool bRegister) {
     CQuorBaseLink* const end = anchor;
     CQuorBaseLink* listed = end->next;
     CQuorSprite* sprite = chain.pFirst;
+    uint32_t merged = 0;
     while (sprite != nullptr) {
         while (listed != end && static_cast<CQuorSprite*>(listed)->m_uiPriority <= sprite->m_uiPriority) {
             listed = listed->next;
@@ -268,11 +253,13 @@ void CQuorSpriteManager::MergeChain(SBatchChain& chain, bool bRegister) {
                 sprite->m_pManager = this;
             }
             last = sprite;
+            ++merged;
             sprite = static_cast<CQuorSprite*>(sprite->next);
         } while (sprite != nullptr && (bToEnd || sprite->m_uiPriority < above));
         LinkRunBefore(first, last, listed);
     }
     m_bTreeOwed = true;
+    return merged;
 }
 
 void CQuorSpriteManager::RebuildTreeFromList() {
@@ -461,6 +448,40 @@ void CQuorSpriteManager::Rebalance(CQuorSprite* node) {
             node->m_nTreeHeight = height;
         }
         node = node->m_pTreeParent;
+    }
+}
+
+void CQuorSpriteManager::RebalanceAfterAttach(CQuorSprite* leaf) {
+    // Rebalance on a tree that was balanced before the leaf came: going up, a node higher than its
+    // grown child keeps its height and so does everything above it; one as high grows when its other
+    // child is one lower and is rotated as Rebalance rotates it when that child is two lower, which
+    // gives its subtree back the height it had.
+    leaf->m_nTreeHeight = 1;
+    CQuorSprite* child = leaf;
+    for (CQuorSprite* node = leaf->m_pTreeParent; node != &m_Header; node = node->m_pTreeParent) {
+        const int32_t height = child->m_nTreeHeight;
+        if (node->m_nTreeHeight > height) {
+            return;
+        }
+        const bool bLeft = node->m_pTreeLeft == child;
+        const CQuorSprite* other = bLeft ? node->m_pTreeRight : node->m_pTreeLeft;
+        if (other->m_nTreeHeight == height - 1) {
+            node->m_nTreeHeight = height + 1;
+            child = node;
+            continue;
+        }
+        if (bLeft) {
+            if (child->m_pTreeRight->m_nTreeHeight > child->m_pTreeLeft->m_nTreeHeight) {
+                pcRotateLeft(child);
+            }
+            pcRotateRight(node);
+        } else {
+            if (child->m_pTreeLeft->m_nTreeHeight > child->m_pTreeRight->m_nTreeHeight) {
+                pcRotateRight(child);
+            }
+            pcRotateLeft(node);
+        }
+        return;
     }
 }
 

@@ -116,6 +116,8 @@ private:
     // Takes the sprite out of the tree; answers the lowest node whose subtree changed.
     CQuorSprite* pcDetach(CQuorSprite* sprite);
     void Rebalance(CQuorSprite* node);
+    // Rebalance(leaf) for a leaf just attached to a balanced tree, in fewer steps.
+    void RebalanceAfterAttach(CQuorSprite* leaf);
     // Whether the sprite is this manager's and placed in its tree.
     bool bHoldsPlaced(const CQuorSprite* sprite) const;
     // Lists a sprite just registered in m_vSteppedUndrawn when it steps unseen; takes one out again.
@@ -140,15 +142,16 @@ private:
                sprite->m_pTreeRight == empty && sprite->m_nTreeHeight == 0;
     }
     // A batch on its way into the order: its sprites chained through their own links in the batch's
-    // order (the first one's previous and the last one's next are stale), how many, and whether their
+    // order (the first one's previous and the last one's next are stale), and whether their
     // priorities never fall.
     struct SBatchChain {
         CQuorSprite* pFirst = nullptr;
         CQuorSprite* pLast = nullptr;
-        uint32_t uiCount = 0;
         bool bSorted = true;
     };
-    // Appends the sprites first..last (linked to each other, out of any ring) to the chain.
+    // Appends the sprites first..last (linked to each other, out of any ring, in priority order: a
+    // single sprite or a run of a list) to the chain; the chain stays sorted while first comes after
+    // its last sprite by priority.
     static void AppendToChain(SBatchChain& chain, CQuorSprite* first, CQuorSprite* last);
     // Ends a run of sprites taken from a source (nothing when first is null): the run leaves the
     // source's list as one block onto the chain, and first and last become null.
@@ -165,8 +168,9 @@ private:
     // Merges the chain into the list (sorted first by priority, equal priorities in the chain's order,
     // unless in order already): each sprite goes before the first listed sprite of a higher priority,
     // the sprites bound for one place linked in as one run; each is listed here, steps unseen as noted
-    // on it, and with bRegister is made this manager's. The tree is left owed.
-    void MergeChain(SBatchChain& chain, bool bRegister);
+    // on it, and with bRegister is made this manager's. The tree is left owed. Answers how many went
+    // in.
+    uint32_t MergeChain(SBatchChain& chain, bool bRegister);
     // Builds a balanced tree over the list as it stands (its in-order sequence is the list).
     void RebuildTreeFromList();
     // Builds the tree a batch left owed (nothing when none is): before any use of the tree.

@@ -4,7 +4,8 @@
 // a batch left owed is built over the list with the middle sprite at the root when next used. Random
 // runs of adds in runs of one priority, removals and priority changes (often of the sprite added
 // last), and batch re-adds (slices of a list, shuffled ones, sprites of no manager) must leave the
-// manager's tree with the plain tree's shape after every step that looks at it.
+// manager's tree with the plain tree's shape after every step that looks at it, and an unseen frame
+// stepping exactly the stepping sprites listed.
 #include "ui/framework/quor_sprite_manager.h"
 
 #include <gtest/gtest.h>
@@ -206,15 +207,26 @@ private:
     bool m_bOwed = false;
 };
 
-// Two screens (places 0 and 1; place 2 is no manager), a pool of sprites, and the plain trees.
+// A sprite that steps in a frame nobody sees, counting its steps.
+class CSteppingSprite : public CQuorSprite {
+public:
+    bool bStepsUndrawn() const override { return true; }
+    void ManagedStepUndrawn() override { ++m_nSteps; }
+    int32_t m_nSteps = 0;
+};
+
+// Two screens (places 0 and 1; place 2 is no manager), a pool of visible sprites (every fifth one
+// stepping unseen), and the plain trees.
 struct SWorld {
     static constexpr int32_t kPool = 150;
     static constexpr int32_t kNowhere = 2;
 
     SWorld() : plain{CPlainTree(keys), CPlainTree(keys)} {
         for (int32_t i = 0; i < kPool; ++i) {
-            auto sprite = std::make_unique<CQuorSprite>();
+            std::unique_ptr<CQuorSprite> sprite =
+                i % 5 == 4 ? std::make_unique<CSteppingSprite>() : std::make_unique<CQuorSprite>();
             sprite->bCreateAsLine(0, nullptr, static_cast<DRAW_TYPE>(0));
+            sprite->SetVisible(1);
             pool.push_back(std::move(sprite));
         }
     }
@@ -337,6 +349,19 @@ TEST(QuorSpriteManagerShapeTest, TheTreeHasThePlainTreesShapeUnderRandomRuns) {
             }
             if (active != SWorld::kNowhere && !batch.empty()) {
                 world.plain[active].AddBatch(batch);
+            }
+        }
+        // An unseen frame of both screens steps every stepping sprite listed on one once, and no other.
+        std::vector<int32_t> before(SWorld::kPool);
+        for (int32_t i = 0; i < SWorld::kPool; ++i) {
+            const auto* stepping = dynamic_cast<const CSteppingSprite*>(world.pool[i].get());
+            before[i] = stepping != nullptr ? stepping->m_nSteps : 0;
+        }
+        world.pcManager(0)->ManagedStepUndrawn();
+        world.pcManager(1)->ManagedStepUndrawn();
+        for (int32_t i = 0; i < SWorld::kPool; ++i) {
+            if (const auto* stepping = dynamic_cast<const CSteppingSprite*>(world.pool[i].get())) {
+                ASSERT_EQ(stepping->m_nSteps - before[i], world.nPlaceOf(i) == SWorld::kNowhere ? 0 : 1) << i;
             }
         }
         for (int32_t p = 0; p < 2; ++p) {
