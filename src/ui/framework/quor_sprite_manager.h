@@ -259,7 +259,8 @@ private:
     // next sprite added often follows it.
     CQuorSprite* m_pLastAdded = nullptr;
     // A batch changed the list and the tree is not built over it yet (the list holds the order; the
-    // tree's links are stale until built).
+    // tree's links are stale until built, and may point at sprites that left: a listed sprite's tree
+    // node only says, by a height above 0, that it is placed).
     bool m_bTreeOwed = false;
     CQuorScreenEffect m_aScreenEffect[kScreenEffectNum];
 };
