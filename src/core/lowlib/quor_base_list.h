@@ -70,6 +70,23 @@ public:
 
     CQuorBaseLink* anchor;
 
+protected:
+    // A run of links standing together in a ring, first to last in the ring's order: takes the run
+    // out whole (the ring closes over it); the run keeps its inner links, its ends' outer links are
+    // left stale, and the owners are the caller's.
+    static void UnlinkRun(CQuorBaseLink* first, CQuorBaseLink* last) {
+        first->previous->next = last->next;
+        last->next->previous = first->previous;
+    }
+    // Links a run first..last (linked to each other already) just before where; the owners are the
+    // caller's.
+    static void LinkRunBefore(CQuorBaseLink* first, CQuorBaseLink* last, CQuorBaseLink* where) {
+        first->previous = where->previous;
+        last->next = where;
+        where->previous->next = first;
+        where->previous = last;
+    }
+
 private:
     // Takes a link out of whatever ring it is in and leaves it pointing to itself, without an owner.
     static void Unlink(CQuorBaseLink* link) {

@@ -3,6 +3,7 @@
 // clearing, and the zoom changes of the battle map.
 #include "ui/framework/effect_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -320,8 +321,12 @@ int32_t CEffectManager::nGetActiveEffectNum(EBuffer buffer) const
 
 bool CEffectManager::bAnyEffectActive() const
 {
+    // The first running slot answers: the slots after it are not counted.
     for (uint32_t b = 0; b < kBufferNum; ++b) {
-        if (nGetActiveEffectNum(static_cast<EBuffer>(b)) > 0) {
+        const CEffectAnime* slots = m_apSlots[b];
+        if (slots != nullptr && std::any_of(slots, slots + kBufferSizes[b], [](const CEffectAnime& slot) {
+                return slot.isActive();
+            })) {
             return true;
         }
     }

@@ -135,7 +135,6 @@ void CQuorSprite::ReAddToActiveManager(CQuorSprite* const* sprites, uint32_t cou
     CQuorSpriteManager* last = nullptr;
     for (uint32_t i = 0; i < count; ++i) {
         CQuorSpriteManager* manager = sprites[i]->m_pManager;
-        sprites[i]->m_pManager = nullptr;
         if (manager == nullptr || manager == last) {
             continue;
         }
@@ -152,11 +151,15 @@ void CQuorSprite::ReAddToActiveManager(CQuorSprite* const* sprites, uint32_t cou
     }
     CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
     CQuorSpriteManager* active = screen != nullptr ? screen->pcGetSpriteManager() : nullptr;
-    // The usual move, from one or a few other managers into the active one, goes in one pass; when
-    // the active manager is among those left, its list must be without the batch before the merge.
+    // The usual move, from one or a few other managers into the active one, goes in one pass (which
+    // registers every sprite anew); when the active manager is among those left, its list must be
+    // without the batch before the merge.
     if (active != nullptr && more.empty() && std::find(seen, seen + seenCount, active) == seen + seenCount) {
         active->uiManagedTakeOverSprites(sprites, count, seen, seenCount);
         return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        sprites[i]->m_pManager = nullptr;
     }
     for (uint32_t m = 0; m < seenCount; ++m) {
         seen[m]->uiManagedRemoveSprites(sprites, count);

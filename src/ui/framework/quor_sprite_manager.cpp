@@ -33,6 +33,7 @@ void CQuorSpriteManager::Destroy() {
         sprite->m_bSteppedUndrawn = false;
     }
     m_vSteppedUndrawn.clear();
+    m_pLastAdded = nullptr;
     // Every sprite is out: whatever tree was owed is empty.
     m_bTreeOwed = false;
     m_Header.m_pTreeLeft = &CQuorSprite::s_EmptyNode;
@@ -59,15 +60,16 @@ void CQuorSpriteManager::UnlistSteppedUndrawn(CQuorSprite* sprite) {
 }
 
 bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
-    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
-    if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
-        sprite->m_nTreeHeight != 0) {
+    if (!bFreeToAdd(sprite)) {
         return false;
     }
     BuildOwedTree();
-    const bool bLeft = bAttach(sprite);
+    // Sprites are mostly added in runs of one priority: the last one added then tells where the next
+    // goes without a walk from the root (the same slot the walk finds).
+    CQuorSprite* after = pcFollowedByNew(sprite->m_uiPriority);
+    const bool bLeft = after != nullptr ? bAttachAfter(sprite, after) : bAttach(sprite);
     CQuorSprite* parent = sprite->m_pTreeParent;
-    Rebalance(sprite);
+    RebalanceAfterAttach(sprite);
     // A new leaf sits right before its parent when it is a left child, right after it otherwise; the
     // header's link is the anchor, so the first sprite of an empty tree goes to the end of the list.
     if (bLeft) {
@@ -76,6 +78,7 @@ bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
         bInsertLinkNext(sprite, parent);
     }
     ListIfSteppedUndrawn(sprite);
+    m_pLastAdded = sprite;
     return true;
 }
 
@@ -87,20 +90,30 @@ bool CQuorSpriteManager::bManagedRemoveSprite(CQuorSprite* sprite) {
     if (!m_bTreeOwed) {
         Rebalance(pcDetach(sprite));
     }
+    if (sprite == m_pLastAdded) {
+        m_pLastAdded = nullptr;
+    }
     sprite->ResetTreeNode();
     bRemoveLink(sprite);
     UnlistSteppedUndrawn(sprite);
     return true;
 }
 
-void CQuorSpriteManager::TakeOutForBatch(CQuorSprite* sprite) {
-    sprite->ResetTreeNode();
-    bRemoveLink(sprite);
+void CQuorSpriteManager::ReleaseForBatch(CQuorSprite* sprite) {
     if (sprite->m_bSteppedUndrawn) {
         std::erase(m_vSteppedUndrawn, sprite);
     }
+    if (sprite == m_pLastAdded) {
+        m_pLastAdded = nullptr;
+    }
     // The tree is built when next needed: a batch added next (the sprites moved back) needs none.
     m_bTreeOwed = true;
+}
+
+void CQuorSpriteManager::TakeOutForBatch(CQuorSprite* sprite) {
+    ReleaseForBatch(sprite);
+    sprite->ResetTreeNode();
+    bRemoveLink(sprite);
 }
 
 uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites, uint32_t count) {
@@ -117,66 +130,43 @@ uint32_t CQuorSpriteManager::uiManagedRemoveSprites(CQuorSprite* const* sprites,
     return removed;
 }
 
-bool CQuorSpriteManager::bTakeIntoAddBatch(CQuorSprite* sprite, bool& bSorted) {
-    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
-    if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
-        sprite->m_nTreeHeight != 0) {
-        return false;
-    }
-    sprite->m_nTreeHeight = 1;
-    std::vector<CQuorSprite*>& batch = m_vAddBatch;
-    bSorted = bSorted && (batch.empty() || batch.back()->m_uiPriority <= sprite->m_uiPriority);
-    batch.push_back(sprite);
-    return true;
-}
-
-void CQuorSpriteManager::MergeAddBatch(bool bSorted, bool bRegister) {
-    std::vector<CQuorSprite*>& batch = m_vAddBatch;
-    // The batch in priority order, equal priorities in the batch's order; a batch in order already
-    // (the usual case: effects of one priority) needs no sort.
-    if (!bSorted) {
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; });
-    }
-    // Merged into the list: a batch sprite goes before the first listed sprite of a higher priority.
-    CQuorSprite* listed = pcGetFirstSprite();
-    for (CQuorSprite* sprite : batch) {
-        while (listed != nullptr && listed->m_uiPriority <= sprite->m_uiPriority) {
-            listed = pcGetNextSprite(listed);
-        }
-        bInsertLinkPrev(sprite, listed != nullptr ? static_cast<CQuorBaseLink*>(listed) : anchor);
-        if (sprite->m_bSteppedUndrawn) {
-            m_vSteppedUndrawn.push_back(sprite);
-        }
-        if (bRegister) {
-            sprite->m_pManager = this;
-        }
-    }
-    m_bTreeOwed = true;
-}
-
 uint32_t CQuorSpriteManager::uiManagedAddSprites(CQuorSprite* const* sprites, uint32_t count) {
-    m_vAddBatch.clear();
-    m_vAddBatch.reserve(count);
-    bool bSorted = true;
-    for (uint32_t i = 0; i < count; ++i) {
-        CQuorSprite* sprite = sprites[i];
-        if (bTakeIntoAddBatch(sprite, bSorted)) {
-            sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
-        }
-    }
-    if (m_vAddBatch.empty()) {
-        return 0;
-    }
-    MergeAddBatch(bSorted, false);
-    return static_cast<uint32_t>(m_vAddBatch.size());
+    return uiTakeIntoOrder(sprites, count, nullptr, 0, false);
 }
 
 uint32_t CQuorSpriteManager::uiManagedTakeOverSprites(CQuorSprite* const* sprites, uint32_t count,
                                                       CQuorSpriteManager* const* sources, uint32_t sourceCount) {
-    m_vAddBatch.clear();
-    m_vAddBatch.reserve(count);
-    bool bSorted = true;
+    return uiTakeIntoOrder(sprites, count, sources, sourceCount, true);
+}
+
+void CQuorSpriteManager::AppendToChain(SBatchChain& chain, CQuorSprite* first, CQuorSprite* last) {
+    if (chain.pLast != nullptr) {
+        chain.bSorted = chain.bSorted && chain.pLast->m_uiPriority <= first->m_uiPriority;
+        chain.pLast->next = first;
+        first->previous = chain.pLast;
+    } else {
+        chain.pFirst = first;
+    }
+    chain.pLast = last;
+}
+
+void CQuorSpriteManager::EndRun(SBatchChain& chain, CQuorSprite*& first, CQuorSprite*& last) {
+    if (first != nullptr) {
+        UnlinkRun(first, last);
+        AppendToChain(chain, first, last);
+        first = nullptr;
+        last = nullptr;
+    }
+}
+
+uint32_t CQuorSpriteManager::uiTakeIntoOrder(CQuorSprite* const* sprites, uint32_t count,
+                                             CQuorSpriteManager* const* sources, uint32_t sourceCount,
+                                             bool bRegister) {
+    SBatchChain chain;
+    // The sprites taken from a source that still stand together in its list, first to last: they
+    // leave the list as one block when the run ends.
+    CQuorSprite* runFirst = nullptr;
+    CQuorSprite* runLast = nullptr;
     // The batch's sprites nearly all come from one manager: the source is looked for only when the
     // owner differs from the last sprite's.
     const CQuorBaseList* lastOwner = nullptr;
@@ -192,31 +182,84 @@ uint32_t CQuorSpriteManager::uiManagedTakeOverSprites(CQuorSprite* const* sprite
                 sources, sources + sourceCount, [lastOwner](const CQuorSpriteManager* m) { return m == lastOwner; });
             source = found != sources + sourceCount ? *found : nullptr;
         }
-        // A sprite taken out of a source keeps its note of whether it steps unseen (a kind's answer
-        // never changes); one that was in no manager asks its kind.
-        bool bKnown = false;
         if (source != nullptr && source->bHoldsPlaced(sprite)) {
-            source->TakeOutForBatch(sprite);
-            bKnown = true;
+            // A sprite taken out of a source keeps its note of whether it steps unseen (a kind's
+            // answer never changes). Its tree node is left as it was: both trees are owed now and
+            // built before any use, and the mark placed is what a batch or a single add asks.
+            source->ReleaseForBatch(sprite);
+            sprite->owner = nullptr;
+            sprite->m_nTreeHeight = 1;
+            if (runLast != nullptr && runLast->next == sprite) {
+                runLast = sprite;
+            } else {
+                EndRun(chain, runFirst, runLast);
+                runFirst = sprite;
+                runLast = sprite;
+            }
+        } else if (bFreeToAdd(sprite)) {
+            // One that was in no manager asks its kind.
+            sprite->m_nTreeHeight = 1;
+            sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+            EndRun(chain, runFirst, runLast);
+            bRemoveLink(sprite);
+            AppendToChain(chain, sprite, sprite);
+        } else if (bRegister) {
+            sprite->m_pManager = sprite->owner == this ? this : nullptr;
         }
-        if (bTakeIntoAddBatch(sprite, bSorted)) {
-            if (!bKnown) {
-                sprite->m_bSteppedUndrawn = sprite->bStepsUndrawn();
+    }
+    EndRun(chain, runFirst, runLast);
+    return chain.pFirst != nullptr ? MergeChain(chain, bRegister) : 0;
+}
+
+uint32_t CQuorSpriteManager::MergeChain(SBatchChain& chain, bool bRegister) {
+    chain.pLast->next = nullptr;
+    // The chain in priority order, equal priorities in the batch's order; a batch in order already
+    // (the usual case: effects of one priority) needs no sort.
+    if (!chain.bSorted) {
+        std::vector<CQuorSprite*>& batch = m_vAddBatch;
+        batch.clear();
+        for (CQuorBaseLink* link = chain.pFirst; link != nullptr; link = link->next) {
+            batch.push_back(static_cast<CQuorSprite*>(link));
+        }
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const CQuorSprite* a, const CQuorSprite* b) { return a->m_uiPriority < b->m_uiPriority; });
+        for (size_t i = 1; i < batch.size(); ++i) {
+            batch[i - 1]->next = batch[i];
+            batch[i]->previous = batch[i - 1];
+        }
+        chain.pFirst = batch.front();
+        batch.back()->next = nullptr;
+    }
+    // Merged into the list: a batch sprite goes before the first listed sprite of a higher priority,
+    // so the sprites below that one's priority go there together (all that are left, at the end).
+    CQuorBaseLink* const end = anchor;
+    CQuorBaseLink* listed = end->next;
+    CQuorSprite* sprite = chain.pFirst;
+    uint32_t merged = 0;
+    while (sprite != nullptr) {
+        while (listed != end && static_cast<CQuorSprite*>(listed)->m_uiPriority <= sprite->m_uiPriority) {
+            listed = listed->next;
+        }
+        const bool bToEnd = listed == end;
+        const uint32_t above = bToEnd ? 0 : static_cast<CQuorSprite*>(listed)->m_uiPriority;
+        CQuorSprite* first = sprite;
+        CQuorSprite* last = nullptr;
+        do {
+            sprite->owner = this;
+            if (sprite->m_bSteppedUndrawn) {
+                m_vSteppedUndrawn.push_back(sprite);
             }
-        } else {
-            if (bKnown) {
-                sprite->m_bSteppedUndrawn = false;
-            }
-            if (sprite->owner == this) {
+            if (bRegister) {
                 sprite->m_pManager = this;
             }
-        }
+            last = sprite;
+            ++merged;
+            sprite = static_cast<CQuorSprite*>(sprite->next);
+        } while (sprite != nullptr && (bToEnd || sprite->m_uiPriority < above));
+        LinkRunBefore(first, last, listed);
     }
-    if (m_vAddBatch.empty()) {
-        return 0;
-    }
-    MergeAddBatch(bSorted, true);
-    return static_cast<uint32_t>(m_vAddBatch.size());
+    m_bTreeOwed = true;
+    return merged;
 }
 
 void CQuorSpriteManager::RebuildTreeFromList() {
@@ -272,11 +315,24 @@ bool CQuorSpriteManager::bAttach(CQuorSprite* sprite) {
         bLeft = sprite->m_uiPriority < node->m_uiPriority;
         slot = bLeft ? &node->m_pTreeLeft : &node->m_pTreeRight;
     }
-    *slot = sprite;
-    sprite->m_pTreeParent = parent;
-    sprite->m_ppTreeSlot = slot;
-    sprite->m_nTreeHeight = 0;
+    Hang(sprite, parent, slot);
     return bLeft;
+}
+
+bool CQuorSpriteManager::bAttachAfter(CQuorSprite* sprite, CQuorSprite* after) {
+    // The empty slot between after and the next sprite: after's right one, or else the left one of
+    // the first node of after's right subtree.
+    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+    CQuorSprite* parent = after->m_pTreeRight;
+    if (parent == empty) {
+        Hang(sprite, after, &after->m_pTreeRight);
+        return false;
+    }
+    while (parent->m_pTreeLeft != empty) {
+        parent = parent->m_pTreeLeft;
+    }
+    Hang(sprite, parent, &parent->m_pTreeLeft);
+    return true;
 }
 
 void CQuorSpriteManager::Replace(CQuorSprite* node, CQuorSprite* child) {
@@ -395,6 +451,40 @@ void CQuorSpriteManager::Rebalance(CQuorSprite* node) {
     }
 }
 
+void CQuorSpriteManager::RebalanceAfterAttach(CQuorSprite* leaf) {
+    // Rebalance on a tree that was balanced before the leaf came: going up, a node higher than its
+    // grown child keeps its height and so does everything above it; one as high grows when its other
+    // child is one lower and is rotated as Rebalance rotates it when that child is two lower, which
+    // gives its subtree back the height it had.
+    leaf->m_nTreeHeight = 1;
+    CQuorSprite* child = leaf;
+    for (CQuorSprite* node = leaf->m_pTreeParent; node != &m_Header; node = node->m_pTreeParent) {
+        const int32_t height = child->m_nTreeHeight;
+        if (node->m_nTreeHeight > height) {
+            return;
+        }
+        const bool bLeft = node->m_pTreeLeft == child;
+        const CQuorSprite* other = bLeft ? node->m_pTreeRight : node->m_pTreeLeft;
+        if (other->m_nTreeHeight == height - 1) {
+            node->m_nTreeHeight = height + 1;
+            child = node;
+            continue;
+        }
+        if (bLeft) {
+            if (child->m_pTreeRight->m_nTreeHeight > child->m_pTreeLeft->m_nTreeHeight) {
+                pcRotateLeft(child);
+            }
+            pcRotateRight(node);
+        } else {
+            if (child->m_pTreeLeft->m_nTreeHeight > child->m_pTreeRight->m_nTreeHeight) {
+                pcRotateRight(child);
+            }
+            pcRotateLeft(node);
+        }
+        return;
+    }
+}
+
 const CQuorSprite* CQuorSpriteManager::pcGetRoot() const {
     const_cast<CQuorSpriteManager*>(this)->BuildOwedTree();
     return m_Header.m_pTreeLeft == &CQuorSprite::s_EmptyNode ? nullptr : m_Header.m_pTreeLeft;
@@ -432,4 +522,27 @@ int32_t CQuorSpriteManager::nCheckTree() const {
         listed = pcGetNextSprite(listed);
     }
     return listed == nullptr ? static_cast<int32_t>(order.size()) : -1;
+}
+
+void CQuorSpriteManager::AppendShape(const CQuorSprite* node, const std::vector<const CQuorSprite*>& places,
+                                     std::vector<int32_t>& shape) {
+    if (node == &CQuorSprite::s_EmptyNode) {
+        shape.push_back(-1);
+        return;
+    }
+    const auto at = std::find(places.begin(), places.end(), node);
+    shape.push_back(at == places.end() ? static_cast<int32_t>(places.size()) : static_cast<int32_t>(at - places.begin()));
+    AppendShape(node->m_pTreeLeft, places, shape);
+    AppendShape(node->m_pTreeRight, places, shape);
+}
+
+std::vector<int32_t> CQuorSpriteManager::vGetTreeShape() const {
+    const_cast<CQuorSpriteManager*>(this)->BuildOwedTree();
+    std::vector<const CQuorSprite*> places;
+    for (const CQuorSprite* listed = pcGetFirstSprite(); listed != nullptr; listed = pcGetNextSprite(listed)) {
+        places.push_back(listed);
+    }
+    std::vector<int32_t> shape;
+    AppendShape(m_Header.m_pTreeLeft, places, shape);
+    return shape;
 }

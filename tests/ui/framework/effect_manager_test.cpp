@@ -274,6 +274,31 @@ TEST_F(EffectManagerTest, TheSearchGoesOnFromTheLastSlotAndWrapsAndFullBuffersDr
     EXPECT_FALSE(effects.pcGetSlot(CEffectManager::BUFFER_MAP, 7)->bIsVisible());
 }
 
+// Whether an effect runs anywhere: one running effect at the first, a middle or the last slot of any
+// buffer answers yes, and none answers no.
+TEST_F(EffectManagerTest, AnyEffectRunningIsSeenInEverySlotOfEveryBuffer)
+{
+    CEffectManager& effects = Loaded();
+    EXPECT_FALSE(effects.bAnyEffectActive());
+    for (uint32_t b = 0; b < CEffectManager::kBufferNum; ++b) {
+        const auto buffer = static_cast<CEffectManager::EBuffer>(b);
+        const uint32_t size = CEffectManager::kBufferSizes[b];
+        for (const uint32_t running : {0u, size / 2, size - 1}) {
+            SCOPED_TRACE(b * 1000 + running);
+            while (effects.pcCreateEffect(Kind(0), CNPOINT(), 0, 1, 0, buffer) != nullptr) {
+            }
+            for (uint32_t i = 0; i < size; ++i) {
+                if (i != running) {
+                    effects.pcGetSlot(buffer, i)->Inactive();
+                }
+            }
+            EXPECT_TRUE(effects.bAnyEffectActive());
+            effects.pcGetSlot(buffer, running)->Inactive();
+            EXPECT_FALSE(effects.bAnyEffectActive());
+        }
+    }
+}
+
 TEST_F(EffectManagerTest, InvalidKindsBuffersAndTheMapWarChangeNothing)
 {
     CEffectManager& effects = Loaded();
