@@ -12,8 +12,8 @@ public:
     static constexpr int32_t kCityNum = 40;
     static constexpr int32_t kPersonNum = 1500;
 
-    // What one run gathers: the district's cities in its order, the ranked officers (the first nMain
-    // are the main officers), the counts (n officers; a, b the facility slots and c, d the number of
+    // What one run gathers: the district's cities in its order, the officers (ranked by the run when
+    // some are temp officers: the first nMain are the main officers), the counts (n officers; a, b the facility slots and c, d the number of
     // front-line and interior cities; s the shadow strikers), the source cities (their pools of
     // officers who can take orders live in the manager's officer tables) and the per-city numbers.
     struct SIdouWork {
@@ -36,7 +36,8 @@ public:
 
     void Update(CTacMainBase* screen) override;
 
-    // The start test and the gathering; false when the run ends here (no source city among others).
+    // The start test and the gathering, the officers in the order of their cities; false when the run
+    // ends here (no source city among others).
     bool bCheckExecute(SIdouWork& w);
     // Ranks list[0..count): with flag 1, officers whose tactic places them in an army first, then
     // staff candidates, then the greater fighting strength, then the lower number (flag 0 reverses).
