@@ -115,6 +115,16 @@ void SortGreatestHeldFirst(EPerson* list, const int32_t* values, int32_t count) 
 
 // Strategist selection: the candidates needed as unit leaders leave the strategists.
 void SelectStrategists(SChoice& c) {
+    // Whether every strategist leaves at once reads neither the leaders' strengths nor their order:
+    // it is asked first, and the leaders are ranked only when the selection reads them.
+    const int32_t e =
+        c.nAttack != 0 && c.nStrategists > 0 && !bIsDirect(pcValidPerson(c.aStrategist[0])) ? 1 : 0;
+    const int64_t needed =
+        int64_t{FuncMin(c.nCandidates, c.nUnits)} * nAdjustParam(kParamEnoughSoldiers);
+    if (c.nUnits <= 1 || (int64_t{c.nCandidates} <= int64_t{c.nUnits} + e && c.nSoldiers >= needed)) {
+        c.nStrategists = 0;
+        return;
+    }
     EPerson leaders[kCandidateMax];
     // Each candidate's fighting strength, asked once: the strategists are candidates, and the margins
     // below read the strengths the leaders were ranked by.
@@ -127,14 +137,6 @@ void SelectStrategists(SChoice& c) {
     SortGreatestHeldFirst(leaders, strength, c.nCandidates);
     const auto strengthOf = [&c, &strength](EPerson p) { return nHeldValue(c.aCandidate, strength, c.nCandidates, p); };
     const int32_t nLeaders = FuncMin(c.nUnits + (c.nCandidates > c.nUnits ? 1 : 0), c.nCandidates);
-    const int32_t e =
-        c.nAttack != 0 && c.nStrategists > 0 && !bIsDirect(pcValidPerson(c.aStrategist[0])) ? 1 : 0;
-    const int64_t needed =
-        int64_t{FuncMin(c.nCandidates, c.nUnits)} * nAdjustParam(kParamEnoughSoldiers);
-    if (c.nUnits <= 1 || (int64_t{c.nCandidates} <= int64_t{c.nUnits} + e && c.nSoldiers >= needed)) {
-        c.nStrategists = 0;
-        return;
-    }
     const EPerson placement = eOnlyOne(leaders, nLeaders, [](const CPerson& p) {
         return CStrategyAlgoUtil::bIsSenpouDecidePersonInExecuteHensei(&p);
     });
@@ -208,7 +210,11 @@ bool bOutnumbers(const SChoice& c) {
     return force != nullptr && force->IsDataValid() && force->CalcTotalCityNum() >= 2;
 }
 
-// Whether the army may carry out plan h; commandable is what its leaders can command together.
+// The plans whose test reads what the leaders can command together.
+bool bReadsCommandable(int32_t h) { return h == 14 || h == 15; }
+
+// Whether the army may carry out plan h; commandable is what its leaders can command together (read
+// only for the plans bReadsCommandable names).
 bool bPlanFits(int32_t h, const SChoice& c, int64_t commandable) {
     switch (h) {
     case 13: {
@@ -379,7 +385,9 @@ void CStrategyAlgoUtil::CalcExecBtlHisaku(int32_t attack, const EPerson* persons
     if (presetGiven || ruler != nullptr) {
         EHisaku plans[CHisaku::kHisakuNum];
         const int32_t nPlans = nListPlans(c, plans);
-        const int64_t commandable = nCommandable(c);
+        // What the leaders command together is worked out at the first plan whose test reads it.
+        int64_t commandable = 0;
+        bool commandableKnown = false;
         for (int32_t k = 0; k < nPlans; ++k) {
             const EHisaku h = plans[k];
             const EPerson executor = presetGiven ? preset : eExecutor(c, h, *ruler);
@@ -387,6 +395,10 @@ void CStrategyAlgoUtil::CalcExecBtlHisaku(int32_t attack, const EPerson* persons
             const int32_t cost = person != nullptr ? person->nCalcHisakuPoint(h) : 0;
             if (ignorePoints == 0 && cost > force->nGetHisakuPoint()) {
                 continue;
+            }
+            if (bReadsCommandable(h) && !commandableKnown) {
+                commandable = nCommandable(c);
+                commandableKnown = true;
             }
             if (bPlanFits(h, c, commandable)) {
                 hisaku = h;
