@@ -71,8 +71,12 @@ private:
     // enemy neighbour); false for null.
     static bool bIsIdouFront(const CCity* city);
     static bool bIsIdouStrictFront(const CCity* city);
-    // Fills the city's standard, current, surplus and lack from the ranked entries [from, w.n).
-    bool bCountCities(SIdouWork& w, int32_t from, bool withStaff);
+    // Fills the city's standard, current, surplus and lack from the ranked entries [from, w.n), and
+    // clears the staff counts.
+    bool bCountCities(SIdouWork& w, int32_t from);
+    // Counts, per city, the officers present who are staff candidates with a battle plan and those
+    // with a strategist effect or skill 19 (every entry of the list).
+    static void CountStaff(SIdouWork& w);
     // The officer leaves the pool of city; the city leaves the sources when its pool is empty or holds
     // one officer while strictly front-line. False when no source is left.
     bool bTakeFromPool(SIdouWork& w, ECity city, EPerson person);
