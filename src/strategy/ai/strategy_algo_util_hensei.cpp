@@ -319,7 +319,7 @@ void DecideHeiryokuInExecuteHensei(EPerson* persons, ESituation situation, int32
                 ideal[i] = nCalcRisouHeiryoku(left, kept, strength[i], total);
                 const int64_t key = int64_t{strength[i]} + (ideal[i] <= limit[i] ? kWithinLimitKey : 0);
                 waitingKey[w++] = nClamp32(key);
-                sort_func::SetPersonTmpData(persons[i], nClamp32(key));
+                sort_func::SetPersonTmpData(persons[i], waitingKey[w - 1]);
             }
         }
         // The leaders are existing officers, each once: the values just set sort them as they are.

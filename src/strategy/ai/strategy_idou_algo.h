@@ -13,9 +13,10 @@ public:
     static constexpr int32_t kPersonNum = 1500;
 
     // What one run gathers: the district's cities in its order, the officers (ranked by the run when
-    // some are temp officers: the first nMain are the main officers), the counts (n officers; a, b the facility slots and c, d the number of
-    // front-line and interior cities; s the shadow strikers), the source cities (their pools of
-    // officers who can take orders live in the manager's officer tables) and the per-city numbers.
+    // some are temp officers: the first nMain are the main officers), the counts (n officers; a, b
+    // the facility slots and c, d the number of front-line and interior cities; s the shadow
+    // strikers), the source cities (their pools of officers who can take orders live in the
+    // manager's officer tables) and the per-city numbers.
     struct SIdouWork {
         ECity aeCity[kCityNum];
         int32_t nCity;

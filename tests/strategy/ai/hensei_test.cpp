@@ -533,9 +533,8 @@ TEST_F(CHenseiTest, LeadersMatchThePlainSlotBySlotChoice) {
                 bonuses += CU::bSenyouHeikaBushou(&o) ? 1 : 0;
                 int32_t siege = 0;
                 if (siegeTactic && hakai > 0) {
-                    siege = cGetTacticsElement()->pGetRecord(static_cast<uint32_t>(tactic))->nGet<STacticsSaveData::kTarget>() != 0
-                                ? 5
-                                : 10;
+                    const STacticsSaveData* record = cGetTacticsElement()->pGetRecord(static_cast<uint32_t>(tactic));
+                    siege = record->nGet<STacticsSaveData::kTarget>() != 0 ? 5 : 10;
                 }
                 return 600 * big + std::max(o.nGetTousotsu(), o.nGetBuryoku()) + 10 * bonuses + siege;
             };

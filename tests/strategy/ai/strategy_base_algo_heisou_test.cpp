@@ -203,8 +203,10 @@ TEST_F(CHeisouTest, SoldiersOfTheBestOfficersAsTheOrderGivesThem) {
                     int32_t sumX = -1;
                     int32_t sumY = -1;
                     m_Probe.GetShikiHeiryokuSumsUpper(pcCity(c), x, y, sumX, sumY);
-                    ASSERT_EQ(sumX, plainSum(pcCity(c), x)) << "step " << step << " city " << c << " x " << x << " y " << y;
-                    ASSERT_EQ(sumY, plainSum(pcCity(c), y)) << "step " << step << " city " << c << " x " << x << " y " << y;
+                    ASSERT_EQ(sumX, plainSum(pcCity(c), x)) << "step " << step << " city " << c << " x " << x
+                                                            << " y " << y;
+                    ASSERT_EQ(sumY, plainSum(pcCity(c), y)) << "step " << step << " city " << c << " x " << x
+                                                            << " y " << y;
                 }
             }
         }
