@@ -93,15 +93,30 @@ struct SChoice {
     int32_t nStrategists;
 };
 
+// The value held for person, who is one of list[0..count) with values[i] list[i]'s; 0 for another.
+int32_t nHeldValue(const EPerson* list, const int32_t* values, int32_t count, EPerson person) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (list[i] == person) {
+            return values[i];
+        }
+    }
+    return 0;
+}
+
+// Sorts list[0..count) by the temporary values just set, values[i] list[i]'s, the greatest first, then
+// the lower number: the candidates are existing officers, each once.
+void SortGreatestHeldFirst(EPerson* list, const int32_t* values, int32_t count) {
+    static constexpr int32_t kGreatestFirst[] = {0, 1};
+    if (count >= 2) {
+        sort_func::bPersonSortByHeldTmpData(list, values, static_cast<uint32_t>(count), kGreatestFirst,
+                                            static_cast<EPerson>(-1), false);
+    }
+}
+
 // Strategist selection: the candidates needed as unit leaders leave the strategists.
 void SelectStrategists(SChoice& c) {
-    EPerson leaders[kCandidateMax];
-    for (int32_t i = 0; i < c.nCandidates; ++i) {
-        leaders[i] = c.aCandidate[i];
-        sort_func::SetPersonTmpData(leaders[i], CStrategyAlgoUtil::nCalcSentouryoku(leaders[i], c.nAttack, 0));
-    }
-    hensei_parts::SortPersons(leaders, c.nCandidates, {{PERSONSORT_TMP_DATA, 0, 0}, {PERSONSORT_NUMBER, 1, 0}});
-    const int32_t nLeaders = FuncMin(c.nUnits + (c.nCandidates > c.nUnits ? 1 : 0), c.nCandidates);
+    // Whether every strategist leaves at once reads neither the leaders' strengths nor their order:
+    // it is asked first, and the leaders are ranked only when the selection reads them.
     const int32_t e =
         c.nAttack != 0 && c.nStrategists > 0 && !bIsDirect(pcValidPerson(c.aStrategist[0])) ? 1 : 0;
     const int64_t needed =
@@ -110,6 +125,18 @@ void SelectStrategists(SChoice& c) {
         c.nStrategists = 0;
         return;
     }
+    EPerson leaders[kCandidateMax];
+    // Each candidate's fighting strength, asked once: the strategists are candidates, and the margins
+    // below read the strengths the leaders were ranked by.
+    int32_t strength[kCandidateMax];
+    for (int32_t i = 0; i < c.nCandidates; ++i) {
+        leaders[i] = c.aCandidate[i];
+        strength[i] = CStrategyAlgoUtil::nCalcSentouryoku(leaders[i], c.nAttack, 0);
+        sort_func::SetPersonTmpData(leaders[i], strength[i]);
+    }
+    SortGreatestHeldFirst(leaders, strength, c.nCandidates);
+    const auto strengthOf = [&c, &strength](EPerson p) { return nHeldValue(c.aCandidate, strength, c.nCandidates, p); };
+    const int32_t nLeaders = FuncMin(c.nUnits + (c.nCandidates > c.nUnits ? 1 : 0), c.nCandidates);
     const EPerson placement = eOnlyOne(leaders, nLeaders, [](const CPerson& p) {
         return CStrategyAlgoUtil::bIsSenpouDecidePersonInExecuteHensei(&p);
     });
@@ -122,12 +149,11 @@ void SelectStrategists(SChoice& c) {
     if (nLeaders <= 0) {
         return;
     }
-    const int64_t weakest = CStrategyAlgoUtil::nCalcSentouryoku(leaders[nLeaders - 1], c.nAttack, 0);
+    const int64_t weakest = strengthOf(leaders[nLeaders - 1]);
     int32_t n = 0;
     for (int32_t i = 0; i < c.nStrategists; ++i) {
         const EPerson s = c.aStrategist[i];
-        const int64_t margin = CStrategyAlgoUtil::nCalcSentouryoku(s, c.nAttack, 0) - weakest;
-        if (margin < nAdjustParam(kParamStrongerThanLeader) || !bContains(leaders, nLeaders, s)) {
+        if (!bContains(leaders, nLeaders, s) || strengthOf(s) - weakest < nAdjustParam(kParamStrongerThanLeader)) {
             c.aStrategist[n++] = s;
         }
     }
@@ -184,7 +210,11 @@ bool bOutnumbers(const SChoice& c) {
     return force != nullptr && force->IsDataValid() && force->CalcTotalCityNum() >= 2;
 }
 
-// Whether the army may carry out plan h; commandable is what its leaders can command together.
+// The plans whose test reads what the leaders can command together.
+bool bReadsCommandable(int32_t h) { return h == 14 || h == 15; }
+
+// Whether the army may carry out plan h; commandable is what its leaders can command together (read
+// only for the plans bReadsCommandable names).
 bool bPlanFits(int32_t h, const SChoice& c, int64_t commandable) {
     switch (h) {
     case 13: {
@@ -213,14 +243,16 @@ bool bPlanFits(int32_t h, const SChoice& c, int64_t commandable) {
 // The command limits of the strongest min(candidates, units) candidates together.
 int64_t nCommandable(const SChoice& c) {
     EPerson order[kCandidateMax];
+    int32_t limit[kCandidateMax];
     for (int32_t i = 0; i < c.nCandidates; ++i) {
         order[i] = c.aCandidate[i];
-        sort_func::SetPersonTmpData(order[i], pcValidPerson(order[i])->nGetShikiHeiryoku());
+        limit[i] = pcValidPerson(order[i])->nGetShikiHeiryoku();
+        sort_func::SetPersonTmpData(order[i], limit[i]);
     }
-    hensei_parts::SortPersons(order, c.nCandidates, {{PERSONSORT_TMP_DATA, 0, 0}, {PERSONSORT_NUMBER, 1, 0}});
+    SortGreatestHeldFirst(order, limit, c.nCandidates);
     int64_t sum = 0;
     for (int32_t i = 0; i < FuncMin(c.nCandidates, c.nUnits); ++i) {
-        sum += pcValidPerson(order[i])->nGetShikiHeiryoku();
+        sum += nHeldValue(c.aCandidate, limit, c.nCandidates, order[i]);
     }
     return sum;
 }
@@ -353,7 +385,9 @@ void CStrategyAlgoUtil::CalcExecBtlHisaku(int32_t attack, const EPerson* persons
     if (presetGiven || ruler != nullptr) {
         EHisaku plans[CHisaku::kHisakuNum];
         const int32_t nPlans = nListPlans(c, plans);
-        const int64_t commandable = nCommandable(c);
+        // What the leaders command together is worked out at the first plan whose test reads it.
+        int64_t commandable = 0;
+        bool commandableKnown = false;
         for (int32_t k = 0; k < nPlans; ++k) {
             const EHisaku h = plans[k];
             const EPerson executor = presetGiven ? preset : eExecutor(c, h, *ruler);
@@ -361,6 +395,10 @@ void CStrategyAlgoUtil::CalcExecBtlHisaku(int32_t attack, const EPerson* persons
             const int32_t cost = person != nullptr ? person->nCalcHisakuPoint(h) : 0;
             if (ignorePoints == 0 && cost > force->nGetHisakuPoint()) {
                 continue;
+            }
+            if (bReadsCommandable(h) && !commandableKnown) {
+                commandable = nCommandable(c);
+                commandableKnown = true;
             }
             if (bPlanFits(h, c, commandable)) {
                 hisaku = h;

@@ -2,6 +2,7 @@
 // the reserve soldiers that follow it, and (through the battle-plan choice) its staff officer and
 // plan. The computer's sorties and the player's automatic formation both use it.
 #include <cstdint>
+#include <limits>
 
 #include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
@@ -148,7 +149,8 @@ int32_t nLeaderScore(const CPerson& person, const SLeaderContext& ctx) {
 }
 
 // Step 3: the unit leaders. Each slot in turn takes the best of the remaining candidates, scored
-// afresh since the switches change with every choice.
+// afresh since the switches change with every choice. The candidates are existing officers, each
+// once (the formation's compaction), so the scores just set rank them as they are.
 void DecidePersonInExecuteHensei(const CCity& from, const CCity* target, EPerson* persons, int32_t count,
                                  ESituation situation, int32_t& units, int32_t attackPlans) {
     SLeaderContext ctx{};
@@ -161,33 +163,36 @@ void DecidePersonInExecuteHensei(const CCity& from, const CCity* target, EPerson
     ctx.switches.bPlacement = true;
     ctx.switches.bSiegeTactic = ctx.bAttacking && ctx.bStrong;
     units = FuncMin(units, count);
+    static constexpr int32_t kBestFirst[] = {0, 1};
+    int32_t score[CPerson::kPersonNum];
     for (int32_t i = 0; i < units; ++i) {
         ctx.nOpenSlots = units - i;
         for (int32_t j = i; j < count; ++j) {
-            if (const CPerson* person = pcValidPerson(persons[j])) {
-                sort_func::SetPersonTmpData(persons[j], nLeaderScore(*person, ctx));
-            }
+            const CPerson* person = pcValidPerson(persons[j]);
+            score[j - i] = person != nullptr ? nLeaderScore(*person, ctx) : std::numeric_limits<int32_t>::min();
+            sort_func::SetPersonTmpData(persons[j], score[j - i]);
         }
-        hensei_parts::SortPersons(persons + i, count - i,
-                                  {{PERSONSORT_TMP_DATA, 0, 0}, {PERSONSORT_NUMBER, 1, 0}});
-        const CPerson* chosen = pcValidPerson(persons[i]);
-        if (chosen == nullptr) {
+        sort_func::bPersonSortByHeldTmpData(persons + i, score, static_cast<uint32_t>(count - i), kBestFirst,
+                                            static_cast<EPerson>(-1), false);
+        const CPerson* leader = pcValidPerson(persons[i]);
+        if (leader == nullptr) {
             continue;
         }
-        const int32_t hakai = hensei_parts::nTacticHakai(*chosen);
+        const CPerson& chosen = *leader;
+        const int32_t hakai = hensei_parts::nTacticHakai(chosen);
         if (hakai < 0) {
             ctx.switches.bDefenceTactic = false;
         }
         if (hakai > 0) {
             ctx.switches.bSiegeTactic = false;
         }
-        if (bIsCounterTactic(chosen->eGetTactics())) {
+        if (bIsCounterTactic(chosen.eGetTactics())) {
             ctx.switches.bCounterTactic = false;
         }
-        if (CStrategyAlgoUtil::bIsSenpouDecidePersonInExecuteHensei(chosen)) {
+        if (CStrategyAlgoUtil::bIsSenpouDecidePersonInExecuteHensei(&chosen)) {
             ctx.switches.bPlacement = false;
         }
-        if (bHasSkill(*chosen, 16)) {
+        if (bHasSkill(chosen, 16)) {
             ++ctx.nSkill16Chosen;
         }
     }
@@ -299,6 +304,7 @@ void DecideHeiryokuInExecuteHensei(EPerson* persons, ESituation situation, int32
     int32_t left = soldiers;
     for (int32_t round = 0; round < units; ++round) {
         EPerson waiting[kMaxUnits];
+        int32_t waitingKey[kMaxUnits];
         int32_t nWaiting = 0;
         int64_t total = 0;
         for (int32_t i = 0; i < units; ++i) {
@@ -308,14 +314,18 @@ void DecideHeiryokuInExecuteHensei(EPerson* persons, ESituation situation, int32
             }
         }
         int32_t ideal[kMaxUnits] = {};
-        for (int32_t i = 0; i < units; ++i) {
+        for (int32_t i = 0, w = 0; i < units; ++i) {
             if (!served[i]) {
                 ideal[i] = nCalcRisouHeiryoku(left, kept, strength[i], total);
                 const int64_t key = int64_t{strength[i]} + (ideal[i] <= limit[i] ? kWithinLimitKey : 0);
-                sort_func::SetPersonTmpData(persons[i], nClamp32(key));
+                waitingKey[w++] = nClamp32(key);
+                sort_func::SetPersonTmpData(persons[i], waitingKey[w - 1]);
             }
         }
-        hensei_parts::SortPersons(waiting, nWaiting, {{PERSONSORT_TMP_DATA, 0, 0}, {PERSONSORT_NUMBER, 0, 0}});
+        // The leaders are existing officers, each once: the values just set sort them as they are.
+        static constexpr int32_t kBothDescending[] = {0, 0};
+        sort_func::bPersonSortByHeldTmpData(waiting, waitingKey, static_cast<uint32_t>(nWaiting), kBothDescending,
+                                            static_cast<EPerson>(-1), false);
         const int32_t next = nIndexOf(persons, units, waiting[nWaiting - 1]);
         int32_t share = FuncMin(ideal[next] / 100 * 100, limit[next]);
         if (cutOff) {

@@ -204,10 +204,15 @@ public:
     bool bCheckNeedHeisou(const CCity* city, int32_t extra, const int32_t* planned) const;
     // The soldiers the city's x officers who command most can command together.
     int32_t nGetShikiHeiryokuSumUpperX(const CCity* city, int32_t x) const;
+    // The same for x and for y officers, from one reading of the officers' command.
+    void GetShikiHeiryokuSumsUpper(const CCity* city, int32_t x, int32_t y, int32_t& sumX, int32_t& sumY) const;
     // The largest offence and defence strength of the city: its best (tuning parameter 53) officers'
     // command (any number when useOfficers is 0), at most 30,000 each, plus tuning parameter 1172 or 1173.
     int32_t nCalcMaxOffenceSenryoku(const CCity* city, int32_t useOfficers) const;
     int32_t nCalcMaxDeffenceSenryoku(const CCity* city, int32_t useOfficers) const;
+    // The largest defence strength of a city whose best (tuning parameter 53) officers command
+    // commanded together.
+    static int32_t nMaxDeffenceSenryokuOf(int32_t commanded);
 
     // ---- Facility shortages and the facility to give up ----
     // need[k], shortage[k] and levelShortfall[k] are filled for the eight facility kinds: whether the

@@ -67,8 +67,10 @@ bool bFewerForcesThan(int32_t n) {
 // Some player's force is ruled by an officer holding rank 0, 1 or 2.
 bool IsPlayerRulerHighRank() {
     for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-        const CForce* force = pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
-        if (force == nullptr || !force->IsPlayers()) {
+        // The player's flag before the force's validity: a bit of the record, asked of every force in
+        // a game of computer forces alone.
+        const CForce* force = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
+        if (force == nullptr || !force->IsPlayers() || !force->IsDataValid()) {
             continue;
         }
         const CPerson* ruler = pcBound(cGetPersonElement()->pcGetPerson(force->eGetSovereign()));

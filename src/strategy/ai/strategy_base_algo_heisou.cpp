@@ -186,11 +186,21 @@ bool CStrategyBaseAlgo::bCheckNeedHeisou(const CCity* city, int32_t extra, const
 }
 
 int32_t CStrategyBaseAlgo::nGetShikiHeiryokuSumUpperX(const CCity* city, int32_t x) const {
+    int32_t sum = 0;
+    int32_t same = 0;
+    GetShikiHeiryokuSumsUpper(city, x, x, sum, same);
+    return sum;
+}
+
+void CStrategyBaseAlgo::GetShikiHeiryokuSumsUpper(const CCity* city, int32_t x, int32_t y, int32_t& sumX,
+                                                  int32_t& sumY) const {
+    sumX = 0;
+    sumY = 0;
     if (city == nullptr) {
-        return 0;
+        return;
     }
-    // The x officers who lead the most soldiers. Their leads are the order's keys, so which of equal
-    // leads are taken leaves the sum as it is: the x greatest are picked out without the order. A
+    // The officers who lead the most soldiers. Their leads are the order's keys, so which of equal
+    // leads are taken leaves the sums as they are: the greatest are picked out without the order. A
     // lead below 0 (an officer of no force) has no value of its own to the order, so a city with
     // one is asked in the order.
     int32_t leads[CCity::kStayerMax];
@@ -203,23 +213,23 @@ int32_t CStrategyBaseAlgo::nGetShikiHeiryokuSumUpperX(const CCity* city, int32_t
             ++count;
         }
     }
-    int32_t sum = 0;
     if (!ordered) {
-        const int32_t taken = FuncMinMax(0, x, count);
-        std::nth_element(leads, leads + taken, leads + count, std::greater<int32_t>());
-        for (int32_t i = 0; i < taken; ++i) {
-            sum += leads[i];
-        }
-        return sum;
-    }
-    EPerson officers[CCity::kStayerMax];
-    count = CStrategyAlgoUtil::nGatherShikiHeiryokuOrder(city, officers);
-    for (int32_t i = 0; i < FuncMin(count, x); ++i) {
-        if (const CPerson* person = cGetPersonElement()->pcGetPerson(officers[i])) {
-            sum += person->nGetShikiHeiryoku();
+        const int32_t many = FuncMinMax(0, FuncMax(x, y), count);
+        const int32_t few = FuncMinMax(0, FuncMin(x, y), count);
+        std::nth_element(leads, leads + many, leads + count, std::greater<int32_t>());
+        std::nth_element(leads, leads + few, leads + many, std::greater<int32_t>());
+    } else {
+        EPerson officers[CCity::kStayerMax];
+        count = CStrategyAlgoUtil::nGatherShikiHeiryokuOrder(city, officers);
+        for (int32_t i = 0; i < count; ++i) {
+            const CPerson* person = cGetPersonElement()->pcGetPerson(officers[i]);
+            leads[i] = person != nullptr ? person->nGetShikiHeiryoku() : 0;
         }
     }
-    return sum;
+    for (int32_t i = 0; i < count; ++i) {
+        sumX += i < x ? leads[i] : 0;
+        sumY += i < y ? leads[i] : 0;
+    }
 }
 
 int32_t CStrategyBaseAlgo::nCalcMaxOffenceSenryoku(const CCity* city, int32_t useOfficers) const {
@@ -230,6 +240,9 @@ int32_t CStrategyBaseAlgo::nCalcMaxOffenceSenryoku(const CCity* city, int32_t us
 
 int32_t CStrategyBaseAlgo::nCalcMaxDeffenceSenryoku(const CCity* city, int32_t useOfficers) const {
     const int32_t officers = nAdjustParam(ai_heisou::kParamEstimateOfficers);
-    const int32_t commanded = useOfficers != 0 ? nGetShikiHeiryokuSumUpperX(city, officers) : INT32_MAX;
+    return nMaxDeffenceSenryokuOf(useOfficers != 0 ? nGetShikiHeiryokuSumUpperX(city, officers) : INT32_MAX);
+}
+
+int32_t CStrategyBaseAlgo::nMaxDeffenceSenryokuOf(int32_t commanded) {
     return ai_heisou::nMaxSenryoku(commanded, ai_heisou::kParamDefenceExtra);
 }

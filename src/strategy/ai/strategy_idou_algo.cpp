@@ -246,11 +246,7 @@ bool CStrategyIdouAlgo::bCheckExecute(SIdouWork& w) {
         }
     }
     w.s = m_pManager->nGetShadowStrikerNum(m_pDistrict);
-    if (w.nSource == 0) {
-        return false;
-    }
-    SortPersonYuusenBushou(w.aePerson, w.n, 1);
-    return true;
+    return w.nSource > 0;
 }
 
 void CStrategyIdouAlgo::Update(CTacMainBase* screen) {
@@ -264,6 +260,12 @@ void CStrategyIdouAlgo::Update(CTacMainBase* screen) {
     }
     w.nMain = nGetTempMainPersonNum(w.n, w.a, w.b, w.c, w.d, w.s);
     w.nTemp = w.n - w.nMain;
+    // The ranking is read only for the temp officers, the entries from nMain on (which officers they
+    // are and their order); without any, no step reads the order, and the ranking (a sort that asks
+    // every officer's fighting strength) is left out.
+    if (w.nMain < w.n) {
+        SortPersonYuusenBushou(w.aePerson, w.n, 1);
+    }
     if (!bDecideDemotion(w) || !bReadyNormalMovement(w)) {
         return;
     }

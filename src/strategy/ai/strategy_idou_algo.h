@@ -12,10 +12,11 @@ public:
     static constexpr int32_t kCityNum = 40;
     static constexpr int32_t kPersonNum = 1500;
 
-    // What one run gathers: the district's cities in its order, the ranked officers (the first nMain
-    // are the main officers), the counts (n officers; a, b the facility slots and c, d the number of
-    // front-line and interior cities; s the shadow strikers), the source cities (their pools of
-    // officers who can take orders live in the manager's officer tables) and the per-city numbers.
+    // What one run gathers: the district's cities in its order, the officers (ranked by the run when
+    // some are temp officers: the first nMain are the main officers), the counts (n officers; a, b
+    // the facility slots and c, d the number of front-line and interior cities; s the shadow
+    // strikers), the source cities (their pools of officers who can take orders live in the
+    // manager's officer tables) and the per-city numbers.
     struct SIdouWork {
         ECity aeCity[kCityNum];
         int32_t nCity;
@@ -36,7 +37,8 @@ public:
 
     void Update(CTacMainBase* screen) override;
 
-    // The start test and the gathering; false when the run ends here (no source city among others).
+    // The start test and the gathering, the officers in the order of their cities; false when the run
+    // ends here (no source city among others).
     bool bCheckExecute(SIdouWork& w);
     // Ranks list[0..count): with flag 1, officers whose tactic places them in an army first, then
     // staff candidates, then the greater fighting strength, then the lower number (flag 0 reverses).
@@ -70,8 +72,12 @@ private:
     // enemy neighbour); false for null.
     static bool bIsIdouFront(const CCity* city);
     static bool bIsIdouStrictFront(const CCity* city);
-    // Fills the city's standard, current, surplus and lack from the ranked entries [from, w.n).
-    bool bCountCities(SIdouWork& w, int32_t from, bool withStaff);
+    // Fills the city's standard, current, surplus and lack from the ranked entries [from, w.n), and
+    // clears the staff counts.
+    bool bCountCities(SIdouWork& w, int32_t from);
+    // Counts, per city, the officers present who are staff candidates with a battle plan and those
+    // with a strategist effect or skill 19 (every entry of the list).
+    static void CountStaff(SIdouWork& w);
     // The officer leaves the pool of city; the city leaves the sources when its pool is empty or holds
     // one officer while strictly front-line. False when no source is left.
     bool bTakeFromPool(SIdouWork& w, ECity city, EPerson person);

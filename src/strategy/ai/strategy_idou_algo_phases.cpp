@@ -59,7 +59,7 @@ bool bIdouReachable(const CCity* target, ECity from) {
 
 using namespace ai_idou_phases;
 
-bool CStrategyIdouAlgo::bCountCities(SIdouWork& w, int32_t from, bool withStaff) {
+bool CStrategyIdouAlgo::bCountCities(SIdouWork& w, int32_t from) {
     for (int32_t i = 0; i < kCityNum; ++i) {
         w.anStandard[i] = w.anCurrent[i] = w.anSurplus[i] = w.anLack[i] = 0;
         w.anHisakuStaff[i] = w.anGunshiStaff[i] = 0;
@@ -70,13 +70,8 @@ bool CStrategyIdouAlgo::bCountCities(SIdouWork& w, int32_t from, bool withStaff)
             return false;
         }
         const int32_t at = nIdouAt(person->eGetJissitsuLocationCity());
-        if (at < 0) {
-            continue;
-        }
-        ++w.anCurrent[at];
-        if (withStaff) {
-            w.anHisakuStaff[at] += CStrategyAlgoUtil::bIsSangunKouho(person, 1, 0) ? 1 : 0;
-            w.anGunshiStaff[at] += CStrategyAlgoUtil::bIsSangunKouho(person, 0, 1) ? 1 : 0;
+        if (at >= 0) {
+            ++w.anCurrent[at];
         }
     }
     for (int32_t i = 0; i < w.nCity; ++i) {
@@ -90,6 +85,17 @@ bool CStrategyIdouAlgo::bCountCities(SIdouWork& w, int32_t from, bool withStaff)
         w.anLack[at] = w.anStandard[at] - w.anCurrent[at];
     }
     return true;
+}
+
+void CStrategyIdouAlgo::CountStaff(SIdouWork& w) {
+    for (int32_t i = 0; i < w.n; ++i) {
+        const CPerson* person = realm_lookup::pcValidPerson(w.aePerson[i]);
+        const int32_t at = person != nullptr ? nIdouAt(person->eGetJissitsuLocationCity()) : -1;
+        if (at >= 0) {
+            w.anHisakuStaff[at] += CStrategyAlgoUtil::bIsSangunKouho(person, 1, 0) ? 1 : 0;
+            w.anGunshiStaff[at] += CStrategyAlgoUtil::bIsSangunKouho(person, 0, 1) ? 1 : 0;
+        }
+    }
 }
 
 bool CStrategyIdouAlgo::bTakeFromPool(SIdouWork& w, ECity city, EPerson person) {
@@ -120,7 +126,7 @@ void CStrategyIdouAlgo::CommitMove(const CPerson* person, const CCity* from, con
 }
 
 bool CStrategyIdouAlgo::bDecideDemotion(SIdouWork& w) {
-    if (!bCountCities(w, w.nMain, false)) {
+    if (!bCountCities(w, w.nMain)) {
         return false;
     }
     if (w.c == 0 || w.d == 0) {
@@ -235,7 +241,7 @@ bool CStrategyIdouAlgo::bReadyNormalMovement(SIdouWork& w) {
 }
 
 void CStrategyIdouAlgo::DecideNormalMovement(SIdouWork& w) {
-    if (!bCountCities(w, 0, true)) {
+    if (!bCountCities(w, 0)) {
         return;
     }
     const bool frontAndInterior = w.c > 0 && w.d > 0;
@@ -262,6 +268,8 @@ void CStrategyIdouAlgo::DecideNormalMovement(SIdouWork& w) {
     if (nTargets == 0 || w.nSource == 0) {
         return;
     }
+    // The staff candidates present, read only by the moves below.
+    CountStaff(w);
     // Interior before front line, then the greater surplus, then the lower number, from the end.
     for (int32_t i = 0; i < w.nSource; ++i) {
         sort_func::SetCityTmpData(w.aeSource[i], w.anSurplus[w.aeSource[i]]);

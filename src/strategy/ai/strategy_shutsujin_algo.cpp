@@ -2,6 +2,7 @@
 // the target, the way of the sortie, the army and its commit, and the cities held back a month.
 #include "strategy/ai/strategy_shutsujin_algo.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/lowlib/func_min_max.h"
@@ -194,6 +195,20 @@ bool CStrategyShutsujinAlgo::bCheckExecute(ECity* src, int32_t& srcCount, ECity 
     const bool computer = !m_pDistrict->IsPlayers();
     const EForce unionTarget = static_cast<EForce>(g_GameData.pGetGameBlock()->nGet<SGameBlock::kUnionField>());
     const bool designatedTaken = designated != kNoCity && bAnyArmy(own, nullptr, designated);
+    // Whether an envoy of the force is on his way to each owner (the last entry: to a city of no
+    // force), asked once per owner: nothing here changes the realm.
+    int8_t envoyTo[CForce::kForceNum + 1];
+    std::fill(std::begin(envoyTo), std::end(envoyTo), static_cast<int8_t>(-1));
+    const auto envoyOnTheWay = [&](const CForce* owner) {
+        const int32_t f = owner != nullptr ? owner->eGetNumber() : CForce::kForceNum;
+        if (static_cast<uint32_t>(f) > static_cast<uint32_t>(CForce::kForceNum)) {
+            return bExistShishaUnit(force, owner, nullptr, 1);
+        }
+        if (envoyTo[f] < 0) {
+            envoyTo[f] = bExistShishaUnit(force, owner, nullptr, 1) ? 1 : 0;
+        }
+        return envoyTo[f] != 0;
+    };
 
     for (int32_t i = 0; i < m_pDistrict->nGetManagingCityNum() && srcCount < kCityNum; ++i) {
         CCity* S = pcBound(m_pDistrict->pcGetManagingCity(i));
@@ -245,7 +260,7 @@ bool CStrategyShutsujinAlgo::bCheckExecute(ECity* src, int32_t& srcCount, ECity 
                     continue;
                 }
             }
-            if (bExistShishaUnit(force, owner, nullptr, 1)) {
+            if (envoyOnTheWay(owner)) {
                 continue;
             }
             targets[s][count++] = n;

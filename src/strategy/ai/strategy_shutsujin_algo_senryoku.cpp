@@ -27,6 +27,7 @@ namespace {
 // Tuning parameters read by the estimates.
 constexpr int32_t kParamStand = 31;            // kept at home; half a helper's soldiers; food of this many
 constexpr int32_t kParamDouinUnits = 53;       // the attacker's base mobilisation, times 30,000
+constexpr int32_t kParamEstimateOfficers = 53; // the officers a strength estimate counts
 constexpr int32_t kParamStandBase = 84;
 constexpr int32_t kParamStandRating = 85;
 constexpr int32_t kParamStandLeast = 86;
@@ -122,8 +123,14 @@ int32_t CStrategyShutsujinAlgo::nGetMaxDouinHeiryoku(CCity* city, CCity* origin,
         return 0;
     }
     const bool attacker = origin != nullptr && city->eGetNumber() == origin->eGetNumber();
-    const int64_t base = attacker ? static_cast<int64_t>(nParam(kParamDouinUnits)) * kDouinPerUnit
-                                  : nGetShikiHeiryokuSumUpperX(city, kDefenderOfficers);
+    // A defender's base and limit both read the command of its best officers: read once for both.
+    int32_t defenders = 0;
+    int32_t estimated = 0;
+    if (!attacker) {
+        GetShikiHeiryokuSumsUpper(city, kDefenderOfficers, nParam(kParamEstimateOfficers), defenders, estimated);
+    }
+    const int64_t base =
+        attacker ? static_cast<int64_t>(nParam(kParamDouinUnits)) * kDouinPerUnit : int64_t{defenders};
     const int32_t most = quorfunc::nCalcYobiheiMax(attacker ? 1 : 0, city == target ? origin : nullptr,
                                                    attacker ? target : nullptr);
     // A lone attacker, with no other city of its force next to the target, takes reserve soldiers of
@@ -140,7 +147,7 @@ int32_t CStrategyShutsujinAlgo::nGetMaxDouinHeiryoku(CCity* city, CCity* origin,
         }
         lone = alone ? nParam(kParamLoneAttacker) : 0;
     }
-    const int32_t cap = attacker ? nCalcMaxOffenceSenryoku(city, 0) : nCalcMaxDeffenceSenryoku(city, 1);
+    const int32_t cap = attacker ? nCalcMaxOffenceSenryoku(city, 0) : nMaxDeffenceSenryokuOf(estimated);
     const int64_t result = FuncMin<int64_t>(FuncMin<int64_t>(static_cast<int64_t>(city->nGetSoldier()) - reserve,
                                                              base + FuncMax(most, lone)),
                                             cap);

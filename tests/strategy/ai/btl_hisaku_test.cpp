@@ -1,15 +1,19 @@
 // The battle-plan choice: the staff-officer candidates, the strategist selection (one-unit armies,
 // candidates needed as leaders, strong candidates), the plans by side and order value, the executor,
 // the plan points, the test of each plan, the staff officer kept for his effect, the staff officer's
-// step of the formation, and bad input.
+// step of the formation, and bad input; the strategists many mixed armies keep against the selection
+// made the plain way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "hensei_support.h"
 #include "rules/sort_func.h"
+#include "strategy/ai/strategy_algo_util_hensei_parts.h"
 
 namespace btl_hisaku_test {
 
@@ -450,6 +454,103 @@ TEST_F(CBtlHisakuTest, IgnoresStaleSortValues) {
             sort_func::SetPersonTmpData2(static_cast<EPerson>(p), (p * 15485863 + seed) % 9973);
         }
         EXPECT_EQ(Choose({.nUnits = 3}, candidates), first);
+    }
+}
+
+// The strategist many armies of mixed candidates (near-equal strengths, strategists among them,
+// placement and defence tactics) end with, against the selection made the plain way: every
+// candidate's strength read for the ranking and for each margin, then the wisest strategist left
+// (ties to the lower number) executes the one plan, which costs nothing and always passes.
+TEST_F(CBtlHisakuTest, StrategistsMatchThePlainSelection) {
+    Tactic(20, -3);
+    SetParam(95, 1);  // city 3 is weak
+    constexpr int32_t kFirst = 100;
+    constexpr int32_t kPeople = 12;
+    const int32_t tactics[] = {0, 0, 53, 55, 20};
+    std::mt19937 rng(1230);
+    const auto pick = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    const auto strength = [](int32_t p, int32_t attack) {
+        return CU::nCalcSentouryoku(static_cast<EPerson>(p), attack, 0);
+    };
+    const auto plainChoice = [&](const SAsk& ask, const std::vector<int32_t>& candidates) {
+        std::vector<int32_t> strategists;
+        for (const int32_t p : candidates) {
+            if (pcPerson(p)->IsSovereign() || pcPerson(p)->IsGetSkills(static_cast<ESkill>(18))) {
+                strategists.push_back(p);
+            }
+        }
+        const int32_t count = static_cast<int32_t>(candidates.size());
+        const int32_t e = ask.nAttack != 0 && !strategists.empty() ? 1 : 0;
+        const int64_t needed = int64_t{std::min(count, ask.nUnits)} * nAdjustParam(917);
+        if (ask.nUnits <= 1 || (count <= ask.nUnits + e && ask.nSoldiers >= needed)) {
+            strategists.clear();
+        }
+        std::vector<int32_t> leaders = candidates;
+        std::stable_sort(leaders.begin(), leaders.end(), [&](int32_t a, int32_t b) {
+            const int32_t sa = strength(a, ask.nAttack);
+            const int32_t sb = strength(b, ask.nAttack);
+            return sa != sb ? sa > sb : a < b;
+        });
+        leaders.resize(static_cast<size_t>(std::min(ask.nUnits + (count > ask.nUnits ? 1 : 0), count)));
+        const auto leaveIfOnlyOne = [&](auto test) {
+            if (std::count_if(leaders.begin(), leaders.end(), test) == 1) {
+                const int32_t only = *std::find_if(leaders.begin(), leaders.end(), test);
+                std::erase(strategists, only);
+            }
+        };
+        if (!strategists.empty()) {
+            leaveIfOnlyOne([](int32_t p) { return CU::bIsSenpouDecidePersonInExecuteHensei(pcPerson(p)); });
+            if (ask.nAttack == 0 && ask.nAttackPlans == 0 && ask.nTarget < 0) {
+                leaveIfOnlyOne([](int32_t p) { return hensei_parts::nTacticHakai(*pcPerson(p)) < 0; });
+            }
+            const int32_t weakest = strength(leaders.back(), ask.nAttack);
+            std::erase_if(strategists, [&](int32_t s) {
+                return strength(s, ask.nAttack) - weakest >= nAdjustParam(918) &&
+                       std::find(leaders.begin(), leaders.end(), s) != leaders.end();
+            });
+        }
+        if (strategists.empty()) {
+            return kNone;
+        }
+        int32_t best = strategists[0];
+        for (const int32_t s : strategists) {
+            const int32_t is = pcPerson(s)->nGetChiryoku();
+            const int32_t ib = pcPerson(best)->nGetChiryoku();
+            if (is > ib || (is == ib && s < best)) {
+                best = s;
+            }
+        }
+        return Plan5By(best);
+    };
+
+    for (int32_t round = 0; round < 400; ++round) {
+        for (int32_t p = kFirst; p < kFirst + kPeople; ++p) {
+            CPersonBuilder b = Cand(p, 40 + pick(6), 40 + pick(6));
+            b.Abilities(40 + pick(6), 40 + pick(6), 40 + pick(4), 50).Put<SPersonSaveData::kTactics>(tactics[pick(5)]);
+            if (pick(5) < 2) {
+                b.Skill(18, 1).Hisaku(0, kPlan);
+            }
+        }
+        std::vector<int32_t> candidates;
+        for (int32_t p = kFirst; p < kFirst + kPeople; ++p) {
+            if (pick(2) == 0) {
+                candidates.push_back(p);
+            }
+        }
+        std::shuffle(candidates.begin(), candidates.end(), rng);
+        if (candidates.empty()) {
+            continue;
+        }
+        SetParam(917, 500 * pick(4));
+        SetParam(918, pick(12));
+        SAsk ask;
+        ask.nAttack = pick(2);
+        ask.nAttackPlans = pick(3) == 0 ? 1 : 0;
+        ask.nUnits = 1 + pick(5);
+        ask.nSoldiers = 500 * pick(8);
+        ask.nTarget = pick(2) == 0 ? -1 : 3;
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(Choose(ask, candidates), plainChoice(ask, candidates));
     }
 }
 

@@ -1,15 +1,19 @@
 // The army formation: the leaders' scores and the switches that give each bonus to one leader, the
 // siege-officer quota, siege engines for the leaders best suited to them, the water-filling share of
 // soldiers (hundreds, the command limit, the cut-off limit, the least unit), the leaders kept when
-// the soldiers run out, 64-bit shares, the reserve by situation, the upgraded arms, and bad input.
+// the soldiers run out, 64-bit shares, the reserve by situation, the upgraded arms, and bad input;
+// the leaders of many mixed armies against the choice made slot by slot from the officers' own reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "hensei_support.h"
 #include "rules/sort_func.h"
+#include "strategy/ai/strategy_algo_util_hensei_parts.h"
 
 namespace hensei_test {
 
@@ -478,6 +482,127 @@ TEST_F(CHenseiTest, IgnoresStaleSortValues) {
         EXPECT_EQ(again.aHeika, first.aHeika);
         EXPECT_EQ(again.aSoldier, first.aSoldier);
         EXPECT_EQ(again.nReserve, first.nReserve);
+    }
+}
+
+// The leaders of many armies of mixed officers (skills 10, 15, 16 and 19, own arms, tactics of
+// every bonus, near-equal abilities) against the choice made slot by slot the plain way: every
+// remaining candidate scored afresh from his own reads, the best taken (ties to the lower number),
+// the switches his tactic and skill satisfy turned off.
+TEST_F(CHenseiTest, LeadersMatchThePlainSlotBySlotChoice) {
+    Tactic(20, -3);
+    Tactic(30, 5);
+    Tactic(31, 5, 2);
+    constexpr int32_t kFirst = 100;
+    constexpr int32_t kOfficers = 14;
+    const int32_t tactics[] = {0, 1, 20, 30, 31, 53, 55, 56, 65};
+    const int32_t arms[] = {0, 11, 12, 17};
+    const CU::ESituation situations[] = {CU::SITUATION_SHUTSUJIN, CU::SITUATION_ENGUN, CU::SITUATION_UNUSED,
+                                         CU::SITUATION_GEIGEKI, CU::SITUATION_GEIGEKI_ENGUN};
+    std::mt19937 rng(20261230);
+    const auto pick = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+
+    // The plain choice: the leaders of the candidates (existing, each once) for the slots.
+    const auto plainLeaders = [](std::vector<int32_t> left, CU::ESituation situation, int32_t units, bool strong,
+                                 int32_t quota, int32_t attackPlans) {
+        const bool defending = situation == CU::SITUATION_GEIGEKI || situation == CU::SITUATION_GEIGEKI_ENGUN;
+        const bool attacking = situation == CU::SITUATION_SHUTSUJIN || situation == CU::SITUATION_ENGUN;
+        const bool siegeOfficers = attacking && strong;
+        bool defenceTactic = defending && strong && attackPlans == 0;
+        bool counterTactic = defending && attackPlans == 0;
+        bool placement = true;
+        bool siegeTactic = siegeOfficers;
+        int32_t skill16Chosen = 0;
+        std::vector<int32_t> chosen;
+        for (int32_t i = 0; i < units && !left.empty(); ++i) {
+            const auto score = [&](int32_t p) {
+                const CPerson& o = *pcPerson(p);
+                const int32_t hakai = hensei_parts::nTacticHakai(o);
+                const int32_t tactic = o.eGetTactics();
+                int32_t big = 0;
+                big += defenceTactic && hakai < 0 ? 32 : 0;
+                big += counterTactic && (tactic == 65 || tactic == 56) ? 16 : 0;
+                big += siegeOfficers && o.IsGetSkills(static_cast<ESkill>(16)) &&
+                               quota >= skill16Chosen + (units - i)
+                           ? 8
+                           : 0;
+                big += placement && CU::bIsSenpouDecidePersonInExecuteHensei(&o) ? 2 : 0;
+                int32_t bonuses = o.IsGetSkills(static_cast<ESkill>(10)) ? 1 : 0;
+                bonuses += defending && o.IsGetSkills(static_cast<ESkill>(19)) ? 1 : 0;
+                bonuses += siegeOfficers && o.IsGetSkills(static_cast<ESkill>(15)) ? 1 : 0;
+                bonuses += CU::bSenyouHeikaBushou(&o) ? 1 : 0;
+                int32_t siege = 0;
+                if (siegeTactic && hakai > 0) {
+                    const STacticsSaveData* record = cGetTacticsElement()->pGetRecord(static_cast<uint32_t>(tactic));
+                    siege = record->nGet<STacticsSaveData::kTarget>() != 0 ? 5 : 10;
+                }
+                return 600 * big + std::max(o.nGetTousotsu(), o.nGetBuryoku()) + 10 * bonuses + siege;
+            };
+            size_t best = 0;
+            for (size_t k = 1; k < left.size(); ++k) {
+                const int32_t a = score(left[k]);
+                const int32_t b = score(left[best]);
+                if (a > b || (a == b && left[k] < left[best])) {
+                    best = k;
+                }
+            }
+            const int32_t p = left[best];
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
+            chosen.push_back(p);
+            const CPerson& o = *pcPerson(p);
+            const int32_t hakai = hensei_parts::nTacticHakai(o);
+            defenceTactic = defenceTactic && hakai >= 0;
+            siegeTactic = siegeTactic && hakai <= 0;
+            counterTactic = counterTactic && o.eGetTactics() != 65 && o.eGetTactics() != 56;
+            placement = placement && !CU::bIsSenpouDecidePersonInExecuteHensei(&o);
+            skill16Chosen += o.IsGetSkills(static_cast<ESkill>(16)) ? 1 : 0;
+        }
+        return chosen;
+    };
+
+    for (int32_t round = 0; round < 400; ++round) {
+        for (int32_t p = kFirst; p < kFirst + kOfficers; ++p) {
+            CPersonBuilder b = Cand(p, 60 + pick(8), 58 + pick(12));
+            b.Put<SPersonSaveData::kTactics>(tactics[pick(9)]).Put<SPersonSaveData::kHeika>(arms[pick(4)]);
+            for (const uint32_t skill : {10u, 15u, 16u, 19u}) {
+                b.Skill(skill, pick(3) == 0 ? 1 : 0);
+            }
+        }
+        std::vector<int32_t> candidates;
+        for (int32_t p = kFirst; p < kFirst + kOfficers; ++p) {
+            if (pick(3) != 0) {
+                candidates.push_back(p);
+            }
+        }
+        std::shuffle(candidates.begin(), candidates.end(), rng);
+        if (candidates.empty()) {
+            continue;
+        }
+        SOrder order;
+        order.eSituation = situations[pick(5)];
+        order.nUnits = 1 + pick(6);
+        order.nSoldiers = 10'000'000;
+        order.nAttackPlans = pick(2);
+        const int32_t targetKind = pick(3);  // none, a strong city, a weak city
+        order.nTarget = targetKind == 0 ? -1 : 3;
+        SetParam(95, targetKind == 2 ? 1 : 0);
+        const int32_t param617 = pick(4);
+        const int32_t engines = pick(4);
+        SetParam(617, param617);
+        Arm(kHomeCity, 0, engines);
+        Arm(kHomeCity, 1, 0);
+        SCOPED_TRACE("round " + std::to_string(round));
+
+        const int32_t count = static_cast<int32_t>(candidates.size());
+        int32_t units = std::min({order.nUnits, count, kUnitNum});
+        if (order.eSituation == CU::SITUATION_SHUTSUJIN && count < units + 1) {
+            units = std::max(units - 1, 0);
+        }
+        const int32_t quota = std::min({units / 2, param617, engines});
+        const SFormed formed = Form(order, candidates);
+        ASSERT_EQ(formed.nSangun, -1);
+        EXPECT_EQ(formed.aLeader,
+                  plainLeaders(candidates, order.eSituation, units, targetKind != 2, quota, order.nAttackPlans));
     }
 }
 

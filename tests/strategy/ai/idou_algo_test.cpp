@@ -2,10 +2,14 @@
 // numbers, the demotion of temp officers into the interior and the moves of main officers to the
 // front, the gates and held-back cities, the end of a run whose sources run dry, officers standing
 // outside the realm, the ordering for idle facilities and the normal phase's target values; the
-// commit's one unit per officer, with officers and counts outside the realm passed over.
+// commit's one unit per officer, with officers and counts outside the realm passed over; the moves of
+// many drawn districts against the run that ranks the officers every time.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "ai_realm_fixture.h"
@@ -352,6 +356,91 @@ TEST_F(CIdouAlgoTest, AFrontCityWithoutBattlePlanStaffDrawsTheOfficerWithMostBat
     // City 6 now has its staff: the tie on the lack goes to the lower number, city 3, which lacks a
     // strategist and draws 21.
     EXPECT_EQ(moves[1], (std::vector<int32_t>{21, kNormalFront}));
+}
+
+// The run as it ranks the officers every time, whatever the main number.
+class CAlwaysRankingIdouAlgo : public CStrategyIdouAlgo {
+public:
+    using CStrategyBaseAlgo::Update;
+    void Update(CTacMainBase* /*screen*/) override {
+        if (pGetDistrict() == nullptr) {
+            return;
+        }
+        const auto w = std::make_unique<SIdouWork>();
+        if (!bCheckExecute(*w)) {
+            return;
+        }
+        w->nMain = nGetTempMainPersonNum(w->n, w->a, w->b, w->c, w->d, w->s);
+        w->nTemp = w->n - w->nMain;
+        (w->nTemp > 0 ? m_nWithTemp : m_nWithoutTemp) += 1;
+        SortPersonYuusenBushou(w->aePerson, w->n, 1);
+        if (!bDecideDemotion(*w) || !bReadyNormalMovement(*w)) {
+            return;
+        }
+        DecideNormalMovement(*w);
+    }
+    // The runs that got past the start, with and without temp officers.
+    int32_t m_nWithTemp = 0;
+    int32_t m_nWithoutTemp = 0;
+};
+
+// Drawn districts (officers of mixed strength, staff skills and tactics spread over both districts'
+// cities, some cities emptied): the run commits the moves the always-ranking run commits, whether or
+// not the districts have temp officers.
+TEST_F(CIdouAlgoTest, MovesMatchTheRunThatAlwaysRanks) {
+    const int32_t cities[][2] = {{kDistrict, realm::kFrontCity}, {kDistrict, kInterior},
+                                 {kNormalDistrict, kNormalFront}, {kNormalDistrict, kNormalInterior},
+                                 {kNormalDistrict, kNormalFar}};
+    const int32_t tactics[] = {0, 1, 53, 65};
+    int32_t withTemp = 0;
+    int32_t withoutTemp = 0;
+    int32_t withMoves = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::vector<std::vector<int32_t>> runs[2];
+        for (int32_t way = 0; way < 2; ++way) {
+            TearDown();
+            SetUp();
+            std::mt19937 rng(seed);
+            const auto pick = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+            const int32_t extra = pick(24);
+            for (int32_t p = 60; p < 60 + extra; ++p) {
+                const int32_t* at = cities[pick(5)];
+                auto b = Officer(p, at[0], at[1]);
+                b.Abilities(40 + pick(30), 40 + pick(30), 40 + pick(30), 40 + pick(10))
+                    .Put<SPersonSaveData::kTactics>(tactics[pick(4)]);
+                for (const uint32_t skill : {10u, 18u, 19u}) {
+                    b.Skill(skill, pick(4) == 0 ? 1 : 0);
+                }
+            }
+            RebuildAll();
+            for (const int32_t d : {kDistrict, kNormalDistrict}) {
+                CDistrict* district = pcDistrict(d);
+                ASSERT_NE(district, nullptr);
+                g_CommitJournal.Clear();
+                if (way == 0) {
+                    ASSERT_TRUE(bRunDecision(COMMAND_ALGO_IDOU, d));
+                } else {
+                    CAlwaysRankingIdouAlgo plain;
+                    ASSERT_TRUE(plain.bCreate(&m_Manager));
+                    m_Manager.UpdateEveryDistrictTempData(district->pGetForce());
+                    plain.Update(district, nullptr, 1);
+                    withTemp += plain.m_nWithTemp;
+                    withoutTemp += plain.m_nWithoutTemp;
+                }
+                for (uint32_t i = 0; i < CommitNames().size(); ++i) {
+                    runs[way].push_back(CommitFields(i));
+                }
+                runs[way].push_back({-1});  // the district's end
+            }
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        withMoves += runs[0].size() > 2 ? 1 : 0;
+    }
+    // The draws reach both kinds of run, and moves.
+    EXPECT_GT(withTemp, 0);
+    EXPECT_GT(withoutTemp, 0);
+    EXPECT_GT(withMoves, 0);
 }
 
 }  // namespace idou_algo_test

@@ -78,6 +78,10 @@ protected:
     static void PermitTurn(int32_t c, int32_t turn) {
         pcCity(c)->pGetRecord()->Set<SCitySaveData::kAiPermitTurn>(turn);
     }
+    // Officer 18 of the district's interior city 7 travels to force f as an envoy for purpose.
+    static void Envoy(int32_t f, int32_t purpose) {
+        Unit(5, kQuorCmdGaikou, 7, f, {18})->pGetRecord()->Set<SActionUnitSaveData::kPurpose>(purpose);
+    }
     // Force f under plan 6 run by force 3.
     static void CutOff(int32_t f) { hisaku_points_support::CutOffSupply(f, realm::kDistant); }
 
@@ -145,6 +149,15 @@ TEST_F(CShutsujinAlgoTest, GatesOfTheRunAndOfTheSourceCity) {
          [](CShutsujinAlgoTest&) { pcForce(realm::kPlayer)->SetMissionCity(static_cast<ECity>(kTarget)); }, false},
         {"source under the supply cut", [](CShutsujinAlgoTest&) { CutOff(realm::kPlayer); }, false},
         {"target under the supply cut", [](CShutsujinAlgoTest&) { CutOff(realm::kNeighbour); }, true},
+        // An envoy of the force from its interior city 7: one seeking an alliance with (or a surrender
+        // of) the target's force holds the sortie back; one to another force, or on other business,
+        // does not.
+        {"envoy for an alliance with the target's force", [](CShutsujinAlgoTest&) { Envoy(realm::kNeighbour, 0); },
+         false},
+        {"envoy for a surrender of the target's force", [](CShutsujinAlgoTest&) { Envoy(realm::kNeighbour, 3); },
+         false},
+        {"envoy to another force", [](CShutsujinAlgoTest&) { Envoy(realm::kDistant, 0); }, true},
+        {"envoy on other business", [](CShutsujinAlgoTest&) { Envoy(realm::kNeighbour, 1); }, true},
     };
     for (const SCase& c : cases) {
         TearDown();

@@ -174,7 +174,8 @@ TEST_F(CHeisouTest, SoldiersOfTheBestOfficersAndTheStrengthCaps) {
 
 // The soldiers of a city's x best officers are the first x of the officers in the order of the
 // soldiers they lead (then number), summed: over many drawn cities of officers of few distinct
-// abilities (so equal leads are common) and every x from below 0 to past the officers.
+// abilities (so equal leads are common) and every x from below 0 to past the officers, alone and in
+// every pair read together.
 TEST_F(CHeisouTest, SoldiersOfTheBestOfficersAsTheOrderGivesThem) {
     const auto plainSum = [](const CCity* city, int32_t x) {
         EPerson officers[CCity::kStayerMax];
@@ -198,6 +199,15 @@ TEST_F(CHeisouTest, SoldiersOfTheBestOfficersAsTheOrderGivesThem) {
             for (int32_t x = -1; x <= 9; ++x) {
                 ASSERT_EQ(m_Probe.nGetShikiHeiryokuSumUpperX(pcCity(c), x), plainSum(pcCity(c), x))
                     << "step " << step << " city " << c << " x " << x;
+                for (int32_t y = -1; y <= 9; ++y) {
+                    int32_t sumX = -1;
+                    int32_t sumY = -1;
+                    m_Probe.GetShikiHeiryokuSumsUpper(pcCity(c), x, y, sumX, sumY);
+                    ASSERT_EQ(sumX, plainSum(pcCity(c), x)) << "step " << step << " city " << c << " x " << x
+                                                            << " y " << y;
+                    ASSERT_EQ(sumY, plainSum(pcCity(c), y)) << "step " << step << " city " << c << " x " << x
+                                                            << " y " << y;
+                }
             }
         }
     }
