@@ -237,6 +237,7 @@ int32_t CWiiSe::PlayPrepare(uint8_t port, uint8_t bank, uint8_t program, uint8_t
     po->m_uiNote = note;
     po->m_uiObjectIndex = object;
     po->m_uiSampleCount = needed;
+    po->m_uiSamplesUsed = needed;
     po->m_uiBankPriority = chunk.bankPriority;
     po->m_nBankVolume = chunk.bankVolume;
     po->m_uiProgramPriority = record.priority;
@@ -786,12 +787,16 @@ int32_t CWiiSe::ProgramDrop(AXVoice* voice)
 
 void CProgramObject::ProgramObjectInitialize()
 {
-    const uint32_t index = m_uiIndex;
-    CSampleObject samples[kSamples];
-    for (uint32_t k = 0; k < kSamples; ++k) {
-        samples[k].m_uiProgramIndex = index;
-        samples[k].m_uiSampleIndex = k;
+    // Only the sample objects a play used are cleared: the others are cleared ones already (unless the
+    // program's index has changed since, which they carry).
+    const bool bSameIndex = m_samples[kSamples - 1].m_uiProgramIndex == m_uiIndex;
+    const uint32_t used = bSameIndex && m_uiSamplesUsed < kSamples ? m_uiSamplesUsed : kSamples;
+    for (uint32_t k = 0; k < used; ++k) {
+        m_samples[k] = CSampleObject{};
+        m_samples[k].m_uiProgramIndex = m_uiIndex;
+        m_samples[k].m_uiSampleIndex = k;
     }
+    m_uiSamplesUsed = 0;
     m_uiActive = 0;
     m_uiPaused = 0;
     m_uiPort = m_uiBank = m_uiProgram = m_uiNote = m_uiObjectIndex = 0;
@@ -811,9 +816,6 @@ void CProgramObject::ProgramObjectInitialize()
     m_uiOutput = 0;
     m_uiStartSerial = 0;
     m_program = MELAWII::PROGRAMPARAMETER{};
-    for (uint32_t k = 0; k < kSamples; ++k) {
-        m_samples[k] = samples[k];
-    }
     m_uiSteal = 0;
 }
 

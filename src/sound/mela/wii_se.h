@@ -170,6 +170,10 @@ public:
     MELAWII::PROGRAMPARAMETER m_program{};
     CSampleObject m_samples[kSamples];
     uint32_t m_uiSteal = 0;
+    // The leading sample objects that may differ from cleared ones: those a play set up since the last
+    // initialisation (a play sets up only its first m_uiSampleCount, and only set-up ones ever leave
+    // the idle state); all of them before the first (they have no indices yet).
+    uint32_t m_uiSamplesUsed = kSamples;
 };
 
 // The values of a 2-D play.
