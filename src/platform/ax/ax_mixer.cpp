@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -201,6 +202,30 @@ void Interleave(const int16_t (&rows)[kAxMaxChannels][kAxFrameSamples], int16_t*
     }
 }
 
+#if defined(__SSE2__)
+// A channel's samples cleared, four at a time, written out (a loop would be made a call of the
+// library's fill, which costs a frame's few channels more than it saves).
+template <size_t... quads>
+inline void ClearChannel(int32_t* to, std::index_sequence<quads...>)
+{
+    const __m128i zero = _mm_setzero_si128();
+    (_mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * quads), zero), ...);
+}
+#endif
+
+// A frame's first channels cleared.
+void ClearChannels(int32_t* frame, uint32_t channels)
+{
+#if defined(__SSE2__)
+    static_assert(kAxFrameSamples % 4 == 0, "whole quads");
+    for (uint32_t c = 0; c < channels; ++c) {
+        ClearChannel(frame + c * kAxFrameSamples, std::make_index_sequence<kAxFrameSamples / 4>{});
+    }
+#else
+    std::fill(frame, frame + channels * kAxFrameSamples, 0);
+#endif
+}
+
 // AxRoundSample over count samples: several at a time when every one is within the range where the
 // truncation is exact, one by one otherwise.
 void RoundSamples(const float* from, int32_t* to, uint32_t count)
@@ -319,7 +344,7 @@ void RenderFrame(SAxState& s)
                     RoundSamples(aux[d][b][c], frame + c * kAxFrameSamples, kAxFrameSamples);
                 }
             } else {
-                std::fill(frame, frame + channels * kAxFrameSamples, 0);
+                ClearChannels(frame, channels);
             }
             if (s.auxCallback[d][b] != nullptr) {
                 s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);
