@@ -1,5 +1,6 @@
-// The memo of decoded ADPCM runs: a table of runs placed by their data and start address (a run
-// replaces the one in its place), each with the bytes it read, its samples and the state after it.
+// The memo of decoded ADPCM runs: a table of runs placed by their data and start address in sets of
+// two (a new run replaces the one of its set used least lately), each with the bytes it read, its
+// samples and the state after it.
 #include "platform/ax/ax_adpcm_memo.h"
 
 #include <cstring>
@@ -12,12 +13,14 @@ namespace {
 // A run of a frame's samples reads at most 57 bytes (its samples' nibbles, seven frame headers and a
 // byte begun before it); runs that read more are not kept.
 constexpr uint32_t kRunBytes = 64;
-constexpr uint32_t kRuns = 2048;
-static_assert((kRuns & (kRuns - 1)) == 0, "placed by a mask");
+constexpr uint32_t kSets = 1024;
+constexpr uint32_t kWays = 2;
+static_assert((kSets & (kSets - 1)) == 0, "placed by a mask");
 
 struct SRun {
     SAdpcmRunStart start;
-    uint32_t count;  // 0: the place is empty
+    uint32_t count;     // 0: the place is empty
+    uint32_t lastUse;   // the memo's use count when the run was last kept or given back
     uint32_t addressAfter;
     uint16_t predScaleAfter;
     int16_t yn1After;
@@ -26,10 +29,15 @@ struct SRun {
     float samples[kAxFrameSamples];
 };
 
-std::vector<SRun>& Runs()
+struct SRunMemo {
+    std::vector<SRun> runs;  // kWays a set
+    uint32_t uses = 0;
+};
+
+SRunMemo& RunMemo()
 {
-    static std::vector<SRun> runs;
-    return runs;
+    static SRunMemo memo;
+    return memo;
 }
 
 // The bytes a run from address to addressAfter reads: from the byte of its first nibble to that of its
@@ -37,15 +45,16 @@ std::vector<SRun>& Runs()
 uint32_t uiFirstByte(uint32_t address) { return address / 2; }
 uint32_t uiByteCount(uint32_t address, uint32_t addressAfter) { return (addressAfter - 1) / 2 - address / 2 + 1; }
 
-SRun* pPlace(const SAdpcmRunStart& start)
+// The first of the runs of the start's set.
+SRun* pSet(const SAdpcmRunStart& start)
 {
-    std::vector<SRun>& runs = Runs();
+    std::vector<SRun>& runs = RunMemo().runs;
     if (runs.empty()) {
-        runs.resize(kRuns);
+        runs.resize(static_cast<size_t>(kSets) * kWays);
     }
     const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(start.data)) * 0x9E3779B97F4A7C15u
         ^ static_cast<uint64_t>(start.address) * 0xC2B2AE3D27D4EB4Fu;
-    return &runs[static_cast<size_t>(key >> 40) & (kRuns - 1)];
+    return &runs[(static_cast<size_t>(key >> 40) & (kSets - 1)) * kWays];
 }
 
 bool bSameStart(const SAdpcmRunStart& a, const SAdpcmRunStart& b)
@@ -72,8 +81,14 @@ uint32_t AdpcmMemoReplay(const SAdpcmRunStart& start, AXVoice* voice, float* out
     if (start.data == nullptr || start.wanted > kAxFrameSamples) {
         return 0;
     }
-    const SRun* const run = pPlace(start);
-    if (run->count == 0 || !bSameStart(run->start, start)) {
+    SRun* const set = pSet(start);
+    SRun* run = nullptr;
+    for (uint32_t way = 0; way < kWays && run == nullptr; ++way) {
+        if (set[way].count != 0 && bSameStart(set[way].start, start)) {
+            run = &set[way];
+        }
+    }
+    if (run == nullptr) {
         return 0;
     }
     // The bytes lie below the limit, which lies within the data.
@@ -86,6 +101,7 @@ uint32_t AdpcmMemoReplay(const SAdpcmRunStart& start, AXVoice* voice, float* out
     voice->adpcm.predScale = run->predScaleAfter;
     voice->adpcm.yn1 = run->yn1After;
     voice->adpcm.yn2 = run->yn2After;
+    run->lastUse = ++RunMemo().uses;
     return run->count;
 }
 
@@ -96,7 +112,21 @@ void AdpcmMemoKeep(const SAdpcmRunStart& start, const AXVoice* voice, const floa
         || uiByteCount(start.address, addressAfter) > kRunBytes) {
         return;
     }
-    SRun* const run = pPlace(start);
+    // The set's run from the same start (whose bytes have changed), else an empty place, else the run
+    // used least lately.
+    SRun* const set = pSet(start);
+    SRun* run = &set[0];
+    for (uint32_t way = 0; way < kWays; ++way) {
+        SRun* const candidate = &set[way];
+        if (candidate->count != 0 && bSameStart(candidate->start, start)) {
+            run = candidate;
+            break;
+        }
+        if (run->count != 0 && (candidate->count == 0 || candidate->lastUse < run->lastUse)) {
+            run = candidate;
+        }
+    }
+    run->lastUse = ++RunMemo().uses;
     run->start = start;
     run->count = count;
     run->addressAfter = addressAfter;
