@@ -28,6 +28,7 @@ SAxState& AxState()
             state.voices[i].index = i;
             state.voices[i].ratio = 1.0f;
         }
+        state.voicesUsed = kAxVoiceCount;
         return &state;
     }();
     return *s_state;
@@ -279,9 +280,18 @@ void RenderFrame(SAxState& s)
     float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples];
     // The aux buses some voice sent to this frame.
     bool auxSent[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT] = {};
-    for (AXVoice& v : s.voices) {
+    // Only the voices before the first of the free ones at the end are looked at; the walk finds
+    // where they end now (no voice is taken during it: the frame callbacks come after).
+    const uint32_t used = s.voicesUsed < kAxVoiceCount ? s.voicesUsed : kAxVoiceCount;
+    uint32_t stillUsed = 0;
+    for (uint32_t index = 0; index < used; ++index) {
+        AXVoice& v = s.voices[index];
+        if (!v.bAcquired) {
+            continue;
+        }
+        stillUsed = index + 1;
         float out[kAxFrameSamples];
-        if (!v.bAcquired || !bAxVoiceRender(&v, out)) {
+        if (!bAxVoiceRender(&v, out)) {
             continue;
         }
         // The volume ramps by its delta per sample over this frame, then holds.
@@ -323,6 +333,7 @@ void RenderFrame(SAxState& s)
             }
         }
     }
+    s.voicesUsed = stillUsed;
     for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
         const uint32_t channels = kAxBusChannels[d];
         const uint32_t finalChannels = heard[d];
