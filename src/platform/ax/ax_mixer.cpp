@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,6 +28,7 @@ SAxState& AxState()
             state.voices[i].index = i;
             state.voices[i].ratio = 1.0f;
         }
+        state.voicesUsed = kAxVoiceCount;
         return &state;
     }();
     return *s_state;
@@ -201,6 +203,30 @@ void Interleave(const int16_t (&rows)[kAxMaxChannels][kAxFrameSamples], int16_t*
     }
 }
 
+#if defined(__SSE2__)
+// A channel's samples cleared, four at a time, written out (a loop would be made a call of the
+// library's fill, which costs a frame's few channels more than it saves).
+template <size_t... quads>
+inline void ClearChannel(int32_t* to, std::index_sequence<quads...>)
+{
+    const __m128i zero = _mm_setzero_si128();
+    (_mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * quads), zero), ...);
+}
+#endif
+
+// A frame's first channels cleared.
+void ClearChannels(int32_t* frame, uint32_t channels)
+{
+#if defined(__SSE2__)
+    static_assert(kAxFrameSamples % 4 == 0, "whole quads");
+    for (uint32_t c = 0; c < channels; ++c) {
+        ClearChannel(frame + c * kAxFrameSamples, std::make_index_sequence<kAxFrameSamples / 4>{});
+    }
+#else
+    std::fill(frame, frame + channels * kAxFrameSamples, 0);
+#endif
+}
+
 // AxRoundSample over count samples: several at a time when every one is within the range where the
 // truncation is exact, one by one otherwise.
 void RoundSamples(const float* from, int32_t* to, uint32_t count)
@@ -254,9 +280,18 @@ void RenderFrame(SAxState& s)
     float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples];
     // The aux buses some voice sent to this frame.
     bool auxSent[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT] = {};
-    for (AXVoice& v : s.voices) {
+    // Only the voices before the first of the free ones at the end are looked at; the walk finds
+    // where they end now (no voice is taken during it: the frame callbacks come after).
+    const uint32_t used = s.voicesUsed < kAxVoiceCount ? s.voicesUsed : kAxVoiceCount;
+    uint32_t stillUsed = 0;
+    for (uint32_t index = 0; index < used; ++index) {
+        AXVoice& v = s.voices[index];
+        if (!v.bAcquired) {
+            continue;
+        }
+        stillUsed = index + 1;
         float out[kAxFrameSamples];
-        if (!v.bAcquired || !bAxVoiceRender(&v, out)) {
+        if (!bAxVoiceRender(&v, out)) {
             continue;
         }
         // The volume ramps by its delta per sample over this frame, then holds.
@@ -298,6 +333,7 @@ void RenderFrame(SAxState& s)
             }
         }
     }
+    s.voicesUsed = stillUsed;
     for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
         const uint32_t channels = kAxBusChannels[d];
         const uint32_t finalChannels = heard[d];
@@ -319,7 +355,7 @@ void RenderFrame(SAxState& s)
                     RoundSamples(aux[d][b][c], frame + c * kAxFrameSamples, kAxFrameSamples);
                 }
             } else {
-                std::fill(frame, frame + channels * kAxFrameSamples, 0);
+                ClearChannels(frame, channels);
             }
             if (s.auxCallback[d][b] != nullptr) {
                 s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);

@@ -22,9 +22,11 @@ constexpr uint32_t kBlockSamples = sizeof(AXVoice::input) / sizeof(AXVoice::inpu
 constexpr uint32_t kPassesPerFrame = 256;
 // A track keeps at most this many frames (under a second): a sound that fills one is long, and is not
 // replayed from it (so that no frame has to rebuild more than a short sound's calls). The memo keeps
-// at most this many tracks.
+// at most this many tracks: the latest few sounds. More would find more sounds whose first frames
+// agree with a track that then parts from them, each of which costs a rebuild of the frames replayed
+// (the computer's months pay twice the converter's work with eight, four times with thirty-two).
 constexpr size_t kTrackFrames = 256;
-constexpr size_t kMemoTracks = 8;
+constexpr size_t kMemoTracks = 4;
 
 }  // namespace
 

@@ -71,6 +71,9 @@ struct SAxState {
     int32_t finalPeaks[AX_DEVICE_COUNT][kAxMaxChannels];
     uint32_t userDepth;
     AXVoice voices[kAxVoiceCount];
+    // The voices from this index on are free (a voice is taken first free first, so the taken ones
+    // stay at the front): raised when one is taken, lowered by each frame's walk over them.
+    uint32_t voicesUsed;
     uint64_t renderedFrames;
     uint32_t presentCarry;  // samples x 60 owed to the next present
     bool bPulled;

@@ -74,6 +74,7 @@ AXVoice* AXAcquireVoiceEx(uint32_t priority, AXVoiceDropCallback callback, void*
     }
     plat::AxVoiceReset(chosen);
     chosen->bAcquired = true;
+    s.voicesUsed = chosen->index + 1 > s.voicesUsed ? chosen->index + 1 : s.voicesUsed;
     chosen->priority = priority;
     chosen->dropCallback = callback;
     chosen->context = context;

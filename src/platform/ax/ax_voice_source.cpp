@@ -2,6 +2,7 @@
 // DSP-ADPCM decoded frame by frame with the standard predictor), the loop back with the ADPCM loop
 // context, the stop at the end; a frame of them as they are while the rate ratio is 1, through the
 // voice's resampler otherwise.
+#include "platform/ax/ax_adpcm_memo.h"
 #include "platform/ax/ax_state.h"
 
 #include <samplerate.h>
@@ -104,23 +105,14 @@ float SourceSample(AXVoice* voice)
     return static_cast<float>(sample);
 }
 
-// The samples from the current nibble address on, as AdpcmSample and SourceSample give them one by
-// one, across the frames' headers: none of them at or past the end address or beyond the data, so that
-// no address check, loop back or stop falls among them (a header is taken only with the sample after
-// it). Returns how many it decoded (0 when the next sample needs the checks).
-uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
+// The run AdpcmRun decodes, below limit.
+uint32_t AdpcmDecodeRun(AXVoice* voice, float* out, uint32_t wanted, uint64_t limit)
 {
     AXVoiceOffsets& o = voice->offsets;
-    if (o.data == nullptr) {
-        return 0;
-    }
     const uint8_t* const bytes = static_cast<const uint8_t*>(o.data);
     uint32_t a = o.currentAddress;
     int32_t yn1 = voice->adpcm.yn1;
     int32_t yn2 = voice->adpcm.yn2;
-    // The samples a run may decode lie below the end address and within the data's nibbles.
-    const uint64_t dataNibbles = 2 * static_cast<uint64_t>(o.dataBytes);
-    const uint64_t limit = o.endAddress < dataNibbles ? o.endAddress : dataNibbles;
     uint32_t done = 0;
     while (done < wanted) {
         uint32_t inFrame = a % kAdpcmFrameNibbles;
@@ -180,6 +172,29 @@ uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
     voice->adpcm.yn1 = static_cast<int16_t>(yn1);
     voice->adpcm.yn2 = static_cast<int16_t>(yn2);
     o.currentAddress = a;
+    return done;
+}
+
+// The samples from the current nibble address on, as AdpcmSample and SourceSample give them one by
+// one, across the frames' headers: none of them at or past the end address or beyond the data, so that
+// no address check, loop back or stop falls among them (a header is taken only with the sample after
+// it). A run decoded before from the same start and bytes is given back from the memo. Returns how
+// many it decoded (0 when the next sample needs the checks).
+uint32_t AdpcmRun(AXVoice* voice, float* out, uint32_t wanted)
+{
+    const AXVoiceOffsets& o = voice->offsets;
+    if (o.data == nullptr) {
+        return 0;
+    }
+    // The samples a run may decode lie below the end address and within the data's nibbles.
+    const uint64_t dataNibbles = 2 * static_cast<uint64_t>(o.dataBytes);
+    const uint64_t limit = o.endAddress < dataNibbles ? o.endAddress : dataNibbles;
+    const SAdpcmRunStart start = AdpcmRunStart(voice, wanted, limit);
+    if (const uint32_t replayed = AdpcmMemoReplay(start, voice, out)) {
+        return replayed;
+    }
+    const uint32_t done = AdpcmDecodeRun(voice, out, wanted, limit);
+    AdpcmMemoKeep(start, voice, out, done);
     return done;
 }
 

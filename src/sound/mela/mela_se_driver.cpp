@@ -247,8 +247,11 @@ int32_t CMelaSeDriver::FlushPreCommitListener(uint32_t) { return m_se.SeUpdate(f
 
 int32_t CMelaSeDriver::FlushPostCommitListener(uint32_t)
 {
+    // The entries past the last one used are cleared ones (plays are added after it, and the table is
+    // cleared behind what stays): only those up to it are looked at, kept and cleared.
+    const uint32_t used = static_cast<uint32_t>(m_nLastUsed3D + 1);
     int32_t live = 0;
-    for (uint32_t i = 0; i < kTable3D; ++i) {
+    for (uint32_t i = 0; i < used; ++i) {
         SEntry3D& e = m_table[i];
         if (e.active == 0) {
             continue;
@@ -260,12 +263,12 @@ int32_t CMelaSeDriver::FlushPostCommitListener(uint32_t)
         Place(e, MELAVECTOR{e.position[0], e.position[1], e.position[2], 0.0f},
               MELAVECTOR{e.velocity[0], e.velocity[1], e.velocity[2], 0.0f});
     }
-    for (uint32_t i = 0; i < kTable3D; ++i) {
+    for (uint32_t i = 0; i < used; ++i) {
         if (m_table[i].active != 0) {
             m_table[live++] = m_table[i];
         }
     }
-    for (uint32_t i = static_cast<uint32_t>(live); i < kTable3D; ++i) {
+    for (uint32_t i = static_cast<uint32_t>(live); i < used; ++i) {
         m_table[i] = SEntry3D{};
     }
     m_nLastUsed3D = live - 1;

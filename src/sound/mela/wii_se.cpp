@@ -98,6 +98,7 @@ int32_t CWiiSe::InitExec()
         m_programs[i].m_uiIndex = i;
         m_programs[i].ProgramObjectInitialize();
     }
+    m_uiProgramsUsed = 0;
     m_masterVolume = CMasterVolume{};
     m_uiSampleSerial = 1;
     m_uiProgramSerial = 1;
@@ -237,6 +238,8 @@ int32_t CWiiSe::PlayPrepare(uint8_t port, uint8_t bank, uint8_t program, uint8_t
     po->m_uiNote = note;
     po->m_uiObjectIndex = object;
     po->m_uiSampleCount = needed;
+    po->m_uiSamplesUsed = needed;
+    m_uiProgramsUsed = po->m_uiIndex + 1 > m_uiProgramsUsed ? po->m_uiIndex + 1 : m_uiProgramsUsed;
     po->m_uiBankPriority = chunk.bankPriority;
     po->m_nBankVolume = chunk.bankVolume;
     po->m_uiProgramPriority = record.priority;
@@ -544,7 +547,7 @@ int32_t CWiiSe::Play3D(uint32_t flags, uint8_t port, uint8_t bank, uint8_t progr
 template <class F>
 void CWiiSe::ForEachPlay(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, F action)
 {
-    for (CProgramObject& po : m_programs) {
+    for (CProgramObject& po : PlayedPrograms()) {
         if (po.bIs(port, bank, program, note, object)) {
             action(po);
         }
@@ -676,7 +679,7 @@ int32_t CWiiSe::Resume(uint8_t port, uint8_t bank, uint8_t program, uint8_t note
 int32_t CWiiSe::GetStatus(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object) const
 {
     CAxUserSection user;
-    for (const CProgramObject& po : m_programs) {
+    for (const CProgramObject& po : PlayedPrograms()) {
         if (po.bIs(port, bank, program, note, object) && po.bHasSounding()) {
             return 1;
         }
@@ -687,7 +690,7 @@ int32_t CWiiSe::GetStatus(uint8_t port, uint8_t bank, uint8_t program, uint8_t n
 int32_t CWiiSe::GetStatusAll(uint8_t* states, uint32_t count, uint32_t) const
 {
     CAxUserSection user;
-    for (const CProgramObject& po : m_programs) {
+    for (const CProgramObject& po : PlayedPrograms()) {
         if (po.m_uiActive != 0 && po.m_uiObjectIndex < count) {
             states[po.m_uiObjectIndex] = po.bHasSounding() ? 1 : 0;
         }
@@ -708,7 +711,7 @@ int32_t CWiiSe::SeUpdate(bool force)
         m_fDrcDucking = drc;
         force = true;
     }
-    for (CProgramObject& po : m_programs) {
+    for (CProgramObject& po : PlayedPrograms()) {
         if (po.m_uiActive != 0) {
             for (CSampleObject& s : po.m_samples) {
                 if (s.IsActive()) {
@@ -786,12 +789,16 @@ int32_t CWiiSe::ProgramDrop(AXVoice* voice)
 
 void CProgramObject::ProgramObjectInitialize()
 {
-    const uint32_t index = m_uiIndex;
-    CSampleObject samples[kSamples];
-    for (uint32_t k = 0; k < kSamples; ++k) {
-        samples[k].m_uiProgramIndex = index;
-        samples[k].m_uiSampleIndex = k;
+    // Only the sample objects a play used are cleared: the others are cleared ones already (unless the
+    // program's index has changed since, which they carry).
+    const bool bSameIndex = m_samples[kSamples - 1].m_uiProgramIndex == m_uiIndex;
+    const uint32_t used = bSameIndex && m_uiSamplesUsed < kSamples ? m_uiSamplesUsed : kSamples;
+    for (uint32_t k = 0; k < used; ++k) {
+        m_samples[k] = CSampleObject{};
+        m_samples[k].m_uiProgramIndex = m_uiIndex;
+        m_samples[k].m_uiSampleIndex = k;
     }
+    m_uiSamplesUsed = 0;
     m_uiActive = 0;
     m_uiPaused = 0;
     m_uiPort = m_uiBank = m_uiProgram = m_uiNote = m_uiObjectIndex = 0;
@@ -811,9 +818,6 @@ void CProgramObject::ProgramObjectInitialize()
     m_uiOutput = 0;
     m_uiStartSerial = 0;
     m_program = MELAWII::PROGRAMPARAMETER{};
-    for (uint32_t k = 0; k < kSamples; ++k) {
-        m_samples[k] = samples[k];
-    }
     m_uiSteal = 0;
 }
 

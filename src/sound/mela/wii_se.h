@@ -10,6 +10,7 @@
 #include "sound/mela/wii_se_bank.h"
 
 #include <cstdint>
+#include <span>
 
 class CMelaDeviceCore;
 class CWiiSe;
@@ -170,6 +171,10 @@ public:
     MELAWII::PROGRAMPARAMETER m_program{};
     CSampleObject m_samples[kSamples];
     uint32_t m_uiSteal = 0;
+    // The leading sample objects that may differ from cleared ones: those a play set up since the last
+    // initialisation (a play sets up only its first m_uiSampleCount, and only set-up ones ever leave
+    // the idle state); all of them before the first (they have no indices yet).
+    uint32_t m_uiSamplesUsed = kSamples;
 };
 
 // The values of a 2-D play.
@@ -294,6 +299,9 @@ private:
     void ForEachPlay(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, F action);
     uint32_t uiDraw(int32_t low, int32_t high);
     uint32_t uiPortPriority(uint32_t port) const;
+    // The programs that may have had a play since the initialisation (the others are idle).
+    std::span<CProgramObject> PlayedPrograms() { return {m_programs, m_uiProgramsUsed}; }
+    std::span<const CProgramObject> PlayedPrograms() const { return {m_programs, m_uiProgramsUsed}; }
 
     CMasterVolume m_masterVolume;
     uint32_t m_uiSoundMode = MELA_SOUND_MODE_STEREO;
@@ -310,6 +318,9 @@ private:
     SBankRecord m_banks[kPorts][kBanks]{};
     SPortRecord m_ports[kPorts]{};
     CProgramObject m_programs[kPrograms];
+    // The programs from this one on have had no play since the back end was initialised: none is
+    // active and none has a sample (a play takes the first free program, so the used ones stay few).
+    uint32_t m_uiProgramsUsed = 0;
     uint32_t m_uiVoiceBudget = 0;
     CMelaRandGen m_rand{1};
     CProgramObject* m_steal[kPrograms] = {};

@@ -573,7 +573,7 @@ void CWiiSe::SeAudioFrameCallback()
     if (AXUserIsProtected()) {
         return;
     }
-    for (CProgramObject& po : m_programs) {
+    for (CProgramObject& po : PlayedPrograms()) {
         if (po.m_uiSampleCount == 0) {
             continue;
         }

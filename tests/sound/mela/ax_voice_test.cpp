@@ -17,6 +17,8 @@
 
 namespace {
 
+struct SSourceCase;
+
 class CAxTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -57,6 +59,9 @@ protected:
         AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
         return voice;
     }
+    // Plays the case's source from the bytes with the decoder's history yn1, yn2 for four frames and
+    // expects every sample, the address after them and the voice's state to be the reference's.
+    void ExpectSourceAsItsReference(const SSourceCase& c, const std::vector<uint8_t>& bytes, int16_t yn1, int16_t yn2);
 };
 
 std::vector<uint8_t> BigEndian16(const std::vector<int16_t>& samples)
@@ -261,68 +266,85 @@ struct SSourceRef {
     }
 };
 
-TEST_F(CAxTest, SourcesReadAsTheirFormatsDefineThemAtFramesEndsAndTheDataEnd)
+// The sources' bytes: every predictor, scales up to 11 in the frame headers.
+std::vector<uint8_t> SourceBytes()
 {
     std::vector<uint8_t> bytes(203);
     for (uint32_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<uint8_t>(i * 37 + 11);
     }
     for (uint32_t f = 0; f < bytes.size(); f += 8) {
-        bytes[f] = static_cast<uint8_t>((f / 8 % 8) << 4 | (f / 8 % 12));  // every predictor, scales up to 11
+        bytes[f] = static_cast<uint8_t>((f / 8 % 8) << 4 | (f / 8 % 12));
     }
-    struct SCase {
-        const char* name;
-        uint16_t format;
-        uint16_t loopFlag;
-        uint32_t loop;
-        uint32_t end;
-        uint32_t current;
-        uint32_t dataBytes;
-    };
-    const SCase cases[] = {
-        {"adpcm loop inside frames", AX_FORMAT_ADPCM, 1, 37, 205, 2, 203},
-        {"adpcm end in the middle of a frame", AX_FORMAT_ADPCM, 0, 0, 90, 5, 203},
-        {"adpcm from a pad nibble", AX_FORMAT_ADPCM, 1, 17, 120, 17, 203},
-        {"adpcm data ends before the end address", AX_FORMAT_ADPCM, 1, 300, 500, 290, 161},
-        {"adpcm end right before a header", AX_FORMAT_ADPCM, 1, 3, 47, 0, 203},
-        {"adpcm end on a header", AX_FORMAT_ADPCM, 1, 33, 96, 0, 203},
-        {"adpcm end on a pad nibble", AX_FORMAT_ADPCM, 1, 18, 113, 4, 203},
-        {"adpcm end on a frame's first sample", AX_FORMAT_ADPCM, 0, 0, 98, 0, 203},
-        {"adpcm data ends on a header byte", AX_FORMAT_ADPCM, 1, 7, 400, 0, 161},
-        {"adpcm data ends in the middle of a frame", AX_FORMAT_ADPCM, 1, 9, 400, 300, 165},
-        {"adpcm from the last sample of a frame", AX_FORMAT_ADPCM, 1, 31, 250, 15, 203},
-        {"pcm16 data ends on an odd byte", AX_FORMAT_PCM16, 1, 10, 150, 60, 203},
-        {"pcm16 end and stop", AX_FORMAT_PCM16, 0, 0, 77, 0, 203},
-        {"pcm8 loop past the data", AX_FORMAT_PCM8, 1, 150, 260, 100, 203},
-        {"pcm8 start past the end", AX_FORMAT_PCM8, 0, 0, 20, 40, 203},
-    };
-    const int16_t coefs[16] = {2048, 0, 3584, -1536, 3072, -1024, 1800, -200, 4000, -2000, 1024, 512, 0, 0, 2600, -900};
-    for (const SCase& c : cases) {
+    return bytes;
+}
+
+struct SSourceCase {
+    const char* name;
+    uint16_t format;
+    uint16_t loopFlag;
+    uint32_t loop;
+    uint32_t end;
+    uint32_t current;
+    uint32_t dataBytes;
+};
+
+const SSourceCase kSourceCases[] = {
+    {"adpcm loop inside frames", AX_FORMAT_ADPCM, 1, 37, 205, 2, 203},
+    {"adpcm end in the middle of a frame", AX_FORMAT_ADPCM, 0, 0, 90, 5, 203},
+    {"adpcm from a pad nibble", AX_FORMAT_ADPCM, 1, 17, 120, 17, 203},
+    {"adpcm data ends before the end address", AX_FORMAT_ADPCM, 1, 300, 500, 290, 161},
+    {"adpcm end right before a header", AX_FORMAT_ADPCM, 1, 3, 47, 0, 203},
+    {"adpcm end on a header", AX_FORMAT_ADPCM, 1, 33, 96, 0, 203},
+    {"adpcm end on a pad nibble", AX_FORMAT_ADPCM, 1, 18, 113, 4, 203},
+    {"adpcm end on a frame's first sample", AX_FORMAT_ADPCM, 0, 0, 98, 0, 203},
+    {"adpcm data ends on a header byte", AX_FORMAT_ADPCM, 1, 7, 400, 0, 161},
+    {"adpcm data ends in the middle of a frame", AX_FORMAT_ADPCM, 1, 9, 400, 300, 165},
+    {"adpcm from the last sample of a frame", AX_FORMAT_ADPCM, 1, 31, 250, 15, 203},
+    {"pcm16 data ends on an odd byte", AX_FORMAT_PCM16, 1, 10, 150, 60, 203},
+    {"pcm16 end and stop", AX_FORMAT_PCM16, 0, 0, 77, 0, 203},
+    {"pcm8 loop past the data", AX_FORMAT_PCM8, 1, 150, 260, 100, 203},
+    {"pcm8 start past the end", AX_FORMAT_PCM8, 0, 0, 20, 40, 203},
+};
+
+const int16_t kSourceCoefs[16] = {2048, 0, 3584, -1536, 3072, -1024, 1800, -200,
+                                  4000, -2000, 1024, 512, 0, 0, 2600, -900};
+
+void CAxTest::ExpectSourceAsItsReference(const SSourceCase& c, const std::vector<uint8_t>& bytes, int16_t yn1,
+                                         int16_t yn2)
+{
+    const AXVoiceOffsets offsets{c.format, c.loopFlag, c.loop, c.end, c.current, bytes.data(), c.dataBytes};
+    AXVoice* voice = Voice(offsets);
+    AXPBADPCM adpcm{};
+    std::copy(kSourceCoefs, kSourceCoefs + 16, adpcm.coefs);
+    adpcm.predScale = 0x35;
+    adpcm.yn1 = yn1;
+    adpcm.yn2 = yn2;
+    const AXPBADPCMLOOP loop{0x41, -1200, 300};
+    AXSetVoiceAdpcm(voice, &adpcm);
+    AXSetVoiceAdpcmLoop(voice, &loop);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    SSourceRef ref{offsets, {}, 0x35, loop};
+    std::copy(kSourceCoefs, kSourceCoefs + 16, ref.adpcm.coefs);
+    ref.adpcm.yn1 = yn1;
+    ref.adpcm.yn2 = yn2;
+    const std::vector<int16_t> out = Render(4);
+    for (uint32_t i = 0; i < 4 * kAxFrameSamples; ++i) {
+        ASSERT_EQ(out[i * 2], ref.Next()) << i;
+    }
+    AXVoiceOffsets after{};
+    AXGetVoiceOffsets(voice, &after);
+    EXPECT_EQ(after.currentAddress, ref.o.currentAddress);
+    EXPECT_EQ(AXGetVoiceState(voice), ref.bRunning ? AX_VOICE_RUN : AX_VOICE_STOP);
+    AXFreeVoice(voice);
+}
+
+TEST_F(CAxTest, SourcesReadAsTheirFormatsDefineThemAtFramesEndsAndTheDataEnd)
+{
+    const std::vector<uint8_t> bytes = SourceBytes();
+    for (const SSourceCase& c : kSourceCases) {
         SCOPED_TRACE(c.name);
-        const AXVoiceOffsets offsets{c.format, c.loopFlag, c.loop, c.end, c.current, bytes.data(), c.dataBytes};
-        AXVoice* voice = Voice(offsets);
-        AXPBADPCM adpcm{};
-        std::copy(coefs, coefs + 16, adpcm.coefs);
-        adpcm.predScale = 0x35;
-        adpcm.yn1 = 700;
-        adpcm.yn2 = -260;
-        const AXPBADPCMLOOP loop{0x41, -1200, 300};
-        AXSetVoiceAdpcm(voice, &adpcm);
-        AXSetVoiceAdpcmLoop(voice, &loop);
-        AXSetVoiceState(voice, AX_VOICE_RUN);
-        SSourceRef ref{offsets, {}, 0x35, loop};
-        std::copy(coefs, coefs + 16, ref.adpcm.coefs);
-        ref.adpcm.yn1 = 700;
-        ref.adpcm.yn2 = -260;
-        const std::vector<int16_t> out = Render(4);
-        for (uint32_t i = 0; i < 4 * kAxFrameSamples; ++i) {
-            ASSERT_EQ(out[i * 2], ref.Next()) << i;
-        }
-        AXVoiceOffsets after{};
-        AXGetVoiceOffsets(voice, &after);
-        EXPECT_EQ(after.currentAddress, ref.o.currentAddress);
-        EXPECT_EQ(AXGetVoiceState(voice), ref.bRunning ? AX_VOICE_RUN : AX_VOICE_STOP);
-        AXFreeVoice(voice);
+        ExpectSourceAsItsReference(c, bytes, 700, -260);
     }
     // The journal's mix line: each channel's four levels as decimals.
     AXVoice* voice = Voice({AX_FORMAT_PCM16, 0, 0, 1, 0, bytes.data(), 4});
@@ -334,6 +356,33 @@ TEST_F(CAxTest, SourcesReadAsTheirFormatsDefineThemAtFramesEndsAndTheDataEnd)
     EXPECT_EQ(journal[0], "mix v" + std::to_string(AXGetVoiceIndex(voice))
                               + " device 1 65535/0/10/9 100/1000/10000/32768 0/0/0/0 1/2/3/4");
     AXFreeVoice(voice);
+}
+
+// A source played again reads as it did the first time (decoded ADPCM runs come back from a memo):
+// each case played three times over the same bytes; then, at the same place, over bytes with a sample
+// byte of every frame and every third frame's header changed (the memo must look at the bytes, not
+// only at where they are); then from another decoder history; then over the first bytes again. Every
+// play against the reference.
+TEST_F(CAxTest, SourcesPlayedAgainOverTheSameOrChangedBytesReadAsTheirReference)
+{
+    std::vector<uint8_t> bytes = SourceBytes();
+    const std::vector<uint8_t> first = bytes;
+    for (const SSourceCase& c : kSourceCases) {
+        SCOPED_TRACE(c.name);
+        for (int play = 0; play < 3; ++play) {
+            ExpectSourceAsItsReference(c, bytes, 700, -260);
+        }
+        for (size_t i = 0; i < bytes.size(); i += 8) {
+            bytes[i] ^= i % 24 == 0 ? 0x21 : 0x00;
+            if (i + 3 < bytes.size()) {
+                bytes[i + 3] ^= 0x5A;
+            }
+        }
+        ExpectSourceAsItsReference(c, bytes, 700, -260);
+        ExpectSourceAsItsReference(c, bytes, -1500, 90);
+        bytes = first;
+        ExpectSourceAsItsReference(c, bytes, 700, -260);
+    }
 }
 
 TEST_F(CAxTest, RatioZeroFreezesAndOtherRatiosResample)

@@ -1,5 +1,6 @@
 // Sound-effect voices: the voice budget with stealing by priority and age, voices the platform takes
-// back, start delays against start offsets and durations, and the DSP-ADPCM loop context.
+// back, start delays against start offsets and durations, the DSP-ADPCM loop context, and the sample
+// objects a play leaves behind.
 #include "se_fixture.h"
 
 #include <cmath>
@@ -273,6 +274,69 @@ TEST_F(CSeVoiceTest, AdpcmLoopTakesTheLoopContext)
     }
     ASSERT_GT(peak, 3000);
     EXPECT_LT(differs, peak / 50);
+}
+
+// Whatever plays a program object held before, once it is free again every one of its sample objects
+// is a cleared one: plays of three parts and of one take turns on the objects and run to their ends or
+// are stopped half-way, and plays of three parts set up but never started (their start offset lies
+// beyond the program's duration, so they are freed at the next step with their parts still set up).
+TEST_F(CSeVoiceTest, AFreedProgramObjectKeepsNoSampleOfItsEarlierPlays)
+{
+    SSeSampleSpec tone;
+    tone.pcm = content_builder::SeTone(500.0, 20, 32000, 0.3);
+    tone.nLengthMs = 20;
+    content_builder::SSeBankSpec spec;
+    spec.samples = {tone};
+    SSeProgramSpec three;
+    three.parts = {content_builder::SSePartSpec{}, content_builder::SSePartSpec{}, content_builder::SSePartSpec{}};
+    three.parts[1].nPan = 40;
+    three.parts[2].nVolume = -6;
+    SSeProgramSpec one;
+    one.parts = {content_builder::SSePartSpec{}};
+    SSeProgramSpec brief = three;
+    brief.uiFlagsA = MELAWII::PROG_A_DURATION_FIXED;
+    brief.duration[0] = 9;
+    spec.programs = {three, one, brief};
+    ASSERT_EQ(Install(spec), 0);
+    const auto expectFreedCleared = [this](int round) {
+        for (uint32_t i = 0; i < CWiiSe::kPrograms; ++i) {
+            const CProgramObject& po = Se().GetProgramObject(i);
+            if (po.m_uiActive != 0) {
+                continue;
+            }
+            for (uint32_t k = 0; k < CProgramObject::kSamples; ++k) {
+                const CSampleObject& s = po.m_samples[k];
+                SCOPED_TRACE(testing::Message() << "round " << round << ", program " << i << ", sample " << k);
+                EXPECT_EQ(s.m_uiProgramIndex, i);
+                EXPECT_EQ(s.m_uiSampleIndex, k);
+                EXPECT_EQ(s.m_uiState, SE_SAMPLE_IDLE);
+                EXPECT_EQ(s.m_pVoice, nullptr);
+                EXPECT_EQ(s.m_pProgram, nullptr);
+                EXPECT_EQ(s.m_pSampleData, nullptr);
+                EXPECT_EQ(s.m_uiSampleDataBytes, 0u);
+                EXPECT_EQ(s.m_part.pan, 0);
+                EXPECT_EQ(s.m_part.volume, 0);
+                EXPECT_EQ(s.m_uiDuration, 0u);
+            }
+        }
+    };
+    for (int round = 0; round < 9; ++round) {
+        const uint8_t program = static_cast<uint8_t>(round % 3);
+        for (uint32_t object = 0; object < 4; ++object) {
+            (void)Play2D(0, program, object, 0.0f, 0.0f, 60, program == 2 ? 30 : 0);
+        }
+        Frames(3);
+        if (round < 3) {
+            for (uint32_t object = 0; object < 4; ++object) {
+                Se().SeStop(0, 0, program, 60, object, 0, 0);
+            }
+        }
+        Frames(12);
+        for (uint32_t object = 0; object < 4; ++object) {
+            EXPECT_EQ(pPlay(object), nullptr);
+        }
+        expectFreedCleared(round);
+    }
 }
 
 }  // namespace
