@@ -54,12 +54,13 @@ void UnloadTacsGroups(const int32_t (&groups)[N]) {
     }
 }
 
-// The city view's animations and battle objects; the battle objects are prepared in a work area of
+// The city view's animations (with nobody watching, each made when first asked for) and battle
+// objects; the battle objects are prepared in a work area of
 // the allocator, given back at once, and skipped (with a line in the error log) when the allocator
 // has no such block.
 void PreloadTacsCity(ovra::CSafeMemoryAllocator* allocator) {
     if (g_pQuorAnimeManager != nullptr) {
-        g_pQuorAnimeManager->bCreateCity(allocator);
+        g_pQuorAnimeManager->bCreateCity(allocator, isZeroNinUnseen());
     }
     void* block = allocator != nullptr ? allocator->Alloc(kTacsWorkAreaBytes, ovra::MakeAllocInfo(ovra::kAllocTagGame))
                                        : nullptr;

@@ -35,7 +35,7 @@ bool isBattleBeforeEntry(uint32_t entry) { return entry == 0 || entry == 2 || en
 
 }  // namespace
 
-CQuorAnimeManager::CQuorAnimeManager() : m_appPictures{}, m_apAnimes{}, m_pAllocator(nullptr)
+CQuorAnimeManager::CQuorAnimeManager() : m_appPictures{}, m_apAnimes{}, m_pAllocator(nullptr), m_uiCityOwed(0)
 {
     g_StandInJournal.Record("CQuorAnimeManager::CQuorAnimeManager");
 }
@@ -44,22 +44,29 @@ CQuorAnimeManager::~CQuorAnimeManager()
 {
     m_appPictures[0] = m_appPictures[1] = nullptr;
     m_apAnimes[0] = m_apAnimes[1] = nullptr;
+    m_uiCityOwed = 0;
 }
 
-CQuorSurface* CQuorAnimeManager::pcGetPicture(ANIME_TYPE type, uint32_t entry) const
+CQuorSurface* CQuorAnimeManager::pcGetPicture(ANIME_TYPE type, uint32_t entry)
 {
     if ((type != ANIME_TYPE_BATTLE && type != ANIME_TYPE_CITY) || entry >= uiEntryCount(type) ||
         m_appPictures[type] == nullptr) {
         return nullptr;
     }
+    if (type == ANIME_TYPE_CITY) {
+        MakeOwedCityEntry(entry);
+    }
     return m_appPictures[type][entry];
 }
 
-CQuorAnime* CQuorAnimeManager::pcGetAnime(ANIME_TYPE type, uint32_t entry) const
+CQuorAnime* CQuorAnimeManager::pcGetAnime(ANIME_TYPE type, uint32_t entry)
 {
     if ((type != ANIME_TYPE_BATTLE && type != ANIME_TYPE_CITY) || entry >= uiEntryCount(type) ||
         m_apAnimes[type] == nullptr) {
         return nullptr;
+    }
+    if (type == ANIME_TYPE_CITY) {
+        MakeOwedCityEntry(entry);
     }
     return &m_apAnimes[type][entry];
 }
@@ -84,6 +91,9 @@ bool CQuorAnimeManager::bAllocType(ANIME_TYPE type)
 void CQuorAnimeManager::ReleaseType(ANIME_TYPE type)
 {
     const uint32_t n = uiEntryCount(type);
+    if (type == ANIME_TYPE_CITY) {
+        m_uiCityOwed = 0;
+    }
     if (m_apAnimes[type] != nullptr) {
         for (uint32_t i = 0; i < n; ++i) {
             m_apAnimes[type][i].~CQuorAnime();
@@ -139,6 +149,23 @@ bool CQuorAnimeManager::bBuildAnime(ANIME_TYPE type, uint32_t entry)
     });
 }
 
+void CQuorAnimeManager::MakeCityEntry(uint32_t entry)
+{
+    LoadPicture(ANIME_TYPE_CITY, entry);
+    if (m_appPictures[ANIME_TYPE_CITY][entry] != nullptr) {
+        bBuildAnime(ANIME_TYPE_CITY, entry);
+    }
+}
+
+void CQuorAnimeManager::MakeOwedCityEntry(uint32_t entry)
+{
+    const uint32_t bit = 1u << entry;
+    if ((m_uiCityOwed & bit) != 0) {
+        m_uiCityOwed &= ~bit;
+        MakeCityEntry(entry);
+    }
+}
+
 bool CQuorAnimeManager::bCreateBattleBefore(ovra::IMemoryAllocator* allocator)
 {
     if (allocator == nullptr || m_appPictures[ANIME_TYPE_BATTLE] != nullptr) {
@@ -186,7 +213,7 @@ bool CQuorAnimeManager::bCreateBattleAdd(ovra::IMemoryAllocator* allocator, EHei
     return true;
 }
 
-bool CQuorAnimeManager::bCreateCity(ovra::IMemoryAllocator* allocator)
+bool CQuorAnimeManager::bCreateCity(ovra::IMemoryAllocator* allocator, bool bWhenReached)
 {
     g_StandInJournal.Record("CQuorAnimeManager::bCreateCity");
     if (allocator == nullptr) {
@@ -199,6 +226,10 @@ bool CQuorAnimeManager::bCreateCity(ovra::IMemoryAllocator* allocator)
     }
     m_pAllocator = allocator;
     if (!bAllocType(ANIME_TYPE_CITY)) {
+        return true;
+    }
+    if (bWhenReached) {
+        m_uiCityOwed = (1u << kCityNum) - 1;
         return true;
     }
     for (uint32_t i = 0; i < kCityNum; ++i) {
@@ -221,4 +252,5 @@ void CQuorAnimeManager::Destroy()
     }
     m_appPictures[0] = m_appPictures[1] = nullptr;
     m_apAnimes[0] = m_apAnimes[1] = nullptr;
+    m_uiCityOwed = 0;
 }

@@ -48,15 +48,18 @@ public:
     // without a record, or when the animation cannot be built.
     bool bCreateBattleAdd(ovra::IMemoryAllocator* allocator, EHeika arms);
     // All 16 city pictures and animations; entries whose picture cannot be had stay empty and failed
-    // animations are ignored. City animations loaded before are released first. True (recorded:
-    // "CQuorAnimeManager::bCreateCity").
-    bool bCreateCity(ovra::IMemoryAllocator* allocator);
+    // animations are ignored. City animations loaded before are released first. With bWhenReached
+    // (nobody watching) the slots are had at once but each entry's picture and animation are made
+    // when pcGetPicture or pcGetAnime first asks for that entry, from the same allocator and with the
+    // same result. True (recorded: "CQuorAnimeManager::bCreateCity").
+    bool bCreateCity(ovra::IMemoryAllocator* allocator, bool bWhenReached = false);
     // Releases both types (recorded: "CQuorAnimeManager::Destroy").
     void Destroy();
 
-    // Picture and animation of an entry; null when not loaded or out of range.
-    CQuorSurface* pcGetPicture(ANIME_TYPE type, uint32_t entry) const;
-    CQuorAnime* pcGetAnime(ANIME_TYPE type, uint32_t entry) const;
+    // Picture and animation of an entry; null when not loaded or out of range. A city entry still owed
+    // by bCreateCity is made first.
+    CQuorSurface* pcGetPicture(ANIME_TYPE type, uint32_t entry);
+    CQuorAnime* pcGetAnime(ANIME_TYPE type, uint32_t entry);
     bool isCityCreated() const { return m_appPictures[ANIME_TYPE_CITY] != nullptr; }
     bool isBattleCreated() const { return m_appPictures[ANIME_TYPE_BATTLE] != nullptr; }
 
@@ -72,10 +75,16 @@ private:
     void LoadPicture(ANIME_TYPE type, uint32_t entry);
     // Builds animation entry of a type from its resource on the entry's picture with its height.
     bool bBuildAnime(ANIME_TYPE type, uint32_t entry);
+    // Loads a city entry's picture and builds its animation on it, as bCreateCity does for each.
+    void MakeCityEntry(uint32_t entry);
+    // Makes a city entry bCreateCity left to be made when reached, once.
+    void MakeOwedCityEntry(uint32_t entry);
 
     CQuorSurface** m_appPictures[2];
     CQuorAnime* m_apAnimes[2];
     ovra::IMemoryAllocator* m_pAllocator;
+    // The city entries (bit n for entry n) whose picture and animation are still to be made.
+    uint32_t m_uiCityOwed;
     // Each entry's last converted frames, kept past Destroy: the strategy screens and the battles load
     // the same animations over and over.
     CQuorAnimeFrameMemo m_aBattleFrameMemos[kBattleNum];

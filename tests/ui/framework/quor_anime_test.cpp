@@ -318,7 +318,7 @@ protected:
         record->Set<SHeikaSaveData::kSoldierFigure>(a);
         return static_cast<EHeika>(n);
     }
-    uint32_t Loaded(CQuorAnimeManager::ANIME_TYPE type) const
+    uint32_t Loaded(CQuorAnimeManager::ANIME_TYPE type)
     {
         uint32_t bits = 0;
         for (uint32_t i = 0; i < 16; ++i) {
@@ -470,6 +470,99 @@ TEST_F(QuorAnimeManagerTest, TheCitySetLoadedAgainIsWhatFreshLoadsMake)
         fresh.Destroy();
         m_Anime.Destroy();
     }
+}
+
+// The city set made when reached gives, for whatever entries are asked for in whatever order, the
+// pictures and frames the set loaded at once gives; it takes nothing for the entries nobody asks for,
+// everything once all are asked, and Destroy or a second load gives back what it took.
+TEST_F(QuorAnimeManagerTest, TheCitySetMadeWhenReachedIsTheSetLoadedAtOnce)
+{
+    using T = CQuorAnimeManager;
+    auto pixels = [](CQuorSurface* surface) {
+        Bytes bytes;
+        if (surface != nullptr) {
+            uint32_t* data = nullptr;
+            surface->pdwGetPixelDataAndLock(&data);
+            bytes.assign(reinterpret_cast<const uint8_t*>(data),
+                         reinterpret_cast<const uint8_t*>(data) + surface->uiGetImageBytes());
+            surface->UnlockPixelData();
+        }
+        return bytes;
+    };
+    StartArchives();
+    const uint32_t empty = m_Heap.GetUsedSize();
+    CQuorAnimeManager atOnce;
+    ASSERT_TRUE(atOnce.bCreateCity(&m_Heap));
+    const uint32_t all = m_Heap.GetUsedSize() - empty;
+    // Each case: the entries asked for, in order (some twice, some outside the set), through the
+    // picture (p) or the animation (a) first.
+    struct SCase {
+        const char* pcName;
+        std::vector<uint32_t> entries;
+        bool bAnimeFirst;
+    };
+    const SCase cases[] = {
+        {"none", {}, false},
+        {"the foreign figures", {10, 11, 12, 13, 14, 15}, false},
+        {"the invasion figure", {0}, true},
+        {"backwards and twice", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 9, 0}, false},
+        {"walkers out of order", {5, 1, 16, 9, 3, 40}, true},
+        {"everything", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, true},
+    };
+    for (const SCase& c : cases) {
+        CQuorAnimeManager reached;
+        ASSERT_TRUE(reached.bCreateCity(&m_Heap, true));
+        EXPECT_TRUE(reached.isCityCreated());
+        const uint32_t slots = m_Heap.GetUsedSize();
+        uint32_t asked = 0;
+        for (uint32_t entry : c.entries) {
+            CQuorSurface* picture = nullptr;
+            CQuorAnime* anime = nullptr;
+            if (c.bAnimeFirst) {
+                anime = reached.pcGetAnime(T::ANIME_TYPE_CITY, entry);
+                picture = reached.pcGetPicture(T::ANIME_TYPE_CITY, entry);
+            } else {
+                picture = reached.pcGetPicture(T::ANIME_TYPE_CITY, entry);
+                anime = reached.pcGetAnime(T::ANIME_TYPE_CITY, entry);
+            }
+            CQuorSurface* expectedPicture = atOnce.pcGetPicture(T::ANIME_TYPE_CITY, entry);
+            CQuorAnime* expectedAnime = atOnce.pcGetAnime(T::ANIME_TYPE_CITY, entry);
+            ASSERT_EQ(picture != nullptr, expectedPicture != nullptr) << c.pcName << " " << entry;
+            ASSERT_EQ(anime != nullptr, expectedAnime != nullptr) << c.pcName << " " << entry;
+            EXPECT_EQ(pixels(picture), pixels(expectedPicture)) << c.pcName << " " << entry;
+            if (anime != nullptr) {
+                EXPECT_EQ(FrameFields(*anime), FrameFields(*expectedAnime)) << c.pcName << " " << entry;
+            }
+            asked |= entry < T::kCityNum ? 1u << entry : 0;
+        }
+        // Nothing for the entries not asked for: the sample holds 0-9, so none of them means
+        // nothing beyond the slots, all of them what the set loaded at once (held beside) takes.
+        if ((asked & 0x3FFu) == 0) {
+            EXPECT_EQ(m_Heap.GetUsedSize(), slots) << c.pcName;
+        } else if ((asked & 0x3FFu) == 0x3FFu) {
+            EXPECT_EQ(m_Heap.GetUsedSize() - empty, 2 * all) << c.pcName;
+        } else {
+            EXPECT_LT(m_Heap.GetUsedSize() - empty, 2 * all) << c.pcName;
+            EXPECT_GT(m_Heap.GetUsedSize(), slots) << c.pcName;
+        }
+        // A load at once over it replaces it whole.
+        ASSERT_TRUE(reached.bCreateCity(&m_Heap));
+        EXPECT_EQ(reached.pcGetPicture(T::ANIME_TYPE_CITY, 4) != nullptr, true) << c.pcName;
+        EXPECT_EQ(m_Heap.GetUsedSize() - empty, 2 * all) << c.pcName;
+        reached.Destroy();
+        EXPECT_EQ(m_Heap.GetUsedSize() - empty, all) << c.pcName;
+        // After Destroy nothing owed comes back.
+        EXPECT_EQ(reached.pcGetPicture(T::ANIME_TYPE_CITY, 0), nullptr) << c.pcName;
+        EXPECT_FALSE(reached.isCityCreated());
+    }
+    // Owed entries given back unmade, then a fresh owed set made over the same heap.
+    ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap, true));
+    ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap, true));
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x3FF03FFu);
+    EXPECT_EQ(m_Heap.GetUsedSize() - empty, 2 * all);
+    m_Anime.Destroy();
+    atOnce.Destroy();
+    EXPECT_EQ(m_Heap.GetUsedSize(), empty);
 }
 
 TEST_F(QuorAnimeManagerTest, ABrokenAnimationFailsTheBattleStart)
