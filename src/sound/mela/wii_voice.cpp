@@ -44,11 +44,8 @@ constexpr uint16_t kWvEnvelopeStep = 341;  // 341 x 96 samples: full level withi
 uint32_t uiWvField(const uint8_t* record, SRawField f) { return static_cast<uint32_t>(nGetRawField(record, f)); }
 
 // One thread object and stack for every back end's termination, one termination at a time.
-plat::SMutex g_voiceTermMutex = [] {
-    plat::SMutex m{};
-    plat::MutexInit(&m);
-    return m;
-}();
+// (A zero-filled mutex is a free one, so it is ready before any initialiser runs.)
+plat::SMutex g_voiceTermMutex{};
 plat::SThread g_voiceTermThread{};
 alignas(16) uint8_t g_voiceTermStack[CWiiVoice::kTermStackBytes];
 

@@ -416,6 +416,165 @@ TEST(OsMutex, IsRecursive)
     plat::MutexDestroy(&m);
 }
 
+// Whether another thread finds the mutex free: it tries to take it and gives it back when it did.
+// Before its try it unlocks the mutex once, which must change nothing as it does not hold it.
+bool bOtherThreadTakes(plat::SMutex* m)
+{
+    bool bTook = false;
+    std::thread([m, &bTook] {
+        plat::MutexUnlock(m);
+        bTook = plat::bMutexTryLock(m);
+        if (bTook) {
+            plat::MutexUnlock(m);
+        }
+    }).join();
+    return bTook;
+}
+
+TEST(OsMutex, TheHolderCountsItsHoldsAndOnlyItsLastUnlockFreesTheMutex)
+{
+    // Each case takes the mutex the way its letters say (L: lock, T: try) and gives the holds back one
+    // by one; another thread finds it free only once the last is given back. Zero-filled mutexes are
+    // free ones too, and a destroyed mutex made again starts free.
+    struct SCase {
+        const char* pszHolds;
+        bool bInit;
+    };
+    constexpr SCase kCases[] = {{"L", true},  {"T", true},    {"LT", true},        {"TL", true},
+                                {"LLL", true}, {"TLTL", true}, {"LLLLLLLLLLLL", true}, {"L", false},
+                                {"TLL", false}};
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszHolds);
+        plat::SMutex m{};
+        for (int life = 0; life < (c.bInit ? 2 : 1); ++life) {
+            if (c.bInit) {
+                plat::MutexInit(&m);
+            }
+            plat::MutexUnlock(&m);  // an unlock of a free mutex changes nothing
+            EXPECT_TRUE(bOtherThreadTakes(&m));
+            const int holds = static_cast<int>(std::strlen(c.pszHolds));
+            for (int i = 0; i < holds; ++i) {
+                if (c.pszHolds[i] == 'T') {
+                    EXPECT_TRUE(plat::bMutexTryLock(&m)) << i;
+                } else {
+                    plat::MutexLock(&m);
+                }
+                EXPECT_FALSE(bOtherThreadTakes(&m)) << i;
+            }
+            for (int left = holds - 1; left >= 0; --left) {
+                plat::MutexUnlock(&m);
+                EXPECT_EQ(bOtherThreadTakes(&m), left == 0) << left;
+            }
+            if (c.bInit) {
+                plat::MutexDestroy(&m);
+            }
+        }
+    }
+}
+
+TEST(OsMutex, ThreadsHoldItOneAtATimeWhateverTheirDepth)
+{
+    // Several threads take the mutex over and over, by a lock or a try (a lock after a failed try), to
+    // a depth of one to three; inside they count themselves in a shared count and a plain total. Two
+    // at once inside, or a hand-over the thread checker does not see as ordered, is a fault; no
+    // thread is starved (each does all its rounds).
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    plat::SMutex m{};
+    plat::MutexInit(&m);
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<int64_t> expected{0};
+    int64_t total = 0;
+    std::thread threads[kThreads];
+    for (int t = 0; t < kThreads; ++t) {
+        threads[t] = std::thread([&, t] {
+            uint32_t seed = 0x9E3779B9u * static_cast<uint32_t>(t + 1);
+            int64_t holds = 0;
+            for (int round = 0; round < kRounds; ++round) {
+                seed = seed * 1664525u + 1013904223u;
+                const int depth = 1 + static_cast<int>((seed >> 24) % 3);
+                holds += depth;
+                for (int d = 0; d < depth; ++d) {
+                    if (((seed >> (8 + d)) & 1u) != 0) {
+                        plat::MutexLock(&m);
+                    } else if (!plat::bMutexTryLock(&m)) {
+                        EXPECT_EQ(d, 0) << "a try by the holder failed";
+                        plat::MutexLock(&m);
+                    }
+                    if (d == 0 && inside.fetch_add(1, std::memory_order_relaxed) != 0) {
+                        overlaps.fetch_add(1, std::memory_order_relaxed);
+                    }
+                    total += 1;
+                }
+                inside.fetch_sub(1, std::memory_order_relaxed);
+                for (int d = 0; d < depth; ++d) {
+                    plat::MutexUnlock(&m);
+                }
+            }
+            expected.fetch_add(holds);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_EQ(total, expected.load());
+    EXPECT_TRUE(bOtherThreadTakes(&m));
+    plat::MutexDestroy(&m);
+}
+
+TEST(OsMutex, ThreadsAsleepOnAHeldMutexAllGetItInTurn)
+{
+    // Three threads sleep in the kernel on a mutex the test holds; none gets in while it holds it,
+    // and after its unlock each in turn does (each unlock wakes the next). The waits are bounded so
+    // that a lost wake fails the test instead of hanging it: threads that never end are then left
+    // behind with the state they share.
+    constexpr int kWaiters = 3;
+    struct SShared {
+        SShared() { plat::MutexInit(&m); }
+        plat::SMutex m{};
+        std::atomic<pid_t> tids[kWaiters]{};
+        std::atomic<int> entered{0};
+        std::atomic<int> ended{0};
+    };
+    const auto shared = std::make_shared<SShared>();
+    plat::MutexLock(&shared->m);
+    std::thread waiters[kWaiters];
+    for (int w = 0; w < kWaiters; ++w) {
+        waiters[w] = std::thread([shared, w] {
+            shared->tids[w].store(static_cast<pid_t>(syscall(SYS_gettid)));
+            plat::MutexLock(&shared->m);
+            shared->entered.fetch_add(1);
+            plat::MutexUnlock(&shared->m);
+            shared->ended.fetch_add(1);
+        });
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int w = 0; w < kWaiters; ++w) {
+        while ((shared->tids[w].load() == 0 || !bHostThreadSleeps(shared->tids[w].load()))
+               && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(bHostThreadSleeps(shared->tids[w].load())) << w;
+    }
+    EXPECT_EQ(shared->entered.load(), 0);
+    plat::MutexUnlock(&shared->m);
+    while (shared->ended.load() < kWaiters && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    const bool bAllEnded = shared->ended.load() == kWaiters;
+    EXPECT_TRUE(bAllEnded) << "a thread asleep on the mutex was never woken";
+    EXPECT_EQ(shared->entered.load(), shared->ended.load());
+    for (std::thread& waiter : waiters) {
+        if (bAllEnded) {
+            waiter.join();
+        } else {
+            waiter.detach();
+        }
+    }
+}
+
 TEST(OsThread, RunsOnlyAfterResumeAndJoinsWithItsExitValue)
 {
     std::atomic<int> runs{0};
