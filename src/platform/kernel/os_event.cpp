@@ -6,15 +6,13 @@
 #include "platform/kernel/os_event.h"
 
 #include "platform/kernel/os_clock_watch.h"
+#include "platform/kernel/os_futex.h"
 #include "platform/kernel/os_thread_wait.h"
 #include "platform/kernel/os_time.h"
 
 #include <climits>
 #include <ctime>
-#include <linux/futex.h>
 #include <mutex>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace plat {
 
@@ -29,25 +27,6 @@ constexpr uint32_t kKick = 1u << 12;
 // How long a timed wait under the stepped clock sleeps in real time at most between looks at the
 // clock (a move of the clock wakes it at once; this only bounds a missed wake).
 constexpr int64_t kSteppedPollNs = 2000000;
-
-// Sleeps while the word still holds expected, at most timeoutNs of real time when it is not negative.
-// Returns at once when the word has changed; a wake or a signal to the thread may end it early too.
-void FutexSleep(std::atomic<uint32_t>* word, uint32_t expected, int64_t timeoutNs)
-{
-    timespec span{};
-    timespec* pSpan = nullptr;
-    if (timeoutNs >= 0) {
-        span.tv_sec = static_cast<time_t>(timeoutNs / 1000000000);
-        span.tv_nsec = static_cast<decltype(span.tv_nsec)>(timeoutNs % 1000000000);
-        pSpan = &span;
-    }
-    syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAIT_PRIVATE, expected, pSpan, nullptr, 0);
-}
-
-void FutexWake(std::atomic<uint32_t>* word, int count)
-{
-    syscall(SYS_futex, reinterpret_cast<uint32_t*>(word), FUTEX_WAKE_PRIVATE, count, nullptr, nullptr, 0);
-}
 
 // A timed wait on the stepped clock, listed while it waits (on the waiter's stack), with the time its
 // wait ends at.

@@ -6,10 +6,7 @@
 #include "platform/kernel/os_mutex.h"
 
 #include "platform/kernel/os_cpu.h"
-
-#include <linux/futex.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "platform/kernel/os_futex.h"
 
 namespace plat {
 
@@ -50,15 +47,14 @@ void MutexLockContended(SMutex* mutex, uintptr_t mark)
         SpinPause();
     }
     while (mutex->uiState.exchange(MUTEX_WORD_HELD_WAITED, std::memory_order_acquire) != MUTEX_WORD_FREE) {
-        syscall(SYS_futex, reinterpret_cast<uint32_t*>(&mutex->uiState), FUTEX_WAIT_PRIVATE, MUTEX_WORD_HELD_WAITED,
-                nullptr, nullptr, 0);
+        FutexSleep(&mutex->uiState, MUTEX_WORD_HELD_WAITED, -1);
     }
     MutexBecomeHolder(mutex, mark);
 }
 
 void MutexWakeSleeper(SMutex* mutex)
 {
-    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&mutex->uiState), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+    FutexWake(&mutex->uiState, 1);
 }
 
 void MutexDestroy(SMutex* mutex) { mutex->bInitialised = false; }
