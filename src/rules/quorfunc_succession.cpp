@@ -358,6 +358,9 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
         if (leader == -1) {
             // The search reads the order only when two listed officers have a parent who is the
             // sovereign's child: with one, his own parents are all the children it goes by.
+            // Over the whole unsorted list, no such parent means no grandchild: the search would
+            // find no child and only clear the officers' temporary values.
+            const bool looked = !sorted;
             int32_t grandChildren = 0;
             for (int32_t i = 0; i < count && grandChildren < 2 && !sorted; ++i) {
                 const CPerson* person = pcPerson(work[i]);
@@ -375,9 +378,13 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
             if (grandChildren >= 2) {
                 sortOnce();
             }
-            const EPerson grandChild = eGetGrandChild(sovereign, work, count);
-            if (static_cast<uint32_t>(grandChild) < static_cast<uint32_t>(CPerson::kPersonNum)) {
-                leader = grandChild;
+            if (looked && grandChildren == 0) {
+                sort_func::ClearPersonTmpData();
+            } else {
+                const EPerson grandChild = eGetGrandChild(sovereign, work, count);
+                if (static_cast<uint32_t>(grandChild) < static_cast<uint32_t>(CPerson::kPersonNum)) {
+                    leader = grandChild;
+                }
             }
         }
         if (leader == -1 && grandParentLine != nullptr) {
@@ -470,8 +477,10 @@ void ChangeTaishu(ECity c) {
     int32_t count = 0;
     EPerson sovereign = kNoPerson;
     EPerson ruler = kNoPerson;
-    for (int32_t i = 0; i < city->nGetStayerNum(CCity::STAYERS_GENEKI) && count < CCity::kStayerMax; ++i) {
-        const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i);
+    CPerson* const* stayers = city->ppcGetStayerList(CCity::STAYERS_GENEKI);
+    const int32_t stayerNum = city->nGetStayerNum(CCity::STAYERS_GENEKI);
+    for (int32_t i = 0; i < stayerNum && count < CCity::kStayerMax; ++i) {
+        const CPerson* person = stayers[i];
         if (person == nullptr) {
             break;
         }
