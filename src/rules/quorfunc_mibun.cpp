@@ -5,6 +5,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
+#include "gamedata/record_walk.h"
 #include "rules/quorfunc.h"
 
 namespace quorfunc {
@@ -307,14 +308,20 @@ void CMibunChange::Finish(int32_t newMibun) {
     } else {
         return;
     }
+    // The owner is read straight from every record: an officer holds few items, and only those
+    // records' handles are looked up.
     CItemElement* items = cGetItemElement();
-    for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
+    const TFieldMatch<SItemSaveData::kOwner> owned(m_eNumber);
+    ForEachRecord(*items, CItemElement::kCapacity, [&](uint32_t i, const SItemSaveData& record) {
+        if (!owned(record)) {
+            return;
+        }
         CItem* item = items->pcGetItem(static_cast<EItem>(i));
         // A table whose handles are not bound to records holds no items.
         if (item != nullptr && item->pGetRecord() != nullptr && item->IsDataValid() && item->eGetOwner() == m_eNumber) {
             item->SetStatus(status);
         }
-    }
+    });
 }
 
 }  // namespace

@@ -266,23 +266,19 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
     // found ahead of the last step, so that the sorts keep the keys they would have kept (the last
     // step stores its own keys over them). A listed number that names no officer is placed by its
     // position alone, so such a list is sorted at once.
-    int32_t disp[CPerson::kPersonNum];
+    // The kinship with the sovereign is wanted only by the last tests; once worked out, it follows
+    // the list through its sort.
     int32_t relation[CPerson::kPersonNum];
     bool related = false;
     bool sorted = false;
-    const auto fill = [&] {
-        for (int32_t i = 0; i < count; ++i) {
-            const CPerson* person = pcPerson(work[i]);
-            disp[i] = person != nullptr ? person->HanteiDispMibun() : -1;
-            relation[i] = related ? CalcBloodRelation(work[i], sovereign, 0) : 0;
-        }
-    };
     const auto sortOnce = [&] {
         if (!sorted) {
             SortSlice(work, static_cast<uint32_t>(count),
                       {{PERSONSORT_BIRTH_YEAR, kUp}, {PERSONSORT_SEX, kUp}, {PERSONSORT_NUMBER, kUp}});
             sorted = true;
-            fill();
+            for (int32_t i = 0; related && i < count; ++i) {
+                relation[i] = CalcBloodRelation(work[i], sovereign, 0);
+            }
         }
     };
     const auto answer = [&](EPerson leader) {
@@ -294,9 +290,7 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
         const CPerson* person = pcPerson(work[i]);
         allKnown = person != nullptr && person->pGetRecord() != nullptr;
     }
-    if (allKnown) {
-        fill();
-    } else {
+    if (!allKnown) {
         sortOnce();
     }
     // The first officer, in sorted order, who passes the test; the list is sorted for it only when
@@ -326,7 +320,13 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
         }
         return kNoPerson;
     };
-    auto byDisp = [&](int32_t status) { return find([&](int32_t i, const CPerson*) { return disp[i] == status; }); };
+    // The shown status is read as each officer is tried (the tests change no officer); only a
+    // sovereign shows status 0, which the cheaper test of sovereignty settles for nearly everyone.
+    auto byDisp = [&](int32_t status) {
+        return find([status](int32_t, const CPerson* person) {
+            return (status != 0 || person->IsSovereign()) && person->HanteiDispMibun() == status;
+        });
+    };
     auto byNumber = [&](EPerson p) {
         return p == -1 ? kNoPerson : find([p](int32_t, const CPerson* person) { return person->eGetNumber() == p; });
     };
@@ -358,6 +358,9 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
         if (leader == -1) {
             // The search reads the order only when two listed officers have a parent who is the
             // sovereign's child: with one, his own parents are all the children it goes by.
+            // Over the whole unsorted list, no such parent means no grandchild: the search would
+            // find no child and only clear the officers' temporary values.
+            const bool looked = !sorted;
             int32_t grandChildren = 0;
             for (int32_t i = 0; i < count && grandChildren < 2 && !sorted; ++i) {
                 const CPerson* person = pcPerson(work[i]);
@@ -375,9 +378,13 @@ int32_t SelectLeader(const EPerson* list, int32_t n, int32_t allowOfficeHolders)
             if (grandChildren >= 2) {
                 sortOnce();
             }
-            const EPerson grandChild = eGetGrandChild(sovereign, work, count);
-            if (static_cast<uint32_t>(grandChild) < static_cast<uint32_t>(CPerson::kPersonNum)) {
-                leader = grandChild;
+            if (looked && grandChildren == 0) {
+                sort_func::ClearPersonTmpData();
+            } else {
+                const EPerson grandChild = eGetGrandChild(sovereign, work, count);
+                if (static_cast<uint32_t>(grandChild) < static_cast<uint32_t>(CPerson::kPersonNum)) {
+                    leader = grandChild;
+                }
             }
         }
         if (leader == -1 && grandParentLine != nullptr) {
@@ -470,8 +477,10 @@ void ChangeTaishu(ECity c) {
     int32_t count = 0;
     EPerson sovereign = kNoPerson;
     EPerson ruler = kNoPerson;
-    for (int32_t i = 0; i < city->nGetStayerNum(CCity::STAYERS_GENEKI) && count < CCity::kStayerMax; ++i) {
-        const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i);
+    CPerson* const* stayers = city->ppcGetStayerList(CCity::STAYERS_GENEKI);
+    const int32_t stayerNum = city->nGetStayerNum(CCity::STAYERS_GENEKI);
+    for (int32_t i = 0; i < stayerNum && count < CCity::kStayerMax; ++i) {
+        const CPerson* person = stayers[i];
         if (person == nullptr) {
             break;
         }
@@ -480,7 +489,8 @@ void ChangeTaishu(ECity c) {
             if (person->IsSovereign()) {
                 sovereign = person->eGetNumber();
             }
-            if (person->IsDistrictRuler()) {
+            // A ruler counts only where no sovereign stays.
+            if (sovereign == -1 && person->IsDistrictRuler()) {
                 ruler = person->eGetNumber();
             }
         }

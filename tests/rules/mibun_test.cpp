@@ -1,6 +1,7 @@
 // Officer status change: every transition on a small realm, with the realm's lists checked after each.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,33 @@ TEST_F(MibunTest, HandleFormAndMissingOfficers) {
         quorfunc::ChangeMibun(static_cast<EPerson>(p), static_cast<EMibun>(kMibunShibou), static_cast<ELocation>(kNone), 0);
     }
     EXPECT_REALM_CONSISTENT();
+}
+
+// Only the named items he owns follow his status, wherever they lie in the table: items of the
+// officers numbered next to him, of the first and the last officer, of none, and his own nameless
+// ones keep theirs.
+TEST_F(MibunTest, OnlyHisNamedItemsFollowHisStatus) {
+    Place(kMibunGeneki, 1);
+    CItemElement* items = g_GameData.cGetItemElement();
+    const int32_t owners[] = {kMibunP, kMibunP - 1, kMibunP + 1, 0, 1499, kMibunP, kNone};
+    const auto isHis = [&](uint32_t i) { return owners[i % std::size(owners)] == kMibunP && i % 5 != 3; };
+    for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
+        items->pGetRecord(i)->pbyGet<SItemSaveData::kName>()[0] = i % 5 == 3 ? 0 : 'K';
+        CItem* item = items->pcGetItem(static_cast<EItem>(i));
+        item->SetOwner(static_cast<EPerson>(owners[i % std::size(owners)]));
+        item->SetStatus(ITEM_STATUS_LOST);
+    }
+    struct SCase {
+        int32_t nMibun;
+        EItemStatus eStatus;
+    };
+    for (const SCase& c : {SCase{kMibunZaiya, ITEM_STATUS_HELD}, SCase{kMibunMihakken, ITEM_STATUS_HIDDEN}}) {
+        quorfunc::ChangeMibun(static_cast<EPerson>(kMibunP), static_cast<EMibun>(c.nMibun), static_cast<ELocation>(1), 1);
+        for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
+            EXPECT_EQ(items->pcGetItem(static_cast<EItem>(i))->eGetStatus(), isHis(i) ? c.eStatus : ITEM_STATUS_LOST)
+                << "item " << i << " after status " << c.nMibun;
+        }
+    }
 }
 
 // Clamps: a location past 2,304 is stored as 2,304; the capture turn is held to 0..32,767.

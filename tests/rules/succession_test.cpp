@@ -397,16 +397,22 @@ TEST_F(LeaderTest, TheSameLeaderAndSortsAsTryingTheRulesOverTheSortedList) {
         const int32_t n = 2 + pick(12);
         const bool far = pick(2) == 0;
         for (int32_t i = 0; i < n; ++i) {
-            // Mostly the force's officers; now and then the sovereign, the other force's or none.
+            // Mostly the force's officers; now and then the sovereign, the other force's or none, and
+            // after the first a number that names no officer.
             const int32_t kind = pick(40);
             const int32_t officer = far ? distant[static_cast<size_t>(pick(static_cast<int32_t>(distant.size())))]
                                         : 10 + pick(70);
-            list.push_back(P(kind == 0 ? 1 : kind == 1 ? 2 : kind == 2 ? 1299 : officer));
+            const int32_t unknown = i > 0 && kind == 3 ? 1500 : officer;
+            list.push_back(P(kind == 0 ? 1 : kind == 1 ? 2 : kind == 2 ? 1299 : unknown));
         }
         const int32_t allow = pick(2);
-        // The keys of an unrelated sort before, which the search must leave as the plain one does.
+        // The keys of an unrelated sort before, and temporary values left by an earlier search, which
+        // the search must leave or clear as the plain one does.
         const auto before = [] {
             sort_func::ClearPersonTmpData();
+            for (int32_t p = 10; p < 80; p += 7) {
+                sort_func::SetPersonTmpData(P(p), p);
+            }
             EPerson other[] = {P(30), P(31), P(32)};
             const E_PERSONSORT keys[] = {PERSONSORT_SEX, PERSONSORT_TOUSOTSU, PERSONSORT_BIRTH_YEAR, PERSONSORT_NUMBER};
             const int32_t up[] = {1, 0, 1, 0};
