@@ -71,29 +71,6 @@ private:
     SCityOwner m_None;
 };
 
-// Whether the force owning one city is a de-facto enemy of the force owning another, asked of each
-// pair of forces once in a refresh (which changes no relation) however many borders they share.
-class CJissitsuEnemies {
-public:
-    CJissitsuEnemies() { std::fill(&m_aanKnown[0][0], &m_aanKnown[0][0] + kForceNum * kForceNum, int8_t{-1}); }
-    bool operator()(const CForce& from, EForce fromNumber, EForce to) {
-        const auto f = static_cast<uint32_t>(fromNumber);
-        const auto t = static_cast<uint32_t>(to);
-        if (f >= kForceNum || t >= kForceNum) {
-            return from.IsJissitsuEnemy(to);
-        }
-        int8_t& known = m_aanKnown[f][t];
-        if (known < 0) {
-            known = from.IsJissitsuEnemy(to) ? 1 : 0;
-        }
-        return known != 0;
-    }
-
-private:
-    static constexpr uint32_t kForceNum = CForceElement::kCapacity;
-    int8_t m_aanKnown[kForceNum][kForceNum];  // -1 not yet asked
-};
-
 }  // namespace
 
 void CStrategyAlgoManager::ClearTempData() {
@@ -135,7 +112,6 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
     CCity::GetEveryJissitsuHeiryoku(strengths);
 
     const CCityOwners owners;
-    CJissitsuEnemies jissitsuEnemy;
 
     // Every city's front state first: the lone-front test below reads the neighbours' entries.
     for (int32_t c = 0; c < kTableNum; ++c) {
@@ -192,7 +168,7 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
             }
             // Only a neighbour that belongs to a force can be a de-facto enemy's city.
             if (forceRecord != nullptr && owners[n].pForce != nullptr &&
-                jissitsuEnemy(*forceRecord, cityForce, nearForce)) {
+                forceRecord->IsJissitsuEnemy(nearForce)) {
                 m_anKeikai[c] = 1;
                 ++m_anKeikaiCount[c];
                 m_anMaxKeikaiSoldier[c] = std::max(m_anMaxKeikaiSoldier[c], near->nGetSoldier());
