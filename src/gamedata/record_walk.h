@@ -14,30 +14,30 @@
 template <class TTable, class F>
 int32_t nFindRecord(const TTable& table, uint32_t count, F&& f) {
     static_assert(TTable::kCapacity > 0);
-    // One pointer steps over the array; a record's number is worked out where f reads it.
     const auto* const first = table.pGetRecord(0);
-    const auto* const end = first + (count < TTable::kCapacity ? count : TTable::kCapacity);
-    const auto* record = first;
-    const auto test = [&](const auto* r) { return f(static_cast<uint32_t>(r - first), *r); };
+    const uint32_t end = count < TTable::kCapacity ? count : TTable::kCapacity;
+    // The record's number is counted beside the step rather than worked out from its address: the
+    // division by the record's size would be paid for every record, matching or not.
+    uint32_t u = 0;
     // Four records a step (in order, stopping at the first match): the step's count and branch are
     // paid once for four tests, most of which are a load and a branch.
-    for (; end - record >= 4; record += 4) {
-        if (test(record)) {
-            return static_cast<int32_t>(record - first);
+    for (; end - u >= 4; u += 4) {
+        if (f(u, first[u])) {
+            return static_cast<int32_t>(u);
         }
-        if (test(record + 1)) {
-            return static_cast<int32_t>(record + 1 - first);
+        if (f(u + 1, first[u + 1])) {
+            return static_cast<int32_t>(u + 1);
         }
-        if (test(record + 2)) {
-            return static_cast<int32_t>(record + 2 - first);
+        if (f(u + 2, first[u + 2])) {
+            return static_cast<int32_t>(u + 2);
         }
-        if (test(record + 3)) {
-            return static_cast<int32_t>(record + 3 - first);
+        if (f(u + 3, first[u + 3])) {
+            return static_cast<int32_t>(u + 3);
         }
     }
-    for (; record != end; ++record) {
-        if (test(record)) {
-            return static_cast<int32_t>(record - first);
+    for (; u != end; ++u) {
+        if (f(u, first[u])) {
+            return static_cast<int32_t>(u);
         }
     }
     return -1;

@@ -8,6 +8,7 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/record_walk.h"
 #include "gamedata/realm/city_economy.h"
 #include "gamedata/realm/gunzei.h"
 #include "rules/city_util.h"
@@ -27,16 +28,20 @@ const CForce* pcForceOf(const CCity& city) {
     return force != nullptr && force->IsDataValid() ? force : nullptr;
 }
 
-// Calls f(unit, target) for every transport unit, with its destination.
+// Calls f(unit, target) for every transport unit, with its destination, in unit order. The command
+// is tested in every record's own bytes; only a transport is looked up through its handle.
 template <class F>
 void ForEachTransport(F&& f) {
     const CActionUnitElement* units = cGetActionUnitElement();
-    for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
-        const CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
-        if (unit->eGetCommand() == kQuorCmdYusou) {
+    ForEachRecord(*units, CActionUnitElement::kCapacity, [&](uint32_t u, const SActionUnitSaveData& record) {
+        if (!isFieldEqualInPlace<SActionUnitSaveData::kCommand, kQuorCmdYusou>(record)) {
+            return;
+        }
+        const CActionUnit* unit = pcBound(units->pcGetActionUnit(static_cast<EActionUnit>(u)));
+        if (unit != nullptr) {
             f(*unit, unit->nGetTarget());
         }
-    }
+    });
 }
 
 // Calls f(unit) for every transport unit whose destination is the city.

@@ -72,13 +72,17 @@ bool bOwnsItem(EPerson number, STouyouBasis& basis) {
         return bOwnsItem(number);
     }
     if (!basis.bOwnersKnown) {
+        // The owner and the name (an item in use has one) read straight from every record; the
+        // handle of an item owned by an officer of the basis alone.
         const CItemElement* items = cGetItemElement();
-        for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
-            const CItem* item = items->pcGetItem(static_cast<EItem>(i));
-            if (item != nullptr && item->IsDataValid() && bInBasis(item->eGetOwner())) {
-                basis.abOwner[item->eGetOwner()] = 1;
+        ForEachRecord(*items, CItemElement::kCapacity, [&](uint32_t i, const SItemSaveData& record) {
+            const int32_t owner = record.nGet<SItemSaveData::kOwner>();
+            if (!bInBasis(owner) || record.pbyGet<SItemSaveData::kName>()[0] == 0 ||
+                pcBound(items->pcGetItem(static_cast<EItem>(i))) == nullptr) {
+                return;
             }
-        }
+            basis.abOwner[owner] = 1;
+        });
         basis.bOwnersKnown = true;
     }
     return basis.abOwner[number] != 0;
@@ -95,7 +99,7 @@ bool bHasChildToAppear(const CPerson& person, STouyouBasis& basis) {
         // The status read straight from every record; the handle of an officer still to appear alone.
         const CPersonElement* table = cGetPersonElement();
         ForEachRecord(*table, static_cast<uint32_t>(CPerson::kSearchPersonNum), [&](uint32_t i, const SPersonSaveData& record) {
-            if (record.nGet<SPersonSaveData::kMibun>() != kMibunMitoujou) {
+            if (!isFieldEqualInPlace<SPersonSaveData::kMibun, kMibunMitoujou>(record)) {
                 return;
             }
             const CPerson* child = table->pcGetPerson(static_cast<EPerson>(i));

@@ -3,6 +3,10 @@
 // cities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
 #include "city_fixture.h"
 #include "force_fixture.h"
 #include "gamedata/action_unit.h"
@@ -137,6 +141,77 @@ TEST_F(EconomyTest, RealStrengthCountsIncomingTransports) {
     City(3)->GetJissitsuShoushaTouseki(rams, catapults);
     EXPECT_EQ(rams, 6);
     EXPECT_EQ(catapults, 1);
+}
+
+// The transports found in the units' own bytes are those the units' handles name, over tables of
+// every unit filled with random bytes (so the fields beside the command take every value) and then
+// given commands at and around transport, free slots among them, and targets inside and outside the
+// cities: each city's strength and siege arms, and every city's strength at once, are the sums over
+// the handles.
+TEST_F(EconomyTest, TransportsReadInTheRecordsAreThoseOfTheHandles) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        gd_test::SetCity(g_GameData, c, -1);
+    }
+    CActionUnitElement* units = g_GameData.cGetActionUnitElement();
+    using U = SActionUnitSaveData;
+    int32_t transports = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int32_t lo, int32_t hi) {
+            return lo + static_cast<int32_t>(rng() % static_cast<uint32_t>(hi - lo + 1));
+        };
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            City(c)->SetSoldier(pick(0, 9000));
+            City(c)->SetWoundSoldier(pick(0, 30'000));
+            City(c)->SetShousha(pick(0, 5));
+            City(c)->SetTouseki(pick(0, 5));
+        }
+        for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
+            U* r = units->pGetRecord(u);
+            for (uint8_t& b : r->aby) {
+                b = static_cast<uint8_t>(rng());
+            }
+            const int32_t kind = pick(0, 5);
+            // Transport, its neighbours, return, a free slot, and any value the field holds.
+            const int32_t command = kind <= 1 ? kQuorCmdYusou
+                                    : kind == 2 ? kQuorCmdYusou + pick(0, 1) * 2 - 1
+                                    : kind == 3 ? kQuorCmdKikan
+                                    : kind == 4 ? -1
+                                                : pick(-4096, 4095);
+            r->Set<U::kCommand>(command);
+            r->Set<U::kTarget>(pick(0, 3) == 0 ? pick(-4096, 4095) : pick(-1, CCity::kCityNum));
+            r->Set<U::kSoldier>(pick(0, 2000));
+        }
+        int32_t soldiers[CCity::kCityNum] = {};
+        int32_t rams[CCity::kCityNum] = {};
+        int32_t catapults[CCity::kCityNum] = {};
+        for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
+            const CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
+            const int32_t target = unit->nGetTarget();
+            if (unit->eGetCommand() != kQuorCmdYusou || target < 0 || target >= CCity::kCityNum) {
+                continue;
+            }
+            soldiers[target] += unit->nGetSoldier();
+            rams[target] += unit->nGetHeisouNum(static_cast<EHeisou>(0));
+            catapults[target] += unit->nGetHeisouNum(static_cast<EHeisou>(1));
+            ++transports;
+        }
+        int32_t every[CCity::kCityNum];
+        CCity::GetEveryJissitsuHeiryoku(every);
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+            const CCity* city = City(c);
+            const int32_t own = city->nGetSoldier() + std::min(city->nGetWoundSoldier(), 20'000);
+            EXPECT_EQ(city->nGetJissitsuHeiryoku(), own + soldiers[c]) << "seed " << seed << " city " << c;
+            EXPECT_EQ(every[c], own + soldiers[c]) << "seed " << seed << " city " << c;
+            int32_t r = 0;
+            int32_t k = 0;
+            city->GetJissitsuShoushaTouseki(r, k);
+            EXPECT_EQ(r, city->nGetHeisouNum(static_cast<EHeisou>(0)) + rams[c]) << "seed " << seed << " city " << c;
+            EXPECT_EQ(k, city->nGetHeisouNum(static_cast<EHeisou>(1)) + catapults[c]) << "seed " << seed << " city " << c;
+        }
+    }
+    // Enough transports reach the cities for the sums to mean something.
+    EXPECT_GT(transports, 12 * 100);
 }
 
 TEST_F(EconomyTest, FrontLineWatchCitiesAndReinforcements) {

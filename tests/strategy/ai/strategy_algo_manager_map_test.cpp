@@ -4,7 +4,9 @@
 // facing them, and the forces' front and alert soldier totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +165,84 @@ TEST_F(CAlgoManagerMapTest, AlertCitiesAndTheStrengthFacingThem) {
         const bool front = m_Manager.bIsZensenCity(city);
         EXPECT_EQ(m_Manager.nGetTotalZensenSoldier(static_cast<EForce>(0)), front ? 11000 : 0);
     }
+}
+
+// The alert tables on random maps of five forces and free cities, each force's pacts toward each
+// other its own (so a pact need not be returned), of months on both sides of parameter 489: each
+// city's alert count, greatest facing soldiers, greatest and second-greatest facing strength and the
+// forces' alert totals are those worked out from the plain de-facto enemy test of every neighbour.
+TEST_F(CAlgoManagerMapTest, AlertTablesFollowTheDeFactoEnemyTestOfEachNeighbour) {
+    constexpr int32_t kCities = 24;
+    constexpr int32_t kForces = 5;
+    int32_t alerts = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        TearDown();
+        SetUp();
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+        std::string owners;
+        for (int32_t c = 0; c < kCities; ++c) {
+            const int32_t f = c < kForces ? c : pick(kForces + 1);
+            owners += f == kForces ? '-' : static_cast<char>('A' + f);
+        }
+        std::vector<std::pair<int32_t, int32_t>> links;
+        for (int32_t c = 1; c < kCities; ++c) {
+            links.emplace_back(pick(c), c);
+            if (pick(2) == 0) {
+                links.emplace_back(pick(c), c);
+            }
+        }
+        Map(owners, links);
+        SetParam(489, 3);
+        for (int32_t a = 0; a < kForces; ++a) {
+            for (int32_t b = 0; b < kForces; ++b) {
+                pcForce(a)->SetAliance(b, pick(3) == 0 ? pick(7) : 0);
+                pcForce(a)->SetNoWarfare(b, pick(3) == 0 ? pick(7) : 0);
+            }
+        }
+        for (int32_t c = 0; c < kCities; ++c) {
+            pcCity(c)->SetSoldier(100 * (1 + pick(90)));
+            pcCity(c)->SetWoundSoldier(pick(3) == 0 ? 100 * pick(30) : 0);
+        }
+        const int32_t refreshed = pick(kForces);
+        m_Manager.UpdateEveryDistrictTempData(pcForce(refreshed));
+        int32_t totals[kForces] = {};
+        for (int32_t c = 0; c < kCities; ++c) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " city " + std::to_string(c));
+            const CCity* city = pcCity(c);
+            const int32_t f = owners[c] == '-' ? -1 : owners[c] - 'A';
+            int32_t count = 0;
+            int32_t maxSoldier = 0;
+            std::vector<int32_t> strengths;
+            for (uint32_t slot = 0; f >= 0 && slot < CCity::kNearbyNum; ++slot) {
+                const int32_t n = city->eGetNearbyCity(slot);
+                if (n < 0 || owners[n] == '-' || !pcForce(f)->IsJissitsuEnemy(static_cast<EForce>(owners[n] - 'A'))) {
+                    continue;
+                }
+                ++count;
+                maxSoldier = std::max(maxSoldier, pcCity(n)->nGetSoldier());
+                strengths.push_back(pcCity(n)->nGetJissitsuHeiryoku());
+            }
+            std::sort(strengths.rbegin(), strengths.rend());
+            const int32_t first = strengths.empty() ? 0 : strengths[0];
+            const int32_t second = strengths.size() < 2 ? 0 : strengths[1];
+            const ECity e = static_cast<ECity>(c);
+            EXPECT_EQ(m_Manager.nGetKeikaiCityNum(e), count);
+            EXPECT_EQ(m_Manager.nGetMaxKeikaiCitySoldier(e), maxSoldier);
+            EXPECT_EQ(m_Manager.nGetMaxKeikaiCityJissitsuSoldier(e), first);
+            EXPECT_EQ(m_Manager.nGetMaxAndMaxSecondKeikaiCityJissitsuSoldier(e), first + second);
+            if (count > 0) {
+                totals[f] += city->nGetSoldier();
+                ++alerts;
+            }
+        }
+        for (int32_t f = 0; f < kForces; ++f) {
+            EXPECT_EQ(m_Manager.nGetTotalKeikaiSoldier(static_cast<EForce>(f)), totals[f]) << "seed " << seed << " force " << f;
+        }
+    }
+    // Alert cities and quiet ones both come often enough for the cases to mean something.
+    EXPECT_GT(alerts, 30 * 3);
+    EXPECT_LT(alerts, 30 * 20);
 }
 
 // The totals gather every front or alert city of each force, whichever force is refreshed.
