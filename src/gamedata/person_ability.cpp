@@ -77,6 +77,26 @@ int32_t nSeijiOf(const CPerson& p, int32_t wisdom, const CRank* rank, int32_t it
     return FuncMax(1, nHealthScaled(p, p.nGetSeijiBG()) / 2 + wisdom) + item + nRankBonus(rank, 3);
 }
 
+// The four effective abilities on the terms of his force: what the four getters share is read once,
+// the force's terms, the rank record, and the items in one walk (the best effect of each of the four
+// ability kinds, as nGetItemEffect finds it).
+CPerson::SAbilities AbilitiesOn(const CPerson& p, const CPerson::SForceTerms& terms) {
+    static_assert(ITEM_EFFECT_LEADERSHIP == 0 && ITEM_EFFECT_WAR == 1 && ITEM_EFFECT_INTELLIGENCE == 2 &&
+                      ITEM_EFFECT_POLITICS == 3,
+                  "the ability items' effects are numbered in the abilities' order");
+    int32_t items[4] = {};
+    for (const CItem* item = p.pcGetItemTop(); item != nullptr; item = item->pcGetNext()) {
+        const auto kind = static_cast<uint32_t>(item->eGetEffectTitle());
+        if (kind < 4u) {
+            items[kind] = FuncMax(items[kind], item->nGetEffectValue());
+        }
+    }
+    const CRank* rank = pcRankOf(p);
+    return CPerson::SAbilities{nTousotsuOf(p, terms.nLeadershipPercent, rank, items[0]), nBuryokuOf(p, rank, items[1]),
+                               nChiryokuOf(p, terms.nWisdomRaise, rank, items[2]),
+                               nSeijiOf(p, terms.nWisdomRaise, rank, items[3])};
+}
+
 }  // namespace
 
 int32_t CPerson::nGetTousotsu() const {
@@ -102,26 +122,10 @@ CPerson::SForceTerms CPerson::GetForceTerms() const {
     return SForceTerms{force, nLeadershipPercent(force), nWisdomRaise(force)};
 }
 
-CPerson::SAbilities CPerson::GetAbilities() const { return GetAbilities(GetForceTerms()); }
+CPerson::SAbilities CPerson::GetAbilities() const { return AbilitiesOn(*this, GetForceTerms()); }
 
 CPerson::SAbilities CPerson::GetAbilities(const SForceTerms& given) const {
-    // What the four getters share is read once: the force's terms, the rank record, and the items in
-    // one walk (the best effect of each of the four ability kinds, as nGetItemEffect finds it).
-    static_assert(ITEM_EFFECT_LEADERSHIP == 0 && ITEM_EFFECT_WAR == 1 && ITEM_EFFECT_INTELLIGENCE == 2 &&
-                      ITEM_EFFECT_POLITICS == 3,
-                  "the ability items' effects are numbered in the abilities' order");
-    int32_t items[4] = {};
-    for (const CItem* item = m_pcItemTop; item != nullptr; item = item->pcGetNext()) {
-        const auto kind = static_cast<uint32_t>(item->eGetEffectTitle());
-        if (kind < 4u) {
-            items[kind] = FuncMax(items[kind], item->nGetEffectValue());
-        }
-    }
-    const SForceTerms terms = given.pcForce != nullptr && given.pcForce == pcForceOf(*this) ? given : GetForceTerms();
-    const CRank* rank = pcRankOf(*this);
-    return SAbilities{nTousotsuOf(*this, terms.nLeadershipPercent, rank, items[0]), nBuryokuOf(*this, rank, items[1]),
-                      nChiryokuOf(*this, terms.nWisdomRaise, rank, items[2]),
-                      nSeijiOf(*this, terms.nWisdomRaise, rank, items[3])};
+    return AbilitiesOn(*this, given.pcForce != nullptr && given.pcForce == pcForceOf(*this) ? given : GetForceTerms());
 }
 
 int32_t CPerson::nGet4ParamBaseMax() const {
