@@ -10,6 +10,7 @@
 class CActionUnit;
 class CButai;
 class CCity;
+class CForce;
 class CForeignerCity;
 class CForeignerGunzei;
 class CGunzei;
@@ -397,6 +398,19 @@ public:
         int32_t nSeiji;
     };
     SAbilities GetAbilities() const;
+    // What the effective abilities read of a force: the force, the percent of leadership its plans
+    // leave (plan 22 run against it) and the raise of intelligence and politics (its boosted plan 8).
+    // For callers that read the abilities of many officers of one force while its plans stay put.
+    struct SForceTerms {
+        const CForce* pcForce;
+        int32_t nLeadershipPercent;
+        int32_t nWisdomRaise;
+    };
+    // The terms of his own force (none: the terms of no force).
+    SForceTerms GetForceTerms() const;
+    // GetAbilities on the terms GetForceTerms gave for his force; terms of any other force or of none
+    // are not used, his own are read instead.
+    SAbilities GetAbilities(const SForceTerms& terms) const;
 
     // Assignment scores of the strategy AI's posts (effective abilities; divisions truncate). The flags
     // name other posts that still need officers: each raised flag takes off the ability (and some skill

@@ -53,11 +53,15 @@ int32_t nWisdomRaise(const CForce* force) {
 
 // Each effective ability from what it reads besides the officer's own fields: his force, his rank
 // record, his items' effect on it and (intelligence and politics) the raise of plan 8.
-int32_t nTousotsuOf(const CPerson& p, const CForce* force, const CRank* rank, int32_t item) {
-    int32_t percent = 100;
+// The percent of leadership the force's plans leave: less while plan 22 runs against it.
+int32_t nLeadershipPercent(const CForce* force) {
     if (force != nullptr && force->bHisakuTarget(static_cast<EHisaku>(kPlanLessLeadership))) {
-        percent = nAdjustParam(kParamLeadershipUnderPlan22);
+        return nAdjustParam(kParamLeadershipUnderPlan22);
     }
+    return 100;
+}
+
+int32_t nTousotsuOf(const CPerson& p, int32_t percent, const CRank* rank, int32_t item) {
     return FuncMax(1, nHealthScaled(p, p.nGetTousotsuBG()) * percent / 200) + item + nRankBonus(rank, 0);
 }
 
@@ -73,10 +77,31 @@ int32_t nSeijiOf(const CPerson& p, int32_t wisdom, const CRank* rank, int32_t it
     return FuncMax(1, nHealthScaled(p, p.nGetSeijiBG()) / 2 + wisdom) + item + nRankBonus(rank, 3);
 }
 
+// The four effective abilities on the terms of his force: what the four getters share is read once,
+// the force's terms, the rank record, and the items in one walk (the best effect of each of the four
+// ability kinds, as nGetItemEffect finds it).
+CPerson::SAbilities AbilitiesOn(const CPerson& p, const CPerson::SForceTerms& terms) {
+    static_assert(ITEM_EFFECT_LEADERSHIP == 0 && ITEM_EFFECT_WAR == 1 && ITEM_EFFECT_INTELLIGENCE == 2 &&
+                      ITEM_EFFECT_POLITICS == 3,
+                  "the ability items' effects are numbered in the abilities' order");
+    int32_t items[4] = {};
+    for (const CItem* item = p.pcGetItemTop(); item != nullptr; item = item->pcGetNext()) {
+        const auto kind = static_cast<uint32_t>(item->eGetEffectTitle());
+        if (kind < 4u) {
+            items[kind] = FuncMax(items[kind], item->nGetEffectValue());
+        }
+    }
+    const CRank* rank = pcRankOf(p);
+    return CPerson::SAbilities{nTousotsuOf(p, terms.nLeadershipPercent, rank, items[0]), nBuryokuOf(p, rank, items[1]),
+                               nChiryokuOf(p, terms.nWisdomRaise, rank, items[2]),
+                               nSeijiOf(p, terms.nWisdomRaise, rank, items[3])};
+}
+
 }  // namespace
 
 int32_t CPerson::nGetTousotsu() const {
-    return nTousotsuOf(*this, pcForceOf(*this), pcRankOf(*this), nGetItemEffect(ITEM_EFFECT_LEADERSHIP));
+    return nTousotsuOf(*this, nLeadershipPercent(pcForceOf(*this)), pcRankOf(*this),
+                       nGetItemEffect(ITEM_EFFECT_LEADERSHIP));
 }
 
 int32_t CPerson::nGetBuryoku() const {
@@ -92,24 +117,15 @@ int32_t CPerson::nGetSeiji() const {
     return nSeijiOf(*this, nWisdomRaise(pcForceOf(*this)), pcRankOf(*this), nGetItemEffect(ITEM_EFFECT_POLITICS));
 }
 
-CPerson::SAbilities CPerson::GetAbilities() const {
-    // What the four getters share is read once: the force, the rank record, and the items in one
-    // walk (the best effect of each of the four ability kinds, as nGetItemEffect finds it).
-    static_assert(ITEM_EFFECT_LEADERSHIP == 0 && ITEM_EFFECT_WAR == 1 && ITEM_EFFECT_INTELLIGENCE == 2 &&
-                      ITEM_EFFECT_POLITICS == 3,
-                  "the ability items' effects are numbered in the abilities' order");
-    int32_t items[4] = {};
-    for (const CItem* item = m_pcItemTop; item != nullptr; item = item->pcGetNext()) {
-        const auto kind = static_cast<uint32_t>(item->eGetEffectTitle());
-        if (kind < 4u) {
-            items[kind] = FuncMax(items[kind], item->nGetEffectValue());
-        }
-    }
+CPerson::SForceTerms CPerson::GetForceTerms() const {
     const CForce* force = pcForceOf(*this);
-    const CRank* rank = pcRankOf(*this);
-    const int32_t wisdom = nWisdomRaise(force);
-    return SAbilities{nTousotsuOf(*this, force, rank, items[0]), nBuryokuOf(*this, rank, items[1]),
-                      nChiryokuOf(*this, wisdom, rank, items[2]), nSeijiOf(*this, wisdom, rank, items[3])};
+    return SForceTerms{force, nLeadershipPercent(force), nWisdomRaise(force)};
+}
+
+CPerson::SAbilities CPerson::GetAbilities() const { return AbilitiesOn(*this, GetForceTerms()); }
+
+CPerson::SAbilities CPerson::GetAbilities(const SForceTerms& given) const {
+    return AbilitiesOn(*this, given.pcForce != nullptr && given.pcForce == pcForceOf(*this) ? given : GetForceTerms());
 }
 
 int32_t CPerson::nGet4ParamBaseMax() const {

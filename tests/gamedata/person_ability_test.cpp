@@ -160,7 +160,7 @@ TEST_F(PersonAbilityTest, EffectiveAbilitiesApplyHealthMinimumBonusesAndPlans) {
 
 // The four abilities read together are the four read alone, over officers of every health, rank,
 // force and plan state, holding several items each (of the ability kinds and others, repeated kinds
-// with their values in any order).
+// with their values in any order); so are they on the force terms given, whichever force's they are.
 TEST_F(PersonAbilityTest, AbilitiesTogetherAreTheAbilitiesAlone) {
     testsupport::CCaseDraw next(5);
     SetParam(803, 50);
@@ -195,6 +195,17 @@ TEST_F(PersonAbilityTest, AbilitiesTogetherAreTheAbilitiesAlone) {
             EXPECT_EQ(all.nBuryoku, person->nGetBuryoku());
             EXPECT_EQ(all.nChiryoku, person->nGetChiryoku());
             EXPECT_EQ(all.nSeiji, person->nGetSeiji());
+            // On the terms of his force read before, of the other force, of no force or of a force
+            // not his own: the same four.
+            const CPerson::SForceTerms own = person->GetForceTerms();
+            const CPerson::SForceTerms other = pcPerson(p == 10 ? 11 : 10)->GetForceTerms();
+            const CPerson::SForceTerms terms[] = {
+                own, other, {nullptr, 0, 0}, {pcForce(1 - person->eGetForce()), 0, 0}};
+            for (const CPerson::SForceTerms& t : terms) {
+                const CPerson::SAbilities on = person->GetAbilities(t);
+                EXPECT_EQ((std::vector<int32_t>{on.nTousotsu, on.nBuryoku, on.nChiryoku, on.nSeiji}),
+                          (std::vector<int32_t>{all.nTousotsu, all.nBuryoku, all.nChiryoku, all.nSeiji}));
+            }
         }
     }
 }

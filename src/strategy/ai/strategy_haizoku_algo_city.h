@@ -57,6 +57,11 @@ struct SHaizokuCity {
     // The scores the last scoring set stand in the run's memo's held scores in the list's order, for
     // the sort that follows it.
     bool bScoresHeld = false;
+    // The terms of a force the officers' abilities read (CPerson::GetForceTerms of the first officer
+    // whose abilities a scoring reads), valid while bForceTermsRead: every scoring reads them afresh,
+    // no force's plans change within one.
+    CPerson::SForceTerms forceTerms{};
+    bool bForceTermsRead = false;
 
     int32_t nLeft(EHaizokuHouseList list) const { return aList[list].nNum; }
     bool bHas(EHaizokuHouseList list) const { return aList[list].nNum > 0; }
@@ -88,6 +93,7 @@ void BringBestHaizokuPersonLastByTmpData(SHaizokuCity& city);
 template <typename FScore>
 void ScoreHaizokuPersons(SHaizokuCity& city, EHaizokuStep step, int32_t key, FScore score) {
     city.eSortedStep = HAIZOKU_STEP_NUM;
+    city.bForceTermsRead = false;
     int32_t* held = city.pMemo != nullptr && city.nPerson <= CHaizokuScoreMemo::kPersonNum
                         ? city.pMemo->pHeldScores()
                         : nullptr;
@@ -175,9 +181,17 @@ inline uint32_t uiHaizokuListedSkills(SHaizokuCity& city, EPerson person, uint32
     return city.pMemo != nullptr ? city.pMemo->uiSkills(person, mask, test) : test(mask);
 }
 // A listed officer's abilities (CPerson::GetAbilities of person, his record), read once for the run
-// through the run's memo when the city has one.
+// through the run's memo when the city has one, on the force terms the scoring read.
 inline CPerson::SAbilities HaizokuAbilities(SHaizokuCity& city, EPerson listed, const CPerson& person) {
-    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, person) : person.GetAbilities();
+    // The officers of a city mostly serve one force: its terms are read once for the scoring.
+    const auto read = [&city, &person]() {
+        if (!city.bForceTermsRead) {
+            city.forceTerms = person.GetForceTerms();
+            city.bForceTermsRead = true;
+        }
+        return person.GetAbilities(city.forceTerms);
+    };
+    return city.pMemo != nullptr ? city.pMemo->Abilities(listed, read) : read();
 }
 // How many of the officers left hold the skill (0..kHaizokuCountedSkills-1; 0 for any other).
 int32_t nHaizokuSkillHolders(SHaizokuCity& city, int32_t skill);

@@ -104,12 +104,17 @@ public:
     // The officer's abilities (CPerson::GetAbilities of person, the record of number), read at the
     // run's first question; read afresh every time for a number out of range.
     CPerson::SAbilities Abilities(EPerson number, const CPerson& person) {
+        return Abilities(number, [&person]() { return person.GetAbilities(); });
+    }
+    // The same with read() reading them (as GetAbilities does).
+    template <typename FRead>
+    CPerson::SAbilities Abilities(EPerson number, FRead read) {
         SEntry* entry = pEntry(number);
         if (entry == nullptr) {
-            return person.GetAbilities();
+            return read();
         }
         if (!entry->bAbilitiesKnown) {
-            entry->abilities = person.GetAbilities();
+            entry->abilities = read();
             entry->bAbilitiesKnown = true;
         }
         return entry->abilities;
