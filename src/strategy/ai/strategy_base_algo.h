@@ -202,6 +202,8 @@ public:
     bool bCheckFrontNeedHeisou(EHeisou arm, const CForce* force, int32_t extra, const int32_t* planned) const;
     // The city lacks some arm.
     bool bCheckNeedHeisou(const CCity* city, int32_t extra, const int32_t* planned) const;
+    // The tuning parameter naming how many officers a strength estimate counts.
+    static constexpr int32_t kParamEstimateOfficers = 53;
     // The soldiers the city's x officers who command most can command together.
     int32_t nGetShikiHeiryokuSumUpperX(const CCity* city, int32_t x) const;
     // The same for x and for y officers, from one reading of the officers' command.

@@ -24,11 +24,10 @@ constexpr EHeisou kSensha = static_cast<EHeisou>(5);
 constexpr EHeisou kRendo = static_cast<EHeisou>(6);
 constexpr int32_t kHeisouNum = 7;
 // Tuning parameters: the siege engines (arms 0 and 1 together) a city should hold, the heavy arms'
-// share of its strength in percent, the officers counted in a strength estimate, and the estimates'
-// additions for offence and defence.
+// share of its strength in percent, and the estimates' additions for offence and defence (the officers
+// counted in an estimate: CStrategyBaseAlgo::kParamEstimateOfficers).
 constexpr int32_t kParamSiegeTarget = 147;
 constexpr int32_t kParamHeavyShare = 909;
-constexpr int32_t kParamEstimateOfficers = 53;
 constexpr int32_t kParamOffenceExtra = 1172;
 constexpr int32_t kParamDefenceExtra = 1173;
 // The most soldiers one officer commands.
@@ -40,7 +39,7 @@ int32_t nClamp32(int64_t value) { return static_cast<int32_t>(FuncMinMax<int64_t
 
 // The largest offence or defence strength: the best officers' command (or any), at most 30,000 each.
 int32_t nMaxSenryoku(int32_t commanded, int32_t extraParam) {
-    const int64_t officers = nAdjustParam(kParamEstimateOfficers);
+    const int64_t officers = nAdjustParam(CStrategyBaseAlgo::kParamEstimateOfficers);
     return nClamp32(FuncMin<int64_t>(commanded, officers * kShikiHeiryokuMax) + nAdjustParam(extraParam));
 }
 
@@ -233,13 +232,13 @@ void CStrategyBaseAlgo::GetShikiHeiryokuSumsUpper(const CCity* city, int32_t x, 
 }
 
 int32_t CStrategyBaseAlgo::nCalcMaxOffenceSenryoku(const CCity* city, int32_t useOfficers) const {
-    const int32_t officers = nAdjustParam(ai_heisou::kParamEstimateOfficers);
+    const int32_t officers = nAdjustParam(kParamEstimateOfficers);
     const int32_t commanded = useOfficers != 0 ? nGetShikiHeiryokuSumUpperX(city, officers) : INT32_MAX;
     return ai_heisou::nMaxSenryoku(commanded, ai_heisou::kParamOffenceExtra);
 }
 
 int32_t CStrategyBaseAlgo::nCalcMaxDeffenceSenryoku(const CCity* city, int32_t useOfficers) const {
-    const int32_t officers = nAdjustParam(ai_heisou::kParamEstimateOfficers);
+    const int32_t officers = nAdjustParam(kParamEstimateOfficers);
     return nMaxDeffenceSenryokuOf(useOfficers != 0 ? nGetShikiHeiryokuSumUpperX(city, officers) : INT32_MAX);
 }
 

@@ -27,7 +27,6 @@ namespace {
 // Tuning parameters read by the estimates.
 constexpr int32_t kParamStand = 31;            // kept at home; half a helper's soldiers; food of this many
 constexpr int32_t kParamDouinUnits = 53;       // the attacker's base mobilisation, times 30,000
-constexpr int32_t kParamEstimateOfficers = 53; // the officers a strength estimate counts
 constexpr int32_t kParamStandBase = 84;
 constexpr int32_t kParamStandRating = 85;
 constexpr int32_t kParamStandLeast = 86;
