@@ -3,14 +3,6 @@
 
 #include <cstring>
 #include <new>
-#include <thread>
-
-void CKeptBytes::CLock::lock()
-{
-    while (m_bTaken.exchange(true, std::memory_order_acquire)) {
-        std::this_thread::yield();
-    }
-}
 
 CKeptBytes::CKeptBytes(uint32_t limitBytes)
     : m_uiLimitBytes(limitBytes), m_uiKeptBytes(0), m_uiKeptCount(0), m_ullUseClock(0)
@@ -53,7 +45,7 @@ void CKeptBytes::DropLocked(int32_t entry)
 
 bool CKeptBytes::bCopy(uint32_t id, uint32_t opening, uint32_t offset, uint32_t size, uint8_t* output)
 {
-    CHold hold(m_Lock);
+    CHold hold(&m_Lock);
     const int32_t e = nFindLocked(id, opening);
     if (e < 0 || output == nullptr || offset > m_aEntries[e].uiSize || size > m_aEntries[e].uiSize - offset) {
         return false;
@@ -66,7 +58,7 @@ bool CKeptBytes::bCopy(uint32_t id, uint32_t opening, uint32_t offset, uint32_t 
 
 std::shared_ptr<const uint8_t[]> CKeptBytes::pShare(uint32_t id, uint32_t opening, uint32_t* size)
 {
-    CHold hold(m_Lock);
+    CHold hold(&m_Lock);
     const int32_t e = nFindLocked(id, opening);
     if (e < 0) {
         return nullptr;
@@ -101,7 +93,7 @@ void CKeptBytes::KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8
     if (block == nullptr || !bKeepable(opening, size)) {
         return;
     }
-    CHold hold(m_Lock);
+    CHold hold(&m_Lock);
     const int32_t existing = nFindLocked(id, opening);
     if (existing >= 0) {
         DropLocked(existing);
@@ -148,7 +140,7 @@ void CKeptBytes::KeepShared(uint32_t id, uint32_t opening, std::shared_ptr<uint8
 
 void CKeptBytes::Clear()
 {
-    CHold hold(m_Lock);
+    CHold hold(&m_Lock);
     for (int32_t e = 0; e < kEntryNum; ++e) {
         DropLocked(e);
     }
@@ -156,13 +148,13 @@ void CKeptBytes::Clear()
 
 uint32_t CKeptBytes::uiGetKeptBytes() const
 {
-    CHold hold(m_Lock);
+    CHold hold(&m_Lock);
     return m_uiKeptBytes;
 }
 
 uint32_t CKeptBytes::uiGetKeptCount() const
 {
-    CHold hold(m_Lock);
+    CHold hold(&m_Lock);
     return m_uiKeptCount;
 }
 

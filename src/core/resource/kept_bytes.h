@@ -4,10 +4,10 @@
 // to the map); the bundles do not change while they stay open, so a kept copy answers as a fresh
 // read would. The store's memory is the host's own, apart from the game's heaps.
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
+
+#include "platform/kernel/os_mutex.h"
 
 class CKeptBytes {
 public:
@@ -57,20 +57,9 @@ private:
 
     // The store's lock, held for a lookup or a change of the entries, never across a copy of a
     // block's bytes. Readers take it for every piece they read, nearly always from one thread and
-    // with nobody else waiting: a flag taken by one exchange, where the host's mutex spends ten times
-    // as much on its own bookkeeping. A thread that finds it taken gives up its processor until the
-    // holder lets go.
-    class CLock {
-    public:
-        void lock();
-        void unlock() { m_bTaken.store(false, std::memory_order_release); }
-
-    private:
-        std::atomic<bool> m_bTaken{false};
-    };
-    using CHold = std::lock_guard<CLock>;
-
-    mutable CLock m_Lock;
+    // with nobody else waiting.
+    using CHold = plat::CMutexLock;
+    mutable plat::SMutex m_Lock{};
     SEntry m_aEntries[kEntryNum];
     uint64_t m_aullKeys[kEntryNum] = {};  // the entries' keys side by side, for a quick lookup
     // Where the ids below kHintedIds were last found or kept (only a first guess: the key decides).
