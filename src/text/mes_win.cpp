@@ -118,6 +118,15 @@ void HideButton(CQuorButton* button)
     }
 }
 
+// Hides the button (unless nothing of it shows already) and disables it.
+void HideAndDisable(CQuorButton* button)
+{
+    HideButton(button);
+    if (button != nullptr) {
+        button->SetEnable(0);
+    }
+}
+
 CQuorScreenEffect* pVeil() { return pActiveFog(0); }
 
 // The officer with number person, or null (none, or a handle not bound to its record: no game loaded).
@@ -349,19 +358,13 @@ bool CMesWin::Open(uint32_t priority, CView* owner)
     mes_win_cpp::Show(m_pcBustup, 0);
     mes_win_cpp::Show(m_pcName, 0);
     mes_win_cpp::Show(m_pcStill, 0);
-    mes_win_cpp::HideButton(m_pcFast);
-    if (m_pcFast != nullptr) {
-        m_pcFast->SetEnable(0);
-    }
+    mes_win_cpp::HideAndDisable(m_pcFast);
     if (m_nFastEnabled == 0 && m_pcFast != nullptr) {
         m_pcFast->SetNormal();
         m_nEventSkip = 0;
     }
     for (CQuorStrButton* button : m_apcChoice) {
-        mes_win_cpp::HideButton(button);
-        if (button != nullptr) {
-            button->SetEnable(0);
-        }
+        mes_win_cpp::HideAndDisable(button);
     }
     CWindow::Open();
     if (priority != uiGetPriority()) {
