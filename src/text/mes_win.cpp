@@ -686,12 +686,8 @@ void CMesWin::SetVisible(int32_t visible)
         sprite->SetVisible(visible);
     }
     for (CView* child = pcGetFirstChild(); child != nullptr; child = child->pcGetNextView()) {
-        if (CQuorButton* button = child == m_apcChoice[0]   ? m_apcChoice[0]
-                                  : child == m_apcChoice[1] ? m_apcChoice[1]
-                                  : child == m_pcFast       ? static_cast<CQuorButton*>(m_pcFast)
-                                                            : nullptr;
-            button != nullptr) {
-            mes_win_cpp::HideButton(button);
+        if (child == m_apcChoice[0] || child == m_apcChoice[1] || child == m_pcFast) {
+            mes_win_cpp::HideButton(static_cast<CQuorButton*>(child));
         } else {
             child->SetVisible(visible);
         }
