@@ -118,6 +118,15 @@ void HideButton(CQuorButton* button)
     }
 }
 
+// Hides the button (unless nothing of it shows already) and disables it.
+void HideAndDisable(CQuorButton* button)
+{
+    HideButton(button);
+    if (button != nullptr) {
+        button->SetEnable(0);
+    }
+}
+
 CQuorScreenEffect* pVeil() { return pActiveFog(0); }
 
 // The officer with number person, or null (none, or a handle not bound to its record: no game loaded).
@@ -349,19 +358,13 @@ bool CMesWin::Open(uint32_t priority, CView* owner)
     mes_win_cpp::Show(m_pcBustup, 0);
     mes_win_cpp::Show(m_pcName, 0);
     mes_win_cpp::Show(m_pcStill, 0);
-    mes_win_cpp::HideButton(m_pcFast);
-    if (m_pcFast != nullptr) {
-        m_pcFast->SetEnable(0);
-    }
+    mes_win_cpp::HideAndDisable(m_pcFast);
     if (m_nFastEnabled == 0 && m_pcFast != nullptr) {
         m_pcFast->SetNormal();
         m_nEventSkip = 0;
     }
     for (CQuorStrButton* button : m_apcChoice) {
-        mes_win_cpp::HideButton(button);
-        if (button != nullptr) {
-            button->SetEnable(0);
-        }
+        mes_win_cpp::HideAndDisable(button);
     }
     CWindow::Open();
     if (priority != uiGetPriority()) {
@@ -683,12 +686,8 @@ void CMesWin::SetVisible(int32_t visible)
         sprite->SetVisible(visible);
     }
     for (CView* child = pcGetFirstChild(); child != nullptr; child = child->pcGetNextView()) {
-        if (CQuorButton* button = child == m_apcChoice[0]   ? m_apcChoice[0]
-                                  : child == m_apcChoice[1] ? m_apcChoice[1]
-                                  : child == m_pcFast       ? static_cast<CQuorButton*>(m_pcFast)
-                                                            : nullptr;
-            button != nullptr) {
-            mes_win_cpp::HideButton(button);
+        if (child == m_apcChoice[0] || child == m_apcChoice[1] || child == m_pcFast) {
+            mes_win_cpp::HideButton(static_cast<CQuorButton*>(child));
         } else {
             child->SetVisible(visible);
         }
