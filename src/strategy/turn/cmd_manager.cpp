@@ -31,9 +31,9 @@ CActionUnit* pcMgrUnit(int32_t n) {
 }
 
 // The slots of the bound units, in slot order, whose command code is of the class (isOfClass, a
-// lambda so that its test is made in line) and that keep accepts. The table is walked once over its records, each code read from the record itself
-// (a bound handle is bound to the record of its slot); only a unit of the class is looked up through
-// its handle.
+// lambda so that its test is made in line) and that keep accepts. The table is walked once over its
+// records, each code read from the record itself (a bound handle is bound to the record of its slot);
+// only a unit of the class is looked up through its handle.
 template <class FClass, class FKeep>
 int32_t nGatherUnits(FClass isOfClass, FKeep keep, EActionUnit* out) {
     CActionUnitElement* table = cGetActionUnitElement();
