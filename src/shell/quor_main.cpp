@@ -34,6 +34,7 @@
 #include "shell/app_end.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/headless/headless_game.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
@@ -151,14 +152,23 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     plat::SetHeadlessRun(config.HeadlessRun);
     plat::SetHeadlessBattle(config.HeadlessBattle);
     // A headless run has no player: the message window's reader reads every message on and answers its
-    // questions from the run script, which accepts what it does not answer.
+    // questions from the run script, which accepts what it does not answer. Nor, in the window, has a run
+    // the computer plays (months, a battle, a duel without a player's input script). A run script that
+    // names the game answers the title, the menus and the new game's questions in the window too, and
+    // hands the game to the player as it starts.
     yes_no_script::SetUnscriptedAnswer(true);
-    mes_win_reader::SetActive(config.bHeadless);
-    mes_win_reader::SetPlayerScripted(config.bHeadless && !config.strInputScript.empty());
+    const bool computerPlays = config.strInputScript.empty() && (config.HeadlessRun.nMonths > 0 ||
+                                                                 config.HeadlessBattle.bActive || config.HeadlessBattle.bDuel);
+    const bool scriptedStart =
+        config.RunScript.nNewScenario >= 0 || config.RunScript.nLoadSlot >= 0 || config.RunScript.bQuit;
+    const bool reader = config.bHeadless || computerPlays || scriptedStart;
+    mes_win_reader::SetActive(reader);
+    mes_win_reader::SetPlayerScripted(reader && !config.strInputScript.empty());
+    headless_game::SetPlayerTakesTheGame(!config.bHeadless && !computerPlays && scriptedStart);
     // Nor does a list of a headless run: it is cancelled where it may be, else its first selectable
     // row is taken. A player's input script plays the lists itself; in a computer-only run only until
     // the computer takes the game over (the headless game's start answers them from there).
-    if (config.bHeadless) {
+    if (config.bHeadless || computerPlays) {
         if (config.strInputScript.empty()) {
             list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
         }
@@ -177,6 +187,24 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }
     return true;
+}
+
+// Whether the desktop window opens here (--window-check): opened and closed again at once; false after
+// one line naming why not.
+bool bWindowOpens()
+{
+#ifdef QUOR_HAVE_DESKTOP
+    std::string why;
+    if (!plat::bDesktopOpen(&why)) {
+        plat::FsReportLine("window not usable: " + why);
+        return false;
+    }
+    plat::DesktopClose();
+    return true;
+#else
+    plat::FsReportLine("window not usable: this build has no desktop display (install libsdl2-dev and rebuild)");
+    return false;
+#endif
 }
 
 // The entry as the game knows it: 0 when the start-up failed, 1 when the mode loop returned, 2 when
@@ -220,6 +248,9 @@ int32_t nQuorMain(int argc, const char* const* argv)
     if (config.bHelp) {
         std::printf("%s\n\n%s", plat::strHostUsage().c_str(), plat::strHostOptionList().c_str());
         return std::fflush(stdout) == 0 ? kQuorExitOk : kQuorExitBadConfiguration;
+    }
+    if (config.bWindowCheck) {
+        return bWindowOpens() ? kQuorExitOk : kQuorExitStartupFailed;
     }
     if (!bApplyHostConfig(config, &error)) {
         plat::FsReportLine(error);

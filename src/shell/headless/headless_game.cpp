@@ -24,6 +24,7 @@
 #include "shell/save_load.h"
 #include "strategy/screen/tac_demo_play.h"
 #include "strategy/turn/turn_battle.h"
+#include "text/mes_win.h"
 #include "ui/lists/list_run_log.h"
 
 namespace headless_game {
@@ -165,7 +166,16 @@ void EndTheRun() {
 
 }  // namespace
 
+namespace {
+bool s_bPlayerTakesTheGame = false;
+}  // namespace
+
+void SetPlayerTakesTheGame(bool on) { s_bPlayerTakesTheGame = on; }
+
 bool bGameStart(bool loaded) {
+    if (s_bPlayerTakesTheGame) {
+        mes_win_reader::SetActive(false);
+    }
     // A player's game with a chronicle stays the player's: only the chronicle is opened and begun.
     const bool player = plat::bPlayerChronicleActive();
     if (!plat::bHeadlessRunActive() && !player) {
