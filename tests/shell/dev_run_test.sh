@@ -84,6 +84,12 @@ if [ -n "$display" ]; then
   # Nothing was saved that nobody asked for.
   [ -z "$(find "$work/build/save" -type f 2>/dev/null)" ] || fail "window: saved unasked: $(find "$work/build/save" -type f)"
 
+  # Quitting from the main menu (the run script's quit) ends the window's game in order too.
+  run window_quit DISPLAY="$display" -- --window --quit --audio=null
+  [ "$(status_of window_quit)" = 0 ] || fail "window --quit: status $(status_of window_quit): $(cat "$work/window_quit.err")"
+  [ -z "$(other_stderr window_quit)" ] || fail "window --quit: standard error: $(other_stderr window_quit)"
+  [ -z "$(find "$work/build/save" -type f 2>/dev/null)" ] || fail "window --quit: saved unasked: $(find "$work/build/save" -type f)"
+
   # The computer's month in the window ends by itself.
   run window_months DISPLAY="$display" -- --window --months=1 --audio=null
   [ "$(status_of window_months)" = 0 ] ||
