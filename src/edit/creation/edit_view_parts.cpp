@@ -1,6 +1,7 @@
 // The officer edit views' framed base surfaces.
 #include "edit/creation/edit_view_parts.h"
 
+#include "core/lowlib/ring_string_buffer.h"
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "sound/sound_manager.h"
@@ -10,6 +11,18 @@
 #include "ui/widgets/layout_helper.h"
 
 namespace edit_view_parts {
+
+const char* pszRecordField(const uint8_t* bytes, uint32_t length)
+{
+    char* out = g_RingStringBuffer.strGetBuffer();
+    uint32_t n = 0;
+    while (n < length && n + 1 < CRingStringBuffer::kBufferSize && bytes[n] != 0) {
+        out[n] = static_cast<char>(bytes[n]);
+        ++n;
+    }
+    out[n] = 0;
+    return out;
+}
 
 CQuorSurface* pcCreateFrameBase(CView& view, int32_t group, int32_t first, int32_t last, const CREGION& area,
                                 ovra::IMemoryAllocator* allocator)

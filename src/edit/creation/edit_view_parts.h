@@ -70,6 +70,10 @@ void DropFrameBase(CView& view, CQuorSurface*& surface);
 void MakeKeyGuides(CView& view, CKeyGuideHelper** guides, const CREGION* regions, int32_t count, uint32_t priority,
                    ovra::IMemoryAllocator* allocator);
 
+// A text field of a raw record (length bytes at bytes) up to its terminator, as a terminated text in a
+// buffer of the ring of strings.
+const char* pszRecordField(const uint8_t* bytes, uint32_t length);
+
 // Sound effect id as the editors play it (no position, cancel type 3).
 void PlaySe(int32_t id);
 // The nearest dialog at or above view (null when none): the one whose focus list takes its controls.
