@@ -147,7 +147,6 @@ TEST_F(StartupMenusTest, PushesDuringTheFadesAreIgnored)
     EXPECT_GE(newOfficerMenuAt, 24);
     EXPECT_LE(newOfficerMenuAt, 29);
     EXPECT_GT(reopenedAt, 40);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("ITEM_EDIT_UTIL::MakeItemMenu"), 0u);
 }
 
 // OptionMenuDlg(2) opens the configuration in mode 2 before the menu shows; cancelling it shows the

@@ -357,10 +357,12 @@ bool CItemEditView::UpdateDecideButton()
         return false;
     }
     decide->SetPushable(1);
+    m_uiDecideMsg = 0;
     const SI* record = item->pGetRecord();
     const char* name = reinterpret_cast<const char*>(record->aby + SI::kName.uiOffset);
     const char* reading = reinterpret_cast<const char*>(record->aby + SI::kYomi.uiOffset);
-    auto lock = [decide](uint32_t message) {
+    auto lock = [this, decide](uint32_t message) {
+        m_uiDecideMsg = message;
         decide->SetPushable(0);
         decide->SetDisableMsg(CreateMessage(CMsgArgs(message)));
         return false;

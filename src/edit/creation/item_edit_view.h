@@ -96,6 +96,8 @@ public:
     CMarkerView* pcGetMarker(int32_t s) const { return s >= 0 && s < kSkillNum ? m_apcMarker[s] : nullptr; }
     // The texts the rows show now (for checks).
     const char* pszGetRowText(int32_t r) const { return r >= 0 && r < kRowNum ? m_aszRow[r] : ""; }
+    // The message the decide rule last locked decide with; 0 when it let it be pushed.
+    uint32_t uiGetDecideMessage() const { return m_uiDecideMsg; }
     // The edited item, looked up afresh; null when there is none.
     static CItem* pcGetItem();
 
@@ -123,4 +125,5 @@ private:
     int32_t m_nOwnerRows = 0;
     CKeyGuideHelper* m_apcGuide[kGuideNum] = {};
     char m_aszRow[kRowNum][64] = {};
+    uint32_t m_uiDecideMsg = 0;
 };

@@ -189,16 +189,17 @@ void CItemEffectDialog::UpdateAll()
     }
     if (m_pcSelector != nullptr) {
         const int32_t at = FuncMinMax(0, m_pcSelector->m_nCurrent, item_effect::kChoiceNum - 1);
-        const int32_t effect = item_effect::kChoiceEffect[at];
-        if (m_nEffect == kNoEffect ||
-            CItemKindEffectEditView::eGetEffectType(effect) != CItemKindEffectEditView::eGetEffectType(m_nEffect)) {
+        const int32_t previous = m_nEffect;
+        // The current effect first: the slider's report of the new value comes back here.
+        m_nEffect = item_effect::kChoiceEffect[at];
+        if (previous == kNoEffect ||
+            CItemKindEffectEditView::eGetEffectType(m_nEffect) != CItemKindEffectEditView::eGetEffectType(previous)) {
             if (m_pcSlider != nullptr) {
                 m_pcSlider->SetValue(item_effect::kValueMax, item_effect::kValueMin, item_effect::kValueMax);
-                m_pcSlider->SetEnable(CItemKindEffectEditView::eGetEffectType(effect) == 0 ? 1 : 0);
+                m_pcSlider->SetEnable(CItemKindEffectEditView::eGetEffectType(m_nEffect) == 0 ? 1 : 0);
                 m_dwValue = m_pcSlider->dwGetValue();
             }
         }
-        m_nEffect = effect;
     }
     if (m_pcSlider != nullptr) {
         SetSliderGuides(*m_pcSlider, m_apcGuide[0], m_apcGuide[1], m_apcGuide[2]);
