@@ -7,10 +7,29 @@
 #include "sound/sound_manager.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/framework/quor_surface.h"
+#include "text/msg_args.h"
+#include "text/yes_no_narration.h"
 #include "ui/widgets/dialog.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace edit_view_parts {
+
+bool bDecideKey(bool allowed)
+{
+    PlaySe(allowed ? 1 : 5);
+    return allowed;
+}
+
+bool bCancelKey(uint32_t message)
+{
+    PlaySe(3);
+    if (!bYesNoNarration(CreateMessage(CMsgArgs(message)), nullptr)) {
+        return false;
+    }
+    CInpEvent::s_bCancel = 1;
+    return true;
+}
 
 const char* pszRecordField(const uint8_t* bytes, uint32_t length)
 {

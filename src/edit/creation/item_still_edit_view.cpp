@@ -45,14 +45,7 @@ bool isStill(int32_t still) { return still >= 0 && still < V::kStillNum; }
 
 }  // namespace item_still_edit_view
 
-CItemStillEditView::CItemStillEditView(CItem* item) : m_pcItem(item)
-{
-    for (auto& category : m_anCandidate) {
-        for (int32_t& place : category) {
-            place = -1;
-        }
-    }
-}
+CItemStillEditView::CItemStillEditView(CItem* item) : m_pcItem(item) { m_Grid.Clear(); }
 
 CItemStillEditView::~CItemStillEditView() { CItemStillEditView::Destroy(); }
 
@@ -127,67 +120,27 @@ void CItemStillEditView::AddFocus()
 void CItemStillEditView::MakeCandidate()
 {
     quorframebuffer* cache = GetQuorFrameBuffer();
-    int32_t category = 0;
+    m_Grid.Clear();
+    m_Grid.MarkFilled(0);
     int32_t place = 0;
-    m_anCategoryFilled[0] = 1;
-    for (int32_t still = 0; still < kStillNum && category < kCategoryNum; ++still) {
-        if (cache == nullptr || cache->IsValidItemStillID(still) == 0) {
-            continue;
+    for (int32_t still = 0; still < kStillNum && place < kCategoryNum * kPlaceNum; ++still) {
+        if (cache != nullptr && cache->IsValidItemStillID(still) != 0) {
+            m_Grid.Put(place / kPlaceNum, place % kPlaceNum, still);
+            ++place;
         }
-        if (place >= kPlaceNum) {
-            place = 0;
-            if (++category >= kCategoryNum) {
-                break;
-            }
-            m_anCategoryFilled[category] = 1;
-        }
-        m_anCandidate[category][place++] = still;
     }
+    m_Grid.UpdatePageFlags();
 }
 
-void CItemStillEditView::UpdateGroup()
-{
-    for (int32_t page = 0; page < kPageNum; ++page) {
-        m_anPageFilled[page] = 0;
-        for (int32_t k = 0; k < kButtonNum; ++k) {
-            if (m_anCandidate[m_nCategory][page * kButtonNum + k] != -1) {
-                m_anPageFilled[page] = 1;
-            }
-        }
-    }
-}
+void CItemStillEditView::UpdateGroup() { m_Grid.UpdatePageFlags(); }
 
-void CItemStillEditView::UpdateUIInfo()
-{
-    m_nCategory = 0;
-    m_nPage = 0;
-    bool found = false;
-    for (int32_t c = 0; c < kCategoryNum && !found && m_nCurrent >= 0; ++c) {
-        for (int32_t p = 0; p < kPlaceNum && !found; ++p) {
-            if (m_anCandidate[c][p] == m_nCurrent) {
-                m_nCategory = c;
-                m_nPage = p / kButtonNum;
-                found = true;
-            }
-        }
-    }
-    UpdateGroup();
-}
+void CItemStillEditView::UpdateUIInfo() { m_Grid.Find(m_nCurrent); }
 
 void CItemStillEditView::RefreshData()
 {
     m_nCurrent = nStored();
     UpdateUIInfo();
     UpdateUI();
-}
-
-int32_t CItemStillEditView::GetCurrentGroupNum() const
-{
-    int32_t pages = 0;
-    for (int32_t filled : m_anPageFilled) {
-        pages += filled != 0 ? 1 : 0;
-    }
-    return pages;
 }
 
 bool CItemStillEditView::isHeld(int32_t k) const
@@ -225,7 +178,7 @@ void CItemStillEditView::UpdateUI()
         if (button == nullptr) {
             continue;
         }
-        const int32_t still = nCandidateAt(k);
+        const int32_t still = m_Grid.nOnPage(k);
         LayoutHelper::CreateItemButtonSurface(
             still, CREGION(0, 0, kButtonSize.x, kButtonSize.y),
             CREGION(kInset, kInset, kButtonSize.x - 2 * kInset, kButtonSize.y - 2 * kInset), m_apcState[k], m_pAllocator);
@@ -234,8 +187,8 @@ void CItemStillEditView::UpdateUI()
         button->SetHeld(held);
         button->DrawButton(held ? 1 : 0);
     }
-    std::snprintf(m_aszGuide[0], sizeof(m_aszGuide[0]), "%s %s", kCategoryKeys, str::strGetItemStillCategory(m_nCategory));
-    std::snprintf(m_aszGuide[1], sizeof(m_aszGuide[1]), "%s %d/%d", kPageKeys, static_cast<int>(m_nPage + 1),
+    std::snprintf(m_aszGuide[0], sizeof(m_aszGuide[0]), "%s %s", kCategoryKeys, str::strGetItemStillCategory(m_Grid.nCategory()));
+    std::snprintf(m_aszGuide[1], sizeof(m_aszGuide[1]), "%s %d/%d", kPageKeys, static_cast<int>(m_Grid.nPage() + 1),
                   static_cast<int>(GetCurrentGroupNum()));
     for (int32_t i = 0; i < kGuideNum; ++i) {
         if (m_apcGuide[i] != nullptr) {
@@ -248,23 +201,12 @@ CView* CItemStillEditView::pGetDefaultFocusView() const
 {
     if (m_pcItem != nullptr) {
         for (int32_t k = 0; k < kButtonNum; ++k) {
-            if (nCandidateAt(k) == nStored() && m_apcButton[k] != nullptr) {
+            if (m_Grid.nOnPage(k) == nStored() && m_apcButton[k] != nullptr) {
                 return m_apcButton[k];
             }
         }
     }
     return m_apcButton[0];
-}
-
-int32_t CItemStillEditView::GetCurrentFocusBtnIndex() const
-{
-    const CView* focus = g_WindowSystem.pGetFocusView();
-    for (int32_t k = 0; k < kButtonNum; ++k) {
-        if (focus != nullptr && focus == m_apcButton[k]) {
-            return k;
-        }
-    }
-    return -1;
 }
 
 void CItemStillEditView::SetData()
@@ -292,7 +234,7 @@ void CItemStillEditView::EventHandle(SEventRecord& record)
     }
     const int32_t k = static_cast<int32_t>(offset - kButtonIdOffset);
     if (record.nType == SEventRecord::kTypeFocus) {
-        m_nCurrent = nCandidateAt(k);
+        m_nCurrent = m_Grid.nOnPage(k);
         UpdateUI();
     } else if (record.nType == SEventRecord::kTypeKillFocus) {
         m_nCurrent = nStored();
@@ -315,70 +257,6 @@ int32_t CItemStillEditView::on_ru_up(EVENT_DATA* /*event*/)
     }
     edit_view_parts::PlaySe(1);
     Choose();
-    return 0;
-}
-
-int32_t CItemStillEditView::on_rd_up(EVENT_DATA* /*event*/)
-{
-    edit_view_parts::PlaySe(3);
-    m_nDone = 1;
-    return 0;
-}
-
-void CItemStillEditView::ChangeCategory(int32_t step)
-{
-    // Category 0 always counts as filled, so that the walk ends.
-    do {
-        m_nCategory = (m_nCategory + step + kCategoryNum) % kCategoryNum;
-    } while (m_anCategoryFilled[m_nCategory] == 0 && m_nCategory != 0);
-    edit_view_parts::PlaySe(2);
-    UpdateGroup();
-    m_nPage = 0;
-    UpdateUI();
-    if (m_apcButton[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
-    }
-}
-
-void CItemStillEditView::ChangePage(int32_t step)
-{
-    const int32_t pages = GetCurrentGroupNum();
-    if (pages <= 0) {
-        // No picture at all: nothing to step through.
-        return;
-    }
-    const int32_t focus = GetCurrentFocusBtnIndex();
-    do {
-        m_nPage = (m_nPage + step + pages) % pages;
-    } while (m_anPageFilled[m_nPage] == 0);
-    edit_view_parts::PlaySe(2);
-    UpdateUI();
-    if (CQuorButton* target = m_apcButton[focus >= 0 ? focus : 0]) {
-        g_WindowSystem.SetFocusView(target, 0);
-    }
-}
-
-int32_t CItemStillEditView::on_l2_up(EVENT_DATA* /*event*/)
-{
-    ChangeCategory(-1);
-    return 0;
-}
-
-int32_t CItemStillEditView::on_r2_up(EVENT_DATA* /*event*/)
-{
-    ChangeCategory(1);
-    return 0;
-}
-
-int32_t CItemStillEditView::on_l1_up(EVENT_DATA* /*event*/)
-{
-    ChangePage(-1);
-    return 0;
-}
-
-int32_t CItemStillEditView::on_r1_up(EVENT_DATA* /*event*/)
-{
-    ChangePage(1);
     return 0;
 }
 
@@ -405,30 +283,11 @@ bool CItemStillEditView::bAddToManager()
 
 // ======== the stand-alone dialog ========
 
-CItemStillEditDlg::CItemStillEditDlg(CItem* item) : m_pcItem(item)
-{
-    m_dwFrameFlags = (m_dwFrameFlags & ~kFlagDecide) | kFlagCancel;
-    m_eCancelKind = static_cast<E_CANCELBTN>(0);
-    m_eDecideKind = static_cast<E_DECIDEBTN>(-1);
-    m_eHelpId = static_cast<EHelpId>(kHelpTopic);
-}
-
-CItemStillEditDlg::~CItemStillEditDlg() { DeleteContentView(m_pcView); }
-
 void CItemStillEditDlg::Open()
 {
     CreateBase();
     CreateButton();
-    if (m_pcView == nullptr) {
-        m_pcView = pNewWidgetObject<CItemStillEditView>(pGetAllocator(), m_pcItem);
-        if (m_pcView != nullptr) {
-            const CREGION dialog = rGetParam().rgRequest;
-            const CREGION area((dialog.width - kViewWidth) / 2, (dialog.height - kViewHeight) / 2, kViewWidth,
-                               kViewHeight);
-            m_pcView->Create(uiGetChildIdBase() + kViewIdOffset, uiGetPriority() + 1, area, pcGetBaseView(),
-                             pGetAllocator());
-        }
-    }
+    CreateView(kViewIdOffset, kViewWidth, kViewHeight);
     CStartupBaseDialog::Open();
     SetTitle(static_cast<E_DLGCAPTION>(kCaption), 16);
     UpdateUI();
@@ -467,32 +326,8 @@ int32_t CItemStillEditDlg::on_ru_up(EVENT_DATA* event)
     return CStartupBaseDialog::on_ru_up(event);
 }
 
-void CItemStillEditDlg::EnterCancelButton()
-{
-    m_nResult = 0;
-    CInpEvent::s_bCancel = 1;
-}
-
-void CItemStillEditDlg::SetVisible(int32_t visible)
-{
-    if (m_pcView != nullptr) {
-        m_pcView->SetEnable(visible);
-        m_pcView->SetVisible(visible);
-    }
-    CStartupBaseDialog::SetVisible(visible);
-}
-
-bool CItemStillEditDlg::bAddToManager()
-{
-    if (m_pcView != nullptr) {
-        AddContentView(m_pcView);
-    }
-    return CStartupBaseDialog::bAddToManager();
-}
-
 bool CItemStillEditDlg::bRemoveFromManager()
 {
-    DeleteContentView(m_pcView);
     DeleteButton();
-    return CStartupBaseDialog::bRemoveFromManager();
+    return TPictureChooserDlg::bRemoveFromManager();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "edit/creation/picture_chooser_view.h"
 #include "startup/startup_base_dialog.h"
 #include "ui/framework/view.h"
 
@@ -19,7 +20,7 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-class CItemStillEditView : public CView {
+class CItemStillEditView : public TPictureChooserView<2, 150, 15> {
 public:
     static constexpr int32_t kCategoryNum = 2;
     static constexpr int32_t kPlaceNum = 150;
@@ -46,15 +47,11 @@ public:
     void RefreshData();
     // The button of the current page whose candidate is the item's picture; the first button else.
     CView* pGetDefaultFocusView() const;
-    // The pages of the current category that have entries.
-    int32_t GetCurrentGroupNum() const;
-    // Index 0..14 of the focused button, -1 when none has the focus.
-    int32_t GetCurrentFocusBtnIndex() const;
     void UpdateGroup();
     // Category and page of the current picture (not a candidate: category 0, page 0), then UpdateGroup.
     void UpdateUIInfo();
     // Draws the preview, the page's thumbnails and the guides (nothing without an item).
-    void UpdateUI();
+    void UpdateUI() override;
     // The current picture (below 0: 0), clamped to 0..219, into the item.
     void SetData();
     // Fills the candidate table from the stills the image cache holds (called by Create).
@@ -63,55 +60,36 @@ public:
     void SetVisible(int32_t visible) override;
     void EventHandle(SEventRecord& record) override;
     int32_t on_ru_up(EVENT_DATA* event) override;
-    int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rr_up(EVENT_DATA* event) override;
-    int32_t on_l1_up(EVENT_DATA* event) override;
-    int32_t on_r1_up(EVENT_DATA* event) override;
-    int32_t on_l2_up(EVENT_DATA* event) override;
-    int32_t on_r2_up(EVENT_DATA* event) override;
     bool bAddToManager() override;
 
-    bool isDone() const { return m_nDone != 0; }
-    void ClearDone() { m_nDone = 0; }
     int32_t nGetCurrent() const { return m_nCurrent; }
-    int32_t nGetCategory() const { return m_nCategory; }
-    int32_t nGetPage() const { return m_nPage; }
     // Place p of category c (-1 empty or outside).
-    int32_t nGetPlace(int32_t c, int32_t p) const
-    {
-        return c >= 0 && c < kCategoryNum && p >= 0 && p < kPlaceNum ? m_anCandidate[c][p] : -1;
-    }
-    CQuorButton* pcGetButton(int32_t k) const { return k >= 0 && k < kButtonNum ? m_apcButton[k] : nullptr; }
+    int32_t nGetPlace(int32_t c, int32_t p) const { return m_Grid.nPlace(c, p); }
     const char* pszGetGuide(int32_t i) const { return i >= 0 && i < kGuideNum ? m_aszGuide[i] : ""; }
     // Whether button k is shown pushed (it holds the item's stored picture).
     bool isHeld(int32_t k) const;
 
+protected:
+    // The pad handlers pass the keys on to the host dialog, which leaves the picture phase when done.
+    int32_t nKeyResult() const override { return 0; }
+
 private:
-    int32_t nCandidateAt(int32_t k) const { return m_anCandidate[m_nCategory][m_nPage * kButtonNum + k]; }
     int32_t nStored() const;
     void Choose();
-    void ChangeCategory(int32_t step);
-    void ChangePage(int32_t step);
 
     CItem* m_pcItem;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     CQuorSurface* m_pcBase = nullptr;
     CImageSprite* m_pcPreview = nullptr;
-    CQuorButton* m_apcButton[kButtonNum] = {};
     CQuorSurface* m_apcState[kButtonNum][6] = {};
     CKeyGuideHelper* m_apcGuide[kGuideNum] = {};
-    int32_t m_nDone = 0;
     int32_t m_nCurrent = 0;
-    int32_t m_nCategory = 0;
-    int32_t m_nPage = 0;
-    int32_t m_anCategoryFilled[kCategoryNum] = {};
-    int32_t m_anPageFilled[kPageNum] = {};
-    int32_t m_anCandidate[kCategoryNum][kPlaceNum];
     char m_aszGuide[kGuideNum][64] = {};
 };
 
 // The chooser on its own for a given item: decided once a picture is stored, cancel leaves it.
-class CItemStillEditDlg : public CStartupBaseDialog {
+class CItemStillEditDlg : public TPictureChooserDlg<CItemStillEditView, CItem> {
 public:
     static constexpr int32_t kHelpTopic = 242;
     static constexpr int32_t kCaption = 93;
@@ -120,21 +98,11 @@ public:
     static constexpr int32_t kViewWidth = 1024;
     static constexpr int32_t kViewHeight = 446;
 
-    explicit CItemStillEditDlg(CItem* item);
-    ~CItemStillEditDlg() override;
+    explicit CItemStillEditDlg(CItem* item) : TPictureChooserDlg(item, kHelpTopic) {}
 
     void Open() override;
     void UpdateUI();
-    void SetVisible(int32_t visible) override;
     void EventHandle(SEventRecord& record) override;
     int32_t on_ru_up(EVENT_DATA* event) override;
-    void EnterCancelButton() override;
-    bool bAddToManager() override;
     bool bRemoveFromManager() override;
-
-    CItemStillEditView* pcGetView() const { return m_pcView; }
-
-private:
-    CItem* m_pcItem;
-    CItemStillEditView* m_pcView = nullptr;
 };

@@ -812,11 +812,8 @@ int32_t CNewBushouEditDlg::on_ru_up(EVENT_DATA* /*event*/)
         return 1;
     }
     UpdateDecideButton();
-    if (m_nDecideAllowed != 0) {
-        edit_view_parts::PlaySe(1);
+    if (edit_view_parts::bDecideKey(m_nDecideAllowed != 0)) {
         Decide();
-    } else {
-        edit_view_parts::PlaySe(5);
     }
     return 1;
 }
@@ -824,10 +821,8 @@ int32_t CNewBushouEditDlg::on_ru_up(EVENT_DATA* /*event*/)
 int32_t CNewBushouEditDlg::on_rd_up(EVENT_DATA* event)
 {
     if (!bTryLeaveSubPage()) {
-        edit_view_parts::PlaySe(3);
-        if (bYesNoNarration(CreateMessage(CMsgArgs(kMsgCancelQuestion)), nullptr)) {
+        if (edit_view_parts::bCancelKey(kMsgCancelQuestion)) {
             m_nResult = 0;
-            CInpEvent::s_bCancel = 1;
         }
     }
     return CStartupBaseDialog::on_rd_up(event);

@@ -318,6 +318,24 @@ void CNewItemEditDlg::EditKind()
     item->pGetRecord()->Set<SI::kKind>(nKeep(param.nKind, 0, CItem::kKindMax));
 }
 
+void CNewItemEditDlg::SetUpSlider(CSliderDialog& dialog, int32_t width, int32_t height, int32_t value,
+                                  int32_t largestStep, const char* caption)
+{
+    SQuorDialogParam param;
+    param.pAllocator = pGetAllocator();
+    param.uiPriority = uiGetPriority() + 0x1000;
+    param.uiDialogId = new_item_edit_dlg::kSmallDialogId;
+    param.rgRequest = CREGION(0, 0, width, height);
+    dialog.Initialize(param);
+    dialog.m_dwMin = 0;
+    dialog.m_dwMax = 100;
+    dialog.m_dwValue = static_cast<uint32_t>(FuncMinMax(0, value, 100));
+    dialog.m_nBaseValueMax = largestStep;
+    dialog.m_dwBaseValue = 1;
+    dialog.m_pszCaption = caption;
+    dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
+}
+
 bool CNewItemEditDlg::bRunEffect()
 {
     if (new_item_edit_dlg::pcItem() == nullptr) {
@@ -334,20 +352,8 @@ void CNewItemEditDlg::EditEffect()
     if (item == nullptr) {
         return;
     }
-    SQuorDialogParam param;
-    param.pAllocator = pGetAllocator();
-    param.uiPriority = uiGetPriority() + 0x1000;
-    param.uiDialogId = kSmallDialogId;
-    param.rgRequest = CREGION(0, 0, CItemEffectDialog::kWidth, CItemEffectDialog::kHeight);
     CItemEffectDialog dialog;
-    dialog.Initialize(param);
-    dialog.m_dwMin = 0;
-    dialog.m_dwMax = 100;
-    dialog.m_dwValue = static_cast<uint32_t>(FuncMax(item->nGetEffectValue(), 0));
-    dialog.m_nBaseValueMax = 10;
-    dialog.m_dwBaseValue = 1;
-    dialog.m_pszCaption = kEffectCaption;
-    dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
+    SetUpSlider(dialog, CItemEffectDialog::kWidth, CItemEffectDialog::kHeight, item->nGetEffectValue(), 10, kEffectCaption);
     dialog.SetItem(item);
     if (dialog.DoModal() == 1) {
         SI* record = item->pGetRecord();
@@ -372,20 +378,8 @@ void CNewItemEditDlg::EditRank()
     if (item == nullptr) {
         return;
     }
-    SQuorDialogParam param;
-    param.pAllocator = pGetAllocator();
-    param.uiPriority = uiGetPriority() + 0x1000;
-    param.uiDialogId = kSmallDialogId;
-    param.rgRequest = CREGION(0, 0, CSliderDialog::kWidth, CSliderDialog::kHeight);
     CSliderDialog slider;
-    slider.Initialize(param);
-    slider.m_dwMin = 0;
-    slider.m_dwMax = 100;
-    slider.m_dwValue = static_cast<uint32_t>(FuncMinMax(0, item->nGetRank(), 100));
-    slider.m_nBaseValueMax = 100;
-    slider.m_dwBaseValue = 1;
-    slider.m_pszCaption = kRankCaption;
-    slider.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
+    SetUpSlider(slider, CSliderDialog::kWidth, CSliderDialog::kHeight, item->nGetRank(), 100, kRankCaption);
     if (slider.DoModal() == 1) {
         item->pGetRecord()->Set<SI::kRank>(nKeep(static_cast<int32_t>(slider.m_dwValue), 0, CItem::kRankMax));
     }
@@ -467,6 +461,7 @@ void CNewItemEditDlg::SelectSkills()
         return;
     }
     CSelData rows[kSkillNum];
+    int32_t numbers[kSkillNum] = {};
     uint32_t count = 0;
     for (int32_t s = 0; s < kSkillNum; ++s) {
         CSkill* skill = pcBound(cGetSkillElement()->pcGetSkill(static_cast<ESkill>(s)));
@@ -474,6 +469,7 @@ void CNewItemEditDlg::SelectSkills()
             continue;
         }
         rows[count] = CSelData(skill, 1, item->eGetSkill() == s ? 1 : 0);
+        numbers[count] = s;
         ++count;
     }
     static_cast<void>(ListSelectSkills(rows, count, 1, nullptr));
@@ -481,8 +477,7 @@ void CNewItemEditDlg::SelectSkills()
     item->SetSkill(static_cast<ESkill>(-1));
     for (uint32_t i = 0; i < count; ++i) {
         if (rows[i].isSelected()) {
-            const auto* skill = static_cast<const CSkill*>(rows[i].pGetData());
-            item->SetSkill(static_cast<ESkill>(FuncMinMax(0, static_cast<int32_t>(skill->eGetNumber()), kSkillNum - 1)));
+            item->SetSkill(static_cast<ESkill>(FuncMinMax(0, numbers[i], kSkillNum - 1)));
             break;
         }
     }
@@ -539,11 +534,8 @@ int32_t CNewItemEditDlg::on_ru_up(EVENT_DATA* /*event*/)
         return 1;
     }
     UpdateDecideButton();
-    if (m_nDecideAllowed != 0) {
-        edit_view_parts::PlaySe(1);
+    if (edit_view_parts::bDecideKey(m_nDecideAllowed != 0)) {
         EnterDecideButton();
-    } else {
-        edit_view_parts::PlaySe(5);
     }
     return 1;
 }
@@ -553,10 +545,8 @@ int32_t CNewItemEditDlg::on_rd_up(EVENT_DATA* event)
     if (m_ePhase == PHASE_PICTURE) {
         QuitPhaseFace();
     } else {
-        edit_view_parts::PlaySe(3);
-        if (bYesNoNarration(CreateMessage(CMsgArgs(kMsgCancelQuestion)), nullptr)) {
+        if (edit_view_parts::bCancelKey(kMsgCancelQuestion)) {
             m_nResult = 0;
-            CInpEvent::s_bCancel = 1;
         }
     }
     return CStartupBaseDialog::on_rd_up(event);

@@ -13,6 +13,7 @@ class CItemKindEffectEditView;
 class CItemStillEditView;
 class CListCtrl;
 class CSelData;
+class CSliderDialog;
 class CWindow;
 
 class CNewItemEditDlg : public CStartupBaseDialog {
@@ -116,6 +117,10 @@ private:
     int32_t nRunList(int32_t kind, CSelData* rows, uint32_t count, int32_t maximum, int32_t multi, int32_t caption,
                      const char* maxMessage);
     void BackToMain();
+    // The effect dialog's or rank slider's parameter block: 0..100 from value, over the dialog, with
+    // decide and cancel.
+    void SetUpSlider(CSliderDialog& dialog, int32_t width, int32_t height, int32_t value, int32_t largestStep,
+                     const char* caption);
 
     CItemEditView* m_pcItemView = nullptr;
     CItemStillEditView* m_pcPictureView = nullptr;

@@ -22,6 +22,7 @@
 #include "edit/creation/new_item_edit_dlg.h"
 #include "edit/creation/new_item_menu.h"
 #include "gamedata/game_data.h"
+#include "gamedata/game_data_fixture.h"
 #include "gamedata/item.h"
 #include "gamedata/item_biography.h"
 #include "gamedata/make_item.h"
@@ -364,6 +365,47 @@ TEST_F(NewItemTest, AReadingIsStoredHalfWidthAndWidenedForTheKeyboardAgain)
     });
     EXPECT_STREQ(Item(kFirst)->strGetYomi(), "\xca\xde\xd7");
     view.Destroy();
+}
+
+// The skill list leaves the item the selected row's skill, decided or cancelled (none when no row is
+// selected); the owner list gives the chosen officer, and a cancel keeps the owner; R3 clears each.
+TEST_F(NewItemTest, TheSkillAndOwnerListsAndTheirClears)
+{
+    CItem* item = Made(0);
+    gd_test::SetPerson(g_GameData, 7, 3, -1, -1, "\x92\xa3", "\x8e\x9c");
+    gd_test::SetPerson(g_GameData, 9, 3, -1, -1, "\x8a\x83", "\x8e\x9c");
+    CNewItemEditDlg dialog;
+    int32_t skillAfterDecide = -2;
+    int32_t skillAfterCancel = -2;
+    int32_t ownerAfterChoice = -2;
+    int32_t ownerAfterCancel = -2;
+    size_t candidates = 0;
+    s_Answers = {{0, {4}}, {-1, {}}};
+    yes_no_script::PushAnswer(true);
+    Run("wait 80\npress B\nwait 20\n", [&] { return dialog.nRun(&m_Heap, CNewItemEditDlg::kListCaption, nullptr); },
+        {{10,
+          [&] {
+              dialog.SelectSkills();
+              skillAfterDecide = static_cast<int32_t>(item->eGetSkill());
+              // Cancelled with the rows as they came: the current skill's row still selected.
+              dialog.SelectSkills();
+              skillAfterCancel = static_cast<int32_t>(item->eGetSkill());
+              s_Answers = {{1, {}}, {-1, {}}};
+              dialog.SelectPerson();
+              candidates = s_Calls.back().uiCount;
+              ownerAfterChoice = static_cast<int32_t>(item->eGetOwner());
+              dialog.SelectPerson();
+              ownerAfterCancel = static_cast<int32_t>(item->eGetOwner());
+              dialog.pcGetItemView()->ClearSkill();
+              dialog.pcGetItemView()->ClearPerson();
+          }}});
+    EXPECT_EQ(skillAfterDecide, 4);
+    EXPECT_EQ(skillAfterCancel, 4);
+    EXPECT_EQ(candidates, 2u) << "the named officers";
+    EXPECT_EQ(ownerAfterChoice, 9);
+    EXPECT_EQ(ownerAfterCancel, 9);
+    EXPECT_EQ(item->eGetSkill(), static_cast<ESkill>(-1));
+    EXPECT_EQ(item->eGetOwner(), static_cast<EPerson>(-1));
 }
 
 // The picker's grid: up from the top row to the last row that has the column, down from a column's

@@ -19,6 +19,7 @@
 
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/saved_file.h"
 
 namespace new_item_program_gl_test {
 
@@ -33,21 +34,7 @@ struct SFrame {
 constexpr SFrame kFrames[] = {
     {"new_item_menu", 1040}, {"new_item_dialog", 1440}, {"item_kind_picker", 1540}, {"item_still_chooser", 1830}};
 
-// The item file under a save folder; empty when there is none.
-std::string ItemFile(const fs::path& save)
-{
-    std::error_code ignored;
-    if (!fs::exists(save, ignored)) {
-        return {};
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(save)) {
-        if (entry.path().filename() == "ItemDataUx.vqx") {
-            std::ifstream file(entry.path(), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-    }
-    return {};
-}
+std::string ItemFile(const fs::path& save) { return saved_file::strRead(save, "ItemDataUx.vqx"); }
 
 uint32_t uiWord(const std::string& bytes, size_t at)
 {
