@@ -245,6 +245,24 @@ CBtlObjHeadQuarters* CBtlObjManager::pcGetHeadQuarters(int32_t n) const
 
 CBtlObjFort* CBtlObjManager::pcGetFort(int32_t n) const { return n >= 0 && n < kFortNum ? m_apForts[n] : nullptr; }
 
+int32_t CBtlObjManager::nGetFortSide(int32_t n) const
+{
+    const CBtlObjFort* fort = pcGetFort(n);
+    return fort != nullptr ? fort->eGetBattleSide() : kFortSideNone;
+}
+
+int32_t CBtlObjManager::nGetFortDurability(int32_t n) const
+{
+    const CBtlObjFort* fort = pcGetFort(n);
+    return fort != nullptr ? fort->nGetEndurance() : 0;
+}
+
+int32_t CBtlObjManager::nGetFortDoorDamage(int32_t n) const
+{
+    const CBtlObjFort* fort = pcGetFort(n);
+    return fort != nullptr ? fort->nGetDoorDamage() : 0;
+}
+
 CBtlObjDoor* CBtlObjManager::pcGetGate(int32_t n) const { return n >= 0 && n < kGateNum ? m_apGates[n] : nullptr; }
 
 void CBtlObjManager::SetHeadQuartersBySide(int32_t side, CBtlObjHeadQuarters* object)

@@ -219,6 +219,13 @@ public:
     CBtlObjHeadQuarters* pcGetHeadQuarters(int32_t n) const;
     CBtlObjFort* pcGetFort(int32_t n) const;
     CBtlObjDoor* pcGetGate(int32_t n) const;
+    // Fort slot n as the battle's per-tick rules count it: its side (0, 1, or kFortSideNone for a fort of
+    // neither side), endurance and the door-damage word it gives units; a slot without a fort reads
+    // kFortSideNone, 0 and 0.
+    static constexpr int32_t kFortSideNone = 2;
+    int32_t nGetFortSide(int32_t n) const;
+    int32_t nGetFortDurability(int32_t n) const;
+    int32_t nGetFortDoorDamage(int32_t n) const;
     int32_t nGetGateNum() const { return m_nGateNum; }
     // Puts an object into its table (null takes it out); nothing outside the tables. The objects made by
     // CreateBtlBaseObj are put there the same way; tests place their own.
