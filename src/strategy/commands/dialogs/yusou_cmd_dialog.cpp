@@ -402,8 +402,13 @@ void CYusouCmdDialog::EnterIkkatsuNyuuryokuButton() {
     std::copy(std::begin(m_anCarry), std::end(m_anCarry), std::begin(record.anCarry));
     std::copy(std::begin(m_anLimit), std::end(m_anLimit), std::begin(record.anLimit));
     CYusouBusshiCmdDialog goods;
-    if (cmd_dialog_frame::bRun(goods, param, kHelpTopic, [&record](CYusouBusshiCmdDialog& d) { d.SetParam(record); },
-                               record)) {
+    // The goods dialog has neither caption plate nor title.
+    const auto set = [&record](CYusouBusshiCmdDialog& d) {
+        d.m_eBackground = CQuorDialog::BG_NO_CAPTION;
+        d.SetParam(record);
+    };
+    if (cmd_dialog_frame::bRun(goods, param, kHelpTopic, set, record)) {
+        std::copy(std::begin(record.anSource), std::end(record.anSource), std::begin(m_anSource));
         std::copy(std::begin(record.anCarry), std::end(record.anCarry), std::begin(m_anCarry));
         UpdateAll();
     }
