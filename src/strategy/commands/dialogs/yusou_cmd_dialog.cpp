@@ -259,12 +259,12 @@ void CYusouCmdDialog::SetParam(const SStrategyYusouCmdParam& record) {
     if (m_pcSource == nullptr) {
         return;
     }
+    // The first officers the rows hold (only edited data has more).
     int32_t count = 0;
-    quorfunc::GetEnableOrderPersonArray(m_pcSource, nullptr, count, 0, 0, 0);
-    if (count <= 0 || count > kPersonMax) {
+    quorfunc::GetEnableOrderPersonArray(m_pcSource, m_aePerson, kPersonMax, count, 0, 0, 0);
+    if (count <= 0) {
         return;
     }
-    quorfunc::GetEnableOrderPersonArray(m_pcSource, m_aePerson, count, 0, 0, 0);
     if (count >= 2) {
         const E_PERSONSORT keys[3] = {static_cast<E_PERSONSORT>(40), static_cast<E_PERSONSORT>(31), PERSONSORT_NUMBER};
         const int32_t ascending[3] = {1, 0, 1};

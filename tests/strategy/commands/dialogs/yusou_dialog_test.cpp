@@ -364,6 +364,25 @@ TEST_F(YusouDialogTest, AnOfficerChangeAfterAllMaximumCutsTheAmounts) {
     EXPECT_TRUE(checked);
 }
 
+// 1,301 officers able to take orders in the source city: the city's list keeps 1,300 of them, and all
+// 1,300 are the dialog's candidates.
+TEST_F(YusouDialogTest, MoreOfficersThanTheRowsHoldGiveTheirFirst1300) {
+    const int32_t district = pcCity(0)->eGetDistrict();
+    for (int32_t p = 100; p < 100 + CYusouCmdDialog::kPersonMax + 1; ++p) {
+        Officer(p, district, 0).Abilities(50, 50, 50, 50);
+    }
+    RebuildAll();
+    int32_t able = 0;
+    quorfunc::GetEnableOrderPersonArray(pcCity(0), nullptr, able, 0, 0, 0);
+    ASSERT_EQ(able, CCity::kStayerMax);
+    SStrategyYusouCmdParam record{};
+    record.pSourceCity = pcCity(0);
+    record.pTargetCity = pcCity(eFirstDestination());
+    CYusouCmdDialog dialog;
+    dialog.SetParam(record);
+    EXPECT_EQ(dialog.nGetCandidateNum(), CYusouCmdDialog::kPersonMax);
+}
+
 // The destination list opens with the nearest city first: its rows in order of the transport time
 // from the source (cities of equal time in city order), whatever the cities' numbers; closing it ends
 // the command. Every city of the realm with soldiers is a source once; some list leaves city order.
