@@ -67,7 +67,6 @@ public:
     static constexpr uint32_t kCastleMaskAt = kRegionAt + kNodeNum;
     static constexpr uint32_t kMapInfoBytes = kCastleMaskAt + kNodeNum * 2;
 
-    // Recorded: "CBtlPathFinder::CBtlPathFinder".
     CBtlPathFinder();
     CBtlPathFinder(const CBtlPathFinder&) = delete;
     CBtlPathFinder& operator=(const CBtlPathFinder&) = delete;

@@ -237,13 +237,18 @@ protected:
                 }
                 return text;
             };
-            if (name == "CBtlArrowManager::bCreateArrow_2") {
-                lines.push_back("arrow kind " + std::to_string(call->anArg[0]) + " to (" + std::to_string(call->anArg[1]) + "," +
-                                std::to_string(call->anArg[2]) + ")");
-            } else if (name.rfind("BtlSound::", 0) == 0 || name.rfind("CComboCombatManager::", 0) == 0 ||
+            if (name.rfind("BtlSound::", 0) == 0 || name.rfind("CComboCombatManager::", 0) == 0 ||
                        name.rfind("CBtlMiniMapWindow::", 0) == 0 || name.rfind("CBtlField::", 0) == 0 ||
                        name.rfind("CBtlSceneManager::CreateSaihai", 0) == 0) {
                 lines.push_back(name.substr(name.find("::") + 2) + "(" + args(4) + ")");
+            }
+        }
+        // The arrows the tick started: the ring's slots that were idle before it.
+        for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[0]; ++n) {
+            const CBtlArrow* arrow = m_Arrows.pcGetArrow(0, n);
+            if (arrow != nullptr && arrow->isActive() && !m_abFlying[n]) {
+                lines.push_back("arrow to (" + std::to_string(arrow->ptGetEnd().x) + "," +
+                                std::to_string(arrow->ptGetEnd().y) + ")");
             }
         }
         const int32_t flying = m_Arrows.nGetActiveNum(0);
@@ -263,6 +268,8 @@ protected:
     CBattleFieldWorld m_World;
     CBtlMapManager m_Map;
     CBtlArrowManager m_Arrows;
+    // Which slots of the arrows' first ring were in flight before the tick.
+    bool m_abFlying[CBtlArrowManager::kRingSizes[0]] = {};
     CTestHeap m_ObjectHeap{kObjectHeapBytes};
     CTestHeap m_ArrowHeap{kArrowHeapBytes};
     CBtlMapManager* m_pSavedMap = nullptr;
@@ -293,6 +300,10 @@ TEST_F(CastleTicksGolden, ThreeHundredTicksAtTheCastlesGateFortsAndCamp)
         g_StandInJournal.Clear();
         scene.SetTick(t);
         Script(t);
+        for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[0]; ++n) {
+            const CBtlArrow* arrow = m_Arrows.pcGetArrow(0, n);
+            m_abFlying[n] = arrow != nullptr && arrow->isActive();
+        }
         m_World.Objects().UpdateBtlObjs();
         m_World.Objects().UpdateBattles();
         m_Arrows.Update(100u, 100u);
