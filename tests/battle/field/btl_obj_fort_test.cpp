@@ -13,6 +13,7 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
 #include "field_objects_fixture.h"
+#include "support/battle_effects.h"
 #include "support/test_heap.h"
 
 namespace btl_obj_fort_test {
@@ -128,7 +129,9 @@ TEST_F(BtlObjFortTest, OnlyOneSideAloneTakesTheFort)
 TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
 {
     const std::vector<std::string> kPrefixes = {"CBtlMiniMapWindow", "BtlSound", "CComboCombatManager",
-                                                "CBtlSceneManager::CreateSaihai", "CBtlField"};
+                                                "CBtlSceneManager::CreateSaihai"};
+    battle_effects::CBattleEffects effects;
+    ASSERT_TRUE(effects.bStart());
     const std::string c = std::to_string(83 * kSquare);
     m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
     m_Fort.ManagedUpdate();
@@ -137,8 +140,10 @@ TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
                                         "BtlSound::Play3D(154," + c + "," + c + ",0)",
                                         "BtlSound::Play2D(960,0,0,0)",
                                         "CComboCombatManager::SetInfoMesDirection(1,0,0,0)",
-                                        "CBtlSceneManager::CreateSaihaiUpEffect(0,-40,0,0)",
-                                        "CBtlField::CreateEffect(23,0,0,0)"}));
+                                        "CBtlSceneManager::CreateSaihaiUpEffect(0,-40,0,0)"}));
+    // The change's effect in the new owner's colour (index 0 here) over the fort, at the screen's origin
+    // with no map shown here.
+    EXPECT_EQ(effects.Started(), std::vector<std::string>{"23@0,0"});
     EXPECT_EQ(Scene().rGetCommandWindow(0).nGetSaihaiSpeed(), 1);
     EXPECT_EQ(Scene().rGetCommandWindow(1).nGetSaihaiSpeed(), -1);
     g_StandInJournal.Clear();
@@ -148,15 +153,18 @@ TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
               (std::vector<std::string>{"BtlSound::Play2D(961,0,0,0)",
                                         "CComboCombatManager::SetInfoMesDirection(2,0,0,0)",
                                         "CBtlSceneManager::CreateSaihaiDownEffect(0,-72,0,0)"}));
+    EXPECT_EQ(effects.Started(), std::vector<std::string>{"23@0,0"}) << "every change of hands shows it";
     g_StandInJournal.Clear();
     Scene().SetMapWar(1);
     m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
     m_Fort.ManagedUpdate();
     EXPECT_EQ(m_Fort.eGetBattleSide(), 0);
     EXPECT_EQ(Calls(kPrefixes), std::vector<std::string>{});
+    EXPECT_EQ(effects.Started(), std::vector<std::string>{});
     EXPECT_EQ(Scene().rGetCommandWindow(0).nGetSaihaiSpeed(), 0) << "no gauge moves in a map war";
     EXPECT_EQ(Scene().rGetCommandWindow(1).nGetSaihaiSpeed(), 0);
     Scene().SetMapWar(0);
+    effects.Stop();
 }
 
 // A side that loses a special fort loses its gauge's mark, in a map war too, and its shown gauge is drawn

@@ -19,6 +19,7 @@
 #include "battle/scene/btl_record.h"
 #include "content_builder/btl_arr_content.h"
 #include "core/resource/resource_fixture.h"
+#include "support/battle_effects.h"
 #include "support/battle_field_world.h"
 #include "support/test_heap.h"
 #include "support/tuning_params.h"
@@ -79,6 +80,7 @@ protected:
     {
         m_World.Objects().DestroyBtlObj();
         m_Arrows.Destroy();
+        m_Effects.Stop();
         g_pBtlMapManager = m_pSavedMap;
         g_pBtlArrowManager = m_pSavedArrows;
         CBattleFieldWorld::ClearRenderd();
@@ -107,6 +109,7 @@ protected:
         m_pSavedArrows = g_pBtlArrowManager;
         g_pBtlArrowManager = &m_Arrows;
         ASSERT_TRUE(m_Arrows.bInitialize(m_ArrowHeap.pGet()));
+        ASSERT_TRUE(m_Effects.bStart());
         CBtlObjManager& objects = m_World.Objects();
         ASSERT_TRUE(objects.CreateBtlObj(static_cast<EZoomMode>(0), content_builder::kSampleCastleStage, 0,
                                          m_ObjectHeap.pGet(), nullptr, 0, 0));
@@ -238,10 +241,14 @@ protected:
                 return text;
             };
             if (name.rfind("BtlSound::", 0) == 0 || name.rfind("CComboCombatManager::", 0) == 0 ||
-                       name.rfind("CBtlMiniMapWindow::", 0) == 0 || name.rfind("CBtlField::", 0) == 0 ||
+                       name.rfind("CBtlMiniMapWindow::", 0) == 0 ||
                        name.rfind("CBtlSceneManager::CreateSaihai", 0) == 0) {
                 lines.push_back(name.substr(name.find("::") + 2) + "(" + args(4) + ")");
             }
+        }
+        // The effects the tick started, at their centres on the screen.
+        for (const std::string& effect : m_Effects.Started()) {
+            lines.push_back("effect " + effect);
         }
         // The arrows the tick started: the ring's slots that were idle before it.
         for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[0]; ++n) {
@@ -267,6 +274,7 @@ protected:
     CTuningParams m_Params;
     CBattleFieldWorld m_World;
     CBtlMapManager m_Map;
+    battle_effects::CBattleEffects m_Effects;
     CBtlArrowManager m_Arrows;
     // Which slots of the arrows' first ring were in flight before the tick.
     bool m_abFlying[CBtlArrowManager::kRingSizes[0]] = {};

@@ -14,6 +14,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_soldier.h"
 #include "gamedata/stand_in_journal.h"
+#include "support/battle_field_world.h"
 #include "support/test_heap.h"
 #include "unit_field_fixture.h"
 
@@ -133,27 +134,15 @@ protected:
         // A map drawn a pixel a metre: an arrow's end on the map bitmap is its end in metres.
         m_pSavedMap = g_pBtlMapManager;
         g_pBtlMapManager = &m_Map;
-        SetRenderd(50);
+        battle_field_world::CBattleFieldWorld::SetRenderdPixelPerMetre();
     }
     void TearDown() override
     {
-        SetRenderd(0);
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
         g_pBtlMapManager = m_pSavedMap;
         m_Arrows.Destroy();
         g_pBtlArrowManager = m_pSavedArrows;
         CUnitFieldTest::TearDown();
-    }
-    static void SetRenderd(int32_t pixelsPerPoint)
-    {
-        using namespace btl_map_grid;
-        for (int32_t t = 0; t < kGridTypeNum; ++t) {
-            for (int32_t gx = 0; gx < kGridSide; ++gx) {
-                for (int32_t gy = 0; gy < kGridSide; ++gy) {
-                    GetRenderdTable()[t * kGridPointNum + gx * kGridSide + gy] =
-                        CNPOINT(pixelsPerPoint * gx, pixelsPerPoint * gy);
-                }
-            }
-        }
     }
     static CNPOINT ptMetres(const CNPOINT& millimetres) { return CNPOINT(millimetres.x >> 10, millimetres.y >> 10); }
     // The flights started since the last look (nothing moves them on here): the drawing type of their

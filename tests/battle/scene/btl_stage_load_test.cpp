@@ -2,7 +2,8 @@
 // castle, its camps' records written side 0 first and side 1 first, over the tables of another stage
 // loaded before or over none. The map manager loads the battle's stage at full size past the resource
 // cache, its pictures only for a shown battle, whose scaled map takes the battle's own zoom level; each
-// side starts at its own camp, which lies where the stage's own tables put it.
+// side starts at its own camp, which lies where the stage's own tables put it; and the battle field
+// writes no stand-in journal line on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/lowlib/core_hooks.h"
+#include "gamedata/stand_in_journal.h"
 #include "support/battle_field_world.h"
 
 namespace btl_stage_load_test {
@@ -180,6 +182,7 @@ TEST_F(BtlStageLoadTest, TheBattleLoadsItsOwnStageAndEachSideStartsAtItsCamp)
             m_Map.ChangeZoom(static_cast<EZoomLevel>(0), static_cast<EZoomLevel>(10));
         }
         m_Cache.Clear();
+        g_StandInJournal.Clear();
         SFirstTick first;
         m_Scene.SetTickObserver(
             [](void* context, CBtlSceneManager& scene) {
@@ -234,6 +237,14 @@ TEST_F(BtlStageLoadTest, TheBattleLoadsItsOwnStageAndEachSideStartsAtItsCamp)
             EXPECT_EQ(first.nScaledWidth, first.nLevelWidth);
         }
         EXPECT_EQ(m_Map.uiGetStageID(), M::kNoStage) << "the battle's end unloads its stage";
+        // The battle field's managers and objects do their work without stand-in journal lines.
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            const std::string name = call->pszName;
+            for (const char* own : {"CBtlMapManager::", "CBtlObjManager::", "CBtlArrowManager::", "CBtlPathFinder::",
+                                    "CBtlObj", "CBtlField::"}) {
+                EXPECT_NE(name.rfind(own, 0), 0u) << name;
+            }
+        }
 
         // Side 0's camp is the one lower on the map, written first or not; each side's units start
         // nearer their own camp than the other's.
