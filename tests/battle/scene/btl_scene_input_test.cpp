@@ -719,17 +719,14 @@ class BtlScenePointerTest : public BtlSceneInputTest {
 protected:
     void SetUp() override {
         BtlSceneInputTest::SetUp();
+        // The battle fixture's map manager over the castle's rendered grids.
         ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
-        m_pSavedMap = g_pBtlMapManager;
-        g_pBtlMapManager = &m_Map;
-        m_Map.Init(1280, 720);
         CNPOINT focus;
         m_Map.MeterToMapBmp(static_cast<EZoomMode>(0), &focus, CNPOINT(91 * 50, 93 * 50), static_cast<EGridType>(0));
         m_Map.Update(focus);
         m_Scene.HideMouse();
     }
     void TearDown() override {
-        g_pBtlMapManager = m_pSavedMap;
         battle_field_world::CBattleFieldWorld::ClearRenderd();
         BtlSceneInputTest::TearDown();
     }
@@ -741,9 +738,6 @@ protected:
         m_Scene.UpdateCursorAndFocus(screen);
         return screen;
     }
-
-    CBtlMapManager m_Map;
-    CBtlMapManager* m_pSavedMap = nullptr;
 };
 
 // A click on the second unit selects it alone; a right click on the enemy unit (seen by the player)
