@@ -21,6 +21,12 @@ namespace battle_effects {
 
 class CBattleEffects {
 public:
+    CBattleEffects() = default;
+    // Stops, when still running: declared before the objects holding its effects, it goes after them.
+    ~CBattleEffects() { Stop(); }
+    CBattleEffects(const CBattleEffects&) = delete;
+    CBattleEffects& operator=(const CBattleEffects&) = delete;
+
     // The scene whose kinds no archive loads (every kind is given its picture here).
     static constexpr int32_t kOwnScene = 99;
 
@@ -60,6 +66,9 @@ public:
     // Puts the program's manager back and gives everything back to the heap.
     void Stop()
     {
+        if (!m_Effects.isCreated()) {
+            return;
+        }
         if (m_bInstalled) {
             g_pEffectManager = m_pSaved;
             m_bInstalled = false;

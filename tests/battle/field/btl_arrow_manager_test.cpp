@@ -179,6 +179,8 @@ TEST_F(BtlArrowManagerTest, AnEndOffTheScreenShowsAndPlaysNothing)
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 11), c.bShown ? 1 : 0);
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 26), 1) << "the flight effect";
     }
+    // The arrows let go of their effects before the effects go.
+    m_Arrows.Destroy();
     effects.Stop();
 }
 

@@ -185,7 +185,6 @@ TEST_F(BtlObjDoorTest, TheFallComesOnceAndOnlyTheRecomputationInAMapWar)
                                                    static_cast<EGridType>(3));
         const std::string fall = "15@" + std::to_string(screen.x) + "," + std::to_string(screen.y);
         EXPECT_EQ(effects.Started(), mapWar == 0 ? std::vector<std::string>{fall} : std::vector<std::string>{});
-        effects.Stop();
         m_World.Objects().SetGate(0, &m_Gate);
         ASSERT_TRUE(m_World.bBuild(content_builder::BuildMapInfoFile([] {
             content_builder::SMapInfo info;

@@ -80,7 +80,6 @@ protected:
     {
         m_World.Objects().DestroyBtlObj();
         m_Arrows.Destroy();
-        m_Effects.Stop();
         g_pBtlMapManager = m_pSavedMap;
         g_pBtlArrowManager = m_pSavedArrows;
         CBattleFieldWorld::ClearRenderd();
@@ -272,9 +271,10 @@ protected:
     }
 
     CTuningParams m_Params;
+    // Declared before the world: the effects go after the units and objects holding them.
+    battle_effects::CBattleEffects m_Effects;
     CBattleFieldWorld m_World;
     CBtlMapManager m_Map;
-    battle_effects::CBattleEffects m_Effects;
     CBtlArrowManager m_Arrows;
     // Which slots of the arrows' first ring were in flight before the tick.
     bool m_abFlying[CBtlArrowManager::kRingSizes[0]] = {};

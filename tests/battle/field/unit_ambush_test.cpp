@@ -50,8 +50,9 @@ protected:
         Scene().SetMapWar(0);
         battle_field_world::CBattleFieldWorld::ClearRenderd();
         g_pBtlMapManager = m_pSavedMap;
-        m_Effects.Stop();
+        // The units let go of their effects before the effects go.
         CUnitFieldTest::TearDown();
+        m_Effects.Stop();
     }
     CBtlSceneManager& Scene() { return m_pWorld->Scene(); }
     // The kinds of the field effects started and the sounds played at a unit, in order.
