@@ -41,6 +41,8 @@ constexpr int32_t kDialogHeight = 542;
 constexpr int32_t kDecideY = 479;
 constexpr int32_t kCaption = 7;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(529);
+// The transport dialog's cancel button face.
+constexpr int32_t kCancelKind = 3;
 constexpr int32_t kCityNum = 40;
 constexpr uint32_t kDataKindCity = 28;
 constexpr uint32_t kDataKindOfficers = 78;
@@ -230,6 +232,7 @@ void CStrategyYusouCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::I
         SQuorDialogParam param =
             cmd_dialog_frame::MakeParam(allocator, kDialogHeight, kDecideY, static_cast<E_DLGCAPTION>(kCaption));
         CYusouCmdDialog dialog;
+        dialog.m_nCancelKind = kCancelKind;
         dialog.SetListAllocator(allocator2);
         if (cmd_dialog_frame::bRun(dialog, param, kHelpTopic, [&record](CYusouCmdDialog& d) { d.SetParam(record); },
                                    record)) {

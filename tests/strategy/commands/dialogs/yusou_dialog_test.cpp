@@ -148,6 +148,7 @@ TEST_F(YusouDialogTest, NoOfficerRefusesAndACancelGoesBackToTheList) {
             EXPECT_STREQ(dialog->pcGetDecide()->GetNarrationMsg(), strDialogMessage(5001));
             ASSERT_NE(dialog->pcGetBulkButton(), nullptr);
             EXPECT_FALSE(dialog->pcGetBulkButton()->isPushable());
+            EXPECT_EQ(dialog->m_nCancelKind, 3) << "the transport dialog's cancel face";
         }
     });
     m_Screen.Play("wait 2\npress A\nwait 4\npress B\nwait 4\npress A\nwait 4\npress B\nwait 4\npress B\nwait 4\n", [&] {
