@@ -385,15 +385,10 @@ void CStrategyKenkyuuSelectBushouCmdDialog::SetRowText(int32_t row, int32_t fiel
     if (row < 0 || row >= kRowNum || field < 0 || field > 1) {
         return;
     }
-    char* kept = m_aszRowText[row][field];
-    std::snprintf(kept, kRowTextBytes, "%s", text != nullptr ? text : "");
-    if (m_apcRow[row] == nullptr) {
-        return;
-    }
     if (field == 0) {
-        m_apcRow[row]->set_right(kept);
+        facility_dialog_parts::KeepRowText(m_apcRow[row], m_aszRowText[row][0], kRowTextBytes, text, false);
     } else {
-        m_apcRow[row]->set_append(0, kept);
+        facility_dialog_parts::KeepAppendText(m_apcRow[row], 0, m_aszRowText[row][1], kRowTextBytes, text);
     }
 }
 
