@@ -1,6 +1,6 @@
 // Test support for the battle scene and its entries: the small realm of the rules' tests, a battle
-// clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool, unit manager
-// and cut-in manager of the test in the program's global places, a heap the battle's blocks come from, and a
+// clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool, unit manager,
+// map manager and cut-in manager of the test in the program's global places, a heap the battle's blocks come from, and a
 // scene set up from a record without the runner.
 #pragma once
 
@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_entry.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_heaps.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -59,6 +59,9 @@ protected:
         g_pBtlDirectionManager = &m_Cutins;
         m_pSavedObjects = g_pBtlObjManager;
         g_pBtlObjManager = &m_Objects;
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        m_Map.Init(kScreenWidth, kScreenHeight);
         m_pSavedUnits = g_pUnitManager;
         g_pUnitManager = &m_Units;
         const SBtlClock clock{&STestClock::uiRead, &STestClock::Sleep, &m_Clock};
@@ -88,6 +91,9 @@ protected:
         g_pFocusableObjNodePool = m_pSavedPool;
         g_pBtlDirectionManager = m_pSavedCutins;
         g_pBtlObjManager = m_pSavedObjects;
+        m_Map.DestroyStageData();
+        m_Map.Term();
+        g_pBtlMapManager = m_pSavedMap;
         g_pUnitManager = m_pSavedUnits;
         CRealmTest::TearDown();
     }
@@ -169,6 +175,10 @@ protected:
     CFocusableObjNodePool m_Pool;
     CBtlDirectionManager m_Cutins;
     CBtlObjManager m_Objects;
+    // The battle's map manager, which the runner loads the stage into (the screen's size its display).
+    static constexpr int32_t kScreenWidth = 1280;
+    static constexpr int32_t kScreenHeight = 720;
+    CBtlMapManager m_Map;
     CUnitManager m_Units;
     CBtlObjFort m_aForts[CBtlObjManager::kFortNum];
 
@@ -196,6 +206,7 @@ private:
     CFocusableObjNodePool* m_pSavedPool = nullptr;
     CBtlDirectionManager* m_pSavedCutins = nullptr;
     CBtlObjManager* m_pSavedObjects = nullptr;
+    CBtlMapManager* m_pSavedMap = nullptr;
     CUnitManager* m_pSavedUnits = nullptr;
 };
 

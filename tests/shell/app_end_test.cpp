@@ -113,7 +113,7 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {},  // the event manager ends (it records nothing)
         {},
         {},  // the message manager ends (it records nothing)
-        {"CBtlMapManager::Term", "CEffectManager::Destroy"},
+        {"CEffectManager::Destroy"},  // and the battle map manager ends
         {},
         {"TermSNDMGR"},
         {},

@@ -63,9 +63,16 @@ public:
     uint8_t byGetPresence() const { return m_byPresence; }
     // Sets the owner (side below 3).
     void ForceSetBattleSide(EBTL_SIDE side);
-    // 0: fallen.
+    // 0: fallen. A fort that falls (or stands again) asks for a colour refresh, so that the next update
+    // shows its fallen (or standing) picture.
     int32_t nGetEndurance() const { return m_nEndurance; }
-    void SetEndurance(int32_t endurance) { m_nEndurance = endurance; }
+    void SetEndurance(int32_t endurance)
+    {
+        if ((endurance > 0) != (m_nEndurance > 0)) {
+            RequestRecolor();
+        }
+        m_nEndurance = endurance;
+    }
     // The effect kind (0..9, or kNoEffect), the copied flags and their reach (thousands of millimetres).
     int32_t nGetEffectKind() const { return m_nEffectKind; }
     void SetEffectKind(int32_t kind) { m_nEffectKind = kind; }
@@ -91,6 +98,7 @@ public:
     void UpdateObjColor(uint32_t colour);
     // Asks the next update to repaint with the owner's colour.
     void RequestRecolor() { m_nRecolor = 1; }
+    bool isRecolorRequested() const { return m_nRecolor != 0; }
     // At battle start, before the ticks run: side 0 holds the fort.
     void SetupAtkFort();
     // The shooting point nearest to target.

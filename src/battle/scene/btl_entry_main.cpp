@@ -4,9 +4,10 @@
 #include <climits>
 #include <cstdio>
 
+#include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_entry.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_heaps.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_record.h"
@@ -47,6 +48,9 @@ constexpr uint32_t kMessagePeerLostAtCouncil = 6531;
 // The battle's music fades in.
 constexpr int32_t kBattleBgmFadeMs = 2000;
 constexpr uint32_t kSoundFadeMs = 500;
+// The battle reads its stage's files past the resource cache; its field objects draw at this priority.
+constexpr int32_t kStageReadMode = 1;
+constexpr uint32_t kObjPriority = 32;
 // The troop category of siege weapons, which load their officer's own arms' animation too.
 constexpr int32_t kEquipSiege = 3;
 // Versus maps start here; city maps lie below.
@@ -400,8 +404,17 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         DefaultRenderScene();
         AddBattleGlyphs(param);
     }
-    btl_field_least::CreateStageData(param.nStage, mainHeap, display);
-    btl_field_least::CreateBtlObj(param.nStage, mainHeap, display);
+    // The battle's stage into the map manager at full size, its pictures only for a battle with display,
+    // its files read past the resource cache; then the stage's field objects, their sprites likewise.
+    ovra::IMemoryAllocator* global = btl_heap::pGetBlockSource();
+    const uint32_t stage = static_cast<uint32_t>(param.nStage);
+    if (g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->CreateStageData(static_cast<EZoomMode>(0), stage, mainHeap, global, display, kStageReadMode);
+    }
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->CreateBtlObj(static_cast<EZoomMode>(0), stage, kObjPriority, mainHeap, global, display,
+                                       kStageReadMode);
+    }
     if (!btl_heap::bTake(secondHeap, secondBlock, btl_heap::kSecondSize) ||
         !btl_heap::bTake(thirdHeap, thirdBlock, btl_heap::kThirdSize)) {
         return false;

@@ -21,11 +21,11 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_event.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_init_param.h"
 #include "core/file/err_log_file.h"
@@ -336,7 +336,23 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         g_pBtlCameraManager->Initialize();
         g_pBtlCameraManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
     }
+    // A shown battle whose map is scaled: the map (loaded at full size) and its objects take the battle's
+    // zoom level before the camera's point is read off the map, or the map manager would keep the scale
+    // an earlier battle left.
+    if (m_nMapWar == 0 && m_nZoomMode != 0) {
+        if (g_pBtlMapManager != nullptr) {
+            g_pBtlMapManager->ChangeZoom(static_cast<EZoomLevel>(m_nZoomLevel), static_cast<EZoomLevel>(m_nZoomLevel));
+        }
+        if (g_pBtlObjManager != nullptr) {
+            g_pBtlObjManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
+        }
+    }
     InitializeCameraPos();
+    // The path grid over the stage's squares and its field objects.
+    if (g_pBtlPathFinder != nullptr && !g_pBtlPathFinder->bCreate(main)) {
+        Destroy();
+        return false;
+    }
     if (g_pUnitManager == nullptr || !g_pUnitManager->bCreate(main) || g_pFocusableObjNodePool == nullptr ||
         !g_pFocusableObjNodePool->bCreate(main)) {
         Destroy();
@@ -637,8 +653,9 @@ bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTic
         m_aeHisaku[1] = param.aeHisaku[1];
     } else {
         CreateHisaku(param.aeHisaku[0], param.aeHisaku[1]);
-        for (int32_t slot = 0; slot < btl_field_least::kFortNum; ++slot) {
-            const int32_t side = btl_field_least::nGetFortSide(slot);
+        const CBtlObjManager* objects = g_pBtlObjManager;
+        for (int32_t slot = 0; slot < CBtlObjManager::kFortNum && objects != nullptr; ++slot) {
+            const int32_t side = objects->nGetFortSide(slot);
             if (btl::bSide(side)) {
                 CBtlCommandWindow& window = m_aCommandWindow[side];
                 window.SetSaihaiSpeed(window.nGetSaihaiSpeed() + 1);
@@ -800,8 +817,16 @@ void CBtlSceneManager::Destroy()
     if (g_pFocusableObjNodePool != nullptr) {
         g_pFocusableObjNodePool->Destroy();
     }
-    btl_field_least::DestroyBtlObj();
-    btl_field_least::DestroyStageData();
+    // The field objects, the path grid over them, then the stage the battle's start loaded.
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->DestroyBtlObj();
+    }
+    if (g_pBtlPathFinder != nullptr) {
+        g_pBtlPathFinder->Destroy();
+    }
+    if (g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->DestroyStageData();
+    }
     if (g_pBtlViewManager != nullptr) {
         g_pBtlViewManager->Destroy();
     }

@@ -13,7 +13,6 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_src.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_unit_slots.h"
@@ -68,7 +67,7 @@ void LocateAllRound(CBtlSceneManager::SInitParam& param, const SPlacedUnit* unit
         int32_t nQuota;
     };
     std::vector<SFort> forts;
-    for (int32_t n = 0; n < btl_field_least::kFortNum; ++n) {
+    for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
         if (const CBtlObjFort* fort = pcPlacedFort(n); fort != nullptr && kFortCapacity != 0) {
             forts.push_back({n, fort->nGetEffectKind(), 0});
         }
@@ -136,7 +135,7 @@ int32_t CBtlSceneManager::GetNearestSPDFFortID(const CNPOINT& point) const
 {
     int32_t best = kPlacedNoFort;
     uint32_t bestDistance = 0;
-    for (int32_t n = 0; n < btl_field_least::kFortNum; ++n) {
+    for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
         const CBtlObjFort* fort = pcPlacedFort(n);
         if (fort == nullptr) {
             continue;
@@ -239,7 +238,7 @@ void CBtlSceneManager::RelocateUnitFormation(SInitParam& param)
         return;
     }
     const CBtlObjHeadQuarters* home = objects->pcGetHeadQuartersBySide(1);
-    int32_t sent[1 + btl_field_least::kFortNum] = {};
+    int32_t sent[1 + CBtlObjManager::kFortNum] = {};
     btl::SUnitSlots slots;
     for (int32_t army = 0; army < btl::kArmyNum; ++army) {
         const bool placed = btl::nSideOfArmy(army) == 1 && param.aUnitSrc[army][0].isValid();
@@ -250,7 +249,7 @@ void CBtlSceneManager::RelocateUnitFormation(SInitParam& param)
             CUnitFormation* unit = g_pUnitManager->pcGetUnit(slots.nNext(army));
             const int32_t code = param.anLocateCode[army][k];
             if (!placed || unit == nullptr || code < SInitParam::kLocateHeadQuarters ||
-                code >= SInitParam::kLocateFortFirst + btl_field_least::kFortNum) {
+                code >= SInitParam::kLocateFortFirst + CBtlObjManager::kFortNum) {
                 continue;
             }
             if (code == SInitParam::kLocateHeadQuarters) {

@@ -8,10 +8,10 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_record.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/scene/btl_event.h"
@@ -28,6 +28,14 @@
 #include "ui/framework/window_system.h"
 
 namespace {
+
+// The field objects' pictures laid out on the scrolled map (a battle shown now).
+void LayOutFieldObjects(const CBtlSceneManager& scene)
+{
+    if (g_pBtlObjManager != nullptr && scene.isMapWar() == 0) {
+        g_pBtlObjManager->Update(CNPOINT(), 0);
+    }
+}
 
 // Tuning parameters of the command points and the forts.
 constexpr int32_t kParamSaihaiPeriod = 161;
@@ -173,7 +181,7 @@ void CBtlSceneManager::UpdateCamera()
     if (g_pBtlMapManager != nullptr) {
         g_pBtlMapManager->Update(camera->ptGetFocus());
     }
-    btl_field_least::Update();
+    LayOutFieldObjects(*this);
 }
 
 void CBtlSceneManager::UpdateGame()
@@ -228,7 +236,9 @@ void CBtlSceneManager::UpdateGame()
         g_pUnitManager->Update(m_nPaused, 1);
         g_pUnitManager->Draw(1);
     }
-    btl_field_least::UpdateBtlObjs();
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->UpdateBtlObjs();
+    }
     if (m_nTickFlag != 0) {
         UpdateSideTotals();
         if (m_nPaused == 0) {
@@ -290,8 +300,9 @@ void CBtlSceneManager::UpdateTickRules()
     UpdateSaihaiPoints(period != 0 ? period : 1, nAdjustParam(kParamSaihaiGain), true, false);
     m_anFortsHeld[0] = 0;
     m_anFortsHeld[1] = 0;
-    for (int32_t slot = 0; slot < btl_field_least::kFortNum; ++slot) {
-        const int32_t side = btl_field_least::nGetFortSide(slot);
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    for (int32_t slot = 0; slot < CBtlObjManager::kFortNum && objects != nullptr; ++slot) {
+        const int32_t side = objects->nGetFortSide(slot);
         if (btl::bSide(side)) {
             ++m_anFortsHeld[side];
         }
@@ -299,9 +310,9 @@ void CBtlSceneManager::UpdateTickRules()
     const int32_t fortPeriod = nAdjustParam(kParamFortPeriod);
     UpdateSaihaiPoints(fortPeriod != 0 ? fortPeriod : 1, nAdjustParam(kParamFortGain), false, true);
     m_nDoorDamage = 0;
-    for (int32_t slot = 0; slot < btl_field_least::kFortNum; ++slot) {
-        const int32_t damage = btl_field_least::nGetFortDoorDamage(slot);
-        if (btl_field_least::nGetFortDurability(slot) >= 1 && damage != 0) {
+    for (int32_t slot = 0; slot < CBtlObjManager::kFortNum && objects != nullptr; ++slot) {
+        const int32_t damage = objects->nGetFortDoorDamage(slot);
+        if (objects->nGetFortDurability(slot) >= 1 && damage != 0) {
             m_nDoorDamage = damage;
             break;
         }
@@ -357,7 +368,7 @@ void CBtlSceneManager::UpdateBattleField()
         return;
     }
     // The camera and the units' icons come with the battle view; the map and objects are laid out.
-    btl_field_least::Update();
+    LayOutFieldObjects(*this);
     m_nPaused = 1;
     ResetBaseTime();
     bUpdate(1);

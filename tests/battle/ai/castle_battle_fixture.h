@@ -44,6 +44,15 @@ public:
         StartResources();
     }
     void Stop() { TearDown(); }
+    // The resources from now on hold these: the resource manager starts again over the bundles.
+    void Replace(std::vector<content_builder::SContentResource> resources)
+    {
+        for (content_builder::SContentResource& r : resources) {
+            m_Resources[r.uiId] = std::move(r.data);
+        }
+        TermResManager();
+        StartResources();
+    }
     void TestBody() override {}
 };
 

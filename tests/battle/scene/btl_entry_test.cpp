@@ -39,8 +39,7 @@ using battle_test::CTestHeap;
 // The runner's steps as the least bodies record them (the council's and the deployment scene's music
 // stand for them).
 const std::vector<std::string> kSteps = {
-    "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
-    "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
+    "bDoBattleStart", "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
     "sndmgrChangeBGM", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
     "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
 
@@ -217,8 +216,7 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
         int32_t nMapWar, nUserArmy, nSide;
         std::vector<std::string> steps;
     };
-    const std::vector<std::string> start = {"bDoBattleStart", "CBtlMapManager::CreateStageData",
-                                            "CBtlObjManager::CreateBtlObj"};
+    const std::vector<std::string> start = {"bDoBattleStart"};
     const std::vector<std::string> windows = {};
     const std::vector<std::string> shownEnd = {"sndmgrChangeBGM", "sndmgrStopAllSE", "bEndBattle", "AfterBattle",
                                                "doBattleEnd"};

@@ -83,9 +83,18 @@ TEST_F(BtlSceneCreateTest, DefencesComeFromTheRecord) {
     }
 }
 
-// The two headquarters and six fort slots sorted: empty slots first, then right to left; the home
-// index is the player's side's headquarters, one on in operation modes 0 and 1.
+// The two headquarters and six fort slots sorted: empty slots first, then right to left on the map
+// bitmap; the home index is the player's side's headquarters, one on in operation modes 0 and 1.
 TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
+    // A map drawn mirrored: a grid point further east lies further left on the bitmap.
+    for (int32_t t = 0; t < btl_map_grid::kGridTypeNum; ++t) {
+        for (int32_t gx = 0; gx < btl_map_grid::kGridSide; ++gx) {
+            for (int32_t gy = 0; gy < btl_map_grid::kGridSide; ++gy) {
+                btl_map_grid::GetRenderdTable()[(t * btl_map_grid::kGridSide + gx) * btl_map_grid::kGridSide + gy] =
+                    CNPOINT(3072 - 12 * gx, 10 * gy);
+            }
+        }
+    }
     CBtlObjHeadQuarters home[2];
     for (int32_t side = 0; side < 2; ++side) {
         home[side].SetSquarePos(CNPOINT(side == 0 ? 60 : 150, 100));
@@ -97,7 +106,7 @@ TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
         int32_t nOpeMode;
         int32_t nHome;
     };
-    for (const SCase& c : {SCase{-1, 2, 7}, SCase{10, 2, 3}, SCase{0, 2, 7}, SCase{0, 0, 0}, SCase{10, 1, 4}}) {
+    for (const SCase& c : {SCase{-1, 2, 3}, SCase{10, 2, 7}, SCase{0, 2, 3}, SCase{0, 0, 4}, SCase{10, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << c.nUserArmy << " " << c.nOpeMode);
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(c.nOpeMode));
         // The battle's teardown empties the object manager's tables: the objects go in again.
@@ -108,8 +117,8 @@ TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
         PlaceFort(5, 2, 2, 100);
         CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
         CreateScene(param, 1, c.nUserArmy);
-        const IBtlFocusableObj* expected[8] = {nullptr,  nullptr,      nullptr,      &home[1],
-                                               &m_aForts[2], &m_aForts[5], &m_aForts[0], &home[0]};
+        const IBtlFocusableObj* expected[8] = {nullptr,      nullptr,      nullptr,      &home[0],
+                                               &m_aForts[0], &m_aForts[5], &m_aForts[2], &home[1]};
         for (int32_t i = 0; i < 8; ++i) {
             EXPECT_EQ(m_Scene.pcGetSortedFort(i), expected[i]) << i;
         }
@@ -118,6 +127,7 @@ TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
         m_Scene.Initialize();
     }
     pGetGame()->SetBtlOpeMode(kept);
+    battle_field_world::CBattleFieldWorld::ClearRenderd();
 }
 
 // A fort (kind below 6) of side 0 or 1 is backed by its side's technology when that side's flags hold

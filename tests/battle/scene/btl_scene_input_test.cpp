@@ -98,7 +98,7 @@ protected:
         m_Param = Record(1000, 1000, {0, 10});
         ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(0), 1000, 0));
         CreateScene(m_Param, 0, 0);
-        ASSERT_TRUE(m_pFinder->bCreate(m_PathHeap.pGet()));
+        ASSERT_EQ(m_pFinder->pGetAllocator(), m_Main.pGet());
         for (const int32_t slot : {0, 1, 16}) {
             const CNPOINT square(90 + slot / 8, 90 + slot % 8);
             m_Units.bInitializePosition(static_cast<uint32_t>(slot),
@@ -180,7 +180,6 @@ protected:
     }
 
     std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
-    CTestHeap m_PathHeap{2u * 1024u * 1024u};
     CBtlPathFinder* m_pSavedFinder = nullptr;
     CBtlCameraManager m_Camera;
     CBtlCameraManager* m_pSavedCamera = nullptr;
@@ -720,17 +719,14 @@ class BtlScenePointerTest : public BtlSceneInputTest {
 protected:
     void SetUp() override {
         BtlSceneInputTest::SetUp();
+        // The battle fixture's map manager over the castle's rendered grids.
         ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
-        m_pSavedMap = g_pBtlMapManager;
-        g_pBtlMapManager = &m_Map;
-        m_Map.Init(1280, 720);
         CNPOINT focus;
         m_Map.MeterToMapBmp(static_cast<EZoomMode>(0), &focus, CNPOINT(91 * 50, 93 * 50), static_cast<EGridType>(0));
         m_Map.Update(focus);
         m_Scene.HideMouse();
     }
     void TearDown() override {
-        g_pBtlMapManager = m_pSavedMap;
         battle_field_world::CBattleFieldWorld::ClearRenderd();
         BtlSceneInputTest::TearDown();
     }
@@ -742,9 +738,6 @@ protected:
         m_Scene.UpdateCursorAndFocus(screen);
         return screen;
     }
-
-    CBtlMapManager m_Map;
-    CBtlMapManager* m_pSavedMap = nullptr;
 };
 
 // A click on the second unit selects it alone; a right click on the enemy unit (seen by the player)

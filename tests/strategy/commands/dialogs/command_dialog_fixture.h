@@ -109,6 +109,8 @@ public:
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    // A picture taken inside a modal wait that run() opens.
+    using WidgetGlFixture::SteppedPicture;
     // Two frames drawn; the second's TV picture at half size.
     plat::SGx2Frame Picture() {
         Frame();
