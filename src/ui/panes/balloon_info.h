@@ -231,6 +231,23 @@ public:
     static ovra::IMemoryAllocator* pGetAllocator();
 };
 
+// One of the running battle's chosen combos as the council balloons show it: the two units (either
+// may be null when a strategist takes part), the combo (-1 once it fired), the strategist (-1 for a
+// pair of units) and the battle colour of each unit's army group.
+struct SBalloonCombo {
+    const CUnitFormation* pFirst = nullptr;
+    const CUnitFormation* pSecond = nullptr;
+    int32_t eCombo = -1;
+    int32_t eOfficer = -1;
+    int32_t nFirstColour = 0;
+    int32_t nSecondColour = 0;
+};
+// Writes up to max of the battle's chosen combos into out and returns how many it wrote.
+using PFN_BALLOON_COMBOS = int32_t (*)(SBalloonCombo* out, int32_t max);
+// The battle scene installs its combos when it starts; without a hook (or with null) the balloons
+// show no combo.
+void SetBalloonComboHook(PFN_BALLOON_COMBOS hook);
+
 // The one information balloon object (it stays for the program's whole life, so that callers that
 // hide it before any scene made it stay safe; it draws only between Create and Destroy).
 CBalloonInfo* pGetBalloonInfo();
