@@ -203,7 +203,9 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
         frame();
     }
     ASSERT_NEAR(master(), 0.45f, 0.0001f);
-    // The mix takes the master volume's last step in the frame after it.
+    // The mix ramps to the master volume's last step over the frame after it and holds it from the
+    // frame after that.
+    frame();
     frame();
     level = 0;
     for (int32_t i = 0; i < 50; ++i) {

@@ -290,13 +290,17 @@ TEST_F(CVoiceTest, LevelsReachTheVoiceByARampFrameAndAPinFrame)
     const SMelaLevel centre = m_voice.GetLevels().tv[4];
     EXPECT_EQ(centre.current, 0);
     EXPECT_EQ(centre.step, 341);
-    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 32736);  // the ramp's end: 341 x 96
-    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxA, 8184);   // send 0.5 x reverb 0.5
-    EXPECT_EQ(voice->ve.volumeDelta, 341);               // the envelope rises over the first frame
+    // The voice gets the level and its step: the platform ramps it over the frame.
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 0);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, 341);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxA, 0);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxADelta, 85);  // send 0.5 x reverb 0.5
+    EXPECT_EQ(voice->ve.volumeDelta, 341);                 // the envelope rises over the first frame
     m_voice.ImsAudioFrameCallback();
     EXPECT_EQ(m_voice.GetLevels().tv[4].current, 32767);
     EXPECT_EQ(m_voice.GetLevels().tv[4].step, 0);
     EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 32767);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, 0);
     EXPECT_EQ(voice->ve.volume, 32767);
     // Nothing changed: nothing written.
     plat::AxJournalTake();
@@ -313,9 +317,19 @@ TEST_F(CVoiceTest, LevelsReachTheVoiceByARampFrameAndAPinFrame)
     EXPECT_TRUE(plat::AxJournalTake().empty());
     m_voice.VoiceSetVolume(0.5f, 0);
     m_voice.ImsAudioFrameCallback();
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, (16383 - 32767) / 96);
     m_voice.ImsAudioFrameCallback();
     EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 16383);
     EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxA, 8191);
+    // A change of less than 96 gives no step: it arrives whole in one frame.
+    m_voice.VoiceSetVolume(0.5f + 50.0f / 32767.0f, 0);
+    m_voice.ImsAudioFrameCallback();
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 16433);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, 0);
+    EXPECT_EQ(m_voice.GetLevels().tv[4].current, 16433);
+    plat::AxJournalTake();
+    m_voice.ImsAudioFrameCallback();
+    EXPECT_TRUE(plat::AxJournalTake().empty()) << "nothing more to write";
 }
 
 TEST_F(CVoiceTest, VolumeAndPitchFadesAndPauseOnTheSteppedClock)
