@@ -15,6 +15,7 @@ namespace ovra {
 class IMemoryAllocator;
 }
 class CCity;
+class CPerson;
 class CForce;
 class CHouse;
 class CHouseDesign;
@@ -122,6 +123,11 @@ public:
     static EHisaku GetActiveHisaku(const CCity* city);
     // The size table's entry of a kind (0-31); (0, 0) for any other.
     static CNPOINT ptGetTableSize(int32_t kind);
+    // The plate (UI-part group) of a plan in the campaign's strategist kind (30). The campaign's own
+    // officer shows what the campaign data has learnt: 42 until learnt, 38 when the stage's
+    // configuration names the plan among its four, 37 when it does not (38 without campaign data); any
+    // other officer 38 for the plans he knows, else 42.
+    static int32_t nGetCampaignPlanPlate(const CPerson& person, EHisaku plan, const SCamStageConfig& stage);
 
     // ---- showing ----
     void SetVisible(int32_t visible) override;

@@ -6,6 +6,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
+#include "battle/scene/campaign_config.h"
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/combo.h"
@@ -18,6 +19,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/skill.h"
 #include "gamedata/tactics.h"
+#include "modes/campaign/campaign_data.h"
 #include "gamedata/technology.h"
 #include "params/param_city.h"
 #include "params/param_city_tech.h"
@@ -206,9 +208,31 @@ void DrawPartners(CBalloonInfo& balloon, const SPartner* partners, int32_t count
     }
 }
 
+constexpr int32_t kPlateNotInStage = 37;
+
 }  // namespace balloon_kinds_cpp
 
 using namespace balloon_kinds_cpp;
+
+int32_t CBalloonInfo::nGetCampaignPlanPlate(const CPerson& person, EHisaku plan, const SCamStageConfig& stage)
+{
+    if (static_cast<int32_t>(person.eGetNumber()) != CCampaignDataManager::kCampaignPerson) {
+        return person.IsHisaku(plan) ? kPlateHas : kPlateLacks;
+    }
+    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    if (data == nullptr) {
+        return kPlateHas;
+    }
+    if (!data->IsGetHisaku(plan)) {
+        return kPlateLacks;
+    }
+    for (uint32_t k = 0; k < static_cast<uint32_t>(CCampaignConfig::kHisakuNum); ++k) {
+        if (stage.nGetAt<SCampaignBattleSetting::kHisaku>(k) == static_cast<int32_t>(plan)) {
+            return kPlateHas;
+        }
+    }
+    return kPlateNotInStage;
+}
 
 void SetBalloonComboHook(PFN_BALLOON_COMBOS hook) { s_pfnCombos = hook; }
 
@@ -1089,7 +1113,7 @@ void CBalloonInfo::Render_Strategist()
         const EHisaku plan = static_cast<EHisaku>(h);
         int32_t plate = kPlateLacks;
         if (m_eKind == 30) {
-            plate = person->IsHisaku(plan) ? kPlateHas : kPlateLacks;
+            plate = nGetCampaignPlanPlate(*person, plan, *static_cast<const SCamStageConfig*>(m_apData[1]));
         } else if (person->IsHisaku(plan) && person->nCalcHisakuPoint(plan) <= points) {
             plate = kPlateHas;
         }

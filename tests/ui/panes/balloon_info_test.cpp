@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/field/unit_formation.h"
+#include "battle/scene/campaign_config.h"
 #include "gamedata/combo.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
@@ -18,6 +19,7 @@
 #include "params/param_city.h"
 #include "params/param_person.h"
 #include "shell/zero_nin_mode.h"
+#include "support/campaign_data_scope.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
@@ -372,6 +374,31 @@ TEST_F(BalloonInfoTest, UnwatchedItsGroupsAreKeptAndTheRemadeBalloonDrawsAsAFres
     EXPECT_FALSE(parts->isKept(kOwn));
     ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
     m_pBalloon = CBalloonInfoManager::pGetBalloon();
+}
+
+// The campaign's strategist kind: the campaign's own officer shows what the campaign has learnt (a plan
+// not learnt lacking, a learnt one held when the stage names it among its four plans, plate 37 when
+// not, held without campaign data); another officer the plans he knows.
+TEST_F(BalloonInfoTest, TheCampaignOfficersPlansByWhatTheCampaignLearnt)
+{
+    using namespace panes_realm;
+    constexpr int32_t kCampaignOfficer = CCampaignDataManager::kCampaignPerson;
+    m_Realm.Who(kCampaignOfficer).Hisaku(0, kBattlePlan);
+    const CPerson& campaign = *g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kCampaignOfficer));
+    const CPerson& other = *g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kOfficerA));
+    const EHisaku plan = static_cast<EHisaku>(kBattlePlan);
+    SCamStageConfig stage{};
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 38) << "without campaign data";
+    CCampaignDataScope data;
+    SCampaignDataSaveData* image = CCampaignDataManager::pcGetCampaignDataSaveData();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 42) << "not learnt, though he knows it";
+    image->SetAt<SCampaignDataSaveData::kHisakuFlag>(static_cast<uint32_t>(kBattlePlan), 1);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 37) << "learnt, not the stage's";
+    stage.SetAt<SCampaignBattleSetting::kHisaku>(3, kBattlePlan);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 38) << "learnt and the stage's";
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(other, plan, stage), 38);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(other, static_cast<EHisaku>(kOwnPlan + 20), stage), 42);
 }
 
 // The battle's combos in the council balloons: three units of officers A and B (side 0) and C (side 1),
