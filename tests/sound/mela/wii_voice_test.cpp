@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -100,6 +102,37 @@ protected:
     std::vector<uint8_t> m_work;
     CWiiVoice m_voice;
 };
+
+// The registry of four takes each new back end into its first free slot: one made after another went
+// takes that one's slot and never a live back end's; a fifth finds no slot and is not registered.
+TEST_F(CVoiceTest, TheRegistryTakesTheFirstFreeSlot)
+{
+    const auto slotOf = [](const CWiiVoice* voice) {
+        for (uint32_t k = 0; k < CWiiVoice::kRegistrySize; ++k) {
+            if (CWiiVoice::pcRegistered(k) == voice) {
+                return static_cast<int32_t>(k);
+            }
+        }
+        return -1;
+    };
+    ASSERT_EQ(slotOf(&m_voice), 0);
+    auto b = std::make_unique<CWiiVoice>();
+    auto c = std::make_unique<CWiiVoice>();
+    auto d = std::make_unique<CWiiVoice>();
+    EXPECT_EQ(slotOf(b.get()), 1);
+    EXPECT_EQ(slotOf(c.get()), 2);
+    EXPECT_EQ(slotOf(d.get()), 3);
+    b.reset();
+    EXPECT_EQ(CWiiVoice::pcRegistered(1), nullptr);
+    auto e = std::make_unique<CWiiVoice>();
+    EXPECT_EQ(slotOf(e.get()), 1);
+    EXPECT_EQ(slotOf(c.get()), 2) << "a live back end keeps its slot";
+    EXPECT_EQ(slotOf(d.get()), 3);
+    auto f = std::make_unique<CWiiVoice>();
+    EXPECT_EQ(slotOf(f.get()), -1);
+    f.reset();
+    EXPECT_EQ(slotOf(d.get()), 3) << "an unregistered one's end takes no slot with it";
+}
 
 TEST_F(CVoiceTest, PlayCopiesTheFileAndStartsWhereAsked)
 {
