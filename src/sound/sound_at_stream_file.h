@@ -178,4 +178,21 @@ private:
 // The engine's transition request flags of a transition entry's flags.
 uint32_t uiATStreamRequestFlags(uint32_t transitionFlags);
 
+// A transition asked of the engine: its request flags, the target's start position (ms, negative for a
+// lead-in), its fades and its transition time (ms).
+struct STransitionRequest {
+    uint32_t flags;
+    int32_t start;
+    uint32_t fadeIn;
+    uint32_t fadeOut;
+    uint32_t time;
+};
+
+// The transition of the loops from section current to section target at play time q (ms of the
+// current section): the first transition entry of current's links to target that applies (window,
+// position-keeping window or sync point), a random entry choosing among the entries after it by a
+// number of draw(context); false when none applies.
+bool bChooseATStreamTransition(const CATStreamLoops& loops, int32_t current, int32_t target, uint32_t q,
+                               uint32_t (*draw)(void*), void* context, STransitionRequest& out);
+
 }  // namespace ovra

@@ -7,6 +7,7 @@
 #include "content_builder/game_music_content.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
+#include "sound/engine/sound_resources.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_at_stream_player.h"
 #include "sound/sound_bgm_manager.h"
@@ -203,7 +204,9 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
         frame();
     }
     ASSERT_NEAR(master(), 0.45f, 0.0001f);
-    // The mix takes the master volume's last step in the frame after it.
+    // The mix ramps to the master volume's last step over the frame after it and holds it from the
+    // frame after that.
+    frame();
     frame();
     level = 0;
     for (int32_t i = 0; i < 50; ++i) {
@@ -280,6 +283,30 @@ TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
     EXPECT_GE(s_uiPasses, opened + 1);
 }
 
+// Each open and each close runs on a stream thread of its own, made for the job and joined by the
+// job's clean-up: after it no thread of it is left, whatever the job's result.
+TEST_F(CBgmManagerTest, EachStreamJobsThreadIsJoinedByItsCleanUp)
+{
+    WriteBanks();
+    WriteMusic({5});
+    ASSERT_NE(pStart(false), nullptr);
+    uint8_t header[28] = {'G', '1', 'L', '_', '0', '0', '0', '0', 0, 0, 0, 28, 0, 0, 0, 28, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto* g1l = reinterpret_cast<const ovra::S_G1L_HEADER*>(header);
+    const uint32_t threads = plat::uiThreadRunningCount();
+    for (const char* name : {BgmFileTable[5].path, "bgm/missing.g1l"}) {
+        SCOPED_TRACE(name);
+        SetUpStreamOpenThread(g1l, name);
+        ovra::CCafeSoundStreamset* set = pWaitStreamOpenCloseThread();
+        CleanUpStreamOpenThread();
+        EXPECT_EQ(plat::uiThreadRunningCount(), threads);
+        EXPECT_EQ(set != nullptr, name == BgmFileTable[5].path);
+        SetUpStreamCloseThread(set);
+        EXPECT_EQ(pWaitStreamOpenCloseThread(), nullptr);
+        CleanUpStreamCloseThread();
+        EXPECT_EQ(plat::uiThreadRunningCount(), threads);
+    }
+}
+
 // Without a wait pass, or with one that presents nothing (nobody watches), the main thread sleeps
 // until the stream thread has finished and takes its result: a stream set opened and given back, a
 // file that is missing, each many times over (a wake lost between the thread's end and the wait would
@@ -331,12 +358,10 @@ TEST_F(CBgmManagerTest, WithNothingPresentedTheStreamThreadsResultEndsASleepingW
     g_SoundHooks.pfnStreamWaitPass = nullptr;
 }
 
-// Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9
-// for id 38, id 35 (the same file, not counted as interactive) in state 0.
-// The stream thread is made at the first job and kept for the next: the opens and gives-back after it
-// make no thread of their own (the count of running threads holds over many of them, each job's
-// result taken in the order handed), and the sound manager's end ends it with its other threads.
-TEST_F(CBgmManagerTest, TheStreamThreadIsKeptForEveryJobAndEndsWithTheSoundManager)
+// The music's opens and gives-back leave no thread behind (the count of running threads holds over
+// many of them, each job's result taken in the order handed), and the sound manager's end ends every
+// thread the sound made.
+TEST_F(CBgmManagerTest, NoStreamJobLeavesAThreadAndNoneOutlivesTheSoundManager)
 {
     WriteBanks();
     WriteMusic({5});
@@ -366,6 +391,8 @@ TEST_F(CBgmManagerTest, TheStreamThreadIsKeptForEveryJobAndEndsWithTheSoundManag
     EXPECT_EQ(plat::uiThreadRunningCount(), before);
 }
 
+// Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9
+// for id 38, id 35 (the same file, not counted as interactive) in state 0.
 TEST_F(CBgmManagerTest, InteractiveMusicStartsInTheStateOfItsId)
 {
     const char* battle = BgmFileTable[15].path;

@@ -424,6 +424,11 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     SetVisibleForGungi(0);
     m_anStartStrength[0] = 0;
     m_anStartStrength[1] = 0;
+    // The combos are chosen once the units stand, so that the council shows them; a campaign battle's
+    // once its units are placed. Their banners are built after the council.
+    if (m_nCampaign == 0 && isDoCombo()) {
+        m_ComboManager.ChoiceCombo();
+    }
     return true;
 }
 
@@ -463,6 +468,9 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
                 unit->Warp(target, home->ptGetWaitFacing(k), 0);
             }
         }
+    }
+    if (isDoCombo()) {
+        m_ComboManager.ChoiceCombo();
     }
 }
 
@@ -666,7 +674,6 @@ bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTic
     // The banners live on the presentation heap of a battle with display.
     m_ComboManager.rGetBanners().Init(m_nFullUI != 0 ? m_pPresentationHeap : nullptr);
     if (isDoCombo()) {
-        m_ComboManager.ChoiceCombo();
         m_ComboManager.BuildBanners();
     }
     return true;

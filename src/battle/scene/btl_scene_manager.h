@@ -259,6 +259,10 @@ public:
     void SetOnlineType(int32_t type) { m_anOnlineType[0] = m_anOnlineType[1] = type; }
     // Entry 0 alone (the computer takes over a lost peer's side: 3).
     void SetOnlineType0(int32_t type) { m_anOnlineType[0] = type; }
+    // The presentation-wait word: held while an online battle waits for a plan or gate presentation,
+    // cleared by its movie window when it closes.
+    uint32_t uiGetPresentationWait() const { return m_uiPresentationWait; }
+    void SetPresentationWait(uint32_t wait) { m_uiPresentationWait = wait; }
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
@@ -1114,6 +1118,7 @@ private:
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
     CBtlSimpleDirectionManager m_SimpleDirection;
+    uint32_t m_uiPresentationWait = 0;
     // The bars over the field, the effect templates, the pause indicator and the face drag picture.
     CBarWithNumber m_aYobiheiBar[btl::kSideNum];
     int32_t m_anYobiheiBarMax[btl::kSideNum] = {};

@@ -483,6 +483,46 @@ TEST_F(MoviePlay, ADamagedMovieEndsItsPlayThread)
     }
 }
 
+// A movie file no larger than the read buffer (here the player's user read buffer) is read whole at
+// the open; one byte larger and the prefetching reader streams it. Either way it plays to its end.
+TEST_F(MoviePlay, AFileThatFitsTheReadBufferIsReadWholeAndOneByteMoreIsStreamed)
+{
+    const std::string& movie = movieplay::Movie(movieplay::kMovieStereo);
+    for (const uint32_t buffer : {static_cast<uint32_t>(movie.size()), static_cast<uint32_t>(movie.size()) - 1}) {
+        SCOPED_TRACE(buffer);
+        std::vector<uint8_t> read(buffer);
+        ovra::CAFE_VIDEO_MEMORY_PARAMETER memory = Player().memory;
+        memory.userReadBuffer = read.data();
+        memory.userReadBufferSize = buffer;
+        Player().MemorySettingReset(memory);
+        OpenReady(movieplay::kMovieStereo);
+        ASSERT_NE(vfc::pMediaWork(0), nullptr);
+        EXPECT_EQ(vfc::pMediaWork(0)->wholeFile, buffer >= movie.size() ? 1 : 0);
+        EXPECT_EQ(vfc::pMediaWork(0)->fileSize, movie.size());
+        Player().Start(false);
+        ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+        Close();
+        memory.userReadBuffer = nullptr;
+        memory.userReadBufferSize = 0;
+        Player().MemorySettingReset(memory);
+    }
+}
+
+// A file the demultiplexer cannot open ends its play thread in state 8, the end after the open; a
+// file that cannot be read at all ends it in state 10, before the open.
+TEST_F(MoviePlay, AFailedDemultiplexerOpenEndsInStateEight)
+{
+    WriteContent("not_a_movie.mp4", std::string(4096, 'x'));
+    Player().Open(ovra::CAFE_PD_FILE_PARAM{"not_a_movie.mp4", nullptr, 0}, nullptr, 0, nullptr, nullptr);
+    ASSERT_TRUE(bRunUntil([this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; })) << strStuck();
+    EXPECT_EQ(State(), vfc::kCtlFinished);
+    Close();
+    Player().Open(ovra::CAFE_PD_FILE_PARAM{"missing.mp4", nullptr, 0}, nullptr, 0, nullptr, nullptr);
+    ASSERT_TRUE(bRunUntil([this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; })) << strStuck();
+    EXPECT_EQ(State(), vfc::kCtlClosed);
+    Close();
+}
+
 TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)
 {
     EXPECT_FALSE(Player().bSetAudioOutputDevice(3));

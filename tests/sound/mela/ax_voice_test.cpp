@@ -417,6 +417,20 @@ TEST_F(CAxTest, RatioZeroFreezesAndOtherRatiosResample)
     AXFreeVoice(voice);
 }
 
+// Two stereo frames of a voice of samples 16384 whose level rises by 341 a sample from 0: the first
+// frame sample by sample (rounded to the nearest sample value, halves away from zero), the second held
+// at 341 x 96.
+void ExpectRampThenHold(const std::vector<int16_t>& out)
+{
+    ASSERT_GE(out.size(), 4u * kAxFrameSamples);
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        EXPECT_EQ(out[i * 2], static_cast<int16_t>((16384 * 341 * static_cast<int32_t>(i) + 16384) / 32768)) << i;
+    }
+    for (uint32_t i = kAxFrameSamples; i < 2 * kAxFrameSamples; ++i) {
+        EXPECT_EQ(out[i * 2], static_cast<int16_t>(16384 * 341 * 96 / 32768)) << i;
+    }
+}
+
 TEST_F(CAxTest, VolumeRampsOverOneFrameThenHolds)
 {
     const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(64, 16384));
@@ -425,13 +439,33 @@ TEST_F(CAxTest, VolumeRampsOverOneFrameThenHolds)
     AXSetVoiceVe(voice, &ve);
     AXSetVoiceState(voice, AX_VOICE_RUN);
     const std::vector<int16_t> out = Render(2);
-    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-        // Rounded to the nearest sample value, halves away from zero.
-        EXPECT_EQ(out[i * 2], static_cast<int16_t>((16384 * 341 * static_cast<int32_t>(i) + 16384) / 32768)) << i;
-    }
-    for (uint32_t i = kAxFrameSamples; i < 2 * kAxFrameSamples; ++i) {
-        EXPECT_EQ(out[i * 2], static_cast<int16_t>(16384 * 341 * 96 / 32768)) << i;
-    }
+    ExpectRampThenHold(out);
+    AXFreeVoice(voice);
+}
+
+// A device mix level ramps by its delta per sample over the next frame and holds where the ramp ended:
+// 0 to 32767 with a step of 341 rises sample by sample, then holds 341 x 96; the voice keeps that level
+// with no step. Its effect send ramps alike into aux bus A.
+TEST_F(CAxTest, DeviceMixLevelsRampOverOneFrameThenHold)
+{
+    const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(64, 16384));
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 1, 0, 63, 0, data.data(), static_cast<uint32_t>(data.size())}, 0);
+    AXChannelMix mix[6] = {};
+    mix[0].mainDelta = 341;
+    AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    const std::vector<int16_t> out = Render(2);
+    ExpectRampThenHold(out);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][0].main, 341 * 96);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][0].mainDelta, 0);
+    // Falling from there to 0 by -341 a sample; a step that would pass 0 holds at 0.
+    mix[0].main = 341 * 96;
+    mix[0].mainDelta = -400;
+    AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+    const std::vector<int16_t> fall = Render(1);
+    EXPECT_EQ(fall[0], static_cast<int16_t>(16384 * 341 * 96 / 32768));
+    EXPECT_EQ(fall[90 * 2], 0);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][0].main, 0);
     AXFreeVoice(voice);
 }
 
