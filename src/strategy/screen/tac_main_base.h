@@ -252,6 +252,10 @@ public:
     static int32_t nGetSecurityColor(int32_t security);
     // Opens the city-technology list of city modally (nothing without an allocator or the city).
     static void ShowCityTech(ECity city, ovra::IMemoryAllocator* allocator);
+    // The narration message of a main command button (4-10) and of a sub-command button (11-30, the
+    // growth and secret-plan buttons in their plain state); 0 for any other index.
+    static int32_t nMainCmdNarrationMsg(int32_t index);
+    static int32_t nSubCmdNarrationMsg(int32_t index);
     // The panel region of a kind (on the force map the command strip lies 71 further right).
     CREGION rgCalcPut(int32_t kind) const;
     // The size of a sub-command menu's background for items: items x 70 + 10 by 40.

@@ -179,6 +179,11 @@ CREGION CTacMainBase::rgSubCmdMenu(int32_t menu)
     return menu >= 0 && menu < kMenuNum ? kMenu[menu].rgStrip : CREGION(0, 0, 0, 0);
 }
 
+int32_t CTacMainBase::nSubCmdNarrationMsg(int32_t index)
+{
+    return index >= kButtonSubFirst && index <= kButtonSubLast ? kNarration[index - kButtonSubFirst] : 0;
+}
+
 // ---- showing and hiding ----
 
 int32_t CTacMainBase::IsShowSubCmdBtn() const { return m_pSubCmdBaseBtn != nullptr && m_bSubCmdShown != 0 ? 1 : 0; }
