@@ -24,6 +24,7 @@
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
+#include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
 #include "strategy/mapfx/citizen_manager.h"
@@ -338,6 +339,7 @@ void CTacDomainCity::OnMouseLeftUp(EVENT_DATA* event)
 void CTacDomainCity::OnMouseRightDown(EVENT_DATA* event)
 {
     if (isActive() != 0) {
+        Activate();
         CView::OnMouseRightDown(event);
     }
 }
@@ -492,8 +494,8 @@ void CTacDomainCity::LeaveHouseSelectCmd()
     } else if (close != 0) {
         // 3. The focus back to the base's button.
         CWindowSystem* windows = pWindows();
-        if (windows != nullptr && pcGetButton(kButtonNaisei) != nullptr) {
-            windows->SetFocusView(pcGetButton(kButtonNaisei), 0);
+        if (windows != nullptr && pcGetButton(m_nMainCmdFocus) != nullptr) {
+            windows->SetFocusView(pcGetButton(m_nMainCmdFocus), 0);
         }
     }
 }
@@ -531,6 +533,9 @@ void CTacDomainCity::HaizokuSubFunc(CHouse* house)
             done = true;
         } else if (house->pGetWorker() == nullptr && bKenkyuuPossible(city)) {
             DoGihouTutorialJogen(city != nullptr ? city->eGetForce() : static_cast<EForce>(-1));
+            SetUIVisible(0, 0, 1, 1, 0);
+            CStrategyKenkyuuCmdCtrl::DoCommand(m_pAllocator, m_eCity);
+            SetUIVisible(1, 1, 1, 1, 1);
             done = true;
         }
         if (m_nCmdMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
