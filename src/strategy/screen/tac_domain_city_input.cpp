@@ -142,6 +142,7 @@ void CTacDomainCity::ShowSubCmdFor(int32_t slot)
     CNPOINT point;
     ptGetSubCmdPos(slot, point);
     ShowSubCmdBtn(0, &point, 0);
+    SetupHaizokuSubBtn(m_apHouse[slot], &point);
 }
 
 void CTacDomainCity::HideSubCmdBtn()

@@ -27,7 +27,11 @@
 #include "rules/quorfunc.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
+#include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
+#include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
+#include "strategy/screen/marker_pin_manager.h"
 #include "strategy/screen/strategy_cmd_ctrls.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_haizoku_win.h"
@@ -816,8 +820,51 @@ TEST_F(CityCommandsTest, AClosedHouseSelectionFocusesTheRememberedMainCommand)
     view.Update();
     EXPECT_EQ(view.nGetCmdMode(), View::CMD_NONE);
     EXPECT_EQ(g_WindowSystem.pGetFocusView(), view.pcGetButton(CTacMainBase::kButtonGunji));
+    g_WindowSystem.SetFocusView(nullptr, 0);
     view.Destroy();
     g_SystemManager.bDelWindow();
+}
+
+// The sub-command buttons over a house are that house's: the assignment button's image and test by
+// its facility kind (a technique institute asks the research command, which nothing can be studied
+// for here, though the city has officers and finished buildings), the extension button's image while
+// an extension runs and its test on that house alone.
+TEST_F(CityCommandsTest, TheSubCommandButtonsOverEachHouseKind)
+{
+    SetHouse(0, HOUSE_DESIGN_KIND_KOUBOU, 2, 1, 0);
+    SetHouse(1, HOUSE_DESIGN_KIND_GAKUSHA, 2, 1, 0);
+    SetHouse(2, HOUSE_DESIGN_KIND_TANSAKU, 2, 1, 0);
+    SetHouse(3, 4, 2, 1, 1);
+    Rebuild();
+    pcDistrict(kDistrict)->SetGold(kGold);
+    ASSERT_FALSE(bKenkyuuPossible(pcTheCity()));
+    View view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    struct SCase {
+        int32_t nSlot;
+        int32_t nAssignImage;
+        int32_t nExtendImage;
+        std::function<bool(const CHouse&)> assignable;
+    };
+    const SCase cases[] = {
+        {0, 40, 64, [](const CHouse& h) { return rGetHaizokuSeizouCmdCtrl().IsDoCommand(h.eGetNumber()); }},
+        {1, 44, 64, [](const CHouse&) { return false; }},
+        {2, 48, 64, [&](const CHouse&) { return rGetHaizokuZinzaiCmdCtrl().IsDoCommand(pcTheCity()); }},
+        {3, 56, 4729, [](const CHouse& h) { return rGetHaizokuCmdCtrl().IsDoCommand(h.eGetNumber()); }},
+        {4, 56, 64, [](const CHouse& h) { return rGetHaizokuCmdCtrl().IsDoCommand(h.eGetNumber()); }},
+    };
+    for (const SCase& c : cases) {
+        SEventRecord focus{SEventRecord::kTypeFocus, CMarkerPinManager::kPinIdFirst + static_cast<uint32_t>(c.nSlot)};
+        view.EventHandle(focus);
+        const CHouse& house = *pcHouse(kCity, c.nSlot);
+        EXPECT_EQ(view.nGetSubCmdImageSet(11), c.nAssignImage) << "slot " << c.nSlot;
+        EXPECT_EQ(view.nGetSubCmdImageSet(13), c.nExtendImage) << "slot " << c.nSlot;
+        EXPECT_EQ(view.pcGetButton(11)->isPushable() != 0, c.assignable(house)) << "slot " << c.nSlot;
+        EXPECT_EQ(view.pcGetButton(13)->isPushable() != 0, rGetZouchikuCmdCtrl().IsDoCommand(&house))
+            << "slot " << c.nSlot;
+    }
+    view.Destroy();
 }
 
 }  // namespace
