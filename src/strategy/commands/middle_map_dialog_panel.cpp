@@ -610,16 +610,20 @@ void CMiddleMapDialog::CreateHanrei()
         int32_t second[kLegendMax] = {};
         int32_t count = 0;
         const CForce* player = quorfunc::pGetUserForce();
-        for (int32_t d = 0; player != nullptr && d < 40 && count < HENSEI_DISTRICT_NUM; ++d) {
+        // Each managed district in its corps slot, coloured as the map colours its cities.
+        for (int32_t d = 0; player != nullptr && d < 40; ++d) {
             CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
-            if (district == nullptr || district->eGetForce() != player->eGetNumber()) {
+            const EHENSEI_DISTRICT slot = district != nullptr && district->eGetForce() == player->eGetNumber()
+                                              ? eGetDistIndex(district)
+                                              : HENSEI_DISTRICT_NONE;
+            if (slot < 0 || slot >= HENSEI_DISTRICT_NUM) {
                 continue;
             }
-            words[count] = SParamDistrict::str_name(district);
-            colours[count] = dwChipColour(CMiddleMap::sGetDistAreaColor(static_cast<EHENSEI_DISTRICT>(count), 1));
-            first[count] = kChipFirst;
-            second[count] = kChipSecond;
-            ++count;
+            words[slot] = SParamDistrict::str_name(district);
+            colours[slot] = dwChipColour(CMiddleMap::sGetDistAreaColor(slot, 1));
+            first[slot] = kChipFirst;
+            second[slot] = kChipSecond;
+            count = slot + 1 > count ? slot + 1 : count;
         }
         std::snprintf(title, sizeof(title), "%s%s", kDistrict, kLegend);
         CreateHanreiBase(kLegendPos, title, count, first, second, colours, words);
