@@ -583,7 +583,7 @@ uint32_t CMiddleMapDialog::dwChipColour(const SMiddleMapColor& colour)
 
 const char* CMiddleMapDialog::strGetLegendWord(int32_t entry) const
 {
-    return entry >= 0 && entry < m_nLegendNum ? strSafe(m_apszLegendWord[entry]) : "";
+    return entry >= 0 && entry < m_nLegendNum ? m_aszLegendWord[entry] : "";
 }
 
 uint32_t CMiddleMapDialog::dwGetLegendColour(int32_t entry) const
@@ -675,7 +675,7 @@ void CMiddleMapDialog::CreateHanreiBase(CNPOINT pos, const char* title, int32_t 
     std::snprintf(m_szLegendTitle, kTextMax, "%s", strSafe(title));
     m_nLegendNum = count;
     for (int32_t i = 0; i < count; ++i) {
-        m_apszLegendWord[i] = words[i];
+        std::snprintf(m_aszLegendWord[i], kTextMax, "%s", strSafe(words[i]));
         m_adwLegendColour[i] = colours[i];
     }
     // A separator below every row but the last; the district legend has one below each of its first
