@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/gunzei.h"
+#include "gamedata/realm/kingdom.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_run.h"
 #include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
 #include "strategy/commands/dialogs/toubatsu_cmd_dialog.h"
@@ -824,6 +827,57 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
         dialog.bRemoveFromManager();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The header's army line by type: nothing in a sortie; the kingdom and the soldiers of army 1 in a
+// reinforcement and an interception, of army 2 in the reinforcement of an interception (the army's
+// record word, not its reserve).
+TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
+    m_Screen.Start(kGroups);
+    g_GameData.cGetKingdomElement()->Bind();
+    const auto nameKingdom = [](int32_t force, int32_t kingdom, const char* name) {
+        g_GameData.cGetForceElement()->pGetRecord(static_cast<uint32_t>(force))->Set<SForceSaveData::kKingdom>(kingdom);
+        SKingdomSaveData* r = g_GameData.cGetKingdomElement()->pGetRecord(static_cast<uint32_t>(kingdom));
+        std::snprintf(reinterpret_cast<char*>(r->pbyGet<SKingdomSaveData::kName>()), SKingdomSaveData::kName.uiLength,
+                      "%s", name);
+    };
+    nameKingdom(kNeighbour, 3, "Wei");
+    nameKingdom(kPlayer, 4, "Wu");
+    // Army 0 (force 1's, 7000 soldiers, reserve 900) and army 5 (the player's own, 4000, reserve 800).
+    Army(5, kPlayerAiDistrict, 1, kTarget, 60, 4000);
+    for (const auto& [g, soldiers, reserve] : {std::tuple{kArmy, 7000, 900}, std::tuple{5, 4000, 800}}) {
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<SGunzeiSaveData::kDepartureSoldier>(soldiers);
+        r->Set<SGunzeiSaveData::kYobihei>(reserve);
+    }
+    Officer(60, kPlayerAiDistrict, 1);
+    RebuildAll();
+    struct SCase {
+        ETypeShutsuzin eType;
+        int32_t nTargetArmy;
+        int32_t nMainArmy;
+        const char* pszLine;
+    };
+    const SCase cases[] = {
+        {SHUTSUZIN_SHUTSUJIN, -1, -1, ""},
+        {SHUTSUZIN_ENGUN, 5, -1, "Wu     4000"},
+        {SHUTSUZIN_GEIGEKI, kArmy, -1, "Wei     7000"},
+        {SHUTSUZIN_GEIGEKI_ENGUN, kArmy, 5, "Wu     4000"},
+    };
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                       CShutsujinCmdDialog::kFrameDecideY, 4);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.eType);
+        SStrategyShutsujinCmdParam record = Record(c.eType, kSource, c.eType == SHUTSUZIN_GEIGEKI ? -1 : kTarget);
+        record.eTargetGunzei = static_cast<EGunzei>(c.nTargetArmy);
+        record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
+        record.eTargetForce = static_cast<EForce>(kNeighbour);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.UpdateAll();
+        EXPECT_STREQ(dialog.strGetHeader(7), c.pszLine);
+    }
 }
 
 // + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to
