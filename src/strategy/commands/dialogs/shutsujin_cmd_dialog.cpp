@@ -719,6 +719,21 @@ bool CShutsujinCmdDialog::bRemoveFromManager() {
 
 // ======== the pad ========
 
+void CShutsujinCmdDialog::SetPadInfoPersonView(CShutsujinPersonView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    CView* officer = view->pcGetFaceButton();
+    CView* heika = view->pcGetHeikaButton();
+    if (S_PADINFO* decide = pcGetPadInfo(pcGetDecide())) {
+        SetPadInfo(decide, PADINFODIR_UP, heika, 0);
+        SetPadInfo(decide, PADINFODIR_DOWN, officer, 0);
+    }
+    if (S_PADINFO* reserve = m_pcReserve != nullptr ? pcGetPadInfo(m_pcReserve) : nullptr) {
+        SetPadInfo(reserve, PADINFODIR_UP, heika, 0);
+    }
+}
+
 void CShutsujinCmdDialog::LinkPad() {
     CView* decide = pcGetDecide();
     const int32_t n = m_nMaxUnit;
@@ -792,6 +807,12 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
         return;
     }
     if (record.nType == SEventRecord::kTypeFocus) {
+        // An officer view taking the focus points the pad back into its column.
+        for (CShutsujinPersonView* person : m_apcPersonView) {
+            if (person != nullptr) {
+                person->EventHandle(record);
+            }
+        }
         UpdateBalloon();
     } else if (record.nType == SEventRecord::kTypeKillFocus) {
         HideBalloon();

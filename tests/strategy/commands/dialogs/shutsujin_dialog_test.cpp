@@ -880,6 +880,57 @@ TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
     }
 }
 
+// A pad walk from unit 4 down to the decide button and up again comes back into unit 4's column:
+// through the reserve and request buttons in a sortie, straight in a reinforcement.
+TEST_F(ShutsujinDialogTest, APadWalkFromUnitFourToDecideAndBack) {
+    m_Screen.Start(kGroups);
+    for (const ETypeShutsuzin type : {SHUTSUZIN_SHUTSUJIN, SHUTSUZIN_ENGUN}) {
+        SCOPED_TRACE(type);
+        SStrategyShutsujinCmdParam record = Record(type, kSource, kTarget);
+        if (type == SHUTSUZIN_ENGUN) {
+            record.eTargetGunzei = static_cast<EGunzei>(kArmy);
+        }
+        const bool sortie = type == SHUTSUZIN_SHUTSUJIN;
+        std::string walk;
+        std::string script = "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\n";
+        // Officer, soldiers, troop arm, (reserve, request,) decide, then up once.
+        for (int32_t i = 0; i < (sortie ? 5 : 3); ++i) {
+            script += "press DOWN\nwait 1\n";
+        }
+        script += "press UP\nwait 1\npress B\nwait 3\n";
+        CShutsujinCmdDialog* open = nullptr;
+        m_Screen.EveryFrame([&] {
+            if (open != nullptr && g_WindowSystem.pGetFocusView() != nullptr) {
+                const CView* focus = g_WindowSystem.pGetFocusView();
+                const std::string here = focus == open->pcGetDecide()                ? "decide"
+                                         : focus == open->pcGetHeikaButton(3)        ? "arms4"
+                                         : focus == open->pcGetOfficerButton(3)      ? "officer4"
+                                         : focus == open->pcGetSoldierButton(3)      ? "soldiers4"
+                                         : focus == open->pcGetOfficerButton(0)      ? "officer1"
+                                         : focus == open->pcGetHeikaButton(0)        ? "arms1"
+                                                                                      : "other";
+                if (walk.empty() || walk.substr(walk.rfind(' ') + 1) != here) {
+                    walk += " " + here;
+                }
+            }
+        });
+        m_Screen.Play(script, [&] {
+            SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                               CShutsujinCmdDialog::kFrameDecideY, 4);
+            CShutsujinCmdDialog dialog;
+            dialog.Initialize(param);
+            dialog.SetParam(record);
+            dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+            open = &dialog;
+            dialog.DoModal(nullptr);
+            open = nullptr;
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        EXPECT_EQ(walk.substr(walk.rfind("decide")), "decide arms4") << walk;
+    }
+}
+
 // + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to
 // its right while the button's left edge, its width and the balloon's width stay left of x = 869, else
 // to its left; an empty unit, another button or + again hide it.
