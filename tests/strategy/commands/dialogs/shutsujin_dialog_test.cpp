@@ -129,6 +129,29 @@ protected:
         });
     }
     static std::string strQuestions() { return formation_transcript::strQuestions(); }
+    // A formation dialog of TDialog run modally over record (its caption, decide and cancel shown);
+    // *open points at it while it runs. What the dialog holds of the record is given back through
+    // back.
+    template <class TDialog, class TRecord>
+    void RunFormation(const TRecord& record, int32_t caption, CShutsujinCmdDialog** open = nullptr,
+                      SStrategyShutsujinCmdParam* back = nullptr) {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                           CShutsujinCmdDialog::kFrameDecideY, caption);
+        TDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        if (open != nullptr) {
+            *open = &dialog;
+        }
+        dialog.DoModal(nullptr);
+        if (open != nullptr) {
+            *open = nullptr;
+        }
+        if (back != nullptr) {
+            *back = dialog.rGetRecord();
+        }
+    }
 };
 
 // ---- the figures ----
@@ -621,13 +644,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress RIGHT\nwait 1\npress A\n"
                   "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 2\npress B\nwait 3\n",
                   [&] {
-                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
-                      CShutsujinCmdDialog dialog;
-                      dialog.Initialize(param);
-                      dialog.SetParam(record);
-                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-                      dialog.DoModal(nullptr);
-                      record = dialog.rGetRecord();
+                      RunFormation<CShutsujinCmdDialog>(record, 4, nullptr, &record);
                       return 0;
                   });
     m_Screen.Note("closed");
@@ -649,13 +666,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     subjugation.sUnit[0] = SToubatsuUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), 1000, 0};
     m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress A\nwait 2\npress B\nwait 3\n",
                   [&] {
-                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
-                                                         CShutsujinCmdDialog::kFrameDecideY, 6);
-                      CToubatsuCmdDialog dialog;
-                      dialog.Initialize(param);
-                      dialog.SetParam(subjugation);
-                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-                      dialog.DoModal(nullptr);
+                      RunFormation<CToubatsuCmdDialog>(subjugation, 6);
                       return 0;
                   });
     m_Screen.EveryFrame(nullptr);
@@ -915,15 +926,7 @@ TEST_F(ShutsujinDialogTest, APadWalkFromUnitFourToDecideAndBack) {
             }
         });
         m_Screen.Play(script, [&] {
-            SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
-                                               CShutsujinCmdDialog::kFrameDecideY, 4);
-            CShutsujinCmdDialog dialog;
-            dialog.Initialize(param);
-            dialog.SetParam(record);
-            dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-            open = &dialog;
-            dialog.DoModal(nullptr);
-            open = nullptr;
+            RunFormation<CShutsujinCmdDialog>(record, 4, &open);
             return 0;
         });
         m_Screen.EveryFrame(nullptr);
