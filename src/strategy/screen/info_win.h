@@ -18,6 +18,7 @@ class CCity;
 class CDistrict;
 class CForce;
 class CQuorSurface;
+class CTacMainBase;
 
 namespace ovra {
 class CMemoryAllocator;
@@ -64,6 +65,8 @@ public:
     void Initialize(const SInfoWinParam& param);
     void SetCity(ECity city);
     void SetTargetCity(ECity city);
+    // The strategy screen under the window (null: none), redrawn after a battlefield preview.
+    void SetScreen(CTacMainBase* screen) { m_pScreen = screen; }
     // Opens the window, waits until it is to end, closes it; the result word (0).
     int32_t DoModal();
     void Open() override;
@@ -122,6 +125,7 @@ private:
     CDistrict* m_pcHomeDistrict = nullptr;
     CCity* m_pcHomeCity = nullptr;
     CCity* m_pcTargetCity = nullptr;
+    CTacMainBase* m_pScreen = nullptr;
     CView* m_pcPrevModal = nullptr;
     CQuorSurface* m_pcBackground = nullptr;
     CREGION m_rgWindow;
@@ -145,6 +149,8 @@ public:
     ~CInfoSubWin_BtlFieldConfirm() override;
 
     void Initialize(const SInfoWinParam& param, CCity* city);
+    // The strategy screen under the window (null: none), redrawn after each preview.
+    void SetScreen(CTacMainBase* screen) { m_pScreen = screen; }
     int32_t DoModal();
     // Previews the first (0) or second (1) battlefield; 2 ends the window.
     void ClickBtn_BtlField(int32_t button);
@@ -164,5 +170,6 @@ private:
     CView* m_pcPrevModal = nullptr;
     CREGION m_rgWindow;
     CCity* m_pcCity = nullptr;
+    CTacMainBase* m_pScreen = nullptr;
     bool m_bOpen = false;
 };

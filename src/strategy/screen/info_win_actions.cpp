@@ -355,6 +355,7 @@ void CInfoWin::RunAction(int32_t button)
         } else if (m_pcTargetCity != nullptr) {
             CInfoSubWin_BtlFieldConfirm sub;
             sub.Initialize(m_Param, m_pcTargetCity);
+            sub.SetScreen(m_pScreen);
             sub.DoModal();
         }
         break;

@@ -22,6 +22,7 @@
 #include "middle_map_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/info_win.h"
+#include "strategy/screen/tac_main_base.h"
 #include "strategy/commands/middle_map_dialog.h"
 #include "support/lists/list_script.h"
 #include "support/lists/map_to_list.h"
@@ -467,6 +468,27 @@ TEST_F(InfoWindow, TheBattlefieldSubWindowShowsItsTitleAndFocusesItsFirstButton)
     EXPECT_TRUE(s_Seen.bTitleVisible);
     EXPECT_TRUE(s_Seen.bFirstFocused);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), before);
+}
+
+// A preview from the sub-window redraws the strategy screen under it and gives the focus back to the
+// button that asked for it; without a screen it only previews.
+TEST_F(InfoWindow, ABattlefieldPreviewRedrawsTheScreenUnderTheSubWindow)
+{
+    SInfoWinParam param;
+    param.pAllocator = &m_MapHeap;
+    CTacMainBase screen;
+    for (CTacMainBase* under : {&screen, static_cast<CTacMainBase*>(nullptr)}) {
+        CInfoSubWin_BtlFieldConfirm sub;
+        sub.Initialize(param, pcCity(5));
+        sub.SetScreen(under);
+        g_StandInJournal.Clear();
+        s_Previews.clear();
+        sub.ClickBtn_BtlField(1);
+        EXPECT_EQ(s_Previews.size(), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CTacMainBase::DrawAll"), under != nullptr ? 1u : 0u);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), sub.pcGetButton(1));
+        g_WindowSystem.SetFocusView(nullptr, 0);
+    }
 }
 
 }  // namespace
