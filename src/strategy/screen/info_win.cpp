@@ -22,6 +22,7 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/panes/balloon_info.h"
@@ -181,7 +182,7 @@ void CInfoWin::Open()
     UpdateAll();
     UpdatePage();
     if (COneNarrationViewManager* narration = pGetOneNarrationViewManager()) {
-        std::strncpy(m_szKeyGuide, narration->pszGetKeyGuide(), sizeof(m_szKeyGuide) - 1);
+        CopyCutAtCharacterBoundary(m_szKeyGuide, sizeof(m_szKeyGuide), narration->pszGetKeyGuide());
         narration->SetKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
     }
     for (int32_t p = 0; p < INFO_MODE_NUM; ++p) {
