@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include <string>
@@ -932,6 +933,55 @@ TEST_F(ShutsujinDialogTest, APadWalkFromUnitFourToDecideAndBack) {
         m_Screen.EveryFrame(nullptr);
         EXPECT_EQ(walk.substr(walk.rfind("decide")), "decide arms4") << walk;
     }
+}
+
+// A target a force asked for: 10661 at opening (declined, the dialog ends at once with nothing
+// formed); at decide 10680 is asked once, and its "no" leaves the request not accepted and decides
+// all the same, its "yes" accepts it.
+TEST_F(ShutsujinDialogTest, ARequestedTargetIsConfirmedAtOpeningAndAcceptedAtDecide) {
+    m_Screen.Start(kGroups);
+    pcForce(kPlayer)->SetMissionClient(static_cast<EForce>(kAlly));
+    pcForce(kPlayer)->SetMissionCity(static_cast<ECity>(kTarget));
+    const SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    const auto questions = [] {
+        std::vector<int32_t> asked;
+        for (uint32_t i = 0; i < yes_no_script::uiGetQuestionCount(); ++i) {
+            asked.push_back(yes_no_script::pGetQuestion(i)->message.nMessage);
+        }
+        return asked;
+    };
+    // Y forms, up from unit 1 reaches decide, A decides.
+    const char* script = "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n";
+    const auto run = [&](const std::vector<bool>& answers, SStrategyShutsujinCmdParam* back) {
+        yes_no_script::Clear();
+        yes_no_script::SetUnscriptedAnswer(true);
+        for (const bool yes : answers) {
+            yes_no_script::PushAnswer(yes);
+        }
+        *back = SStrategyShutsujinCmdParam{};
+        m_Screen.Play(script, [&] {
+            RunFormation<CShutsujinCmdDialog>(record, 4, nullptr, back);
+            return 0;
+        });
+    };
+    SStrategyShutsujinCmdParam back;
+    run({false}, &back);
+    EXPECT_EQ(questions(), std::vector<int32_t>{10661});
+    EXPECT_EQ(back.sUnit[0].pcPerson, nullptr) << "nothing formed";
+    // Every question yes: where 10680 stands among the questions of the decide.
+    run({}, &back);
+    const std::vector<int32_t> asked = questions();
+    ASSERT_EQ(std::count(asked.begin(), asked.end(), 10680), 1) << ::testing::PrintToString(asked);
+    EXPECT_EQ(asked.front(), 10661);
+    EXPECT_EQ(back.bYouseiAccepted, 1);
+    const size_t at = static_cast<size_t>(std::find(asked.begin(), asked.end(), 10680) - asked.begin());
+    std::vector<bool> answers(at, true);
+    answers.push_back(false);
+    run(answers, &back);
+    EXPECT_EQ(questions(), asked);
+    EXPECT_EQ(back.bYouseiAccepted, 0);
+    EXPECT_NE(back.sUnit[0].pcPerson, nullptr) << "decided all the same";
+    yes_no_script::Clear();
 }
 
 // + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to
