@@ -290,6 +290,38 @@ const LIST_TAB_PARAM* pcTabsOf(CInfoWin& win, int32_t button)
     return call != nullptr ? call->pcTabs : nullptr;
 }
 
+// The target city's officers are gathered in the window's second allocator: with it refusing, the
+// list opens without rows though the first one has room.
+TEST_F(InfoWindow, TheCityOfficersRowsComeFromTheSecondAllocator)
+{
+    // A heap with no room left.
+    alignas(16) static uint8_t s_abyTiny[256];
+    ovra::CMemoryAllocator tiny;
+    ASSERT_TRUE(tiny.Init(s_abyTiny, sizeof(s_abyTiny), 4, 4, 16));
+    void* whole = tiny.Alloc(tiny.GetMaxFreeAreaSize(), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    ASSERT_NE(whole, nullptr);
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "second allocator refusing" : "second allocator with room");
+        m_Win = std::make_unique<CInfoWin>();
+        SInfoWinParam param;
+        param.pAllocator = &m_MapHeap;
+        param.pAllocator2 = refuse ? &tiny : &m_MapHeap;
+        m_Win->Initialize(param);
+        m_Win->SetCity(static_cast<ECity>(0));
+        m_Win->SetTargetCity(static_cast<ECity>(3));
+        m_Win->Open();
+        const uint32_t before = list_ctrl_script::uiGetOpenCount();
+        SEventRecord push{SEventRecord::kTypePush, CInfoWin::kButtonIdBase + 16};
+        m_Win->EventHandle(push);
+        ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), before + 1);
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(before)->uiCount == 0, refuse);
+        m_Win->Close();
+    }
+    m_Win.reset();
+    tiny.Free(whole);
+    tiny.Term();
+}
+
 TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
 {
     // Item 4, of the player's force, makes both treasure buttons usable.
