@@ -439,11 +439,16 @@ void CMiddleMapDialog::UpdateInfoCity(ECity number)
     SetValueNumber(4, city->nGetSoldier());
     SetValueNumber(5, city->nGetWoundSoldier());
     SetValue(6, SParamCity::str_defence(city));
-    SetValueNumber(7, city->nGetSecurity());
+    SetValue(7, SParamCity::str_security(city));
     SetValue(8, city->strGetTypeName());
     if (m_Param.eMode == MIDDLEMAP_CITY) {
+        // The stocks of the seven siege and special arms, as the city catalogue shows them.
+        const char* (*const kStocks[7])(void*) = {SParamCity::str_shousha, SParamCity::str_touseki,
+                                                    SParamCity::str_juusou,  SParamCity::str_ootate,
+                                                    SParamCity::str_kogai,   SParamCity::str_sensha,
+                                                    SParamCity::str_rendo};
         for (int32_t arm = 0; arm < 7; ++arm) {
-            SetValueNumber(kArmFirst + arm, city->nGetHeisouNum(static_cast<EHeisou>(arm)));
+            SetValue(kArmFirst + arm, kStocks[arm](city));
         }
     }
     ShowBadges(city);
@@ -460,7 +465,7 @@ void CMiddleMapDialog::UpdateInfoAttackCity(ECity number)
     SetValue(kAttackFirst + 0, SParamCity::str_name(city));
     SetValue(kAttackFirst + 1, SParamCity::str_force(city));
     SetValue(kAttackFirst + 2, mayor != nullptr ? mayor->strGetFullName() : "");
-    SetValueNumber(kAttackFirst + 3, city->nGetSecurity());
+    SetValue(kAttackFirst + 3, SParamCity::str_security(city));
     if (district != nullptr) {
         SetValue(kAttackFirst + 4, SParamDistrict::str_money(district));
         SetValue(kAttackFirst + 5, SParamDistrict::str_food(district));
