@@ -17,6 +17,7 @@
 class CCity;
 class CDistrict;
 class CForce;
+class CImageSprite;
 class CQuorSurface;
 class CTacMainBase;
 
@@ -95,6 +96,8 @@ public:
     const CCity* pcGetHomeCity() const { return m_pcHomeCity; }
     CQuorStrNarButton* pcGetButton(int32_t i) { return i >= 0 && i < kButtonNum ? &m_aButton[i] : nullptr; }
     CQuorStrButton* pcGetTab(int32_t i) { return i >= 0 && i < INFO_MODE_NUM ? &m_aTab[i] : nullptr; }
+    // The left (0) and right (1) arrow beside the page tabs; null when it could not be made.
+    const CImageSprite* pcGetArrow(int32_t side) const { return side == 0 || side == 1 ? m_apArrow[side] : nullptr; }
     // The enabling rule of button i for the window's cities.
     bool isButtonUsable(int32_t i) const;
     // Row i of the last action's rows.
@@ -121,6 +124,8 @@ private:
     CQuorStrNarButton m_aButton[kButtonNum];
     CGroupButton m_Tabs;
     CQuorStrButton m_aTab[INFO_MODE_NUM];
+    // The L and R arrows beside the page tabs.
+    CImageSprite* m_apArrow[2] = {};
     CForce* m_pcHomeForce = nullptr;
     CDistrict* m_pcHomeDistrict = nullptr;
     CCity* m_pcHomeCity = nullptr;

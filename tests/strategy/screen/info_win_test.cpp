@@ -30,6 +30,7 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace middle_map_test {
 namespace {
@@ -160,6 +161,26 @@ TEST_F(InfoWindow, PagesShowTheirButtonsAndKeepTheFocusRow)
     EXPECT_EQ(win.eGetMode(), CInfoWin::INFO_MODE_OWN);
     EXPECT_TRUE(win.pcGetButton(15)->isVisible());
     EXPECT_FALSE(win.pcGetButton(16)->isVisible());
+}
+
+// The L and R arrows stand beside the page tabs, at (42, 52) and (458, 52) of the window, and go
+// with it.
+TEST_F(InfoWindow, TheArrowsStandBesideThePageTabs)
+{
+    const uint32_t before = m_MapHeap.GetUsedSize();
+    CInfoWin& win = Open(5);
+    const CNPOINT at[2] = {CNPOINT(42, 52), CNPOINT(458, 52)};
+    for (int32_t side = 0; side < 2; ++side) {
+        const CImageSprite* arrow = win.pcGetArrow(side);
+        ASSERT_NE(arrow, nullptr) << side;
+        // The sprite's place is its parent's, the window's.
+        EXPECT_EQ(arrow->pGetParent(), static_cast<CField*>(&win)) << side;
+        EXPECT_EQ(arrow->rcGetArea().x, at[side].x) << side;
+        EXPECT_EQ(arrow->rcGetArea().y, at[side].y) << side;
+    }
+    win.Close();
+    m_Win.reset();
+    EXPECT_EQ(m_MapHeap.GetUsedSize(), before);
 }
 
 TEST_F(InfoWindow, ARememberedPageOutsideTheFourStartsAtTheFirst)
