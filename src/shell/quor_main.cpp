@@ -176,9 +176,11 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         if (config.strInputScript.empty()) {
             CTacMainBase::SetInputSource(&CTacMainBase::bEndTurnAtOnce);
         }
-    } else {
-        // With a player there, the reinforcements and interceptions he answers open his formation
-        // dialog; a headless run's are recorded and send nobody.
+    }
+    // Wherever a player's input drives the game (the window, or a headless run's input script), the
+    // reinforcements and interceptions his districts answer open his formation dialog; a computer-only
+    // run's are recorded and send nobody.
+    if (!config.bHeadless || !config.strInputScript.empty()) {
         shutsujin_cmd_run::InstallPlayerForm();
     }
     // The promotion dialogs' information shortcut opens the strategy screen's information window.

@@ -223,7 +223,8 @@ private:
     CFontSprite* m_pcHanreiText = nullptr;
     char m_szLegendTitle[kTextMax] = {};
     int32_t m_nLegendNum = 0;
-    const char* m_apszLegendWord[kLegendMax] = {};
+    // The legend's words, copied (the callers' texts may live in the ring buffer).
+    char m_aszLegendWord[kLegendMax][kTextMax] = {};
     uint32_t m_adwLegendColour[kLegendMax] = {};
     // Tabs.
     CQuorStrButton* m_apcTab[kTabNum] = {};

@@ -269,9 +269,7 @@ CTacKinouWin::~CTacKinouWin() { Close(); }
 
 void CTacKinouWin::CopySavedText(char (&to)[kTextSize], const char* text)
 {
-    std::strncpy(to, text != nullptr ? text : "", kTextSize - 1);
-    to[kTextSize - 1] = '\0';
-    CutAtCharacterBoundary(to);
+    CopyCutAtCharacterBoundary(to, kTextSize, text);
 }
 
 CTacKinouWin::E_RET CTacKinouWin::DoModal()

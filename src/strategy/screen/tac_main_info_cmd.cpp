@@ -134,6 +134,7 @@ void CTacMainBase::BattleFieldJouhouSubCmd(ECity city)
         param.uiPriority = kFieldSubWinPriority;
         CInfoSubWin_BtlFieldConfirm sub;
         sub.Initialize(param, record);
+        sub.SetScreen(this);
         sub.DoModal();
         g_WindowSystem.SetFocusView(focus, 0);
     }

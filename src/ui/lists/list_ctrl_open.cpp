@@ -749,6 +749,10 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
                 }
             }
         }
+        // With nothing selected the first selected row is row 0.
+        if (firstSelected < 0) {
+            firstSelected = 0;
+        }
         if (m_eListCmd == LISTCMD_DECIDE_REPORT && result != nullptr) {
             *result = 1;
         }

@@ -14,6 +14,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
+#include "gamedata/realm/kingdom.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_houshin.h"
@@ -617,12 +618,17 @@ void CShutsujinCmdDialog::MakeHeader() {
                       m_pcTargetCity != nullptr ? m_pcTargetCity->nGetSoldier() : 0);
         SetHeader(6, text);
     }
-    const CGunzei* ally = m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN ? pcArmy(2)
-                          : m_Record.eType == SHUTSUZIN_ENGUN          ? pcArmy(1)
-                                                                       : nullptr;
-    if (ally != nullptr) {
-        std::snprintf(text, sizeof(text), "%s %s %d", strForceName(realm_lookup::pcValidForce(ally->eGetForce())),
-                      kLabelYobihei, ally->nGetYobihei());
+    // The army line: the kingdom and the soldiers of army 1 (army 2 in type 3).
+    const CGunzei* army = m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN ? pcArmy(2) : pcArmy(1);
+    if (army != nullptr) {
+        const CForce* owner = realm_lookup::pcValidForce(army->eGetForce());
+        const CKingdom* kingdom =
+            owner != nullptr ? pcBound(cGetKingdomElement()->pcGetKingdom(owner->eGetKingdom())) : nullptr;
+        std::snprintf(text, sizeof(text), "%s %8d",
+                      kingdom != nullptr ? strGetRecordText(kingdom->pGetRecord()->pbyGet<SKingdomSaveData::kName>(),
+                                                            SKingdomSaveData::kName.uiLength)
+                                         : "",
+                      army->nGetDepartureSoldier());
         SetHeader(7, text);
     } else {
         SetHeader(7, "");
@@ -713,6 +719,21 @@ bool CShutsujinCmdDialog::bRemoveFromManager() {
 
 // ======== the pad ========
 
+void CShutsujinCmdDialog::SetPadInfoPersonView(CShutsujinPersonView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    CView* officer = view->pcGetFaceButton();
+    CView* heika = view->pcGetHeikaButton();
+    if (S_PADINFO* decide = pcGetPadInfo(pcGetDecide())) {
+        SetPadInfo(decide, PADINFODIR_UP, heika, 0);
+        SetPadInfo(decide, PADINFODIR_DOWN, officer, 0);
+    }
+    if (S_PADINFO* reserve = m_pcReserve != nullptr ? pcGetPadInfo(m_pcReserve) : nullptr) {
+        SetPadInfo(reserve, PADINFODIR_UP, heika, 0);
+    }
+}
+
 void CShutsujinCmdDialog::LinkPad() {
     CView* decide = pcGetDecide();
     const int32_t n = m_nMaxUnit;
@@ -786,6 +807,12 @@ void CShutsujinCmdDialog::EventHandle(SEventRecord& record) {
         return;
     }
     if (record.nType == SEventRecord::kTypeFocus) {
+        // An officer view taking the focus points the pad back into its column.
+        for (CShutsujinPersonView* person : m_apcPersonView) {
+            if (person != nullptr) {
+                person->EventHandle(record);
+            }
+        }
         UpdateBalloon();
     } else if (record.nType == SEventRecord::kTypeKillFocus) {
         HideBalloon();

@@ -229,6 +229,10 @@ private:
     void UpdateStrategistEffect();
     void ApplyPages();
     void LinkPad();
+    // Points the decide button (and the reserve button) back into the column of view's unit: up to
+    // its troop-arm button and down to its officer button; called when one of its buttons takes the
+    // focus.
+    void SetPadInfoPersonView(CShutsujinPersonView* view);
     void EnterPersonButton(int32_t row);
     void EnterBulkPersonButton();
     void EnterStrategistButton();

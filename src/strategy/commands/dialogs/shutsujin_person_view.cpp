@@ -320,7 +320,14 @@ bool CShutsujinPersonView::bOwns(uint32_t id) const {
 }
 
 void CShutsujinPersonView::EventHandle(SEventRecord& record) {
-    if (m_bInputEnabled == 0 || m_pcDialog == nullptr || record.nType != SEventRecord::kTypePush || !bOwns(record.uiId)) {
+    if (m_bInputEnabled == 0 || m_pcDialog == nullptr || !bOwns(record.uiId)) {
+        return;
+    }
+    if (record.nType == SEventRecord::kTypeFocus) {
+        m_pcDialog->SetPadInfoPersonView(this);
+        return;
+    }
+    if (record.nType != SEventRecord::kTypePush) {
         return;
     }
     if (m_pcFace != nullptr && record.uiId == m_pcFace->uiGetId()) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+#include <utility>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/realm/city.h"
@@ -136,6 +138,41 @@ TEST_F(HenseiDialogTest, CancelAfterAChangeAsksFirst) {
     EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
     EXPECT_EQ(pcCity(7)->eGetDistrict(), kPlayerAiDistrict);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The corps tabs push their own ids (0x804100 + slot, clear of the middle-map dialog's tab ids
+// 0x800000 + tab): each changes the edited slot and leaves the map's view as it was.
+TEST_F(HenseiDialogTest, EachCorpsTabChangesTheEditedSlotAndNoMapTab) {
+    m_Screen.Start(kDialogGroups);
+    int32_t frame = 0;
+    std::vector<std::pair<int32_t, int32_t>> seen;  // (active slot, map view) after each push
+    m_Screen.EveryFrame([&] {
+        CHenseiCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr || ++frame % 3 != 0 || frame > 9) {
+            return;
+        }
+        // Frames 3 and 9 push corps tab 1, frame 6 the map dialog's tab 0 (which a corps tab id of
+        // 0x7FFFFF + slot would have been for slot 1), then corps tab 0 at frame 6 as well.
+        if (frame == 6) {
+            SEventRecord map{SEventRecord::kTypePush, CMiddleMapDialog::kTabIdBase};
+            const int32_t active = dialog->rGetData().nActiveSlot;
+            dialog->EventHandle(map);
+            seen.emplace_back(dialog->rGetData().nActiveSlot - active, 0);
+        }
+        const int32_t slot = frame == 6 ? 0 : 1;
+        SEventRecord record{SEventRecord::kTypePush, CHenseiCmdDialog::kTabIdBase + static_cast<uint32_t>(slot)};
+        const int32_t view = dialog->nGetSubView();
+        dialog->EventHandle(record);
+        seen.emplace_back(dialog->rGetData().nActiveSlot, dialog->nGetSubView() - view);
+    });
+    m_Screen.Play("wait 12\npress B\nwait 4\n", [&] {
+        CStrategyHenseiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_GT(CHenseiCmdDialog::kTabIdBase, CMiddleMapDialog::kTabIdBase + 0xFF);
 }
 
 }  // namespace hensei_dialog_test
