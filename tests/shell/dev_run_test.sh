@@ -52,6 +52,12 @@ grep -q '^dev: no display for the game.s window here' "$work/nodisplay.err" || f
 grep -q '^== month 1 (' "$work/nodisplay.out" ||
   fail "no display: no chronicle on standard output: $(head -c 300 "$work/nodisplay.out")"
 
+# ---- a question to the program goes to it as it stands: the options, and no line of ./dev's ----
+run help -u DISPLAY -u WAYLAND_DISPLAY -- --help
+[ "$(status_of help)" = 0 ] || fail "--help: status $(status_of help)"
+grep -q -e '--window' "$work/help.out" || fail "--help: no list of options: $(head -c 300 "$work/help.out")"
+grep -q '^dev: ' "$work/help.err" && fail "--help: ./dev said it had no display"
+
 # ---- a virtual X server for the window ----
 xvfb_pid=
 if command -v Xvfb >/dev/null 2>&1; then
