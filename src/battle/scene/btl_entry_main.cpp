@@ -25,6 +25,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/tactics.h"
 #include "online/core/online_error.h"
+#include "platform/kernel/os_time.h"
 #include "shell/cafe_cache_scenes.h"
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
@@ -242,6 +243,18 @@ void SettleScriptedBattle(const EGunzei* armies, int32_t winner)
         const CGunzei* main = pcArmy(armies[side * btl::kArmiesPerSide]);
         CBtlRecord::SetHeadQuartersEnd(side, main != nullptr ? main->nGetYobihei() : 0,
                                        main != nullptr ? main->nGetWounded() : 0);
+    }
+}
+
+// On the stepped clock a frame lasts 16 2/3 ms, and how many frames the battle's loading pumps depends
+// on the host's reads: a shown battle's frames begin on a frame that starts on a whole millisecond, so
+// that they last 17, 17 and 16 ms in the same order in every run (the soldiers' animations, and the
+// arrows they loose, follow the frames' times). At most two frames; none on the real clock.
+void AlignFramesToMilliseconds()
+{
+    const int64_t millisecond = OSMillisecondsToTicks(1);
+    for (int32_t n = 0; n < 3 && plat::bSteppedClockActive() && OSGetTime() % millisecond != 0; ++n) {
+        DefaultRenderScene();
     }
 }
 
@@ -474,6 +487,9 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         scene->InitializeTutorial();
     }
     scene->UpdateBattleField2();
+    if (display != 0) {
+        AlignFramesToMilliseconds();
+    }
     scene->ResetBaseTime();
 
     if (display == 0) {

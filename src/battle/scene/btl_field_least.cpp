@@ -1,12 +1,11 @@
 // The least battle field the scene drives: the map's recorded creation and destruction with the
 // stage's square attributes loaded and no map work; the object manager's objects made, ticked and
-// destroyed, the path grid built over them, and the object manager's forts as the fort slots.
+// destroyed, and the object manager's forts as the fort slots.
 #include "battle/scene/btl_field_least.h"
 
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
-#include "battle/field/btl_path_finder.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
 
@@ -48,10 +47,6 @@ void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display)
         g_pBtlObjManager->CreateBtlObj(static_cast<EZoomMode>(0), static_cast<uint32_t>(stage), kObjPriority, heap, heap,
                                        display, 1);
     }
-    // The path grid over the squares and the objects, its elements from the battle's heap.
-    if (g_pBtlPathFinder != nullptr) {
-        g_pBtlPathFinder->bCreate(heap);
-    }
 }
 
 void Update()
@@ -80,9 +75,6 @@ void DestroyStageData()
 
 void DestroyBtlObj()
 {
-    if (g_pBtlPathFinder != nullptr) {
-        g_pBtlPathFinder->Destroy();
-    }
     if (g_pBtlObjManager != nullptr) {
         g_pBtlObjManager->DestroyBtlObj();
     }

@@ -2,9 +2,9 @@
 // creation, update and destruction, and the six fort slots the per-tick rules count). Least form
 // until the scene loads its stage into the map manager: the map's creation and destruction are
 // recorded (the stage's heights and square attributes are read) and its update does nothing; the
-// objects are the object manager's (made from the stage's arrangement, ticked, destroyed) with the
-// path grid built over them, and the fort slots are its forts, so that a battle without map data
-// still ticks.
+// objects are the object manager's (made from the stage's arrangement, ticked, destroyed; the scene
+// builds the path grid over them), and the fort slots are its forts, so that a battle without map
+// data still ticks.
 #pragma once
 
 #include <cstdint>

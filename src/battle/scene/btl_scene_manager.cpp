@@ -15,6 +15,8 @@
 #include <cstdio>
 #include "battle/ai/btl_algo_manager.h"
 
+#include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_door.h"
@@ -337,6 +339,12 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         g_pBtlCameraManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
     }
     InitializeCameraPos();
+    // The path grid over the stage's squares and objects, and the arrows' rings.
+    if ((g_pBtlPathFinder != nullptr && !g_pBtlPathFinder->bCreate(main)) ||
+        (g_pBtlArrowManager != nullptr && !g_pBtlArrowManager->bInitialize(main))) {
+        Destroy();
+        return false;
+    }
     if (g_pUnitManager == nullptr || !g_pUnitManager->bCreate(main) || g_pFocusableObjNodePool == nullptr ||
         !g_pFocusableObjNodePool->bCreate(main)) {
         Destroy();
@@ -800,7 +808,13 @@ void CBtlSceneManager::Destroy()
     if (g_pFocusableObjNodePool != nullptr) {
         g_pFocusableObjNodePool->Destroy();
     }
+    if (g_pBtlArrowManager != nullptr) {
+        g_pBtlArrowManager->Destroy();
+    }
     btl_field_least::DestroyBtlObj();
+    if (g_pBtlPathFinder != nullptr) {
+        g_pBtlPathFinder->Destroy();
+    }
     btl_field_least::DestroyStageData();
     if (g_pBtlViewManager != nullptr) {
         g_pBtlViewManager->Destroy();

@@ -9,7 +9,9 @@
 
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_map_info.h"
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "support/battle_field_world.h"
@@ -266,6 +268,39 @@ TEST_F(BtlSceneCreateTest, AShownBattleMakesItsBannerFlagsAndAMapWarNone) {
         EXPECT_EQ(m_Scene.pGetFlagsManager(), nullptr);
         m_Scene.Initialize();
     }
+}
+
+// The battle gives the arrow manager its rings and the path finder its grid when it is made and takes
+// both back when it ends; a heap that cannot hold the arrows' ring refuses the battle, which then
+// keeps nothing of either.
+TEST_F(BtlSceneCreateTest, TheArrowsAndThePathGridLiveWithTheBattle) {
+    CBtlArrowManager arrows;
+    CBtlPathFinder finder;
+    CBtlArrowManager* savedArrows = g_pBtlArrowManager;
+    CBtlPathFinder* savedFinder = g_pBtlPathFinder;
+    g_pBtlArrowManager = &arrows;
+    g_pBtlPathFinder = &finder;
+    CTestHeap large(24u << 20);
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 0, 0, -1, -1, 0, 0, 0, 0));
+    const uint32_t before = large.pGet()->GetUsedSize();
+    {
+        CRefusingHeap refusing(*large.pGet(), static_cast<uint32_t>(CBtlArrowManager::kRingSizes[0] * sizeof(CBtlArrow)));
+        EXPECT_FALSE(m_Scene.bCreate(param, &refusing, m_Second.pGet(), m_Third.pGet()));
+    }
+    EXPECT_FALSE(arrows.isInitialized());
+    EXPECT_EQ(large.pGet()->GetUsedSize(), before);
+    m_Scene.Initialize();
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 0, 0, -1, -1, 0, 0, 0, 0));
+    ASSERT_TRUE(m_Scene.bCreate(param, large.pGet(), m_Second.pGet(), m_Third.pGet()));
+    EXPECT_TRUE(arrows.isInitialized());
+    EXPECT_NE(arrows.pcGetArrow(1, 63), nullptr);
+    m_Scene.Destroy();
+    EXPECT_FALSE(arrows.isInitialized());
+    EXPECT_EQ(arrows.pcGetArrow(0, 0), nullptr);
+    EXPECT_EQ(large.pGet()->GetUsedSize(), 0u);
+    g_pBtlArrowManager = savedArrows;
+    g_pBtlPathFinder = savedFinder;
 }
 
 }  // namespace btl_scene_create_test

@@ -97,8 +97,8 @@ protected:
         s_Sounds.clear();
         m_Param = Record(1000, 1000, {0, 10});
         ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(0), 1000, 0));
+        // The battle builds the grid over the open ground.
         CreateScene(m_Param, 0, 0);
-        ASSERT_TRUE(m_pFinder->bCreate(m_PathHeap.pGet()));
         for (const int32_t slot : {0, 1, 16}) {
             const CNPOINT square(90 + slot / 8, 90 + slot % 8);
             m_Units.bInitializePosition(static_cast<uint32_t>(slot),
@@ -180,7 +180,6 @@ protected:
     }
 
     std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
-    CTestHeap m_PathHeap{2u * 1024u * 1024u};
     CBtlPathFinder* m_pSavedFinder = nullptr;
     CBtlCameraManager m_Camera;
     CBtlCameraManager* m_pSavedCamera = nullptr;

@@ -322,9 +322,8 @@ TEST_F(BtlSceneUnitsTest, AUnitOnAnUnenterableSquareWaitsAtItsHeadquarters) {
     block(m_aHome[0].ptGetWaitPoint(1));
     const CNPOINT campaignSquare(90, 110);
     block(CNPOINT(campaignSquare.x * 50 * 1024, campaignSquare.y * 50 * 1024));
-    CTestHeap heap(World::kHeapBytes);
+    // The battle builds the grid over the squares drawn here.
     CBtlPathFinder finder;
-    ASSERT_TRUE(finder.bCreate(heap.pGet()));
     CBtlPathFinder* kept = g_pBtlPathFinder;
     g_pBtlPathFinder = &finder;
     CNPOINT homePoint;
