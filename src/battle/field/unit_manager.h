@@ -145,7 +145,7 @@ public:
     // Every icon placed at once at its default spot.
     void InitializeIconPos();
     // Every icon shown or hidden.
-    void SetIconsVisible(int32_t visible);
+    void SetAllUnitIconVisible(int32_t visible);
 
     // ---- the player's pointer (unit_manager_input.cpp) ----
     // Nothing while the scene holds the units' input back or before the units exist. A press marks the

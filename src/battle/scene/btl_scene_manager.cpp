@@ -754,18 +754,31 @@ void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
     } else {
         m_MiniMapWindow.SetVisible(visible);
     }
+    // The tactic banners show and hide with the battle UI.
+    m_SimpleDirection.SetVisible(visible);
 }
 
 void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
 {
     m_Input.nDragButton = -1;
-    if (m_nFullUI != 0) {
-        m_aCommandWindow[0].SetVisible(visible);
-        m_aCommandWindow[1].SetVisible(visible);
-        m_TotalInfoWindow.SetVisible(visible);
+    m_uiUIFlags &= ~kUIFlagPause;
+    CUnitManager* units = g_pUnitManager;
+    if (m_nFullUI == 0) {
+        m_MiniMapWindow.SetVisible(visible);
+        if (units != nullptr) {
+            units->SetAllUnitIconVisible(0);
+        }
+        return;
     }
+    SetVisibleForGungi(visible);
     m_MiniMapWindow.SetVisible(visible);
-    m_SimpleDirection.SetVisible(visible);
+    SetVisibleFieldBars(visible);
+    m_ComboManager.rGetBanners().SetVisible(visible);
+    if (units != nullptr) {
+        units->SetAllUnitIconVisible(visible);
+    }
+    m_FocusWindow.SetVisible(visible);
+    CBtlMiniMapWindow::HideBalloon();
 }
 
 void CBtlSceneManager::SetEnableMoveWindow(int32_t enable)

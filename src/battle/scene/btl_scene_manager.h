@@ -308,6 +308,11 @@ public:
     void InitializeCameraPos();
     IBtlFocusableObj* pcGetSortedFort(int32_t n) const { return n >= 0 && n < kSortedFortNum ? m_apSortedFort[n] : nullptr; }
     int32_t nGetHomeFortIndex() const { return m_nHomeFortIndex; }
+    // The battle UI shown or hidden around cut-ins and duels: with the full UI the command windows,
+    // the total-information and mini-map windows, the field bars (but those of broken gates and fallen
+    // forts), the combo banners, the unit icons and the unit focus window follow visible and the
+    // mini-map balloon is hidden; in a map war the mini-map follows and the icons are hidden. A face
+    // button's drag and the pause sign's flag end.
     void SetVisibleAllUI(int32_t visible);
     void SetEnableMoveWindow(int32_t enable);
     void SetVisibleForGungi(int32_t visible);
@@ -547,6 +552,9 @@ public:
     void TellCommandWindowsTheirSides();
     void CreateFieldBars();
     void UpdateFieldBars();
+    // The reserve bars follow visible; the bars of the gates and forts too, those of broken gates and
+    // fallen forts staying hidden.
+    void SetVisibleFieldBars(int32_t visible);
     void DestroyFieldBars();
     // Lets the unit icons be pushed off the field bars (or no longer).
     void RegisterFieldBarsWithIcons(bool registered);
@@ -786,7 +794,7 @@ public:
     void EndOpening();
     // The selection's rectangle emptied.
     void ResetRangeRect();
-    // The mini-map balloon and the unit focus window hidden (recorded: "CBtlSceneManager::HideBalloon").
+    // The unit focus window (with the full UI) and the mini-map balloon hidden: a cut-in starts.
     void HideBalloon();
     // The drag of a command bar's face button (btl_scene_kao_drag.cpp): a press asks the bar that owns
     // the button which face button is meant (none: no drag) and keeps its grab offset; moves carry the
