@@ -684,9 +684,13 @@ public:
                                         CUnitFormation* owner);
     // A fort's effect, in the unit's side's colour, queued on the unit's second queue.
     CEffectAnime* CreateFortEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit);
-    // The templates the operations start their effects from (set up with the full UI).
+    // The templates the operations start their effects from (set up with the full UI; a test sets its
+    // own pictures).
     const CBtlEffectNumber& rGetNumberEffect(int32_t pool) const { return m_aEffectNumber[pool & 1]; }
     const CBtlEffect& rGetEffectTemplate(int32_t k) const { return m_aEffectTemplate[k]; }
+    CBtlEffectNumber& rGetNumberEffect(int32_t pool) { return m_aEffectNumber[pool & 1]; }
+    CBtlEffect& rGetEffectTemplate(int32_t k) { return m_aEffectTemplate[k]; }
+    CBtlEffectBuff& rGetEffectBuff() { return m_EffectBuff; }
     // ---- the bars over the field and the pause indicator (btl_scene_ui_bars.cpp) ----
     static constexpr int32_t kDoorBarNum = 4;
     static constexpr int32_t kFortBarNum = 6;
