@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
@@ -14,6 +16,9 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/memory/allocator_array.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "sound/sound_manager.h"
 
 // The states' operations, a friend of the unit.
 class CUnitStateMachine {
@@ -41,6 +46,10 @@ private:
     static constexpr int32_t kRoutLookAhead = 5;
     static constexpr EHisaku kHisakuHoldHeadQuarters = static_cast<EHisaku>(19);
     static constexpr int32_t kSoundArrive = 182;
+    static constexpr int32_t kVoiceReawake = 6;
+    // The flag of the battle AI's record of the unit (its defence point) that spares a unit whose gate
+    // fell the gate-cost option.
+    static constexpr uint32_t kAlgoPointWithoutGateCost = 0x1000;
 
     static int32_t nSide(const U& unit) { return unit.eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0; }
     static CBtlObjManager* pObjects() { return g_pBtlObjManager; }
@@ -59,6 +68,13 @@ private:
             obj->ptGetTargetMilliMeterPos(p);
         }
         return p;
+    }
+    static bool bAlgoPointWithoutGateCost(const U& unit)
+    {
+        const CBtlAlgoMapInfo* map = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr;
+        const SAlgoPoint* point =
+            map != nullptr ? map->psGetPoint(static_cast<int32_t>(unit.m_Algo.uiDefencePointIndex)) : nullptr;
+        return point != nullptr && (point->dwFlags & kAlgoPointWithoutGateCost) != 0;
     }
     static const SBtlPathNode* psNode(const CNPOINT& p)
     {
@@ -175,6 +191,8 @@ public:
     {
         if ((unit.m_dwState & U::kUnitReawake) != 0) {
             stack.Push(UNIT_STATE_REAWAKE, nullptr, nullptr, nullptr, 0);
+            // The unit comes back without the buffs and debuffs it had when it fell.
+            unit.ClearAllTacticsEffect();
             unit.m_nAgitationCounter = 0;
             unit.m_dwState &= ~U::kUnitAgitated;
             return;
@@ -276,7 +294,7 @@ public:
                     unit.m_pAttackTarget = hq;
                     unit.m_pDestinationObj = hq;
                     unit.m_dwState |= kShown;
-                    bMakePath(unit, ptOf(hq), kGateOptions, 0);
+                    bMakePath(unit, ptOf(hq), bAlgoPointWithoutGateCost(unit) ? 0u : kGateOptions, 0);
                 }
             } else {
                 RetargetFromSight(unit);
@@ -308,6 +326,7 @@ public:
             }
             unit.m_nHeiryoku = 0;
             unit.m_nShouhei = 0;
+            unit.PlayShot3DSE(kSoundArrive, 1);
             return;
         }
         if (!ordered) {
@@ -486,12 +505,10 @@ public:
             stack.Pop();
             return;
         }
-        bool fell = false;
         if (obj->eGetObjType() == BTL_OBJ_DOOR && static_cast<const CBtlObjDoor*>(obj)->nGetEndurance() == 0) {
             Strike(unit, obj, {U::UNIT_LIST_ATTACK_RANGE, U::UNIT_LIST_CONTACT, U::UNIT_LIST_RANGED});
             stack.Pop();
             unit.m_nEngageClock = 0;
-            fell = true;
         } else if (obj->eGetObjType() == BTL_OBJ_FORT && static_cast<const CBtlObjFort*>(obj)->nGetEndurance() == 0) {
             Strike(unit, obj, {U::UNIT_LIST_ATTACK_RANGE, U::UNIT_LIST_CONTACT, U::UNIT_LIST_RANGED});
             stack.Pop();
@@ -502,17 +519,17 @@ public:
             stack.Push(UNIT_STATE_BEFORE_MOVE, &p, nullptr, nullptr, 0);
             return;
         }
-        if (!fell) {
-            const CFocusableObjList* threat = unit.pcGetUnitList(U::UNIT_LIST_THREAT);
-            if (threat != nullptr && threat->nGetCount() != 0) {
-                IBtlFocusableObj* first = pLeast(unit, U::UNIT_LIST_THREAT);
-                const U* attacker = pUnit(first);
-                if (attacker != nullptr && (attacker->m_dwState & U::kUnitRangedMode) == 0 &&
-                    bInList(unit, U::UNIT_LIST_CONTACT, first)) {
-                    stack.Push(UNIT_STATE_ATTACK, nullptr, nullptr, first, 0);
-                }
-                return;
+        // A fallen gate goes on here too: a unit under attack answers its least-value attacker in
+        // contact before anything else.
+        const CFocusableObjList* threat = unit.pcGetUnitList(U::UNIT_LIST_THREAT);
+        if (threat != nullptr && threat->nGetCount() != 0) {
+            IBtlFocusableObj* first = pLeast(unit, U::UNIT_LIST_THREAT);
+            const U* attacker = pUnit(first);
+            if (attacker != nullptr && (attacker->m_dwState & U::kUnitRangedMode) == 0 &&
+                bInList(unit, U::UNIT_LIST_CONTACT, first)) {
+                stack.Push(UNIT_STATE_ATTACK, nullptr, nullptr, first, 0);
             }
+            return;
         }
         if (!s_bEnableAttack(&unit, obj)) {
             stack.Pop();
@@ -588,6 +605,16 @@ public:
         }
         stack.Push(UNIT_STATE_AT_HEADQUARTERS, nullptr, nullptr, nullptr, 0);
         unit.m_dwState &= ~U::kUnitReawake;
+        // The player's commander calls his men back while his side has a reserve; the unit is heard
+        // entering its headquarters.
+        const CBtlSceneManager* scene = g_pBtlSceneManager;
+        if (scene != nullptr && scene->isMapWar() == 0 && (unit.m_dwDispFlags & U::kDispPlayers) != 0 &&
+            scene->nGetYobihei(nSide(unit)) > 0 && unit.m_pSource != nullptr) {
+            if (CPerson* officer = pcBound(cGetPersonElement()->pcGetPerson(unit.m_pSource->ePerson))) {
+                sndmgrPlaySentouVoice(officer, unit.m_pSource->nFace, static_cast<E_SENTOU_VOICE>(kVoiceReawake));
+            }
+        }
+        unit.PlayShot3DSE(kSoundArrive, 1);
     }
     static void UpdateReawake(CUnitState&, U& unit) { unit.m_nReawakeCountdown = std::max(0, unit.m_nReawakeCountdown - 1); }
 
@@ -638,6 +665,7 @@ public:
             unit.m_dwState &= ~(U::kUnitMoveOrdered | kShown);
             stack.Push(UNIT_STATE_AT_FORT, nullptr, nullptr, nullptr, 0);
             unit.m_nGarrisonFort = fort;
+            unit.PlayShot3DSE(kSoundArrive, 1);
             return;
         }
         if (ordered) {
