@@ -340,15 +340,4 @@ void CBtlSceneManager::UpdateInputFrame()
     }
     UpdateInput();
     UpdateCursorAndFocus(ptCursor());
-    if (bUpdatableUIs()) {
-        UpdateRoute();
-        // The arrows in flight: the projectiles with the game's time, the route arrows with the frame's.
-        if (g_pBtlArrowManager != nullptr) {
-            const uint32_t game = static_cast<uint32_t>(std::max(0, m_nGameDelta));
-            const uint32_t frame = static_cast<uint32_t>(std::max(0, m_nFrameDelta));
-            g_pBtlArrowManager->Update(game, frame);
-        }
-    }
-    UpdateKanseiScroll();
-    CheckInput();
 }

@@ -144,7 +144,6 @@ void CBtlSceneManager::Initialize()
     m_nStage = -1;
     m_uiUIFlags = 0;
     m_apHisakuGlow[0] = m_apHisakuGlow[1] = nullptr;
-    m_llSenpouGuide = -1;
     m_nBgmState = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;
@@ -172,6 +171,7 @@ void CBtlSceneManager::Initialize()
         std::fill(std::begin(army), std::end(army), 0);
     }
     m_nWaitSelect = 0;
+    m_nSelectionPauseSave = 0;
     for (int32_t side = 0; side < btl::kSideNum; ++side) {
         m_anYobihei[side] = 0;
         m_anSideTotal[side] = 0;

@@ -186,8 +186,13 @@ public:
     void UpdateBattleField2();
     // The base time and the last frame time become now.
     void ResetBaseTime();
-    // A time stop asked for (applied at the next step boundary), or lifted at once when paused.
+    // A time stop asked for (applied at the next step boundary; the battle's sounds stop and the
+    // positional ones fade out over a second), or lifted at once when paused. Nothing is asked for
+    // while a cut-in plays.
     void ToggleTimeStop(int32_t updateButton, int32_t unused);
+    // Each frame with the wait-while-selecting option on: a selection of units stops time (the pause
+    // state before it kept), and the end of the selection gives that state back.
+    void CheckSelectStopState();
     // The defence the battle AI chose for side 1, which places its units: the strategy (0..8; 3 the
     // all-round defence), the fort its fort strategy holds and the forts of its counter strategy's eight
     // positions (kNoDefenceFort: none). The battle's creation resets it to the all-round defence without
@@ -515,8 +520,8 @@ public:
     const CQuorSprite& rGetSelectEdge(int32_t edge) const { return m_aSelectEdge[edge & 3]; }
     // The route arrows redrawn at the next frame.
     void RefleshRoute();
-    // The frame's input work after the game step: jump cancelling, margins, cursor and focus, route,
-    // glide and the input check (only in a battle with display).
+    // The frame's input work after the game step: jump cancelling (operation modes 0 and 1), margins,
+    // cursor and focus (only in a battle shown now).
     void UpdateInputFrame();
     // The battle UI's frame (when the UIs may update): the president's decision consumed, the locks
     // whose units left dropped, both bars refreshed and their face buttons placed as the mode asks, the
@@ -987,7 +992,10 @@ private:
     void UpdateTickRules();
     void UpdateSaihaiPoints(int64_t period, int32_t gain, bool withFortTech, bool byForts);
     // After a game step: the observer for each tick not told yet.
-    void AfterGameStep();
+    void ObserveTick();
+    // The combos and their banners, once the battle's first ten seconds have passed.
+    static constexpr int32_t kComboFirstTick = 100;
+    void UpdateCombos();
     // The windows may be updated this frame: the full UI exists, the battle is shown and no cut-in of
     // kinds 1, 2, 5, 6, 7, 9, 10 or 11 runs.
     bool bUpdatableUIs() const;
@@ -1030,6 +1038,7 @@ private:
     int32_t m_nRemainingTime;
     int32_t m_anInin[btl::kArmyNum][kIninKindNum];
     int32_t m_nWaitSelect;
+    int32_t m_nSelectionPauseSave;
     // Strength.
     int32_t m_anYobihei[btl::kSideNum];
     int32_t m_anSideTotal[btl::kSideNum];
@@ -1103,7 +1112,6 @@ private:
     uint32_t m_uiKeyGuide = 0;
     uint8_t m_byPauseAlpha = 255;
     CEffectAnime* m_apHisakuGlow[btl::kSideNum] = {};
-    int64_t m_llSenpouGuide = -1;
     int32_t m_nPauseIndicatorShown = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;

@@ -746,6 +746,30 @@ protected:
     CBtlMapManager* m_pSavedMap = nullptr;
 };
 
+// A frame moves the camera and lays the map out at its focus before the game step runs: the units are
+// placed against this frame's map, not the last one's.
+TEST_F(BtlScenePointerTest, TheCameraAndTheMapMoveBeforeTheGameStep) {
+    struct SSeen {
+        std::vector<CNPOINT> offsets;
+    } seen;
+    m_Scene.SetTickObserver(
+        [](void* context, CBtlSceneManager&) {
+            static_cast<SSeen*>(context)->offsets.push_back(g_pBtlMapManager->ptGetScreenOffset());
+        },
+        &seen);
+    m_Scene.ResetBaseTime();
+    ASSERT_TRUE(bFrame(90));
+    ASSERT_TRUE(seen.offsets.empty());
+    const CNPOINT before = m_Map.ptGetScreenOffset();
+    // The camera moves on the frame of the tick.
+    m_Camera.SetFocusDirect(m_Camera.ptGetFocus() + CNPOINT(120, 60));
+    ASSERT_TRUE(bFrame(17));
+    m_Scene.SetTickObserver(nullptr, nullptr);
+    ASSERT_EQ(seen.offsets.size(), 1u);
+    EXPECT_FALSE(m_Map.ptGetScreenOffset() == before) << "the camera moved the map";
+    EXPECT_EQ(seen.offsets.front(), m_Map.ptGetScreenOffset());
+}
+
 // A click on the second unit selects it alone; a right click on the enemy unit (seen by the player)
 // orders the selection to attack it; a right click on open ground beside it is a move there.
 TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAttacksAnEnemy) {
