@@ -475,12 +475,29 @@ void CBtlSceneManager::InitializeCameraPos()
     const CBtlObjManager* objects = g_pBtlObjManager;
     const CBtlObjHeadQuarters* home =
         objects != nullptr && side >= 0 && side < btl::kSideNum ? objects->pcGetHeadQuartersBySide(side) : nullptr;
+    if (home != nullptr) {
+        CNPOINT position;
+        home->ptGetTargetMilliMeterPos(position);
+        SetCameraFocusAt(position);
+    }
+}
+
+void CBtlSceneManager::InitializeCameraPos2()
+{
+    const CUnitFormation* first = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(btl::kUnitSlotsPerSide) : nullptr;
+    if (eGetPlayerSide() == 1 && first != nullptr) {
+        SetCameraFocusAt(first->ptGetHeadMilliMeterPos());
+    } else {
+        InitializeCameraPos();
+    }
+}
+
+void CBtlSceneManager::SetCameraFocusAt(const CNPOINT& position)
+{
     const CBtlMapManager* map = g_pBtlMapManager;
-    if (home == nullptr || map == nullptr || g_pBtlCameraManager == nullptr) {
+    if (map == nullptr || g_pBtlCameraManager == nullptr) {
         return;
     }
-    CNPOINT position;
-    home->ptGetTargetMilliMeterPos(position);
     CNPOINT focus;
     map->MeterToMapBmp(static_cast<EZoomMode>(m_nZoomMode), &focus, CNPOINT(position.x >> 10, position.y >> 10),
                        static_cast<EGridType>(2));

@@ -181,7 +181,9 @@ public:
     void DestroyUIForMapWar();
     // The end tests (least form: strength run out and time up).
     void UpdateState();
-    // Prime the field before the council and after the deployment.
+    // Prime the field of a shown battle before the council and after the deployment: the camera set
+    // (after the deployment on a defending player's first unit), the map and objects laid out there,
+    // the units drawn and their icons placed, then one paused frame.
     void UpdateBattleField();
     void UpdateBattleField2();
     // The base time and the last frame time become now.
@@ -311,6 +313,9 @@ public:
     // Puts the camera's focus at once on the player's side's headquarters (its map-bitmap point at the
     // scene's zoom mode); nothing without a camera, a map manager or that headquarters.
     void InitializeCameraPos();
+    // After the deployment: a player of side 1 looks at his first unit (slot 16), any other at his
+    // headquarters.
+    void InitializeCameraPos2();
     IBtlFocusableObj* pcGetSortedFort(int32_t n) const { return n >= 0 && n < kSortedFortNum ? m_apSortedFort[n] : nullptr; }
     int32_t nGetHomeFortIndex() const { return m_nHomeFortIndex; }
     // The battle UI shown or hidden around cut-ins and duels: with the full UI the command windows,
@@ -987,6 +992,9 @@ private:
     // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
     // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
     void SetDefences(const SInitParam& param);
+    void PrimeBattleField(bool afterDeployment);
+    // The camera's focus put at once on the map-bitmap point of a battle position.
+    void SetCameraFocusAt(const CNPOINT& position);
     // The per-tick rules of UpdateGame steps 6 and 7.
     void UpdateSideTotals();
     void UpdateTickRules();

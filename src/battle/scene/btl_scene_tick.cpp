@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "battle/field/focusable_obj_list.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
@@ -378,20 +379,38 @@ uint32_t CBtlSceneManager::nGetHash() const
     return h * 1103515245u;
 }
 
-void CBtlSceneManager::UpdateBattleField()
+void CBtlSceneManager::PrimeBattleField(bool afterDeployment)
 {
     if (m_nMapWar != 0) {
         return;
     }
-    // The camera and the units' icons come with the battle view; the map and objects are laid out.
-    btl_field_least::Update();
+    // The camera over the player's headquarters (after the deployment a defender's over his first
+    // unit), the map laid out there with the objects, the units drawn where they stand and their icons
+    // put beside them at once.
+    if (afterDeployment) {
+        InitializeCameraPos2();
+    } else {
+        InitializeCameraPos();
+    }
+    if (g_pBtlMapManager != nullptr && g_pBtlCameraManager != nullptr) {
+        g_pBtlMapManager->Update(g_pBtlCameraManager->ptGetFocus());
+    }
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->Update(CNPOINT(), 1);
+    }
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->Draw(0);
+        g_pUnitManager->InitializeIconPos();
+    }
     m_nPaused = 1;
     ResetBaseTime();
     bUpdate(1);
     m_nPaused = 0;
 }
 
-void CBtlSceneManager::UpdateBattleField2() { UpdateBattleField(); }
+void CBtlSceneManager::UpdateBattleField() { PrimeBattleField(false); }
+
+void CBtlSceneManager::UpdateBattleField2() { PrimeBattleField(true); }
 
 void CBtlSceneManager::ToggleTimeStop(int32_t updateButton, int32_t /*unused*/)
 {

@@ -12,6 +12,7 @@
 #include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_path_finder.h"
+#include "battle/field/unit_formation.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "support/battle_field_world.h"
@@ -26,6 +27,27 @@
 namespace btl_scene_create_test {
 
 using battle_test::CBattleTest;
+
+// The sample castle's rendered map on a 1,280 x 720 screen and a camera, in the program's places for
+// the scope's life.
+struct SCastleView {
+    using World = battle_field_world::CBattleFieldWorld;
+    SCastleView() {
+        EXPECT_TRUE(World::bLoadCastleRenderd());
+        map.Init(1280, 720);
+        g_pBtlMapManager = &map;
+        g_pBtlCameraManager = &camera;
+    }
+    ~SCastleView() {
+        g_pBtlCameraManager = pKeptCamera;
+        g_pBtlMapManager = pKeptMap;
+        World::ClearRenderd();
+    }
+    CBtlMapManager map;
+    CBtlCameraManager camera;
+    CBtlMapManager* pKeptMap = g_pBtlMapManager;
+    CBtlCameraManager* pKeptCamera = g_pBtlCameraManager;
+};
 
 class BtlSceneCreateTest : public CBattleTest {
 protected:
@@ -163,15 +185,9 @@ TEST_F(BtlSceneCreateTest, FortsTheirSidesTechnologyBacks) {
 // The camera starts on the player's side's headquarters (the default side's while watching), its
 // map-bitmap point at the scene's zoom mode, held half a screen inside the map.
 TEST_F(BtlSceneCreateTest, TheCameraStartsOnThePlayersHeadquarters) {
-    using World = battle_field_world::CBattleFieldWorld;
-    ASSERT_TRUE(World::bLoadCastleRenderd());
-    CBtlMapManager map;
-    map.Init(1280, 720);
-    CBtlMapManager* keptMap = g_pBtlMapManager;
-    g_pBtlMapManager = &map;
-    CBtlCameraManager camera;
-    CBtlCameraManager* keptCamera = g_pBtlCameraManager;
-    g_pBtlCameraManager = &camera;
+    SCastleView view;
+    CBtlMapManager& map = view.map;
+    CBtlCameraManager& camera = view.camera;
     CBtlObjHeadQuarters home[2];
     home[0].SetSquarePos(CNPOINT(0, 0));
     home[1].SetSquarePos(CNPOINT(120, 110));
@@ -206,9 +222,52 @@ TEST_F(BtlSceneCreateTest, TheCameraStartsOnThePlayersHeadquarters) {
         m_Scene.Destroy();
         m_Scene.Initialize();
     }
-    g_pBtlCameraManager = keptCamera;
-    g_pBtlMapManager = keptMap;
-    World::ClearRenderd();
+}
+
+// After the deployment a defending player's camera goes to his first unit (slot 16), an attacker's
+// stays on his headquarters; the field is laid out there in a shown battle and nothing moves in a
+// map war.
+TEST_F(BtlSceneCreateTest, AfterTheDeploymentADefendersCameraGoesToHisFirstUnit) {
+    SCastleView view;
+    CBtlMapManager& map = view.map;
+    CBtlCameraManager& camera = view.camera;
+    CBtlObjHeadQuarters home[2];
+    home[0].SetSquarePos(CNPOINT(90, 100));
+    home[1].SetSquarePos(CNPOINT(130, 100));
+    const auto focusOn = [&map, &camera](const CNPOINT& at) {
+        CNPOINT point;
+        map.MeterToMapBmp(camera.eGetZoomMode(), &point, CNPOINT(at.x >> 10, at.y >> 10), static_cast<EGridType>(2));
+        return point;
+    };
+    struct SCase {
+        int32_t nUserArmy;
+        int32_t nMapWar;
+        bool bOnFirstUnit;
+    };
+    for (const SCase& c : {SCase{10, 0, true}, SCase{0, 0, false}, SCase{10, 1, false}}) {
+        SCOPED_TRACE(c.nUserArmy * 10 + c.nMapWar);
+        m_Objects.SetHeadQuartersBySide(0, &home[0]);
+        m_Objects.SetHeadQuartersBySide(1, &home[1]);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        CreateScene(param, c.nMapWar, c.nUserArmy);
+        CUnitFormation* first = m_Units.pcGetUnit(16);
+        ASSERT_NE(first, nullptr);
+        // The deployment put the unit away from the headquarters' wait points.
+        first->Warp(CNPOINT(110 * 51'200, 105 * 51'200), CNPOINT(32'768, 0), 0);
+        const CNPOINT before = camera.ptGetFocus();
+        m_Scene.UpdateBattleField2();
+        CNPOINT own;
+        home[c.nUserArmy / 10].ptGetTargetMilliMeterPos(own);
+        const CNPOINT expected = c.nMapWar != 0 ? before
+                                 : c.bOnFirstUnit ? focusOn(first->ptGetHeadMilliMeterPos())
+                                                  : focusOn(own);
+        EXPECT_EQ(camera.ptGetFocus(), expected);
+        if (c.nMapWar == 0) {
+            EXPECT_EQ(map.ptGetFocus(), camera.ptGetFocus()) << "the map laid out at the camera";
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
 }
 
 // The battle AI is made once the units exist: when the battle's heap cannot give it its map analysis
