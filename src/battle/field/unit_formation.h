@@ -195,6 +195,9 @@ public:
     void SetIcon(CUnitIcon* icon) { m_pIcon = icon; }
     // The screen point of the unit's commander (the icon's unit point).
     CNPOINT ptGetScreenPoint() const;
+    // Whether the unit's officer commands its side in the battle's set-up record (false without an
+    // officer or a record).
+    bool bIsLeader() const;
     // Whether the unit was made and not destroyed (its figures exist).
     bool isCreated() const { return m_pFigures != nullptr && m_pAllocator != nullptr; }
     // Places the unit at once: head, previous head, ordered destination and placement at position,
