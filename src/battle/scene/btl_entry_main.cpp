@@ -428,8 +428,8 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
     }
     if (campaign != 0) {
         scene->CampaignLocateUnitFormation(param);
+        scene->ChooseCombos();
     }
-    // A campaign's combos come with the campaign's battles.
     scene->UpdateBattleField();
     // The online handshake (against a player only) comes with the online lockstep: nothing to wait for.
     if (display != 0) {

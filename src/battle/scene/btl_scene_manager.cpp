@@ -381,7 +381,10 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     // A battle whose UI-part groups cannot all be had runs with the map-war UI.
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
-    m_MoveWindowManager.bCreate();
+    if (!m_MoveWindowManager.bCreate()) {
+        Destroy();
+        return false;
+    }
     const bool full = m_nMapWar == 0 && groups;
     if (!(full ? bCreateUI(param) : bCreateUIForMapWar(param))) {
         Destroy();
@@ -416,6 +419,10 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     SetVisibleForGungi(0);
     m_anStartStrength[0] = 0;
     m_anStartStrength[1] = 0;
+    // A campaign battle's combos are chosen once its units stand where the campaign puts them.
+    if (m_nCampaign == 0) {
+        ChooseCombos();
+    }
     return true;
 }
 
@@ -671,13 +678,17 @@ bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTic
         }
     }
     ReadConfigData();
+    return true;
+}
+
+void CBtlSceneManager::ChooseCombos()
+{
     // The banners live on the presentation heap of a battle with display.
     m_ComboManager.rGetBanners().Init(m_nFullUI != 0 ? m_pPresentationHeap : nullptr);
     if (isDoCombo()) {
         m_ComboManager.ChoiceCombo();
         m_ComboManager.BuildBanners();
     }
-    return true;
 }
 
 bool CBtlSceneManager::isDoCombo() const { return !isOnline(0) || CNetConfig::isUxStart(); }

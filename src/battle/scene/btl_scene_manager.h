@@ -130,16 +130,19 @@ public:
     void CampaignLocateUnitFormation(SInitParam& param);
     // The player's battle options: wait while selecting, battle speed, scroll speed, camera slide.
     void ReadConfigData();
-    // Creates the battle's managers and windows from the three heaps. Least form until the scene's
-    // full creation exists: the node pool, the units (least units in the unit manager's slots), the
-    // cut-in manager, the windows (none but the mini-map in a map war), the delegation flags and the
-    // sides' soldiers from the record. False after Destroy when a step fails, when a heap is missing or
-    // when a battle exists already.
+    // Creates the battle's managers and windows from the three heaps: the number sheets, the field's
+    // defences, the camera, the path grid and the arrows, the units and the node pool, the battle AI,
+    // the view, the cut-in manager, the UI (the map war's in a map war), the selection frame, the
+    // delegation flags, the window and (outside a campaign) the combos. False after Destroy when a
+    // step fails, when a heap is missing or when a battle exists already.
     bool bCreate(SInitParam& param, ovra::IMemoryAllocator* main, ovra::IMemoryAllocator* ui,
                  ovra::IMemoryAllocator* presentation);
     // After the council: each side's starting strength, the secret plans, the command-point gauges
     // sped up by the forts each side holds, the options read again; true.
     bool bCreateAfterCouncil(SInitParam& param, int32_t startTick);
+    // The battle's relationship combos chosen and their banners built (when the battle allows combos):
+    // by bCreate, and for a campaign battle by the runner once its units are placed.
+    void ChooseCombos();
     // The plans of both sides into the scene and onto the command bars (the other side's hidden when
     // the player commands an army).
     void CreateHisaku(EHisaku plan0, EHisaku plan1);
@@ -179,7 +182,8 @@ public:
     void DestroyUI();
     bool bCreateUIForMapWar(const SInitParam& param);
     void DestroyUIForMapWar();
-    // The end tests (least form: strength run out and time up).
+    // The end tests of a tick in order: an empty headquarters attacked, a side's strength run out, a
+    // side annihilated, the time up (a map war keeps the end reason for its clash).
     void UpdateState();
     // Prime the field of a shown battle before the council and after the deployment: the camera set
     // (after the deployment on a defending player's first unit), the map and objects laid out there,

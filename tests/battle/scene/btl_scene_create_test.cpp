@@ -15,6 +15,8 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/scene/btl_camera_manager.h"
+#include "gamedata/combo.h"
+#include "gamedata/game_data.h"
 #include "support/battle_field_world.h"
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
@@ -265,6 +267,36 @@ TEST_F(BtlSceneCreateTest, AfterTheDeploymentADefendersCameraGoesToHisFirstUnit)
         if (c.nMapWar == 0) {
             EXPECT_EQ(map.ptGetFocus(), camera.ptGetFocus()) << "the map laid out at the camera";
         }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+// An ordinary battle chooses its relationship combos as it is made, before the council; a campaign
+// battle waits until the runner has placed its units.
+TEST_F(BtlSceneCreateTest, TheCombosAreChosenAsTheBattleIsMadeAndACampaignsLater) {
+    for (int32_t n = 695; n <= 699; ++n) {
+        SetParam(n, 0);
+    }
+    SetParam(700, 10);
+    // Officers 100 and 110, on opposite sides, form unique combo 5.
+    CComboElement* combos = g_GameData.cGetComboElement();
+    combos->SetLoadedCount(std::max(combos->nGetLoadedCount(), 6));
+    combos->Bind();
+    SComboSaveData& entry = *combos->pGetRecord(5);
+    entry.Set<SComboSaveData::kType>(5);
+    entry.Set<SComboSaveData::kPerson1>(100);
+    entry.Set<SComboSaveData::kPerson2>(110);
+    entry.Set<SComboSaveData::kUnique>(1);
+    entry.Set<SComboSaveData::kKind>(1);
+    for (const int32_t campaign : {0, 1}) {
+        SCOPED_TRACE(campaign);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, campaign, 0));
+        ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+        EXPECT_EQ(m_Scene.rGetComboManager().nGetChosenCount(), campaign == 0 ? 1 : 0);
+        m_Scene.ChooseCombos();
+        EXPECT_EQ(m_Scene.rGetComboManager().nGetChosenCount(), 1);
         m_Scene.Destroy();
         m_Scene.Initialize();
     }
