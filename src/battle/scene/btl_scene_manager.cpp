@@ -171,6 +171,7 @@ void CBtlSceneManager::Initialize()
         std::fill(std::begin(army), std::end(army), 0);
     }
     m_nWaitSelect = 0;
+    m_uiLastOnlineRetreatTick = 0;
     m_nSelectionPauseSave = 0;
     for (int32_t side = 0; side < btl::kSideNum; ++side) {
         m_anYobihei[side] = 0;
@@ -408,7 +409,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         }
     }
 
-    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const bool tutorialOffline = isTutorialOffline();
     for (int32_t army = 0; army < btl::kArmyNum; ++army) {
         const bool players = m_nUserArmy1 != -1 && (army == m_nUserArmy1 || army == m_nUserArmy2);
         for (int32_t kind = 0; kind < kIninKindNum; ++kind) {
@@ -517,7 +518,7 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
     if (objects == nullptr) {
         return;
     }
-    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const bool tutorialOffline = isTutorialOffline();
     const CCampaignConfig* config = m_nCampaign != 0 ? pcGetCampaignConfig() : nullptr;
     int32_t gate = 0;
     for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
@@ -889,7 +890,7 @@ void CBtlSceneManager::WriteSysData()
     game->SetSpeedBattle(m_nBattleSpeed);
     game->SetSpeedScroll(m_nScrollSpeed);
     system->Set<CGameSystemData::kBattleSceneOption>(m_nCameraSlide);
-    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const bool tutorialOffline = isTutorialOffline();
     for (int32_t army = 0; army < btl::kArmyNum && !tutorialOffline; ++army) {
         if (army != m_nUserArmy1 && army != m_nUserArmy2) {
             continue;

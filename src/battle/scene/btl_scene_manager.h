@@ -308,6 +308,13 @@ public:
     // Whether the side may give up: no side has won yet and its total is below P415 or the time left
     // below P488.
     bool bEnableToGiveUp(int32_t side) const;
+    // The online retreat chord: exactly ZL, ZR and - held in an online battle asks, at most once in 5
+    // ticks, for the player side's surrender (against a player, while it is allowed) or its army's
+    // retreat (against the computer).
+    static constexpr uint32_t kOnlineRetreatChord = 0x0301;
+    static constexpr uint32_t kOnlineRetreatTicks = 5;
+    void OnlineRetreatCheck();
+    void OnlineRetreatProcess();
     // The rest of the battle runs without display (the map-war words set).
     void ChangeToMapWar();
     // The two headquarters and six fort slots by map x, right to left (empty slots first), and the
@@ -719,6 +726,8 @@ public:
     // The tutorial conditions: the tutorial battle word and the tutorial page flag set, the battle not
     // online against another player.
     bool isTutorialBattle() const;
+    // A tutorial battle that is not online against a player (whether or not its pages run).
+    bool isTutorialOffline() const { return m_nTutorial != 0 && !isOnlinePvP(0); }
     int32_t nGetTutorialKind() const { return m_nTutorialKind; }
     int32_t nGetTutorialType() const { return m_nTutorialType; }
     // The set-up record's tutorial type as the battle's creation takes it (tests set it directly).
@@ -973,8 +982,6 @@ private:
     // The plan 14 refill of the first army's units from the reserve, and the plan 15 regroup.
     void RefillReserve(int32_t side);
     void RegroupAtHeadQuarters(int32_t side);
-    // Least form (recorded: "CBtlSceneManager::OnlineRetreatCheck").
-    void OnlineRetreatCheck();
     uint32_t uiChooseKeyGuide();
     // A scene event of a kind at the pointer event's point (the cursor's without one), within the screen.
     void SendPointEvent(int32_t kind, const EVENT_DATA* event);
@@ -1050,6 +1057,7 @@ private:
     int32_t m_nRemainingTime;
     int32_t m_anInin[btl::kArmyNum][kIninKindNum];
     int32_t m_nWaitSelect;
+    uint32_t m_uiLastOnlineRetreatTick;
     int32_t m_nSelectionPauseSave;
     // Strength.
     int32_t m_anYobihei[btl::kSideNum];

@@ -227,10 +227,10 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
          {}},
         {"R mode 2: the enemy bar's cursor", 2, &CBtlSceneManager::on_r1_down, kR, {}},
         {"R up mode 3: the enemy cursor hidden", 3, &CBtlSceneManager::on_r1_up, 0, {}},
-        {"ZL mode 0: the retreat check", 0, &CBtlSceneManager::on_l2_down, kZL, {"OnlineRetreatCheck"}},
-        {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL,
-         {"OnlineRetreatCheck"}},
-        {"ZR mode 2: the retreat check", 2, &CBtlSceneManager::on_r2_down, kZR, {"OnlineRetreatCheck"}},
+        // (ZL and ZR also check the online retreat chord, which an offline battle does not take.)
+        {"ZL mode 0: nothing offline", 0, &CBtlSceneManager::on_l2_down, kZL, {}},
+        {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL, {}},
+        {"ZR mode 2: the locks dropped", 2, &CBtlSceneManager::on_r2_down, kZR, {}},
         {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"DoModal"}},
         {"up mode 0: all selected", 0, &CBtlSceneManager::on_lu_down, 0,
          {}},
@@ -711,6 +711,53 @@ TEST_F(BtlSceneInputTest, ACameraSlideHidesTheBarsWhileTheFieldMoves) {
     m_Scene.SetCouncilView(1);
     m_Scene.SetVisibleForCameraSlide(1);
     EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 0);
+}
+
+// Online, holding exactly ZL, ZR and - asks at most once in 5 ticks: against a player for the player
+// side's surrender (only while it is allowed), against the computer for his army's retreat at once; a
+// fourth button held, or an offline battle, asks nothing.
+TEST_F(BtlSceneInputTest, TheOnlineRetreatChordAsksOnceInFiveTicks) {
+    struct SCase {
+        const char* pszName;
+        int32_t nOnlineType;
+        uint32_t uiHeld;
+        int32_t nGiveUpTotal;
+        std::vector<int32_t> anTicks;
+        int32_t nType;
+    };
+    const SCase cases[] = {
+        // The first ask at tick 5 (the battle's start counts as the last); the surrender ends the
+        // battle, after which it is no longer allowed.
+        {"against a player", 1, 0x0301, 1'000'000, {5}, BTL_COMMAND_GIVE_UP},
+        {"against a player, surrender not allowed", 1, 0x0301, 0, {}, BTL_COMMAND_GIVE_UP},
+        {"against the computer", 3, 0x0301, 0, {5, 10}, BTL_COMMAND_ALL_UNIT_RETREAT},
+        {"a fourth button", 3, 0x0303, 0, {}, BTL_COMMAND_ALL_UNIT_RETREAT},
+        {"offline", 0, 0x0301, 0, {}, BTL_COMMAND_ALL_UNIT_RETREAT},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Scene.SetOnlineType(c.nOnlineType);
+        SetParam(415, c.nGiveUpTotal);
+        Hold(c.uiHeld);
+        std::vector<int32_t> asked;
+        for (int32_t tick = 1; tick <= 12; ++tick) {
+            m_Scene.SetTick(tick);
+            m_Scene.OnlineRetreatCheck();
+            for (const SOrder& order : Pending()) {
+                EXPECT_EQ(order.nType, c.nType);
+                EXPECT_EQ(order.params[0], 0) << "side 0, army 0";
+                asked.push_back(tick);
+            }
+        }
+        EXPECT_EQ(asked, c.anTicks);
+        Hold(0);
+        m_Scene.SetOnlineType(0);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+        CreateScene(m_Param, 0, 0);
+        m_Scene.SetCouncilView(0);
+        m_Scene.SetBattleInputOpen(1);
+    }
 }
 
 // The same battle over the sample castle's map, looked at around its units: each unit stands at its

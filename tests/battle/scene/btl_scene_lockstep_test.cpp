@@ -134,6 +134,30 @@ TEST_F(BtlLockstepTest, APartOfAPacketWaitsForTheRest) {
     EXPECT_EQ(PeerOrders(), 1u);
 }
 
+// An application error the online layer noted ends the lockstep on the next frame that ends an order
+// step: the computer takes over the peer's side, and no packet is sent for the step.
+TEST_F(BtlLockstepTest, AnApplicationErrorEndsTheLockstepAtTheNextStep) {
+    COnlineError::ResetAppError();
+    COnlineError::NoteAppError();
+    m_Scene.ResetBaseTime();
+    for (int32_t frame = 0; frame < 12 && m_Scene.eGetOnlineType(0) == 1; ++frame) {
+        ASSERT_TRUE(bFrame(17));
+    }
+    COnlineError::ResetAppError();
+    EXPECT_EQ(m_Scene.eGetOnlineType(0), 3);
+    EXPECT_TRUE(m_Loop.sent.empty());
+}
+
+// The surrender of an online battle against a player stands once the computer has taken the lost
+// peer's side (online type 0 is then 3, side 1's stays): the other side wins.
+TEST_F(BtlLockstepTest, ASurrenderAfterThePeerIsLost) {
+    SetParam(415, 1'000'000);
+    m_Scene.SetOnlineType0(3);
+    m_Scene.GiveUp(0);
+    EXPECT_EQ(m_Scene.nGetWinner(1), 1);
+    EXPECT_EQ(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateRunning, 0u);
+}
+
 TEST_F(BtlLockstepTest, DivergencesHandTheBattleToTheComputer) {
     struct SCase {
         const char* pszName;
