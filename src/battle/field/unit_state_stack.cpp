@@ -145,21 +145,38 @@ private:
     // belowKind6); -1 for none.
     static int32_t nOwnFortAt(const U& unit, const CNPOINT& p, bool belowKind6)
     {
-        const SBtlPathNode* node = psNode(p);
-        if (node == nullptr || !node->isFlag(SBtlPathNode::kFlagFort) || pObjects() == nullptr) {
-            return -1;
+        for (int32_t index = 0; pObjects() != nullptr && index < kFortNum; ++index) {
+            const CBtlObjFort* fort = pObjects()->pcGetFort(index);
+            if (fort != nullptr && fort->eGetBattleSide() == unit.eGetBattleSide() && fort->nGetEndurance() > 0 &&
+                (!belowKind6 || fort->nGetEffectKind() < 6) && fort->bIsInsideMilliMeter(p)) {
+                return index;
+            }
         }
-        const int32_t index = static_cast<int32_t>(node->uiObject);
-        const CBtlObjFort* fort = pObjects()->pcGetFort(index);
-        if (fort == nullptr || fort->eGetBattleSide() != unit.eGetBattleSide() || fort->nGetEndurance() <= 0 ||
-            (belowKind6 && fort->nGetEffectKind() >= 6)) {
-            return -1;
-        }
-        return index;
+        return -1;
     }
     static bool bInsideHome(const U& unit, const CNPOINT& p)
     {
-        return bSquareFlag(p, nSide(unit) == 0 ? SBtlPathNode::kFlagHeadQuarters0 : SBtlPathNode::kFlagHeadQuarters1);
+        const CBtlObjHeadQuarters* home = pHome(unit);
+        return home != nullptr && home->bIsInsideMilliMeter(p);
+    }
+    // The point a unit makes for at a headquarters, fort or gate (its approach point); the object's
+    // target point for anything else.
+    static CNPOINT ptApproach(const IBtlFocusableObj* obj)
+    {
+        CNPOINT p;
+        switch (obj != nullptr ? obj->eGetObjType() : BTL_OBJ_UNIT) {
+        case BTL_OBJ_HEADQUARTERS:
+            static_cast<const CBtlObjHeadQuarters*>(obj)->ptGetApproachMilliMeterPos(p);
+            return p;
+        case BTL_OBJ_FORT:
+            static_cast<const CBtlObjFort*>(obj)->ptGetApproachMilliMeterPos(p);
+            return p;
+        case BTL_OBJ_DOOR:
+            static_cast<const CBtlObjDoor*>(obj)->ptGetApproachMilliMeterPos(p);
+            return p;
+        default:
+            return ptOf(obj);
+        }
     }
     static bool bHasPath(const U& unit) { return unit.m_pPath != nullptr && !unit.m_pPath->nodes.isEmpty(); }
     // Steps 3 and 4 of MovePos and MoveEnemy: units in the way are cleared, a blocking object broken.
@@ -306,7 +323,7 @@ public:
             stack.Push(UNIT_STATE_DESTRUCT, nullptr, nullptr, obj, 0);
             return;
         }
-        const CNPOINT approach = ptOf(obj);
+        const CNPOINT approach = ptApproach(obj);
         stack.Push(UNIT_STATE_MOVE_POS, &approach, obj, nullptr, 0);
     }
 
@@ -513,7 +530,7 @@ public:
             Strike(unit, obj, {U::UNIT_LIST_ATTACK_RANGE, U::UNIT_LIST_CONTACT, U::UNIT_LIST_RANGED});
             stack.Pop();
             unit.m_nEngageClock = 0;
-            unit.m_ptOrdered = ptOf(obj);
+            unit.m_ptOrdered = ptApproach(obj);
             unit.m_dwState |= U::kUnitMoveOrdered;
             const CNPOINT p = unit.m_ptOrdered;
             stack.Push(UNIT_STATE_BEFORE_MOVE, &p, nullptr, nullptr, 0);
@@ -587,7 +604,7 @@ public:
                 return;
             }
         }
-        bMakePath(unit, ptOf(home), kHomeOptions, 1);
+        bMakePath(unit, ptApproach(home), kHomeOptions, 1);
     }
 
     static void TransReawake(CUnitState&, CUnitStateStack& stack, U& unit)
@@ -651,8 +668,8 @@ public:
             return;
         }
         unit.m_dwState &= ~kRefresh;
-        if (!(unit.ptGetPathGoal() == ptOf(hq))) {
-            s_UpdateStaticPath(&unit, ptOf(hq));
+        if (!(unit.ptGetPathGoal() == ptApproach(hq))) {
+            s_UpdateStaticPath(&unit, ptApproach(hq));
         }
     }
 
@@ -681,8 +698,8 @@ public:
             return;
         }
         const CBtlObjHeadQuarters* home = pHome(unit);
-        if (home != nullptr && bMakePath(unit, ptOf(home), kHomeOptions, 1)) {
-            unit.m_ptOrdered = ptOf(home);
+        if (home != nullptr && bMakePath(unit, ptApproach(home), kHomeOptions, 1)) {
+            unit.m_ptOrdered = ptApproach(home);
             unit.m_dwState |= U::kUnitMoveOrdered;
             const CNPOINT p = unit.m_ptOrdered;
             stack.Push(unit.m_nGunzei % 2 != 0 ? UNIT_STATE_WAIT : UNIT_STATE_RETURN, &p, nullptr, nullptr, 0);

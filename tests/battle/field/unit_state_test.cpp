@@ -36,7 +36,8 @@ protected:
         m_pUnit = &Make(0, 1'000, ptNode(40, 40));
         m_pEnemy = &Make(16, 1'000, ptNode(60, 40), CNPOINT(-32'768, 0));
         m_pWorld->PutHeadQuarters(1, CNPOINT(64 + 90, 64 + 40));
-        m_pWorld->Node(20, 40).uiFlags |= SBtlPathNode::kFlagHeadQuarters0;
+        // Side 0's camp holds node (20, 40).
+        m_pWorld->PutHeadQuarters(0, CNPOINT(64 + 17, 64 + 37));
     }
     void Flag(U& unit, uint32_t bits) { unit.SetState(unit.dwGetState() | bits); }
 
@@ -282,8 +283,6 @@ TEST_F(UnitStateTest, TheArrivalSoundsAndTheCallBack)
     };
     const CNPOINT home = ptNode(20, 40);
     m_pWorld->PutFort(0, CNPOINT(64 + 30, 64 + 38), 0, 100);
-    m_pWorld->Node(32, 40).uiFlags |= SBtlPathNode::kFlagFort;
-    m_pWorld->Node(32, 40).uiObject = 0;
     const CNPOINT fort = ptNode(32, 40);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
