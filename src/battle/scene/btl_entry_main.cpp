@@ -431,7 +431,12 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         scene->ChooseCombos();
     }
     scene->UpdateBattleField();
-    // The online handshake (against a player only) comes with the online lockstep: nothing to wait for.
+    // The handshake of a battle against another player: a peer that does not answer ends it.
+    if (!scene->RayoverBeforeCouncil()) {
+        scene->SetOnlineState(CBtlSceneManager::bSrvConnect() ? CBtlSceneManager::kOnlineStatePeerLost
+                                                              : CBtlSceneManager::kOnlineStateServerLost);
+        return false;
+    }
     if (display != 0) {
         CloseNowLoading();
     }

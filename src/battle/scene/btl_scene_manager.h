@@ -356,6 +356,11 @@ public:
     static constexpr int32_t kOnlineErrorPeerSilent = 0;
     static constexpr int32_t kOnlineErrorDiverged = 1;
     static constexpr int32_t kOnlineErrorWaitedTooLong = 2;
+    // The handshake before the council of a battle against another player: the console's 4-byte word
+    // sent and the peer's awaited, a frame at a time; false (the screen darkened, sound 25, message
+    // 6529, the loading screen closed) when an application error is noted or P410 seconds pass first.
+    // True at once in any other battle.
+    bool RayoverBeforeCouncil();
     // One step of a boundary frame: the step's hash kept, the peer's packet of the step before awaited
     // (false: the frame stalls), then this step's packet sent (false when the send failed).
     bool bUpdateOnline();
