@@ -93,7 +93,7 @@ endforeach()
 
 # Arrows fly in the shown battle once its archers, forts and headquarters shoot: a tick line counts
 # arrows started and in flight; a map war starts none.
-file(STRINGS "${work}/shown_1.txt" flying REGEX "^tick .* arrows [1-9][0-9]*,[1-9][0-9]*$")
+file(STRINGS "${work}/shown_1.txt" flying REGEX "^tick .* arrows [1-9][0-9]*,[1-9][0-9]* route ")
 file(STRINGS "${work}/map_war_1.txt" war_arrows REGEX "^tick .* arrows [1-9]")
 if(flying STREQUAL "" OR NOT war_arrows STREQUAL "")
   set(failures "${failures}\n  no arrow flies in the shown battle, or one in the map war")

@@ -36,11 +36,15 @@ std::string strCounts(uint32_t flag)
 
 std::string strPair(int32_t a, int32_t b) { return std::to_string(a) + "," + std::to_string(b); }
 
-// The projectiles started since the battle began and those in flight now (none without the rings).
+// The projectiles started since the battle began and those in flight now, then the same of the route
+// arrows (none without the rings).
 std::string strArrows()
 {
     const CBtlArrowManager* arrows = g_pBtlArrowManager;
-    return arrows != nullptr ? strPair(arrows->nGetStartedNum(0), arrows->nGetActiveNum(0)) : strPair(0, 0);
+    const auto ring = [arrows](int32_t n) {
+        return arrows != nullptr ? strPair(arrows->nGetStartedNum(n), arrows->nGetActiveNum(n)) : strPair(0, 0);
+    };
+    return ring(0) + " route " + ring(1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_finder.h"
@@ -28,6 +29,7 @@
 #include "ui/widgets/inp_event.h"
 
 #include "battle/battle_fixture.h"
+#include "support/test_heap.h"
 #include "core/system/system_test_support.h"
 #include "support/battle_field_world.h"
 
@@ -849,6 +851,44 @@ TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAtt
     ASSERT_FALSE(orders.empty());
     EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
     EXPECT_EQ(orders[0].params[0], 0x2);
+}
+
+// A unit selected alone shows its route as arrows of the route ring once the route is refreshed (the
+// move order refreshes it); several selected units show none, and the arrows move with the frames.
+TEST_F(BtlScenePointerTest, AUnitSelectedAloneShowsItsRouteAsArrows) {
+    CTestHeap heap(24u << 20);
+    CBtlArrowManager arrows;
+    ASSERT_TRUE(arrows.bInitialize(heap.pGet()));
+    CBtlArrowManager* kept = g_pBtlArrowManager;
+    g_pBtlArrowManager = &arrows;
+    Mode(1);
+    Aim(1);
+    m_Scene.OnMouseLeftDown(&m_Event);
+    m_Scene.OnMouseLeftUp(&m_Event);
+    ASSERT_TRUE(bSelected(1));
+    Pending();
+    // The selected unit (at square (90, 91)) sent a few squares west, whose steps the arrow manager's
+    // first route picture draws.
+    const CNPOINT goal(84 * 51'200 + 25'600, 91 * 51'200 + 25'600);
+    const int32_t params[3] = {0x2, goal.x, goal.y};
+    ASSERT_TRUE(m_Units.EnqueueCommand(BTL_COMMAND_MOVE, params, 3, 0, 1));
+    Pending();
+    ASSERT_FALSE(Unit(1).pcGetPath()->nodes.isEmpty());
+    ASSERT_EQ(m_Units.pcGetSelection()->nGetCount(), 1);
+    m_Scene.RefleshRoute();
+    m_Scene.UpdateRoute();
+    EXPECT_GT(arrows.nGetStartedNum(1), 0);
+    EXPECT_EQ(arrows.nGetActiveNum(1), arrows.nGetStartedNum(1));
+    EXPECT_EQ(arrows.nGetStartedNum(0), 0) << "no projectile";
+    // With a second unit selected the next refresh draws no route.
+    const int32_t drawn = arrows.nGetStartedNum(1);
+    Unit(0).SetDispFlags(Unit(0).dwGetDispFlags() | CUnitFormation::kDispSelected);
+    m_Units.pcGetSelection()->Add(&Unit(0), 0, 1);
+    m_Scene.RefleshRoute();
+    m_Scene.UpdateRoute();
+    EXPECT_EQ(arrows.nGetStartedNum(1), drawn);
+    g_pBtlArrowManager = kept;
+    arrows.Destroy();
 }
 
 // In mode 0 the unit window shows the unit under the pointer, but not the player's own unit while the
