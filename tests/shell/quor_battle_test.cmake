@@ -10,6 +10,7 @@
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
 # script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
 # battle;
+# arrows fly in the shown battle and none in the map war;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450 on, every fiftieth tick;
 # a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once; a duel
@@ -109,6 +110,15 @@ foreach(mode map_war shown)
 endforeach()
 if(at_start_map_war STREQUAL "" OR NOT at_start_map_war STREQUAL at_start_shown)
   set(failures "${failures}\n  the units start elsewhere shown than in the map war:\n    ${at_start_map_war}\n    ${at_start_shown}")
+  set(keep_work ON)
+endif()
+
+# Arrows fly in the shown battle once its archers, forts and headquarters shoot: a tick line counts
+# arrows started and in flight; a map war starts none.
+file(STRINGS "${work}/shown_1.txt" flying REGEX "^tick .* arrows [1-9][0-9]*,[1-9][0-9]* route ")
+file(STRINGS "${work}/map_war_1.txt" war_arrows REGEX "^tick .* arrows [1-9]")
+if(flying STREQUAL "" OR NOT war_arrows STREQUAL "")
+  set(failures "${failures}\n  no arrow flies in the shown battle, or one in the map war")
   set(keep_work ON)
 endif()
 

@@ -336,6 +336,7 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
             new (&m_apArrows[ring][n]) CBtlArrow();
         }
         m_anNext[ring] = 0;
+        m_anStarted[ring] = 0;
         for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
             if (!m_apArrows[ring][n].bInitialize(&m_Texture)) {
                 Destroy();
@@ -378,7 +379,9 @@ bool CBtlArrowManager::bCreateArrow_1(const CNPOINT& from, const CNPOINT& to, in
         CBtlArrow& arrow = m_apArrows[ring][slot];
         if (!arrow.isActive()) {
             m_anNext[ring] = (slot + 1) % size;
-            return arrow.bCreate(from, to, height, speed, gravity, colour, pcGetEffectRow(effectRow), type);
+            const bool started = arrow.bCreate(from, to, height, speed, gravity, colour, pcGetEffectRow(effectRow), type);
+            m_anStarted[ring] += started ? 1 : 0;
+            return started;
         }
     }
     return false;

@@ -147,13 +147,16 @@ public:
     void SetCameraShift(const CNPOINT& shift) { m_ptCameraShift = shift; }
     // The battle's zoom changes leave the arrows as they are: they follow the zoom through the field's scale.
     void ChangeZoom(int32_t /*level*/) {}
-    // Arrows in flight on a ring, and arrow n of it (null outside).
+    // Arrows in flight on a ring, the arrows started on it since the rings were made, and arrow n of it
+    // (null outside).
     int32_t nGetActiveNum(int32_t ring) const;
+    int32_t nGetStartedNum(int32_t ring) const { return ring >= 0 && ring < kRingNum ? m_anStarted[ring] : 0; }
     CBtlArrow* pcGetArrow(int32_t ring, int32_t n) const;
     const CQuorSurface& rGetTexture() const { return m_Texture; }
 
 private:
     int32_t m_anNext[kRingNum] = {};
+    int32_t m_anStarted[kRingNum] = {};
     CBtlArrow* m_apArrows[kRingNum] = {};
     CQuorSurface m_Texture;
     CNPOINT m_ptCameraShift;

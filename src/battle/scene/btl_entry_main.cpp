@@ -26,6 +26,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/tactics.h"
 #include "online/core/online_error.h"
+#include "platform/kernel/os_time.h"
 #include "shell/cafe_cache_scenes.h"
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
@@ -249,6 +250,18 @@ void SettleScriptedBattle(const EGunzei* armies, int32_t winner)
     }
 }
 
+// On the stepped clock a frame lasts 16 2/3 ms, and how many frames the battle's loading pumps depends
+// on the host's reads: a shown battle's frames begin on a frame that starts on a whole millisecond, so
+// that they last 17, 17 and 16 ms in the same order in every run (the soldiers' animations, and the
+// arrows they loose, follow the frames' times). At most two frames; none on the real clock.
+void AlignFramesToMilliseconds()
+{
+    const int64_t millisecond = OSMillisecondsToTicks(1);
+    for (int32_t n = 0; n < 3 && plat::bSteppedClockActive() && OSGetTime() % millisecond != 0; ++n) {
+        DefaultRenderScene();
+    }
+}
+
 }  // namespace
 
 void doBattle(EGunzei* armies, EHisaku* plans, int32_t quick, int32_t subjugation)
@@ -428,10 +441,15 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
     }
     if (campaign != 0) {
         scene->CampaignLocateUnitFormation(param);
+        scene->ChooseCombos();
     }
-    // A campaign's combos come with the campaign's battles.
     scene->UpdateBattleField();
-    // The online handshake (against a player only) comes with the online lockstep: nothing to wait for.
+    // The handshake of a battle against another player: a peer that does not answer ends it.
+    if (!scene->RayoverBeforeCouncil()) {
+        scene->SetOnlineState(CBtlSceneManager::bSrvConnect() ? CBtlSceneManager::kOnlineStatePeerLost
+                                                              : CBtlSceneManager::kOnlineStateServerLost);
+        return false;
+    }
     if (display != 0) {
         CloseNowLoading();
     }
@@ -487,6 +505,9 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         scene->InitializeTutorial();
     }
     scene->UpdateBattleField2();
+    if (display != 0) {
+        AlignFramesToMilliseconds();
+    }
     scene->ResetBaseTime();
 
     if (display == 0) {

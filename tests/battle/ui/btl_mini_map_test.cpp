@@ -83,6 +83,8 @@ TEST_F(BtlMiniMapTest, ConversionsGoRoundTrip) {
 // and one that has withdrawn get none.
 TEST_F(BtlMiniMapTest, UnitsTheViewingSideDoesNotSeeAreNotDrawn) {
     Build();
+    // Side 1, not shown to the player, starts unseen (alpha 0); known, it has faded in.
+    m_Units.pcGetUnit(16)->SetAlpha(255);
     Map().Update();
     EXPECT_EQ(Map().nGetDotCount(), 3);
     m_Units.SetSeenMask(0, 0x3u);
