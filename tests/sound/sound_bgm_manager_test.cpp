@@ -5,6 +5,8 @@
 #include "sound_manager_fixture.h"
 
 #include "content_builder/game_music_content.h"
+#include "core/system/cafe_system.h"
+#include "platform/fs/fs_client.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 #include "sound/res/sndres.h"
@@ -13,6 +15,8 @@
 #include "support/sink_level.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace sound_test {
@@ -253,31 +257,84 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
 }
 
 // The stream thread's open takes many presents: each pass of the wait updates the pads, the HOME
-// manager and the error viewer and presents a frame (the shell's hook, counted here).
+// manager and the error viewer and presents a frame (the shell's hook, counted here). A job that
+// ends before the wait's first pass leaves nothing to present: the job's file call (the music file's
+// open, the stream set's close) is held on its thread until the wait has passed once since the job
+// began.
 TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
 {
     WriteBanks();
     WriteMusic({5});
-    static uint32_t s_uiPasses = 0;
-    s_uiPasses = 0;
+    struct SGate {
+        std::mutex lock;
+        std::condition_variable passed;
+        uint32_t uiPasses = 0;
+        uint32_t uiNeed = 0;  // the passes the next held call waits for
+        plat::EFsCall eHeld = plat::FS_CALL_COUNT;  // the kind of call to hold next (none: FS_CALL_COUNT)
+        uint32_t uiHeld = 0;
+        std::thread::id main = std::this_thread::get_id();
+        uint32_t uiPassesNow()
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            return uiPasses;
+        }
+        void Arm(plat::EFsCall call, uint32_t need)
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            eHeld = call;
+            uiNeed = need;
+        }
+    };
+    static SGate* s_pGate = nullptr;
+    SGate gate;
+    s_pGate = &gate;
     g_SoundHooks.pfnStreamWaitPass = [] {
-        ++s_uiPasses;
+        {
+            const std::lock_guard<std::mutex> hold(s_pGate->lock);
+            ++s_pGate->uiPasses;
+        }
+        s_pGate->passed.notify_all();
         // Each present steps the clock by a frame, as the display's present does.
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         std::this_thread::yield();
         return true;
     };
+    plat::FsFaultSetHook(
+        [](void* context, plat::EFsCall call, const char*) {
+            SGate& g = *static_cast<SGate*>(context);
+            std::unique_lock<std::mutex> hold(g.lock);
+            if (call != g.eHeld || std::this_thread::get_id() == g.main) {
+                return;
+            }
+            g.eHeld = plat::FS_CALL_COUNT;
+            ++g.uiHeld;
+            g.passed.wait(hold, [&] { return g.uiPasses >= g.uiNeed; });
+        },
+        &gate);
+    struct SClearHook {
+        ~SClearHook() { plat::FsFaultClear(); }
+    } clearHook;
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    gate.Arm(plat::FS_CALL_OPEN_FILE, 1);
     sndmgrChangeBGM(Bgm(5), true, 0);
     ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() != nullptr; }));
     EXPECT_TRUE(IsStreamOpenCloseThreadFinish());
-    EXPECT_GE(s_uiPasses, 1u);
-    // Giving the stream set back runs on the thread as well.
-    const uint32_t opened = s_uiPasses;
+    // The music file was opened on the stream thread while the main thread passed.
+    EXPECT_EQ(gate.uiHeld, 1u);
+    EXPECT_GE(gate.uiPassesNow(), 1u);
+    // Giving the stream set back runs on the thread as well. The player's worker holds the stream
+    // set while it plays and lets go of it a moment after it reports the end: the player is stopped
+    // first, and once the manager's is the last hold, its giving back on the thread closes the file.
+    ovra::CCafeSoundStreamset* set = sound->GetBgmManager().pGetStreamset();
+    ASSERT_TRUE(pPlayer()->Stop(1, 0));
+    ASSERT_TRUE(bFramesUntil([&] { return ovra::WithSystemLock([set] { return set->uiGetRefCount(); }) == 1; }));
+    const uint32_t opened = gate.uiPassesNow();
+    gate.Arm(plat::FS_CALL_CLOSE_FILE, opened + 1);
     sndmgrStopBGM();
     ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() == nullptr; }));
-    EXPECT_GE(s_uiPasses, opened + 1);
+    EXPECT_EQ(gate.uiHeld, 2u);
+    EXPECT_GE(gate.uiPassesNow(), opened + 1);
 }
 
 // Without a wait pass, or with one that presents nothing (nobody watches), the main thread sleeps
