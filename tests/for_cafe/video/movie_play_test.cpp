@@ -21,6 +21,7 @@
 #include "for_cafe/video/prefetch_file_reader.h"
 #include "for_cafe/video/movie_table.h"
 #include "movie_play_fixture.h"
+#include "platform/ax/ax_timed_sink.h"
 #include "sample_movies.h"
 
 namespace {
@@ -438,6 +439,28 @@ TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
         }
         Close();
     }
+}
+
+// On the real clock the null sink renders the frames as the time passes, from a thread of its own:
+// with nobody presenting (a main thread that waits on the movie's pictures) the movie's sound is
+// still taken at its clock, so the decoder gets room for the pictures and the movie plays to its end.
+TEST_F(MoviePlay, OnTheTimedNullSinkTheSoundIsTakenAtTheMoviesClockWithNobodyPresenting)
+{
+    AXQuit();
+    plat::AxSetHostSink(&plat::bAxTimedSinkOpen, &plat::AxTimedSinkClose);
+    AXInit();
+    m_bTimedSink = true;
+    OpenReady(movieplay::kMovieStereo);
+    Player().Start(false);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
+    EXPECT_GE(m_nMixedBlocks, 93u) << "every block of sound mixed";
+    EXPECT_GE(vfc::PlayerCtl.lastPts.load(), 1900);
+    Close();
+    m_bTimedSink = false;
+    AXQuit();
+    plat::AxSetHostSink(nullptr, nullptr);
+    AXInit();
 }
 
 // The fuzz target's damaged movies and cut headers, from a file and from memory: each play thread
