@@ -257,6 +257,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
     const char* recordOnly = std::getenv("QUOR_FORCE_MAP_RECORD_ONLY");
     CForceMap::SetRecordOnly(recordOnly != nullptr && std::strcmp(recordOnly, "1") == 0 ? 1 : 0);
     plat::ProcInstallSignalHandlers();
+    InstallAppExitBackstop();
     RecordMainThread();
     const int32_t status = nQuorProcessStatus(nQuorEntry());
     CForceMap::SetRecordOnly(wasRecordOnly);
