@@ -113,20 +113,32 @@ TEST_F(CBgmManagerTest, PlainMusicPlaysLoopsPausesAndFadesOut)
     ASSERT_TRUE(pPlayer()->Resume(0));
     ASSERT_TRUE(bFramesUntil([&] { return m_peaks.back() > 0; }));
 
-    // A fade-out of a second: the level falls to silence and the music ends.
-    m_peaks.clear();
+    // A fade-out of a second: the level falls to silence and the music ends. The fade follows the
+    // test's clock, an audio frame of 3 ms a frame: while the workers' sleeps move the clock, the whole
+    // second can pass (and the music end) before the main thread's first frame on a loaded machine.
+    SetSoundWorkersDriveClock(false);
+    const auto stepped = [&] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+        return Frame();
+    };
     sndmgrFadeOutBGM(1000);
     EXPECT_EQ(sndmgrGetLastBGMID(), -1);
-    ASSERT_TRUE(bFramesUntil([&] { return !sound->IsBGMPlaying(); }));
-    // The worker threads' sleeps move the stepped clock, so the second passes in a few frames, and the
-    // stop may come while the voices still sound: the back end takes the stop's silent mix in its
-    // callback at the end of the next audio frame, and the frame after ramps the voices' levels down
-    // to it (so that a stop does not click). From then on the output is silent.
-    EXPECT_GT(m_peaks.front(), 0);
-    Frame();
-    Frame();
+    std::vector<int32_t> fall;
+    for (int32_t i = 0; i < 200000 && sound->IsBGMPlaying(); ++i) {
+        fall.push_back(stepped());
+    }
+    ASSERT_FALSE(sound->IsBGMPlaying());
+    // It sounded as the fade began and took at least its second; the stop may come while the voices
+    // still sound: the back end takes the stop's silent mix in its callback at the end of the next
+    // audio frame, and the frame after ramps the voices' levels down to it (so that a stop does not
+    // click). From then on the output is silent.
+    ASSERT_FALSE(fall.empty());
+    EXPECT_GT(fall.front(), 0);
+    EXPECT_GE(fall.size(), 333u);
+    stepped();
+    stepped();
     for (int32_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(Frame(), 0) << "frame " << i << " after the ramp";
+        EXPECT_EQ(stepped(), 0) << "frame " << i << " after the ramp";
     }
 }
 
