@@ -13,6 +13,7 @@
 #include "modes/promotion/batteki_city_info.h"
 #include "platform/act/act.h"
 #include "platform/ax/ax_sink.h"
+#include "platform/ax/ax_timed_sink.h"
 #ifdef QUOR_HAVE_AUDIO_DEVICE
 #include "platform/ax/sdl/ax_sdl_sink.h"
 #endif
@@ -56,6 +57,25 @@ constexpr SOSCalendarTime kSteppedClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0
 input_script::CInputPlayer s_InputPlayer;
 
 void PlayInputFrame(void* /*context*/) { vpad_script::PushSample(s_InputPlayer.NextSample()); }
+
+#ifdef QUOR_HAVE_AUDIO_DEVICE
+// The desktop's audio device; on the real clock, where it cannot be opened, the timed null sink.
+bool s_bDeviceSinkOpen = false;
+bool bOpenDeviceOrTimedSink()
+{
+    s_bDeviceSinkOpen = plat::bAxSdlSinkOpen();
+    return s_bDeviceSinkOpen || (!plat::bSteppedClockActive() && plat::bAxTimedSinkOpen());
+}
+void CloseDeviceOrTimedSink()
+{
+    if (s_bDeviceSinkOpen) {
+        plat::AxSdlSinkClose();
+    } else {
+        plat::AxTimedSinkClose();
+    }
+    s_bDeviceSinkOpen = false;
+}
+#endif
 
 // Reads and parses the input script at path; false with the line naming what is wrong.
 bool bReadInputScript(const std::string& path, std::string* error)
@@ -128,10 +148,15 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         return false;
 #endif
     }
-    // The sound is heard through the desktop's audio device once the game brings its sound up.
+    // The sound is heard through the desktop's audio device once the game brings its sound up. On the
+    // real clock without a device the frames are rendered as the time passes, not as frames are
+    // presented: a main thread that waits (on a movie's pictures, which wait on its sound) would
+    // otherwise hold the sound, and with it what waits on the sound.
+    const bool stepped = config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless;
+    plat::AxSetHostSink(stepped ? nullptr : &plat::bAxTimedSinkOpen, stepped ? nullptr : &plat::AxTimedSinkClose);
     if (config.eAudio == plat::HOST_AUDIO_SDL) {
 #ifdef QUOR_HAVE_AUDIO_DEVICE
-        plat::AxSetHostSink(&plat::bAxSdlSinkOpen, &plat::AxSdlSinkClose);
+        plat::AxSetHostSink(&bOpenDeviceOrTimedSink, &CloseDeviceOrTimedSink);
 #else
         *error = "audio device not usable: this build has no SDL2 audio (install libsdl2-dev and rebuild)";
         return false;
@@ -185,7 +210,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     }
     // The promotion dialogs' information shortcut opens the strategy screen's information window.
     batteki::InstallCityInfo(&RunCityInfoWin);
-    if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
+    if (stepped) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }
     return true;
@@ -265,6 +290,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
     const char* recordOnly = std::getenv("QUOR_FORCE_MAP_RECORD_ONLY");
     CForceMap::SetRecordOnly(recordOnly != nullptr && std::strcmp(recordOnly, "1") == 0 ? 1 : 0);
     plat::ProcInstallSignalHandlers();
+    InstallAppExitBackstop();
     RecordMainThread();
     const int32_t status = nQuorProcessStatus(nQuorEntry());
     CForceMap::SetRecordOnly(wasRecordOnly);

@@ -5,6 +5,8 @@
 #include "sound_manager_fixture.h"
 
 #include "content_builder/game_music_content.h"
+#include "core/system/cafe_system.h"
+#include "platform/fs/fs_client.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
 #include "sound/engine/sound_resources.h"
@@ -14,6 +16,8 @@
 #include "support/sink_level.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace sound_test {
@@ -110,20 +114,32 @@ TEST_F(CBgmManagerTest, PlainMusicPlaysLoopsPausesAndFadesOut)
     ASSERT_TRUE(pPlayer()->Resume(0));
     ASSERT_TRUE(bFramesUntil([&] { return m_peaks.back() > 0; }));
 
-    // A fade-out of a second: the level falls to silence and the music ends.
-    m_peaks.clear();
+    // A fade-out of a second: the level falls to silence and the music ends. The fade follows the
+    // test's clock, an audio frame of 3 ms a frame: while the workers' sleeps move the clock, the whole
+    // second can pass (and the music end) before the main thread's first frame on a loaded machine.
+    SetSoundWorkersDriveClock(false);
+    const auto stepped = [&] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+        return Frame();
+    };
     sndmgrFadeOutBGM(1000);
     EXPECT_EQ(sndmgrGetLastBGMID(), -1);
-    ASSERT_TRUE(bFramesUntil([&] { return !sound->IsBGMPlaying(); }));
-    // The worker threads' sleeps move the stepped clock, so the second passes in a few frames, and the
-    // stop may come while the voices still sound: the back end takes the stop's silent mix in its
-    // callback at the end of the next audio frame, and the frame after ramps the voices' levels down
-    // to it (so that a stop does not click). From then on the output is silent.
-    EXPECT_GT(m_peaks.front(), 0);
-    Frame();
-    Frame();
+    std::vector<int32_t> fall;
+    for (int32_t i = 0; i < 200000 && sound->IsBGMPlaying(); ++i) {
+        fall.push_back(stepped());
+    }
+    ASSERT_FALSE(sound->IsBGMPlaying());
+    // It sounded as the fade began and took at least its second; the stop may come while the voices
+    // still sound: the back end takes the stop's silent mix in its callback at the end of the next
+    // audio frame, and the frame after ramps the voices' levels down to it (so that a stop does not
+    // click). From then on the output is silent.
+    ASSERT_FALSE(fall.empty());
+    EXPECT_GT(fall.front(), 0);
+    EXPECT_GE(fall.size(), 333u);
+    stepped();
+    stepped();
     for (int32_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(Frame(), 0) << "frame " << i << " after the ramp";
+        EXPECT_EQ(stepped(), 0) << "frame " << i << " after the ramp";
     }
 }
 
@@ -256,31 +272,84 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
 }
 
 // The stream thread's open takes many presents: each pass of the wait updates the pads, the HOME
-// manager and the error viewer and presents a frame (the shell's hook, counted here).
+// manager and the error viewer and presents a frame (the shell's hook, counted here). A job that
+// ends before the wait's first pass leaves nothing to present: the job's file call (the music file's
+// open, the stream set's close) is held on its thread until the wait has passed once since the job
+// began.
 TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
 {
     WriteBanks();
     WriteMusic({5});
-    static uint32_t s_uiPasses = 0;
-    s_uiPasses = 0;
+    struct SGate {
+        std::mutex lock;
+        std::condition_variable passed;
+        uint32_t uiPasses = 0;
+        uint32_t uiNeed = 0;  // the passes the next held call waits for
+        plat::EFsCall eHeld = plat::FS_CALL_COUNT;  // the kind of call to hold next (none: FS_CALL_COUNT)
+        uint32_t uiHeld = 0;
+        std::thread::id main = std::this_thread::get_id();
+        uint32_t uiPassesNow()
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            return uiPasses;
+        }
+        void Arm(plat::EFsCall call, uint32_t need)
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            eHeld = call;
+            uiNeed = need;
+        }
+    };
+    static SGate* s_pGate = nullptr;
+    SGate gate;
+    s_pGate = &gate;
     g_SoundHooks.pfnStreamWaitPass = [] {
-        ++s_uiPasses;
+        {
+            const std::lock_guard<std::mutex> hold(s_pGate->lock);
+            ++s_pGate->uiPasses;
+        }
+        s_pGate->passed.notify_all();
         // Each present steps the clock by a frame, as the display's present does.
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         std::this_thread::yield();
         return true;
     };
+    plat::FsFaultSetHook(
+        [](void* context, plat::EFsCall call, const char*) {
+            SGate& g = *static_cast<SGate*>(context);
+            std::unique_lock<std::mutex> hold(g.lock);
+            if (call != g.eHeld || std::this_thread::get_id() == g.main) {
+                return;
+            }
+            g.eHeld = plat::FS_CALL_COUNT;
+            ++g.uiHeld;
+            g.passed.wait(hold, [&] { return g.uiPasses >= g.uiNeed; });
+        },
+        &gate);
+    struct SClearHook {
+        ~SClearHook() { plat::FsFaultClear(); }
+    } clearHook;
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    gate.Arm(plat::FS_CALL_OPEN_FILE, 1);
     sndmgrChangeBGM(Bgm(5), true, 0);
     ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() != nullptr; }));
     EXPECT_TRUE(IsStreamOpenCloseThreadFinish());
-    EXPECT_GE(s_uiPasses, 1u);
-    // Giving the stream set back runs on the thread as well.
-    const uint32_t opened = s_uiPasses;
+    // The music file was opened on the stream thread while the main thread passed.
+    EXPECT_EQ(gate.uiHeld, 1u);
+    EXPECT_GE(gate.uiPassesNow(), 1u);
+    // Giving the stream set back runs on the thread as well. The player's worker holds the stream
+    // set while it plays and lets go of it a moment after it reports the end: the player is stopped
+    // first, and once the manager's is the last hold, its giving back on the thread closes the file.
+    ovra::CCafeSoundStreamset* set = sound->GetBgmManager().pGetStreamset();
+    ASSERT_TRUE(pPlayer()->Stop(1, 0));
+    ASSERT_TRUE(bFramesUntil([&] { return ovra::WithSystemLock([set] { return set->uiGetRefCount(); }) == 1; }));
+    const uint32_t opened = gate.uiPassesNow();
+    gate.Arm(plat::FS_CALL_CLOSE_FILE, opened + 1);
     sndmgrStopBGM();
     ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() == nullptr; }));
-    EXPECT_GE(s_uiPasses, opened + 1);
+    EXPECT_EQ(gate.uiHeld, 2u);
+    EXPECT_GE(gate.uiPassesNow(), opened + 1);
 }
 
 // Each open and each close runs on a stream thread of its own, made for the job and joined by the

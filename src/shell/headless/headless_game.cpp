@@ -42,6 +42,8 @@ struct SHeadlessGame {
     int32_t nLastMonth = 0;
 };
 
+headless_game::PassEndHook s_pfnPassEndHook = nullptr;
+
 SHeadlessGame& Game() {
     static SHeadlessGame game;
     return game;
@@ -245,8 +247,22 @@ void PassEnd() {
         // Whatever the save showed belongs to no month.
         game.chronicle.Begin();
     }
+    if (s_pfnPassEndHook != nullptr) {
+        s_pfnPassEndHook(month);
+        if (!game.bPlaying) {
+            return;
+        }
+    }
     if (run.nMonths > 0 && month >= run.nMonths &&
         bEndChronicle("== the run ends after month " + std::to_string(month) + " ==\n")) {
+        EndTheRun();
+    }
+}
+
+void SetPassEndHook(PassEndHook hook) { s_pfnPassEndHook = hook; }
+
+void StopRun(const char* why) {
+    if (Game().bPlaying && bEndChronicle(std::string("== the run stops: ") + why + " ==\n")) {
         EndTheRun();
     }
 }

@@ -30,6 +30,13 @@ void SetPlayerTakesTheGame(bool on);
 // line naming the slot and, when the save library noted them, the file and why), and after the month
 // bound the orderly end asked of the process service.
 void PassEnd();
+// A hook run by PassEnd once a month's invariants held and its save (if any) was made, before the
+// month bound ends the run: the soak tool's saves and loads and its measures of the month. Null
+// (the default) runs nothing; the hook may end the run (headless_game::StopRun).
+using PassEndHook = void (*)(int32_t month);
+void SetPassEndHook(PassEndHook hook);
+// Ends the run at this pass, as the month bound does, with the chronicle's last line naming why.
+void StopRun(const char* why);
 // After the loop returned (the game ended): the chronicle's last line, the chronicle closed, the
 // watch setting put back.
 void GameEnd();
