@@ -258,11 +258,15 @@ bool bRunPersonalPage(CPersonEdit& editor)
                          {PersonColumn(kSalaryColumn), 0, 5000, static_cast<uint32_t>(step > 1 ? step : 1)}},
                         2, {}, {SParamDistrict::GetListParam(kGoldColumn), SParamDistrict::GetListParam(kBalanceColumn)}};
     int32_t values[2] = {p->pGetRecord()->nGet<S::kChuusei>(), p->nGetHouroku()};
-    if (!bRunSliders(PAGE_PERSONAL, CPersonEditSliderDlg::KIND_PERSONAL, page, values, bPersonalEditable(*p), *p,
+    const bool editable = bPersonalEditable(*p);
+    if (!bRunSliders(PAGE_PERSONAL, CPersonEditSliderDlg::KIND_PERSONAL, page, values, editable, *p,
                      pAllocatorOf(editor))) {
         return false;
     }
-    editor.EditPersonal(values[0], values[1]);
+    // A page whose sliders could not move hands back 0 for both: it changes nothing.
+    if (editable) {
+        editor.EditPersonal(values[0], values[1]);
+    }
     return true;
 }
 

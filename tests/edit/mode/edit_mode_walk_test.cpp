@@ -24,6 +24,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/stand_in_journal.h"
 #include "params/param_district.h"
+#include "rules/quorfunc.h"
 #include "support/lists/list_screen.h"
 #include "support/lists/sample_realm.h"
 #include "support/text_golden.h"
@@ -293,11 +294,51 @@ TEST_F(EditModePages, TheSliderPagesShowTheirRowsAsTheirSlidersMove)
         const std::string& last = states.back();
         EXPECT_EQ(c.bValuesOnly ? first.substr(0, c.strFirst.size()) : first, c.strFirst);
         EXPECT_EQ(c.bValuesOnly ? last.substr(0, c.strLast.size()) : last, c.strLast);
-        if (c.bValuesOnly) {
-            EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kHouroku>(), 0);
-        }
     }
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The personal page of a sovereign, of a close relative of his and of an officer without a force shows
+// its sliders at 0 and cannot move them: deciding it leaves loyalty and salary as they were.
+TEST_F(EditModePages, TheDisabledPersonalPageDecidedChangesNothing)
+{
+    using S = SPersonSaveData;
+    const auto find = [](auto&& wanted) {
+        for (int32_t n = 0; n < 1000; ++n) {
+            const CPerson* p = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
+            if (p != nullptr && p->IsDataValid() && wanted(*p)) {
+                return n;
+            }
+        }
+        return -1;
+    };
+    const auto relation = [](const CPerson& p) { return quorfunc::CalcBloodRelationSovereign(p.eGetNumber()); };
+    struct SCase {
+        const char* pszName;
+        int32_t nOfficer;
+    };
+    const SCase cases[] = {
+        {"sovereign", find([](const CPerson& p) { return p.IsGeneki() && p.IsSovereign(); })},
+        {"close relative", find([&](const CPerson& p) { return p.IsGeneki() && !p.IsSovereign() && relation(p) >= 2; })},
+        {"without a force", find([](const CPerson& p) { return static_cast<int32_t>(p.eGetForce()) < 0; })},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_GE(c.nOfficer, 0) << "the realm has no such officer";
+        S& record = *g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(c.nOfficer));
+        // Values the page would overwrite with its zeros.
+        record.Set<S::kChuusei>(record.nGet<S::kChuusei>() == -1 ? -1 : 77);
+        record.Set<S::kHouroku>(123);
+        const int32_t loyalty = record.nGet<S::kChuusei>();
+        CPersonEdit editor;
+        Open(editor, c.nOfficer);
+        ASSERT_FALSE(person_edit_pages::bPersonalEditable(*editor.pcGetWorking()));
+        const bool decided = Run("wait 20\npress DOWN\nwait 20\npress RIGHT\nwait 20\npress A\nwait 20\n",
+                                 [&] { return person_edit_pages::bRunPersonalPage(editor); });
+        EXPECT_TRUE(decided);
+        EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kChuusei>(), loyalty);
+        EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kHouroku>(), 123);
+    }
 }
 
 // The person page's voice key plays the voice of the entry chosen on the voice row: for an officer
