@@ -291,6 +291,15 @@ public:
     {
         return CreateFromStreamAtOpening(id, surface, m_Param.pAllocator);
     }
+    // Loads a picture from compressed archive `archive` of the archive manager into surface (which must
+    // be null), its surfaces made from the allocator; their count, or 0 with nothing held when the
+    // archive cannot be opened or decoded or holds no pictures.
+    static uint32_t CreateFromLzStreamAtOpening(uint32_t archive, CQuorSurface*& surface,
+                                                ovra::IMemoryAllocator* allocator);
+    uint32_t CreateFromLzStreamAtOpening(uint32_t archive, CQuorSurface*& surface)
+    {
+        return CreateFromLzStreamAtOpening(archive, surface, m_Param.pAllocator);
+    }
     // The part of a design region (a picture's place in its design size) that a start-up picture
     // holds: the region cut to the picture, so that a picture smaller than its design is drawn whole
     // and nothing is read past its edge.
