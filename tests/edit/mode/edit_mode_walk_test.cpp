@@ -25,6 +25,14 @@
 #include "gamedata/stand_in_journal.h"
 #include "params/param_district.h"
 #include "rules/quorfunc.h"
+#include "edit/creation/personality_rows.h"
+#include "gamedata/tactics.h"
+#include "text/mes_win.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/parts_mgr.h"
+#include "content_builder/sample_startup.h"
+#include "core/fs/input_stream.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "support/lists/list_screen.h"
 #include "support/lists/sample_realm.h"
 #include "support/text_golden.h"
@@ -375,6 +383,91 @@ TEST_F(EditModePages, TheVoiceKeyPlaysTheChosenEntrysVoice)
     EXPECT_FALSE(decided);
     EXPECT_EQ(played, (std::vector<int32_t>{own, 10, 9}));
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The person page holds its group 283 while it is open and shows the voice row's two arrows from it;
+// in history mode it goes without the fog. An arm the officer's tactic cannot use asks message 5258
+// while the page still stands, and yes sets tactic 0.
+TEST_F(EditModePages, ThePersonPageHoldsItsArrowsAndAsksAboutTheTacticWhileOpen)
+{
+    using S = SPersonSaveData;
+    using personality_rows::kHeikaArm;
+    // An officer and a row entry of an arm that his tactic cannot use.
+    int32_t officer = -1;
+    int32_t entry = -1;
+    for (int32_t n = 0; n < 1000 && officer < 0; ++n) {
+        const CPerson* p = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
+        const CTactics* t = p != nullptr ? pcValid(g_GameData.cGetTacticsElement()->pcGetTactics(p->eGetTactics())) : nullptr;
+        if (t == nullptr || p->pGetRecord()->nGet<S::kHeika>() != kHeikaArm[0]) {
+            continue;
+        }
+        for (int32_t e = 1; e < static_cast<int32_t>(std::size(kHeikaArm)) && entry < 0; ++e) {
+            if (t->IsGetEquipHeika(static_cast<EHeika>(kHeikaArm[e])) == 0) {
+                officer = n;
+                entry = e;
+            }
+        }
+    }
+    ASSERT_GE(officer, 0) << "no officer of the realm has a tactic that an arm of the page cannot use";
+    CPartsMgr* parts = pGetPartsMgr();
+    ASSERT_NE(parts, nullptr);
+    // The screen carries none of the sample's named groups: the page's group is held once beforehand.
+    const auto sample = std::find_if(content_builder::kSampleUiGroups.begin(), content_builder::kSampleUiGroups.end(),
+                                     [](const content_builder::SSampleUiGroup& g) { return g.nGroup == CPersonEditPersonDlg::kGroup; });
+    ASSERT_NE(sample, content_builder::kSampleUiGroups.end()) << "the sample carries no group of the page's arrows";
+    const content_builder::Bytes archive = content_builder::BuildSampleUiGroupArchive(*sample);
+    ovra::CByteArrayInputStream stream;
+    stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
+    ASSERT_TRUE(parts->bLoadFromStream(static_cast<EG1T>(CPersonEditPersonDlg::kGroup), &stream));
+    const int32_t heldBefore = parts->nGetRefCount(static_cast<EG1T>(CPersonEditPersonDlg::kGroup));
+    std::string script = "wait 20\npress DOWN\nwait 5\npress DOWN\nwait 5\n";
+    for (int32_t e = 0; e < entry; ++e) {
+        script += "press RIGHT\nwait 5\n";
+    }
+    script += "press A\nwait 20\n";
+    for (const bool history : {false, true}) {
+        SCOPED_TRACE(history ? "history mode" : "direct mode");
+        CPersonEdit editor;
+        editor.SetHistoryMode(history);
+        Open(editor, officer);
+        bool held = false;
+        bool arrows = false;
+        int32_t fog = -1;
+        const CView* shown = nullptr;
+        m_EveryFrame = [&] {
+            const auto* page = dynamic_cast<const CPersonEditPersonDlg*>(g_WindowSystem.pGetModalView());
+            if (page != nullptr) {
+                shown = page;
+                held = parts->nGetRefCount(static_cast<EG1T>(CPersonEditPersonDlg::kGroup)) > heldBefore;
+                fog = (page->m_dwButtonFlags & CQuorDialog::kNoFog) != 0 ? 0 : 1;
+                arrows = true;
+                for (int32_t i = 0; i < CEditSelectDialog::kSpriteNum; ++i) {
+                    CREGION region;
+                    const CQuorSurface* surface =
+                        parts->pGetParts(static_cast<ESurfaceParts>(CPersonEditPersonDlg::kArrowParts[i]), &region);
+                    const CImageSprite* sprite = page->pcGetSprite(i);
+                    arrows = arrows && surface != nullptr && sprite != nullptr && sprite->pGetSurface() == surface &&
+                             sprite->rcGetSrcRegion().x == region.x && sprite->rcGetSrcRegion().y == region.y;
+                }
+            }
+        };
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        const bool decided = Run(script, [&] { return person_edit_pages::bRunPersonPage(editor); });
+        m_EveryFrame = nullptr;
+        EXPECT_TRUE(decided);
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(arrows);
+        EXPECT_EQ(fog, history ? 0 : 1);
+        EXPECT_EQ(parts->nGetRefCount(static_cast<EG1T>(CPersonEditPersonDlg::kGroup)), heldBefore);
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1U);
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 5258);
+        // Asked over the page, which still stands.
+        EXPECT_NE(shown, nullptr);
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->pcModalView, shown);
+        EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kHeika>(), kHeikaArm[entry]);
+        EXPECT_EQ(static_cast<int32_t>(editor.pcGetWorking()->eGetTactics()), 0);
+    }
 }
 
 }  // namespace edit_mode_walk_test
