@@ -147,6 +147,9 @@ public:
     void DrawNarration(const char* text) override;
     // Shows the bar when it is not shown; an empty text keeps the key guide it has.
     virtual void DrawKeyGuide(const char* text);
+    // The one-line narration bar shown (at the key guides' priority) with text as its key guide; an
+    // empty text leaves the guide as it was. DrawKeyGuide's work, for the frame's content views.
+    static void ShowKeyGuide(const char* text);
 
     // ---- input ----
     void Update(float seconds) override { CView::Update(seconds); }
