@@ -289,6 +289,32 @@ TEST_F(StartupMainMenuTest, EditAndOptionsKeepTheScenesAlphasWhileItMoves)
     }
 }
 
+// After a backward phase 0 (back from the scenario choice) the buttons' fade stands reversed: choosing
+// Load then fades the buttons in (M1 from 0 to 255) while the gates fade out with the rest of the scene.
+TEST_F(StartupMainMenuTest, LoadAfterABackwardPhaseZeroFadesTheButtonsIn)
+{
+    SScene scene(&m_Heap);
+    scene.Run(300);
+    scene.view.ResetAnime(1);
+    scene.Run(300);
+    ASSERT_EQ(scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha(), 255) << "the buttons came back";
+    scene.view.ClearNextCommand();
+    scene.Push(4096);
+    ASSERT_EQ(scene.view.eGetStatus(), STARTUP_STATUS_LOAD);
+    scene.Run(33);
+    const int32_t buttonEarly = scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha();
+    const int32_t gateEarly = scene.view.pcGetGate(0)->byGetAlpha();
+    scene.Run(100);
+    const int32_t buttonLater = scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha();
+    const int32_t gateLater = scene.view.pcGetGate(0)->byGetAlpha();
+    EXPECT_LT(buttonEarly, buttonLater) << "the buttons fade in";
+    EXPECT_LT(buttonEarly, 128);
+    EXPECT_GT(gateEarly, gateLater) << "the gates fade out";
+    scene.Run(300);
+    EXPECT_EQ(scene.view.MoveNextCommand(), STARTUP_STATUS_LOAD);
+    EXPECT_EQ(scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha(), 255);
+}
+
 // ChangeRoom(4102) makes the room of Quit current: it has no picture, so every room is hidden.
 TEST_F(StartupMainMenuTest, TheQuitRoomHidesEveryRoom)
 {
