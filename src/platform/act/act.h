@@ -1,5 +1,8 @@
 // Host stand-in for the console's account library: started and ended by its users (nested), it names
-// the current account's slot, which on this host is the configured account (1 unless configured).
+// the current account's slot, which on this host is the configured account (1 unless configured),
+// and answers for the accounts of the slots: every slot holds a user with a network account, whose
+// account id is the configured one for the current slot ("quor-player-<slot>" unless configured), so
+// that two programs on one machine given two slots are two players.
 #pragma once
 #include <cstdint>
 
@@ -18,6 +21,20 @@ nn::Result Finalize();
 // The current account's slot; kInvalidSlotNo while the library is not started.
 SlotNo GetSlotNo();
 
+// Bytes of an account id with its terminator.
+constexpr uint32_t kAccountIdSize = 17;
+// The failure of a call about a slot that holds no user.
+nn::Result MakeNoUserFailure();
+
+// Whether a user is in the slot (1 to 12).
+bool IsSlotOccupied(SlotNo slot);
+// Whether the slot's user has a network account.
+bool IsNetworkAccountEx(SlotNo slot);
+// Writes the slot's account id (kAccountIdSize bytes with the terminator) into buffer.
+nn::Result GetAccountIdEx(char* buffer, SlotNo slot);
+// The current user's principal id on the game server, 0 until a login has told it.
+uint32_t GetPrincipalId();
+
 }  // namespace nn::act
 
 namespace plat {
@@ -29,7 +46,14 @@ constexpr int32_t kActSlotMax = 12;
 bool bActSetAccountSlot(int32_t slot);
 // Initialize calls not yet ended by Finalize.
 int32_t nActGetInitializeDepth();
-// Back to the start: not started, account 1.
+// Whether text can be an account id: at most 16 letters, digits, '-', '_' or '.' (empty included).
+bool isActAccountId(const char* text);
+// The account id of the current slot (empty: "quor-player-<slot>"). False, nothing changed, for
+// text that is no account id.
+bool bActSetAccountId(const char* accountId);
+// The principal id the game server gave the current user at login.
+void ActSetPrincipalId(uint32_t principalId);
+// Back to the start: not started, account 1, the default account id, no principal id.
 void ActReset();
 
 }  // namespace plat
