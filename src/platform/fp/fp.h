@@ -1,0 +1,29 @@
+// Host stand-in for the console's friends service: the friend list and the login state. The lists
+// are the game server's once a console has logged in to it; before that the service is not logged in
+// and the lists are empty.
+#pragma once
+#include <cstdint>
+
+#include "platform/boss/boss_result.h"
+
+namespace nn::fp {
+
+// A friend's principal id.
+using PrincipalId = uint32_t;
+
+// Whether the service has logged in to the game server.
+bool HasLoggedIn();
+// Reads up to max friend ids from offset into ids; count receives how many were read.
+nn::Result GetFriendList(PrincipalId* ids, uint32_t* count, uint32_t offset, uint32_t max);
+// The error-viewer code of a failure of this service; 0 for a success.
+uint32_t ResultToErrorCode(nn::Result result);
+
+}  // namespace nn::fp
+
+namespace plat {
+
+// The login state (the game server's login sets it).
+void FpSetLoggedIn(bool loggedIn);
+void FpReset();
+
+}  // namespace plat

@@ -1,0 +1,91 @@
+// The game-server stand-in's requests and replies inside frames (the platform leaves its formats to
+// us): a console says hello (protocol version and its name), asks the server time and says bye. A
+// reply carries the request's op with the reply bit and the request's id, then a status word and, on
+// success, the op's fields. A frame the server cannot take is answered with an error frame, after
+// which the server closes the link. Both decoders read every field through the checked reader and
+// refuse a payload that is short, long, or holds a string beyond its bound.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/gameserver/gameserver_frame.h"
+
+namespace plat::gameserver {
+
+constexpr uint16_t kProtocolVersion = 1;
+constexpr uint16_t kReplyBit = 0x8000;
+// The longest client or server name.
+constexpr size_t kNameMax = 32;
+
+enum EGameServerOp : uint16_t {
+    OP_HELLO = 1,
+    OP_BYE = 2,
+    OP_TIME = 3,
+    // The server's answer to a frame it cannot take; the link closes after it.
+    OP_ERROR = 0x7FFF,
+};
+
+enum EGameServerStatus : uint32_t {
+    STATUS_OK = 0,
+    // A payload too short or too long for its op, or a string beyond its bound.
+    STATUS_MALFORMED = 1,
+    STATUS_UNKNOWN_OP = 2,
+    // A frame whose length is beyond the bound.
+    STATUS_FRAME_TOO_LONG = 3,
+    // A protocol version the server does not speak.
+    STATUS_VERSION = 4,
+    // A request before the hello.
+    STATUS_NO_HELLO = 5,
+};
+
+// Calendar time of the server (UTC): month 1 to 12, day 1 to 31.
+struct SServerTime {
+    uint16_t uiYear;
+    uint8_t uiMonth;
+    uint8_t uiDay;
+    uint8_t uiHour;
+    uint8_t uiMinute;
+    uint8_t uiSecond;
+};
+
+struct SGameServerRequest {
+    uint16_t uiOp;
+    uint32_t uiRequestId;
+    // OP_HELLO.
+    uint16_t uiVersion;
+    char szClient[kNameMax + 1];
+};
+
+// Decodes a request: STATUS_OK, or the status the server answers (STATUS_MALFORMED,
+// STATUS_UNKNOWN_OP); out keeps the op and request id in either case.
+EGameServerStatus eDecodeRequest(const SFrameView& frame, SGameServerRequest* out);
+
+struct SGameServerReply {
+    // The request's op (the reply bit taken off), or OP_ERROR.
+    uint16_t uiOp;
+    uint32_t uiRequestId;
+    uint32_t uiStatus;
+    // OP_HELLO on success.
+    uint16_t uiVersion;
+    char szServer[kNameMax + 1];
+    // OP_TIME on success.
+    SServerTime time;
+};
+
+// Decodes a reply; false for a frame that is no reply, a payload that does not fit its op, a string
+// beyond its bound or a time outside the calendar.
+bool bDecodeReply(const SFrameView& frame, SGameServerReply* out);
+
+// Whether the fields lie in the calendar (a day beyond its month's length included).
+bool isServerTimeValid(const SServerTime& time);
+
+// Encoders: a whole frame into out; its size, or 0 when it does not fit or a name is too long.
+size_t uiEncodeHelloRequest(uint8_t* out, size_t capacity, uint32_t requestId, const char* clientName);
+size_t uiEncodeRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op);
+size_t uiEncodeHelloReply(uint8_t* out, size_t capacity, uint32_t requestId, const char* serverName);
+size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time);
+// A reply of the status alone (a failure, a bye, or OP_ERROR).
+size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, uint32_t status);
+
+}  // namespace plat::gameserver

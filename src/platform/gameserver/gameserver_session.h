@@ -1,0 +1,48 @@
+// One console's link as the game-server stand-in sees it, apart from the sockets: the bytes that
+// arrive are cut into frames and answered; the answers collect as bytes to send, and a frame the
+// server cannot take (too long, an unknown op, a payload that does not fit) is answered with an error
+// frame and ends the link.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_protocol.h"
+
+namespace plat::gameserver {
+
+// The server time the answers carry (the real UTC time unless a test gives another).
+using ServerClock = SServerTime (*)();
+SServerTime ServerTimeNow();
+
+class CGameServerSession {
+public:
+    explicit CGameServerSession(ServerClock clock = &ServerTimeNow);
+
+    // Takes bytes from the console; the answers are appended to the output.
+    void OnBytes(const uint8_t* data, size_t size);
+    // The bytes to send, in order; the sender drops what it sent.
+    std::vector<uint8_t>& rGetOutput() { return m_Output; }
+    // Whether the link is to close once the output is sent.
+    bool bIsClosing() const { return m_bClosing; }
+    bool bHasSaidHello() const { return m_bHello; }
+    // The name the console gave in its hello.
+    const char* pszGetClientName() const { return m_szClient; }
+
+private:
+    // Answers one frame; false when the link ends with it.
+    bool bHandle(const SFrameView& frame);
+    void AppendStatus(uint32_t requestId, uint16_t op, uint32_t status);
+    void Append(const uint8_t* bytes, size_t size);
+
+    ServerClock m_pfnClock;
+    std::vector<uint8_t> m_Buffer;
+    CFrameAssembler m_Assembler;
+    std::vector<uint8_t> m_Output;
+    bool m_bHello = false;
+    bool m_bClosing = false;
+    char m_szClient[kNameMax + 1] = {};
+};
+
+}  // namespace plat::gameserver

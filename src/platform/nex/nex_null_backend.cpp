@@ -1,0 +1,114 @@
+// The null backend's journal and scripted outcomes.
+#include "platform/nex/nex_null_backend.h"
+
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/kernel/os_time.h"
+
+namespace plat::nex {
+
+namespace {
+
+std::mutex s_NullLock;
+SNexCall s_aCalls[kNexJournalCapacity];
+uint32_t s_uiCalls = 0;
+std::deque<std::pair<std::string, nn::nex::qResult>> s_Outcomes;
+std::optional<gameserver::SServerTime> s_ServerTime;
+
+}  // namespace
+
+void NexJournalRecord(const char* op, uint64_t arg0, uint64_t arg1)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    if (s_uiCalls < kNexJournalCapacity) {
+        s_aCalls[s_uiCalls] = SNexCall{op, arg0, arg1};
+    }
+    ++s_uiCalls;
+}
+
+uint32_t uiNexJournalCount()
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    return s_uiCalls;
+}
+
+bool bNexJournalGet(uint32_t index, SNexCall* out)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    if (index >= s_uiCalls || index >= kNexJournalCapacity) {
+        return false;
+    }
+    *out = s_aCalls[index];
+    return true;
+}
+
+uint32_t uiNexJournalCountOf(const char* op)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < s_uiCalls && i < kNexJournalCapacity; ++i) {
+        count += std::strcmp(s_aCalls[i].pszOp, op) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+void NexJournalClear()
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    s_uiCalls = 0;
+}
+
+void NexNullScriptOutcome(const char* op, nn::nex::qResult outcome)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    s_Outcomes.emplace_back(op, outcome);
+}
+
+nn::nex::qResult NexNullTakeOutcome(const char* op)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    for (auto it = s_Outcomes.begin(); it != s_Outcomes.end(); ++it) {
+        if (it->first == op) {
+            const nn::nex::qResult outcome = it->second;
+            s_Outcomes.erase(it);
+            return outcome;
+        }
+    }
+    return nn::nex::qResult{};
+}
+
+void NexNullSetServerTime(const gameserver::SServerTime& time)
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    s_ServerTime = time;
+}
+
+gameserver::SServerTime NexNullServerTime()
+{
+    {
+        std::lock_guard<std::mutex> lock(s_NullLock);
+        if (s_ServerTime) {
+            return *s_ServerTime;
+        }
+    }
+    SOSCalendarTime calendar{};
+    OSTicksToCalendarTime(OSGetTime(), &calendar);
+    return gameserver::SServerTime{static_cast<uint16_t>(calendar.year), static_cast<uint8_t>(calendar.mon + 1),
+                                   static_cast<uint8_t>(calendar.mday), static_cast<uint8_t>(calendar.hour),
+                                   static_cast<uint8_t>(calendar.min), static_cast<uint8_t>(calendar.sec)};
+}
+
+void NexNullReset()
+{
+    std::lock_guard<std::mutex> lock(s_NullLock);
+    s_uiCalls = 0;
+    s_Outcomes.clear();
+    s_ServerTime.reset();
+}
+
+}  // namespace plat::nex

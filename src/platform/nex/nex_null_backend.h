@@ -1,0 +1,39 @@
+// The null backend of the NEX stand-in: everything answers in-process. Every call is recorded in
+// the backend's journal (names and plain values only, never a key or a token), and each operation's
+// outcome is scripted by the test (success unless scripted otherwise), one per call, in order.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gameserver/gameserver_protocol.h"
+#include "platform/nex/nex_result.h"
+
+namespace plat::nex {
+
+struct SNexCall {
+    const char* pszOp;
+    uint64_t uiArg0;
+    uint64_t uiArg1;
+};
+
+// Calls kept in the journal; later ones are counted only.
+constexpr uint32_t kNexJournalCapacity = 4096;
+
+void NexJournalRecord(const char* op, uint64_t arg0 = 0, uint64_t arg1 = 0);
+// Calls recorded since the last clear, kept or not.
+uint32_t uiNexJournalCount();
+bool bNexJournalGet(uint32_t index, SNexCall* out);
+uint32_t uiNexJournalCountOf(const char* op);
+void NexJournalClear();
+
+// The next call of op ends with outcome (outcomes of one op are taken in the order scripted).
+void NexNullScriptOutcome(const char* op, nn::nex::qResult outcome);
+// The scripted outcome of op's call, or success.
+nn::nex::qResult NexNullTakeOutcome(const char* op);
+// The server time the null backend answers; unset, the platform clock's calendar time.
+void NexNullSetServerTime(const gameserver::SServerTime& time);
+gameserver::SServerTime NexNullServerTime();
+// No journal, nothing scripted.
+void NexNullReset();
+
+}  // namespace plat::nex

@@ -1,0 +1,46 @@
+// The NEX library's result word: a code whose top bit marks a failure; 0x00010001 is success.
+#pragma once
+
+#include <cstdint>
+
+namespace nn::nex {
+
+class qResult {
+public:
+    static constexpr uint32_t kSuccessCode = 0x00010001u;
+
+    constexpr qResult() = default;
+    constexpr explicit qResult(uint32_t code) : m_uiCode(code) {}
+
+    constexpr bool IsSuccess() const { return (m_uiCode & 0x80000000u) == 0; }
+    constexpr bool IsFailure() const { return !IsSuccess(); }
+    constexpr uint32_t GetCode() const { return m_uiCode; }
+    constexpr bool operator==(const qResult&) const = default;
+
+private:
+    uint32_t m_uiCode = kSuccessCode;
+};
+
+}  // namespace nn::nex
+
+namespace plat::nex {
+
+// The stand-in's own failures of the link to the game server (their family, 0x8070, is no NEX
+// code these Parts compare against).
+constexpr nn::nex::qResult kResultUnknown{0x80700001u};
+// The server could not be reached (no address, refused, unreachable).
+constexpr nn::nex::qResult kResultConnectionFailure{0x80700002u};
+// The server's certificate did not verify, or the TLS handshake failed.
+constexpr nn::nex::qResult kResultSecurityFailure{0x80700003u};
+// The link closed while the call waited.
+constexpr nn::nex::qResult kResultLinkClosed{0x80700004u};
+// The server's answer was not one.
+constexpr nn::nex::qResult kResultProtocolFailure{0x80700005u};
+// The server answered with a failure status.
+constexpr nn::nex::qResult kResultServerRefused{0x80700006u};
+// The call was cancelled.
+constexpr nn::nex::qResult kResultCancelled{0x80700007u};
+// The call needs a link that is not there, or another call of its kind waits.
+constexpr nn::nex::qResult kResultNotConnected{0x80700008u};
+
+}  // namespace plat::nex

@@ -1,0 +1,501 @@
+// The link to the game server: the loopback backend's non-blocking TLS connection, advanced by the
+// scheduler's dispatch, and the null backend's scripted answers.
+#include "platform/nex/nex_server_link.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/gameserver/gameserver_protocol.h"
+#include "platform/gameserver/gameserver_tls.h"
+#include "platform/kernel/os_report.h"
+#include "platform/nex/nex_null_backend.h"
+
+namespace plat::nex {
+
+namespace {
+
+// The name a console gives in its hello.
+constexpr char kClientName[] = "quor-console";
+constexpr size_t kReadChunk = 16384;
+
+bool isNumericAddress(const std::string& host)
+{
+    in6_addr any{};
+    return inet_pton(AF_INET, host.c_str(), &any) == 1 || inet_pton(AF_INET6, host.c_str(), &any) == 1;
+}
+
+// A non-blocking socket connecting to host:port; -1 with the reason.
+int nStartConnect(const std::string& host, uint16_t port, std::string* reason)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = isNumericAddress(host) ? AI_NUMERICHOST : 0;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || found == nullptr) {
+        *reason = "cannot find the game server's address " + host;
+        return -1;
+    }
+    int fd = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, found->ai_addr, found->ai_addrlen) != 0 && errno != EINPROGRESS) {
+        *reason = "cannot reach the game server at " + host + ":" + service + ": " + std::strerror(errno);
+        ::close(fd);
+        fd = -1;
+    } else if (fd < 0) {
+        *reason = std::string("cannot make a socket: ") + std::strerror(errno);
+    }
+    ::freeaddrinfo(found);
+    return fd;
+}
+
+nn::nex::DateTime ToDateTime(const gameserver::SServerTime& time)
+{
+    return nn::nex::DateTime(time.uiYear, time.uiMonth, time.uiDay, time.uiHour, time.uiMinute, time.uiSecond);
+}
+
+}  // namespace
+
+CNexServerLink::CNexServerLink() = default;
+
+CNexServerLink::~CNexServerLink()
+{
+    Disconnect();
+    if (m_bRegistered) {
+        UnregisterDispatchable(this);
+    }
+    if (m_pBuffer != nullptr) {
+        m_pfnFree(m_pBuffer);
+    }
+}
+
+const char* CNexServerLink::pszGetSecurity() const
+{
+    if (m_eBackend == EOnlineBackend::Null) {
+        return "null";
+    }
+    return m_pSsl != nullptr && SSL_version(m_pSsl) == TLS1_3_VERSION ? "tls1.3" : "none";
+}
+
+bool CNexServerLink::bAddPending(uint16_t op, nn::nex::ProtocolCallContext* context, nn::nex::DateTime* out,
+                                 uint32_t* id)
+{
+    if (m_uiPending >= kMaxPending || context == nullptr) {
+        return false;
+    }
+    const uint32_t requestId = m_uiNextId++;
+    m_aPending[m_uiPending++] = SPending{requestId, op, context, out};
+    context->SetInProgress();
+    if (id != nullptr) {
+        *id = requestId;
+    }
+    if (!m_bRegistered) {
+        RegisterDispatchable(this);
+        m_bRegistered = true;
+    }
+    return true;
+}
+
+void CNexServerLink::CompletePending(uint32_t index, nn::nex::qResult outcome)
+{
+    nn::nex::ProtocolCallContext* context = m_aPending[index].pContext;
+    for (uint32_t i = index + 1; i < m_uiPending; ++i) {
+        m_aPending[i - 1] = m_aPending[i];
+    }
+    --m_uiPending;
+    context->Complete(outcome);
+}
+
+void CNexServerLink::EndCancelled()
+{
+    for (uint32_t i = 0; i < m_uiPending;) {
+        if (m_aPending[i].pContext->GetCancelRequest() != nn::nex::CallContext::Available) {
+            // A cancelled hello leaves no half-made link behind.
+            if (m_aPending[i].uiOp == gameserver::OP_HELLO) {
+                Fail(kResultCancelled, "the link was cancelled");
+                return;
+            }
+            CompletePending(i, kResultCancelled);
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool CNexServerLink::bConnect(nn::nex::ProtocolCallContext* context)
+{
+    if (context == nullptr || m_eState != STATE_IDLE || m_uiPending != 0) {
+        return false;
+    }
+    m_eBackend = GetOnlineSettings().eBackend;
+    m_strLastError.clear();
+    m_bStartFailed = false;
+    if (!bAddPending(gameserver::OP_HELLO, context, nullptr, nullptr)) {
+        return false;
+    }
+    if (m_eBackend == EOnlineBackend::Null) {
+        NexJournalRecord("ServerLink::Connect");
+        m_eState = STATE_HELLO;
+        return true;
+    }
+    std::string reason;
+    nn::nex::qResult outcome;
+    if (!bStartLoopback(&reason, &outcome)) {
+        // The call still ends inside a dispatch, as every call does.
+        m_bStartFailed = true;
+        m_StartOutcome = outcome;
+        m_strLastError = reason;
+        Close();
+        return true;
+    }
+    m_eState = STATE_CONNECTING;
+    return true;
+}
+
+bool CNexServerLink::bStartLoopback(std::string* reason, nn::nex::qResult* outcome)
+{
+    SServerTarget target;
+    *outcome = kResultConnectionFailure;
+    if (!bResolveServerTarget(GetOnlineSettings(), &target, reason)) {
+        return false;
+    }
+    m_strTarget = target.strHost + ":" + std::to_string(target.uiPort);
+    const std::string notice = strRemoteServerNotice(GetOnlineSettings());
+    if (!notice.empty()) {
+        OSReport("%s\n", notice.c_str());
+    }
+    if (m_pBuffer == nullptr) {
+        m_pfnFree = nn::nex::GetBasicFreeFunction();
+        m_pBuffer = static_cast<uint8_t*>(nn::nex::GetBasicAllocFunction()(gameserver::kFrameBufferSize));
+        if (m_pBuffer == nullptr) {
+            *outcome = kResultUnknown;
+            *reason = "no memory for the link's buffer";
+            return false;
+        }
+    }
+    m_Assembler = gameserver::CFrameAssembler(m_pBuffer, gameserver::kFrameBufferSize);
+    m_uiOutput = 0;
+    gameserver::IgnoreBrokenPipe();
+    m_pContext = gameserver::pMakeClientContext(target.strCaPath, reason);
+    if (m_pContext == nullptr) {
+        *outcome = kResultSecurityFailure;
+        return false;
+    }
+    m_nFd = nStartConnect(target.strHost, target.uiPort, reason);
+    if (m_nFd < 0) {
+        return false;
+    }
+    m_pSsl = SSL_new(m_pContext);
+    if (m_pSsl == nullptr || SSL_set_fd(m_pSsl, m_nFd) != 1) {
+        *reason = "cannot start TLS: " + gameserver::strTakeTlsErrors();
+        *outcome = kResultSecurityFailure;
+        return false;
+    }
+    // The certificate must name the address reached (or the host name asked for).
+    const int named = isNumericAddress(target.strHost)
+                          ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_pSsl), target.strHost.c_str())
+                          : SSL_set1_host(m_pSsl, target.strHost.c_str());
+    if (named != 1) {
+        *reason = "cannot ask for the server's name " + target.strHost;
+        *outcome = kResultSecurityFailure;
+        return false;
+    }
+    if (!isNumericAddress(target.strHost)) {
+        SSL_set_tlsext_host_name(m_pSsl, target.strHost.c_str());
+    }
+    SSL_set_connect_state(m_pSsl);
+    return true;
+}
+
+bool CNexServerLink::bGetServerTime(nn::nex::ProtocolCallContext* context, nn::nex::DateTime* out)
+{
+    if (context == nullptr || out == nullptr || m_eState != STATE_READY) {
+        return false;
+    }
+    uint32_t id = 0;
+    if (!bAddPending(gameserver::OP_TIME, context, out, &id)) {
+        return false;
+    }
+    if (m_eBackend == EOnlineBackend::Null) {
+        NexJournalRecord("ServerLink::GetServerTime");
+        return true;
+    }
+    uint8_t frame[gameserver::kFrameHeaderSize];
+    const size_t size = gameserver::uiEncodeRequest(frame, sizeof(frame), id, gameserver::OP_TIME);
+    if (!bQueue(frame, size)) {
+        CompletePending(m_uiPending - 1, kResultUnknown);
+    }
+    return true;
+}
+
+void CNexServerLink::Disconnect()
+{
+    if (m_eState == STATE_IDLE && m_uiPending == 0) {
+        return;
+    }
+    if (m_eBackend == EOnlineBackend::Null) {
+        NexJournalRecord("ServerLink::Disconnect");
+    } else if (m_eState == STATE_READY) {
+        // The bye is sent as far as the socket takes it now; the server closes on it.
+        uint8_t frame[gameserver::kFrameHeaderSize];
+        bQueue(frame, gameserver::uiEncodeRequest(frame, sizeof(frame), m_uiNextId++, gameserver::OP_BYE));
+        bFlush();
+        SSL_shutdown(m_pSsl);
+    }
+    Fail(kResultLinkClosed, "the link was closed");
+    m_strLastError.clear();
+}
+
+void CNexServerLink::Fail(nn::nex::qResult outcome, const std::string& reason)
+{
+    m_strLastError = reason;
+    Close();
+    while (m_uiPending > 0) {
+        CompletePending(0, outcome);
+    }
+}
+
+void CNexServerLink::Close()
+{
+    if (m_pSsl != nullptr) {
+        SSL_free(m_pSsl);
+        m_pSsl = nullptr;
+    }
+    if (m_pContext != nullptr) {
+        gameserver::FreeContext(m_pContext);
+        m_pContext = nullptr;
+    }
+    if (m_nFd >= 0) {
+        ::close(m_nFd);
+        m_nFd = -1;
+    }
+    ERR_clear_error();
+    m_uiOutput = 0;
+    m_eState = STATE_IDLE;
+}
+
+void CNexServerLink::Dispatch(uint32_t budgetMs)
+{
+    EndCancelled();
+    if (m_bStartFailed) {
+        m_bStartFailed = false;
+        const std::string reason = m_strLastError;
+        Fail(m_StartOutcome, reason);
+    } else if (m_eBackend == EOnlineBackend::Null) {
+        DispatchNull();
+    } else if (m_nFd >= 0) {
+        DispatchLoopback(budgetMs);
+    }
+    if (m_uiPending == 0 && m_eState == STATE_IDLE && m_bRegistered) {
+        UnregisterDispatchable(this);
+        m_bRegistered = false;
+    }
+}
+
+void CNexServerLink::DispatchNull()
+{
+    while (m_uiPending > 0) {
+        const SPending pending = m_aPending[0];
+        if (pending.uiOp == gameserver::OP_HELLO) {
+            const nn::nex::qResult outcome = NexNullTakeOutcome("ServerLink::Connect");
+            if (outcome.IsFailure()) {
+                Fail(outcome, "the connect was scripted to fail");
+                return;
+            }
+            m_eState = STATE_READY;
+            CompletePending(0, outcome);
+        } else {
+            const nn::nex::qResult outcome = NexNullTakeOutcome("ServerLink::GetServerTime");
+            if (outcome.IsSuccess()) {
+                *pending.pTime = ToDateTime(NexNullServerTime());
+            }
+            CompletePending(0, outcome);
+        }
+    }
+}
+
+void CNexServerLink::DispatchLoopback(uint32_t budgetMs)
+{
+    short events = POLLIN;
+    if (m_eState == STATE_CONNECTING || m_bWantsWrite || m_uiOutput > 0) {
+        events = static_cast<short>(events | POLLOUT);
+    }
+    if (m_eState == STATE_CONNECTING) {
+        events = POLLOUT;
+    }
+    pollfd wait{m_nFd, events, 0};
+    const int timeout = budgetMs >= static_cast<uint32_t>(INT32_MAX) ? -1 : static_cast<int>(budgetMs);
+    if (::poll(&wait, 1, timeout) <= 0) {
+        return;
+    }
+    if (m_eState == STATE_CONNECTING) {
+        int problem = 0;
+        socklen_t length = sizeof(problem);
+        ::getsockopt(m_nFd, SOL_SOCKET, SO_ERROR, &problem, &length);
+        if (problem != 0) {
+            Fail(kResultConnectionFailure,
+                 "cannot reach the game server at " + m_strTarget + ": " + std::strerror(problem));
+            return;
+        }
+        m_eState = STATE_HANDSHAKING;
+    }
+    if (m_eState == STATE_HANDSHAKING && !bAdvanceHandshake()) {
+        return;
+    }
+    if (m_eState == STATE_HANDSHAKING) {
+        return;
+    }
+    if (bFlush()) {
+        bRead();
+    }
+}
+
+bool CNexServerLink::bAdvanceHandshake()
+{
+    const int shaken = SSL_do_handshake(m_pSsl);
+    if (shaken == 1) {
+        if (SSL_version(m_pSsl) != TLS1_3_VERSION) {
+            Fail(kResultSecurityFailure, "the game server did not speak TLS 1.3");
+            return false;
+        }
+        m_eState = STATE_HELLO;
+        uint8_t frame[gameserver::kFrameHeaderSize + 64];
+        const size_t size =
+            gameserver::uiEncodeHelloRequest(frame, sizeof(frame), m_aPending[0].uiRequestId, kClientName);
+        return bQueue(frame, size);
+    }
+    const int error = SSL_get_error(m_pSsl, shaken);
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+        m_bWantsWrite = error == SSL_ERROR_WANT_WRITE;
+        return true;
+    }
+    const long verified = SSL_get_verify_result(m_pSsl);
+    if (verified != X509_V_OK) {
+        Fail(kResultSecurityFailure, std::string("the game server's certificate was refused: ") +
+                                         X509_verify_cert_error_string(verified));
+    } else {
+        Fail(kResultSecurityFailure, "the TLS handshake with the game server failed: " + gameserver::strTakeTlsErrors());
+    }
+    return false;
+}
+
+bool CNexServerLink::bQueue(const uint8_t* bytes, size_t size)
+{
+    if (size == 0 || size > sizeof(m_aOutput) - m_uiOutput) {
+        Fail(kResultUnknown, "the link's output is full");
+        return false;
+    }
+    std::memcpy(m_aOutput + m_uiOutput, bytes, size);
+    m_uiOutput += size;
+    return true;
+}
+
+bool CNexServerLink::bFlush()
+{
+    m_bWantsWrite = false;
+    size_t sent = 0;
+    while (sent < m_uiOutput) {
+        const int written = SSL_write(m_pSsl, m_aOutput + sent, static_cast<int>(m_uiOutput - sent));
+        if (written > 0) {
+            sent += static_cast<size_t>(written);
+            continue;
+        }
+        const int error = SSL_get_error(m_pSsl, written);
+        if (error == SSL_ERROR_WANT_WRITE || error == SSL_ERROR_WANT_READ) {
+            m_bWantsWrite = error == SSL_ERROR_WANT_WRITE;
+            break;
+        }
+        Fail(kResultLinkClosed, "the game server closed the link");
+        return false;
+    }
+    std::memmove(m_aOutput, m_aOutput + sent, m_uiOutput - sent);
+    m_uiOutput -= sent;
+    return true;
+}
+
+bool CNexServerLink::bRead()
+{
+    uint8_t chunk[kReadChunk];
+    for (;;) {
+        const int got = SSL_read(m_pSsl, chunk, sizeof(chunk));
+        if (got <= 0) {
+            const int error = SSL_get_error(m_pSsl, got);
+            if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+                return true;
+            }
+            Fail(kResultLinkClosed, "the game server closed the link");
+            return false;
+        }
+        size_t offset = 0;
+        while (offset < static_cast<size_t>(got) || m_Assembler.uiGetHeld() >= gameserver::kFrameHeaderSize) {
+            offset += m_Assembler.Feed(chunk + offset, static_cast<size_t>(got) - offset);
+            gameserver::SFrameView frame{};
+            const gameserver::EFrameResult next = m_Assembler.eNext(&frame);
+            if (next == gameserver::FRAME_TOO_LONG) {
+                Fail(kResultProtocolFailure, "the game server sent a frame beyond the bound");
+                return false;
+            }
+            if (next == gameserver::FRAME_NEED_MORE) {
+                if (offset >= static_cast<size_t>(got)) {
+                    break;
+                }
+                continue;
+            }
+            const bool kept = bHandleFrame(frame);
+            if (!kept) {
+                return false;
+            }
+            m_Assembler.Consume();
+        }
+    }
+}
+
+bool CNexServerLink::bHandleFrame(const gameserver::SFrameView& frame)
+{
+    gameserver::SGameServerReply reply{};
+    if (!gameserver::bDecodeReply(frame, &reply)) {
+        Fail(kResultProtocolFailure, "the game server's answer could not be read");
+        return false;
+    }
+    if (reply.uiOp == gameserver::OP_ERROR) {
+        Fail(kResultServerRefused, "the game server ended the link (status " + std::to_string(reply.uiStatus) + ")");
+        return false;
+    }
+    uint32_t index = 0;
+    while (index < m_uiPending &&
+           (m_aPending[index].uiRequestId != reply.uiRequestId || m_aPending[index].uiOp != reply.uiOp)) {
+        ++index;
+    }
+    if (index == m_uiPending) {
+        Fail(kResultProtocolFailure, "the game server answered a request that was not asked");
+        return false;
+    }
+    if (reply.uiOp == gameserver::OP_HELLO) {
+        if (reply.uiStatus != gameserver::STATUS_OK || reply.uiVersion != gameserver::kProtocolVersion) {
+            Fail(kResultServerRefused, "the game server refused the hello (status " + std::to_string(reply.uiStatus) + ")");
+            return false;
+        }
+        m_eState = STATE_READY;
+        CompletePending(index, nn::nex::qResult{});
+        return true;
+    }
+    if (reply.uiStatus != gameserver::STATUS_OK) {
+        CompletePending(index, kResultServerRefused);
+        return true;
+    }
+    *m_aPending[index].pTime = ToDateTime(reply.time);
+    CompletePending(index, nn::nex::qResult{});
+    return true;
+}
+
+}  // namespace plat::nex

@@ -1,0 +1,99 @@
+// A console's link to the game server, under the NEX stand-in's facades: over the loopback backend a
+// TLS 1.3 connection to the game-server stand-in, verified against the server's certificate and its
+// address, on which the console says hello, asks the server time and says bye; over the null backend
+// the same calls answered in-process as scripted. Calls are asynchronous: each completes its call
+// context inside the scheduler's dispatch on the thread that owns NEX.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gameserver/gameserver_frame.h"
+#include "platform/nex/nex_basic_memory.h"
+#include "platform/nex/nex_call_context.h"
+#include "platform/nex/nex_date_time.h"
+#include "platform/nex/nex_settings.h"
+
+typedef struct ssl_st SSL;
+typedef struct ssl_ctx_st SSL_CTX;
+
+namespace plat::nex {
+
+class CNexServerLink final : public IDispatchable {
+public:
+    CNexServerLink();
+    ~CNexServerLink();
+    CNexServerLink(const CNexServerLink&) = delete;
+    CNexServerLink& operator=(const CNexServerLink&) = delete;
+
+    // Links to the game server the settings name; context completes once the server has answered
+    // the hello. False (context untouched) while a link is up or under way.
+    bool bConnect(nn::nex::ProtocolCallContext* context);
+    // Asks the server time; context completes with out filled. False without a link.
+    bool bGetServerTime(nn::nex::ProtocolCallContext* context, nn::nex::DateTime* out);
+    // Says bye and closes; calls still waiting end with kResultLinkClosed.
+    void Disconnect();
+    // Whether the hello was answered and the link is up.
+    bool IsConnected() const { return m_eState == STATE_READY; }
+    // "tls1.3" for the loopback backend's link, "null" for the null backend's.
+    const char* pszGetSecurity() const;
+    // The last failure in words (it never holds the access key or a token).
+    const std::string& strGetLastError() const { return m_strLastError; }
+
+    void Dispatch(uint32_t budgetMs) override;
+
+private:
+    enum EState : int32_t {
+        STATE_IDLE,
+        STATE_CONNECTING,
+        STATE_HANDSHAKING,
+        STATE_HELLO,
+        STATE_READY,
+    };
+    struct SPending {
+        uint32_t uiRequestId;
+        uint16_t uiOp;
+        nn::nex::ProtocolCallContext* pContext;
+        nn::nex::DateTime* pTime;
+    };
+    static constexpr uint32_t kMaxPending = 8;
+
+    bool bAddPending(uint16_t op, nn::nex::ProtocolCallContext* context, nn::nex::DateTime* out, uint32_t* id);
+    void CompletePending(uint32_t index, nn::nex::qResult outcome);
+    void EndCancelled();
+    // Ends the link: every waiting call ends with outcome, reason kept.
+    void Fail(nn::nex::qResult outcome, const std::string& reason);
+    void Close();
+    void DispatchNull();
+    void DispatchLoopback(uint32_t budgetMs);
+    bool bStartLoopback(std::string* reason, nn::nex::qResult* outcome);
+    bool bAdvanceHandshake();
+    bool bFlush();
+    bool bRead();
+    bool bHandleFrame(const gameserver::SFrameView& frame);
+    bool bQueue(const uint8_t* bytes, size_t size);
+
+    EOnlineBackend m_eBackend = EOnlineBackend::Null;
+    EState m_eState = STATE_IDLE;
+    SPending m_aPending[kMaxPending] = {};
+    uint32_t m_uiPending = 0;
+    uint32_t m_uiNextId = 1;
+    // A connect that failed before it reached the network, ended at the next dispatch.
+    bool m_bStartFailed = false;
+    nn::nex::qResult m_StartOutcome;
+    std::string m_strLastError;
+    std::string m_strTarget;
+    int m_nFd = -1;
+    SSL_CTX* m_pContext = nullptr;
+    SSL* m_pSsl = nullptr;
+    bool m_bWantsWrite = false;
+    // The frame buffer, from NEX's basic memory functions (released with the function of its time).
+    uint8_t* m_pBuffer = nullptr;
+    nn::nex::BasicFreeFunction m_pfnFree = nullptr;
+    gameserver::CFrameAssembler m_Assembler{nullptr, 0};
+    uint8_t m_aOutput[256] = {};
+    size_t m_uiOutput = 0;
+    bool m_bRegistered = false;
+};
+
+}  // namespace plat::nex
