@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "online/core/np_id.h"
+#include "online/nex/nuro_nex_event.h"
 
 class COnlineState {
 public:
@@ -61,6 +62,17 @@ public:
     void SetMyNpId(const SceNpId& id) { m_MyNpId = id; }
     // Out of the lobby, no ranking, no own id (tests).
     void Reset();
+
+    // The online library's allocation and release functions of allocator type 0 (the tag and type
+    // they are handed are not read): a block of at least size bytes aligned to alignment, or null.
+    // Called from the main thread and the library's threads.
+    static void* Memalign(uint32_t alignment, uint32_t size, const char* tag, int32_t type);
+    // Gives back a block of Memalign; null is ignored.
+    static void Free(void* block, const char* tag, int32_t type);
+    // The NEX adapter's event callback: acts on the service opened (1, value 0 for success), closed
+    // (2), offline (8), the rankings written and read (64, 65) and the data-store objects written,
+    // read and deleted (67, 68, 69); ignores the others. Its result is not used.
+    static int32_t NuroNexCallback(NuroNexEvent event, int32_t value, const void* data);
 
 private:
     COnlineState m_State;
