@@ -1,0 +1,268 @@
+// quor_net_probe: the console side of the online library, driven by a script. It starts the library
+// in the online manager's order with the online manager's values (allocator mode 0 over the online
+// core's allocation functions, language 0, locale 0, thread attributes 4, the game-server id and
+// access key of the host configuration), runs the commands of a script file or standard input, polls
+// the library once per 16 ms frame and prints one line per event and result:
+//   start          the library core and the device layer     -> "start CODE"
+//   device-up      asks for the network connection           -> "device-up CODE", then "device up RESULT"
+//   device-down    gives the connection back                 -> "device-down CODE", then "device down RESULT"
+//   server-hello   links to the game server over TLS, reads its time and says bye
+//                                                            -> "server hello tls1.3 time Y-M-D h:m:s"
+//   poll N         N frames                                  (events as they come: "device hangup RESULT")
+//   cleanup        the device layer and the library core     -> "cleanup CODE"
+// Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
+// a bad script, option or setting.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "online/core/online_library_hooks.h"
+#include "online/core/online_manager.h"
+#include "online/net/nuro_core.h"
+#include "online/net/nuro_device.h"
+#include "platform/act/act.h"
+#include "platform/config/host_config.h"
+#include "platform/kernel/os_time.h"
+#include "platform/nex/nex_call_context.h"
+#include "platform/nex/nex_server_link.h"
+#include "platform/nex/nex_settings.h"
+
+namespace {
+
+constexpr char kUsage[] = "usage: quor_net_probe [--account N] [SCRIPT] (commands from SCRIPT, else standard input)\n";
+constexpr uint32_t kFrameMs = 16;
+// The online manager's start-up values.
+constexpr uint16_t kThreadAttributes = 4;
+
+struct SProbe {
+    bool bStarted = false;
+    bool bFailed = false;
+    // The access key as the start-up block hands it over: kept until the cleanup.
+    char16_t szAccessKey[16] = {};
+    plat::nex::CNexServerLink link;
+};
+
+SProbe* g_pProbe = nullptr;
+
+std::string strCode(int32_t code)
+{
+    if (code == 0) {
+        return "0";
+    }
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%08" PRIx32, static_cast<uint32_t>(code));
+    return text;
+}
+
+void Print(const std::string& line)
+{
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void Result(const char* command, int32_t code)
+{
+    Print(std::string(command) + " " + strCode(code));
+    if (code != 0) {
+        g_pProbe->bFailed = true;
+    }
+}
+
+// The device layer's events, printed and handed on to the online core's callback.
+int ProbeDeviceCallback(int event, int result, const void* data)
+{
+    static const char* const kNames[] = {"?", "up", "down", "hangup"};
+    const char* name = event >= 1 && event <= 3 ? kNames[event] : kNames[0];
+    Print(std::string("device ") + name + " " + strCode(result));
+    if (result != 0) {
+        g_pProbe->bFailed = true;
+    }
+    return NuroDeviceCallback(event, result, data);
+}
+
+// One frame: the library's poll, then the rest of the frame spent in NEX's dispatch (which returns
+// early when nothing waits there).
+void Frame()
+{
+    const int64_t start = OSGetTime();
+    nuroPoll();
+    nn::nex::Scheduler::GetInstance()->Dispatch(kFrameMs, 0);
+    const int64_t left = OSMillisecondsToTicks(kFrameMs) - (OSGetTime() - start);
+    if (left > 0) {
+        OSSleepTicks(left);
+    }
+}
+
+bool bWaitCall(nn::nex::ProtocolCallContext* context)
+{
+    while (context->GetState() == nn::nex::CallContext::CallInProgress) {
+        Frame();
+    }
+    return context->GetState() == nn::nex::CallContext::CallSuccess;
+}
+
+void Start(const plat::nex::SOnlineSettings& settings)
+{
+    for (size_t i = 0; i < settings.strAccessKey.size() && i + 1 < sizeof(g_pProbe->szAccessKey) / 2; ++i) {
+        g_pProbe->szAccessKey[i] = static_cast<char16_t>(settings.strAccessKey[i]);
+    }
+    NuroStartupParam param{};
+    param.allocatorMode = 0;
+    param.allocate[0] = &COnlineManager::Memalign;
+    param.release[0] = &COnlineManager::Free;
+    param.language = 0;
+    param.locale = 0;
+    param.threadAttributes = kThreadAttributes;
+    param.gameServerId = settings.uiGameServerId;
+    param.accessKey = g_pProbe->szAccessKey;
+    int32_t code = nuroStartup(&param);
+    if (code == 0) {
+        const NuroDeviceStartupParam device{&ProbeDeviceCallback, 0};
+        code = nuroDeviceInetStartup(&device);
+        if (code != 0) {
+            nuroCleanup();
+        }
+    }
+    g_pProbe->bStarted = code == 0;
+    Result("start", code);
+}
+
+void Cleanup(bool quiet)
+{
+    g_pProbe->link.Disconnect();
+    nuroDeviceInetCleanup();
+    const int32_t code = nuroCleanup();
+    g_pProbe->bStarted = false;
+    if (!quiet) {
+        Result("cleanup", code);
+    }
+}
+
+void ServerHello()
+{
+    nn::nex::ProtocolCallContext connect;
+    if (!g_pProbe->link.bConnect(&connect) || !bWaitCall(&connect)) {
+        const std::string reason = g_pProbe->link.strGetLastError();
+        Print("server hello failed " + strCode(static_cast<int32_t>(connect.GetOutcome().GetCode())) +
+              (reason.empty() ? "" : " (" + reason + ")"));
+        g_pProbe->bFailed = true;
+        return;
+    }
+    nn::nex::ProtocolCallContext ask;
+    nn::nex::DateTime time;
+    if (!g_pProbe->link.bGetServerTime(&ask, &time) || !bWaitCall(&ask)) {
+        Print("server hello failed " + strCode(static_cast<int32_t>(ask.GetOutcome().GetCode())) + " (no server time)");
+        g_pProbe->bFailed = true;
+        g_pProbe->link.Disconnect();
+        return;
+    }
+    char text[96];
+    std::snprintf(text, sizeof(text), "server hello %s time %04u-%02u-%02u %02u:%02u:%02u", g_pProbe->link.pszGetSecurity(),
+                  time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(), time.GetMinute(), time.GetSecond());
+    Print(text);
+    g_pProbe->link.Disconnect();
+}
+
+// Runs one script line; false for a line that is no command.
+bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
+{
+    std::istringstream words(line);
+    std::string command;
+    if (!(words >> command) || command[0] == '#') {
+        return true;
+    }
+    if (command == "start") {
+        Start(settings);
+    } else if (command == "device-up") {
+        const NuroDeviceUpParam param{0};
+        Result("device-up", nuroDeviceUp(&param));
+    } else if (command == "device-down") {
+        Result("device-down", nuroDeviceDown());
+    } else if (command == "server-hello") {
+        ServerHello();
+    } else if (command == "poll") {
+        long frames = 0;
+        if (!(words >> frames) || frames < 0 || frames > 1000000) {
+            return false;
+        }
+        for (long i = 0; i < frames; ++i) {
+            Frame();
+        }
+    } else if (command == "cleanup") {
+        Cleanup(false);
+    } else {
+        return false;
+    }
+    std::string extra;
+    return !(words >> extra);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* scriptPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--account") == 0 && i + 1 < argc) {
+            if (!plat::bActSetAccountSlot(std::atoi(argv[++i]))) {
+                std::fprintf(stderr, "quor_net_probe: --account takes 1 to 12\n");
+                return 2;
+            }
+        } else if (scriptPath == nullptr && argv[i][0] != '-') {
+            scriptPath = argv[i];
+        } else {
+            std::fprintf(stderr, "quor_net_probe: bad option %s\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+    plat::nex::SOnlineSettings settings;
+    std::string error;
+    if (!plat::nex::bReadOnlineSettings(&plat::pcHostEnvironment, nullptr, &settings, &error)) {
+        std::fprintf(stderr, "quor_net_probe: %s\n", error.c_str());
+        return 2;
+    }
+    plat::nex::SetOnlineSettings(settings);
+    const std::string notice = plat::nex::strRemoteServerNotice(settings);
+    if (!notice.empty()) {
+        std::fprintf(stderr, "%s\n", notice.c_str());
+    }
+    std::ifstream file;
+    if (scriptPath != nullptr) {
+        file.open(scriptPath);
+        if (!file) {
+            std::fprintf(stderr, "quor_net_probe: cannot read %s\n", scriptPath);
+            return 2;
+        }
+    }
+    std::istream& script = scriptPath != nullptr ? static_cast<std::istream&>(file) : std::cin;
+    SProbe probe;
+    g_pProbe = &probe;
+    nn::act::Initialize();
+    int status = 0;
+    for (std::string line; std::getline(script, line);) {
+        if (!bRun(line, settings)) {
+            std::fprintf(stderr, "quor_net_probe: not a command: %s\n", line.c_str());
+            status = 2;
+            break;
+        }
+    }
+    if (probe.bStarted) {
+        Cleanup(true);
+    }
+    nn::act::Finalize();
+    g_pProbe = nullptr;
+    if (status == 0 && probe.bFailed) {
+        status = 1;
+    }
+    return status;
+}
