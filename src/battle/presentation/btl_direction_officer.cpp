@@ -284,7 +284,8 @@ void CBtlDirectionDeath::CreateSprites(CUnitFormation* unit)
     m_rcFrame = rcPart(kDeathFrame);
     m_pCanvas = pcMakeCanvas(m_pAllocator, CNPOINT(0, 0), kDeathCanvasW, kDeathCanvasH);
     if (m_pCanvas != nullptr) {
-        DrawStill(0);
+        // The whole still, shrunk into the frame, until it begins to scroll down.
+        DrawFramedStill(m_pCanvas, kDeathFrame, m_pStill, CREGION(0, 0, kDeathCanvasW, kDeathCanvasH), m_rcFrame);
         m_pCanvas->SetSrcRegion(CREGION(0, 0, m_rcFrame.width, m_rcFrame.height));
         m_pCanvas->SetAreaSize(CNPOINT(m_rcFrame.width, m_rcFrame.height));
         m_pCanvas->bAddToManager();
