@@ -57,6 +57,9 @@ std::vector<SAlgoPointData> CastlePoints()
     points[2] = Point(west.x, west.y, 2, {3, 0, 3}, 0x2 | 0x40 | 0x80, 0, 30);
     points[3] = Point(south.x, south.y, 2, {0, 3, 0}, 0x4 | 0x40, 3);
     points[4] = Point(fort0.x, fort0.y, 3, {0, 4, 0}, 0x8);
+    // The defender's special fort takes defenders in the all-round deployment (its weight on line 7 is
+    // its deployment priority); side 0's effect fort, on no route, takes none.
+    points[4].weight[7] = 5;
     points[5] = Point(110, 120, 3, {4, 0, 4}, 0x2 | 0x4);
     points[6] = Point(fort1.x, fort1.y, -1, {});
     const CNPOINT home0 = at(o.aHeadQuarters[0], 4);
