@@ -10,6 +10,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_common.h"
 #include "battle/presentation/btl_direction_kinds.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "core/memory/allocator_array.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
@@ -427,8 +428,11 @@ CBtlDirectionArrest::CBtlDirectionArrest()
 void CBtlDirectionArrest::CreateSprites(CUnitFormation* unit)
 {
     m_pStill = btl_direction::pcLoadStill(m_pAllocator, kArrestStill);
-    m_pStillSprite = btl_direction::pcMakeSprite(m_pAllocator, m_pStill, CREGION(0, 0, kStillW, kStillH), kCanvasPriority);
-    m_pCaption = btl_direction::pcMakePartSprite(m_pAllocator, kArrestCaption, kArrestCaptionPriority);
+    // Both on the battle scene's field.
+    CField* field = g_pBtlSceneManager;
+    m_pStillSprite =
+        btl_direction::pcMakeSprite(m_pAllocator, m_pStill, CREGION(0, 0, kStillW, kStillH), kCanvasPriority, field);
+    m_pCaption = btl_direction::pcMakePartSprite(m_pAllocator, kArrestCaption, kArrestCaptionPriority, field);
     if (m_pStillSprite == nullptr || m_pCaption == nullptr) {
         return;
     }
