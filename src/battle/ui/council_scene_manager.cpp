@@ -767,8 +767,8 @@ void CCouncilSceneManager::UpdatePerson()
         for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr;
              node != nullptr && filled < kPersonViewNum; node = node->pNext) {
             CUnitFormation* unit = btl_bar::pcAsUnit(node->pObj);
-            // Every army of a side but its first is a reinforcement.
-            const int32_t reinforcement = unit != nullptr && unit->nGetGunzei() % btl::kArmiesPerSide != 0 ? 1 : 0;
+            // A reinforcement army has an odd army number, as the unit manager's bIsReinforceSides counts it.
+            const int32_t reinforcement = unit != nullptr && (unit->nGetGunzei() & 1) != 0 ? 1 : 0;
             if (!bInBattle(unit) || reinforcement != m_anShowReinforce[side]) {
                 continue;
             }

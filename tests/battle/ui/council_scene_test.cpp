@@ -47,11 +47,12 @@ protected:
     }
     // Side 0's army 0 with one unit, side 1's army 10 with one and its reinforcement army 11 with one;
     // strategists as given.
-    void Open(EPerson own = static_cast<EPerson>(-1), EPerson enemy = static_cast<EPerson>(-1))
+    void Open(EPerson own = static_cast<EPerson>(-1), EPerson enemy = static_cast<EPerson>(-1),
+              std::vector<int32_t> armies = {0, 10, 11})
     {
         // Questions asked by the tests before in this process are not counted.
         yes_no_script::Clear();
-        m_Param = Record(1000, 1000, {0, 10, 11});
+        m_Param = Record(1000, 1000, armies);
         m_Param.aeStrategist[0] = own;
         m_Param.aeStrategist[1] = enemy;
         CreateScene(m_Param, 0, 0);
@@ -122,6 +123,22 @@ TEST_F(CouncilSceneTest, TheSidesAndTheirReinforcements)
     // The balloon switch reaches every view.
     m_Council.on_st_up(nullptr);
     EXPECT_EQ(m_Council.nGetBalloon(), 1);
+}
+
+// A reinforcement army is an odd army: the enemy's army 12, even, stands with his main army 10 and
+// is not among the reinforcements of army 11.
+TEST_F(CouncilSceneTest, AnEvenFurtherArmyIsNoReinforcement)
+{
+    Open(static_cast<EPerson>(-1), static_cast<EPerson>(-1), {0, 10, 11, 12});
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<int32_t> armies;
+    for (const CUnitFormation* unit : Shown(0)) {
+        armies.push_back(unit->nGetGunzei());
+    }
+    EXPECT_EQ(armies, (std::vector<int32_t>{10, 12}));
+    m_Council.on_r3_up(nullptr);
+    ASSERT_EQ(Shown(0).size(), 1u);
+    EXPECT_EQ(Shown(0)[0]->nGetGunzei(), 11);
 }
 
 TEST_F(CouncilSceneTest, QuittingIsAskedFirst)
