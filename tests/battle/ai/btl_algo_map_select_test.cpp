@@ -221,19 +221,22 @@ TEST_F(CAlgoMapTest, TheWeakestGateOnLineOneIsTheLaterOfEqualOnesAndABrokenGateI
     EXPECT_NE(m_Map.psGetPoint(1)->dwFlags & SAlgoPoint::kHeld1, 0u);
 }
 
-TEST_F(CAlgoMapTest, TheLastLineFallsOnceNeverOnlineNorOnStage39)
+TEST_F(CAlgoMapTest, TheLastLineFallsOnceNeverOnlineNorOnStage39NorWithoutLines)
 {
     g_pBtlAlgoManager = &m_Manager;
     struct SCase {
         uint32_t uStage;
         int32_t nOnline;
+        bool bLines;
         bool bFalls;
     };
-    const SCase cases[] = {{0, 0, true}, {39, 0, false}, {0, 1, false}};
+    // A map without lines (no point weighs on any line) has line 0 current for both sides from
+    // the start: it has no line to lose, so its "last line" never falls.
+    const SCase cases[] = {{0, 0, true, true}, {39, 0, true, false}, {0, 1, true, false}, {0, 0, false, false}};
     for (const SCase& c : cases) {
         SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
-        points[0] = Point(140, 100, 0);
-        points[1] = Point(120, 100, 1);
+        points[0] = Point(140, 100, c.bLines ? 0 : -1);
+        points[1] = Point(120, 100, c.bLines ? 1 : -1);
         CBtlAlgoMapInfo map;
         ASSERT_TRUE(map.bCreateFromPoints(c.uStage, &m_pWorld->Heap(), 0, points));
         Scene().SetOnlineType(c.nOnline);
