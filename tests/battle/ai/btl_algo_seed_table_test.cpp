@@ -1,8 +1,8 @@
 // The battle AI fighting whole battles: a battle of two armies on the sample castle stage fought as a
 // map war for 40 fixed seeds (the game's key, which every keyed draw of the battle follows) with both
 // sides run by the strategies the selection chose, and two seeds with each strategy forced at battle
-// start, one row per seed in the two seed table goldens (with the strategy changes and plans used) and
-// the totals of each section; the same battle against a side that gives no orders (the attacker
+// start, one row per seed in the two seed table goldens (with the strategy changes, plans and tactics
+// used) and the totals of each section; the same battle against a side that gives no orders (the attacker
 // breaking gates from the west and from the south) and against the old stand-in rule, as win counts;
 // no node of the battle's pool refused on the way, and the pool's busiest moment with as many units as
 // the field takes leaving half of it free.
@@ -289,9 +289,11 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
     SPoolCheck pool;
     STotals chosen;
     std::set<std::string> battles;
+    int32_t tactics = 0;
     for (int32_t seed = 1; seed <= kSeedNum; ++seed) {
         const SRow row = Fight(seed, nullptr, nullptr);
         table += strRow(row);
+        tactics += row.nTactics;
         battles.insert(strRow(row).substr(strRow(row).find(' ')));
         chosen.Add(row);
         pool.Add(row);
@@ -301,6 +303,8 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
     // The seeds give different battles.
     EXPECT_GT(battles.size(), 3u);
     EXPECT_GT(chosen.nPlans, 0);
+    // Both sides' officers use their tactics (Part 22.111).
+    EXPECT_GT(tactics, 0);
     RecordProperty("plans", chosen.nPlans);
     RecordProperty("pool_high", pool.nHigh);
     pool.Check();
@@ -393,16 +397,16 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     // out at it; those go home and stay there (the rule sends no unit out of the headquarters), and the
     // attackers break the keep's gate and batter the headquarters empty. Where the attackers are routed
     // at the gate, the last one breaking the keep's gate alone runs out of time, and the defender, its
-    // soldiers all in its reserve, wins. Defending against the rule's attacker, twice its soldiers, the
-    // guards of the outer gates wait behind them while the rule's units break in; the keep's gate falls
-    // and with it the defender's last line, and the rule batters the headquarters empty: every one of
-    // those battles reaches its end before the time is up (while the keep's gate held the defender's
-    // line when it fell, no attacker ever turned on the headquarters and each ran to the time limit).
+    // soldiers all in its reserve, wins. Defending against the rule's attacker, twice its soldiers, its
+    // tactics (the rule uses none) wear the attackers down at the castle's main gate; they go home empty
+    // and the rule sends none out again, a defence strategy does not go out to the attacker's
+    // headquarters, and the defender wins at the time limit. (That an attacker turns on the
+    // headquarters once the keep's gate falls, the attackers' wins of the seed table show.)
     for (int32_t ai = 0; ai < 2; ++ai) {
         EXPECT_GE(silentWins[ai], 9) << "side " << ai;
     }
     EXPECT_LT(ruleLosses[0], ruleWins[0]);
-    EXPECT_EQ(ruleTimeUps[1], 0);
+    EXPECT_LT(ruleLosses[1], ruleWins[1]);
     // The seeds' routes lead the attacker to the castle's gates from the west and from the south, and
     // those that come from the south break the gate facing them.
     EXPECT_NE(southBroken, 0u);
