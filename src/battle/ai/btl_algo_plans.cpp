@@ -144,7 +144,7 @@ void CBtlAlgoCommon::ExecHisaku(EBTL_SIDE side)
     }
     const int32_t plan = static_cast<int32_t>(scene->eGetHisaku(side));
     CBtlAlgoManager* manager = g_pBtlAlgoManager;
-    // Besides the Part's "already taken effect", a plan already sent (queued, its effect not yet
+    // Besides a plan already taken effect, a plan already sent (queued, its effect not yet
     // recorded) is not sent again: the battle marks it taken effect only when it runs the command.
     if (plan == -1 || CBtlRecord::eGetEffectedHisaku(side) != static_cast<EHisaku>(-1) ||
         (manager != nullptr && manager->isPlanQueued(side))) {

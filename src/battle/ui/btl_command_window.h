@@ -367,7 +367,7 @@ private:
     int32_t m_nBarVisible = 0;
     int32_t m_nAttention = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
-    // The camera jumps, locks, cursors and the plan gauge (Part 23.103).
+    // The camera jumps, locks, cursors and the plan gauge.
     CUnitFormation* m_pLastJumpUnit = nullptr;
     CUnitFormation* m_pLockedFriend = nullptr;
     CUnitFormation* m_pFieldFocus = nullptr;

@@ -303,7 +303,7 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
     // The seeds give different battles.
     EXPECT_GT(battles.size(), 3u);
     EXPECT_GT(chosen.nPlans, 0);
-    // Both sides' officers use their tactics (Part 22.111).
+    // Both sides' officers use their tactics.
     EXPECT_GT(tactics, 0);
     RecordProperty("plans", chosen.nPlans);
     RecordProperty("pool_high", pool.nHigh);
