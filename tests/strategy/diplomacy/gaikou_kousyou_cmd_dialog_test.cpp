@@ -18,6 +18,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/technology.h"
+#include "params/param_force.h"
 #include "params/param_technology.h"
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_koushou.h"
@@ -29,6 +30,8 @@
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
@@ -317,40 +320,72 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     EXPECT_EQ(expected, "");
 }
 
-// L2 opens the information window on the player's ruler's city above the dialog; when it closes the
-// focus is back on the content button it was on.
+// L2 opens the information window on the player's ruler's city above the dialog, over the screen
+// darkened to 178 before it opens and faded back to 0 after it closes (an effect over the dialog's
+// own fog), with the force relation columns
+// seen from the player's force of the negotiation (the envoy's on the envoy's side, the target on the
+// receiving side); when it closes the focus is back on the content button it was on.
 TEST_F(GaikouKousyouCmdDialogTest, L2ShowsTheInformationWindowAndKeepsTheFocus) {
     g_GameData.cGetResultElement()->Bind();  // the window's enabling reads the production results
-    std::vector<ECity> cities;
-    CView* focusAfter = nullptr;
-    CView* extension = nullptr;
-    int32_t frame = 0;
-    m_Screen.EveryFrame([&] {
-        ++frame;
-        for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
-            if (const CInfoWin* win = dynamic_cast<const CInfoWin*>(v); win != nullptr) {
-                cities.push_back(win->pcGetHomeCity() != nullptr ? win->pcGetHomeCity()->eGetNumber()
-                                                                 : static_cast<ECity>(-1));
-                return;
+    const auto level = [] {
+        CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+        return screen != nullptr ? screen->pGetScreenEffect(1)->nGetLevel() : -1;
+    };
+    for (const E_GAIKOUSIDE side : {GAIKOUSIDE_SHISHA, GAIKOUSIDE_UKEIRE}) {
+        SCOPED_TRACE(static_cast<int32_t>(side));
+        const int32_t player = side == GAIKOUSIDE_SHISHA ? kPlayer : kNeighbour;
+        const int32_t listed = side == GAIKOUSIDE_SHISHA ? kNeighbour : kPlayer;
+        SParamForce::pcForce = nullptr;
+        std::vector<ECity> cities;
+        std::vector<int32_t> levelsOpen;
+        std::vector<int32_t> levelsAfter;
+        const CForce* reference = nullptr;
+        std::string affinity = "?";
+        std::string captives = "?";
+        CView* focusAfter = nullptr;
+        CView* extension = nullptr;
+        m_Screen.EveryFrame([&] {
+            for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
+                if (const CInfoWin* win = dynamic_cast<const CInfoWin*>(v); win != nullptr) {
+                    cities.push_back(win->pcGetHomeCity() != nullptr ? win->pcGetHomeCity()->eGetNumber()
+                                                                     : static_cast<ECity>(-1));
+                    levelsOpen.push_back(level());
+                    reference = SParamForce::pcForce;
+                    affinity = SParamForce::GetListParam(65)->pfnText(pcForce(listed));
+                    captives = SParamForce::GetListParam(67)->pfnText(pcForce(listed));
+                    return;
+                }
             }
-        }
-        if (CGaikouKousyouCmdDialog* dialog = pcOpenDialog(); dialog != nullptr) {
-            extension = dialog->pcGetMarkerButton(MARKERBTN_YOUKYUU_DOUMEIENCHOU);
-            if (!cities.empty() && focusAfter == nullptr) {
-                focusAfter = g_WindowSystem.pGetFocusView();
+            if (CGaikouKousyouCmdDialog* dialog = pcOpenDialog(); dialog != nullptr) {
+                extension = dialog->pcGetMarkerButton(MARKERBTN_YOUKYUU_DOUMEIENCHOU);
+                if (!cities.empty() && focusAfter == nullptr) {
+                    focusAfter = g_WindowSystem.pGetFocusView();
+                }
+                if (!cities.empty()) {
+                    levelsAfter.push_back(level());
+                }
             }
-        }
-    });
-    SContents c;
-    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, c,
-                     "wait 3\npress DOWN\nwait 2\npress ZL\nwait 3\npress B\nwait 3\npress B\nwait 2\npress B\n"
-                     "wait 3\n"),
-              0);
-    m_Screen.EveryFrame({});
-    ASSERT_FALSE(cities.empty());
-    EXPECT_EQ(cities.front(), quorfunc::eGetUserSovereignCity());
-    EXPECT_EQ(focusAfter, extension);
-    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+        });
+        SContents c;
+        EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, side, c,
+                         "wait 3\npress DOWN\nwait 2\npress ZL\nwait 3\npress B\nwait 20\npress B\nwait 2\n"
+                         "press B\nwait 3\n"),
+                  0);
+        m_Screen.EveryFrame({});
+        ASSERT_FALSE(cities.empty());
+        EXPECT_EQ(cities.front(), quorfunc::eGetUserSovereignCity());
+        EXPECT_EQ(levelsOpen.front(), 178);
+        // The fade back only falls, to 0.
+        ASSERT_FALSE(levelsAfter.empty());
+        EXPECT_TRUE(std::is_sorted(levelsAfter.rbegin(), levelsAfter.rend()));
+        EXPECT_EQ(levelsAfter.back(), 0);
+        EXPECT_EQ(reference, pcForce(player));
+        EXPECT_NE(affinity, "");
+        EXPECT_EQ(captives, "0");
+        EXPECT_EQ(focusAfter, extension);
+        EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+    }
+    SParamForce::pcForce = nullptr;
 }
 
 // A refused request: on the demand page the request ("要請") is refused with its reason while the
