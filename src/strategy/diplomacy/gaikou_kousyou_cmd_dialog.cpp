@@ -550,7 +550,9 @@ void CGaikouKousyouCmdDialog::SetVisible(int32_t visible) {
     }
     for (int32_t b = 0; b < MARKERBTN_NUM; ++b) {
         if (m_apcMarkerButton[b] != nullptr) {
-            m_apcMarkerButton[b]->SetVisible(on && bIsMarkerButtonOnPage(b) ? 1 : 0);
+            // The main pages show their side's buttons without handling them: they take no focus.
+            m_apcMarkerButton[b]->SetVisible(on && bIsMarkerButtonShown(b) ? 1 : 0);
+            m_apcMarkerButton[b]->SetEnable(bIsMarkerButtonOnPage(b) ? 1 : 0);
         }
     }
     for (int32_t i = 0; i < kPanelNum; ++i) {
@@ -591,6 +593,14 @@ bool CGaikouKousyouCmdDialog::bIsMarkerButtonOnPage(int32_t button) const {
     }
     return bIsYoukyuuMarkerButton(static_cast<E_MARKERBTN>(button)) ? m_nPage == kGaikouPageYoukyuuDetail
                                                                      : m_nPage == kGaikouPageKoushouDetail;
+}
+
+bool CGaikouKousyouCmdDialog::bIsMarkerButtonShown(int32_t button) const {
+    if (button < 0 || button >= MARKERBTN_NUM) {
+        return false;
+    }
+    return bIsMarkerButtonOnPage(button) ||
+           (bIsYoukyuuMarkerButton(static_cast<E_MARKERBTN>(button)) ? m_nPage == 0 : m_nPage == 1 || m_nPage == 2);
 }
 
 void CGaikouKousyouCmdDialog::Update(float seconds) {

@@ -320,6 +320,41 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     EXPECT_EQ(expected, "");
 }
 
+// A main page shows its side's content buttons without handling them: page 2 the tribute buttons,
+// which take no focus however the pad moves, the tribute page the same buttons, usable.
+TEST_F(GaikouKousyouCmdDialogTest, TheMainPagesShowTheirSidesButtonsUnhandled) {
+    std::string seen;
+    bool focusOnContent = false;
+    m_Screen.EveryFrame([&] {
+        CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
+        if (dialog == nullptr) {
+            return;
+        }
+        std::string line = "page " + std::to_string(dialog->nGetPage()) + ":";
+        for (int32_t b = 0; b < MARKERBTN_NUM; ++b) {
+            const CQuorNarButton* button = dialog->pcGetMarkerButton(b);
+            if (button != nullptr && button->isVisible()) {
+                line += " " + std::to_string(b) + (button->isEnable() ? "" : "-");
+            }
+            focusOnContent = focusOnContent || (button != nullptr && g_WindowSystem.pGetFocusView() == button &&
+                                                dialog->nGetPage() == 2);
+        }
+        if (seen.find(line) == std::string::npos) {
+            seen += line + "\n";
+        }
+    });
+    SContents gift;
+    gift.eAsk = GAIKOU_NAIYOU_GOLD;
+    gift.nAsk = 300;
+    EXPECT_EQ(Choose(GAIKOUSTATE_TEIJI, GAIKOUSIDE_SHISHA, gift,
+                     "wait 3\npress B\nwait 2\npress UP\nwait 1\npress UP\nwait 1\npress LEFT\nwait 1\n"
+                     "press RIGHT\nwait 1\npress B\nwait 3\n"),
+              0);
+    m_Screen.EveryFrame({});
+    EXPECT_EQ(seen, "page 5: 13 14 15 16 17 18 19\npage 2: 13- 14- 15- 16- 17- 18- 19-\n");
+    EXPECT_FALSE(focusOnContent);
+}
+
 // L2 opens the information window on the player's ruler's city above the dialog, over the screen
 // darkened to 178 before it opens and faded back to 0 after it closes (an effect over the dialog's
 // own fog), with the force relation columns
