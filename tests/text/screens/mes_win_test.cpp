@@ -191,6 +191,44 @@ TEST_F(MesWinTest, WithFastForwardTheAdvanceWaitsForTheVoiceToEnd)
     Window().SetFastForwardEnabled(0);
 }
 
+// A still of type 1 shows the secret plan's picture, drawn by the installed painter into the still
+// sprite's surface over the plan's 240 x 324 before the frame; without a painter the frame alone.
+TEST_F(MesWinTest, ASecretPlanStillShowsThePlansPicture)
+{
+    struct SPainted {
+        int32_t nCalls = 0;
+        CQuorSurface* pSurface = nullptr;
+        CREGION region;
+        int32_t nPlan = -1;
+        uint32_t uiDrawsBefore = 0;
+    };
+    static SPainted s_Painted;
+    s_Painted = SPainted{};
+    mes_win_still::SetHisakuPicture([](CQuorSurface* surface, const CREGION& region, EHisaku plan) {
+        ++s_Painted.nCalls;
+        s_Painted.pSurface = surface;
+        s_Painted.region = region;
+        s_Painted.nPlan = plan;
+        s_Painted.uiDrawsBefore = uiGetDrawCallCount();
+    });
+    ClearDrawCalls();
+    Window().Open(CMesWin::kPriorityFront, nullptr);
+    Window().StillMes(CMesWin::STL_HISAKU, 23, "plan", 0, 0, 0);
+    Window().Close();
+    mes_win_still::SetHisakuPicture(nullptr);
+    ASSERT_EQ(s_Painted.nCalls, 1);
+    ASSERT_NE(Window().pcGetStillSprite(), nullptr);
+    EXPECT_EQ(s_Painted.pSurface, Window().pcGetStillSprite()->pGetOwnSurface());
+    EXPECT_EQ(s_Painted.region, CREGION(0, 0, 240, 324));
+    EXPECT_EQ(s_Painted.nPlan, 23);
+    // The frame comes after the picture: its parts are drawn into the surface later.
+    bool framedAfter = false;
+    for (uint32_t i = s_Painted.uiDrawsBefore; i < uiGetDrawCallCount(); ++i) {
+        framedAfter = framedAfter || pGetDrawCall(i)->pTarget == s_Painted.pSurface;
+    }
+    EXPECT_TRUE(framedAfter);
+}
+
 TEST_F(MesWinTest, ATimedShowStaysItsTimeWithoutInputAndAZeroTimeShowsOneFrame)
 {
     const uint32_t start = uiOSGetTimeMs32();
