@@ -167,11 +167,9 @@ private:
     int32_t nGetTargetShinshou() const;
     CForce* pcGetCounterpart() const;
     bool bIsTextButtonOnPage(int32_t button) const;
-    // Whether the page handles a content button (the choice pages: the demand page the demand
-    // buttons, the tribute page the tribute buttons), and whether it shows it (also page 0 the demand
-    // buttons, pages 1 and 2 the tribute buttons).
+    // Whether the page shows and handles a content button: the demand page the demand buttons, the
+    // tribute page the tribute buttons.
     bool bIsMarkerButtonOnPage(int32_t button) const;
-    bool bIsMarkerButtonShown(int32_t button) const;
     bool bCmdBusshi(bool demand, EGaikouNaiyou kind);
     bool bCmdSelect(bool demand, EGaikouNaiyou kind);
     bool bCmdTech(bool demand);

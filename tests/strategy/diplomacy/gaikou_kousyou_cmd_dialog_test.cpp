@@ -259,12 +259,14 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     std::string choose;
     std::string present;
     CREGION chooseArea;
+    CREGION dialogArea;
     m_Screen.EveryFrame([&] {
         CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
         if (dialog != nullptr && dialog->nGetPage() == 2 && choose.empty()) {
             choose = dialog->pcGetTextButton(6)->pszGetString();
             present = dialog->pcGetTextButton(8)->pszGetString();
             chooseArea = dialog->pcGetTextButton(6)->rcGetArea();
+            dialogArea = dialog->rcGetDialogRegion();
         }
     });
     SContents gift;
@@ -274,7 +276,9 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     m_Screen.EveryFrame({});
     EXPECT_EQ(choose, "\x93\xE0\x97\x65\x91\x49\x91\xF0");
     EXPECT_EQ(present, "\x92\xF1\x8E\xA6");
-    EXPECT_EQ(chooseArea.y, 176);
+    // At (452, 176) of the dialog, which the screen centres.
+    EXPECT_EQ(chooseArea.x - dialogArea.x, 452);
+    EXPECT_EQ(chooseArea.y - dialogArea.y, 176);
 
     // Step 2 with a demand: "要求条件" takes the asked tribute and refuses itself after.
     bool refused = false;
@@ -320,9 +324,9 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     EXPECT_EQ(expected, "");
 }
 
-// A main page shows its side's content buttons without handling them: page 2 the tribute buttons,
-// which take no focus however the pad moves, the tribute page the same buttons, usable.
-TEST_F(GaikouKousyouCmdDialogTest, TheMainPagesShowTheirSidesButtonsUnhandled) {
+// Only the choice pages show content buttons: the tribute page its tribute buttons; back on page 2
+// none shows (their faces would cover the contents panels there), and the pad never lands on one.
+TEST_F(GaikouKousyouCmdDialogTest, OnlyTheChoicePagesShowContentButtons) {
     std::string seen;
     bool focusOnContent = false;
     m_Screen.EveryFrame([&] {
@@ -351,7 +355,7 @@ TEST_F(GaikouKousyouCmdDialogTest, TheMainPagesShowTheirSidesButtonsUnhandled) {
                      "press RIGHT\nwait 1\npress B\nwait 3\n"),
               0);
     m_Screen.EveryFrame({});
-    EXPECT_EQ(seen, "page 5: 13 14 15 16 17 18 19\npage 2: 13- 14- 15- 16- 17- 18- 19-\n");
+    EXPECT_EQ(seen, "page 5: 13 14 15 16 17 18 19\npage 2:\n");
     EXPECT_FALSE(focusOnContent);
 }
 
