@@ -40,6 +40,7 @@
 #include "startup/config/startup_configuration_dlg.h"
 #include "startup/startup_base_dialog.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/turn/tacs_init.h"
@@ -162,6 +163,8 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     // Its edit button opens the edit-mode main menu.
     tac_kinou::SetEditRunner(&EditUxMain);
     btl_kinou::SetConfigRunner(&bRunBattleConfiguration);
+    // The message window's secret-plan stills show the plan's picture.
+    mes_win_still::SetHisakuPicture(&CreateHisakuSurface);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

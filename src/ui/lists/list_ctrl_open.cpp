@@ -46,8 +46,15 @@ constexpr E_DLGCAPTION kCaptionCityTechShortcut = static_cast<E_DLGCAPTION>(149)
 // The officer tab sets: the list control's default and the one for a foreign force's officers.
 constexpr int32_t kPersonTabSet = 1;
 constexpr int32_t kForeignPersonTabSet = 16;
-// The standard tab set of the other kinds.
+// The standard tab set of the other kinds: the first set, except the city and district lists (their
+// second set, after the command screens' one), the city-technology entities (their second, after the
+// report's) and the force and item lists (their third).
 constexpr int32_t kStandardTabSet = 1;
+constexpr int32_t kCityTabSet = SParamCity::kTabSetCityList;
+constexpr int32_t kDistrictTabSet = SParamDistrict::kTabSetDistrictList;
+constexpr int32_t kCityTechEntityTabSet = SParamCityTechEntity::kTabSetCityList;
+constexpr int32_t kForceTabSet = 3;
+constexpr int32_t kItemTabSet = 3;
 // The list mode and bounds of a one-shot single choice.
 constexpr ELBMode kSingleOnceMode = LBMODE_VIEW;
 
@@ -140,17 +147,17 @@ void CListCtrl::SetTabParam(EDataKind kind, LIST_TAB_PARAM** tabs, EDataKind fro
     }
     LIST_TAB_PARAM* set = nullptr;
     switch (static_cast<int32_t>(kind)) {
-    case 28: set = SParamCity::pGetTabSet(kStandardTabSet); break;
-    case 35: set = SParamDistrict::pGetTabSet(kStandardTabSet); break;
-    case 43: set = SParamForce::pGetTabSet(kStandardTabSet); break;
-    case 61: set = SParamItem::pGetTabSet(kStandardTabSet); break;
+    case 28: set = SParamCity::pGetTabSet(kCityTabSet); break;
+    case 35: set = SParamDistrict::pGetTabSet(kDistrictTabSet); break;
+    case 43: set = SParamForce::pGetTabSet(kForceTabSet); break;
+    case 61: set = SParamItem::pGetTabSet(kItemTabSet); break;
     case 78:
         set = SParamPerson::pGetTabSet(from == kListDataForeignerForce ? kForeignPersonTabSet : kPersonTabSet);
         break;
     case 81: set = SParamRank::pGetTabSet(kStandardTabSet); break;
     case 82: set = SParamResult::pGetTabSet(kStandardTabSet); break;
     case 186: set = SParamForeignerForce::pGetTabSet(kStandardTabSet); break;
-    case 193: set = SParamCityTechEntity::pGetTabSet(kStandardTabSet); break;
+    case 193: set = SParamCityTechEntity::pGetTabSet(kCityTechEntityTabSet); break;
     default: return;
     }
     if (set != nullptr) {
@@ -584,8 +591,9 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
                 CListManager::SetMiddleMapTarget(shownRows[m_anSelectIndex[at]].pGetData(), kListDataCity);
             }
             const list_run_log::PFN_LIST_ANSWER answerer = list_run_log::pfnGetMiddleMapAnswer();
+            // The map shows no tabs; the call names those the run would list the rows with.
             const list_run_log::SListCall call{type,   now,    shownRows, shownCount, minChoice, maxChoice,
-                                               mode,   parent, nullptr,   cancel,     allocator != nullptr,
+                                               mode,   parent, shownTabs, cancel,     allocator != nullptr,
                                                workAllocator != nullptr, CListManager::eGetTopCaption()};
             if (answerer == nullptr || !answerer(call, &view)) {
                 view = nOpenMiddleMap(now, shownRows, shownCount, minChoice, maxChoice, mode, parent, priority, cancel,

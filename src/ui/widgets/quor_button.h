@@ -189,6 +189,10 @@ public:
 
     void SetNoFocusAnimeWhileOff(int32_t on) { m_nNoFocusAnimeOff = on; }
     void SetFocusSuppressed(int32_t on) { m_nFocusSuppressed = on; }
+    // The next focus update only updates the view: a focus given right after draws no highlight at
+    // once.
+    void SetSkipNextFocusUpdate() { m_nSkipFocusUpdate = 1; }
+    int32_t nGetSkipNextFocusUpdate() const { return m_nSkipFocusUpdate; }
     CImageSprite* pcGetFocusSprite(E_BTN_FOCUS kind) const;
     // A highlight's sprite as it stands, its surface not made nor its picture drawn by the look (the
     // sprites left to be made are made).
