@@ -122,6 +122,17 @@ public:
                               225, 226, 227, 228, 229, 282, 293, 295},
                              own);
     }
+    // The screen as Start makes it, with the middle map's groups of the sample (84, 281), the test's
+    // own panel frame (65) and L and R arrows (249, 20 x 20): the reorganisation dialog's pictures.
+    void StartWithMapParts() {
+        WidgetGlFixture::SetUp();
+        OwnGroups own = DialogGroups();
+        own.push_back({65, 389, 640, 648, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
+        own.push_back({249, 390, 4516, 4521, std::vector<content_builder::SIdCodedPartSize>(6, {20, 20})});
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 84, 225, 226,
+                              227, 228, 229, 281, 293, 295},
+                             own);
+    }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     // A picture taken inside a modal wait that run() opens.
