@@ -655,9 +655,15 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), 5000);
     std::string seen;
     m_Screen.EveryFrame([&] {
-        const bool arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
-        if (arms && seen.find("arms") == std::string::npos) {
+        const auto* arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView());
+        if (arms != nullptr && seen.find("arms") == std::string::npos) {
             seen += "arms ";
+            // Its flag word holds decide, cancel and the frame's own background (0x23); the choice
+            // area is (24, 24, 24, 24).
+            if ((arms->m_dwButtonFlags & 0x23u) == 0x23u && arms->m_rgTitle.x == 24 && arms->m_rgTitle.y == 24 &&
+                arms->m_rgTitle.width == 24 && arms->m_rgTitle.height == 24) {
+                seen += "framed ";
+            }
         }
     });
     SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
@@ -670,7 +676,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
                       return 0;
                   });
     m_Screen.Note("closed");
-    EXPECT_EQ(seen, "arms ");
+    EXPECT_EQ(seen, "arms framed ");
     EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
     EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
     EXPECT_EQ(CShutsujinHeikaDialog::nGetCursor(), 3);
