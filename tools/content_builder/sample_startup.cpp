@@ -202,6 +202,9 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
     if (part == 1114 || part == 1115) {
         return {12, 10};
     }
+    if (part >= 1117 && part <= 1122) {
+        return {24, 16};  // the legend's and the corps tabs' colour chips
+    }
     if (part >= kAreaFirst && part < kAreaFirst + kMiddleMapCityNum) {
         const CREGION& area = kMiddleMapCityLayout[part - kAreaFirst].rgArea;
         return {static_cast<uint16_t>(area.width), static_cast<uint16_t>(area.height)};
