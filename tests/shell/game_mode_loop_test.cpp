@@ -912,11 +912,7 @@ TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
     std::vector<SFrame> frames;
     bool waited = false;  // the wait for the music's first sound is behind
     m_AudioFrame = [&] {
-        int32_t peak = 0;
-        for (int32_t i = 0; i < 11; ++i) {
-            plat::AxRenderFrames(1);
-            peak = std::max(peak, nSinkFramePeak());
-        }
+        int32_t peak = nRenderGameFramePeak();
         const CView* modal = g_SystemManager.pGetWindowSystem()->pGetModalView();
         const SFrame frame{peak, dynamic_cast<const CStartupTitleDialog*>(modal) != nullptr, sndmgrGetLastBGMID() == 1};
         UpdateSNDMGR();
@@ -981,11 +977,7 @@ TEST_F(GameMenuTest, TheTitlesPressSoundIsHeardWhenItIsPressed)
     // loudest kept, and the sound manager's update.
     std::vector<int32_t> peaks;
     m_AudioFrame = [&] {
-        int32_t peak = 0;
-        for (int32_t i = 0; i < 11; ++i) {
-            plat::AxRenderFrames(1);
-            peak = std::max(peak, nSinkFramePeak());
-        }
+        const int32_t peak = nRenderGameFramePeak();
         UpdateSNDMGR();
         peaks.push_back(peak);
     };
