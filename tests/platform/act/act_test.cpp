@@ -25,4 +25,34 @@ TEST(ActLibrary, NamesTheConfiguredAccountOnlyWhileStarted)
     plat::ActReset();
 }
 
+TEST(ActLibrary, NamesEachSlotsAccountSoTwoProgramsAreTwoPlayers)
+{
+    plat::ActReset();
+    char id[nn::act::kAccountIdSize] = {};
+    ASSERT_TRUE(nn::act::GetAccountIdEx(id, 1).IsSuccess());
+    EXPECT_STREQ(id, "quor-player-1");
+    ASSERT_TRUE(nn::act::GetAccountIdEx(id, 12).IsSuccess());
+    EXPECT_STREQ(id, "quor-player-12");
+    for (nn::act::SlotNo slot : {nn::act::SlotNo{0}, nn::act::SlotNo{13}}) {
+        EXPECT_FALSE(nn::act::IsSlotOccupied(slot));
+        EXPECT_FALSE(nn::act::IsNetworkAccountEx(slot));
+        EXPECT_TRUE(nn::act::GetAccountIdEx(id, slot).IsFailure());
+    }
+    EXPECT_TRUE(nn::act::GetAccountIdEx(nullptr, 1).IsFailure());
+
+    // A configured id names the current slot only; text that is no id (too long, a space, a path)
+    // leaves it as it was.
+    ASSERT_TRUE(plat::bActSetAccountId("alice_2.b-c"));
+    for (const char* bad : {"abcdefghijklmnopq", "two words", "../etc"}) {
+        EXPECT_FALSE(plat::bActSetAccountId(bad)) << bad;
+    }
+    ASSERT_TRUE(nn::act::GetAccountIdEx(id, 1).IsSuccess());
+    EXPECT_STREQ(id, "alice_2.b-c");
+    ASSERT_TRUE(nn::act::GetAccountIdEx(id, 2).IsSuccess());
+    EXPECT_STREQ(id, "quor-player-2");
+    plat::ActReset();
+    ASSERT_TRUE(nn::act::GetAccountIdEx(id, 1).IsSuccess());
+    EXPECT_STREQ(id, "quor-player-1");
+}
+
 }  // namespace act_test

@@ -1,0 +1,63 @@
+// Fuzz target for the console's reading of the game server's answers: the input is the byte stream
+// the server sends, cut into frames and each decoded as a reply. A frame beyond the bound stops the
+// stream at its header; a reply that decodes names a known op, carries terminated names and, for a
+// server time, a date and time of the calendar; a reply re-encoded from what was decoded decodes to
+// the same fields.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_check.h"
+#include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_protocol.h"
+
+namespace {
+
+constexpr size_t kMaxInput = 2 * plat::gameserver::kFrameBufferSize;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace plat::gameserver;
+    static fuzz_env::CExactBuffer s_Input{kMaxInput};
+    const size_t length = size < kMaxInput ? size : kMaxInput;
+    uint8_t* input = s_Input.pTakeToFill(static_cast<uint32_t>(length));
+    if (length != 0) {
+        std::memcpy(input, data, length);
+    }
+    std::vector<uint8_t> buffer(kFrameBufferSize);
+    CFrameAssembler assembler(buffer.data(), buffer.size());
+    size_t offset = 0;
+    while (true) {
+        offset += assembler.Feed(input + offset, length - offset);
+        SFrameView view{};
+        const EFrameResult next = assembler.eNext(&view);
+        if (next != FRAME_READY) {
+            break;
+        }
+        fuzz_env::Check(view.header.uiPayloadSize <= kFrameMaxPayload);
+        SGameServerReply reply{};
+        if (bDecodeReply(view, &reply)) {
+            fuzz_env::Check(reply.uiOp == OP_HELLO || reply.uiOp == OP_BYE || reply.uiOp == OP_TIME ||
+                            reply.uiOp == OP_ERROR);
+            fuzz_env::Check(std::memchr(reply.szServer, '\0', sizeof(reply.szServer)) != nullptr);
+            if (reply.uiStatus == STATUS_OK && reply.uiOp == OP_TIME) {
+                fuzz_env::Check(isServerTimeValid(reply.time));
+                uint8_t again[kFrameHeaderSize + 16];
+                const size_t encoded = uiEncodeTimeReply(again, sizeof(again), reply.uiRequestId, reply.time);
+                fuzz_env::Check(encoded != 0);
+                SFrameView view2{};
+                fuzz_env::Check(bReadFrameHeader(again, &view2.header));
+                view2.pPayload = again + kFrameHeaderSize;
+                SGameServerReply reply2{};
+                fuzz_env::Check(bDecodeReply(view2, &reply2));
+                fuzz_env::Check(std::memcmp(&reply2.time, &reply.time, sizeof(reply.time)) == 0);
+            }
+        }
+        assembler.Consume();
+    }
+    return 0;
+}
