@@ -1,0 +1,55 @@
+#!/bin/bash
+# The console side and the game-server stand-in as programs: the server started on a fresh data
+# folder says where it listens, and a probe that starts the library, brings the device up, links to
+# the server over TLS and cleans up prints its results and exits 0; the server writes one line as the
+# console links and one as it unlinks. Every wait is for a line of the server's output (the time
+# limits only turn a hang into a failure).
+# usage: net_probe_run_test.sh GAME_SERVER NET_PROBE
+set -u
+server=$1
+probe=$2
+data=$(mktemp -d "${TMPDIR:-/tmp}/quor_net_probe_XXXXXX")
+pid=
+finish() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
+    rm -rf "$data"
+}
+trap finish EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+coproc SERVER { exec "$server" --data "$data" 2>&1; }
+pid=$SERVER_PID
+# Reads the server's lines until one starts with the text given.
+await() {
+    local line
+    while IFS= read -r -t 120 line <&"${SERVER[0]}"; do
+        echo "server: $line"
+        case "$line" in "$1"*) return 0 ;; esac
+    done
+    return 1
+}
+await "listening 127.0.0.1:" || fail "the server named no listening address"
+[ -s "$data/port" ] && [ -s "$data/cert.pem" ] || fail "no port file or certificate in the data folder"
+
+out=$(printf 'start\ndevice-up\nserver-hello\npoll 10\ncleanup\n' |
+      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 120 "$probe")
+rc=$?
+echo "$out"
+[ "$rc" -eq 0 ] || fail "the probe exited $rc"
+grep -qx 'device up 0' <<<"$out" || fail "no 'device up 0'"
+grep -Eqx 'server hello tls1\.3 time [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}' <<<"$out" ||
+    fail "no server hello over TLS 1.3 with the server time"
+grep -qx 'cleanup 0' <<<"$out" || fail "no 'cleanup 0'"
+await "console 1 linked from 127.0.0.1:" || fail "the server wrote no linked line"
+await "console 1 unlinked" || fail "the server wrote no unlinked line"
+
+# A probe that trusts another certificate (made here by OpenSSL's own tool) is refused and says so.
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 -days 1 \
+    -keyout "$data/other_key.pem" -out "$data/other_cert.pem" >/dev/null 2>&1 || fail "openssl made no certificate"
+out=$(printf 'start\nserver-hello\ncleanup\n' |
+      QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" QUOR_ONLINE_CA="$data/other_cert.pem" timeout 120 "$probe")
+rc=$?
+echo "$out"
+[ "$rc" -eq 1 ] || fail "the probe that trusts another certificate exited $rc"
+grep -q '^server hello failed' <<<"$out" || fail "no 'server hello failed'"
+echo PASS
