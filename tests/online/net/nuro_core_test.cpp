@@ -121,6 +121,12 @@ TEST_F(NuroCore, PollsModulesInRegistrationOrderAndUnregistersThem)
     s_Polled.clear();
     nuroPoll();
     EXPECT_EQ(s_Polled, (std::vector<uint32_t>{90, 40}));
+    // Registered again, a module moves to the end.
+    ASSERT_EQ(_nuroUnregisterModule(NURO_MODULE_DEVICE), NURO_RESULT_SUCCESS);
+    ASSERT_EQ(_nuroRegisterModuleEx(NURO_MODULE_DEVICE, 0, &device), NURO_RESULT_SUCCESS);
+    s_Polled.clear();
+    nuroPoll();
+    EXPECT_EQ(s_Polled, (std::vector<uint32_t>{40, 90}));
     // Cleanup gives back the records still registered.
     EXPECT_EQ(nuroCleanup(), NURO_RESULT_SUCCESS);
 }

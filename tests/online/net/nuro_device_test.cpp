@@ -123,6 +123,17 @@ TEST_F(NuroDevice, CleanupWhileTheWatchThreadRunsEndsIt)
     EXPECT_EQ(plat::nSocketLibGetStartDepth(), 0);
     EXPECT_EQ(plat::nAcGetInitializeDepth(), 0);
     EXPECT_EQ(_nuroSearchModuleInfo(NURO_MODULE_DEVICE), nullptr);
+    EXPECT_EQ(nuroDeviceUp(&up), NURO_DEVICE_ERROR_INVALID_PARAM) << "an up after the cleanup";
+
+    // A down that the poll has not yet finished, then the cleanup: no object, no thread left.
+    const NuroDeviceStartupParam device{&RecordEvent, 0};
+    ASSERT_EQ(nuroDeviceInetStartup(&device), NURO_RESULT_SUCCESS);
+    ASSERT_EQ(nuroDeviceUp(&up), NURO_RESULT_SUCCESS);
+    PollUntil(2);
+    ASSERT_EQ(nuroDeviceDown(), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(nuroDeviceInetCleanup(), NURO_RESULT_SUCCESS);
+    EXPECT_FALSE(Nuro::Device::Inet::hasDeviceObject());
+    EXPECT_EQ(s_Events.size(), 2u) << "no down event without the poll";
 }
 
 TEST_F(NuroDevice, EndsRefusedRequestsAsFailures)
@@ -158,6 +169,17 @@ TEST_F(NuroDevice, EndsRefusedRequestsAsFailures)
     EXPECT_EQ(s_Events[1], SEvent(NURO_DEVICE_EVENT_UP, NURO_DEVICE_ERROR_NETWORK));
     EXPECT_EQ(s_Events[2], SEvent(NURO_DEVICE_EVENT_UP, NURO_RESULT_SUCCESS));
     EXPECT_TRUE(nuroDeviceIsActive());
+}
+
+TEST_F(NuroDevice, RefusesABadStartUpBlock)
+{
+    nuroDeviceInetCleanup();
+    const NuroDeviceStartupParam bad[] = {{nullptr, 0}, {&RecordEvent, 3}, {&RecordEvent, -1}};
+    for (const NuroDeviceStartupParam& param : bad) {
+        EXPECT_EQ(nuroDeviceInetStartup(&param), NURO_DEVICE_ERROR_INVALID_PARAM);
+        EXPECT_EQ(_nuroSearchModuleInfo(NURO_MODULE_DEVICE), nullptr);
+    }
+    EXPECT_EQ(nuroDeviceInetStartup(nullptr), NURO_DEVICE_ERROR_INVALID_PARAM);
 }
 
 TEST_F(NuroDevice, AnswersDownAndNotActiveWithoutADeviceObject)
