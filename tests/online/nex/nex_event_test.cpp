@@ -44,7 +44,7 @@ TEST_F(NexEventQueue, KeepsTheOrderOfAThousandEvents)
     EXPECT_TRUE(Nuro::NexEvent::isEmpty());
 }
 
-TEST_F(NexEventQueue, AnswersNoEventWhenEmptyOrNotMade)
+TEST_F(NexEventQueue, AnswersNoEventWhenEmptyFinalizedOrNotMade)
 {
     Nuro::NexEvent::EventData event{NURO_NEX_EVENT_OPEN, 5, &event};
     EXPECT_FALSE(Nuro::NexEvent::dequeue(&event));
@@ -56,6 +56,14 @@ TEST_F(NexEventQueue, AnswersNoEventWhenEmptyOrNotMade)
     ASSERT_TRUE(Nuro::NexEvent::dequeue(&event));
     EXPECT_FALSE(Nuro::NexEvent::dequeue(&event));
     EXPECT_TRUE(Nuro::NexEvent::isEmpty());
+
+    // Queued events are dropped by the finalize (their nodes given back, as the fixture's end checks);
+    // a new queue starts empty.
+    ASSERT_EQ(Nuro::NexEvent::enqueue(NURO_NEX_EVENT_OPEN, 7, nullptr), NURO_RESULT_SUCCESS);
+    Nuro::NexEvent::finalize();
+    ASSERT_TRUE(Nuro::NexEvent::initialize());
+    EXPECT_TRUE(Nuro::NexEvent::isEmpty());
+    EXPECT_FALSE(Nuro::NexEvent::dequeue(&event));
 
     Nuro::NexEvent::finalize();
     EXPECT_EQ(Nuro::NexEvent::enqueue(NURO_NEX_EVENT_OPEN, 0, nullptr), NURO_NEX_ERROR_NOT_STARTED);
