@@ -9,6 +9,7 @@
 #include "online/nex/nex_message_queue.h"
 #include "online/nex/nuro_nex.h"
 #include "online/nex/nuro_nex_errors.h"
+#include "platform/nex/nex_basic_memory.h"
 #include "support/online/library_allocator.h"
 
 namespace nex_memory_test {
@@ -102,6 +103,24 @@ TEST_F(NexMemory, ATakenReserveGoesBackWithTheLibraryAllocator)
     EXPECT_TRUE(Nuro::isReservedMemoryHeld());
     Nuro::ReleaseReservedMemory();
     EXPECT_FALSE(Nuro::isReservedMemoryHeld());
+}
+
+TEST_F(NexMemory, InstalledAsNexBasicMemoryTheHooksServeNexFromTheLibraryAllocator)
+{
+    nn::nex::SetBasicMemoryFunctions(&Nuro::AllocFunction, &Nuro::FreeFunction);
+    const uint32_t calls = CLibraryAllocator::rCalls().load();
+    const int32_t held = CLibraryAllocator::rHeld().load();
+    void* block = nn::nex::BasicAlloc(512);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(CLibraryAllocator::rCalls().load(), calls + 1);
+    EXPECT_EQ(CLibraryAllocator::rHeld().load(), held + 1);
+    nn::nex::BasicFree(block);
+    EXPECT_EQ(CLibraryAllocator::rHeld().load(), held);
+    // Taken back out, NEX allocates from the C runtime again.
+    nn::nex::SetBasicMemoryFunctions(nullptr, nullptr);
+    block = nn::nex::BasicAlloc(512);
+    EXPECT_EQ(CLibraryAllocator::rCalls().load(), calls + 1);
+    nn::nex::BasicFree(block);
 }
 
 }  // namespace nex_memory_test
