@@ -7,25 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-#include <utility>
-#include <vector>
-
 #include "platform/ac/ac.h"
 #include "platform/ac/socket_lib.h"
 #include "platform/kernel/os_time.h"
 #include "support/online/library_allocator.h"
+#include "support/online/library_events.h"
 
 namespace nuro_device_test {
 
 using online_support::CLibraryAllocator;
-using SEvent = std::pair<int, int>;
+using SEvent = online_support::CEventRecorder::SEvent;
 
-std::vector<SEvent> s_Events;
+online_support::CEventRecorder s_Events;
 
 int RecordEvent(int event, int result, const void* /*data*/)
 {
-    s_Events.emplace_back(event, result);
+    s_Events.Record(event, result);
     return 0;
 }
 
@@ -37,7 +34,7 @@ protected:
         plat::AcReset();
         plat::SocketLibReset();
         CLibraryAllocator::Reset();
-        s_Events.clear();
+        s_Events.Clear();
         NuroStartupParam param = online_support::StartupParam();
         ASSERT_EQ(nuroStartup(&param), NURO_RESULT_SUCCESS);
         const NuroDeviceStartupParam device{&RecordEvent, 0};
@@ -52,15 +49,9 @@ protected:
         EXPECT_EQ(plat::nAcGetInitializeDepth(), 0);
         EXPECT_EQ(plat::nSocketLibGetStartDepth(), 0);
     }
-    // Polls the library until the events recorded number count (the connection service answers at
-    // the next poll; the watch thread at its next look, which the stepped clock makes come at once).
-    static void PollUntil(size_t count)
-    {
-        while (s_Events.size() < count) {
-            nuroPoll();
-            std::this_thread::yield();
-        }
-    }
+    // The connection service answers at the next poll; the watch thread at its next look, which the
+    // stepped clock makes come at once.
+    static void PollUntil(size_t count) { s_Events.PollUntil(count); }
 };
 
 TEST_F(NuroDevice, UpAndDownEndInTheirEvents)
@@ -70,14 +61,14 @@ TEST_F(NuroDevice, UpAndDownEndInTheirEvents)
     ASSERT_EQ(nuroDeviceUp(&up), NURO_RESULT_SUCCESS);
     EXPECT_EQ(nuroDeviceUp(&up), NURO_DEVICE_ERROR_BUSY) << "a second up while one is under way";
     PollUntil(1);
-    EXPECT_EQ(s_Events[0], SEvent(NURO_DEVICE_EVENT_UP, NURO_RESULT_SUCCESS));
+    EXPECT_EQ(s_Events.At(0), SEvent(NURO_DEVICE_EVENT_UP, NURO_RESULT_SUCCESS));
     EXPECT_TRUE(nuroDeviceIsActive());
     EXPECT_FALSE(_nuroDeviceIsDown());
     EXPECT_EQ(plat::nSocketLibGetStartDepth(), 1);
 
     ASSERT_EQ(nuroDeviceDown(), NURO_RESULT_SUCCESS);
     PollUntil(2);
-    EXPECT_EQ(s_Events[1], SEvent(NURO_DEVICE_EVENT_DOWN, NURO_RESULT_SUCCESS));
+    EXPECT_EQ(s_Events.At(1), SEvent(NURO_DEVICE_EVENT_DOWN, NURO_RESULT_SUCCESS));
     EXPECT_FALSE(nuroDeviceIsActive());
     EXPECT_FALSE(Nuro::Device::Inet::hasDeviceObject());
     EXPECT_EQ(plat::nSocketLibGetStartDepth(), 0);
@@ -86,7 +77,7 @@ TEST_F(NuroDevice, UpAndDownEndInTheirEvents)
     // Up again after a down.
     ASSERT_EQ(nuroDeviceUp(&up), NURO_RESULT_SUCCESS);
     PollUntil(3);
-    EXPECT_EQ(s_Events[2], SEvent(NURO_DEVICE_EVENT_UP, NURO_RESULT_SUCCESS));
+    EXPECT_EQ(s_Events.At(2), SEvent(NURO_DEVICE_EVENT_UP, NURO_RESULT_SUCCESS));
 }
 
 TEST_F(NuroDevice, ReportsAHangUpOnce)
@@ -96,7 +87,7 @@ TEST_F(NuroDevice, ReportsAHangUpOnce)
     PollUntil(1);
     plat::AcHangUp();
     PollUntil(2);
-    EXPECT_EQ(s_Events[1], SEvent(NURO_DEVICE_EVENT_HANGUP, NURO_DEVICE_ERROR_NETWORK));
+    EXPECT_EQ(s_Events.At(1), SEvent(NURO_DEVICE_EVENT_HANGUP, NURO_DEVICE_ERROR_NETWORK));
     EXPECT_FALSE(nuroDeviceIsActive());
     EXPECT_TRUE(_nuroDeviceIsDown());
     NuroCafeLastError cafe{};
@@ -105,11 +96,11 @@ TEST_F(NuroDevice, ReportsAHangUpOnce)
     for (int i = 0; i < 20; ++i) {
         nuroPoll();
     }
-    EXPECT_EQ(s_Events.size(), 2u) << "the hang-up is reported once";
+    EXPECT_EQ(s_Events.uiCount(), 2u) << "the hang-up is reported once";
     // The owner takes the device down after a hang-up.
     ASSERT_EQ(nuroDeviceDown(), NURO_RESULT_SUCCESS);
     PollUntil(3);
-    EXPECT_EQ(s_Events[2].first, NURO_DEVICE_EVENT_DOWN);
+    EXPECT_EQ(s_Events.At(2).first, NURO_DEVICE_EVENT_DOWN);
 }
 
 TEST_F(NuroDevice, CleanupWhileTheWatchThreadRunsEndsIt)
@@ -133,7 +124,7 @@ TEST_F(NuroDevice, CleanupWhileTheWatchThreadRunsEndsIt)
     ASSERT_EQ(nuroDeviceDown(), NURO_RESULT_SUCCESS);
     EXPECT_EQ(nuroDeviceInetCleanup(), NURO_RESULT_SUCCESS);
     EXPECT_FALSE(Nuro::Device::Inet::hasDeviceObject());
-    EXPECT_EQ(s_Events.size(), 2u) << "no down event without the poll";
+    EXPECT_EQ(s_Events.uiCount(), 2u) << "no down event without the poll";
 }
 
 TEST_F(NuroDevice, EndsRefusedRequestsAsFailures)
@@ -152,22 +143,22 @@ TEST_F(NuroDevice, EndsRefusedRequestsAsFailures)
         EXPECT_FALSE(Nuro::Device::Inet::hasDeviceObject());
         EXPECT_EQ(plat::nAcGetInitializeDepth(), 0);
     }
-    EXPECT_TRUE(s_Events.empty());
+    EXPECT_EQ(s_Events.uiCount(), 0u);
 
     // Failed later: the up event carries the network failure; the next up is taken.
     plat::AcSetConnectingPolls(3);
     plat::AcScriptConnectFailure();
     ASSERT_EQ(nuroDeviceUp(&up), NURO_RESULT_SUCCESS);
     PollUntil(1);
-    EXPECT_EQ(s_Events[0], SEvent(NURO_DEVICE_EVENT_UP, NURO_DEVICE_ERROR_NETWORK));
+    EXPECT_EQ(s_Events.At(0), SEvent(NURO_DEVICE_EVENT_UP, NURO_DEVICE_ERROR_NETWORK));
     EXPECT_FALSE(nuroDeviceIsActive());
     // The socket library refuses once: the request stays and the next poll connects.
     plat::AcSetConnectingPolls(0);
     plat::SocketLibFailNextInit(-1);
     ASSERT_EQ(nuroDeviceUp(&up), NURO_RESULT_SUCCESS);
     PollUntil(3);
-    EXPECT_EQ(s_Events[1], SEvent(NURO_DEVICE_EVENT_UP, NURO_DEVICE_ERROR_NETWORK));
-    EXPECT_EQ(s_Events[2], SEvent(NURO_DEVICE_EVENT_UP, NURO_RESULT_SUCCESS));
+    EXPECT_EQ(s_Events.At(1), SEvent(NURO_DEVICE_EVENT_UP, NURO_DEVICE_ERROR_NETWORK));
+    EXPECT_EQ(s_Events.At(2), SEvent(NURO_DEVICE_EVENT_UP, NURO_RESULT_SUCCESS));
     EXPECT_TRUE(nuroDeviceIsActive());
 }
 
@@ -190,7 +181,7 @@ TEST_F(NuroDevice, AnswersDownAndNotActiveWithoutADeviceObject)
     EXPECT_FALSE(nuroDeviceIsActive());
     EXPECT_EQ(Nuro::Device::Inet::down(), NURO_DEVICE_ERROR_NOT_STARTED);
     _nuroDeviceInetPoll();
-    EXPECT_TRUE(s_Events.empty());
+    EXPECT_EQ(s_Events.uiCount(), 0u);
     // The generic front without a device interface refuses an up.
     nuroDeviceInetCleanup();
     const NuroDeviceStartupParam generic{&RecordEvent, 0};

@@ -1,0 +1,55 @@
+// The online library's events as a test sees them: a recorder of (event, result) pairs that a layer's
+// callback appends to, and a poll driver that runs the library's poll until as many events have come
+// as the test waits for. The driver waits on the events, never on time: a layer's thread that works
+// on the stepped clock gives way, so the loop only yields between polls.
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "online/net/nuro_core.h"
+
+namespace online_support {
+
+class CEventRecorder {
+public:
+    using SEvent = std::pair<int, int>;
+
+    void Record(int event, int result)
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Events.emplace_back(event, result);
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Events.clear();
+    }
+    size_t uiCount() const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Events.size();
+    }
+    SEvent At(size_t index) const
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return index < m_Events.size() ? m_Events[index] : SEvent{-1, -1};
+    }
+    // Polls the library once per round until count events have been recorded.
+    void PollUntil(size_t count) const
+    {
+        while (uiCount() < count) {
+            nuroPoll();
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    mutable std::mutex m_Lock;
+    std::vector<SEvent> m_Events;
+};
+
+}  // namespace online_support
