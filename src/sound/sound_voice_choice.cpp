@@ -72,11 +72,9 @@ EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t face)
     if (pcBound(person) == nullptr) {
         return static_cast<EVoiceType>(0);
     }
+    // A type beyond the 45 voices (damaged data) is kept: its battle, single-combat and tactic lines
+    // refuse it, and its strategy lines take row 0 through its talk type.
     const int32_t type = person->nGetVoiceType();
-    // A type beyond the 45 voices (damaged data) speaks with generic voice 0, as its talk type does.
-    if (type >= kVoiceTypeCount) {
-        return static_cast<EVoiceType>(0);
-    }
     return static_cast<EVoiceType>(face == kFaceOfTypeThree && type == 23 ? 3 : type);
 }
 

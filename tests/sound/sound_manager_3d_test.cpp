@@ -103,6 +103,14 @@ TEST_F(CSoundManagerTest, PositionalPlaysHearOnlyWhatIsInTheRadius)
     EXPECT_FLOAT_EQ(note->panOrPosition[0], 2.0f);
     EXPECT_FLOAT_EQ(note->minDistance, 40.0f);
     EXPECT_FLOAT_EQ(note->maxDistance, 80.0f);
+    // The move's record carries the distances unscaled, under a mask that asks for the position only.
+    uint32_t mask = 0;
+    const MELAEMITTERPARAM& moved = library->rcGetLastEmitter(&mask);
+    EXPECT_EQ(mask, 1u);
+    EXPECT_FLOAT_EQ(moved.position.x, 2.0f);
+    EXPECT_FLOAT_EQ(moved.position.w, 1.0f);
+    EXPECT_FLOAT_EQ(moved.minDistance, 4000.0f);
+    EXPECT_FLOAT_EQ(moved.maxDistance, 8000.0f);
     EXPECT_FALSE(sound->Set3DSEPosition(13, 200, 0, 0, 0));  // no sound in it
     // A 2-D record plays without position, in a 2-D slot.
     EXPECT_EQ(sound->PlaySE(Se(1), 100, 0, 0, 0), 0);

@@ -65,12 +65,18 @@ TEST_F(VoiceChoiceTest, VoiceTypesOfOfficers)
     Person(40).VoiceType(23);
     EXPECT_EQ(eGetVoiceTypeForVoice(pcPerson(40), 1126), 3);
     EXPECT_EQ(eGetVoiceTypeForVoice(pcPerson(40), 1125), 23);
-    // A damaged type beyond the 45 voices speaks with generic voice 0 in every kind of line.
+    // A damaged type beyond the 45 voices is kept: its battle, single-combat and tactic lines say
+    // nothing, its strategy lines take row 0 (its talk type).
     Person(41).VoiceType(100);
-    EXPECT_EQ(eGetVoiceTypeForVoice(pcPerson(41), 0), 0);
-    sndmgrPlaySentouVoice(pcPerson(41), 0, static_cast<E_SENTOU_VOICE>(0));
-    sndmgrPlayTacticsVoice(static_cast<EPerson>(41), static_cast<EVoiceType>(45), static_cast<ETacticsType>(0));
-    EXPECT_EQ(Played(), (std::vector<int32_t>{VoiceChoiceTables().SentouVoiceTable[0][0]}));
+    EXPECT_EQ(eGetVoiceTypeForVoice(pcPerson(41), 0), 100);
+    EXPECT_EQ(sndmgrPlaySentouVoice(pcPerson(41), 0, static_cast<E_SENTOU_VOICE>(0)), -1);
+    EXPECT_EQ(sndmgrPlayIkkiuchiVoice(eGetVoiceTypeForVoice(pcPerson(41), 0), IKKIUCHI_VOICE_BASE_0), -1);
+    EXPECT_EQ(sndmgrPlayTacticsVoice(static_cast<EPerson>(41), static_cast<EVoiceType>(45), static_cast<ETacticsType>(0)),
+              -1);
+    EXPECT_TRUE(Played().empty());
+    const int32_t take = Take(Line(0, 1));
+    sndmgrPlaySenryakuVoice(pcPerson(41), nullptr, Kind(0));
+    EXPECT_EQ(Played(), (std::vector<int32_t>{take}));
     EXPECT_EQ(eGetIkkiuchiVoiceID(static_cast<EVoiceType>(45), IKKIUCHI_VOICE_BASE_0), -1);
     EXPECT_EQ(sndmgrPlaySentouVoice(static_cast<EVoiceType>(45), SENTOU_VOICE_BASE_0), -1);
 }

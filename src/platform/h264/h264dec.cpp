@@ -40,6 +40,9 @@ SH264State* pState(void* memory)
     return s != nullptr && s->magic == kMagic ? s : nullptr;
 }
 
+// Decoders opened and not yet closed, for tests.
+std::atomic<uint32_t> s_uiOpenDecoders{0};
+
 bool bOpenContext(SH264State* s)
 {
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
@@ -56,6 +59,7 @@ bool bOpenContext(SH264State* s)
         avcodec_free_context(&s->pContext);
         return false;
     }
+    s_uiOpenDecoders.fetch_add(1);
     return true;
 }
 
@@ -126,6 +130,8 @@ std::atomic<uint32_t> s_uiRejections{0};
 void H264DecRejectMemoryChecks(uint32_t count) { s_uiRejections.store(count); }
 
 uint32_t uiH264DecRejectionsLeft() { return s_uiRejections.load(); }
+
+uint32_t uiH264DecOpenDecoders() { return s_uiOpenDecoders.load(); }
 
 int32_t H264DECCheckMemSegmentation(void* memory, uint32_t /*size*/)
 {
@@ -260,6 +266,9 @@ int32_t H264DECClose(void* memory)
     SH264State* s = pState(memory);
     if (s == nullptr) {
         return memory != nullptr ? 0 : H264DEC_ERR_PARAM;  // nothing open: nothing to close
+    }
+    if (s->pContext != nullptr) {
+        s_uiOpenDecoders.fetch_sub(1);
     }
     avcodec_free_context(&s->pContext);
     av_packet_free(&s->pPacket);

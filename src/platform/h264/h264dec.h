@@ -49,6 +49,8 @@ int32_t H264DECCheckMemSegmentation(void* memory, uint32_t size);
 // cannot use); and the rejections still to come.
 void H264DecRejectMemoryChecks(uint32_t count);
 uint32_t uiH264DecRejectionsLeft();
+// Test mode: the decoders opened and not yet closed.
+uint32_t uiH264DecOpenDecoders();
 int32_t H264DECInitParam(int32_t size, void* memory);
 int32_t H264DECSetParam_FPTR_OUTPUT(void* memory, H264DECOutputFunc output);
 int32_t H264DECSetParam_OUTPUT_PER_FRAME(void* memory, int32_t value);

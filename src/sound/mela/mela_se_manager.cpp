@@ -661,6 +661,8 @@ int32_t CMelaSeManagerCore::SetPositionVelocity(int32_t handle, float x, float y
 
 int32_t CMelaSeManagerCore::SetEmitterParam(int32_t handle, const MELAEMITTERPARAM& e, uint32_t mask)
 {
+    m_lastEmitter = e;
+    m_uiLastEmitterMask = mask;
     if (((mask & 0x1) != 0 && !bFinite3(e.position.x, e.position.y, e.position.z))
         || ((mask & 0x2) != 0 && !bFinite3(e.velocity.x, e.velocity.y, e.velocity.z))) {
         return MELA_ERR_PARAM;

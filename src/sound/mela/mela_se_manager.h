@@ -185,6 +185,15 @@ public:
     // The note the manager keeps for a handle (its position and distances as it was handed them), null
     // when no object holds the handle.
     const CMelaSeDrvNoteInfo* pcGetNote(int32_t handle) const;
+    // The emitter record and field mask of the last SetEmitterParam call, as handed over (the fields the
+    // mask leaves out included).
+    const MELAEMITTERPARAM& rcGetLastEmitter(uint32_t* mask) const
+    {
+        if (mask != nullptr) {
+            *mask = m_uiLastEmitterMask;
+        }
+        return m_lastEmitter;
+    }
 
 private:
     CMelaSeObj* pFind(int32_t handle) const;
@@ -213,4 +222,6 @@ private:
     uint8_t* m_pVoiceStates = nullptr;
     uint32_t m_uiObjects = 0;
     bool m_bInitialised = false;
+    MELAEMITTERPARAM m_lastEmitter{};
+    uint32_t m_uiLastEmitterMask = 0;
 };

@@ -128,16 +128,6 @@ void CBalloonInfo::SetData(int32_t kind, const void* record)
     m_apData[BALLOON_DATA_2] = nullptr;
 }
 
-void CBalloonInfo::SetString(const char* text)
-{
-    m_szText[0] = '\0';
-    if (text != nullptr) {
-        std::strncpy(m_szText, text, kTextSize - 1);
-        m_szText[kTextSize - 1] = '\0';
-        CutAtCharacterBoundary(m_szText);
-    }
-}
-
 void CBalloonInfo::SetKind(E_BALLOON_TYPE kind, void* slot0, void* slot1)
 {
     m_eKind = kind;

@@ -40,8 +40,6 @@ public:
     static constexpr int32_t kSurfaceHeight = 340;
     // The kind-31 text: 19 bytes and the terminator.
     static constexpr uint32_t kKindTextSize = 20;
-    // The text a balloon button hands over, kept as given (255 bytes, cut at a character boundary).
-    static constexpr uint32_t kTextSize = 256;
 
     CBalloonInfo();
     ~CBalloonInfo() override;
@@ -76,8 +74,9 @@ public:
     }
     // Below the target (position code 1) or above it (0).
     void SetBelow(int32_t below) { m_ePos = below != 0 ? BALLOON_POS_DOWN : BALLOON_POS_UP; }
-    // A balloon button's text and option, kept for the button.
-    void SetString(const char* text);
+    // The text that buttons and dialogs show in the balloon: the text kind (31), drawn at once.
+    void SetString(const char* text) { SetData_String(text); }
+    // The option a balloon button hands over, kept for it.
     void SetOption(int32_t option) { m_nOption = option; }
 
     // ---- the setters of the kinds: each sets the kind and its slots, then UpdateData ----
@@ -154,7 +153,7 @@ public:
     void* pGetData(E_BALLOON_DATA slot) const { return m_apData[slot]; }
     const void* pGetRecord() const { return m_apData[BALLOON_DATA_0]; }
     const char* pszGetKindText() const { return m_szKindText; }
-    const char* pszGetString() const { return m_szText; }
+    const char* pszGetString() const { return m_szKindText; }
     const CREGION& rcGetTargetRegion() const { return m_rgTarget; }
     const CREGION& rgGetAnchor() const { return m_rgTarget; }
     CNPOINT ptGetOffset() const { return CNPOINT(m_nOffsetX, m_nOffsetY); }
@@ -216,7 +215,6 @@ private:
     int32_t m_ePos = BALLOON_POS_UP;
     bool m_bGroupsLoaded = false;
     uint32_t m_uiDrawCount = 0;
-    char m_szText[kTextSize] = {};
     int32_t m_nOption = 0;
     ECity m_eCity = static_cast<ECity>(-1);
     ECity m_eFromCity = static_cast<ECity>(-1);

@@ -881,7 +881,7 @@ void CBalloonInfo::Render_Council()
     }
     // The partners' faces: those fighting together first, then the rivals after them.
     const int32_t officer = source != nullptr ? static_cast<int32_t>(source->ePerson) : -1;
-    SPartner partners[kPartnerMax];
+    SPartner partners[kPartnerMax] = {};
     const int32_t together = unit != nullptr ? nComboPartners(kComboTogether, officer, unit, partners) : 0;
     DrawPartners(*this, partners, together, 54, 219, CREGION(12, 229, 40, 20), kComboTogetherText);
     const int32_t rivals = unit != nullptr ? nComboPartners(kComboRivals, officer, unit, partners) : 0;

@@ -633,8 +633,10 @@ void CDetailsInfoCity::UpdateBalloon(int32_t view)
     const CCityTechEntityView* tech = m_apcTechView[view];
     const CNPOINT at = tech->ptGetAreaPosAbs();
     balloon->SetTargetRegion(CREGION(at.x, at.y, tech->rcGetArea().width, tech->rcGetArea().height));
-    balloon->SetData_CityTech(tech->eGetCityTech());
+    // Above the view: the side is set before the balloon is filled, which places it, so that a side
+    // another balloon of the pane left behind does not hold for this one.
     balloon->SetPositionCode(0);
+    balloon->SetData_CityTech(tech->eGetCityTech());
     balloon->SetVisible(1);
 }
 

@@ -98,6 +98,49 @@ TEST(H264VideoMemory, RejectedDecoderMemoryIsHeldRetriedAndGivenBack)
     vfc::SetVideoMemoryFunctions(nullptr, nullptr, nullptr);
 }
 
+// A movie's close ends its decoder before its work buffer goes back (the decoder keeps state of its
+// own beside the buffer, which the demultiplexer's later close could no longer reach): when the buffer
+// is freed no decoder is open, and none stays open after the close.
+TEST(H264VideoMemory, TheDecoderIsClosedBeforeItsWorkBufferIsFreed)
+{
+    struct SFrees {
+        void* pWorkBuffer = nullptr;
+        int32_t nOpenAtFree = -1;
+    };
+    static SFrees s_Frees;
+    s_Frees = SFrees{};
+    vfc::SetVideoMemoryFunctions(
+        [](void*, uint32_t size, int32_t alignment) -> void* {
+            return plat::pHeapAllocAligned(size, static_cast<uint32_t>(alignment));
+        },
+        [](void*, void* block) {
+            if (block != nullptr && block == s_Frees.pWorkBuffer) {
+                s_Frees.nOpenAtFree = static_cast<int32_t>(uiH264DecOpenDecoders());
+            }
+            plat::HeapFree(block);
+        },
+        nullptr);
+    testsupport::CTempDir dir{"quor_h264_close"};
+    const std::string movie = moviedrv::EncodeToString(movie_builder::SMovieSpec{}, (dir.Path() / "m.mp4").string());
+    ASSERT_FALSE(movie.empty());
+    const uint32_t before = uiH264DecOpenDecoders();
+    {
+        CMovieDriver driver;
+        driver.UseImage(movie);
+        ASSERT_EQ(driver.Open(), 0);
+        ASSERT_NE(driver.pCore(), nullptr);
+        s_Frees.pWorkBuffer = driver.pCore()->H264WorkBuffer;
+        ASSERT_NE(s_Frees.pWorkBuffer, nullptr);
+        EXPECT_EQ(uiH264DecOpenDecoders(), before + 1);
+        ASSERT_EQ(driver.PlayToEnd(), 0);
+        ASSERT_EQ(driver.End(), 0);
+        driver.Close();
+    }
+    EXPECT_EQ(s_Frees.nOpenAtFree, static_cast<int32_t>(before)) << "the decoder was still open when its buffer went";
+    EXPECT_EQ(uiH264DecOpenDecoders(), before);
+    vfc::SetVideoMemoryFunctions(nullptr, nullptr, nullptr);
+}
+
 TEST_F(H264Video, WaitsForTheVideoOutputWhenEveryFrameBufferIsInUse)
 {
     vfc::MEDIA_WORK& work = m_Driver.Work();

@@ -410,6 +410,7 @@ TEST_F(HelpDlgTest, TheStringButtonsFollowTheHistoryAndShowTheirToolTips)
         EXPECT_EQ(balloon->isVisible(), c.pszText != nullptr);
         if (c.pszText != nullptr) {
             EXPECT_STREQ(balloon->pszGetString(), c.pszText);
+            EXPECT_EQ(balloon->nGetType(), 31) << "shown as the balloon's text";
             const CQuorStrButton* button = help.pcGetButton(static_cast<int32_t>(c.uiButton));
             EXPECT_EQ(balloon->rcGetTargetRegion().x, button->ptGetAreaPosAbs().x);
             EXPECT_EQ(balloon->rcGetTargetRegion().width, 70);

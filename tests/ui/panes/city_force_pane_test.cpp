@@ -304,20 +304,26 @@ TEST_F(CityForcePaneTest, BalloonFocusLossAndATabPushedDuringASlide)
                       {40,
                        [&seen] {
                            seen.push_back(CityPage("settled"));
-                           // The focus on technology view 0 explains its technology in the balloon.
+                           // The focus on technology view 0 explains its technology in the balloon,
+                           // above the view even when a balloon to the right of its target was shown
+                           // before.
                            CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+                           balloon->SetPositionCode(CBalloonInfo::BALLOON_POS_RIGHT);
                            SEventRecord focus{SEventRecord::kTypeFocus, CDetailsInfoCity::kTechViewId};
                            pCity()->EventHandle(focus);
+                           const CREGION& area = balloon->rcGetArea();
+                           const int32_t viewTop = pCity()->pcGetTechView(0)->ptGetAreaPosAbs().y;
                            seen.push_back("balloon " + std::to_string(balloon->isVisible()) + " kind " +
                                           std::to_string(balloon->nGetType()) + " technology " +
-                                          std::to_string(pCity()->pcGetTechView(0)->eGetCityTech()));
+                                          std::to_string(pCity()->pcGetTechView(0)->eGetCityTech()) +
+                                          (area.y + area.height + 2 == viewTop ? " above" : " beside"));
                        }},
                       {41, [] { pCity()->on_ru_up(nullptr); }}});
     EXPECT_EQ(seen[0], "balloon 0");
     EXPECT_EQ(seen[1], "pad: tab 1");
     EXPECT_EQ(seen[2], "pushed: tab 2 from 1 sliding 1");
     EXPECT_TRUE(seen[3].starts_with("settled: tab 2")) << seen[3];
-    EXPECT_EQ(seen[4], "balloon 1 kind 25 technology 1");
+    EXPECT_EQ(seen[4], "balloon 1 kind 25 technology 1 above");
 
     // A pane that has not opened takes no event.
     CDetailsInfoCity closed;

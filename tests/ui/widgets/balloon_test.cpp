@@ -225,7 +225,12 @@ TEST_F(BalloonTest, TheBalloonButtonPointsTheInformationBalloonAtItself)
     button.SetEnable(1);
     button.OnMouseMove(&event);
     EXPECT_TRUE(balloon->isVisible());
+    // The text is what the balloon shows: the text kind, sized for its three bytes.
     EXPECT_STREQ(balloon->pszGetString(), "Tip");
+    EXPECT_EQ(balloon->nGetType(), 31);
+    CNPOINT size;
+    balloon->GetBalloonSize(size);
+    EXPECT_EQ(size, CNPOINT(54, 44));
     EXPECT_EQ(balloon->rcGetTargetRegion(), CREGION(40, 60, 60, 30));
     EXPECT_EQ(balloon->ptGetOffset(), CNPOINT(3, 4));
     EXPECT_EQ(balloon->nGetOption(), 2);
