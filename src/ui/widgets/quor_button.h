@@ -189,6 +189,10 @@ public:
 
     void SetNoFocusAnimeWhileOff(int32_t on) { m_nNoFocusAnimeOff = on; }
     void SetFocusSuppressed(int32_t on) { m_nFocusSuppressed = on; }
+    // The next focus update only updates the view: a focus given right after draws no highlight at
+    // once.
+    void SetSkipNextFocusUpdate() { m_nSkipFocusUpdate = 1; }
+    int32_t nGetSkipNextFocusUpdate() const { return m_nSkipFocusUpdate; }
     CImageSprite* pcGetFocusSprite(E_BTN_FOCUS kind) const;
     // The highlight's four pulse bytes: its upper and lower colour levels, the alpha used without a
     // base sprite and the lowest alpha (90, 64, 255 and 165 unless set).
