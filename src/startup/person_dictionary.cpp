@@ -331,7 +331,7 @@ void CPersonDictionaryView::Create(uint32_t id, uint32_t priority, const CREGION
         g_WindowSystem.SetFocusView(m_pcList, 0);
     }
     m_uiKeyGuide = kKeyGuide;
-    DrawNarration(CreateMessage(CMsgArgs(kKeyGuide)));
+    CStartupBaseDialog::ShowKeyGuide(CreateMessage(CMsgArgs(kKeyGuide)));
     UpdateUI();
     g_WindowSystem.EnableFlick(1);
 }
@@ -651,7 +651,7 @@ void CPersonDictionaryView::UpdateVisible()
         newgame_parts::Show(sprite, basic ? 0 : 1);
     }
     m_uiKeyGuide = IsFaceCommand() ? kKeyGuideFace : kKeyGuide;
-    DrawNarration(CreateMessage(CMsgArgs(m_uiKeyGuide)));
+    CStartupBaseDialog::ShowKeyGuide(CreateMessage(CMsgArgs(m_uiKeyGuide)));
 }
 
 void CPersonDictionaryView::EnterTab(int32_t tab)

@@ -13,6 +13,7 @@
 #include "gamedata/person.h"
 #include "newgame/newgame_screen_fixture.h"
 #include "params/param_person.h"
+#include "text/one_narration_view_manager.h"
 #include "startup/sovereign_map_select.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -215,10 +216,21 @@ TEST_F(PersonDictionaryTest, ZlStepsTheOfferedFacesInStartUpOnly)
     for (const int32_t face : faces) {
         pGetGame()->SetFlagUnlockFace(static_cast<uint32_t>(face), 1);
     }
+    // The guide goes to the bar's key-guide place, putting the bar up; the narration is left as it was.
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar->Create(&m_Heap));
+    bar->SetOneNarration("before");
+    bar->bRemoveFromManager();
     Open(rows, static_cast<EPerson>(194));
+    EXPECT_TRUE(bar->isInManager());
+    EXPECT_STREQ(bar->pszGetOneNarration(), "before");
     EXPECT_EQ(steps(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 0}));
     EXPECT_EQ(m_View.uiGetKeyGuide(), CPersonDictionaryView::kKeyGuideFace);
+    EXPECT_STREQ(bar->pszGetOneNarration(), "before");
     m_View.Destroy();
+    bar->SetOneNarration(nullptr);
+    bar->SetKeyGuide(nullptr);
+    bar->Destroy();
     // Of officer 437's two faces only the first waits for its unlock: locked, ZL steps 0, 2, 0.
     CPerson* other = Make(437);
     pGetGame()->SetFlagBushou(static_cast<EPerson>(437), 1);

@@ -60,8 +60,13 @@ int32_t nOpenList(CPersonEdit& editor, CListCtrl& list, EDataKind kind, E_DLGCAP
     return answer;
 }
 
-// A list's answer that chooses: 0 to count - 1 (a value equal to the count or above it chooses nothing).
+// A single-choice list's answer that chooses: 0 to count - 1 (a value equal to the count or above it
+// chooses nothing).
 bool bChosen(int32_t answer, uint32_t count) { return answer >= 0 && static_cast<uint32_t>(answer) < count; }
+
+// A multiple-choice list's answer that was decided: 0 to count, the count itself when the decide left
+// no row ticked (the rows' flags hold the choice); negative (cancelled) or above the count: nothing.
+bool bDecided(int32_t answer, uint32_t count) { return answer >= 0 && static_cast<uint32_t>(answer) <= count; }
 
 }  // namespace person_edit_lists
 
@@ -82,7 +87,7 @@ void CPersonEdit::EditSkill(int32_t first)
             CListCtrl list;
             const int32_t answer = nOpenList(*this, list, kKindSkill, kCaptionSkill, rows, count, 0,
                                              static_cast<int32_t>(count), LBMODE_MULTI, nullptr);
-            if (!bChosen(answer, count)) {
+            if (!bDecided(answer, count)) {
                 return false;
             }
             for (uint32_t i = 0; i < count; ++i) {
@@ -144,7 +149,7 @@ void CPersonEdit::EditSecretplan()
             list.SetFlag(CListCtrl::FLAG_PERSON_EDIT_HISAKU, 1);
             const int32_t answer =
                 nOpenList(*this, list, kKindHisaku, kCaptionHisaku, rows, count, 1, kListNum, LBMODE_MULTI, nullptr);
-            if (!bChosen(answer, count)) {
+            if (!bDecided(answer, count)) {
                 return false;
             }
             uint32_t slot = 0;
@@ -188,7 +193,7 @@ void CPersonEdit::EditRelation(bool hate)
             CListCtrl list;
             const int32_t answer = nOpenList(*this, list, kKindPerson, hate ? kCaptionHate : kCaptionFavorite, rows,
                                              count, 0, kListNum, LBMODE_MULTI, SParamPerson::pGetTabSet(1));
-            if (!bChosen(answer, count)) {
+            if (!bDecided(answer, count)) {
                 return false;
             }
             uint32_t slot = 0;

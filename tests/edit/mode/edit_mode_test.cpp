@@ -372,7 +372,10 @@ TEST_F(EditModeTest, TheTacticListHoldsOnlyTacticsTheArmCanUseAndMayBeEmpty)
     EXPECT_EQ(static_cast<int32_t>(editor.pcGetWorking()->eGetTactics()), 5);
 }
 
-TEST_F(EditModeTest, AListAnswerOutsideItsRowsWritesNothing)
+// A multiple-choice list decided with no row ticked answers its row count (the list's own answer when
+// a decide chose none): that decide writes the cleared rows. A cancel (-1) or an answer above the count
+// writes nothing.
+TEST_F(EditModeTest, AListAnswerAboveItsRowsOrACancelWritesNothing)
 {
     CSkillElement* skills = g_GameData.cGetSkillElement();
     for (uint32_t s = 0; s < 20; ++s) {
@@ -383,8 +386,13 @@ TEST_F(EditModeTest, AListAnswerOutsideItsRowsWritesNothing)
     CPerson& p = *editor.pcGetWorking();
     p.pGetRecord()->SetAt<S::kSkill>(3, 1);
     p.pGetRecord()->SetAt<S::kSkill>(12, 1);
-    // -1, the row count and beyond: nothing (the first list's rows all cleared by the answer).
-    for (int32_t offset : {-1000, 0, 3}) {
+    // The first list's rows all cleared by the answer; the answer -1 (a cancel) or the count plus an offset.
+    const struct {
+        int32_t nOffset;
+        int32_t nSkill3;
+    } cases[] = {{-1000, 1}, {3, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        const int32_t offset = c.nOffset;
         s_Answer = [offset](const list_run_log::SListCall& call) {
             for (uint32_t i = 0; i < call.uiCount; ++i) {
                 call.pRows[i].SetSelected(false);
@@ -392,9 +400,11 @@ TEST_F(EditModeTest, AListAnswerOutsideItsRowsWritesNothing)
             return offset == -1000 ? -1 : static_cast<int32_t>(call.uiCount) + offset;
         };
         editor.EditSkill1();
-        EXPECT_EQ(p.nGetSkillWord(3), 1) << offset;
+        EXPECT_EQ(p.nGetSkillWord(3), c.nSkill3) << offset;
+        EXPECT_EQ(p.nGetSkillWord(12), 1) << offset;
     }
     // A choice clears the first half and keeps the second.
+    p.pGetRecord()->SetAt<S::kSkill>(3, 1);
     s_Answer = [](const list_run_log::SListCall& call) {
         for (uint32_t i = 0; i < call.uiCount; ++i) {
             call.pRows[i].SetSelected(false);
@@ -434,6 +444,16 @@ TEST_F(EditModeTest, TheFavouredAndHatedListsExcludeTheOfficerAndEachOther)
     EXPECT_EQ(s_Seen[1].rows, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(s_Seen[1].selected, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(static_cast<int32_t>(p.eGetHates(0)), 3);
+    // Every favoured officer unticked and decided: the list answers its count, and none is left.
+    s_Answer = [](const list_run_log::SListCall& call) {
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            call.pRows[i].SetSelected(false);
+        }
+        return static_cast<int32_t>(call.uiCount);
+    };
+    editor.EditFavorite();
+    EXPECT_EQ(static_cast<int32_t>(p.eGetFavorites(0)), -1);
+    EXPECT_EQ(static_cast<int32_t>(p.eGetFavorites(1)), -1);
 }
 
 // ======== history mode ========

@@ -2,8 +2,9 @@
 # (a new game, twelve player turns ended by input, the promoted officer's screens answered by input),
 # writing the player's game's chronicle and saving it into slot 2 after month 5 (the second training
 # carried out); twice. Both runs end with status 0 and nothing on standard error, their chronicles are
-# byte-identical and hold one promotion into a reserved slot (750..785); the month lines and the
-# promoted officer's lines against tests/modes/promotion/golden/promotion_year_chronicle.txt
+# byte-identical and hold one promotion into a reserved slot (750..785) and the expedition's review
+# narration (message 11257) once; the month lines and the promoted officer's lines against
+# tests/modes/promotion/golden/promotion_year_chronicle.txt
 # (QUOR_UPDATE_GOLDEN=1 rewrites it). A third run loads slot 2 from the title and plays the script's
 # turns from its load mark on: its months from month 6 on give the uninterrupted run's lines (the
 # promotion records travel in the save).
@@ -100,6 +101,17 @@ if(NOT count EQUAL 1)
   set(keep_work ON)
 elseif(promotions LESS 750 OR promotions GREATER 785)
   set(failures "${failures}\n  the promoted officer ${promotions} is not in a reserved slot (kept in ${work})")
+  set(keep_work ON)
+endif()
+
+# The expedition's end shows its review narration (message 11257) once, each showing waiting for a press.
+set(reviews "")
+if(EXISTS "${work}/chronicle1.txt")
+  file(STRINGS "${work}/chronicle1.txt" reviews ENCODING UTF-8 REGEX "^  message 11257(:|$)")
+endif()
+list(LENGTH reviews review_count)
+if(NOT review_count EQUAL 1)
+  set(failures "${failures}\n  the expedition's review narration 11257 shown ${review_count} times, not once (kept in ${work})")
   set(keep_work ON)
 endif()
 
