@@ -2,10 +2,14 @@
 // end of the process once every host thread is joined and the logs are flushed.
 #include "shell/app_end.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "battle/field/btl_map_manager.h"
 #include "core/file/err_log_file.h"
@@ -17,6 +21,7 @@
 #include "platform/fs/fs_report.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_thread.h"
+#include "platform/proc/proc_exit.h"
 #include "shell/game_system.h"
 #include "shell/headless/headless_game.h"
 #include "shell/platform_startup.h"
@@ -47,6 +52,7 @@ std::atomic<AppProcessEnd> s_pProcessEnd{nullptr};
 
 void EndProcess(int32_t status)
 {
+    plat::ProcNoteOrderlyEnd();
     ++s_uiProcessEnds;
     AppProcessEnd end = s_pProcessEnd.load();
     if (end != nullptr) {
@@ -67,7 +73,39 @@ void FreeHeap(EGlobalHeap heap)
     }
 }
 
+// On the backstop's thread: the main thread did not end the program in time.
+void EndByBackstop()
+{
+    const bool bClaimed = s_nTerminated.exchange(1) == 0;
+    s_nExiting.store(1);
+    if (!bClaimed) {
+        // The orderly end is under way on the main thread: it may still finish (and end the process).
+        std::this_thread::sleep_for(std::chrono::milliseconds(kAppExitGraceMs));
+    } else {
+        headless_game::RunStopped();
+    }
+    const char* signal = plat::pcProcExitSignalName();
+    const std::string line = std::string("quor: ") + (signal != nullptr ? signal : "the exit request")
+                             + ": the program did not end in order within "
+                             + std::to_string(bClaimed ? kAppExitBackstopMs : kAppExitBackstopMs + kAppExitGraceMs)
+                             + " ms (" + (bClaimed ? "its main thread never came to the end" : "its teardown did not finish")
+                             + "); it ends now\n";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Straight to the descriptor: the main thread may hold the stream's lock.
+    ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    static_cast<void>(written);
+    _exit(1);
+}
+
 }  // namespace
+
+void InstallAppExitBackstop()
+{
+    if (s_pProcessEnd.load() == nullptr) {
+        plat::ProcSetExitBackstop(&EndByBackstop, kAppExitBackstopMs);
+    }
+}
 
 bool AppNormalEnd()
 {

@@ -20,6 +20,16 @@ bool CheckExitGame();
 // start-up never reached are skipped, so an exit asked for during start-up tears down what exists.
 void TerminateSystem();
 
+// The backstop of a signal's exit, installed at start-up when the process ends through the C
+// library (not in a test that replaced the end): should the program not have ended within
+// kAppExitBackstopMs of real time after SIGINT or SIGTERM (its main thread waiting on something that
+// never comes, or computing for long), the backstop ends it from a thread of its own, the chronicle
+// of a computer-only run with its stop line when the orderly end never began (an orderly end under way
+// gets kAppExitGraceMs more for its teardown), with one line on standard error and status 1.
+constexpr uint32_t kAppExitBackstopMs = 1500;
+constexpr uint32_t kAppExitGraceMs = 400;
+void InstallAppExitBackstop();
+
 // ---- the end of the process, and steering for tests ----
 
 // Ends the process with a status; the default is the C library's exit.

@@ -13,6 +13,7 @@
 #include "modes/promotion/batteki_city_info.h"
 #include "platform/act/act.h"
 #include "platform/ax/ax_sink.h"
+#include "platform/ax/ax_timed_sink.h"
 #ifdef QUOR_HAVE_AUDIO_DEVICE
 #include "platform/ax/sdl/ax_sdl_sink.h"
 #endif
@@ -34,6 +35,7 @@
 #include "shell/app_end.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/headless/headless_game.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
@@ -55,6 +57,25 @@ constexpr SOSCalendarTime kSteppedClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0
 input_script::CInputPlayer s_InputPlayer;
 
 void PlayInputFrame(void* /*context*/) { vpad_script::PushSample(s_InputPlayer.NextSample()); }
+
+#ifdef QUOR_HAVE_AUDIO_DEVICE
+// The desktop's audio device; on the real clock, where it cannot be opened, the timed null sink.
+bool s_bDeviceSinkOpen = false;
+bool bOpenDeviceOrTimedSink()
+{
+    s_bDeviceSinkOpen = plat::bAxSdlSinkOpen();
+    return s_bDeviceSinkOpen || (!plat::bSteppedClockActive() && plat::bAxTimedSinkOpen());
+}
+void CloseDeviceOrTimedSink()
+{
+    if (s_bDeviceSinkOpen) {
+        plat::AxSdlSinkClose();
+    } else {
+        plat::AxTimedSinkClose();
+    }
+    s_bDeviceSinkOpen = false;
+}
+#endif
 
 // Reads and parses the input script at path; false with the line naming what is wrong.
 bool bReadInputScript(const std::string& path, std::string* error)
@@ -127,10 +148,15 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         return false;
 #endif
     }
-    // The sound is heard through the desktop's audio device once the game brings its sound up.
+    // The sound is heard through the desktop's audio device once the game brings its sound up. On the
+    // real clock without a device the frames are rendered as the time passes, not as frames are
+    // presented: a main thread that waits (on a movie's pictures, which wait on its sound) would
+    // otherwise hold the sound, and with it what waits on the sound.
+    const bool stepped = config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless;
+    plat::AxSetHostSink(stepped ? nullptr : &plat::bAxTimedSinkOpen, stepped ? nullptr : &plat::AxTimedSinkClose);
     if (config.eAudio == plat::HOST_AUDIO_SDL) {
 #ifdef QUOR_HAVE_AUDIO_DEVICE
-        plat::AxSetHostSink(&plat::bAxSdlSinkOpen, &plat::AxSdlSinkClose);
+        plat::AxSetHostSink(&bOpenDeviceOrTimedSink, &CloseDeviceOrTimedSink);
 #else
         *error = "audio device not usable: this build has no SDL2 audio (install libsdl2-dev and rebuild)";
         return false;
@@ -151,14 +177,23 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     plat::SetHeadlessRun(config.HeadlessRun);
     plat::SetHeadlessBattle(config.HeadlessBattle);
     // A headless run has no player: the message window's reader reads every message on and answers its
-    // questions from the run script, which accepts what it does not answer.
+    // questions from the run script, which accepts what it does not answer. Nor, in the window, has a run
+    // the computer plays (months, a battle, a duel without a player's input script). A run script that
+    // names the game answers the title, the menus and the new game's questions in the window too, and
+    // hands the game to the player as it starts.
     yes_no_script::SetUnscriptedAnswer(true);
-    mes_win_reader::SetActive(config.bHeadless);
-    mes_win_reader::SetPlayerScripted(config.bHeadless && !config.strInputScript.empty());
+    const bool computerPlays = config.strInputScript.empty() && (config.HeadlessRun.nMonths > 0 ||
+                                                                 config.HeadlessBattle.bActive || config.HeadlessBattle.bDuel);
+    const bool scriptedStart =
+        config.RunScript.nNewScenario >= 0 || config.RunScript.nLoadSlot >= 0 || config.RunScript.bQuit;
+    const bool reader = config.bHeadless || computerPlays || scriptedStart;
+    mes_win_reader::SetActive(reader);
+    mes_win_reader::SetPlayerScripted(reader && !config.strInputScript.empty());
+    headless_game::SetPlayerTakesTheGame(!config.bHeadless && !computerPlays && scriptedStart);
     // Nor does a list of a headless run: it is cancelled where it may be, else its first selectable
     // row is taken. A player's input script plays the lists itself; in a computer-only run only until
     // the computer takes the game over (the headless game's start answers them from there).
-    if (config.bHeadless) {
+    if (config.bHeadless || computerPlays) {
         if (config.strInputScript.empty()) {
             list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
         }
@@ -166,17 +201,37 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         if (config.strInputScript.empty()) {
             CTacMainBase::SetInputSource(&CTacMainBase::bEndTurnAtOnce);
         }
-    } else {
-        // With a player there, the reinforcements and interceptions he answers open his formation
-        // dialog; a headless run's are recorded and send nobody.
+    }
+    // Wherever a player's input drives the game (the window, or a headless run's input script), the
+    // reinforcements and interceptions his districts answer open his formation dialog; a computer-only
+    // run's are recorded and send nobody.
+    if (!config.bHeadless || !config.strInputScript.empty()) {
         shutsujin_cmd_run::InstallPlayerForm();
     }
     // The promotion dialogs' information shortcut opens the strategy screen's information window.
     batteki::InstallCityInfo(&RunCityInfoWin);
-    if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
+    if (stepped) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }
     return true;
+}
+
+// Whether the desktop window opens here (--window-check): opened and closed again at once; false after
+// one line naming why not.
+bool bWindowOpens()
+{
+#ifdef QUOR_HAVE_DESKTOP
+    std::string why;
+    if (!plat::bDesktopOpen(&why)) {
+        plat::FsReportLine("window not usable: " + why);
+        return false;
+    }
+    plat::DesktopClose();
+    return true;
+#else
+    plat::FsReportLine("window not usable: this build has no desktop display (install libsdl2-dev and rebuild)");
+    return false;
+#endif
 }
 
 // The entry as the game knows it: 0 when the start-up failed, 1 when the mode loop returned, 2 when
@@ -221,6 +276,9 @@ int32_t nQuorMain(int argc, const char* const* argv)
         std::printf("%s\n\n%s", plat::strHostUsage().c_str(), plat::strHostOptionList().c_str());
         return std::fflush(stdout) == 0 ? kQuorExitOk : kQuorExitBadConfiguration;
     }
+    if (config.bWindowCheck) {
+        return bWindowOpens() ? kQuorExitOk : kQuorExitStartupFailed;
+    }
     if (!bApplyHostConfig(config, &error)) {
         plat::FsReportLine(error);
         return kQuorExitBadConfiguration;
@@ -232,6 +290,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
     const char* recordOnly = std::getenv("QUOR_FORCE_MAP_RECORD_ONLY");
     CForceMap::SetRecordOnly(recordOnly != nullptr && std::strcmp(recordOnly, "1") == 0 ? 1 : 0);
     plat::ProcInstallSignalHandlers();
+    InstallAppExitBackstop();
     RecordMainThread();
     const int32_t status = nQuorProcessStatus(nQuorEntry());
     CForceMap::SetRecordOnly(wasRecordOnly);

@@ -18,7 +18,8 @@ constexpr int32_t kQuorExitModeLoopFailed = 3;
 // Reads the host configuration from argv and the environment and applies it (a bad option: its line
 // and the usage line on standard error; a bad folder: its line; either kQuorExitBadConfiguration,
 // before anything is opened for writing; --help: the list of options on standard output and
-// kQuorExitOk, nothing else done) and hands its run script to the menus; records the calling thread as the main thread;
+// kQuorExitOk, nothing else done; --window-check: the window opened and closed, kQuorExitOk when it
+// opened, else its line and kQuorExitStartupFailed) and hands its run script to the menus; records the calling thread as the main thread;
 // starts the system; registers the resident archives and runs the mode loop. Answers the process
 // status: kQuorExitStartupFailed after a failed start-up, kQuorExitModeLoopFailed when the mode loop
 // could not go on, kQuorExitOk when the mode loop returned (a confirmed quit). The ordinary end, the exit

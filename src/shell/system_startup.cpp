@@ -123,9 +123,9 @@ void DeleteManager(T*& manager, ovra::IMemoryAllocator* allocator)
 ovra::CSafeMemoryAllocator* Heap(EGlobalHeap heap) { return pGetGlobalHeap(heap); }
 
 // The configuration as the strategy screen opens it: the dialog in the screen's mode, modal over it.
-void RunStrategyConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CView* /*parent*/)
+void RunStrategyConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CWindow* parent)
 {
-    ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator);
+    ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator, parent);
 }
 
 // The battle's function menu runs the same configuration; true when it was decided.

@@ -118,7 +118,7 @@ EATStreamKind eReadATStream(CMelaStrFile* file, uint64_t start, uint8_t* buffer,
 
 // A playlist read into a buffer. Node 0 is the entry; an index outside its table reads as none
 // (reported once on the debug output), and so does a node whose fragment index is at or above the
-// fragment count.
+// fragment count. A node or fragment table that does not lie in the bytes read leaves both empty.
 class CATStreamPlaylist {
 public:
     explicit CATStreamPlaylist(const uint8_t* buffer);
@@ -146,8 +146,8 @@ private:
     mutable bool m_bReported = false;
 };
 
-// Loops read into a buffer. A link or transition table outside the bytes read is empty, and a link's
-// target outside the section table reads as -1 (both reported once on the debug output).
+// Loops read into a buffer. A section, link or transition table outside the bytes read is empty, and
+// a link's target outside the section table reads as -1 (both reported once on the debug output).
 class CATStreamLoops {
 public:
     explicit CATStreamLoops(const uint8_t* buffer);
@@ -177,5 +177,22 @@ private:
 
 // The engine's transition request flags of a transition entry's flags.
 uint32_t uiATStreamRequestFlags(uint32_t transitionFlags);
+
+// A transition asked of the engine: its request flags, the target's start position (ms, negative for a
+// lead-in), its fades and its transition time (ms).
+struct STransitionRequest {
+    uint32_t flags;
+    int32_t start;
+    uint32_t fadeIn;
+    uint32_t fadeOut;
+    uint32_t time;
+};
+
+// The transition of the loops from section current to section target at play time q (ms of the
+// current section): the first transition entry of current's links to target that applies (window,
+// position-keeping window or sync point), a random entry choosing among the entries after it by a
+// number of draw(context); false when none applies.
+bool bChooseATStreamTransition(const CATStreamLoops& loops, int32_t current, int32_t target, uint32_t q,
+                               uint32_t (*draw)(void*), void* context, STransitionRequest& out);
 
 }  // namespace ovra

@@ -26,14 +26,6 @@ struct CSoundATStreamPlayer::SPlayback {
     uint32_t playFlags = 0;
 };
 
-struct STransitionRequest {
-    uint32_t flags;
-    int32_t start;
-    uint32_t fadeIn;
-    uint32_t fadeOut;
-    uint32_t time;
-};
-
 namespace {
 
 constexpr int32_t kNone = -1;
@@ -469,7 +461,14 @@ bool CSoundATStreamPlayer::bLoopStep(SPlayback& pb, const CATStreamLoops& loops,
 bool CSoundATStreamPlayer::bChooseTransition(SPlayback& pb, const CATStreamLoops& loops, int32_t target, uint32_t q,
                                              STransitionRequest& out)
 {
-    const ATSLF_SECTION_INFO* cur = loops.pGetSection(pb.currentSection);
+    const auto draw = [](void* player) { return static_cast<CSoundATStreamPlayer*>(player)->GetRandom(); };
+    return bChooseATStreamTransition(loops, pb.currentSection, target, q, draw, this, out);
+}
+
+bool bChooseATStreamTransition(const CATStreamLoops& loops, int32_t current, int32_t target, uint32_t q,
+                               uint32_t (*draw)(void*), void* context, STransitionRequest& out)
+{
+    const ATSLF_SECTION_INFO* cur = loops.pGetSection(current);
     const ATSLF_SECTION_INFO* to = loops.pGetSection(target);
     const uint32_t rate = uiField(cur->raw, ATSLF_SECTION_INFO::kSampleRate);
     const uint32_t loopLength = uiField(cur->raw, ATSLF_SECTION_INFO::kLoopLength);
@@ -481,14 +480,14 @@ bool CSoundATStreamPlayer::bChooseTransition(SPlayback& pb, const CATStreamLoops
     const uint32_t lead = uiField(to->raw, ATSLF_SECTION_INFO::kLeadIn);
     const uint32_t prepare = loops.uiGetPrepareTime();
     const uint32_t margin = loops.uiGetExtraMargin();
-    const uint32_t links = loops.uiGetLinkCount(pb.currentSection);
+    const uint32_t links = loops.uiGetLinkCount(current);
     for (uint32_t l = 0; l < links; ++l) {
-        if (loops.nGetTarget(pb.currentSection, l) != target) {
+        if (loops.nGetTarget(current, l) != target) {
             continue;
         }
-        const uint32_t count = loops.uiGetTransitionCount(pb.currentSection, l);
+        const uint32_t count = loops.uiGetTransitionCount(current, l);
         for (uint32_t t = 0; t < count; ++t) {
-            const ATSLF_TRANSITION_INFO* entry = loops.pGetTransition(pb.currentSection, l, t);
+            const ATSLF_TRANSITION_INFO* entry = loops.pGetTransition(current, l, t);
             if (entry == nullptr) {
                 break;
             }
@@ -534,10 +533,10 @@ bool CSoundATStreamPlayer::bChooseTransition(SPlayback& pb, const CATStreamLoops
             // The chosen entry: this one, or among random entries the first whose threshold reaches a draw.
             const ATSLF_TRANSITION_INFO* chosen = entry;
             if (flags & 0x4000u) {
-                const uint32_t r = GetRandom() & 0xFFu;
+                const uint32_t r = draw(context) & 0xFFu;
                 chosen = nullptr;
                 for (uint32_t u = t; u < count; ++u) {
-                    const ATSLF_TRANSITION_INFO* candidate = loops.pGetTransition(pb.currentSection, l, u);
+                    const ATSLF_TRANSITION_INFO* candidate = loops.pGetTransition(current, l, u);
                     if (candidate != nullptr && uiField(candidate->raw, ATSLF_TRANSITION_INFO::kRandomThreshold) >= r) {
                         chosen = candidate;
                         break;

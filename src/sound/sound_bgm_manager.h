@@ -79,16 +79,19 @@ bool bSoundModeOn();
 bool IsATSBGM(eBGM_ID id);
 int32_t nGetATSState(eBGM_ID id);
 
-// The music stream thread: one at a time, joined by every caller before it returns.
+// The music stream thread: made and started for each job (one at a time), joined by the job's clean-up
+// before its caller returns.
 void SetUpStreamOpenThread(const ovra::S_G1L_HEADER* header, const char* name);
 void SetUpStreamCloseThread(ovra::CCafeSoundStreamset* set);
 // Waits until the thread has finished, keeping the error viewer, the pads, the HOME button and the
 // display alive on each pass (asleep until it finishes when no pass is hooked); the thread's result.
 ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread();
 bool IsStreamOpenCloseThreadFinish();
+// Each joins the job's thread.
 void CleanUpStreamOpenThread();
 void CleanUpStreamCloseThread();
-// Ends the thread kept for the jobs (when the music is torn down; the next job makes it again).
+// Joins a job's thread left without its clean-up (when the music is torn down), so that none outlives
+// the sound manager.
 void EndStreamOpenCloseThread();
 int StreamOpenFunc(int, void*);
 int StreamCloseFunc(int, void*);

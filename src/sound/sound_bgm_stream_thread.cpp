@@ -1,12 +1,11 @@
-// The music stream thread: opens a music file's stream set, or gives one back, on a thread of its own
-// (one job at a time; made at the first job and kept until the music is torn down) while the main
+// The music stream thread: opens a music file's stream set, or gives one back, on a short-lived thread
+// of its own (one job at a time: made for each job and joined by the job's clean-up) while the main
 // thread keeps the error viewer, the pads, the HOME button and the display alive, polling the job's
 // finished flag; with nothing to keep alive (no pass, or a pass that presented no frame), the main
 // thread sleeps until the flag is raised, between passes at most a millisecond at a time (first
 // looking at the flag for a while, since a job takes tens of microseconds and a sleep and wake-up
 // as long again).
 #include "core/fs/input_stream.h"
-#include "platform/kernel/os_event.h"
 #include "platform/kernel/os_event_spin.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/engine/sound_device.h"
@@ -40,9 +39,10 @@ std::condition_variable s_finishWake;
 constexpr std::chrono::milliseconds kPassSleepBound{1};
 // How long the main thread looks at the flag before its first sleep, while the thread works a job.
 constexpr int64_t kFinishSpinNs = 300000;
-plat::CAwakeMark s_threadMark;  // set from a job's hand-over until the thread has worked it
+plat::CAwakeMark s_threadMark;  // set from a job's start until its thread has worked it
 
-// The thread's result is in s_pResult: the flag is raised and a waiter woken.
+// The thread's result is in s_pResult: the flag is raised and a waiter woken; the thread's work is
+// done.
 void Finish()
 {
     {
@@ -50,6 +50,7 @@ void Finish()
         s_nFinished.store(1);
     }
     s_finishWake.notify_all();
+    s_threadMark.Set(false);
 }
 
 // Sleeps until the flag is raised; bounded, at most kPassSleepBound (real time, also on a stepped
@@ -69,59 +70,31 @@ void SleepUntilFinished(bool bounded)
     }
 }
 
-// The job handed to the thread (null while it has none) and its end asked for, with the event that
-// wakes the thread for either. Never destroyed: a program that exits without ending the sound manager
-// leaves the thread waiting on the wake, which must outlive the exit's destructors.
-struct SJobs {
-    SJobs() { plat::EventInit(&wake, plat::EVENT_MODE_AUTO, false); }
-    plat::SEvent wake{};
-    std::atomic<int (*)(int, void*)> pfnJob{nullptr};
-    std::atomic<bool> bEnd{false};
-};
-
-SJobs& Jobs()
+// The thread of the job, while it has not been joined.
+void JoinThread()
 {
-    static SJobs* const s_pJobs = new SJobs;
-    return *s_pJobs;
-}
-
-// The thread: each job as it is handed over, until its end is asked for.
-int StreamThreadMain(int, void*)
-{
-    // What was handed over is looked at before each sleep: a signal that came while a job ran (the
-    // end asked for with it) is not waited for again.
-    SJobs& jobs = Jobs();
-    for (;;) {
-        if (int (*const job)(int, void*) = jobs.pfnJob.exchange(nullptr)) {
-            job(0, nullptr);
-            s_threadMark.Set(false);
-            continue;
-        }
-        if (jobs.bEnd.load()) {
-            return 0;
-        }
-        plat::EventWait(&jobs.wake);
+    if (!s_bThread) {
+        return;
     }
+    plat::bThreadJoin(&s_thread, nullptr);
+    plat::ThreadDestroy(&s_thread);
+    s_thread = plat::SThread{};
+    s_bThread = false;
 }
 
-// Hands the job to the thread, made first if there is none; the job's flag is raised at once when no
-// thread can be made.
+// Makes and starts the job's thread (a thread of an earlier job not yet joined is joined first); the
+// job's flag is raised at once when no thread can be made.
 void StartThread(int (*entry)(int, void*))
 {
-    SJobs& jobs = Jobs();
-    if (!s_bThread) {
-        jobs.bEnd.store(false);
-        s_bThread = plat::bThreadCreate(&s_thread, &StreamThreadMain, 0, nullptr, s_aStack + sizeof(s_aStack),
-                                        sizeof(s_aStack), 16, 2u);
-        if (!s_bThread) {
-            Finish();
-            return;
-        }
-        plat::ThreadResume(&s_thread);
-    }
+    JoinThread();
     s_threadMark.Set(true);
-    jobs.pfnJob.store(entry);
-    plat::EventSignal(&jobs.wake);
+    s_bThread = plat::bThreadCreate(&s_thread, entry, 0, nullptr, s_aStack + sizeof(s_aStack), sizeof(s_aStack), 16,
+                                    2u);
+    if (!s_bThread) {
+        Finish();
+        return;
+    }
+    plat::ThreadResume(&s_thread);
 }
 
 }  // namespace
@@ -184,21 +157,8 @@ ovra::CCafeSoundStreamset* pWaitStreamOpenCloseThread()
 
 bool IsStreamOpenCloseThreadFinish() { return bFinished(); }
 
-// The thread is kept for the next job.
-void CleanUpStreamOpenThread() {}
+void CleanUpStreamOpenThread() { JoinThread(); }
 
-void CleanUpStreamCloseThread() {}
+void CleanUpStreamCloseThread() { JoinThread(); }
 
-void EndStreamOpenCloseThread()
-{
-    if (!s_bThread) {
-        return;
-    }
-    SJobs& jobs = Jobs();
-    jobs.bEnd.store(true);
-    plat::EventSignal(&jobs.wake);
-    plat::bThreadJoin(&s_thread, nullptr);
-    plat::ThreadDestroy(&s_thread);
-    s_thread = plat::SThread{};
-    s_bThread = false;
-}
+void EndStreamOpenCloseThread() { JoinThread(); }

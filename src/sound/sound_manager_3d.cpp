@@ -5,8 +5,9 @@
 #include "sound/res/sndres.h"
 #include "sound/sound_manager.h"
 
-#include <cmath>
 #include <cstring>
+
+#include "gfx/math/cafe_math.h"
 
 void _ConvertSoundPosition(float x, float y, float z, float* ox, float* oy, float* oz, float scale)
 {
@@ -21,13 +22,6 @@ CMelaDevice* pMelaDevice()
 {
     ovra::CSoundDevice* device = ovra::CSoundDevice::pGetSoundDevice();
     return device != nullptr ? device->pGetMelaDevice() : nullptr;
-}
-
-// The length of the vector's first three components.
-float fLengthOf(float x, float y, float z)
-{
-    const float s = x * x + y * y + z * z;
-    return s == 0.0f ? 0.0f : std::sqrt(s);
 }
 
 bool bRecordIs2D(int32_t id)
@@ -69,7 +63,7 @@ bool CSoundManager::IsListenableRange(float x, float y, float z)
     if (!Get3DListenerPosition(&lx, &ly, &lz)) {
         lx = ly = lz = 0.0f;
     }
-    return !(fLengthOf(x - lx, y - ly, z - lz) > m_fListenableRadius);
+    return !(ovra::CCafeMath::LengthOf(ovra::S_FLOAT_VECTOR4{x - lx, y - ly, z - lz, 0.0f}) > m_fListenableRadius);
 }
 
 int32_t CSoundManager::PlaySE(eSE_ID id, float x, float y, float z, int32_t flag)

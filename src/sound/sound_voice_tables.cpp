@@ -84,7 +84,7 @@ constexpr const char* kSentouChosen[kVoiceTypeCount] = {
 
 // Battle column 11: the variant of the talk code's B_SP line.
 constexpr int32_t kSentouSpVariant[kVoiceTypeCount] = {
-    1, 1, 6, 1, 1, 6, 5, 4, 1, 5, 1, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
+    1, 1, 6, 1, 1, 6, 5, 4, 1, 5, 1, 4, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
     1, 1, 1, 1, 1, 1, 1, 4, 5, 1, 6, 9, 5, 1, 6, 5, 6, 1, 1, 1, 1, 1,
 };
 

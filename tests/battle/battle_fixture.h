@@ -1,23 +1,25 @@
 // Test support for the battle scene and its entries: the small realm of the rules' tests, a battle
-// clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool, unit manager
-// and cut-in manager of the test in the program's global places, a heap the battle's blocks come from, and a
-// scene set up from a record without the runner.
+// clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool, unit manager,
+// map manager and cut-in manager of the test in the program's global places, a heap the battle's blocks
+// come from, a scene set up from a record without the runner, and effect kinds loaded for a test's
+// effect manager.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_entry.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_heaps.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -26,6 +28,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/widgets/inp_event.h"
 
 #include "battle/battle_heap_support.h"
@@ -59,6 +62,9 @@ protected:
         g_pBtlDirectionManager = &m_Cutins;
         m_pSavedObjects = g_pBtlObjManager;
         g_pBtlObjManager = &m_Objects;
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        m_Map.Init(kScreenWidth, kScreenHeight);
         m_pSavedUnits = g_pUnitManager;
         g_pUnitManager = &m_Units;
         const SBtlClock clock{&STestClock::uiRead, &STestClock::Sleep, &m_Clock};
@@ -88,6 +94,9 @@ protected:
         g_pFocusableObjNodePool = m_pSavedPool;
         g_pBtlDirectionManager = m_pSavedCutins;
         g_pBtlObjManager = m_pSavedObjects;
+        m_Map.DestroyStageData();
+        m_Map.Term();
+        g_pBtlMapManager = m_pSavedMap;
         g_pUnitManager = m_pSavedUnits;
         CRealmTest::TearDown();
     }
@@ -169,6 +178,10 @@ protected:
     CFocusableObjNodePool m_Pool;
     CBtlDirectionManager m_Cutins;
     CBtlObjManager m_Objects;
+    // The battle's map manager, which the runner loads the stage into (the screen's size its display).
+    static constexpr int32_t kScreenWidth = 1280;
+    static constexpr int32_t kScreenHeight = 720;
+    CBtlMapManager m_Map;
     CUnitManager m_Units;
     CBtlObjFort m_aForts[CBtlObjManager::kFortNum];
 
@@ -186,6 +199,21 @@ protected:
             m_Objects.SetFort(slot, nullptr);
         }
     }
+    // The effect manager made on the main heap with the given kinds loaded as the tests need them:
+    // a picture of 8 x 8 and one key each.
+    void LoadEffectKinds(CEffectManager& effects, std::initializer_list<int32_t> kinds) {
+        ASSERT_TRUE(effects.bCreate(m_Main.pGet()));
+        ASSERT_TRUE(effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(99)));
+        for (const int32_t kind : kinds) {
+            SEffectConfig* config = effects.pcGetConfig(kind);
+            ASSERT_NE(config, nullptr);
+            config->pKeys = static_cast<SEffectKey*>(m_Main.pGet()->AllocZ(sizeof(SEffectKey), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+            ASSERT_NE(config->pKeys, nullptr);
+            *config->pKeys = SEffectKey{0.0f, 0.0f, 8.0f, 8.0f, 4.0f, 4.0f};
+            config->uiKeyCount = 1;
+            ASSERT_TRUE(effects.pcGetSurface(kind)->bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        }
+    }
     CTestHeap m_Source{kSourceSize};
     CTestHeap m_Main{4u * 1024u * 1024u};
     CTestHeap m_Second{btl_heap::kSecondSize};
@@ -196,6 +224,7 @@ private:
     CFocusableObjNodePool* m_pSavedPool = nullptr;
     CBtlDirectionManager* m_pSavedCutins = nullptr;
     CBtlObjManager* m_pSavedObjects = nullptr;
+    CBtlMapManager* m_pSavedMap = nullptr;
     CUnitManager* m_pSavedUnits = nullptr;
 };
 

@@ -194,6 +194,65 @@ TEST_F(DesktopFrameTest, PresentedFramesShowBothPicturesTheRightWayUp)
     EXPECT_EQ(plat::eDesktopLayout(), plat::DESKTOP_LAYOUT_BOTH);
 }
 
+// Both pictures stand side by side at one height and fill the window as it opens; a window made
+// wider or higher keeps them whole and in proportion, centred.
+TEST_F(DesktopFrameTest, ThePicturesFillTheWindowSideBySideAndKeepTheirProportionsWhenItChanges)
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    int32_t w = 0;
+    int32_t h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    auto check = [&](int32_t width, int32_t height, bool filled) {
+        const plat::SDesktopRect tv = plat::DesktopTvRect();
+        const plat::SDesktopRect pad = plat::DesktopGamePadRect();
+        EXPECT_EQ(tv.h, pad.h);
+        EXPECT_EQ(pad.x, tv.x + tv.w);
+        EXPECT_EQ(pad.y, tv.y);
+        EXPECT_NEAR(tv.w * 720, tv.h * 1280, 1280);
+        EXPECT_NEAR(pad.w * 480, pad.h * 854, 854);
+        EXPECT_LE(pad.x + pad.w, width);
+        EXPECT_LE(tv.y + tv.h, height);
+        // Centred: the space left is shared between both sides.
+        EXPECT_LE(std::abs(tv.x - (width - pad.x - pad.w)), 1);
+        EXPECT_LE(std::abs(tv.y - (height - tv.y - tv.h)), 1);
+        if (filled) {
+            EXPECT_LE(width - tv.w - pad.w, 2) << "dead columns";
+            EXPECT_EQ(tv.h, height) << "dead rows";
+        }
+    };
+    {
+        SCOPED_TRACE("as opened");
+        check(w, h, true);
+    }
+    const struct {
+        int32_t w;
+        int32_t h;
+    } sizes[] = {{1280, 540}, {1000, 900}, {2400, 400}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        SDL_SetWindowSize(window, size.w, size.h);
+        // The window system resizes in its own time: the layout follows the size-changed event.
+        for (int32_t i = 0; i < 200; ++i) {
+            plat::DesktopPumpEvents();
+            int32_t nw = 0;
+            int32_t nh = 0;
+            SDL_GetWindowSize(window, &nw, &nh);
+            if (nw == size.w && nh == size.h) {
+                break;
+            }
+            SDL_Delay(5);
+        }
+        int32_t nw = 0;
+        int32_t nh = 0;
+        SDL_GetWindowSize(window, &nw, &nh);
+        plat::DesktopPumpEvents();
+        check(nw, nh, false);
+    }
+    SDL_SetWindowSize(window, w, h);
+    plat::DesktopPumpEvents();
+}
+
 // The error viewer's box is drawn over the picture while it is shown, and Return presses its right
 // button.
 TEST_F(DesktopFrameTest, TheErrorBoxIsDrawnOverThePictureAndTakesItsButtonFromTheKeyboard)

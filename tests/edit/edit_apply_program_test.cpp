@@ -28,7 +28,7 @@ using ST = STacticsSaveData;
 namespace stdfs = std::filesystem;
 
 // What the fixture edits: the first valid officer below 900 gets face 1,234, tactic 1 a cost of 123,
-// made-item slot 2 (item 252) a name.
+// made-item slot 2 (item 252) a name and that officer as its owner.
 constexpr int32_t kFace = 1234;
 constexpr int32_t kCost = 123;
 constexpr uint32_t kItem = 252;
@@ -108,6 +108,8 @@ TEST_F(EditApplyProgram, WritesTheFixtureFiles)
                        }
                    }));
     std::memcpy(g_GameData.cGetItemElement()->pGetRecord(kItem)->pbyGet<SItemSaveData::kName>(), "\x96\xbc", 3);
+    // Its owner the edited officer: a new game gives it to him.
+    g_GameData.cGetItemElement()->pGetRecord(kItem)->Set<SItemSaveData::kOwner>(m_nOfficer);
     WriteHostBytes(folder / "ItemDataUx.vqx", edit_images::MadeItemFile());
     // The settings: edited officers and tactics (0) and made items (0) on, or both off.
     CGameSystemData settings;
@@ -136,7 +138,11 @@ TEST_F(EditApplyProgram, TheSaveCarriesTheEditsTheSettingsChose)
     const bool on = bSettingsOn();
     EXPECT_EQ(Officer()->nGetFace(), on ? kFace : m_nFace);
     EXPECT_EQ(Tactics()->pGetRecord()->nGet<ST::kCost>(), on ? kCost : m_nCost);
-    EXPECT_EQ(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kItem))->IsDataValid(), on);
+    const CItem* made = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kItem));
+    EXPECT_EQ(made->IsDataValid(), on);
+    if (on) {
+        EXPECT_EQ(made->eGetOwner(), static_cast<EPerson>(m_nOfficer)) << "the made item went to its owner";
+    }
 }
 
 }  // namespace

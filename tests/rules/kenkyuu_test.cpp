@@ -224,8 +224,12 @@ TEST_F(CDomesticTest, RankCandidatesByKind) {
         return out;
     };
     EXPECT_EQ(Gather(0, 0), std::vector<int32_t>({20, 11})) << "rank holders, the sovereign left out";
-    EXPECT_EQ(Gather(1, 1), std::vector<int32_t>({21}));
-    EXPECT_EQ(Gather(1, 0), std::vector<int32_t>({20, 21, 11}));
+    // Any mode other than 0 searches for conferral.
+    for (int32_t mode : {1, 2, -1}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(Gather(mode, 1), std::vector<int32_t>({21}));
+        EXPECT_EQ(Gather(mode, 0), std::vector<int32_t>({20, 21, 11}));
+    }
     EXPECT_EQ(CStrategyKanshakuCmdCtrl::nCalcJuyoBoshuKouhoPerson(nullptr, 0, nullptr, 0), 0);
 }
 

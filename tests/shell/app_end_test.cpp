@@ -2,11 +2,14 @@
 // each frees, the heaps the program leaves to the process end, one teardown however often the end is
 // asked for, every host thread joined before the process ends, the end reached from the frame pump,
 // an end asked for during start-up tearing down only what exists, and an exit that comes inside a
-// scenario load ending the run without a failed load.
+// scenario load ending the run without a failed load; a signal the main thread never comes to answer
+// ended by the backstop.
 #include "shell/app_end.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,7 +116,7 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {},  // the event manager ends (it records nothing)
         {},
         {},  // the message manager ends (it records nothing)
-        {"CBtlMapManager::Term", "CEffectManager::Destroy"},
+        {"CEffectManager::Destroy"},  // and the battle map manager ends
         {},
         {"TermSNDMGR"},
         {},
@@ -311,6 +314,34 @@ struct SExitInScenarioRead {
 };
 
 class AppEndExitInLoad : public CStartupFixture, public ::testing::WithParamInterface<SExitInLoad> {};
+
+// SIGTERM comes while the program waits for good on something that never comes (here the run's
+// scenario file, whose open is held for ever, on whichever thread it is made): no frame answers it
+// the usual way, or the teardown waits on the held thread; the backstop ends the process from its own
+// thread with one line on standard error and status 1. (A child process, which ends through the C
+// library as the program does.)
+TEST_F(AppEnd, ASignalTheProgramNeverComesToAnswerIsEndedByTheBackstop)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string content = "--content=" + m_Content.str();
+    const std::string save = "--save=" + m_Save.str();
+    const char* const argv[] = {"quor", "--headless", "--new=0", "--seed=1", content.c_str(), save.c_str()};
+    EXPECT_EXIT(
+        {
+            SetAppProcessEnd(nullptr);
+            plat::FsFaultSetHook(
+                [](void*, plat::EFsCall call, const char* path) {
+                    if (call == plat::FS_CALL_OPEN_FILE && path != nullptr && std::strstr(path, "Scenario0.dat") != nullptr) {
+                        std::raise(SIGTERM);
+                        std::promise<void>().get_future().wait();
+                    }
+                },
+                nullptr);
+            nQuorMain(6, argv);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "quor: SIGTERM: the program did not end in order within [0-9]+ ms");
+}
 
 // The exit comes while the run's scenario load waits on the file system (how many frames a wait
 // presents depends on how fast the file system answers, so on a busy machine the run's exit script

@@ -13,6 +13,8 @@
 #include "shell/quor_main.h"
 #include "shell/startup_test_support.h"
 #include "startup/startup_menu.h"
+#include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
+#include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
 #include "text/yes_no_narration.h"
 
 namespace {
@@ -57,6 +59,9 @@ protected:
     }
 
     testsupport::CTempDir m_Out{"quor_input_script_run"};
+    // Presses the title, walks over two of the main menu's rooms and quits.
+    static constexpr const char* kWalkAndQuit =
+        "await title\npress A\nwait 120\npress RIGHT\nwait 10\npress RIGHT\nwait 10\npress B\nwait 40\npress A\nwait 60\n";
 };
 
 TEST_F(InputScriptRun, ABadScriptEndsTheProgramBeforeAnythingRuns)
@@ -86,12 +91,26 @@ TEST_F(InputScriptRun, ABadScriptEndsTheProgramBeforeAnythingRuns)
 // title listens vary with the machine's load: the script waits for the title, not for a frame count.
 TEST_F(InputScriptRun, AScriptPressesTheTitleWalksTheRoomsAndQuits)
 {
-    const std::string script = strWrite("walk.txt",
-                                        "await title\npress A\nwait 120\npress RIGHT\nwait 10\npress RIGHT\nwait 10\n"
-                                        "press B\nwait 40\npress A\nwait 60\n");
+    const std::string script = strWrite("walk.txt", kWalkAndQuit);
     std::string err;
     EXPECT_EQ(nRun({"--input=" + script, "--clock=stepped", "--exit-after-frames=5000"}, &err), kQuorExitOk) << err;
     EXPECT_EQ(CDavrOpeningStartAnimeDialog::uiGetOpenCount(), 1u);
+}
+
+// The reinforcements and interceptions a player's districts answer open his formation dialog wherever
+// his input drives the game: a headless run with an input script installs the forms (a computer-only
+// headless run sends nobody).
+TEST_F(InputScriptRun, APlayersScriptAnswersHisReinforcementsWithHisFormationDialog)
+{
+    shutsujin_player_form::Install(nullptr);
+    toubatsu_player_form::Install(nullptr);
+    const std::string script = strWrite("walk.txt", kWalkAndQuit);
+    std::string err;
+    EXPECT_EQ(nRun({"--input=" + script, "--clock=stepped", "--exit-after-frames=5000"}, &err), kQuorExitOk) << err;
+    EXPECT_NE(shutsujin_player_form::pfnGet(), nullptr);
+    EXPECT_NE(toubatsu_player_form::pfnGet(), nullptr);
+    shutsujin_player_form::Install(nullptr);
+    toubatsu_player_form::Install(nullptr);
 }
 
 }  // namespace

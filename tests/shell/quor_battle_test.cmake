@@ -1,7 +1,7 @@
 # The battle run as a child process on the sample content: a map war and a shown battle, each run twice
 # with a bound of 10,000 and 300 ticks, write the header, a tick line for every tick and the end line (the battle
 # ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
-# sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
+# sides are listed and stand where the shown battle's stand before the first orders, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders, tick, cut-in and end lines, and its cut-ins end
 # with an end reason and then the result before its end line; the player's input script into the
 # shown battle gives his orders, and its log replays alike; the pointer on the enemy's fort (standing at
@@ -10,6 +10,7 @@
 # places his army at a fort, named by the header's placement line, alike in two runs; the war council's
 # script picks a plan and decides (its line in the log), and a tutorial battle's council quit starts no
 # battle;
+# arrows fly in the shown battle and none in the map war;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
 # strategy writes its lines from tick 450 on, every fiftieth tick;
 # a campaign stage's battle logs its scripted events and a tutorial battle its steps, each once; a duel
@@ -89,6 +90,37 @@ foreach(mode map_war shown)
     set(keep_work ON)
   endif()
 endforeach()
+
+# Shown or not, the battle starts each side's units at the same places: the units of the first listing
+# (tick 10, before the first orders run) stand alike in the map war and the shown battle, their
+# display flags aside.
+foreach(mode map_war shown)
+  file(STRINGS "${work}/${mode}_1.txt" first_${mode} REGEX "^unit |^tick 1[01] ")
+  set(at_start_${mode} "")
+  set(listing OFF)
+  foreach(line IN LISTS first_${mode})
+    if(line MATCHES "^tick 10 ")
+      set(listing ON)
+    elseif(line MATCHES "^tick 11 ")
+      break()
+    elseif(listing AND line MATCHES "^(unit [0-9]+ state [0-9]+ pos -?[0-9]+,-?[0-9]+ troops [0-9]+) ")
+      list(APPEND at_start_${mode} "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+endforeach()
+if(at_start_map_war STREQUAL "" OR NOT at_start_map_war STREQUAL at_start_shown)
+  set(failures "${failures}\n  the units start elsewhere shown than in the map war:\n    ${at_start_map_war}\n    ${at_start_shown}")
+  set(keep_work ON)
+endif()
+
+# Arrows fly in the shown battle once its archers, forts and headquarters shoot: a tick line counts
+# arrows started and in flight; a map war starts none.
+file(STRINGS "${work}/shown_1.txt" flying REGEX "^tick .* arrows [1-9][0-9]*,[1-9][0-9]* route ")
+file(STRINGS "${work}/map_war_1.txt" war_arrows REGEX "^tick .* arrows [1-9]")
+if(flying STREQUAL "" OR NOT war_arrows STREQUAL "")
+  set(failures "${failures}\n  no arrow flies in the shown battle, or one in the map war")
+  set(keep_work ON)
+endif()
 
 # The map war breaks units: its end line counts some routed, captured, killed or withdrawn. And over it
 # each side's soldiers, wounded and reserves never rise (the unit lines of every tenth tick with the

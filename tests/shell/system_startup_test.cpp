@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "core/resource/archives_mgr.h"
 #include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
@@ -236,9 +239,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {},  // the event manager starts (it records nothing)
         {"CWindowSystem::EnableFlick"},
         {"CQuorNet::Initialize"},
-        {"CQuorAnimeManager::CQuorAnimeManager", "CBtlSceneManager::CBtlSceneManager",
-         "CBtlMapManager::CBtlMapManager", "CBtlObjManager::CBtlObjManager", "CBtlArrowManager::CBtlArrowManager",
-         "CBtlPathFinder::CBtlPathFinder", "CUnitManager::CUnitManager",
+        {"CQuorAnimeManager::CQuorAnimeManager", "CBtlSceneManager::CBtlSceneManager", "CUnitManager::CUnitManager",
          "CFocusableObjNodePool::CFocusableObjNodePool", "CEffectManager::CEffectManager",
          "CBtlViewManager::CBtlViewManager", "CBtlDirectionManager::CBtlDirectionManager",
          "CBtlCameraManager::CBtlCameraManager", "CBtlAlgoManager::CBtlAlgoManager"},
@@ -246,8 +247,8 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {"*"},  // step 22 loads the scenario: the game data's own calls
         {},
         {"CEffectManager::bCreate"},
-        {"CBtlMapManager::Init", "CBtlObjManager::Init"},
-        {"CBtlMapManager::LoadCellDepth", "CBtlObjManager::ReadArrData", "CBtlObjManager::DestroyBtlObj"},
+        {},  // the battle map and object managers take the display's size
+        {},  // the city view's depth bias is measured
         {"CSoundManager::LoadAllSE"},
         {},
         {"COneNarrationViewManager::Create"},
@@ -269,6 +270,14 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
     ASSERT_NE(g_pBtlMapManager, nullptr);
     EXPECT_EQ(g_pBtlMapManager->nGetScreenWidth(), 1280);
     EXPECT_EQ(g_pBtlMapManager->nGetScreenHeight(), 720);
+    EXPECT_EQ(g_pBtlMapManager->uiGetStageID(), CBtlMapManager::kNoStage);
+    // The battle field's other managers are made; the object manager holds no stage after measuring the
+    // city view's depths.
+    EXPECT_NE(g_pBtlArrowManager, nullptr);
+    EXPECT_NE(g_pBtlPathFinder, nullptr);
+    ASSERT_NE(g_pBtlObjManager, nullptr);
+    EXPECT_EQ(g_pBtlObjManager->uiGetStageID(), CBtlMapManager::kNoStage);
+    EXPECT_EQ(g_pBtlObjManager->nGetArrDataNum(), 0);
     EXPECT_TRUE(g_pEffectManager->isCreated());
     ovra::IMemoryAllocator* engine = ovra::CCafeSystem::pGetSystem()->pGetAllocator();
     EXPECT_EQ(engine->GetAllocInfoOf(g_pQuorAnimeManager)->tag, ovra::kAllocTagGame);

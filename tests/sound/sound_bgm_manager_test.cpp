@@ -5,14 +5,19 @@
 #include "sound_manager_fixture.h"
 
 #include "content_builder/game_music_content.h"
+#include "core/system/cafe_system.h"
+#include "platform/fs/fs_client.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
+#include "sound/engine/sound_resources.h"
 #include "sound/res/sndres.h"
 #include "sound/sound_at_stream_player.h"
 #include "sound/sound_bgm_manager.h"
 #include "support/sink_level.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace sound_test {
@@ -109,20 +114,32 @@ TEST_F(CBgmManagerTest, PlainMusicPlaysLoopsPausesAndFadesOut)
     ASSERT_TRUE(pPlayer()->Resume(0));
     ASSERT_TRUE(bFramesUntil([&] { return m_peaks.back() > 0; }));
 
-    // A fade-out of a second: the level falls to silence and the music ends.
-    m_peaks.clear();
+    // A fade-out of a second: the level falls to silence and the music ends. The fade follows the
+    // test's clock, an audio frame of 3 ms a frame: while the workers' sleeps move the clock, the whole
+    // second can pass (and the music end) before the main thread's first frame on a loaded machine.
+    SetSoundWorkersDriveClock(false);
+    const auto stepped = [&] {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+        return Frame();
+    };
     sndmgrFadeOutBGM(1000);
     EXPECT_EQ(sndmgrGetLastBGMID(), -1);
-    ASSERT_TRUE(bFramesUntil([&] { return !sound->IsBGMPlaying(); }));
-    // The worker threads' sleeps move the stepped clock, so the second passes in a few frames, and the
-    // stop may come while the voices still sound: the back end takes the stop's silent mix in its
-    // callback at the end of the next audio frame, and the frame after ramps the voices' levels down
-    // to it (so that a stop does not click). From then on the output is silent.
-    EXPECT_GT(m_peaks.front(), 0);
-    Frame();
-    Frame();
+    std::vector<int32_t> fall;
+    for (int32_t i = 0; i < 200000 && sound->IsBGMPlaying(); ++i) {
+        fall.push_back(stepped());
+    }
+    ASSERT_FALSE(sound->IsBGMPlaying());
+    // It sounded as the fade began and took at least its second; the stop may come while the voices
+    // still sound: the back end takes the stop's silent mix in its callback at the end of the next
+    // audio frame, and the frame after ramps the voices' levels down to it (so that a stop does not
+    // click). From then on the output is silent.
+    ASSERT_FALSE(fall.empty());
+    EXPECT_GT(fall.front(), 0);
+    EXPECT_GE(fall.size(), 333u);
+    stepped();
+    stepped();
     for (int32_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(Frame(), 0) << "frame " << i << " after the ramp";
+        EXPECT_EQ(stepped(), 0) << "frame " << i << " after the ramp";
     }
 }
 
@@ -203,7 +220,9 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
         frame();
     }
     ASSERT_NEAR(master(), 0.45f, 0.0001f);
-    // The mix takes the master volume's last step in the frame after it.
+    // The mix ramps to the master volume's last step over the frame after it and holds it from the
+    // frame after that.
+    frame();
     frame();
     level = 0;
     for (int32_t i = 0; i < 50; ++i) {
@@ -235,13 +254,13 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
     }
     EXPECT_GT(fall.front(), level * 9 / 10);
     EXPECT_LT(fall.back(), level / 40);
-    // B sounds only after silent frames, and comes up to the level A had.
-    int32_t silent = 0;
+    // B sounds only once its stream set is open, after A's near-silent last frame (the fall's frames
+    // never rise): how many silent frames come between depends on how soon B's worker fills its first
+    // buffers, none on a machine where the main thread was held off meanwhile. B then comes up to the
+    // level A had.
     int32_t peak = 0;
     for (int32_t i = 0; i < 2000 && (peak = frame()) == 0; ++i) {
-        ++silent;
     }
-    EXPECT_GE(silent, 1);
     for (int32_t i = 0; i < 20000 && peak < level * 9 / 10; ++i) {
         peak = std::max(peak, frame());
     }
@@ -253,31 +272,108 @@ TEST_F(CBgmManagerTest, AChangeOverASecondFallsFrameByFrameToSilenceBeforeTheNew
 }
 
 // The stream thread's open takes many presents: each pass of the wait updates the pads, the HOME
-// manager and the error viewer and presents a frame (the shell's hook, counted here).
+// manager and the error viewer and presents a frame (the shell's hook, counted here). A job that
+// ends before the wait's first pass leaves nothing to present: the job's file call (the music file's
+// open, the stream set's close) is held on its thread until the wait has passed once since the job
+// began.
 TEST_F(CBgmManagerTest, TheStreamThreadsWaitKeepsPresentingFrames)
 {
     WriteBanks();
     WriteMusic({5});
-    static uint32_t s_uiPasses = 0;
-    s_uiPasses = 0;
+    struct SGate {
+        std::mutex lock;
+        std::condition_variable passed;
+        uint32_t uiPasses = 0;
+        uint32_t uiNeed = 0;  // the passes the next held call waits for
+        plat::EFsCall eHeld = plat::FS_CALL_COUNT;  // the kind of call to hold next (none: FS_CALL_COUNT)
+        uint32_t uiHeld = 0;
+        std::thread::id main = std::this_thread::get_id();
+        uint32_t uiPassesNow()
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            return uiPasses;
+        }
+        void Arm(plat::EFsCall call, uint32_t need)
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            eHeld = call;
+            uiNeed = need;
+        }
+    };
+    static SGate* s_pGate = nullptr;
+    SGate gate;
+    s_pGate = &gate;
     g_SoundHooks.pfnStreamWaitPass = [] {
-        ++s_uiPasses;
+        {
+            const std::lock_guard<std::mutex> hold(s_pGate->lock);
+            ++s_pGate->uiPasses;
+        }
+        s_pGate->passed.notify_all();
         // Each present steps the clock by a frame, as the display's present does.
         plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
         std::this_thread::yield();
         return true;
     };
+    plat::FsFaultSetHook(
+        [](void* context, plat::EFsCall call, const char*) {
+            SGate& g = *static_cast<SGate*>(context);
+            std::unique_lock<std::mutex> hold(g.lock);
+            if (call != g.eHeld || std::this_thread::get_id() == g.main) {
+                return;
+            }
+            g.eHeld = plat::FS_CALL_COUNT;
+            ++g.uiHeld;
+            g.passed.wait(hold, [&] { return g.uiPasses >= g.uiNeed; });
+        },
+        &gate);
+    struct SClearHook {
+        ~SClearHook() { plat::FsFaultClear(); }
+    } clearHook;
     CSoundManager* sound = pStart(false);
     ASSERT_NE(sound, nullptr);
+    gate.Arm(plat::FS_CALL_OPEN_FILE, 1);
     sndmgrChangeBGM(Bgm(5), true, 0);
     ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() != nullptr; }));
     EXPECT_TRUE(IsStreamOpenCloseThreadFinish());
-    EXPECT_GE(s_uiPasses, 1u);
-    // Giving the stream set back runs on the thread as well.
-    const uint32_t opened = s_uiPasses;
+    // The music file was opened on the stream thread while the main thread passed.
+    EXPECT_EQ(gate.uiHeld, 1u);
+    EXPECT_GE(gate.uiPassesNow(), 1u);
+    // Giving the stream set back runs on the thread as well. The player's worker holds the stream
+    // set while it plays and lets go of it a moment after it reports the end: the player is stopped
+    // first, and once the manager's is the last hold, its giving back on the thread closes the file.
+    ovra::CCafeSoundStreamset* set = sound->GetBgmManager().pGetStreamset();
+    ASSERT_TRUE(pPlayer()->Stop(1, 0));
+    ASSERT_TRUE(bFramesUntil([&] { return ovra::WithSystemLock([set] { return set->uiGetRefCount(); }) == 1; }));
+    const uint32_t opened = gate.uiPassesNow();
+    gate.Arm(plat::FS_CALL_CLOSE_FILE, opened + 1);
     sndmgrStopBGM();
     ASSERT_TRUE(bFramesUntil([&] { return sound->GetBgmManager().pGetStreamset() == nullptr; }));
-    EXPECT_GE(s_uiPasses, opened + 1);
+    EXPECT_EQ(gate.uiHeld, 2u);
+    EXPECT_GE(gate.uiPassesNow(), opened + 1);
+}
+
+// Each open and each close runs on a stream thread of its own, made for the job and joined by the
+// job's clean-up: after it no thread of it is left, whatever the job's result.
+TEST_F(CBgmManagerTest, EachStreamJobsThreadIsJoinedByItsCleanUp)
+{
+    WriteBanks();
+    WriteMusic({5});
+    ASSERT_NE(pStart(false), nullptr);
+    uint8_t header[28] = {'G', '1', 'L', '_', '0', '0', '0', '0', 0, 0, 0, 28, 0, 0, 0, 28, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto* g1l = reinterpret_cast<const ovra::S_G1L_HEADER*>(header);
+    const uint32_t threads = plat::uiThreadRunningCount();
+    for (const char* name : {BgmFileTable[5].path, "bgm/missing.g1l"}) {
+        SCOPED_TRACE(name);
+        SetUpStreamOpenThread(g1l, name);
+        ovra::CCafeSoundStreamset* set = pWaitStreamOpenCloseThread();
+        CleanUpStreamOpenThread();
+        EXPECT_EQ(plat::uiThreadRunningCount(), threads);
+        EXPECT_EQ(set != nullptr, name == BgmFileTable[5].path);
+        SetUpStreamCloseThread(set);
+        EXPECT_EQ(pWaitStreamOpenCloseThread(), nullptr);
+        CleanUpStreamCloseThread();
+        EXPECT_EQ(plat::uiThreadRunningCount(), threads);
+    }
 }
 
 // Without a wait pass, or with one that presents nothing (nobody watches), the main thread sleeps
@@ -331,12 +427,10 @@ TEST_F(CBgmManagerTest, WithNothingPresentedTheStreamThreadsResultEndsASleepingW
     g_SoundHooks.pfnStreamWaitPass = nullptr;
 }
 
-// Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9
-// for id 38, id 35 (the same file, not counted as interactive) in state 0.
-// The stream thread is made at the first job and kept for the next: the opens and gives-back after it
-// make no thread of their own (the count of running threads holds over many of them, each job's
-// result taken in the order handed), and the sound manager's end ends it with its other threads.
-TEST_F(CBgmManagerTest, TheStreamThreadIsKeptForEveryJobAndEndsWithTheSoundManager)
+// The music's opens and gives-back leave no thread behind (the count of running threads holds over
+// many of them, each job's result taken in the order handed), and the sound manager's end ends every
+// thread the sound made.
+TEST_F(CBgmManagerTest, NoStreamJobLeavesAThreadAndNoneOutlivesTheSoundManager)
 {
     WriteBanks();
     WriteMusic({5});
@@ -366,6 +460,8 @@ TEST_F(CBgmManagerTest, TheStreamThreadIsKeptForEveryJobAndEndsWithTheSoundManag
     EXPECT_EQ(plat::uiThreadRunningCount(), before);
 }
 
+// Interactive music starts in the state of its id: the battle loops in state 1 for id 15 and in state 9
+// for id 38, id 35 (the same file, not counted as interactive) in state 0.
 TEST_F(CBgmManagerTest, InteractiveMusicStartsInTheStateOfItsId)
 {
     const char* battle = BgmFileTable[15].path;

@@ -4,6 +4,9 @@
 #include "sound/sound_manager_fixture.h"
 
 #include "sound/engine/sound_resources.h"
+#include "sound/mela/mela_se_manager.h"
+
+#include <cmath>
 
 namespace sound_test {
 
@@ -79,16 +82,27 @@ TEST_F(CSoundManagerTest, PositionalPlaysHearOnlyWhatIsInTheRadius)
     ASSERT_TRUE(sound->Set3DListenerSetDistanceFactor(1.0f, 0));
     ASSERT_TRUE(sound->Set3DListenerPosition(0, 0, 0, 0));
     UpdateSNDMGR();
-    sndmgrSetListenableRadius(500.0f);
+    sndmgrSetListenableRadius(512.0f);
 
-    EXPECT_TRUE(sound->IsListenableRange(300, 400, 0));   // exactly at the radius
-    EXPECT_FALSE(sound->IsListenableRange(300, 401, 0));  // just beyond
+    // 512 measures exactly (its square's reciprocal square root is a power of two).
+    EXPECT_TRUE(sound->IsListenableRange(0, 512, 0));  // exactly at the radius
+    EXPECT_FALSE(sound->IsListenableRange(1, 512, 0));  // just beyond
     EXPECT_EQ(sound->PlaySE(Se(153), 0, 600, 0, 0), -1);
     EXPECT_EQ(sound->PlaySE(Se(3312), 0, 0, 0, 0), -1);
     const int32_t slot = sound->PlaySE(Se(153), 100, 0, 0, 0);
     EXPECT_EQ(slot, 12);
     EXPECT_TRUE(sound->IsSEPlaying(slot));
+    // The play hands the library the distances in its units; the move hands it the position only.
+    const auto* library = static_cast<const CMelaSeManagerCore*>(sound->pGetSEManager()->pGetManager());
+    const CMelaSeDrvNoteInfo* note = library->pcGetNote(sound->nGetSlotHandle(slot));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FLOAT_EQ(note->minDistance, 40.0f);
+    EXPECT_FLOAT_EQ(note->maxDistance, 80.0f);
+    EXPECT_FLOAT_EQ(note->panOrPosition[0], 1.0f);
     EXPECT_TRUE(sound->Set3DSEPosition(slot, 200, 0, 0, 0));
+    EXPECT_FLOAT_EQ(note->panOrPosition[0], 2.0f);
+    EXPECT_FLOAT_EQ(note->minDistance, 40.0f);
+    EXPECT_FLOAT_EQ(note->maxDistance, 80.0f);
     EXPECT_FALSE(sound->Set3DSEPosition(13, 200, 0, 0, 0));  // no sound in it
     // A 2-D record plays without position, in a 2-D slot.
     EXPECT_EQ(sound->PlaySE(Se(1), 100, 0, 0, 0), 0);
@@ -102,6 +116,25 @@ TEST_F(CSoundManagerTest, PositionalPlaysHearOnlyWhatIsInTheRadius)
     EXPECT_EQ(sound->nGetSlotHandle(20), 0);
     EXPECT_TRUE(sound->StopAll3DSE(0));
     EXPECT_FALSE(sound->IsSEPlaying(slot));
+}
+
+// The hearing test measures as s times the reciprocal square root of s, which differs from the square
+// root in the last bit at these points: 1000 along an axis measures a little over 1000 (not heard within
+// a radius of 1000), and 1001.75 a little under (heard within the float just below 1001.75).
+TEST_F(CSoundManagerTest, TheHearingTestMeasuresWithTheLengthOfItsVectors)
+{
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    sound->m_fPositionScale = 0.01f;
+    ASSERT_TRUE(sound->Set3DListenerSetDistanceFactor(1.0f, 0));
+    ASSERT_TRUE(sound->Set3DListenerPosition(0, 0, 0, 0));
+    UpdateSNDMGR();
+    sndmgrSetListenableRadius(1000.0f);
+    EXPECT_FALSE(sound->IsListenableRange(1000.0f, 0, 0));
+    EXPECT_TRUE(sound->IsListenableRange(0, 999.0f, 0));
+    sndmgrSetListenableRadius(std::nextafter(1001.75f, 0.0f));
+    EXPECT_TRUE(sound->IsListenableRange(0, 0, 1001.75f));
+    EXPECT_TRUE(sound->IsListenableRange(0, 0, 0));
 }
 
 }  // namespace

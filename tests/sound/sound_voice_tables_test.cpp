@@ -23,6 +23,25 @@ std::string Name(int32_t id)
     return path.substr(0, path.rfind('.'));
 }
 
+// Battle column 11 of every voice type: the B_SP line of its talk code with the variant chosen for the
+// type.
+TEST(VoiceChoiceTables, TheBattleColumnElevenOfEveryType)
+{
+    const SVoiceChoiceTables& t = VoiceChoiceTables();
+    const char* const kLines[kVoiceTypeCount] = {
+        "B_SP_984_01", "B_SP_985_01", "B_SP_986_06", "B_SP_987_01", "B_SP_988_01", "B_SP_989_06", "B_SP_990_05",
+        "B_SP_991_04", "B_SP_992_01", "B_SP_993_05", "B_SP_994_01", "B_SP_995_04", "B_SP_996_01", "B_SP_997_05",
+        "B_SP_635_05", "B_SP_098_05", "B_SP_432_05", "B_SP_343_05", "B_SP_365_05", "B_SP_370_05", "B_SP_367_05",
+        "B_SP_289_05", "B_SP_660_05", "B_SP_395_01", "B_SP_985_01", "B_SP_984_01", "B_SP_991_01", "B_SP_990_01",
+        "B_SP_990_01", "B_SP_992_01", "B_SP_991_04", "B_SP_993_05", "B_SP_987_01", "B_SP_986_06", "B_SP_993_09",
+        "B_SP_992_05", "B_SP_987_01", "B_SP_987_06", "B_SP_993_05", "B_SP_987_06", "B_SP_985_01", "B_SP_987_01",
+        "B_SP_985_01", "B_SP_985_01", "B_SP_988_01",
+    };
+    for (int32_t type = 0; type < kVoiceTypeCount; ++type) {
+        EXPECT_EQ(Name(t.SentouVoiceTable[type][11]), kLines[type]) << "voice type " << type;
+    }
+}
+
 TEST(VoiceChoiceTables, SpotCellsAndTheNamingExceptions)
 {
     const SVoiceChoiceTables& t = VoiceChoiceTables();

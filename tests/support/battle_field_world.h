@@ -191,6 +191,21 @@ public:
             point = CNPOINT();
         }
     }
+    // Rendered grids of a map drawn a pixel a metre, alike in the three planes: a battle position's
+    // map-bitmap point is its position in metres (rounded).
+    static void SetRenderdPixelPerMetre()
+    {
+        using namespace btl_map_grid;
+        constexpr int32_t kMetresPerPoint = 50;
+        for (int32_t t = 0; t < kGridTypeNum; ++t) {
+            for (int32_t gx = 0; gx < kGridSide; ++gx) {
+                for (int32_t gy = 0; gy < kGridSide; ++gy) {
+                    GetRenderdTable()[t * kGridPointNum + gx * kGridSide + gy] =
+                        CNPOINT(kMetresPerPoint * gx, kMetresPerPoint * gy);
+                }
+            }
+        }
+    }
     // The castle's terrain with the objects the object manager holds already (made from an arrangement).
     bool bLoadCastleTerrain()
     {

@@ -24,6 +24,7 @@
 #include "content_builder/sound_container_content.h"
 #include "battle/scene/combo_sprite_manager.h"
 #include "edit/creation/person_edit_view.h"
+#include "gamedata/combo.h"
 #include "gamedata/realm/district.h"
 #include "modes/campaign/campaign_menu_dialog.h"
 #include "rules/quorfunc_other.h"
@@ -61,6 +62,25 @@ void KeepOnly(CScenarioBuilder& builder, std::initializer_list<EDataKind> kept)
     }
 }
 
+// One combo of fighting together: the two officers of the attacking army of the sample game's first
+// battle (cities 0 and 1), so that its war council shows their partnership; a combo of its own number
+// (not among the rarer-texted ones), of type and effect 0.
+constexpr uint32_t kSampleCombo = 5;
+constexpr int32_t kSampleComboOfficers[2] = {34, 35};
+
+void FillCombos(CScenarioBuilder& builder)
+{
+    builder.SetCount(DATA_KIND_COMBO, kSampleCombo + 1);
+    builder.EditRecord<SComboSaveData>(DATA_KIND_COMBO, kSampleCombo, [](SComboSaveData& r) {
+        r.Set<SComboSaveData::kType>(static_cast<int32_t>(kSampleCombo));
+        r.Set<SComboSaveData::kPerson1>(kSampleComboOfficers[0]);
+        r.Set<SComboSaveData::kPerson2>(kSampleComboOfficers[1]);
+        r.Set<SComboSaveData::kKind>(0);
+        r.Set<SComboSaveData::kGroup>(0);
+        r.Set<SComboSaveData::kUnique>(1);
+    });
+}
+
 }  // namespace
 
 CScenarioBuilder MakeFullRealmScenario0()
@@ -85,6 +105,7 @@ CScenarioBuilder MakeFullRealmScenario0()
     FillCampaignRecords(builder);
     // The promoted officer's reserved slots, instructors, trainings and expedition events.
     FillPromotionRecords(builder);
+    FillCombos(builder);
     return builder;
 }
 

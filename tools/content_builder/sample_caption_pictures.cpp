@@ -132,6 +132,11 @@ constexpr SCaptionTitle kTitles[] = {
     {125, "\x83\x4a\x81\x5b\x83\x68"},  // cards
     {133, "\x94\xe9\x8d\xf4\x88\xea\x97\x97"},  // secret plans
     {135, "\x83\x4a\x81\x5b\x83\x68\x8e\xfb\x8f\x57"},  // card collection
+    {158, "\x90\x56\x96\xbc\x95\x69"},                  // new items
+    {159, "\x96\xbc\x95\x69\x8d\xec\x90\xac"},          // making an item
+    {160, "\x96\xbc\x95\x69\x89\xe6\x91\x9c"},          // an item's picture
+    {164, "\x96\xbc\x95\x69\x95\xcf\x8d\x58"},          // changing an item
+    {165, "\x96\xbc\x95\x69\x8d\xed\x8f\x9c"},          // deleting items
 };
 
 // The plate: the size a dialog draws a caption at, its rim, field and letters (bytes R, G, B, A).
@@ -149,7 +154,8 @@ struct SCaptionGroup {
     uint32_t uiFirstCaptionPart;
     int32_t nFirstCaption;
 };
-constexpr SCaptionGroup kCaptionGroups[] = {{kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}};
+constexpr SCaptionGroup kCaptionGroups[] = {
+    {kCaptionGroup, 1012, 0}, {88, 1335, 79}, {107, 1801, 122}, {288, 5126, 157}};
 
 Bytes BuildCaptionArchive(const SCaptionGroup& group, uint32_t firstPart, uint32_t lastPart)
 {

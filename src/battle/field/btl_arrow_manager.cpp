@@ -11,7 +11,6 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/memory/memory_allocator.h"
-#include "gamedata/stand_in_journal.h"
 #include "ui/framework/effect_anime.h"
 
 CBtlArrowManager* g_pBtlArrowManager = nullptr;
@@ -306,7 +305,7 @@ int32_t CBtlArrowManager::nSegmentSize(int32_t type, int32_t k)
     return type >= 0 && type < 4 && k >= 0 && k < CBtlArrow::kSegmentNum ? kSegmentSizes[type][k] : 1;
 }
 
-CBtlArrowManager::CBtlArrowManager() { g_StandInJournal.Record("CBtlArrowManager::CBtlArrowManager"); }
+CBtlArrowManager::CBtlArrowManager() = default;
 
 bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
 {
@@ -337,6 +336,7 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
             new (&m_apArrows[ring][n]) CBtlArrow();
         }
         m_anNext[ring] = 0;
+        m_anStarted[ring] = 0;
         for (int32_t n = 0; n < kRingSizes[ring]; ++n) {
             if (!m_apArrows[ring][n].bInitialize(&m_Texture)) {
                 Destroy();
@@ -379,7 +379,9 @@ bool CBtlArrowManager::bCreateArrow_1(const CNPOINT& from, const CNPOINT& to, in
         CBtlArrow& arrow = m_apArrows[ring][slot];
         if (!arrow.isActive()) {
             m_anNext[ring] = (slot + 1) % size;
-            return arrow.bCreate(from, to, height, speed, gravity, colour, pcGetEffectRow(effectRow), type);
+            const bool started = arrow.bCreate(from, to, height, speed, gravity, colour, pcGetEffectRow(effectRow), type);
+            m_anStarted[ring] += started ? 1 : 0;
+            return started;
         }
     }
     return false;
@@ -388,7 +390,6 @@ bool CBtlArrowManager::bCreateArrow_1(const CNPOINT& from, const CNPOINT& to, in
 bool CBtlArrowManager::bCreateArrow_2(const CNPOINT& from, const CNPOINT& to, EArrowInfo kind, EBTL_COLOR colour,
                                       int32_t noEffect)
 {
-    g_StandInJournal.Record("CBtlArrowManager::bCreateArrow_2", kind, to.x, to.y);
     const SKind& row = rGetKind(kind);
     return bCreateArrow_1(from, to, row.nHeight, row.nSpeed, row.nGravity, colour, static_cast<EArrowType>(row.nType),
                           static_cast<EArrowEffectInfo>(noEffect != 0 ? 0 : row.nEffectRow), 0);

@@ -68,6 +68,11 @@ public:
     int32_t nGetTime() const { return m_nTime; }
     int32_t nGetDuration() const { return m_nDuration; }
     const CNPOINT& ptGetHead() const { return m_ptHead; }
+    // Where the flight started and where it ends (millimetres).
+    const CNPOINT& ptGetStart() const { return m_ptStart; }
+    const CNPOINT& ptGetEnd() const { return m_ptEnd; }
+    // The drawing type of its kind (EArrowType).
+    int32_t nGetType() const { return m_nType; }
     const CQuorSprite& rGetSegment(int32_t k) const { return m_aSegment[k]; }
 
 private:
@@ -120,7 +125,7 @@ public:
     // The drawn size of trail segment k (0 at the head) of a type.
     static int32_t nSegmentSize(int32_t type, int32_t k);
 
-    // Empty rings, no texture (recorded: "CBtlArrowManager::CBtlArrowManager").
+    // Empty rings, no texture.
     CBtlArrowManager();
     ~CBtlArrowManager() { Destroy(); }
     CBtlArrowManager(const CBtlArrowManager&) = delete;
@@ -135,21 +140,23 @@ public:
     // Starts an arrow on a ring: refused in a map war and when every arrow of the ring flies.
     bool bCreateArrow_1(const CNPOINT& from, const CNPOINT& to, int32_t height, int32_t speed, int32_t gravity,
                         EBTL_COLOR colour, EArrowType type, EArrowEffectInfo effectRow, int32_t ring);
-    // Starts an arrow of a kind on ring 0 (its effect row, or row 0 when noEffect is set); recorded
-    // ("CBtlArrowManager::bCreateArrow_2": kind, to x, to y).
+    // Starts an arrow of a kind on ring 0 (its effect row, or row 0 when noEffect is set).
     bool bCreateArrow_2(const CNPOINT& from, const CNPOINT& to, EArrowInfo kind, EBTL_COLOR colour, int32_t noEffect);
     // The frame: every flying arrow of ring 0 with step0 and of ring 1 with step1, with the camera shift.
     void Update(const uint32_t& step0, const uint32_t& step1);
     void SetCameraShift(const CNPOINT& shift) { m_ptCameraShift = shift; }
     // The battle's zoom changes leave the arrows as they are: they follow the zoom through the field's scale.
     void ChangeZoom(int32_t /*level*/) {}
-    // Arrows in flight on a ring, and arrow n of it (null outside).
+    // Arrows in flight on a ring, the arrows started on it since the rings were made, and arrow n of it
+    // (null outside).
     int32_t nGetActiveNum(int32_t ring) const;
+    int32_t nGetStartedNum(int32_t ring) const { return ring >= 0 && ring < kRingNum ? m_anStarted[ring] : 0; }
     CBtlArrow* pcGetArrow(int32_t ring, int32_t n) const;
     const CQuorSurface& rGetTexture() const { return m_Texture; }
 
 private:
     int32_t m_anNext[kRingNum] = {};
+    int32_t m_anStarted[kRingNum] = {};
     CBtlArrow* m_apArrows[kRingNum] = {};
     CQuorSurface m_Texture;
     CNPOINT m_ptCameraShift;

@@ -7,7 +7,6 @@
 #include "battle/field/btl_res_pass_stream.h"
 #include "core/file/file_res_man_stream.h"
 #include "core/system/cafe_system.h"
-#include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/resources/cafe_tex_context.h"
 #include "gfx/shader_manager.h"
@@ -84,13 +83,12 @@ int32_t nTileExtent(int32_t index, int32_t bitmapSide)
 
 using namespace btl_map_manager_impl;
 
-CBtlMapManager::CBtlMapManager() { g_StandInJournal.Record("CBtlMapManager::CBtlMapManager"); }
+CBtlMapManager::CBtlMapManager() = default;
 
 CBtlMapManager::~CBtlMapManager() { DestroyMapPartsSprites(); }
 
 void CBtlMapManager::Init(int32_t width, int32_t height)
 {
-    g_StandInJournal.Record("CBtlMapManager::Init", width, height);
     ReleasePictures();
     m_nScreenWidth = width;
     m_nScreenHeight = height;
@@ -102,7 +100,6 @@ void CBtlMapManager::Init(int32_t width, int32_t height)
 
 void CBtlMapManager::Term()
 {
-    g_StandInJournal.Record("CBtlMapManager::Term");
     DestroyMapPartsSprites();
     ReleasePictures();
 }
@@ -330,7 +327,6 @@ bool CBtlMapManager::LoadGridsRenderd(uint32_t stage, int32_t readMode)
 
 bool CBtlMapManager::LoadCellDepth(uint32_t stage, int32_t readMode)
 {
-    g_StandInJournal.Record("CBtlMapManager::LoadCellDepth", static_cast<int32_t>(stage), readMode);
     return bReadResource(GetCellDepthFileID(stage), readMode, btl_map_grid::bReadCellDepth);
 }
 

@@ -42,18 +42,16 @@ public:
     // A city map is laid out for a map bitmap this wide.
     static constexpr int32_t kCityLayoutWidth = 2400;
 
-    // Recorded: "CBtlMapManager::CBtlMapManager". No stage, scaled size 3,072 x 2,688, scales 1.0,
-    // visible.
+    // No stage, scaled size 3,072 x 2,688, scales 1.0, visible.
     CBtlMapManager();
     ~CBtlMapManager();
     CBtlMapManager(const CBtlMapManager&) = delete;
     CBtlMapManager& operator=(const CBtlMapManager&) = delete;
 
-    // Once at start-up with the display's size (recorded: "CBtlMapManager::Init": width, height):
-    // no surfaces, screen offset, focus and zoom mode cleared, visible.
+    // Once at start-up with the display's size: no surfaces, screen offset, focus and zoom mode cleared,
+    // visible.
     void Init(int32_t width, int32_t height);
-    // At shutdown (recorded: "CBtlMapManager::Term"): the part sprites, the position texture and
-    // both surfaces go.
+    // At shutdown: the part sprites, the position texture and both surfaces go.
     void Term();
     int32_t nGetScreenWidth() const { return m_nScreenWidth; }
     int32_t nGetScreenHeight() const { return m_nScreenHeight; }
@@ -122,7 +120,6 @@ public:
     // Battle and versus stages: three files, one per grid type; city stages: one file into plane 0,
     // copied to planes 1 and 2 and scaled to the screen width (against a 2,400-pixel layout).
     bool LoadGridsRenderd(uint32_t stage, int32_t readMode);
-    // Recorded ("CBtlMapManager::LoadCellDepth": stage, read mode).
     static bool LoadCellDepth(uint32_t stage, int32_t readMode);
     // Nothing is read for a city stage (true; the table keeps the previous stage's values).
     static bool LoadBMP2MeterTbl(uint32_t stage, int32_t readMode);

@@ -16,7 +16,6 @@
 #include "core/file/resource_piece.h"
 #include "core/lowlib/big_endian.h"
 #include "core/memory/memory_allocator.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace btl_obj_arr_data {
 
@@ -131,7 +130,6 @@ bool CBtlObjManager::bReadArrData(ovra::IInputStream* stream, uint32_t size, SBt
 
 bool CBtlObjManager::ReadArrData(uint32_t stage, int32_t city, int32_t flag)
 {
-    g_StandInJournal.Record("CBtlObjManager::ReadArrData", static_cast<int32_t>(stage), city, flag);
     CResManFileInputStream stream;
     if (!stream.Open(GetArrDataFileID(stage), flag)) {
         return false;

@@ -3,7 +3,6 @@
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/unit_manager.h"
-#include "gamedata/stand_in_journal.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
 
@@ -26,7 +25,6 @@ CEffectAnime* pcStart(int32_t kind, const CNPOINT& screen, int32_t depth)
 
 CEffectAnime* pcCreateEffect(int32_t kind, const CNPOINT& position)
 {
-    g_StandInJournal.Record("CBtlField::CreateEffect", kind, position.x, position.y);
     CNPOINT screen;
     int32_t depth = 0;
     CUnitManager::MilliMeterToScreenWithZAlpha(&screen, &depth, position, kEffectGrid);
@@ -35,7 +33,6 @@ CEffectAnime* pcCreateEffect(int32_t kind, const CNPOINT& position)
 
 CEffectAnime* pcCreateEffectAtScreen(int32_t kind, const CNPOINT& screen, int32_t depth)
 {
-    g_StandInJournal.Record("CBtlField::CreateEffect", kind, screen.x, screen.y);
     return pcStart(kind, screen, depth);
 }
 

@@ -11,11 +11,10 @@ class CEffectAnime;
 
 namespace btl_field {
 
-// Starts effect kind at the screen point and depth of a battle position (grid type 3); recorded:
-// "CBtlField::CreateEffect": kind, x, y (the position in millimetres). Null when the effect manager is
-// missing or starts nothing.
+// Starts effect kind at the screen point and depth of a battle position (grid type 3). Null when the
+// effect manager is missing or starts nothing.
 CEffectAnime* pcCreateEffect(int32_t kind, const CNPOINT& position);
-// Starts effect kind at a screen point with a depth; recorded as above with the screen point.
+// Starts effect kind at a screen point with a depth.
 CEffectAnime* pcCreateEffectAtScreen(int32_t kind, const CNPOINT& screen, int32_t depth);
 
 }  // namespace btl_field

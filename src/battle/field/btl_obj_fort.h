@@ -63,9 +63,16 @@ public:
     uint8_t byGetPresence() const { return m_byPresence; }
     // Sets the owner (side below 3).
     void ForceSetBattleSide(EBTL_SIDE side);
-    // 0: fallen.
+    // 0: fallen. A fort that falls (or stands again) asks for a colour refresh, so that the next update
+    // shows its fallen (or standing) picture.
     int32_t nGetEndurance() const { return m_nEndurance; }
-    void SetEndurance(int32_t endurance) { m_nEndurance = endurance; }
+    void SetEndurance(int32_t endurance)
+    {
+        if ((endurance > 0) != (m_nEndurance > 0)) {
+            RequestRecolor();
+        }
+        m_nEndurance = endurance;
+    }
     // The effect kind (0..9, or kNoEffect), the copied flags and their reach (thousands of millimetres).
     int32_t nGetEffectKind() const { return m_nEffectKind; }
     void SetEffectKind(int32_t kind) { m_nEffectKind = kind; }
@@ -78,6 +85,10 @@ public:
     const SFortEffect& rGetFortEffect() const { return m_Effect; }
     int32_t nGetEffectRange() const { return m_nEffectRange; }
     void SetEffectRange(int32_t range) { m_nEffectRange = range; }
+    // The deployment priority byte: written by the battle AI's map analysis (0 until then), read by
+    // the automatic deployment, which leaves a fort of 0 empty and fills the others by it.
+    uint8_t byGetDeployPriority() const { return m_byDeployPriority; }
+    void SetDeployPriority(uint8_t priority) { m_byDeployPriority = priority; }
     // The arrangement record of image slot 0..2 (slot 3 and above ignored), and the four picture
     // coordinates (zoom 0 x, y, zoom 1 x, y) with the square.
     void SetSpriteIndex(uint32_t record, uint32_t slot);
@@ -91,6 +102,7 @@ public:
     void UpdateObjColor(uint32_t colour);
     // Asks the next update to repaint with the owner's colour.
     void RequestRecolor() { m_nRecolor = 1; }
+    bool isRecolorRequested() const { return m_nRecolor != 0; }
     // At battle start, before the ticks run: side 0 holds the fort.
     void SetupAtkFort();
     // The shooting point nearest to target.
@@ -140,4 +152,5 @@ private:
     int32_t m_nRecolor = 0;
     int32_t m_nDoorDamage = 0;
     int32_t m_nTechBacked = 0;
+    uint8_t m_byDeployPriority = 0;
 };

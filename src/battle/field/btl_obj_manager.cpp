@@ -7,7 +7,6 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "core/memory/memory_allocator.h"
-#include "gamedata/stand_in_journal.h"
 #include "ui/framework/parts_mgr.h"
 
 CBtlObjManager* g_pBtlObjManager = nullptr;
@@ -15,7 +14,6 @@ CBtlObjManager* g_pBtlObjManager = nullptr;
 CBtlObjManager::CBtlObjManager()
     : m_eZoomMode(static_cast<EZoomMode>(0)), m_nColorGroup(EG1T_COUNT), m_nDepthGroup(EG1T_COUNT)
 {
-    g_StandInJournal.Record("CBtlObjManager::CBtlObjManager");
 }
 
 CBtlObjManager::~CBtlObjManager()
@@ -25,7 +23,7 @@ CBtlObjManager::~CBtlObjManager()
     DestroyObjSurface();
 }
 
-void CBtlObjManager::Init() { g_StandInJournal.Record("CBtlObjManager::Init"); }
+bool CBtlObjManager::Init() { return true; }
 
 const SBtlArrData* CBtlObjManager::pcGetArrData(int32_t n) const
 {
@@ -40,7 +38,6 @@ CBtlBaseObj* CBtlObjManager::pcGetRecordObj(int32_t n) const
 bool CBtlObjManager::CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects,
                                   ovra::IMemoryAllocator* surfaces, int32_t withSprites, int32_t flag)
 {
-    g_StandInJournal.Record("CBtlObjManager::CreateBtlObj", static_cast<int32_t>(stage));
     LoadStage(zoom, stage, priority, objects, flag);
     if (withSprites != 0) {
         CreateObjSurface(surfaces, flag);
@@ -100,7 +97,6 @@ void CBtlObjManager::DestroyBtlBaseObj()
 
 void CBtlObjManager::DestroyBtlObj()
 {
-    g_StandInJournal.Record("CBtlObjManager::DestroyBtlObj");
     DestroyBtlBaseObj();
     DestroyObjSprites();
     DestroyObjSurface();
@@ -244,6 +240,24 @@ CBtlObjHeadQuarters* CBtlObjManager::pcGetHeadQuarters(int32_t n) const
 }
 
 CBtlObjFort* CBtlObjManager::pcGetFort(int32_t n) const { return n >= 0 && n < kFortNum ? m_apForts[n] : nullptr; }
+
+int32_t CBtlObjManager::nGetFortSide(int32_t n) const
+{
+    const CBtlObjFort* fort = pcGetFort(n);
+    return fort != nullptr ? fort->eGetBattleSide() : kFortSideNone;
+}
+
+int32_t CBtlObjManager::nGetFortDurability(int32_t n) const
+{
+    const CBtlObjFort* fort = pcGetFort(n);
+    return fort != nullptr ? fort->nGetEndurance() : 0;
+}
+
+int32_t CBtlObjManager::nGetFortDoorDamage(int32_t n) const
+{
+    const CBtlObjFort* fort = pcGetFort(n);
+    return fort != nullptr ? fort->nGetDoorDamage() : 0;
+}
 
 CBtlObjDoor* CBtlObjManager::pcGetGate(int32_t n) const { return n >= 0 && n < kGateNum ? m_apGates[n] : nullptr; }
 

@@ -62,14 +62,14 @@ public:
     static constexpr int32_t kCategoryNum = 22;
     static constexpr int32_t kNoFocus = -1;
 
-    // Recorded: "CBtlObjManager::CBtlObjManager".
+    // Battle mode, zoom 0, no stage, no record, the focus slots empty, the normal colours.
     CBtlObjManager();
     virtual ~CBtlObjManager();
     CBtlObjManager(const CBtlObjManager&) = delete;
     CBtlObjManager& operator=(const CBtlObjManager&) = delete;
 
-    // Prepares the object manager once at start-up (recorded: "CBtlObjManager::Init").
-    void Init();
+    // Once at start-up; true.
+    bool Init();
 
     // ---- the arrangement ----
     // Resource ids of a stage's arrangement file (city stages: by the city's map).
@@ -83,8 +83,7 @@ public:
     static bool bReadArrData(ovra::IInputStream* stream, uint32_t size, SBtlArrData* records, int32_t& count);
     // Reads the arrangement of a stage (city: a city map) into the records and derives each record's
     // zoom-1 geometry (battle) or its place on the city map (city); false when the file cannot be read or
-    // is refused, the records held before kept. Recorded ("CBtlObjManager::ReadArrData": stage, city,
-    // flag).
+    // is refused, the records held before kept.
     bool ReadArrData(uint32_t stage, int32_t city, int32_t flag);
     // The records held: their count (0..480) and record n, null outside the count.
     int32_t nGetArrDataNum() const { return m_nArrDataNum; }
@@ -96,7 +95,7 @@ public:
 
     // ---- the battle's objects ----
     // Loads a stage's arrangement and makes its objects from objects (when withSprites first the
-    // stage's pictures and one sprite a record); true. Recorded ("CBtlObjManager::CreateBtlObj": stage).
+    // stage's pictures and one sprite a record); true.
     bool CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects,
                       ovra::IMemoryAllocator* surfaces, int32_t withSprites, int32_t flag);
     // Makes the field objects of the records (battle mode only), their sides, wait points and fort
@@ -118,7 +117,7 @@ public:
     void DestroyObjSprites();
     // Unloads the groups CreateObjSurface loaded, the sprites on them first.
     void DestroyObjSurface();
-    // All three; no stage and no record afterwards (recorded: "CBtlObjManager::DestroyBtlObj").
+    // All three; no stage and no record afterwards.
     void DestroyBtlObj();
     // The frame: each record's sprite placed and sized for the zoom mode on the scrolled map (the
     // zoom-1 geometry derived again first in battle mode), then with withFocus the pointer's focus.
@@ -219,6 +218,13 @@ public:
     CBtlObjHeadQuarters* pcGetHeadQuarters(int32_t n) const;
     CBtlObjFort* pcGetFort(int32_t n) const;
     CBtlObjDoor* pcGetGate(int32_t n) const;
+    // Fort slot n as the battle's per-tick rules count it: its side (0, 1, or kFortSideNone for a fort of
+    // neither side), endurance and the door-damage word it gives units; a slot without a fort reads
+    // kFortSideNone, 0 and 0.
+    static constexpr int32_t kFortSideNone = 2;
+    int32_t nGetFortSide(int32_t n) const;
+    int32_t nGetFortDurability(int32_t n) const;
+    int32_t nGetFortDoorDamage(int32_t n) const;
     int32_t nGetGateNum() const { return m_nGateNum; }
     // Puts an object into its table (null takes it out); nothing outside the tables. The objects made by
     // CreateBtlBaseObj are put there the same way; tests place their own.
@@ -232,10 +238,9 @@ public:
     void SetCityDepthBias(int32_t bias) { m_nCityDepthBias = bias; }
 
     // ---- the city view ----
-    // The city view's preload (recorded: "CBtlObjManager::PreLoadForCity": 1 when a surface allocator
-    // was given): the first city map's arrangement and the city texture groups, no objects.
+    // The city view's preload: the first city map's arrangement and the city texture groups, no objects.
     void PreLoadForCity(ovra::IMemoryAllocator* objects, ovra::IMemoryAllocator* surfaces);
-    // Frees the city texture groups; no stage, no records (recorded: "CBtlObjManager::UnLoadForCity").
+    // Frees the city texture groups; no stage, no records.
     void UnLoadForCity();
     // Shows a city: zoom mode 1, its arrangement and one sprite a building, the city's normal colour;
     // the sprites' creation result.

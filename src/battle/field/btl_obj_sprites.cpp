@@ -5,7 +5,6 @@
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_map_stage_ids.h"
 #include "battle/field/btl_obj_manager.h"
-#include "gamedata/stand_in_journal.h"
 #include "ui/framework/parts_mgr.h"
 
 namespace btl_obj_sprites {
@@ -187,7 +186,6 @@ void CBtlObjManager::Update(const CNPOINT& pointer, int32_t withFocus)
 
 void CBtlObjManager::PreLoadForCity(ovra::IMemoryAllocator* /*objects*/, ovra::IMemoryAllocator* surfaces)
 {
-    g_StandInJournal.Record("CBtlObjManager::PreLoadForCity", surfaces != nullptr ? 1 : 0);
     m_uiStageID = kPreLoadCityStage;
     m_bCityMode = true;
     static_cast<void>(ReadArrData(kPreLoadCityStage, 1, 0));
@@ -196,7 +194,6 @@ void CBtlObjManager::PreLoadForCity(ovra::IMemoryAllocator* /*objects*/, ovra::I
 
 void CBtlObjManager::UnLoadForCity()
 {
-    g_StandInJournal.Record("CBtlObjManager::UnLoadForCity");
     DestroyObjSprites();
     DestroyObjSurface();
     m_uiStageID = CBtlMapManager::kNoStage;

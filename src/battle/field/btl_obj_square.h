@@ -62,6 +62,9 @@ public:
         return false;
     }
     void ptGetTargetMilliMeterPos(CNPOINT& out) const override { out = m_ptCenter; }
+    // The point units make for at the object: routed units flee to it, reawakening ones are laid out
+    // there, the states approach it. It is the centre, on ground the object's own side may enter.
+    void ptGetApproachMilliMeterPos(CNPOINT& out) const { out = m_ptCenter; }
 
 protected:
     explicit TBtlSquareObj(int32_t side) : CBtlBaseObj(static_cast<EBTL_SIDE>(side)) {}

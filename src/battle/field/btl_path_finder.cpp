@@ -20,7 +20,6 @@
 #include "core/lowlib/big_endian.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
-#include "gamedata/stand_in_journal.h"
 
 CBtlPathFinder* g_pBtlPathFinder = nullptr;
 
@@ -217,7 +216,6 @@ CBtlPathFinder::CBtlPathFinder() : m_uiUnnotedWritesSeen(s_uiUnnotedWrites)
     if (btl_path_finder::SBuildMemo* memo = btl_path_finder::psFindBuildMemo(this)) {
         *memo = btl_path_finder::SBuildMemo();
     }
-    g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder");
 }
 
 void CBtlPathFinder::MakeSquareNodes(const SSqrAttr (&attributes)[btl_map_grid::kSquareNum])

@@ -67,7 +67,6 @@ public:
     static constexpr uint32_t kCastleMaskAt = kRegionAt + kNodeNum;
     static constexpr uint32_t kMapInfoBytes = kCastleMaskAt + kNodeNum * 2;
 
-    // Recorded: "CBtlPathFinder::CBtlPathFinder".
     CBtlPathFinder();
     CBtlPathFinder(const CBtlPathFinder&) = delete;
     CBtlPathFinder& operator=(const CBtlPathFinder&) = delete;
@@ -83,6 +82,8 @@ public:
     bool bCreate(ovra::IMemoryAllocator* allocator);
     // Frees the element pool and forgets the allocator; the grid stays.
     void Destroy();
+    // The allocator of the last build's element pool; null before one and after Destroy.
+    ovra::IMemoryAllocator* pGetAllocator() const { return m_pAllocator; }
     // The map-info file of a battle or versus stage into its tables; false (tables untouched) when it
     // cannot be had or is short. The resource ids: stage 14 737, versus stages 107, 108, 109, 725,
     // 726, other battle stages the map's 967 + map.

@@ -9,6 +9,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/field/unit_src.h"
 #include "battle/ui/unit_icon.h"
@@ -102,6 +103,12 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
         return false;
     }
     *m_pSingleCombatResult = kNoDuel;
+    // A unit of a side the player is not shown starts unseen instead of fading out.
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const uint32_t sideBit = 1u << (side == BTL_SIDE_DEFENCE ? 1 : 0);
+    if (scene != nullptr && (scene->byGetShownSideMask() & sideBit) == 0) {
+        SetAlpha(0);
+    }
     if (source->auiSkill[kSkillAmbush] != 0) {
         m_dwState |= kUnitInAmbush;
     }
@@ -137,6 +144,16 @@ bool CUnitFormation::bCreateIcon()
         return false;
     }
     return true;
+}
+
+bool CUnitFormation::bIsLeader() const
+{
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const CBtlSceneManager::SInitParam* param = scene != nullptr ? scene->pcGetInitParam() : nullptr;
+    if (m_pSource == nullptr || m_pSource->ePerson == static_cast<EPerson>(-1) || param == nullptr) {
+        return false;
+    }
+    return param->aeCommander[eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0] == m_pSource->ePerson;
 }
 
 CNPOINT CUnitFormation::ptGetScreenPoint() const

@@ -195,6 +195,9 @@ public:
     void SetIcon(CUnitIcon* icon) { m_pIcon = icon; }
     // The screen point of the unit's commander (the icon's unit point).
     CNPOINT ptGetScreenPoint() const;
+    // Whether the unit's officer commands its side in the battle's set-up record (false without an
+    // officer or a record).
+    bool bIsLeader() const;
     // Whether the unit was made and not destroyed (its figures exist).
     bool isCreated() const { return m_pFigures != nullptr && m_pAllocator != nullptr; }
     // Places the unit at once: head, previous head, ordered destination and placement at position,
@@ -581,6 +584,12 @@ public:
     // The unit's two effect queues advanced by the frame at their places beside its icon (the first at
     // the icon's corner + (18, 12), the second + (84, 32)); nothing without an icon.
     void UpdateEffectQueues(uint32_t frameMs);
+    // Where an effect of the unit's icon starts: that of queue 0 at the icon's corner + (18, 12), of
+    // queue 1 at + (84, 32), at the depth of the commander less 2; false without an icon.
+    bool bGetIconEffectPoint(int32_t queue, CNPOINT& screen, uint32_t& depth) const;
+    // A floating number of value at the icon's second place (the player's kind when the unit's side
+    // is the player's); nothing without an icon or display.
+    void ShowIconNumber(int32_t value);
     // A new zoom: every figure of the formation re-takes its motion.
     void ChangeZoom(EZoomMode zoom);
     // The two status overlays at the commander (the second 18 pixels higher), kept as the unit's state
@@ -782,6 +791,7 @@ public:
         m_nLatentInterval = latentInterval;
     }
     void SetFortCategoryBoost(bool on) { m_bFortCategoryBoost = on; }
+    void SetFortBoostStarted(bool on) { m_bFortBoostStarted = on; }
     void AddMiddleTargetVirtual(const CNPOINT& point);
 
 private:

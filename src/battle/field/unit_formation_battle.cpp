@@ -68,11 +68,14 @@ bool bVolley(EHeika arms)
 
 SBtlRecord* psRow(const CUnitFormation& unit) { return CBtlRecord::psGetUnitRecord(unit.nGetUnitID()); }
 
-// The plan condition of the headquarters and gate damage: the other side's plan in effect is 13.
-bool bPlanAgainst(int32_t side)
+// The plan condition of the headquarters and gate damage of a unit of side: the other side's plan in
+// effect is 13, or a campaign's battle event gives this side plan 34.
+bool bPlanCondition(int32_t side)
 {
     const CBtlSceneManager* scene = pScene();
-    return scene != nullptr && scene->isPlanInForce(1 - side, kPlanHeadQuarters);
+    const int32_t other = side == 0 || side == 1 ? 1 - side : side;
+    return scene != nullptr && (static_cast<int32_t>(scene->eGetHisakuEffected(other)) == kPlanHeadQuarters ||
+                                scene->isEventPlan(side, kPlanEndurance));
 }
 
 bool bMapWarBattle()
@@ -126,14 +129,14 @@ int32_t CUnitFormation::nGetDamageForHeadQuarters() const
     terms.llStrength = terms.bOnline ? int64_t{kStrengthOnlinePerTroop} * m_nHeiryokuAtTick
                                      : std::min(scene != nullptr ? scene->nGetYobihei(other) : 0, kStrengthOfflineMax);
     terms.bCharge = m_bChargeBeat;
-    terms.bPlan = scene != nullptr && scene->isPlanInForce(other, kPlanHeadQuarters);
+    terms.bPlan = bPlanCondition(side);
     return nFixDamage(btl_damage::nHeadQuartersHit(terms));
 }
 
 int32_t CUnitFormation::nGetDamageForDoor(int32_t barrier) const
 {
     const CBtlSceneManager* scene = pScene();
-    const int64_t q = bPlanAgainst(eGetBattleSide()) ? nParam(btl_damage::kParamPlanDamage) : 100;
+    const int64_t q = bPlanCondition(eGetBattleSide()) ? nParam(btl_damage::kParamPlanDamage) : 100;
     int64_t d = std::max<int64_t>(int64_t{m_anBattleValue[BATTLE_VALUE_DESTRUCTION] / 2} * q / 100, 1);
     if (scene == nullptr || !scene->isOnline(0)) {
         const int32_t arms = static_cast<int32_t>(m_eHeika);

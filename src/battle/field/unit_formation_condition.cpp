@@ -281,7 +281,7 @@ void CUnitFormation::UpdateCondition()
     if (eGetState() != UNIT_STATE_AT_HEADQUARTERS && (m_dwState & (kUnitRouted | kUnitReawake)) == 0 && m_nHeiryoku <= 0) {
         if (home != nullptr) {
             CNPOINT approach;
-            home->ptGetTargetMilliMeterPos(approach);
+            home->ptGetApproachMilliMeterPos(approach);
             m_ptOrdered = approach;
             m_dwState |= kUnitMoveOrdered;
             bMakePath(ptGetCommanderPos(), approach, kRoutPathOptions, 1, nullptr);
@@ -391,7 +391,7 @@ void CUnitFormation::SetReawake(int32_t ticks)
     const CBtlObjHeadQuarters* home = g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetHeadQuartersBySide(side) : nullptr;
     if (home != nullptr && m_pFigures != nullptr) {
         CNPOINT approach;
-        home->ptGetTargetMilliMeterPos(approach);
+        home->ptGetApproachMilliMeterPos(approach);
         const CNPOINT direction = m_ptDirection.x == 0 && m_ptDirection.y == 0 ? CNPOINT(0, kDirectionLength) : m_ptDirection;
         Warp(approach, direction, 0);
     }

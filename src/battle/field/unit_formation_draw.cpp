@@ -41,6 +41,10 @@ constexpr int32_t kAlphaStep = 32;
 // The unit's two effect queues play at these points from its icon's top-left corner.
 constexpr int32_t kEffectQueueNum = 2;
 constexpr CNPOINT kEffectQueueAt[kEffectQueueNum] = {CNPOINT(18, 12), CNPOINT(84, 32)};
+// The effects at the icon stand this much nearer than the unit's commander, on the grid of the node
+// under it.
+constexpr int32_t kIconEffectDepthAbove = 2;
+constexpr EGridType kGridUnderPosition = static_cast<EGridType>(3);
 
 }  // namespace
 
@@ -222,6 +226,32 @@ void CUnitFormation::UpdateEffectQueues(uint32_t frameMs)
             queue->Update(corner + kEffectQueueAt[k], frameMs);
         }
     }
+}
+
+bool CUnitFormation::bGetIconEffectPoint(int32_t queue, CNPOINT& screen, uint32_t& depth) const
+{
+    if (m_pIcon == nullptr) {
+        return false;
+    }
+    const CREGION icon = m_pIcon->rcGetIconRegion();
+    screen = CNPOINT(icon.x, icon.y) + kEffectQueueAt[queue != 0 ? 1 : 0];
+    CNPOINT commander;
+    int32_t z = 0;
+    CUnitManager::MilliMeterToScreenWithZAlpha(&commander, &z, ptGetCommanderPos(), kGridUnderPosition);
+    depth = static_cast<uint32_t>(std::max(0, z - kIconEffectDepthAbove));
+    return true;
+}
+
+void CUnitFormation::ShowIconNumber(int32_t value)
+{
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    CNPOINT screen;
+    uint32_t depth = 0;
+    if (scene == nullptr || scene->isMapWar() != 0 || !bGetIconEffectPoint(1, screen, depth)) {
+        return;
+    }
+    const int32_t players = scene->eGetBattleColor(eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0, 0) == 0 ? 1 : 0;
+    scene->CreateNumberEffect(value, screen, depth, players, this);
 }
 
 void CUnitFormation::ChangeZoom(EZoomMode /*zoom*/)

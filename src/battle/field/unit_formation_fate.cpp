@@ -68,7 +68,7 @@ int32_t CUnitFormation::OnAnnihilation(int32_t afterDuel, int32_t atBattleEnd) c
     const bool online = scene != nullptr && scene->isOnline(0);
     const bool campaign = scene != nullptr && scene->isCampaign() != 0;
     // 1, 2. Tutorial and online battles.
-    if (scene != nullptr && scene->isTutorialBattle()) {
+    if (scene != nullptr && scene->isTutorialOffline()) {
         return kFateCaptured;
     }
     if (online) {

@@ -32,6 +32,9 @@ int64_t llSquaredDistance(const CNPOINT& a, const CNPOINT& b)
     return dx * dx + dy * dy;
 }
 
+// The spares face this way (east, at the length of a direction vector).
+constexpr int32_t kSpareFacing = 32'768;
+
 }  // namespace
 
 bool CUnitFormation::bCreateFigures()
@@ -100,9 +103,19 @@ bool CUnitFormation::bCreateFigures()
         made = std::max(made, 1);
     }
     m_nFormationCount = made;
+    // The spares wait unseen at their side's headquarters until the formation takes them in.
+    const int32_t side = eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0;
+    const CBtlObjHeadQuarters* home = g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetHeadQuartersBySide(side) : nullptr;
+    CNPOINT waiting;
+    if (home != nullptr) {
+        home->ptGetTargetMilliMeterPos(waiting);
+    }
     for (int32_t k = made; k < m_nFigureNum; ++k) {
-        m_pFigures[k].bCreate(this, motion, k);
-        m_pFigures[k].SetCellFlags(CUnitSoldier::kCellMarked | CUnitSoldier::kCellDead);
+        CUnitSoldier& spare = m_pFigures[k];
+        spare.bCreate(this, motion, k);
+        spare.SetCellFlags(CUnitSoldier::kCellMarked | CUnitSoldier::kCellDead);
+        spare.Warp(waiting, CNPOINT(kSpareFacing, 0));
+        spare.SetAlpha(0);
     }
     int32_t soldier = 0;
     for (int32_t k = 0; k < kSoldierNum; ++k) {

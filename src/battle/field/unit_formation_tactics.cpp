@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "battle/field/btl_obj_fire.h"
 #include "battle/field/btl_path_node.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
@@ -19,6 +20,7 @@
 #include "gamedata/heika.h"
 #include "gamedata/tactics.h"
 #include "rules/quorfunc.h"
+#include "ui/framework/effect_anime.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ constexpr uint32_t kProvokePathOptions = 12;
 constexpr uint32_t kPathFlagLevelFree = SBtlPathNode::kFlagRestricted;
 constexpr int32_t kParamAreaReach = 1158;
 constexpr int32_t kTacticResistSound = 184;
+// The calm effect of a wise unit that resists an agitation.
+constexpr int32_t kTacticResistEffect = 57;
 
 uint32_t uiEffectBits(const T& r) { return r.uiGet<T::kFlags>() << 5; }
 
@@ -316,6 +320,9 @@ void CUnitFormation::SetTacticsEffect(int32_t slot, CUnitFormation* caster, cons
             }
             if (resisted) {
                 if (g_pBtlSceneManager != nullptr) {
+                    if (CEffectAnime* calm = btl_field::pcCreateEffect(kTacticResistEffect, ptGetCommanderPos())) {
+                        calm->SetBtlColor(g_pBtlSceneManager->eGetBattleColor(nTacticSide(*this), 0));
+                    }
                     g_pBtlSceneManager->rGetSoundManager().pcPlay3D(kTacticResistSound, ptGetCommanderPos(), 0, 0);
                     g_pBtlSceneManager->TriggerTutorialSenzai(m_nUnitID);
                 }
@@ -339,7 +346,19 @@ void CUnitFormation::SetTacticsEffect(int32_t slot, CUnitFormation* caster, cons
             return;
         }
     }
-    // 6. The buff effect is the display's. 7. A tactic without time ends at once.
+    // 6. The effect's arrows (or its extension) over the unit, when the viewing side sees it.
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    CNPOINT screen;
+    uint32_t depth = 0;
+    if (scene != nullptr && g_pUnitManager != nullptr && g_pUnitManager->bIsVisibleFromViewSide(m_nUnitID) &&
+        bGetIconEffectPoint(0, screen, depth)) {
+        if (extend != 0) {
+            scene->CreateExtensionEffect(screen, depth, this, caster);
+        } else {
+            scene->CreateBuffEffect(tactic, screen, depth, this, caster);
+        }
+    }
+    // 7. A tactic without time ends at once.
     if (e.nTime <= 0) {
         ClearTacticsEffect(&e);
     }
@@ -372,6 +391,7 @@ void CUnitFormation::ExecuteTacticsEffect(CUnitFormation* caster, const CTactics
             ++row->byDebacled;
         }
     }
+    ShowIconNumber(n);
 }
 
 void CUnitFormation::UpdateTacticsEffect()
@@ -463,7 +483,16 @@ void CUnitFormation::ClearAmbush()
 
 void CUnitFormation::UpdateFortEffect()
 {
-    // The fort-boost effect is drawn only; a battle without display has nothing to show.
+    // The tick a friendly fort's effect starts to boost the unit's category, when the viewing side
+    // sees the unit (a battle without display shows nothing).
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    CNPOINT screen;
+    uint32_t depth = 0;
+    if (!m_bFortBoostStarted || scene == nullptr || scene->isMapWar() != 0 || g_pUnitManager == nullptr ||
+        !g_pUnitManager->bIsVisibleFromViewSide(m_nUnitID) || !bGetIconEffectPoint(0, screen, depth)) {
+        return;
+    }
+    scene->CreateFortEffect(screen, depth, this);
 }
 
 void CUnitFormation::GetTacticsEffectMerged(STacticsEffect& out) const

@@ -127,7 +127,8 @@ public:
     // The units' work of a frame (paused; executeOrders: the order passes run).
     void Update(int32_t paused, int32_t executeOrders);
     // The units drawn (unit_manager_draw.cpp): nothing before the units exist or while the battle runs
-    // without display; else every unit draws itself (the icons are drawn by DrawIcons).
+    // without display; else every unit draws itself, then the icons (DrawIcons with the scene's frame
+    // time).
     void Draw(int32_t pass);
     // A new zoom mode: every unit in use adapts to it.
     void ChangeZoom(EZoomMode zoom);
@@ -145,7 +146,7 @@ public:
     // Every icon placed at once at its default spot.
     void InitializeIconPos();
     // Every icon shown or hidden.
-    void SetIconsVisible(int32_t visible);
+    void SetAllUnitIconVisible(int32_t visible);
 
     // ---- the player's pointer (unit_manager_input.cpp) ----
     // Nothing while the scene holds the units' input back or before the units exist. A press marks the
@@ -172,6 +173,13 @@ public:
     void UpdateFocus(const CNPOINT& screenPoint);
     CUnitFormation* pcGetFocusUnit() const { return m_pFocus; }
     IBtlFocusableObj* pcGetFocusTarget() const { return m_pFocusTarget; }
+    // The focus set from outside (the command bar's field focus), and both words emptied.
+    void SetFocus(CUnitFormation* unit, IBtlFocusableObj* target)
+    {
+        m_pFocus = unit;
+        m_pFocusTarget = target;
+    }
+    void ClearFocus() { SetFocus(nullptr, nullptr); }
     const CNPOINT& ptGetCommandPos() const { return m_ptCommandPos; }
     // A unit's overlap with a screen point: its commander's screen place within the unit's hit box
     // gives the place's y (0 when not shown to the viewing side or resting at a headquarters or fort),

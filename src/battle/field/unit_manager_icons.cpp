@@ -86,7 +86,7 @@ void CUnitManager::InitializeIconPos()
     }
 }
 
-void CUnitManager::SetIconsVisible(int32_t visible)
+void CUnitManager::SetAllUnitIconVisible(int32_t visible)
 {
     for (CUnitFormation* unit : m_apUnits) {
         if (unit != nullptr && unit->pcGetIcon() != nullptr) {

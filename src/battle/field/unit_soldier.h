@@ -238,6 +238,12 @@ public:
     const CQuorSprite* pcGetSprite(int32_t figure) const;
     const CQuorSprite* pcGetShadowSprite(int32_t figure) const;
     uint8_t byGetFigureAlpha() const { return m_byFigureAlpha; }
+    // The cell's fade (now, before, target) and its figures' alpha at once.
+    void SetAlpha(uint8_t alpha)
+    {
+        m_abyAlpha[0] = m_abyAlpha[1] = m_abyAlpha[2] = alpha;
+        m_byFigureAlpha = alpha;
+    }
     uint8_t byGetShadowAlpha() const { return m_byShadowAlpha; }
     // Hides every figure.
     void SetUnvisible();

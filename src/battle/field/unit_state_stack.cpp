@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
@@ -14,6 +16,9 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/memory/allocator_array.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "sound/sound_manager.h"
 
 // The states' operations, a friend of the unit.
 class CUnitStateMachine {
@@ -41,6 +46,10 @@ private:
     static constexpr int32_t kRoutLookAhead = 5;
     static constexpr EHisaku kHisakuHoldHeadQuarters = static_cast<EHisaku>(19);
     static constexpr int32_t kSoundArrive = 182;
+    static constexpr int32_t kVoiceReawake = 6;
+    // The flag of the battle AI's record of the unit (its defence point) that spares a unit whose gate
+    // fell the gate-cost option.
+    static constexpr uint32_t kAlgoPointWithoutGateCost = 0x1000;
 
     static int32_t nSide(const U& unit) { return unit.eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0; }
     static CBtlObjManager* pObjects() { return g_pBtlObjManager; }
@@ -59,6 +68,13 @@ private:
             obj->ptGetTargetMilliMeterPos(p);
         }
         return p;
+    }
+    static bool bAlgoPointWithoutGateCost(const U& unit)
+    {
+        const CBtlAlgoMapInfo* map = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr;
+        const SAlgoPoint* point =
+            map != nullptr ? map->psGetPoint(static_cast<int32_t>(unit.m_Algo.uiDefencePointIndex)) : nullptr;
+        return point != nullptr && (point->dwFlags & kAlgoPointWithoutGateCost) != 0;
     }
     static const SBtlPathNode* psNode(const CNPOINT& p)
     {
@@ -129,21 +145,38 @@ private:
     // belowKind6); -1 for none.
     static int32_t nOwnFortAt(const U& unit, const CNPOINT& p, bool belowKind6)
     {
-        const SBtlPathNode* node = psNode(p);
-        if (node == nullptr || !node->isFlag(SBtlPathNode::kFlagFort) || pObjects() == nullptr) {
-            return -1;
+        for (int32_t index = 0; pObjects() != nullptr && index < kFortNum; ++index) {
+            const CBtlObjFort* fort = pObjects()->pcGetFort(index);
+            if (fort != nullptr && fort->eGetBattleSide() == unit.eGetBattleSide() && fort->nGetEndurance() > 0 &&
+                (!belowKind6 || fort->nGetEffectKind() < 6) && fort->bIsInsideMilliMeter(p)) {
+                return index;
+            }
         }
-        const int32_t index = static_cast<int32_t>(node->uiObject);
-        const CBtlObjFort* fort = pObjects()->pcGetFort(index);
-        if (fort == nullptr || fort->eGetBattleSide() != unit.eGetBattleSide() || fort->nGetEndurance() <= 0 ||
-            (belowKind6 && fort->nGetEffectKind() >= 6)) {
-            return -1;
-        }
-        return index;
+        return -1;
     }
     static bool bInsideHome(const U& unit, const CNPOINT& p)
     {
-        return bSquareFlag(p, nSide(unit) == 0 ? SBtlPathNode::kFlagHeadQuarters0 : SBtlPathNode::kFlagHeadQuarters1);
+        const CBtlObjHeadQuarters* home = pHome(unit);
+        return home != nullptr && home->bIsInsideMilliMeter(p);
+    }
+    // The point a unit makes for at a headquarters, fort or gate (its approach point); the object's
+    // target point for anything else.
+    static CNPOINT ptApproach(const IBtlFocusableObj* obj)
+    {
+        CNPOINT p;
+        switch (obj != nullptr ? obj->eGetObjType() : BTL_OBJ_UNIT) {
+        case BTL_OBJ_HEADQUARTERS:
+            static_cast<const CBtlObjHeadQuarters*>(obj)->ptGetApproachMilliMeterPos(p);
+            return p;
+        case BTL_OBJ_FORT:
+            static_cast<const CBtlObjFort*>(obj)->ptGetApproachMilliMeterPos(p);
+            return p;
+        case BTL_OBJ_DOOR:
+            static_cast<const CBtlObjDoor*>(obj)->ptGetApproachMilliMeterPos(p);
+            return p;
+        default:
+            return ptOf(obj);
+        }
     }
     static bool bHasPath(const U& unit) { return unit.m_pPath != nullptr && !unit.m_pPath->nodes.isEmpty(); }
     // Steps 3 and 4 of MovePos and MoveEnemy: units in the way are cleared, a blocking object broken.
@@ -175,6 +208,8 @@ public:
     {
         if ((unit.m_dwState & U::kUnitReawake) != 0) {
             stack.Push(UNIT_STATE_REAWAKE, nullptr, nullptr, nullptr, 0);
+            // The unit comes back without the buffs and debuffs it had when it fell.
+            unit.ClearAllTacticsEffect();
             unit.m_nAgitationCounter = 0;
             unit.m_dwState &= ~U::kUnitAgitated;
             return;
@@ -276,7 +311,7 @@ public:
                     unit.m_pAttackTarget = hq;
                     unit.m_pDestinationObj = hq;
                     unit.m_dwState |= kShown;
-                    bMakePath(unit, ptOf(hq), kGateOptions, 0);
+                    bMakePath(unit, ptOf(hq), bAlgoPointWithoutGateCost(unit) ? 0u : kGateOptions, 0);
                 }
             } else {
                 RetargetFromSight(unit);
@@ -288,7 +323,7 @@ public:
             stack.Push(UNIT_STATE_DESTRUCT, nullptr, nullptr, obj, 0);
             return;
         }
-        const CNPOINT approach = ptOf(obj);
+        const CNPOINT approach = ptApproach(obj);
         stack.Push(UNIT_STATE_MOVE_POS, &approach, obj, nullptr, 0);
     }
 
@@ -308,6 +343,7 @@ public:
             }
             unit.m_nHeiryoku = 0;
             unit.m_nShouhei = 0;
+            unit.PlayShot3DSE(kSoundArrive, 1);
             return;
         }
         if (!ordered) {
@@ -486,33 +522,31 @@ public:
             stack.Pop();
             return;
         }
-        bool fell = false;
         if (obj->eGetObjType() == BTL_OBJ_DOOR && static_cast<const CBtlObjDoor*>(obj)->nGetEndurance() == 0) {
             Strike(unit, obj, {U::UNIT_LIST_ATTACK_RANGE, U::UNIT_LIST_CONTACT, U::UNIT_LIST_RANGED});
             stack.Pop();
             unit.m_nEngageClock = 0;
-            fell = true;
         } else if (obj->eGetObjType() == BTL_OBJ_FORT && static_cast<const CBtlObjFort*>(obj)->nGetEndurance() == 0) {
             Strike(unit, obj, {U::UNIT_LIST_ATTACK_RANGE, U::UNIT_LIST_CONTACT, U::UNIT_LIST_RANGED});
             stack.Pop();
             unit.m_nEngageClock = 0;
-            unit.m_ptOrdered = ptOf(obj);
+            unit.m_ptOrdered = ptApproach(obj);
             unit.m_dwState |= U::kUnitMoveOrdered;
             const CNPOINT p = unit.m_ptOrdered;
             stack.Push(UNIT_STATE_BEFORE_MOVE, &p, nullptr, nullptr, 0);
             return;
         }
-        if (!fell) {
-            const CFocusableObjList* threat = unit.pcGetUnitList(U::UNIT_LIST_THREAT);
-            if (threat != nullptr && threat->nGetCount() != 0) {
-                IBtlFocusableObj* first = pLeast(unit, U::UNIT_LIST_THREAT);
-                const U* attacker = pUnit(first);
-                if (attacker != nullptr && (attacker->m_dwState & U::kUnitRangedMode) == 0 &&
-                    bInList(unit, U::UNIT_LIST_CONTACT, first)) {
-                    stack.Push(UNIT_STATE_ATTACK, nullptr, nullptr, first, 0);
-                }
-                return;
+        // A fallen gate goes on here too: a unit under attack answers its least-value attacker in
+        // contact before anything else.
+        const CFocusableObjList* threat = unit.pcGetUnitList(U::UNIT_LIST_THREAT);
+        if (threat != nullptr && threat->nGetCount() != 0) {
+            IBtlFocusableObj* first = pLeast(unit, U::UNIT_LIST_THREAT);
+            const U* attacker = pUnit(first);
+            if (attacker != nullptr && (attacker->m_dwState & U::kUnitRangedMode) == 0 &&
+                bInList(unit, U::UNIT_LIST_CONTACT, first)) {
+                stack.Push(UNIT_STATE_ATTACK, nullptr, nullptr, first, 0);
             }
+            return;
         }
         if (!s_bEnableAttack(&unit, obj)) {
             stack.Pop();
@@ -570,7 +604,7 @@ public:
                 return;
             }
         }
-        bMakePath(unit, ptOf(home), kHomeOptions, 1);
+        bMakePath(unit, ptApproach(home), kHomeOptions, 1);
     }
 
     static void TransReawake(CUnitState&, CUnitStateStack& stack, U& unit)
@@ -588,6 +622,16 @@ public:
         }
         stack.Push(UNIT_STATE_AT_HEADQUARTERS, nullptr, nullptr, nullptr, 0);
         unit.m_dwState &= ~U::kUnitReawake;
+        // The player's commander calls his men back while his side has a reserve; the unit is heard
+        // entering its headquarters.
+        const CBtlSceneManager* scene = g_pBtlSceneManager;
+        if (scene != nullptr && scene->isMapWar() == 0 && (unit.m_dwDispFlags & U::kDispPlayers) != 0 &&
+            scene->nGetYobihei(nSide(unit)) > 0 && unit.m_pSource != nullptr) {
+            if (CPerson* officer = pcBound(cGetPersonElement()->pcGetPerson(unit.m_pSource->ePerson))) {
+                sndmgrPlaySentouVoice(officer, unit.m_pSource->nFace, static_cast<E_SENTOU_VOICE>(kVoiceReawake));
+            }
+        }
+        unit.PlayShot3DSE(kSoundArrive, 1);
     }
     static void UpdateReawake(CUnitState&, U& unit) { unit.m_nReawakeCountdown = std::max(0, unit.m_nReawakeCountdown - 1); }
 
@@ -624,8 +668,8 @@ public:
             return;
         }
         unit.m_dwState &= ~kRefresh;
-        if (!(unit.ptGetPathGoal() == ptOf(hq))) {
-            s_UpdateStaticPath(&unit, ptOf(hq));
+        if (!(unit.ptGetPathGoal() == ptApproach(hq))) {
+            s_UpdateStaticPath(&unit, ptApproach(hq));
         }
     }
 
@@ -638,6 +682,7 @@ public:
             unit.m_dwState &= ~(U::kUnitMoveOrdered | kShown);
             stack.Push(UNIT_STATE_AT_FORT, nullptr, nullptr, nullptr, 0);
             unit.m_nGarrisonFort = fort;
+            unit.PlayShot3DSE(kSoundArrive, 1);
             return;
         }
         if (ordered) {
@@ -653,8 +698,8 @@ public:
             return;
         }
         const CBtlObjHeadQuarters* home = pHome(unit);
-        if (home != nullptr && bMakePath(unit, ptOf(home), kHomeOptions, 1)) {
-            unit.m_ptOrdered = ptOf(home);
+        if (home != nullptr && bMakePath(unit, ptApproach(home), kHomeOptions, 1)) {
+            unit.m_ptOrdered = ptApproach(home);
             unit.m_dwState |= U::kUnitMoveOrdered;
             const CNPOINT p = unit.m_ptOrdered;
             stack.Push(unit.m_nGunzei % 2 != 0 ? UNIT_STATE_WAIT : UNIT_STATE_RETURN, &p, nullptr, nullptr, 0);

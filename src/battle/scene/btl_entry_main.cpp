@@ -4,9 +4,10 @@
 #include <climits>
 #include <cstdio>
 
+#include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_entry.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_heaps.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_record.h"
@@ -25,6 +26,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/tactics.h"
 #include "online/core/online_error.h"
+#include "platform/kernel/os_time.h"
 #include "shell/cafe_cache_scenes.h"
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
@@ -47,6 +49,9 @@ constexpr uint32_t kMessagePeerLostAtCouncil = 6531;
 // The battle's music fades in.
 constexpr int32_t kBattleBgmFadeMs = 2000;
 constexpr uint32_t kSoundFadeMs = 500;
+// The battle reads its stage's files past the resource cache; its field objects draw at this priority.
+constexpr int32_t kStageReadMode = 1;
+constexpr uint32_t kObjPriority = 32;
 // The troop category of siege weapons, which load their officer's own arms' animation too.
 constexpr int32_t kEquipSiege = 3;
 // Versus maps start here; city maps lie below.
@@ -245,6 +250,18 @@ void SettleScriptedBattle(const EGunzei* armies, int32_t winner)
     }
 }
 
+// On the stepped clock a frame lasts 16 2/3 ms, and how many frames the battle's loading pumps depends
+// on the host's reads: a shown battle's frames begin on a frame that starts on a whole millisecond, so
+// that they last 17, 17 and 16 ms in the same order in every run (the soldiers' animations, and the
+// arrows they loose, follow the frames' times). At most two frames; none on the real clock.
+void AlignFramesToMilliseconds()
+{
+    const int64_t millisecond = OSMillisecondsToTicks(1);
+    for (int32_t n = 0; n < 3 && plat::bSteppedClockActive() && OSGetTime() % millisecond != 0; ++n) {
+        DefaultRenderScene();
+    }
+}
+
 }  // namespace
 
 void doBattle(EGunzei* armies, EHisaku* plans, int32_t quick, int32_t subjugation)
@@ -400,8 +417,17 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         DefaultRenderScene();
         AddBattleGlyphs(param);
     }
-    btl_field_least::CreateStageData(param.nStage, mainHeap, display);
-    btl_field_least::CreateBtlObj(param.nStage, mainHeap, display);
+    // The battle's stage into the map manager at full size, its pictures only for a battle with display,
+    // its files read past the resource cache; then the stage's field objects, their sprites likewise.
+    ovra::IMemoryAllocator* global = btl_heap::pGetBlockSource();
+    const uint32_t stage = static_cast<uint32_t>(param.nStage);
+    if (g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->CreateStageData(static_cast<EZoomMode>(0), stage, mainHeap, global, display, kStageReadMode);
+    }
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->CreateBtlObj(static_cast<EZoomMode>(0), stage, kObjPriority, mainHeap, global, display,
+                                       kStageReadMode);
+    }
     if (!btl_heap::bTake(secondHeap, secondBlock, btl_heap::kSecondSize) ||
         !btl_heap::bTake(thirdHeap, thirdBlock, btl_heap::kThirdSize)) {
         return false;
@@ -415,10 +441,15 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
     }
     if (campaign != 0) {
         scene->CampaignLocateUnitFormation(param);
+        scene->ChooseCombos();
     }
-    // A campaign's combos come with the campaign's battles.
     scene->UpdateBattleField();
-    // The online handshake (against a player only) comes with the online lockstep: nothing to wait for.
+    // The handshake of a battle against another player: a peer that does not answer ends it.
+    if (!scene->RayoverBeforeCouncil()) {
+        scene->SetOnlineState(CBtlSceneManager::bSrvConnect() ? CBtlSceneManager::kOnlineStatePeerLost
+                                                              : CBtlSceneManager::kOnlineStateServerLost);
+        return false;
+    }
     if (display != 0) {
         CloseNowLoading();
     }
@@ -474,6 +505,9 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         scene->InitializeTutorial();
     }
     scene->UpdateBattleField2();
+    if (display != 0) {
+        AlignFramesToMilliseconds();
+    }
     scene->ResetBaseTime();
 
     if (display == 0) {

@@ -81,6 +81,8 @@ public:
 
     // The state the tests read and set.
     void SetStillShown(bool shown) { m_uiStillShown = shown ? 1u : 0u; }
+    // The plan the events give a side for ms (effect 13's work).
+    void SetSidePlan(int32_t side, int32_t plan, int32_t ms);
     bool isFired(int32_t list, int32_t e) const;
     int32_t nGetEffectResult(int32_t list, int32_t e, int32_t k) const;
     int32_t nGetTimer(int32_t t) const { return t >= 0 && t < kTimerNum ? m_anTimer[t] : -1; }
@@ -104,7 +106,6 @@ private:
     // The unit comes onto the field (withdrawn and reawake flags cleared, arrival flag set, the UI
     // shown, units changed).
     void BringIn(CUnitFormation& unit);
-    void SetSidePlan(int32_t side, int32_t plan, int32_t ms);
 
     // Conditions (btl_event_conditions.cpp).
     bool BE_CheckDefeatUnit(const SBtlEventCondition& r);

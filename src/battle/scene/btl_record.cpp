@@ -2,11 +2,11 @@
 // the forts' holding time and the officers each unit annihilated.
 #include "battle/scene/btl_record.h"
 
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_entry.h"
-#include "battle/scene/btl_field_least.h"
 #include "gamedata/stand_in_journal.h"
 
 SBtlRecord CBtlRecord::s_aRecord[kRowNum] = {};
@@ -150,8 +150,9 @@ void CBtlRecord::Create()
 
 void CBtlRecord::UpdateTimeHoldForts(int32_t milliseconds)
 {
-    for (int32_t fort = 0; fort < kFortNum; ++fort) {
-        const int32_t side = btl_field_least::nGetFortSide(fort);
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    for (int32_t fort = 0; fort < kFortNum && objects != nullptr; ++fort) {
+        const int32_t side = objects->nGetFortSide(fort);
         if (bSide(side)) {
             s_aanHoldFort[fort][side] = static_cast<int32_t>(static_cast<uint32_t>(s_aanHoldFort[fort][side]) +
                                                              static_cast<uint32_t>(milliseconds));

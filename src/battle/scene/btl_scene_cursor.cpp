@@ -340,9 +340,4 @@ void CBtlSceneManager::UpdateInputFrame()
     }
     UpdateInput();
     UpdateCursorAndFocus(ptCursor());
-    if (bUpdatableUIs()) {
-        UpdateRoute();
-    }
-    UpdateKanseiScroll();
-    CheckInput();
 }

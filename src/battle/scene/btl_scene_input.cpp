@@ -135,10 +135,6 @@ void CBtlSceneManager::HideMouse()
     }
 }
 
-// ---- the player's battle actions reached from the pad (least forms) ----
-
-void CBtlSceneManager::OnlineRetreatCheck() { g_StandInJournal.Record("CBtlSceneManager::OnlineRetreatCheck"); }
-
 // ---- the actions ----
 
 void CBtlSceneManager::SelectAllUnit(int32_t hideCursor)

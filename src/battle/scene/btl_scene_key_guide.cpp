@@ -9,7 +9,7 @@
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_input_keys.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "gamedata/stand_in_journal.h"
+#include "battle/ui/btl_mini_map_window.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
@@ -133,7 +133,13 @@ void CBtlSceneManager::SetCameraStartingPos()
     }
 }
 
-void CBtlSceneManager::HideBalloon() { g_StandInJournal.Record("CBtlSceneManager::HideBalloon"); }
+void CBtlSceneManager::HideBalloon()
+{
+    if (m_nFullUI != 0) {
+        m_FocusWindow.SetVisible(0);
+    }
+    CBtlMiniMapWindow::HideBalloon();
+}
 
 void CBtlSceneManager::EndDirection()
 {

@@ -13,10 +13,14 @@
 #include "gamedata/adjust_param.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
+#include "shell/frame_pump.h"
+#include "shell/view_loading.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 
 namespace {
 
@@ -33,6 +37,15 @@ constexpr uint32_t kMessagePeerSilent = 6534;
 constexpr uint32_t kMessageDiverged = 6531;
 constexpr uint32_t kMessageComputerTakesOver = 6764;
 constexpr int32_t kLockstepOnlineComputer = 3;
+// The handshake before the council: its word, the peer's time to answer (seconds), and the darkening
+// of a failure (priority, level reached before the message, its time, the frames waited at most).
+constexpr uint32_t kHandshakeBytes = 4;
+constexpr int32_t kParamHandshakeTimeout = 410;
+constexpr uint32_t kHandshakeDarkPriority = 0x10001000u;
+constexpr int32_t kHandshakeDarkLevel = 178;
+constexpr uint32_t kHandshakeDarkMs = 500;
+constexpr int32_t kHandshakeDarkFramesMax = 120;
+constexpr uint32_t kMessageHandshakeFailed = 6529;
 // A position on the path grid: 256 squares of 50 mm with 10 fraction bits per axis.
 constexpr int64_t kGridMilliMeters = 256LL * 50 * 1024;
 
@@ -109,6 +122,46 @@ bool CBtlSceneManager::SendBattleCommand(int32_t step)
         }
     }
     return online_battle_socket::NetSend(packet, kLockstepPacketBytes, 1) >= 0;
+}
+
+bool CBtlSceneManager::RayoverBeforeCouncil()
+{
+    if (!isOnlinePvP(0)) {
+        return true;
+    }
+    // The word says which battle this console is in: the set-up record's version stamp.
+    const uint32_t version = m_pInitParam != nullptr ? m_pInitParam->uiVersion : 0u;
+    const uint8_t word[kHandshakeBytes] = {static_cast<uint8_t>(version >> 24), static_cast<uint8_t>(version >> 16),
+                                           static_cast<uint8_t>(version >> 8), static_cast<uint8_t>(version)};
+    online_battle_socket::NetSend(word, kHandshakeBytes, 1);
+    const uint32_t start = uiGetClockMs();
+    const int64_t limit = static_cast<int64_t>(nAdjustParam(kParamHandshakeTimeout)) * 1000;
+    for (;;) {
+        DefaultRenderScene();
+        uint8_t received[kHandshakeBytes] = {};
+        if (online_battle_socket::NetReceive(received, kHandshakeBytes) > 0) {
+            return true;
+        }
+        if (COnlineError::IsExistAppError() || static_cast<int64_t>(static_cast<int32_t>(uiGetClockMs() - start)) > limit) {
+            break;
+        }
+    }
+    // The peer did not answer: the screen darkens, the error is heard and told.
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    CQuorScreenEffect* effect = screen != nullptr ? screen->pGetScreenEffect(0) : nullptr;
+    if (effect != nullptr && effect->bBeginEffect(kHandshakeDarkPriority, CQuorScreenEffect::kLevelMax,
+                                                  static_cast<EFFECT_TYPE>(0), 1, kHandshakeDarkMs, 0)) {
+        for (int32_t frame = 0; frame < kHandshakeDarkFramesMax && effect->nGetLevel() < kHandshakeDarkLevel; ++frame) {
+            DefaultRenderScene();
+        }
+    }
+    sndmgrPlaySE(static_cast<eSE_ID>(kSoundLockstepError), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    LockstepNarrate(kMessageHandshakeFailed);
+    if (effect != nullptr) {
+        effect->bEndEffect(0, 0, 1);
+    }
+    CloseNowLoading();
+    return false;
 }
 
 bool CBtlSceneManager::RecieveBattleCommand(int32_t step)

@@ -15,17 +15,19 @@
 #include <cstdio>
 #include "battle/ai/btl_algo_manager.h"
 
+#include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_event.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/scene/btl_init_param.h"
 #include "core/file/err_log_file.h"
@@ -142,7 +144,6 @@ void CBtlSceneManager::Initialize()
     m_nStage = -1;
     m_uiUIFlags = 0;
     m_apHisakuGlow[0] = m_apHisakuGlow[1] = nullptr;
-    m_llSenpouGuide = -1;
     m_nBgmState = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;
@@ -170,6 +171,8 @@ void CBtlSceneManager::Initialize()
         std::fill(std::begin(army), std::end(army), 0);
     }
     m_nWaitSelect = 0;
+    m_uiLastOnlineRetreatTick = 0;
+    m_nSelectionPauseSave = 0;
     for (int32_t side = 0; side < btl::kSideNum; ++side) {
         m_anYobihei[side] = 0;
         m_anSideTotal[side] = 0;
@@ -336,7 +339,24 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         g_pBtlCameraManager->Initialize();
         g_pBtlCameraManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
     }
+    // A shown battle whose map is scaled: the map (loaded at full size) and its objects take the battle's
+    // zoom level before the camera's point is read off the map, or the map manager would keep the scale
+    // an earlier battle left.
+    if (m_nMapWar == 0 && m_nZoomMode != 0) {
+        if (g_pBtlMapManager != nullptr) {
+            g_pBtlMapManager->ChangeZoom(static_cast<EZoomLevel>(m_nZoomLevel), static_cast<EZoomLevel>(m_nZoomLevel));
+        }
+        if (g_pBtlObjManager != nullptr) {
+            g_pBtlObjManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
+        }
+    }
     InitializeCameraPos();
+    // The path grid over the stage's squares and objects, and the arrows' rings.
+    if ((g_pBtlPathFinder != nullptr && !g_pBtlPathFinder->bCreate(main)) ||
+        (g_pBtlArrowManager != nullptr && !g_pBtlArrowManager->bInitialize(main))) {
+        Destroy();
+        return false;
+    }
     if (g_pUnitManager == nullptr || !g_pUnitManager->bCreate(main) || g_pFocusableObjNodePool == nullptr ||
         !g_pFocusableObjNodePool->bCreate(main)) {
         Destroy();
@@ -373,7 +393,10 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     // A battle whose UI-part groups cannot all be had runs with the map-war UI.
     const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
-    m_MoveWindowManager.bCreate();
+    if (!m_MoveWindowManager.bCreate()) {
+        Destroy();
+        return false;
+    }
     const bool full = m_nMapWar == 0 && groups;
     if (!(full ? bCreateUI(param) : bCreateUIForMapWar(param))) {
         Destroy();
@@ -397,7 +420,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         }
     }
 
-    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const bool tutorialOffline = isTutorialOffline();
     for (int32_t army = 0; army < btl::kArmyNum; ++army) {
         const bool players = m_nUserArmy1 != -1 && (army == m_nUserArmy1 || army == m_nUserArmy2);
         for (int32_t kind = 0; kind < kIninKindNum; ++kind) {
@@ -408,6 +431,10 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     SetVisibleForGungi(0);
     m_anStartStrength[0] = 0;
     m_anStartStrength[1] = 0;
+    // A campaign battle's combos are chosen once its units stand where the campaign puts them.
+    if (m_nCampaign == 0) {
+        ChooseCombos();
+    }
     return true;
 }
 
@@ -467,12 +494,29 @@ void CBtlSceneManager::InitializeCameraPos()
     const CBtlObjManager* objects = g_pBtlObjManager;
     const CBtlObjHeadQuarters* home =
         objects != nullptr && side >= 0 && side < btl::kSideNum ? objects->pcGetHeadQuartersBySide(side) : nullptr;
+    if (home != nullptr) {
+        CNPOINT position;
+        home->ptGetTargetMilliMeterPos(position);
+        SetCameraFocusAt(position);
+    }
+}
+
+void CBtlSceneManager::InitializeCameraPos2()
+{
+    const CUnitFormation* first = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(btl::kUnitSlotsPerSide) : nullptr;
+    if (eGetPlayerSide() == 1 && first != nullptr) {
+        SetCameraFocusAt(first->ptGetHeadMilliMeterPos());
+    } else {
+        InitializeCameraPos();
+    }
+}
+
+void CBtlSceneManager::SetCameraFocusAt(const CNPOINT& position)
+{
     const CBtlMapManager* map = g_pBtlMapManager;
-    if (home == nullptr || map == nullptr || g_pBtlCameraManager == nullptr) {
+    if (map == nullptr || g_pBtlCameraManager == nullptr) {
         return;
     }
-    CNPOINT position;
-    home->ptGetTargetMilliMeterPos(position);
     CNPOINT focus;
     map->MeterToMapBmp(static_cast<EZoomMode>(m_nZoomMode), &focus, CNPOINT(position.x >> 10, position.y >> 10),
                        static_cast<EGridType>(2));
@@ -485,7 +529,7 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
     if (objects == nullptr) {
         return;
     }
-    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const bool tutorialOffline = isTutorialOffline();
     const CCampaignConfig* config = m_nCampaign != 0 ? pcGetCampaignConfig() : nullptr;
     int32_t gate = 0;
     for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
@@ -637,8 +681,9 @@ bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTic
         m_aeHisaku[1] = param.aeHisaku[1];
     } else {
         CreateHisaku(param.aeHisaku[0], param.aeHisaku[1]);
-        for (int32_t slot = 0; slot < btl_field_least::kFortNum; ++slot) {
-            const int32_t side = btl_field_least::nGetFortSide(slot);
+        const CBtlObjManager* objects = g_pBtlObjManager;
+        for (int32_t slot = 0; slot < CBtlObjManager::kFortNum && objects != nullptr; ++slot) {
+            const int32_t side = objects->nGetFortSide(slot);
             if (btl::bSide(side)) {
                 CBtlCommandWindow& window = m_aCommandWindow[side];
                 window.SetSaihaiSpeed(window.nGetSaihaiSpeed() + 1);
@@ -646,13 +691,17 @@ bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTic
         }
     }
     ReadConfigData();
+    return true;
+}
+
+void CBtlSceneManager::ChooseCombos()
+{
     // The banners live on the presentation heap of a battle with display.
     m_ComboManager.rGetBanners().Init(m_nFullUI != 0 ? m_pPresentationHeap : nullptr);
     if (isDoCombo()) {
         m_ComboManager.ChoiceCombo();
         m_ComboManager.BuildBanners();
     }
-    return true;
 }
 
 bool CBtlSceneManager::isDoCombo() const { return !isOnline(0) || CNetConfig::isUxStart(); }
@@ -746,18 +795,31 @@ void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
     } else {
         m_MiniMapWindow.SetVisible(visible);
     }
+    // The tactic banners show and hide with the battle UI.
+    m_SimpleDirection.SetVisible(visible);
 }
 
 void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
 {
     m_Input.nDragButton = -1;
-    if (m_nFullUI != 0) {
-        m_aCommandWindow[0].SetVisible(visible);
-        m_aCommandWindow[1].SetVisible(visible);
-        m_TotalInfoWindow.SetVisible(visible);
+    m_uiUIFlags &= ~kUIFlagPause;
+    CUnitManager* units = g_pUnitManager;
+    if (m_nFullUI == 0) {
+        m_MiniMapWindow.SetVisible(visible);
+        if (units != nullptr) {
+            units->SetAllUnitIconVisible(0);
+        }
+        return;
     }
+    SetVisibleForGungi(visible);
     m_MiniMapWindow.SetVisible(visible);
-    m_SimpleDirection.SetVisible(visible);
+    SetVisibleFieldBars(visible);
+    m_ComboManager.rGetBanners().SetVisible(visible);
+    if (units != nullptr) {
+        units->SetAllUnitIconVisible(visible);
+    }
+    m_FocusWindow.SetVisible(visible);
+    CBtlMiniMapWindow::HideBalloon();
 }
 
 void CBtlSceneManager::SetEnableMoveWindow(int32_t enable)
@@ -800,8 +862,19 @@ void CBtlSceneManager::Destroy()
     if (g_pFocusableObjNodePool != nullptr) {
         g_pFocusableObjNodePool->Destroy();
     }
-    btl_field_least::DestroyBtlObj();
-    btl_field_least::DestroyStageData();
+    // The arrows, the field objects, the path grid over them, then the stage the battle's start loaded.
+    if (g_pBtlArrowManager != nullptr) {
+        g_pBtlArrowManager->Destroy();
+    }
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->DestroyBtlObj();
+    }
+    if (g_pBtlPathFinder != nullptr) {
+        g_pBtlPathFinder->Destroy();
+    }
+    if (g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->DestroyStageData();
+    }
     if (g_pBtlViewManager != nullptr) {
         g_pBtlViewManager->Destroy();
     }
@@ -834,7 +907,7 @@ void CBtlSceneManager::WriteSysData()
     game->SetSpeedBattle(m_nBattleSpeed);
     game->SetSpeedScroll(m_nScrollSpeed);
     system->Set<CGameSystemData::kBattleSceneOption>(m_nCameraSlide);
-    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const bool tutorialOffline = isTutorialOffline();
     for (int32_t army = 0; army < btl::kArmyNum && !tutorialOffline; ++army) {
         if (army != m_nUserArmy1 && army != m_nUserArmy2) {
             continue;

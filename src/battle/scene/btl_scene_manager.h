@@ -130,16 +130,19 @@ public:
     void CampaignLocateUnitFormation(SInitParam& param);
     // The player's battle options: wait while selecting, battle speed, scroll speed, camera slide.
     void ReadConfigData();
-    // Creates the battle's managers and windows from the three heaps. Least form until the scene's
-    // full creation exists: the node pool, the units (least units in the unit manager's slots), the
-    // cut-in manager, the windows (none but the mini-map in a map war), the delegation flags and the
-    // sides' soldiers from the record. False after Destroy when a step fails, when a heap is missing or
-    // when a battle exists already.
+    // Creates the battle's managers and windows from the three heaps: the number sheets, the field's
+    // defences, the camera, the path grid and the arrows, the units and the node pool, the battle AI,
+    // the view, the cut-in manager, the UI (the map war's in a map war), the selection frame, the
+    // delegation flags, the window and (outside a campaign) the combos. False after Destroy when a
+    // step fails, when a heap is missing or when a battle exists already.
     bool bCreate(SInitParam& param, ovra::IMemoryAllocator* main, ovra::IMemoryAllocator* ui,
                  ovra::IMemoryAllocator* presentation);
     // After the council: each side's starting strength, the secret plans, the command-point gauges
     // sped up by the forts each side holds, the options read again; true.
     bool bCreateAfterCouncil(SInitParam& param, int32_t startTick);
+    // The battle's relationship combos chosen and their banners built (when the battle allows combos):
+    // by bCreate, and for a campaign battle by the runner once its units are placed.
+    void ChooseCombos();
     // The plans of both sides into the scene and onto the command bars (the other side's hidden when
     // the player commands an army).
     void CreateHisaku(EHisaku plan0, EHisaku plan1);
@@ -179,15 +182,23 @@ public:
     void DestroyUI();
     bool bCreateUIForMapWar(const SInitParam& param);
     void DestroyUIForMapWar();
-    // The end tests (least form: strength run out and time up).
+    // The end tests of a tick in order: an empty headquarters attacked, a side's strength run out, a
+    // side annihilated, the time up (a map war keeps the end reason for its clash).
     void UpdateState();
-    // Prime the field before the council and after the deployment.
+    // Prime the field of a shown battle before the council and after the deployment: the camera set
+    // (after the deployment on a defending player's first unit), the map and objects laid out there,
+    // the units drawn and their icons placed, then one paused frame.
     void UpdateBattleField();
     void UpdateBattleField2();
     // The base time and the last frame time become now.
     void ResetBaseTime();
-    // A time stop asked for (applied at the next step boundary), or lifted at once when paused.
+    // A time stop asked for (applied at the next step boundary; the battle's sounds stop and the
+    // positional ones fade out over a second), or lifted at once when paused. Nothing is asked for
+    // while a cut-in plays.
     void ToggleTimeStop(int32_t updateButton, int32_t unused);
+    // Each frame with the wait-while-selecting option on: a selection of units stops time (the pause
+    // state before it kept), and the end of the selection gives that state back.
+    void CheckSelectStopState();
     // The defence the battle AI chose for side 1, which places its units: the strategy (0..8; 3 the
     // all-round defence), the fort its fort strategy holds and the forts of its counter strategy's eight
     // positions (kNoDefenceFort: none). The battle's creation resets it to the all-round defence without
@@ -259,6 +270,10 @@ public:
     void SetOnlineType(int32_t type) { m_anOnlineType[0] = m_anOnlineType[1] = type; }
     // Entry 0 alone (the computer takes over a lost peer's side: 3).
     void SetOnlineType0(int32_t type) { m_anOnlineType[0] = type; }
+    // The presentation-wait word: held while an online battle waits for a plan or gate presentation,
+    // cleared by its movie window when it closes.
+    uint32_t uiGetPresentationWait() const { return m_uiPresentationWait; }
+    void SetPresentationWait(uint32_t wait) { m_uiPresentationWait = wait; }
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
@@ -297,6 +312,13 @@ public:
     // Whether the side may give up: no side has won yet and its total is below P415 or the time left
     // below P488.
     bool bEnableToGiveUp(int32_t side) const;
+    // The online retreat chord: exactly ZL, ZR and - held in an online battle asks, at most once in 5
+    // ticks, for the player side's surrender (against a player, while it is allowed) or its army's
+    // retreat (against the computer).
+    static constexpr uint32_t kOnlineRetreatChord = 0x0301;
+    static constexpr uint32_t kOnlineRetreatTicks = 5;
+    void OnlineRetreatCheck();
+    void OnlineRetreatProcess();
     // The rest of the battle runs without display (the map-war words set).
     void ChangeToMapWar();
     // The two headquarters and six fort slots by map x, right to left (empty slots first), and the
@@ -306,8 +328,16 @@ public:
     // Puts the camera's focus at once on the player's side's headquarters (its map-bitmap point at the
     // scene's zoom mode); nothing without a camera, a map manager or that headquarters.
     void InitializeCameraPos();
+    // After the deployment: a player of side 1 looks at his first unit (slot 16), any other at his
+    // headquarters.
+    void InitializeCameraPos2();
     IBtlFocusableObj* pcGetSortedFort(int32_t n) const { return n >= 0 && n < kSortedFortNum ? m_apSortedFort[n] : nullptr; }
     int32_t nGetHomeFortIndex() const { return m_nHomeFortIndex; }
+    // The battle UI shown or hidden around cut-ins and duels: with the full UI the command windows,
+    // the total-information and mini-map windows, the field bars (but those of broken gates and fallen
+    // forts), the combo banners, the unit icons and the unit focus window follow visible and the
+    // mini-map balloon is hidden; in a map war the mini-map follows and the icons are hidden. A face
+    // button's drag and the pause sign's flag end.
     void SetVisibleAllUI(int32_t visible);
     void SetEnableMoveWindow(int32_t enable);
     void SetVisibleForGungi(int32_t visible);
@@ -330,6 +360,11 @@ public:
     static constexpr int32_t kOnlineErrorPeerSilent = 0;
     static constexpr int32_t kOnlineErrorDiverged = 1;
     static constexpr int32_t kOnlineErrorWaitedTooLong = 2;
+    // The handshake before the council of a battle against another player: the console's 4-byte word
+    // sent and the peer's awaited, a frame at a time; false (the screen darkened, sound 25, message
+    // 6529, the loading screen closed) when an application error is noted or P410 seconds pass first.
+    // True at once in any other battle.
+    bool RayoverBeforeCouncil();
     // One step of a boundary frame: the step's hash kept, the peer's packet of the step before awaited
     // (false: the frame stalls), then this step's packet sent (false when the send failed).
     bool bUpdateOnline();
@@ -510,8 +545,8 @@ public:
     const CQuorSprite& rGetSelectEdge(int32_t edge) const { return m_aSelectEdge[edge & 3]; }
     // The route arrows redrawn at the next frame.
     void RefleshRoute();
-    // The frame's input work after the game step: jump cancelling, margins, cursor and focus, route,
-    // glide and the input check (only in a battle with display).
+    // The frame's input work after the game step: jump cancelling (operation modes 0 and 1), margins,
+    // cursor and focus (only in a battle shown now).
     void UpdateInputFrame();
     // The battle UI's frame (when the UIs may update): the president's decision consumed, the locks
     // whose units left dropped, both bars refreshed and their face buttons placed as the mode asks, the
@@ -547,6 +582,9 @@ public:
     void TellCommandWindowsTheirSides();
     void CreateFieldBars();
     void UpdateFieldBars();
+    // The reserve bars follow visible; the bars of the gates and forts too, those of broken gates and
+    // fallen forts staying hidden.
+    void SetVisibleFieldBars(int32_t visible);
     void DestroyFieldBars();
     // Lets the unit icons be pushed off the field bars (or no longer).
     void RegisterFieldBarsWithIcons(bool registered);
@@ -676,9 +714,13 @@ public:
                                         CUnitFormation* owner);
     // A fort's effect, in the unit's side's colour, queued on the unit's second queue.
     CEffectAnime* CreateFortEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit);
-    // The templates the operations start their effects from (set up with the full UI).
+    // The templates the operations start their effects from (set up with the full UI; a test sets its
+    // own pictures).
     const CBtlEffectNumber& rGetNumberEffect(int32_t pool) const { return m_aEffectNumber[pool & 1]; }
     const CBtlEffect& rGetEffectTemplate(int32_t k) const { return m_aEffectTemplate[k]; }
+    CBtlEffectNumber& rGetNumberEffect(int32_t pool) { return m_aEffectNumber[pool & 1]; }
+    CBtlEffect& rGetEffectTemplate(int32_t k) { return m_aEffectTemplate[k]; }
+    CBtlEffectBuff& rGetEffectBuff() { return m_EffectBuff; }
     // ---- the bars over the field and the pause indicator (btl_scene_ui_bars.cpp) ----
     static constexpr int32_t kDoorBarNum = 4;
     static constexpr int32_t kFortBarNum = 6;
@@ -693,6 +735,8 @@ public:
     // The tutorial conditions: the tutorial battle word and the tutorial page flag set, the battle not
     // online against another player.
     bool isTutorialBattle() const;
+    // A tutorial battle that is not online against a player (whether or not its pages run).
+    bool isTutorialOffline() const { return m_nTutorial != 0 && !isOnlinePvP(0); }
     int32_t nGetTutorialKind() const { return m_nTutorialKind; }
     int32_t nGetTutorialType() const { return m_nTutorialType; }
     // The set-up record's tutorial type as the battle's creation takes it (tests set it directly).
@@ -731,6 +775,9 @@ public:
     // The tutorial page flag: the council decided that the tutorial's pages are to run.
     void SetTutorialPage(int32_t page) { m_nTutorialPage = page; }
     int32_t nGetTutorialPage() const { return m_nTutorialPage; }
+    // Set by the war council while it previews the battle field.
+    void SetCouncilPreview(int32_t on) { m_nCouncilPreview = on; }
+    int32_t isCouncilPreview() const { return m_nCouncilPreview; }
     // A side's factor for a technology of the set-up record's levels: the record's value at level 1
     // raised by its step for each further level, never below 0; 0 at level 0, without a record and for
     // technology -1. Sides other than 0 and 1 count as side 0.
@@ -786,7 +833,7 @@ public:
     void EndOpening();
     // The selection's rectangle emptied.
     void ResetRangeRect();
-    // The mini-map balloon and the unit focus window hidden (recorded: "CBtlSceneManager::HideBalloon").
+    // The unit focus window (with the full UI) and the mini-map balloon hidden: a cut-in starts.
     void HideBalloon();
     // The drag of a command bar's face button (btl_scene_kao_drag.cpp): a press asks the bar that owns
     // the button which face button is meant (none: no drag) and keeps its grab offset; moves carry the
@@ -947,8 +994,6 @@ private:
     // The plan 14 refill of the first army's units from the reserve, and the plan 15 regroup.
     void RefillReserve(int32_t side);
     void RegroupAtHeadQuarters(int32_t side);
-    // Least form (recorded: "CBtlSceneManager::OnlineRetreatCheck").
-    void OnlineRetreatCheck();
     uint32_t uiChooseKeyGuide();
     // A scene event of a kind at the pointer event's point (the cursor's without one), within the screen.
     void SendPointEvent(int32_t kind, const EVENT_DATA* event);
@@ -970,12 +1015,18 @@ private:
     // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
     // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
     void SetDefences(const SInitParam& param);
+    void PrimeBattleField(bool afterDeployment);
+    // The camera's focus put at once on the map-bitmap point of a battle position.
+    void SetCameraFocusAt(const CNPOINT& position);
     // The per-tick rules of UpdateGame steps 6 and 7.
     void UpdateSideTotals();
     void UpdateTickRules();
     void UpdateSaihaiPoints(int64_t period, int32_t gain, bool withFortTech, bool byForts);
     // After a game step: the observer for each tick not told yet.
-    void AfterGameStep();
+    void ObserveTick();
+    // The combos and their banners, once the battle's first ten seconds have passed.
+    static constexpr int32_t kComboFirstTick = 100;
+    void UpdateCombos();
     // The windows may be updated this frame: the full UI exists, the battle is shown and no cut-in of
     // kinds 1, 2, 5, 6, 7, 9, 10 or 11 runs.
     bool bUpdatableUIs() const;
@@ -1018,6 +1069,8 @@ private:
     int32_t m_nRemainingTime;
     int32_t m_anInin[btl::kArmyNum][kIninKindNum];
     int32_t m_nWaitSelect;
+    uint32_t m_uiLastOnlineRetreatTick;
+    int32_t m_nSelectionPauseSave;
     // Strength.
     int32_t m_anYobihei[btl::kSideNum];
     int32_t m_anSideTotal[btl::kSideNum];
@@ -1064,6 +1117,7 @@ private:
     int32_t m_nReserved;
     int32_t m_nTutorial;
     int32_t m_nTutorialPage;
+    int32_t m_nCouncilPreview = 0;
     int32_t m_nForeignTribe;
     int32_t m_nDoorDamage;
     _SNetEntryHistory* m_pHistory = nullptr;
@@ -1091,7 +1145,6 @@ private:
     uint32_t m_uiKeyGuide = 0;
     uint8_t m_byPauseAlpha = 255;
     CEffectAnime* m_apHisakuGlow[btl::kSideNum] = {};
-    int64_t m_llSenpouGuide = -1;
     int32_t m_nPauseIndicatorShown = 0;
     // The pointer cursor was made for this battle (from its presentation heap).
     bool m_bOwnCursor = false;
@@ -1114,6 +1167,7 @@ private:
     CBtlSoundManager m_SoundManager;
     CComboCombatManager m_ComboManager;
     CBtlSimpleDirectionManager m_SimpleDirection;
+    uint32_t m_uiPresentationWait = 0;
     // The bars over the field, the effect templates, the pause indicator and the face drag picture.
     CBarWithNumber m_aYobiheiBar[btl::kSideNum];
     int32_t m_anYobiheiBarMax[btl::kSideNum] = {};

@@ -12,16 +12,17 @@
 #include "battle/scene/btl_record.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_command.h"
 #include "battle/scene/btl_settlement.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
-#include "gamedata/stand_in_journal.h"
 #include "rules/city_util.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/cafe_pad_manager.h"
 
 namespace {
 
@@ -85,10 +86,44 @@ void CBtlSceneManager::ChangeToMapWar()
     m_SimpleDirection.Destroy();
 }
 
+void CBtlSceneManager::OnlineRetreatCheck()
+{
+    const CCafePadManager* pads = CCafePadManager::pGetInstance();
+    if (isOnline(0) && pads != nullptr && pads->bValid != 0 && pads->dwWidgetHold == kOnlineRetreatChord) {
+        OnlineRetreatProcess();
+    }
+}
+
+void CBtlSceneManager::OnlineRetreatProcess()
+{
+    if (!isOnline(0)) {
+        return;
+    }
+    const uint32_t tick = static_cast<uint32_t>(m_nTick);
+    if (tick > m_uiLastOnlineRetreatTick && tick < m_uiLastOnlineRetreatTick + kOnlineRetreatTicks) {
+        return;
+    }
+    m_uiLastOnlineRetreatTick = tick;
+    const int32_t side = eGetPlayerSide();
+    CUnitManager* units = g_pUnitManager;
+    if (units == nullptr) {
+        return;
+    }
+    if (isOnlinePvP(0)) {
+        if (bEnableToGiveUp(side)) {
+            const int32_t params[1] = {side};
+            units->EnqueueCommand(BTL_COMMAND_GIVE_UP, params, 1, side, 0);
+        }
+    } else if (isOnlineCPU(0)) {
+        const int32_t params[1] = {m_nUserArmy1};
+        units->EnqueueCommand(BTL_COMMAND_ALL_UNIT_RETREAT, params, 1, side, 1);
+    }
+}
+
 void CBtlSceneManager::GiveUp(int32_t side)
 {
-    g_StandInJournal.Record("CBtlSceneManager::GiveUp", side);
-    if (!isOnlinePvP(0) || !bEnableToGiveUp(side)) {
+    // Only against another player (the peer's side 1 type stays when the peer is lost).
+    if (!isOnlinePvP(1) || !bEnableToGiveUp(side)) {
         return;
     }
     const int32_t other = 1 - side;
@@ -110,7 +145,6 @@ void CBtlSceneManager::GiveUp(int32_t side)
 
 void CBtlSceneManager::AllUnitsRetreat(int32_t army)
 {
-    g_StandInJournal.Record("CBtlSceneManager::AllUnitsRetreat", army);
     if (isOnlinePvP(0) || !btl::bArmy(army)) {
         return;
     }
@@ -139,7 +173,7 @@ void CBtlSceneManager::RetreatSide(int32_t army, bool asked)
     const int32_t other = 1 - side;
     if (asked) {
         uint32_t question = kMessageRetreatAll;
-        if (isTutorialBattle()) {
+        if (isTutorialOffline()) {
             question = kMessageRetreatTutorial;
         } else if (isOnlineCPU(0)) {
             question = 0;
@@ -152,7 +186,7 @@ void CBtlSceneManager::RetreatSide(int32_t army, bool asked)
     }
     m_anWinner[other] = 1;
     ResetBaseTime();
-    if (isTutorialBattle() && m_nTutorialKind != 0) {
+    if (isTutorialOffline() && m_nTutorialKind != 0) {
         // The tutorial ends with the adviser's word instead of the end's cut-ins.
         const bool army = uiGetStageID() >= kTutorialArmyStageFirst && uiGetStageID() <= kTutorialArmyStageLast;
         CBtlDirectionMsgAdvice::Speak(army ? kMessageTutorialRetreatArmy : kMessageTutorialRetreat, army ? 1 : 0, -1);

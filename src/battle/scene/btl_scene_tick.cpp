@@ -5,13 +5,15 @@
 // run back to back.
 #include <algorithm>
 
+#include "battle/field/focusable_obj_list.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_camera_manager.h"
-#include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_record.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/btl_battle_menus.h"
 #include "battle/scene/btl_event.h"
@@ -23,11 +25,20 @@
 #include "online/core/online_error.h"
 #include "shell/frame_pump.h"
 #include "shell/view_loading.h"
+#include "sound/sound_manager.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 
 namespace {
+
+// The field objects' pictures laid out on the scrolled map (a battle shown now).
+void LayOutFieldObjects(const CBtlSceneManager& scene)
+{
+    if (g_pBtlObjManager != nullptr && scene.isMapWar() == 0) {
+        g_pBtlObjManager->Update(CNPOINT(), 0);
+    }
+}
 
 // Tuning parameters of the command points and the forts.
 constexpr int32_t kParamSaihaiPeriod = 161;
@@ -48,6 +59,11 @@ constexpr int32_t kMapWarPaceSleepMax = 8;
 // The milliseconds from earlier to later of the 32-bit clock, as a signed difference: the clock may
 // wrap.
 int32_t nClockDiff(uint32_t later, uint32_t earlier) { return static_cast<int32_t>(later - earlier); }
+
+// The positional sounds fade out over this when a pause is asked for.
+constexpr uint32_t kPauseSoundFadeMs = 1000;
+// A selection stopped time (one note for the whole program).
+bool s_bSelectionPause = false;
 
 bool bOutOfPlay(const CUnitFormation* unit) { return unit == nullptr || unit->isOutOfPlay(); }
 
@@ -73,7 +89,7 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
         m_nStepFlag = 0;
         m_nRunningDelta = 0;
     } else {
-        // The wait while selecting stops time only while units are selected; there are none yet.
+        CheckSelectStopState();
         const int32_t speed = std::clamp(m_nBattleSpeed, 0, kSpeedMax);
         const int64_t elapsed = static_cast<int64_t>(std::max(0, nClockDiff(now, m_uiBaseTime))) << speed;
         m_nTickFlag = m_nPaused != 0 || elapsed >= kTickMs ? 1 : 0;
@@ -87,7 +103,10 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
         }
         bool stalled = false;
         if (isOnlinePvP(0) && m_nStepFlag != 0 && m_nPaused == 0) {
-            if (!bUpdateOnline() && m_nOnlineState == kOnlineStateNormal) {
+            // An application error the online layer noted ends the lockstep as a lost peer does.
+            if (COnlineError::IsExistAppError()) {
+                ExecErrorInBattle(m_nOrderStep, kOnlineErrorPeerSilent);
+            } else if (!bUpdateOnline() && m_nOnlineState == kOnlineStateNormal) {
                 stalled = true;
                 m_nTickFlag = 0;
                 m_nStepFlag = 0;
@@ -117,40 +136,49 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     m_nGameTime = static_cast<int32_t>(static_cast<int64_t>(m_nTick) * kTickMs + ((m_nFraction * kTickMs) >> 8));
     m_nGameDelta = m_nGameTime - previous;
 
-    UpdateGame();
-    AfterGameStep();
-    UpdateInputFrame();
+    // The camera, the map and the field objects first, so that the units are placed on this frame's
+    // map; then the game step and the frame's input.
+    const bool shown = m_nMapWarNow == 0;
+    if (shown) {
+        UpdateKanseiScroll();
+    }
     UpdateCamera();
-    // The field's signs of a shown battle: the units' icons and the tactic banners.
-    if (m_nMapWarNow == 0 && m_nMapWar == 0) {
-        const uint32_t frameMs = static_cast<uint32_t>(std::max(0, m_nFrameDelta));
-        if (g_pUnitManager != nullptr) {
-            g_pUnitManager->DrawIcons(frameMs);
+    UpdateGame();
+    ObserveTick();
+    UpdateInputFrame();
+    const bool updatable = bUpdatableUIs();
+    if (updatable) {
+        UpdateRoute();
+        // The arrows in flight: the projectiles with the game's time, the route arrows with the frame's.
+        if (g_pBtlArrowManager != nullptr) {
+            const uint32_t game = static_cast<uint32_t>(std::max(0, m_nGameDelta));
+            const uint32_t frame = static_cast<uint32_t>(std::max(0, m_nFrameDelta));
+            g_pBtlArrowManager->Update(game, frame);
         }
-        m_SimpleDirection.Update(frameMs);
         // The field's effect animations; a campaign battle's still event holds them almost still.
-        if (g_pEffectManager != nullptr && bUpdatableUIs()) {
+        if (g_pEffectManager != nullptr) {
             const bool held = isCampaign() != 0 && pcGetBtlEvent() != nullptr && pcGetBtlEvent()->isStillShown();
-            g_pEffectManager->Update(held ? 1u : frameMs, 0, 0);
+            g_pEffectManager->Update(held ? 1u : static_cast<uint32_t>(std::max(0, m_nFrameDelta)), 0, 0);
         }
-        if (g_pBtlViewManager != nullptr && bUpdatableUIs()) {
+        if (g_pBtlViewManager != nullptr && m_nMapWar == 0) {
             g_pBtlViewManager->Update();
         }
-    }
-    if (bUpdatableUIs()) {
         UpdateScreenSelectArea();
     }
+    UpdateCombos();
     UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
-    if (bUpdatableUIs()) {
+    if (updatable) {
+        // A pause asked for takes effect on a frame that ends an order step.
+        if (m_nPauseRequest != 0 && m_nStepFlag != 0) {
+            m_nPauseRequest = 0;
+            m_nPaused = 1;
+            m_TotalInfoWindow.UpdateButtonState();
+        }
         UpdateUI();
     }
-
-    if (bUpdatableUIs() && m_nPauseRequest != 0 && m_nStepFlag != 0) {
-        m_nPauseRequest = 0;
-        m_nPaused = 1;
-        m_SoundManager.StopAll();
-        m_TotalInfoWindow.UpdateButtonState();
+    if (shown) {
+        CheckInput();
     }
     if ((m_uiStateFlags & kStateEndRequested) != 0) {
         m_MiniMapWindow.CloseGiveUpMessage();
@@ -173,7 +201,7 @@ void CBtlSceneManager::UpdateCamera()
     if (g_pBtlMapManager != nullptr) {
         g_pBtlMapManager->Update(camera->ptGetFocus());
     }
-    btl_field_least::Update();
+    LayOutFieldObjects(*this);
 }
 
 void CBtlSceneManager::UpdateGame()
@@ -228,7 +256,9 @@ void CBtlSceneManager::UpdateGame()
         g_pUnitManager->Update(m_nPaused, 1);
         g_pUnitManager->Draw(1);
     }
-    btl_field_least::UpdateBtlObjs();
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->UpdateBtlObjs();
+    }
     if (m_nTickFlag != 0) {
         UpdateSideTotals();
         if (m_nPaused == 0) {
@@ -290,8 +320,9 @@ void CBtlSceneManager::UpdateTickRules()
     UpdateSaihaiPoints(period != 0 ? period : 1, nAdjustParam(kParamSaihaiGain), true, false);
     m_anFortsHeld[0] = 0;
     m_anFortsHeld[1] = 0;
-    for (int32_t slot = 0; slot < btl_field_least::kFortNum; ++slot) {
-        const int32_t side = btl_field_least::nGetFortSide(slot);
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    for (int32_t slot = 0; slot < CBtlObjManager::kFortNum && objects != nullptr; ++slot) {
+        const int32_t side = objects->nGetFortSide(slot);
         if (btl::bSide(side)) {
             ++m_anFortsHeld[side];
         }
@@ -299,9 +330,9 @@ void CBtlSceneManager::UpdateTickRules()
     const int32_t fortPeriod = nAdjustParam(kParamFortPeriod);
     UpdateSaihaiPoints(fortPeriod != 0 ? fortPeriod : 1, nAdjustParam(kParamFortGain), false, true);
     m_nDoorDamage = 0;
-    for (int32_t slot = 0; slot < btl_field_least::kFortNum; ++slot) {
-        const int32_t damage = btl_field_least::nGetFortDoorDamage(slot);
-        if (btl_field_least::nGetFortDurability(slot) >= 1 && damage != 0) {
+    for (int32_t slot = 0; slot < CBtlObjManager::kFortNum && objects != nullptr; ++slot) {
+        const int32_t damage = objects->nGetFortDoorDamage(slot);
+        if (objects->nGetFortDurability(slot) >= 1 && damage != 0) {
             m_nDoorDamage = damage;
             break;
         }
@@ -312,12 +343,20 @@ void CBtlSceneManager::UpdateTickRules()
     }
 }
 
-void CBtlSceneManager::AfterGameStep()
+void CBtlSceneManager::UpdateCombos()
 {
+    // The combos wait for the first ten seconds of the battle; their banners with them.
+    if (m_nTick <= kComboFirstTick) {
+        return;
+    }
     m_ComboManager.Update();
     if (m_nMapWarNow == 0) {
         m_ComboManager.rGetBanners().Update();
     }
+}
+
+void CBtlSceneManager::ObserveTick()
+{
     if (m_nTick == m_nObservedTick) {
         return;
     }
@@ -351,20 +390,38 @@ uint32_t CBtlSceneManager::nGetHash() const
     return h * 1103515245u;
 }
 
-void CBtlSceneManager::UpdateBattleField()
+void CBtlSceneManager::PrimeBattleField(bool afterDeployment)
 {
     if (m_nMapWar != 0) {
         return;
     }
-    // The camera and the units' icons come with the battle view; the map and objects are laid out.
-    btl_field_least::Update();
+    // The camera over the player's headquarters (after the deployment a defender's over his first
+    // unit), the map laid out there with the objects, the units drawn where they stand and their icons
+    // put beside them at once.
+    if (afterDeployment) {
+        InitializeCameraPos2();
+    } else {
+        InitializeCameraPos();
+    }
+    if (g_pBtlMapManager != nullptr && g_pBtlCameraManager != nullptr) {
+        g_pBtlMapManager->Update(g_pBtlCameraManager->ptGetFocus());
+    }
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->Update(CNPOINT(), 1);
+    }
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->Draw(0);
+        g_pUnitManager->InitializeIconPos();
+    }
     m_nPaused = 1;
     ResetBaseTime();
     bUpdate(1);
     m_nPaused = 0;
 }
 
-void CBtlSceneManager::UpdateBattleField2() { UpdateBattleField(); }
+void CBtlSceneManager::UpdateBattleField() { PrimeBattleField(false); }
+
+void CBtlSceneManager::UpdateBattleField2() { PrimeBattleField(true); }
 
 void CBtlSceneManager::ToggleTimeStop(int32_t updateButton, int32_t /*unused*/)
 {
@@ -372,10 +429,43 @@ void CBtlSceneManager::ToggleTimeStop(int32_t updateButton, int32_t /*unused*/)
         m_nPaused = 0;
         m_nPauseRequest = 0;
     } else if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->isActive()) {
+        // The battle falls silent as the pause is asked for: its own sounds at once, the positional
+        // ones of the sound manager over a second.
         m_nPauseRequest = 1;
+        m_SoundManager.StopAll();
+        sndmgrStopAll3DSE(kPauseSoundFadeMs);
     }
     if (updateButton != 0) {
         m_TotalInfoWindow.UpdateButtonState();
+    }
+}
+
+void CBtlSceneManager::CheckSelectStopState()
+{
+    if (m_nWaitSelect == 0) {
+        return;
+    }
+    bool selected = false;
+    const CFocusableObjList* units = g_pUnitManager != nullptr ? g_pUnitManager->pcGetListAll() : nullptr;
+    for (const SFocusableObjNode* node = units != nullptr ? units->psGetNodeAt(0) : nullptr; node != nullptr && !selected;
+         node = node->pNext) {
+        const CUnitFormation* unit = static_cast<const CUnitFormation*>(node->pObj);
+        selected = unit != nullptr && (unit->dwGetDispFlags() & CUnitFormation::kDispSelected) != 0;
+    }
+    if (selected) {
+        if (!s_bSelectionPause) {
+            m_nSelectionPauseSave = m_nPaused;
+            if (m_nPaused == 0) {
+                ToggleTimeStop(1, 1);
+            }
+            s_bSelectionPause = true;
+        }
+    } else if (s_bSelectionPause) {
+        if (m_nPaused != 0) {
+            m_nPaused = m_nSelectionPauseSave;
+        }
+        m_TotalInfoWindow.UpdateButtonState();
+        s_bSelectionPause = false;
     }
 }
 
@@ -427,7 +517,8 @@ void CBtlSceneManager::FrameSkip(int32_t maxTicks, int32_t loadingMode)
         if (g_WindowSystem.pGetFocusView() != nullptr) {
             g_WindowSystem.SetFocusView(nullptr, 1);
         }
-        AfterGameStep();
+        UpdateCombos();
+        ObserveTick();
         const int32_t winner = m_anWinner[1] != 0 ? 1 : (m_anWinner[0] != 0 ? 0 : -1);
         const int64_t every = loadingMode != 0 || fast ? kMapWarRefreshFast : kMapWarRefresh;
         if (count % every == 0 || winner != -1) {

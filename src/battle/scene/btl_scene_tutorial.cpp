@@ -110,7 +110,7 @@ const CBtlObjHeadQuarters* pcTutoHome(int32_t side)
 CNPOINT ptTutoApproach(const CBtlObjHeadQuarters& home)
 {
     CNPOINT point;
-    home.ptGetTargetMilliMeterPos(point);
+    home.ptGetApproachMilliMeterPos(point);
     return point;
 }
 

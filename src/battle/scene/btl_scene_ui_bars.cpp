@@ -242,6 +242,25 @@ void CBtlSceneManager::UpdateFieldBars()
     }
 }
 
+void CBtlSceneManager::SetVisibleFieldBars(int32_t visible)
+{
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    for (CBarWithNumber& bar : m_aYobiheiBar) {
+        bar.SetVisible(visible);
+    }
+    // A broken gate's or fallen fort's bar stays hidden.
+    for (int32_t n = 0; n < kDoorBarNum && objects != nullptr; ++n) {
+        if (const CBtlObjDoor* door = objects->pcGetGate(n)) {
+            m_aDoorBar[n].SetVisible(visible != 0 && door->nGetEndurance() != 0 ? 1 : 0);
+        }
+    }
+    for (int32_t n = 0; n < kFortBarNum && objects != nullptr; ++n) {
+        if (const CBtlObjFort* fort = objects->pcGetFort(n)) {
+            m_aFortBar[n].SetVisible(visible != 0 && fort->nGetEndurance() != 0 ? 1 : 0);
+        }
+    }
+}
+
 void CBtlSceneManager::DestroyFieldBars()
 {
     RegisterFieldBarsWithIcons(false);

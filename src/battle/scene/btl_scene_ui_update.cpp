@@ -102,20 +102,14 @@ void CBtlSceneManager::UpdateUI()
         } else if (players) {
             bar.UpdateKaoButtonPosByCondition();
             bar.UpdateUnitAttentionCursor();
-            // The tactic key guide follows the selection, the army shown and its command points; it is
-            // rewritten when one of them changed.
-            const int32_t army = bar.nGetCurrentGunzei();
-            const int64_t guide = (int64_t{bar.CheckSelectedUnit(0)} << 40) ^ (int64_t{army} << 32) ^
-                                  nGetSaihaiPoint(side * btl::kArmiesPerSide + army);
-            if (guide != m_llSenpouGuide) {
-                m_llSenpouGuide = guide;
-                bar.UpdateSenpouKeyGuide();
-            }
+            bar.UpdateSenpouKeyGuide();
             bar.UpdateKaoButtonPos();
         } else {
             bar.UpdateKaoButtonPos();
         }
     }
+    // The tactic banners move with the battle's running time: not while it is paused.
+    m_SimpleDirection.Update(elapsed);
     UpdateUnitFocusWindow();
     UpdateFortInfo();
     UpdateHisakuEffect();

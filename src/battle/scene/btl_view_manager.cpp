@@ -211,7 +211,7 @@ void CBtlViewManager::UpdateView(const CNPOINT& origin)
                 continue;
             }
             CNPOINT centre;
-            home->ptGetTargetMilliMeterPos(centre);
+            home->ptGetApproachMilliMeterPos(centre);
             btl_view::SetCircle(m_pCircles, count++, centre, nAdjustParam(kParamHeadQuartersSight), fog);
         }
         for (int32_t n = 0; n < CBtlObjManager::kFortNum && count < btl_view::kCircleNum; ++n) {
@@ -220,7 +220,7 @@ void CBtlViewManager::UpdateView(const CNPOINT& origin)
                 continue;
             }
             CNPOINT centre;
-            fort->ptGetTargetMilliMeterPos(centre);
+            fort->ptGetApproachMilliMeterPos(centre);
             // Without fog a fort's circle is the open one too: its radius reaches past the field.
             btl_view::SetCircle(m_pCircles, count++, centre, fog ? fort->nGetEffectRange() : btl_view::kOpenOuter, true);
         }

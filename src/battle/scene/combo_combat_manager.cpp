@@ -22,6 +22,7 @@
 #include "gamedata/tactics.h"
 #include "rules/quorfunc.h"
 #include "shell/game_system.h"
+#include "ui/panes/balloon_info.h"
 
 namespace {
 
@@ -112,6 +113,24 @@ void OrderEntry(SComboUnit& entry)
     }
 }
 
+// The chosen combos of the running battle for the council's information balloons.
+int32_t nBalloonCombos(SBalloonCombo* out, int32_t max)
+{
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (scene == nullptr || out == nullptr) {
+        return 0;
+    }
+    const CComboCombatManager& combos = scene->rGetComboManager();
+    int32_t n = 0;
+    for (int32_t k = 0; k < combos.nGetChosenCount() && n < max; ++k) {
+        const SComboUnit* e = combos.psGetComboUnit(k);
+        out[n++] = SBalloonCombo{e->pFirst, e->pSecond, e->eCombo, e->eStrategist,
+                                 CComboSpriteManager::nUnitColour(e->pFirst),
+                                 CComboSpriteManager::nUnitColour(e->pSecond)};
+    }
+    return n;
+}
+
 }  // namespace
 
 int32_t CComboCombatManager::nGetComboTactics(int32_t combo, bool strategist)
@@ -130,6 +149,7 @@ int32_t CComboCombatManager::nGetComboTactics(int32_t combo, bool strategist)
 
 void CComboCombatManager::Init()
 {
+    SetBalloonComboHook(&nBalloonCombos);
     m_nChosen = 0;
     for (SComboUnit& entry : m_aChosen) {
         entry = SComboUnit{};

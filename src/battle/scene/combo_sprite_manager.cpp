@@ -74,17 +74,6 @@ constexpr SOwnDuelSound kOwnDuelSounds[] = {{194, 21, -1, 1005, 1004}, {251, -1,
 
 const CPerson* pcPerson(int32_t officer) { return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(officer))); }
 
-// The battle colour of the unit's army group (0 or 1 on the player's side, 2 or 3 on the other).
-int32_t nUnitColour(const CUnitFormation* unit)
-{
-    const CBtlSceneManager* scene = g_pBtlSceneManager;
-    if (unit == nullptr || scene == nullptr) {
-        return 0;
-    }
-    const int32_t group = unit->nGetUnitID() / 8;
-    return static_cast<int32_t>(scene->eGetBattleColor(group / 2, group % 2));
-}
-
 // A message with two officers as its arguments.
 const char* strMessage(uint32_t message, int32_t officerA, int32_t officerB)
 {
@@ -95,6 +84,16 @@ const char* strMessage(uint32_t message, int32_t officerA, int32_t officerB)
 }
 
 }  // namespace
+
+int32_t CComboSpriteManager::nUnitColour(const CUnitFormation* unit)
+{
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (unit == nullptr || scene == nullptr) {
+        return 0;
+    }
+    const int32_t group = unit->nGetUnitID() / 8;
+    return static_cast<int32_t>(scene->eGetBattleColor(group / 2, group % 2));
+}
 
 // ---- one line ----
 

@@ -84,6 +84,9 @@ public:
     // The two lines' texts of a combo banner: by relation, a unique combo's own, and a special unique
     // combo's rarer pair when the draw over both sides' reserves is at most 20.
     static void GetComboTexts(int32_t combo, uint32_t texts[2]);
+    // The battle colour of the unit's army group (0 or 1 on the player's side, 2 or 3 on the other); 0
+    // without a unit or a scene.
+    static int32_t nUnitColour(const CUnitFormation* unit);
 
     int32_t nGetCurrent() const { return m_nCurrent; }
     int32_t nGetFrame() const { return m_nFrame; }

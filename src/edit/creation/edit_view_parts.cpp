@@ -1,15 +1,47 @@
 // The officer edit views' framed base surfaces.
 #include "edit/creation/edit_view_parts.h"
 
+#include "core/lowlib/ring_string_buffer.h"
 #include "edit/creation/person_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "sound/sound_manager.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/framework/quor_surface.h"
+#include "text/msg_args.h"
+#include "text/yes_no_narration.h"
 #include "ui/widgets/dialog.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace edit_view_parts {
+
+bool bDecideKey(bool allowed)
+{
+    PlaySe(allowed ? 1 : 5);
+    return allowed;
+}
+
+bool bCancelKey(uint32_t message)
+{
+    PlaySe(3);
+    if (!bYesNoNarration(CreateMessage(CMsgArgs(message)), nullptr)) {
+        return false;
+    }
+    CInpEvent::s_bCancel = 1;
+    return true;
+}
+
+const char* pszRecordField(const uint8_t* bytes, uint32_t length)
+{
+    char* out = g_RingStringBuffer.strGetBuffer();
+    uint32_t n = 0;
+    while (n < length && n + 1 < CRingStringBuffer::kBufferSize && bytes[n] != 0) {
+        out[n] = static_cast<char>(bytes[n]);
+        ++n;
+    }
+    out[n] = 0;
+    return out;
+}
 
 CQuorSurface* pcCreateFrameBase(CView& view, int32_t group, int32_t first, int32_t last, const CREGION& area,
                                 ovra::IMemoryAllocator* allocator)

@@ -70,6 +70,17 @@ void DropFrameBase(CView& view, CQuorSurface*& surface);
 void MakeKeyGuides(CView& view, CKeyGuideHelper** guides, const CREGION* regions, int32_t count, uint32_t priority,
                    ovra::IMemoryAllocator* allocator);
 
+// A text field of a raw record (length bytes at bytes) up to its terminator, as a terminated text in a
+// buffer of the ring of strings.
+const char* pszRecordField(const uint8_t* bytes, uint32_t length);
+
+// The creation dialogs' decide key: sound 1 when decide is allowed, else the refusal's sound 5; the
+// answer is allowed.
+bool bDecideKey(bool allowed);
+// The creation dialogs' cancel key: sound 3 and the question (message); a yes posts the cancel to the
+// dialog's wait and answers true (the caller sets its result to undecided).
+bool bCancelKey(uint32_t message);
+
 // Sound effect id as the editors play it (no position, cancel type 3).
 void PlaySe(int32_t id);
 // The nearest dialog at or above view (null when none): the one whose focus list takes its controls.

@@ -63,14 +63,7 @@ int32_t nWornFace(int32_t n, const CPerson& p)
 
 }  // namespace face_edit_view
 
-CFaceEditView::CFaceEditView(CPerson* person) : m_pcPerson(person)
-{
-    for (auto& category : m_anCandidate) {
-        for (int32_t& slot : category) {
-            slot = -1;
-        }
-    }
-}
+CFaceEditView::CFaceEditView(CPerson* person) : m_pcPerson(person) { m_Grid.Clear(); }
 
 CFaceEditView::~CFaceEditView() { CFaceEditView::Destroy(); }
 
@@ -152,8 +145,7 @@ void CFaceEditView::Take(int32_t face, int32_t& category, int32_t& slot)
                                                                          m_pcPerson)) {
         return;
     }
-    m_anCandidate[category][slot] = face;
-    m_anCategoryFilled[category] = 1;
+    m_Grid.Put(category, slot, face);
     if (++slot >= kSlotNum) {
         slot = 0;
         ++category;
@@ -210,49 +202,13 @@ void CFaceEditView::MakeCandidate()
     faces(18, {{1700, 1799}});
 }
 
-void CFaceEditView::UpdatePageFlags()
-{
-    for (int32_t page = 0; page < kPageNum; ++page) {
-        m_anPageFilled[page] = 0;
-        for (int32_t k = 0; k < kButtonNum; ++k) {
-            if (m_anCandidate[m_nCategory][page * kButtonNum + k] != -1) {
-                m_anPageFilled[page] = 1;
-            }
-        }
-    }
-}
-
-void CFaceEditView::UpdateUIInfo()
-{
-    m_nCategory = 0;
-    m_nPage = 0;
-    bool found = false;
-    for (int32_t c = 0; c < kCategoryNum && !found; ++c) {
-        for (int32_t s = 0; s < kSlotNum && !found; ++s) {
-            if (m_anCandidate[c][s] == m_nSelectedFace) {
-                m_nCategory = c;
-                m_nPage = s / kButtonNum;
-                found = true;
-            }
-        }
-    }
-    UpdatePageFlags();
-}
+void CFaceEditView::UpdateUIInfo() { m_Grid.Find(m_nSelectedFace); }
 
 void CFaceEditView::RefreshData()
 {
     m_nSelectedFace = nOwnFace();
     UpdateUIInfo();
     UpdateUI();
-}
-
-int32_t CFaceEditView::GetCurrentGroupNum() const
-{
-    int32_t pages = 0;
-    for (int32_t filled : m_anPageFilled) {
-        pages += filled != 0 ? 1 : 0;
-    }
-    return pages;
 }
 
 void CFaceEditView::UpdateUI()
@@ -291,8 +247,8 @@ void CFaceEditView::UpdateUI()
             newgame_parts::DrawText(m_apcLabel[k], m_aszLabel[k], TEXT_LOCATE_CENTER, kLabelColour);
         }
     }
-    std::snprintf(m_aszGuide[0], sizeof(m_aszGuide[0]), "%s %s", kCategoryKeys, str::strGetFaceCategory(m_nCategory));
-    std::snprintf(m_aszGuide[1], sizeof(m_aszGuide[1]), "%s %d/%d", kPageKeys, static_cast<int>(m_nPage + 1),
+    std::snprintf(m_aszGuide[0], sizeof(m_aszGuide[0]), "%s %s", kCategoryKeys, str::strGetFaceCategory(m_Grid.nCategory()));
+    std::snprintf(m_aszGuide[1], sizeof(m_aszGuide[1]), "%s %d/%d", kPageKeys, static_cast<int>(m_Grid.nPage() + 1),
                   static_cast<int>(GetCurrentGroupNum()));
     for (int32_t i = 0; i < kGuideNum; ++i) {
         if (m_apcGuide[i] != nullptr) {
@@ -311,17 +267,6 @@ CView* CFaceEditView::pGetDefaultFocusView() const
         }
     }
     return m_apcButton[0];
-}
-
-int32_t CFaceEditView::GetCurrentFocusBtnIndex() const
-{
-    const CView* focus = g_WindowSystem.pGetFocusView();
-    for (int32_t k = 0; k < kButtonNum; ++k) {
-        if (focus != nullptr && focus == m_apcButton[k]) {
-            return k;
-        }
-    }
-    return -1;
 }
 
 void CFaceEditView::SetData()
@@ -366,75 +311,6 @@ int32_t CFaceEditView::on_rr_up(EVENT_DATA* /*event*/)
 
 int32_t CFaceEditView::on_ru_up(EVENT_DATA* event) { return on_rr_up(event); }
 
-int32_t CFaceEditView::on_rd_up(EVENT_DATA* /*event*/)
-{
-    edit_view_parts::PlaySe(3);
-    m_nDone = 1;
-    return 1;
-}
-
-void CFaceEditView::ChangeCategory(int32_t step)
-{
-    bool any = false;
-    for (int32_t filled : m_anCategoryFilled) {
-        any = any || filled != 0;
-    }
-    if (!any) {
-        return;
-    }
-    do {
-        m_nCategory = (m_nCategory + step + kCategoryNum) % kCategoryNum;
-    } while (m_anCategoryFilled[m_nCategory] == 0);
-    edit_view_parts::PlaySe(2);
-    UpdatePageFlags();
-    m_nPage = 0;
-    UpdateUI();
-    if (m_apcButton[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
-    }
-}
-
-void CFaceEditView::ChangePage(int32_t step)
-{
-    const int32_t pages = GetCurrentGroupNum();
-    if (pages <= 0) {
-        return;
-    }
-    const int32_t focus = GetCurrentFocusBtnIndex();
-    m_nPage = (m_nPage + step + pages) % pages;
-    edit_view_parts::PlaySe(2);
-    UpdateUI();
-    CQuorButton* target = m_apcButton[focus >= 0 ? focus : 0];
-    if (target != nullptr) {
-        g_WindowSystem.SetFocusView(target, 0);
-        m_nSelectedFace = nFaceAt(focus >= 0 ? focus : 0);
-    }
-}
-
-int32_t CFaceEditView::on_l2_up(EVENT_DATA* /*event*/)
-{
-    ChangeCategory(-1);
-    return 1;
-}
-
-int32_t CFaceEditView::on_r2_up(EVENT_DATA* /*event*/)
-{
-    ChangeCategory(1);
-    return 1;
-}
-
-int32_t CFaceEditView::on_l1_up(EVENT_DATA* /*event*/)
-{
-    ChangePage(-1);
-    return 1;
-}
-
-int32_t CFaceEditView::on_r1_up(EVENT_DATA* /*event*/)
-{
-    ChangePage(1);
-    return 1;
-}
-
 void CFaceEditView::SetVisible(int32_t visible)
 {
     edit_view_parts::ShowAll(m_apcFrame, visible);
@@ -454,30 +330,11 @@ bool CFaceEditView::bAddToManager()
 
 // ======== the historical officers' face dialog ========
 
-CFaceEditDlg::CFaceEditDlg(CPerson* person) : m_pcPerson(person)
-{
-    m_dwFrameFlags = (m_dwFrameFlags & ~kFlagDecide) | kFlagCancel;
-    m_eCancelKind = static_cast<E_CANCELBTN>(0);
-    m_eDecideKind = static_cast<E_DECIDEBTN>(-1);
-    m_eHelpId = static_cast<EHelpId>(kHelpTopic);
-}
-
-CFaceEditDlg::~CFaceEditDlg() { DeleteContentView(m_pcView); }
-
 void CFaceEditDlg::Open()
 {
     CreateBase();
     CreateButton();
-    if (m_pcView == nullptr) {
-        m_pcView = pNewWidgetObject<CFaceEditView>(pGetAllocator(), m_pcPerson);
-        if (m_pcView != nullptr) {
-            const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-            const CREGION area((screen.x - CFaceEditView::kWidth) / 2, (screen.y - CFaceEditView::kHeight) / 2,
-                               CFaceEditView::kWidth, CFaceEditView::kHeight);
-            m_pcView->Create(uiGetChildIdBase() + kViewIdOffset, uiGetPriority() + 1, area, pcGetBaseView(),
-                             pGetAllocator());
-        }
-    }
+    CreateView(kViewIdOffset, CFaceEditView::kWidth, CFaceEditView::kHeight);
     CStartupBaseDialog::Open();
     SetTitle(static_cast<E_DLGCAPTION>(kCaption), 16);
     if (m_pcView != nullptr) {
@@ -495,40 +352,13 @@ void CFaceEditDlg::EventHandle(SEventRecord& record)
     if (record.nType == SEventRecord::kTypeDeactivate) {
         return;
     }
-    if (record.nType == SEventRecord::kTypePush && m_pcView != nullptr && m_pcView->isDone() && m_pcPerson != nullptr) {
-        const int32_t n = static_cast<int32_t>(m_pcPerson->eGetNumber());
+    if (record.nType == SEventRecord::kTypePush && m_pcView != nullptr && m_pcView->isDone() && m_pcRecord != nullptr) {
+        const int32_t n = static_cast<int32_t>(m_pcRecord->eGetNumber());
         if (CEditPerson* edit = n >= 0 ? g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(n)) : nullptr) {
-            edit->pGetRecord()->SetMinMax<SEditPersonSaveData::kFace, 0, CFaceEditView::kFaceMax>(m_pcPerson->nGetFace());
+            edit->pGetRecord()->SetMinMax<SEditPersonSaveData::kFace, 0, CFaceEditView::kFaceMax>(m_pcRecord->nGetFace());
             EnterDecideButton();
         }
     }
     CStartupBaseDialog::EventHandle(record);
 }
 
-void CFaceEditDlg::EnterCancelButton()
-{
-    m_nResult = 0;
-    CInpEvent::s_bCancel = 1;
-}
-
-void CFaceEditDlg::SetVisible(int32_t visible)
-{
-    if (m_pcView != nullptr) {
-        m_pcView->SetVisible(visible);
-    }
-    CStartupBaseDialog::SetVisible(visible);
-}
-
-bool CFaceEditDlg::bAddToManager()
-{
-    if (m_pcView != nullptr) {
-        AddContentView(m_pcView);
-    }
-    return CStartupBaseDialog::bAddToManager();
-}
-
-bool CFaceEditDlg::bRemoveFromManager()
-{
-    DeleteContentView(m_pcView);
-    return CStartupBaseDialog::bRemoveFromManager();
-}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "edit/creation/picture_chooser_view.h"
 #include "startup/startup_base_dialog.h"
 #include "ui/framework/view.h"
 
@@ -19,7 +20,7 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-class CFaceEditView : public CView {
+class CFaceEditView : public TPictureChooserView<19, 180, 18> {
 public:
     static constexpr int32_t kCategoryNum = 19;
     static constexpr int32_t kSlotNum = 180;
@@ -43,52 +44,37 @@ public:
     // The selected face becomes the officer's, its category and page are found, the page is drawn.
     void RefreshData();
     // Draws the current page (nothing without an officer).
-    void UpdateUI();
+    void UpdateUI() override;
     // The button whose face is the officer's; the first button when there is none.
     CView* pGetDefaultFocusView() const;
-    // Index 0..17 of the focused button, -1 when none has the focus.
-    int32_t GetCurrentFocusBtnIndex() const;
-    // The number of pages of the current category that have faces.
-    int32_t GetCurrentGroupNum() const;
     // The selected face (a negative one as 0) into the officer, clamped to 0..1,999.
     void SetData();
 
     void SetVisible(int32_t visible) override;
     void EventHandle(SEventRecord& record) override;
     int32_t on_ru_up(EVENT_DATA* event) override;
-    int32_t on_rd_up(EVENT_DATA* event) override;
     int32_t on_rr_up(EVENT_DATA* event) override;
-    int32_t on_l1_up(EVENT_DATA* event) override;
-    int32_t on_r1_up(EVENT_DATA* event) override;
-    int32_t on_l2_up(EVENT_DATA* event) override;
-    int32_t on_r2_up(EVENT_DATA* event) override;
     bool bAddToManager() override;
 
-    bool isDone() const { return m_nDone != 0; }
-    void ClearDone() { m_nDone = 0; }
     int32_t nGetSelectedFace() const { return m_nSelectedFace; }
-    int32_t nGetCategory() const { return m_nCategory; }
-    int32_t nGetPage() const { return m_nPage; }
     // Slot s of category c (-1 empty or outside).
-    int32_t nGetSlot(int32_t c, int32_t s) const
-    {
-        return c >= 0 && c < kCategoryNum && s >= 0 && s < kSlotNum ? m_anCandidate[c][s] : -1;
-    }
-    bool isCategoryFilled(int32_t c) const { return c >= 0 && c < kCategoryNum && m_anCategoryFilled[c] != 0; }
-    CQuorButton* pcGetButton(int32_t k) const { return k >= 0 && k < kButtonNum ? m_apcButton[k] : nullptr; }
+    int32_t nGetSlot(int32_t c, int32_t s) const { return m_Grid.nPlace(c, s); }
+    bool isCategoryFilled(int32_t c) const { return m_Grid.isCategoryFilled(c); }
     // The name last written under button k, and the two key guides' texts.
     const char* pszGetLabel(int32_t k) const { return k >= 0 && k < kButtonNum ? m_aszLabel[k] : ""; }
     const char* pszGetGuide(int32_t i) const { return i >= 0 && i < kGuideNum ? m_aszGuide[i] : ""; }
+
+protected:
+    int32_t nKeyResult() const override { return 1; }
+    // The face under the button that keeps the focus becomes the selected one.
+    void AfterPageChange(int32_t button) override { m_nSelectedFace = nFaceAt(button); }
 
 private:
     void MakeCandidate();
     void Take(int32_t face, int32_t& category, int32_t& slot);
     void UpdateUIInfo();
-    void UpdatePageFlags();
     void ChooseFocused();
-    void ChangeCategory(int32_t step);
-    void ChangePage(int32_t step);
-    int32_t nFaceAt(int32_t k) const { return m_anCandidate[m_nCategory][m_nPage * kButtonNum + k]; }
+    int32_t nFaceAt(int32_t k) const { return m_Grid.nOnPage(k); }
     int32_t nOwnFace() const;
 
     CPerson* m_pcPerson;
@@ -96,42 +82,24 @@ private:
     CQuorSurface* m_pcBase = nullptr;
     CImageSprite* m_apcFrame[kButtonNum] = {};
     CFontSprite* m_apcLabel[kButtonNum] = {};
-    CQuorButton* m_apcButton[kButtonNum] = {};
     CQuorSurface* m_apcState[kButtonNum][6] = {};
     CKeyGuideHelper* m_apcGuide[kGuideNum] = {};
-    int32_t m_nDone = 0;
     int32_t m_nSelectedFace = 0;
-    int32_t m_nCategory = 0;
-    int32_t m_nPage = 0;
-    int32_t m_anCategoryFilled[kCategoryNum] = {};
-    int32_t m_anPageFilled[kPageNum] = {};
-    int32_t m_anCandidate[kCategoryNum][kSlotNum];
     char m_aszLabel[kButtonNum][32] = {};
     char m_aszGuide[kGuideNum][64] = {};
 };
 
 // The face of a historical officer for the officer editors: on a choice his edit record takes the face
 // too and the dialog closes decided; cancel leaves both.
-class CFaceEditDlg : public CStartupBaseDialog {
+class CFaceEditDlg : public TPictureChooserDlg<CFaceEditView, CPerson> {
 public:
     static constexpr int32_t kHelpTopic = 433;
     static constexpr int32_t kCaption = 93;
     static constexpr uint32_t kViewIdOffset = 0x1100;
     static constexpr uint32_t kKeyGuideMessage = 7116;
 
-    explicit CFaceEditDlg(CPerson* person);
-    ~CFaceEditDlg() override;
+    explicit CFaceEditDlg(CPerson* person) : TPictureChooserDlg(person, kHelpTopic) {}
 
     void Open() override;
-    void SetVisible(int32_t visible) override;
     void EventHandle(SEventRecord& record) override;
-    void EnterCancelButton() override;
-    bool bAddToManager() override;
-    bool bRemoveFromManager() override;
-
-    CFaceEditView* pcGetView() const { return m_pcView; }
-
-private:
-    CPerson* m_pcPerson;
-    CFaceEditView* m_pcView = nullptr;
 };

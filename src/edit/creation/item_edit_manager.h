@@ -9,11 +9,15 @@
 #include "gamedata/item.h"
 #include "gamedata/item_biography.h"
 #include "gamedata/make_item.h"
+#include "ui/widgets/widget_enums.h"
 
 namespace ovra {
 class IMemoryAllocator;
 }
+class CListBox;
 class CPerson;
+class CSelData;
+class CView;
 class CWindow;
 
 class CItemEditManager {
@@ -94,8 +98,31 @@ bool bSaveExchangeItemData(uint32_t count, const char*& text);
 // Whether an exchange file of the item's name exists already: there are no exchange files in this
 // system, so never.
 bool bFindSameFileName(const CItem* item, int32_t kind);
-// The new-item menu of the start-up editor menu. Least form until its screens exist: records the call
-// ("ITEM_EDIT_UTIL::MakeItemMenu") and returns at once.
+// The single-choice list of the made items in rows under the caption (-1: none): the chosen row's
+// item, or null when cancelled.
+CItem* MakeItemList(CSelData* rows, uint32_t count, ovra::IMemoryAllocator* allocator, E_DLGCAPTION caption,
+                    CView* parent);
+// The multiple-choice list of up to maximum rows (0 or less: all), its decide allowed only with a row
+// selected: true when left with decide, the choices in the rows' selected flags.
+bool MakeItemListMulti(CSelData* rows, uint32_t count, int32_t maximum, ovra::IMemoryAllocator* allocator,
+                       E_DLGCAPTION caption, CView* parent);
+// The multiple-choice list's decide rule: false, with message 5299 as the decide button's disabled
+// text, while no row is selected.
+int32_t IsEnableItemListDecide(CListBox* box);
+
+// The new-item menu of the start-up editor menu: the base scenario with the made officers, the made
+// items, the edited officers and tactics, then the menu and its commands until the player leaves it.
 void MakeItemMenu(ovra::IMemoryAllocator* heap, CWindow* parent);
+// Takes the backup and the first free made-item slot, gives its item the fresh values and edits it; a
+// cancel restores the backup. True when decided; false, with nothing more, when no slot is free.
+bool MakeItemCreate(ovra::IMemoryAllocator* heap, CWindow* parent);
+// Takes the backup, lets the player choose a made item and edits it; a cancel restores the backup.
+void MakeItemEdit(ovra::IMemoryAllocator* heap, CWindow* parent);
+// The new-item dialog over the slot's item, made the keeper's edited item; decided, the item file is
+// saved. The dialog's result: non-zero decided, 0 cancelled or no item.
+int32_t MakeItemEdit(CMakeItem* slot, ovra::IMemoryAllocator* heap, CWindow* parent);
+// The chosen made items deleted after a yes (no shows the list again): the references to them cleared,
+// each item and slot emptied, then the item file saved once; no backup.
+void MakeItemDelete(ovra::IMemoryAllocator* heap, CView* parent);
 
 }  // namespace ITEM_EDIT_UTIL

@@ -215,18 +215,9 @@ const char* pszFullName(int32_t n)
     return p != nullptr ? p->strGetFullName() : "";
 }
 
-// A text field of the record up to its terminator (at most the field's bytes), in a ring buffer.
 const char* pszField(const S* record, SRawBytes field)
 {
-    char* out = g_RingStringBuffer.strGetBuffer();
-    const uint8_t* bytes = record->aby + field.uiOffset;
-    uint32_t n = 0;
-    while (n < field.uiLength && n + 1 < CRingStringBuffer::kBufferSize && bytes[n] != 0) {
-        out[n] = static_cast<char>(bytes[n]);
-        ++n;
-    }
-    out[n] = 0;
-    return out;
+    return edit_view_parts::pszRecordField(record->aby + field.uiOffset, field.uiLength);
 }
 
 // A number as the catalogue writes it.

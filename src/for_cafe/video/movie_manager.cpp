@@ -54,13 +54,9 @@ ovra::IMemoryAllocator* pMovieMemoryAllocator()
     return s_pMemoryHeap != nullptr ? s_pMemoryHeap : pGlobalAllocator();
 }
 
-// The sound work step that keeps the sound going while the manager presents frames of its own.
-void SoundWorkStep()
-{
-    if (ovra::CSoundDevice* sound = ovra::CSoundDevice::pGetSoundDevice()) {
-        sound->Present();
-    }
-}
+// The empty frame's clear: colour, depth and stencil of every target, to opaque black and depth 1.0.
+constexpr uint32_t kEmptyFrameClearFlags = 63;
+constexpr uint32_t kEmptyFrameColour = 255;
 
 }  // namespace
 
@@ -254,8 +250,28 @@ void CMovieManager::PrepareFileBuffer(int32_t id)
 
 void CMovieManager::PresentEmptyFrame()
 {
-    SoundWorkStep();
-    PresentForCafeWithSetViewport(0);
+    ovra::CSoundDevice* sound = ovra::CSoundDevice::pGetSoundDevice();
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (device == nullptr) {
+        // Without a display the sound still takes its step.
+        if (sound != nullptr) {
+            sound->Present();
+        }
+        return;
+    }
+    // A frame someone has open is ended for the empty one and begun again after it.
+    const bool rendering = device->isRendering();
+    if (rendering) {
+        device->EndRendering(0);
+    }
+    if (device->BeginRendering(kEmptyFrameClearFlags, kEmptyFrameColour, 1.0f, 0)) {
+        device->EndRendering(0);
+    }
+    // The sound's work step goes with the present, so that it keeps running while the stream opens.
+    device->Present(sound, nullptr);
+    if (rendering) {
+        device->BeginRendering(0, 0, 1.0f, 0);
+    }
 }
 
 bool CMovieManager::Open(int32_t id, int32_t cancelType, const CREGION* region)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/scene/btl_scene_manager.h"
 #include "for_cafe/video/movie_manager.h"
 #include "for_cafe/video/movie_player.h"
 #include "gamedata/game_data.h"
@@ -290,5 +291,10 @@ void CMovieHisakuGateWindow::Close()
     if (CQuorScreenEffect* effect = pActiveEffect()) {
         effect->bEndEffect(kFadeMs, 0, 0);
         PumpUntilEffectAt(0);
+    }
+    // An online battle waits for the presentation: its end releases the wait.
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (scene != nullptr && scene->isOnline(0) && scene->isOpen()) {
+        scene->SetPresentationWait(0);
     }
 }

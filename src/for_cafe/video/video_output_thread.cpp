@@ -17,6 +17,7 @@
 #include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/kernel/os_report.h"
+#include "platform/proc/proc_exit.h"
 
 namespace ovra::video::for_cafe {
 
@@ -304,9 +305,10 @@ bool CCafePDVideoPlayer::bAwaitFrameReady(const void* playerCtl)
         if (plat::bEventWaitTimeout(&frameReady, slice)) {
             return true;
         }
-        if (ctl->videoLive.load() == 0) {
+        if (ctl->videoLive.load() == 0 || plat::bProcExitRequested()) {
             // Taken as an answer without a picture (the recorded size is 0 unless it answered after
-            // all): the movie is over, nothing was missed.
+            // all): the movie is over, nothing was missed; or the program is ending, and its teardown
+            // stops the movie.
             return true;
         }
         if (OSGetTime() >= deadline) {
@@ -324,7 +326,7 @@ void CCafePDVideoPlayer::ReleaseAnsweredFrame(const void* playerCtl)
     // clock would run on without it.
     const vfc::PLAYER_CTL* ctl = static_cast<const vfc::PLAYER_CTL*>(playerCtl);
     plat::EventSignal(&frameConsumed);
-    while (frameRequest.load() != 0 && ctl->videoLive.load() != 0) {
+    while (frameRequest.load() != 0 && ctl->videoLive.load() != 0 && !plat::bProcExitRequested()) {
         vfc::MovieWaitForVideoThread();
     }
 }
@@ -361,7 +363,15 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
             break;
         }
         bool again = false;
+        bool exiting = false;
         while (frameRequest.load() != 0) {
+            // A request the video thread never takes back (its movie stalled) holds the frame until
+            // the program is asked to end: the picture is then given up, and the teardown stops the
+            // movie.
+            if (plat::bProcExitRequested()) {
+                exiting = true;
+                break;
+            }
             vfc::MovieWaitForVideoThread();
             // Cleared meanwhile: the states are looked at again (the video thread may have ended just
             // after it), with nothing to report.
@@ -374,6 +384,9 @@ bool CCafePDVideoPlayer::GetVideoData(CAFE_VIDEOPLAYER_FRAME_INFO* out)
                 again = true;
                 break;
             }
+        }
+        if (exiting) {
+            break;
         }
         if (again) {
             ctl = static_cast<const vfc::PLAYER_CTL*>(pPlayerCtl);

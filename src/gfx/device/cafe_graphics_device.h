@@ -21,6 +21,8 @@ struct GX2ContextState;
 namespace ovra {
 
 class IMemoryAllocator;
+class CSoundDevice;
+struct S_PD_GD_PRESENT_PARAMS;
 class CCafeSurface;
 class CCafeTexture;
 // Textures, surfaces and texture contexts.
@@ -512,6 +514,13 @@ public:
     // sync, scans out, swaps, stamps the back buffer and moves to the next. Nothing while the
     // foreground is released.
     void Present(const void* swapParams);
+    // The per-frame present of the engine: the sound device (when given) runs one work step of its
+    // library device, then the frame is presented with the parameters (null: the defaults).
+    void Present(CSoundDevice* sound, const S_PD_GD_PRESENT_PARAMS* params);
+    // The sound device's work step, which the sound front end installs while its device exists (the
+    // graphics device does not reach the sound library itself); null: none.
+    using PFN_SOUND_WORK_STEP = int32_t (*)(CSoundDevice* sound);
+    static void SetSoundWorkStep(PFN_SOUND_WORK_STEP step);
 
     // Scenes: fail outside a frame. Null colours (depth) mean those of the current shelf; with none
     // there either the scene is depth-only (colour-only). A scene pushes its targets and clears

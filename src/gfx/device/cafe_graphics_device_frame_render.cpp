@@ -151,6 +151,22 @@ void CCafeGraphicsDevice::BindDefaultTextureToAllUnits()
     }
 }
 
+namespace {
+
+CCafeGraphicsDevice::PFN_SOUND_WORK_STEP s_pfnSoundWorkStep = nullptr;
+
+}  // namespace
+
+void CCafeGraphicsDevice::SetSoundWorkStep(PFN_SOUND_WORK_STEP step) { s_pfnSoundWorkStep = step; }
+
+void CCafeGraphicsDevice::Present(CSoundDevice* sound, const S_PD_GD_PRESENT_PARAMS* params)
+{
+    if (sound != nullptr && s_pfnSoundWorkStep != nullptr) {
+        s_pfnSoundWorkStep(sound);
+    }
+    Present(static_cast<const void*>(params));
+}
+
 void CCafeGraphicsDevice::Present(const void* /*swapParams*/)
 {
     // Nothing is presented while the foreground is released.

@@ -132,17 +132,20 @@ public:
     // which n is shortest.
     static void VectorPerpendicularity(S_FLOAT_VECTOR4& out1, S_FLOAT_VECTOR4& out2,
                                        const S_FLOAT_VECTOR4& n);
-    // |a.xyz - b.xyz|, exactly 0 for equal points.
-    static float LengthOf(const S_FLOAT_VECTOR4& a, const S_FLOAT_VECTOR4& b)
+    // |a.xyz| as s times the reciprocal square root of s = x² + y² + z² (which can differ from the
+    // square root of s in the last bit), exactly 0 for a zero vector.
+    static float LengthOf(const S_FLOAT_VECTOR4& a)
     {
-        const float fX = a.x - b.x;
-        const float fY = a.y - b.y;
-        const float fZ = a.z - b.z;
-        const float fS = fX * fX + fY * fY + fZ * fZ;
+        const float fS = a.x * a.x + a.y * a.y + a.z * a.z;
         if (fS == 0.0f) {
             return 0.0f;
         }
         return fS * RecipSqrtF(fS);
+    }
+    // |a.xyz - b.xyz|, exactly 0 for equal points.
+    static float LengthOf(const S_FLOAT_VECTOR4& a, const S_FLOAT_VECTOR4& b)
+    {
+        return LengthOf(S_FLOAT_VECTOR4{a.x - b.x, a.y - b.y, a.z - b.z, 0.0f});
     }
 
     static void MatrixIdentity(S_FLOAT_MATRIX44& out)

@@ -89,12 +89,17 @@ struct AXPBVE {
     int16_t volumeDelta;
 };
 
-// One channel of a device mix: levels (0x8000 = 1.0) on the main bus and aux buses A, B, C.
+// One channel of a device mix: levels (0x8000 = 1.0) on the main bus and aux buses A, B, C, and each
+// level's change per sample over the next frame, after which it holds where its ramp ended.
 struct AXChannelMix {
     uint16_t main;
     uint16_t auxA;
     uint16_t auxB;
     uint16_t auxC;
+    int16_t mainDelta;
+    int16_t auxADelta;
+    int16_t auxBDelta;
+    int16_t auxCDelta;
 };
 
 // One-pole low-pass: y = a0 x + b0 y' (Q15), the coefficients from AXComputeLpfCoefs.

@@ -130,6 +130,29 @@ int32_t AxRampVolume(float* out, int32_t start, int32_t delta)
     return held(stepped);
 }
 
+int32_t AxRampEnd(int32_t start, int32_t delta)
+{
+    const int32_t end = start + delta * static_cast<int32_t>(kAxFrameSamples);
+    return end < 0 ? 0 : (end > 0xFFFF ? 0xFFFF : end);
+}
+
+void AxAddRamped(float* bus, const float* in, int32_t start, int32_t delta)
+{
+    if (delta == 0) {
+        const float g = static_cast<float>(start) / 32768.0f;
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            bus[i] += in[i] * g;
+        }
+        return;
+    }
+    // Sample i at the level the start plus i deltas gives, held to the 16-bit range.
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        const int32_t level = start + delta * static_cast<int32_t>(i);
+        const float g = static_cast<float>(level < 0 ? 0 : (level > 0xFFFF ? 0xFFFF : level)) / 32768.0f;
+        bus[i] += in[i] * g;
+    }
+}
+
 namespace {
 
 #if defined(__SSE2__)
@@ -302,33 +325,32 @@ void RenderFrame(SAxState& s)
         }
         for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
             for (uint32_t c = 0; c < kAxBusChannels[d]; ++c) {
-                const AXChannelMix& m = v.mix[d][c];
-                // A main channel beyond the output's final ones is never heard.
-                const uint16_t levels[4] = {c < heard[d] ? m.main : uint16_t{0}, m.auxA, m.auxB, m.auxC};
-                if ((levels[0] | levels[1] | levels[2] | levels[3]) == 0) {
-                    continue;
-                }
+                AXChannelMix& m = v.mix[d][c];
+                uint16_t* const levels[4] = {&m.main, &m.auxA, &m.auxB, &m.auxC};
+                int16_t* const deltas[4] = {&m.mainDelta, &m.auxADelta, &m.auxBDelta, &m.auxCDelta};
                 for (uint32_t b = 0; b < 4; ++b) {
-                    if (levels[b] == 0) {
+                    const int32_t level = *levels[b];
+                    const int32_t delta = *deltas[b];
+                    // A level ramps by its delta per sample over this frame, then holds.
+                    if (delta != 0) {
+                        *levels[b] = static_cast<uint16_t>(AxRampEnd(level, delta));
+                        *deltas[b] = 0;
+                    }
+                    // A main channel beyond the output's final ones is never heard.
+                    if ((b == 0 && c >= heard[d]) || (level == 0 && delta <= 0)) {
                         continue;
                     }
-                    const float g = static_cast<float>(levels[b]) / 32768.0f;
                     float* bus = b == 0 ? main[d][c] : aux[d][b - 1][c];
                     if (b == 0 && !mainSent[d][c]) {
                         mainSent[d][c] = true;
-                        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                            bus[i] = 0.0f + out[i] * g;
-                        }
-                        continue;
+                        std::fill(bus, bus + kAxFrameSamples, 0.0f);
                     }
                     if (b != 0 && !auxSent[d][b - 1]) {
                         auxSent[d][b - 1] = true;
                         float* const first = &aux[d][b - 1][0][0];
                         std::fill(first, first + kAxMaxChannels * kAxFrameSamples, 0.0f);
                     }
-                    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                        bus[i] += out[i] * g;
-                    }
+                    AxAddRamped(bus, out, level, delta);
                 }
             }
         }

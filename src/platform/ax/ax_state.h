@@ -114,6 +114,11 @@ int32_t AxSaturateRow(const float* from, int16_t* to);
 // A voice's frame scaled by its volume ramp: the volume (0 to 0xFFFF) steps by delta after each
 // sample, held to 0 to 0xFFFF; returns the volume after the last step.
 int32_t AxRampVolume(float* out, int32_t start, int32_t delta);
+// Where a level stepped by delta per sample ends after one frame, held to 0..0xFFFF.
+int32_t AxRampEnd(int32_t start, int32_t delta);
+// Adds in, scaled sample by sample by the level (0x8000 = 1.0) the start plus i deltas gives (held to
+// 0..0xFFFF), to bus.
+void AxAddRamped(float* bus, const float* in, int32_t start, int32_t delta);
 // Final mix written out to the dump files.
 void AxDumpFrame();
 

@@ -51,6 +51,7 @@ enum EOption : int32_t {
     OPTION_BASE_SAVE,
     OPTION_BASE_TITLE,
     OPTION_UTC_OFFSET,
+    OPTION_WINDOW_CHECK,
     OPTION_HELP,
     OPTION_COUNT,
 };
@@ -89,7 +90,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--erreula-answer", "BUTTON[@FRAMES]",
      "the error viewer's automatic answer, right or left, FRAMES frames\nafter a message shows (default "
      "right@10)"},
-    {"--new", "SCENARIO", "run script: set up a new game of this scenario"},
+    {"--new", "SCENARIO",
+     "run script: set up a new game of this scenario (--months, --battle and\n--duel without --new, --load, "
+     "--quit or --input set up one of\nscenario 0)"},
     {"--force", "F", "its player's force (default: the first existing force)"},
     {"--seed", "K", "its seed, 0 to 4294967295 (default: the platform time)"},
     {"--load", "SLOT", "run script: load this save slot (0 to 14) instead"},
@@ -139,6 +142,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
     {"--utc-offset", "+HH:MM",
      "the local time the save slots' times are shown in, -12:00 to +14:00\n(default +00:00)"},
+    {"--window-check", nullptr,
+     "open the desktop window and close it again, nothing else: exit 0 when\nit opens, else 1 with the reason "
+     "on standard error (./dev run asks it\nwhether to play in the window)"},
     {"--help", nullptr, "this list of options, on standard output"},
 };
 
@@ -423,6 +429,9 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_HELP:
         out->bHelp = true;
         return true;
+    case OPTION_WINDOW_CHECK:
+        out->bWindowCheck = true;
+        return true;
     case OPTION_CONTENT:
         *contentOption = value;
         return true;
@@ -692,7 +701,15 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         }
     }
     // The run script answers one way into the game: a new game, a load, or quitting at once.
-    if ((given[OPTION_FORCE] || given[OPTION_SEED]) && !given[OPTION_NEW]) {
+    // --months, --battle and --duel without one of them play a new game of the first scenario, so that
+    // the script answers the title and the menus whether or not a window or controller is there.
+    const bool impliedNew = (given[OPTION_MONTHS] || given[OPTION_BATTLE] || given[OPTION_DUEL]) &&
+                            !given[OPTION_NEW] && !given[OPTION_LOAD] && !given[OPTION_QUIT] && !given[OPTION_INPUT];
+    if (impliedNew) {
+        out->RunScript.nNewScenario = 0;
+    }
+    const bool newGame = given[OPTION_NEW] || impliedNew;
+    if ((given[OPTION_FORCE] || given[OPTION_SEED]) && !newGame) {
         *error = std::string(given[OPTION_FORCE] ? "--force" : "--seed") + " goes only with --new";
         return false;
     }
@@ -748,7 +765,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
             return false;
         }
     }
-    if (given[OPTION_DUEL] && (!given[OPTION_NEW] || given[OPTION_BATTLE] || given[OPTION_MONTHS])) {
+    if (given[OPTION_DUEL] && (!newGame || given[OPTION_BATTLE] || given[OPTION_MONTHS])) {
         *error = "--duel goes only with --new, and without --battle and --months";
         return false;
     }
@@ -756,7 +773,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         *error = "--duel-log=" + strShown(out->HeadlessBattle.strDuelLog.c_str()) + ": " + fault;
         return false;
     }
-    if (given[OPTION_BATTLE] && !given[OPTION_NEW]) {
+    if (given[OPTION_BATTLE] && !newGame) {
         *error = "--battle goes only with --new";
         return false;
     }

@@ -53,6 +53,8 @@ constexpr uint32_t kHostErrEulaDefaultFrames = 10;
 struct SHostConfig {
     // --help: the list of options is all that is asked for.
     bool bHelp = false;
+    // --window-check: whether the desktop window opens is all that is asked.
+    bool bWindowCheck = false;
     bool bHeadless = false;
     // The desktop window (it renders with the gl backend).
     bool bWindow = false;

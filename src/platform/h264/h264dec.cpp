@@ -4,6 +4,7 @@
 #include "platform/h264/h264dec.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -115,7 +116,29 @@ int32_t H264DECMemoryRequirement(int32_t /*profile*/, int32_t /*level*/, int32_t
     return 0;
 }
 
-int32_t H264DECCheckMemSegmentation(void* /*memory*/, uint32_t /*size*/) { return 0; }
+namespace {
+
+// The memory checks still to reject in the test mode.
+std::atomic<uint32_t> s_uiRejections{0};
+
+}  // namespace
+
+void H264DecRejectMemoryChecks(uint32_t count) { s_uiRejections.store(count); }
+
+uint32_t uiH264DecRejectionsLeft() { return s_uiRejections.load(); }
+
+int32_t H264DECCheckMemSegmentation(void* memory, uint32_t /*size*/)
+{
+    // A host block is always usable; the test mode rejects as the console's decoder rejects a block it
+    // cannot use.
+    uint32_t left = s_uiRejections.load();
+    while (memory != nullptr && left != 0) {
+        if (s_uiRejections.compare_exchange_weak(left, left - 1)) {
+            return H264DEC_ERR_MEMORY;
+        }
+    }
+    return 0;
+}
 
 int32_t H264DECInitParam(int32_t size, void* memory)
 {

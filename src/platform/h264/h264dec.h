@@ -45,6 +45,10 @@ constexpr uint32_t H264DecFrameBytes(uint32_t width, uint32_t height)
 int32_t H264DECMemoryRequirement(int32_t profile, int32_t level, int32_t width, int32_t height, int32_t* size);
 // 0 when the block is usable by the decoder.
 int32_t H264DECCheckMemSegmentation(void* memory, uint32_t size);
+// Test mode: the next count checks of a block reject it (as the console's decoder rejects memory it
+// cannot use); and the rejections still to come.
+void H264DecRejectMemoryChecks(uint32_t count);
+uint32_t uiH264DecRejectionsLeft();
 int32_t H264DECInitParam(int32_t size, void* memory);
 int32_t H264DECSetParam_FPTR_OUTPUT(void* memory, H264DECOutputFunc output);
 int32_t H264DECSetParam_OUTPUT_PER_FRAME(void* memory, int32_t value);

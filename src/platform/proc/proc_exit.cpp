@@ -1,8 +1,15 @@
 // The exit requests: the signal handlers' flag, the program's request and the exit script.
 #include "platform/proc/proc_exit.h"
 
+#include <semaphore.h>
+
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 namespace plat {
 
@@ -19,14 +26,80 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // Frames still to pass before the script requests the exit; 0: no script.
 std::atomic<uint32_t> s_uiFramesLeft{0};
 
+// The backstop: the signal handler posts the semaphore (safe in a handler); the backstop's thread
+// then waits for the orderly end until the time is up.
+struct SBackstop {
+    sem_t signalled;
+    std::mutex lock;
+    std::condition_variable ended;
+    bool bEnded = false;
+    std::atomic<ProcExitBackstop> pfnEnd{nullptr};
+    std::atomic<uint32_t> uiMs{0};
+    bool bThread = false;
+};
+std::atomic<SBackstop*> s_pBackstop{nullptr};
+
+void BackstopMain(SBackstop* b)
+{
+    for (;;) {
+        while (sem_wait(&b->signalled) != 0 && errno == EINTR) {
+        }
+        std::unique_lock<std::mutex> hold(b->lock);
+        const bool ended = b->ended.wait_for(hold, std::chrono::milliseconds(b->uiMs.load()), [b] { return b->bEnded; });
+        hold.unlock();
+        if (!ended) {
+            if (ProcExitBackstop end = b->pfnEnd.load()) {
+                end();
+            }
+        }
+    }
+}
+
 void OnExitSignal(int signal)
 {
     int none = 0;
     s_nExitSignal.compare_exchange_strong(none, signal);
     s_bExitRequested.store(true);
+    if (SBackstop* b = s_pBackstop.load()) {
+        sem_post(&b->signalled);
+    }
 }
 
 }  // namespace
+
+void ProcSetExitBackstop(ProcExitBackstop end, uint32_t ms)
+{
+    // Made once and kept for the process's life: the handler may post to it at any time.
+    static SBackstop* const s_pMade = [] {
+        SBackstop* b = new SBackstop;
+        sem_init(&b->signalled, 0, 0);
+        return b;
+    }();
+    s_pMade->pfnEnd.store(end);
+    s_pMade->uiMs.store(ms);
+    {
+        const std::lock_guard<std::mutex> hold(s_pMade->lock);
+        s_pMade->bEnded = false;
+        if (!s_pMade->bThread && end != nullptr) {
+            s_pMade->bThread = true;
+            std::thread(&BackstopMain, s_pMade).detach();
+        }
+    }
+    s_pBackstop.store(end != nullptr ? s_pMade : nullptr);
+}
+
+void ProcNoteOrderlyEnd()
+{
+    SBackstop* b = s_pBackstop.load();
+    if (b == nullptr) {
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> hold(b->lock);
+        b->bEnded = true;
+    }
+    b->ended.notify_all();
+}
 
 void ProcInstallSignalHandlers()
 {

@@ -22,4 +22,15 @@ void ProcCountFrame();
 // Forgets the exit request, its signal and the script (tests).
 void ProcResetExit();
 
+// The backstop of a signal's exit: the program ends in order at its next frame, but a main thread
+// that waits on something that never comes (or computes for long) reaches no frame. When the
+// program has not ended within ms of real time after a signal asked for the exit, end() is called
+// on the backstop's own thread (it ends the process). Set once by the program (a second call only
+// changes the callback and the time); null leaves the signals to the frames alone.
+using ProcExitBackstop = void (*)();
+void ProcSetExitBackstop(ProcExitBackstop end, uint32_t ms);
+// The program's orderly end is over (the process ends now, or a test's run returns): a pending
+// backstop does not fire.
+void ProcNoteOrderlyEnd();
+
 }  // namespace plat

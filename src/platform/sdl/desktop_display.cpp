@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -27,9 +28,16 @@ constexpr int32_t kTvHeight = 720;
 constexpr int32_t kGamePadWidth = 854;
 constexpr int32_t kGamePadHeight = 480;
 constexpr int32_t kMaxControllers = KPAD_CHANNEL_COUNT;
-// Both pictures side by side at three quarters of their size.
-constexpr int32_t kWindowWidth = (kTvWidth + kGamePadWidth) * 3 / 4;
+// Both pictures side by side at the same height (both are 16:9, so the window is 32:9 with no dead
+// space): 540 rows high, the TV's at three quarters of its size and the GamePad's a little above its
+// own, or less where the desktop is narrower.
 constexpr int32_t kWindowHeight = kTvHeight * 3 / 4;
+
+// The window's width for its height: both pictures at that height, side by side.
+int32_t nPairWidth(int32_t height)
+{
+    return height * kTvWidth / kTvHeight + height * kGamePadWidth / kGamePadHeight;
+}
 
 class CDesktopWindow final : public IGx2Window {
 public:
@@ -107,9 +115,19 @@ public:
             m_GamePadRect = fit(kGamePadWidth, kGamePadHeight, 0, w, h);
             break;
         default: {
-            const int32_t tvWidth = w * kTvWidth / (kTvWidth + kGamePadWidth);
-            m_TvRect = fit(kTvWidth, kTvHeight, 0, tvWidth, h);
-            m_GamePadRect = fit(kGamePadWidth, kGamePadHeight, m_TvRect.w, w - m_TvRect.w, h);
+            // The pair at the greatest height that fits, centred: the TV's on the left.
+            const int64_t perRow = static_cast<int64_t>(kTvWidth) * kGamePadHeight +
+                                   static_cast<int64_t>(kGamePadWidth) * kTvHeight;
+            int32_t height = static_cast<int32_t>(
+                std::min<int64_t>(h, static_cast<int64_t>(w) * kTvHeight * kGamePadHeight / perRow + 1));
+            // The widths round down: the estimate may be a row short, or a row over.
+            while (height > 0 && nPairWidth(height) > w) {
+                --height;
+            }
+            const int32_t x = (w - nPairWidth(height)) / 2;
+            const int32_t y = (h - height) / 2;
+            m_TvRect = {x, y, height * kTvWidth / kTvHeight, height};
+            m_GamePadRect = {x + m_TvRect.w, y, height * kGamePadWidth / kGamePadHeight, height};
             break;
         }
         }
@@ -255,6 +273,21 @@ bool bErrorBoxKey(SDL_Keycode key)
     return false;
 }
 
+// Whether SDL's video driver shows its windows to somebody: not the offscreen and dummy drivers SDL
+// falls back to without a display, unless SDL_VIDEODRIVER names the driver.
+bool bVisibleVideoDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return false;
+    }
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) {
+        return true;
+    }
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
+}
+
 }  // namespace desktop_display
 
 bool bDesktopOpen(std::string* error)
@@ -267,6 +300,14 @@ bool bDesktopOpen(std::string* error)
         *error = std::string("no desktop display: ") + SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see is none,
+    // unless SDL_VIDEODRIVER asks for such a driver by name.
+    if (!dd::bVisibleVideoDriver()) {
+        *error = std::string("no desktop display (SDL's only video driver here is \"") + SDL_GetCurrentVideoDriver() +
+                 "\", which shows nothing)";
+        SDL_Quit();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
@@ -277,8 +318,15 @@ bool bDesktopOpen(std::string* error)
         SDL_Quit();
         return false;
     }
+    // As high as the pair's default, lower where the desktop is too narrow or too low for it.
+    int32_t height = dd::kWindowHeight;
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        while (height > 90 && (dd::nPairWidth(height) > usable.w || height > usable.h)) {
+            --height;
+        }
+    }
     window->m_pWindow =
-        SDL_CreateWindow("Quor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, dd::kWindowWidth, dd::kWindowHeight,
+        SDL_CreateWindow("Quor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, dd::nPairWidth(height), height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (window->m_pWindow == nullptr || (window->m_Context = SDL_GL_CreateContext(window->m_pWindow)) == nullptr) {
         *error = std::string("no desktop window with an OpenGL ES 3.2 context: ") + SDL_GetError();

@@ -7,6 +7,7 @@
 #include "battle/ai/btl_algo_common.h"
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_map_info.h"
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_base.h"
@@ -34,6 +35,17 @@ std::string strCounts(uint32_t flag)
 }
 
 std::string strPair(int32_t a, int32_t b) { return std::to_string(a) + "," + std::to_string(b); }
+
+// The projectiles started since the battle began and those in flight now, then the same of the route
+// arrows (none without the rings).
+std::string strArrows()
+{
+    const CBtlArrowManager* arrows = g_pBtlArrowManager;
+    const auto ring = [arrows](int32_t n) {
+        return arrows != nullptr ? strPair(arrows->nGetStartedNum(n), arrows->nGetActiveNum(n)) : strPair(0, 0);
+    };
+    return ring(0) + " route " + ring(1);
+}
 
 }  // namespace
 
@@ -76,7 +88,7 @@ std::string strTick(const CBtlSceneManager& scene)
            hash + " total " + strPair(scene.nGetSideTotal(0), scene.nGetSideTotal(1)) + " reserve " +
            strPair(scene.nGetYobihei(0), scene.nGetYobihei(1)) + " points " +
            strPair(scene.nGetSaihaiPoint(0), scene.nGetSaihaiPoint(btl::kArmiesPerSide)) + " in_play " +
-           strPair(scene.nGetInPlay(0), scene.nGetInPlay(1)) + "\n";
+           strPair(scene.nGetInPlay(0), scene.nGetInPlay(1)) + " arrows " + strArrows() + "\n";
 }
 
 std::string strOutcome()

@@ -24,6 +24,8 @@ std::string strHeader(const CBtlSceneManager& scene);
 // The placement of side 1's units as the battle starts: "placement" and the deployment codes of its
 // first ten units in army and slot order (1 the headquarters, 2..7 forts 0..5).
 std::string strPlacement(const CBtlSceneManager& scene);
+// A tick: its step, the state hash, the sides' totals, reserves, command points and units in play, the
+// arrows started and in flight, and the route arrows started and in flight.
 std::string strTick(const CBtlSceneManager& scene);
 // The end line with the units' outcome as strOutcome took it (at the battle's last tick, while the
 // units still exist).

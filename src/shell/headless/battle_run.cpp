@@ -35,10 +35,13 @@
 #include "shell/frame_pump.h"
 #include "shell/headless/battle_log.h"
 #include "shell/headless/duel_run.h"
+#include "shell/screen_fade.h"
 #include "shell/startup_memory.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/tac_demo_play.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/input_script.h"
 
 namespace headless_battle {
@@ -347,6 +350,8 @@ void EndTheRun()
     }
 }
 
+void LiftNewGameFade() { EndScreenFade(0); }
+
 bool bRunAsked() { return plat::GetHeadlessBattle().bActive || plat::GetHeadlessBattle().bDuel; }
 
 bool bRun()
@@ -394,6 +399,7 @@ bool bRun()
         return false;
     }
     bTacHandGameToComputer();
+    LiftNewGameFade();
 
     EGunzei armies[btl::kArmyNum];
     std::fill(std::begin(armies), std::end(armies), static_cast<EGunzei>(-1));
@@ -447,6 +453,14 @@ bool bRun()
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(0));
         vpad_script::SetConnected(true);
         SetFrameInputHook(&PlayInputScript, &input);
+    }
+    // A shown battle opens over a screen without darkening, as a sortie from the strategy map leaves it
+    // (the new game's set-up leaves its fade to black up), so that its war council shows.
+    if (run.bShown) {
+        CQuorSpriteScreen* active = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+        for (uint32_t i = 0; active != nullptr && i < CQuorSpriteManager::kScreenEffectNum; ++i) {
+            active->pGetScreenEffect(i)->bEndEffect(0, 0, 1);
+        }
     }
     if (campaign) {
         // A campaign record of the new-campaign defaults receives the units' troops.

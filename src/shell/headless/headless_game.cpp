@@ -24,6 +24,7 @@
 #include "shell/save_load.h"
 #include "strategy/screen/tac_demo_play.h"
 #include "strategy/turn/turn_battle.h"
+#include "text/mes_win.h"
 #include "ui/lists/list_run_log.h"
 
 namespace headless_game {
@@ -40,6 +41,8 @@ struct SHeadlessGame {
     // The last month whose block the chronicle holds; 0 before the first.
     int32_t nLastMonth = 0;
 };
+
+headless_game::PassEndHook s_pfnPassEndHook = nullptr;
 
 SHeadlessGame& Game() {
     static SHeadlessGame game;
@@ -165,7 +168,16 @@ void EndTheRun() {
 
 }  // namespace
 
+namespace {
+bool s_bPlayerTakesTheGame = false;
+}  // namespace
+
+void SetPlayerTakesTheGame(bool on) { s_bPlayerTakesTheGame = on; }
+
 bool bGameStart(bool loaded) {
+    if (s_bPlayerTakesTheGame) {
+        mes_win_reader::SetActive(false);
+    }
     // A player's game with a chronicle stays the player's: only the chronicle is opened and begun.
     const bool player = plat::bPlayerChronicleActive();
     if (!plat::bHeadlessRunActive() && !player) {
@@ -235,8 +247,22 @@ void PassEnd() {
         // Whatever the save showed belongs to no month.
         game.chronicle.Begin();
     }
+    if (s_pfnPassEndHook != nullptr) {
+        s_pfnPassEndHook(month);
+        if (!game.bPlaying) {
+            return;
+        }
+    }
     if (run.nMonths > 0 && month >= run.nMonths &&
         bEndChronicle("== the run ends after month " + std::to_string(month) + " ==\n")) {
+        EndTheRun();
+    }
+}
+
+void SetPassEndHook(PassEndHook hook) { s_pfnPassEndHook = hook; }
+
+void StopRun(const char* why) {
+    if (Game().bPlaying && bEndChronicle(std::string("== the run stops: ") + why + " ==\n")) {
         EndTheRun();
     }
 }

@@ -18,6 +18,11 @@ inline constexpr int32_t kExitInvariantBroken = 4;
 // played then. A player's game with a chronicle (plat::bPlayerChronicleActive) opens and begins the
 // chronicle likewise but stays the player's: no hand-over, the lists his, no month bound.
 bool bGameStart(bool loaded);
+// A game the run script set up or loaded in the window for a player (--new or --load without a run the
+// computer plays) is his from its start: the message window's reader, which answered the title, the
+// menus and the new game's questions, leaves his game's messages and questions to him. Set once by the
+// program's entry.
+void SetPlayerTakesTheGame(bool on);
 // After each pass of the loop: the chronicle's block of the month (for a loaded game's first pass,
 // the line saying so), the realm's invariants (a broken one is written to the chronicle and to
 // standard error, and the program ends with kExitInvariantBroken), the save of the save month through
@@ -25,6 +30,13 @@ bool bGameStart(bool loaded);
 // line naming the slot and, when the save library noted them, the file and why), and after the month
 // bound the orderly end asked of the process service.
 void PassEnd();
+// A hook run by PassEnd once a month's invariants held and its save (if any) was made, before the
+// month bound ends the run: the soak tool's saves and loads and its measures of the month. Null
+// (the default) runs nothing; the hook may end the run (headless_game::StopRun).
+using PassEndHook = void (*)(int32_t month);
+void SetPassEndHook(PassEndHook hook);
+// Ends the run at this pass, as the month bound does, with the chronicle's last line naming why.
+void StopRun(const char* why);
 // After the loop returned (the game ended): the chronicle's last line, the chronicle closed, the
 // watch setting put back.
 void GameEnd();

@@ -4,6 +4,7 @@
 
 #include "core/memory/memory_allocator_if.h"
 #include "core/system/cafe_system.h"
+#include "gfx/device/cafe_graphics_device.h"
 
 #include <new>
 
@@ -13,6 +14,9 @@ namespace {
 
 // The device while it exists; set and cleared under the engine system's mutex.
 CSoundDevice* g_pSoundDevice = nullptr;
+
+// The graphics device's present with the sound device runs this work step first.
+int32_t nPresentWorkStep(CSoundDevice* sound) { return sound->Present(); }
 
 }  // namespace
 
@@ -79,6 +83,7 @@ CSoundDevice* CSoundDevice::CreateSoundDevice(int32_t id, const S_PD_SD_INIT_PAR
         device->m_streamInit = params->streamInit;
         device->m_imsInit = params->imsInit;
         g_pSoundDevice = device;
+        CCafeGraphicsDevice::SetSoundWorkStep(&nPresentWorkStep);
         device->SetRefCount(1);
         return device;
     });
@@ -95,6 +100,7 @@ void CSoundDevice::DeleteSoundDevice(CSoundDevice* device)
     WithSystemLock([device] {
         if (g_pSoundDevice == device) {
             g_pSoundDevice = nullptr;
+            CCafeGraphicsDevice::SetSoundWorkStep(nullptr);
         }
     });
     IMemoryAllocator* allocator = device->m_pAllocator;

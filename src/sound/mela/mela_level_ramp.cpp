@@ -34,14 +34,21 @@ void MelaLevelsStart(SMelaLevel* levels, uint32_t count)
     }
 }
 
-uint16_t uiMelaLevel(const SMelaLevel& level)
+void MelaSetBus(uint16_t& volume, int16_t& delta, const SMelaLevel& level, float factor)
 {
-    const int32_t v = level.current + level.step * static_cast<int32_t>(kAxFrameSamples);
-    return static_cast<uint16_t>(v < 0 ? 0 : (v > 0x7FFF ? 0x7FFF : v));
+    const float f = factor > 0.0f ? factor : 0.0f;
+    const float v = static_cast<float>(level.current) * f;
+    const float d = static_cast<float>(level.step) * f;
+    volume = static_cast<uint16_t>(v > 32767.0f ? 32767.0f : v);
+    delta = static_cast<int16_t>(d > 32767.0f ? 32767.0f : (d < -32767.0f ? -32767.0f : d));
 }
 
-uint16_t uiMelaScaledLevel(uint16_t level, float factor)
+void MelaSetMixChannel(AXChannelMix& mix, const SMelaLevel& level, float send, const SMelaLevel* undimmed)
 {
-    const float scaled = static_cast<float>(level) * factor;
-    return static_cast<uint16_t>(!(scaled > 0.0f) ? 0.0f : (scaled > 32767.0f ? 32767.0f : scaled));
+    mix = AXChannelMix{};
+    MelaSetBus(mix.main, mix.mainDelta, level);
+    MelaSetBus(mix.auxA, mix.auxADelta, level, send);
+    if (undimmed != nullptr) {
+        MelaSetBus(mix.auxB, mix.auxBDelta, *undimmed);
+    }
 }

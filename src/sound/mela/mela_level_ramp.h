@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct AXChannelMix;
+
 struct SMelaLevel {
     int32_t target;
     int32_t current;
@@ -16,7 +18,9 @@ void MelaSetLevelTargets(SMelaLevel* levels, SMelaLevel* ducked, const float* ga
 bool bMelaLevelsArrive(SMelaLevel* levels, uint32_t count);
 // Ramps toward the targets over the next frame (a step too small to move arrives at once).
 void MelaLevelsStart(SMelaLevel* levels, uint32_t count);
-// The level at the end of the frame's ramp, as the platform's device mix takes it.
-uint16_t uiMelaLevel(const SMelaLevel& level);
-// A level times a factor, within the platform's scale (not a number counts as 0).
-uint16_t uiMelaScaledLevel(uint16_t level, float factor);
+// A bus of the platform's device mix from a level: its current value and its per-sample step, each
+// times factor (a send), truncated and held within the platform's scale (not a number counts as 0).
+void MelaSetBus(uint16_t& volume, int16_t& delta, const SMelaLevel& level, float factor = 1.0f);
+// A channel of a device mix: the main bus at a level, aux bus A at it times send, aux bus B at the
+// undimmed level when given (else silent) and aux bus C silent.
+void MelaSetMixChannel(AXChannelMix& mix, const SMelaLevel& level, float send, const SMelaLevel* undimmed);

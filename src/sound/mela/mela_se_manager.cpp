@@ -503,6 +503,13 @@ CMelaSeObj* CMelaSeManagerCore::pFind(int32_t handle) const
     return obj->IsLocked() && obj->m_uiHandle == static_cast<uint32_t>(handle) ? obj : nullptr;
 }
 
+const CMelaSeDrvNoteInfo* CMelaSeManagerCore::pcGetNote(int32_t handle) const
+{
+    plat::CMutexLock lock(&m_lock);
+    const CMelaSeObj* obj = pFind(handle);
+    return obj != nullptr ? &obj->m_note : nullptr;
+}
+
 template <class F>
 int32_t CMelaSeManagerCore::nForHandle(int32_t handle, F action)
 {

@@ -182,6 +182,9 @@ public:
     CMelaSeDriver& GetDriver() { return m_driver; }
     uint32_t uiFreeCount(bool b3D) const { return b3D ? m_free3D.m_uiCount : m_free2D.m_uiCount; }
     uint32_t uiActiveCount() const { return m_active.m_uiCount; }
+    // The note the manager keeps for a handle (its position and distances as it was handed them), null
+    // when no object holds the handle.
+    const CMelaSeDrvNoteInfo* pcGetNote(int32_t handle) const;
 
 private:
     CMelaSeObj* pFind(int32_t handle) const;

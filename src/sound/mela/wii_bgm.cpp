@@ -301,14 +301,39 @@ int32_t CWiiBgm::BgmPlay(const SMelaStrPlayerReq& req)
     return CommandCommon(req);
 }
 
+namespace {
+
+// The bits of a request that only set levels, each superseded by the next request that sets it.
+constexpr uint32_t kLevelBits = MELA_STRREQ_MASTER_VOLUME | MELA_STRREQ_VOLUME | MELA_STRREQ_PITCH |
+                                MELA_STRREQ_LOOP_COUNT | MELA_STRREQ_SUB_TRACKS | MELA_STRREQ_EFFECT_SEND |
+                                MELA_STRREQ_LPF;
+
+bool bLevelsOnly(const SMelaStrPlayerReq& req) { return req.flags != 0 && (req.flags & ~kLevelBits) == 0; }
+
+}  // namespace
+
 int32_t CWiiBgm::CommandCommon(const SMelaStrPlayerReq& req)
 {
     bool bFull = false;
     {
         plat::CMutexLock lock(&m_queueMutex);
-        bFull = m_nQueueCount >= static_cast<int32_t>(kQueueEntries);
-        if (!bFull) {
-            m_queue[m_nQueueCount++] = req;
+        // A request that only sets levels, queued behind one that only sets levels too, is folded
+        // into it: it is a later copy of the same player's request, so its values are the newer ones
+        // of every level either sets. A command thread that falls behind a level fading pass after
+        // pass would otherwise fill the queue with levels already superseded, and the pause, resume
+        // or play that came next would be dropped.
+        if (m_nQueueCount > 0 && bLevelsOnly(req) && bLevelsOnly(m_queue[m_nQueueCount - 1])) {
+            SMelaStrPlayerReq& last = m_queue[m_nQueueCount - 1];
+            const uint32_t flags = last.flags | req.flags;
+            const uint32_t subTracks = last.subTrackMask | req.subTrackMask;
+            last = req;
+            last.flags = flags;
+            last.subTrackMask = subTracks;
+        } else {
+            bFull = m_nQueueCount >= static_cast<int32_t>(kQueueEntries);
+            if (!bFull) {
+                m_queue[m_nQueueCount++] = req;
+            }
         }
     }
     if (bFull) {

@@ -130,8 +130,9 @@ public:
     // 1 when the voice was one of this back end's (the stream then ends at the next update), else 0.
     int32_t BgmDrop(AXVoice* voice);
 
-    // Queueing: the request copied behind the others (dropped when 64 wait); a stop at the head, the
-    // entry in place 63 lost when the queue is full. A play dropped for want of room gives its file back.
+    // Queueing: the request copied behind the others (dropped when 64 wait), or folded into the last
+    // one when both only set levels (the newer values kept); a stop at the head, the entry in place 63
+    // lost when the queue is full. A play dropped for want of room gives its file back.
     int32_t CommandCommon(const SMelaStrPlayerReq& req);
     void BgmStop_QueueTop(const SMelaStrPlayerReq& req);
 

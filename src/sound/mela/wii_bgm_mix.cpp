@@ -299,14 +299,11 @@ void CWiiBgm::MixFrame()
         const bool bAuxB = m_byRoute == 3;
         AXChannelMix tv[kAxMaxChannels] = {};
         for (uint32_t c = 0; c < 6; ++c) {
-            tv[c].main = uiMelaLevel(out.tvMain[c]);
-            tv[c].auxA = uiMelaScaledLevel(tv[c].main, m_fEffectSend);
-            tv[c].auxB = bAuxB ? uiMelaLevel(out.tv[c]) : 0;
+            MelaSetMixChannel(tv[c], out.tvMain[c], m_fEffectSend, bAuxB ? &out.tv[c] : nullptr);
         }
         AXChannelMix drc[kAxMaxChannels] = {};
         for (uint32_t c = 0; c < 4; ++c) {
-            drc[c].main = uiMelaLevel(out.drcMain[c]);
-            drc[c].auxB = bAuxB ? uiMelaLevel(out.drc[c]) : 0;
+            MelaSetMixChannel(drc[c], out.drcMain[c], 0.0f, bAuxB ? &out.drc[c] : nullptr);
         }
         AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, tv);
         AXSetVoiceDeviceMix(voice, AX_DEVICE_DRC, 0, drc);

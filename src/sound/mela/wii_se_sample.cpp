@@ -552,17 +552,14 @@ void CSampleObject::FrameUpdate()
         : 0.0f;
     AXVoiceBegin(m_pVoice);
     AXChannelMix tv[kAxMaxChannels] = {};
+    const bool bAuxB = po.m_uiDuckingRoute == 3;
     for (uint32_t c = 0; c < 6; ++c) {
-        tv[c].main = uiMelaLevel(m_tvDucked[c]);
-        tv[c].auxA = uiMelaScaledLevel(tv[c].main, send);
-        tv[c].auxB = po.m_uiDuckingRoute == 3 ? uiMelaLevel(m_tv[c]) : 0;
+        MelaSetMixChannel(tv[c], m_tvDucked[c], send, bAuxB ? &m_tv[c] : nullptr);
     }
     AXSetVoiceDeviceMix(m_pVoice, AX_DEVICE_TV, 0, tv);
     AXChannelMix drc[kAxMaxChannels] = {};
     for (uint32_t c = 0; c < 4; ++c) {
-        drc[c].main = uiMelaLevel(m_drcDucked[c]);
-        drc[c].auxA = uiMelaScaledLevel(drc[c].main, send);
-        drc[c].auxB = po.m_uiDuckingRoute == 3 ? uiMelaLevel(m_drc[c]) : 0;
+        MelaSetMixChannel(drc[c], m_drcDucked[c], send, bAuxB ? &m_drc[c] : nullptr);
     }
     AXSetVoiceDeviceMix(m_pVoice, AX_DEVICE_DRC, 0, drc);
     AXVoiceEnd(m_pVoice);

@@ -18,16 +18,18 @@ void VoiceFoldStereo(const SVoiceSpeakers& s, float* left, float* right)
 int32_t nVoiceLevel(float value) { return static_cast<int32_t>(value * 32767.0f); }
 
 // Every channel of an output's mix at its level, the effect send on the first aux bus and, on the
-// TV's first channel, the ducking level on the third.
-void VoiceWriteMix(AXVoice* voice, uint32_t device, const uint16_t* levels, uint32_t channels, float send,
-              uint16_t ducking)
+// TV's first channel, the ducking level on the third (null: none).
+void VoiceWriteMix(AXVoice* voice, uint32_t device, const SMelaLevel* levels, uint32_t channels, float send,
+                   const SMelaLevel* ducking)
 {
     AXChannelMix mix[kAxMaxChannels] = {};
     for (uint32_t c = 0; c < channels; ++c) {
-        mix[c].main = levels[c];
-        mix[c].auxA = uiMelaScaledLevel(levels[c], send);
+        MelaSetBus(mix[c].main, mix[c].mainDelta, levels[c]);
+        MelaSetBus(mix[c].auxA, mix[c].auxADelta, levels[c], send);
     }
-    mix[0].auxC = ducking;
+    if (ducking != nullptr) {
+        MelaSetBus(mix[0].auxC, mix[0].auxCDelta, *ducking);
+    }
     AXSetVoiceDeviceMix(voice, device, 0, mix);
 }
 
@@ -109,11 +111,12 @@ void CWiiVoice::VolumeMixSet()
     s.r = MelaClamp01(s.r);
     s.ls = MelaClamp01(s.ls);
     s.rs = MelaClamp01(s.rs);
-    if (m_levels.duckingOn != 0) {
-        m_levels.ducking.target = nVoiceLevel(g);
-    }
+    // A route outside the three changes nothing, the ducking level included.
     if (m_nRoute < 0 || m_nRoute > 2) {
         return;
+    }
+    if (m_levels.duckingOn != 0) {
+        m_levels.ducking.target = nVoiceLevel(g);
     }
     if (m_nRoute != 2) {
         float tv[6] = {};
@@ -156,16 +159,8 @@ void CWiiVoice::LevelFrame()
         return;
     }
     const float send = m_fEffectSend * m_fReverbLevel;
-    uint16_t tv[6] = {};
-    for (uint32_t c = 0; c < 6; ++c) {
-        tv[c] = uiMelaLevel(l.tv[c]);
-    }
-    uint16_t drc[4] = {};
-    for (uint32_t c = 0; c < 4; ++c) {
-        drc[c] = uiMelaLevel(l.drc[c]);
-    }
-    VoiceWriteMix(m_pVoice, AX_DEVICE_TV, tv, 6, send, bDucking ? uiMelaLevel(l.ducking) : 0);
-    VoiceWriteMix(m_pVoice, AX_DEVICE_DRC, drc, 4, send, 0);
+    VoiceWriteMix(m_pVoice, AX_DEVICE_TV, l.tv, 6, send, bDucking ? &l.ducking : nullptr);
+    VoiceWriteMix(m_pVoice, AX_DEVICE_DRC, l.drc, 4, send, nullptr);
 }
 
 void CWiiVoice::VolumeMixSet6ch()
@@ -182,19 +177,20 @@ void CWiiVoice::VolumeMixSet6ch()
         *speaker[k] = g;
         float tv[6] = {};
         VoiceFoldTv(s, m_nTvMode, tv);
-        uint16_t levels[6] = {};
+        // Written at once: each level where it stands, with no ramp.
+        SMelaLevel levels[6] = {};
         for (uint32_t c = 0; c < 6; ++c) {
-            levels[c] = static_cast<uint16_t>(nVoiceLevel(tv[c]));
+            levels[c].current = nVoiceLevel(tv[c]);
         }
         AXVoiceBegin(voice);
-        VoiceWriteMix(voice, AX_DEVICE_TV, levels, 6, 0.0f, 0);
+        VoiceWriteMix(voice, AX_DEVICE_TV, levels, 6, 0.0f, nullptr);
         if (m_nSixRoute == 1 || m_nSixRoute == 2) {
             float drc[4] = {};
             VoiceFoldGamePad(s, m_nPadMode, true, drc);
             for (uint32_t c = 0; c < 4; ++c) {
-                levels[c] = static_cast<uint16_t>(nVoiceLevel(drc[c]));
+                levels[c].current = nVoiceLevel(drc[c]);
             }
-            VoiceWriteMix(voice, AX_DEVICE_DRC, levels, 4, 0.0f, 0);
+            VoiceWriteMix(voice, AX_DEVICE_DRC, levels, 4, 0.0f, nullptr);
         }
         AXVoiceEnd(voice);
     }

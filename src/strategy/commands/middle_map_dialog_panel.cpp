@@ -439,11 +439,16 @@ void CMiddleMapDialog::UpdateInfoCity(ECity number)
     SetValueNumber(4, city->nGetSoldier());
     SetValueNumber(5, city->nGetWoundSoldier());
     SetValue(6, SParamCity::str_defence(city));
-    SetValueNumber(7, city->nGetSecurity());
+    SetValue(7, SParamCity::str_security(city));
     SetValue(8, city->strGetTypeName());
     if (m_Param.eMode == MIDDLEMAP_CITY) {
+        // The stocks of the seven siege and special arms, as the city catalogue shows them.
+        const char* (*const kStocks[7])(void*) = {SParamCity::str_shousha, SParamCity::str_touseki,
+                                                    SParamCity::str_juusou,  SParamCity::str_ootate,
+                                                    SParamCity::str_kogai,   SParamCity::str_sensha,
+                                                    SParamCity::str_rendo};
         for (int32_t arm = 0; arm < 7; ++arm) {
-            SetValueNumber(kArmFirst + arm, city->nGetHeisouNum(static_cast<EHeisou>(arm)));
+            SetValue(kArmFirst + arm, kStocks[arm](city));
         }
     }
     ShowBadges(city);
@@ -460,7 +465,7 @@ void CMiddleMapDialog::UpdateInfoAttackCity(ECity number)
     SetValue(kAttackFirst + 0, SParamCity::str_name(city));
     SetValue(kAttackFirst + 1, SParamCity::str_force(city));
     SetValue(kAttackFirst + 2, mayor != nullptr ? mayor->strGetFullName() : "");
-    SetValueNumber(kAttackFirst + 3, city->nGetSecurity());
+    SetValue(kAttackFirst + 3, SParamCity::str_security(city));
     if (district != nullptr) {
         SetValue(kAttackFirst + 4, SParamDistrict::str_money(district));
         SetValue(kAttackFirst + 5, SParamDistrict::str_food(district));
@@ -581,9 +586,30 @@ uint32_t CMiddleMapDialog::dwChipColour(const SMiddleMapColor& colour)
     return (uint32_t{colour.byB} << 24) | (uint32_t{colour.byG} << 16) | (uint32_t{colour.byR} << 8) | colour.byA;
 }
 
+void CMiddleMapDialog::DrawChip(CQuorSurface* surface, const CREGION& region, int32_t first, int32_t second,
+                                uint32_t colour, ovra::IMemoryAllocator* allocator)
+{
+    if (surface == nullptr) {
+        return;
+    }
+    CPartsMgr* parts = pGetPartsMgr();
+    const EG1T group = parts != nullptr ? parts->GetG1TID(static_cast<ESurfaceParts>(first)) : EG1T_COUNT;
+    LayoutHelper::LoadParts(group, 1);
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(first), surface, region,
+                                   1, allocator, static_cast<DRAW_TYPE>(2), 0);
+    CQuorSurface* part = nullptr;
+    CREGION partRegion;
+    if (parts != nullptr) {
+        part = parts->pGetParts(static_cast<ESurfaceParts>(second), &partRegion);
+    }
+    LayoutHelper::DrawSurface(surface, part, partRegion, region, (colour << 24) | (colour >> 8), 255,
+                              static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
+    LayoutHelper::LoadParts(group, 0);
+}
+
 const char* CMiddleMapDialog::strGetLegendWord(int32_t entry) const
 {
-    return entry >= 0 && entry < m_nLegendNum ? strSafe(m_apszLegendWord[entry]) : "";
+    return entry >= 0 && entry < m_nLegendNum ? m_aszLegendWord[entry] : "";
 }
 
 uint32_t CMiddleMapDialog::dwGetLegendColour(int32_t entry) const
@@ -610,16 +636,20 @@ void CMiddleMapDialog::CreateHanrei()
         int32_t second[kLegendMax] = {};
         int32_t count = 0;
         const CForce* player = quorfunc::pGetUserForce();
-        for (int32_t d = 0; player != nullptr && d < 40 && count < HENSEI_DISTRICT_NUM; ++d) {
+        // Each managed district in its corps slot, coloured as the map colours its cities.
+        for (int32_t d = 0; player != nullptr && d < 40; ++d) {
             CDistrict* district = g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
-            if (district == nullptr || district->eGetForce() != player->eGetNumber()) {
+            const EHENSEI_DISTRICT slot = district != nullptr && district->eGetForce() == player->eGetNumber()
+                                              ? eGetDistIndex(district)
+                                              : HENSEI_DISTRICT_NONE;
+            if (slot < 0 || slot >= HENSEI_DISTRICT_NUM) {
                 continue;
             }
-            words[count] = SParamDistrict::str_name(district);
-            colours[count] = dwChipColour(CMiddleMap::sGetDistAreaColor(static_cast<EHENSEI_DISTRICT>(count), 1));
-            first[count] = kChipFirst;
-            second[count] = kChipSecond;
-            ++count;
+            words[slot] = SParamDistrict::str_name(district);
+            colours[slot] = dwChipColour(CMiddleMap::sGetDistAreaColor(slot, 1));
+            first[slot] = kChipFirst;
+            second[slot] = kChipSecond;
+            count = slot + 1 > count ? slot + 1 : count;
         }
         std::snprintf(title, sizeof(title), "%s%s", kDistrict, kLegend);
         CreateHanreiBase(kLegendPos, title, count, first, second, colours, words);
@@ -671,7 +701,7 @@ void CMiddleMapDialog::CreateHanreiBase(CNPOINT pos, const char* title, int32_t 
     std::snprintf(m_szLegendTitle, kTextMax, "%s", strSafe(title));
     m_nLegendNum = count;
     for (int32_t i = 0; i < count; ++i) {
-        m_apszLegendWord[i] = words[i];
+        std::snprintf(m_aszLegendWord[i], kTextMax, "%s", strSafe(words[i]));
         m_adwLegendColour[i] = colours[i];
     }
     // A separator below every row but the last; the district legend has one below each of its first
@@ -692,19 +722,8 @@ void CMiddleMapDialog::CreateHanreiBase(CNPOINT pos, const char* title, int32_t 
                                    box, CREGION(0, 0, size.x, size.y), 1, pcAllocator(), static_cast<DRAW_TYPE>(2), 0);
     // The chips: the two parts tinted with the entry's colour (chip order: alpha in the low byte).
     for (int32_t i = 0; i < count; ++i) {
-        const uint32_t c = colours[i];
-        const uint32_t argb = (c << 24) | (c >> 8);
-        const CREGION chip(kChip.x, 36 + kPitch * i + kChip.y, kChip.width, kChip.height);
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(firstParts[i]),
-                                       static_cast<ESurfaceParts>(firstParts[i]), box, chip, 1, pcAllocator(),
-                                       static_cast<DRAW_TYPE>(2), 0);
-        CQuorSurface* part = nullptr;
-        CREGION partRegion;
-        if (CPartsMgr* parts = pGetPartsMgr()) {
-            part = parts->pGetParts(static_cast<ESurfaceParts>(secondParts[i]), &partRegion);
-        }
-        LayoutHelper::DrawSurface(box, part, partRegion, chip, argb, 255, static_cast<DRAW_ACCESS_MODE>(0),
-                                  static_cast<DRAW_TYPE>(2));
+        DrawChip(box, CREGION(kChip.x, 36 + kPitch * i + kChip.y, kChip.width, kChip.height), firstParts[i],
+                 secondParts[i], colours[i], pcAllocator());
     }
     for (int32_t i = 0; i < separators; ++i) {
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kSeparator[0]), static_cast<ESurfaceParts>(kSeparator[1]),

@@ -6,7 +6,6 @@
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/realm/force.h"
-#include "gamedata/stand_in_journal.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "text/mes_win.h"
@@ -156,17 +155,15 @@ int32_t CHisakuCmdDialog::nPlanY() const {
 int32_t CHisakuCmdDialog::DoModal(CView* parent) {
     m_Result = SStrategyHisakuCmdParam{strategy_hisaku_cmd_dialog_cpp::kNoPlan, static_cast<EForce>(-1),
                                        static_cast<EForce>(-1), static_cast<EPerson>(-1), 0};
-    // Without a player (the headless reader answers the waits) or without memory nobody can choose.
+    // Without a player (the headless reader answers the waits and no player's script plays) or without
+    // memory nobody can choose; a player's script chooses as the player would.
     int32_t result = 0;
-    if (!mes_win_reader::isActive() && pAllocator() != nullptr) {
+    if (!mes_win_reader::isPlayerless() && pAllocator() != nullptr) {
         result = CStrategyBaseCmdDialog2::DoModal(parent);
     }
     if (result == 0) {
         m_Result.eHisaku = strategy_hisaku_cmd_dialog_cpp::kNoPlan;
     }
-    g_StandInJournal.Record("CHisakuCmdDialog::DoModal", m_eType,
-                            m_pcForce != nullptr ? static_cast<int32_t>(m_pcForce->eGetNumber()) : -1,
-                            static_cast<int32_t>(m_Result.eHisaku));
     return result;
 }
 

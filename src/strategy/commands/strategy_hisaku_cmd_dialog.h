@@ -66,9 +66,8 @@ public:
         m_pcGaining = gaining;
     }
 
-    // Runs the dialog over parent; 1 when decided. A run without a player (the headless reader) or a
-    // dialog without an allocator closes at once without a choice. Recorded ("CHisakuCmdDialog::DoModal":
-    // the type, the force's number or -1, the chosen plan or -1) so that a turn can be checked to ask.
+    // Runs the dialog over parent; 1 when decided. A run without a player (the headless reader with no
+    // player's input script) or a dialog without an allocator closes at once without a choice.
     int32_t DoModal(CView* parent) override;
     // The five result words; true.
     bool GetParam(SStrategyHisakuCmdParam& param) const;

@@ -31,7 +31,7 @@ int32_t CStrategyKanshakuCmdCtrl::nCalcJuyoBoshuKouhoPerson(CForce* force, int32
                 if (person == nullptr || person->eGetNumber() == sovereign || person->pGetLocationGunzei() != nullptr) {
                     continue;
                 }
-                if ((kind == 0 && !bHoldsRank(*person)) || (kind == 1 && flag != 0 && bHoldsRank(*person))) {
+                if ((kind == 0 && !bHoldsRank(*person)) || (kind != 0 && flag != 0 && bHoldsRank(*person))) {
                     continue;
                 }
                 if (count < kListMax) {

@@ -262,6 +262,7 @@ int32_t CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* 
 namespace toubatsu_player_form {
 
 void Install(PFN_FORM form) { s_pfnToubatsuForm = form; }
+PFN_FORM pfnGet() { return s_pfnToubatsuForm; }
 
 }  // namespace toubatsu_player_form
 

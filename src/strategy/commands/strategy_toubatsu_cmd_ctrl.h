@@ -108,6 +108,7 @@ namespace toubatsu_player_form {
 using PFN_FORM = int32_t (*)(ovra::IMemoryAllocator* allocator, SStrategyToubatsuCmdParam& record, int32_t maxUnits,
                              int32_t cancelKind, int32_t caption);
 void Install(PFN_FORM form);
+PFN_FORM pfnGet();
 
 }  // namespace toubatsu_player_form
 

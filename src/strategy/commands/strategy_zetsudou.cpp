@@ -1,6 +1,6 @@
 // The military commands' supply cut-off test: an army formed for a sortie or its reinforcement
 // marches under its own city's cut supply lines; the reinforcement of an interception under those
-// of either city it stands between.
+// of either city it stands between (none when either is unknown).
 #include "gamedata/game_data.h"
 #include "strategy/commands/strategy_zetsudou.h"
 
@@ -21,7 +21,8 @@ bool bZetsudouEnabled(const CCity* from, const CCity* target, ETypeShutsuzin typ
     case SHUTSUZIN_ENGUN:
         return bCityCut(from);
     case SHUTSUZIN_GEIGEKI_ENGUN:
-        return bCityCut(from) || bCityCut(target);
+        // Between two cities: both must be known.
+        return from != nullptr && target != nullptr && (bCityCut(from) || bCityCut(target));
     default:
         return false;
     }

@@ -9,6 +9,7 @@
 #include "rules/city_util.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/info_win.h"
+#include "strategy/screen/tac_main_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/sprite_number_manager.h"
@@ -142,6 +143,9 @@ void CInfoSubWin_BtlFieldConfirm::ClickBtn_BtlField(int32_t button)
                        city_util::bIsRecievedHeihoujinKanpa(m_pcCity) ? 1 : 0);
     if (g_pSpriteNumberManager != nullptr && !g_pSpriteNumberManager->isInitialized()) {
         g_pSpriteNumberManager->bInitialize(m_Param.pAllocator);
+    }
+    if (m_pScreen != nullptr) {
+        m_pScreen->DrawAll();
     }
     g_WindowSystem.SetFocusView(&m_aButton[button], 0);
 }

@@ -22,11 +22,13 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace {
@@ -69,6 +71,12 @@ constexpr int32_t kFogLevel = 178;
 constexpr ESurfaceParts kButtonLook = static_cast<ESurfaceParts>(739);
 constexpr int32_t kPageSE = 2;
 constexpr int32_t kCancelSE = 3;
+// The L and R arrows beside the page tabs: 20 x 20 parts of group 249.
+constexpr int32_t kArrowGroup = 249;
+constexpr int32_t kArrowLeftPart = 4516;
+constexpr int32_t kArrowRightPart = 4519;
+constexpr CNPOINT kArrowLeft(42, 52);
+constexpr CNPOINT kArrowRight(458, 52);
 
 void PlayInfoSE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
 
@@ -181,7 +189,7 @@ void CInfoWin::Open()
     UpdateAll();
     UpdatePage();
     if (COneNarrationViewManager* narration = pGetOneNarrationViewManager()) {
-        std::strncpy(m_szKeyGuide, narration->pszGetKeyGuide(), sizeof(m_szKeyGuide) - 1);
+        CopyCutAtCharacterBoundary(m_szKeyGuide, sizeof(m_szKeyGuide), narration->pszGetKeyGuide());
         narration->SetKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
     }
     for (int32_t p = 0; p < INFO_MODE_NUM; ++p) {
@@ -232,6 +240,22 @@ void CInfoWin::CreateButtons()
         m_aTab[t].SetString(pszGetTabLabel(t), nullptr, TEXT_LOCATE_CENTER);
         m_Tabs.AddButton(&m_aTab[t]);
     }
+    // The L and R arrows beside the tabs (UI-part group 249 held while they are made).
+    LayoutHelper::LoadParts(static_cast<EG1T>(kArrowGroup), 1);
+    const CNPOINT arrowAt[2] = {kArrowLeft, kArrowRight};
+    const int32_t arrowPart[2] = {kArrowLeftPart, kArrowRightPart};
+    for (int32_t side = 0; side < 2; ++side) {
+        CImageSprite* arrow = pNewWidgetObject<CImageSprite>(m_Param.pAllocator);
+        if (arrow != nullptr && !arrow->bInitialize(arrowAt[side], m_Param.uiPriority + 2,
+                                                    static_cast<ESurfaceParts>(arrowPart[side]), this, 0,
+                                                    m_Param.pAllocator)) {
+            arrow->Terminate();
+        } else if (arrow != nullptr) {
+            arrow->bAddToManager();
+        }
+        m_apArrow[side] = arrow;
+    }
+    LayoutHelper::LoadParts(static_cast<EG1T>(kArrowGroup), 0);
 }
 
 void CInfoWin::DeleteButtons()
@@ -247,6 +271,13 @@ void CInfoWin::DeleteButtons()
     }
     DelView(&m_Tabs);
     m_Tabs.Destroy();
+    for (CImageSprite*& arrow : m_apArrow) {
+        if (arrow != nullptr) {
+            arrow->Terminate();
+            DeleteWidgetObject(arrow, m_Param.pAllocator);
+            arrow = nullptr;
+        }
+    }
 }
 
 void CInfoWin::Close()

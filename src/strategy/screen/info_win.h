@@ -17,7 +17,9 @@
 class CCity;
 class CDistrict;
 class CForce;
+class CImageSprite;
 class CQuorSurface;
+class CTacMainBase;
 
 namespace ovra {
 class CMemoryAllocator;
@@ -64,6 +66,8 @@ public:
     void Initialize(const SInfoWinParam& param);
     void SetCity(ECity city);
     void SetTargetCity(ECity city);
+    // The strategy screen under the window (null: none), redrawn after a battlefield preview.
+    void SetScreen(CTacMainBase* screen) { m_pScreen = screen; }
     // Opens the window, waits until it is to end, closes it; the result word (0).
     int32_t DoModal();
     void Open() override;
@@ -92,6 +96,8 @@ public:
     const CCity* pcGetHomeCity() const { return m_pcHomeCity; }
     CQuorStrNarButton* pcGetButton(int32_t i) { return i >= 0 && i < kButtonNum ? &m_aButton[i] : nullptr; }
     CQuorStrButton* pcGetTab(int32_t i) { return i >= 0 && i < INFO_MODE_NUM ? &m_aTab[i] : nullptr; }
+    // The left (0) and right (1) arrow beside the page tabs; null when it could not be made.
+    const CImageSprite* pcGetArrow(int32_t side) const { return side == 0 || side == 1 ? m_apArrow[side] : nullptr; }
     // The enabling rule of button i for the window's cities.
     bool isButtonUsable(int32_t i) const;
     // Row i of the last action's rows.
@@ -118,10 +124,13 @@ private:
     CQuorStrNarButton m_aButton[kButtonNum];
     CGroupButton m_Tabs;
     CQuorStrButton m_aTab[INFO_MODE_NUM];
+    // The L and R arrows beside the page tabs.
+    CImageSprite* m_apArrow[2] = {};
     CForce* m_pcHomeForce = nullptr;
     CDistrict* m_pcHomeDistrict = nullptr;
     CCity* m_pcHomeCity = nullptr;
     CCity* m_pcTargetCity = nullptr;
+    CTacMainBase* m_pScreen = nullptr;
     CView* m_pcPrevModal = nullptr;
     CQuorSurface* m_pcBackground = nullptr;
     CREGION m_rgWindow;
@@ -145,6 +154,8 @@ public:
     ~CInfoSubWin_BtlFieldConfirm() override;
 
     void Initialize(const SInfoWinParam& param, CCity* city);
+    // The strategy screen under the window (null: none), redrawn after each preview.
+    void SetScreen(CTacMainBase* screen) { m_pScreen = screen; }
     int32_t DoModal();
     // Previews the first (0) or second (1) battlefield; 2 ends the window.
     void ClickBtn_BtlField(int32_t button);
@@ -164,5 +175,6 @@ private:
     CView* m_pcPrevModal = nullptr;
     CREGION m_rgWindow;
     CCity* m_pcCity = nullptr;
+    CTacMainBase* m_pScreen = nullptr;
     bool m_bOpen = false;
 };

@@ -316,9 +316,10 @@ void CInfoWin::RunAction(int32_t button)
         // The force-to-rank builder makes the home force the rank columns' context force.
         const EDataKind to = button == 13 ? kListDataRank : kListDataPerson;
         void* parent = button == 13 ? static_cast<void*>(m_pcHomeForce) : static_cast<void*>(m_pcTargetCity);
-        // The rows come from this window's allocator, not from whatever an earlier run of the
-        // window's static control left behind.
-        rGetListCtrl(button).SetRunAllocator(pWidgetAllocator(m_Param.pAllocator));
+        // The rows come from this window's allocator (the city's officers from its second one), not
+        // from whatever an earlier run of the window's static control left behind.
+        rGetListCtrl(button).SetRunAllocator(
+            pWidgetAllocator(button == 16 && m_Param.pAllocator2 != nullptr ? m_Param.pAllocator2 : m_Param.pAllocator));
         const uint32_t n = parent != nullptr ? rGetListCtrl(button).unCreateLimitData(
                                                    rows, parent, button == 13 ? kListDataForce : kListDataCity, to)
                                              : 0;
@@ -374,6 +375,7 @@ void CInfoWin::RunAction(int32_t button)
         } else if (m_pcTargetCity != nullptr) {
             CInfoSubWin_BtlFieldConfirm sub;
             sub.Initialize(m_Param, m_pcTargetCity);
+            sub.SetScreen(m_pScreen);
             sub.DoModal();
         }
         break;

@@ -329,3 +329,8 @@ private:
     int32_t m_bShuffle = 0;
     int32_t m_anShuffleOwner[kCityNum] = {};
 };
+
+// The position of district in its force's managed-district array, which is the district's corps slot
+// for the district colours; -1 for a null district, a missing force or a district the array does not
+// hold.
+EHENSEI_DISTRICT eGetDistIndex(const CDistrict* district);

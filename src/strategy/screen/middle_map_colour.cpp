@@ -9,6 +9,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "strategy/commands/hensei_dist_data.h"
 #include "strategy/screen/middle_map.h"
 #include "strategy/screen/middle_map_layout.h"
@@ -167,14 +168,21 @@ uint32_t CMiddleMap::dwGetColorForDist(int32_t city, uint8_t alpha) const
     if (user == nullptr || pGetCityForce(city) != user) {
         return user == nullptr ? 0 : dwGetForceColor(city, alpha);
     }
+    const EHENSEI_DISTRICT slot = eGetDistIndex(realm_lookup::pcValidDistrict(c->eGetDistrict()));
+    return slot != HENSEI_DISTRICT_NONE ? dwWithAlpha(dwGetAreaColor(slot, 1), alpha) : 0;
+}
+
+EHENSEI_DISTRICT eGetDistIndex(const CDistrict* district)
+{
+    const CForce* force = district != nullptr ? realm_lookup::pcValidForce(district->eGetForce()) : nullptr;
     int32_t count = 0;
-    CDistrict* const* districts = user->pGetManagingDistrictsArray(&count);
+    CDistrict* const* districts = force != nullptr ? force->pGetManagingDistrictsArray(&count) : nullptr;
     for (int32_t i = 0; districts != nullptr && i < count; ++i) {
-        if (districts[i] != nullptr && districts[i]->eGetNumber() == c->eGetDistrict()) {
-            return dwWithAlpha(dwGetAreaColor(static_cast<EHENSEI_DISTRICT>(i), 1), alpha);
+        if (districts[i] != nullptr && districts[i]->eGetNumber() == district->eGetNumber()) {
+            return static_cast<EHENSEI_DISTRICT>(i);
         }
     }
-    return 0;
+    return HENSEI_DISTRICT_NONE;
 }
 
 uint32_t CMiddleMap::dwGetColor(int32_t city, uint8_t alpha) const

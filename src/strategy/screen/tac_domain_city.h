@@ -29,6 +29,8 @@ class CView;
 // The life operations are also recorded under the view's name ("CTacDomainCity::Create" (kind, city,
 // userTurn), which a scripted failure fails, "CTacDomainCity::Open", "CTacDomainCity::Close",
 // "CTacDomainCity::Destroy", "CTacDomainCity::~CTacDomainCity"), as the turn engine's tests read them.
+class CBalloonInfo;
+
 class CTacDomainCity : public CTacMainBase {
 public:
     static constexpr int32_t kCityNum = 40;
@@ -163,6 +165,11 @@ public:
     int32_t ZouchikuSubFunc(CHouse* house, int32_t fromConstruction);
     bool bCheckLoseCityTech(const CHouse* house) const;
     void UpdateWorkerBalloon(int32_t slot);
+    // Steps 3 and 4 of the worker balloon over a house's screen rectangle target: moved right of the
+    // city panel when a balloon of balloonSize above it would reach into the panel; pointing up from
+    // below the house when there is no room above it under the force bar.
+    static void PlaceWorkerBalloon(CREGION& target, const CNPOINT& balloonSize, const CREGION& cityPanel,
+                                   const CREGION& forceBar, CBalloonInfo& balloon);
     void CallCitySwitchList();
     void ptGetSubCmdPos(int32_t slot, CNPOINT& point) const;
     // The slot of a house button id: 31 + k for a pin the view has (k below the pins' count), else -1.

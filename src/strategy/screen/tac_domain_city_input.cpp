@@ -24,6 +24,7 @@
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
+#include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
 #include "strategy/mapfx/citizen_manager.h"
@@ -52,6 +53,8 @@ constexpr uint32_t kCityWindowPriority = 2158;
 constexpr uint32_t kCityWindowKindHaizoku = 104;
 constexpr uint32_t kCityWindowKindHouseSelect = 105;
 constexpr int32_t kStopResearchMessage = 10268;
+// The sub-command strip's part, whose height sets the worker balloon's drop below a house at the top.
+constexpr int32_t kBalloonStripPart = 168;
 // The construction's confirmations: the last technique institute, a lost research saving, a lost city
 // technology, a replacement.
 constexpr uint32_t kMsgLastGihoujo = 10491;
@@ -141,6 +144,7 @@ void CTacDomainCity::ShowSubCmdFor(int32_t slot)
     CNPOINT point;
     ptGetSubCmdPos(slot, point);
     ShowSubCmdBtn(0, &point, 0);
+    SetupHaizokuSubBtn(m_apHouse[slot], &point);
 }
 
 void CTacDomainCity::HideSubCmdBtn()
@@ -338,6 +342,7 @@ void CTacDomainCity::OnMouseLeftUp(EVENT_DATA* event)
 void CTacDomainCity::OnMouseRightDown(EVENT_DATA* event)
 {
     if (isActive() != 0) {
+        Activate();
         CView::OnMouseRightDown(event);
     }
 }
@@ -492,8 +497,8 @@ void CTacDomainCity::LeaveHouseSelectCmd()
     } else if (close != 0) {
         // 3. The focus back to the base's button.
         CWindowSystem* windows = pWindows();
-        if (windows != nullptr && pcGetButton(kButtonNaisei) != nullptr) {
-            windows->SetFocusView(pcGetButton(kButtonNaisei), 0);
+        if (windows != nullptr && pcGetButton(m_nMainCmdFocus) != nullptr) {
+            windows->SetFocusView(pcGetButton(m_nMainCmdFocus), 0);
         }
     }
 }
@@ -531,6 +536,9 @@ void CTacDomainCity::HaizokuSubFunc(CHouse* house)
             done = true;
         } else if (house->pGetWorker() == nullptr && bKenkyuuPossible(city)) {
             DoGihouTutorialJogen(city != nullptr ? city->eGetForce() : static_cast<EForce>(-1));
+            SetUIVisible(0, 0, 1, 1, 0);
+            CStrategyKenkyuuCmdCtrl::DoCommand(m_pAllocator, m_eCity);
+            SetUIVisible(1, 1, 1, 1, 1);
             done = true;
         }
         if (m_nCmdMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
@@ -917,11 +925,48 @@ void CTacDomainCity::UpdateWorkerBalloon(int32_t slot)
     if (object >= static_cast<uint32_t>(g_pBtlObjManager->nGetArrDataNum())) {
         return;
     }
+    // 1. The worker's balloon.
     balloon->SetData_Person(house->eGetWorker());
+    // 2. The house on the screen, the two panels and the balloon's size.
     CNPOINT pos;
     CNPOINT size;
     g_pBtlObjManager->GetObjScrPos(object, pos);
     g_pBtlObjManager->GetObjScrSize(object, size);
-    balloon->SetTargetRegion(CREGION(pos.x, pos.y, size.x, size.y));
+    CREGION target(pos.x, pos.y, size.x, size.y);
+    const CREGION cityPanel = rgCalcPut(PANEL_CITY);
+    const CREGION forceBar = rgCalcPut(PANEL_FORCE);
+    CNPOINT balloonSize;
+    balloon->GetBalloonSize(balloonSize);
+    PlaceWorkerBalloon(target, balloonSize, cityPanel, forceBar, *balloon);
+    // 5.
+    balloon->SetTargetRegion(target);
+    balloon->UpdateData();
     balloon->SetVisible(1);
+}
+
+void CTacDomainCity::PlaceWorkerBalloon(CREGION& target, const CNPOINT& balloonSize, const CREGION& cityPanel,
+                                        const CREGION& forceBar, CBalloonInfo& balloon)
+{
+    // 3. A balloon centred over the house that would reach into the city panel starts at its right
+    // edge.
+    if (target.y - balloonSize.y < cityPanel.y + cityPanel.height) {
+        const int32_t half = (target.width - balloonSize.x) / 2;
+        if (cityPanel.x + cityPanel.width > target.x + half) {
+            target.x = cityPanel.x + cityPanel.width - half;
+        }
+    }
+    // 4. Without room above the house (below the force bar) it points up from below.
+    if (target.y < balloonSize.y + forceBar.y + forceBar.height + 2) {
+        CREGION strip;
+        CPartsMgr* parts = pGetPartsMgr();
+        const int32_t stripHeight =
+            parts != nullptr && parts->pGetParts(static_cast<ESurfaceParts>(kBalloonStripPart), &strip) != nullptr
+                ? strip.height
+                : 0;
+        balloon.SetBelow(1);
+        balloon.SetOffset(CNPOINT(0, stripHeight + 24));
+    } else {
+        balloon.SetBelow(0);
+        balloon.SetOffset(CNPOINT(0, 0));
+    }
 }

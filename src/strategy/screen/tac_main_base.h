@@ -252,6 +252,10 @@ public:
     static int32_t nGetSecurityColor(int32_t security);
     // Opens the city-technology list of city modally (nothing without an allocator or the city).
     static void ShowCityTech(ECity city, ovra::IMemoryAllocator* allocator);
+    // The narration message of a main command button (4-10) and of a sub-command button (11-30, the
+    // growth and secret-plan buttons in their plain state); 0 for any other index.
+    static int32_t nMainCmdNarrationMsg(int32_t index);
+    static int32_t nSubCmdNarrationMsg(int32_t index);
     // The panel region of a kind (on the force map the command strip lies 71 further right).
     CREGION rgCalcPut(int32_t kind) const;
     // The size of a sub-command menu's background for items: items x 70 + 10 by 40.
@@ -316,6 +320,8 @@ public:
     static CREGION rgSubCmdMenu(int32_t menu);
     // The sub-command cursor on button index, in the frame of its pushable state.
     void SetSubCmdCursor(int32_t index);
+    // Gives sub-command button index the image set from UI part b on (b, b+1, b+2, b+2, b+3, b+3).
+    void SetSubCmdImageSet(int32_t index, int32_t b);
     // The cursor's colour word at m milliseconds into its one-second pulse.
     static uint32_t uiSubCmdCursorColour(uint32_t m);
     // Pulses the cursor's colour while a menu is shown.
@@ -333,6 +339,12 @@ public:
     int32_t isMarkerCursor() const { return m_bMarkerCursor; }
     const CREGION& rgGetSubCmdStrip() const { return m_rgSubCmdStrip; }
     int32_t nGetSubCmdCursorWidth() const { return m_nSubCmdCursorWidth; }
+    // The first UI part of the image set a sub-command button (11-30) was last given by the menus
+    // (0: the one it was created with).
+    int32_t nGetSubCmdImageSet(int32_t index) const
+    {
+        return index >= kButtonSubFirst && index <= kButtonSubLast ? m_anSubCmdImageSet[index] : 0;
+    }
 
     // ---- pad, pointer and turn controls ----
 
@@ -596,6 +608,7 @@ protected:
     // The strip of the menu shown last and the width of the cursor's frame.
     CREGION m_rgSubCmdStrip;
     int32_t m_nSubCmdCursorWidth = 0;
+    int32_t m_anSubCmdImageSet[kButtonNum] = {};
     CNPOINT m_ptCursor;
     int32_t m_bPadLock = 0;
 

@@ -63,6 +63,11 @@ bool isUiViewVisible(const CView* view) { return view != nullptr && view->isVisi
 
 }  // namespace
 
+int32_t CTacMainBase::nMainCmdNarrationMsg(int32_t index)
+{
+    return index >= kButtonNaisei && index <= kButtonGundan ? kMainCmdNarration[index - kButtonNaisei] : 0;
+}
+
 void CTacMainBase::SetVisible(int32_t visible)
 {
     if (visible == 0) {

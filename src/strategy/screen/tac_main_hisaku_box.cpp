@@ -101,7 +101,11 @@ void CTacMainBase::UpdateHisakuSurface(CQuorSurface* surface, CForce* force)
     }
     CREGION gaugeRegion;
     CQuorSurface* gauge = parts != nullptr ? parts->pGetParts(eBoxPart(kPartGauge), &gaugeRegion) : nullptr;
-    if (gauge != nullptr && m_pWorkHeapBlock != nullptr) {
+    if (gauge != nullptr) {
+        // Without a work heap the mask cannot be taken: painting stops here, as for an exhausted heap.
+        if (m_pWorkHeapBlock == nullptr) {
+            return;
+        }
         const int32_t w = gaugeRegion.width;
         const int32_t h = gaugeRegion.height;
         // 3. The angle swept so far.

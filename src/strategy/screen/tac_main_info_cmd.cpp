@@ -134,6 +134,7 @@ void CTacMainBase::BattleFieldJouhouSubCmd(ECity city)
         param.uiPriority = kFieldSubWinPriority;
         CInfoSubWin_BtlFieldConfirm sub;
         sub.Initialize(param, record);
+        sub.SetScreen(this);
         sub.DoModal();
         g_WindowSystem.SetFocusView(focus, 0);
     }
@@ -182,7 +183,8 @@ void CTacMainBase::HisakuJoutaiSubCmd()
 
 int32_t CTacMainBase::DispSetting()
 {
-    tac_kinou::RunConfig(m_pAllocator, kInfoConfigMode, this);
+    // The display settings open over the screen without hiding it.
+    tac_kinou::RunConfig(m_pAllocator, kInfoConfigMode, nullptr);
     return 0;
 }
 

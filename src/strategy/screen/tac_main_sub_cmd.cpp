@@ -87,13 +87,6 @@ ESurfaceParts eSubPart(int32_t part) { return static_cast<ESurfaceParts>(part); 
 
 int32_t nClamp(int32_t v, int32_t low, int32_t high) { return v < low ? low : (v > high ? high : v); }
 
-void SetImageSet(CQuorNarButton* button, int32_t b)
-{
-    if (button == nullptr) {
-        return;
-    }
-    button->SetImageID(eSubPart(b), eSubPart(b + 1), eSubPart(b + 2), eSubPart(b + 2), eSubPart(b + 3), eSubPart(b + 3));
-}
 
 // A message's text in a narration-sized buffer.
 struct SText {
@@ -177,6 +170,11 @@ bool bIsSeichouShown(const CCity* city)
 CREGION CTacMainBase::rgSubCmdMenu(int32_t menu)
 {
     return menu >= 0 && menu < kMenuNum ? kMenu[menu].rgStrip : CREGION(0, 0, 0, 0);
+}
+
+int32_t CTacMainBase::nSubCmdNarrationMsg(int32_t index)
+{
+    return index >= kButtonSubFirst && index <= kButtonSubLast ? kNarration[index - kButtonSubFirst] : 0;
 }
 
 // ---- showing and hiding ----
@@ -345,7 +343,7 @@ void CTacMainBase::FillSubCmdMenu(int32_t menu, bool withSeichou)
         FillSubCmdButton(13, direct && extension, kNarration[2], SText(extension ? kMsgNotDirect : kMsgNoZouchiku).sz);
         if (withSeichou) {
             const bool petition = city != nullptr && IsPetitionExisting(realm_lookup::pcValidForce(city->eGetForce()), city);
-            SetImageSet(m_apButton[14], petition ? 68 : 84);
+            SetSubCmdImageSet(14, petition ? 68 : 84);
             FillSubCmdButton(14, direct, petition ? 10214 : kNarration[3], notDirect.sz);
         }
         break;
@@ -355,7 +353,7 @@ void CTacMainBase::FillSubCmdMenu(int32_t menu, bool withSeichou)
         const CCity* first = district != nullptr ? district->pcGetManagingCity(0) : nullptr;
         const ECity firstCity = first != nullptr ? first->eGetNumber() : static_cast<ECity>(-1);
         const bool hisaku = district != nullptr && (rGetHisakuCmdCtrl().IsDoCommand(firstCity) || planRunning);
-        SetImageSet(m_apButton[15], planRunning ? 72 : 76);
+        SetSubCmdImageSet(15, planRunning ? 72 : 76);
         FillSubCmdButton(15, hisaku, planRunning ? 10186 : kNarration[4], rGetHisakuCmdCtrl().strGetDisableMsg());
         if (planRunning && district != nullptr) {
             UpdateCancelButton(user, m_apButton[15]);
@@ -379,6 +377,16 @@ void CTacMainBase::FillSubCmdMenu(int32_t menu, bool withSeichou)
         }
         break;
     }
+}
+
+void CTacMainBase::SetSubCmdImageSet(int32_t index, int32_t b)
+{
+    CQuorNarButton* button = pcGetButton(index);
+    if (button == nullptr || index < kButtonSubFirst || index > kButtonSubLast) {
+        return;
+    }
+    button->SetImageID(eSubPart(b), eSubPart(b + 1), eSubPart(b + 2), eSubPart(b + 2), eSubPart(b + 3), eSubPart(b + 3));
+    m_anSubCmdImageSet[index] = b;
 }
 
 // ---- the cursor ----
@@ -497,10 +505,10 @@ void CTacMainBase::SetupHaizokuSubBtn(const CHouse* house, const CNPOINT* pos)
     } else if (kind == HOUSE_DESIGN_KIND_TANSAKU) {
         image = 48;
     }
-    SetImageSet(m_apButton[11], image);
+    SetSubCmdImageSet(11, image);
     // 2. Extension.
+    SetSubCmdImageSet(13, house->nGetConstructCounter() > 0 ? 4729 : 64);
     if (CQuorNarButton* button = m_apButton[13]) {
-        SetImageSet(button, house->nGetConstructCounter() > 0 ? 4729 : 64);
         button->SetVisible(1);
         button->SetEnable(1);
         button->SetPushable(direct && rGetZouchikuCmdCtrl().IsDoCommand(house) ? 1 : 0);

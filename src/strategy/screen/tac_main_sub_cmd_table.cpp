@@ -1,6 +1,5 @@
 // The strategy screen's sub-commands 17-30 and their controllers: what each is asked for, how it runs,
-// and where its refusal text is kept. The reward command's dialog is not built yet: its button is
-// refused, and the refusal is recorded.
+// and where its refusal text is kept.
 #include "strategy/screen/tac_main_sub_cmd_table.h"
 
 #include "rules/quorfunc.h"

@@ -281,6 +281,7 @@ void CTacMainBase::JouhouSubCmd()
     window.Initialize(param);
     window.SetCity(quorfunc::eGetUserSovereignCity());
     window.SetTargetCity(playing ? m_eCity : static_cast<ECity>(-1));
+    window.SetScreen(this);
     window.DoModal();
     if (!isZeroNinMode() && m_bActive != 0 && m_bUserTurn != 0) {
         ReflectMode();

@@ -2,6 +2,8 @@
 // key guides, composed kana, placement of lines, measuring and the formatted draws.
 #include "ui/framework/text_area_base.h"
 
+#include <cstring>
+
 #include <new>
 
 #include "core/lowlib/printf_core.h"
@@ -171,6 +173,16 @@ void CutAtCharacterBoundary(char* text)
             ++p;
         }
     }
+}
+
+void CopyCutAtCharacterBoundary(char* to, uint32_t size, const char* text)
+{
+    if (to == nullptr || size == 0) {
+        return;
+    }
+    std::strncpy(to, text != nullptr ? text : "", size - 1);
+    to[size - 1] = '\0';
+    CutAtCharacterBoundary(to);
 }
 
 int32_t CTextAreaBase::nStrLen(const char* text)

@@ -113,3 +113,5 @@ CNPOINT ptGetTextSize(const char* text, const CNPOINT& cell, const CNPOINT& pitc
 bool isInside(const CNPOINT& point, const CREGION& region);
 // Ends text at the last whole character: a lead byte before the terminator is dropped.
 void CutAtCharacterBoundary(char* text);
+// Copies text (null: empty) into to, size bytes with the terminator, cut at the last whole character.
+void CopyCutAtCharacterBoundary(char* to, uint32_t size, const char* text);

@@ -88,14 +88,16 @@ bool CListCtrl::IsKirikae() const {
     return IsFlag(FLAG_KIRIKAE) != 0 && IsKirikaeKind(eGetNowDataKind());
 }
 
-int32_t CListCtrl::IsEnablePersonListDecide(CListBox* box) {
+int32_t CListCtrl::IsEnablePersonListDecide(CListBox* box) { return nIsEnableDecideWithSelection(box, kPersonDecideMessage); }
+
+int32_t CListCtrl::nIsEnableDecideWithSelection(CListBox* box, uint32_t message) {
     CQuorNarButton* decide = box != nullptr ? box->pcGetButtonState(CListBox::BTN_DECIDE) : nullptr;
     const CDrawListLine* source = box != nullptr ? box->pcGetSource() : nullptr;
     if (decide == nullptr || source == nullptr) {
         return 0;
     }
     if (source->uiGetSelectNum() == 0) {
-        const CMsgArgs args(kPersonDecideMessage);
+        const CMsgArgs args(message);
         decide->SetDisableMsg(CreateMessage(args));
         return 0;
     }

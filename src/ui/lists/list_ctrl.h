@@ -208,6 +208,8 @@ public:
     // is missing; false, with message 5005 as the decide button's disabled text, while no row is
     // selected; true otherwise.
     static int32_t IsEnablePersonListDecide(CListBox* box);
+    // The same rule with another message for the decide button's disabled text.
+    static int32_t nIsEnableDecideWithSelection(CListBox* box, uint32_t message);
 
     // ---- settings ----
 

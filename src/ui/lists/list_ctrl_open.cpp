@@ -30,6 +30,7 @@
 #include "startup/sovereign_map_select.h"
 #include "strategy/commands/middle_map_select.h"
 #include "ui/dialogs/modal_state.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/view.h"
 #include "ui/lists/image_list_base.h"
 #include "ui/lists/list_ctrl.h"
@@ -37,6 +38,7 @@
 #include "ui/lists/list_select.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace list_ctrl_open_cpp {
@@ -102,6 +104,14 @@ template <class TRecord>
 auto eIndexOf(void* record) -> decltype(static_cast<TRecord*>(record)->eGetNumber())
 {
     return static_cast<TRecord*>(record)->eGetNumber();
+}
+
+// The loaded UI-part groups traced (a diagnostic).
+void TraceLoadedTextures()
+{
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        parts->TraceAllLoadG1T();
+    }
 }
 
 }  // namespace list_ctrl_open_cpp
@@ -472,6 +482,10 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
     // The screen state the run disturbs.
     CModalState screen;
     screen.Save();
+    // The diagnostics around the run: the raw memory in use and the loaded textures (both traces are
+    // empty in this build).
+    const int32_t rawMemory = LayoutHelper::nGetBeforeRawMem();
+    TraceLoadedTextures();
     const uint8_t noStick = CView::bNoStickEmulate;
     CView::bNoStickEmulate = 0;
 
@@ -757,6 +771,10 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
                 }
             }
         }
+        // With nothing selected the first selected row is row 0.
+        if (firstSelected < 0) {
+            firstSelected = 0;
+        }
         if (m_eListCmd == LISTCMD_DECIDE_REPORT && result != nullptr) {
             *result = 1;
         }
@@ -775,6 +793,8 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
     }
     CListManager::SetActiveListCtrl(nullptr);
     CView::bNoStickEmulate = noStick != 0 ? 1 : 0;
+    TraceLoadedTextures();
+    LayoutHelper::CheckAfterRawMem(rawMemory);
     screen.Restore();
     if (m_pImageList != nullptr && firstSelected >= 0) {
         m_pImageList->SetDisplayTopIndex(firstSelected, 1, 0);

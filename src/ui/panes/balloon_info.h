@@ -15,6 +15,7 @@ namespace ovra {
 class IMemoryAllocator;
 }
 class CCity;
+class CPerson;
 class CForce;
 class CHouse;
 class CHouseDesign;
@@ -122,6 +123,11 @@ public:
     static EHisaku GetActiveHisaku(const CCity* city);
     // The size table's entry of a kind (0-31); (0, 0) for any other.
     static CNPOINT ptGetTableSize(int32_t kind);
+    // The plate (UI-part group) of a plan in the campaign's strategist kind (30). The campaign's own
+    // officer shows what the campaign data has learnt: 42 until learnt, 38 when the stage's
+    // configuration names the plan among its four, 37 when it does not (38 without campaign data); any
+    // other officer 38 for the plans he knows, else 42.
+    static int32_t nGetCampaignPlanPlate(const CPerson& person, EHisaku plan, const SCamStageConfig& stage);
 
     // ---- showing ----
     void SetVisible(int32_t visible) override;
@@ -230,6 +236,23 @@ public:
     static CBalloonInfo* pGetBalloon();
     static ovra::IMemoryAllocator* pGetAllocator();
 };
+
+// One of the running battle's chosen combos as the council balloons show it: the two units (either
+// may be null when a strategist takes part), the combo (-1 once it fired), the strategist (-1 for a
+// pair of units) and the battle colour of each unit's army group.
+struct SBalloonCombo {
+    const CUnitFormation* pFirst = nullptr;
+    const CUnitFormation* pSecond = nullptr;
+    int32_t eCombo = -1;
+    int32_t eOfficer = -1;
+    int32_t nFirstColour = 0;
+    int32_t nSecondColour = 0;
+};
+// Writes up to max of the battle's chosen combos into out and returns how many it wrote.
+using PFN_BALLOON_COMBOS = int32_t (*)(SBalloonCombo* out, int32_t max);
+// The battle scene installs its combos when it starts; without a hook (or with null) the balloons
+// show no combo.
+void SetBalloonComboHook(PFN_BALLOON_COMBOS hook);
 
 // The one information balloon object (it stays for the program's whole life, so that callers that
 // hide it before any scene made it stay safe; it draws only between Create and Destroy).

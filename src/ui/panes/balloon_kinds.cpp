@@ -6,8 +6,10 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
+#include "battle/scene/campaign_config.h"
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/adjust_param.h"
+#include "gamedata/combo.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
@@ -17,6 +19,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/skill.h"
 #include "gamedata/tactics.h"
+#include "modes/campaign/campaign_data.h"
 #include "gamedata/technology.h"
 #include "params/param_city.h"
 #include "params/param_city_tech.h"
@@ -113,9 +116,125 @@ const char* strNumber(char (&buffer)[16], int32_t value)
     return buffer;
 }
 
+// ---- the battle's combos ----
+
+// Relations: fighting together (連携) and rivals (強敵).
+constexpr int32_t kComboTogether = 0;
+constexpr int32_t kComboRivals = 1;
+// Five chosen combos, each met at most in its three ways.
+constexpr int32_t kPartnerMax = 16;
+constexpr const char* kComboTogetherText = "\x98\x41\x8c\x67";                  // 連携
+constexpr const char* kComboRivalsText = "\x8b\xad\x93\x47";                    // 強敵
+constexpr const char* kComboNoneText = "\x98\x41\x8c\x67\x82\xc8\x82\xb5";  // 連携なし
+
+PFN_BALLOON_COMBOS s_pfnCombos = nullptr;
+
+// A partner's small face and its frame colour.
+struct SPartner {
+    int32_t nFace;
+    int32_t nColour;
+};
+
+int32_t nUnitFace(const CUnitFormation* unit)
+{
+    const CUnitSrc* source = unit != nullptr ? unit->pcGetSource() : nullptr;
+    return source != nullptr ? source->nFace : -1;
+}
+
+int32_t nOfficerFace(int32_t officer)
+{
+    const CPerson* person = pPerson(officer);
+    return person != nullptr ? person->nGetFace() : -1;
+}
+
+// The relation of a combo (its activation condition), -1 for a combo not in the table.
+int32_t nComboRelation(int32_t combo)
+{
+    const CCombo* record = pRecord<CCombo>(g_GameData.cGetComboElement(), combo);
+    return record != nullptr ? record->pGetRecord()->nGet<SComboSaveData::kKind>() : -1;
+}
+
+// The partners of the officer in the battle's chosen combos of a relation, in the combos' order: as
+// the first unit's officer (the partner is the second unit, or the combo's officer without one), as
+// the second unit's (the first unit, or the combo's officer) and as the combo's officer (the first
+// unit when present, else the second). With a shown unit the first two ways also ask for its battle
+// side. The frame is the colour of the matched unit, or of the partner unit for the combo's officer.
+int32_t nComboPartners(int32_t relation, int32_t officer, const CUnitFormation* shown, SPartner (&out)[kPartnerMax])
+{
+    SBalloonCombo combos[kPartnerMax];
+    const int32_t count = officer >= 0 && s_pfnCombos != nullptr ? s_pfnCombos(combos, kPartnerMax) : 0;
+    int32_t n = 0;
+    const auto matches = [officer, shown](const CUnitFormation* unit) {
+        return unit != nullptr && unit->eGetBushouID() == officer &&
+               (shown == nullptr || unit->eGetBattleSide() == shown->eGetBattleSide());
+    };
+    const auto add = [&out, &n](int32_t face, int32_t colour) {
+        if (n < kPartnerMax) {
+            out[n++] = SPartner{face, colour};
+        }
+    };
+    for (int32_t k = 0; k < count && k < kPartnerMax; ++k) {
+        const SBalloonCombo& c = combos[k];
+        if (c.eCombo < 0 || nComboRelation(c.eCombo) != relation) {
+            continue;
+        }
+        if (matches(c.pFirst)) {
+            add(c.pSecond != nullptr ? nUnitFace(c.pSecond) : nOfficerFace(c.eOfficer), c.nFirstColour);
+        }
+        if (matches(c.pSecond)) {
+            add(c.pFirst != nullptr ? nUnitFace(c.pFirst) : nOfficerFace(c.eOfficer), c.nSecondColour);
+        }
+        if (c.eOfficer == officer) {
+            if (c.pFirst != nullptr) {
+                add(nUnitFace(c.pFirst), c.nFirstColour);
+            } else {
+                add(nUnitFace(c.pSecond), c.nSecondColour);
+            }
+        }
+    }
+    return n;
+}
+
+// The partner faces of one relation in a row from (x, y), 40 apart, with its heading at the first.
+void DrawPartners(CBalloonInfo& balloon, const SPartner* partners, int32_t count, int32_t x, int32_t y,
+                  const CREGION& heading, const char* text)
+{
+    if (count > 0) {
+        balloon.RenderMidashi(heading, text, TEXT_LOCATE_CENTER);
+    }
+    for (int32_t n = 0; n < count; ++n) {
+        LayoutHelper::DrawComboKaoSurface(balloon.pGetBalloonSurface(), CNPOINT(x + 40 * n, y), partners[n].nColour,
+                                          partners[n].nFace, balloon.pGetAllocator(), 0);
+    }
+}
+
+constexpr int32_t kPlateNotInStage = 37;
+
 }  // namespace balloon_kinds_cpp
 
 using namespace balloon_kinds_cpp;
+
+int32_t CBalloonInfo::nGetCampaignPlanPlate(const CPerson& person, EHisaku plan, const SCamStageConfig& stage)
+{
+    if (static_cast<int32_t>(person.eGetNumber()) != CCampaignDataManager::kCampaignPerson) {
+        return person.IsHisaku(plan) ? kPlateHas : kPlateLacks;
+    }
+    const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    if (data == nullptr) {
+        return kPlateHas;
+    }
+    if (!data->IsGetHisaku(plan)) {
+        return kPlateLacks;
+    }
+    for (uint32_t k = 0; k < static_cast<uint32_t>(CCampaignConfig::kHisakuNum); ++k) {
+        if (stage.nGetAt<SCampaignBattleSetting::kHisaku>(k) == static_cast<int32_t>(plan)) {
+            return kPlateHas;
+        }
+    }
+    return kPlateNotInStage;
+}
+
+void SetBalloonComboHook(PFN_BALLOON_COMBOS hook) { s_pfnCombos = hook; }
 
 // ---- setters ----
 
@@ -760,8 +879,17 @@ void CBalloonInfo::Render_Council()
             RenderParam(CREGION(42, 108, 240, 42), tactic->strGetExplanation(), TEXT_LOCATE_LEFT, kValue);
         }
     }
-    // The battle's combo manager keeps no combos yet: no partner faces.
-    RenderMidashi(CREGION(12, 229, 80, 20), "\x98\x41\x8c\x67\x82\xc8\x82\xb5", TEXT_LOCATE_LEFT);  // 連携なし
+    // The partners' faces: those fighting together first, then the rivals after them.
+    const int32_t officer = source != nullptr ? static_cast<int32_t>(source->ePerson) : -1;
+    SPartner partners[kPartnerMax];
+    const int32_t together = unit != nullptr ? nComboPartners(kComboTogether, officer, unit, partners) : 0;
+    DrawPartners(*this, partners, together, 54, 219, CREGION(12, 229, 40, 20), kComboTogetherText);
+    const int32_t rivals = unit != nullptr ? nComboPartners(kComboRivals, officer, unit, partners) : 0;
+    const int32_t x0 = together == 0 ? 12 : 70 + 40 * together;
+    DrawPartners(*this, partners, rivals, x0 + 42, 219, CREGION(x0, 229, 40, 20), kComboRivalsText);
+    if (together == 0 && rivals == 0) {
+        RenderMidashi(CREGION(12, 229, 80, 20), kComboNoneText, TEXT_LOCATE_LEFT);
+    }
     static const uint32_t kNoSkills[kSkillNum] = {};
     DrawSkills(*this, person, source != nullptr ? source->auiSkill : kNoSkills, true, 12, 159, 5);
 }
@@ -985,7 +1113,7 @@ void CBalloonInfo::Render_Strategist()
         const EHisaku plan = static_cast<EHisaku>(h);
         int32_t plate = kPlateLacks;
         if (m_eKind == 30) {
-            plate = person->IsHisaku(plan) ? kPlateHas : kPlateLacks;
+            plate = nGetCampaignPlanPlate(*person, plan, *static_cast<const SCamStageConfig*>(m_apData[1]));
         } else if (person->IsHisaku(plan) && person->nCalcHisakuPoint(plan) <= points) {
             plate = kPlateHas;
         }
@@ -995,8 +1123,13 @@ void CBalloonInfo::Render_Strategist()
         ++n;
     }
     if (m_eKind != 28) {
-        // The battle's combo manager keeps no combos yet: none to show.
-        RenderMidashi(CREGION(12, 143, 80, 20), "\x98\x41\x8c\x67\x82\xc8\x82\xb5", TEXT_LOCATE_LEFT);  // 連携なし
+        // The officer's combos fighting together, whatever the side.
+        SPartner partners[kPartnerMax];
+        const int32_t together = nComboPartners(kComboTogether, static_cast<int32_t>(person->eGetNumber()), nullptr, partners);
+        DrawPartners(*this, partners, together, 54, 133, CREGION(12, 143, 40, 20), kComboTogetherText);
+        if (together == 0) {
+            RenderMidashi(CREGION(12, 143, 80, 20), kComboNoneText, TEXT_LOCATE_LEFT);
+        }
     }
 }
 

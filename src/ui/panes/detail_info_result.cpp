@@ -89,18 +89,17 @@ void CRenderResult::Destroy()
     }
 }
 
-void CRenderResult::YieldSentence(const CResult& result, char* out, uint32_t size)
+bool CRenderResult::bYieldArgs(const CResult& result, CMsgArgs& args)
 {
-    out[0] = 0;
     const CHouseDesign* design = pcBound(g_GameData.cGetHouseDesignElement()->pcGetHouseDesign(result.eGetDesign()));
     const int32_t effect = design != nullptr ? static_cast<int32_t>(design->eGetKind()) : -1;
     if (effect < 0 || effect >= 8) {
-        return;
+        return false;
     }
     const int32_t amount = static_cast<int32_t>(result.eGetResultKind());
     const int32_t value0 = result.nGetResultValue(0);
     const int32_t value1 = result.nGetResultValue(1);
-    CMsgArgs args(kaResultYieldMessage[effect]);
+    args = CMsgArgs(kaResultYieldMessage[effect]);
     int32_t numbers[3] = {amount, value0, value1};
     int32_t numberCount = 3;
     switch (effect) {
@@ -132,6 +131,16 @@ void CRenderResult::YieldSentence(const CResult& result, char* out, uint32_t siz
     }
     for (int32_t n = 0; n < numberCount; ++n) {
         args.SetNum(n, numbers[n]);
+    }
+    return true;
+}
+
+void CRenderResult::YieldSentence(const CResult& result, char* out, uint32_t size)
+{
+    out[0] = 0;
+    CMsgArgs args;
+    if (!bYieldArgs(result, args)) {
+        return;
     }
     const char* sentence = CreateMessage(args);
     std::snprintf(out, size, "%s", sentence != nullptr ? sentence : "");

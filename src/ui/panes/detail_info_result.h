@@ -14,6 +14,7 @@ class CImageSprite;
 class CParamView2;
 class CQuorSurface;
 class CResult;
+class CMsgArgs;
 
 namespace ovra {
 class IMemoryAllocator;
@@ -35,6 +36,9 @@ public:
     // The yield sentence of a result (its message by the design's effect type; "" for none); a result
     // without design gives "".
     static void YieldSentence(const CResult& result, char* out, uint32_t size);
+    // The yield sentence's message and arguments by the design's effect type; false for a result
+    // without design or an effect type of 8 or more (no sentence).
+    static bool bYieldArgs(const CResult& result, CMsgArgs& args);
 
 private:
     CQuorSurface* m_pLine = nullptr;

@@ -3,12 +3,14 @@
 // sound only for an arrow that ends on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
 #include "field_objects_fixture.h"
+#include "support/battle_effects.h"
 #include "support/test_heap.h"
 
 namespace btl_arrow_manager_test {
@@ -154,17 +156,32 @@ TEST_F(BtlArrowManagerTest, AnEndOffTheScreenShowsAndPlaysNothing)
         {"on the screen", ptSquare(104, 100), true},
         {"far to the east", ptSquare(190, 100), false},
     };
+    battle_effects::CBattleEffects effects;
+    ASSERT_TRUE(effects.bStart());
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
         g_StandInJournal.Clear();
+        effects.Started();
         ASSERT_TRUE(bShoot(6, ptSquare(100, 100), c.to));  // end effect 11, sound 172
+        // The kinds of the effects started on the way.
+        std::vector<int32_t> kinds;
+        const auto note = [&] {
+            for (const std::string& started : effects.Started()) {
+                kinds.push_back(std::stoi(started));
+            }
+        };
+        note();
         for (int32_t ms = 0; ms < 3'000; ms += 20) {
             m_Arrows.Update(20u, 0u);
+            note();
         }
         EXPECT_EQ(uiCount("BtlSound::Play3D"), c.bShown ? 1u : 0u);
-        EXPECT_EQ(Calls({"CBtlField::CreateEffect(11,"}).size(), c.bShown ? 1u : 0u);
-        EXPECT_EQ(Calls({"CBtlField::CreateEffect(26,"}).size(), 1u) << "the flight effect";
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 11), c.bShown ? 1 : 0);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 26), 1) << "the flight effect";
     }
+    // The arrows let go of their effects before the effects go.
+    m_Arrows.Destroy();
+    effects.Stop();
 }
 
 }  // namespace btl_arrow_manager_test

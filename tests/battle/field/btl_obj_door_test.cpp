@@ -12,6 +12,7 @@
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/sample_content.h"
 #include "field_objects_fixture.h"
+#include "support/battle_effects.h"
 
 namespace btl_obj_door_test {
 
@@ -152,6 +153,8 @@ TEST_F(BtlObjDoorTest, TheFallComesOnceAndOnlyTheRecomputationInAMapWar)
     for (const int32_t mapWar : {0, 1}) {
         SCOPED_TRACE(mapWar);
         g_StandInJournal.Clear();
+        battle_effects::CBattleEffects effects;
+        ASSERT_TRUE(effects.bStart());
         CBtlObjDoor gate;
         gate.SetSquarePos(CNPOINT(84, 84));
         m_World.Objects().SetGate(0, &gate);
@@ -172,11 +175,16 @@ TEST_F(BtlObjDoorTest, TheFallComesOnceAndOnlyTheRecomputationInAMapWar)
         EXPECT_EQ(states, (std::vector<int32_t>{1, 2, 2, 2}));
         EXPECT_TRUE(m_World.Node(5, 5).isFlag(SBtlPathNode::kFlagOutsideCastle));
         const std::string centre = std::to_string(85 * 51'200);
-        const std::vector<std::string> expected =
-            mapWar == 0 ? std::vector<std::string>{"CBtlField::CreateEffect(15," + centre + "," + centre + ",0)",
-                                                   "BtlSound::Play3D(174," + centre + "," + centre + ",0)"}
-                        : std::vector<std::string>{};
-        EXPECT_EQ(Calls({"CBtlField::CreateEffect(15", "BtlSound"}), expected);
+        EXPECT_EQ(Calls({"BtlSound"}),
+                  mapWar == 0 ? std::vector<std::string>{"BtlSound::Play3D(174," + centre + "," + centre + ",0)"}
+                              : std::vector<std::string>{});
+        // The fall's effect at the gate's centre on the screen.
+        CNPOINT screen;
+        int32_t depth = 0;
+        CUnitManager::MilliMeterToScreenWithZAlpha(&screen, &depth, CNPOINT(85 * 51'200, 85 * 51'200),
+                                                   static_cast<EGridType>(3));
+        const std::string fall = "15@" + std::to_string(screen.x) + "," + std::to_string(screen.y);
+        EXPECT_EQ(effects.Started(), mapWar == 0 ? std::vector<std::string>{fall} : std::vector<std::string>{});
         m_World.Objects().SetGate(0, &m_Gate);
         ASSERT_TRUE(m_World.bBuild(content_builder::BuildMapInfoFile([] {
             content_builder::SMapInfo info;

@@ -13,6 +13,8 @@
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
 #include "field_objects_fixture.h"
+#include "support/battle_effects.h"
+#include "support/test_heap.h"
 
 namespace btl_obj_fort_test {
 
@@ -41,12 +43,16 @@ protected:
         m_World.Objects().SetFort(0, &m_Fort);
         m_pSavedArrows = g_pBtlArrowManager;
         g_pBtlArrowManager = &m_Arrows;
+        ASSERT_TRUE(m_Arrows.bInitialize(m_ArrowHeap.pGet()));
     }
     void TearDown() override
     {
+        m_Arrows.Destroy();
         g_pBtlArrowManager = m_pSavedArrows;
         CFieldObjectsTest::TearDown();
     }
+    // The arrows in flight (nothing moves them on here: each one started stays).
+    int32_t nFlying() const { return m_Arrows.nGetActiveNum(0); }
     // Unit id of side 0 with troops at a distance east of the fort's centre, its first three soldiers
     // there too.
     CUnitFormation& Enemy(int32_t id, int32_t troops, int32_t distance)
@@ -71,19 +77,21 @@ protected:
     {
         for (int32_t t = 0; t < ticks; ++t) {
             const int32_t before = m_World.Unit(id).nGetHeiryoku();
+            const int32_t flying = nFlying();
             g_StandInJournal.Clear();
             m_Fort.UpdateBattle(0);
             if (hits != nullptr && m_World.Unit(id).nGetHeiryoku() < before) {
                 hits->push_back(t);
             }
-            if (volleys != nullptr && uiCount("CBtlArrowManager::bCreateArrow_2") != 0) {
-                EXPECT_EQ(uiCount("CBtlArrowManager::bCreateArrow_2"), 3u);
+            if (volleys != nullptr && nFlying() != flying) {
+                EXPECT_EQ(nFlying() - flying, 3);
                 volleys->push_back(t);
             }
         }
     }
 
     CBtlObjFort m_Fort;
+    CTestHeap m_ArrowHeap{24u << 20};
     CBtlArrowManager m_Arrows;
     CBtlArrowManager* m_pSavedArrows = nullptr;
 };
@@ -121,7 +129,9 @@ TEST_F(BtlObjFortTest, OnlyOneSideAloneTakesTheFort)
 TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
 {
     const std::vector<std::string> kPrefixes = {"CBtlMiniMapWindow", "BtlSound", "CComboCombatManager",
-                                                "CBtlSceneManager::CreateSaihai", "CBtlField"};
+                                                "CBtlSceneManager::CreateSaihai"};
+    battle_effects::CBattleEffects effects;
+    ASSERT_TRUE(effects.bStart());
     const std::string c = std::to_string(83 * kSquare);
     m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
     m_Fort.ManagedUpdate();
@@ -130,8 +140,10 @@ TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
                                         "BtlSound::Play3D(154," + c + "," + c + ",0)",
                                         "BtlSound::Play2D(960,0,0,0)",
                                         "CComboCombatManager::SetInfoMesDirection(1,0,0,0)",
-                                        "CBtlSceneManager::CreateSaihaiUpEffect(0,-40,0,0)",
-                                        "CBtlField::CreateEffect(23,0,0,0)"}));
+                                        "CBtlSceneManager::CreateSaihaiUpEffect(0,-40,0,0)"}));
+    // The change's effect in the new owner's colour (index 0 here) over the fort, at the screen's origin
+    // with no map shown here.
+    EXPECT_EQ(effects.Started(), std::vector<std::string>{"23@0,0"});
     EXPECT_EQ(Scene().rGetCommandWindow(0).nGetSaihaiSpeed(), 1);
     EXPECT_EQ(Scene().rGetCommandWindow(1).nGetSaihaiSpeed(), -1);
     g_StandInJournal.Clear();
@@ -141,15 +153,18 @@ TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
               (std::vector<std::string>{"BtlSound::Play2D(961,0,0,0)",
                                         "CComboCombatManager::SetInfoMesDirection(2,0,0,0)",
                                         "CBtlSceneManager::CreateSaihaiDownEffect(0,-72,0,0)"}));
+    EXPECT_EQ(effects.Started(), std::vector<std::string>{"23@0,0"}) << "every change of hands shows it";
     g_StandInJournal.Clear();
     Scene().SetMapWar(1);
     m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
     m_Fort.ManagedUpdate();
     EXPECT_EQ(m_Fort.eGetBattleSide(), 0);
     EXPECT_EQ(Calls(kPrefixes), std::vector<std::string>{});
+    EXPECT_EQ(effects.Started(), std::vector<std::string>{});
     EXPECT_EQ(Scene().rGetCommandWindow(0).nGetSaihaiSpeed(), 0) << "no gauge moves in a map war";
     EXPECT_EQ(Scene().rGetCommandWindow(1).nGetSaihaiSpeed(), 0);
     Scene().SetMapWar(0);
+    effects.Stop();
 }
 
 // A side that loses a special fort loses its gauge's mark, in a map war too, and its shown gauge is drawn
@@ -313,12 +328,13 @@ TEST_F(BtlObjFortTest, TheFirstShotWaitsTheFlightAndVolleysComeEvery800Ms)
         std::vector<int32_t> volleys;
         for (int32_t t = 0; t < 17; ++t) {
             const int32_t before = unit.nGetHeiryoku();
+            const int32_t flying = nFlying();
             g_StandInJournal.Clear();
             fort.UpdateBattle(0);
             if (unit.nGetHeiryoku() < before) {
                 hits.push_back(t);
             }
-            if (uiCount("CBtlArrowManager::bCreateArrow_2") != 0) {
+            if (nFlying() != flying) {
                 volleys.push_back(t);
             }
         }
@@ -392,12 +408,13 @@ TEST_F(BtlObjFortTest, AFallenOrNeutralFortNeitherShootsNorReaches)
     m_Fort.ManagedUpdate();
     EXPECT_EQ(m_Fort.nGetEffectRange(), 0);
     EXPECT_FALSE(m_Fort.isAttackTargetable());
+    const int32_t flying = nFlying();
     Run(10, 6, nullptr, nullptr);
     m_Fort.SetEffectKind(CBtlObjFort::kNeutralKind);
     m_Fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(2));
     Run(10, 6, nullptr, nullptr);
     EXPECT_EQ(unit.nGetHeiryoku(), 1'000);
-    EXPECT_EQ(uiCount("CBtlArrowManager::bCreateArrow_2"), 0u);
+    EXPECT_EQ(nFlying(), flying);
 }
 
 // Wait points lie 307,200 from the centre at the base angle and its turns (facings truncated: the

@@ -1,6 +1,6 @@
-// Headquarters: the reach of the camp, the shots at enemy units standing at it (counters reset when a
-// unit leaves, unlike a fort's), the alarms of a long attack and the alert after a quiet spell, the
-// wait points ahead of the camp, and the siege's and the fighting's sounds.
+// Headquarters: the reach of the camp, the shots at enemy units standing at it (their damage, counters
+// reset when a unit leaves, unlike a fort's), the alarms of a long attack and the alert after a quiet
+// spell, the wait points ahead of the camp, and the siege's and the fighting's sounds in turn.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -72,17 +72,24 @@ TEST_F(BtlObjHeadQuartersTest, CountersResetWhenAUnitLeavesTheCamp)
     unit.SetMilliMeterPos(CNPOINT(m_Camp.ptGetCenter().x + 102'400, m_Camp.ptGetCenter().y));
     unit.SetState(CUnitFormation::kUnitNearEnemyHeadQuarters);
     m_World.Units().SetUnit(20, &unit);
+    // The camp's side holds 2,000 headquarters troops; the unit's defence is 0 (below 1 counts as 1).
+    Scene().SetYobihei(2'000, 0);
     std::vector<int32_t> hits;
+    std::vector<int32_t> losses;
     for (int32_t t = 0; t < 6; ++t) {
         const int32_t before = unit.nGetHeiryoku();
         m_Camp.UpdateBattle();
         if (unit.nGetHeiryoku() < before) {
             hits.push_back(t);
+            losses.push_back(before - unit.nGetHeiryoku());
         }
     }
     EXPECT_EQ(m_Camp.nGetFirstShot(20), 200) << "102,400 away";
     EXPECT_EQ(hits, (std::vector<int32_t>{2, 4}));
-    EXPECT_GT(CBtlRecord::psGetHeadQuartersRecord(0)->nAttackCount, 0);
+    // Each shot: 50 / 10 x (2,000 + the unit's troops + 1,000) / (1 x 30): 8,833 of 50,000, then 7,361
+    // of 41,167; the camp's record adds them up.
+    EXPECT_EQ(losses, (std::vector<int32_t>{8'833, 7'361}));
+    EXPECT_EQ(CBtlRecord::psGetHeadQuartersRecord(0)->nAttackCount, 8'833 + 7'361);
     unit.SetState(0);
     m_Camp.UpdateBattle();
     EXPECT_EQ(m_Camp.nGetTimeInRange(20), 0);
@@ -240,6 +247,32 @@ TEST_F(BtlObjHeadQuartersSoundTest, TheSiegeAndTheFightingAreHeardOnScreenOnly)
     EXPECT_EQ(Sounds(), V{"161/0"});
     EXPECT_EQ(m_Camp.pcGetSiegeSound(), nullptr);
     EXPECT_NE(m_Camp.pcGetCombatSound(), nullptr);
+}
+
+// The fighting's sound takes turns: each one that has played more than 3,000 ms is let run out and the
+// next of 161, 162, 163 starts, 161 again after 163.
+TEST_F(BtlObjHeadQuartersSoundTest, TheFightingsSoundsTakeTurns)
+{
+    using V = std::vector<std::string>;
+    // Side 1's camp with a unit of side 0 at it.
+    m_Camp.ChangeBattleSide(static_cast<EBTL_SIDE>(1));
+    CUnitFormation& unit = m_World.Unit(3);
+    unit.SetHeiryoku(50'000);
+    unit.SetMilliMeterPos(m_Camp.ptGetCenter());
+    unit.SetState(CUnitFormation::kUnitNearEnemyHeadQuarters);
+    m_World.Units().SetUnit(3, &unit);
+    m_Camp.UpdateBattle();
+    EXPECT_EQ(Sounds(), V{"161/0"});
+    // The sound the camp holds has played as long as given (the battle's sounds count it per frame).
+    const auto played = [this](int32_t ms) { const_cast<CBtlSEObject*>(m_Camp.pcGetCombatSound())->nRunMs = ms; };
+    played(3'000);
+    m_uiNow += 200;
+    EXPECT_EQ(Sounds(), V{}) << "3,000 ms is not more than 3,000";
+    for (const char* next : {"162/0", "163/0", "161/0"}) {
+        played(3'001);
+        m_uiNow += 200;
+        EXPECT_EQ(Sounds(), V{next});
+    }
 }
 
 }  // namespace btl_obj_head_quarters_test

@@ -9,6 +9,7 @@
 
 #include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_list.h"
@@ -17,6 +18,7 @@
 #include "content_builder/btl_stage_content.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/parts_mgr.h"
 
@@ -377,6 +379,66 @@ TEST_F(BtlObjPicturesTest, NoRecordKeepsASpriteOnceTheyGo)
     m_Objects.DestroyBtlObj();
     EXPECT_TRUE(none()) << "the castle after the city";
     m_Objects.UnLoadForCity();
+}
+
+// A fort's pictures: a four-image fort shows its standing picture in the colour index asked and, once
+// fallen, the fallen one; a three-image fort shows the picture of the colour index. A fort that falls
+// asks for a colour refresh, which the next update of the running battle makes in its owner's colour.
+TEST_F(BtlObjPicturesTest, AFortShowsItsColourAndOnceFallenItsFallenPicture)
+{
+    CBtlSceneManager scene;
+    CBtlSceneManager* savedScene = g_pBtlSceneManager;
+    g_pBtlSceneManager = &scene;
+    PreloadGroup(CBtlObjManager::GetColorG1TID(kCastle), false);
+    PreloadGroup(CBtlObjManager::GetZG1TID(kCastle), true);
+    std::vector<SArrRecord> records = ArrFort(CNPOINT(40, 40), true);
+    for (const SArrRecord& r : ArrFort(CNPOINT(60, 40), false)) {
+        records.push_back(r);
+    }
+    m_Resources[CBtlObjManager::GetArrDataFileID(kCastle)] = BuildArrDataFile(records);
+    StartResources();
+    ASSERT_TRUE(m_Objects.CreateBtlObj(kZoom0, kCastle, 40, &m_Heap, &m_Heap, 1, 0));
+    CBtlObjFort* four = m_Objects.pcGetFort(0);
+    CBtlObjFort* three = m_Objects.pcGetFort(1);
+    ASSERT_NE(four, nullptr);
+    ASSERT_NE(three, nullptr);
+    four->SetEffectKind(6);
+    three->SetEffectKind(CBtlObjFort::kNoEffect);
+    four->SetEndurance(50);
+    three->SetEndurance(50);
+    // Which of a fort's records show, from its first (four records, or three).
+    const auto shown = [this](const CBtlObjFort& fort, uint32_t count) {
+        std::vector<int32_t> visible;
+        for (uint32_t k = 0; k < count; ++k) {
+            visible.push_back(Sprite(fort.uiGetSpriteIndex(0) + k).isVisible() ? 1 : 0);
+        }
+        return visible;
+    };
+    four->UpdateObjColor(1);
+    three->UpdateObjColor(1);
+    EXPECT_EQ(shown(*four, 4), (std::vector<int32_t>{0, 1, 0, 0})) << "standing, colour index 1";
+    EXPECT_EQ(shown(*three, 3), (std::vector<int32_t>{0, 1, 0}));
+    four->UpdateObjColor(0);
+    three->UpdateObjColor(2);
+    EXPECT_EQ(shown(*four, 4), (std::vector<int32_t>{1, 0, 0, 0})) << "standing, colour index 0";
+    EXPECT_EQ(shown(*three, 3), (std::vector<int32_t>{0, 0, 1}));
+
+    // The fort falls while the battle runs: its next update shows the fallen picture of its owner.
+    scene.SetStateFlags(CBtlSceneManager::kStateRunning);
+    four->ManagedUpdate();
+    EXPECT_FALSE(four->isRecolorRequested());
+    four->SetEndurance(0);
+    EXPECT_TRUE(four->isRecolorRequested());
+    four->ManagedUpdate();
+    EXPECT_FALSE(four->isRecolorRequested());
+    std::vector<int32_t> fallen(4, 0);
+    fallen[btl_field::nColorIndexOf(four->eGetBattleSide()) + 2] = 1;
+    EXPECT_EQ(shown(*four, 4), fallen);
+    four->SetEndurance(0);
+    EXPECT_FALSE(four->isRecolorRequested()) << "a fallen fort struck again asks nothing";
+
+    m_Objects.DestroyBtlObj();
+    g_pBtlSceneManager = savedScene;
 }
 
 }  // namespace btl_obj_pictures_test

@@ -15,6 +15,8 @@
 
 #include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_path_finder.h"
 #include "content_builder/btl_arr_content.h"
@@ -63,6 +65,41 @@ struct SWay {
     CNPOINT goal;
     uint32_t uiFlags;
 };
+
+// The approach points of the castle's camps and forts (where routed units flee and reawakening ones
+// are laid out) lie inside the object on ground its own side may enter, and the object's own square
+// test and the grid's area flags agree on them.
+TEST(CastleStageGoldenTest, TheApproachPointsLieOnGroundTheirSideMayEnter)
+{
+    CBattleFieldWorld world;
+    ASSERT_TRUE(world.bLoadCastle());
+    for (int32_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const CBtlObjHeadQuarters* home = world.Objects().pcGetHeadQuartersBySide(side);
+        ASSERT_NE(home, nullptr);
+        CNPOINT at;
+        home->ptGetApproachMilliMeterPos(at);
+        const N& node = *world.Finder().psGetNodeOfMilliMeter(at);
+        EXPECT_TRUE(home->bIsInsideMilliMeter(at));
+        EXPECT_FALSE(node.isImpassable());
+        EXPECT_TRUE(node.isFlag(side == 0 ? N::kFlagHeadQuarters0 : N::kFlagHeadQuarters1));
+        EXPECT_FALSE(node.isFlag(side == 0 ? N::kFlagHeadQuarters1 : N::kFlagHeadQuarters0));
+    }
+    for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
+        const CBtlObjFort* fort = world.Objects().pcGetFort(n);
+        if (fort == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(n);
+        CNPOINT at;
+        fort->ptGetApproachMilliMeterPos(at);
+        const N& node = *world.Finder().psGetNodeOfMilliMeter(at);
+        EXPECT_TRUE(fort->bIsInsideMilliMeter(at));
+        EXPECT_FALSE(node.isImpassable());
+        EXPECT_TRUE(node.isFlag(N::kFlagFort));
+        EXPECT_EQ(node.uiObject, static_cast<uint32_t>(n));
+    }
+}
 
 TEST(CastleStageGoldenTest, TheGridAndThreeUnitsPaths)
 {

@@ -19,6 +19,7 @@
 #include "battle/scene/btl_record.h"
 #include "content_builder/btl_arr_content.h"
 #include "core/resource/resource_fixture.h"
+#include "support/battle_effects.h"
 #include "support/battle_field_world.h"
 #include "support/test_heap.h"
 #include "support/tuning_params.h"
@@ -107,6 +108,7 @@ protected:
         m_pSavedArrows = g_pBtlArrowManager;
         g_pBtlArrowManager = &m_Arrows;
         ASSERT_TRUE(m_Arrows.bInitialize(m_ArrowHeap.pGet()));
+        ASSERT_TRUE(m_Effects.bStart());
         CBtlObjManager& objects = m_World.Objects();
         ASSERT_TRUE(objects.CreateBtlObj(static_cast<EZoomMode>(0), content_builder::kSampleCastleStage, 0,
                                          m_ObjectHeap.pGet(), nullptr, 0, 0));
@@ -237,13 +239,22 @@ protected:
                 }
                 return text;
             };
-            if (name == "CBtlArrowManager::bCreateArrow_2") {
-                lines.push_back("arrow kind " + std::to_string(call->anArg[0]) + " to (" + std::to_string(call->anArg[1]) + "," +
-                                std::to_string(call->anArg[2]) + ")");
-            } else if (name.rfind("BtlSound::", 0) == 0 || name.rfind("CComboCombatManager::", 0) == 0 ||
-                       name.rfind("CBtlMiniMapWindow::", 0) == 0 || name.rfind("CBtlField::", 0) == 0 ||
+            if (name.rfind("BtlSound::", 0) == 0 || name.rfind("CComboCombatManager::", 0) == 0 ||
+                       name.rfind("CBtlMiniMapWindow::", 0) == 0 ||
                        name.rfind("CBtlSceneManager::CreateSaihai", 0) == 0) {
                 lines.push_back(name.substr(name.find("::") + 2) + "(" + args(4) + ")");
+            }
+        }
+        // The effects the tick started, at their centres on the screen.
+        for (const std::string& effect : m_Effects.Started()) {
+            lines.push_back("effect " + effect);
+        }
+        // The arrows the tick started: the ring's slots that were idle before it.
+        for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[0]; ++n) {
+            const CBtlArrow* arrow = m_Arrows.pcGetArrow(0, n);
+            if (arrow != nullptr && arrow->isActive() && !m_abFlying[n]) {
+                lines.push_back("arrow to (" + std::to_string(arrow->ptGetEnd().x) + "," +
+                                std::to_string(arrow->ptGetEnd().y) + ")");
             }
         }
         const int32_t flying = m_Arrows.nGetActiveNum(0);
@@ -260,9 +271,13 @@ protected:
     }
 
     CTuningParams m_Params;
+    // Declared before the world: the effects go after the units and objects holding them.
+    battle_effects::CBattleEffects m_Effects;
     CBattleFieldWorld m_World;
     CBtlMapManager m_Map;
     CBtlArrowManager m_Arrows;
+    // Which slots of the arrows' first ring were in flight before the tick.
+    bool m_abFlying[CBtlArrowManager::kRingSizes[0]] = {};
     CTestHeap m_ObjectHeap{kObjectHeapBytes};
     CTestHeap m_ArrowHeap{kArrowHeapBytes};
     CBtlMapManager* m_pSavedMap = nullptr;
@@ -293,6 +308,10 @@ TEST_F(CastleTicksGolden, ThreeHundredTicksAtTheCastlesGateFortsAndCamp)
         g_StandInJournal.Clear();
         scene.SetTick(t);
         Script(t);
+        for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[0]; ++n) {
+            const CBtlArrow* arrow = m_Arrows.pcGetArrow(0, n);
+            m_abFlying[n] = arrow != nullptr && arrow->isActive();
+        }
         m_World.Objects().UpdateBtlObjs();
         m_World.Objects().UpdateBattles();
         m_Arrows.Update(100u, 100u);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -17,6 +18,8 @@
 #include "battle/field/unit_field_fixture.h"
 #include "battle/formation_tables.h"
 #include "content_builder/btl_formation_content.h"
+#include "support/battle_effects.h"
+#include "support/battle_field_world.h"
 
 namespace unit_ambush_test {
 
@@ -28,6 +31,11 @@ protected:
     void SetUp() override
     {
         CUnitFieldTest::SetUp();
+        ASSERT_TRUE(m_Effects.bStart());
+        // A map drawn a pixel a metre: an effect's centre on the screen is its battle position in metres.
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        battle_field_world::CBattleFieldWorld::SetRenderdPixelPerMetre();
         battle_test::LoadFormations(content_builder::MakeSampleFormations());
         SetParam(225, 2'000);
         SetParam(630, 0);
@@ -40,7 +48,11 @@ protected:
         Scene().SetTutorialObserver(nullptr, nullptr);
         Scene().SetTutorial(0, 0, 0);
         Scene().SetMapWar(0);
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
+        g_pBtlMapManager = m_pSavedMap;
+        // The units let go of their effects before the effects go.
         CUnitFieldTest::TearDown();
+        m_Effects.Stop();
     }
     CBtlSceneManager& Scene() { return m_pWorld->Scene(); }
     // The kinds of the field effects started and the sounds played at a unit, in order.
@@ -54,7 +66,23 @@ protected:
         }
         return out;
     }
-    static std::vector<int32_t> Effects() { return Args("CBtlField::CreateEffect", 0); }
+    // The kinds of the effects started since the last look.
+    std::vector<int32_t> Effects()
+    {
+        std::vector<int32_t> kinds;
+        for (const std::string& started : m_Effects.Started()) {
+            kinds.push_back(std::stoi(started));
+        }
+        return kinds;
+    }
+    // Where an effect at a battle position shows on the screen: the position in metres here.
+    static CNPOINT ptScreen(const CNPOINT& position)
+    {
+        CNPOINT screen;
+        int32_t depth = 0;
+        CUnitManager::MilliMeterToScreenWithZAlpha(&screen, &depth, position, static_cast<EGridType>(3));
+        return screen;
+    }
     static std::vector<int32_t> Sounds() { return Args("BtlSound::Play3D", 0); }
     // The officers whose battle cry of kind 10 sounded.
     static std::vector<int32_t> Cries()
@@ -69,6 +97,9 @@ protected:
     }
 
     std::vector<int32_t> m_Steps;
+    battle_effects::CBattleEffects m_Effects;
+    CBtlMapManager m_Map;
+    CBtlMapManager* m_pSavedMap = nullptr;
 };
 
 // Null or not hidden: nothing. Agitated: max(1,000, P225 + max(d x 500, d x 100)) with d the ambusher's
@@ -103,6 +134,7 @@ TEST_F(UnitAmbushTest, AUnitMeetingAnAmbushIsAgitatedUnlessItKeepsItsCalm)
     unit.SetLatent(U::kLatentWise);
     SetParam(630, 100);
     g_StandInJournal.Clear();
+    Effects();
     EXPECT_FALSE(unit.bOnAmbushAgitated(&ambusher));
     EXPECT_EQ(unit.dwGetState() & U::kUnitAgitated, 0u);
     EXPECT_EQ(unit.nGetAgitationTimer(), 0);
@@ -124,23 +156,30 @@ TEST_F(UnitAmbushTest, AMarchIntoAHiddenEnemyEndsTheAmbush)
     U& ambusher = Make(16, 1'000, ptNode(30, 50), CNPOINT(-32'768, 0));
     ambusher.SetState(ambusher.dwGetState() | U::kUnitInAmbush);
     Move(1u << 0, ptNode(40, 50));
+    m_Effects.Started();
+    std::vector<std::string> started;
     int32_t ticks = 0;
     for (; ticks < 200 && (ambusher.dwGetState() & U::kUnitInAmbush) != 0; ++ticks) {
         Tick();
+        for (const std::string& effect : m_Effects.Started()) {
+            started.push_back(effect);
+        }
     }
     ASSERT_LT(ticks, 200) << "the ambush was never found";
     EXPECT_NE(unit.dwGetState() & U::kUnitAgitated, 0u);
     EXPECT_EQ(Cries(), std::vector<int32_t>{116});
     // Both sides wear the player's colour here: the burst in the ambusher's colour is at the ambusher.
-    const int32_t found = g_StandInJournal.nFind("CBtlField::CreateEffect");
-    ASSERT_GE(found, 0);
-    const SStandInCall& atFinder = *g_StandInJournal.pGetCall(static_cast<uint32_t>(found));
-    const SStandInCall& burst = *g_StandInJournal.pGetCall(static_cast<uint32_t>(found) + 1);
-    EXPECT_EQ(atFinder.anArg[0], 6);
-    EXPECT_LE(CUnitManager::nPointNorm(CNPOINT(atFinder.anArg[1], atFinder.anArg[2]) - unit.ptGetCommanderPos()), kOpenStep)
+    ASSERT_EQ(started.size(), 2u);
+    const auto centre = [](const std::string& effect) {
+        const size_t at = effect.find('@');
+        const size_t comma = effect.find(',', at);
+        return CNPOINT(std::stoi(effect.substr(at + 1, comma - at - 1)), std::stoi(effect.substr(comma + 1)));
+    };
+    EXPECT_EQ(std::stoi(started[0]), 6);
+    EXPECT_LE(CUnitManager::nPointNorm(centre(started[0]) - ptScreen(unit.ptGetCommanderPos())), (kOpenStep >> 10) + 1)
         << "at the finder, who stepped on in that tick";
-    EXPECT_EQ(burst.anArg[0], 54);
-    EXPECT_EQ(CNPOINT(burst.anArg[1], burst.anArg[2]), ambusher.ptGetCommanderPos());
+    EXPECT_EQ(std::stoi(started[1]), 54);
+    EXPECT_EQ(centre(started[1]), ptScreen(ambusher.ptGetCommanderPos()));
     const std::vector<int32_t> sounds = Sounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), 155), sounds.end());
     EXPECT_EQ(m_Steps, std::vector<int32_t>{61});
@@ -181,6 +220,7 @@ TEST_F(UnitAmbushTest, AStrikeFromAnAmbushBurstsOnce)
         unit.SetAttackTiming(0, 1'000, 5'000, 2'147'483'647);
         unit.SetEngageClock(0);
         g_StandInJournal.Clear();
+        Effects();
         unit.UpdateBattle();
         EXPECT_EQ(unit.dwGetState() & U::kUnitInAmbush, 0u);
         EXPECT_NE(target.dwGetState() & U::kUnitAgitated, 0u);

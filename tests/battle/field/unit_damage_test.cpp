@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_command_queue.h"
 #include "battle/scene/btl_record.h"
+#include "battle/scene/btl_event.h"
 #include "battle/scene/btl_scene_manager.h"
 
 #include "battle/field/unit_field_fixture.h"
@@ -384,6 +386,54 @@ TEST_F(UnitStrikeTest, HeadQuartersStrike)
     m_pUnit->SetEngageClock(1'000);
     m_pUnit->UpdateBattle();
     EXPECT_EQ(scene.nGetYobihei(1), 0) << "lowered to the reserve";
+    scene.SetYobihei(0, 1);
+}
+
+// P196 applies to a unit's strikes on a headquarters and a gate when the other side's plan 13 is in
+// effect, or when a campaign's battle event gives the unit's own side plan 34 (not the other side's,
+// and not outside a campaign).
+TEST_F(UnitStrikeTest, ThePlanConditionOfHeadQuartersAndGateDamage)
+{
+    m_pWorld->PutHeadQuarters(1, CNPOINT(64 + 45, 64 + 40));
+    CBtlObjHeadQuarters& hq = *m_pWorld->Objects().pcGetHeadQuartersBySide(1);
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetYobihei(250'000, 1);
+    SetParam(626, 200);
+    Attack(&hq, 0, 0);
+    const int32_t plain = m_pUnit->nGetDamageForHeadQuarters();
+    const int32_t plainGate = m_pUnit->nGetDamageForDoor(0);
+    CBtlEvent event;
+    struct SCase {
+        const char* pszName;
+        int32_t nOtherPlan;
+        int32_t nEventSide;
+        int32_t nCampaign;
+        bool bFactor;
+    };
+    const SCase cases[] = {
+        {"none", -1, -1, 1, false},
+        {"the other side's plan 13", 13, -1, 0, true},
+        {"this side's own plan 13", -1, -1, 0, false},
+        {"an event's plan 34 for this side", -1, 0, 1, true},
+        {"an event's plan 34 for the other side", -1, 1, 1, false},
+        {"an event's plan 34 outside a campaign", -1, 0, 0, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        scene.SetHisakuEffected(1, static_cast<EHisaku>(c.nOtherPlan));
+        scene.SetHisakuEffected(0, static_cast<EHisaku>(std::string(c.pszName) == "this side's own plan 13" ? 13 : -1));
+        event.SetSidePlan(0, c.nEventSide == 0 ? 34 : -1, 10'000);
+        event.SetSidePlan(1, c.nEventSide == 1 ? 34 : -1, 10'000);
+        scene.SetBtlEvent(&event);
+        scene.SetCampaign(c.nCampaign);
+        EXPECT_EQ(m_pUnit->nGetDamageForHeadQuarters(), c.bFactor ? plain * 150 / 100 : plain);
+        // The gate's factor applies before its damage is rounded.
+        EXPECT_EQ(m_pUnit->nGetDamageForDoor(0) > plainGate, c.bFactor);
+    }
+    scene.SetHisakuEffected(0, static_cast<EHisaku>(-1));
+    scene.SetHisakuEffected(1, static_cast<EHisaku>(-1));
+    scene.SetBtlEvent(nullptr);
+    scene.SetCampaign(0);
     scene.SetYobihei(0, 1);
 }
 

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <cstring>
 
+#include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_formation_def.h"
+#include "battle/field/unit_soldier.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 
 #include "battle/field/unit_field_fixture.h"
+#include "battle/formation_tables.h"
 
 namespace unit_manager_test {
 
@@ -161,6 +165,56 @@ TEST_F(CUnitSlotsTest, TheSlotsUnitsServeEachBattleAndGoBackWhole)
         EXPECT_EQ(units.pcGetUnit(2), nullptr);
     }
     ASSERT_TRUE(units.bCreate(&heap));
+}
+
+// A unit of a side the player is not shown starts unseen (the three alphas 0), one of a shown side
+// opaque; the figures its officer's own arms need beyond its formation wait as spares, fallen and
+// unseen at their side's headquarters, facing east.
+TEST_F(CUnitSlotsTest, AnUnshownSidesUnitStartsUnseenAndItsSparesWaitAtTheHeadquarters)
+{
+    battle_test::SFormationsCleared cleared;
+    content_builder::SFormationTables tables = battle_test::EmptyFormations();
+    Arms(1).Set<SHeikaSaveData::kFormation>(1);
+    const int32_t own = unit_formation_def::nGetKind(static_cast<EHeika>(0));
+    const int32_t officers = unit_formation_def::nGetKind(static_cast<EHeika>(1));
+    ASSERT_NE(own, officers);
+    // Three cells for the unit's arms, five for its officer's.
+    for (int32_t size = 0; size < FORMATION_SIZE_NUM; ++size) {
+        for (const int32_t kind : {own, officers}) {
+            tables.counts[static_cast<size_t>(kind * FORMATION_SIZE_NUM + size)] = kind == own ? 3 : 5;
+            tables.cells[unit_formation_def::uiCellIndex(0, kind, size, 0, 8)] = unit_formation_def::kCellCommander;
+            for (int32_t column = 7; column < (kind == own ? 9 : 11); ++column) {
+                tables.cells[unit_formation_def::uiCellIndex(0, kind, size, 1, column)] = 1;
+            }
+        }
+    }
+    battle_test::LoadFormations(tables);
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64 + 20, 64 + 40));
+    m_pWorld->PutHeadQuarters(1, CNPOINT(64 + 90, 64 + 40));
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetSideMasks(0x1, 0x1);
+    CUnitManager& units = m_pWorld->Units();
+    for (const int32_t slot : {0, 16}) {
+        SCOPED_TRACE(slot);
+        CUnitSrc& source = m_aSource[slot];
+        Person(100 + slot).Abilities(60, 60, 60, 60);
+        ASSERT_TRUE(source.bCreate(static_cast<EPerson>(100 + slot), static_cast<EHeika>(0), 1'000, 0));
+        source.eBushouHeika = static_cast<EHeika>(1);
+        const int32_t side = slot / 16;
+        ASSERT_TRUE(units.bCreateFormation(static_cast<uint32_t>(slot), &source, side, side * 10, 0));
+        const CUnitFormation& unit = *units.pcGetUnit(slot);
+        EXPECT_EQ(unit.byGetAlpha(), side == 0 ? 255 : 0);
+        EXPECT_EQ(unit.nGetFormationCount(), 3);
+        ASSERT_EQ(unit.nGetFigureNum(), 5);
+        CNPOINT home;
+        m_pWorld->Objects().pcGetHeadQuartersBySide(side)->ptGetTargetMilliMeterPos(home);
+        for (int32_t k = 3; k < 5; ++k) {
+            const CUnitSoldier& spare = *unit.pcGetFigure(k);
+            EXPECT_EQ(spare.dwGetCellFlags() & 0x402u, 0x402u);
+            EXPECT_EQ(spare.ptGetTargetMilliMeterPos(), home);
+            EXPECT_EQ(spare.byGetFigureAlpha(), 0);
+        }
+    }
 }
 
 }  // namespace unit_manager_test

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_soldier.h"
 #include "gamedata/stand_in_journal.h"
+#include "support/battle_field_world.h"
+#include "support/test_heap.h"
 #include "unit_field_fixture.h"
 
 namespace unit_soldier_strike_test {
@@ -117,30 +121,50 @@ TEST(UnitSoldierStrikeTest, ARunRaisesDustBehindTheLastTwoRows)
 
 class UnitSoldierStrikeFieldTest : public battle_test::CUnitFieldTest {
 protected:
+    // The drawing types of an arrow (kind 0) and of a thrust (kind 2).
+    static constexpr int32_t kArrowType = 0;
+    static constexpr int32_t kThrustType = 1;
+
     void SetUp() override
     {
         CUnitFieldTest::SetUp();
         m_pSavedArrows = g_pBtlArrowManager;
         g_pBtlArrowManager = &m_Arrows;
-        g_StandInJournal.Clear();
+        ASSERT_TRUE(m_Arrows.bInitialize(m_ArrowHeap.pGet()));
+        // A map drawn a pixel a metre: an arrow's end on the map bitmap is its end in metres.
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        battle_field_world::CBattleFieldWorld::SetRenderdPixelPerMetre();
     }
     void TearDown() override
     {
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
+        g_pBtlMapManager = m_pSavedMap;
+        m_Arrows.Destroy();
         g_pBtlArrowManager = m_pSavedArrows;
         CUnitFieldTest::TearDown();
     }
-    // The flights asked for: kind and end point.
-    static std::vector<std::vector<int32_t>> Launches()
+    static CNPOINT ptMetres(const CNPOINT& millimetres) { return CNPOINT(millimetres.x >> 10, millimetres.y >> 10); }
+    // The flights started since the last look (nothing moves them on here): the drawing type of their
+    // kind and their end point on the map bitmap (metres here).
+    std::vector<std::vector<int32_t>> Launches()
     {
         std::vector<std::vector<int32_t>> out;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            if (std::string(call->pszName) == "CBtlArrowManager::bCreateArrow_2") {
-                out.push_back({call->anArg[0], call->anArg[1], call->anArg[2]});
+        for (int32_t n = 0; n < CBtlArrowManager::kRingSizes[0]; ++n) {
+            const CBtlArrow* arrow = m_Arrows.pcGetArrow(0, n);
+            const bool flying = arrow != nullptr && arrow->isActive();
+            if (flying && !m_abSeen[n]) {
+                out.push_back({arrow->nGetType(), arrow->ptGetEnd().x, arrow->ptGetEnd().y});
             }
+            m_abSeen[n] = flying;
         }
         return out;
     }
 
+    CTestHeap m_ArrowHeap{24u << 20};
+    CBtlMapManager m_Map;
+    CBtlMapManager* m_pSavedMap = nullptr;
+    bool m_abSeen[CBtlArrowManager::kRingSizes[0]] = {};
     CBtlArrowManager m_Arrows;
     CBtlArrowManager* m_pSavedArrows = nullptr;
 };
@@ -165,12 +189,11 @@ TEST_F(UnitSoldierStrikeFieldTest, AStrikesProjectilesFlyFromItsFiguresAtItsAim)
     const CNPOINT d = aim - unit.pcGetCommander()->ptGetTargetMilliMeterPos();
     std::vector<std::vector<int32_t>> shots;
     for (int32_t k = 0; k < 2; ++k) {
-        const CNPOINT to = bows.ptGetFigureDisplayPos(k) + d;
-        shots.push_back({0, to.x, to.y});
+        const CNPOINT to = ptMetres(bows.ptGetFigureDisplayPos(k) + d);
+        shots.push_back({kArrowType, to.x, to.y});
     }
     EXPECT_EQ(Launches(), shots);
 
-    g_StandInJournal.Clear();
     unit.SetState(unit.dwGetState() & ~CUnitFormation::kUnitRangedMode);
     CUnitSoldier spears;
     ASSERT_TRUE(spears.bCreate(&unit, 0, 1));
@@ -186,12 +209,13 @@ TEST_F(UnitSoldierStrikeFieldTest, AStrikesProjectilesFlyFromItsFiguresAtItsAim)
     ASSERT_EQ(thrusts.size(), 3u) << "one from each figure";
     for (int32_t k = 0; k < 3; ++k) {
         const CNPOINT from = spears.ptGetFigureDisplayPos(k);
-        EXPECT_EQ(thrusts[k][0], 2);
-        EXPECT_NEAR(thrusts[k][1] - from.x, 71'680, 2) << "cut short along x, the foe lying straight ahead";
-        EXPECT_EQ(thrusts[k][2], from.y + (foe.ptGetTargetMilliMeterPos().y - spears.ptGetTargetMilliMeterPos().y));
+        EXPECT_EQ(thrusts[k][0], kThrustType);
+        // 71,680 millimetres are 70 metres.
+        EXPECT_NEAR(thrusts[k][1] - ptMetres(from).x, 70, 1) << "cut short along x, the foe lying straight ahead";
+        const int32_t dy = foe.ptGetTargetMilliMeterPos().y - spears.ptGetTargetMilliMeterPos().y;
+        EXPECT_EQ(thrusts[k][2], ptMetres(CNPOINT(from.x, from.y + dy)).y);
     }
 
-    g_StandInJournal.Clear();
     spears.SetMotionState(CUnitSoldier::MOTION_STAND, 1, 0);
     EXPECT_FALSE(spears.bStrike(CNPOINT(), 0));
     EXPECT_TRUE(Launches().empty());

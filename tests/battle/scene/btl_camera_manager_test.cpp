@@ -29,10 +29,8 @@ protected:
     void SetUp() override
     {
         CBattleTest::SetUp();
+        // The battle fixture's map manager (at the display's size) over the castle's rendered grids.
         ASSERT_TRUE(World::bLoadCastleRenderd());
-        m_Map.Init(1280, 720);
-        m_pKeptMap = g_pBtlMapManager;
-        g_pBtlMapManager = &m_Map;
         m_pKeptCamera = g_pBtlCameraManager;
         g_pBtlCameraManager = &m_Camera;
         m_Camera.Initialize();
@@ -42,7 +40,6 @@ protected:
     {
         CBattleTest::TearDown();
         g_pBtlCameraManager = m_pKeptCamera;
-        g_pBtlMapManager = m_pKeptMap;
         World::ClearRenderd();
     }
     CNPOINT Size() const { return CNPOINT(m_Map.GetCxMapBmp2(m_Camera.eGetZoomMode()), m_Map.GetCyMapBmp2(m_Camera.eGetZoomMode())); }
@@ -77,9 +74,7 @@ protected:
     }
     void Update(unsigned int ms) { m_Camera.Update(ms); }
 
-    CBtlMapManager m_Map;
     CBtlCameraManager m_Camera;
-    CBtlMapManager* m_pKeptMap = nullptr;
     CBtlCameraManager* m_pKeptCamera = nullptr;
 };
 

@@ -51,9 +51,9 @@ protected:
     void Start(int32_t onlineType = 0) {
         m_Param = Record(1000, 1000, {0, 1, 10, 11});
         m_Param.eOnlineType = onlineType;
+        // The scene's creation builds the path grid and its end destroys it.
         CreateScene(m_Param);
-        // The scene's end destroys the grid's path elements, as the runner's does.
-        ASSERT_TRUE(m_pFinder->bCreate(m_PathHeap.pGet()));
+        ASSERT_EQ(m_pFinder->pGetAllocator(), m_Main.pGet());
         // The units stand on open ground a few squares from the point the orders name.
         for (const int32_t slot : {0, 8, 16, 24}) {
             const CNPOINT square(90 + slot / 8, 90);
@@ -73,7 +73,6 @@ protected:
 
     static constexpr uint8_t kOpenGround = 4;
     std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
-    CTestHeap m_PathHeap{2u * 1024u * 1024u};
     CBtlPathFinder* m_pSavedFinder = nullptr;
     CBtlSceneManager::SInitParam m_Param;
 };

@@ -12,6 +12,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_effect.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "battle/ui/unit_icon.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/tactics.h"
@@ -225,6 +226,77 @@ TEST_F(BtlEffectTest, AUnitsQueuesPlayBesideItsIcon)
     EXPECT_EQ(m_Units.pcGetEffectQueue(3, 1)->pcGetCurrent(), second);
     EXPECT_EQ(second->ptGetCenter(), CNPOINT(corner.x + 84, corner.y + 32));
     unit.SetIcon(nullptr);
+}
+
+// A tactic's effect on a unit the viewing side sees starts its arrows at the unit's icon on its first
+// queue and a repeated cast its extension; an enemy's tactic that kills soldiers shows their number;
+// the tick a friendly fort's effect starts to boost the unit, the fort's effect waits on the second
+// queue. A unit the viewing side does not see starts only the number, a battle without display none.
+TEST_F(BtlEffectTest, TheUnitsTacticAndFortEffectsStartAtItsIcon)
+{
+    CBtlSceneManager scene;
+    CBtlSceneManager* keptScene = g_pBtlSceneManager;
+    g_pBtlSceneManager = &scene;
+    for (int32_t i = 0; i < CBtlEffectBuff::kArrowNum; ++i) {
+        scene.rGetEffectBuff().rGetArrow(i).Initialize(&m_Picture, CREGION(16 * (i % 8), 0, 16, 16), CNPOINT(), 100, 0, 0, 0);
+    }
+    for (int32_t k = 0; k < CBtlSceneManager::kEffectTemplateNum; ++k) {
+        scene.rGetEffectTemplate(k).Initialize(&m_Picture, CREGION(0, 0, 16, 16), CNPOINT(), 1000, 0, 0, 0);
+    }
+    for (int32_t pool = 0; pool < CBtlSceneManager::kNumberPoolNum; ++pool) {
+        scene.rGetNumberEffect(pool).Initialize(&m_Picture, CREGION(0, 0, 100, 16), CNPOINT(), 1000, 0, 0, 0);
+    }
+    CUnitFormation unit;
+    unit.SetUnitID(3);
+    m_Units.SetUnit(3, &unit);
+    CUnitIcon icon;
+    icon.SetPos(CNPOINT(200, 100));
+    unit.SetIcon(&icon);
+    CUnitFormation enemy;
+    enemy.SetUnitID(20);
+    enemy.SetBattleSide(static_cast<EBTL_SIDE>(1));
+    const CTactics tactic = Tactic([](S& r) {
+        r.Set<S::kTotalPower>(5);
+        r.Set<S::kMobilePower>(10);
+        r.Set<S::kView>(10);
+        r.Set<S::kRange>(10);
+        r.Set<S::kTime>(10'000);
+        r.Set<S::kHeiryoku>(1);
+    });
+    const CEffectAnimeQueue* first = m_Units.pcGetEffectQueue(3, 0);
+    const CEffectAnimeQueue* second = m_Units.pcGetEffectQueue(3, 1);
+    const auto work = [&]() {
+        unit.SetTacticsEffect(&unit, &tactic);
+        unit.SetTacticsEffect(&unit, &tactic);
+        unit.ClearAllTacticsEffect();
+        unit.ExecuteTacticsEffect(&enemy, &tactic);
+        unit.SetFortBoostStarted(true);
+        unit.UpdateFortEffect();
+        unit.SetFortBoostStarted(false);
+        unit.UpdateFortEffect();
+    };
+    struct SCase {
+        const char* pszName;
+        uint32_t uiSeen;
+        int32_t nMapWar;
+        int32_t nFirst;
+        int32_t nSecond;
+    };
+    // Seen: three arrows, the extension and the number; the fort's effect once. Unseen, the number
+    // waits on the queue (which hides it while the unit is unseen).
+    const SCase cases[] = {{"unseen", 0u, 0, 1, 0}, {"map war", ~0u, 1, 0, 0}, {"seen", ~0u, 0, 5, 1}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Units.SetSeenMask(0, c.uiSeen);
+        m_Units.SetSeenMask(1, c.uiSeen);
+        scene.SetMapWar(c.nMapWar);
+        const int32_t before[2] = {first->nGetPending(), second->nGetPending()};
+        work();
+        EXPECT_EQ(first->nGetPending() - before[0], c.nFirst);
+        EXPECT_EQ(second->nGetPending() - before[1], c.nSecond);
+    }
+    unit.SetIcon(nullptr);
+    g_pBtlSceneManager = keptScene;
 }
 
 // A queue holds 128 pending effects: one more while none has played is stopped and let go, and the

@@ -39,8 +39,7 @@ using battle_test::CTestHeap;
 // The runner's steps as the least bodies record them (the council's and the deployment scene's music
 // stand for them).
 const std::vector<std::string> kSteps = {
-    "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
-    "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
+    "bDoBattleStart", "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
     "sndmgrChangeBGM", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
     "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
 
@@ -53,13 +52,16 @@ struct SDeployHook {
     int32_t nScenes = 0;
     bool bQuitCouncil = false;
     int32_t nCouncils = 0;
+    // The council of the frames before (a council counts once, over all its frames).
+    const CCouncilSceneManager* pCouncil = nullptr;
 };
 void DeployFrame(void* context)
 {
     SDeployHook& hook = *static_cast<SDeployHook*>(context);
     hook.pClock->AdvanceFrame();
     if (auto* council = dynamic_cast<CCouncilSceneManager*>(g_WindowSystem.pGetModalView())) {
-        ++hook.nCouncils;
+        hook.nCouncils += council != hook.pCouncil ? 1 : 0;
+        hook.pCouncil = council;
         if (hook.bQuitCouncil) {
             CInpEvent::s_bCancel = 1;
         } else {
@@ -217,8 +219,7 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
         int32_t nMapWar, nUserArmy, nSide;
         std::vector<std::string> steps;
     };
-    const std::vector<std::string> start = {"bDoBattleStart", "CBtlMapManager::CreateStageData",
-                                            "CBtlObjManager::CreateBtlObj"};
+    const std::vector<std::string> start = {"bDoBattleStart"};
     const std::vector<std::string> windows = {};
     const std::vector<std::string> shownEnd = {"sndmgrChangeBGM", "sndmgrStopAllSE", "bEndBattle", "AfterBattle",
                                                "doBattleEnd"};

@@ -9,9 +9,14 @@
 
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_map_info.h"
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/unit_formation.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/scene/btl_camera_manager.h"
+#include "gamedata/combo.h"
+#include "gamedata/game_data.h"
 #include "support/battle_field_world.h"
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
@@ -24,6 +29,27 @@
 namespace btl_scene_create_test {
 
 using battle_test::CBattleTest;
+
+// The sample castle's rendered map on a 1,280 x 720 screen and a camera, in the program's places for
+// the scope's life.
+struct SCastleView {
+    using World = battle_field_world::CBattleFieldWorld;
+    SCastleView() {
+        EXPECT_TRUE(World::bLoadCastleRenderd());
+        map.Init(1280, 720);
+        g_pBtlMapManager = &map;
+        g_pBtlCameraManager = &camera;
+    }
+    ~SCastleView() {
+        g_pBtlCameraManager = pKeptCamera;
+        g_pBtlMapManager = pKeptMap;
+        World::ClearRenderd();
+    }
+    CBtlMapManager map;
+    CBtlCameraManager camera;
+    CBtlMapManager* pKeptMap = g_pBtlMapManager;
+    CBtlCameraManager* pKeptCamera = g_pBtlCameraManager;
+};
 
 class BtlSceneCreateTest : public CBattleTest {
 protected:
@@ -83,9 +109,18 @@ TEST_F(BtlSceneCreateTest, DefencesComeFromTheRecord) {
     }
 }
 
-// The two headquarters and six fort slots sorted: empty slots first, then right to left; the home
-// index is the player's side's headquarters, one on in operation modes 0 and 1.
+// The two headquarters and six fort slots sorted: empty slots first, then right to left on the map
+// bitmap; the home index is the player's side's headquarters, one on in operation modes 0 and 1.
 TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
+    // A map drawn mirrored: a grid point further east lies further left on the bitmap.
+    for (int32_t t = 0; t < btl_map_grid::kGridTypeNum; ++t) {
+        for (int32_t gx = 0; gx < btl_map_grid::kGridSide; ++gx) {
+            for (int32_t gy = 0; gy < btl_map_grid::kGridSide; ++gy) {
+                btl_map_grid::GetRenderdTable()[(t * btl_map_grid::kGridSide + gx) * btl_map_grid::kGridSide + gy] =
+                    CNPOINT(3072 - 12 * gx, 10 * gy);
+            }
+        }
+    }
     CBtlObjHeadQuarters home[2];
     for (int32_t side = 0; side < 2; ++side) {
         home[side].SetSquarePos(CNPOINT(side == 0 ? 60 : 150, 100));
@@ -97,7 +132,7 @@ TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
         int32_t nOpeMode;
         int32_t nHome;
     };
-    for (const SCase& c : {SCase{-1, 2, 7}, SCase{10, 2, 3}, SCase{0, 2, 7}, SCase{0, 0, 0}, SCase{10, 1, 4}}) {
+    for (const SCase& c : {SCase{-1, 2, 3}, SCase{10, 2, 7}, SCase{0, 2, 3}, SCase{0, 0, 4}, SCase{10, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << c.nUserArmy << " " << c.nOpeMode);
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(c.nOpeMode));
         // The battle's teardown empties the object manager's tables: the objects go in again.
@@ -108,8 +143,8 @@ TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
         PlaceFort(5, 2, 2, 100);
         CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
         CreateScene(param, 1, c.nUserArmy);
-        const IBtlFocusableObj* expected[8] = {nullptr,  nullptr,      nullptr,      &home[1],
-                                               &m_aForts[2], &m_aForts[5], &m_aForts[0], &home[0]};
+        const IBtlFocusableObj* expected[8] = {nullptr,      nullptr,      nullptr,      &home[0],
+                                               &m_aForts[0], &m_aForts[5], &m_aForts[2], &home[1]};
         for (int32_t i = 0; i < 8; ++i) {
             EXPECT_EQ(m_Scene.pcGetSortedFort(i), expected[i]) << i;
         }
@@ -118,6 +153,7 @@ TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
         m_Scene.Initialize();
     }
     pGetGame()->SetBtlOpeMode(kept);
+    battle_field_world::CBattleFieldWorld::ClearRenderd();
 }
 
 // A fort (kind below 6) of side 0 or 1 is backed by its side's technology when that side's flags hold
@@ -161,15 +197,9 @@ TEST_F(BtlSceneCreateTest, FortsTheirSidesTechnologyBacks) {
 // The camera starts on the player's side's headquarters (the default side's while watching), its
 // map-bitmap point at the scene's zoom mode, held half a screen inside the map.
 TEST_F(BtlSceneCreateTest, TheCameraStartsOnThePlayersHeadquarters) {
-    using World = battle_field_world::CBattleFieldWorld;
-    ASSERT_TRUE(World::bLoadCastleRenderd());
-    CBtlMapManager map;
-    map.Init(1280, 720);
-    CBtlMapManager* keptMap = g_pBtlMapManager;
-    g_pBtlMapManager = &map;
-    CBtlCameraManager camera;
-    CBtlCameraManager* keptCamera = g_pBtlCameraManager;
-    g_pBtlCameraManager = &camera;
+    SCastleView view;
+    CBtlMapManager& map = view.map;
+    CBtlCameraManager& camera = view.camera;
     CBtlObjHeadQuarters home[2];
     home[0].SetSquarePos(CNPOINT(0, 0));
     home[1].SetSquarePos(CNPOINT(120, 110));
@@ -204,9 +234,82 @@ TEST_F(BtlSceneCreateTest, TheCameraStartsOnThePlayersHeadquarters) {
         m_Scene.Destroy();
         m_Scene.Initialize();
     }
-    g_pBtlCameraManager = keptCamera;
-    g_pBtlMapManager = keptMap;
-    World::ClearRenderd();
+}
+
+// After the deployment a defending player's camera goes to his first unit (slot 16), an attacker's
+// stays on his headquarters; the field is laid out there in a shown battle and nothing moves in a
+// map war.
+TEST_F(BtlSceneCreateTest, AfterTheDeploymentADefendersCameraGoesToHisFirstUnit) {
+    SCastleView view;
+    CBtlMapManager& map = view.map;
+    CBtlCameraManager& camera = view.camera;
+    CBtlObjHeadQuarters home[2];
+    home[0].SetSquarePos(CNPOINT(90, 100));
+    home[1].SetSquarePos(CNPOINT(130, 100));
+    const auto focusOn = [&map, &camera](const CNPOINT& at) {
+        CNPOINT point;
+        map.MeterToMapBmp(camera.eGetZoomMode(), &point, CNPOINT(at.x >> 10, at.y >> 10), static_cast<EGridType>(2));
+        return point;
+    };
+    struct SCase {
+        int32_t nUserArmy;
+        int32_t nMapWar;
+        bool bOnFirstUnit;
+    };
+    for (const SCase& c : {SCase{10, 0, true}, SCase{0, 0, false}, SCase{10, 1, false}}) {
+        SCOPED_TRACE(c.nUserArmy * 10 + c.nMapWar);
+        m_Objects.SetHeadQuartersBySide(0, &home[0]);
+        m_Objects.SetHeadQuartersBySide(1, &home[1]);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        CreateScene(param, c.nMapWar, c.nUserArmy);
+        CUnitFormation* first = m_Units.pcGetUnit(16);
+        ASSERT_NE(first, nullptr);
+        // The deployment put the unit away from the headquarters' wait points.
+        first->Warp(CNPOINT(110 * 51'200, 105 * 51'200), CNPOINT(32'768, 0), 0);
+        const CNPOINT before = camera.ptGetFocus();
+        m_Scene.UpdateBattleField2();
+        CNPOINT own;
+        home[c.nUserArmy / 10].ptGetTargetMilliMeterPos(own);
+        const CNPOINT expected = c.nMapWar != 0 ? before
+                                 : c.bOnFirstUnit ? focusOn(first->ptGetHeadMilliMeterPos())
+                                                  : focusOn(own);
+        EXPECT_EQ(camera.ptGetFocus(), expected);
+        if (c.nMapWar == 0) {
+            EXPECT_EQ(map.ptGetFocus(), camera.ptGetFocus()) << "the map laid out at the camera";
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+// An ordinary battle chooses its relationship combos as it is made, before the council; a campaign
+// battle waits until the runner has placed its units.
+TEST_F(BtlSceneCreateTest, TheCombosAreChosenAsTheBattleIsMadeAndACampaignsLater) {
+    for (int32_t n = 695; n <= 699; ++n) {
+        SetParam(n, 0);
+    }
+    SetParam(700, 10);
+    // Officers 100 and 110, on opposite sides, form unique combo 5.
+    CComboElement* combos = g_GameData.cGetComboElement();
+    combos->SetLoadedCount(std::max(combos->nGetLoadedCount(), 6));
+    combos->Bind();
+    SComboSaveData& entry = *combos->pGetRecord(5);
+    entry.Set<SComboSaveData::kType>(5);
+    entry.Set<SComboSaveData::kPerson1>(100);
+    entry.Set<SComboSaveData::kPerson2>(110);
+    entry.Set<SComboSaveData::kUnique>(1);
+    entry.Set<SComboSaveData::kKind>(1);
+    for (const int32_t campaign : {0, 1}) {
+        SCOPED_TRACE(campaign);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, campaign, 0));
+        ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+        EXPECT_EQ(m_Scene.rGetComboManager().nGetChosenCount(), campaign == 0 ? 1 : 0);
+        m_Scene.ChooseCombos();
+        EXPECT_EQ(m_Scene.rGetComboManager().nGetChosenCount(), 1);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
 }
 
 // The battle AI is made once the units exist: when the battle's heap cannot give it its map analysis
@@ -266,6 +369,39 @@ TEST_F(BtlSceneCreateTest, AShownBattleMakesItsBannerFlagsAndAMapWarNone) {
         EXPECT_EQ(m_Scene.pGetFlagsManager(), nullptr);
         m_Scene.Initialize();
     }
+}
+
+// The battle gives the arrow manager its rings and the path finder its grid when it is made and takes
+// both back when it ends; a heap that cannot hold the arrows' ring refuses the battle, which then
+// keeps nothing of either.
+TEST_F(BtlSceneCreateTest, TheArrowsAndThePathGridLiveWithTheBattle) {
+    CBtlArrowManager arrows;
+    CBtlPathFinder finder;
+    CBtlArrowManager* savedArrows = g_pBtlArrowManager;
+    CBtlPathFinder* savedFinder = g_pBtlPathFinder;
+    g_pBtlArrowManager = &arrows;
+    g_pBtlPathFinder = &finder;
+    CTestHeap large(24u << 20);
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 0, 0, -1, -1, 0, 0, 0, 0));
+    const uint32_t before = large.pGet()->GetUsedSize();
+    {
+        CRefusingHeap refusing(*large.pGet(), static_cast<uint32_t>(CBtlArrowManager::kRingSizes[0] * sizeof(CBtlArrow)));
+        EXPECT_FALSE(m_Scene.bCreate(param, &refusing, m_Second.pGet(), m_Third.pGet()));
+    }
+    EXPECT_FALSE(arrows.isInitialized());
+    EXPECT_EQ(large.pGet()->GetUsedSize(), before);
+    m_Scene.Initialize();
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 0, 0, -1, -1, 0, 0, 0, 0));
+    ASSERT_TRUE(m_Scene.bCreate(param, large.pGet(), m_Second.pGet(), m_Third.pGet()));
+    EXPECT_TRUE(arrows.isInitialized());
+    EXPECT_NE(arrows.pcGetArrow(1, 63), nullptr);
+    m_Scene.Destroy();
+    EXPECT_FALSE(arrows.isInitialized());
+    EXPECT_EQ(arrows.pcGetArrow(0, 0), nullptr);
+    EXPECT_EQ(large.pGet()->GetUsedSize(), 0u);
+    g_pBtlArrowManager = savedArrows;
+    g_pBtlPathFinder = savedFinder;
 }
 
 }  // namespace btl_scene_create_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_finder.h"
@@ -28,6 +29,7 @@
 #include "ui/widgets/inp_event.h"
 
 #include "battle/battle_fixture.h"
+#include "support/test_heap.h"
 #include "core/system/system_test_support.h"
 #include "support/battle_field_world.h"
 
@@ -97,8 +99,9 @@ protected:
         s_Sounds.clear();
         m_Param = Record(1000, 1000, {0, 10});
         ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(100), static_cast<EHeika>(0), 1000, 0));
+        // The battle builds the grid over the open ground.
         CreateScene(m_Param, 0, 0);
-        ASSERT_TRUE(m_pFinder->bCreate(m_PathHeap.pGet()));
+        ASSERT_EQ(m_pFinder->pGetAllocator(), m_Main.pGet());
         for (const int32_t slot : {0, 1, 16}) {
             const CNPOINT square(90 + slot / 8, 90 + slot % 8);
             m_Units.bInitializePosition(static_cast<uint32_t>(slot),
@@ -180,7 +183,6 @@ protected:
     }
 
     std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
-    CTestHeap m_PathHeap{2u * 1024u * 1024u};
     CBtlPathFinder* m_pSavedFinder = nullptr;
     CBtlCameraManager m_Camera;
     CBtlCameraManager* m_pSavedCamera = nullptr;
@@ -228,10 +230,10 @@ TEST_F(BtlSceneInputTest, EachButtonActsAsItsOperationModeSays) {
          {}},
         {"R mode 2: the enemy bar's cursor", 2, &CBtlSceneManager::on_r1_down, kR, {}},
         {"R up mode 3: the enemy cursor hidden", 3, &CBtlSceneManager::on_r1_up, 0, {}},
-        {"ZL mode 0: the retreat check", 0, &CBtlSceneManager::on_l2_down, kZL, {"OnlineRetreatCheck"}},
-        {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL,
-         {"OnlineRetreatCheck"}},
-        {"ZR mode 2: the retreat check", 2, &CBtlSceneManager::on_r2_down, kZR, {"OnlineRetreatCheck"}},
+        // (ZL and ZR also check the online retreat chord, which an offline battle does not take.)
+        {"ZL mode 0: nothing offline", 0, &CBtlSceneManager::on_l2_down, kZL, {}},
+        {"ZL mode 2: group selection", 2, &CBtlSceneManager::on_l2_down, kZL, {}},
+        {"ZR mode 2: the locks dropped", 2, &CBtlSceneManager::on_r2_down, kZR, {}},
         {"+ : the function menu", 1, &CBtlSceneManager::on_st_down, 0, {"DoModal"}},
         {"up mode 0: all selected", 0, &CBtlSceneManager::on_lu_down, 0,
          {}},
@@ -714,23 +716,67 @@ TEST_F(BtlSceneInputTest, ACameraSlideHidesTheBarsWhileTheFieldMoves) {
     EXPECT_EQ(m_Scene.rGetCommandWindow(0).isVisible(), 0);
 }
 
+// Online, holding exactly ZL, ZR and - asks at most once in 5 ticks: against a player for the player
+// side's surrender (only while it is allowed), against the computer for his army's retreat at once; a
+// fourth button held, or an offline battle, asks nothing.
+TEST_F(BtlSceneInputTest, TheOnlineRetreatChordAsksOnceInFiveTicks) {
+    struct SCase {
+        const char* pszName;
+        int32_t nOnlineType;
+        uint32_t uiHeld;
+        int32_t nGiveUpTotal;
+        std::vector<int32_t> anTicks;
+        int32_t nType;
+    };
+    const SCase cases[] = {
+        // The first ask at tick 5 (the battle's start counts as the last); the surrender ends the
+        // battle, after which it is no longer allowed.
+        {"against a player", 1, 0x0301, 1'000'000, {5}, BTL_COMMAND_GIVE_UP},
+        {"against a player, surrender not allowed", 1, 0x0301, 0, {}, BTL_COMMAND_GIVE_UP},
+        {"against the computer", 3, 0x0301, 0, {5, 10}, BTL_COMMAND_ALL_UNIT_RETREAT},
+        {"a fourth button", 3, 0x0303, 0, {}, BTL_COMMAND_ALL_UNIT_RETREAT},
+        {"offline", 0, 0x0301, 0, {}, BTL_COMMAND_ALL_UNIT_RETREAT},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_Scene.SetOnlineType(c.nOnlineType);
+        SetParam(415, c.nGiveUpTotal);
+        Hold(c.uiHeld);
+        std::vector<int32_t> asked;
+        for (int32_t tick = 1; tick <= 12; ++tick) {
+            m_Scene.SetTick(tick);
+            m_Scene.OnlineRetreatCheck();
+            for (const SOrder& order : Pending()) {
+                EXPECT_EQ(order.nType, c.nType);
+                EXPECT_EQ(order.params[0], 0) << "side 0, army 0";
+                asked.push_back(tick);
+            }
+        }
+        EXPECT_EQ(asked, c.anTicks);
+        Hold(0);
+        m_Scene.SetOnlineType(0);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+        CreateScene(m_Param, 0, 0);
+        m_Scene.SetCouncilView(0);
+        m_Scene.SetBattleInputOpen(1);
+    }
+}
+
 // The same battle over the sample castle's map, looked at around its units: each unit stands at its
 // own screen point.
 class BtlScenePointerTest : public BtlSceneInputTest {
 protected:
     void SetUp() override {
         BtlSceneInputTest::SetUp();
+        // The battle fixture's map manager over the castle's rendered grids.
         ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
-        m_pSavedMap = g_pBtlMapManager;
-        g_pBtlMapManager = &m_Map;
-        m_Map.Init(1280, 720);
         CNPOINT focus;
         m_Map.MeterToMapBmp(static_cast<EZoomMode>(0), &focus, CNPOINT(91 * 50, 93 * 50), static_cast<EGridType>(0));
         m_Map.Update(focus);
         m_Scene.HideMouse();
     }
     void TearDown() override {
-        g_pBtlMapManager = m_pSavedMap;
         battle_field_world::CBattleFieldWorld::ClearRenderd();
         BtlSceneInputTest::TearDown();
     }
@@ -742,10 +788,31 @@ protected:
         m_Scene.UpdateCursorAndFocus(screen);
         return screen;
     }
-
-    CBtlMapManager m_Map;
-    CBtlMapManager* m_pSavedMap = nullptr;
 };
+
+// A frame moves the camera and lays the map out at its focus before the game step runs: the units are
+// placed against this frame's map, not the last one's.
+TEST_F(BtlScenePointerTest, TheCameraAndTheMapMoveBeforeTheGameStep) {
+    struct SSeen {
+        std::vector<CNPOINT> offsets;
+    } seen;
+    m_Scene.SetTickObserver(
+        [](void* context, CBtlSceneManager&) {
+            static_cast<SSeen*>(context)->offsets.push_back(g_pBtlMapManager->ptGetScreenOffset());
+        },
+        &seen);
+    m_Scene.ResetBaseTime();
+    ASSERT_TRUE(bFrame(90));
+    ASSERT_TRUE(seen.offsets.empty());
+    const CNPOINT before = m_Map.ptGetScreenOffset();
+    // The camera moves on the frame of the tick.
+    m_Camera.SetFocusDirect(m_Camera.ptGetFocus() + CNPOINT(120, 60));
+    ASSERT_TRUE(bFrame(17));
+    m_Scene.SetTickObserver(nullptr, nullptr);
+    ASSERT_EQ(seen.offsets.size(), 1u);
+    EXPECT_FALSE(m_Map.ptGetScreenOffset() == before) << "the camera moved the map";
+    EXPECT_EQ(seen.offsets.front(), m_Map.ptGetScreenOffset());
+}
 
 // A click on the second unit selects it alone; a right click on the enemy unit (seen by the player)
 // orders the selection to attack it; a right click on open ground beside it is a move there.
@@ -779,6 +846,44 @@ TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAtt
     ASSERT_FALSE(orders.empty());
     EXPECT_EQ(orders[0].nType, BTL_COMMAND_MOVE);
     EXPECT_EQ(orders[0].params[0], 0x2);
+}
+
+// A unit selected alone shows its route as arrows of the route ring once the route is refreshed (the
+// move order refreshes it); several selected units show none, and the arrows move with the frames.
+TEST_F(BtlScenePointerTest, AUnitSelectedAloneShowsItsRouteAsArrows) {
+    CTestHeap heap(24u << 20);
+    CBtlArrowManager arrows;
+    ASSERT_TRUE(arrows.bInitialize(heap.pGet()));
+    CBtlArrowManager* kept = g_pBtlArrowManager;
+    g_pBtlArrowManager = &arrows;
+    Mode(1);
+    Aim(1);
+    m_Scene.OnMouseLeftDown(&m_Event);
+    m_Scene.OnMouseLeftUp(&m_Event);
+    ASSERT_TRUE(bSelected(1));
+    Pending();
+    // The selected unit (at square (90, 91)) sent a few squares west, whose steps the arrow manager's
+    // first route picture draws.
+    const CNPOINT goal(84 * 51'200 + 25'600, 91 * 51'200 + 25'600);
+    const int32_t params[3] = {0x2, goal.x, goal.y};
+    ASSERT_TRUE(m_Units.EnqueueCommand(BTL_COMMAND_MOVE, params, 3, 0, 1));
+    Pending();
+    ASSERT_FALSE(Unit(1).pcGetPath()->nodes.isEmpty());
+    ASSERT_EQ(m_Units.pcGetSelection()->nGetCount(), 1);
+    m_Scene.RefleshRoute();
+    m_Scene.UpdateRoute();
+    EXPECT_GT(arrows.nGetStartedNum(1), 0);
+    EXPECT_EQ(arrows.nGetActiveNum(1), arrows.nGetStartedNum(1));
+    EXPECT_EQ(arrows.nGetStartedNum(0), 0) << "no projectile";
+    // With a second unit selected the next refresh draws no route.
+    const int32_t drawn = arrows.nGetStartedNum(1);
+    Unit(0).SetDispFlags(Unit(0).dwGetDispFlags() | CUnitFormation::kDispSelected);
+    m_Units.pcGetSelection()->Add(&Unit(0), 0, 1);
+    m_Scene.RefleshRoute();
+    m_Scene.UpdateRoute();
+    EXPECT_EQ(arrows.nGetStartedNum(1), drawn);
+    g_pBtlArrowManager = kept;
+    arrows.Destroy();
 }
 
 // In mode 0 the unit window shows the unit under the pointer, but not the player's own unit while the

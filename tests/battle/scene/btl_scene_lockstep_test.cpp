@@ -12,6 +12,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "gamedata/stand_in_journal.h"
 #include "online/core/match_requests.h"
 #include "online/core/online_error.h"
 
@@ -132,6 +133,51 @@ TEST_F(BtlLockstepTest, APartOfAPacketWaitsForTheRest) {
     m_Loop.inbox.erase(m_Loop.inbox.begin(), m_Loop.inbox.begin() + 500);
     EXPECT_TRUE(m_Scene.RecieveBattleCommand(0));
     EXPECT_EQ(PeerOrders(), 1u);
+}
+
+// An application error the online layer noted ends the lockstep on the next frame that ends an order
+// step: the computer takes over the peer's side, and no packet is sent for the step.
+TEST_F(BtlLockstepTest, AnApplicationErrorEndsTheLockstepAtTheNextStep) {
+    COnlineError::ResetAppError();
+    COnlineError::NoteAppError();
+    m_Scene.ResetBaseTime();
+    for (int32_t frame = 0; frame < 12 && m_Scene.eGetOnlineType(0) == 1; ++frame) {
+        ASSERT_TRUE(bFrame(17));
+    }
+    COnlineError::ResetAppError();
+    EXPECT_EQ(m_Scene.eGetOnlineType(0), 3);
+    EXPECT_TRUE(m_Loop.sent.empty());
+}
+
+// Before the council a battle against another player sends its 4-byte word and waits for the peer's:
+// it goes on when the word comes, and fails (sound 25) when an application error is noted first; any
+// other battle does not wait.
+TEST_F(BtlLockstepTest, TheHandshakeBeforeTheCouncil) {
+    m_Scene.SetOnlineType(3);
+    EXPECT_TRUE(m_Scene.RayoverBeforeCouncil());
+    EXPECT_TRUE(m_Loop.sent.empty());
+    m_Scene.SetOnlineType(1);
+    m_Loop.inbox.insert(m_Loop.inbox.end(), {0x20, 0x12, 0x01, 0x21});
+    EXPECT_TRUE(m_Scene.RayoverBeforeCouncil());
+    ASSERT_EQ(m_Loop.sent.size(), 1u);
+    EXPECT_EQ(m_Loop.sent[0].size(), 4u);
+    EXPECT_TRUE(m_Loop.inbox.empty());
+    g_StandInJournal.Clear();
+    COnlineError::ResetAppError();
+    COnlineError::NoteAppError();
+    EXPECT_FALSE(m_Scene.RayoverBeforeCouncil());
+    COnlineError::ResetAppError();
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlaySE"), 1u);
+}
+
+// The surrender of an online battle against a player stands once the computer has taken the lost
+// peer's side (online type 0 is then 3, side 1's stays): the other side wins.
+TEST_F(BtlLockstepTest, ASurrenderAfterThePeerIsLost) {
+    SetParam(415, 1'000'000);
+    m_Scene.SetOnlineType0(3);
+    m_Scene.GiveUp(0);
+    EXPECT_EQ(m_Scene.nGetWinner(1), 1);
+    EXPECT_EQ(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateRunning, 0u);
 }
 
 TEST_F(BtlLockstepTest, DivergencesHandTheBattleToTheComputer) {

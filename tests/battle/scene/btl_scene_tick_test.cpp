@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/field/unit_formation.h"
+#include "battle/presentation/btl_simple_direction.h"
+#include "gamedata/stand_in_journal.h"
 
 #include "battle/battle_fixture.h"
 
@@ -122,6 +125,89 @@ TEST_F(BtlSceneTickTest, APausedBattleFlagsEveryFrameAndKeepsItsTime) {
     EXPECT_EQ(m_Scene.nGetTick(), 1);
     ASSERT_TRUE(bFrame(1));
     EXPECT_EQ(m_Scene.nGetTick(), 2);
+}
+
+// A pause asked for silences the battle at once (its own sounds, the positional ones fading over a
+// second) and takes effect on the next frame that ends an order step, whose UI pass already shows the
+// pause indicator; asked again while paused it is lifted at once.
+TEST_F(BtlSceneTickTest, APauseAskedForIsSilentAtOnceAndShownOnTheFrameItTakes) {
+    Start();
+    ASSERT_EQ(m_Scene.isFullUI(), 1);
+    g_StandInJournal.Clear();
+    m_Scene.ToggleTimeStop(1, 1);
+    EXPECT_EQ(m_Scene.isPaused(), 0);
+    EXPECT_EQ(Calls({"sndmgrStopAll3DSE"}).size(), 1u);
+    const SStandInCall* fade = nullptr;
+    for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+        fade = std::string(call->pszName) == "sndmgrStopAll3DSE" ? call : fade;
+    }
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->anArg[0], 1000);
+    // Frames without a tick keep asking; the tick's frame takes the pause and shows it.
+    ASSERT_TRUE(bFrame(50));
+    EXPECT_EQ(m_Scene.isPaused(), 0);
+    EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 0);
+    ASSERT_TRUE(bFrame(50));
+    EXPECT_EQ(m_Scene.isPaused(), 1);
+    EXPECT_EQ(m_Scene.isPauseIndicatorShown(), 1);
+    g_StandInJournal.Clear();
+    m_Scene.ToggleTimeStop(1, 1);
+    EXPECT_EQ(m_Scene.isPaused(), 0);
+    EXPECT_EQ(Calls({"sndmgrStopAll3DSE"}).size(), 0u);
+}
+
+// With the wait-while-selecting option a selection stops time until nothing is selected; a selection
+// made while the battle is paused leaves it paused afterwards; without the option nothing stops.
+TEST_F(BtlSceneTickTest, ASelectionStopsTimeWhileTheOptionIsOn) {
+    struct SCase {
+        const char* pszName;
+        int32_t nOption;
+        int32_t nPausedBefore;
+        int32_t nPausedWhileSelected;
+        int32_t nPausedAfter;
+    };
+    const SCase cases[] = {
+        {"select, deselect", 1, 0, 1, 0},
+        {"select while paused", 1, 1, 1, 1},
+        {"the option off", 0, 0, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        pGetGame()->SetWaitSelect(c.nOption);
+        Start();
+        CUnitFormation& unit = *m_Units.pcGetUnit(0);
+        m_Scene.SetPaused(c.nPausedBefore);
+        unit.SetDispFlags(unit.dwGetDispFlags() | CUnitFormation::kDispSelected);
+        for (int32_t frame = 0; frame < 7; ++frame) {
+            ASSERT_TRUE(bFrame(17));
+        }
+        EXPECT_EQ(m_Scene.isPaused(), c.nPausedWhileSelected);
+        unit.SetDispFlags(unit.dwGetDispFlags() & ~CUnitFormation::kDispSelected);
+        ASSERT_TRUE(bFrame(17));
+        EXPECT_EQ(m_Scene.isPaused(), c.nPausedAfter);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+    pGetGame()->SetWaitSelect(0);
+}
+
+// The tactic banners move with the battle's running time, in the UI's pass: not while it is paused.
+TEST_F(BtlSceneTickTest, TheTacticBannersStandStillWhileTheBattleIsPaused) {
+    Start();
+    CBtlSimpleDirectionManager& banners = m_Scene.rGetSimpleDirectionManager();
+    banners.AddSenpouDirection(static_cast<EBTL_SIDE>(0), 0);
+    ASSERT_TRUE(bFrame(17));
+    const CBtlSimpleDirectionBase* banner = banners.pcGetBanner(0, 0);
+    ASSERT_NE(banner, nullptr);
+    m_Scene.SetPaused(1);
+    const uint32_t before = banner->uiGetElapsed();
+    for (int32_t frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(bFrame(17));
+    }
+    EXPECT_EQ(banner->uiGetElapsed(), before);
+    m_Scene.SetPaused(0);
+    ASSERT_TRUE(bFrame(17));
+    EXPECT_GT(banner->uiGetElapsed(), before);
 }
 
 TEST_F(BtlSceneTickTest, OnlineOrderStepsAreTwoTicks) {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_formation.h"
+#include "battle/presentation/btl_direction_kinds.h"
 #include "battle/ui/btl_fort_info.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
@@ -213,6 +215,41 @@ TEST_F(BtlUiUpdateTest, TheUnitWindowFollowsTheLockedUnit)
     m_Scene.UpdateUnitFocusWindow();
     EXPECT_FALSE(window.isVisible());
     g_WindowSystem.SetFocusView(nullptr, 1);
+}
+
+// A cut-in that starts hides the unit pop-up, which the UI, held during the cut-in, would otherwise
+// leave over it; the battle UI shown again after a cut-in shows the pop-up and the bars (a
+// broken gate's bar stays hidden), and hiding it hides them all.
+TEST_F(BtlUiUpdateTest, ACutInHidesThePopUpAndTheBattleUIHidesAndShowsWhole)
+{
+    CBtlUnitFocusWindow& window = m_Scene.rGetUnitFocusWindow();
+    CNPOINT at(300, 300);
+    window.Update(m_Units.pcGetUnit(0), at, 0);
+    ASSERT_TRUE(window.isVisible());
+    CBtlDirectionCameraMove cutin;
+    SBtlDirectionData data;
+    data.eKind = DIRECTION_CAMERA_MOVE;
+    cutin.Execute(data);
+    EXPECT_FALSE(window.isVisible());
+
+    CBtlObjDoor standing;
+    CBtlObjDoor broken;
+    standing.SetEndurance(40);
+    broken.SetEndurance(0);
+    m_Objects.SetGate(0, &standing);
+    m_Objects.SetGate(1, &broken);
+    m_Scene.CreateFieldBars();
+    for (const int32_t visible : {0, 1}) {
+        SCOPED_TRACE(visible);
+        m_Scene.SetVisibleAllUI(visible);
+        EXPECT_EQ(window.isVisible(), visible != 0);
+        EXPECT_EQ(m_Scene.rGetDoorBar(0).isVisible(), visible != 0);
+        EXPECT_FALSE(m_Scene.rGetDoorBar(1).isVisible());
+        EXPECT_EQ(m_Scene.rGetYobiheiBar(0).isVisible(), visible != 0);
+    }
+    m_Scene.DestroyFieldBars();
+    m_Objects.SetGate(0, nullptr);
+    m_Objects.SetGate(1, nullptr);
 }
 
 // The plan glow's grey: the base until t 6,553, falling to 16 at 26,213, rising to the peak at the end.

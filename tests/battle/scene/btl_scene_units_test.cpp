@@ -74,6 +74,20 @@ protected:
     CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
 };
 
+// A unit leads its side when its officer is the side's commander in the set-up record; an officer
+// of another army does not, nor anyone of a side without a commander.
+TEST_F(BtlSceneUnitsTest, TheLeaderIsTheSidesCommander) {
+    CBtlSceneManager::SInitParam param = Record(0, 0, {0, 1, 10});
+    param.aeCommander[0] = static_cast<EPerson>(100);
+    param.aeCommander[1] = static_cast<EPerson>(110);
+    CreateScene(param, 1);
+    EXPECT_TRUE(m_Units.pcGetUnit(0)->bIsLeader());
+    EXPECT_FALSE(m_Units.pcGetUnit(8)->bIsLeader()) << "army 1's officer";
+    EXPECT_TRUE(m_Units.pcGetUnit(16)->bIsLeader());
+    param.aeCommander[0] = static_cast<EPerson>(-1);
+    EXPECT_FALSE(m_Units.pcGetUnit(0)->bIsLeader()) << "a side without a commander";
+}
+
 // With n armies a side (one unit each), a side's main army takes the first slot of its half and its
 // other armies the next eight; a ninth other army finds no slot (an error-log line). Each unit stands
 // in the lists of all units, of its side, its force and its army.
@@ -322,9 +336,8 @@ TEST_F(BtlSceneUnitsTest, AUnitOnAnUnenterableSquareWaitsAtItsHeadquarters) {
     block(m_aHome[0].ptGetWaitPoint(1));
     const CNPOINT campaignSquare(90, 110);
     block(CNPOINT(campaignSquare.x * 50 * 1024, campaignSquare.y * 50 * 1024));
-    CTestHeap heap(World::kHeapBytes);
+    // The scene's creation builds the path grid over the squares.
     CBtlPathFinder finder;
-    ASSERT_TRUE(finder.bCreate(heap.pGet()));
     CBtlPathFinder* kept = g_pBtlPathFinder;
     g_pBtlPathFinder = &finder;
     CNPOINT homePoint;

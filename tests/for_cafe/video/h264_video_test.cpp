@@ -3,10 +3,13 @@
 // while output is stopped.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "movie_driver.h"
+#include "for_cafe/video/video_memory.h"
 #include "platform/h264/h264dec.h"
+#include "platform/kernel/os_heap.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -39,6 +42,61 @@ protected:
     CMovieDriver m_Driver;
     int32_t m_Number = 0;
 };
+
+// The decoder's memory (its work buffer and the 30 frame buffers) is taken again while the decoder
+// rejects a block: the rejected ones are held, so that the next allocation gives another, 16 at most
+// (then given back and held anew), and every held block goes back once one is accepted. Twenty
+// rejections leave the open as it is without them: the same blocks live (twenty more taken on the way),
+// and the movie plays.
+TEST(H264VideoMemory, RejectedDecoderMemoryIsHeldRetriedAndGivenBack)
+{
+    struct SBlocks {
+        std::set<void*> live;
+        uint32_t uiAllocs = 0;
+    };
+    static SBlocks s_Blocks;
+    vfc::SetVideoMemoryFunctions(
+        [](void*, uint32_t size, int32_t alignment) -> void* {
+            void* block = plat::pHeapAllocAligned(size, static_cast<uint32_t>(alignment));
+            s_Blocks.live.insert(block);
+            ++s_Blocks.uiAllocs;
+            return block;
+        },
+        [](void*, void* block) {
+            s_Blocks.live.erase(block);
+            plat::HeapFree(block);
+        },
+        nullptr);
+    testsupport::CTempDir dir{"quor_h264_memory"};
+    const std::string movie = moviedrv::EncodeToString(movie_builder::SMovieSpec{}, (dir.Path() / "m.mp4").string());
+    ASSERT_FALSE(movie.empty());
+    size_t plain = 0;
+    uint32_t plainAllocs = 0;
+    for (const uint32_t rejections : {0u, 20u}) {
+        SCOPED_TRACE(rejections);
+        s_Blocks = SBlocks{};
+        {
+            CMovieDriver driver;
+            driver.UseImage(movie);
+            H264DecRejectMemoryChecks(rejections);
+            ASSERT_EQ(driver.Open(), 0);
+            EXPECT_EQ(uiH264DecRejectionsLeft(), 0u);
+            if (rejections == 0) {
+                plain = s_Blocks.live.size();
+                plainAllocs = s_Blocks.uiAllocs;
+            } else {
+                EXPECT_EQ(s_Blocks.live.size(), plain) << "every held block given back";
+                EXPECT_EQ(s_Blocks.uiAllocs, plainAllocs + rejections);
+            }
+            ASSERT_EQ(driver.PlayToEnd(), 0);
+            ASSERT_EQ(driver.End(), 0);
+            EXPECT_EQ(driver.m_Pictures.size(), 60u);
+        }
+        EXPECT_TRUE(s_Blocks.live.empty());
+    }
+    H264DecRejectMemoryChecks(0);
+    vfc::SetVideoMemoryFunctions(nullptr, nullptr, nullptr);
+}
 
 TEST_F(H264Video, WaitsForTheVideoOutputWhenEveryFrameBufferIsInUse)
 {

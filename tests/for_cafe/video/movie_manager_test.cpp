@@ -7,12 +7,17 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/fs/core_fs_fixture.h"
 #include "core/system/cafe_system.h"
 #include "core/system/safe_memory_allocator.h"
 #include "core/system/system_test_support.h"
 #include "for_cafe/video/movie_driver.h"
+#include "gfx/device/device_fixture.h"
+#include "sound/engine/sound_device.h"
+#include "for_cafe/video_player/video_streamset.h"
+#include "core/fs/input_stream.h"
 #include "for_cafe/video/movie_manager.h"
 #include "for_cafe/video/movie_table.h"
 #include "for_cafe/video_player/cafe_video_player.h"
@@ -133,6 +138,95 @@ TEST(MovieManagerHeader, TheStreamSetHeaderNamesOneStream)
         EXPECT_EQ(CMovieManager::uiCancelMask(type), masks[type]) << type;
     }
     EXPECT_EQ(CMovieManager::uiCancelMask(-1), 0xFC3Fu);
+}
+
+// An open the video player refuses: the player is held by a movie opened on it behind the manager's
+// back, which the manager's own stop and close do not reach.
+class MovieManagerRefusedTest : public MovieManagerTest {
+protected:
+    void SetUp() override
+    {
+        MovieManagerTest::SetUp();
+        WriteMovie(3, 1000);
+        uint8_t header[32];
+        CMovieManager::BuildStreamsetHeader(header);
+        ovra::CByteArrayInputStream in;
+        in.Open(header, 0, sizeof(header));
+        m_pHeld = ovra::CVideoStreamset::CreateVideoStreamset(&in, movie_table::kMovieFiles[3],
+                                                              ovra::CCafeSystem::pGetSystem()->pGetAllocator());
+        ASSERT_NE(m_pHeld, nullptr);
+        ASSERT_TRUE(m_pMovies->pGetPlayer()->OpenStreamAsync(m_pHeld, 0, 0));
+        ASSERT_NE(m_pMovies->pGetPlayer()->GetStatus(), ovra::kVideoIdle);
+    }
+    void TearDown() override
+    {
+        if (m_pHeld != nullptr) {
+            m_pMovies->pGetPlayer()->CloseStreamAsync();
+            m_pMovies->pGetPlayer()->Sync();
+            ovra::bReleaseResource(m_pHeld);
+        }
+        MovieManagerTest::TearDown();
+    }
+
+    ovra::CVideoStreamset* m_pHeld = nullptr;
+};
+
+// A player that keeps refusing the stream is given up after 10,000 ms of empty frames (at most 600, one
+// a sixtieth of a second), each presented by the graphics device with the sound device, whose work
+// step runs before each present; the callers go on without the movie.
+TEST_F(MovieManagerRefusedTest, AnOpenTheVideoPlayerRefusesIsGivenUpAfterItsTimeOut)
+{
+    device_fixture::CDeviceHost display;
+    ASSERT_TRUE(display.bPrepare());
+    ovra::CCafeGraphicsDevice* device = display.pCreateReset();
+    ASSERT_NE(device, nullptr);
+    // The engine's sound device over a library device it does not run (its steps are only counted),
+    // so that no work thread of its own takes part in the test's clock.
+    alignas(16) static unsigned char s_aLibraryDevice[64];
+    const ovra::S_PD_SD_INIT_PARAMS params{reinterpret_cast<CMelaDevice*>(s_aLibraryDevice), {1}, {}, {}};
+    ovra::CSoundDevice* sound = ovra::CSoundDevice::CreateSoundDevice(3, &params, nullptr);
+    ASSERT_NE(sound, nullptr);
+    static std::vector<uint32_t> s_framesAtStep;
+    s_framesAtStep.clear();
+    ovra::CCafeGraphicsDevice::SetSoundWorkStep([](ovra::CSoundDevice*) {
+        s_framesAtStep.push_back(ovra::CCafeGraphicsDevice::GetGraphicsDevice()->uiGetFrameCount());
+        return 0;
+    });
+
+    m_pMovies->InitializeManager(0, 0, 0);
+    const uint32_t framesBefore = device->uiGetFrameCount();
+    const int64_t start = OSGetTime();
+    EXPECT_FALSE(m_pMovies->Open(2, CMovieManager::CANCEL_ALL, nullptr));
+    // The presents move the clock by their frames: the time-out ends the wait within a frame of it.
+    EXPECT_GE(OSGetTime() - start, OSMillisecondsToTicks(10000));
+    EXPECT_LT(OSGetTime() - start, OSMillisecondsToTicks(10000 + 50));
+    const uint32_t presents = device->uiGetFrameCount() - framesBefore;
+    EXPECT_GT(presents, 500u);
+    EXPECT_LE(presents, 600u);
+    ASSERT_EQ(s_framesAtStep.size(), presents);
+    for (uint32_t k = 0; k < presents; ++k) {
+        ASSERT_EQ(s_framesAtStep[k], framesBefore + k) << "the work step comes before its present";
+    }
+    EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateInitialised);
+    // The callers go on: play and loop end at once, without the movie.
+    m_pMovies->Play();
+    EXPECT_EQ(m_pMovies->Loop(), 0);
+    ovra::bReleaseResource(sound);
+    device_fixture::CDeviceHost::Release();
+}
+
+// A refused duel movie gives its whole-file buffer back at once: it is not open, so no close would
+// free it, and the ordinary movie opened next would take its place in the player's buffer record.
+TEST_F(MovieManagerRefusedTest, ARefusedDuelMovieGivesItsWholeFileBufferBack)
+{
+    WriteMovie(51, 1000);
+    ovra::IMemoryAllocator* global = ovra::CCafeSystem::pGetSystem()->pGetAllocator();
+    m_pMovies->InitializeManager(1, 0, 0);
+    const uint32_t usedBefore = global->GetUsedSize(CMovieManager::kAllocTag);
+    EXPECT_FALSE(m_pMovies->Open(51, CMovieManager::CANCEL_NONE, nullptr));
+    EXPECT_FALSE(m_pMovies->isPreloaded());
+    EXPECT_EQ(ovra::CCafeRawVideoPlayer(m_pMovies->pGetPlayer()).GetResetParam().buffer, nullptr);
+    EXPECT_EQ(global->GetUsedSize(CMovieManager::kAllocTag), usedBefore);
 }
 
 TEST_F(MovieManagerTest, AMovieMissingFromTheContentEndsAtOnce)

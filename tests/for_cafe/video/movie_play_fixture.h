@@ -1,5 +1,6 @@
 // A platform movie player over sample movies on the stepped clock, which only the test moves: one
-// audio frame of the null sink and its 3 ms at a step, taken once every thread of the movie waits
+// audio frame of the null sink (rendered by the step, or by the timed null sink's thread) and its 3 ms
+// at a step, taken once every thread of the movie waits
 // (so the decoder has run as far as its queues let it, as a real machine's decoder keeps ahead of
 // its outputs), the TV's final mix kept frame by frame, and waits that step until a condition holds. The movies are encoded
 // once and played from content files or from memory.
@@ -198,18 +199,21 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        if (m_bTimedSink) {
+            // The timed null sink renders the frame the 3 ms owe on its own thread.
+            const uint64_t before = plat::AxRenderedFrames();
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+            while (plat::AxRenderedFrames() == before) {
+                std::this_thread::yield();
+            }
+            CountFrame();
+            return;
+        }
         plat::AxRenderFrames(1);
         if (m_AfterFrame) {
             m_AfterFrame();
         }
-        const uint32_t mask = vfc::uiAudioMixMask(0);
-        ++m_nFrames;
-        m_nMovieFrames += mask != 0 ? 1 : 0;
-        if (const vfc::MEDIA_WORK* w = vfc::pMediaWork(0); w != nullptr && mask != 0) {
-            const uint32_t block = w->mixFrame.load();
-            m_nMixedBlocks += block != m_uiLastBlock ? 1 : 0;
-            m_uiLastBlock = block;
-        }
+        const uint32_t mask = CountFrame();
         int16_t frame[kAxFrameSamples * 2];
         AXDeviceFinalOutputInfo info{};
         if (AXGetDeviceFinalOutput(AX_DEVICE_TV, frame, sizeof(frame), &info) == 0 && mask != 0) {
@@ -218,6 +222,21 @@ protected:
             }
         }
         plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+    }
+
+    // Counts the frame rendered, whether the movie was mixed into it and the block the mixer entered;
+    // the movie's mix mask.
+    uint32_t CountFrame()
+    {
+        const uint32_t mask = vfc::uiAudioMixMask(0);
+        ++m_nFrames;
+        m_nMovieFrames += mask != 0 ? 1 : 0;
+        if (const vfc::MEDIA_WORK* w = vfc::pMediaWork(0); w != nullptr && mask != 0) {
+            const uint32_t block = w->mixFrame.load();
+            m_nMixedBlocks += block != m_uiLastBlock ? 1 : 0;
+            m_uiLastBlock = block;
+        }
+        return mask;
     }
 
     // Runs a call of the main thread that asks player's video output for a picture, as the game's
@@ -291,6 +310,8 @@ protected:
     uint32_t m_uiLastBlock = 0;
     std::vector<int16_t> m_Mixed;  // the TV's left channel, frame after frame
     std::function<void()> m_AfterFrame;  // the work that follows each audio frame (a sound device's)
+    // The frames are rendered by the timed null sink's thread as the clock steps, not by the steps.
+    bool m_bTimedSink = false;
 };
 
 }  // namespace movieplay

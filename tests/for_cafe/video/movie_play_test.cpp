@@ -12,7 +12,9 @@
 #include <cstdio>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -21,6 +23,8 @@
 #include "for_cafe/video/prefetch_file_reader.h"
 #include "for_cafe/video/movie_table.h"
 #include "movie_play_fixture.h"
+#include "platform/ax/ax_timed_sink.h"
+#include "platform/proc/proc_exit.h"
 #include "sample_movies.h"
 
 namespace {
@@ -440,6 +444,59 @@ TEST_F(MoviePlay, AStarvedReaderHoldsTheClockWhileTheDecoderWaitsForItsData)
     }
 }
 
+// On the real clock the null sink renders the frames as the time passes, from a thread of its own:
+// with nobody presenting (a main thread that waits on the movie's pictures) the movie's sound is
+// still taken at its clock, so the decoder gets room for the pictures and the movie plays to its end.
+TEST_F(MoviePlay, OnTheTimedNullSinkTheSoundIsTakenAtTheMoviesClockWithNobodyPresenting)
+{
+    AXQuit();
+    plat::AxSetHostSink(&plat::bAxTimedSinkOpen, &plat::AxTimedSinkClose);
+    AXInit();
+    m_bTimedSink = true;
+    OpenReady(movieplay::kMovieStereo);
+    Player().Start(false);
+    ASSERT_TRUE(bWaitState(vfc::kCtlFinished)) << strStuck();
+    EXPECT_EQ(vfc::PlayerCtl.framesShown.load(), 60) << "every picture retired";
+    EXPECT_GE(m_nMixedBlocks, 93u) << "every block of sound mixed";
+    EXPECT_GE(vfc::PlayerCtl.lastPts.load(), 1900);
+    Close();
+    m_bTimedSink = false;
+    AXQuit();
+    plat::AxSetHostSink(nullptr, nullptr);
+    AXInit();
+}
+
+// A movie whose reader has stalled before its next picture: the main thread's picture request is
+// never answered, and the frame waits for it (the clock standing) until the program is asked to end;
+// the picture is then given up, and the close ends every thread.
+TEST_F(MoviePlay, APictureRequestTheStalledMovieNeverAnswersIsGivenUpOnceTheProgramIsToEnd)
+{
+    std::vector<uint8_t> buffer(4096);
+    m_Memory.userReadBuffer = buffer.data();
+    m_Memory.userReadBufferSize = static_cast<uint32_t>(buffer.size());
+    m_Prefetch = ovra::CAFE_VIDEO_PREFETCH_PARAMETER{0x400, 8, 2, 2, 0, 4};
+    OpenReady(movieplay::kMovieSilent);
+    vfc::CPrefetchFileReader* reader = vfc::GetPrefetchFileReader(0);
+    reader->StopPrefetch();
+    Player().Start(false);
+    const vfc::MEDIA_WORK* w = vfc::pMediaWork(0);
+    ASSERT_TRUE(bRunUntil([w] { return vfc::PlayerCtl.lastPts.load() > 100 && w->video[w->videoRead.load()].ready.load() == 0; }))
+        << strStuck();
+    Settle();
+    ovra::CAFE_VIDEOPLAYER_FRAME_INFO info{};
+    std::future<bool> asked = std::async(std::launch::async, [&] { return Player().GetVideoData(&info); });
+    while (Player().frameRequest.load() == 0) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(asked.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "answered without a picture";
+    plat::ProcRequestExit();
+    EXPECT_TRUE(asked.get());
+    plat::ProcResetExit();
+    reader->ResumePrefetch();
+    Close();
+    EXPECT_EQ(Status(), ovra::kPdIdle);
+}
+
 // The fuzz target's damaged movies and cut headers, from a file and from memory: each play thread
 // ends by itself (a movie that still opens plays what it can to its end), and the close joins every
 // thread and gives back all the movie's memory.
@@ -481,6 +538,46 @@ TEST_F(MoviePlay, ADamagedMovieEndsItsPlayThread)
             EXPECT_EQ(m_nBlocks, kept) << "the movie's memory given back";
         }
     }
+}
+
+// A movie file no larger than the read buffer (here the player's user read buffer) is read whole at
+// the open; one byte larger and the prefetching reader streams it. Either way it plays to its end.
+TEST_F(MoviePlay, AFileThatFitsTheReadBufferIsReadWholeAndOneByteMoreIsStreamed)
+{
+    const std::string& movie = movieplay::Movie(movieplay::kMovieStereo);
+    for (const uint32_t buffer : {static_cast<uint32_t>(movie.size()), static_cast<uint32_t>(movie.size()) - 1}) {
+        SCOPED_TRACE(buffer);
+        std::vector<uint8_t> read(buffer);
+        ovra::CAFE_VIDEO_MEMORY_PARAMETER memory = Player().memory;
+        memory.userReadBuffer = read.data();
+        memory.userReadBufferSize = buffer;
+        Player().MemorySettingReset(memory);
+        OpenReady(movieplay::kMovieStereo);
+        ASSERT_NE(vfc::pMediaWork(0), nullptr);
+        EXPECT_EQ(vfc::pMediaWork(0)->wholeFile, buffer >= movie.size() ? 1 : 0);
+        EXPECT_EQ(vfc::pMediaWork(0)->fileSize, movie.size());
+        Player().Start(false);
+        ASSERT_TRUE(bWaitState(vfc::kCtlFinished));
+        Close();
+        memory.userReadBuffer = nullptr;
+        memory.userReadBufferSize = 0;
+        Player().MemorySettingReset(memory);
+    }
+}
+
+// A file the demultiplexer cannot open ends its play thread in state 8, the end after the open; a
+// file that cannot be read at all ends it in state 10, before the open.
+TEST_F(MoviePlay, AFailedDemultiplexerOpenEndsInStateEight)
+{
+    WriteContent("not_a_movie.mp4", std::string(4096, 'x'));
+    Player().Open(ovra::CAFE_PD_FILE_PARAM{"not_a_movie.mp4", nullptr, 0}, nullptr, 0, nullptr, nullptr);
+    ASSERT_TRUE(bRunUntil([this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; })) << strStuck();
+    EXPECT_EQ(State(), vfc::kCtlFinished);
+    Close();
+    Player().Open(ovra::CAFE_PD_FILE_PARAM{"missing.mp4", nullptr, 0}, nullptr, 0, nullptr, nullptr);
+    ASSERT_TRUE(bRunUntil([this] { return State() == vfc::kCtlFinished || State() == vfc::kCtlClosed; })) << strStuck();
+    EXPECT_EQ(State(), vfc::kCtlClosed);
+    Close();
 }
 
 TEST_F(MoviePlay, RefusesOutputDevicesThatMixNowhere)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/btl_scene_manager.h"
 #include "core/fs/cafe_file_system.h"
 #include "core/system/cafe_system.h"
 #include "for_cafe/video/movie_driver.h"
@@ -321,6 +322,35 @@ TEST_F(MovieWindowTest, AStalledPlanMovieIsGivenUp)
     EXPECT_NE(m_strLog.find("modal -"), std::string::npos);
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The window's close releases an online battle's presentation wait when the battle's window is open;
+// an offline battle and a battle whose window is closed keep their word.
+TEST_F(MovieWindowTest, TheCloseReleasesAnOnlineBattlesPresentationWait)
+{
+    WriteMovie(50, 0);
+    auto scene = std::make_unique<CBtlSceneManager>();
+    CBtlSceneManager* saved = g_pBtlSceneManager;
+    g_pBtlSceneManager = scene.get();
+    struct SCase {
+        int32_t nOnline;
+        bool bOpen;
+        uint32_t uiAfter;
+    };
+    for (const SCase& c : {SCase{1, true, 0u}, SCase{0, true, 1u}, SCase{1, false, 1u}}) {
+        scene->SetOnlineType(c.nOnline);
+        if (c.bOpen) {
+            scene->Open();
+        }
+        scene->SetPresentationWait(1);
+        CGate window(static_cast<EHisaku>(-1), nullptr, 0, 0, 0);
+        window.Initialize(SMovieWindowParam{&m_Heap, CMovieWindow::kDefaultPriority});
+        EXPECT_EQ(window.DoModal(), 1);
+        EXPECT_EQ(scene->uiGetPresentationWait(), c.uiAfter) << "online " << c.nOnline << ", open " << c.bOpen;
+        scene->Close();
+    }
+    scene->SetOnlineType(0);
+    g_pBtlSceneManager = saved;
 }
 
 }  // namespace movie_window_test

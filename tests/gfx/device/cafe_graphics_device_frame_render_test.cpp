@@ -130,6 +130,32 @@ TEST_F(DeviceFrameTest, StartUpAsTheShellDoesThenFramesShowTheBackBuffersInTurn)
     EXPECT_EQ(m_pDevice->uiGetFrameNumber(), 5u);
 }
 
+// The present with the sound device runs the sound's work step once, before the frame is presented;
+// without a sound device (or before the sound front end installed its step) it only presents.
+TEST_F(DeviceFrameTest, ThePresentWithTheSoundDeviceRunsItsWorkStepFirst)
+{
+    ResetWith(GameParams(2));
+    static std::vector<uint32_t> s_framesAtStep;
+    static CCafeGraphicsDevice* s_pDevice = nullptr;
+    s_framesAtStep.clear();
+    s_pDevice = m_pDevice;
+    // The graphics device hands the sound device on without looking into it: any address serves.
+    alignas(16) static unsigned char s_aSound[16];
+    auto* sound = reinterpret_cast<ovra::CSoundDevice*>(s_aSound);
+    m_pDevice->Present(sound, nullptr);  // no step installed
+    CCafeGraphicsDevice::SetSoundWorkStep([](ovra::CSoundDevice*) {
+        s_framesAtStep.push_back(s_pDevice->uiGetFrameCount());
+        return 0;
+    });
+    const uint32_t before = m_pDevice->uiGetFrameCount();
+    EXPECT_EQ(before, 1u);
+    m_pDevice->Present(sound, nullptr);
+    m_pDevice->Present(nullptr, nullptr);
+    CCafeGraphicsDevice::SetSoundWorkStep(nullptr);
+    EXPECT_EQ(s_framesAtStep, std::vector<uint32_t>{before});
+    EXPECT_EQ(m_pDevice->uiGetFrameCount(), before + 2);
+}
+
 TEST_F(DeviceFrameTest, PresentsAfterAResetSkipTheTimeStampWaitOncePerOtherBackBuffer)
 {
     for (uint32_t count = 1; count <= 4; ++count) {

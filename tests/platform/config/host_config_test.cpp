@@ -153,6 +153,15 @@ TEST_F(HostConfig, RunScriptOptionsTakeTheirValuesInBothForms)
         {{"--load", "14"}, -1, -1, false, 0, 14, false},
         {{"--load=0", "--headless"}, -1, -1, false, 0, 0, false},
         {{"--quit"}, -1, -1, false, 0, -1, true},
+        // A run that plays (months, a battle, a duel) without naming its game plays a new game of the
+        // first scenario; one that names its game keeps it.
+        {{"--months=2"}, 0, -1, false, 0, -1, false},
+        {{"--months=2", "--seed=7", "--force=3"}, 0, 3, true, 7, -1, false},
+        {{"--battle=first"}, 0, -1, false, 0, -1, false},
+        {{"--duel=first", "--duel-mode=screen"}, 0, -1, false, 0, -1, false},
+        {{"--months=2", "--new=4"}, 4, -1, false, 0, -1, false},
+        {{"--months=2", "--load=3"}, -1, -1, false, 0, 3, false},
+        {{"--months=2", "--quit"}, -1, -1, false, 0, -1, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -556,7 +565,8 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         {{"--new=0", "--battle-ticks=5"}, "--battle-ticks goes only with --battle"},
         {{"--new=0", "--battle-units"}, "--battle-units goes only with --battle"},
         {{"--new=0", "--battle-log=" + log}, "--battle-log goes only with --battle"},
-        {{"--battle=first"}, "--battle goes only with --new"},
+        {{"--load=1", "--battle=first"}, "--battle goes only with --new"},
+        {{"--load=1", "--duel=first"}, "--duel goes only with --new"},
         {{"--new=0", "--battle=first", "--months=3"}, "--battle and --months exclude each other"},
         {{"--new=0", "--battle=first", "--battle-log=" + m_strContent}, "--battle-log=" + m_strContent + ": a folder"},
         {{"--new=0", "--battle=first", "--battle-ai=maybe"}, "--battle-ai=maybe"},

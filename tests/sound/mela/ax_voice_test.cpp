@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -349,7 +350,7 @@ TEST_F(CAxTest, SourcesReadAsTheirFormatsDefineThemAtFramesEndsAndTheDataEnd)
     // The journal's mix line: each channel's four levels as decimals.
     AXVoice* voice = Voice({AX_FORMAT_PCM16, 0, 0, 1, 0, bytes.data(), 4});
     plat::AxJournalTake();
-    const AXChannelMix mix[4] = {{65535, 0, 10, 9}, {100, 1000, 10000, 32768}, {}, {1, 2, 3, 4}};
+    const AXChannelMix mix[4] = {{65535, 0, 10, 9, 0, 0, 0, 0}, {100, 1000, 10000, 32768, 0, 0, 0, 0}, {}, {1, 2, 3, 4, 0, 0, 0, 0}};
     AXSetVoiceDeviceMix(voice, AX_DEVICE_DRC, 0, mix);
     const std::vector<std::string> journal = plat::AxJournalTake();
     ASSERT_EQ(journal.size(), 1u);
@@ -417,6 +418,20 @@ TEST_F(CAxTest, RatioZeroFreezesAndOtherRatiosResample)
     AXFreeVoice(voice);
 }
 
+// Two stereo frames of a voice of samples 16384 whose level rises by 341 a sample from 0: the first
+// frame sample by sample (rounded to the nearest sample value, halves away from zero), the second held
+// at 341 x 96.
+void ExpectRampThenHold(const std::vector<int16_t>& out)
+{
+    ASSERT_GE(out.size(), 4u * kAxFrameSamples);
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        EXPECT_EQ(out[i * 2], static_cast<int16_t>((16384 * 341 * static_cast<int32_t>(i) + 16384) / 32768)) << i;
+    }
+    for (uint32_t i = kAxFrameSamples; i < 2 * kAxFrameSamples; ++i) {
+        EXPECT_EQ(out[i * 2], static_cast<int16_t>(16384 * 341 * 96 / 32768)) << i;
+    }
+}
+
 TEST_F(CAxTest, VolumeRampsOverOneFrameThenHolds)
 {
     const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(64, 16384));
@@ -425,13 +440,33 @@ TEST_F(CAxTest, VolumeRampsOverOneFrameThenHolds)
     AXSetVoiceVe(voice, &ve);
     AXSetVoiceState(voice, AX_VOICE_RUN);
     const std::vector<int16_t> out = Render(2);
-    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-        // Rounded to the nearest sample value, halves away from zero.
-        EXPECT_EQ(out[i * 2], static_cast<int16_t>((16384 * 341 * static_cast<int32_t>(i) + 16384) / 32768)) << i;
-    }
-    for (uint32_t i = kAxFrameSamples; i < 2 * kAxFrameSamples; ++i) {
-        EXPECT_EQ(out[i * 2], static_cast<int16_t>(16384 * 341 * 96 / 32768)) << i;
-    }
+    ExpectRampThenHold(out);
+    AXFreeVoice(voice);
+}
+
+// A device mix level ramps by its delta per sample over the next frame and holds where the ramp ended:
+// 0 to 32767 with a step of 341 rises sample by sample, then holds 341 x 96; the voice keeps that level
+// with no step. Its effect send ramps alike into aux bus A.
+TEST_F(CAxTest, DeviceMixLevelsRampOverOneFrameThenHold)
+{
+    const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(64, 16384));
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 1, 0, 63, 0, data.data(), static_cast<uint32_t>(data.size())}, 0);
+    AXChannelMix mix[6] = {};
+    mix[0].mainDelta = 341;
+    AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    const std::vector<int16_t> out = Render(2);
+    ExpectRampThenHold(out);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][0].main, 341 * 96);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][0].mainDelta, 0);
+    // Falling from there to 0 by -341 a sample; a step that would pass 0 holds at 0.
+    mix[0].main = 341 * 96;
+    mix[0].mainDelta = -400;
+    AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+    const std::vector<int16_t> fall = Render(1);
+    EXPECT_EQ(fall[0], static_cast<int16_t>(16384 * 341 * 96 / 32768));
+    EXPECT_EQ(fall[90 * 2], 0);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][0].main, 0);
     AXFreeVoice(voice);
 }
 
@@ -539,6 +574,15 @@ TEST_F(CAxTest, PresentsRenderTheirShareOfFramesAndTheDumpWritesWavFiles)
     plat::AxSetPulled(false);
     EXPECT_EQ(plat::AxPresent(2), 2u);  // capped: 5 owed, 2 rendered
     EXPECT_EQ(plat::AxPresent(), 9u);   // what stayed owed and this present's share
+    // Before the dump is closed, the headers already give the sizes of the first 256 frames (a program
+    // may end without closing it).
+    for (const char* name : {"tv.wav", "drc.wav"}) {
+        std::ifstream open((std::filesystem::path(dir.str()) / name).string(), std::ios::binary);
+        uint8_t header[44] = {};
+        open.read(reinterpret_cast<char*>(header), sizeof(header));
+        const uint32_t data = header[40] | header[41] << 8 | header[42] << 16 | uint32_t{header[43]} << 24;
+        EXPECT_EQ(data, 256u * kAxFrameSamples * 2 * 2) << name;
+    }
     plat::AxDumpClose();
     for (const char* name : {"tv.wav", "drc.wav"}) {
         const std::filesystem::path path = std::filesystem::path(dir.str()) / name;

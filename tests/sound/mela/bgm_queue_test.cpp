@@ -1,6 +1,7 @@
 // The music back end's requests and status: the command queue in order, full at 64, a stop put at its
 // head when full (the last entry lost, kept as designed), a play dropped from a full queue giving its
-// file back, the stop that a fade-out's end queues from
+// file back, level changes folded into the level change queued before them (so that a flood of them
+// leaves room for a pause), the stop that a fade-out's end queues from
 // the audio-frame callback, voice drops, shutting down while a stream plays, the GamePad volume and
 // locking switched off by the init record; a queued play reported as preparing.
 #include "platform/ax/ax_state.h"
@@ -53,6 +54,61 @@ struct SHeldStream {
     CHeldFile file;
 };
 
+// A request that pauses and sets the volume (not only levels, so never folded).
+SMelaStrPlayerReq PauseWithVolume(float volume)
+{
+    SMelaStrPlayerReq req;
+    req.flags = MELA_STRREQ_PAUSE | MELA_STRREQ_VOLUME;
+    req.volume = volume;
+    return req;
+}
+
+// A command thread that falls behind a volume fading pass after pass: the level changes that only set
+// levels are folded into the one queued before them, the newer values kept (their bits and sub-tracks
+// together), so the pause that comes after a thousand of them still gets in, and the level change
+// behind the pause is queued behind it, not folded into a request that does more.
+TEST_F(CStrTest, LevelChangesFoldIntoTheLevelChangeBeforeThemSoThatAPauseStillGetsIn)
+{
+    pCreate();
+    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
+    CWiiBgm& bgm = BackEnd(player);
+    SHeldStream heldStream(player);
+    for (uint32_t i = 0; i < 1000; ++i) {
+        SMelaStrPlayerReq req;
+        req.flags = i % 3 == 0 ? MELA_STRREQ_VOLUME : (i % 3 == 1 ? MELA_STRREQ_PITCH : MELA_STRREQ_SUB_TRACKS);
+        req.volume = static_cast<float>(i) / 1000.0f;
+        req.pitch = -static_cast<float>(i) / 1000.0f;
+        req.subTrackMask = i % 3 == 2 ? 1u << (i % 4) : 0u;
+        bgm.CommandCommon(req);
+    }
+    ASSERT_EQ(bgm.nGetQueueCount(), 1);
+    const SMelaStrPlayerReq levels = bgm.GetQueueEntry(0);
+    EXPECT_EQ(levels.flags, static_cast<uint32_t>(MELA_STRREQ_VOLUME | MELA_STRREQ_PITCH | MELA_STRREQ_SUB_TRACKS));
+    EXPECT_EQ(levels.volume, 0.999f);
+    EXPECT_EQ(levels.pitch, -0.999f);
+    EXPECT_EQ(levels.subTrackMask, 0xFu);
+    SMelaStrPlayerReq pause;
+    pause.flags = MELA_STRREQ_PAUSE;
+    bgm.CommandCommon(pause);
+    SMelaStrPlayerReq volume;
+    volume.flags = MELA_STRREQ_VOLUME;
+    volume.volume = 0.5f;
+    bgm.CommandCommon(volume);
+    bgm.CommandCommon(PauseWithVolume(0.25f));
+    ASSERT_EQ(bgm.nGetQueueCount(), 4);
+    EXPECT_EQ(bgm.GetQueueEntry(1).flags, static_cast<uint32_t>(MELA_STRREQ_PAUSE));
+    EXPECT_EQ(bgm.GetQueueEntry(2).flags, static_cast<uint32_t>(MELA_STRREQ_VOLUME));
+    EXPECT_EQ(bgm.GetQueueEntry(2).volume, 0.5f);
+    EXPECT_EQ(bgm.GetQueueEntry(3).volume, 0.25f);
+    heldStream.file.Release();
+    CatchUp(player);
+    EXPECT_EQ(bgm.nGetQueueCount(), 0);
+    // The pause came through: the stream is paused.
+    EXPECT_NE(player->GetStatus() & MELA_STRSTAT_PAUSED, 0u);
+    ASSERT_EQ(player->Stop(0, 0), 0);
+    Work(player);
+}
+
 TEST_F(CStrTest, QueueKeepsOrderHoldsSixtyFourAndTakesAStopAtItsHead)
 {
     pCreate();
@@ -61,12 +117,10 @@ TEST_F(CStrTest, QueueKeepsOrderHoldsSixtyFourAndTakesAStopAtItsHead)
     SHeldStream heldStream(player);
     CHeldFile& held = heldStream.file;
     EXPECT_EQ(bgm.nGetQueueCount(), 0);
-    // 65 volume requests: the 65th finds the queue full and is dropped.
+    // 65 pause requests (each with a level change, which is not folded into a request that does more
+    // than set levels): the 65th finds the queue full and is dropped.
     for (uint32_t i = 0; i < 65; ++i) {
-        SMelaStrPlayerReq req;
-        req.flags = MELA_STRREQ_VOLUME;
-        req.volume = static_cast<float>(i) / 100.0f;
-        bgm.CommandCommon(req);
+        bgm.CommandCommon(PauseWithVolume(static_cast<float>(i) / 100.0f));
     }
     ASSERT_EQ(bgm.nGetQueueCount(), 64);
     for (uint32_t i = 0; i < 64; ++i) {
@@ -102,9 +156,7 @@ TEST_F(CStrTest, APlayDroppedFromAFullQueueGivesItsFileBack)
     CWiiBgm& bgm = BackEnd(player);
     SHeldStream heldStream(player);
     for (uint32_t i = 0; i < 64; ++i) {
-        SMelaStrPlayerReq req;
-        req.flags = MELA_STRREQ_VOLUME;
-        bgm.CommandCommon(req);
+        bgm.CommandCommon(PauseWithVolume(1.0f));
     }
     ASSERT_EQ(bgm.nGetQueueCount(), 64);
     melatest::SMemoryStream& stream = Sample(0);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -100,6 +102,37 @@ protected:
     std::vector<uint8_t> m_work;
     CWiiVoice m_voice;
 };
+
+// The registry of four takes each new back end into its first free slot: one made after another went
+// takes that one's slot and never a live back end's; a fifth finds no slot and is not registered.
+TEST_F(CVoiceTest, TheRegistryTakesTheFirstFreeSlot)
+{
+    const auto slotOf = [](const CWiiVoice* voice) {
+        for (uint32_t k = 0; k < CWiiVoice::kRegistrySize; ++k) {
+            if (CWiiVoice::pcRegistered(k) == voice) {
+                return static_cast<int32_t>(k);
+            }
+        }
+        return -1;
+    };
+    ASSERT_EQ(slotOf(&m_voice), 0);
+    auto b = std::make_unique<CWiiVoice>();
+    auto c = std::make_unique<CWiiVoice>();
+    auto d = std::make_unique<CWiiVoice>();
+    EXPECT_EQ(slotOf(b.get()), 1);
+    EXPECT_EQ(slotOf(c.get()), 2);
+    EXPECT_EQ(slotOf(d.get()), 3);
+    b.reset();
+    EXPECT_EQ(CWiiVoice::pcRegistered(1), nullptr);
+    auto e = std::make_unique<CWiiVoice>();
+    EXPECT_EQ(slotOf(e.get()), 1);
+    EXPECT_EQ(slotOf(c.get()), 2) << "a live back end keeps its slot";
+    EXPECT_EQ(slotOf(d.get()), 3);
+    auto f = std::make_unique<CWiiVoice>();
+    EXPECT_EQ(slotOf(f.get()), -1);
+    f.reset();
+    EXPECT_EQ(slotOf(d.get()), 3) << "an unregistered one's end takes no slot with it";
+}
 
 TEST_F(CVoiceTest, PlayCopiesTheFileAndStartsWhereAsked)
 {
@@ -290,13 +323,17 @@ TEST_F(CVoiceTest, LevelsReachTheVoiceByARampFrameAndAPinFrame)
     const SMelaLevel centre = m_voice.GetLevels().tv[4];
     EXPECT_EQ(centre.current, 0);
     EXPECT_EQ(centre.step, 341);
-    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 32736);  // the ramp's end: 341 x 96
-    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxA, 8184);   // send 0.5 x reverb 0.5
-    EXPECT_EQ(voice->ve.volumeDelta, 341);               // the envelope rises over the first frame
+    // The voice gets the level and its step: the platform ramps it over the frame.
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 0);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, 341);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxA, 0);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxADelta, 85);  // send 0.5 x reverb 0.5
+    EXPECT_EQ(voice->ve.volumeDelta, 341);                 // the envelope rises over the first frame
     m_voice.ImsAudioFrameCallback();
     EXPECT_EQ(m_voice.GetLevels().tv[4].current, 32767);
     EXPECT_EQ(m_voice.GetLevels().tv[4].step, 0);
     EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 32767);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, 0);
     EXPECT_EQ(voice->ve.volume, 32767);
     // Nothing changed: nothing written.
     plat::AxJournalTake();
@@ -313,9 +350,19 @@ TEST_F(CVoiceTest, LevelsReachTheVoiceByARampFrameAndAPinFrame)
     EXPECT_TRUE(plat::AxJournalTake().empty());
     m_voice.VoiceSetVolume(0.5f, 0);
     m_voice.ImsAudioFrameCallback();
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, (16383 - 32767) / 96);
     m_voice.ImsAudioFrameCallback();
     EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 16383);
     EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].auxA, 8191);
+    // A change of less than 96 gives no step: it arrives whole in one frame.
+    m_voice.VoiceSetVolume(0.5f + 50.0f / 32767.0f, 0);
+    m_voice.ImsAudioFrameCallback();
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].main, 16433);
+    EXPECT_EQ(voice->mix[AX_DEVICE_TV][4].mainDelta, 0);
+    EXPECT_EQ(m_voice.GetLevels().tv[4].current, 16433);
+    plat::AxJournalTake();
+    m_voice.ImsAudioFrameCallback();
+    EXPECT_TRUE(plat::AxJournalTake().empty()) << "nothing more to write";
 }
 
 TEST_F(CVoiceTest, VolumeAndPitchFadesAndPauseOnTheSteppedClock)

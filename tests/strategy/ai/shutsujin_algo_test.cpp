@@ -396,7 +396,11 @@ TEST_F(CShutsujinAlgoTest, TheCommitsSupplyTestByKindOfSortie) {
         {cut, free, SHUTSUZIN_ENGUN, true},           {cut, free, SHUTSUZIN_GEIGEKI, false},
         {free, cut, SHUTSUZIN_GEIGEKI_ENGUN, true},   {cut, free, SHUTSUZIN_GEIGEKI_ENGUN, true},
         {free, free, SHUTSUZIN_GEIGEKI_ENGUN, false}, {cut, cut, SHUTSUZIN_ALL_CITIES, false},
-        {nullptr, nullptr, SHUTSUZIN_GEIGEKI_ENGUN, false},
+        // A missing city: no cut in type 3 whatever the other, none in types 0 and 1 from nowhere.
+        {nullptr, nullptr, SHUTSUZIN_GEIGEKI_ENGUN, false}, {nullptr, cut, SHUTSUZIN_GEIGEKI_ENGUN, false},
+        {cut, nullptr, SHUTSUZIN_GEIGEKI_ENGUN, false},     {nullptr, cut, SHUTSUZIN_SHUTSUJIN, false},
+        {cut, nullptr, SHUTSUZIN_SHUTSUJIN, true},          {nullptr, cut, SHUTSUZIN_ENGUN, false},
+        {cut, nullptr, SHUTSUZIN_GEIGEKI, false},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(bZetsudouEnabled(c.pFrom, c.pTarget, c.eType), c.bCut) << c.eType;

@@ -320,24 +320,37 @@ TEST_F(HisakuCmdDialogTest, TheGiveUpDialogNarratesOnceAndStartsFromTheDefaultPl
     }
 }
 
-// A run without a player (the headless reader) has nobody to choose: no dialog, no plan, the
-// opening recorded all the same.
-TEST_F(HisakuCmdDialogTest, ARunWithoutAPlayerChoosesNothing) {
+// A run without a player (the headless reader, no player's input script) has nobody to choose: no
+// dialog, no plan. With a player's script playing into the headless run the dialog waits for the
+// script's choice.
+TEST_F(HisakuCmdDialogTest, ARunWithoutAPlayerChoosesNothingAndAScriptedPlayerChooses) {
     Plans(kPlayer, {5, 6, 7});
-    g_StandInJournal.Clear();
     mes_win_reader::SetActive(true);
-    CHisakuCmdDialog dialog(CREGION(0, 0, 1024, 576), m_Screen.pHeap());
-    dialog.SetDlgType(CHisakuCmdDialog::HISAKU_DLG_HAIKI);
-    dialog.SetForce(pcForce(kPlayer), 0, 0);
-    EXPECT_EQ(dialog.DoModal(nullptr), 0);
+    {
+        CHisakuCmdDialog* dialog = pNew(CHisakuCmdDialog::HISAKU_DLG_HAIKI);
+        dialog->SetForce(pcForce(kPlayer), 0, 0);
+        bool opened = false;
+        m_Screen.EveryFrame([&] { opened = opened || pcOpen() != nullptr; });
+        EXPECT_EQ(dialog->DoModal(nullptr), 0);
+        m_Screen.EveryFrame(nullptr);
+        EXPECT_FALSE(opened);
+        EHisaku plan = static_cast<EHisaku>(-1);
+        EXPECT_FALSE(dialog->GetParam(plan));
+    }
+    mes_win_reader::SetPlayerScripted(true);
+    {
+        CHisakuCmdDialog* dialog = pNew(CHisakuCmdDialog::HISAKU_DLG_HAIKI);
+        dialog->SetForce(pcForce(kPlayer), 0, 0);
+        dialog->SetHaikiNarration(1, nullptr);
+        EXPECT_EQ(Run(*dialog, "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\n"), 1)
+            << m_Screen.strLog();
+        EHisaku plan = static_cast<EHisaku>(-1);
+        EXPECT_TRUE(dialog->GetParam(plan));
+        EXPECT_EQ(plan, 5);
+    }
+    mes_win_reader::SetPlayerScripted(false);
     mes_win_reader::SetActive(false);
-    EHisaku plan = static_cast<EHisaku>(-1);
-    EXPECT_FALSE(dialog.GetParam(plan));
-    ASSERT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), 1u);
-    const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CHisakuCmdDialog::DoModal")));
-    EXPECT_EQ(call->anArg[0], CHisakuCmdDialog::HISAKU_DLG_HAIKI);
-    EXPECT_EQ(call->anArg[1], kPlayer);
-    EXPECT_EQ(call->anArg[2], -1);
+    m_pDialog.reset();
 }
 
 }  // namespace hisaku_cmd_dialog_test

@@ -271,4 +271,37 @@ TEST_F(CShobatsuCommitTest, TheCandidatesLeaveOutGovernorsAndTheSovereignsKin) {
     EXPECT_EQ(CStrategyShobatsuCmdCtrl::nGetJunsatusPlus(nullptr), 0);
 }
 
+// The fame an officer's post brings: a built shrine (kind 7) of level 3 with P391 = 20 gives 60; the
+// same shrine under construction, a market of that level and no post give nothing.
+TEST_F(CShobatsuCommitTest, ThePostsFameIsTheShrinesLevelTimesItsParameter) {
+    SetParam(391, 20);
+    struct SCase {
+        const char* pszName;
+        int32_t nKind;
+        int32_t nStatus;
+        bool bPosted;
+        int32_t nFame;
+    };
+    const SCase kCases[] = {
+        {"a built shrine", 7, 1, true, 60},
+        {"a shrine being built", 7, 0, true, 0},
+        {"a market", 0, 1, true, 0},
+        {"no post", 7, 1, false, 0},
+    };
+    constexpr int32_t kLevel = 3;
+    constexpr uint32_t kPlot = 3 * 12 + 5;
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const uint32_t design = static_cast<uint32_t>(c.nKind * 5 + kLevel - 1);
+        SHouseDesignSaveData* d = g_GameData.cGetHouseDesignElement()->pGetRecord(design);
+        d->Set<SHouseDesignSaveData::kKind>(c.nKind);
+        d->Set<SHouseDesignSaveData::kLevel>(kLevel);
+        SHouseSaveData* h = g_GameData.cGetHouseElement()->pGetRecord(kPlot);
+        h->Set<SHouseSaveData::kDesign>(static_cast<int32_t>(design));
+        h->Set<SHouseSaveData::kStatus>(c.nStatus);
+        g_GameData.cGetPersonElement()->pGetRecord(23)->Set<SPersonSaveData::kHouse>(c.bPosted ? static_cast<int32_t>(kPlot) : -1);
+        EXPECT_EQ(CStrategyShobatsuCmdCtrl::nGetJunsatusPlus(pcPerson(23)), c.nFame);
+    }
+}
+
 }  // namespace houbi_shobatsu_commit_test

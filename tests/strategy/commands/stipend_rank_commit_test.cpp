@@ -144,7 +144,8 @@ TEST_F(RankCommitTest, AWithdrawalCostsLoyaltyAndIsReported) {
 }
 
 // The speaker: the largest loss if any, else the largest gain; a promotion is told with the voice, a
-// move between equal grades plainly; a computer force hears nothing; a missing P296 moves no loyalty.
+// move between equal grades plainly; a computer force hears nothing; a missing P296 moves no loyalty;
+// the sovereign's son keeps his loyalty but is told of his promotion; loyalty stops at 255.
 TEST_F(RankCommitTest, TheOfficerMostConcernedReports) {
     struct SCase {
         const char* pszWhat;
@@ -172,6 +173,22 @@ TEST_F(RankCommitTest, TheOfficerMostConcernedReports) {
         EXPECT_EQ(strTold(), c.told);
         EXPECT_EQ(pcPerson(12)->nGetChuuseiBase(), c.nLoyalty12);
     }
+    // The sovereign's son draws no stipend: his rank rises and his loyalty stays, but the report goes by
+    // the salary-blind change and speaks of a promotion.
+    SetUp();
+    SetParam(296, 5);
+    Person(12).Father(realm::kPlayerSovereign).Chuusei(90);
+    CStrategyKanshakuCmdCtrl::PostProcess(Change({{12, 1}}));
+    EXPECT_EQ(pcPerson(12)->eGetRank(), 1);
+    EXPECT_EQ(pcPerson(12)->nGetChuuseiBase(), 90);
+    EXPECT_EQ(strTold(), "se 22; voice 12 7; says 12 10650; ");
+    // Loyalty never passes 255: 250 and a rise of ten grades of 5.
+    SetUp();
+    SetParam(296, 5);
+    Rank(4, 10, CRank::kKindBoth);
+    Person(12).Chuusei(250);
+    CStrategyKanshakuCmdCtrl::PostProcess(Change({{12, 4}}));
+    EXPECT_EQ(pcPerson(12)->nGetChuuseiBase(), 255);
     SetUp();
     SetParam(296, 5);
     Person(21).Chuusei(90);

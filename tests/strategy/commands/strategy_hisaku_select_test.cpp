@@ -15,6 +15,7 @@
 #include "strategy/commands/strategy_hisaku_cmd_dialog.h"
 #include "strategy/diplomacy/gaikou_screen_fixture.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/window_system.h"
 
 namespace strategy_hisaku_select_test {
 
@@ -46,6 +47,19 @@ protected:
             return SelectBtlHisaku(pcForce(kPlayer), static_cast<EHisaku>(-1), m_Screen.pHeap(), confirm);
         });
     }
+    // Counts the plan dialog's openings while the frames run.
+    void CountDialogs() {
+        m_nDialogs = 0;
+        m_bOpen = false;
+        m_Screen.EveryFrame([this] {
+            const bool open = dynamic_cast<CHisakuCmdDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
+            m_nDialogs += open && !m_bOpen ? 1 : 0;
+            m_bOpen = open;
+        });
+    }
+
+    int32_t m_nDialogs = 0;
+    bool m_bOpen = false;
 };
 
 TEST_F(StrategyHisakuSelectTest, ThePickIsConfirmedOrTheDefaultTaken) {
@@ -66,20 +80,24 @@ TEST_F(StrategyHisakuSelectTest, ThePickIsConfirmedOrTheDefaultTaken) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        g_StandInJournal.Clear();
         yes_no_script::Clear();
         for (const bool yes : c.answers) {
             yes_no_script::PushAnswer(yes);
         }
+        CountDialogs();
         EXPECT_EQ(Select(c.script, c.nConfirm), c.nExpected) << m_Screen.strLog();
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), c.uiDialogs);
+        // The dialog showed (a dialog following another shows on without a frame between them), and
+        // with confirmation every run of it was followed by its question.
+        EXPECT_EQ(m_nDialogs, c.uiDialogs > 0 ? 1 : 0);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), c.nConfirm != 0 ? c.uiDialogs : 0u);
     }
     // Only plans of other kinds: no dialog.
     hisaku_points_support::SetForcePlans(kPlayer, {5, 6, 7});
-    g_StandInJournal.Clear();
-    EXPECT_EQ(SelectBtlHisaku(pcForce(kPlayer), static_cast<EHisaku>(-1), m_Screen.pHeap(), 1), -1);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), 0u);
+    CountDialogs();
+    EXPECT_EQ(Select("wait 4\n", 1), -1);
     EXPECT_EQ(SelectBtlHisaku(nullptr, static_cast<EHisaku>(-1), m_Screen.pHeap(), 1), -1);
+    EXPECT_EQ(m_nDialogs, 0);
+    m_Screen.EveryFrame(nullptr);
 }
 
 TEST(StrategyHisakuSelectMessages, EachBattlePlanHasItsQuestion) {

@@ -27,18 +27,28 @@
 #include "rules/quorfunc.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
+#include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
+#include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
+#include "strategy/screen/marker_pin_manager.h"
 #include "strategy/screen/strategy_cmd_ctrls.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_house_select_win.h"
 #include "strategy/screen/tac_kensetsu_win.h"
 #include "strategy/screen/picker_parts.h"
+#include "support/recording_text.h"
+#include "shell/frame_pump.h"
 #include "support/lists/list_script.h"
+#include "support/screen/screen_test_harness.h"
 #include "support/test_heap.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/event_record.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/system_manager.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/lists/image_list_base.h"
 #include "ui/lists/image_list_typed.h"
 #include "ui/lists/list_run_log.h"
@@ -498,6 +508,35 @@ TEST_F(CityCommandsTest, TheHouseSelectionRowsAndRules)
 
 // House selection, the window on the market, face 3, the commit {house, officer, unit, 1}, back to
 // the house selection of assignment.
+// The sub-information panel's texts: every label (the figures', the technique institutes' and the
+// secret-plan points') centred in its cell in colour 20, the figures right-aligned in colour 21.
+TEST_F(CityCommandsTest, TheSubInformationPanelsLabelsAreCentred)
+{
+    CRecordingText text;
+    CTacHouseSelectWin win;
+    win.DrawSubInfoText(text, pcTheCity());
+    struct SCase {
+        int32_t nX;
+        int32_t nY;
+        int32_t nLocate;
+        int32_t nColour;
+    };
+    // Cells of the panel at (56, 38): fame, gold, food, soldiers, the institutes and the secret-plan
+    // points, each label and its value.
+    const SCase cases[] = {
+        {67, 278, TEXT_LOCATE_CENTER, 20},  {148, 278, TEXT_LOCATE_RIGHT, 21}, {67, 303, TEXT_LOCATE_CENTER, 20},
+        {67, 328, TEXT_LOCATE_CENTER, 20},  {67, 353, TEXT_LOCATE_CENTER, 20}, {67, 378, TEXT_LOCATE_CENTER, 20},
+        {128, 378, TEXT_LOCATE_RIGHT, 21},  {67, 438, TEXT_LOCATE_CENTER, 20}, {188, 438, TEXT_LOCATE_RIGHT, 21},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nX) + "," + std::to_string(c.nY));
+        const CRecordingText::SLine* line = text.pcAt(c.nX, c.nY);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->nLocate, c.nLocate);
+        EXPECT_EQ(line->nColour, c.nColour);
+    }
+}
+
 TEST_F(CityCommandsTest, AnAssignmentRoundTrip)
 {
     View view;
@@ -741,6 +780,121 @@ TEST_F(CityCommandsTest, TheExtensionOfSeveralHousesFromAList)
     EXPECT_EQ(view.nGetCmdMode(), View::CMD_NONE);
     view.Destroy();
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// An idle technique institute picked for assignment opens the research command with the screen's
+// panels hidden but its side panel, and returns to the house selection on that house.
+TEST_F(CityCommandsTest, AnIdleTechniqueInstituteOpensTheResearch)
+{
+    SetHouse(3, HOUSE_DESIGN_KIND_GAKUSHA, 2, 1, 0);
+    SetHouse(5, HOUSE_DESIGN_KIND_GAKUSHA, 2, 1, 0);
+    pcForce(kForce)->SetMaxTechnologyLevel(0, 3);
+    Rebuild();
+    pcDistrict(kDistrict)->SetGold(kGold);
+    ASSERT_TRUE(bKenkyuuPossible(pcTheCity()));
+    View view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    view.EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, -1);
+    // The first frame of a modal wait looks at what is open and cancels it.
+    struct SSeen {
+        std::string strModal;
+        bool bCityPanelShown = true;
+        bool bSidePanelShown = false;
+        View* pView = nullptr;
+    } seen;
+    seen.pView = &view;
+    SetRenderSceneHook(
+        [](void* context) {
+            SSeen& s = *static_cast<SSeen*>(context);
+            screen_test::CSteppedClock::AdvanceMs(screen_test::kFrameMs);
+            if (s.strModal.empty()) {
+                const CView* modal = g_WindowSystem.pGetModalView();
+                s.strModal = modal != nullptr ? screen_test::strClassOf(*modal) : "none";
+                const CQuorSprite* panel = s.pView->pcGetPanelSprite(CTacMainBase::kSlotCity);
+                s.bCityPanelShown = panel != nullptr && panel->isVisible();
+                const CQuorSprite* side = s.pView->pcGetPanelSprite(CTacMainBase::kSlotSide);
+                s.bSidePanelShown = side != nullptr && side->isVisible();
+            }
+            CInpEvent::s_bCancel = 1;
+        },
+        &seen);
+    view.HaizokuSubFunc(pcHouse(kCity, 5));
+    SetRenderSceneHook(nullptr, nullptr);
+    EXPECT_NE(seen.strModal.find("Kenkyuu"), std::string::npos) << seen.strModal;
+    EXPECT_FALSE(seen.bCityPanelShown);
+    EXPECT_TRUE(seen.bSidePanelShown);
+    EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+    ASSERT_NE(view.pcGetHouseSelectWin(), nullptr);
+    EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_HAIZOKU);
+    EXPECT_TRUE(Questions().empty());
+    view.Destroy();
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// A house selection closed without a choice gives the focus back to the main command that had it
+// last, not to the domestic button.
+TEST_F(CityCommandsTest, AClosedHouseSelectionFocusesTheRememberedMainCommand)
+{
+    g_SystemManager.AddWindow(nullptr, 1280, 720);
+    View view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    SEventRecord focus{SEventRecord::kTypeFocus, cmdctrl_util::GetButtonEventID(CTacMainBase::kButtonCommand,
+                                                                                CTacMainBase::kButtonGunji)};
+    view.EventHandle(focus);
+    ASSERT_EQ(view.nGetMainCmdFocus(), CTacMainBase::kButtonGunji);
+    view.EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, -1);
+    ASSERT_NE(view.pcGetHouseSelectWin(), nullptr);
+    view.pcGetHouseSelectWin()->on_rd_up(nullptr);
+    view.Update();
+    EXPECT_EQ(view.nGetCmdMode(), View::CMD_NONE);
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), view.pcGetButton(CTacMainBase::kButtonGunji));
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    view.Destroy();
+    g_SystemManager.bDelWindow();
+}
+
+// The sub-command buttons over a house are that house's: the assignment button's image and test by
+// its facility kind (a technique institute asks the research command, which nothing can be studied
+// for here, though the city has officers and finished buildings), the extension button's image while
+// an extension runs and its test on that house alone.
+TEST_F(CityCommandsTest, TheSubCommandButtonsOverEachHouseKind)
+{
+    SetHouse(0, HOUSE_DESIGN_KIND_KOUBOU, 2, 1, 0);
+    SetHouse(1, HOUSE_DESIGN_KIND_GAKUSHA, 2, 1, 0);
+    SetHouse(2, HOUSE_DESIGN_KIND_TANSAKU, 2, 1, 0);
+    SetHouse(3, 4, 2, 1, 1);
+    Rebuild();
+    pcDistrict(kDistrict)->SetGold(kGold);
+    ASSERT_FALSE(bKenkyuuPossible(pcTheCity()));
+    View view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    struct SCase {
+        int32_t nSlot;
+        int32_t nAssignImage;
+        int32_t nExtendImage;
+        std::function<bool(const CHouse&)> assignable;
+    };
+    const SCase cases[] = {
+        {0, 40, 64, [](const CHouse& h) { return rGetHaizokuSeizouCmdCtrl().IsDoCommand(h.eGetNumber()); }},
+        {1, 44, 64, [](const CHouse&) { return false; }},
+        {2, 48, 64, [&](const CHouse&) { return rGetHaizokuZinzaiCmdCtrl().IsDoCommand(pcTheCity()); }},
+        {3, 56, 4729, [](const CHouse& h) { return rGetHaizokuCmdCtrl().IsDoCommand(h.eGetNumber()); }},
+        {4, 56, 64, [](const CHouse& h) { return rGetHaizokuCmdCtrl().IsDoCommand(h.eGetNumber()); }},
+    };
+    for (const SCase& c : cases) {
+        SEventRecord focus{SEventRecord::kTypeFocus, CMarkerPinManager::kPinIdFirst + static_cast<uint32_t>(c.nSlot)};
+        view.EventHandle(focus);
+        const CHouse& house = *pcHouse(kCity, c.nSlot);
+        EXPECT_EQ(view.nGetSubCmdImageSet(11), c.nAssignImage) << "slot " << c.nSlot;
+        EXPECT_EQ(view.nGetSubCmdImageSet(13), c.nExtendImage) << "slot " << c.nSlot;
+        EXPECT_EQ(view.pcGetButton(11)->isPushable() != 0, c.assignable(house)) << "slot " << c.nSlot;
+        EXPECT_EQ(view.pcGetButton(13)->isPushable() != 0, rGetZouchikuCmdCtrl().IsDoCommand(&house))
+            << "slot " << c.nSlot;
+    }
+    view.Destroy();
 }
 
 }  // namespace

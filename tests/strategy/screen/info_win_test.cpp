@@ -27,6 +27,7 @@
 #include "middle_map_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/info_win.h"
+#include "strategy/screen/tac_main_base.h"
 #include "strategy/commands/middle_map_dialog.h"
 #include "support/lists/list_script.h"
 #include "support/lists/map_to_list.h"
@@ -34,6 +35,7 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/widgets/inp_event.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace middle_map_test {
 namespace {
@@ -166,6 +168,26 @@ TEST_F(InfoWindow, PagesShowTheirButtonsAndKeepTheFocusRow)
     EXPECT_FALSE(win.pcGetButton(16)->isVisible());
 }
 
+// The L and R arrows stand beside the page tabs, at (42, 52) and (458, 52) of the window, and go
+// with it.
+TEST_F(InfoWindow, TheArrowsStandBesideThePageTabs)
+{
+    const uint32_t before = m_MapHeap.GetUsedSize();
+    CInfoWin& win = Open(5);
+    const CNPOINT at[2] = {CNPOINT(42, 52), CNPOINT(458, 52)};
+    for (int32_t side = 0; side < 2; ++side) {
+        const CImageSprite* arrow = win.pcGetArrow(side);
+        ASSERT_NE(arrow, nullptr) << side;
+        // The sprite's place is its parent's, the window's.
+        EXPECT_EQ(arrow->pGetParent(), static_cast<CField*>(&win)) << side;
+        EXPECT_EQ(arrow->rcGetArea().x, at[side].x) << side;
+        EXPECT_EQ(arrow->rcGetArea().y, at[side].y) << side;
+    }
+    win.Close();
+    m_Win.reset();
+    EXPECT_EQ(m_MapHeap.GetUsedSize(), before);
+}
+
 TEST_F(InfoWindow, ARememberedPageOutsideTheFourStartsAtTheFirst)
 {
     pGetGame()->SetDetailInfoTab(6);
@@ -292,6 +314,38 @@ const LIST_TAB_PARAM* pcTabsOf(CInfoWin& win, int32_t button)
     win.DoAction(button);
     const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(before);
     return call != nullptr ? call->pcTabs : nullptr;
+}
+
+// The target city's officers are gathered in the window's second allocator: with it refusing, the
+// list opens without rows though the first one has room.
+TEST_F(InfoWindow, TheCityOfficersRowsComeFromTheSecondAllocator)
+{
+    // A heap with no room left.
+    alignas(16) static uint8_t s_abyTiny[256];
+    ovra::CMemoryAllocator tiny;
+    ASSERT_TRUE(tiny.Init(s_abyTiny, sizeof(s_abyTiny), 4, 4, 16));
+    void* whole = tiny.Alloc(tiny.GetMaxFreeAreaSize(), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    ASSERT_NE(whole, nullptr);
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "second allocator refusing" : "second allocator with room");
+        m_Win = std::make_unique<CInfoWin>();
+        SInfoWinParam param;
+        param.pAllocator = &m_MapHeap;
+        param.pAllocator2 = refuse ? &tiny : &m_MapHeap;
+        m_Win->Initialize(param);
+        m_Win->SetCity(static_cast<ECity>(0));
+        m_Win->SetTargetCity(static_cast<ECity>(3));
+        m_Win->Open();
+        const uint32_t before = list_ctrl_script::uiGetOpenCount();
+        SEventRecord push{SEventRecord::kTypePush, CInfoWin::kButtonIdBase + 16};
+        m_Win->EventHandle(push);
+        ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), before + 1);
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(before)->uiCount == 0, refuse);
+        m_Win->Close();
+    }
+    m_Win.reset();
+    tiny.Free(whole);
+    tiny.Term();
 }
 
 TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
@@ -494,6 +548,27 @@ TEST_F(InfoWindow, TheBattlefieldSubWindowShowsItsTitleAndFocusesItsFirstButton)
     EXPECT_TRUE(s_Seen.bTitleVisible);
     EXPECT_TRUE(s_Seen.bFirstFocused);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), before);
+}
+
+// A preview from the sub-window redraws the strategy screen under it and gives the focus back to the
+// button that asked for it; without a screen it only previews.
+TEST_F(InfoWindow, ABattlefieldPreviewRedrawsTheScreenUnderTheSubWindow)
+{
+    SInfoWinParam param;
+    param.pAllocator = &m_MapHeap;
+    CTacMainBase screen;
+    for (CTacMainBase* under : {&screen, static_cast<CTacMainBase*>(nullptr)}) {
+        CInfoSubWin_BtlFieldConfirm sub;
+        sub.Initialize(param, pcCity(5));
+        sub.SetScreen(under);
+        g_StandInJournal.Clear();
+        s_Previews.clear();
+        sub.ClickBtn_BtlField(1);
+        EXPECT_EQ(s_Previews.size(), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CTacMainBase::DrawAll"), under != nullptr ? 1u : 0u);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), sub.pcGetButton(1));
+        g_WindowSystem.SetFocusView(nullptr, 0);
+    }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ inline constexpr int32_t kFirstOwnerless = 14;
 class CMapScreen : public widget_screen_fixture::WidgetScreenFixture {
 public:
     void TestBody() override {}
-    // Parts of the map's groups: own archives 1850 (group 84) and 1851 (group 281).
+    // Parts of the map's groups: own archives 1850 (group 84), 1851 (group 281) and 1853 (group 249).
     void Start(bool fullBackground)
     {
         WidgetScreenFixture::SetUp();
@@ -79,6 +79,8 @@ public:
                 size = {16, 16};  // the selection marker's frames
             } else if (part == 1114 || part == 1115) {
                 size = {12, 10};  // the union markers
+            } else if (part >= 1117 && part <= 1122) {
+                size = {24, 16};  // the colour chips
             } else if (part == 1124) {
                 size = {10, 8};   // the city sprite
             } else if (part == 1130) {
@@ -97,9 +99,10 @@ public:
             icons.push_back(part == 4881 ? content_builder::SIdCodedPartSize{24, 24}
                                          : content_builder::SIdCodedPartSize{12, 12});
         }
-        // Group 0: the city picker's.
+        // Group 0: the city picker's; group 249: the L and R arrows beside tab rows (20 x 20).
         return {{84, 1850, 1091, 1188, map},
                 {281, 1851, 4865, 4881, icons},
+                {249, 1853, 4516, 4521, std::vector<content_builder::SIdCodedPartSize>(6, {20, 20})},
                 {picker_parts::kGroup, 1400, picker_parts::kFirstPart, picker_parts::kLastPart, picker_parts::PartSizes()}};
     }
 

@@ -35,6 +35,7 @@
 #include "support/test_heap.h"
 #include "ui/dialogs/quor_dialog.h"
 #include "ui/framework/event_record.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/framework/flare_effect.h"
 
 namespace tac_domain_city_test {
@@ -153,6 +154,38 @@ TEST(TacDomainCityRules, APinUnderACommandWindowRisesAboveIt)
     }
     // The centring divides toward zero on a narrow house.
     EXPECT_EQ(View::ptMarkerPos(CNPOINT(0, 0), CNPOINT(101, 0), 0, 720).x, (101 - 138) / 2);
+}
+
+// The worker balloon over a house: a 200 x 100 balloon centred over an 80-wide house that would reach
+// into the city panel (56, 69, 186, 471) starts at the panel's right edge; a house with no room above
+// it under the force bar (30, 23, 776, 40) gets the balloon below it, dropped by the strip's height
+// and 24 (no parts loaded here: 24).
+TEST(TacDomainCityRules, TheWorkerBalloonKeepsClearOfThePanels)
+{
+    const CREGION cityPanel(56, 69, 186, 471);
+    const CREGION forceBar(30, 23, 776, 40);
+    struct SCase {
+        CREGION rgHouse;
+        int32_t nX;
+        int32_t nSide;
+        int32_t nDrop;
+    } cases[] = {
+        {CREGION(100, 300, 80, 60), 302, CBalloonInfo::BALLOON_POS_UP, 0},  // beside the panel
+        {CREGION(600, 300, 80, 60), 600, CBalloonInfo::BALLOON_POS_UP, 0},  // clear of it
+        {CREGION(100, 640, 80, 60), 100, CBalloonInfo::BALLOON_POS_UP, 0},  // above the panel's foot
+        {CREGION(600, 164, 80, 60), 600, CBalloonInfo::BALLOON_POS_DOWN, 24},
+        {CREGION(100, 100, 80, 60), 302, CBalloonInfo::BALLOON_POS_DOWN, 24},
+        {CREGION(600, 165, 80, 60), 600, CBalloonInfo::BALLOON_POS_UP, 0},
+    };
+    for (const SCase& c : cases) {
+        CBalloonInfo balloon;
+        CREGION target = c.rgHouse;
+        CTacDomainCity::PlaceWorkerBalloon(target, CNPOINT(200, 100), cityPanel, forceBar, balloon);
+        EXPECT_EQ(target.x, c.nX) << c.rgHouse.x << "," << c.rgHouse.y;
+        EXPECT_EQ(target.y, c.rgHouse.y);
+        EXPECT_EQ(balloon.nGetSide(), c.nSide) << c.rgHouse.x << "," << c.rgHouse.y;
+        EXPECT_EQ(balloon.ptGetOffset().y, c.nDrop) << c.rgHouse.x << "," << c.rgHouse.y;
+    }
 }
 
 TEST(TacDomainCityRules, CityTechLookAtItsStepTimes)

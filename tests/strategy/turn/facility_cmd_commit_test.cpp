@@ -420,6 +420,12 @@ TEST_F(CFacilityCmdCommitTest, ExtensionQuestionCommitAndCancel) {
     EXPECT_EQ(nMessageNum(0, 3), 2 * nAdjustParam(391));
     EXPECT_EQ(shrine->nGetConstructCounter(), std::min(span, 12));
     EXPECT_EQ(nGold(0), 10);
+    // The rules give spans of at most 8 months (levels 1 to 7); the record holds an extension's months to
+    // 12 whatever is stored, so that a span of 15 would be kept as 12.
+    const int32_t kept = shrine->nGetConstructCounter();
+    shrine->SetConstructCounter(15);
+    EXPECT_EQ(shrine->nGetConstructCounter(), 12);
+    shrine->SetConstructCounter(kept);
     EXPECT_EQ(strTold(), "se 34\nquestion 10488\nquestion 10488\n");
 
     // The refund never raises the gold above 10,000,000.

@@ -19,9 +19,11 @@
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "strategy/diplomacy/gaikou_screen_fixture.h"
+#include "strategy/commands/strategy_hisaku_cmd_dialog.h"
 #include "strategy/turn/cmd_action_kaihatsu.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
+#include "ui/framework/window_system.h"
 
 namespace kaihatsu_action_test {
 
@@ -210,7 +212,7 @@ TEST_F(KaihatsuActionTest, AComputerForceGainsThePlanOrLosesItWhenFull) {
         EXPECT_EQ(pcPerson(kCompDev)->eGetLocation(), kCompCity);
         EXPECT_EQ(pcPerson(kCompSovereign)->eGetLocation(), kCompCity);
         EXPECT_EQ(pcForce(kComputer)->eGetHisakuUnit(), kNone);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), 0u);
+        EXPECT_EQ(nMessages(10312), 0) << "the computer is asked nothing";
         EXPECT_EQ(g_StandInJournal.uiCountOf("CMesWin::Open"), 0u);
         EXPECT_FALSE(pGetGame()->IsFlagHisaku(static_cast<EHisaku>(kPlan)));
     }
@@ -279,26 +281,38 @@ TEST_F(KaihatsuActionTest, TheDiscardDialogIsAskedABoundedNumberOfTimes) {
         SetUp();
         SetPlans(kPlayer, {3, 20, 41});
         DevUnit({kUserDev}, 0, kPlan, 1);
+        // The give-up dialog shown over the player's plans.
+        int32_t shown = 0;
         if (c.script.empty()) {
             mes_win_reader::SetActive(true);
             EXPECT_EQ(Run(), 0);
             mes_win_reader::SetActive(false);
         } else {
             m_Screen.Start({53, 276});
+            bool open = false;
+            m_Screen.EveryFrame([&] {
+                const auto* dialog = dynamic_cast<const CHisakuCmdDialog*>(g_WindowSystem.pGetModalView());
+                if (dialog != nullptr && !open) {
+                    ++shown;
+                    EXPECT_EQ(dialog->pcGetForce(), pcForce(kPlayer));
+                }
+                open = dialog != nullptr;
+            });
             EXPECT_EQ(m_Screen.Play(c.script, [&] { return Run(); }), 0) << m_Screen.strLog();
+            m_Screen.EveryFrame(nullptr);
         }
         EXPECT_TRUE(IsFree(kUnitNo));
         EXPECT_EQ(Plans(kPlayer), c.after);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), static_cast<uint32_t>(c.nOpenings));
-        EXPECT_EQ(nCallArg("CHisakuCmdDialog::DoModal", 0), 3);
-        EXPECT_EQ(nCallArg("CHisakuCmdDialog::DoModal", 1), kPlayer);
+        // A dialog following another shows on without a frame between them: the openings are counted by
+        // their questions.
+        EXPECT_EQ(shown, c.script.empty() ? 0 : 1);
         EXPECT_EQ(nMessages(10312), c.nOpenings);
         EXPECT_EQ(nMessages(10314), c.bDecided ? 1 : 0);
     }
     // Without a force nothing is asked.
-    g_StandInJournal.Clear();
+    const int32_t asked = nMessages(10312);
     EXPECT_FALSE(bHisakuHaikiDlg(static_cast<EHisaku>(kPlan), nullptr));
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), 0u);
+    EXPECT_EQ(nMessages(10312), asked);
 }
 
 // The 60th plan whose flag is set makes the ancient officers 1159 to 1161 available, once; with the

@@ -62,15 +62,6 @@ protected:
         StartResources();
     }
 
-    static std::vector<std::string> Calls() {
-        std::vector<std::string> calls;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            calls.push_back(std::string(call->pszName) + "(" + std::to_string(call->anArg[0]) + "," +
-                            std::to_string(call->anArg[1]) + "," + std::to_string(call->anArg[2]) + ")");
-        }
-        return calls;
-    }
-
     CBtlObjManager m_Objects;
 
 private:
@@ -78,8 +69,8 @@ private:
 };
 
 // The bias is the depth at the first object's cell: x + 256 y with each coordinate capped at 256 (not
-// 255), 0 when the index leaves 0..65,535; without an arrangement cell (0, 0). The map's files are
-// asked for in order and the objects are gone afterwards.
+// 255), 0 when the index leaves 0..65,535; without an arrangement cell (0, 0). The objects and the
+// stage are gone afterwards.
 TEST_F(TacsInitTest, TheFirstObjectsCellGivesTheDepthBias) {
     struct SCase {
         const char* pszName;
@@ -99,24 +90,24 @@ TEST_F(TacsInitTest, TheFirstObjectsCellGivesTheDepthBias) {
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
         Arrange(c.objects);
-        g_StandInJournal.Clear();
         TacsInit();
         EXPECT_EQ(m_Objects.nGetCityDepthBias(), 3 * c.nIndex + 1);
         EXPECT_EQ(m_Objects.nGetArrDataNum(), 0);
-        EXPECT_EQ(Calls(), (std::vector<std::string>{"CBtlMapManager::LoadCellDepth(54,0,0)",
-                                                     "CBtlObjManager::ReadArrData(54,1,0)",
-                                                     "CBtlObjManager::DestroyBtlObj(0,0,0)"}));
+        EXPECT_EQ(m_Objects.uiGetStageID(), CBtlMapManager::kNoStage);
     }
 }
 
-// Without an object manager only the depths are asked for; nothing else is touched.
+// Without an object manager only the depths are read; nothing else is touched.
 TEST_F(TacsInitTest, NoObjectManagerReadsOnlyTheDepths) {
     g_pBtlObjManager = nullptr;
+    std::vector<int32_t> depths(btl_map_grid::kSquareNum, 0);
+    depths[7 + 256 * 3] = 4321;
+    m_Resources[CBtlMapManager::GetCellDepthFileID(54)] = content_builder::BuildCellDepthFile(depths);
     Arrange({{7, 3}});
-    g_StandInJournal.Clear();
     TacsInit();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"CBtlMapManager::LoadCellDepth(54,0,0)"}));
+    EXPECT_EQ(btl_map_grid::GetCellDepthTable()[7 + 256 * 3], 4321);
     EXPECT_EQ(m_Objects.nGetCityDepthBias(), -5);
+    EXPECT_EQ(m_Objects.nGetArrDataNum(), 0);
 }
 
 // The depths come from the cell-depth file of stage 54's city map in the resource bundles.

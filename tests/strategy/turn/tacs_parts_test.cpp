@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
@@ -89,7 +90,7 @@ protected:
         std::vector<std::string> names;
         for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
             std::string name = call->pszName;
-            if (name == "LoadTacsParts" || name == "UnloadTacsParts" || name == "CBtlObjManager::PreLoadForCity") {
+            if (name == "LoadTacsParts" || name == "UnloadTacsParts") {
                 name += "(" + std::to_string(call->anArg[0]) + ")";
             }
             names.push_back(name);
@@ -110,10 +111,12 @@ TEST_F(TacsPartsTest, LoadsOnceAndReleasesEverything) {
     LoadTacsParts();
     LoadTacsParts();
     EXPECT_EQ(Names(), (std::vector<std::string>{"LoadTacsParts(1)", "CQuorAnimeManager::bCreateCity",
-                                                 "CBtlObjManager::PreLoadForCity(1)", "CBtlObjManager::ReadArrData",
                                                  "CBalloonInfoManager::Create", "CMouseCursorManager::Create",
                                                  "LoadTacsParts(0)"}));
     EXPECT_TRUE(isTacsPartsLoaded());
+    // The city view's buildings are preloaded: the object manager holds the first city map in city mode.
+    EXPECT_TRUE(g_pBtlObjManager->isCityMode());
+    EXPECT_EQ(g_pBtlObjManager->uiGetStageID(), 54u);
     EXPECT_TRUE(Event()->IsActiveEventAllocator2());
     EXPECT_EQ(Event()->uiGetEventAllocator2Size(), 0x40000u);
     EXPECT_TRUE(pGetMouseCursorManager()->isCreated());
@@ -129,9 +132,10 @@ TEST_F(TacsPartsTest, LoadsOnceAndReleasesEverything) {
     UnloadTacsParts();
     EXPECT_EQ(Names(), (std::vector<std::string>{"UnloadTacsParts(1)", "CMouseCursorManager::Destroy",
                                                  "CBalloonInfoManager::Destroy", "CBalloonInfo::Hide",
-                                                 "CBtlObjManager::UnLoadForCity",
                                                  "CQuorAnimeManager::Destroy", "UnloadTacsParts(0)"}));
     EXPECT_FALSE(isTacsPartsLoaded());
+    EXPECT_EQ(g_pBtlObjManager->uiGetStageID(), CBtlMapManager::kNoStage);
+    EXPECT_EQ(g_pBtlObjManager->nGetArrDataNum(), 0);
     EXPECT_FALSE(Event()->IsActiveEventAllocator2());
     EXPECT_FALSE(pGetMouseCursorManager()->isCreated());
     EXPECT_EQ(pGetTacsAllocator()->GetUsedSize(), 0u);
@@ -164,6 +168,7 @@ TEST_F(TacsPartsTest, MissingWorkAreaSkipsOnlyTheBattleObjects) {
                                                      "CBalloonInfoManager::Create",
                                                      "CMouseCursorManager::Create"}));
         EXPECT_NE(m_strLog.find("no work area"), std::string::npos);
+        EXPECT_EQ(g_pBtlObjManager->uiGetStageID(), CBtlMapManager::kNoStage) << "the buildings were preloaded";
         EXPECT_EQ(Event()->IsActiveEventAllocator2(), c.bEventAllocator);
         UnloadTacsParts();
         EXPECT_EQ(pGetTacsAllocator()->GetUsedSize(), 0u);

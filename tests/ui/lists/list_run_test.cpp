@@ -275,6 +275,52 @@ TEST_F(ListRunTest, TheDecideAndReportCommandReportsThroughTheResultPointer)
     EXPECT_EQ(reported, 1);
 }
 
+// After a decide the control's image list scrolls to the first selected row, row 0 when none is
+// selected; a cancel leaves it.
+TEST_F(ListRunTest, ADecideScrollsTheImageListToTheFirstSelectedRow)
+{
+    class CTopRecorder : public CImageListBase {
+    public:
+        explicit CTopRecorder(CSelData* rows)
+            : CImageListBase(0, CREGION(0, 0, 100, 100), 0, 0, rows, 1, CNPOINT(10, 10), nullptr, nullptr, 0)
+        {
+        }
+        void OnSelectImage(uint32_t) override {}
+        void SetDisplayRegion() override {}
+        void GetCursorRegion(int32_t, CREGION*) override {}
+        void GetCursorAlpha(int32_t, uint8_t*) override {}
+        void GetCursorColor(int32_t, uint32_t*) override {}
+        void GetImageRegion(const CREGION*, CREGION*) override {}
+        bool bAnimeRangeSolid() const override { return false; }
+        bool bCenterOnlyEnable() const override { return false; }
+        void SetDisplayTopIndex(int32_t index, int32_t, int32_t) override { m_anTop.push_back(index); }
+        std::vector<int32_t> m_anTop;
+    };
+    CTopRecorder strip(m_Rows.data());
+    m_Ctrl.SetImageList(&strip);
+    struct SCase {
+        const char* pszName;
+        SAnswer answer;
+        std::vector<int32_t> anTop;
+    };
+    const SCase cases[] = {
+        {"row 1 chosen", {LISTCMD_DECIDE, 1}, {1}},
+        {"nothing chosen", {LISTCMD_DECIDE, -1}, {0}},
+        {"cancelled", {LISTCMD_CANCEL}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (CSelData& row : m_Rows) {
+            row.SetSelected(false);
+        }
+        strip.m_anTop.clear();
+        Answers().assign({c.answer});
+        Run(LISTTYPE_NORMAL);
+        EXPECT_EQ(strip.m_anTop, c.anTop);
+    }
+    m_Ctrl.SetImageList(nullptr);
+}
+
 // A sub-list asked of a level without rows is refused: the list shows again, nothing is read.
 TEST_F(ListRunTest, ASubListOfALevelWithoutRowsIsRefused)
 {

@@ -2,10 +2,14 @@
 // rule, each of its 32 kinds drawn from a small realm, texts drawn safely, and its manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/field/unit_formation.h"
+#include "battle/scene/campaign_config.h"
+#include "gamedata/combo.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
@@ -15,10 +19,12 @@
 #include "params/param_city.h"
 #include "params/param_person.h"
 #include "shell/zero_nin_mode.h"
+#include "support/campaign_data_scope.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_info.h"
+#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_screen_fixture.h"
 
 namespace balloon_info_test {
@@ -28,7 +34,7 @@ protected:
     void SetUp() override
     {
         WidgetScreenFixture::SetUp();
-        StartScreen({34, 35, 37, 38, 42, 43});
+        StartScreen({34, 35, 37, 38, 42, 43, 313, 314, 315, 316});
         m_Realm.Up();
         ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
         m_pBalloon = CBalloonInfoManager::pGetBalloon();
@@ -368,6 +374,207 @@ TEST_F(BalloonInfoTest, UnwatchedItsGroupsAreKeptAndTheRemadeBalloonDrawsAsAFres
     EXPECT_FALSE(parts->isKept(kOwn));
     ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
     m_pBalloon = CBalloonInfoManager::pGetBalloon();
+}
+
+// The campaign's strategist kind: the campaign's own officer shows what the campaign has learnt (a plan
+// not learnt lacking, a learnt one held when the stage names it among its four plans, plate 37 when
+// not, held without campaign data); another officer the plans he knows.
+TEST_F(BalloonInfoTest, TheCampaignOfficersPlansByWhatTheCampaignLearnt)
+{
+    using namespace panes_realm;
+    constexpr int32_t kCampaignOfficer = CCampaignDataManager::kCampaignPerson;
+    m_Realm.Who(kCampaignOfficer).Hisaku(0, kBattlePlan);
+    const CPerson& campaign = *g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kCampaignOfficer));
+    const CPerson& other = *g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kOfficerA));
+    const EHisaku plan = static_cast<EHisaku>(kBattlePlan);
+    SCamStageConfig stage{};
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 38) << "without campaign data";
+    CCampaignDataScope data;
+    SCampaignDataSaveData* image = CCampaignDataManager::pcGetCampaignDataSaveData();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 42) << "not learnt, though he knows it";
+    image->SetAt<SCampaignDataSaveData::kHisakuFlag>(static_cast<uint32_t>(kBattlePlan), 1);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 37) << "learnt, not the stage's";
+    stage.SetAt<SCampaignBattleSetting::kHisaku>(3, kBattlePlan);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(campaign, plan, stage), 38) << "learnt and the stage's";
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(other, plan, stage), 38);
+    EXPECT_EQ(CBalloonInfo::nGetCampaignPlanPlate(other, static_cast<EHisaku>(kOwnPlan + 20), stage), 42);
+}
+
+// The battle's combos in the council balloons: three units of officers A and B (side 0) and C (side 1),
+// a fourth unit of A's officer on side 1, and combos 5 and 7 of fighting together, 6 of rivals. The
+// test hands the balloon the chosen combos the battle scene would.
+class BalloonComboTest : public BalloonInfoTest {
+protected:
+    static constexpr int32_t kTogether = 5;
+    static constexpr int32_t kRivals = 6;
+    static constexpr int32_t kStrategistCombo = 7;
+
+    void SetUp() override
+    {
+        BalloonInfoTest::SetUp();
+        using namespace panes_realm;
+        CComboElement* combos = g_GameData.cGetComboElement();
+        combos->SetLoadedCount(std::max(combos->nGetLoadedCount(), 8));
+        combos->Bind();
+        for (const auto& [id, relation] : {std::pair{kTogether, 0}, {kRivals, 1}, {kStrategistCombo, 0}}) {
+            combos->pGetRecord(static_cast<uint32_t>(id))->Set<SComboSaveData::kKind>(relation);
+        }
+        const struct {
+            int32_t nOfficer;
+            int32_t nFace;
+            uint32_t uiId;
+            int32_t nSide;
+        } units[4] = {{kOfficerA, 110, 0, 0}, {kOfficerB, 113, 1, 0}, {kOfficerC, 120, 16, 1}, {kOfficerA, 111, 17, 1}};
+        for (int32_t u = 0; u < 4; ++u) {
+            m_aSource[u] = m_Realm.Source();
+            m_aSource[u].ePerson = static_cast<EPerson>(units[u].nOfficer);
+            m_aSource[u].nFace = units[u].nFace;
+            ASSERT_TRUE(m_aUnit[u].bCreate(units[u].uiId, static_cast<EBTL_SIDE>(units[u].nSide), 0, &m_aSource[u], &m_Heap, 0));
+        }
+        s_Combos.clear();
+        SetBalloonComboHook([](SBalloonCombo* out, int32_t max) {
+            int32_t n = 0;
+            for (; n < max && n < static_cast<int32_t>(s_Combos.size()); ++n) {
+                out[n] = s_Combos[static_cast<size_t>(n)];
+            }
+            return n;
+        });
+    }
+    void TearDown() override
+    {
+        SetBalloonComboHook(nullptr);
+        for (CUnitFormation& unit : m_aUnit) {
+            unit.Destroy();
+        }
+        BalloonInfoTest::TearDown();
+    }
+    // A chosen combo of two units (either may be null) and a strategist.
+    SBalloonCombo Combo(int32_t first, int32_t second, int32_t combo, int32_t officer = -1)
+    {
+        return SBalloonCombo{first >= 0 ? &m_aUnit[first] : nullptr, second >= 0 ? &m_aUnit[second] : nullptr, combo,
+                             officer, 0, 0};
+    }
+
+    // The left edges of the 40 x 40 combo face frames drawn at row y, found by their top corners.
+    std::vector<int32_t> Faces(int32_t y) const
+    {
+        std::vector<int32_t> corners;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == m_pBalloon->pGetBalloonSurface() &&
+                call->param.rcDestination.y == y && call->param.rcDestination.width == 8 &&
+                call->param.rcDestination.height == 8) {
+                corners.push_back(call->param.rcDestination.x);
+            }
+        }
+        std::vector<int32_t> faces;
+        for (int32_t x : corners) {
+            if (std::find(corners.begin(), corners.end(), x + 32) != corners.end()) {
+                faces.push_back(x);
+            }
+        }
+        return faces;
+    }
+    // Where a heading was drawn ((-1, -1) when it was not).
+    CNPOINT ptText(const char* text) const
+    {
+        for (const SDrawCall* call : TextsOn(m_pBalloon->pGetBalloonSurface())) {
+            if (std::string(call->szText) == text) {
+                return CNPOINT(call->nX, call->nY);
+            }
+        }
+        return CNPOINT(-1, -1);
+    }
+
+    static inline std::vector<SBalloonCombo> s_Combos;
+    CUnitSrc m_aSource[4];
+    CUnitFormation m_aUnit[4];
+};
+
+constexpr const char* kTogetherText = "\x98\x41\x8c\x67";
+constexpr const char* kRivalsText = "\x8b\xad\x93\x47";
+constexpr const char* kNoneText = "\x98\x41\x8c\x67\x82\xc8\x82\xb5";
+
+// The council kind of unit A: fighting together its partner stands from x 54 under "連携" at x 12;
+// rivals alone start "強敵" at x 12 and their faces at x 54; with both, the rivals' heading stands at
+// 70 + 40 per partner fighting together and their faces 42 past it. A unit of A's officer on the other
+// side, a combo that fired and no combo at all leave "連携なし". A combo with a strategist shows the
+// strategist's face, and the unit's face when the shown unit's officer is the strategist.
+TEST_F(BalloonComboTest, TheCouncilBalloonShowsTheUnitsCombos)
+{
+    using namespace panes_realm;
+    struct SCase {
+        const char* pszWhat;
+        std::vector<SBalloonCombo> combos;
+        std::vector<int32_t> faces;
+        CNPOINT together;
+        CNPOINT rivals;
+    };
+    const CNPOINT none(-1, -1);
+    const SCase cases[] = {
+        {"together", {Combo(0, 1, kTogether)}, {54}, {12, 229}, none},
+        {"as the second unit", {Combo(1, 0, kTogether)}, {54}, {12, 229}, none},
+        {"rivals only", {Combo(2, 0, kRivals)}, {54}, none, {12, 229}},
+        {"both", {Combo(2, 0, kRivals), Combo(0, 1, kTogether), Combo(1, 0, kStrategistCombo)},
+         {54, 94, 192}, {12, 229}, {150, 229}},
+        {"another side", {Combo(3, 1, kTogether)}, {}, none, none},
+        {"fired", {Combo(0, 1, -1)}, {}, none, none},
+        {"none", {}, {}, none, none},
+        {"with a strategist", {Combo(-1, 0, kStrategistCombo, kOfficerC)}, {54}, {12, 229}, none},
+        {"as the strategist", {Combo(-1, 2, kStrategistCombo, kOfficerA)}, {54}, {12, 229}, none},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        s_Combos = c.combos;
+        m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerB));  // a redraw with the next one
+        ClearDrawCalls();
+        m_pBalloon->SetData_UnitFormation(&m_aUnit[0]);
+        EXPECT_EQ(Faces(219), c.faces);
+        EXPECT_EQ(ptText(kTogetherText), c.together);
+        EXPECT_EQ(ptText(kRivalsText), c.rivals);
+        EXPECT_EQ(ptText(kNoneText), c.faces.empty() ? CNPOINT(12, 229) : none);
+    }
+    // A bare unit source has no battle side: it shows no combo.
+    s_Combos = {Combo(0, 1, kTogether)};
+    ClearDrawCalls();
+    m_pBalloon->SetData_UnitSrc(&m_aSource[0]);
+    EXPECT_TRUE(Faces(219).empty());
+    EXPECT_EQ(ptText(kNoneText), CNPOINT(12, 229));
+}
+
+// The strategist kinds 27 and 30 list the officer's combos of fighting together at y 133, whatever
+// the side and in every way he takes part; rivals and kind 28 show none.
+TEST_F(BalloonComboTest, TheStrategistBalloonsListTheOfficersCombos)
+{
+    using namespace panes_realm;
+    alignas(8) static const unsigned char kStage[512] = {};
+    const auto* stage = reinterpret_cast<const SCamStageConfig*>(kStage);
+    s_Combos = {Combo(3, 1, kTogether), Combo(2, 3, kRivals), Combo(-1, 2, kStrategistCombo, kOfficerA)};
+    const std::vector<int32_t> faces = {54, 94};
+    for (int32_t kind : {27, 30}) {
+        SCOPED_TRACE(kind);
+        m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerB));
+        ClearDrawCalls();
+        if (kind == 27) {
+            m_pBalloon->SetData_StrategistCouncil(static_cast<EPerson>(kOfficerA));
+        } else {
+            m_pBalloon->SetData_CampaignStrategistCouncil(static_cast<EPerson>(kOfficerA), stage);
+        }
+        EXPECT_EQ(Faces(133), faces);
+        EXPECT_EQ(ptText(kTogetherText), CNPOINT(12, 143));
+        EXPECT_EQ(ptText(kNoneText), CNPOINT(-1, -1));
+    }
+    ClearDrawCalls();
+    m_pBalloon->SetData_StrategistShutsujin(static_cast<EPerson>(kOfficerA));
+    EXPECT_TRUE(Faces(133).empty());
+    EXPECT_EQ(ptText(kNoneText), CNPOINT(-1, -1));
+    s_Combos = {Combo(2, 3, kRivals)};
+    m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerB));
+    ClearDrawCalls();
+    m_pBalloon->SetData_StrategistCouncil(static_cast<EPerson>(kOfficerA));
+    EXPECT_TRUE(Faces(133).empty());
+    EXPECT_EQ(ptText(kNoneText), CNPOINT(12, 143));
 }
 
 }  // namespace balloon_info_test

@@ -31,6 +31,7 @@
 #include "ui/panes/detail_info_foreigner_force.h"
 #include "ui/panes/detail_info_item.h"
 #include "ui/panes/detail_info_net_user_card.h"
+#include "text/msg_args.h"
 #include "ui/panes/detail_info_result.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/di_minimap_view.h"
@@ -504,6 +505,83 @@ TEST_F(InfoPanesTest, YieldSentenceByEffectType)
     r->Set<SResultSaveData::kDesign>(-1);
     CRenderResult::YieldSentence(result, text, sizeof(text));
     EXPECT_STREQ(text, "");
+}
+
+// Each effect type's message and arguments: the amount and the two values by type, technology 12 for
+// types 0 to 2, the city of value 1 and the plan of value 0 for type 4, the technology of value 0 for
+// type 5, and for type 6 the item of value 0 with an amount of 10, else the officer of value 0.
+TEST_F(InfoPanesTest, TheYieldSentencesMessageAndArgumentsByEffectType)
+{
+    using namespace panes_realm;
+    g_GameData.cGetResultElement()->Bind();
+    g_GameData.cGetHouseDesignElement()->Bind();
+    g_GameData.cGetTechnologyElement()->Bind();
+    g_GameData.cGetHisakuElement()->Bind();
+    SResultSaveData* r = g_GameData.cGetResultElement()->pGetRecord(0);
+    r->Set<SResultSaveData::kDistrict>(1);
+    r->Set<SResultSaveData::kDesign>(1);
+    SHouseDesignSaveData* design = g_GameData.cGetHouseDesignElement()->pGetRecord(1);
+    const CResult& result = *g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(0));
+    const CObject* technology12 = g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(12));
+    struct SCase {
+        int32_t nEffect;
+        int32_t nAmount;
+        int32_t anValue[2];
+        uint32_t uiMessage;
+        std::vector<int32_t> numbers;
+        int32_t nObjectKind;  // the kind of slot 0's record; -1 none
+        const CObject* pObject;
+    };
+    const auto officer = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kOfficerA));
+    const auto item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kItem));
+    const auto technology3 = g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(3));
+    const auto city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(kCityB));
+    ASSERT_TRUE(technology12 != nullptr && technology3 != nullptr && city != nullptr && item != nullptr &&
+                officer != nullptr);
+    const SCase cases[] = {
+        {0, 4, {5, 6}, 10549, {4, 5, 6}, OBJECT_KIND_TECHNOLOGY, technology12},
+        {1, 4, {5, 6}, 10550, {4, 5, 6}, OBJECT_KIND_TECHNOLOGY, technology12},
+        {2, 4, {5, 6}, 10552, {4, 5, 6}, OBJECT_KIND_TECHNOLOGY, technology12},
+        {3, 4, {5, 6}, 10553, {4, 5, 6}, -1, nullptr},
+        {4, 4, {kBattlePlan, kCityB}, 10554, {4}, OBJECT_KIND_CITY, city},
+        {5, 4, {3, 6}, 10556, {4, 6}, OBJECT_KIND_TECHNOLOGY, technology3},
+        {6, 10, {kItem, 6}, 10557, {10, kItem}, OBJECT_KIND_ITEM, item},
+        {6, 9, {kOfficerA, 6}, 10557, {9, kOfficerA}, OBJECT_KIND_PERSON, officer},
+        {7, 4, {5, 6}, 10551, {4, 5, 6}, -1, nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "effect " << c.nEffect << ", amount " << c.nAmount);
+        design->Set<SHouseDesignSaveData::kKind>(c.nEffect);
+        r->Set<SResultSaveData::kKind>(c.nAmount);
+        r->SetAt<SResultSaveData::kValue>(0, c.anValue[0]);
+        r->SetAt<SResultSaveData::kValue>(1, c.anValue[1]);
+        CMsgArgs args;
+        ASSERT_TRUE(CRenderResult::bYieldArgs(result, args));
+        EXPECT_EQ(args.uiGetMessageNumber(), c.uiMessage);
+        std::vector<int32_t> numbers;
+        for (uint32_t i = 0; i < args.uiGetArgCount(); ++i) {
+            if (args.pGetArg(i)->eKind == CMsgArgs::ARG_NUM) {
+                numbers.push_back(args.pGetArg(i)->nValue);
+            }
+        }
+        EXPECT_EQ(numbers, c.numbers);
+        if (c.nObjectKind >= 0) {
+            EXPECT_EQ(args.pGetBase(c.nObjectKind, 0), c.pObject);
+        }
+    }
+    // Type 4 names the plan of value 0 too; type 6 with amount 10 names no officer.
+    design->Set<SHouseDesignSaveData::kKind>(4);
+    r->SetAt<SResultSaveData::kValue>(0, kBattlePlan);
+    CMsgArgs plan;
+    ASSERT_TRUE(CRenderResult::bYieldArgs(result, plan));
+    EXPECT_EQ(plan.pGetBase(OBJECT_KIND_HISAKU, 0),
+              g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(kBattlePlan)));
+    design->Set<SHouseDesignSaveData::kKind>(6);
+    r->Set<SResultSaveData::kKind>(10);
+    r->SetAt<SResultSaveData::kValue>(0, kItem);
+    CMsgArgs named;
+    ASSERT_TRUE(CRenderResult::bYieldArgs(result, named));
+    EXPECT_EQ(named.pGetBase(OBJECT_KIND_PERSON, 0), nullptr);
 }
 
 }  // namespace info_panes_test

@@ -396,4 +396,14 @@ void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text
     }
 }
 
+void KeepAppendText(CParamView2* row, int32_t n, char* buffer, uint32_t size, const char* text) {
+    if (buffer == nullptr || size == 0) {
+        return;
+    }
+    std::snprintf(buffer, size, "%s", text != nullptr ? text : "");
+    if (row != nullptr) {
+        row->set_append(n, buffer);
+    }
+}
+
 }  // namespace facility_dialog_parts

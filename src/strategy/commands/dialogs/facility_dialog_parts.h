@@ -99,6 +99,8 @@ void DrawPartsPanel(CQuorSurface* background, const CREGION& base, int32_t first
 // Keeps text (null: empty) in buffer (size bytes, cut there) and shows it on row's left (caption) or
 // right (value) side; a null row only keeps it.
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);
+// The same for the row's appended field n.
+void KeepAppendText(CParamView2* row, int32_t n, char* buffer, uint32_t size, const char* text);
 // The button's four state pictures, each three parts of the family that begins at part.
 void SetThreePartImages(CQuorStrButton& button, int32_t part);
 // Two tabs in a radio group over area (its x and y in view): tab i takes id firstId + i, the pictures

@@ -22,9 +22,12 @@
 #include "params/param_person.h"
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
+#include "params/param_arms.h"
 #include "text/msg_args.h"
+#include "text/str_enum_text.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -55,6 +58,8 @@ constexpr int32_t kListPriority = 4096;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kParamMargin = 34;
 constexpr CNPOINT kPlacePos[2] = {{313, 155}, {543, 155}};
+// The key guide of the officer list's key over the second place's right.
+constexpr CREGION kKeyGuideArea{892, 111, 108, 36};
 // The part groups of the panels and dividers, loaded while the dialog is open.
 constexpr int32_t kPartGroups[] = {65, 50, 53};
 // The background under the cards: the panel, the dividers (into the frame's background, from the
@@ -83,6 +88,16 @@ constexpr const char* kAverageLabels[5] = {"\x95\xbd\x8b\xcf\x93\x9d\x97\xa6", "
 constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 280, 36},  {294, 15, 190, 36}, {474, 15, 210, 36},
                                                           {24, 55, 400, 36},  {434, 55, 260, 36}, {24, 111, 360, 36},
                                                           {384, 111, 150, 36}, {534, 111, 160, 36}};
+// The requirements row and the officers row show two values: the right side and one appended field
+// after a divider.
+constexpr int32_t kRequirementRow = 3;
+constexpr int32_t kOfficerRow = 5;
+constexpr int32_t kTurnsRow = 6;
+constexpr int32_t kAverageRow = 7;
+// "系統" before the troop arm's type.
+constexpr char kLineWord[] = "\x8c\x6e\x93\x9d";
+// "%s：%s".
+constexpr char kLineFormat[] = "%s\x81\x46%s";
 // "%dターン短縮" and "なし".
 constexpr char kShortenFormat[] = "\x25\x64\x83\x5e\x81\x5b\x83\x93\x92\x5a\x8f\x6b";
 constexpr char kNoShorten[] = "\x82\xc8\x82\xb5";
@@ -233,6 +248,10 @@ void CStrategyKenkyuuSelectBushouCmdDialog::Open() {
         LoadDialogParts(group, 1);
     }
     m_nPartsLoaded = 1;
+    if (pAllocator() != nullptr && pcGetDialogView() != nullptr) {
+        m_pcKeyGuide = facility_dialog_parts::pNewListKeyGuide(kKeyGuideArea, rGetParam().uiPriority + 2,
+                                                               pcGetDialogView(), pAllocator());
+    }
     // The city's officers who can take an order and can research the technology, in list order.
     EPerson all[kCandidateMax];
     int32_t count = 0;
@@ -312,29 +331,75 @@ void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
         }
         const CParamView2::SLayoutParamBase& region = kRowRegions[i];
         const int32_t caption = std::min(region.w / 2, 140);
-        const CParamView2::SLayoutParam layout{4, caption - 4, TEXT_LOCATE_LEFT, caption, region.w - caption - 4,
-                                               TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
+        // The rows of two values keep the first half of the value area for the right side.
+        const bool twoValues = i == kRequirementRow || i == kOfficerRow;
+        const int32_t values = region.w - caption - 4;
+        const int32_t right = twoValues ? values / 2 - 4 : values;
+        const CParamView2::SLayoutParam layout{4, caption - 4, TEXT_LOCATE_LEFT, caption, right,
+                                               twoValues ? TEXT_LOCATE_LEFT : TEXT_LOCATE_RIGHT,
+                                               CParamView2::kStylePlate68};
         m_apcRow[i]->Create(rGetParam().uiDialogId + 4, rGetParam().uiPriority + 2, &region, &layout, view, allocator,
                             kFontSize);
+        if (twoValues) {
+            const CParamView2::SAppendLayoutParam field{caption + values / 2 + 4, values / 2 - 4, TEXT_LOCATE_LEFT, 1};
+            m_apcRow[i]->CreateAppend(&field, 1, 0);
+            m_apcRow[i]->DrawKugiri();
+        }
         m_apcRow[i]->set_left(i < 7 ? kRowLabels[i] : kAverageLabels[ability >= 0 && ability < 4 ? ability : 4]);
+        m_aszRowText[i][0][0] = m_aszRowText[i][1][0] = '\0';
     }
     const CDistrict* district = realm_lookup::pcValidDistrict(m_pCity->eGetDistrict());
     const int32_t gold = district != nullptr ? district->nGetGold() : 0;
-    if (m_apcRow[0] != nullptr) {
-        m_apcRow[0]->set_right(m_pTechnology->strGetName());
+    char text[kRowTextBytes] = {};
+    SetRowText(0, 0, m_pTechnology->strGetName());
+    std::snprintf(text, sizeof(text), "%d", m_nCost);
+    SetRowText(1, 0, text);
+    std::snprintf(text, sizeof(text), "%d", gold - m_nCost);
+    SetRowText(2, 0, text);
+    // The requirements: without a troop arm the first on the right side and the second (where the
+    // technology has one) in the appended field; with one, the arm's line first and the first
+    // requirement after it.
+    const auto requirement = [this](int32_t j, char* out, uint32_t size) {
+        std::snprintf(out, size, "%s%d",
+                      quorfunc::strGetNouryokuName(static_cast<EParamPerson>(m_pTechnology->eGetParam(j))),
+                      m_pTechnology->nGetLeveledParam(j, m_nLevel));
+    };
+    const EHeika heika = m_pTechnology->eGetHeika();
+    if (heika < 0) {
+        requirement(0, text, sizeof(text));
+        SetRowText(kRequirementRow, 0, text);
+        if (m_pTechnology->eGetParam(1) >= 0 && m_pTechnology->nGetParamVal(1) >= 0) {
+            requirement(1, text, sizeof(text));
+            SetRowText(kRequirementRow, 1, text);
+        }
+    } else {
+        const int32_t type = param_arms::nHeikaType(heika);
+        std::snprintf(text, sizeof(text), kLineFormat, kLineWord, type >= 0 ? str::strGetHeikaType(type) : "");
+        SetRowText(kRequirementRow, 0, text);
+        requirement(0, text, sizeof(text));
+        SetRowText(kRequirementRow, 1, text);
     }
-    if (m_apcRow[1] != nullptr) {
-        m_apcRow[1]->set_right(m_nCost);
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::SetRowText(int32_t row, int32_t field, const char* text) {
+    if (row < 0 || row >= kRowNum || field < 0 || field > 1) {
+        return;
     }
-    if (m_apcRow[2] != nullptr) {
-        m_apcRow[2]->set_right(gold - m_nCost);
+    if (field == 0) {
+        facility_dialog_parts::KeepRowText(m_apcRow[row], m_aszRowText[row][0], kRowTextBytes, text, false);
+    } else {
+        facility_dialog_parts::KeepAppendText(m_apcRow[row], 0, m_aszRowText[row][1], kRowTextBytes, text);
     }
-    if (m_apcRow[3] != nullptr) {
-        char text[64] = {};
-        std::snprintf(text, sizeof(text), "%s%d", quorfunc::strGetNouryokuName(static_cast<EParamPerson>(ability)),
-                      m_pTechnology->nGetLeveledParam(0, m_nLevel));
-        m_apcRow[3]->set_right(text);
-    }
+}
+
+const char* CStrategyKenkyuuSelectBushouCmdDialog::strGetRowText(int32_t row, int32_t field) const {
+    return row >= 0 && row < kRowNum && field >= 0 && field <= 1 ? m_aszRowText[row][field] : "";
+}
+
+int32_t CStrategyKenkyuuSelectBushouCmdDialog::nGetRowColour(int32_t row) const {
+    return row >= 0 && row < kRowNum && m_apcRow[row] != nullptr
+               ? static_cast<int32_t>(m_apcRow[row]->rGetSlot(CParamView2::SPRITE_RIGHT).eColour)
+               : -1;
 }
 
 void CStrategyKenkyuuSelectBushouCmdDialog::DestroyPart() {
@@ -345,6 +410,7 @@ void CStrategyKenkyuuSelectBushouCmdDialog::DestroyPart() {
         DropDialogChild(place, pAllocator());
     }
     facility_dialog_parts::DropSprite(m_pcBack, pAllocator());
+    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
 }
 
 void CStrategyKenkyuuSelectBushouCmdDialog::SetBushouInfo() {
@@ -360,16 +426,18 @@ void CStrategyKenkyuuSelectBushouCmdDialog::SetBushouInfo() {
     cmdctrl_util::GetKenkyuuParam(turns, shortened, average, necessary, pair, m_pCity->eGetNumber(),
                                   m_pTechnology->eGetIndex());
     m_nTurns = turns;
-    if (m_apcRow[6] != nullptr) {
-        m_apcRow[6]->set_right(turns);
+    // The turns and the average stand out in colour 2 while the pair shortens the research.
+    char text[kRowTextBytes] = {};
+    const EFontColor colour = static_cast<EFontColor>(shortened != 0 ? kColourReached : 0);
+    for (const int32_t row : {kTurnsRow, kAverageRow}) {
+        if (m_apcRow[row] != nullptr) {
+            m_apcRow[row]->SetSlotColour(CParamView2::SPRITE_RIGHT, colour);
+        }
+        std::snprintf(text, sizeof(text), "%d", row == kTurnsRow ? turns : average);
+        SetRowText(row, 0, text);
     }
-    if (m_apcRow[7] != nullptr) {
-        m_apcRow[7]->set_right(average);
-    }
-    if (m_apcRow[5] != nullptr) {
-        m_apcRow[5]->set_right(pcGetPlace(0) != nullptr ? pcGetPlace(0)->strGetFullName() : "",
-                               pcGetPlace(1) != nullptr ? pcGetPlace(1)->strGetFullName() : "");
-    }
+    SetRowText(kOfficerRow, 0, pcGetPlace(0) != nullptr ? pcGetPlace(0)->strGetFullName() : "");
+    SetRowText(kOfficerRow, 1, pcGetPlace(1) != nullptr ? pcGetPlace(1)->strGetFullName() : "");
     if (pcGetPlace(0) == nullptr || pcGetPlace(1) == nullptr || m_pForce == nullptr) {
         return;
     }
@@ -400,11 +468,8 @@ void CStrategyKenkyuuSelectBushouCmdDialog::SetBushouInfo() {
             break;
         }
     }
-    if (m_apcRow[4] != nullptr) {
-        char text[32] = {};
-        std::snprintf(text, sizeof(text), kShortenFormat, shortening);
-        m_apcRow[4]->set_right(shortening > 0 ? text : kNoShorten);
-    }
+    std::snprintf(text, sizeof(text), kShortenFormat, shortening);
+    SetRowText(4, 0, shortening > 0 ? text : kNoShorten);
 }
 
 int32_t CStrategyKenkyuuSelectBushouCmdDialog::nListCandidates(int32_t place, EPerson* out) const {
@@ -511,6 +576,9 @@ void CStrategyKenkyuuSelectBushouCmdDialog::SetVisible(int32_t visible) {
     if (m_pcBack != nullptr) {
         m_pcBack->SetVisible(visible);
     }
+    if (m_pcKeyGuide != nullptr) {
+        m_pcKeyGuide->SetVisible(visible);
+    }
     CQuorDialog::SetVisible(visible);
 }
 
@@ -522,6 +590,9 @@ bool CStrategyKenkyuuSelectBushouCmdDialog::bAddToManager() {
     }
     if (m_pcBack != nullptr) {
         m_pcBack->bAddToManager();
+    }
+    if (m_pcKeyGuide != nullptr) {
+        m_pcKeyGuide->bAddToManager();
     }
     return CQuorDialog::bAddToManager();
 }

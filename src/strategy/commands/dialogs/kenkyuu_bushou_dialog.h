@@ -13,6 +13,7 @@
 class CCity;
 class CForce;
 class CImageSprite;
+class CKeyGuideHelper;
 class CParamView2;
 class CPerson;
 class CQuorSurface;
@@ -91,6 +92,12 @@ public:
     // The background with the panel; whether the hint of a pair reaching the need was drawn on it.
     CImageSprite* pcGetBackSprite() const { return m_pcBack; }
     bool isReachedHintShown() const { return m_nReachedShown != 0; }
+    // The text a row shows on its right side (field 0) or in its appended field (field 1), as last set.
+    const char* strGetRowText(int32_t row, int32_t field) const;
+    // The font colour of a row's right side.
+    int32_t nGetRowColour(int32_t row) const;
+    // The key guide of the officer list's key.
+    const CKeyGuideHelper* pcGetKeyGuide() const { return m_pcKeyGuide; }
 
 private:
     void CreatePart();
@@ -100,6 +107,8 @@ private:
     void ChooseForPlace(int32_t place);
     // The officer of a place, kept by the dialog past the widgets' life.
     void PutBushou(int32_t place, CPerson* officer);
+    // A row's right side (field 0) or appended field (field 1) shows text (null: empty) and keeps it.
+    void SetRowText(int32_t row, int32_t field, const char* text);
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
 
     CCity* m_pCity = nullptr;
@@ -115,6 +124,9 @@ private:
     CPerson* m_apPair[2] = {};
     CParamView2* m_apcRow[kRowNum] = {};
     CImageSprite* m_pcBack = nullptr;
+    CKeyGuideHelper* m_pcKeyGuide = nullptr;
+    static constexpr uint32_t kRowTextBytes = 64;
+    char m_aszRowText[kRowNum][2][kRowTextBytes] = {};
     int32_t m_nReachedShown = 0;
     int32_t m_nPartsLoaded = 0;
     CListCtrl m_ListCtrl;

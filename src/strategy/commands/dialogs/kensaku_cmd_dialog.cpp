@@ -16,6 +16,7 @@
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc_kensaku.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
@@ -396,31 +397,46 @@ void CKensakuCmdDialog::CreateParam() {
     }
     static constexpr CParamView2::SLayoutParamBase kRegions[kRowNum] = {
         {24, 15, 100, 36}, {124, 15, 370, 36}, {484, 15, 310, 36}};
+    // The points row: "消費" on the right side, then the cost, "残り" and the points left in three
+    // appended fields; the plan row: the plan's name, then its months in one appended field.
     static constexpr CParamView2::SLayoutParam kLayouts[kRowNum] = {
         {0, 100, TEXT_LOCATE_CENTER, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStylePlate70},
-        {4, 80, TEXT_LOCATE_LEFT, 84, 282, TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68},
-        {4, 110, TEXT_LOCATE_LEFT, 114, 192, TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68}};
+        {4, 80, TEXT_LOCATE_LEFT, 90, 50, TEXT_LOCATE_LEFT, CParamView2::kStylePlate68},
+        {4, 110, TEXT_LOCATE_LEFT, 114, 110, TEXT_LOCATE_LEFT, CParamView2::kStylePlate68}};
+    static constexpr CParamView2::SAppendLayoutParam kPointFields[3] = {
+        {140, 70, TEXT_LOCATE_RIGHT, 0}, {220, 50, TEXT_LOCATE_LEFT, 1}, {270, 92, TEXT_LOCATE_RIGHT, 0}};
+    static constexpr CParamView2::SAppendLayoutParam kPlanField{228, 78, TEXT_LOCATE_LEFT, 1};
     for (int32_t r = 0; r < kRowNum; ++r) {
         m_apcRow[r] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcRow[r] != nullptr) {
             m_apcRow[r]->Create(rGetParam().uiDialogId + 0x200 + static_cast<uint32_t>(r), rGetParam().uiPriority + 2,
                                 &kRegions[r], &kLayouts[r], view, allocator, 20);
         }
+        for (auto& field : m_aszRowText[r]) {
+            field[0] = '\0';
+        }
     }
     if (m_apcRow[0] != nullptr) {
         m_apcRow[0]->set_left(kKensaku);
     }
     if (m_apcRow[1] != nullptr) {
+        m_apcRow[1]->CreateAppend(kPointFields, 3, 0);
+        m_apcRow[1]->DrawKugiri();
         m_apcRow[1]->set_left(kHisakuPoint);
     }
+    SetRowText(1, 0, kShouhi);
+    SetRowText(1, 2, kNokori);
     if (m_apcRow[2] != nullptr) {
+        m_apcRow[2]->CreateAppend(&kPlanField, 1, 0);
+        m_apcRow[2]->DrawKugiri();
         m_apcRow[2]->set_left(kHatsudouchuu);
-        const CHisaku* plan =
-            m_pForce != nullptr ? pcValid(cGetHisakuElement()->pcGetHisaku(m_pForce->eGetHisakuActive())) : nullptr;
-        char period[32] = {};
-        std::snprintf(period, sizeof(period), "%s%d", kKikan, m_pForce != nullptr ? m_pForce->nGetHisakuCounter() : 0);
-        m_apcRow[2]->set_right(plan != nullptr ? plan->strGetName() : "", period);
     }
+    const CHisaku* plan =
+        m_pForce != nullptr ? pcValid(cGetHisakuElement()->pcGetHisaku(m_pForce->eGetHisakuActive())) : nullptr;
+    char period[32] = {};
+    std::snprintf(period, sizeof(period), "%s%d", kKikan, m_pForce != nullptr ? m_pForce->nGetHisakuCounter() : 0);
+    SetRowText(2, 0, plan != nullptr ? plan->strGetName() : "");
+    SetRowText(2, 1, period);
     // The frame around the cards.
     if (CQuorSurface* background = pcGetBackground(); background != nullptr) {
         const CREGION& base = rcGetBaseRegion();
@@ -432,19 +448,29 @@ void CKensakuCmdDialog::CreateParam() {
 }
 
 void CKensakuCmdDialog::UpdateKin() {
-    if (m_apcRow[1] == nullptr || m_pForce == nullptr) {
+    if (m_pForce == nullptr) {
         return;
     }
     const int32_t points = m_pForce->nGetHisakuPoint();
     const int32_t card = nGetChosen();
-    char text[64] = {};
+    char text[16] = {};
     if (card >= 0) {
-        std::snprintf(text, sizeof(text), "%s%5d %s%5d", kShouhi, m_Param.anPoint[card], kNokori,
-                      points - m_Param.anPoint[card]);
-    } else {
-        std::snprintf(text, sizeof(text), "%s      %s%5d", kShouhi, kNokori, points);
+        std::snprintf(text, sizeof(text), "%d", m_Param.anPoint[card]);
     }
-    m_apcRow[1]->set_right(text);
+    SetRowText(1, 1, text);
+    std::snprintf(text, sizeof(text), "%d", card >= 0 ? points - m_Param.anPoint[card] : points);
+    SetRowText(1, 3, text);
+}
+
+void CKensakuCmdDialog::SetRowText(int32_t row, int32_t field, const char* text) {
+    if (row < 0 || row >= kRowNum || field < 0 || field >= kRowFieldNum) {
+        return;
+    }
+    if (field == 0) {
+        facility_dialog_parts::KeepRowText(m_apcRow[row], m_aszRowText[row][0], kRowTextBytes, text, false);
+    } else {
+        facility_dialog_parts::KeepAppendText(m_apcRow[row], field - 1, m_aszRowText[row][field], kRowTextBytes, text);
+    }
 }
 
 void CKensakuCmdDialog::DeleteParam() {

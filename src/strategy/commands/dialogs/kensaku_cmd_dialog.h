@@ -65,6 +65,10 @@ public:
     CParamView2* pcGetRow(int32_t row) const { return row >= 0 && row < kRowNum ? m_apcRow[row] : nullptr; }
     // The card the group holds chosen; -1 for none.
     int32_t nGetChosen() const;
+    // What a row shows: field 0 its right side, field 1 + n its appended field n ("" for none).
+    const char* strGetRowText(int32_t row, int32_t field) const {
+        return row >= 0 && row < kRowNum && field >= 0 && field < kRowFieldNum ? m_aszRowText[row][field] : "";
+    }
 
 private:
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
@@ -81,12 +85,18 @@ private:
     void LinkPads();
     void DeleteParam();
     void DeleteSurface();
+    // A row's right side (field 0) or appended field field - 1 shows text and keeps it.
+    void SetRowText(int32_t row, int32_t field, const char* text);
+
+    static constexpr int32_t kRowFieldNum = 4;
+    static constexpr uint32_t kRowTextBytes = 64;
 
     SStrategyKensakuCmdParam m_Param{};
     CGroupButton* m_pcGroup = nullptr;
     CQuorNarButton* m_apcCard[kCardNum] = {};
     CQuorSurface* m_apcSurface[kCardNum][kStateNum] = {};
     CParamView2* m_apcRow[kRowNum] = {};
+    char m_aszRowText[kRowNum][kRowFieldNum][kRowTextBytes] = {};
     CCity* m_pCity = nullptr;
     CForce* m_pForce = nullptr;
 };

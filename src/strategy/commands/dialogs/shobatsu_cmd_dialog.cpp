@@ -23,6 +23,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_typed.h"
 #include "ui/widgets/group_button.h"
+#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -48,6 +49,11 @@ constexpr CREGION kTabArea{136, 15, 128, 36};
 constexpr CREGION kListRegion{0, 97, 976, 136};
 constexpr CREGION kKeyGuideRegion{802, 56, 198, 36};
 constexpr CREGION kExecuteRegion{524, 284, 140, 56};
+// The explanation under the officer list (message 10606 in font colour 21) and the bottom line's place.
+constexpr uint32_t kMsgExplanation = 10606;
+constexpr CREGION kExplanationRegion{0, 232, 680, 20};
+constexpr EFontColor kExplanationColour = static_cast<EFontColor>(21);
+constexpr CNPOINT kBottomLine{-41, 275};
 constexpr CParamView2::SLayoutParamBase kRowRegions[CShobatsuCmdDialog::kRowNum] = {
     {0, 15, 130, 36}, {0, 56, 190, 36}, {400, 56, 190, 36}, {200, 56, 190, 36}, {600, 56, 150, 36}};
 // "処罰対象", "対象武将", "処断後名声", "解放後名声", "名声"; "追放後名声"; the tabs "捕虜", "配下";
@@ -359,9 +365,23 @@ void CShobatsuCmdDialog::LinkPads() {
     AddPadInfo(m_pcExecute, list != nullptr ? list : tab, nullptr, decide, decide, 0, 0, 0, 0, 0);
 }
 
+void CShobatsuCmdDialog::RenderBackGround() {
+    CQuorSurface* background = pcGetBackground();
+    if (background == nullptr) {
+        return;
+    }
+    const CREGION base = rcGetBaseRegion();
+    const CREGION line(base.x + kExplanationRegion.x, base.y + kExplanationRegion.y, kExplanationRegion.width,
+                       kExplanationRegion.height);
+    LayoutHelper::DrawTextInRegion(background, line, strDialogMessage(kMsgExplanation), TEXT_LOCATE_LEFT,
+                                   kExplanationColour, FONT_TYPE_20);
+    facility_dialog_parts::DrawDivider(background, base.x + kBottomLine.x, base.y + kBottomLine.y, pAllocator());
+}
+
 void CShobatsuCmdDialog::Open() {
     CreateBase();
     CreateButton();
+    RenderBackGround();
     CreateParam();
     CreatePersonImageList();
     CQuorDialog::Open();

@@ -75,6 +75,8 @@ private:
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
     void CreateParam();
     void CreatePersonImageList();
+    // The explanation line under the officer list and the bottom line, into the dialog's background.
+    void RenderBackGround();
     void RebuildChoice();
     void UpdatePerson();
     void LinkPads();

@@ -220,6 +220,9 @@ protected:
 private:
     static constexpr uint32_t kTextBytes = 64;
 
+    // The line image and the background (Open's third step).
+    void CreateLine();
+    void DrawBackground();
     void CreateRows();
     void DeleteRows();
     void UpdateButton();
@@ -229,6 +232,10 @@ private:
     void UpdateStrategistEffect();
     void ApplyPages();
     void LinkPad();
+    // Points the decide button (and the reserve button) back into the column of view's unit: up to
+    // its troop-arm button and down to its officer button; called when one of its buttons takes the
+    // focus.
+    void SetPadInfoPersonView(CShutsujinPersonView* view);
     void EnterPersonButton(int32_t row);
     void EnterBulkPersonButton();
     void EnterStrategistButton();
@@ -284,6 +291,7 @@ private:
     CShutsujinPersonView* m_apcPersonView[kUnitNum] = {};
     CShutsujinStrategistView* m_pcStrategistView = nullptr;
     CKeyGuideHelper* m_apcGuide[4] = {};
+    CImageSprite* m_pcLine = nullptr;
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};
     char m_szReserve[kTextBytes] = {};

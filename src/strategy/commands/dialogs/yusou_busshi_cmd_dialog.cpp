@@ -274,12 +274,17 @@ void CYusouBusshiCmdDialog::UpdateParam() {
 }
 
 void CYusouBusshiCmdDialog::UpdateSlider() {
+    // The guides follow the slider of the focus (the first one, which the dialog focuses first, while
+    // none has it).
+    int32_t guided = 0;
     for (int32_t g = 0; g < kGoodsNum; ++g) {
         if (m_apcSlider[g] != nullptr) {
             m_apcSlider[g]->SetValue(static_cast<uint32_t>(std::max(m_anCarry[g], 0)), 0,
                                      static_cast<uint32_t>(std::max(m_Record.anLimit[g], 0)));
+            guided = g_WindowSystem.pGetFocusView() == m_apcSlider[g] ? g : guided;
         }
     }
+    UpdateGuides(guided);
 }
 
 void CYusouBusshiCmdDialog::UpdateButton() {

@@ -41,6 +41,8 @@ constexpr int32_t kDialogHeight = 542;
 constexpr int32_t kDecideY = 479;
 constexpr int32_t kCaption = 7;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(529);
+// The transport dialog's cancel button face.
+constexpr int32_t kCancelKind = 3;
 constexpr int32_t kCityNum = 40;
 constexpr uint32_t kDataKindCity = 28;
 constexpr uint32_t kDataKindOfficers = 78;
@@ -230,6 +232,7 @@ void CStrategyYusouCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::I
         SQuorDialogParam param =
             cmd_dialog_frame::MakeParam(allocator, kDialogHeight, kDecideY, static_cast<E_DLGCAPTION>(kCaption));
         CYusouCmdDialog dialog;
+        dialog.m_nCancelKind = kCancelKind;
         dialog.SetListAllocator(allocator2);
         if (cmd_dialog_frame::bRun(dialog, param, kHelpTopic, [&record](CYusouCmdDialog& d) { d.SetParam(record); },
                                    record)) {
@@ -259,12 +262,12 @@ void CYusouCmdDialog::SetParam(const SStrategyYusouCmdParam& record) {
     if (m_pcSource == nullptr) {
         return;
     }
+    // The first officers the rows hold (only edited data has more).
     int32_t count = 0;
-    quorfunc::GetEnableOrderPersonArray(m_pcSource, nullptr, count, 0, 0, 0);
-    if (count <= 0 || count > kPersonMax) {
+    quorfunc::GetEnableOrderPersonArray(m_pcSource, m_aePerson, kPersonMax, count, 0, 0, 0);
+    if (count <= 0) {
         return;
     }
-    quorfunc::GetEnableOrderPersonArray(m_pcSource, m_aePerson, count, 0, 0, 0);
     if (count >= 2) {
         const E_PERSONSORT keys[3] = {static_cast<E_PERSONSORT>(40), static_cast<E_PERSONSORT>(31), PERSONSORT_NUMBER};
         const int32_t ascending[3] = {1, 0, 1};
@@ -402,8 +405,13 @@ void CYusouCmdDialog::EnterIkkatsuNyuuryokuButton() {
     std::copy(std::begin(m_anCarry), std::end(m_anCarry), std::begin(record.anCarry));
     std::copy(std::begin(m_anLimit), std::end(m_anLimit), std::begin(record.anLimit));
     CYusouBusshiCmdDialog goods;
-    if (cmd_dialog_frame::bRun(goods, param, kHelpTopic, [&record](CYusouBusshiCmdDialog& d) { d.SetParam(record); },
-                               record)) {
+    // The goods dialog has neither caption plate nor title.
+    const auto set = [&record](CYusouBusshiCmdDialog& d) {
+        d.m_eBackground = CQuorDialog::BG_NO_CAPTION;
+        d.SetParam(record);
+    };
+    if (cmd_dialog_frame::bRun(goods, param, kHelpTopic, set, record)) {
+        std::copy(std::begin(record.anSource), std::end(record.anSource), std::begin(m_anSource));
         std::copy(std::begin(record.anCarry), std::end(record.anCarry), std::begin(m_anCarry));
         UpdateAll();
     }

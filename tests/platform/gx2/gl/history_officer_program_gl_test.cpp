@@ -14,25 +14,13 @@
 
 #include <unistd.h>
 
+#include "support/saved_file.h"
+
 namespace history_officer_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The edited-officer file under a save folder; empty when there is none.
-std::string EditFile(const fs::path& save)
-{
-    std::error_code ignored;
-    if (!fs::exists(save, ignored)) {
-        return {};
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(save)) {
-        if (entry.path().filename() == "BushouDataUx.vqx") {
-            std::ifstream file(entry.path(), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-    }
-    return {};
-}
+std::string EditFile(const fs::path& save) { return saved_file::strRead(save, "BushouDataUx.vqx"); }
 
 TEST(HistoryOfficerProgramGl, ADecidedEditIsSavedACancelledOneIsNot)
 {

@@ -19,6 +19,7 @@
 
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/long_program_run.h"
+#include "support/saved_file.h"
 
 namespace new_officer_program_gl_test {
 
@@ -28,21 +29,7 @@ namespace fs = std::filesystem;
 // (the title listens after the two logo movies).
 constexpr int32_t kMenuFrame = 1066;
 
-// The made-officer file under a save folder; empty when there is none.
-std::string MadeFile(const fs::path& save)
-{
-    std::error_code ignored;
-    if (!fs::exists(save, ignored)) {
-        return {};
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(save)) {
-        if (entry.path().filename() == "EditDataUx.vqx") {
-            std::ifstream file(entry.path(), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-    }
-    return {};
-}
+std::string MadeFile(const fs::path& save) { return saved_file::strRead(save, "EditDataUx.vqx"); }
 
 TEST(NewOfficerProgramGl, ACreationIsSavedACancelIsNotAndTheMenuCountsTheMadeOfficer)
 {

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+#include <utility>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc.h"
 #include "support/text_golden.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
 
@@ -136,6 +139,77 @@ TEST_F(HenseiDialogTest, CancelAfterAChangeAsksFirst) {
     EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
     EXPECT_EQ(pcCity(7)->eGetDistrict(), kPlayerAiDistrict);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The corps tabs push their own ids (0x804100 + slot, clear of the middle-map dialog's tab ids
+// 0x800000 + tab): each changes the edited slot and leaves the map's view as it was.
+TEST_F(HenseiDialogTest, EachCorpsTabChangesTheEditedSlotAndNoMapTab) {
+    m_Screen.Start(kDialogGroups);
+    int32_t frame = 0;
+    std::vector<std::pair<int32_t, int32_t>> seen;  // (active slot, map view) after each push
+    m_Screen.EveryFrame([&] {
+        CHenseiCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr || ++frame % 3 != 0 || frame > 9) {
+            return;
+        }
+        // Frames 3 and 9 push corps tab 1, frame 6 the map dialog's tab 0 (which a corps tab id of
+        // 0x7FFFFF + slot would have been for slot 1), then corps tab 0 at frame 6 as well.
+        if (frame == 6) {
+            SEventRecord map{SEventRecord::kTypePush, CMiddleMapDialog::kTabIdBase};
+            const int32_t active = dialog->rGetData().nActiveSlot;
+            dialog->EventHandle(map);
+            seen.emplace_back(dialog->rGetData().nActiveSlot - active, 0);
+        }
+        const int32_t slot = frame == 6 ? 0 : 1;
+        SEventRecord record{SEventRecord::kTypePush, CHenseiCmdDialog::kTabIdBase + static_cast<uint32_t>(slot)};
+        const int32_t view = dialog->nGetSubView();
+        dialog->EventHandle(record);
+        seen.emplace_back(dialog->rGetData().nActiveSlot, dialog->nGetSubView() - view);
+    });
+    m_Screen.Play("wait 12\npress B\nwait 4\n", [&] {
+        CStrategyHenseiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_GT(CHenseiCmdDialog::kTabIdBase, CMiddleMapDialog::kTabIdBase + 0xFF);
+}
+
+// The tab row of the player's corps as the dialog opens over the map: the frame around it and the
+// switch-button base under its four tabs (the sovereign's district chosen, each with its colour chip;
+// the player's force has two corps, so the last two tabs are blank and cannot be pushed), the L and R
+// arrows beside it (half size).
+TEST_F(HenseiDialogTest, TheTabRowPicture) {
+    CCommandGlScreen screen;
+    screen.StartWithMapParts();
+    CREGION row;
+    int32_t pushable = 0;
+    int32_t sprites = 0;
+    const plat::SGx2Frame picture = screen.SteppedPicture(
+        8, 6,
+        [&] { CStrategyHenseiCmdCtrl::DoCommand(screen.pHeap(), screen.pHeap(), static_cast<ECity>(0)); },
+        [&] {
+            const CHenseiCmdDialog* dialog = pcOpen();
+            ASSERT_NE(dialog, nullptr);
+            const CNPOINT first = dialog->pcGetTab(0)->ptGetAreaPosAbs();
+            row = CREGION(first.x - 40, first.y - 14, 4 * dialog->pcGetTab(0)->rcGetArea().width + 80,
+                          dialog->pcGetTab(0)->rcGetArea().height + 28);
+            for (int32_t slot = 0; slot < CHenseiCmdDialog::kSlotNum; ++slot) {
+                pushable += dialog->pcGetTab(slot)->isPushable() ? 1 : 0;
+            }
+            for (int32_t i = 0; i < CHenseiCmdDialog::kSpriteNum; ++i) {
+                const CImageSprite* sprite = dialog->pcGetRowSprite(i);
+                sprites += sprite != nullptr && sprite->isVisible() && sprite->isInManager() ? 1 : 0;
+            }
+        });
+    EXPECT_EQ(pushable, 2);
+    EXPECT_EQ(sprites, CHenseiCmdDialog::kSpriteNum);
+    EXPECT_TRUE(picture_golden::MatchesGolden(
+        "hensei_tab_row", picture_golden::CropAt(picture, static_cast<uint32_t>(row.x / 2),
+                                                 static_cast<uint32_t>(row.y / 2), static_cast<uint32_t>(row.width / 2),
+                                                 static_cast<uint32_t>(row.height / 2))));
+    screen.Stop();
 }
 
 }  // namespace hensei_dialog_test

@@ -16,10 +16,15 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/heika.h"
 #include "gamedata/technology.h"
+#include "params/param_arms.h"
+#include "rules/quorfunc_other.h"
 #include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
+#include "text/str_enum_text.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -251,6 +256,74 @@ TEST_F(KenkyuuDialogTest, TheOfficerListsShowTheAbilityFirstAndTheHintFollowsThe
     screen.Stop();
     list_run_log::SetListAnswer(nullptr);
     EXPECT_EQ(hints, (std::vector<bool>{true, false}));
+}
+
+// The officer dialog's rows of two values and its colours: the requirements row shows the first
+// requirement and, in its appended field, the second where the technology has one, or with a troop arm
+// the arm's line ("系統：" and its type) and then the first requirement; the officers row names both
+// officers; the turns and the average stand out in colour 2 only while the pair shortens the research.
+// The key guide of the list key stands over the cards.
+TEST_F(KenkyuuDialogTest, TheRowsShowBothValuesAndTheShortenedPeriodStandsOut) {
+    for (int32_t level = 0; level < 5; ++level) {
+        SetParam(493 + level, 6);
+    }
+    for (int32_t level = 0; level < 5; ++level) {
+        SetParam(CTechnology::kLeveledParamBase + level, 0);
+    }
+    auto* record = g_GameData.cGetTechnologyElement()->pGetRecord(0);
+    const auto text = [](int32_t ability, int32_t value) {
+        return std::string(quorfunc::strGetNouryokuName(static_cast<EParamPerson>(ability))) + std::to_string(value);
+    };
+    g_GameData.cGetHeikaElement()->SetLoadedCount(1);
+    g_GameData.cGetHeikaElement()->pGetRecord(0)->Set<SHeikaSaveData::kEquipType>(2);
+    const int32_t type = param_arms::nHeikaType(static_cast<EHeika>(0));
+    ASSERT_EQ(type, 2);
+    const std::string line = std::string("\x8c\x6e\x93\x9d\x81\x46") + str::strGetHeikaType(type);
+    struct SCase {
+        const char* pszName;
+        int32_t nSecond;  // the second requirement's ability (-1 none)
+        int32_t nHeika;   // the troop arm (-1 none)
+        int32_t nMargin;  // parameter 34: low enough for any pair to shorten the period, or too high
+        std::string right;
+        std::string append;
+        int32_t nColour;
+    };
+    const SCase cases[] = {
+        {"two requirements, shortened", 1, -1, -1000, text(2, 30), text(1, 40), 2},
+        {"one requirement, not shortened", -1, -1, 1000, text(2, 30), "", 0},
+        {"a troop arm", 1, 0, 1000, line, text(2, 30), 0},
+    };
+    CCommandGlScreen screen;
+    screen.Start();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        record->SetAt<STechnologySaveData::kParam>(1, c.nSecond);
+        record->SetAt<STechnologySaveData::kParamVal>(0, 30);
+        record->SetAt<STechnologySaveData::kParamVal>(1, 40);
+        record->Set<STechnologySaveData::kHeika>(c.nHeika);
+        SetParam(34, c.nMargin);
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
+        EXPECT_EQ(dialog->strGetRowText(3, 0), c.right);
+        EXPECT_EQ(dialog->strGetRowText(3, 1), c.append);
+        ASSERT_NE(dialog->pcGetPlace(0), nullptr);
+        ASSERT_NE(dialog->pcGetPlace(1), nullptr);
+        EXPECT_STREQ(dialog->strGetRowText(5, 0), dialog->pcGetPlace(0)->strGetFullName());
+        EXPECT_STREQ(dialog->strGetRowText(5, 1), dialog->pcGetPlace(1)->strGetFullName());
+        EXPECT_EQ(dialog->strGetRowText(6, 0), std::to_string(dialog->nGetTurns()));
+        EXPECT_EQ(dialog->nGetRowColour(6), c.nColour);
+        EXPECT_EQ(dialog->nGetRowColour(7), c.nColour);
+        ASSERT_NE(dialog->pcGetKeyGuide(), nullptr);
+        EXPECT_TRUE(dialog->pcGetKeyGuide()->isVisible());
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
 }
 
 }  // namespace kenkyuu_dialog_test

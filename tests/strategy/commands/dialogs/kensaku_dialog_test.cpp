@@ -66,7 +66,8 @@ protected:
                 const CQuorNarButton* card = dialog->pcGetCard(i);
                 now += card != nullptr ? " " + std::to_string(card->rcGetArea().x) : " -";
             }
-            now += ", chosen " + std::to_string(dialog->nGetChosen());
+            now += ", chosen " + std::to_string(dialog->nGetChosen()) + ", cost '" + dialog->strGetRowText(1, 1) +
+                   "' left " + dialog->strGetRowText(1, 3);
         }
         if (now != m_strLast) {
             m_Screen.Note(now);
@@ -158,6 +159,15 @@ TEST_F(KensakuDialogTest, CardsArePlacedByTheirNumberAndTheDearOnesCannotBePushe
             EXPECT_EQ(dialog.pcGetCard(i)->isPushable() != 0, i != 1);
         }
         EXPECT_EQ(dialog.pcGetDecide()->isPushable(), 0);
+        // The points row: "消費", no cost while no card is chosen, "残り" and every point left; the plan
+        // row: the active plan and "期間" with its months.
+        EXPECT_STREQ(dialog.strGetRowText(1, 0), "\x8f\xc1\x94\xef");
+        EXPECT_STREQ(dialog.strGetRowText(1, 1), "");
+        EXPECT_STREQ(dialog.strGetRowText(1, 2), "\x8e\x63\x82\xe8");
+        EXPECT_EQ(dialog.strGetRowText(1, 3), std::to_string(kPoints));
+        EXPECT_STREQ(dialog.strGetRowText(2, 0),
+                     g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(kPlan))->strGetName());
+        EXPECT_STREQ(dialog.strGetRowText(2, 1), "\x8a\xfa\x8a\xd4\x35");
         // 80 reaches parameter 37; 79 only 38; 20 is parameter 39 itself, below 38.
         const char* const symbols[3] = {"\x81\x9d", "\x81\x9b", "\x81\xa2"};
         for (int32_t i = 0; i < c.num; ++i) {

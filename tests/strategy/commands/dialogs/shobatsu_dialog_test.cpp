@@ -1,6 +1,7 @@
 // The judgement command's dialog driven by scripted pad input over the player's own city: the captives'
 // tab first, a captive chosen, the release asked and declined, asked again and accepted, and the commit
-// (a transcript golden); the tabs by what the force holds, the fame previews, the front-line question.
+// (a transcript golden); the tabs by what the force holds, the fame previews, the front-line question; the
+// dialog's picture.
 #include "strategy/commands/dialogs/shobatsu_cmd_dialog.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,29 @@ TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
     EXPECT_EQ(pcForce(kPlayer)->nGetFaith(), 100);
     dialog.Close();
     dialog.bRemoveFromManager();
+}
+
+// The judgement dialog as the player sees it over the player's city: its rows, the captives' tab, the
+// officer list with a captive chosen, the explanation line under the list and the bottom line.
+TEST_F(ShobatsuDialogTest, TheJudgementDialogPicture) {
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::DialogGroups();
+    own.push_back({50, 401, 577, 579, {}});
+    CCommandGlScreen screen;
+    screen.Start(own);
+    {
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 347, 284, 0);
+        CShobatsuCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetCity(static_cast<ECity>(kCity));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        dialog.SelectRow(0, true);
+        EXPECT_TRUE(picture_golden::MatchesGolden("shobatsu_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
 }
 
 }  // namespace shobatsu_dialog_test

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/gunzei.h"
+#include "gamedata/realm/kingdom.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_run.h"
 #include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
 #include "strategy/commands/dialogs/toubatsu_cmd_dialog.h"
@@ -30,6 +34,8 @@
 #include "rules/cmd_ctrl_util.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
+#include "ui/dialogs/marker_view.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/panes/balloon_beside.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/nar_button.h"
@@ -126,6 +132,29 @@ protected:
         });
     }
     static std::string strQuestions() { return formation_transcript::strQuestions(); }
+    // A formation dialog of TDialog run modally over record (its caption, decide and cancel shown);
+    // *open points at it while it runs. What the dialog holds of the record is given back through
+    // back.
+    template <class TDialog, class TRecord>
+    void RunFormation(const TRecord& record, int32_t caption, CShutsujinCmdDialog** open = nullptr,
+                      SStrategyShutsujinCmdParam* back = nullptr) {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                           CShutsujinCmdDialog::kFrameDecideY, caption);
+        TDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        if (open != nullptr) {
+            *open = &dialog;
+        }
+        dialog.DoModal(nullptr);
+        if (open != nullptr) {
+            *open = nullptr;
+        }
+        if (back != nullptr) {
+            *back = dialog.rGetRecord();
+        }
+    }
 };
 
 // ---- the figures ----
@@ -510,7 +539,7 @@ TEST_F(ShutsujinDialogTest, APlayersSortieSession) {
 // its icon.
 TEST_F(ShutsujinDialogTest, ThePicture) {
     CCommandGlScreen screen;
-    screen.StartWithMarkers();
+    screen.StartWithFormationParts();
     for (const int32_t officer : {15, 16, 17}) {
         pcPerson(officer)->pGetRecord()->Set<SPersonSaveData::kFace>(officer - 14);
     }
@@ -537,7 +566,26 @@ TEST_F(ShutsujinDialogTest, ThePicture) {
         EXPECT_EQ(dialog.nGetWorkplaceIcon(0), 3);
         EXPECT_EQ(dialog.nGetWorkplaceIcon(1), -1);
         EXPECT_EQ(dialog.nGetWorkplaceIcon(2), -1);
+        const CShutsujinStrategistView* strategist = dialog.pcGetStrategistView();
+        ASSERT_NE(strategist, nullptr);
+        ASSERT_NE(strategist->pcGetPlanLabel(), nullptr);
+        ASSERT_NE(strategist->pcGetCaption(), nullptr);
+        ASSERT_NE(strategist->pcGetFrame(), nullptr);
+        EXPECT_TRUE(strategist->pcGetPlanLabel()->isVisible());
         EXPECT_TRUE(picture_golden::MatchesGolden("shutsujin_dialog", screen.Picture()));
+        // Without a strategist his frame shows its caption "参軍" alone (the test font has no glyphs
+        // for it): the plan label says "-" and is hidden.
+        dialog.SetStrategist(kNoPerson);
+        dialog.UpdateAll();
+        EXPECT_FALSE(strategist->pcGetPlanLabel()->isVisible());
+        EXPECT_STREQ(strategist->pcGetPlanLabel()->pszGetString(), "-");
+        EXPECT_TRUE(strategist->pcGetCaption()->isVisible());
+        EXPECT_TRUE(strategist->pcGetFrame()->isVisible());
+        screen.Picture();
+        const CNPOINT corner = dialog.pcGetStrategistButton()->ptGetAreaPosAbs();
+        EXPECT_TRUE(picture_golden::MatchesGolden(
+            "shutsujin_strategist_none", picture_golden::CropAt(screen.Frame(), corner.x - 5, corner.y - 5,
+                                                                120, 140)));
         dialog.SetUnitPerson(0, nullptr);
         dialog.UpdateAll();
         EXPECT_EQ(dialog.nGetWorkplaceIcon(0), -1);
@@ -607,9 +655,15 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), 5000);
     std::string seen;
     m_Screen.EveryFrame([&] {
-        const bool arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
-        if (arms && seen.find("arms") == std::string::npos) {
+        const auto* arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView());
+        if (arms != nullptr && seen.find("arms") == std::string::npos) {
             seen += "arms ";
+            // Its flag word holds decide, cancel and the frame's own background (0x23); the choice
+            // area is (24, 24, 24, 24).
+            if ((arms->m_dwButtonFlags & 0x23u) == 0x23u && arms->m_rgTitle.x == 24 && arms->m_rgTitle.y == 24 &&
+                arms->m_rgTitle.width == 24 && arms->m_rgTitle.height == 24) {
+                seen += "framed ";
+            }
         }
     });
     SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
@@ -618,17 +672,11 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress RIGHT\nwait 1\npress A\n"
                   "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 2\npress B\nwait 3\n",
                   [&] {
-                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
-                      CShutsujinCmdDialog dialog;
-                      dialog.Initialize(param);
-                      dialog.SetParam(record);
-                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-                      dialog.DoModal(nullptr);
-                      record = dialog.rGetRecord();
+                      RunFormation<CShutsujinCmdDialog>(record, 4, nullptr, &record);
                       return 0;
                   });
     m_Screen.Note("closed");
-    EXPECT_EQ(seen, "arms ");
+    EXPECT_EQ(seen, "arms framed ");
     EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
     EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
     EXPECT_EQ(CShutsujinHeikaDialog::nGetCursor(), 3);
@@ -646,13 +694,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     subjugation.sUnit[0] = SToubatsuUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), 1000, 0};
     m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress A\nwait 2\npress B\nwait 3\n",
                   [&] {
-                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
-                                                         CShutsujinCmdDialog::kFrameDecideY, 6);
-                      CToubatsuCmdDialog dialog;
-                      dialog.Initialize(param);
-                      dialog.SetParam(subjugation);
-                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-                      dialog.DoModal(nullptr);
+                      RunFormation<CToubatsuCmdDialog>(subjugation, 6);
                       return 0;
                   });
     m_Screen.EveryFrame(nullptr);
@@ -824,6 +866,149 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
         dialog.bRemoveFromManager();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The header's army line by type: nothing in a sortie; the kingdom and the soldiers of army 1 in a
+// reinforcement and an interception, of army 2 in the reinforcement of an interception (the army's
+// record word, not its reserve).
+TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
+    m_Screen.Start(kGroups);
+    g_GameData.cGetKingdomElement()->Bind();
+    const auto nameKingdom = [](int32_t force, int32_t kingdom, const char* name) {
+        g_GameData.cGetForceElement()->pGetRecord(static_cast<uint32_t>(force))->Set<SForceSaveData::kKingdom>(kingdom);
+        SKingdomSaveData* r = g_GameData.cGetKingdomElement()->pGetRecord(static_cast<uint32_t>(kingdom));
+        std::snprintf(reinterpret_cast<char*>(r->pbyGet<SKingdomSaveData::kName>()), SKingdomSaveData::kName.uiLength,
+                      "%s", name);
+    };
+    nameKingdom(kNeighbour, 3, "Wei");
+    nameKingdom(kPlayer, 4, "Wu");
+    // Army 0 (force 1's, 7000 soldiers, reserve 900) and army 5 (the player's own, 4000, reserve 800).
+    Army(5, kPlayerAiDistrict, 1, kTarget, 60, 4000);
+    for (const auto& [g, soldiers, reserve] : {std::tuple{kArmy, 7000, 900}, std::tuple{5, 4000, 800}}) {
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<SGunzeiSaveData::kDepartureSoldier>(soldiers);
+        r->Set<SGunzeiSaveData::kYobihei>(reserve);
+    }
+    Officer(60, kPlayerAiDistrict, 1);
+    RebuildAll();
+    struct SCase {
+        ETypeShutsuzin eType;
+        int32_t nTargetArmy;
+        int32_t nMainArmy;
+        const char* pszLine;
+    };
+    const SCase cases[] = {
+        {SHUTSUZIN_SHUTSUJIN, -1, -1, ""},
+        {SHUTSUZIN_ENGUN, 5, -1, "Wu     4000"},
+        {SHUTSUZIN_GEIGEKI, kArmy, -1, "Wei     7000"},
+        {SHUTSUZIN_GEIGEKI_ENGUN, kArmy, 5, "Wu     4000"},
+    };
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight,
+                                       CShutsujinCmdDialog::kFrameDecideY, 4);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.eType);
+        SStrategyShutsujinCmdParam record = Record(c.eType, kSource, c.eType == SHUTSUZIN_GEIGEKI ? -1 : kTarget);
+        record.eTargetGunzei = static_cast<EGunzei>(c.nTargetArmy);
+        record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
+        record.eTargetForce = static_cast<EForce>(kNeighbour);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.UpdateAll();
+        EXPECT_STREQ(dialog.strGetHeader(7), c.pszLine);
+    }
+}
+
+// A pad walk from unit 4 down to the decide button and up again comes back into unit 4's column:
+// through the reserve and request buttons in a sortie, straight in a reinforcement.
+TEST_F(ShutsujinDialogTest, APadWalkFromUnitFourToDecideAndBack) {
+    m_Screen.Start(kGroups);
+    for (const ETypeShutsuzin type : {SHUTSUZIN_SHUTSUJIN, SHUTSUZIN_ENGUN}) {
+        SCOPED_TRACE(type);
+        SStrategyShutsujinCmdParam record = Record(type, kSource, kTarget);
+        if (type == SHUTSUZIN_ENGUN) {
+            record.eTargetGunzei = static_cast<EGunzei>(kArmy);
+        }
+        const bool sortie = type == SHUTSUZIN_SHUTSUJIN;
+        std::string walk;
+        std::string script = "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\n";
+        // Officer, soldiers, troop arm, (reserve, request,) decide, then up once.
+        for (int32_t i = 0; i < (sortie ? 5 : 3); ++i) {
+            script += "press DOWN\nwait 1\n";
+        }
+        script += "press UP\nwait 1\npress B\nwait 3\n";
+        CShutsujinCmdDialog* open = nullptr;
+        m_Screen.EveryFrame([&] {
+            if (open != nullptr && g_WindowSystem.pGetFocusView() != nullptr) {
+                const CView* focus = g_WindowSystem.pGetFocusView();
+                const std::string here = focus == open->pcGetDecide()                ? "decide"
+                                         : focus == open->pcGetHeikaButton(3)        ? "arms4"
+                                         : focus == open->pcGetOfficerButton(3)      ? "officer4"
+                                         : focus == open->pcGetSoldierButton(3)      ? "soldiers4"
+                                         : focus == open->pcGetOfficerButton(0)      ? "officer1"
+                                         : focus == open->pcGetHeikaButton(0)        ? "arms1"
+                                                                                      : "other";
+                if (walk.empty() || walk.substr(walk.rfind(' ') + 1) != here) {
+                    walk += " " + here;
+                }
+            }
+        });
+        m_Screen.Play(script, [&] {
+            RunFormation<CShutsujinCmdDialog>(record, 4, &open);
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        EXPECT_EQ(walk.substr(walk.rfind("decide")), "decide arms4") << walk;
+    }
+}
+
+// A target a force asked for: 10661 at opening (declined, the dialog ends at once with nothing
+// formed); at decide 10680 is asked once, and its "no" leaves the request not accepted and decides
+// all the same, its "yes" accepts it.
+TEST_F(ShutsujinDialogTest, ARequestedTargetIsConfirmedAtOpeningAndAcceptedAtDecide) {
+    m_Screen.Start(kGroups);
+    pcForce(kPlayer)->SetMissionClient(static_cast<EForce>(kAlly));
+    pcForce(kPlayer)->SetMissionCity(static_cast<ECity>(kTarget));
+    const SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    const auto questions = [] {
+        std::vector<int32_t> asked;
+        for (uint32_t i = 0; i < yes_no_script::uiGetQuestionCount(); ++i) {
+            asked.push_back(yes_no_script::pGetQuestion(i)->message.nMessage);
+        }
+        return asked;
+    };
+    // Y forms, up from unit 1 reaches decide, A decides.
+    const char* script = "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n";
+    const auto run = [&](const std::vector<bool>& answers, SStrategyShutsujinCmdParam* back) {
+        yes_no_script::Clear();
+        yes_no_script::SetUnscriptedAnswer(true);
+        for (const bool yes : answers) {
+            yes_no_script::PushAnswer(yes);
+        }
+        *back = SStrategyShutsujinCmdParam{};
+        m_Screen.Play(script, [&] {
+            RunFormation<CShutsujinCmdDialog>(record, 4, nullptr, back);
+            return 0;
+        });
+    };
+    SStrategyShutsujinCmdParam back;
+    run({false}, &back);
+    EXPECT_EQ(questions(), std::vector<int32_t>{10661});
+    EXPECT_EQ(back.sUnit[0].pcPerson, nullptr) << "nothing formed";
+    // Every question yes: where 10680 stands among the questions of the decide.
+    run({}, &back);
+    const std::vector<int32_t> asked = questions();
+    ASSERT_EQ(std::count(asked.begin(), asked.end(), 10680), 1) << ::testing::PrintToString(asked);
+    EXPECT_EQ(asked.front(), 10661);
+    EXPECT_EQ(back.bYouseiAccepted, 1);
+    const size_t at = static_cast<size_t>(std::find(asked.begin(), asked.end(), 10680) - asked.begin());
+    std::vector<bool> answers(at, true);
+    answers.push_back(false);
+    run(answers, &back);
+    EXPECT_EQ(questions(), asked);
+    EXPECT_EQ(back.bYouseiAccepted, 0);
+    EXPECT_NE(back.sUnit[0].pcPerson, nullptr) << "decided all the same";
+    yes_no_script::Clear();
 }
 
 // + shows the balloon of the focused commander (kind 2) or strategist (kind 28) beside his button: to

@@ -2,7 +2,8 @@
 // the first destination, the first officer and all-maximum on the bulk button, and decides (a
 // transcript golden with the commit and what left the source); a cancelled dialog going back to the
 // destination list; the limits and refusals without an officer; the governor bound for another
-// district kept from staying; and the three questions before the decision.
+// district kept from staying; an officer change after all-maximum; the goods dialog as the bulk input
+// opens it; and the three questions before the decision.
 #include "strategy/commands/dialogs/yusou_cmd_dialog.h"
 #include "strategy/commands/dialogs/yusou_busshi_cmd_dialog.h"
 
@@ -80,6 +81,17 @@ protected:
         }
         return out + ", district food " + std::to_string(pcDistrict(pcCity(0)->eGetDistrict())->nGetFood());
     }
+    // The first city city 0 can send a transport to; -1 when none.
+    static ECity eFirstDestination() {
+        SCityCostData costs{};
+        city_util::nGetEnableYusouCost(static_cast<ECity>(0), costs);
+        for (int32_t c = 0; c < 40; ++c) {
+            if (costs.anCost[c] > 0) {
+                return static_cast<ECity>(c);
+            }
+        }
+        return static_cast<ECity>(-1);
+    }
     std::string m_strLast;
 };
 
@@ -136,6 +148,7 @@ TEST_F(YusouDialogTest, NoOfficerRefusesAndACancelGoesBackToTheList) {
             EXPECT_STREQ(dialog->pcGetDecide()->GetNarrationMsg(), strDialogMessage(5001));
             ASSERT_NE(dialog->pcGetBulkButton(), nullptr);
             EXPECT_FALSE(dialog->pcGetBulkButton()->isPushable());
+            EXPECT_EQ(dialog->m_nCancelKind, 3) << "the transport dialog's cancel face";
         }
     });
     m_Screen.Play("wait 2\npress A\nwait 4\npress B\nwait 4\npress A\nwait 4\npress B\nwait 4\npress B\nwait 4\n", [&] {
@@ -231,44 +244,144 @@ TEST_F(YusouDialogTest, TheGoodsDialogSetsTheAmountsCarried) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-// The goods dialog as the player sees it: the destination, turns and food, the eight goods with what
-// stays and what is carried, and their sliders.
+// The goods dialog as the player sees it, opened by the transport dialog's bulk input from city 0 to
+// the first city it reaches with the first officer and every amount at its maximum: no caption plate
+// and no title over it, the destination, turns and food, the eight goods with what stays and what is
+// carried, and their sliders. Its cancel leaves the transport dialog's amounts as they were.
 TEST_F(YusouDialogTest, TheGoodsDialogPicture) {
-    CCommandGlScreen::OwnGroups own = CCommandGlScreen::FrameGroups();
-    own.push_back({82, 315, 817, 1011, {}});
+    const ECity other = eFirstDestination();
+    ASSERT_GE(other, 0);
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::DialogGroups();
     own.push_back({50, 401, 577, 579, {}});
+    own.push_back({71, 395, 688, 690, {}});
+    own.push_back({72, 416, 691, 693, {}});
     own.push_back({94, 1844, 1399, 1407, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
     CCommandGlScreen screen;
     screen.Start(own);
     {
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 464, 0, 150);
-        param.rgRequest = CREGION(0, 0, 1080, 464);
-        param.uiDialogId = 4096;
-        SStrategyYusouBusshiCmdParam record;
-        record.eSourceCity = static_cast<ECity>(0);
-        record.eTargetCity = static_cast<ECity>(1);
-        record.nFood = 50000;
-        const int32_t source[8] = {6000, 0, 0, 40, 0, 0, 0, 15};
-        const int32_t carry[8] = {2500, 0, 0, 10, 0, 0, 0, 15};
-        const int32_t limit[8] = {6000, 0, 0, 40, 0, 0, 0, 15};
-        for (int32_t g = 0; g < 8; ++g) {
-            record.anSource[g] = source[g];
-            record.anCarry[g] = carry[g];
-            record.anLimit[g] = limit[g];
-        }
-        CYusouBusshiCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 542, 479, 7);
+        SStrategyYusouCmdParam record{};
+        record.pSourceCity = pcCity(0);
+        record.pTargetCity = pcCity(other);
+        CYusouCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(record);
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         ASSERT_TRUE(dialog.bAddToManager());
         dialog.Open();
-        EXPECT_EQ(dialog.nGetCarry(0), 2500);
-        EXPECT_EQ(dialog.nGetFoodConsumed(), 2500);
-        EXPECT_TRUE(picture_golden::MatchesGolden("yusou_busshi_dialog", screen.Picture()));
+        ASSERT_GT(dialog.nGetCandidateNum(), 0);
+        dialog.pGetRows()[0].SetSelected(true);
+        dialog.MaximizeAllBusshi();
+        std::vector<int32_t> carried;
+        for (int32_t g = 0; g < CYusouCmdDialog::kGoodsNum; ++g) {
+            carried.push_back(dialog.nGetCarry(g));
+        }
+        ASSERT_GT(carried[0], 0);
+        const CYusouBusshiCmdDialog* seen = nullptr;
+        int32_t background = -1;
+        std::vector<int32_t> shown;
+        const plat::SGx2Frame picture = CCommandGlScreen::SteppedPicture(
+            45, 44, [&] { dialog.EnterIkkatsuNyuuryokuButton(); },
+            [&] {
+                seen = dynamic_cast<const CYusouBusshiCmdDialog*>(g_WindowSystem.pGetModalView());
+                if (seen != nullptr) {
+                    background = seen->m_eBackground;
+                    for (int32_t g = 0; g < CYusouCmdDialog::kGoodsNum; ++g) {
+                        shown.push_back(seen->nGetCarry(g));
+                    }
+                }
+            });
+        ASSERT_NE(seen, nullptr) << "the bulk input opened no goods dialog";
+        EXPECT_EQ(background, CQuorDialog::BG_NO_CAPTION);
+        EXPECT_EQ(shown, carried);
+        EXPECT_TRUE(picture_golden::MatchesGolden("yusou_busshi_dialog", picture));
+        for (int32_t g = 0; g < CYusouCmdDialog::kGoodsNum; ++g) {
+            EXPECT_EQ(dialog.nGetCarry(g), carried[static_cast<size_t>(g)]) << g;
+        }
         dialog.Close();
         dialog.bRemoveFromManager();
     }
     screen.Stop();
+}
+
+// All-maximum under one officer, then another officer who can carry fewer soldiers: every amount is
+// cut to the new officer's limits.
+TEST_F(YusouDialogTest, AnOfficerChangeAfterAllMaximumCutsTheAmounts) {
+    const ECity other = eFirstDestination();
+    ASSERT_GE(other, 0);
+    // More soldiers at the source than any officer commands.
+    pcCity(0)->SetSoldier(200000);
+    SStrategyYusouCmdParam record{};
+    record.pSourceCity = pcCity(0);
+    record.pTargetCity = pcCity(other);
+    m_Screen.Start(kDialogGroups);
+    bool checked = false;
+    m_Screen.EveryFrame([&] {
+        CYusouCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr || checked) {
+            return;
+        }
+        checked = true;
+        const auto choose = [dialog](int32_t row) {
+            for (int32_t i = 0; i < dialog->nGetCandidateNum(); ++i) {
+                dialog->pGetRows()[i].SetSelected(i == row);
+            }
+            dialog->UpdateAll();
+        };
+        // The officers with the most and the fewest soldiers to carry.
+        int32_t most = -1;
+        int32_t fewest = -1;
+        std::vector<int32_t> limits;
+        for (int32_t i = 0; i < dialog->nGetCandidateNum(); ++i) {
+            choose(i);
+            limits.push_back(dialog->nGetLimit(0));
+            most = most < 0 || limits.back() > limits[static_cast<size_t>(most)] ? i : most;
+            fewest = fewest < 0 || limits.back() < limits[static_cast<size_t>(fewest)] ? i : fewest;
+        }
+        ASSERT_GE(most, 0);
+        ASSERT_LT(limits[static_cast<size_t>(fewest)], limits[static_cast<size_t>(most)]) << "the officers carry alike";
+        choose(most);
+        dialog->MaximizeAllBusshi();
+        std::vector<int32_t> maximum;
+        for (int32_t g = 0; g < CYusouCmdDialog::kGoodsNum; ++g) {
+            maximum.push_back(dialog->nGetCarry(g));
+        }
+        EXPECT_EQ(maximum[0], limits[static_cast<size_t>(most)]);
+        choose(fewest);
+        for (int32_t g = 0; g < CYusouCmdDialog::kGoodsNum; ++g) {
+            EXPECT_EQ(dialog->nGetCarry(g), std::min(maximum[static_cast<size_t>(g)], dialog->nGetLimit(g))) << g;
+        }
+        EXPECT_EQ(dialog->nGetCarry(0), limits[static_cast<size_t>(fewest)]);
+    });
+    m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 542, 479, 7);
+        CYusouCmdDialog dialog;
+        SStrategyYusouCmdParam out{};
+        cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(529),
+                               [&](CYusouCmdDialog& d) { d.SetParam(record); }, out);
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_TRUE(checked);
+}
+
+// 1,301 officers able to take orders in the source city: the city's list keeps 1,300 of them, and all
+// 1,300 are the dialog's candidates.
+TEST_F(YusouDialogTest, MoreOfficersThanTheRowsHoldGiveTheirFirst1300) {
+    const int32_t district = pcCity(0)->eGetDistrict();
+    for (int32_t p = 100; p < 100 + CYusouCmdDialog::kPersonMax + 1; ++p) {
+        Officer(p, district, 0).Abilities(50, 50, 50, 50);
+    }
+    RebuildAll();
+    int32_t able = 0;
+    quorfunc::GetEnableOrderPersonArray(pcCity(0), nullptr, able, 0, 0, 0);
+    ASSERT_EQ(able, CCity::kStayerMax);
+    SStrategyYusouCmdParam record{};
+    record.pSourceCity = pcCity(0);
+    record.pTargetCity = pcCity(eFirstDestination());
+    CYusouCmdDialog dialog;
+    dialog.SetParam(record);
+    EXPECT_EQ(dialog.nGetCandidateNum(), CYusouCmdDialog::kPersonMax);
 }
 
 // The destination list opens with the nearest city first: its rows in order of the transport time
@@ -318,12 +431,7 @@ TEST_F(YusouDialogTest, TheDestinationsNearestFirst) {
 // amount at its maximum: the rows, the officer list, and the goods panels with their table lines (the
 // value cells' plates, the grid line under each caption and goods line, the rules between the columns).
 TEST_F(YusouDialogTest, TheTransportDialogPicture) {
-    SCityCostData costs{};
-    city_util::nGetEnableYusouCost(static_cast<ECity>(0), costs);
-    int32_t other = -1;
-    for (int32_t c = 0; c < 40 && other < 0; ++c) {
-        other = costs.anCost[c] > 0 ? c : -1;
-    }
+    const ECity other = eFirstDestination();
     ASSERT_GE(other, 0);
     CCommandGlScreen::OwnGroups own = CCommandGlScreen::DialogGroups();
     own.push_back({50, 401, 577, 579, {}});

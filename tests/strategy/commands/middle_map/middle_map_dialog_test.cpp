@@ -14,6 +14,7 @@
 
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
+#include "params/param_district.h"
 #include "strategy/commands/city_tech_map_dialog.h"
 #include "strategy/commands/hisaku_middle_map_data.h"
 #include "strategy/commands/middle_map_dialog.h"
@@ -383,10 +384,41 @@ TEST_F(MiddleMapDialogTest, TheLegendsNameTheirColours)
                                   (uint32_t{truce.byR} << 8) | truce.byA;
             EXPECT_EQ(d.dwGetLegendColour(1), chip);
         }});
-    // The player's force manages districts 0 and 1.
+    // The player's force manages districts 0, 1 and 3 (city 14), district 3 before district 1 in its
+    // array, as after a corps founded there: each entry names the district of its corps slot, and its
+    // colour is the one the map gives that district's cities.
+    AddDistrict(3, realm::kPlayer, 12);
+    AddCity(14, 3, 12);
+    Officer(10, 0, 0).Name("A", "a");
+    Officer(11, 1, 3).Name("B", "b");
+    Officer(12, 3, 14).Name("C", "c");
+    CForce* player = quorfunc::pGetUserForce();
+    ASSERT_NE(player, nullptr);
+    player->ResetAllManagingDistricts();
+    for (const int32_t d : {0, 3, 1}) {
+        player->AddManagingDistricts(static_cast<EDistrict>(d));
+    }
+    ASSERT_EQ(eGetDistIndex(g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(3))), 1);
+    EXPECT_EQ(eGetDistIndex(nullptr), HENSEI_DISTRICT_NONE);
     Run(MIDDLEMAP_DISTRICT, LBMODE_MULTI, {[](CMiddleMapDialog& d) {
             EXPECT_STREQ(d.strGetLegendTitle(), "\x8c\x52\x92\x63\x96\x7d\x97\xe1");
-            EXPECT_EQ(d.nGetLegendNum(), 2);
+            ASSERT_EQ(d.nGetLegendNum(), 3);
+            const int32_t districtOf[3] = {0, 3, 1};
+            const int32_t cityOf[3] = {0, 14, 3};
+            for (int32_t entry = 0; entry < 3; ++entry) {
+                CDistrict* district =
+                    g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(districtOf[entry]));
+                const std::string name = SParamDistrict::str_name(district);
+                EXPECT_EQ(d.strGetLegendWord(entry), name) << "entry " << entry;
+                const SMiddleMapColor area = CMiddleMap::sGetDistAreaColor(static_cast<EHENSEI_DISTRICT>(entry), 1);
+                EXPECT_EQ(d.dwGetLegendColour(entry), (uint32_t{area.byB} << 24) | (uint32_t{area.byG} << 16) |
+                                                          (uint32_t{area.byR} << 8) | area.byA)
+                    << "entry " << entry;
+                EXPECT_EQ(d.rGetMap().dwGetColorForDist(cityOf[entry], 0x40),
+                          (CMiddleMap::dwGetAreaColor(static_cast<EHENSEI_DISTRICT>(entry), 1) & 0x00FFFFFFu) |
+                              0x40000000u)
+                    << "entry " << entry;
+            }
         }});
 }
 

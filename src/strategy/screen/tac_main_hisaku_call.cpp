@@ -1,4 +1,5 @@
-// Least body of the strategy screen's part of a plan's opening effect: the call is recorded.
+// The strategy screen base's own body of a plan's opening effect: the base has no map to play it on,
+// so the call is only noted in the journal, where the turn's tests read it.
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "strategy/screen/tac_main_base.h"

@@ -1,5 +1,6 @@
-// Least bodies of the force map's operations on the strategy screen base until the force map draws
-// them (city blinking, the redraw of the map): each call is recorded in the stand-in journal.
+// The strategy screen base's own bodies of the force map's operations (city blinking, the redraw of
+// the map): the base has no map, so they draw nothing; each call is noted in the journal, where the
+// turn's tests read which map operations a step asked for (the force map calls them first).
 #include "gamedata/stand_in_journal.h"
 #include "strategy/screen/tac_main_base.h"
 
