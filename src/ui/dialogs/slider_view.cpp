@@ -49,50 +49,58 @@ void CSliderView::Create(uint32_t id, uint32_t priority, const CREGION& region, 
     m_arcSprite[SPRITE_INDICATOR] = CREGION(-1, 6, 12, 24);
     LoadDialogParts(kLifeGroup, 1);
     LayoutHelper::LoadHanyouBtnParts(1);
-    // The indicator is made whatever the flags: owners may set kFlagIndicator after the view is made,
-    // and it shows exactly while the flag is set.
+    // The indicator is made with the others when its flag is set already, else on the first update
+    // that finds it set (owners set the flags after construction, in any order).
     for (int32_t i = 0; i < SPRITE_NUM; ++i) {
-        const CREGION& area = m_arcSprite[i];
-        CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
-        if (sprite == nullptr) {
-            continue;
+        if (i != SPRITE_INDICATOR || (m_dwFlags & kFlagIndicator) != 0) {
+            MakeSprite(i, priority, allocator);
         }
-        m_apSprites[i] = sprite;
-        if (!sprite->bInitialize(CNPOINT(area.x, area.y), priority + 1, CNPOINT(area.width, area.height), this, nullptr,
-                                 nullptr, nullptr, 0, 0, allocator, 1)) {
-            continue;
-        }
-        sprite->rGetDrawParameter().eDrawType = static_cast<DRAW_TYPE>(2);
-        CQuorSurface* surface = sprite->pGetOwnSurface();
-        const CREGION whole(0, 0, area.width, area.height);
-        switch (i) {
-        case SPRITE_FRAME:
-            LoadDialogParts(kFrameGroup, 1);
-            LayoutHelper::bCreateFromParts(DialogPart(697), DialogPart(699), surface, whole, 1, allocator,
-                                           static_cast<DRAW_TYPE>(2), 0);
-            LoadDialogParts(kFrameGroup, 0);
-            break;
-        case SPRITE_FILL:
-            LayoutHelper::CreateTileFromSingleParts(DialogPart(kFillPart), surface, whole, static_cast<DRAW_TYPE>(2),
-                                                    static_cast<DRAW_ACCESS_MODE>(0));
-            break;
-        case SPRITE_FOCUS:
-            LoadDialogParts(kFocusGroup, 1);
-            LayoutHelper::bCreateFromParts(DialogPart(790), DialogPart(792), surface, whole, 1, allocator,
-                                           static_cast<DRAW_TYPE>(2), 0);
-            LoadDialogParts(kFocusGroup, 0);
-            break;
-        default:
-            LoadDialogParts(kIndicatorGroup, 1);
-            LayoutHelper::CreateFromSingleParts(DialogPart(kIndicatorPart), surface, whole, static_cast<DRAW_TYPE>(2),
-                                                static_cast<DRAW_ACCESS_MODE>(0));
-            LoadDialogParts(kIndicatorGroup, 0);
-            break;
-        }
-        sprite->SetSrcRegion(whole);
-        sprite->SetVisible(i != SPRITE_INDICATOR || (m_dwFlags & kFlagIndicator) != 0 ? 1 : 0);
     }
     m_nCreated = 1;
+}
+
+void CSliderView::MakeSprite(int32_t i, uint32_t priority, ovra::IMemoryAllocator* allocator)
+{
+    using namespace slider_view_cpp;
+    const CREGION& area = m_arcSprite[i];
+    CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
+    if (sprite == nullptr) {
+        return;
+    }
+    m_apSprites[i] = sprite;
+    if (!sprite->bInitialize(CNPOINT(area.x, area.y), priority + 1, CNPOINT(area.width, area.height), this, nullptr,
+                             nullptr, nullptr, 0, 0, allocator, 1)) {
+        return;
+    }
+    sprite->rGetDrawParameter().eDrawType = static_cast<DRAW_TYPE>(2);
+    CQuorSurface* surface = sprite->pGetOwnSurface();
+    const CREGION whole(0, 0, area.width, area.height);
+    switch (i) {
+    case SPRITE_FRAME:
+        LoadDialogParts(kFrameGroup, 1);
+        LayoutHelper::bCreateFromParts(DialogPart(697), DialogPart(699), surface, whole, 1, allocator,
+                                       static_cast<DRAW_TYPE>(2), 0);
+        LoadDialogParts(kFrameGroup, 0);
+        break;
+    case SPRITE_FILL:
+        LayoutHelper::CreateTileFromSingleParts(DialogPart(kFillPart), surface, whole, static_cast<DRAW_TYPE>(2),
+                                                static_cast<DRAW_ACCESS_MODE>(0));
+        break;
+    case SPRITE_FOCUS:
+        LoadDialogParts(kFocusGroup, 1);
+        LayoutHelper::bCreateFromParts(DialogPart(790), DialogPart(792), surface, whole, 1, allocator,
+                                       static_cast<DRAW_TYPE>(2), 0);
+        LoadDialogParts(kFocusGroup, 0);
+        break;
+    default:
+        LoadDialogParts(kIndicatorGroup, 1);
+        LayoutHelper::CreateFromSingleParts(DialogPart(kIndicatorPart), surface, whole, static_cast<DRAW_TYPE>(2),
+                                            static_cast<DRAW_ACCESS_MODE>(0));
+        LoadDialogParts(kIndicatorGroup, 0);
+        break;
+    }
+    sprite->SetSrcRegion(whole);
+    sprite->SetVisible(1);
 }
 
 void CSliderView::Destroy()
@@ -214,6 +222,13 @@ void CSliderView::Update()
         const CREGION source(0, 0, dot, kHeight);
         if (!(fill->rcGetSrcRegion() == source)) {
             fill->SetSrcRegion(source);
+        }
+    }
+    if (m_nCreated != 0 && (m_dwFlags & kFlagIndicator) != 0 && m_apSprites[SPRITE_INDICATOR] == nullptr) {
+        MakeSprite(SPRITE_INDICATOR, uiGetPriority(), pGetAllocator());
+        CImageSprite* frame = m_apSprites[SPRITE_FRAME];
+        if (m_apSprites[SPRITE_INDICATOR] != nullptr && frame != nullptr && frame->isInManager()) {
+            m_apSprites[SPRITE_INDICATOR]->bAddToManager();
         }
     }
     if (CImageSprite* indicator = m_apSprites[SPRITE_INDICATOR]; indicator != nullptr) {

@@ -91,6 +91,8 @@ public:
     int32_t m_nStepAlignedMiddle = 0;  // R1's middle test brought down to a multiple of the step
 
 private:
+    // Sprite i over its region at priority + 1, its picture drawn, shown.
+    void MakeSprite(int32_t i, uint32_t priority, ovra::IMemoryAllocator* allocator);
     void UpdateSpriteVisible();
     void RightShiftBaseValue();
     void LeftShiftBaseValue();

@@ -237,8 +237,7 @@ TEST_F(SliderViewTest, FillAndFocusVisibility)
     Make(slider, 350, 4, 4, 4);
     CImageSprite* fill = slider.pGetSprite(CSliderView::SPRITE_FILL);
     CImageSprite* focus = slider.pGetSprite(CSliderView::SPRITE_FOCUS);
-    ASSERT_NE(slider.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
-    EXPECT_FALSE(slider.pGetSprite(CSliderView::SPRITE_INDICATOR)->isVisible());
+    EXPECT_EQ(slider.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
     EXPECT_FALSE(fill->isVisible());
     slider.SetValue(4, 0, 10);
     EXPECT_TRUE(fill->isVisible());
@@ -267,16 +266,24 @@ TEST_F(SliderViewTest, FillAndFocusVisibility)
     EXPECT_EQ(marked.pGetSprite(CSliderView::SPRITE_INDICATOR)->rcGetArea(), CREGION(-1 + 257, 6, 12, 24));
     marked.Destroy();
 
-    // An owner that sets the flag after making the view: the indicator shows from the next update.
+    // An owner that sets the flag after making and entering the view: the indicator is made, entered
+    // and shown by the next update.
     CSliderView late;
     Make(late, 524, 0, 0, 100);
+    late.bAddToManager();
+    EXPECT_EQ(late.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
     late.m_dwFlags |= CSliderView::kFlagIndicator;
     late.m_dwIndicatorValue = 50;
     late.SetValue(10, 0, 100);
     ASSERT_NE(late.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
     EXPECT_TRUE(late.pGetSprite(CSliderView::SPRITE_INDICATOR)->isVisible());
+    EXPECT_TRUE(late.pGetSprite(CSliderView::SPRITE_INDICATOR)->isInManager());
     EXPECT_EQ(late.pGetSprite(CSliderView::SPRITE_INDICATOR)->rcGetArea(), CREGION(-1 + 257, 6, 12, 24));
-    late.Destroy();
+    // Leaving the manager destroys the view: every sprite, the late indicator with the others, is gone.
+    EXPECT_TRUE(late.bRemoveFromManager());
+    for (int32_t i = 0; i < CSliderView::SPRITE_NUM; ++i) {
+        EXPECT_EQ(late.pGetSprite(i), nullptr) << i;
+    }
 }
 
 }  // namespace slider_view_test

@@ -22,13 +22,15 @@ namespace negotiation_program_gl_test {
 namespace fs = std::filesystem;
 
 // The move dialog's destinations on the middle map; the new-corps city list; the technologies to
-// demand; the information window over the negotiation; the negotiation just before it.
-constexpr int32_t kMoveListFrame = 1700;
-constexpr int32_t kCorpsListFrame = 2010;
-constexpr int32_t kTechListFrame = 2750;
-constexpr int32_t kBeforeWindowFrame = 2790;
-constexpr int32_t kWindowFrame = 2880;
-constexpr int32_t kLastFrame = 2920;
+// demand; the information window over the negotiation; the negotiation just before it. The script
+// holds each of them for well over a hundred frames and these frames stand near the middle, so that
+// a screen of the way there taking a few frames more or less moves none of them out.
+constexpr int32_t kMoveListFrame = 1800;
+constexpr int32_t kCorpsListFrame = 2200;
+constexpr int32_t kTechListFrame = 3020;
+constexpr int32_t kBeforeWindowFrame = 3180;
+constexpr int32_t kWindowFrame = 3320;
+constexpr int32_t kLastFrame = 3360;
 
 // The mean of the three channels over a region of a picture.
 double dMeanLevel(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
