@@ -39,7 +39,8 @@ endfunction()
 
 # The map war's bound lies past the battle's own time limit: the sample's first battle, where the
 # attacker holds the points of its line and keeps a guard home while the defender stays hidden, is
-# decided by its end tests (the time running out at the latest).
+# decided by its end tests before the time runs out (a side routed, its headquarters taken or its
+# retreat), not by the time limit (reason 2), and the computer casts tactics in it.
 set(war_bound 10000)
 foreach(mode map_war shown)
   set(bound ${war_bound})
@@ -76,9 +77,14 @@ foreach(mode map_war shown)
     set(flag 0)
   else()
     set(flag 1)
-    # The sample's first battle is decided by its end tests within the bound.
-    if(end_line MATCHES "reason -1 ")
+    # The sample's first battle is decided by its end tests within the bound, before its time limit.
+    if(end_line MATCHES "reason (-1|2) ")
       set(failures "${failures}\n  the map war did not end by its own rules: '${end_line}'")
+      set(keep_work ON)
+    endif()
+    # The battle AI casts its units' tactics (order 9) once their command points allow.
+    if(NOT log_1 MATCHES "\norder [0-9]+ [01] i 9 ")
+      set(failures "${failures}\n  no computer side cast a tactic in the map war")
       set(keep_work ON)
     endif()
   endif()

@@ -115,4 +115,41 @@ TEST_F(DuelMovieClipTest, AnAttackSegmentHoldsTheDuelForTheClipsOwnLength)
     EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
 }
 
+// A clip that stalls in a round's attack segment (paused, so its position never nears the segment's
+// end) holds the duel for 10,000 ms of pumped frames and no longer: the wait gives the movie up and the
+// duel's close then takes its course without a movie, holding five seconds with the winner's voice.
+TEST_F(DuelMovieClipTest, AStalledAttackSegmentIsGivenUp)
+{
+    yes_no_script::PushAnswer(true);
+    CBtlSingleCombatMain duel;
+    Create(duel, 1);
+    duel.bStartSingleCombat();
+    ASSERT_NE(duel.pcGetMovie(), nullptr) << "the intro clip was given up";
+    duel.pcGetMovie()->PauseMovie();
+
+    const CSingleCombatChoice mine = Choice(0, {3});
+    const CSingleCombatChoice other = Choice(1, {4});
+    uint32_t start = uiOSGetTimeMs32();
+    const int32_t frames = m_nFrames;
+    duel.PlayAttackMovie(mine, other, 10, 0);
+    uint32_t ms = uiOSGetTimeMs32() - start;
+    EXPECT_EQ(duel.pcGetMovie(), nullptr);
+    EXPECT_GT(ms, CBtlSingleCombatUI::kMovieWaitMs);
+    EXPECT_LE(ms, CBtlSingleCombatUI::kMovieWaitMs + 1000);
+    EXPECT_GT(m_nFrames - frames, static_cast<int32_t>(CBtlSingleCombatUI::kMovieWaitMs / kFrameMs / 2));
+
+    // The link stays cleared: the defence and the close take the course without a movie.
+    duel.PlayDefenceMovie(mine, other, 10, 0);
+    g_StandInJournal.Clear();
+    const int32_t won[2] = {210, -10};
+    start = uiOSGetTimeMs32();
+    duel.EndSingleCombat(won, 0);
+    ms = uiOSGetTimeMs32() - start;
+    EXPECT_GE(ms, 5000u);
+    EXPECT_LE(ms, 5000u + 1000u);
+    EXPECT_EQ(nCount("sndmgrPlayIkkiuchiVoice"), 1);
+    duel.Destroy();
+    EXPECT_EQ(GetCallbackManager()->uiGetCount(), 0u);
+}
+
 }  // namespace duel_movie_clip_test

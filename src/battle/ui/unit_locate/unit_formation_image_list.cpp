@@ -140,12 +140,16 @@ void CImageListUnitFormationBtn::DrawText(CQuorSurface* state)
     const CSpriteNumberManager::SSurfaceInfo digits =
         g_pSpriteNumberManager != nullptr ? g_pSpriteNumberManager->sGetSurfaceInfo(kDigitKind)
                                           : CSpriteNumberManager::SSurfaceInfo{nullptr, 0, 0};
-    const int32_t value = officer->nGetTousotsu() % 1000;
-    const int32_t place[3] = {value / 100, value / 10 % 10, value % 10};
+    // The last three digits of the leadership, right-aligned without leading zeros, as the places'
+    // badges show their numbers.
+    int32_t place[3] = {};
+    CUnitLocateSceneManager::BadgeDigits(officer->nGetTousotsu() % 1000, place);
     const int32_t width = static_cast<int32_t>(digits.uiWidth);
     const int32_t height = static_cast<int32_t>(digits.uiHeight);
-    const int32_t shown = value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    for (int32_t slot = 3 - shown; slot < 3 && digits.pSurface != nullptr; ++slot) {
+    for (int32_t slot = 0; slot < 3 && digits.pSurface != nullptr; ++slot) {
+        if (place[slot] < 0) {
+            continue;
+        }
         state->DrawSurface(digits.pSurface, CREGION(width * place[slot], 0, width, height),
                            CREGION(nDigitX(slot, width), kDigitY, width, height), 255, kNeutral, 0, 0, 0, 0,
                            static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2), 0);
