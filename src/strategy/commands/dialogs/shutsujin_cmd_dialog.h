@@ -195,6 +195,9 @@ protected:
     virtual bool bCanAskCity(ECity city, int32_t& reason) const;
     virtual void CalcAutoBudget(int32_t& budget, CStrategyAlgoUtil::ESituation& situation, const CGunzei*& opposed) const;
     virtual void MakeHeader();
+    // The army whose kingdom and soldiers the header's army line shows: army 1, army 2 in the
+    // reinforcement of an interception.
+    virtual const CGunzei* pcHeaderArmy() const;
     virtual void RunStrategistAdvice();
     virtual ETypeShutsuzin eCandidateType() const { return m_Record.eType; }
     // The views the dialog's rows and strategist are made of (the subjugation has its twins).

@@ -153,6 +153,10 @@ void CToubatsuCmdDialog::MakeHeader() {
     SetHeader(6, text);
 }
 
+const CGunzei* CToubatsuCmdDialog::pcHeaderArmy() const {
+    return rGetRecord().eType == SHUTSUZIN_GEIGEKI_ENGUN ? pcArmy(3) : pcArmy(2);
+}
+
 void CToubatsuCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const {
     const CCity* source = pcSource();
     const ECity own = source != nullptr ? source->eGetNumber() : static_cast<ECity>(-1);

@@ -870,7 +870,7 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
 
 // The header's army line by type: nothing in a sortie; the kingdom and the soldiers of army 1 in a
 // reinforcement and an interception, of army 2 in the reinforcement of an interception (the army's
-// record word, not its reserve).
+// record word, not its reserve); in a subjugation the army attacked, in its reinforcement the army helped.
 TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
     m_Screen.Start(kGroups);
     g_GameData.cGetKingdomElement()->Bind();
@@ -912,6 +912,31 @@ TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
         record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
         record.eTargetForce = static_cast<EForce>(kNeighbour);
         CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.UpdateAll();
+        EXPECT_STREQ(dialog.strGetHeader(7), c.pszLine);
+    }
+    // The subjugation's line: the army attacked (its main army), and in the reinforcement the army
+    // that asked for help, not the one it attacks.
+    const struct {
+        ETypeShutsuzin eType;
+        int32_t nMainArmy;
+        int32_t nAskingArmy;
+        const char* pszLine;
+    } subjugations[] = {
+        {SHUTSUZIN_GEIGEKI, kArmy, -1, "Wei     7000"},
+        {SHUTSUZIN_GEIGEKI_ENGUN, kArmy, 5, "Wu     4000"},
+    };
+    for (const auto& c : subjugations) {
+        SCOPED_TRACE(c.eType);
+        SStrategyToubatsuCmdParam record;
+        record.eCity = static_cast<ECity>(kSource);
+        record.eTargetCity = static_cast<ECity>(kTarget);
+        record.eType = c.eType;
+        record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
+        record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nAskingArmy);
+        CToubatsuCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(record);
         dialog.UpdateAll();
