@@ -4,6 +4,7 @@
 // the layout of the city sprites, the ring and the foreign armies, and what Destroy gives back.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "gamedata/foreigner_force.h"
@@ -179,6 +180,50 @@ TEST_F(MiddleMapModel, StateSurfacesAndButtonColoursByState)
         // State 5 shows state 4's surface; the city sprite takes the city colour.
         EXPECT_EQ(button->pcGetSurfaceState(BTN_STATE_OFF_FOCUS, nullptr), map.pcGetStateSurface(6, 4));
         EXPECT_EQ(map.rGetCitySprite(6).dwGetColour(), kCity);
+    }
+}
+
+// The city-technology colouring: a city holding the technology in one of its slots is coloured as
+// not acquired (nothing in this realm enables it) and stays selectable; a city without it takes the
+// fourth colour and leaves the choice; a technology number of 37 or more clears every city.
+TEST_F(MiddleMapModel, CityTechnologyColouringFollowsTheCitiesSlots)
+{
+    constexpr int32_t kTech = 4;
+    constexpr int32_t kHolder = 0;   // the technology in slot 3
+    constexpr int32_t kWithout = 5;
+    g_GameData.cGetCityElement()->pGetRecord(kHolder)->SetAt<SCitySaveData::kCityTech>(3, kTech);
+    std::vector<CSelData>& rows = Rows();
+    CMiddleMap& map = Make(MIDDLEMAP_CITYTECH, &rows);
+    const auto areaColour = [&](int32_t city) -> uint32_t {
+        const CQuorSurface* surface = map.pcGetStateSurface(city, 0);
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == surface) {
+                return call->param.dwColour;
+            }
+        }
+        return 0;
+    };
+    const auto word = [](EMIDDLE_MAP_CITYTECH_COLOR colour) {
+        return CMiddleMap::dwColorWord(CMiddleMap::sGetCityTechColor(colour));
+    };
+    const struct {
+        int32_t nTech;
+        int32_t nCity;
+        bool bSelectable;
+        EMIDDLE_MAP_CITYTECH_COLOR eColour;
+    } cases[] = {
+        {kTech, kHolder, true, MIDDLEMAP_CITYTECH_NOT_ACQUIRED},
+        {kTech, kWithout, false, MIDDLEMAP_CITYTECH_NOT_IN_CITY},
+        {kTech + 1, kHolder, false, MIDDLEMAP_CITYTECH_NOT_IN_CITY},
+        {37, kHolder, false, MIDDLEMAP_CITYTECH_NOT_IN_CITY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nTech) + " city " + std::to_string(c.nCity));
+        ClearDrawCalls();
+        map.UpdateCityTechMap(static_cast<ECityTech>(c.nTech));
+        EXPECT_EQ(rows[static_cast<size_t>(c.nCity)].isSelectable(), c.bSelectable);
+        EXPECT_EQ(areaColour(c.nCity), word(c.eColour));
     }
 }
 
