@@ -376,6 +376,41 @@ TEST_F(ShutsujinDialogTest, TheQuestionsBeforeADecisionInOrder) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// The guard of the source city on a sortie's decide: with two de-facto enemy cities beside it (other
+// than the target) and too few soldiers left, 10682 is asked once, for the first of them only; 10681
+// is not asked while an officer is left to give orders.
+TEST_F(ShutsujinDialogTest, TheGuardQuestionIsAskedOnceForTheFirstEnemyBeside) {
+    m_Screen.Start(kGroups);
+    AddCity(1, kNeighbourDistrict, realm_test::kNone);  // city 1 goes to force 1
+    Link(kSource, 4);                       // and force 1's city 4 borders the source as well
+    pcCity(kSource)->SetSoldier(1500);
+    RebuildAll();
+    yes_no_script::SetUnscriptedAnswer(true);
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    const int32_t decided = m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n", [&] {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        const int32_t result = dialog.DoModal(nullptr);
+        dialog.GetParam(record);
+        return result;
+    });
+    EXPECT_EQ(decided, 1);
+    const std::string asked = strQuestions();
+    const auto count = [&](const std::string& question) {
+        int32_t n = 0;
+        for (size_t at = asked.find(question); at != std::string::npos; at = asked.find(question, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("10681"), 0) << asked;
+    EXPECT_EQ(count("10682"), 1) << asked;
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // Formations played by pad (Y, then decide) for the four sortie types and both subjugation types, each
 // committed through its controller into the journal (a golden).
 TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
