@@ -208,6 +208,8 @@ protected:
     // L2: the officers of the armies involved (nothing in a sortie).
     virtual void ShowArmyRoster();
     void EnterListButton(const CGunzei* a, const CGunzei* b, const CGunzei* c);
+    // The officer list of an army's roster (up to 30 officers, in the order given), over the hidden dialog.
+    void OpenRoster(const EPerson* list, int32_t count);
     virtual uint32_t uiKeyGuideMessage() const;
     // The enemy's army and force as the header and the request test read them.
     virtual EForce eEnemyForce() const;

@@ -680,6 +680,46 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// L2 in a subjugation lists the officers of the tribe's army it attacks, its leader first and then
+// its units' commanders in slot order.
+TEST_F(ShutsujinDialogTest, TheSubjugationListsTheTribesArmyLeaderFirst) {
+    m_Screen.Start(kGroups);
+    constexpr int32_t kCommander = 23;
+    SForeignerGunzeiSaveData* tribe = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(kForeignArmy);
+    tribe->SetAt<SForeignerGunzeiSaveData::kButai>(0, kCommander);
+    tribe->SetAt<SForeignerGunzeiSaveData::kButai>(1, kForeignArmyLeader);
+    static std::vector<int32_t> s_Listed;
+    s_Listed.clear();
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            const auto* person = static_cast<const CPerson*>(call.pRows[i].pGetData());
+            s_Listed.push_back(person != nullptr ? person->eGetNumber() : -1);
+        }
+        *result = -1;
+        return true;
+    });
+    SStrategyToubatsuCmdParam record;
+    record.eCity = static_cast<ECity>(kSource);
+    record.eTargetCity = static_cast<ECity>(kSource);
+    record.eType = SHUTSUZIN_GEIGEKI;
+    record.eTargetGunzei = static_cast<EForeignerGunzei>(kForeignArmy);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
+    {
+        CToubatsuCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        dialog.on_l2_up(nullptr);
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    list_run_log::SetListAnswer(nullptr);
+    EXPECT_EQ(s_Listed, (std::vector<int32_t>{kForeignArmyLeader, kCommander}));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // The troop-arm button of unit 1 (down twice from its officer) opens the arms of the officer's
 // category: rams, refused with none in the city, keep the choice open; heavy armour is taken. The
 // subjugation's formation opens its own twin of the choice, whose cursor is its own: deciding there on
