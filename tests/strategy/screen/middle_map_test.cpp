@@ -227,6 +227,45 @@ TEST_F(MiddleMapModel, CityTechnologyColouringFollowsTheCitiesSlots)
     }
 }
 
+// The diplomacy colouring from a city whose button is on: the cities of an ally in the alliance
+// colour at full alpha, of a force under truce in the truce colour; with the button off there is no
+// reference force and every pushable city stays empty.
+TEST_F(MiddleMapModel, DiplomacyColouringFollowsTheReferenceForcesTreaties)
+{
+    pcForce(kPlayer)->SetAliance(kOther, 12);
+    pcForce(kPlayer)->SetNoWarfare(kLate, 6);
+    std::vector<CSelData>& rows = Rows();
+    CMiddleMap& map = Make(MIDDLEMAP_FORCE, &rows);
+    const auto areaColour = [&](int32_t city) -> uint32_t {
+        const CQuorSurface* surface = map.pcGetStateSurface(city, 0);
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == surface) {
+                return call->param.dwColour;
+            }
+        }
+        return 0;
+    };
+    const uint32_t alliance =
+        (CMiddleMap::dwColorWord(CMiddleMap::sGetDiplomacyColor(MIDDLEMAP_DIPLOMACY_ALLIANCE, 1)) & 0x00FFFFFFu) | 0xFF000000u;
+    const uint32_t truce = CMiddleMap::dwColorWord(CMiddleMap::sGetDiplomacyColor(MIDDLEMAP_DIPLOMACY_TRUCE, 1));
+    constexpr uint32_t kEmpty = 0x01000000u;
+    const struct {
+        bool bReferenceOn;
+        int32_t nCity;
+        uint32_t dwArea;
+    } cases[] = {
+        {true, 5, alliance}, {true, 6, alliance}, {true, 10, truce}, {false, 5, kEmpty}, {false, 10, kEmpty},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bReferenceOn ? "on" : "off") + " city " + std::to_string(c.nCity));
+        map.pcGetButton(0)->SetToggle(c.bReferenceOn);
+        ClearDrawCalls();
+        map.UpdateDiplomacyMap(0);
+        EXPECT_EQ(areaColour(c.nCity), c.dwArea);
+    }
+}
+
 TEST_F(MiddleMapModel, UnionMarkersNameTheTargetAndTheMembers)
 {
     g_GameData.pGetGameBlock()->Set<SGameBlock::kUnionField>(kOther);
