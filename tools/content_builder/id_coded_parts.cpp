@@ -74,6 +74,12 @@ bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 constexpr int32_t kCursorFrameFirsts[] = {351, 360, 369, 387, 769, 4677, 5270};
 constexpr int32_t kCursorFrameBand = 3;
 
+// The strategy screen's sub-command cursor (169 pushable, 170 refused): one part drawn as a left cap,
+// a stretched middle and a right cap around a 56 x 36 sub-command button; only its band is drawn, so
+// that the button shows inside it.
+bool isSubCommandCursor(int32_t part) { return part == 169 || part == 170; }
+constexpr SIdCodedPartSize kSubCommandCursorSize{60, 36};
+
 // The cards' rarity frames (1719 to 1735, group 107), each one part drawn over a card's face: only its
 // rim is drawn, so that the face shows inside it.
 bool isRarityFrame(int32_t part) { return part >= 1719 && part <= 1735; }
@@ -265,6 +271,10 @@ SPartColour PaintIdCodedPixel(int32_t part, const SIdCodedPartSize& size, int32_
     if (white) {
         return SPartColour{0xFF, 0xFF, 0xFF, 0xFF};
     }
+    if (isSubCommandCursor(part) && x >= kCursorFrameBand && y >= kCursorFrameBand &&
+        x < size.uiWidth - kCursorFrameBand && y < size.uiHeight - kCursorFrameBand) {
+        return SPartColour{0x00, 0x00, 0x00, 0x00};
+    }
     if (const int32_t piece = nCursorFramePiece(part); piece >= 0 && !isOnCursorFrameBand(piece, size, x, y)) {
         return SPartColour{0x00, 0x00, 0x00, 0x00};
     }
@@ -377,6 +387,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (isCaption(part)) {
         return {58, 10};
+    }
+    if (isSubCommandCursor(part)) {
+        return kSubCommandCursorSize;
     }
     if (isPointerCursor(part)) {
         return {24, 24};

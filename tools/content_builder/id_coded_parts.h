@@ -48,7 +48,8 @@ enum class EIdCodedLayout {
 // marks (by index) are plain opaque white instead, rim and all. The pieces of the buttons' cursor
 // frames (parts 351 to 377 and 387 to 395, 5270 to 5278) and of the dialogs' focus frame (769 to 777)
 // are drawn only on a band three pixels wide along the frame's outside and are see-through (alpha 0)
-// elsewhere, the middle piece wholly, so that a frame shows what it lies over; the cards' rarity frames
+// elsewhere, the middle piece wholly, so that a frame shows what it lies over; so is the strategy
+// screen's sub-command cursor (169 and 170, 60 x 36, one part around a sub-command button); the cards' rarity frames
 // (1719 to 1735) are drawn as their rim alone, so that a card's face shows inside. The card acquisition's
 // direction tiles and centre picture (5841 to 5845) are drawn as compass tiles instead
 // (sample_card_directions.h).

@@ -41,6 +41,8 @@ constexpr uint32_t kWindowPriority = 0x800;
 constexpr EG1T kBaseGroupCommon = static_cast<EG1T>(0);
 constexpr EG1T kBaseGroupScreen = static_cast<EG1T>(280);
 constexpr EG1T kBaseGroupCursor = static_cast<EG1T>(23);
+// The sub-command buttons' pad runs, one per menu (first and last button).
+constexpr int32_t kPadRuns[7][2] = {{11, 14}, {15, 16}, {17, 19}, {20, 21}, {22, 23}, {24, 27}, {28, 30}};
 
 constexpr uint32_t kPriorityPanel = 0x7ff;
 constexpr uint32_t kPriorityButton = 0x801;
@@ -586,6 +588,12 @@ bool CTacMainBase::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* 
     m_nSubCmdFirst = kButtonSubFirst;
     m_nSubCmdLast = kButtonSubLast;
     m_ptCursor = CNPOINT(kBaseDisplayWidth / 2 - 20, kBaseDisplayHeight / 2 - 20);
+    // 16. The pad runs: the main commands, each menu's sub-commands, then the markers.
+    SetBtnPadInfo(m_nMainCmdFirst, m_nMainCmdLast);
+    for (const auto& run : kPadRuns) {
+        SetBtnPadInfo(run[0], run[1]);
+    }
+    SetMarkerPadInfo();
     m_bPadLock = 0;
     CreateTutoCircles();
     // 18. Drawn, and the focus on the screen while the player does not command.

@@ -47,13 +47,11 @@ ECity eStepUserDistrictCity(ECity city, int32_t step)
 
 ECity CTacMainBase::GetNextUserDistrictCityID(ECity city)
 {
-    g_StandInJournal.Record("CTacMainBase::GetNextUserDistrictCityID", city);
     return eStepUserDistrictCity(city, 1);
 }
 
 ECity CTacMainBase::GetPreUserDistrictCityID(ECity city)
 {
-    g_StandInJournal.Record("CTacMainBase::GetPreUserDistrictCityID", city);
     return eStepUserDistrictCity(city, -1);
 }
 

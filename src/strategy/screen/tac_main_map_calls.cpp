@@ -1,6 +1,7 @@
 // The strategy screen base's own bodies of the force map's operations (city blinking, the redraw of
-// the map): the base has no map, so they draw nothing; each call is noted in the journal, where the
-// turn's tests read which map operations a step asked for (the force map calls them first).
+// the map): the base has no map, so they draw nothing; each call but the single blink is noted in the
+// journal, where the turn's tests read which map operations a step asked for (the force map calls them
+// first).
 #include "gamedata/stand_in_journal.h"
 #include "strategy/screen/tac_main_base.h"
 
@@ -12,7 +13,7 @@ int32_t nTacMainAsArg(uint32_t mask) { return static_cast<int32_t>(mask); }
 
 void CTacMainBase::RedrawMap(EForce force) { g_StandInJournal.Record("CTacMainBase::RedrawMap", force); }
 
-void CTacMainBase::BlinkCity1(ECity city) { g_StandInJournal.Record("CTacMainBase::BlinkCity1", city); }
+void CTacMainBase::BlinkCity1(ECity /*city*/) {}
 
 void CTacMainBase::BlinkCity(ECity city, int32_t a, int32_t b)
 {

@@ -832,6 +832,57 @@ TEST_F(CityCommandsTest, AnIdleTechniqueInstituteOpensTheResearch)
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
+// A technique institute whose worker is researching asks 10268 (stop the research?) once and opens no
+// research command: "yes" frees the worker's unit, "no" leaves the research running; either way the
+// player is back in the house selection.
+TEST_F(CityCommandsTest, AResearchingTechniqueInstituteAsksToStop)
+{
+    struct SCase {
+        const char* pszName;
+        bool bYes;
+        bool bStillResearching;
+    };
+    const SCase cases[] = {{"yes stops it", true, false}, {"no keeps it", false, true}};
+    constexpr int32_t kUnitNo = 40;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        SetHouse(5, HOUSE_DESIGN_KIND_GAKUSHA, 2, 1, 0);
+        pcForce(kForce)->SetMaxTechnologyLevel(0, 3);
+        Rebuild();
+        pcDistrict(kDistrict)->SetGold(kGold);
+        Unit(kUnitNo, kQuorCmdKenkyuu, kCity, {kOfficers[0]});
+        Work(kOfficers[0], pcHouse(kCity, 5));
+        ASSERT_NE(pcHouse(kCity, 5)->pGetWorkActionUnit(), nullptr);
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        view.SetActive(1);
+        view.EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, -1);
+        std::string modal;
+        SetRenderSceneHook(
+            [](void* context) {
+                std::string& seen = *static_cast<std::string*>(context);
+                screen_test::CSteppedClock::AdvanceMs(screen_test::kFrameMs);
+                if (const CView* open = g_WindowSystem.pGetModalView(); open != nullptr && seen.empty()) {
+                    seen = screen_test::strClassOf(*open);
+                }
+                CInpEvent::s_bCancel = 1;
+            },
+            &modal);
+        yes_no_script::PushAnswer(c.bYes);
+        view.HaizokuSubFunc(pcHouse(kCity, 5));
+        SetRenderSceneHook(nullptr, nullptr);
+        EXPECT_EQ(Questions(), std::vector<int32_t>{10268});
+        EXPECT_EQ(modal.find("Kenkyuu"), std::string::npos) << modal;
+        const CActionUnit* unit = pcHouse(kCity, 5)->pGetWorkActionUnit();
+        EXPECT_EQ(unit != nullptr && unit->eGetCommand() == kQuorCmdKenkyuu, c.bStillResearching);
+        EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+        view.Destroy();
+        EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+    }
+}
+
 // A house selection closed without a choice gives the focus back to the main command that had it
 // last, not to the domestic button.
 TEST_F(CityCommandsTest, AClosedHouseSelectionFocusesTheRememberedMainCommand)

@@ -4,6 +4,7 @@
 // the layout of the city sprites, the ring and the foreign armies, and what Destroy gives back.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "gamedata/foreigner_force.h"
@@ -179,6 +180,89 @@ TEST_F(MiddleMapModel, StateSurfacesAndButtonColoursByState)
         // State 5 shows state 4's surface; the city sprite takes the city colour.
         EXPECT_EQ(button->pcGetSurfaceState(BTN_STATE_OFF_FOCUS, nullptr), map.pcGetStateSurface(6, 4));
         EXPECT_EQ(map.rGetCitySprite(6).dwGetColour(), kCity);
+    }
+}
+
+// The city-technology colouring: a city holding the technology in one of its slots is coloured as
+// not acquired (nothing in this realm enables it) and stays selectable; a city without it takes the
+// fourth colour and leaves the choice; a technology number of 37 or more clears every city.
+TEST_F(MiddleMapModel, CityTechnologyColouringFollowsTheCitiesSlots)
+{
+    constexpr int32_t kTech = 4;
+    constexpr int32_t kHolder = 0;   // the technology in slot 3
+    constexpr int32_t kWithout = 5;
+    g_GameData.cGetCityElement()->pGetRecord(kHolder)->SetAt<SCitySaveData::kCityTech>(3, kTech);
+    std::vector<CSelData>& rows = Rows();
+    CMiddleMap& map = Make(MIDDLEMAP_CITYTECH, &rows);
+    const auto areaColour = [&](int32_t city) -> uint32_t {
+        const CQuorSurface* surface = map.pcGetStateSurface(city, 0);
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == surface) {
+                return call->param.dwColour;
+            }
+        }
+        return 0;
+    };
+    const auto word = [](EMIDDLE_MAP_CITYTECH_COLOR colour) {
+        return CMiddleMap::dwColorWord(CMiddleMap::sGetCityTechColor(colour));
+    };
+    const struct {
+        int32_t nTech;
+        int32_t nCity;
+        bool bSelectable;
+        EMIDDLE_MAP_CITYTECH_COLOR eColour;
+    } cases[] = {
+        {kTech, kHolder, true, MIDDLEMAP_CITYTECH_NOT_ACQUIRED},
+        {kTech, kWithout, false, MIDDLEMAP_CITYTECH_NOT_IN_CITY},
+        {kTech + 1, kHolder, false, MIDDLEMAP_CITYTECH_NOT_IN_CITY},
+        {37, kHolder, false, MIDDLEMAP_CITYTECH_NOT_IN_CITY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nTech) + " city " + std::to_string(c.nCity));
+        ClearDrawCalls();
+        map.UpdateCityTechMap(static_cast<ECityTech>(c.nTech));
+        EXPECT_EQ(rows[static_cast<size_t>(c.nCity)].isSelectable(), c.bSelectable);
+        EXPECT_EQ(areaColour(c.nCity), word(c.eColour));
+    }
+}
+
+// The diplomacy colouring from a city whose button is on: the cities of an ally in the alliance
+// colour at full alpha, of a force under truce in the truce colour; with the button off there is no
+// reference force and every pushable city stays empty.
+TEST_F(MiddleMapModel, DiplomacyColouringFollowsTheReferenceForcesTreaties)
+{
+    pcForce(kPlayer)->SetAliance(kOther, 12);
+    pcForce(kPlayer)->SetNoWarfare(kLate, 6);
+    std::vector<CSelData>& rows = Rows();
+    CMiddleMap& map = Make(MIDDLEMAP_FORCE, &rows);
+    const auto areaColour = [&](int32_t city) -> uint32_t {
+        const CQuorSurface* surface = map.pcGetStateSurface(city, 0);
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == surface) {
+                return call->param.dwColour;
+            }
+        }
+        return 0;
+    };
+    const uint32_t alliance =
+        (CMiddleMap::dwColorWord(CMiddleMap::sGetDiplomacyColor(MIDDLEMAP_DIPLOMACY_ALLIANCE, 1)) & 0x00FFFFFFu) | 0xFF000000u;
+    const uint32_t truce = CMiddleMap::dwColorWord(CMiddleMap::sGetDiplomacyColor(MIDDLEMAP_DIPLOMACY_TRUCE, 1));
+    constexpr uint32_t kEmpty = 0x01000000u;
+    const struct {
+        bool bReferenceOn;
+        int32_t nCity;
+        uint32_t dwArea;
+    } cases[] = {
+        {true, 5, alliance}, {true, 6, alliance}, {true, 10, truce}, {false, 5, kEmpty}, {false, 10, kEmpty},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bReferenceOn ? "on" : "off") + " city " + std::to_string(c.nCity));
+        map.pcGetButton(0)->SetToggle(c.bReferenceOn);
+        ClearDrawCalls();
+        map.UpdateDiplomacyMap(0);
+        EXPECT_EQ(areaColour(c.nCity), c.dwArea);
     }
 }
 

@@ -31,6 +31,7 @@
 #include "support/test_heap.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/pad_info.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
@@ -268,6 +269,45 @@ TEST_F(TacMainInputTest, AssignmentRefusalPrecedence)
 }
 
 // ---- the event handler ----
+
+// A screen just made already walks by the pad among its main commands, within each menu's
+// sub-commands (wrapping at the ends) and among its markers, before any menu is shown.
+TEST_F(TacMainInputTest, APadWalksTheButtonsFromTheStart)
+{
+    const auto right = [](CView& screen, CView* from) -> CView* {
+        const S_PADINFO* info = screen.pcGetPadInfo(from);
+        return info != nullptr ? info->apNextView[PADINFODIR_RIGHT] : nullptr;
+    };
+    const auto left = [](CView& screen, CView* from) -> CView* {
+        const S_PADINFO* info = screen.pcGetPadInfo(from);
+        return info != nullptr ? info->apNextView[PADINFODIR_LEFT] : nullptr;
+    };
+    CForceMap map;
+    CTacDomainCity city;
+    const struct {
+        const char* pszName;
+        CTacMainBase* pScreen;
+        int32_t nFirstMain;
+    } screens[] = {{"force map", &map, 5}, {"city view", &city, 4}};
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.pszName);
+        CTacMainBase& screen = *c.pScreen;
+        ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        ASSERT_EQ(screen.nGetSubCmdMenu(), -1);
+        const auto button = [&](int32_t i) -> CView* { return screen.pcGetButton(i); };
+        EXPECT_EQ(right(screen, button(c.nFirstMain)), button(c.nFirstMain + 1));
+        EXPECT_EQ(right(screen, button(10)), button(c.nFirstMain));
+        // Each menu's run, its last button wrapping to its first.
+        const int32_t runs[7][2] = {{11, 14}, {15, 16}, {17, 19}, {20, 21}, {22, 23}, {24, 27}, {28, 30}};
+        for (const auto& run : runs) {
+            EXPECT_EQ(right(screen, button(run[0])), button(run[0] + 1)) << run[0];
+            EXPECT_EQ(right(screen, button(run[1])), button(run[0])) << run[1];
+            EXPECT_EQ(left(screen, button(run[0])), button(run[1])) << run[0];
+        }
+        EXPECT_NE(screen.pcGetPadInfo(screen.pcGetMarker(0)), nullptr);
+        screen.Destroy();
+    }
+}
 
 // Focus on a main button previews its menu (hiding the one open); a push opens it; an id of another
 // command is ignored; a right click closes an open menu in mode 0 only.

@@ -655,8 +655,8 @@ void CShutsujinCmdDialog::MakeHeader() {
                       m_pcTargetCity != nullptr ? m_pcTargetCity->nGetSoldier() : 0);
         SetHeader(6, text);
     }
-    // The army line: the kingdom and the soldiers of army 1 (army 2 in type 3).
-    const CGunzei* army = m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN ? pcArmy(2) : pcArmy(1);
+    // The army line: the kingdom and the soldiers of the header's army.
+    const CGunzei* army = pcHeaderArmy();
     if (army != nullptr) {
         const CForce* owner = realm_lookup::pcValidForce(army->eGetForce());
         const CKingdom* kingdom =
@@ -671,6 +671,10 @@ void CShutsujinCmdDialog::MakeHeader() {
         SetHeader(7, "");
     }
     SetHeader(3, "");
+}
+
+const CGunzei* CShutsujinCmdDialog::pcHeaderArmy() const {
+    return m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN ? pcArmy(2) : pcArmy(1);
 }
 
 void CShutsujinCmdDialog::ApplyPages() {

@@ -195,6 +195,9 @@ protected:
     virtual bool bCanAskCity(ECity city, int32_t& reason) const;
     virtual void CalcAutoBudget(int32_t& budget, CStrategyAlgoUtil::ESituation& situation, const CGunzei*& opposed) const;
     virtual void MakeHeader();
+    // The army whose kingdom and soldiers the header's army line shows: army 1, army 2 in the
+    // reinforcement of an interception.
+    virtual const CGunzei* pcHeaderArmy() const;
     virtual void RunStrategistAdvice();
     virtual ETypeShutsuzin eCandidateType() const { return m_Record.eType; }
     // The views the dialog's rows and strategist are made of (the subjugation has its twins).
@@ -205,6 +208,8 @@ protected:
     // L2: the officers of the armies involved (nothing in a sortie).
     virtual void ShowArmyRoster();
     void EnterListButton(const CGunzei* a, const CGunzei* b, const CGunzei* c);
+    // The officer list of an army's roster (up to 30 officers, in the order given), over the hidden dialog.
+    void OpenRoster(const EPerson* list, int32_t count);
     virtual uint32_t uiKeyGuideMessage() const;
     // The enemy's army and force as the header and the request test read them.
     virtual EForce eEnemyForce() const;

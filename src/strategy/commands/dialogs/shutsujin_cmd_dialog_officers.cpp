@@ -419,10 +419,16 @@ void CShutsujinCmdDialog::EnterListButton(const CGunzei* a, const CGunzei* b, co
         static constexpr E_PERSONSORT kKeys[] = {PERSONSORT_GUNZEI_COMMANDER};
         sort_func::bPersonSort(list + first, static_cast<uint32_t>(count - first), kKeys, 1);
     }
-    if (count == 0) {
+    OpenRoster(list, count);
+}
+
+void CShutsujinCmdDialog::OpenRoster(const EPerson* list, int32_t count) {
+    constexpr int32_t kRosterMax = 3 * 10;
+    if (list == nullptr || count <= 0) {
         return;
     }
-    CSelData rows[3 * 10];
+    count = count < kRosterMax ? count : kRosterMax;
+    CSelData rows[kRosterMax];
     for (int32_t i = 0; i < count; ++i) {
         rows[i] = CSelData(realm_lookup::pcBoundPerson(list[i]), 1, 0);
     }

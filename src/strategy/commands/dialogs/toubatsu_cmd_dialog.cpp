@@ -13,6 +13,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/butai.h"
 #include "gamedata/realm/gunzei.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
@@ -153,6 +154,10 @@ void CToubatsuCmdDialog::MakeHeader() {
     SetHeader(6, text);
 }
 
+const CGunzei* CToubatsuCmdDialog::pcHeaderArmy() const {
+    return rGetRecord().eType == SHUTSUZIN_GEIGEKI_ENGUN ? pcArmy(3) : pcArmy(2);
+}
+
 void CToubatsuCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const {
     const CCity* source = pcSource();
     const ECity own = source != nullptr ? source->eGetNumber() : static_cast<ECity>(-1);
@@ -170,11 +175,31 @@ void CToubatsuCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int3
 }
 
 void CToubatsuCmdDialog::ShowArmyRoster() {
-    // The subjugation lists the army reinforced only.
+    // The reinforcement lists the army reinforced; the subjugation the tribe's army it attacks, its
+    // leader first, then its units' commanders.
     if (rGetRecord().eType == SHUTSUZIN_GEIGEKI_ENGUN) {
         PlayDialogSE(1);
         EnterListButton(pcUsedArmy(rGetRecord().eMainGunzei), nullptr, nullptr);
+        return;
     }
+    const CForeignerGunzei* tribe = pcGetForeignerGunzei();
+    if (tribe == nullptr) {
+        return;
+    }
+    PlayDialogSE(1);
+    EPerson list[CForeignerGunzei::kButaiSlots + 1];
+    int32_t count = 0;
+    if (realm_lookup::pcValidPerson(tribe->eGetLeader()) != nullptr) {
+        list[count++] = tribe->eGetLeader();
+    }
+    for (uint32_t slot = 0; slot < CForeignerGunzei::kButaiSlots; ++slot) {
+        const CButai* unit = pcBound(cGetButaiElement()->pcGetButai(tribe->eGetButai(slot)));
+        const CPerson* person = unit != nullptr ? realm_lookup::pcValidPerson(unit->eGetCommander()) : nullptr;
+        if (person != nullptr && person->eGetNumber() != tribe->eGetLeader()) {
+            list[count++] = person->eGetNumber();
+        }
+    }
+    OpenRoster(list, count);
 }
 
 CShutsujinPersonView* CToubatsuCmdDialog::pcNewPersonView(ovra::IMemoryAllocator* allocator) const {

@@ -29,6 +29,9 @@ protected:
     void CalcAutoBudget(int32_t& budget, CStrategyAlgoUtil::ESituation& situation,
                         const CGunzei*& opposed) const override;
     void MakeHeader() override;
+    // The attacked tribe's army (eMainGunzei) in a subjugation, the army asking for help
+    // (eEnemyEngunGunzei) in its reinforcement.
+    const CGunzei* pcHeaderArmy() const override;
     void RunStrategistAdvice() override;
     ETypeShutsuzin eCandidateType() const override;
     uint32_t uiKeyGuideMessage() const override;

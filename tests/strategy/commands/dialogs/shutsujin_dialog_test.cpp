@@ -376,6 +376,41 @@ TEST_F(ShutsujinDialogTest, TheQuestionsBeforeADecisionInOrder) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// The guard of the source city on a sortie's decide: with two de-facto enemy cities beside it (other
+// than the target) and too few soldiers left, 10682 is asked once, for the first of them only; 10681
+// is not asked while an officer is left to give orders.
+TEST_F(ShutsujinDialogTest, TheGuardQuestionIsAskedOnceForTheFirstEnemyBeside) {
+    m_Screen.Start(kGroups);
+    AddCity(1, kNeighbourDistrict, realm_test::kNone);  // city 1 goes to force 1
+    Link(kSource, 4);                       // and force 1's city 4 borders the source as well
+    pcCity(kSource)->SetSoldier(1500);
+    RebuildAll();
+    yes_no_script::SetUnscriptedAnswer(true);
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    const int32_t decided = m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n", [&] {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        const int32_t result = dialog.DoModal(nullptr);
+        dialog.GetParam(record);
+        return result;
+    });
+    EXPECT_EQ(decided, 1);
+    const std::string asked = strQuestions();
+    const auto count = [&](const std::string& question) {
+        int32_t n = 0;
+        for (size_t at = asked.find(question); at != std::string::npos; at = asked.find(question, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("10681"), 0) << asked;
+    EXPECT_EQ(count("10682"), 1) << asked;
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // Formations played by pad (Y, then decide) for the four sortie types and both subjugation types, each
 // committed through its controller into the journal (a golden).
 TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
@@ -645,6 +680,46 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// L2 in a subjugation lists the officers of the tribe's army it attacks, its leader first and then
+// its units' commanders in slot order.
+TEST_F(ShutsujinDialogTest, TheSubjugationListsTheTribesArmyLeaderFirst) {
+    m_Screen.Start(kGroups);
+    constexpr int32_t kCommander = 23;
+    SForeignerGunzeiSaveData* tribe = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(kForeignArmy);
+    tribe->SetAt<SForeignerGunzeiSaveData::kButai>(0, kCommander);
+    tribe->SetAt<SForeignerGunzeiSaveData::kButai>(1, kForeignArmyLeader);
+    static std::vector<int32_t> s_Listed;
+    s_Listed.clear();
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            const auto* person = static_cast<const CPerson*>(call.pRows[i].pGetData());
+            s_Listed.push_back(person != nullptr ? person->eGetNumber() : -1);
+        }
+        *result = -1;
+        return true;
+    });
+    SStrategyToubatsuCmdParam record;
+    record.eCity = static_cast<ECity>(kSource);
+    record.eTargetCity = static_cast<ECity>(kSource);
+    record.eType = SHUTSUZIN_GEIGEKI;
+    record.eTargetGunzei = static_cast<EForeignerGunzei>(kForeignArmy);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), CShutsujinCmdDialog::kFrameHeight, CShutsujinCmdDialog::kFrameDecideY, 4);
+    {
+        CToubatsuCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        dialog.on_l2_up(nullptr);
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    list_run_log::SetListAnswer(nullptr);
+    EXPECT_EQ(s_Listed, (std::vector<int32_t>{kForeignArmyLeader, kCommander}));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 // The troop-arm button of unit 1 (down twice from its officer) opens the arms of the officer's
 // category: rams, refused with none in the city, keep the choice open; heavy armour is taken. The
 // subjugation's formation opens its own twin of the choice, whose cursor is its own: deciding there on
@@ -870,7 +945,7 @@ TEST_F(ShutsujinDialogTest, TheOfficerAndStrategistViewsShowTheirUnits) {
 
 // The header's army line by type: nothing in a sortie; the kingdom and the soldiers of army 1 in a
 // reinforcement and an interception, of army 2 in the reinforcement of an interception (the army's
-// record word, not its reserve).
+// record word, not its reserve); in a subjugation the army attacked, in its reinforcement the army helped.
 TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
     m_Screen.Start(kGroups);
     g_GameData.cGetKingdomElement()->Bind();
@@ -912,6 +987,31 @@ TEST_F(ShutsujinDialogTest, TheHeaderNamesTheArmyOfItsType) {
         record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
         record.eTargetForce = static_cast<EForce>(kNeighbour);
         CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.UpdateAll();
+        EXPECT_STREQ(dialog.strGetHeader(7), c.pszLine);
+    }
+    // The subjugation's line: the army attacked (its main army), and in the reinforcement the army
+    // that asked for help, not the one it attacks.
+    const struct {
+        ETypeShutsuzin eType;
+        int32_t nMainArmy;
+        int32_t nAskingArmy;
+        const char* pszLine;
+    } subjugations[] = {
+        {SHUTSUZIN_GEIGEKI, kArmy, -1, "Wei     7000"},
+        {SHUTSUZIN_GEIGEKI_ENGUN, kArmy, 5, "Wu     4000"},
+    };
+    for (const auto& c : subjugations) {
+        SCOPED_TRACE(c.eType);
+        SStrategyToubatsuCmdParam record;
+        record.eCity = static_cast<ECity>(kSource);
+        record.eTargetCity = static_cast<ECity>(kTarget);
+        record.eType = c.eType;
+        record.eMainGunzei = static_cast<EGunzei>(c.nMainArmy);
+        record.eEnemyEngunGunzei = static_cast<EGunzei>(c.nAskingArmy);
+        CToubatsuCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetParam(record);
         dialog.UpdateAll();
