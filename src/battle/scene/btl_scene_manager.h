@@ -585,6 +585,8 @@ public:
     // The reserve bars follow visible; the bars of the gates and forts too, those of broken gates and
     // fallen forts staying hidden.
     void SetVisibleFieldBars(int32_t visible);
+    // The gates' bars take the plain base plate again (a fallen special fort reinforces them no more).
+    void ResetDoorBarPlates();
     void DestroyFieldBars();
     // Lets the unit icons be pushed off the field bars (or no longer).
     void RegisterFieldBarsWithIcons(bool registered);
@@ -726,6 +728,7 @@ public:
     static constexpr int32_t kFortBarNum = 6;
     const CBarWithNumber& rGetYobiheiBar(int32_t side) const { return m_aYobiheiBar[side & 1]; }
     const CBarWithNumber& rGetDoorBar(int32_t n) const { return m_aDoorBar[n]; }
+    CBarWithNumber& rGetDoorBar(int32_t n) { return m_aDoorBar[n]; }
     const CFortBar& rGetFortBar(int32_t n) const { return m_aFortBar[n]; }
     const CQuorSprite& rGetPauseIndicator() const { return m_PauseIndicator; }
     const CImageSprite& rGetKaoDragImage() const { return m_KaoDragImage; }
