@@ -99,6 +99,50 @@ private:
 };
 static_assert(sizeof(CEventSituation) == 23 * 4);
 
+// The situations the event system's callers hand it, one for each moment of the game that asks for
+// events, so that every caller passes its words as the event system reads them.
+namespace event_situation {
+
+// The forces' phase of a turn begins; the turn's settlement; the game is cleared.
+constexpr CEventSituation TurnStart() { return CEventSituation(EVENT_TRIGGER_TURN_START); }
+constexpr CEventSituation Settlement() { return CEventSituation(EVENT_TRIGGER_SETTLEMENT); }
+constexpr CEventSituation GameClear() { return CEventSituation(EVENT_TRIGGER_GAME_CLEAR); }
+// The player's force disposed of a group of captured officers, one of whom the event names.
+constexpr CEventSituation Prisoners(EForce force, EPerson person)
+{
+    return CEventSituation(EVENT_TRIGGER_PRISONERS, force, person, 0);
+}
+// A force was granted an official rank: its rank code and the turn engine's kind of grant (0-2).
+constexpr CEventSituation Rank(EForce force, ERank rank, int32_t kind)
+{
+    return CEventSituation(EVENT_TRIGGER_RANK, force, rank, kind);
+}
+// A promoted officer's expedition event of value.
+constexpr CEventSituation Expedition(EForce force, EPerson officer, int32_t value)
+{
+    return CEventSituation(EVENT_TRIGGER_EXPEDITION, force, officer, value);
+}
+// A battle event's still picture: the campaign stage, the effect's value and whether the stage is
+// cleared, in campaign mode.
+constexpr CEventSituation BattleStill(int32_t stage, int32_t value, int32_t cleared)
+{
+    CEventSituation situation(EVENT_TRIGGER_DIRECT, stage, value, cleared);
+    situation.SetWord(CEventSituation::kWordCampaign, 1);
+    return situation;
+}
+// The event of a mode's opening by its number, played on its own: the campaign's tutorial (1001) and
+// the new-officer editor's (1000).
+inline constexpr int32_t kCampaignTutorialEvent = 1001;
+inline constexpr int32_t kNewOfficerEvent = 1000;
+constexpr CEventSituation Standalone(int32_t number)
+{
+    CEventSituation situation(EVENT_TRIGGER_DIRECT, number, 0, 0);
+    situation.SetWord(CEventSituation::kWordStandalone, 1);
+    return situation;
+}
+
+}  // namespace event_situation
+
 // Asks the event system whether an event fires in the situation (and runs every event that does);
 // true when one did. Each question is also noted in the stand-in journal ("EventPullTrigger": kind,
 // force, officer, value) for the callers' tests.

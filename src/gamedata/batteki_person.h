@@ -90,9 +90,9 @@ public:
     void SetChiryoku(int32_t v);
     void SetSeiji(int32_t v);
 
-    // Skill word i (0 past 20); the setter holds it to 0..1 and ignores i past 20.
+    // Skill word i (0 past 20); the setter keeps -1, holds other values to 0..1 and ignores i past 20.
     int32_t eGetSkills(uint32_t i) const { return m_pRecord->nGetAt<S::kSkills>(i); }
-    void SetSkills(uint32_t i, int32_t v) { m_pRecord->SetMinMaxAt<S::kSkills, 0, 1>(i, v); }
+    void SetSkills(uint32_t i, int32_t v) { m_pRecord->SetMinMaxKeepNoneAt<S::kSkills, 0, 1>(i, v); }
     // The promotion gave the skill, or the officer has it himself; false without the officer.
     bool IsGetSkills(ESkill s) const;
 

@@ -341,7 +341,7 @@ void TouyouHoryoAll(CCity* city) {
                              static_cast<EMibun>(kMibunGeneki), 0, 1, 0, static_cast<EForeignerDistrict>(-1));
     }
     if (force->IsPlayers() && eventPerson != -1) {
-        EventPullTrigger(CEventSituation(EVENT_TRIGGER_PRISONERS, force->eGetNumber(), eventPerson, 0));
+        EventPullTrigger(event_situation::Prisoners(force->eGetNumber(), eventPerson));
     }
 }
 

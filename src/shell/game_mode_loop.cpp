@@ -478,7 +478,7 @@ void CGame::GameClearFunc()
         ovra::CSafeMemoryAllocator* scene = pGetGlobalHeap(GLOBAL_HEAP_SCENE);
         CEventManager* events = Event();
         const bool allocator = events != nullptr && events->bInitializeEventAllocator2(scene);
-        EventPullTrigger(CEventSituation(EVENT_TRIGGER_GAME_CLEAR));
+        EventPullTrigger(event_situation::GameClear());
         ExecKaisou(pGetGlobalHeap(GLOBAL_HEAP_EVENT));
         if (allocator) {
             events->bReleaseEventAllocator2(scene);

@@ -592,6 +592,11 @@ void CStartupAnimeView::StartAnime7(ESTARTUP_STATUS status)
     CStartupAnimeManager& m1 = m_aFade[FADE_PHASE0];
     CStartupAnimeManager& m6 = m_aFade[FADE_CLOSE];
     m1.m_nDuration = m6.m_nDuration;
+    // Started without a reset (its direction stays that of the last phase-0 reset), but as a new run:
+    // a run ended before would otherwise stop at its first update, the buttons stuck at that frame's
+    // alpha instead of fading.
+    m1.m_nElapsed = 0;
+    m1.m_nFinished = 0;
     m1.StartAnime();
     m6.SetState(status);
     m6.StartAnime();

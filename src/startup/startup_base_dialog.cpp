@@ -542,7 +542,9 @@ void CStartupBaseDialog::SetVisibleBaseHelp(int32_t /*visible*/)
 
 void CStartupBaseDialog::DrawNarration(const char* text) { pGetOneNarrationViewManager()->SetOneNarration(text); }
 
-void CStartupBaseDialog::DrawKeyGuide(const char* text)
+void CStartupBaseDialog::DrawKeyGuide(const char* text) { ShowKeyGuide(text); }
+
+void CStartupBaseDialog::ShowKeyGuide(const char* text)
 {
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     if (!bar->isInManager()) {

@@ -147,6 +147,9 @@ public:
     void DrawNarration(const char* text) override;
     // Shows the bar when it is not shown; an empty text keeps the key guide it has.
     virtual void DrawKeyGuide(const char* text);
+    // The one-line narration bar shown (at the key guides' priority) with text as its key guide; an
+    // empty text leaves the guide as it was. DrawKeyGuide's work, for the frame's content views.
+    static void ShowKeyGuide(const char* text);
 
     // ---- input ----
     void Update(float seconds) override { CView::Update(seconds); }
@@ -290,6 +293,15 @@ public:
     uint32_t CreateFromStreamAtOpening(uint32_t id, CQuorSurface*& surface)
     {
         return CreateFromStreamAtOpening(id, surface, m_Param.pAllocator);
+    }
+    // Loads a picture from compressed archive `archive` of the archive manager into surface (which must
+    // be null), its surfaces made from the allocator; their count, or 0 with nothing held when the
+    // archive cannot be opened or decoded or holds no pictures.
+    static uint32_t CreateFromLzStreamAtOpening(uint32_t archive, CQuorSurface*& surface,
+                                                ovra::IMemoryAllocator* allocator);
+    uint32_t CreateFromLzStreamAtOpening(uint32_t archive, CQuorSurface*& surface)
+    {
+        return CreateFromLzStreamAtOpening(archive, surface, m_Param.pAllocator);
     }
     // The part of a design region (a picture's place in its design size) that a start-up picture
     // holds: the region cut to the picture, so that a picture smaller than its design is drawn whole

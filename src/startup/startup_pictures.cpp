@@ -1,6 +1,8 @@
 // The numbered start-up pictures: the low numbers are UI parts (their group held for the copy when the
-// caller has not loaded it), the others resources read through the work heap.
+// caller has not loaded it), the others resources read through the work heap; and pictures of the
+// compressed archives.
 #include "core/lowlib/geometry.h"
+#include "core/resource/archives_mgr.h"
 #include "startup/startup_backgrounds.h"
 #include "shell/work_allocator.h"
 #include "startup/startup_base_dialog.h"
@@ -41,6 +43,24 @@ uint32_t CStartupBaseDialog::CreateFromStreamAtOpening(uint32_t id, CQuorSurface
         return made ? 1u : 0u;
     }
     return CStartupBaseDialogManager::CreateFromStreamAtStartupBaseDialog(id, surface, allocator);
+}
+
+uint32_t CStartupBaseDialog::CreateFromLzStreamAtOpening(uint32_t archive, CQuorSurface*& surface,
+                                                         ovra::IMemoryAllocator* allocator)
+{
+    if (surface != nullptr) {
+        return 0;
+    }
+    CArchiveInputStream stream;
+    if (!stream.Open(archive)) {
+        return 0;
+    }
+    uint32_t count = 0;
+    if (!CQuorSurface::bCreateFromStream(&stream, surface, count, allocator) || count == 0) {
+        CQuorSurface::DestroyFromStream(surface, count);
+        return 0;
+    }
+    return count;
 }
 
 CREGION CStartupBaseDialog::rgPictureSource(const CQuorSurface* picture, const CREGION& design)

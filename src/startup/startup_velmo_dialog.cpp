@@ -143,7 +143,7 @@ CStartupVelmoView::~CStartupVelmoView()
     DeleteSprite();
     DeleteText();
     DeleteParam();
-    startup_velmo_dialog::Drop(m_pcPanel, m_pAllocator);
+    DropPanel();
 }
 
 bool CStartupVelmoView::Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent,
@@ -152,13 +152,21 @@ bool CStartupVelmoView::Create(uint32_t id, uint32_t priority, const CREGION& re
     using namespace startup_velmo_dialog;
     m_pAllocator = pWidgetAllocator(allocator);
     const bool made = CView::Create(id, priority, region, parent, m_pAllocator);
+    // The panel is the view's base sprite over its item, showing the panel parts composed once.
     LoadDialogParts(kPanelGroup, 1);
-    m_pcPanel = pMakePanel(this, m_pAllocator, kPanel, priority, kPanelParts);
+    const CREGION panel(kPanel.x, kPanel.y, kPanel.w, kPanel.h);
+    if (made && CreateBaseSprite(panel) &&
+        LayoutHelper::bCreateFromParts(DialogPart(kPanelParts[0]), DialogPart(kPanelParts[1]), m_pcPanel,
+                                       CREGION(0, 0, kPanel.w, kPanel.h), 1, m_pAllocator, kScaled, 0)) {
+        SetBaseSpriteSurface(m_pcPanel);
+        SetBaseSpriteSurfaceRegion(CREGION(0, 0, kPanel.w, kPanel.h));
+    }
     LoadDialogParts(kPanelGroup, 0);
     CreateSprite();
     CreateText();
     CreateParam();
     UpdateUI();
+    CStartupBaseDialog::ShowKeyGuide(pszMessage(kKeyGuideMessage));
     return made;
 }
 
@@ -263,8 +271,17 @@ void CStartupVelmoView::Destroy()
     DeleteSprite();
     DeleteText();
     DeleteParam();
-    startup_velmo_dialog::Drop(m_pcPanel, m_pAllocator);
+    DropPanel();
     CView::Destroy();
+}
+
+void CStartupVelmoView::DropPanel()
+{
+    SetBaseSpriteSurface(nullptr);
+    if (m_pcPanel != nullptr) {
+        m_pcPanel->Clear();
+        m_pcPanel = nullptr;
+    }
 }
 
 bool CStartupVelmoView::isCodeShown(int32_t cell) const
@@ -303,7 +320,6 @@ void CStartupVelmoView::Update(float seconds)
 void CStartupVelmoView::SetVisible(int32_t visible)
 {
     using startup_velmo_dialog::Show;
-    Show(m_pcPanel, visible);
     Show(m_pcHeaderFrame, visible);
     Show(m_pcHeaderText, visible);
     for (int32_t k = 0; k < kCellCount; ++k) {
@@ -325,7 +341,6 @@ void CStartupVelmoView::SetVisible(int32_t visible)
 bool CStartupVelmoView::bAddToManager()
 {
     using startup_velmo_dialog::Register;
-    Register(m_pcPanel);
     Register(m_pcHeaderFrame);
     Register(m_pcHeaderText);
     for (int32_t k = 0; k < kCellCount; ++k) {
@@ -357,7 +372,6 @@ void CStartupVelmoDialog::Open()
     CreateMainView();
     SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
     CStartupBaseDialog::Open();
-    DrawKeyGuide(pszMessage(CStartupVelmoView::kKeyGuideMessage));
     g_WindowSystem.SetFocusView(this, 0);
 }
 

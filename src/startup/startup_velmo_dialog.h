@@ -10,6 +10,7 @@
 
 class CFontSprite;
 class CImageSprite;
+class CQuorSurface;
 class CParamView2;
 
 class CStartupVelmoView : public CView {
@@ -48,6 +49,8 @@ private:
     void DeleteSprite();
     void DeleteText();
     void DeleteParam();
+    // Gives the base sprite's panel back.
+    void DropPanel();
     void UpdateUI() { UpdateVisible(); }
     void UpdateVisible();
     // The read notice, given once when a page was marked read (never, yet).
@@ -65,7 +68,8 @@ private:
     CFontSprite* m_apcLabel[kCellCount] = {};
     CFontSprite* m_apcAddress[kCellCount] = {};
     CParamView2* m_pcCaptionRow = nullptr;
-    CImageSprite* m_pcPanel = nullptr;
+    // The panel the view's base sprite shows.
+    CQuorSurface* m_pcPanel = nullptr;
     int32_t m_anShown[kCellCount] = {};
     int32_t m_nNoticePending = 0;
 };

@@ -38,5 +38,8 @@ bool IsTranslateHankakuCode(const char* p);
 // mark, answering the half-width font's code of the pair (0xE0-0xF9); otherwise the kana byte. At
 // the terminator: 0, p stays.
 uint16_t TranslateHankakuCode(const char*& p);
+// The full-width code of a printable single-byte character 0x20-0x7E (the blank, digits, Latin
+// letters and signs), lead byte high; 0 for any other byte.
+uint16_t wWideAscii(uint8_t c);
 
 }  // namespace string_util

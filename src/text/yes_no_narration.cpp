@@ -35,6 +35,7 @@ bool bRecord(const char* text, const CNPOINT* position, bool answer)
         szStrNCpy(question.szText, shown, yes_no_script::SQuestion::kTextMax);
         question.bHasPosition = position != nullptr;
         question.bAnswer = answer;
+        question.pcModalView = g_WindowSystem.pGetModalView();
     }
     return answer;
 }

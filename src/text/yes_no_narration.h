@@ -24,6 +24,8 @@ bool bYesNoPersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* 
 
 // ---- the script and the record of questions, for tests ----
 
+class CView;
+
 namespace yes_no_script {
 
 // The answer to a later question; answers are used in order.
@@ -43,6 +45,7 @@ struct SQuestion {
     SMesArgSnapshot message;    // the numbered message the text was built from, as its transcript entry names it
     bool bHasPosition;
     bool bAnswer;
+    const CView* pcModalView;  // the modal view the question was asked over (compared, never followed)
 };
 // Questions since the last Clear (kept or not).
 uint32_t uiGetQuestionCount();

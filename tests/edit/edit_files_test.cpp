@@ -371,10 +371,20 @@ TEST_F(TacticsMenuTest, TheListShowsTheListedTacticsAndLeavingWithoutAnApplyWrit
     list_ctrl_script::PushChoice(0);
     list_ctrl_script::PushChoice(-1);
     tactics_edit_ctrl_script::PushLeave();
+    list_run_log::Clear();
     EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(pGetWorkAllocator()));
     EXPECT_EQ(uiListedOnLastOpening(), listed - 1);
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
     EXPECT_EQ(tactics_edit_ctrl_script::uiGetRunCount(), 1u);
+    // The list itself opened the editor, inside its one run, and showed its rows again after it.
+    std::vector<int32_t> views;
+    for (uint32_t i = 0; i < list_run_log::uiGetCount(); ++i) {
+        const list_run_log::SEntry* entry = list_run_log::pGetEntry(i);
+        if (entry->eWhat == list_run_log::ENTRY_VIEW) {
+            views.push_back(static_cast<int32_t>(entry->eView));
+        }
+    }
+    EXPECT_EQ(views, (std::vector<int32_t>{LISTTYPE_NORMAL, LISTTYPE_EDIT, LISTTYPE_NORMAL}));
     EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgSave), 0u);
     EXPECT_EQ(ReadHostBytes(SaveArea() / "TacticsDataUx.vqx"), stored);
     // The menu leaves no table and no scenario copies behind.

@@ -39,6 +39,43 @@ TEST(EventSituation, ResetAndTheFourConstructors) {
     EXPECT_EQ(s.eGetKind(), EVENT_TRIGGER_NONE);
 }
 
+// What each caller hands the event system, word by word (kind, officer, -, -, force, rank, then words
+// 13 number, 14 value, 20 campaign, 21 standalone and 22 extra), as the callers' list gives it.
+TEST(EventSituation, EveryCallersWords) {
+    const EForce force = static_cast<EForce>(4);
+    const EPerson officer = static_cast<EPerson>(66);
+    struct SCase {
+        const char* pszCaller;
+        CEventSituation situation;
+        int32_t anWord[6];
+        int32_t nNumber, nValue, nCampaign, nStandalone, nExtra;
+    };
+    const SCase cases[] = {
+        {"forces' phase", event_situation::TurnStart(), {0, -1, -1, -1, -1, -1}, 0, 0, 0, 0, 0},
+        {"game clear", event_situation::GameClear(), {2, -1, -1, -1, -1, -1}, 0, 0, 0, 0, 0},
+        {"settlement", event_situation::Settlement(), {3, -1, -1, -1, -1, -1}, 0, 0, 0, 0, 0},
+        {"captured officers", event_situation::Prisoners(force, officer), {6, 66, -1, -1, 4, -1}, 0, 0, 0, 0, 0},
+        {"official rank", event_situation::Rank(force, static_cast<ERank>(20), 2), {8, -1, -1, -1, 4, 20}, 0, 2, 0, 0, 0},
+        {"expedition", event_situation::Expedition(force, officer, 7), {9, 66, -1, -1, 4, -1}, 0, 7, 0, 0, 0},
+        {"battle still", event_situation::BattleStill(3, 12, 1), {5, 1297, -1, -1, -1, -1}, 3, 12, 1, 0, 1},
+        {"campaign tutorial", event_situation::Standalone(event_situation::kCampaignTutorialEvent),
+         {5, 1297, -1, -1, -1, -1}, 1001, 0, 0, 1, 0},
+        {"new-officer editor", event_situation::Standalone(event_situation::kNewOfficerEvent),
+         {5, 1297, -1, -1, -1, -1}, 1000, 0, 0, 1, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszCaller);
+        for (uint32_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(c.situation.nGetWord(i), c.anWord[i]) << "word " << i;
+        }
+        EXPECT_EQ(c.situation.nGetWord(CEventSituation::kWordNumber), c.nNumber);
+        EXPECT_EQ(c.situation.nGetWord(CEventSituation::kWordValue), c.nValue);
+        EXPECT_EQ(c.situation.nGetWord(CEventSituation::kWordCampaign), c.nCampaign);
+        EXPECT_EQ(c.situation.nGetWord(CEventSituation::kWordStandalone), c.nStandalone);
+        EXPECT_EQ(c.situation.nGetWord(CEventSituation::kWordExtra), c.nExtra);
+    }
+}
+
 TEST(EventSituation, OnlyKindsOtherThanOneAndSevenMatch) {
     CEventSituationHolder holder;
     uint8_t record[20] = {5, 0, 0, 0};

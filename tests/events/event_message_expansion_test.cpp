@@ -73,7 +73,7 @@ TEST_F(EventMessageExpansion, EachEscapeInsertsItsNameNumberOrString) {
         {"operand cut by the end", 0, "\\$00", "s0"},
         {"small number full-width", 7, "\\+026", "\x82\x56"},
         {"large number half-width", 12, "\\+026", "12"},
-        {"nothing escape", 0, "\\&123ab", "\x82\x82"},
+        {"nothing escape takes three", 0, "\\&123ab", "\x82\x81\x82\x82"},
         {"table escape without meaning", 0, "\\A123a", "\x82\x81"},
         {"backslash pair takes three", 0, "\\\\12ab", "\x82\x82"},
         {"lower letters are escapes too", 0, "\\z12ab", "\x82\x82"},
@@ -83,9 +83,9 @@ TEST_F(EventMessageExpansion, EachEscapeInsertsItsNameNumberOrString) {
         Event()->SetVariable(static_cast<EEventScriptVariable>(EV_VAR_NUMBER_BANK), c.nVariable38);
         EXPECT_EQ(Expand(c.pszText), c.strExpected) << c.pszName;
     }
-    // A negative number takes the full-width conversion too.
+    // A negative number takes the full-width conversion too, which writes its unsigned value.
     Event()->SetVariable(static_cast<EEventScriptVariable>(EV_VAR_NUMBER_BANK), -3);
-    EXPECT_NE(Expand("\\+026"), "-3");
+    EXPECT_EQ(Expand("\\+026"), "\x82\x53\x82\x51\x82\x58\x82\x53\x82\x58\x82\x55\x82\x56\x82\x51\x82\x58\x82\x52");
 }
 
 TEST_F(EventMessageExpansion, OperandsAndEscapeCharacters) {

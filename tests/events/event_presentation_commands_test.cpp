@@ -111,12 +111,35 @@ TEST_F(EventPresentationCommands, StillsPortraitsEffectsAndTheMapReachTheirManag
     EXPECT_EQ(map->eGetAreaForce(kCity), kPlayerForce);
     Run(Command(78, {kCity}, 4));
     EXPECT_EQ(map->eGetAreaForce(kCity), -1);
+    // City -1 paints and erases all 40 areas.
+    EventSceneManager()->PaintMapArea(static_cast<ECity>(-1), static_cast<EForce>(kPlayerForce));
+    for (int32_t c = 0; c < 40; ++c) {
+        EXPECT_EQ(map->eGetAreaForce(c), kPlayerForce) << c;
+    }
+    EventSceneManager()->EraseMapArea(static_cast<ECity>(-1));
+    for (int32_t c = 0; c < 40; ++c) {
+        EXPECT_EQ(map->eGetAreaForce(c), -1) << c;
+    }
     Run(Command(79, {0, 16, 0, 1}, 8));  // point code 16: place 14
     EXPECT_EQ(map->nGetPlaceId(0), 14);
     Run(Command(79, {0, 67, 0, 1}, 8));  // code 67 draws nothing
     EXPECT_EQ(map->nGetPlaceId(1), -1);
     Run(Command(80, {0, 67, 0}, 4));  // and erases every point
     EXPECT_EQ(map->pGetPoint(0)->x, -1);
+}
+
+// The scene flags are bits 0 to 2: flag 3 and beyond change nothing.
+TEST_F(EventPresentationCommands, TheSceneFlagsAreThree) {
+    CEventSceneManager* scene = EventSceneManager();
+    scene->ClearAllFlags();
+    scene->SetFlag(EV_SCENE_FLAG_SIMPLE, 1);
+    const uint32_t flags = scene->uiGetFlags();
+    EXPECT_EQ(flags, 1u << EV_SCENE_FLAG_SIMPLE);
+    scene->SetFlag(static_cast<E_EV_SCENE_FLAG>(3), 1);
+    scene->SetFlag(static_cast<E_EV_SCENE_FLAG>(31), 1);
+    EXPECT_EQ(scene->uiGetFlags(), flags);
+    EXPECT_FALSE(scene->isFlag(static_cast<E_EV_SCENE_FLAG>(3)));
+    scene->ClearAllFlags();
 }
 
 TEST_F(EventPresentationCommands, WithoutTheirManagersTheCommandsDoNothing) {

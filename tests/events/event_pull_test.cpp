@@ -318,6 +318,61 @@ TEST_F(EventPull, ThePicturesManagersComeFromTheSecondAllocatorWhileItIsActive) 
     pool.Term();
 }
 
+// An event asked for by number: the campaign tutorial's, played on its own, is no campaign pull (its
+// dimming is the full black) and has the still and background managers, and leaves the music as the
+// pull found it; the battle's still effect, in campaign mode, goes without those managers and changes
+// the music back.
+struct SPullLook {
+    const void* pStill;
+    int32_t nCampaign;
+};
+void NoteLook(void* look) {
+    auto* out = static_cast<SPullLook*>(look);
+    if (out->pStill == nullptr) {
+        out->pStill = Event()->pGetStillManager();
+    }
+    if (out->nCampaign < 0) {
+        out->nCampaign = Event()->IsCampaignMode() ? 1 : 0;
+    }
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(20000));
+}
+
+TEST_F(EventPull, AStandalonePullIsNoCampaignPull) {
+    const std::string byNumber =
+        "trigger 5 chunk 0 event none chapter 0\ncondition\ninspect eq var(24) num(1001)\nend\nsimple\nend\n"
+        "result\nend\nend\n";
+    Load(byNumber + kPortraitChunk);
+    ASSERT_NE(pStartTestSoundManager(true), nullptr);
+    plat::SteppedClockStart(OSMillisecondsToTicks(5000));
+    CInpEvent::SetFrame(HoldAPortraitMoving);
+    struct SCase {
+        const char* pszName;
+        CEventSituation situation;
+        bool bManagers;
+        int32_t nCampaign;
+        bool bMusicBack;
+    };
+    const SCase cases[] = {
+        {"campaign tutorial", event_situation::Standalone(event_situation::kCampaignTutorialEvent), true, 0, false},
+        {"battle still", event_situation::BattleStill(1001, 0, 0), false, 1, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        sndmgrChangeBGM(static_cast<eBGM_ID>(7), true, 0);
+        g_StandInJournal.Clear();
+        SPullLook look{nullptr, -1};
+        SetRenderSceneHook(NoteLook, &look);
+        EXPECT_TRUE(EventPullTrigger(c.situation));
+        SetRenderSceneHook(nullptr, nullptr);
+        EXPECT_EQ(look.pStill != nullptr, c.bManagers);
+        EXPECT_EQ(look.nCampaign, c.nCampaign);
+        EXPECT_EQ(g_StandInJournal.nFind("sndmgrChangeBGM") >= 0, c.bMusicBack);
+    }
+    CInpEvent::SetFrame(nullptr);
+    plat::SteppedClockStop();
+    DiscardSNDMGR();
+}
+
 // The sole window routes START and L2 only while the skip question is not open.
 TEST_F(EventPull, TheSoleWindowIgnoresInputWhileTheSkipQuestionIsOpen) {
     CEventSoleWindow sole;

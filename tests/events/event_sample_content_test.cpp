@@ -1,5 +1,5 @@
 // The sample content's event sets as the build writes them: the game's readers gather them (triggers
-// of kinds 0 and 3 from both sets) and their dump gives back the event source they were compiled from.
+// of kinds 0, 3 and 5 from both sets) and their dump gives back the event source they were compiled from.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,6 +21,8 @@ TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
     EXPECT_EQ(data.GetIncludeInfo().uiGetCount(), 2u);
     EXPECT_EQ(data.pcGetTriggerData(0)->uiGetCount(), 1u);
     EXPECT_EQ(data.pcGetTriggerData(3)->uiGetCount(), 3u);
+    // The events asked for by number: the campaign's opening and the campaign officer's creation.
+    EXPECT_EQ(data.pcGetTriggerData(5)->uiGetCount(), 2u);
     EXPECT_EQ(data.GetProperFileTable().GetFileIdentify(512), GetEventFileIdentify("EC000000"));
 
     std::string dump;

@@ -14,6 +14,7 @@
 #include "gamedata/kaisou_data_kind.h"
 #include "gamedata/stand_in_journal.h"
 #include "support/kaisou_records.h"
+#include "text/msg_args.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -245,6 +246,44 @@ TEST_F(KaisouPlayback, WithTwoEntriesTheClockJumpsToTheLastAndWithOneItEndsAtOnc
     Frame(1);
     EXPECT_TRUE(m_pWindow->isFinished());
     EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrChangeBGM"), 2u);
+}
+
+// With seven entries the sixth (start 32) is over at 39 and the clock jumps to the last's 46. The
+// narration's year: the scenario's start year plus the entry's months; a year before the era shows
+// "紀元前" and its magnitude, year 0 shows "0".
+TEST_F(KaisouPlayback, WithSevenEntriesTheClockJumpsAfterTheSixthAndYearsBeforeTheEraShowTheirPrefix) {
+    SScenarioHeader* header = g_GameData.pGetScenarioHeader();
+    const int32_t savedYear = header->nGet<SScenarioHeader::kStartYear>();
+    const int32_t savedMonth = header->nGet<SScenarioHeader::kStartMonth>();
+    header->Set<SScenarioHeader::kStartYear>(-3);
+    header->Set<SScenarioHeader::kStartMonth>(0);
+    // Entry p at turn 12 p: years -3, -2, ..., 3.
+    for (int32_t p = 0; p < 7; ++p) {
+        Put(p, 40, 12 * p, true, kPlayerForce, kSovereign, kCity);
+    }
+    ClearCreatedMessages();
+    Open({0, 1, 2, 3, 4, 5, 6});
+    Frame(1);
+    PlayUntil(39);
+    EXPECT_TRUE(Done(6, 5)) << "the sixth entry's point is gone at 39";
+    EXPECT_GE(m_pWindow->pGetCallback()->uiGetElapsed(), 46000u) << "the clock jumped to the last";
+    PlayUntil(49);
+    EXPECT_TRUE(Done(0, 6));
+    std::vector<std::string> years;
+    for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+        if (made->args.uiGetMessageNumber() != 5090 + 30) {  // kind 40 is of category 30
+            continue;
+        }
+        for (uint32_t a = 0; const CMsgArgs::SArg* arg = made->args.pGetArg(a); ++a) {
+            if (arg->eKind == CMsgArgs::ARG_STR && arg->nSlot == 3) {
+                years.push_back(arg->pszText != nullptr ? arg->pszText : "");
+            }
+        }
+    }
+    const std::string bc = "\x8b\x49\x8c\xb3\x91\x4f";
+    EXPECT_EQ(years, (std::vector<std::string>{bc + "3", bc + "2", bc + "1", "0", "1", "2", "3"}));
+    header->Set<SScenarioHeader::kStartYear>(savedYear);
+    header->Set<SScenarioHeader::kStartMonth>(savedMonth);
 }
 
 }  // namespace

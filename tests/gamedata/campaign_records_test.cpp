@@ -168,7 +168,7 @@ TEST_F(CCampaignRecordsTest, PromotedOfficerFieldsSettersAndTrainingCount) {
         int32_t nIn;
         int32_t nStored;
     } cases[] = {
-        {SKILLS, 5, 1},     {SKILLS, -1, 0},      {TRAINING, -1, -1}, {TRAINING, 50, 49}, {TRAINING, -2, 0},
+        {SKILLS, 5, 1},     {SKILLS, -1, -1},     {SKILLS, -2, 0},    {TRAINING, -1, -1}, {TRAINING, 50, 49}, {TRAINING, -2, 0},
         {EVENT, -1, -1},    {EVENT, 70, 49},      {EVENT, -2, 0},     {TACTICS, -1, -1},  {TACTICS, 255, 254},
         {TACTICS, -5, 0},
     };

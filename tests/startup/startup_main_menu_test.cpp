@@ -180,6 +180,25 @@ TEST_F(StartupMainMenuTest, TheFocusShowsItsRoomUntilACommandIsChosen)
     EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_ONLINE);
 }
 
+// The room buttons' highlight pulses between the colour levels 104 and 64 at full alpha (a button's
+// own pulse falls to alpha 165 and rises to level 90).
+TEST_F(StartupMainMenuTest, TheRoomButtonsHighlightPulsesBrightAtFullAlpha)
+{
+    SScene scene(&m_Heap);
+    scene.Run(300);
+    CQuorNarButton* load = scene.view.pcGetButton(0);
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(g_WindowSystem.pGetFocusView(), load);
+    load->Update(0.5f);  // half a pulse: the highlight at its low point
+    const CImageSprite* focus = load->pcPeekFocusSprite(BTN_FOCUS_NORMAL);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->byGetAlpha(), 255);
+    EXPECT_EQ(focus->dwGetColour() & 0xFFu, 64u);
+    load->Update(0.5f);  // a whole pulse: the highlight at its top
+    EXPECT_EQ(focus->byGetAlpha(), 255);
+    EXPECT_EQ(focus->dwGetColour() & 0xFFu, 104u);
+}
+
 // Under parental controls the Online room is refused through the error viewer with 1022911 and the
 // menu stays; the player then quits.
 TEST_F(StartupMainMenuTest, OnlineIsRefusedUnderParentalControls)
@@ -287,6 +306,32 @@ TEST_F(StartupMainMenuTest, EditAndOptionsKeepTheScenesAlphasWhileItMoves)
         scene.Run(200);
         EXPECT_EQ(scene.view.MoveNextCommand(), c.eStatus);
     }
+}
+
+// After a backward phase 0 (back from the scenario choice) the buttons' fade stands reversed: choosing
+// Load then fades the buttons in (M1 from 0 to 255) while the gates fade out with the rest of the scene.
+TEST_F(StartupMainMenuTest, LoadAfterABackwardPhaseZeroFadesTheButtonsIn)
+{
+    SScene scene(&m_Heap);
+    scene.Run(300);
+    scene.view.ResetAnime(1);
+    scene.Run(300);
+    ASSERT_EQ(scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha(), 255) << "the buttons came back";
+    scene.view.ClearNextCommand();
+    scene.Push(4096);
+    ASSERT_EQ(scene.view.eGetStatus(), STARTUP_STATUS_LOAD);
+    scene.Run(33);
+    const int32_t buttonEarly = scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha();
+    const int32_t gateEarly = scene.view.pcGetGate(0)->byGetAlpha();
+    scene.Run(100);
+    const int32_t buttonLater = scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha();
+    const int32_t gateLater = scene.view.pcGetGate(0)->byGetAlpha();
+    EXPECT_LT(buttonEarly, buttonLater) << "the buttons fade in";
+    EXPECT_LT(buttonEarly, 128);
+    EXPECT_GT(gateEarly, gateLater) << "the gates fade out";
+    scene.Run(300);
+    EXPECT_EQ(scene.view.MoveNextCommand(), STARTUP_STATUS_LOAD);
+    EXPECT_EQ(scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha(), 255);
 }
 
 // ChangeRoom(4102) makes the room of Quit current: it has no picture, so every room is hidden.

@@ -360,6 +360,43 @@ TEST_F(StartupMenusTest, TheExtrasMenusLayOutTheirButtonsAndReportTheChoice)
     EXPECT_EQ(cx, (std::vector<int32_t>{x0, x0 + 170, x0 + 340, x0 + 510}));
 }
 
+// Sets the display's screen size (a protected member reached through its own class).
+struct SScreenSize : CQuorDisplayManager {
+    static void Set(CQuorDisplayManager& display, int32_t width, int32_t height)
+    {
+        (display.*(&SScreenSize::SetScreenSize))(width, height);
+    }
+};
+
+// On a 1920 x 1080 screen (the 1920 x 1200 standard size, chosen by the width) the collaboration
+// menu's four buttons, 164 wide, stand at pitch 140 from (1920 - 584) / 2 = 668.
+TEST_F(StartupMenusTest, TheCollaborationMenuOnAFullHighDefinitionScreen)
+{
+    const CNPOINT saved = g_WindowSystem.ptGetScreenSize();
+    SScreenSize::Set(g_WindowSystem, 1920, 1080);
+    CCollaboMenuDlg collabo;
+    SQuorDialogParam param;
+    param.pAllocator = &m_Heap;
+    param.rgRequest = CREGION(0, 0, 1920, 1080);
+    param.uiDialogId = 0x1000;
+    collabo.Initialize(param);
+    std::vector<CREGION> areas;
+    Run("wait 20\n", [&] { return collabo.DoModal(nullptr); },
+        {{4,
+          [&] {
+              for (int32_t i = 0; i < 4; ++i) {
+                  areas.push_back(collabo.pcGetButton(i)->rcGetArea());
+              }
+          }},
+         {5, Cancel()}});
+    SScreenSize::Set(g_WindowSystem, saved.x, saved.y);
+    ASSERT_EQ(areas.size(), 4u);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(areas[static_cast<size_t>(i)].x, 668 + 140 * i) << i;
+        EXPECT_EQ(areas[static_cast<size_t>(i)].width, 164) << i;
+    }
+}
+
 // The directory's rows: valid officers, never 750 to 785, ancient officers only where they may be
 // shown; the achievements' plans: never of type 3.
 TEST_F(StartupMenusTest, TheExtrasListsLeaveOutTheirExceptions)

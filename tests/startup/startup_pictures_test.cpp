@@ -12,11 +12,24 @@ namespace startup_pictures_test {
 class StartupPictures : public startup_test::StartupPictureFixture {
 protected:
     static constexpr uint32_t kResourcePicture = 37;
+    static constexpr uint32_t kArchive = 41;
+    static constexpr uint32_t kDamagedArchive = 42;
+
+    static content_builder::Bytes Damaged()
+    {
+        content_builder::Bytes archive =
+            content_builder::BuildLzpArchive(content_builder::BuildSingleTexture(5, 2, 0xFF996633u));
+        archive.resize(archive.size() / 2);
+        return archive;
+    }
 
     void SetUp() override
     {
-        // Picture 37 is a resource of one 16 x 8 texture; 40 is not in the bundles.
-        SetUpWith({{kResourcePicture, content_builder::BuildSingleTexture(4, 3, 0xFF336699u)}});
+        // Picture 37 is a resource of one 16 x 8 texture; 40 is not in the bundles. Archive 41 holds a
+        // 32 x 4 texture compressed, archive 42 the first half of such an archive.
+        SetUpWith({{kResourcePicture, content_builder::BuildSingleTexture(4, 3, 0xFF336699u)},
+                   {kArchive, content_builder::BuildLzpArchive(content_builder::BuildSingleTexture(5, 2, 0xFF996633u))},
+                   {kDamagedArchive, Damaged()}});
     }
 };
 
@@ -104,6 +117,28 @@ TEST_F(StartupPictures, WhatCannotBeHadGivesNothing)
     CQuorSurface* picture = &held;
     EXPECT_EQ(CStartupBaseDialog::CreateFromStreamAtOpening(kResourcePicture, picture, pAllocator()), 0u);
     EXPECT_EQ(picture, &held);
+}
+
+// A picture of a compressed archive: its surfaces from the allocator given, the decoded block back to
+// the work heap; a missing or damaged archive gives nothing and holds nothing.
+TEST_F(StartupPictures, ACompressedArchiveGivesItsPicture)
+{
+    CQuorSurface* picture = nullptr;
+    ASSERT_EQ(CStartupBaseDialog::CreateFromLzStreamAtOpening(kArchive, picture, pAllocator()), 1u);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->nGetWidth(), 32);
+    EXPECT_EQ(picture->nGetHeight(), 4);
+    EXPECT_EQ(picture->pGetAllocator(), pAllocator());
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+    uint32_t count = 1;
+    CQuorSurface::DestroyFromStream(picture, count);
+    for (const uint32_t archive : {kDamagedArchive, 40u}) {
+        SCOPED_TRACE(archive);
+        picture = nullptr;
+        EXPECT_EQ(CStartupBaseDialog::CreateFromLzStreamAtOpening(archive, picture, pAllocator()), 0u);
+        EXPECT_EQ(picture, nullptr);
+        EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+    }
 }
 
 }  // namespace startup_pictures_test

@@ -131,8 +131,8 @@ TEST_F(StartupScreensTest, TheProgressWindowShowsTheSizeAgainstItsLimit)
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
-// The screen shows the four cells with their titles and the label, no code picture and no address;
-// B leaves it and OptionVelmo answers 10.
+// The screen shows its panel as the view's base sprite and the four cells with their titles and the
+// label, no code picture and no address; B leaves it and OptionVelmo answers 10.
 TEST_F(StartupScreensTest, TheCompanionWebScreenShowsItsCellsAndBLeaves)
 {
     int32_t codes = -1;
@@ -141,6 +141,10 @@ TEST_F(StartupScreensTest, TheCompanionWebScreenShowsItsCellsAndBLeaves)
         auto& dialog = *static_cast<CStartupVelmoDialog*>(g_WindowSystem.pGetModalView());
         CStartupVelmoView* view = dialog.pcGetView();
         ASSERT_NE(view, nullptr);
+        // The panel is the view's own base sprite over its item.
+        ASSERT_NE(view->pcGetBaseSprite(), nullptr);
+        EXPECT_NE(view->pcGetBaseSpriteSurface(), nullptr);
+        EXPECT_EQ(view->pcGetBaseSprite()->rcGetArea().width, 1184);
         codes = 0;
         labels = 0;
         for (int32_t k = 0; k < CStartupVelmoView::kCellCount; ++k) {

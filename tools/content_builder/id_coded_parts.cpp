@@ -404,6 +404,10 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
                                             : (part >= 5827 && part <= 5840 ? SIdCodedPartSize{40, 30}
                                                                             : SIdCodedPartSize{16, 16});
     }
+    if (part == 4941 || part == 4942) {
+        // The officer editor's voice-row arrows.
+        return {16, 20};
+    }
     if (part == 1126 || part == 1127) {
         // The detail panes' force colour chip (tinted with the force's colour) and its frame, two
         // pixels wider on every side.

@@ -37,7 +37,6 @@ constexpr int32_t kBetrayNearHome = 204'800;
 constexpr int32_t kBetrayFreshTroops = 500;
 constexpr int32_t kStrategyNum = 13;
 constexpr int32_t kPlanKindMax = 8;
-constexpr int32_t kStillTrigger = 5;
 // The grid type of the objects' screen points, and the lift of a headquarters' effect.
 constexpr int32_t kObjectGrid = 3;
 constexpr int32_t kObjectLift = 30;
@@ -398,8 +397,7 @@ bool CBtlEvent::BE_EffectStillEvent(const SBtlEventEffect& r)
     const int32_t stage = pcGetCampaignConfig()->nGetStage();
     const CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
     const int32_t cleared = data != nullptr && data->IsGetClear(stage) ? 1 : 0;
-    CEventSituation situation(static_cast<EEventTriggerKind>(kStillTrigger), stage, r.p(1), cleared);
-    situation.SetWord(CEventSituation::kWordCampaign, 1);
+    const CEventSituation situation = event_situation::BattleStill(stage, r.p(1), cleared);
     CBtlSceneManager* scene = pEvScene();
     if (scene != nullptr) {
         scene->UpdateUI();

@@ -9,10 +9,13 @@ namespace {
 constexpr uint32_t kTopPriority = 0x7FFF;
 }
 
-CEditSelectDialog::CEditSelectDialog(const CNPOINT (&spritePos)[kSpriteNum], const int32_t* voice) : m_pnVoice(voice)
+CEditSelectDialog::CEditSelectDialog(const CNPOINT (&spritePos)[kSpriteNum], const int32_t* voice,
+                                     const int32_t (&spriteParts)[kSpriteNum])
+    : m_pnVoice(voice)
 {
     for (int32_t i = 0; i < kSpriteNum; ++i) {
         m_aSpritePos[i] = spritePos[i];
+        m_anSpritePart[i] = spriteParts[i];
     }
 }
 
@@ -54,7 +57,7 @@ void CEditSelectDialog::CreateSprite()
         auto* sprite = pNewWidgetObject<CImageSprite>(pGetParamAllocator());
         if (sprite != nullptr &&
             !sprite->bInitialize(m_aSpritePos[i], uiGetPriority() + kTopPriority,
-                                 static_cast<ESurfaceParts>(kSpriteParts[i]), pcGetDialogView(), 0,
+                                 static_cast<ESurfaceParts>(m_anSpritePart[i]), pcGetDialogView(), 0,
                                  pGetParamAllocator())) {
             DeleteWidgetObject(sprite, pGetParamAllocator());
             sprite = nullptr;

@@ -13,8 +13,10 @@ public:
     static constexpr int32_t kSpriteNum = 2;
     static constexpr int32_t kSpriteParts[kSpriteNum] = {1301, 1302};
 
-    // The decorations' places inside the dialog; voice: the selection that names the voice to play.
-    CEditSelectDialog(const CNPOINT (&spritePos)[kSpriteNum], const int32_t* voice);
+    // The decorations' places inside the dialog and their pictures; voice: the selection that names
+    // the voice to play.
+    CEditSelectDialog(const CNPOINT (&spritePos)[kSpriteNum], const int32_t* voice,
+                      const int32_t (&spriteParts)[kSpriteNum] = kSpriteParts);
     ~CEditSelectDialog() override;
 
     void SetVisible(int32_t visible) override;
@@ -24,6 +26,8 @@ public:
     virtual int32_t nGetSampleVoice() const;
     void Open() override;
     void Close() override;
+    // Decoration i while the dialog is open (null when its picture's group is not loaded).
+    const CImageSprite* pcGetSprite(int32_t i) const { return i >= 0 && i < kSpriteNum ? m_apcSprite[i] : nullptr; }
 
 protected:
     void CreateSprite();
@@ -31,6 +35,7 @@ protected:
 
 private:
     CNPOINT m_aSpritePos[kSpriteNum];
+    int32_t m_anSpritePart[kSpriteNum];
     const int32_t* m_pnVoice;
     CImageSprite* m_apcSprite[kSpriteNum] = {};
 };

@@ -84,7 +84,6 @@ constexpr int32_t kPersonMax = 1499;
 constexpr uint32_t kHeavyCheck = 1;
 constexpr uint32_t kPersonHisaku = 2;
 constexpr uint32_t kEditHisaku = 4;
-constexpr int32_t kCampaignPerson = 1000;
 
 // The input event of type 7 leaves the decide-allowed field stale until the next event.
 int32_t s_nStaleDecide = 0;
@@ -240,9 +239,7 @@ void CNewBushouEditDlg::Open()
         ovra::CSafeMemoryAllocator* pool = pGetGlobalHeap(GLOBAL_HEAP_SCENE);
         CEventManager* events = Event();
         const bool allocator = events != nullptr && events->bInitializeEventAllocator2(pool);
-        CEventSituation situation(EVENT_TRIGGER_DIRECT, new_bushou_edit_dlg::kCampaignPerson, 0, 0);
-        situation.SetWord(CEventSituation::kWordStandalone, 1);
-        EventPullTrigger(situation);
+        EventPullTrigger(event_situation::Standalone(event_situation::kNewOfficerEvent));
         if (allocator) {
             events->bReleaseEventAllocator2(pool);
         }

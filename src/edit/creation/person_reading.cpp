@@ -42,7 +42,17 @@ bool bPut(char* out, uint32_t& n, uint16_t code, bool wide)
 
 }  // namespace
 
-const char* Hiragana2Katakana(const char* text)
+namespace {
+
+// One character as written out: its code and whether it takes two bytes.
+struct SChar {
+    uint16_t code;
+    bool wide;
+};
+
+// text character by character into a ring buffer, each as map gives it, cut where one would not fit.
+template <class TMap>
+const char* MapCharacters(const char* text, TMap map)
 {
     char* out = g_RingStringBuffer.strGetBuffer();
     if (text == nullptr) {
@@ -50,26 +60,40 @@ const char* Hiragana2Katakana(const char* text)
     }
     uint32_t n = 0;
     for (uint32_t i = 0; text[i] != 0;) {
-        if (isKanji(byteAt(text, i)) && text[i + 1] != 0) {
-            uint16_t code = static_cast<uint16_t>(byteAt(text, i) << 8 | byteAt(text, i + 1));
-            if (code >= 0x829F && code <= 0x82DD) {
-                code = static_cast<uint16_t>(code + 0xA1);
-            } else if (code >= 0x82DE && code <= 0x82F1) {
-                code = static_cast<uint16_t>(code + 0xA2);
-            }
-            if (!bPut(out, n, code, true)) {
-                break;
-            }
-            i += 2;
-        } else {
-            if (!bPut(out, n, byteAt(text, i), false)) {
-                break;
-            }
-            ++i;
+        const bool wide = isKanji(byteAt(text, i)) && text[i + 1] != 0;
+        const uint16_t code = wide ? static_cast<uint16_t>(byteAt(text, i) << 8 | byteAt(text, i + 1)) : byteAt(text, i);
+        const SChar c = map(SChar{code, wide});
+        if (!bPut(out, n, c.code, c.wide)) {
+            break;
         }
+        i += wide ? 2 : 1;
     }
     out[n] = 0;
     return out;
+}
+
+}  // namespace
+
+const char* Hiragana2Katakana(const char* text)
+{
+    return MapCharacters(text, [](SChar c) {
+        if (c.wide && c.code >= 0x829F && c.code <= 0x82DD) {
+            c.code = static_cast<uint16_t>(c.code + 0xA1);
+        } else if (c.wide && c.code >= 0x82DE && c.code <= 0x82F1) {
+            c.code = static_cast<uint16_t>(c.code + 0xA2);
+        }
+        return c;
+    });
+}
+
+const char* WidenLatin(const char* text)
+{
+    return MapCharacters(text, [](SChar c) {
+        if (const uint16_t wide = c.wide ? 0 : string_util::wWideAscii(static_cast<uint8_t>(c.code)); wide != 0) {
+            return SChar{wide, true};
+        }
+        return c;
+    });
 }
 
 const char* Zenkaku2Hankaku(const char* text)

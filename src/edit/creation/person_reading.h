@@ -16,6 +16,9 @@ const char* Zenkaku2Hankaku(const char* text);
 // Half-width katakana as full-width katakana, a kana and its following mark together; two-byte
 // characters are copied; any other single byte ends the text. Ring result.
 const char* Hankaku2Zenkaku(const char* text);
+// A name typed on a keyboard of half-width letters in its full-width form: each printable single-byte
+// character (0x20-0x7E) becomes its full-width character; every other character is copied. Ring result.
+const char* WidenLatin(const char* text);
 // The stored form of a reading typed on the keyboard: Zenkaku2Hankaku(Hiragana2Katakana(typed)).
 const char* StoredReading(const char* typed);
 

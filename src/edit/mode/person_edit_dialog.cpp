@@ -465,6 +465,10 @@ void CPersonEditCtrl::DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAlloc
     static_cast<void>(pane);
     editor.SetHistoryMode(historyMode != 0);
     editor.Initialize(param);
+    // The history mode's look: the editor stands over the start-up menus without the fog.
+    if (historyMode != 0) {
+        editor.m_dwButtonFlags |= CQuorDialog::kNoFog;
+    }
     if (initialData != 0) {
         editor.m_eBackground = CQuorDialog::BG_NONE;
     }

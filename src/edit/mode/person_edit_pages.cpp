@@ -15,6 +15,7 @@
 #include "params/param_district.h"
 #include "params/param_person.h"
 #include "rules/quorfunc.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/slider_view.h"
 
@@ -113,11 +114,46 @@ ovra::IMemoryAllocator* pAllocatorOf(const CPersonEdit& editor) { return editor.
 
 // ======== the person page ========
 
-CPersonEditPersonDlg::CPersonEditPersonDlg(int32_t ownVoice, const int32_t* selections)
+CPersonEditPersonDlg::CPersonEditPersonDlg(int32_t ownVoice, const int32_t* selections, CPersonEdit* editor,
+                                           CPersonEdit::SPersonPage* page)
     : CEditSelectDialog(ownVoice >= 0 ? person_edit_pages::kOwnVoiceArrows : person_edit_pages::kArrows,
-                        selections != nullptr ? &selections[person_edit_pages::kVoiceRow] : nullptr),
-      m_nOwnVoice(ownVoice), m_pnSelections(selections)
+                        selections != nullptr ? &selections[person_edit_pages::kVoiceRow] : nullptr, kArrowParts),
+      m_nOwnVoice(ownVoice), m_pnSelections(selections), m_pcEditor(editor), m_pPage(page)
 {
+}
+
+CPersonEditPersonDlg::~CPersonEditPersonDlg()
+{
+    if (m_bGroupHeld) {
+        LoadDialogParts(kGroup, 0);
+    }
+}
+
+void CPersonEditPersonDlg::Open()
+{
+    if (!m_bGroupHeld) {
+        LoadDialogParts(kGroup, 1);
+        m_bGroupHeld = true;
+    }
+    CEditSelectDialog::Open();
+}
+
+void CPersonEditPersonDlg::Close()
+{
+    CEditSelectDialog::Close();
+    if (m_bGroupHeld) {
+        LoadDialogParts(kGroup, 0);
+        m_bGroupHeld = false;
+    }
+}
+
+void CPersonEditPersonDlg::EnterDecideButton()
+{
+    if (m_pcEditor != nullptr && m_pPage != nullptr && m_pnSelections != nullptr) {
+        *m_pPage = person_edit_pages::PersonPageOf(m_pnSelections, m_nOwnVoice);
+        m_pcEditor->DecidePersonPage(*m_pPage);
+    }
+    CEditSelectDialog::EnterDecideButton();
 }
 
 int32_t CPersonEditPersonDlg::nGetSampleVoice() const
@@ -258,11 +294,15 @@ bool bRunPersonalPage(CPersonEdit& editor)
                          {PersonColumn(kSalaryColumn), 0, 5000, static_cast<uint32_t>(step > 1 ? step : 1)}},
                         2, {}, {SParamDistrict::GetListParam(kGoldColumn), SParamDistrict::GetListParam(kBalanceColumn)}};
     int32_t values[2] = {p->pGetRecord()->nGet<S::kChuusei>(), p->nGetHouroku()};
-    if (!bRunSliders(PAGE_PERSONAL, CPersonEditSliderDlg::KIND_PERSONAL, page, values, bPersonalEditable(*p), *p,
+    const bool editable = bPersonalEditable(*p);
+    if (!bRunSliders(PAGE_PERSONAL, CPersonEditSliderDlg::KIND_PERSONAL, page, values, editable, *p,
                      pAllocatorOf(editor))) {
         return false;
     }
-    editor.EditPersonal(values[0], values[1]);
+    // A page whose sliders could not move hands back 0 for both: it changes nothing.
+    if (editable) {
+        editor.EditPersonal(values[0], values[1]);
+    }
     return true;
 }
 
@@ -383,9 +423,11 @@ bool bRunPersonPage(CPersonEdit& editor)
     const int32_t ownVoice = nOwnVoice(p->eGetNumber());
     int32_t values[kPersonRows] = {r.nGet<S::kGiri>(), r.nGet<S::kBravery>(), nHeikaIndex(r.nGet<S::kHeika>()),
                                    nVoiceEntry(r.nGet<S::kVoiceType>(), ownVoice >= 0)};
+    CPersonEdit::SPersonPage page;
+    bool asked = false;
     const bool decided = bRun(PAGE_PERSON, values, kPersonRows, [&] {
         BuildRows();
-        CPersonEditPersonDlg dialog(ownVoice, values);
+        CPersonEditPersonDlg dialog(ownVoice, values, &editor, &page);
         SQuorDialogParam param;
         param.pAllocator = pAllocatorOf(editor);
         param.uiPriority = kPriority;
@@ -397,23 +439,35 @@ bool bRunPersonPage(CPersonEdit& editor)
         dialog.m_pnSelect = values;
         dialog.m_rgTitle = CREGION(20, 8, 40, 20);
         dialog.m_pszHeading = kPersonCaption;
-        dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
+        // In history mode the page, like the editor, goes without the fog.
+        dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel |
+                                 (editor.isHistoryMode() ? CQuorDialog::kNoFog : 0U);
         dialog.m_eHelpId = static_cast<EHelpId>(editor.isHistoryMode() ? 237 : -1);
         dialog.m_nKeyGuideMsg = editor.isHistoryMode() ? 7125 : 7126;
         dialog.InitSelect();
-        return dialog.DoModal() != 0;
+        asked = dialog.DoModal() != 0;
+        return asked;
     });
     if (!decided) {
         return false;
     }
-    CPersonEdit::SPersonPage page;
-    page.nGiri = values[0];
-    page.nBravery = values[1];
-    page.nHeika = nHeikaOf(values[2]);
-    page.nVoice = nVoiceOfEntry(values[3], ownVoice);
-    editor.DecidePersonPage(page);
+    // A test's stand-in decides without the page: the question comes after it.
+    if (!asked) {
+        page = PersonPageOf(values, ownVoice);
+        editor.DecidePersonPage(page);
+    }
     editor.EditPerson(page);
     return true;
+}
+
+CPersonEdit::SPersonPage PersonPageOf(const int32_t* selections, int32_t ownVoice)
+{
+    CPersonEdit::SPersonPage page;
+    page.nGiri = selections[0];
+    page.nBravery = selections[1];
+    page.nHeika = nHeikaOf(selections[2]);
+    page.nVoice = nVoiceOfEntry(selections[3], ownVoice);
+    return page;
 }
 
 }  // namespace person_edit_pages

@@ -7,9 +7,9 @@
 
 #include "edit/creation/edit_select_dialog.h"
 #include "edit/mode/edit_slider_page.h"
+#include "edit/mode/person_edit.h"
 
 class CPerson;
-class CPersonEdit;
 
 // A slider page of the officer editor over his working record: the ability page (four abilities and
 // their sum), the personal page (loyalty and salary, with his district's gold and its balance before
@@ -29,16 +29,31 @@ private:
 };
 
 // The person page: righteousness, bravery, troop arm and voice rows over selections (the voice row's
-// entry fourth); the voice key plays the voice of the chosen entry, "専用" an officer's own voice.
+// entry fourth), the two arrows beside the voice row; the voice key plays the voice of the chosen
+// entry, "専用" an officer's own voice. Its decide takes the choices into the editor's page record and
+// asks, while the page stands, whether a tactic the chosen arm cannot use gives way to the first one.
 class CPersonEditPersonDlg : public CEditSelectDialog {
 public:
-    // ownVoice: the officer's own voice (-1 for none), which also places the right-hand arrow.
-    CPersonEditPersonDlg(int32_t ownVoice, const int32_t* selections);
+    static constexpr int32_t kArrowParts[kSpriteNum] = {4941, 4942};
+    // The UI-part group held while the page is open.
+    static constexpr int32_t kGroup = 283;
+
+    // ownVoice: the officer's own voice (-1 for none), which also places the right-hand arrow; the
+    // decide fills page through editor (both may be null: the choices stay in selections alone).
+    CPersonEditPersonDlg(int32_t ownVoice, const int32_t* selections, CPersonEdit* editor = nullptr,
+                         CPersonEdit::SPersonPage* page = nullptr);
+    ~CPersonEditPersonDlg() override;
     int32_t nGetSampleVoice() const override;
+    void Open() override;
+    void Close() override;
+    void EnterDecideButton() override;
 
 private:
     int32_t m_nOwnVoice;
     const int32_t* m_pnSelections;
+    CPersonEdit* m_pcEditor;
+    CPersonEdit::SPersonPage* m_pPage;
+    bool m_bGroupHeld = false;
 };
 
 namespace person_edit_pages {
@@ -65,6 +80,9 @@ int32_t nOwnVoice(int32_t person);
 int32_t nVoiceEntry(int32_t voice, bool ownVoice);
 // The voice a decided entry stores (ownVoice: the officer's own voice, or -1).
 int32_t nVoiceOfEntry(int32_t entry, int32_t ownVoice);
+// The person page's record of its four choices (righteousness, bravery, troop-arm index, voice entry),
+// no tactic set yet.
+CPersonEdit::SPersonPage PersonPageOf(const int32_t* selections, int32_t ownVoice);
 
 // A test's stand-in for a page's modal run: page (the button), the page's values in their order (in:
 // as opened; out: as decided) and their count; true decides. Null: the modal run.

@@ -1,9 +1,8 @@
 // The tactic menu: the tactic list with the edit column over the base scenario and the stored edits,
-// the tactic editor for a chosen row, and the tactic file saved when the editor applied changes.
+// whose chosen row opens the tactic editor, and the tactic file saved when the editor applied changes.
 #include <new>
 
 #include "core/memory/memory_allocator.h"
-#include "edit/mode/tactics_edit_ctrl.h"
 #include "edit/mode/tactics_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "params/param_tactics.h"
@@ -93,22 +92,11 @@ bool TacticsMenu(ovra::IMemoryAllocator* given)
     CListCtrl list;
     list.SetFlag(CListCtrl::FLAG_NOT_DRAW_BG, 1);
     list.SetFlag(CListCtrl::FLAG_SHOKI, 1);
-    for (;;) {
-        const int32_t choice = list.nOpen(LISTTYPE_NORMAL, kListDataTactics, rows, count, 0, 1, LBMODE_JUMP_EDIT,
-                                          nullptr, SParamTactics::pGetTabSet(SParamTactics::kTabSetEdit),
-                                          kListPriority, CANCEL_CLOSE, heap, work, -1, 0, nullptr, 0);
-        if (choice < 0 || static_cast<uint32_t>(choice) >= count || isSystemTerminated() != 0) {
-            break;
-        }
-        // The editor reaches the list through the list manager, as from inside the run.
-        const auto* chosen = static_cast<const CTactics*>(rows[choice].pGetData());
-        int32_t result = 0;
-        CListManager::SetActiveListCtrl(&list);
-        CTacticsEditCtrl::DoCommand(heap, heap, rows, count, nullptr,
-                                    static_cast<ETactics>(chosen->pGetRecord()->nGet<ST::kNumber>()), result, 0);
-        CListManager::SetActiveListCtrl(nullptr);
-        list.SetFlag(CListCtrl::FLAG_KEEP_POSITIONS, 1);
-    }
+    // A chosen row opens the tactic editor from the list's own edit path, which gives the list back
+    // where it stood once the editor is left.
+    static_cast<void>(list.nOpen(LISTTYPE_NORMAL, kListDataTactics, rows, count, 0, 1, LBMODE_JUMP_EDIT, nullptr,
+                                 SParamTactics::pGetTabSet(SParamTactics::kTabSetEdit), kListPriority, CANCEL_CLOSE,
+                                 heap, work, -1, 0, nullptr, 0));
     CListManager::RemoveCaption(caption);
 
     bool bSaved = true;

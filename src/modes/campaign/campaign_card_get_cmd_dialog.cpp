@@ -33,6 +33,8 @@ namespace campaign_card_get_cmd_dialog_impl {
 
 constexpr E_DLGCAPTION kCaption = static_cast<E_DLGCAPTION>(153);
 constexpr EHelpId kHelp = static_cast<EHelpId>(389);
+// The decide button's kind: its label and sound.
+constexpr CQuorDialog::E_DECIDEBTN kDecideKind = static_cast<CQuorDialog::E_DECIDEBTN>(6);
 constexpr int32_t kaGroup[] = {95, 325, 93, 336, 68};
 constexpr int32_t kaDirectionPart[CCampaignCardGetCmdDialog::kDirectionNum] = {5842, 5845, 5841, 5844};
 constexpr int32_t kCentrePart = 5843;
@@ -90,6 +92,7 @@ bool CCampaignCardGetCmdDialog::bRun(ovra::IMemoryAllocator* heap, ovra::IMemory
     SQuorDialogParam frame = MakeFrame(heap);
     dialog.Initialize(frame);
     dialog.m_dwButtonFlags |= CQuorDialog::kDecide;
+    dialog.m_eDecideKind = kDecideKind;
     dialog.m_eHelpId = kHelp;
     dialog.SetParam(param);
     return dialog.DoModal(nullptr) != 0;
@@ -279,6 +282,7 @@ void CCampaignCardGetCmdDialog::Close()
     DeleteParts();
     DeleteButton();
     CStrategyBaseCmdDialog2::Close();
+    ReleaseFocus();
     for (int32_t i = static_cast<int32_t>(std::size(kaGroup)) - 1; i >= 0; --i) {
         LoadDialogParts(kaGroup[i], 0);
     }
@@ -286,27 +290,20 @@ void CCampaignCardGetCmdDialog::Close()
 
 void CCampaignCardGetCmdDialog::EventHandle(SEventRecord& record)
 {
-    // The tiles' group sees every event first; its selection is the chosen direction while one is
-    // still to be chosen.
-    if (m_nState == 0 && m_pcGroup != nullptr) {
-        const bool tile = record.nType == SEventRecord::kTypePush &&
-                          m_pcGroup->GetButtonCode(record.uiId) != nullptr;
+    // The tiles' group sees every event first; its selection is the chosen direction (taken while one
+    // is still to be chosen: the presentation keeps the tile it started with). The pad reaches the
+    // decide button from every tile.
+    if (m_pcGroup != nullptr) {
         m_pcGroup->EventHandle(record);
         const CButton* selected = m_pcGroup->pcGetSelected();
         const auto* at = std::find(std::begin(m_apcDirection), std::end(m_apcDirection), selected);
-        const int32_t chosen = selected != nullptr && at != std::end(m_apcDirection)
-                                   ? static_cast<int32_t>(at - std::begin(m_apcDirection))
-                                   : -1;
-        if (chosen >= 0 && chosen != m_nChosen) {
-            // Chosen before the focus moves: the focus change sends events of its own.
-            m_nChosen = chosen;
+        if (selected != nullptr && at != std::end(m_apcDirection)) {
+            if (m_nState == 0) {
+                m_nChosen = static_cast<int32_t>(at - std::begin(m_apcDirection));
+            }
             if (pcGetDecide() != nullptr) {
                 pcGetDecide()->SetPushable(1);
-                g_WindowSystem.SetFocusView(pcGetDecide(), 0);
             }
-        }
-        if (tile) {
-            return;
         }
     }
     CStrategyBaseCmdDialog2::EventHandle(record);

@@ -726,9 +726,7 @@ void CCampaignMenuDialog::DoCampaignTutorial()
         ovra::CSafeMemoryAllocator* pool = pGetGlobalHeap(GLOBAL_HEAP_SCENE);
         CEventManager* events = Event();
         const bool allocator = events != nullptr && events->bInitializeEventAllocator2(pool);
-        CEventSituation opening(EVENT_TRIGGER_DIRECT, 0, kOpeningEvent, 0);
-        opening.SetWord(CEventSituation::kWordCampaign, 1);
-        EventPullTrigger(opening);
+        EventPullTrigger(event_situation::Standalone(event_situation::kCampaignTutorialEvent));
         if (allocator) {
             events->bReleaseEventAllocator2(pool);
         }

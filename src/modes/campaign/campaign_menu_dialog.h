@@ -55,8 +55,6 @@ public:
     // The guide of the explanations and the officer who announces the final stage.
     static constexpr int32_t kGuidePerson = 194;
     static constexpr int32_t kFinalPerson = 1153;
-    // The opening scene's event (trigger kind 5).
-    static constexpr int32_t kOpeningEvent = 1001;
     static constexpr uint32_t kOpeningPauseMs = 500;
     static constexpr int32_t kOpeningPauseFrames = 10000;
     static constexpr int32_t kBgmEpilogue = 37;

@@ -440,7 +440,9 @@ void CCampaignPersonView::StepFinalAnimation(int32_t f)
         }
         SetSpriteData(k, 1.0f, marks);
     }
-    const int32_t glow = f <= 76 ? 0 : (f <= 82 ? 255 * (f - 77) / 6 : (f <= 95 ? 255 - 255 * (f - 83) / 13 : 0));
+    // The fall is 255 (1 - (f - 83) / 13) truncated: 255 (96 - f) / 13, never the one above it that
+    // 255 - 255 (f - 83) / 13 gives.
+    const int32_t glow = f <= 76 ? 0 : (f <= 82 ? 255 * (f - 77) / 6 : (f <= 95 ? 255 * (96 - f) / 13 : 0));
     SetSpriteData(kSpritePlateGlow, 1.0f, glow);
 }
 

@@ -253,7 +253,7 @@ void BattekiExpeditionEventExecute(const CForce* force, EBattekiExpedition e, in
         if (h == -1) {
             return;
         }
-        EventPullTrigger(CEventSituation(EVENT_TRIGGER_EXPEDITION, force->eGetNumber(), officer->eGetNumber(), h));
+        EventPullTrigger(event_situation::Expedition(force->eGetNumber(), officer->eGetNumber(), h));
     } else {
         const SBattekiEncountData* entry = nullptr;
         BattekiExpeditionEncountBushouSelect(&entry);

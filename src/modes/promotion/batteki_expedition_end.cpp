@@ -16,13 +16,11 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_mibun.h"
 #include "sound/sound_manager.h"
-#include "text/narration.h"
 #include "text/str_enum_text.h"
 
 namespace {
 
 constexpr uint32_t kMsgGoOn = 11256;
-constexpr uint32_t kMsgReview = 11257;
 constexpr uint32_t kMsgEnd = 11259;
 constexpr uint32_t kMsgThanks = 11260;
 constexpr uint32_t kMsgRuler = 11261;
@@ -116,13 +114,10 @@ void BattekiExpeditionPostProcessExit(const CForce* force) {
 }
 
 void SelectHeikaAndTactics() {
-    const CPerson* officer = batteki::pcOfficerOf(batteki::eValid());
-    if (officer == nullptr) {
+    // The review's narration (11257) is the sheet's own, shown once as it opens.
+    if (batteki::pcOfficerOf(batteki::eValid()) == nullptr) {
         return;
     }
-    CMsgArgs args(kMsgReview);
-    args.SetBase(0, officer);
-    Narration(CreateMessage(args), nullptr, 1, 0);
     RunSheet(BATTEKI_RESULT_REVIEW, kCaptionReview);
 }
 
@@ -230,9 +225,14 @@ void MakeBattekiPersonBiography(CBattekiPerson* record, const CForce* force) {
     for (const std::string& part : parts) {
         joined += part;
     }
-    biography->Clear();
-    szStrCpy_s(reinterpret_cast<char*>(biography->pGetRecord()->pbyGet<SPersonBiographySaveData::kText>()),
-               kBiographyTextMax, joined.c_str());
+    PutBattekiBiography(*biography, joined.c_str());
+}
+
+void PutBattekiBiography(CPersonBiography& biography, const char* text) {
+    biography.Clear();
+    // Cut on a whole character: a lone lead byte before the terminator would show a broken one.
+    szStrNCpy(reinterpret_cast<char*>(biography.pGetRecord()->pbyGet<SPersonBiographySaveData::kText>()),
+              text != nullptr ? text : "", kBiographyTextMax);
 }
 
 void SetFinalBattekiPersonData() {

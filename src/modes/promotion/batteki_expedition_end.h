@@ -8,6 +8,7 @@
 
 class CBattekiPerson;
 class CForce;
+class CPersonBiography;
 
 // One entry of the biography's ability list: 1 leadership, 2 war, 3 intelligence, 4 politics.
 struct SSortParam {
@@ -21,11 +22,13 @@ void BattekiExpeditionPostProcessContinue(const CForce* force);
 // The end, in order; nothing at all when the promoted officer, the adviser, the ruler, the officer or
 // his city is missing.
 void BattekiExpeditionPostProcessExit(const CForce* force);
-// The review sheet (kind 3) after narration 11257; nothing without the officer.
+// The review sheet (kind 3, which shows narration 11257 as it opens); nothing without the officer.
 void SelectHeikaAndTactics();
 // The officer's biography of six parts (ruler, origin, house, trainings, province, career); a failed
 // lookup leaves it unchanged.
 void MakeBattekiPersonBiography(CBattekiPerson* record, const CForce* force);
+// The biography's text made text, cut to at most 1,000 bytes on a whole character.
+void PutBattekiBiography(CPersonBiography& biography, const char* text);
 // The abilities (starting ones when starting is non-zero, else the present base ones) sorted highest
 // first, equal values in the order leadership, war, intelligence, politics; sum their total.
 void GetRetsudenParam(const CBattekiPerson* record, SSortParam list[4], int32_t& sum, int32_t starting);

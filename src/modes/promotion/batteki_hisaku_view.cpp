@@ -2,6 +2,7 @@
 #include "modes/promotion/batteki_hisaku_view.h"
 
 #include "gamedata/game_data.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/widgets/layout_helper.h"
@@ -10,6 +11,9 @@
 
 namespace {
 
+// The base plate's and the plan plates' parts, with their groups, held while the view composes them.
+constexpr int32_t kBaseGroup = 69;
+constexpr int32_t kPlateGroup = 68;
 constexpr auto kBasePartFirst = static_cast<ESurfaceParts>(676);
 constexpr auto kBasePartLast = static_cast<ESurfaceParts>(684);
 constexpr auto kPlatePartFirst = static_cast<ESurfaceParts>(667);
@@ -31,8 +35,10 @@ bool CBattekiPersonHisakuView::Create(uint32_t id, uint32_t priority, CView* par
         return false;
     }
     CreateBaseSprite(local);
+    LoadDialogParts(kBaseGroup, 1);
     LayoutHelper::bCreateFromParts(kBasePartFirst, kBasePartLast, m_pcBase, local, 1, allocator,
                                    static_cast<DRAW_TYPE>(0), 0);
+    LoadDialogParts(kBaseGroup, 0);
     if (m_pcBase != nullptr) {
         SetBaseSpriteSurface(m_pcBase);
         SetBaseSpriteSurfaceRegion(local);
@@ -58,6 +64,7 @@ void CBattekiPersonHisakuView::CreateFontSprite() {
         return;
     }
     ovra::IMemoryAllocator* allocator = pGetAllocator();
+    LoadDialogParts(kPlateGroup, 1);
     int32_t n = 0;
     for (uint32_t k = 0; k < static_cast<uint32_t>(kPlateMax); ++k) {
         const CHisaku* plan = pcValid(cGetHisakuElement()->pcGetHisaku(officer->eGetHisaku(k)));
@@ -82,6 +89,7 @@ void CBattekiPersonHisakuView::CreateFontSprite() {
         LayoutHelper::SetTextSpriteInfo(surface, info, 0, static_cast<EFontType>(0));
         m_apPlate[n++] = plate;
     }
+    LoadDialogParts(kPlateGroup, 0);
 }
 
 void CBattekiPersonHisakuView::DeleteFontSprite() {

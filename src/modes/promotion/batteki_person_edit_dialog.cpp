@@ -102,7 +102,11 @@ void CBattekiPersonEditDialog::EventHandle(SEventRecord& record) {
             EnterDecideButton();
         }
     }
-    // No cancel: the new officer leaves the dialog named, by the view's decide only.
+    // The dialog has no cancel button, so the pad's B leaves it only by the view's decide; a cancel
+    // record (the pointer's right button) ends it as the base cancel.
+    if (record.nType == SEventRecord::kTypeRightUp) {
+        EnterCancelButton();
+    }
     CQuorDialog::EventHandle(record);
 }
 

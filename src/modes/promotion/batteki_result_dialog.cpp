@@ -223,6 +223,15 @@ int32_t CBattekiResultDialog::DoModal() {
                             m_Input.eExpedition);
     g_StandInJournal.Record("CBattekiResultDialog::Increase", m_Increase.anAbility[0], m_Increase.anAbility[1],
                             m_Increase.anAbility[2], m_Increase.anAbility[3]);
+    // The review's narration comes with the sheet for every caller, before it opens (a headless run's
+    // reader answers it as any other).
+    if (m_eKind == BATTEKI_RESULT_REVIEW) {
+        CMsgArgs review(kSheetMsgReview);
+        if (const CPerson* officer = batteki::pcOfficerOf(batteki::eValid())) {
+            review.SetBase(0, officer);
+        }
+        Narration(CreateMessage(review), nullptr, 1, 0);
+    }
     // Without a player (the headless reader answers the waits, no input script plays) or without
     // memory nobody looks.
     if (mes_win_reader::isPlayerless() || static_cast<int32_t>(m_eKind) < 0) {
@@ -233,13 +242,6 @@ int32_t CBattekiResultDialog::DoModal() {
     }
     if (pGetParamAllocator() == nullptr) {
         return 1;
-    }
-    if (m_eKind == BATTEKI_RESULT_REVIEW) {
-        CMsgArgs review(kSheetMsgReview);
-        if (const CPerson* officer = batteki::pcOfficerOf(batteki::eValid())) {
-            review.SetBase(0, officer);
-        }
-        Narration(CreateMessage(review), nullptr, 1, 0);
     }
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     const bool info = m_eKind == BATTEKI_RESULT_INFO;

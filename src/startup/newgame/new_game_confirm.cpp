@@ -187,7 +187,9 @@ void CStartupConfirmationView::CreateParam()
                        kRowSize.y};
         row->Create(uiGetId() + kRowIdOffset + static_cast<uint32_t>(i), uiGetPriority() + kRowPriority, &at,
                     &kRowLayout, this, m_pAllocator, kRowFont);
-        row->set(STARTUP_UTIL::pszGameSettingName(i), STARTUP_UTIL::pszGameSettingValueText(game, i));
+        m_apszLabel[i] = STARTUP_UTIL::pszGameSettingName(i);
+        m_apszValue[i] = STARTUP_UTIL::pszGameSettingValueText(game, i);
+        row->set(m_apszLabel[i], m_apszValue[i]);
         AddView(row);
         m_apcRow[i] = row;
     }
@@ -204,16 +206,12 @@ void CStartupConfirmationView::CreateParam()
 
 const char* CStartupConfirmationView::pszGetRowLabel(int32_t row) const
 {
-    return m_apcRow[row >= 0 && row < kRowNum ? row : 0] != nullptr && row >= 0 && row < kRowNum
-               ? STARTUP_UTIL::pszGameSettingName(row)
-               : "";
+    return row >= 0 && row < kRowNum && m_apcRow[row] != nullptr && m_apszLabel[row] != nullptr ? m_apszLabel[row] : "";
 }
 
 const char* CStartupConfirmationView::pszGetRowValue(int32_t row) const
 {
-    return row >= 0 && row < kRowNum && m_apcRow[row] != nullptr
-               ? STARTUP_UTIL::pszGameSettingValueText(pGetGame(), row)
-               : "";
+    return row >= 0 && row < kRowNum && m_apcRow[row] != nullptr && m_apszValue[row] != nullptr ? m_apszValue[row] : "";
 }
 
 void CStartupConfirmationView::SetVisible(int32_t visible)

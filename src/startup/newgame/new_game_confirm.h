@@ -60,6 +60,9 @@ private:
     CFontSprite* m_pcDate = nullptr;
     CFontSprite* m_pcForce = nullptr;
     CParamView2* m_apcRow[kRowNum] = {};
+    // The texts each row was drawn with (the shared setting texts).
+    const char* m_apszLabel[kRowNum] = {};
+    const char* m_apszValue[kRowNum] = {};
     CParamView2* m_pcHeading = nullptr;
     CQuorSurface* m_pcPanel = nullptr;
     int32_t m_nScenario = -1;

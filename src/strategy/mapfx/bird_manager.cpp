@@ -9,7 +9,7 @@
 #include "rules/quorfunc.h"
 #include "ui/framework/quor_surface.h"
 
-bool CBirdManager::bCreate(ovra::IMemoryAllocator* allocator)
+bool CBirdManager::bCreate(ovra::IMemoryAllocator* allocator, CQuorSurface* sheet)
 {
     if (allocator == nullptr) {
         return false;
@@ -33,7 +33,12 @@ bool CBirdManager::bCreate(ovra::IMemoryAllocator* allocator)
     }
     // Without their sheet the birds could only be activated without a picture: none are made and none
     // is ever launched (the view opens without birds).
-    bCreateSurface();
+    m_bOwnSheet = sheet == nullptr;
+    if (m_bOwnSheet) {
+        bCreateSurface();
+    } else {
+        m_pSheet = sheet;
+    }
     if (m_pSheet != nullptr && !bCreateSprite()) {
         Destroy();
         return false;
@@ -68,7 +73,10 @@ void CBirdManager::Destroy()
             m_pBirds[i].Destroy();
         }
     }
-    CQuorSurface::DestroyFromStream(m_pSheet, m_uiSheetCount);
+    if (m_bOwnSheet) {
+        CQuorSurface::DestroyFromStream(m_pSheet, m_uiSheetCount);
+    }
+    m_pSheet = nullptr;
     if (m_pBirds != nullptr && m_pAllocator != nullptr) {
         for (int32_t i = 0; i < kBirdNum; ++i) {
             m_pBirds[i].~CBirdAnime();

@@ -40,9 +40,10 @@ public:
     CBirdManager(const CBirdManager&) = delete;
     CBirdManager& operator=(const CBirdManager&) = delete;
 
-    // Makes the 15 birds on the bird sheet; false for a null allocator, when the birds' array cannot
-    // be had or a bird's sprite cannot be made. Without the sheet no bird is made or ever launched.
-    bool bCreate(ovra::IMemoryAllocator* allocator);
+    // Makes the 15 birds on the bird sheet (resource 1671; a sheet handed in is used instead and stays
+    // the caller's); false for a null allocator, when the birds' array cannot be had or a bird's sprite
+    // cannot be made. Without the sheet no bird is made or ever launched.
+    bool bCreate(ovra::IMemoryAllocator* allocator, CQuorSurface* sheet = nullptr);
     bool bCreateSurface();
     bool bCreateSprite();
     // Ends the birds and gives back their array and the sheet.
@@ -69,6 +70,7 @@ private:
     CBirdAnime* m_pBirds = nullptr;
     CQuorSurface* m_pSheet = nullptr;
     uint32_t m_uiSheetCount = 0;
+    bool m_bOwnSheet = true;
     uint32_t m_uiFrame = 0;
     SEffectConfigOld m_aConfig[kConfigNum] = {};
     CNPOINT m_aOrigin[kConfigNum];

@@ -159,7 +159,7 @@ void ExecuteGetKanshaku(const CForce* force) {
     const int32_t kind = emperor == -1 ? kKanshakuKindNoEmperor : (rank == kRankTop ? kKanshakuKindTop : kKanshakuKindEmperor);
     bool presented = false;
     if (force->IsPlayers() || rank == kRankTop) {
-        presented = EventPullTrigger(CEventSituation(EVENT_TRIGGER_RANK, force->eGetNumber(), static_cast<ERank>(rank), kind));
+        presented = EventPullTrigger(event_situation::Rank(force->eGetNumber(), static_cast<ERank>(rank), kind));
     }
     if (kind == kKanshakuKindTop) {
         g_GameData.pGetGameBlock()->Set<SGameBlock::kEmperor>(-1);

@@ -106,8 +106,7 @@ void TurnOperation() {
     step.pfnTurnUpdateGameData();
     step.pfnTurnUpdateForceData();
     step.pfnTurnUpdateCityData();
-    step.pfnEventPullTrigger(
-        CEventSituation(EVENT_TRIGGER_SETTLEMENT));
+    step.pfnEventPullTrigger(event_situation::Settlement());
     step.pfnTurnDecideForceOrder();
     step.pfnGyokujiRevival();
     step.pfnUpdateBushouMeikanFlagAgain(userForce);

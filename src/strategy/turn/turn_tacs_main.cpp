@@ -116,7 +116,7 @@ void RunTacsNewGameOpening(CTacMainBase& screen) {
         }
         WaitScreenFadeLevel(0);
     } else {
-        EventPullTrigger(CEventSituation(EVENT_TRIGGER_TURN_START));
+        EventPullTrigger(event_situation::TurnStart());
     }
     screen.SetActive(active);
 }

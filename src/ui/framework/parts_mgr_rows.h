@@ -142,6 +142,8 @@ inline constexpr SG1TKnownRow kG1TNamedRows[] = {
     {52, 1794, 583, 591},     {65, 1798, 640, 648},     {245, 1799, 4480, 4488},
     {246, 1800, 4489, 4494},  {247, 1801, 4495, 4499},  {248, 1802, 4500, 4508},
     {335, 1803, 6030, 6030},
+    // The officer editor's person page: the arrows beside its voice row (283).
+    {283, 1787, 4941, 4942},
 };
 
 // Rows cut from the upper end of a widget row: the widget row keeps its parts below them, and the rows

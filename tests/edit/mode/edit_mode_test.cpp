@@ -522,6 +522,21 @@ TEST_F(EditModeTest, TheEntryOpensNoEditorForAnOfficerWithoutARecordAndRunsTheSc
     EXPECT_EQ(Heap()->GetUsedSize(), 0u);
 }
 
+// The history mode's editor goes without the fog (dialog flag 16), the direct mode's with it.
+TEST_F(EditModeTest, TheHistoryModesEditorHasNoFog)
+{
+    static uint32_t s_dwFlags[2] = {};
+    for (const int32_t history : {0, 1}) {
+        person_edit_ctrl_script::SetRun([](CPersonEdit& editor) {
+            s_dwFlags[editor.isHistoryMode() ? 1 : 0] = editor.m_dwButtonFlags;
+            editor.EnterCancelButton();
+        });
+        CPersonEditCtrl::DoCommand(Heap(), Heap(), static_cast<EPerson>(1), history, history);
+    }
+    EXPECT_EQ(s_dwFlags[0] & CQuorDialog::kNoFog, 0U);
+    EXPECT_EQ(s_dwFlags[1] & CQuorDialog::kNoFog, CQuorDialog::kNoFog);
+}
+
 TEST_F(EditModeTest, TheHeaderCutsOnACharacterBoundaryAndPads)
 {
     char out[80];

@@ -24,6 +24,15 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/stand_in_journal.h"
 #include "params/param_district.h"
+#include "rules/quorfunc.h"
+#include "edit/creation/personality_rows.h"
+#include "gamedata/tactics.h"
+#include "text/mes_win.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/parts_mgr.h"
+#include "content_builder/sample_startup.h"
+#include "core/fs/input_stream.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "support/lists/list_screen.h"
 #include "support/lists/sample_realm.h"
 #include "support/text_golden.h"
@@ -293,11 +302,51 @@ TEST_F(EditModePages, TheSliderPagesShowTheirRowsAsTheirSlidersMove)
         const std::string& last = states.back();
         EXPECT_EQ(c.bValuesOnly ? first.substr(0, c.strFirst.size()) : first, c.strFirst);
         EXPECT_EQ(c.bValuesOnly ? last.substr(0, c.strLast.size()) : last, c.strLast);
-        if (c.bValuesOnly) {
-            EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kHouroku>(), 0);
-        }
     }
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The personal page of a sovereign, of a close relative of his and of an officer without a force shows
+// its sliders at 0 and cannot move them: deciding it leaves loyalty and salary as they were.
+TEST_F(EditModePages, TheDisabledPersonalPageDecidedChangesNothing)
+{
+    using S = SPersonSaveData;
+    const auto find = [](auto&& wanted) {
+        for (int32_t n = 0; n < 1000; ++n) {
+            const CPerson* p = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
+            if (p != nullptr && p->IsDataValid() && wanted(*p)) {
+                return n;
+            }
+        }
+        return -1;
+    };
+    const auto relation = [](const CPerson& p) { return quorfunc::CalcBloodRelationSovereign(p.eGetNumber()); };
+    struct SCase {
+        const char* pszName;
+        int32_t nOfficer;
+    };
+    const SCase cases[] = {
+        {"sovereign", find([](const CPerson& p) { return p.IsGeneki() && p.IsSovereign(); })},
+        {"close relative", find([&](const CPerson& p) { return p.IsGeneki() && !p.IsSovereign() && relation(p) >= 2; })},
+        {"without a force", find([](const CPerson& p) { return static_cast<int32_t>(p.eGetForce()) < 0; })},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_GE(c.nOfficer, 0) << "the realm has no such officer";
+        S& record = *g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(c.nOfficer));
+        // Values the page would overwrite with its zeros.
+        record.Set<S::kChuusei>(record.nGet<S::kChuusei>() == -1 ? -1 : 77);
+        record.Set<S::kHouroku>(123);
+        const int32_t loyalty = record.nGet<S::kChuusei>();
+        CPersonEdit editor;
+        Open(editor, c.nOfficer);
+        ASSERT_FALSE(person_edit_pages::bPersonalEditable(*editor.pcGetWorking()));
+        const bool decided = Run("wait 20\npress DOWN\nwait 20\npress RIGHT\nwait 20\npress A\nwait 20\n",
+                                 [&] { return person_edit_pages::bRunPersonalPage(editor); });
+        EXPECT_TRUE(decided);
+        EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kChuusei>(), loyalty);
+        EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kHouroku>(), 123);
+    }
 }
 
 // The person page's voice key plays the voice of the entry chosen on the voice row: for an officer
@@ -334,6 +383,91 @@ TEST_F(EditModePages, TheVoiceKeyPlaysTheChosenEntrysVoice)
     EXPECT_FALSE(decided);
     EXPECT_EQ(played, (std::vector<int32_t>{own, 10, 9}));
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The person page holds its group 283 while it is open and shows the voice row's two arrows from it;
+// in history mode it goes without the fog. An arm the officer's tactic cannot use asks message 5258
+// while the page still stands, and yes sets tactic 0.
+TEST_F(EditModePages, ThePersonPageHoldsItsArrowsAndAsksAboutTheTacticWhileOpen)
+{
+    using S = SPersonSaveData;
+    using personality_rows::kHeikaArm;
+    // An officer and a row entry of an arm that his tactic cannot use.
+    int32_t officer = -1;
+    int32_t entry = -1;
+    for (int32_t n = 0; n < 1000 && officer < 0; ++n) {
+        const CPerson* p = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
+        const CTactics* t = p != nullptr ? pcValid(g_GameData.cGetTacticsElement()->pcGetTactics(p->eGetTactics())) : nullptr;
+        if (t == nullptr || p->pGetRecord()->nGet<S::kHeika>() != kHeikaArm[0]) {
+            continue;
+        }
+        for (int32_t e = 1; e < static_cast<int32_t>(std::size(kHeikaArm)) && entry < 0; ++e) {
+            if (t->IsGetEquipHeika(static_cast<EHeika>(kHeikaArm[e])) == 0) {
+                officer = n;
+                entry = e;
+            }
+        }
+    }
+    ASSERT_GE(officer, 0) << "no officer of the realm has a tactic that an arm of the page cannot use";
+    CPartsMgr* parts = pGetPartsMgr();
+    ASSERT_NE(parts, nullptr);
+    // The screen carries none of the sample's named groups: the page's group is held once beforehand.
+    const auto sample = std::find_if(content_builder::kSampleUiGroups.begin(), content_builder::kSampleUiGroups.end(),
+                                     [](const content_builder::SSampleUiGroup& g) { return g.nGroup == CPersonEditPersonDlg::kGroup; });
+    ASSERT_NE(sample, content_builder::kSampleUiGroups.end()) << "the sample carries no group of the page's arrows";
+    const content_builder::Bytes archive = content_builder::BuildSampleUiGroupArchive(*sample);
+    ovra::CByteArrayInputStream stream;
+    stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
+    ASSERT_TRUE(parts->bLoadFromStream(static_cast<EG1T>(CPersonEditPersonDlg::kGroup), &stream));
+    const int32_t heldBefore = parts->nGetRefCount(static_cast<EG1T>(CPersonEditPersonDlg::kGroup));
+    std::string script = "wait 20\npress DOWN\nwait 5\npress DOWN\nwait 5\n";
+    for (int32_t e = 0; e < entry; ++e) {
+        script += "press RIGHT\nwait 5\n";
+    }
+    script += "press A\nwait 20\n";
+    for (const bool history : {false, true}) {
+        SCOPED_TRACE(history ? "history mode" : "direct mode");
+        CPersonEdit editor;
+        editor.SetHistoryMode(history);
+        Open(editor, officer);
+        bool held = false;
+        bool arrows = false;
+        int32_t fog = -1;
+        const CView* shown = nullptr;
+        m_EveryFrame = [&] {
+            const auto* page = dynamic_cast<const CPersonEditPersonDlg*>(g_WindowSystem.pGetModalView());
+            if (page != nullptr) {
+                shown = page;
+                held = parts->nGetRefCount(static_cast<EG1T>(CPersonEditPersonDlg::kGroup)) > heldBefore;
+                fog = (page->m_dwButtonFlags & CQuorDialog::kNoFog) != 0 ? 0 : 1;
+                arrows = true;
+                for (int32_t i = 0; i < CEditSelectDialog::kSpriteNum; ++i) {
+                    CREGION region;
+                    const CQuorSurface* surface =
+                        parts->pGetParts(static_cast<ESurfaceParts>(CPersonEditPersonDlg::kArrowParts[i]), &region);
+                    const CImageSprite* sprite = page->pcGetSprite(i);
+                    arrows = arrows && surface != nullptr && sprite != nullptr && sprite->pGetSurface() == surface &&
+                             sprite->rcGetSrcRegion().x == region.x && sprite->rcGetSrcRegion().y == region.y;
+                }
+            }
+        };
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        const bool decided = Run(script, [&] { return person_edit_pages::bRunPersonPage(editor); });
+        m_EveryFrame = nullptr;
+        EXPECT_TRUE(decided);
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(arrows);
+        EXPECT_EQ(fog, history ? 0 : 1);
+        EXPECT_EQ(parts->nGetRefCount(static_cast<EG1T>(CPersonEditPersonDlg::kGroup)), heldBefore);
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1U);
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 5258);
+        // Asked over the page, which still stands.
+        EXPECT_NE(shown, nullptr);
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->pcModalView, shown);
+        EXPECT_EQ(editor.pcGetWorking()->pGetRecord()->nGet<S::kHeika>(), kHeikaArm[entry]);
+        EXPECT_EQ(static_cast<int32_t>(editor.pcGetWorking()->eGetTactics()), 0);
+    }
 }
 
 }  // namespace edit_mode_walk_test

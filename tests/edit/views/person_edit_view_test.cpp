@@ -289,21 +289,30 @@ TEST_F(PersonEditViewTest, TypedReadingsAreStoredAsHalfWidthAndNamesCutOnACharac
     plat::SwkbdScriptAnswer(u"\u5f35\u9752", true, 3);
     view.InputString(CPersonEditView::PARAM_SEI);
     EXPECT_EQ(Field(p, S::kSeiName), "\x92\xa3\x90\xc2");
-    // Any text is stored; the decide rule judges it.
+    // Latin letters typed half-width are taken full-width, which the decide rule accepts.
+    plat::SwkbdScriptAnswer(u"Li", true, 3);
+    view.InputString(CPersonEditView::PARAM_SEI);
+    EXPECT_EQ(Field(p, S::kSeiName), "\x82\x6b\x82\x89");
     plat::SwkbdScriptAnswer(u"a\u5f35", true, 3);
     view.InputString(CPersonEditView::PARAM_MEI);
-    EXPECT_EQ(Field(p, S::kMeiName), "a\x92\xa3");
+    EXPECT_EQ(Field(p, S::kMeiName), "\x82\x81\x92\xa3");
+    EXPECT_EQ(view.uiGetTextMessage(0), 0U);
+    EXPECT_EQ(view.uiGetTextMessage(1), 0U);
+    // Any other text is stored; the decide rule judges it.
+    plat::SwkbdScriptAnswer(u"\u3000\u5f35", true, 3);
+    view.InputString(CPersonEditView::PARAM_MEI);
+    EXPECT_EQ(Field(p, S::kMeiName), "\x81\x40\x92\xa3");
     EXPECT_FALSE(view.UpdateDecideButton());
     EXPECT_EQ(view.uiGetTextMessage(1), 5267U);
     // A closed keyboard keeps the name, and stores a half-width reading unchanged.
     plat::SwkbdScriptAnswer(u"\u3042", false, 3);
     view.InputString(CPersonEditView::PARAM_RUBY);
     EXPECT_EQ(Field(p, S::kRuby), "\xb6\xde\xaf");
-    // A "%" in a name is stored and shown as it stands.
+    // A "%" in a name is stored full-width and shown as it stands.
     plat::SwkbdScriptAnswer(u"%s", true, 3);
     view.InputString(CPersonEditView::PARAM_AZA);
-    EXPECT_EQ(Field(p, S::kAzaName), "%s");
-    EXPECT_EQ(std::string(view.pszGetRow1Text(3)), "%s");
+    EXPECT_EQ(Field(p, S::kAzaName), "\x81\x93\x82\x93");
+    EXPECT_EQ(std::string(view.pszGetRow1Text(3)), "\x81\x93\x82\x93");
 }
 
 TEST_F(PersonEditViewTest, TheVoiceChoiceStartsAtTheOfficersVoiceListensAndKeepsItOnCancel)

@@ -156,11 +156,25 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
         SEventRecord push{};
         push.nType = SEventRecord::kTypePush;
         push.uiId = D::kButtonIdFirst + 2;
+        CView* focus = g_WindowSystem.pGetFocusView();
         dialog->EventHandle(push);
         EXPECT_EQ(dialog->nGetChosen(), 2);
         EXPECT_EQ(dialog->pcGetDirectionGroup()->pcGetSelected(), dialog->pcGetDirection(2));
         EXPECT_NE(dialog->pcGetDecide()->isPushable(), 0);
-        dialog->EnterDecideButton();
+        // The focus stays where the player put it: the pad goes down to the decide button.
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
+        // The decide button of kind 6, its label and its sound.
+        EXPECT_STREQ(dialog->pcGetDecide()->pszGetString(), CQuorDialog::pszDecideText(static_cast<CQuorDialog::E_DECIDEBTN>(6)));
+        SEventRecord decidePush{};
+        decidePush.nType = SEventRecord::kTypePush;
+        decidePush.uiId = dialog->pcGetDecide()->uiGetId();
+        dialog->EventHandle(decidePush);
+        EXPECT_EQ(dialog->nGetState(), 1);
+        // The group still sees the events once the presentation runs; the chosen tile stays.
+        push.uiId = D::kButtonIdFirst + 0;
+        dialog->EventHandle(push);
+        EXPECT_EQ(dialog->pcGetDirectionGroup()->pcGetSelected(), dialog->pcGetDirection(0));
+        EXPECT_EQ(dialog->nGetChosen(), 2);
         dialog->EnterCancelButton();
     }}});
     m_Screen.m_EveryFrame = nullptr;
@@ -176,6 +190,25 @@ TEST_F(CampaignCardGetTest, TheDirectionLeadsToTheCardsAndTheDialogEndsByItself)
         faces->ClearKaoCach(static_cast<enDiffSize>(quorframebuffer::kClearAll));
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_uiHeapBefore);
+}
+
+// Closing releases the dialog's focus frame, which would otherwise stay with the frame's callbacks
+// until the dialog is destroyed.
+TEST_F(CampaignCardGetTest, CloseReleasesTheFocus)
+{
+    D dialog;
+    SQuorDialogParam frame = D::MakeFrame(m_Screen.pHeap());
+    dialog.Initialize(frame);
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide;
+    dialog.SetParam(Cards(1));
+    dialog.Open();
+    dialog.InitializeFocus(const_cast<CQuorNarButton*>(dialog.pcGetDirection(0)), nullptr, 1);
+    ASSERT_NE(dialog.pcGetFocusCallback(), nullptr);
+    dialog.Close();
+    EXPECT_EQ(dialog.pcGetFocusCallback(), nullptr);
+    if (quorframebuffer* faces = GetQuorFrameBuffer()) {
+        faces->ClearKaoCach(static_cast<enDiffSize>(quorframebuffer::kClearAll));
+    }
 }
 
 // Stage 0 shows no stars whatever its rank.

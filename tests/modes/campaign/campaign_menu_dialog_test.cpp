@@ -477,6 +477,55 @@ TEST_F(CampaignMapScreenTest, ANewlyOpenedStageAppears)
     dialog.Close();
 }
 
+// The final stage's longer appearance, frame by frame as its rule reads (alphas truncated): the locked
+// picture and glow fade in over 0-36, hold, fade out growing over 55-66; the picture fades in over
+// 58-62 from 0.8 of its size; the plate and marks over 72-76; the plate's glow rises over 77-82 and
+// falls over 83-95 as 255 (1 - (f - 83) / 13).
+TEST_F(CampaignMapScreenTest, TheFinalStageAppearsOverNinetySixFrames)
+{
+    for (int32_t s = 0; s <= 13; ++s) {
+        Data().SetClear(s, 1);
+    }
+    D dialog;
+    Open(dialog, 13, true);
+    CCampaignPersonView* panel = dialog.pcGetPanel(14);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->nGetFrame(), 0);
+    using V = CCampaignPersonView;
+    struct SAt {
+        int32_t nFrame;
+        int32_t nLocked;
+        int32_t nPicture;
+        int32_t nPlate;
+        int32_t nPlateGlow;
+    };
+    const SAt at[] = {
+        {0, 0, 0, 0, 0},       {18, 124, 0, 0, 0},   {36, 248, 0, 0, 0},   {54, 255, 0, 0, 0},
+        {61, 127, 153, 0, 0},  {67, 0, 255, 0, 0},   {74, 0, 255, 102, 0}, {80, 0, 255, 255, 127},
+        {83, 0, 255, 255, 255}, {84, 0, 255, 255, 235}, {90, 0, 255, 255, 117}, {95, 0, 255, 255, 19},
+        {96, 0, 255, 255, 0},
+    };
+    int32_t frame = 0;
+    for (const SAt& a : at) {
+        while (frame < a.nFrame) {
+            panel->UpdateAnimation();
+            ++frame;
+        }
+        SCOPED_TRACE(a.nFrame);
+        panel->SetAnimationHold(true);
+        panel->UpdateAnimation();
+        panel->SetAnimationHold(false);
+        EXPECT_EQ(panel->nGetSpriteAlpha(V::kSpriteLocked), a.nLocked);
+        EXPECT_EQ(panel->nGetSpriteAlpha(V::kSpriteGlow), a.nLocked);
+        EXPECT_EQ(panel->nGetSpriteAlpha(V::kSpritePicture), a.nPicture);
+        EXPECT_EQ(panel->nGetSpriteAlpha(V::kSpritePlate), a.nPlate);
+        EXPECT_EQ(panel->nGetSpriteAlpha(V::kSpritePlateGlow), a.nPlateGlow);
+    }
+    panel->UpdateAnimation();
+    EXPECT_EQ(panel->nGetFrame(), -1);
+    dialog.Close();
+}
+
 // The panel's button by state: an open stage's shows its picture, its picture under the cursor and
 // pressed; a locked stage's its locked pictures. Only the button under the cursor shows, the stage's
 // glow pulsing over it as a cursor frame one priority step below it: dark for 12 steps of every 60,

@@ -476,4 +476,30 @@ TEST_F(CBattekiExpeditionTest, TheEndMakesHimServe) {
     SetUp();
 }
 
+// The biography is cut to its 1,000 bytes on a whole character: a two-byte character whose lead byte
+// is the 1,000th byte is left out whole; a text that fits is kept whole.
+TEST_F(CBattekiExpeditionTest, TheBiographyIsCutOnAWholeCharacter) {
+    CPersonBiography* biography =
+        g_GameData.cGetPersonBiographyElement()->pcGetPersonBiography(static_cast<EPersonBiography>(150));
+    ASSERT_NE(biography, nullptr);
+    std::string kana;
+    for (int32_t i = 0; i < 300; ++i) {
+        kana += "\x82\xa0";
+    }
+    struct SCase {
+        std::string strText;
+        std::string strKept;
+    };
+    const SCase cases[] = {
+        // Lead bytes on the odd bytes from 501 on, byte 999 among them.
+        {std::string(501, 'a') + kana, std::string(501, 'a') + kana.substr(0, 498)},
+        {std::string(500, 'a') + kana, std::string(500, 'a') + kana.substr(0, 500)},
+        {"short", "short"},
+    };
+    for (const SCase& c : cases) {
+        PutBattekiBiography(*biography, c.strText.c_str());
+        EXPECT_EQ(std::string(biography->strGetText()), c.strKept) << c.strKept.size();
+    }
+}
+
 }  // namespace promotion_test

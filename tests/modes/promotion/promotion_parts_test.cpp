@@ -202,23 +202,30 @@ TEST_F(CPromotionTest, OfficerRecordFromCandidate) {
     }
 }
 
-// The keyed shuffle runs max(1, count - 2) steps, each swapping the entry below the draw's bound.
+// The keyed shuffle, step by step as its rule reads: each step draws j below the bound m, lowers m and
+// swaps the entry at the lowered m with the one at j, while m stays above 1 (max(1, count - 2) steps):
+// count 2 swaps entry 0 with the draw below 1, count 3 entry 1 with the draw below 2, count 5 entries 3,
+// 2 and 1 with the draws below 4, 3 and 2. The draws share the turn's one raw number.
 TEST_F(CPromotionTest, ShuffleSteps) {
-    for (const uint32_t count : {2u, 3u, 5u}) {
-        SCOPED_TRACE(count);
+    const auto draw = [](int32_t bound) { return static_cast<size_t>(RandI(bound, 7, 0, 0, 0)); };
+    struct SCase {
+        uint32_t uiCount;
+        std::vector<std::pair<size_t, int32_t>> aSwap;  // the entry swapped, the draw's bound
+    };
+    const SCase cases[] = {
+        {2, {{0, 1}}},
+        {3, {{1, 2}}},
+        {5, {{3, 4}, {2, 3}, {1, 2}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.uiCount);
         std::vector<int32_t> buffer = {10, 11, 12, 13, 14};
-        buffer.resize(count);
+        buffer.resize(c.uiCount);
         std::vector<int32_t> expected = buffer;
-        int32_t m = static_cast<int32_t>(count) - 1;
-        int32_t steps = 0;
-        do {
-            const int32_t j = RandI(m, 7, 0, 0, 0);
-            --m;
-            std::swap(expected[static_cast<size_t>(m)], expected[static_cast<size_t>(j)]);
-            ++steps;
-        } while (m > 1);
-        EXPECT_EQ(steps, std::max(1, static_cast<int32_t>(count) - 2));
-        BattekiShuffleBuffer(buffer.data(), count, 7);
+        for (const auto& [entry, bound] : c.aSwap) {
+            std::swap(expected[entry], expected[draw(bound)]);
+        }
+        BattekiShuffleBuffer(buffer.data(), c.uiCount, 7);
         EXPECT_EQ(buffer, expected);
     }
     int32_t one = 4;

@@ -549,11 +549,11 @@ TEST_F(CBattekiSelectTest, EventMakesThePromotedOfficer) {
 }
 
 // The new officer's edit: the view's decide refused while he has no name (the dialog goes on), then
-// his names typed and the decide ends it.
+// his names typed (the family name in half-width Latin letters, taken full-width) and the decide ends it.
 TEST_F(CBattekiSelectTest, EditDecidesOnlyOnceNamed) {
     int32_t decideLocked = -1;
     CScriptedRun run("wait 2\npress UP\nwait 2\npress A\nwait 4\npress DOWN\nwait 2\n"
-                     "keyboard \"\xe6\x9e\x97\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
+                     "keyboard \"Li\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
                      "keyboard \"\xe5\x85\x89\" ok 3\npress A\nwait 10\npress DOWN\nwait 2\n"
                      "keyboard \"\xe3\x82\x8a\xe3\x82\x93\" ok 3\npress A\nwait 10\n"
                      "press UP\npress UP\npress UP\nwait 2\npress A\n",
@@ -573,10 +573,33 @@ TEST_F(CBattekiSelectTest, EditDecidesOnlyOnceNamed) {
     EXPECT_GT(run.nFrames(), 30);
     const SPersonSaveData* r = pcPerson(batteki::kSlotFirst)->pGetRecord();
     EXPECT_EQ(headless_text::strSjisToUtf8(reinterpret_cast<const char*>(r->pbyGet<SPersonSaveData::kSeiName>())),
-              "\xe6\x9e\x97");
+              "\xef\xbc\xac\xef\xbd\x89");
     EXPECT_EQ(headless_text::strSjisToUtf8(reinterpret_cast<const char*>(r->pbyGet<SPersonSaveData::kMeiName>())),
               "\xe5\x85\x89");
     EXPECT_EQ(pcRecord(1)->eGetHouseKind(), 7);
+}
+
+// The edit has no cancel button: the pad's B leaves it open, a cancel record (the pointer's right
+// button) ends it with the officer as he stands.
+TEST_F(CBattekiSelectTest, EditIgnoresBAndEndsOnACancelRecord) {
+    int32_t openAfterB = -1;
+    CScriptedRun run("wait 4\npress B\nwait 4\n", 100, [&](int32_t frame) {
+        if (frame == 12) {
+            CView* modal = g_WindowSystem.pGetModalView();
+            openAfterB = modal != nullptr ? 1 : 0;
+            if (modal != nullptr) {
+                SEventRecord cancel{};
+                cancel.nType = SEventRecord::kTypeRightUp;
+                modal->EventHandle(cancel);
+            }
+        }
+    });
+    const bool made = run([&] {
+        return bEditBattekiPerson(pcPlayer(), static_cast<EBattekiPerson>(1), 1901, static_cast<EHouseDesignKind>(7));
+    });
+    EXPECT_TRUE(made);
+    EXPECT_EQ(openAfterB, 1);
+    EXPECT_LT(run.nFrames(), 40);
 }
 
 // A refusal, a cancelled house choice or a cancelled candidate choice closes the event with the turn

@@ -21,6 +21,8 @@
 #include "shell/headless/sjis_text.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "ui/widgets/sprite_kinds.h"
 
 namespace promotion_test {
@@ -50,13 +52,19 @@ SPixels Chart(int32_t l, int32_t w, int32_t i, int32_t p, uint32_t colour = CPer
 class CSheetGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
-    void Start() {
+    // planPlates: group 68 (the plan plates' parts) has an archive too.
+    void Start(bool planPlates = false) {
         WidgetGlFixture::SetUp();
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
         WritePromotionParts(m_Resources);
+        std::vector<widget_parts_fixture::SOwnGroup> own = {{69, 1841, 676, 684, nine},
+                                                             {84, 1842, 1126, 1127, {{20, 20}, {24, 24}}}};
+        if (planPlates) {
+            own.push_back({68, 1843, 667, 675, nine});
+        }
         StartScreenWithFaces({22, 23, 24, 26, 34, 35, 37, 38, 42, 43, 50, 53, 79, 83, 225, 226, 227, 228, 229, 235, 276,
                               293, 295},
-                             {{69, 1841, 676, 684, nine}, {84, 1842, 1126, 1127, {{20, 20}, {24, 24}}}});
+                             own);
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
@@ -570,6 +578,48 @@ TEST_F(CBattekiSheetTest, FinalAndExpeditionPicturesAndAMissingRecord) {
         sheet.Close();
     }
     EXPECT_EQ(screen.uiHeapUsed(), before);
+    screen.Stop();
+}
+
+// The secret-plan view holds the groups of its plates (69 for the base, 68 for the plans) while it
+// composes them, whoever opens it, and gives them back.
+TEST_F(CBattekiSheetTest, ThePlanViewHoldsItsGroupsWhileItComposes) {
+    CSheetGlScreen screen;
+    screen.Start(true);
+    std::memcpy(g_GameData.cGetHisakuElement()->pGetRecord(4)->pbyGet<SHisakuSaveData::kName>(), "PLAN4", 6);
+    Person(kOfficer).Hisaku(0, 4);
+    CPartsMgr* parts = pGetPartsMgr();
+    ASSERT_NE(parts, nullptr);
+    for (const int32_t group : {68, 69}) {
+        ASSERT_EQ(parts->nGetRefCount(static_cast<EG1T>(group)), 0) << group;
+    }
+    // The part pictures drawn onto a surface.
+    const auto partDraws = [](const void* target) {
+        uint32_t n = 0;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            n += call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == target &&
+                         call->param.pSource != nullptr
+                     ? 1
+                     : 0;
+        }
+        return n;
+    };
+    {
+        ClearDrawCalls();
+        CBattekiPersonHisakuView view;
+        ASSERT_TRUE(view.Create(0x100, 0x60000, nullptr, CREGION(40, 50, 190, 210), screen.pHeap(),
+                                static_cast<EPerson>(kOfficer)));
+        ASSERT_NE(view.pcGetBaseSprite(), nullptr);
+        ASSERT_EQ(view.nGetPlateNum(), 1);
+        EXPECT_GT(partDraws(view.pcGetBaseSprite()->pGetSurface()), 0u) << "the base plate is composed";
+        EXPECT_GT(partDraws(view.pcGetPlate(0)->pGetSurface()), 0u) << "the plan's plate is composed";
+        for (const int32_t group : {68, 69}) {
+            EXPECT_EQ(parts->nGetRefCount(static_cast<EG1T>(group)), 0) << group;
+        }
+        view.Destroy();
+    }
+    Person(kOfficer).Hisaku(0, -1);
     screen.Stop();
 }
 

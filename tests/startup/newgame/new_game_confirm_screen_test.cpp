@@ -50,13 +50,17 @@ TEST_F(NewGameConfirmScreenTest, TheDateTheForceAndTheSettingsAsTheyStand)
     EXPECT_STREQ(m_View.pszGetRowLabel(0), "\x93\xef\x88\xd5\x93\x78");
     EXPECT_STREQ(m_View.pszGetRowValue(0), "\x8f\xe3\x8b\x89");  // the third level
     EXPECT_STREQ(m_View.pszGetRowValue(11), "\x91\xbd\x82\xdf");  // "多め"
-    // A changed setting shows its new value text.
-    pGetGame()->SetGameLevel(0);
-    EXPECT_STREQ(m_View.pszGetRowValue(0), "\x8f\x89\x8b\x89");
     for (int32_t row = 0; row < CStartupConfirmationView::kRowNum; ++row) {
         EXPECT_NE(m_View.pcGetRow(row), nullptr);
         EXPECT_STRNE(m_View.pszGetRowValue(row), "") << row;
     }
+    // The screen is drawn once: a setting changed under it leaves it as it is; made again (coming back
+    // from the configuration), it shows the new value text.
+    pGetGame()->SetGameLevel(0);
+    EXPECT_STREQ(m_View.pszGetRowValue(0), "\x8f\xe3\x8b\x89");
+    Close();
+    Open(1);
+    EXPECT_STREQ(m_View.pszGetRowValue(0), "\x8f\x89\x8b\x89");
     Close();
 }
 

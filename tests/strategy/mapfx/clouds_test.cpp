@@ -5,6 +5,9 @@
 
 #include "strategy/mapfx/bird_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
+#include "core/lowlib/int_math.h"
+#include "ui/framework/quor_surface.h"
+#include <memory>
 #include "support/refusing_heap.h"
 #include "town_fixture.h"
 #include "ui/framework/window_system.h"
@@ -183,6 +186,118 @@ TEST_F(Clouds, BirdsWithoutMemoryOrSheet)
     }
     EXPECT_EQ(birds.nGetActiveCount(), 0);
     birds.Destroy();
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// The birds' flight, over a sheet of the test's own. The first update launches a leader whatever the
+// frame counter (no bird is active); more flocks come only on the 512-frame beat, one time in three; a
+// flock of a leader and four followers flies as a V (two above and two below, one and two spacings
+// behind); a bird drifts a pixel up or down every drift period; it is retired at origin.x + 2,048; the
+// records stop at 15, a launch at 14 active brings no followers, and a full set has no empty index.
+TEST_F(Clouds, BirdsLaunchFlyAsAVDriftAndRetire)
+{
+    CQuorSurface* sheet = CQuorSurface::pNewFromAllocator(m_Heap.pGet());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->bCreateEmptyImage(288, 36, m_Heap.pGet(), ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+    const CNPOINT origin(100, 200);
+    // A flock launched on the first update, from the first seed that gives followers.
+    std::unique_ptr<CBirdManager> birds;
+    for (int32_t seed = 1; seed < 400; ++seed) {
+        birds = std::make_unique<CBirdManager>();
+        ASSERT_TRUE(birds->bCreate(m_Heap.pGet(), sheet));
+        birds->SetFrame(100);
+        Srand(seed);
+        birds->Update(origin);
+        ASSERT_GE(birds->nGetActiveCount(), 1) << "the first update launches";
+        if (birds->nGetActiveCount() == 5) {
+            break;
+        }
+    }
+    ASSERT_EQ(birds->nGetActiveCount(), 5) << "no seed gave a flock";
+    const CBirdManager::SBird& leader = birds->rGetBird(0);
+    EXPECT_EQ(leader.x, 1);
+    EXPECT_GE(leader.y, origin.y + 64 - 1);
+    EXPECT_LE(leader.y, origin.y + 64 + 255 + 1);
+    int32_t behind[4];
+    for (int32_t j = 0; j < 4; ++j) {
+        const CBirdManager::SBird& follower = birds->rGetBird(1 + j);
+        behind[j] = leader.x - follower.x;
+        EXPECT_EQ(j < 2, follower.y < leader.y) << j;
+        EXPECT_EQ(follower.nDriftPeriod, leader.nDriftPeriod);
+    }
+    // One spacing (32..55, give or take 5) for followers 0 and 2, two for 1 and 3.
+    for (const int32_t j : {0, 2}) {
+        EXPECT_GE(behind[j], 27);
+        EXPECT_LE(behind[j], 60);
+    }
+    for (const int32_t j : {1, 3}) {
+        EXPECT_GE(behind[j], 2 * 32 - 5);
+        EXPECT_LE(behind[j], 2 * 55 + 5);
+    }
+    // No launch off the beat; the drift moves the leader a pixel every drift period.
+    const int32_t y0 = leader.y;
+    int32_t drifts = 0;
+    for (uint32_t frame = 102; frame < 512; ++frame) {
+        birds->Update(origin);
+        drifts += leader.nDriftPeriod != 0 && frame % static_cast<uint32_t>(leader.nDriftPeriod) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(birds->nGetActiveCount(), 5);
+    EXPECT_EQ(leader.x, 411);
+    EXPECT_EQ(leader.y, y0 + (leader.nDriftUp != 0 ? -drifts : drifts));
+    // Retired at origin.x + 2,048, measured in the frame it is moved in.
+    while (leader.isActive != 0 && leader.x < origin.x + 2047) {
+        birds->SetFrame(1);
+        birds->Update(origin);
+    }
+    EXPECT_EQ(leader.x, origin.x + 2047);
+    EXPECT_EQ(leader.isActive, 1);
+    birds->SetFrame(1);
+    birds->Update(origin);
+    EXPECT_EQ(leader.isActive, 0);
+    EXPECT_EQ(leader.x, origin.x + 2048);
+    birds->Destroy();
+
+    // The beat, one time in three, and the cap: launches only on the beat; never more than 15; a
+    // launch at 14 brings the leader alone; a full set has no empty index.
+    int32_t beats = 0;
+    int32_t launches = 0;
+    bool sawFourteen = false;
+    bool sawFull = false;
+    for (int32_t seed = 1; seed < 40 && !(sawFourteen && sawFull); ++seed) {
+        CBirdManager flock;
+        ASSERT_TRUE(flock.bCreate(m_Heap.pGet(), sheet));
+        Srand(seed);
+        flock.Update(CNPOINT(0, 0));
+        for (int32_t beat = 1; beat < 60 && flock.nGetActiveCount() < CBirdManager::kBirdNum + 1; ++beat) {
+            const int32_t before = flock.nGetActiveCount();
+            flock.SetFrame(static_cast<uint32_t>(512 * beat - 2));
+            flock.Update(CNPOINT(0, 0));
+            EXPECT_EQ(flock.nGetActiveCount(), before) << "off the beat";
+            flock.Update(CNPOINT(0, 0));
+            const int32_t after = flock.nGetActiveCount();
+            ASSERT_LE(after, CBirdManager::kBirdNum);
+            if (before < CBirdManager::kBirdNum) {
+                ++beats;
+                launches += after > before ? 1 : 0;
+            }
+            if (before == CBirdManager::kBirdNum - 1 && after > before) {
+                EXPECT_EQ(after, CBirdManager::kBirdNum) << "no followers at 14";
+                sawFourteen = true;
+            }
+            if (after == CBirdManager::kBirdNum) {
+                EXPECT_EQ(flock.nGetEmptyBirdID(), CBirdManager::kBirdNum);
+                sawFull = true;
+                break;
+            }
+        }
+        flock.Destroy();
+    }
+    EXPECT_TRUE(sawFourteen);
+    EXPECT_TRUE(sawFull);
+    ASSERT_GT(beats, 30);
+    EXPECT_GT(launches * 5, beats) << launches << " launches in " << beats << " beats";
+    EXPECT_LT(launches * 2, beats) << launches << " launches in " << beats << " beats";
+    sheet->Clear();
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 

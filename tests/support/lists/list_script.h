@@ -1,7 +1,8 @@
 // The scripted answers of list runs, for tests whose code opens lists without a screen: installed by
 // Clear, it answers every data list a run opens in its place (the list's choice, -1 to cancel, taken
 // in order; without one a list that may be cancelled is cancelled and one that may not takes its first
-// selectable row), leaves the decide or cancel command as the list would and records every opening.
+// selectable row), leaves the decide, cancel or open-edit command as the list would and records every
+// opening.
 // Stop puts the real lists back.
 #pragma once
 
@@ -54,6 +55,10 @@ inline bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
                                     call.pParent != nullptr, call.eCancel, call.bHasAllocator, call.bHasWorkAllocator,
                                     call.pTabs, call.eCaption, choice});
     *result = choice;
+    // A row of an editing list opens its editor, as the list does.
+    if (choice >= 0 && call.eMode == LBMODE_JUMP_EDIT) {
+        CListManager::bSetListCtrlCmd(LISTCMD_OPEN_EDIT);
+    }
     return true;
 }
 

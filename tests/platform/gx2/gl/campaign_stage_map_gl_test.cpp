@@ -8,7 +8,9 @@
 // tests/modes/campaign/golden/campaign_stage_map.png. The campaign officer is made at random (his name
 // and portrait depend on when the title was pressed): their places are blanked before the comparison.
 // The creation dialog before the random fill is shown over the faded-out menu, not black: its frame,
-// at half size, against tests/modes/campaign/golden/campaign_new_officer.png.
+// at half size, against tests/modes/campaign/golden/campaign_new_officer.png. The campaign's opening
+// event (1001 of the sample's events, asked for by number and played on its own) shows its narration
+// over the full black before the map: against tests/modes/campaign/golden/campaign_opening_event.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,14 +44,17 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
     // The map shown once the new campaign's opening and explanations are over and the balloon is
     // open; the gl run ends there, the whole walk runs without a renderer. (The title listens after
     // the two logo movies.)
-    constexpr int32_t kMapFrame = 1823;
+    constexpr int32_t kMapFrame = 1827;
     // The campaign officer's creation dialog, open and not yet filled at random.
-    constexpr int32_t kDialogFrame = 923;
+    constexpr int32_t kDialogFrame = 927;
+    // The campaign's opening event (1001), played on its own: its narration over the full black.
+    constexpr int32_t kEventFrame = 1028;
     constexpr int32_t kWindow = picture_golden::kFrameWindow;
     const auto run = [&](const std::string& gpu, const std::string& frames) {
         const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") +
                                     (work / "dump").string() + "' QUOR_GPU_DUMP_FRAMES=" +
                                     picture_golden::strFrameList(kDialogFrame - kWindow, kDialogFrame + kWindow) + "," +
+                                    picture_golden::strFrameList(kEventFrame - kWindow, kEventFrame + kWindow) + "," +
                                     picture_golden::strFrameList(kMapFrame - kWindow, kMapFrame + kWindow) +
                                     " '" + QUOR_PROGRAM + "' --headless --clock=stepped --gpu=" + gpu +
                                     " --exit-after-frames=" + frames + " '--input=" + QUOR_CAMPAIGN_SCRIPT_DIR +
@@ -78,6 +83,12 @@ TEST(CampaignStageMapGl, TheStageMapIsReachedFromTheMainMenuAndLeftAgain)
         shown = picture_golden::HalfSize(shown);
     }
     EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_new_officer", dialogs, kWindow));
+    std::vector<plat::SGx2Frame> events =
+        picture_golden::ReadDumpedFrames((work / "dump").string(), kEventFrame - kWindow, kEventFrame + kWindow);
+    for (plat::SGx2Frame& shown : events) {
+        shown = picture_golden::HalfSize(shown);
+    }
+    EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_CAMPAIGN_GOLDEN_DIR, "campaign_opening_event", events, kWindow));
     std::vector<plat::SGx2Frame> maps =
         picture_golden::ReadDumpedFrames((work / "dump").string(), kMapFrame - kWindow, kMapFrame + kWindow);
     ASSERT_EQ(maps[kWindow].uiWidth, 1280u);

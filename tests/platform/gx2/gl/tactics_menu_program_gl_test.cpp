@@ -1,9 +1,11 @@
 // The tactic menu reached in the program from the start-up menus, played by the input script
-// tests/edit/scripts/tactics_menu.txt (title, Edit, Tactics, the list shown, its first row chosen for
-// the tactic editor, back, Quit, yes) on the gl backend: the run ends by itself with status 0 and
-// nothing on standard error. Its frame of the tactic list, at half size, against
-// tests/edit/golden/tactics_menu_program.png; the chosen row shows pushed, the list comes back as it
-// was once the editor gives it back, and without an applied edit no tactic file is saved.
+// tests/edit/scripts/tactics_menu.txt (title, Edit, Tactics, the list shown, the cursor moved down two
+// rows, that row chosen for the tactic editor, back, Quit, yes) on the gl backend: the run ends by
+// itself with status 0 and nothing on standard error. Its frame of the tactic list, at half size,
+// against tests/edit/golden/tactics_menu_program.png; the cursor moves, the chosen row shows pushed, the
+// list itself opens the tactic editor, and once the editor is left it gives the list back where the
+// choice left it (the chosen row at its top, under the cursor): at half size against
+// tests/edit/golden/tactics_menu_back.png. Without an applied edit no tactic file is saved.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,13 +24,13 @@ namespace tactics_menu_program_gl_test {
 
 namespace fs = std::filesystem;
 
-// The list shown and waiting; its first row pushed (the choice falls on frame 1184 or a frame or two
-// later: the title listens after the two logo movies); the tactic editor open over it; the list given
-// back by the editor once it is left.
+// The list shown and waiting; the cursor two rows down; that row pushed (the title listens after the
+// two logo movies); the tactic editor open over it; the list given back by the editor once it is left.
 constexpr int32_t kListFrame = 1126;
-constexpr int32_t kPushedFrame = 1190;
-constexpr int32_t kEditorFrame = 1326;
-constexpr int32_t kBackFrame = 1426;
+constexpr int32_t kMovedFrame = 1220;
+constexpr int32_t kPushedFrame = 1226;
+constexpr int32_t kEditorFrame = 1300;
+constexpr int32_t kBackFrame = 1466;
 
 TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
 {
@@ -45,7 +47,7 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
                                 "' QUOR_GPU_DUMP_FRAMES=" +
                                 picture_golden::strFrameList(kListFrame - picture_golden::kFrameWindow,
                                                              kListFrame + picture_golden::kFrameWindow) +
-                                "," + std::to_string(kPushedFrame) + "," +
+                                "," + std::to_string(kMovedFrame) + "," + std::to_string(kPushedFrame) + "," +
                                 std::to_string(kEditorFrame) + "," + std::to_string(kBackFrame) + " '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_EDIT_GOLDEN_DIR +
                                 "/../scripts/tactics_menu.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
@@ -70,9 +72,14 @@ TEST(TacticsMenuProgramGl, TheListIsShownARowReachesTheEditorAndNothingIsSaved)
     }
     EXPECT_TRUE(picture_golden::AnyMatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_program", window,
                                                  picture_golden::kFrameWindow));
-    EXPECT_NE(frame(kPushedFrame).Pixels, list.Pixels) << "the chosen row shows pushed";
-    EXPECT_NE(frame(kEditorFrame).Pixels, list.Pixels) << "the row opens the tactic editor";
-    EXPECT_EQ(frame(kBackFrame).Pixels, list.Pixels) << "the editor gives the list back as it was";
+    const plat::SGx2Frame moved = frame(kMovedFrame);
+    const plat::SGx2Frame pushed = frame(kPushedFrame);
+    EXPECT_NE(moved.Pixels, list.Pixels) << "the cursor moves down";
+    EXPECT_NE(pushed.Pixels, moved.Pixels) << "the chosen row shows pushed";
+    EXPECT_NE(frame(kEditorFrame).Pixels, pushed.Pixels) << "the row opens the tactic editor";
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_EDIT_GOLDEN_DIR, "tactics_menu_back",
+                                              picture_golden::HalfSize(frame(kBackFrame))))
+        << "the editor gives the list back at the chosen row";
     for (const auto& entry : fs::recursive_directory_iterator(work / "save")) {
         EXPECT_NE(entry.path().filename(), "TacticsDataUx.vqx") << "nothing was applied: nothing is saved";
     }

@@ -343,7 +343,10 @@ TEST_F(TacHisakuAnimeGl, TheContentByPlanOfficersAndOutcome)
 }
 
 // Pictures a person recognises: the player's announcement at frame 25 (the officer in place, the
-// banner flashing), the versus at frame 74 (both officers, plates, the panel and the flash bar), the
+// banner flashing), the player's guard at frame 66 (the guard officer on the left, both plates in place
+// with the guard rate and the plan's name, both portraits at double brightness), the computer's guard at
+// frame 9 (its officer in place on the right, the bands sweeping left, the first glyph in place and the
+// second still coming), the versus at frame 74 (both officers, plates, the panel and the flash bar), the
 // result of the player's plan against a failed guard at frame 45 (the loser darkened on the right,
 // the label stamped in).
 TEST_F(TacHisakuAnimeGl, PicturesOfTheExecutionTheVersusAndTheResult)
@@ -358,6 +361,8 @@ TEST_F(TacHisakuAnimeGl, PicturesOfTheExecutionTheVersusAndTheResult)
     };
     const SCase cases[] = {
         {"hisaku_anime_execute", 0, true, false, 0, 25},
+        {"hisaku_anime_user_guard", 1, false, true, 2, 66},
+        {"hisaku_anime_cpu_guard", 1, true, true, 3, 9},
         {"hisaku_anime_versus", 1, true, true, 4, 74},
         {"hisaku_anime_result", 1, true, true, 5, 45},
     };
@@ -369,7 +374,8 @@ TEST_F(TacHisakuAnimeGl, PicturesOfTheExecutionTheVersusAndTheResult)
         m_bPictured = false;
         m_nPictureState = c.state;
         m_uiPictureFrame = c.frame;
-        const STacHisakuAnimeData data = Data(c.user, m_aeOfficer[1], c.guarded, true);
+        // The guard officer is of the side that does not execute the plan.
+        const STacHisakuAnimeData data = Data(c.user, m_aeOfficer[c.user ? 1 : 0], c.guarded, true);
         anime.Action(c.scene, &data);
         ASSERT_TRUE(m_bPictured);
         EXPECT_TRUE(picture_golden::MatchesGolden(std::string(QUOR_MAPFX_GOLDEN_DIR), c.golden, m_Picture));
