@@ -786,8 +786,14 @@ void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
 {
     if (m_nFullUI != 0) {
         if (m_nMapWar == 0) {
-            m_aCommandWindow[0].SetVisible(visible);
-            m_aCommandWindow[1].SetVisible(visible);
+            for (int32_t side = 0; side < btl::kSideNum; ++side) {
+                m_aCommandWindow[side].SetVisible(visible);
+                m_aCommandWindow[side].SetEnable(visible);
+                // A hidden bar takes its plan glow with it (a cut-in stops the glow's own update).
+                if (visible == 0) {
+                    DropHisakuGlow(side);
+                }
+            }
         }
         m_TotalInfoWindow.SetVisible(visible);
         m_MiniMapWindow.SetVisible(1);

@@ -559,6 +559,7 @@ public:
     void UpdateHisakuEffect();
     // The side's plan glow hidden, stopped and forgotten (nothing without one).
     void DropHisakuGlow(int32_t side);
+    const CEffectAnime* pcGetHisakuGlow(int32_t side) const { return m_apHisakuGlow[side & 1]; }
     static int32_t nHisakuGlowGrey(int32_t t, int32_t players);
     int32_t isPauseIndicatorShown() const { return m_nPauseIndicatorShown; }
     // The top-left corner for a pop-up of size: at (1040, 147), or (44, 291) fixed, when not at the
