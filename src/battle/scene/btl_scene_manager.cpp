@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include "battle/ai/btl_algo_manager.h"
 
 #include "battle/field/btl_arrow_manager.h"
@@ -127,6 +128,22 @@ CBtlSceneManager::CBtlSceneManager()
 CBtlSceneManager::~CBtlSceneManager() = default;
 
 int32_t CBtlSceneManager::eGetPlayerSide() { return s_nPlayerSide; }
+
+const CNPOINT& CBtlSceneManager::ptGetMovableObjectInitialPos(EMOVABLE_OBJJECT kind)
+{
+    // The overall-information window, the player's bar, the other side's bar, the mini-map and the
+    // delegation menu.
+    static const CNPOINT kStart[] = {CNPOINT(31, 23),
+                                     CNPOINT(CBtlCommandWindow::kPlayersX, CBtlCommandWindow::kPlayersY),
+                                     CNPOINT(CBtlCommandWindow::kOthersX, CBtlCommandWindow::kOthersY),
+                                     CNPOINT(1040, 467), CNPOINT(551, 425)};
+    static CNPOINT s_ptStart;
+    const auto k = static_cast<int32_t>(kind);
+    if (k >= 0 && k < static_cast<int32_t>(std::size(kStart))) {
+        s_ptStart = kStart[k];
+    }
+    return s_ptStart;
+}
 
 void CBtlSceneManager::SetPlayerSide(int32_t side) { s_nPlayerSide = side; }
 
