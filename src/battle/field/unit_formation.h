@@ -590,6 +590,9 @@ public:
     // A floating number of value at the icon's second place (the player's kind when the unit's side
     // is the player's); nothing without an icon or display.
     void ShowIconNumber(int32_t value);
+    // Effect kind at the screen point of the commander, depthAbove over its depth, in the side colour
+    // of colourOf when one is given; null without display or when nothing starts.
+    CEffectAnime* pcCreateCommanderEffect(int32_t kind, int32_t depthAbove, const CUnitFormation* colourOf) const;
     // A new zoom: every figure of the formation re-takes its motion.
     void ChangeZoom(EZoomMode zoom);
     // The two status overlays at the commander (the second 18 pixels higher), kept as the unit's state

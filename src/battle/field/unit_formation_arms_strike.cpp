@@ -1,12 +1,16 @@
 // A battle unit's special attack: the per-tick check in the last second before each special beat whether
 // the arms' special attack may run against the present target (by type, target kind and category and
 // the unit's special-attack scope), the lockout after a special hit, the side effects on the target
-// (rampage agitates, poison volley poisons, an arm-13 target is provoked) and the hit's sound. Effects
-// are the display's and are not made here.
+// (rampage agitates, poison volley poisons, an arm-13 target is provoked), the preparation's effects and
+// sounds, and the hit's effect and sound.
 #include <algorithm>
+#include <iterator>
 
+#include "battle/field/btl_obj_fire.h"
 #include "battle/field/btl_path_node.h"
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_soldier.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -44,6 +48,17 @@ constexpr int32_t kSpecialParamResist = 630;
 constexpr int32_t kParamRampage = 818;
 constexpr int32_t kParamPoison = 819;
 constexpr int32_t kParamProvoked = 790;
+// Effects: preparation and hit by type, the rush on an object, the latent beat coming, the target
+// resisting, the provocation.
+constexpr int32_t kPrepareEffect[] = {17, 18, 19, 67, 64, 65, 18, 66};
+constexpr int32_t kHitEffect[] = {20, 21, 22, 22, 69, 70, 21, 22};
+constexpr int32_t kRushObjectEffect = 63;
+constexpr int32_t kLatentEffect = 61;
+constexpr int32_t kResistEffect = 57;
+constexpr int32_t kProvokeEffect = 62;
+// The preparation's effects stand 3 above the commander, the hit 2.
+constexpr int32_t kPrepareDepthAbove = 3;
+constexpr int32_t kHitDepthAbove = 2;
 // Sounds: preparation by type, resisting, the rush on an object, the provocation, the hits.
 constexpr int32_t kPrepareSound[] = {166, 167, 168, 168, 168, 167, 167, 168};
 constexpr int32_t kSpecialResistSound = 184;
@@ -68,8 +83,6 @@ constexpr STutorialSteps kTutorialTriple{88, 89, 61, -1};
 constexpr STutorialSteps kTutorialProvoke{86, 87, 60, -1};
 constexpr int32_t kStrikeTutorialSound = 30;
 constexpr int32_t kStrikeTutorialWaitMs = 200;
-constexpr int32_t kStrikeCameraMs = 1'000;
-constexpr int32_t kStrikeArrowMs = 2'000;
 
 const SHeikaSaveData* psSpecialArms(EHeika arms)
 {
@@ -110,9 +123,7 @@ void PlaySpecialTutorial(const STutorialSteps& steps, const CUnitFormation& unit
         scene->isTutorialFlag(steps.nFirst)) {
         return;
     }
-    const CNPOINT at = unit.ptGetCommanderPos();
-    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, at.x, at.y, kStrikeCameraMs);
-    cutins->SetDirectionEffectArrow(at, 0, 1, 0, kStrikeArrowMs);
+    CUnitManager::QueueTutorialLook(unit.ptGetCommanderPos());
     cutins->SetDirectionData(DIRECTION_SOUND, kStrikeTutorialSound);
     cutins->SetDirectionData(DIRECTION_WAIT, kStrikeTutorialWaitMs);
     scene->TriggerTutorial(steps.nFirst);
@@ -218,6 +229,7 @@ void CUnitFormation::CheckSpecialAttack()
     if ((m_dwState & kUnitSpecialAttack) != 0) {
         if (latentSoon) {
             CreateSpecialAttackEffect(unit, 1);
+            pcCreateCommanderEffect(kLatentEffect, kPrepareDepthAbove, this);
         }
         if (lunges) {
             StartTempMove();
@@ -226,6 +238,7 @@ void CUnitFormation::CheckSpecialAttack()
     }
     // 9. Starting.
     if (rushObject) {
+        pcCreateCommanderEffect(kRushObjectEffect, kPrepareDepthAbove, this);
         PlaySpecialSound(kRushObjectSound, *this);
         PlaySpecialTutorial(kTutorialRush, *this);
         m_dwState |= kUnitSpecialAttack;
@@ -240,6 +253,7 @@ void CUnitFormation::CheckSpecialAttack()
             const int32_t draw = quorfunc::RandI(100, unit->m_nUnitID, tick, 0, 0);
             if ((unit->m_dwState & kUnitAgitated) == 0 && draw < nAdjustParam(kSpecialParamResist)) {
                 agitate = false;
+                unit->pcCreateCommanderEffect(kResistEffect, 0, unit);
                 PlaySpecialSound(kSpecialResistSound, *unit);
             }
         }
@@ -254,6 +268,7 @@ void CUnitFormation::CheckSpecialAttack()
             unit->m_nPoisonTimer = nAdjustParam(kParamPoison);
         }
     }
+    pcCreateCommanderEffect(kPrepareEffect[s], kPrepareDepthAbove, this);
     PlaySpecialSound(kPrepareSound[s], *this);
     if (s == kSmashing) {
         PlaySpecialTutorial(kTutorialSmashing, *this);
@@ -271,16 +286,28 @@ void CUnitFormation::CheckSpecialAttack()
         unit->m_nProvokedTimer = nAdjustParam(kParamProvoked);
         unit->m_pProvoker = this;
         unit->m_StateStack.Reset();
+        unit->pcCreateCommanderEffect(kProvokeEffect, 0, unit);
         PlaySpecialSound(kProvokeSound, *this);
         PlaySpecialTutorial(kTutorialProvoke, *unit);
     }
 }
 
-void CUnitFormation::CreateSpecialAttackEffect(CUnitFormation* target, int32_t /*atFirstSoldier*/)
+void CUnitFormation::CreateSpecialAttackEffect(CUnitFormation* target, int32_t atFirstSoldier)
 {
-    // The hit effect is drawn only; a battle without display makes none. The sound is heard.
+    // A battle without display makes neither the hit effect nor its sound.
     if (target == nullptr || g_pBtlSceneManager == nullptr || g_pBtlSceneManager->isMapWar() != 0) {
         return;
+    }
+    const SHeikaSaveData* arms = psSpecialArms(m_eHeika);
+    const int32_t type = arms != nullptr ? arms->nGet<SHeikaSaveData::kSpecialAttack>() : -1;
+    if (type >= 0 && type < static_cast<int32_t>(std::size(kHitEffect))) {
+        const CUnitSoldier* first = atFirstSoldier != 0 && target->m_nFormationCount > 0 ? target->pcGetFigure(0) : nullptr;
+        CNPOINT screen;
+        int32_t depth = 0;
+        CUnitManager::MilliMeterToScreenWithZAlpha(
+            &screen, &depth, first != nullptr ? first->ptGetTargetMilliMeterPos() : target->ptGetCommanderPos(),
+            static_cast<EGridType>(3));
+        btl_field::pcCreateEffectAtScreen(kHitEffect[type], screen, depth - kHitDepthAbove);
     }
     const int32_t sound = static_cast<int32_t>(m_eHeika) == kArmsHorseArchers ? kHitSoundHorseArchers
                           : m_nHeikaCategory == kCatCavalry                       ? kHitSoundCavalry

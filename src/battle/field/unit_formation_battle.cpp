@@ -1,10 +1,13 @@
 // A battle unit's fighting: the engagement clock and its beats, the strikes at units, headquarters,
 // forts and gates with their damage rules, the endurance blow at routed units, the volley's area blow,
-// the ambush's burst, a duel's result, and the counting into the battle record.
+// the ambush's burst, a duel's result, the effects and floating numbers a shown battle makes of them,
+// and the counting into the battle record.
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_fire.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_node.h"
@@ -13,6 +16,7 @@
 #include "battle/field/unit_damage.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -40,6 +44,26 @@ constexpr int32_t kSpecialLockoutMs = 10'000;
 constexpr int32_t kFortFallSound = 193;
 constexpr int32_t kDecisiveDuel = 200;
 constexpr uint32_t kStage39 = 39;
+// The shown side of the fight: the volley's effect at the striker (2 over its commander) and the shot
+// of arms 10 and 14; the fallen fort's effect 30 pixels over it.
+constexpr int32_t kVolleyEffect = 60;
+constexpr int32_t kVolleyDepthAbove = 2;
+constexpr int32_t kVolleySound = 206;
+constexpr int32_t kVolleySoundArms[] = {10, 14};
+constexpr int32_t kFortFallEffect = 56;
+constexpr int32_t kFortFallEffectRise = 30;
+// The tutorial of a volley (type 2, step 76 then 77 with still 56) and of a decisive duel loss (type 0,
+// step 34 with still 47).
+constexpr int32_t kVolleyTutorialType = 2;
+constexpr int32_t kVolleyTutorialStep = 76;
+constexpr int32_t kVolleyTutorialNext = 77;
+constexpr int32_t kVolleyTutorialStill = 56;
+constexpr int32_t kVolleyTutorialSound = 30;
+constexpr int32_t kDuelTutorialType = 0;
+constexpr int32_t kDuelTutorialStep = 34;
+constexpr int32_t kDuelTutorialStill = 47;
+constexpr int32_t kDuelTutorialSound = 21;
+constexpr int32_t kTutorialWaitMs = 200;
 
 int32_t nParam(int32_t n) { return nAdjustParam(n); }
 
@@ -67,6 +91,21 @@ bool bVolley(EHeika arms)
 }
 
 SBtlRecord* psRow(const CUnitFormation& unit) { return CBtlRecord::psGetUnitRecord(unit.nGetUnitID()); }
+
+// Whether the battle is shown (a map war shows no effects, numbers or cut-ins).
+bool bShown()
+{
+    const CBtlSceneManager* scene = pScene();
+    return scene != nullptr && scene->isMapWar() == 0;
+}
+
+// A tutorial step of the given tutorial type that has not run, in a tutorial battle.
+bool bTutorialDue(int32_t type, int32_t step)
+{
+    const CBtlSceneManager* scene = pScene();
+    return scene != nullptr && g_pBtlDirectionManager != nullptr && scene->nGetTutorialType() == type &&
+           scene->isTutorialBattle() && !scene->isTutorialFlag(step);
+}
 
 // The plan condition of the headquarters and gate damage of a unit of side: the other side's plan in
 // effect is 13, or a campaign's battle event gives this side plan 34.
@@ -181,11 +220,19 @@ void CUnitFormation::UpdateSingleCombatResult()
     if (score >= kDecisiveDuel) {
         m_dwState |= kUnitAgitated;
         m_nAgitationTimer = nParam(btl_damage::kParamAgitation);
-        const CBtlSceneManager* scene = pScene();
+        CBtlSceneManager* scene = pScene();
+        if (bTutorialDue(kDuelTutorialType, kDuelTutorialStep)) {
+            CBtlDirectionManager* cutins = g_pBtlDirectionManager;
+            cutins->SetDirectionData(DIRECTION_WAIT, kTutorialWaitMs);
+            cutins->SetDirectionData(DIRECTION_SOUND, kDuelTutorialSound);
+            scene->TriggerTutorial(kDuelTutorialStep, kDuelTutorialStill);
+            cutins->SetDirectionData(DIRECTION_RESUMPTION);
+        }
         if (scene == nullptr || scene->isCampaign() == 0) {
             m_nCondition = 1;
         }
     }
+    ShowIconNumber(taken);
     result->anWord[1] = -1;
 }
 
@@ -294,6 +341,8 @@ void CUnitFormation::StrikeUnit(CUnitFormation& target, int32_t e, bool attackBe
                                  : int64_t{m_anBattleValue[BATTLE_VALUE_OFFENCE]} - target.m_anBattleValue[BATTLE_VALUE_DEFENCE];
         const int64_t B = int64_t{m_nHeiryokuAtTick} + target.m_nHeiryokuAtTick;
         int32_t damage = 0;
+        int32_t hit = 0;
+        int32_t extra = 0;
         if (!specialBeat) {
             const int64_t h = btl_damage::nNormalHit(A, B);
             damage = nFixDamage(static_cast<int32_t>(h * btl_damage::nAffinity(m_nHeikaCategory, target.m_nHeikaCategory) / 100));
@@ -312,8 +361,7 @@ void CUnitFormation::StrikeUnit(CUnitFormation& target, int32_t e, bool attackBe
             terms.bFortBoost = m_bFortCategoryBoost;
             terms.nSpecialType = nSpecialType(m_eHeika);
             terms.nTargetTroops = target.m_nHeiryoku;
-            const int32_t hit = btl_damage::nSpecialHit(terms);
-            int32_t extra = 0;
+            hit = btl_damage::nSpecialHit(terms);
             if (latentBeat) {
                 extra = btl_damage::nLatentExtra(hit, (m_dwLatent & 0x4u) != 0);
                 if (scene != nullptr) {
@@ -345,8 +393,30 @@ void CUnitFormation::StrikeUnit(CUnitFormation& target, int32_t e, bool attackBe
                 CBtlRecord::SetAnnihilateBushouID(m_nUnitID, target.m_eBushou);
             }
         }
-        // The volley's area blow (the effects and sounds are the display's).
+        // The special hit shown at the target: its effect and its numbers.
+        if (specialBeat && bShown()) {
+            CreateSpecialAttackEffect(&target, 0);
+            target.ShowIconNumber(hit);
+            if (latentBeat) {
+                target.ShowIconNumber(extra);
+            }
+        }
+        // The volley: its effect and shot, the tutorial's look at it, and its area blow.
         if (attackBeat && bVolley(m_eHeika)) {
+            pcCreateCommanderEffect(kVolleyEffect, kVolleyDepthAbove, nullptr);
+            if (std::find(std::begin(kVolleySoundArms), std::end(kVolleySoundArms), static_cast<int32_t>(m_eHeika)) !=
+                std::end(kVolleySoundArms)) {
+                PlayShot3DSE(kVolleySound, 0);
+            }
+            if (bTutorialDue(kVolleyTutorialType, kVolleyTutorialStep)) {
+                CBtlDirectionManager* cutins = g_pBtlDirectionManager;
+                CUnitManager::QueueTutorialLook(ptGetCommanderPos());
+                cutins->SetDirectionData(DIRECTION_WAIT, kTutorialWaitMs);
+                cutins->SetDirectionData(DIRECTION_SOUND, kVolleyTutorialSound);
+                scene->TriggerTutorial(kVolleyTutorialStep);
+                scene->TriggerTutorial(kVolleyTutorialNext, kVolleyTutorialStill);
+                cutins->SetDirectionData(DIRECTION_RESUMPTION);
+            }
             const CFocusableObjList* area = pcGetUnitList(UNIT_LIST_AREA_ATTACK);
             const int64_t divisor = nParam(btl_damage::kParamAreaDivisor);
             for (const SFocusableObjNode* node = area != nullptr ? area->psGetNodeAt(0) : nullptr; node != nullptr;
@@ -427,8 +497,19 @@ void CUnitFormation::StrikeFort(IBtlFocusableObj& target, int32_t e, bool charge
             unit->m_nGarrisonFort = kGarrisonNone;
         }
     }
-    if (CBtlSceneManager* scene = pScene()) {
+    CBtlSceneManager* scene = pScene();
+    if (bShown()) {
+        CNPOINT screen;
+        int32_t depth = 0;
+        CUnitManager::MilliMeterToScreenWithZAlpha(&screen, &depth, fort.ptGetCenter(), static_cast<EGridType>(3));
+        btl_field::pcCreateEffectAtScreen(kFortFallEffect, CNPOINT(screen.x, screen.y - kFortFallEffectRise), depth);
+    }
+    if (scene != nullptr) {
         scene->rGetSoundManager().pcPlay3D(kFortFallSound, fort.ptGetCenter(), 0, 1);
+        // A special fort no longer reinforces the gates: their bars take the plain plate again.
+        if (fort.isSpecial() && bShown()) {
+            scene->ResetDoorBarPlates();
+        }
     }
 }
 

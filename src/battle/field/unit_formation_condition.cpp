@@ -35,8 +35,6 @@ constexpr int32_t kTutorialOfficerOnline = 33;
 constexpr int32_t kTutorialSound = 21;
 constexpr int32_t kTutorialArrowSound = 30;
 constexpr int32_t kTutorialWaitMs = 200;
-constexpr int32_t kCameraMs = 1'000;
-constexpr int32_t kArrowMs = 2'000;
 // The plan that keeps routed units from re-entering their headquarters.
 constexpr int32_t kPlanHoldHeadQuarters = 19;
 // Reawake delays: the parameters and the least delay with the healing flag.
@@ -293,9 +291,7 @@ void CUnitFormation::UpdateCondition()
         DissolveGroup();
         const bool tutorial = bConditionTutorial(kTutorialRout) && cutins != nullptr && scene != nullptr;
         if (tutorial) {
-            const CNPOINT at = ptGetCommanderPos();
-            cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, at.x, at.y, kCameraMs);
-            cutins->SetDirectionEffectArrow(at, 0, 1, 0, kArrowMs);
+            CUnitManager::QueueTutorialLook(m_pcCommander != nullptr ? m_pcCommander->ptGetDisplayPos() : ptGetCommanderPos());
             cutins->SetDirectionData(DIRECTION_SOUND, kTutorialArrowSound);
             cutins->SetDirectionData(DIRECTION_WAIT, kTutorialWaitMs);
         }

@@ -6,6 +6,7 @@
 // computes.
 #include <algorithm>
 
+#include "battle/field/btl_obj_fire.h"
 #include "battle/field/effect_anime_queue.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
@@ -252,6 +253,22 @@ void CUnitFormation::ShowIconNumber(int32_t value)
     }
     const int32_t players = scene->eGetBattleColor(eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0, 0) == 0 ? 1 : 0;
     scene->CreateNumberEffect(value, screen, depth, players, this);
+}
+
+CEffectAnime* CUnitFormation::pcCreateCommanderEffect(int32_t kind, int32_t depthAbove, const CUnitFormation* colourOf) const
+{
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (scene == nullptr || scene->isMapWar() != 0) {
+        return nullptr;
+    }
+    CNPOINT screen;
+    int32_t depth = 0;
+    CUnitManager::MilliMeterToScreenWithZAlpha(&screen, &depth, ptGetCommanderPos(), kGridUnderPosition);
+    CEffectAnime* effect = btl_field::pcCreateEffectAtScreen(kind, screen, std::max(0, depth - depthAbove));
+    if (effect != nullptr && colourOf != nullptr) {
+        effect->SetBtlColor(scene->eGetBattleColor(colourOf->eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0, 0));
+    }
+    return effect;
 }
 
 void CUnitFormation::ChangeZoom(EZoomMode /*zoom*/)

@@ -13,6 +13,7 @@
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_formation_def.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
@@ -433,6 +434,27 @@ void CUnitManager::MilliMeterToScreenWithZAlpha(CNPOINT* out, int32_t* depth, co
                                  static_cast<EGridType>(grid));
     out->x += map->ptGetScreenOffset().x;
     out->y += map->ptGetScreenOffset().y;
+}
+
+CNPOINT CUnitManager::ptMilliMeterToMapPoint(const CNPOINT& position)
+{
+    CNPOINT screen;
+    MilliMeterToScreen(&screen, position);
+    const CNPOINT offset = g_pBtlMapManager != nullptr ? g_pBtlMapManager->ptGetScreenOffset() : CNPOINT();
+    return CNPOINT(screen.x - offset.x, screen.y - offset.y);
+}
+
+void CUnitManager::QueueTutorialLook(const CNPOINT& position)
+{
+    constexpr int32_t kLookCameraMs = 1'000;
+    constexpr uint32_t kLookArrowMs = 2'000;
+    CBtlDirectionManager* cutins = g_pBtlDirectionManager;
+    if (cutins == nullptr) {
+        return;
+    }
+    const CNPOINT map = ptMilliMeterToMapPoint(position);
+    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, map.x, map.y, kLookCameraMs);
+    cutins->SetDirectionEffectArrow(position, 0, 1, 0, kLookArrowMs);
 }
 
 void CUnitManager::ScreenToMilliMeter(CNPOINT* out, const CNPOINT& screen)

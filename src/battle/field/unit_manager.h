@@ -232,6 +232,12 @@ public:
                                              EGridType type);
     // The battle position (millimetres) shown at a screen point; (0, 0) without a map manager.
     static void ScreenToMilliMeter(CNPOINT* out, const CNPOINT& screen);
+    // The map-bitmap point of a battle position (its screen point less the map's screen offset): the
+    // camera's focus coordinates, which a camera-move cut-in takes.
+    static CNPOINT ptMilliMeterToMapPoint(const CNPOINT& position);
+    // The tutorial's look at a battle position, queued as cut-ins: the camera moves to its map-bitmap
+    // point in 1,000 ms and an effect arrow points at it for 2,000 ms. Nothing without a cut-in manager.
+    static void QueueTutorialLook(const CNPOINT& position);
 
     // The units' work of one unpaused tick frame without order passes, for tick (a battle without a
     // scene counts its own ticks from 0).

@@ -132,8 +132,6 @@ bool bSurelyBeyond(int64_t dx, int64_t dy, int64_t limit)
 
 // The first-spotting tutorial of a battle of tutorial type 0: the camera goes to the newly spotted
 // unit and the adviser explains the enemy in sight, each step once.
-constexpr int32_t kSpotCameraMs = 1'000;
-constexpr uint32_t kSpotArrowMs = 2'000;
 constexpr int32_t kSpotSound = 30;
 constexpr int32_t kSpotFirstStep = 19;
 constexpr int32_t kSpotOfflineStep = 21;
@@ -150,9 +148,7 @@ void PlaySpottingTutorial(CBtlSceneManager& scene, const CUnitFormation& unit)
     if (cutins == nullptr || scene.nGetTutorialType() != 0 || !scene.isTutorialBattle() || scene.isTutorialFlag(kSpotFirstStep)) {
         return;
     }
-    const CNPOINT at = unit.ptGetCommanderPos();
-    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, at.x, at.y, kSpotCameraMs);
-    cutins->SetDirectionEffectArrow(at, 0, 1, 0, kSpotArrowMs);
+    CUnitManager::QueueTutorialLook(unit.ptGetCommanderPos());
     cutins->SetDirectionData(DIRECTION_SOUND, kSpotSound);
     scene.TriggerTutorial(kSpotFirstStep);
     scene.TriggerTutorial(scene.isOnline(0) ? kSpotOnlineStep : kSpotOfflineStep, kSpotSightStill);

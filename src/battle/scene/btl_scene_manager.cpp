@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include "battle/ai/btl_algo_manager.h"
 
 #include "battle/field/btl_arrow_manager.h"
@@ -127,6 +128,22 @@ CBtlSceneManager::CBtlSceneManager()
 CBtlSceneManager::~CBtlSceneManager() = default;
 
 int32_t CBtlSceneManager::eGetPlayerSide() { return s_nPlayerSide; }
+
+const CNPOINT& CBtlSceneManager::ptGetMovableObjectInitialPos(EMOVABLE_OBJJECT kind)
+{
+    // The overall-information window, the player's bar, the other side's bar, the mini-map and the
+    // delegation menu.
+    static const CNPOINT kStart[] = {CNPOINT(31, 23),
+                                     CNPOINT(CBtlCommandWindow::kPlayersX, CBtlCommandWindow::kPlayersY),
+                                     CNPOINT(CBtlCommandWindow::kOthersX, CBtlCommandWindow::kOthersY),
+                                     CNPOINT(1040, 467), CNPOINT(551, 425)};
+    static CNPOINT s_ptStart;
+    const auto k = static_cast<int32_t>(kind);
+    if (k >= 0 && k < static_cast<int32_t>(std::size(kStart))) {
+        s_ptStart = kStart[k];
+    }
+    return s_ptStart;
+}
 
 void CBtlSceneManager::SetPlayerSide(int32_t side) { s_nPlayerSide = side; }
 
@@ -786,8 +803,14 @@ void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
 {
     if (m_nFullUI != 0) {
         if (m_nMapWar == 0) {
-            m_aCommandWindow[0].SetVisible(visible);
-            m_aCommandWindow[1].SetVisible(visible);
+            for (int32_t side = 0; side < btl::kSideNum; ++side) {
+                m_aCommandWindow[side].SetVisible(visible);
+                m_aCommandWindow[side].SetEnable(visible);
+                // A hidden bar takes its plan glow with it (a cut-in stops the glow's own update).
+                if (visible == 0) {
+                    DropHisakuGlow(side);
+                }
+            }
         }
         m_TotalInfoWindow.SetVisible(visible);
         m_MiniMapWindow.SetVisible(1);

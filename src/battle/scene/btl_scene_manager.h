@@ -72,15 +72,14 @@ public:
     static constexpr int32_t kOnlineStatePeerLost = 4;
     // Delegation kinds per army.
     static constexpr int32_t kIninKindNum = 4;
-    // Where the mini-map window starts.
-    static constexpr int32_t kMiniMapWindowX = 1040;
-    static constexpr int32_t kMiniMapWindowY = 467;
-    // Where the delegation menu starts.
-    static constexpr int32_t kIninMenuX = 551;
-    static constexpr int32_t kIninMenuY = 425;
-    // Where the overall-information window starts.
-    static constexpr int32_t kTotalInfoWindowX = 31;
-    static constexpr int32_t kTotalInfoWindowY = 23;
+    // The movable windows, by the kind their start position is asked for with.
+    enum EMOVABLE_OBJJECT : int32_t {
+        MOVABLE_OBJ_TOTAL_INFO = 0,
+        MOVABLE_OBJ_PLAYERS_BAR = 1,
+        MOVABLE_OBJ_OTHERS_BAR = 2,
+        MOVABLE_OBJ_MINI_MAP = 3,
+        MOVABLE_OBJ_ININ_MENU = 4,
+    };
     // The headquarters and forts sorted for focus jumps; the home index while idle.
     static constexpr int32_t kSortedFortNum = 8;
     // The picture effects the full UI sets up beside the numbers and the arrows: the command-point
@@ -108,6 +107,9 @@ public:
     // army of, else the default side of the battle; 2 (neither) before any battle. SetPlayerSide
     // stands for a battle in tests of its readers.
     static int32_t eGetPlayerSide();
+    // The start position of a movable window on the screen: one point shared by every call, set for
+    // kinds 0..4 and left as the last call set it (at first (0, 0)) for any other kind.
+    static const CNPOINT& ptGetMovableObjectInitialPos(EMOVABLE_OBJJECT kind);
     static void SetPlayerSide(int32_t side);
     // The battle's millisecond clock (null: the platform's).
     static void SetClock(const SBtlClock* clock);
@@ -559,6 +561,7 @@ public:
     void UpdateHisakuEffect();
     // The side's plan glow hidden, stopped and forgotten (nothing without one).
     void DropHisakuGlow(int32_t side);
+    const CEffectAnime* pcGetHisakuGlow(int32_t side) const { return m_apHisakuGlow[side & 1]; }
     static int32_t nHisakuGlowGrey(int32_t t, int32_t players);
     int32_t isPauseIndicatorShown() const { return m_nPauseIndicatorShown; }
     // The top-left corner for a pop-up of size: at (1040, 147), or (44, 291) fixed, when not at the
@@ -585,6 +588,8 @@ public:
     // The reserve bars follow visible; the bars of the gates and forts too, those of broken gates and
     // fallen forts staying hidden.
     void SetVisibleFieldBars(int32_t visible);
+    // The gates' bars take the plain base plate again (a fallen special fort reinforces them no more).
+    void ResetDoorBarPlates();
     void DestroyFieldBars();
     // Lets the unit icons be pushed off the field bars (or no longer).
     void RegisterFieldBarsWithIcons(bool registered);
@@ -726,6 +731,7 @@ public:
     static constexpr int32_t kFortBarNum = 6;
     const CBarWithNumber& rGetYobiheiBar(int32_t side) const { return m_aYobiheiBar[side & 1]; }
     const CBarWithNumber& rGetDoorBar(int32_t n) const { return m_aDoorBar[n]; }
+    CBarWithNumber& rGetDoorBar(int32_t n) { return m_aDoorBar[n]; }
     const CFortBar& rGetFortBar(int32_t n) const { return m_aFortBar[n]; }
     const CQuorSprite& rGetPauseIndicator() const { return m_PauseIndicator; }
     const CImageSprite& rGetKaoDragImage() const { return m_KaoDragImage; }

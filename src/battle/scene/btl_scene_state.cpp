@@ -8,7 +8,6 @@
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
-#include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
@@ -75,10 +74,8 @@ bool CBtlSceneManager::bCheckWinLoseAttackEmptyHeadQuarters()
     const CBtlObjHeadQuarters* hq = objects != nullptr ? objects->pcGetHeadQuartersBySide(1 - winner) : nullptr;
     CBtlDirectionManager* cutins = g_pBtlDirectionManager;
     if (hq != nullptr && cutins != nullptr) {
-        CNPOINT screen;
-        CUnitManager::MilliMeterToScreen(&screen, hq->ptGetCenter());
-        const CNPOINT scroll = g_pBtlMapManager != nullptr ? g_pBtlMapManager->ptGetScreenOffset() : CNPOINT();
-        cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, screen.x - scroll.x, screen.y - scroll.y, kAnnounceWaitMs);
+        const CNPOINT map = CUnitManager::ptMilliMeterToMapPoint(hq->ptGetCenter());
+        cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, map.x, map.y, kAnnounceWaitMs);
     }
     AnnounceEnd(winner, BTL_END_REASON_HEADQUARTERS);
     return true;

@@ -4,7 +4,6 @@
 // ambush, latent abilities, the battle's end).
 #include <algorithm>
 
-#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_formation.h"
@@ -89,10 +88,8 @@ void TutoLookAt(const CNPOINT& position)
     if (cutins == nullptr) {
         return;
     }
-    CNPOINT screen;
-    CUnitManager::MilliMeterToScreen(&screen, position);
-    const CNPOINT origin = g_pBtlMapManager != nullptr ? g_pBtlMapManager->ptGetScreenOffset() : CNPOINT();
-    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, screen.x - origin.x, screen.y - origin.y, kLookMs);
+    const CNPOINT map = CUnitManager::ptMilliMeterToMapPoint(position);
+    cutins->SetDirectionData(DIRECTION_CAMERA_MOVE, map.x, map.y, kLookMs);
 }
 
 void TutoArrowAt(const CNPOINT& point, int32_t screenFlags)

@@ -261,6 +261,16 @@ void CBtlSceneManager::SetVisibleFieldBars(int32_t visible)
     }
 }
 
+void CBtlSceneManager::ResetDoorBarPlates()
+{
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    for (int32_t n = 0; n < kDoorBarNum && objects != nullptr; ++n) {
+        if (objects->pcGetGate(n) != nullptr && m_aDoorBar[n].GetBar().isCreated()) {
+            m_aDoorBar[n].ChangeBaseParts(static_cast<ESurfaceParts>(btl_scene_ui_bars::kBarBasePart));
+        }
+    }
+}
+
 void CBtlSceneManager::DestroyFieldBars()
 {
     RegisterFieldBarsWithIcons(false);

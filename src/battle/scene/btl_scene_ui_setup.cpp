@@ -44,7 +44,7 @@ bool CBtlSceneManager::bCreateUI(const SInitParam& /*param*/)
     }
     CreateFocusWin();
     CBtlIninMenu& trust = CBtlIninMenu::rGetMenu();
-    if (!trust.bCreate(CNPOINT(kIninMenuX, kIninMenuY), this, ui)) {
+    if (!trust.bCreate(ptGetMovableObjectInitialPos(MOVABLE_OBJ_ININ_MENU), this, ui)) {
         DestroyUI();
         return false;
     }
@@ -53,8 +53,7 @@ bool CBtlSceneManager::bCreateUI(const SInitParam& /*param*/)
     const int32_t playerSide = eGetPlayerSide();
     for (int32_t side = 0; side < btl::kSideNum; ++side) {
         const int32_t own = side == playerSide ? 1 : 0;
-        const CNPOINT at = own != 0 ? CNPOINT(CBtlCommandWindow::kPlayersX, CBtlCommandWindow::kPlayersY)
-                                    : CNPOINT(CBtlCommandWindow::kOthersX, CBtlCommandWindow::kOthersY);
+        const CNPOINT at = ptGetMovableObjectInitialPos(own != 0 ? MOVABLE_OBJ_PLAYERS_BAR : MOVABLE_OBJ_OTHERS_BAR);
         m_aCommandWindow[side].bCreate(at, this, own, ui);
     }
     // The window's lower row shows the side whose first force has colour 0. Its gauges scale by the
@@ -62,13 +61,13 @@ bool CBtlSceneManager::bCreateUI(const SInitParam& /*param*/)
     UpdateSideTotals();
     const int32_t low = m_aaeColor[1][0] == 0 ? 1 : 0;
     const int32_t scale = isCampaign() != 0 ? std::max(m_anSideTotal[0], m_anSideTotal[1]) : 0;
-    if (!m_TotalInfoWindow.bCreate(CNPOINT(kTotalInfoWindowX, kTotalInfoWindowY), &m_anYobihei[low],
+    if (!m_TotalInfoWindow.bCreate(ptGetMovableObjectInitialPos(MOVABLE_OBJ_TOTAL_INFO), &m_anYobihei[low],
                                    &m_anYobihei[low ^ 1], &m_anSideTotal[low], &m_anSideTotal[low ^ 1],
                                    &m_nRemainingTime, ui, scale)) {
         DestroyUI();
         return false;
     }
-    if (!m_MiniMapWindow.bCreate(CNPOINT(kMiniMapWindowX, kMiniMapWindowY), m_nStage, ui)) {
+    if (!m_MiniMapWindow.bCreate(ptGetMovableObjectInitialPos(MOVABLE_OBJ_MINI_MAP), m_nStage, ui)) {
         DestroyUI();
         return false;
     }
@@ -122,12 +121,12 @@ void CBtlSceneManager::DestroyUI()
 bool CBtlSceneManager::bCreateUIForMapWar(const SInitParam& /*param*/)
 {
     CBtlIninMenu& trust = CBtlIninMenu::rGetMenu();
-    if (m_pUiHeap == nullptr || !trust.bCreate(CNPOINT(kIninMenuX, kIninMenuY), this, m_pUiHeap)) {
+    if (m_pUiHeap == nullptr || !trust.bCreate(ptGetMovableObjectInitialPos(MOVABLE_OBJ_ININ_MENU), this, m_pUiHeap)) {
         DestroyUIForMapWar();
         return false;
     }
     trust.SetCurrentGunzei((eGetPlayerSide() & 1) * btl::kArmiesPerSide);
-    if (!m_MiniMapWindow.bCreate(CNPOINT(kMiniMapWindowX, kMiniMapWindowY), m_nStage, m_pUiHeap)) {
+    if (!m_MiniMapWindow.bCreate(ptGetMovableObjectInitialPos(MOVABLE_OBJ_MINI_MAP), m_nStage, m_pUiHeap)) {
         DestroyUIForMapWar();
         return false;
     }

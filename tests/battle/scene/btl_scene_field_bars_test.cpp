@@ -12,6 +12,7 @@
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_effect.h"
@@ -39,8 +40,10 @@ protected:
         ASSERT_TRUE(m_Parts.bInit());
         CBalloonInfoManager::Destroy();
         ASSERT_TRUE(m_Screen.bCreate());
+        // The bars' group is held with a cell for each part, so that the gates' two plates differ.
+        const int32_t bars = static_cast<int32_t>(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(0x95E)));
         for (int32_t g : kGroups) {
-            ASSERT_TRUE(battle_test::CPartsSupport::bHold(g)) << g;
+            ASSERT_TRUE(battle_test::CPartsSupport::bHold(g, g == bars)) << g;
         }
         for (int32_t side = 0; side < 2; ++side) {
             m_aHome[side].SetSquarePos(CNPOINT(80 + 60 * side, 100));
@@ -167,6 +170,46 @@ TEST_F(BtlSceneFieldBarsTest, AMapWarShowsNone)
     EXPECT_EQ(m_Scene.CreateNumberEffect(123, CNPOINT(100, 100), 0, 0, m_Units.pcGetUnit(0)), nullptr);
     EXPECT_EQ(m_Scene.CreateFortEffect(CNPOINT(100, 100), 0, m_Units.pcGetUnit(0)), nullptr);
     EXPECT_EQ(m_Scene.CreateExtensionEffect(CNPOINT(100, 100), 0, m_Units.pcGetUnit(0), m_Units.pcGetUnit(0)), nullptr);
+}
+
+// A special fort standing reinforces the gates (their bars wear the special plate); struck to 0 by a
+// unit, it falls and the gates' bars take the plain plate again. An ordinary fort's fall leaves them.
+TEST_F(BtlSceneFieldBarsTest, AFallenSpecialFortTakesTheGatesPlateAway)
+{
+    CPartsMgr* parts = pGetPartsMgr();
+    CBtlSceneManager::SInitParam param = Record(500, 700, {0, 10});
+    CreateScene(param, 0, 0);
+    ASSERT_TRUE(m_Scene.rGetDoorBar(0).GetBar().isCreated());
+    CREGION region;
+    parts->pGetParts(static_cast<ESurfaceParts>(0x95E), &region);
+    const CNPOINT plain(region.x, region.y);
+    parts->pGetParts(static_cast<ESurfaceParts>(0x95F), &region);
+    const CNPOINT special(region.x, region.y);
+    ASSERT_NE(plain, special);
+    const auto plate = [this]() {
+        const CREGION shown = m_Scene.rGetDoorBar(0).rgGetBaseSpriteSurfaceRegion();
+        return CNPOINT(shown.x, shown.y);
+    };
+    // The striker: a unit with only its state stack, for the strike alone.
+    CUnitFormation unit;
+    ASSERT_TRUE(unit.rGetStateStack().bCreate(m_Main.pGet()));
+    for (const int32_t kind : {7, 2}) {
+        SCOPED_TRACE(kind);
+        m_Scene.rGetDoorBar(0).ChangeBaseParts(static_cast<ESurfaceParts>(0x95F));
+        ASSERT_EQ(plate(), special);
+        m_aForts[2].SetSquarePos(CNPOINT(100, 100));
+        m_aForts[2].SetEffectKind(kind);
+        SetFort(2, 1, 1, 0);
+        unit.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, &m_aForts[2], &m_aForts[2], 0);
+        unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_DESTRUCTION, 30);
+        unit.SetAttackTiming(0, 0, 5'000, 2'147'483'647);
+        unit.SetEngageClock(0);
+        unit.UpdateBattle();
+        ASSERT_EQ(m_aForts[2].nGetEndurance(), 0);
+        EXPECT_EQ(plate(), kind == 2 ? plain : special);
+        unit.rGetStateStack().Pop();
+    }
+    unit.rGetStateStack().Destroy();
 }
 
 // The field's effects move with the frames of a shown battle; after a campaign battle's still event they

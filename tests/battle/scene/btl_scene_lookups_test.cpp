@@ -1,5 +1,6 @@
 // The scene's lookups: the shortened army name (whole up to its maximum, else cut on a whole character
-// with the mark, always terminated in the caller's buffer), the small arms icons and the online types.
+// with the mark, always terminated in the caller's buffer), the small arms icons, the movable windows'
+// start positions and the online types.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,6 +62,23 @@ TEST(BtlLookups, TheArmsIcons)
                   c.nPart)
             << c.nColour << " " << c.nArms;
     }
+}
+
+// The movable windows' start positions by kind; a kind outside 0..4 leaves the shared point as the
+// last call set it.
+TEST(BtlLookups, TheMovableWindowsStartPositions)
+{
+    using S = CBtlSceneManager;
+    struct SCase {
+        int32_t nKind;
+        CNPOINT pt;
+    };
+    for (const SCase& c : {SCase{0, CNPOINT(31, 23)}, SCase{1, CNPOINT(43, 523)}, SCase{2, CNPOINT(772, 26)},
+                           SCase{7, CNPOINT(772, 26)}, SCase{3, CNPOINT(1040, 467)}, SCase{4, CNPOINT(551, 425)},
+                           SCase{-1, CNPOINT(551, 425)}}) {
+        EXPECT_EQ(S::ptGetMovableObjectInitialPos(static_cast<S::EMOVABLE_OBJJECT>(c.nKind)), c.pt) << c.nKind;
+    }
+    EXPECT_EQ(&S::ptGetMovableObjectInitialPos(S::MOVABLE_OBJ_MINI_MAP), &S::ptGetMovableObjectInitialPos(S::MOVABLE_OBJ_TOTAL_INFO));
 }
 
 TEST_F(BtlLookupsTest, TheOnlineTypes)

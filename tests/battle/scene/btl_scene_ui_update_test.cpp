@@ -19,6 +19,7 @@
 #include "ui/framework/window_system.h"
 
 #include "battle/battle_fixture.h"
+#include "support/battle_effects.h"
 
 namespace btl_scene_ui_update_test {
 
@@ -250,6 +251,39 @@ TEST_F(BtlUiUpdateTest, ACutInHidesThePopUpAndTheBattleUIHidesAndShowsWhole)
     m_Scene.DestroyFieldBars();
     m_Objects.SetGate(0, nullptr);
     m_Objects.SetGate(1, nullptr);
+}
+
+// The battle UI hidden (for a cut-in, whose run stops the glows' own update) takes each side's plan
+// glow away and disables both bars; shown again, the bars take input and the glow of a running plan
+// starts anew.
+TEST_F(BtlUiUpdateTest, HidingTheBattleUIDropsThePlanGlowsAndDisablesTheBars)
+{
+    battle_effects::CBattleEffects effects;
+    ASSERT_TRUE(effects.bStart());
+    m_Scene.SetVisibleAllUI(1);
+    for (int32_t side = 0; side < 2; ++side) {
+        m_Scene.SetHisakuEffected(side, static_cast<EHisaku>(3));
+        m_Scene.SetHisakuTime(side, 5'000, 10'000);
+    }
+    m_Scene.UpdateHisakuEffect();
+    ASSERT_NE(m_Scene.pcGetHisakuGlow(0), nullptr);
+    ASSERT_NE(m_Scene.pcGetHisakuGlow(1), nullptr);
+    ASSERT_EQ(effects.Active().size(), 2u);
+    for (const int32_t visible : {0, 1}) {
+        SCOPED_TRACE(visible);
+        m_Scene.SetVisibleAllUI(visible);
+        for (int32_t side = 0; side < 2; ++side) {
+            EXPECT_EQ(m_Scene.rGetCommandWindow(side).isEnable(), visible != 0) << side;
+            EXPECT_EQ(m_Scene.pcGetHisakuGlow(side), nullptr) << side;
+        }
+        EXPECT_TRUE(effects.Active().empty());
+    }
+    m_Scene.UpdateHisakuEffect();
+    EXPECT_NE(m_Scene.pcGetHisakuGlow(0), nullptr);
+    m_Scene.SetVisibleAllUI(0);
+    for (int32_t side = 0; side < 2; ++side) {
+        m_Scene.SetHisakuEffected(side, static_cast<EHisaku>(-1));
+    }
 }
 
 // The plan glow's grey: the base until t 6,553, falling to 16 at 26,213, rising to the peak at the end.

@@ -292,8 +292,11 @@ TEST_F(BtlCommandWindowActionsTest, TouchTapsOnTheFaceButtonsSelectInEveryMode) 
         pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(mode));
         Build(2);
         ASSERT_FALSE(HasFatalFailure());
-        Bar().SetVisible(1);
-        Enemy().SetVisible(1);
+        // Shown and taking input, as the opening leaves them.
+        for (CBtlCommandWindow* bar : {&Bar(), &Enemy()}) {
+            bar->SetVisible(1);
+            bar->SetEnable(1);
+        }
         m_Scene.SetBattleInputOpen(1);
         // The battle hears the pad and the touch wherever the pointer cursor points.
         ASSERT_TRUE(cursor->isCreated() || cursor->Create(nullptr));
