@@ -259,10 +259,12 @@ void CShobatsuCmdDialog::UpdatePerson() {
     }
     if (m_apcRow[2] != nullptr) {
         m_apcRow[2]->rGetSlot(1).eColour = static_cast<EFontColor>(0);
+        UpdateParamColor(2, now, m_nFameExecuted);
         m_apcRow[2]->set_right(m_nFameExecuted);
     }
     if (m_apcRow[3] != nullptr) {
         m_apcRow[3]->set_left(subordinates ? kBanishedLabel : kRowLabels[3]);
+        UpdateParamColor(3, now, m_nFameReleased);
         m_apcRow[3]->set_right(m_nFameReleased);
     }
     if (m_apcRow[4] != nullptr) {
@@ -273,6 +275,13 @@ void CShobatsuCmdDialog::UpdatePerson() {
     }
     if (m_pcImageList != nullptr) {
         m_pcImageList->RefreshBtn();
+    }
+}
+
+void CShobatsuCmdDialog::UpdateParamColor(int32_t row, int32_t now, int32_t after) {
+    if (CParamView2* view = pcGetRow(row); view != nullptr) {
+        view->SetSlotColour(CParamView2::SPRITE_RIGHT,
+                            static_cast<EFontColor>(after > now ? 2 : (after < now ? 1 : 0)));
     }
 }
 

@@ -79,6 +79,8 @@ private:
     void RenderBackGround();
     void RebuildChoice();
     void UpdatePerson();
+    // Row's value coloured by the change it shows: 2 when after is above now, 1 below, 0 the same.
+    void UpdateParamColor(int32_t row, int32_t now, int32_t after);
     void LinkPads();
     // The chosen officers' cities left without officers: their number and the first.
     int32_t nFrontLineCities(ECity& first) const;

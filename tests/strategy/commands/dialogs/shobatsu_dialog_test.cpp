@@ -93,9 +93,15 @@ TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
     EXPECT_EQ(dialog.pcGetExecute()->isPushable(), 0);
     EXPECT_EQ(dialog.pcGetDecide()->isPushable(), 0);
     const int32_t fame = pcForce(kPlayer)->CalcMeisei();
+    // The after-rows' values are coloured by their change from the fame now: 2 up, 1 down, 0 the same.
+    const auto colour = [&](int32_t row) {
+        return static_cast<int32_t>(dialog.pcGetRow(row)->rGetSlot(CParamView2::SPRITE_RIGHT).eColour);
+    };
     dialog.SelectRow(0, true);
     EXPECT_EQ(dialog.nGetFameExecuted(), fame);
     EXPECT_EQ(dialog.nGetFameReleased(), fame + 3);
+    EXPECT_EQ(colour(2), 0);
+    EXPECT_EQ(colour(3), 2);
     EXPECT_EQ(dialog.pcGetExecute()->isPushable(), 1);
     dialog.ShowTab(CShobatsuCmdDialog::kTabSubordinates);
     EXPECT_EQ(dialog.nGetChosen(), 0);
@@ -103,6 +109,14 @@ TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
     EXPECT_EQ(dialog.nGetChosen(), 5);
     EXPECT_EQ(dialog.nGetFameExecuted(), fame + 5 * 7);
     EXPECT_EQ(dialog.nGetFameReleased(), fame);
+    EXPECT_EQ(colour(2), 2);
+    EXPECT_EQ(colour(3), 0);
+    // A fame change per execution below 0: the row goes down.
+    SetParam(50, -20);
+    dialog.SwitchAllSelect();
+    dialog.SwitchAllSelect();
+    EXPECT_LT(dialog.nGetFameExecuted(), fame);
+    EXPECT_EQ(colour(2), 1);
     EXPECT_EQ(pcForce(kPlayer)->nGetFaith(), 100);
     dialog.Close();
     dialog.bRemoveFromManager();
