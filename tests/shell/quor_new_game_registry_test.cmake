@@ -25,14 +25,15 @@ endif()
 # follows how many frames the loads before it took, which the threads' timing moves: the officer
 # made differs from run to run in his values too, and with him the month's battles. The new game
 # plays with an officer made once by the same walk (tests/startup/data/made_officer_edit_data.vqx)
-# in place of this run's, so that the month's lines are the same in every run.
+# in place of this run's, and the new game the walk starts takes seed 1 rather than the clock's
+# milliseconds at its decision, so that the month's lines are the same in every run and build.
 set(made "${work}/save/01/QuorUx/EditDataUx.vqx")
 if(NOT EXISTS "${made}")
   set(failures "${failures}\n  the made officer: no made-officer file ${made}")
 endif()
 file(COPY_FILE "${SCRIPTS}/startup/data/made_officer_edit_data.vqx" "${made}")
 execute_process(COMMAND "${QUOR}" --headless --clock=stepped "--content=${CONTENT}" "--save=${work}/save" --gpu=gl
-  "--input=${SCRIPTS}/startup/scripts/new_game_registry.txt" --months=1 "--chronicle=${work}/chronicle.txt"
+  "--input=${SCRIPTS}/startup/scripts/new_game_registry.txt" --seed=1 --months=1 "--chronicle=${work}/chronicle.txt"
   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 900)
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")
   set(failures "${failures}\n  the new game with the new force: status ${status}, stderr: ${err}")

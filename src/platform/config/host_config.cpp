@@ -94,7 +94,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "run script: set up a new game of this scenario (--months, --battle and\n--duel without --new, --load, "
      "--quit or --input set up one of\nscenario 0)"},
     {"--force", "F", "its player's force (default: the first existing force)"},
-    {"--seed", "K", "its seed, 0 to 4294967295 (default: the platform time)"},
+    {"--seed", "K", "its seed, 0 to 4294967295 (default: the platform time); with --input,\nthe seed of a new game the script starts"},
     {"--load", "SLOT", "run script: load this save slot (0 to 14) instead"},
     {"--quit", nullptr, "run script: quit at the first menu"},
     {"--input", "PATH",
@@ -709,8 +709,13 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         out->RunScript.nNewScenario = 0;
     }
     const bool newGame = given[OPTION_NEW] || impliedNew;
-    if ((given[OPTION_FORCE] || given[OPTION_SEED]) && !newGame) {
-        *error = std::string(given[OPTION_FORCE] ? "--force" : "--seed") + " goes only with --new";
+    if (given[OPTION_FORCE] && !newGame) {
+        *error = "--force goes only with --new";
+        return false;
+    }
+    // An input script's player may start a new game from the menus: the seed is that game's.
+    if (given[OPTION_SEED] && !newGame && !given[OPTION_INPUT]) {
+        *error = "--seed goes only with --new or --input";
         return false;
     }
     if (static_cast<int32_t>(given[OPTION_NEW]) + static_cast<int32_t>(given[OPTION_LOAD]) +

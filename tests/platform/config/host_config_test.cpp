@@ -162,6 +162,8 @@ TEST_F(HostConfig, RunScriptOptionsTakeTheirValuesInBothForms)
         {{"--months=2", "--new=4"}, 4, -1, false, 0, -1, false},
         {{"--months=2", "--load=3"}, -1, -1, false, 0, 3, false},
         {{"--months=2", "--quit"}, -1, -1, false, 0, -1, true},
+        // A script's player starts his new game from the menus, with the seed given.
+        {{"--input=walk.txt", "--seed=5"}, -1, -1, true, 5, -1, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -351,7 +353,8 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         {{"--load=2147483648"}, {}, "--load=2147483648"},
         {{"--quit=1"}, {}, "--quit=1"},
         {{"--force=2"}, {}, "--force goes only with --new"},
-        {{"--seed", "9"}, {}, "--seed goes only with --new"},
+        {{"--seed", "9"}, {}, "--seed goes only with --new or --input"},
+        {{"--load=1", "--seed=9"}, {}, "--seed goes only with --new or --input"},
         {{"--new=1", "--load=1"}, {}, "exclude each other"},
         {{"--load=1", "--quit"}, {}, "exclude each other"},
         {{"--new=1", "--input=walk.txt"}, {}, "--new, --load, --quit and --input exclude each other"},
