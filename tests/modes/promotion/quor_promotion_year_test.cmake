@@ -42,7 +42,7 @@ if(STEP STREQUAL "first" OR STEP STREQUAL "second")
   endif()
   file(REMOVE_RECURSE "${work}/save${run}" "${work}/chronicle${run}.txt")
   file(MAKE_DIRECTORY "${work}/save${run}")
-  quor_year_run("${work}/save${run}" "${work}/chronicle${run}.txt" "${SCRIPT}" "run ${run}" --seed=1 --save-at=5 --slot=2)
+  quor_year_run("${work}/save${run}" "${work}/chronicle${run}.txt" "${SCRIPT}" "run ${run}" --save-at=5 --slot=2)
   if(STEP STREQUAL "first")
     # The resumed run: the title, Load, the newest slot's line pushed (the reader answers the question),
     # the loaded month's own turn ended, then the year's script from its load mark on.
