@@ -11,7 +11,13 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/skill.h"
 #include "gamedata/tactics.h"
+#include "params/param_city.h"
+#include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_hisaku.h"
+#include "params/param_person.h"
+#include "params/param_skill.h"
+#include "params/param_tactics.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
@@ -31,6 +37,7 @@ constexpr uint32_t kTacticsKind = 92;
 constexpr int32_t kCaptionPerson = 66;
 constexpr int32_t kCaptionOther = 56;
 constexpr uint32_t kListFlags = 0x80000;
+constexpr int32_t kStandardTabSet = 1;
 
 // The record of id for the data kind; null for kinds without rows and missing records.
 void* pRecord(uint32_t kind, int16_t id) {
@@ -49,6 +56,30 @@ void* pRecord(uint32_t kind, int16_t id) {
             return g_GameData.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(id));
         case kTacticsKind:
             return g_GameData.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(id));
+        default:
+            return nullptr;
+    }
+}
+
+// The kind's own tab set: the standard columns of persons, cities, forces and districts, the
+// information columns of secret plans, the feature columns of skills and tactics; none for kinds
+// without rows.
+LIST_TAB_PARAM* pTabsOfKind(uint32_t kind) {
+    switch (kind) {
+        case kPersonKind:
+            return SParamPerson::pGetTabSet(kStandardTabSet);
+        case kCityKind:
+            return SParamCity::pGetTabSet(kStandardTabSet);
+        case kForceKind:
+            return SParamForce::pGetTabSet(kStandardTabSet);
+        case kDistrictKind:
+            return SParamDistrict::pGetTabSet(kStandardTabSet);
+        case kHisakuKind:
+            return SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo);
+        case kSkillKind:
+            return SParamSkill::pGetTabSet(SParamSkill::kTabSetFeature);
+        case kTacticsKind:
+            return SParamTactics::pGetTabSet(SParamTactics::kTabSetFeature);
         default:
             return nullptr;
     }
@@ -94,7 +125,8 @@ void Run(CEventContainer& container, int32_t first, int32_t second) {
         skip->SetVisible(0);
     }
     const auto caption = static_cast<E_DLGCAPTION>(kind == kPersonKind || !hasRows(kind) ? kCaptionPerson : kCaptionOther);
-    nOpenList(SEventList{static_cast<EDataKind>(kind), rows.get(), count, first, second, LBMODE_MULTI, nullptr, caption});
+    nOpenList(SEventList{static_cast<EDataKind>(kind), rows.get(), count, first, second, LBMODE_MULTI,
+                           pTabsOfKind(kind), caption});
     if (shown) {
         skip->SetVisible(1);
     }

@@ -439,6 +439,7 @@ uint32_t ActDestructCityHouses(CEventScriptPlayer& /*player*/, const uint8_t* co
             continue;
         }
         house->Remove(1);
+        house->SetWorker(static_cast<EPerson>(-1));
         house->SetDesign(static_cast<EHouseDesign>(-1));
         house->ClearHouseStatus();
     }
@@ -482,7 +483,16 @@ uint32_t ActCountForcePersonNum(CEventScriptPlayer& /*player*/, const uint8_t* c
 uint32_t ActCountPersonMibunNum(CEventScriptPlayer& /*player*/, const uint8_t* command, uint32_t length) {
     const int32_t status = command[1];
     int32_t count = 0;
-    if (status <= 5) {
+    if (status >= 1 && status <= 4) {
+        // The cities' stayer counts: undiscovered, unaffiliated, serving officers and prisoners.
+        constexpr CCity::ESTAYERSTYPE kList[5] = {CCity::STAYERS_GENEKI, CCity::STAYERS_MIHAKKEN, CCity::STAYERS_ZAIYA,
+                                                  CCity::STAYERS_GENEKI, CCity::STAYERS_HORYO};
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            if (const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(c)); city != nullptr) {
+                count += city->nGetStayerNum(kList[status]);
+            }
+        }
+    } else if (status <= 5) {
         for (int32_t p = 0; p < kPersonNum; ++p) {
             const CPerson* person = realm_lookup::pcBoundPerson(static_cast<EPerson>(p));
             if (person != nullptr && person->eGetMibun() == status) {

@@ -23,8 +23,8 @@ class CNetHistory : public TRawHandle<SNetHistoryList, OBJECT_KIND_NET_HISTORY> 
 public:
     constexpr CNetHistory() = default;
 
-    // The opponent's name shortened to n characters; the match time in the display form (empty
-    // texts while unbound).
+    // The opponent's name shortened to n bytes (net_util::strGetShortString); the match time in the
+    // display form (empty texts while unbound).
     const char* strGetUserNameShort(uint32_t n) const;
     const char* strGetTimeShort() const;
     // The opponent's name and the match time as stored (never read past their fields); empty texts

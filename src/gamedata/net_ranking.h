@@ -28,7 +28,7 @@ class CNetRanking : public TRawHandle<SNetRanking, OBJECT_KIND_NET_RANKING> {
 public:
     constexpr CNetRanking() = default;
 
-    // The player name shortened to n characters; empty while unbound.
+    // The player name shortened to n bytes (net_util::strGetShortString); empty while unbound.
     const char* strGetNameShort(uint32_t n) const;
     // The position in the ranking; 0 while unbound.
     uint32_t uiGetPosition() const { return m_pRecord != nullptr ? m_pRecord->uiGet<SNetRanking::kPosition>() : 0; }

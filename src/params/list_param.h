@@ -57,13 +57,14 @@ constexpr int32_t nGetListColumnCells(int32_t width)
 }
 
 // Where a cell's text starts: left at the column's start; centred or right-aligned within the
-// column's cells, each byte of the Shift-JIS text 10 pixels wide. Titles are centred the same way.
+// column's cells, each byte of the Shift-JIS text 10 pixels wide. Titles are centred the same way. A
+// centred text wider than its cell starts at the cell's left edge, as the lists draw it.
 constexpr int32_t nGetListCellTextX(int32_t start, int32_t width, uint32_t align, int32_t bytes)
 {
     const int32_t room = nGetListColumnCells(width) * 10 - bytes * 10;
     switch (align) {
     case 1:
-        return start + room / 2;
+        return room > 0 ? start + room / 2 : start;
     case 2:
         return start + room;
     default:

@@ -396,3 +396,14 @@ int32_t SParamDistrict::i_rendo(void* object)
 {
     return pcDistrictOf(object)->CalcTotalRendoNum();
 }
+
+LIST_TAB_PARAM* SParamDistrict::pUseNewDistrictTabs()
+{
+    LIST_TAB_PARAM* record = pGetTabSet(kTabRecordNewDistrict);
+    LIST_TAB_PARAM* set = pGetTabSet(kTabSetNewDistrict);
+    if (record == nullptr || set == nullptr) {
+        return nullptr;
+    }
+    set[0] = *record;
+    return set;
+}

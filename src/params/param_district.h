@@ -28,4 +28,8 @@ struct SParamDistrict {
     static LIST_TAB_PARAM* pGetTabSet(int32_t number);
     static void ResetTabSets();
     static const SParamKindInfo kKindInfo;
+
+    // Copies tab record 3 (columns, title and line hook) over set 1's first record and returns set
+    // 1, which the new-district command's list of districts opens with.
+    static LIST_TAB_PARAM* pUseNewDistrictTabs();
 };

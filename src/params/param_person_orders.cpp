@@ -288,14 +288,17 @@ const char* SParamPerson::str_yobiyose_term(void* object)
     const int32_t turns = i_yobiyose_term(object);
     return turns >= 0 ? SParam::ParamStr(turns, 0) : kParamEmptyText;
 }
-// The turns from the city he stands in to the city the summon dialog set.
+// The turns from the city he stands in to the city the summon dialog set; none for an officer in no
+// city, whom no move can bring (the move rule answers 0 for a missing city, which would read as a
+// summons that takes no time).
 int32_t SParamPerson::i_yobiyose_term(void* object)
 {
     const CPerson* person = pcOf(object);
-    if (person == nullptr || pYobiyoseCity == nullptr) {
+    const CCity* from = person != nullptr ? person->pGetLocationCity() : nullptr;
+    if (from == nullptr || pYobiyoseCity == nullptr) {
         return -1;
     }
-    return city_util::nGetIdouNeedTurn(person->pGetLocationCity(), pYobiyoseCity);
+    return city_util::nGetIdouNeedTurn(from, pYobiyoseCity);
 }
 
 // ---- the prisoner negotiation (columns 146, 147) ----

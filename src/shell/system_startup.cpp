@@ -40,6 +40,7 @@
 #include "startup/config/startup_configuration_dlg.h"
 #include "startup/startup_base_dialog.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/turn/tacs_init.h"
@@ -122,9 +123,9 @@ void DeleteManager(T*& manager, ovra::IMemoryAllocator* allocator)
 ovra::CSafeMemoryAllocator* Heap(EGlobalHeap heap) { return pGetGlobalHeap(heap); }
 
 // The configuration as the strategy screen opens it: the dialog in the screen's mode, modal over it.
-void RunStrategyConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CView* /*parent*/)
+void RunStrategyConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CWindow* parent)
 {
-    ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator);
+    ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator, parent);
 }
 
 // The battle's function menu runs the same configuration; true when it was decided.
@@ -162,6 +163,8 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     // Its edit button opens the edit-mode main menu.
     tac_kinou::SetEditRunner(&EditUxMain);
     btl_kinou::SetConfigRunner(&bRunBattleConfiguration);
+    // The message window's secret-plan stills show the plan's picture.
+    mes_win_still::SetHisakuPicture(&CreateHisakuSurface);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

@@ -181,6 +181,8 @@ public:
     uint32_t uiGetPasses() const { return m_uiPasses.load(); }
     bool bIsQueueRecordUnprepared(int32_t index, uint32_t handle);
     CSoundStreamPlayer* pGetPlayerOf(int32_t index) const { return m_pPlayers[index].player; }
+    // The stream player that the record of a handle, scheduled or stopping, still holds (null when none).
+    CSoundStreamPlayer* pGetPlayerOfQueue(uint32_t handle);
 
 private:
     CSoundATStreamEngine(const S_SATSE_INIT_PARAMS& params, IMemoryAllocator* allocator, CRawPlayer* players,

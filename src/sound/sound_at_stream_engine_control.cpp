@@ -164,6 +164,20 @@ bool CSoundATStreamEngine::bIsQueueRecordUnprepared(int32_t index, uint32_t hand
                    [&] { return m_pQueues[index].handle == handle && m_pQueues[index].player == nullptr; });
 }
 
+CSoundStreamPlayer* CSoundATStreamEngine::pGetPlayerOfQueue(uint32_t handle)
+{
+    return Guarded<CSoundStreamPlayer*>(nullptr, &CSoundATStreamEngine::bAlways, [&]() -> CSoundStreamPlayer* {
+        for (CQueue* head : {m_pSchedule, m_pStopping}) {
+            for (CQueue* queue = head; queue != nullptr; queue = queue->next) {
+                if (queue->handle == handle && handle != 0) {
+                    return queue->player != nullptr ? queue->player->player : nullptr;
+                }
+            }
+        }
+        return nullptr;
+    });
+}
+
 uint32_t CSoundATStreamEngine::GetQueueData(uint32_t handle)
 {
     return Guarded(0u, &CSoundATStreamEngine::bScheduleOpen, [&] {

@@ -6,6 +6,7 @@
 #include "platform/kernel/os_report.h"
 #include "sound/mela/mela_str_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ovra {
@@ -118,6 +119,15 @@ CATStreamPlaylist::CATStreamPlaylist(const uint8_t* buffer)
       m_uiNodeTable(uiField(buffer, ATSPF_HEADER::kNodeTable)),
       m_uiFragmentTable(uiField(buffer, ATSPF_HEADER::kFragmentTable))
 {
+    // A table outside the bytes read (the header's own check not made) is empty.
+    const uint32_t total = std::max(uiField(buffer, ATSPF_HEADER::kTotalSize), kATStreamHeadBytes);
+    if (!bTableFits(m_uiNodeTable, m_uiNodeCount, ATSPF_NODE_INFO::kBytes, total)
+        || !bTableFits(m_uiFragmentTable, m_uiFragmentCount, ATSPF_FRAGMENT_INFO::kBytes, total)) {
+        m_bReported = true;
+        OSReport("ATSP: a node or fragment table outside the tables read\n");
+        m_uiNodeCount = 0;
+        m_uiFragmentCount = 0;
+    }
 }
 
 uint32_t CATStreamPlaylist::uiGetPrepareTime() const
@@ -195,6 +205,11 @@ CATStreamLoops::CATStreamLoops(const uint8_t* buffer)
 {
     if (m_uiTotal < kATStreamHeadBytes) {
         m_uiTotal = kATStreamHeadBytes;
+    }
+    // A section table outside the bytes read (the header's own check not made) is empty.
+    if (!bTableFits(m_uiSectionTable, m_uiSectionCount, ATSLF_SECTION_INFO::kBytes, m_uiTotal)) {
+        Report("the section table");
+        m_uiSectionCount = 0;
     }
 }
 

@@ -118,7 +118,7 @@ EATStreamKind eReadATStream(CMelaStrFile* file, uint64_t start, uint8_t* buffer,
 
 // A playlist read into a buffer. Node 0 is the entry; an index outside its table reads as none
 // (reported once on the debug output), and so does a node whose fragment index is at or above the
-// fragment count.
+// fragment count. A node or fragment table that does not lie in the bytes read leaves both empty.
 class CATStreamPlaylist {
 public:
     explicit CATStreamPlaylist(const uint8_t* buffer);
@@ -146,8 +146,8 @@ private:
     mutable bool m_bReported = false;
 };
 
-// Loops read into a buffer. A link or transition table outside the bytes read is empty, and a link's
-// target outside the section table reads as -1 (both reported once on the debug output).
+// Loops read into a buffer. A section, link or transition table outside the bytes read is empty, and
+// a link's target outside the section table reads as -1 (both reported once on the debug output).
 class CATStreamLoops {
 public:
     explicit CATStreamLoops(const uint8_t* buffer);

@@ -88,6 +88,9 @@ constexpr SRoom kRooms[CStartupAnimeView::kRoomOptions + 1] = {
 constexpr int32_t kButtonParts[CStartupAnimeView::kButtonCount] = {5140, 1213, 1217, 5136, 5170, 1221};
 // The room of each id from 4096 to 4102.
 constexpr int32_t kRoomOfId[7] = {0, 1, 3, 2, 4, 5, 6};
+// The room buttons' highlight: its upper colour level and its lowest alpha.
+constexpr uint8_t kFocusLevelHigh = 104;
+constexpr uint8_t kFocusAlphaMin = 255;
 // The command bar's picture and item, the plates' part and items.
 constexpr uint32_t kBarPicture = 34;
 constexpr int32_t kBarItem = 1;
@@ -190,6 +193,8 @@ void CStartupAnimeView::CreateNarButton()
                        CREGION(first.x + step * i, first.y, first.width, first.height), this, m_pAllocator);
         button->SetViewFlag(kFlagPixelHit, true);
         button->SetImageID(static_cast<ESurfaceParts>(kButtonParts[i]));
+        // The rooms' highlight pulses brighter and keeps its full alpha.
+        button->SetFocusBlink(kFocusLevelHigh, CQuorButton::kFocusLevelLow, 255, kFocusAlphaMin);
         m_apcButton[i] = button;
     }
     // Load and New game are pushable unless a game is under way (the strategy turn loop clears that

@@ -565,8 +565,12 @@ void CMesWin::CreateStillSprite(ESTL_TYPE type, int32_t id)
                                    mes_win_cpp::kHisakuSize.x, mes_win_cpp::kHisakuSize.y));
         m_pcStill->SetSrcRegion(CREGION(CNPOINT(0, 0), mes_win_cpp::kHisakuSize));
         if (surface != nullptr) {
+            const CREGION picture(CNPOINT(0, 0), mes_win_cpp::kHisakuSize);
             surface->DrawFillClear(0);
-            LayoutHelper::AddCursorAndAlphaTest(surface, CREGION(CNPOINT(0, 0), mes_win_cpp::kHisakuSize), m_pAllocator, 0, 1);
+            if (const mes_win_still::PFN_HISAKU_PICTURE painter = mes_win_still::pfnGetHisakuPicture()) {
+                painter(surface, picture, static_cast<EHisaku>(id));
+            }
+            LayoutHelper::AddCursorAndAlphaTest(surface, picture, m_pAllocator, 0, 1);
         }
         break;
     case STL_ITEM: {
@@ -786,3 +790,15 @@ CMesWin* pGetMesWin()
     static CMesWin* const s_pMesWin = new CMesWin();
     return s_pMesWin;
 }
+
+namespace mes_win_still {
+
+namespace {
+PFN_HISAKU_PICTURE s_pfnHisakuPicture = nullptr;
+}  // namespace
+
+void SetHisakuPicture(PFN_HISAKU_PICTURE painter) { s_pfnHisakuPicture = painter; }
+
+PFN_HISAKU_PICTURE pfnGetHisakuPicture() { return s_pfnHisakuPicture; }
+
+}  // namespace mes_win_still

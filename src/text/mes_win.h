@@ -381,6 +381,16 @@ void Disarm();
 
 }  // namespace mes_win_reader
 
+// ---- the secret plan's picture of a still of type 1: the plans are drawn above this floor, so the
+// shell installs the painter at start-up; without one the still shows its frame alone ----
+namespace mes_win_still {
+
+using PFN_HISAKU_PICTURE = void (*)(CQuorSurface* surface, const CREGION& region, EHisaku plan);
+void SetHisakuPicture(PFN_HISAKU_PICTURE painter);
+PFN_HISAKU_PICTURE pfnGetHisakuPicture();
+
+}  // namespace mes_win_still
+
 // ---- whether anyone watches the window: the shell installs the question at start-up. With nobody
 // watching and no player's input script counting the frames, the window's opening, closing and tails
 // pump no frames and the reader answers a wait without one; everything else (the journal, the

@@ -18,8 +18,6 @@ namespace mes_win_input_cpp {
 
 void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
 
-// Whether a spoken voice is playing: the sound layer offers no such question yet, so none is.
-bool isVoicePlaying() { return false; }
 
 // The message speed setting, clamped to the table.
 int32_t nSpeed()
@@ -304,7 +302,7 @@ void CMesWin::TimerEventHandle(uint32_t id, uint32_t /*count*/)
         }
     } else if (id == kTimerAdvance) {
         if (isPast(now, m_uiAutoStart, m_uiAutoWait) && m_nSelect == 0 && m_nAutoHeld == 0 &&
-            (m_nFastEnabled == 0 || !isVoicePlaying())) {
+            (m_nFastEnabled == 0 || !sndmgrIsPlaying2DVoice())) {
             Post(1, true);
         }
     }

@@ -1,12 +1,14 @@
 // Test support for the battle scene and its entries: the small realm of the rules' tests, a battle
 // clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool, unit manager,
-// map manager and cut-in manager of the test in the program's global places, a heap the battle's blocks come from, and a
-// scene set up from a record without the runner.
+// map manager and cut-in manager of the test in the program's global places, a heap the battle's blocks
+// come from, a scene set up from a record without the runner, and effect kinds loaded for a test's
+// effect manager.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/widgets/inp_event.h"
 
 #include "battle/battle_heap_support.h"
@@ -194,6 +197,21 @@ protected:
     void ClearForts() {
         for (int32_t slot = 0; slot < CBtlObjManager::kFortNum; ++slot) {
             m_Objects.SetFort(slot, nullptr);
+        }
+    }
+    // The effect manager made on the main heap with the given kinds loaded as the tests need them:
+    // a picture of 8 x 8 and one key each.
+    void LoadEffectKinds(CEffectManager& effects, std::initializer_list<int32_t> kinds) {
+        ASSERT_TRUE(effects.bCreate(m_Main.pGet()));
+        ASSERT_TRUE(effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(99)));
+        for (const int32_t kind : kinds) {
+            SEffectConfig* config = effects.pcGetConfig(kind);
+            ASSERT_NE(config, nullptr);
+            config->pKeys = static_cast<SEffectKey*>(m_Main.pGet()->AllocZ(sizeof(SEffectKey), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+            ASSERT_NE(config->pKeys, nullptr);
+            *config->pKeys = SEffectKey{0.0f, 0.0f, 8.0f, 8.0f, 4.0f, 4.0f};
+            config->uiKeyCount = 1;
+            ASSERT_TRUE(effects.pcGetSurface(kind)->bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
         }
     }
     CTestHeap m_Source{kSourceSize};

@@ -12,6 +12,10 @@
 #include "events/event_list_select.h"
 #include "events/event_manager.h"
 #include "events/event_valuate_data.h"
+#include "params/param_city.h"
+#include "params/param_district.h"
+#include "params/param_person.h"
+#include "params/param_force.h"
 #include "support/lists/list_script.h"
 
 namespace {
@@ -202,12 +206,15 @@ TEST_F(EventContainerCommands, TheListWindowKeepsTheRowsChosen) {
         std::vector<int16_t> ids;
         int32_t choice;
         std::vector<int16_t> kept;
+        const LIST_TAB_PARAM* tabs;  // the kind's own columns
     };
     const SCase cases[] = {
-        {kCityKind, {7, kCity}, 1, {kCity}},
-        {78, {30, 12}, 0, {30}},
-        {35, {6, kDistrict}, 0, {6}},
-        {kCityKind, {7, kCity}, -1, {}},
+        {kCityKind, {7, kCity}, 1, {kCity}, SParamCity::pGetTabSet(1)},
+        {78, {30, 12}, 0, {30}, SParamPerson::pGetTabSet(1)},
+        {35, {6, kDistrict}, 0, {6}, SParamDistrict::pGetTabSet(1)},
+        {kCityKind, {7, kCity}, -1, {}, SParamCity::pGetTabSet(1)},
+        {43, {3, 1}, 1, {1}, SParamForce::pGetTabSet(1)},
+        {5, {4}, 0, {0}, nullptr},
     };
     for (const SCase& c : cases) {
         Fill({});
@@ -221,7 +228,8 @@ TEST_F(EventContainerCommands, TheListWindowKeepsTheRowsChosen) {
         ASSERT_NE(call, nullptr);
         EXPECT_EQ(call->eKind, static_cast<EDataKind>(c.kind));
         EXPECT_EQ(call->uiCount, c.ids.size());
-        EXPECT_EQ(call->eCaption, static_cast<E_DLGCAPTION>(c.kind == 78 ? 66 : 56));
+        EXPECT_EQ(call->eCaption, static_cast<E_DLGCAPTION>(c.kind == 78 || c.kind == 5 ? 66 : 56));
+        EXPECT_EQ(call->pcTabs, c.tabs) << "kind " << int(c.kind);
         EXPECT_EQ(Ids(Main()), c.kept) << "kind " << int(c.kind);
         EXPECT_EQ(Main().nGetSelect(), c.kept.empty() ? -1 : 0);
     }

@@ -12,6 +12,8 @@
 #include "events/event_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/house.h"
 #include "rules/quorfunc_other.h"
 #include "rules/realm_lookup.h"
 #include "support/lists/list_script.h"
@@ -142,6 +144,64 @@ TEST_F(EventStateCommands, CountsAndThePlayersForce) {
     EXPECT_FALSE(Force(kOther)->IsPlayers());
     Run({72, kPlayerForce, 0, 0});
     EXPECT_TRUE(Force(kPlayerForce)->IsPlayers());
+}
+
+// The officers of a status are counted by the cities' stayer lists for statuses 1-4 (undiscovered,
+// unaffiliated, serving, prisoners) and over the officers for 0 and 5: an officer of status 3 whom no
+// city keeps as a stayer is not counted.
+TEST_F(EventStateCommands, StatusCountsComeFromTheCitiesStayers) {
+    auto stayers = [](CCity::ESTAYERSTYPE list) {
+        int32_t sum = 0;
+        for (int32_t c = 0; c < 40; ++c) {
+            if (const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(c)); city != nullptr) {
+                sum += city->nGetStayerNum(list);
+            }
+        }
+        return sum;
+    };
+    CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(kCity));
+    ASSERT_NE(city, nullptr);
+    ASSERT_GE(city->nGetStayerNum(CCity::STAYERS_GENEKI), 1);
+    city->RemoveStayer(CCity::STAYERS_GENEKI, city->pcGetStayer(CCity::STAYERS_GENEKI, 0)->eGetNumber(), 0);
+    const struct {
+        uint8_t status;
+        CCity::ESTAYERSTYPE list;
+    } cases[] = {{1, CCity::STAYERS_MIHAKKEN}, {2, CCity::STAYERS_ZAIYA}, {3, CCity::STAYERS_GENEKI}, {4, CCity::STAYERS_HORYO}};
+    for (const auto& c : cases) {
+        SetVar(17, -1);
+        Run({86, c.status, 0, 0});
+        EXPECT_EQ(Var(17), stayers(c.list)) << "status " << int(c.status);
+    }
+    int32_t serving = 0;
+    for (int32_t p = 0; p < 1500; ++p) {
+        serving += Person(p) != nullptr && Person(p)->eGetMibun() == 3 ? 1 : 0;
+    }
+    Run({86, 3, 0, 0});
+    EXPECT_EQ(Var(17), serving - 1);
+}
+
+// A city's houses are pulled down: each an empty plot, completed, without its worker.
+TEST_F(EventStateCommands, TheCitysHousesArePulledDown) {
+    CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(kCity));
+    ASSERT_NE(city, nullptr);
+    city->pGetRecord()->Set<SCitySaveData::kHouseSlotNum>(2);
+    CHouseElement* houses = g_GameData.cGetHouseElement();
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t n = kCity * CHouse::kHousePerCity + k;
+        SHouseSaveData* r = houses->pGetRecord(static_cast<uint32_t>(n));
+        r->Set<SHouseSaveData::kNumber>(n);
+        r->Set<SHouseSaveData::kDesign>(3);
+        r->Set<SHouseSaveData::kStatus>(0);
+        houses->pcGetHouse(static_cast<EHouse>(n))->SetWorker(static_cast<EPerson>(kSovereign));
+    }
+    Run({107, kCity, 0, 0});
+    for (int32_t k = 0; k < 3; ++k) {
+        const CHouse* house = houses->pcGetHouse(static_cast<EHouse>(kCity * CHouse::kHousePerCity + k));
+        const bool pulled = k < 2;
+        EXPECT_EQ(house->IsAkichi(), pulled) << k;
+        EXPECT_EQ(house->nGetStatus(), pulled ? 1 : 0) << k;
+        EXPECT_EQ(house->eGetWorker(), pulled ? -1 : kSovereign) << k;
+    }
 }
 
 TEST_F(EventStateCommands, MissingRecordsChangeNothing) {

@@ -431,6 +431,12 @@ void CheckPlansAndTechnologies(CGameData& g, uint32_t plans)
         EXPECT_NE(g.cGetHisakuElement()->pcGetHisaku(plan->eGetGuardHisaku()), nullptr);
         EXPECT_TRUE(plan->eGetKensakuSkill() == -1 || g.cGetSkillElement()->pcGetSkill(plan->eGetKensakuSkill()) != nullptr);
         EXPECT_GT(plan->nGetTerm(), 0);
+        // A battle plan (10..19, 30..34) is of the battle kind, and its time field, a battle time, lasts
+        // half a minute at least: the effect's gauge fills over it.
+        if ((h >= 10 && h <= 19) || (h >= 30 && h <= 34)) {
+            EXPECT_EQ(plan->eGetType(), HISAKU_TYPE_BATTLE);
+            EXPECT_GE(plan->nGetTerm(), 30'000);
+        }
     }
     EXPECT_EQ(g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(loaded)), nullptr);
     for (int32_t t = 0; t < static_cast<int32_t>(CTechnologyElement::kCapacity); ++t) {

@@ -305,8 +305,12 @@ TEST_F(NetTest, UserRecordsLoadTheirPartsAndShortenNames)
         uint32_t n;
         const char* pszName;
     };
-    for (const SNameCase& c : {SNameCase{0, ""}, SNameCase{1, "\x82\xa0"}, SNameCase{3, "\x82\xa0" "bc"},
-                               SNameCase{4, "\x82\xa0" "bc\x82\xa2"}, SNameCase{100, "\x82\xa0" "bc\x82\xa2" "defghijklmn"}}) {
+    // The 17-byte name shortened to n bytes: whole from 17, else its first n - 2 bytes and "…".
+    for (const SNameCase& c : {SNameCase{0, ""}, SNameCase{1, ""}, SNameCase{4, "\x82\xa0\x81\x63"},
+                               SNameCase{8, "\x82\xa0" "bc\x82\xa2\x81\x63"},
+                               SNameCase{16, "\x82\xa0" "bc\x82\xa2" "defghijk\x81\x63"},
+                               SNameCase{17, "\x82\xa0" "bc\x82\xa2" "defghijklmn"},
+                               SNameCase{100, "\x82\xa0" "bc\x82\xa2" "defghijklmn"}}) {
         EXPECT_STREQ(user->strGetNameShort(c.n), c.pszName) << c.n;
     }
 
@@ -324,7 +328,8 @@ TEST_F(NetTest, UserRecordsLoadTheirPartsAndShortenNames)
     std::memcpy(data2.aby, "Other", 6);
     data2.aby[87] = 0x77;
     other->LoadFromMemory(&data2);
-    EXPECT_STREQ(other->strGetNameShort(3), "Oth");
+    EXPECT_STREQ(other->strGetNameShort(5), "Other");
+    EXPECT_STREQ(other->strGetNameShort(4), "Ot\x81\x63");
     EXPECT_EQ(other->GetData().aby[87], 0x77);
     other->Initialize();
     EXPECT_EQ(other->GetData().aby[87], 0);
@@ -369,7 +374,7 @@ TEST_F(NetTest, HistoryIsRebuiltNewestFirstUpToAnEmptySlot)
     EXPECT_EQ(first->GetUserId(), 1001u);
     EXPECT_EQ(first->nGetResult(), 1);
     EXPECT_EQ(ulReadNetWord64(history->pGetRecord(0)->pbyGet<SNetHistoryList::kSlot>()), 1u);
-    EXPECT_STREQ(history->pcGetNetHistory(static_cast<ENetHistory>(1))->strGetUserNameShort(3), "old");
+    EXPECT_STREQ(history->pcGetNetHistory(static_cast<ENetHistory>(1))->strGetUserNameShort(4), "ol\x81\x63");
     EXPECT_STREQ(history->pcGetNetHistory(static_cast<ENetHistory>(1))->strGetTimeShort(), "");
     EXPECT_EQ(ulReadNetWord64(history->pGetRecord(1)->pbyGet<SNetHistoryList::kSlot>()), 19u);
     EXPECT_STREQ(history->pcGetNetHistory(static_cast<ENetHistory>(2))->strGetUserNameShort(10), "oldest");
@@ -443,10 +448,35 @@ TEST_F(NetTest, OnlineCoreLeastFormsAnswerWithoutAnyDelivery)
                                         {"", ""}}) {
         EXPECT_STREQ(net_util::strGetAdjustTime(stored), shown) << stored;
     }
-    // A lead byte at the very end is one character of its own.
-    EXPECT_STREQ(net_util::strGetShortString("ab\x82", 5), "ab\x82");
+    // Shortened to n bytes: n below 2 or above 128 gives nothing; a text of at most n bytes stays
+    // whole; a longer one keeps n - 2 bytes and the ellipsis "…", without halving a two-byte
+    // character at the cut.
     const std::string longText(400, 'z');
-    EXPECT_EQ(std::strlen(net_util::strGetShortString(longText.c_str(), 1000)), 255u);
+    const std::string z126(126, 'z');
+    struct SShortCase {
+        const char* pszText;
+        uint32_t n;
+        std::string expected;
+    };
+    const SShortCase cases[] = {
+        {"abc", 0, ""},
+        {"abc", 1, ""},
+        {"abc", 2, "\x81\x63"},
+        {"ab", 2, "ab"},
+        {longText.c_str(), 128, z126 + "\x81\x63"},
+        {longText.c_str(), 129, ""},
+        {longText.c_str(), 1000, ""},
+        {"twelve bytes", 12, "twelve bytes"},
+        {"thirteen byte", 12, "thirteen b\x81\x63"},
+        // The 9th and 10th bytes are one character: cut before it.
+        {"abcdefgh\x82\xa0xyz", 12, "abcdefgh\x82\xa0\x81\x63"},
+        {"abcdefghi\x82\xa0yz", 12, "abcdefghi\x81\x63"},
+        // A lead byte at the very end counts as one byte.
+        {"ab\x82", 5, "ab\x82"},
+    };
+    for (const SShortCase& c : cases) {
+        EXPECT_EQ(std::string(net_util::strGetShortString(c.pszText, c.n)), c.expected) << c.n;
+    }
 }
 
 }  // namespace

@@ -298,6 +298,11 @@ TEST_F(ParamNetCardTest, HistoryAndRanking)
                   {{0, "twelve-bytes", 7}, {1, "4", 4}, {2, "12000", 12000}, {3, "30", 30}, {4, "20", 20},
                    {5, "10", 10}, {6, "7", 7}});
     ExpectColumns(&SParamNetRanking::GetListParam, nullptr, {{0, kParamEmptyText, -1}, {2, kParamEmptyText, -1}});
+    // A name of thirteen bytes shows its first ten and "…".
+    PutText(&entry, SNetRecordCardData::kName, "thirteenbytes");
+    ASSERT_TRUE(ranking->LoadFromMemory(&entry, 1));
+    ExpectColumns(&SParamNetRanking::GetListParam, ranking->pcGetNetRanking(static_cast<ENetRanking>(0)),
+                  {{0, "thirteenby\x81\x63", 7}});
 }
 
 }  // namespace param_net_card_test

@@ -159,18 +159,20 @@ TEST_F(ParamPersonOrdersTest, TheCurrentOrder)
     EXPECT_EQ(SortedPersons({15, 11}, 101, false), (std::vector<int32_t>{11, 15}));
 }
 
-// The turns to the summon city; an officer whose city cannot reach it shows nothing and comes first
-// in the default (descending) order.
+// The turns to the summon city; an officer whose city cannot reach it, or who is in no city, shows
+// nothing and comes first in the default (descending) order.
 TEST_F(ParamPersonOrdersTest, SummonPeriod)
 {
     ExpectPersonColumns({{11, 103, kParamEmptyText, -1}});
     SetParam(48, 3);
     Person(12).Location(1);
+    Person(13).Location(-1);
     pcCity(0)->GetCityCostData().anCost[9] = 7;
     pcCity(1)->GetCityCostData().anCost[9] = -1;
     SParamPerson::pYobiyoseCity = pcCity(9);
-    ExpectPersonColumns({{11, 103, "3", 3}, {12, 103, kParamEmptyText, -1}});
+    ExpectPersonColumns({{11, 103, "3", 3}, {12, 103, kParamEmptyText, -1}, {13, 103, kParamEmptyText, -1}});
     EXPECT_EQ(SortedPersons({11, 12}, 103, false), (std::vector<int32_t>{12, 11}));
+    EXPECT_EQ(SortedPersons({11, 13}, 103, false), (std::vector<int32_t>{13, 11}));
     ExpectColumn(&SParamPerson::GetListParam, 103, nullptr, kParamEmptyText, -1);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content_builder/game_music_content.h"
+#include "content_builder/game_sound_content.h"
 #include "content_builder/sample_content.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/stand_in_journal.h"
@@ -911,11 +912,7 @@ TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
     std::vector<SFrame> frames;
     bool waited = false;  // the wait for the music's first sound is behind
     m_AudioFrame = [&] {
-        int32_t peak = 0;
-        for (int32_t i = 0; i < 11; ++i) {
-            plat::AxRenderFrames(1);
-            peak = std::max(peak, nSinkFramePeak());
-        }
+        int32_t peak = nRenderGameFramePeak();
         const CView* modal = g_SystemManager.pGetWindowSystem()->pGetModalView();
         const SFrame frame{peak, dynamic_cast<const CStartupTitleDialog*>(modal) != nullptr, sndmgrGetLastBGMID() == 1};
         UpdateSNDMGR();
@@ -952,6 +949,47 @@ TEST_F(GameMenuTest, TheMenuMusicSoundsWhileTheTitleWaits)
     // may run dry for a few frames on a loaded machine.
     EXPECT_GT(frames[asked].nPeak, 0) << "the menu's music was never heard";
     EXPECT_TRUE(frames.front().bPressScreen);
+}
+
+// The title pass with the sound manager on the null sink and the seven sound-effect banks in the
+// content: the title's press screen waits in silence until the player presses it, and its press
+// sound (a sound effect of the first bank) is then heard at once.
+TEST_F(GameMenuTest, TheTitlesPressSoundIsHeardWhenItIsPressed)
+{
+    for (int32_t b = 0; b < kSoundBankCount; ++b) {
+        const content_builder::SSeBankFiles files = content_builder::BuildGameSoundBank(b);
+        WriteContent(std::string(SoundBankTable[b].name) + ".hdw", files.header);
+        WriteContent(std::string(SoundBankTable[b].name) + ".bdw", files.data);
+    }
+    // The banks are read through the work allocator, as the program's start-up reads them.
+    g_CoreHooks.pfnGetWorkAllocator = [] { return static_cast<ovra::IMemoryAllocator*>(pGetWorkAllocator()); };
+    CSoundManager* sound = pStartTestSoundManager(true);
+    struct SSoundScope {
+        ~SSoundScope()
+        {
+            DiscardSNDMGR();
+            g_CoreHooks.pfnGetWorkAllocator = kDefaultCoreHooks.pfnGetWorkAllocator;
+        }
+    } scope;
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->LoadAllSE());
+    // Each frame of the start-up dialogs: its 33 ms of audio (eleven audio frames) rendered, the
+    // loudest kept, and the sound manager's update.
+    std::vector<int32_t> peaks;
+    m_AudioFrame = [&] {
+        const int32_t peak = nRenderGameFramePeak();
+        UpdateSNDMGR();
+        peaks.push_back(peak);
+    };
+    // The title pressed on its third frame, then quit and yes.
+    Play(std::string(kTitle) + kQuit);
+    yes_no_script::PushAnswer(true);
+    EXPECT_TRUE(pGetGame()->bExecute());
+    m_AudioFrame = nullptr;
+    ASSERT_GT(peaks.size(), 12u);
+    EXPECT_EQ(peaks[0], 0);
+    EXPECT_EQ(peaks[1], 0);
+    EXPECT_GT(*std::max_element(peaks.begin() + 2, peaks.begin() + 6), 0) << "the press sound was not heard";
 }
 
 // An exit the platform asked for ends the mode loop before a title pass.

@@ -1,5 +1,5 @@
 # The program run as a child process: a headless run on the sample content ends through the orderly
-# end with status 0 and nothing on standard error; a run with a new game enters the strategy game loop
+# end with status 0 and nothing on standard error, its sound written by the null sink; a run with a new game enters the strategy game loop
 # and plays until the game ends, again with nothing on standard error; a run script naming a
 # scenario, force or slot that does not exist gets one line naming it, status 3 and nothing written;
 # content the start-up cannot go without (a resource bundle, scenario 0) missing or short gets one
@@ -20,11 +20,29 @@ set(failures "")
 # the mode loop returns, with status 0 and nothing on standard error (the error log records nothing).
 # Only the time limit guards against a run that would not end: an exit script would end it with
 # status 0 too.
-execute_process(COMMAND "${QUOR}" --headless "--content=${CONTENT}" "--save=${work}/save"
+# Its sound is written by the null sink (QUOR_AUDIO_DUMP): the TV's WAV file gives its sizes though
+# the program ends without waiting for its audio to close, and the logos' and the title's sound is in
+# it (not only silence).
+file(MAKE_DIRECTORY "${work}/audio")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "QUOR_AUDIO_DUMP=${work}/audio" "${QUOR}" --headless
+  "--content=${CONTENT}" "--save=${work}/save"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")
   set(failures "${failures}\n  headless run: status ${status}, stderr: ${err}")
 endif()
+set(tv "${work}/audio/tv.wav")
+if(NOT EXISTS "${tv}")
+  set(failures "${failures}\n  headless run: no tv.wav written")
+else()
+  file(READ "${tv}" data_size OFFSET 40 LIMIT 4 HEX)
+  # Two seconds in, a second of the stereo mix.
+  file(READ "${tv}" sound OFFSET 256044 LIMIT 128000 HEX)
+  string(REGEX MATCH "[1-9a-f]" heard "${sound}")
+  if(data_size STREQUAL "00000000" OR NOT heard)
+    set(failures "${failures}\n  headless run: tv.wav has no sizes (${data_size}) or is silent two seconds in")
+  endif()
+endif()
+file(REMOVE_RECURSE "${work}/audio")
 # The save folder may be made; no file is written into it.
 file(GLOB_RECURSE saved "${work}/save/*")
 if(saved)

@@ -25,6 +25,8 @@
 #include "shell/startup_memory.h"
 #include "shell/startup_test_support.h"
 #include "shell/view_loading.h"
+#include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
+#include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/font_mgr.h"
@@ -280,6 +282,8 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
     ovra::IMemoryAllocator* engine = ovra::CCafeSystem::pGetSystem()->pGetAllocator();
     EXPECT_EQ(engine->GetAllocInfoOf(g_pQuorAnimeManager)->tag, ovra::kAllocTagGame);
     EXPECT_TRUE(pGetOneNarrationViewManager()->isCreated());
+    // The message window's secret-plan stills are painted by the strategy commands' plan picture.
+    EXPECT_EQ(mes_win_still::pfnGetHisakuPicture(), &CreateHisakuSurface);
     EXPECT_EQ(m_strLog, "");
     // Start-up makes the account's save folder and writes nothing into it.
     EXPECT_TRUE(std::filesystem::is_directory(m_Save.Path() / "01" / "QuorUx"));

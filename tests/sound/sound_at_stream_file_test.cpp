@@ -169,6 +169,37 @@ TEST(ATStreamFileTest, IndicesOutsideTheirTablesReadAsNone)
     EXPECT_EQ(far.uiGetLinkCount(0), 0u);
     EXPECT_EQ(far.pGetLink(0, 0), nullptr);
     EXPECT_EQ(tap.lines.size(), 3u);
+    // Views over a header that was not checked: a section, node or fragment table outside the bytes
+    // read leaves the view empty (nothing is read past the buffer).
+    const struct {
+        SeBytes bytes;
+        uint32_t tableField;
+    } unchecked[] = {
+        {content_builder::BuildLoopsStream(content_builder::SampleLoops(kBattle)), 0x18},
+        {content_builder::BuildPlaylistStream(content_builder::SamplePlaylist(kBgm27)), 0x20},
+        {content_builder::BuildPlaylistStream(content_builder::SamplePlaylist(kBgm27)), 0x24},
+    };
+    for (const auto& c : unchecked) {
+        SCOPED_TRACE(c.tableField);
+        const ovra::EATStreamKind kind = eRead(c.bytes, &buffer);
+        ASSERT_NE(kind, ovra::AT_STREAM_ERROR);
+        std::vector<uint8_t> head(buffer.begin(), buffer.begin() + 64);  // only the header, as read
+        head[c.tableField] = 0x00;
+        head[c.tableField + 1] = 0x10;  // big-endian: 1 MB in
+        tap.lines.clear();
+        if (kind == ovra::AT_STREAM_LOOPS) {
+            const ovra::CATStreamLoops view(head.data());
+            EXPECT_EQ(view.uiGetSectionCount(), 0u);
+            EXPECT_EQ(view.pGetSection(0), nullptr);
+            EXPECT_EQ(view.uiGetLinkCount(0), 0u);
+        } else {
+            const ovra::CATStreamPlaylist view(head.data());
+            EXPECT_EQ(view.uiGetNodeCount(), 0u);
+            EXPECT_EQ(view.nGetFragment(0), -1);
+            EXPECT_EQ(view.pGetFragment(0), nullptr);
+        }
+        EXPECT_EQ(tap.lines.size(), 1u);
+    }
 }
 
 // The four interactive files of the music table: their states and transitions as the content builder

@@ -3,7 +3,9 @@
 // new state's fragment in place of the one queued but not yet sounding;
 // loops start the wanted section and pass to another at a transition entry of the current section's
 // link, at a sync point on the audio frame it gives; a prefetch cache is handed to every transition
-// once the engine has let it go; a player released while it plays ends though the clock stands.
+// once the engine has let it go; an overlapping request fades the sounding section out over its
+// overlap time and stops the one waiting at once; a player released while it plays ends though the
+// clock stands.
 #include "sound_at_stream_engine_fixture.h"
 
 #include "core/fs/input_stream.h"
@@ -86,6 +88,22 @@ protected:
             nodes.push_back(m_pPlayer->GetQueueNodeIdx(m_pPlayer->pGetEngine()->GetQueueHandle(i)));
         }
         return nodes;
+    }
+
+    // One audio frame on a clock that the test alone moves (the workers following it): 3 ms of the
+    // clock, the frame, the device's work step, and one whole pass of the engine's worker.
+    void ClockFrame()
+    {
+        ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+        const uint32_t passes = engine->uiGetPasses();
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(3));
+        plat::AxRenderFrames(1);
+        m_pDevice->pGetMelaDevice()->DoWork(0);
+        CatchUp();
+        while (engine->uiGetPasses() < passes + 1) {
+            std::this_thread::yield();
+        }
+        CatchUp();
     }
 
     // Whether the engine's schedule holds one fragment, of the section given.
@@ -444,6 +462,109 @@ TEST_F(CATStreamPlayerTest, LoopsPassAtTheSyncPointOnTheAudioFrameItGives)
     }
     EXPECT_EQ(m_pEngine->GetQueueStatus(from) & MELA_STRSTAT_ACTIVE, 0u);
     EXPECT_TRUE(bOnlySection(1));
+}
+
+// A new request that overlaps while interactive loops sound: the sounding section's queue is taken out
+// of the schedule and fades out in the engine over the overlap time (300 ms of the stepped clock, which
+// the test alone moves), while a queue still waiting for its transition, prepared but not yet sounding,
+// is stopped at once; without an overlap time the sounding queue stops at once as well. The new
+// request then plays.
+TEST_F(CATStreamPlayerTest, AnOverlappingRequestFadesTheSoundingQueueAndStopsTheWaitingOne)
+{
+    content_builder::SLoopsSpec spec;
+    spec.sections = {SMusicPiece{1, 330.0, 18 * content_builder::kMusicFrameSamples, 0, true},
+                     SMusicPiece{2, 440.0, 18 * content_builder::kMusicFrameSamples, 0, true}};
+    // Section 0 passes to 1 ten seconds after the change is asked for (a window over its whole length
+    // whose transition time is its fade-out); the prepare time has the target's player ready at once.
+    spec.links = {{{0, 1, {{0x100u | 0x2000u, 0, 1100, 0, 10000, 0, 0}}}}, {}};
+    spec.uiPrepareTime = 15000;
+    const uint32_t overlaps[] = {300, 0};
+    for (const uint32_t overlap : overlaps) {
+        SCOPED_TRACE(overlap);
+        // The test alone moves the clock, 3 ms with each audio frame, the engine's worker keeping pace
+        // (the player's worker passes every 50 ms of it).
+        SetSoundWorkersDriveClock(false);
+        ASSERT_NE(pCreatePlayer(), nullptr);
+        ASSERT_NE(pOpen("overlap.atslu", content_builder::BuildLoopsStream(spec)), nullptr);
+        ovra::CSoundATStreamEngine* engine = m_pPlayer->pGetEngine();
+        m_pEngine = engine;  // the player's own, which the frames step
+        const auto until = [&](auto done) {
+            for (int32_t frame = 0; frame < 2000; ++frame) {
+                if (done()) {
+                    return true;
+                }
+                ClockFrame();
+            }
+            return done();
+        };
+        const auto statusOf = [&](uint32_t handle) {
+            ovra::CSoundStreamPlayer* player = engine->pGetPlayerOfQueue(handle);
+            return player != nullptr ? player->pGetPlayer()->GetStatus() : 0u;
+        };
+        const auto handleOf = [&](uint32_t section) {
+            for (int32_t i = 0; i < 2; ++i) {
+                const uint32_t handle = engine->GetQueueHandle(i);
+                if (handle != 0 && engine->IsValidQueueHandle(handle) && engine->GetQueueData(handle) == section) {
+                    return handle;
+                }
+            }
+            return 0u;
+        };
+        const auto sounds = [&](uint32_t handle) { return (statusOf(handle) & 9u) == 1u; };
+        ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, true, 0, 1));
+        ASSERT_TRUE(until([&] { return bOnlySection(0) && sounds(handleOf(0)); }));
+        const uint32_t sounding = handleOf(0);
+        ASSERT_TRUE(m_pPlayer->SetStateId(2));
+        // The transition's queue holds its player, not yet sounding.
+        ASSERT_TRUE(until([&] { return engine->pGetPlayerOfQueue(handleOf(1)) != nullptr; }));
+        const uint32_t waiting = handleOf(1);
+        ASSERT_FALSE(sounds(waiting));
+        ASSERT_TRUE(sounds(sounding));
+
+        ovra::S_SOUND_ATSTREAM_PLAY_PARAM param{};
+        param.loopCount = -1;
+        param.overlapFadeOut = overlap;
+        ASSERT_TRUE(m_pPlayer->Play(m_pSet, 0, param, 1));
+        // Frames until both queues have let their players go, timed from the frame in which the player
+        // took the request (at its next pass): the sounding queue then left the schedule or fell
+        // silent, or the waiting one let go. With an overlap the sounding one fades meanwhile, its
+        // player stopping while it still sounds.
+        bool fading = false;
+        uint32_t taken = 0;
+        uint32_t waitingLeft = 0;
+        uint32_t soundingLeft = 0;
+        ASSERT_TRUE(until([&] {
+            const uint32_t now = ovra::CSoundATStreamEngine::GetTimerCount();
+            const uint32_t status = statusOf(sounding);
+            const uint32_t both = MELA_STRSTAT_ACTIVE | MELA_STRSTAT_STOPPING;
+            fading = fading || (status & both) == both;
+            waitingLeft = waitingLeft == 0 && engine->pGetPlayerOfQueue(waiting) == nullptr ? now : waitingLeft;
+            const bool took = !engine->IsValidQueueHandle(sounding) || !sounds(sounding) || waitingLeft != 0;
+            taken = taken == 0 && took ? now : taken;
+            soundingLeft = soundingLeft == 0 && engine->pGetPlayerOfQueue(sounding) == nullptr ? now : soundingLeft;
+            return waitingLeft != 0 && soundingLeft != 0;
+        }));
+        ASSERT_NE(taken, 0u);
+        // A player stopped at once lets go within a few frames; the fade runs for the overlap time (the
+        // take seen up to a frame late).
+        EXPECT_LE(waitingLeft - taken, 12u);
+        EXPECT_GE(soundingLeft - taken + 3u, overlap);
+        EXPECT_LE(soundingLeft - taken, overlap + 12u);
+        EXPECT_TRUE(fading || overlap == 0);
+        // The new request plays its section.
+        EXPECT_TRUE(until([&] { return bOnlySection(0) && handleOf(0) != sounding && sounds(handleOf(0)); }));
+        ASSERT_TRUE(m_pPlayer->Stop(0, 0));
+        ASSERT_TRUE(until([&] { return m_pPlayer->uiGetState() == ovra::CSoundATStreamPlayer::STATE_IDLE; }));
+        // Back to workers that move the clock for the release (the sleeps begun on the test's clock end
+        // once it has passed them).
+        SetSoundWorkersDriveClock(true);
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(60));
+        ovra::SoundRelease(m_pSet);
+        m_pSet = nullptr;
+        m_pEngine = nullptr;
+        ovra::bReleaseResource(m_pPlayer);
+        m_pPlayer = nullptr;
+    }
 }
 
 // A player released while it plays, its workers following the stepped clock and nothing moving it (a

@@ -180,6 +180,25 @@ TEST_F(StartupMainMenuTest, TheFocusShowsItsRoomUntilACommandIsChosen)
     EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_ONLINE);
 }
 
+// The room buttons' highlight pulses between the colour levels 104 and 64 at full alpha (a button's
+// own pulse falls to alpha 165 and rises to level 90).
+TEST_F(StartupMainMenuTest, TheRoomButtonsHighlightPulsesBrightAtFullAlpha)
+{
+    SScene scene(&m_Heap);
+    scene.Run(300);
+    CQuorNarButton* load = scene.view.pcGetButton(0);
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(g_WindowSystem.pGetFocusView(), load);
+    load->Update(0.5f);  // half a pulse: the highlight at its low point
+    const CImageSprite* focus = load->pcPeekFocusSprite(BTN_FOCUS_NORMAL);
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->byGetAlpha(), 255);
+    EXPECT_EQ(focus->dwGetColour() & 0xFFu, 64u);
+    load->Update(0.5f);  // a whole pulse: the highlight at its top
+    EXPECT_EQ(focus->byGetAlpha(), 255);
+    EXPECT_EQ(focus->dwGetColour() & 0xFFu, 104u);
+}
+
 // Under parental controls the Online room is refused through the error viewer with 1022911 and the
 // menu stays; the player then quits.
 TEST_F(StartupMainMenuTest, OnlineIsRefusedUnderParentalControls)

@@ -2,6 +2,7 @@
 // (0 for a silent frame), for tests that check that a sound or music really sounds.
 #pragma once
 #include "platform/ax/ax.h"
+#include "platform/ax/ax_sink.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +18,17 @@ inline int32_t nSinkFramePeak()
     int32_t peak = 0;
     for (uint32_t i = 0; i < info.samples; ++i) {
         peak = std::max(peak, std::abs(static_cast<int32_t>(out[i * info.channels])));
+    }
+    return peak;
+}
+
+// One game frame's audio (33 ms: eleven audio frames) rendered: the loudest of its frames' peaks.
+inline int32_t nRenderGameFramePeak()
+{
+    int32_t peak = 0;
+    for (int32_t i = 0; i < 11; ++i) {
+        plat::AxRenderFrames(1);
+        peak = std::max(peak, nSinkFramePeak());
     }
     return peak;
 }

@@ -38,6 +38,9 @@ SAlgoPointData Point(int32_t x, int32_t y, int32_t line, std::vector<uint8_t> ro
 // one to each gate and the third to the west, and the unit alone at the south gate met both defenders,
 // was routed, and led them to its headquarters, which fell while the others stood at the west gate
 // some 65 squares away (the call back comes only once they are within tuning parameter 213 of it).
+// The keep's gate is the defender's last gate and carries no flag 0x10: with it, its fall left the
+// defender's current line at 1, so that its headquarters stayed armed, and an attacker, whose line then
+// holds the headquarters alone and passes it over while it is armed, was left with nothing to take.
 std::vector<SAlgoPointData> CastlePoints()
 {
     const SSampleCastleObjects& o = GetSampleCastleObjects();
@@ -50,10 +53,13 @@ std::vector<SAlgoPointData> CastlePoints()
     const CNPOINT fort0 = at(o.aForts[0], 3);
     const CNPOINT fort1 = at(o.aForts[1], 3);
     points[0] = Point(home1.x, home1.y, 0, {1, 1, 1}, 0x1);
-    points[1] = Point(keep.x, keep.y, 1, {2, 2, 2}, 0x8 | 0x10, 0);
+    points[1] = Point(keep.x, keep.y, 1, {2, 2, 2}, 0x8, 0);
     points[2] = Point(west.x, west.y, 2, {3, 0, 3}, 0x2 | 0x40 | 0x80, 0, 30);
     points[3] = Point(south.x, south.y, 2, {0, 3, 0}, 0x4 | 0x40, 3);
     points[4] = Point(fort0.x, fort0.y, 3, {0, 4, 0}, 0x8);
+    // The defender's special fort takes defenders in the all-round deployment (its weight on line 7 is
+    // its deployment priority); side 0's effect fort, on no route, takes none.
+    points[4].weight[7] = 5;
     points[5] = Point(110, 120, 3, {4, 0, 4}, 0x2 | 0x4);
     points[6] = Point(fort1.x, fort1.y, -1, {});
     const CNPOINT home0 = at(o.aHeadQuarters[0], 4);

@@ -78,6 +78,14 @@ constexpr SSampleTactic kSampleTactics[] = {
     {"\x8d\xac\x97\x90", "\x82\xb1\x82\xf1\x82\xe7\x82\xf1", 50, 1, 0, 1},
 };
 
+// The battle plans' numbers and their time field: kBattlePlanMs plus a step for each number mod 7.
+constexpr int32_t kFirstBattlePlan = 10;
+constexpr int32_t kLastBattlePlan = 19;
+constexpr int32_t kFirstLateBattlePlan = 30;
+constexpr int32_t kLastLateBattlePlan = 34;
+constexpr int32_t kBattlePlanMs = 30'000;
+constexpr int32_t kBattlePlanStepMs = 5'000;
+
 // The records named by hand; the technologies' first ones strengthen these arms.
 constexpr uint32_t kHandNamed = 3;
 static_assert(std::size(kSamplePlans) == kHandNamed && std::size(kSampleArms) == kHandNamed &&
@@ -111,6 +119,13 @@ SMade<SSamplePlan> MakePlan(uint32_t slot, uint32_t count)
     const int32_t n = static_cast<int32_t>(slot);
     made.record = {nullptr, kPlanReading, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4,
                    static_cast<int32_t>((slot + 1) % count)};
+    // The battle plans (10..19, 30..34) are of the battle kind, and their time field is a battle time:
+    // the plan's effect lasts that long (its strength before the strategists' bonus) and the battle
+    // AI's timed plans wait for that much of the battle left, 30 to 60 seconds.
+    if ((n >= kFirstBattlePlan && n <= kLastBattlePlan) || (n >= kFirstLateBattlePlan && n <= kLastLateBattlePlan)) {
+        made.record.nTerm = kBattlePlanMs + kBattlePlanStepMs * (n % 7);
+        made.record.nType = HISAKU_TYPE_BATTLE;
+    }
     return made;
 }
 

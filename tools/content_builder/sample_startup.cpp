@@ -104,11 +104,13 @@ constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 290, 341};
 // portraits and band, the secret-plan animation and its panel, the panels' frame (69), the town's
 // clouds, the title's bottom line, the deployment scene's pictures, the campaign map's and the middle
 // map's, the tactic banners' and the unit focus window's, the separator strip (50), the choice
-// control's cursor frame (237) and the officer editor's voice-row arrows (283).
+// control's cursor frame (237), the officer editor's voice-row arrows (283), and the duel screen's and
+// the short duel's pictures (311, 312) with the duel screen's frame (81; its other frames, group 68, are
+// the campaign map's drawn plate).
 constexpr uint32_t kIdCodedNamedGroups[] = {135, 261, 78,  286, 59,  46,  125, 126, 127, 128, 129, 130,
                                             131, 132, 133, 69,  80,  138, 321, 322, 323, 148, 278,
                                             254, 330, 331, 332, 333, 334, 325, 326, 327, 84,  281,
-                                            121, 122, 123, 134, 50,  237, 283};
+                                            121, 122, 123, 134, 50,  237, 283, 311, 312, 81};
 // The middle map's groups, whose parts have the map's sizes.
 constexpr int32_t kMiddleMapGroups[] = {84, 281};
 
@@ -199,6 +201,9 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
     }
     if (part == 1114 || part == 1115) {
         return {12, 10};
+    }
+    if (part >= 1117 && part <= 1122) {
+        return {24, 16};  // the legend's and the corps tabs' colour chips
     }
     if (part >= kAreaFirst && part < kAreaFirst + kMiddleMapCityNum) {
         const CREGION& area = kMiddleMapCityLayout[part - kAreaFirst].rgArea;

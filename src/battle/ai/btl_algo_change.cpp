@@ -262,7 +262,8 @@ CBtlAlgoManager::SDefenceFacts CBtlAlgoManager::sGatherDefence(int32_t side)
     }
     f.nOwn = power[side & 1];
     f.nEnemy = power[other & 1];
-    f.nThreatArmy = other == 0 ? btl::kArmiesPerSide : 0;
+    // The other side's first army: 10 when side 0 decides, army 0 otherwise.
+    f.nThreatArmy = side == 0 ? btl::kArmiesPerSide : 0;
     const SUnitArray enemies = sSide(other);
     for (int32_t i = 0; i < enemies.n; ++i) {
         const CUnitFormation& e = *enemies.ap[i];

@@ -29,6 +29,8 @@ namespace {
 constexpr int32_t kSquareMm = 51'200;
 constexpr int32_t kObjSlotNum = 480;
 constexpr uint32_t kVersusIndexShift = 27;
+// A route's fort takes its point's weight on this line as its deployment priority.
+constexpr int32_t kDeployPriorityLine = 7;
 
 CNPOINT ptSquareCentre(int32_t x, int32_t y) { return CNPOINT(x * 50 * 1024, y * 50 * 1024); }
 
@@ -372,6 +374,7 @@ void CBtlAlgoMapInfo::MakeRoutes()
                 } else if (point.pObj->eGetObjType() == BTL_OBJ_FORT) {
                     CBtlObjFort* fort = static_cast<CBtlObjFort*>(point.pObj);
                     if (fort->nGetEndurance() > 0) {
+                        fort->SetDeployPriority(point.abyWeight[kDeployPriorityLine]);
                         if (firstFort == kNoFort) {
                             firstFort = fort->nGetIndex();
                         }

@@ -356,6 +356,7 @@ void CBtlAlgoMapInfo::UpdateCurrentLine()
 void CBtlAlgoMapInfo::CheckLastLineFallen()
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
+    // A map without lines has line 0 current from the start and no line to lose: never "fallen".
     if (CBtlRecord::IsLastLineFallen() || m_anCurrentLine[1] != 0 || m_uiStage == 39 ||
         (scene != nullptr && scene->isOnline(0)) || m_nLineNum == 0) {
         return;

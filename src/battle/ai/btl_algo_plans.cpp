@@ -22,6 +22,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
+#include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "rules/realm_lookup.h"
 
@@ -143,6 +144,8 @@ void CBtlAlgoCommon::ExecHisaku(EBTL_SIDE side)
     }
     const int32_t plan = static_cast<int32_t>(scene->eGetHisaku(side));
     CBtlAlgoManager* manager = g_pBtlAlgoManager;
+    // Besides a plan already taken effect, a plan already sent (queued, its effect not yet
+    // recorded) is not sent again: the battle marks it taken effect only when it runs the command.
     if (plan == -1 || CBtlRecord::eGetEffectedHisaku(side) != static_cast<EHisaku>(-1) ||
         (manager != nullptr && manager->isPlanQueued(side))) {
         return;
@@ -593,9 +596,11 @@ bool CBtlAlgoCommon::bExecHisakuHobaku(EBTL_SIDE side)
             if (!caught) {
                 continue;
             }
-            // The officer record names no lifespan extension here: that test reads 0.
+            // The officer's lifespan extension: the longer life his items give him.
             const CPerson* officer = realm_lookup::pcValidPerson(e.eGetBushouID());
-            if ((officer != nullptr && officer->nGet4ParamBGSum() >= kCaptureAbility) || n <= 2 || (m == 1 && bEvenArmy(e))) {
+            const bool worth = officer != nullptr && (officer->nGetItemEffect(ITEM_EFFECT_LONGER_LIFE) > 0 ||
+                                                      officer->nGet4ParamBGSum() >= kCaptureAbility);
+            if (worth || n <= 2 || (m == 1 && bEvenArmy(e))) {
                 return true;
             }
         }

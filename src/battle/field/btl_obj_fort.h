@@ -85,6 +85,10 @@ public:
     const SFortEffect& rGetFortEffect() const { return m_Effect; }
     int32_t nGetEffectRange() const { return m_nEffectRange; }
     void SetEffectRange(int32_t range) { m_nEffectRange = range; }
+    // The deployment priority byte: written by the battle AI's map analysis (0 until then), read by
+    // the automatic deployment, which leaves a fort of 0 empty and fills the others by it.
+    uint8_t byGetDeployPriority() const { return m_byDeployPriority; }
+    void SetDeployPriority(uint8_t priority) { m_byDeployPriority = priority; }
     // The arrangement record of image slot 0..2 (slot 3 and above ignored), and the four picture
     // coordinates (zoom 0 x, y, zoom 1 x, y) with the square.
     void SetSpriteIndex(uint32_t record, uint32_t slot);
@@ -148,4 +152,5 @@ private:
     int32_t m_nRecolor = 0;
     int32_t m_nDoorDamage = 0;
     int32_t m_nTechBacked = 0;
+    uint8_t m_byDeployPriority = 0;
 };

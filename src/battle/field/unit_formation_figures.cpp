@@ -9,11 +9,15 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_command_window.h"
+#include "battle/ui/unit_icon.h"
 
 namespace {
 
 constexpr uint32_t kFigureOff = CUnitSoldier::kCellLeaving | CUnitSoldier::kCellDead;
 constexpr int32_t kHitsCap = 255;
+// The commander's motion kind once the unit's siege machine is lost.
+constexpr int32_t kLostSiegeMotion = 5;
 
 }  // namespace
 
@@ -126,8 +130,21 @@ void CUnitFormation::OnLoseHeiki()
     // 1. The officer's own arms; category and terrain class stay.
     m_eHeika = m_pSource != nullptr ? m_pSource->eBushouHeika : m_eHeika;
     m_dwState |= kUnitSiegeLost;
+    // 2. The icon and, on a displayed battle, the face buttons of the side's bar show the new arms.
+    if (m_pIcon != nullptr) {
+        m_pIcon->UpdateHeikaSprite();
+    }
+    if (CBtlSceneManager* scene = g_pBtlSceneManager; scene != nullptr && scene->isMapWar() == 0) {
+        scene->rGetCommandWindow(eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0).UpdateHeikaAll();
+    }
     if (m_pFigures == nullptr) {
         return;
+    }
+    // 3. The commander figure takes the motion kind of a unit that lost its machine.
+    for (int32_t k = 0; k < m_nFigureNum; ++k) {
+        if (&m_pFigures[k] == m_pcCommander) {
+            m_pFigures[k].SetAnime(kLostSiegeMotion);
+        }
     }
     // 4. The new arms' figures: the surplus is hidden; the machine is a machine no more.
     if (m_pSiege != nullptr) {

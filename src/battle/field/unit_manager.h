@@ -173,6 +173,13 @@ public:
     void UpdateFocus(const CNPOINT& screenPoint);
     CUnitFormation* pcGetFocusUnit() const { return m_pFocus; }
     IBtlFocusableObj* pcGetFocusTarget() const { return m_pFocusTarget; }
+    // The focus set from outside (the command bar's field focus), and both words emptied.
+    void SetFocus(CUnitFormation* unit, IBtlFocusableObj* target)
+    {
+        m_pFocus = unit;
+        m_pFocusTarget = target;
+    }
+    void ClearFocus() { SetFocus(nullptr, nullptr); }
     const CNPOINT& ptGetCommandPos() const { return m_ptCommandPos; }
     // A unit's overlap with a screen point: its commander's screen place within the unit's hit box
     // gives the place's y (0 when not shown to the viewing side or resting at a headquarters or fort),

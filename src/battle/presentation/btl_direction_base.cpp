@@ -44,7 +44,8 @@ void FreeSprite(ovra::IMemoryAllocator* allocator, CImageSprite*& sprite)
 }
 
 // The officer's face for the face number, copied over the whole face surface.
-void CopyFace(CQuorSurface* target, int32_t face)
+// The face picture of the cache into target: at the cache's own rectangle, or over to when given.
+void CopyFace(CQuorSurface* target, int32_t face, const CREGION* to = nullptr)
 {
     quorframebuffer* faces = GetQuorFrameBuffer();
     if (target == nullptr || faces == nullptr || face < 0) {
@@ -57,7 +58,7 @@ void CopyFace(CQuorSurface* target, int32_t face)
         return;
     }
     const CREGION from(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    target->DrawSurfaceCopy(picture, from, CNPOINT(from.x, from.y), 1);
+    target->DrawSurfaceCopy(picture, from, to != nullptr ? *to : from, 1);
 }
 
 }  // namespace
@@ -256,7 +257,8 @@ void CBtlDirectionBase::RedrawBushou(const CUnitFormation* unit)
     const CPerson* officer =
         unit != nullptr ? pcBound(cGetPersonElement()->pcGetPerson(unit->eGetBushouID())) : nullptr;
     if (officer != nullptr) {
-        CopyFace(surface, officer->nGetFace());
+        const CREGION whole(0, 0, kFaceWidth, kFaceHeight);
+        CopyFace(surface, officer->nGetFace(), &whole);
     }
 }
 

@@ -124,16 +124,16 @@ void FreeStill(ovra::IMemoryAllocator* allocator, CQuorSurface*& surface)
 }
 
 CQuorSprite* pcMakeSprite(ovra::IMemoryAllocator* allocator, CQuorSurface* surface, const CREGION& region,
-                          uint32_t priority)
+                          uint32_t priority, CField* parent)
 {
     CQuorSprite* sprite = ovra::pNewArray<CQuorSprite>(allocator, 1);
     if (sprite == nullptr) {
         return nullptr;
     }
     if (surface != nullptr) {
-        sprite->bCreate(surface, priority, nullptr, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
+        sprite->bCreate(surface, priority, parent, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
     } else {
-        sprite->Initialize(priority, region, nullptr, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
+        sprite->Initialize(priority, region, parent, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
     }
     sprite->SetSrcRegion(region);
     sprite->SetArea(CREGION(0, 0, region.width, region.height));
@@ -143,12 +143,12 @@ CQuorSprite* pcMakeSprite(ovra::IMemoryAllocator* allocator, CQuorSurface* surfa
     return sprite;
 }
 
-CQuorSprite* pcMakePartSprite(ovra::IMemoryAllocator* allocator, int32_t part, uint32_t priority)
+CQuorSprite* pcMakePartSprite(ovra::IMemoryAllocator* allocator, int32_t part, uint32_t priority, CField* parent)
 {
     CREGION region;
     CPartsMgr* parts = pGetPartsMgr();
     CQuorSurface* picture = parts != nullptr ? parts->pGetParts(static_cast<ESurfaceParts>(part), &region) : nullptr;
-    return pcMakeSprite(allocator, picture, region, priority);
+    return pcMakeSprite(allocator, picture, region, priority, parent);
 }
 
 void FreeSprite(ovra::IMemoryAllocator* allocator, CQuorSprite*& sprite)

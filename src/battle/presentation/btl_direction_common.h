@@ -8,6 +8,7 @@
 #include "core/lowlib/geometry.h"
 
 class CEffectAnime;
+class CField;
 class CQuorSprite;
 class CQuorSurface;
 namespace ovra {
@@ -46,12 +47,14 @@ uint8_t byFadeOut(uint32_t t0, uint32_t t1, uint32_t t);
 // that cannot be read leaves it without a picture), and its release.
 CQuorSurface* pcLoadStill(ovra::IMemoryAllocator* allocator, uint32_t archive);
 void FreeStill(ovra::IMemoryAllocator* allocator, CQuorSurface*& surface);
-// A hidden sprite of the allocator showing region of surface at priority (draw type 2), added to the
-// sprite manager and centred on the screen at the region's size; null when it cannot be allocated.
+// A hidden sprite of the allocator showing region of surface at priority (draw type 2) on the parent
+// field given, added to the sprite manager and centred on the screen at the region's size; null when it
+// cannot be allocated.
 CQuorSprite* pcMakeSprite(ovra::IMemoryAllocator* allocator, CQuorSurface* surface, const CREGION& region,
-                          uint32_t priority);
+                          uint32_t priority, CField* parent = nullptr);
 // The same for a UI part of a loaded group (a sprite without a picture when the part is missing).
-CQuorSprite* pcMakePartSprite(ovra::IMemoryAllocator* allocator, int32_t part, uint32_t priority);
+CQuorSprite* pcMakePartSprite(ovra::IMemoryAllocator* allocator, int32_t part, uint32_t priority,
+                              CField* parent = nullptr);
 // Taken from the sprite manager, destroyed and given back; null after.
 void FreeSprite(ovra::IMemoryAllocator* allocator, CQuorSprite*& sprite);
 // A UI-part group loaded and unloaded by reference.

@@ -10,6 +10,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_common.h"
 #include "battle/presentation/btl_direction_kinds.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "core/memory/allocator_array.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
@@ -284,7 +285,8 @@ void CBtlDirectionDeath::CreateSprites(CUnitFormation* unit)
     m_rcFrame = rcPart(kDeathFrame);
     m_pCanvas = pcMakeCanvas(m_pAllocator, CNPOINT(0, 0), kDeathCanvasW, kDeathCanvasH);
     if (m_pCanvas != nullptr) {
-        DrawStill(0);
+        // The whole still, shrunk into the frame, until it begins to scroll down.
+        DrawFramedStill(m_pCanvas, kDeathFrame, m_pStill, CREGION(0, 0, kDeathCanvasW, kDeathCanvasH), m_rcFrame);
         m_pCanvas->SetSrcRegion(CREGION(0, 0, m_rcFrame.width, m_rcFrame.height));
         m_pCanvas->SetAreaSize(CNPOINT(m_rcFrame.width, m_rcFrame.height));
         m_pCanvas->bAddToManager();
@@ -426,8 +428,11 @@ CBtlDirectionArrest::CBtlDirectionArrest()
 void CBtlDirectionArrest::CreateSprites(CUnitFormation* unit)
 {
     m_pStill = btl_direction::pcLoadStill(m_pAllocator, kArrestStill);
-    m_pStillSprite = btl_direction::pcMakeSprite(m_pAllocator, m_pStill, CREGION(0, 0, kStillW, kStillH), kCanvasPriority);
-    m_pCaption = btl_direction::pcMakePartSprite(m_pAllocator, kArrestCaption, kArrestCaptionPriority);
+    // Both on the battle scene's field.
+    CField* field = g_pBtlSceneManager;
+    m_pStillSprite =
+        btl_direction::pcMakeSprite(m_pAllocator, m_pStill, CREGION(0, 0, kStillW, kStillH), kCanvasPriority, field);
+    m_pCaption = btl_direction::pcMakePartSprite(m_pAllocator, kArrestCaption, kArrestCaptionPriority, field);
     if (m_pStillSprite == nullptr || m_pCaption == nullptr) {
         return;
     }

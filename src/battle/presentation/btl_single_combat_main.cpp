@@ -130,14 +130,14 @@ bool CBtlSingleCombatMain::bCanDoSingleCombat(CUnitFormation* const units[2], in
         std::max(nDuelBaseWar(units[0]), nDuelBaseWar(units[1])) < kDuelWarMin) {
         return false;
     }
-    // 6. With human players, one of their armies takes part.
-    const int32_t players[2] = {scene->nGetUserArmy(0), scene->nGetUserArmy(1)};
-    if (players[0] >= 0 || players[1] >= 0) {
+    // 6. With human-controlled sides, one of the two units is of such a side (the units being of the
+    // two sides, this holds whenever a side is human-controlled).
+    const uint32_t humans = scene->byGetPlayerSideMask() & 3u;
+    if (humans != 0) {
         bool involved = false;
         for (const CUnitFormation* unit : {units[0], units[1]}) {
-            for (const int32_t army : players) {
-                involved = involved || (army >= 0 && army == unit->nGetGunzei());
-            }
+            const int32_t side = unit->eGetBattleSide();
+            involved = involved || (btl::bSide(side) && (humans >> side & 1u) != 0);
         }
         if (!involved) {
             return false;

@@ -775,6 +775,9 @@ public:
     // The tutorial page flag: the council decided that the tutorial's pages are to run.
     void SetTutorialPage(int32_t page) { m_nTutorialPage = page; }
     int32_t nGetTutorialPage() const { return m_nTutorialPage; }
+    // Set by the war council while it previews the battle field.
+    void SetCouncilPreview(int32_t on) { m_nCouncilPreview = on; }
+    int32_t isCouncilPreview() const { return m_nCouncilPreview; }
     // A side's factor for a technology of the set-up record's levels: the record's value at level 1
     // raised by its step for each further level, never below 0; 0 at level 0, without a record and for
     // technology -1. Sides other than 0 and 1 count as side 0.
@@ -1114,6 +1117,7 @@ private:
     int32_t m_nReserved;
     int32_t m_nTutorial;
     int32_t m_nTutorialPage;
+    int32_t m_nCouncilPreview = 0;
     int32_t m_nForeignTribe;
     int32_t m_nDoorDamage;
     _SNetEntryHistory* m_pHistory = nullptr;

@@ -33,8 +33,6 @@ constexpr int32_t kAllRoundMinUnits = 4;
 constexpr int32_t kPlacedKindEnd = 9;
 constexpr int32_t kPlacedCampKindFirst = 6;
 constexpr int32_t kPlacedNoFort = CBtlSceneManager::kNoDefenceFort;
-// Every fort holds ten unit slots.
-constexpr int32_t kFortCapacity = CBtlObjFort::kWaitPointNum;
 
 const CBtlObjFort* pcPlacedFort(int32_t slot)
 {
@@ -65,11 +63,14 @@ void LocateAllRound(CBtlSceneManager::SInitParam& param, const SPlacedUnit* unit
         int32_t nSlot;
         int32_t nKind;
         int32_t nQuota;
+        // Capacity x 2^16 + slot x 2^8: the capacity is the deployment priority the battle AI's map
+        // analysis gave the fort; a fort of 0 takes no unit.
+        int64_t nKey;
     };
     std::vector<SFort> forts;
     for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
-        if (const CBtlObjFort* fort = pcPlacedFort(n); fort != nullptr && kFortCapacity != 0) {
-            forts.push_back({n, fort->nGetEffectKind(), 0});
+        if (const CBtlObjFort* fort = pcPlacedFort(n); fort != nullptr && fort->byGetDeployPriority() != 0) {
+            forts.push_back({n, fort->nGetEffectKind(), 0, (int64_t{fort->byGetDeployPriority()} << 16) + (n << 8)});
         }
     }
     if (forts.empty()) {
@@ -79,9 +80,7 @@ void LocateAllRound(CBtlSceneManager::SInitParam& param, const SPlacedUnit* unit
         return;
     }
     // The candidates in key order: forts by capacity and slot, units by soldiers, slot and index.
-    std::stable_sort(forts.begin(), forts.end(), [](const SFort& a, const SFort& b) {
-        return (kFortCapacity << 16) + (a.nSlot << 8) > (kFortCapacity << 16) + (b.nSlot << 8);
-    });
+    std::stable_sort(forts.begin(), forts.end(), [](const SFort& a, const SFort& b) { return a.nKey > b.nKey; });
     for (int32_t i = 0; i < count; ++i) {
         ++forts[static_cast<size_t>(i) % forts.size()].nQuota;
     }
@@ -107,8 +106,9 @@ void LocateAllRound(CBtlSceneManager::SInitParam& param, const SPlacedUnit* unit
             const bool match = camp && std::any_of(left.begin(), left.end(), [&](const SPlacedUnit* u) {
                                    return bPlacedFitsCamp(fort.nKind, category(u));
                                });
-            const int64_t key = (camp ? (1LL << 30) : 0) + (match ? (1LL << 29) : 0) +
-                                (static_cast<int64_t>(fort.nSlot & 0xFF) << 20);
+            // The fort's key with camp as bit 30, match as bit 29 and its slot as bits 20..27.
+            const int64_t key = (fort.nKey & ~(int64_t{0xFF} << 20)) | (camp ? (1LL << 30) : 0) |
+                                (match ? (1LL << 29) : 0) | (static_cast<int64_t>(fort.nSlot & 0xFF) << 20);
             if (key > chosenKey) {
                 chosen = &fort;
                 chosenKey = key;

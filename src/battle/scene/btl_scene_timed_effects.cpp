@@ -84,6 +84,10 @@ void CBtlSceneManager::UpdateHisaku()
         m_anHisakuProgress[side] =
             static_cast<int32_t>(static_cast<uint64_t>(duration - std::max(m_anHisakuTime[side], 0)) * 100u /
                                  static_cast<uint64_t>(duration));
+        // The side's bar shows the plan's progress on its gauge, and its name dark once it has ended.
+        if (m_nFullUI != 0) {
+            m_aCommandWindow[side].UpdateHisakuButton(static_cast<uint32_t>(m_anHisakuProgress[side]));
+        }
         if (m_anHisakuTime[side] > 0) {
             continue;
         }
@@ -92,6 +96,9 @@ void CBtlSceneManager::UpdateHisaku()
         }
         m_aeHisakuEffected[side] = static_cast<EHisaku>(-1);
         m_SoundManager.Play2DNotReserve(kSoundHisakuEnd, 0);
+        if (m_nFullUI != 0) {
+            m_aCommandWindow[side].SetHisakuNameDark();
+        }
     }
 }
 

@@ -267,6 +267,8 @@ public:
     // ---- the field focus, the mini-map and tactics ----
     void UpdateUnitFocus();
     void OnKillFocus() override;
+    // The field-focus unit: nothing of the battle sets it (tests do).
+    void SetFieldFocus(CUnitFormation* unit) { m_pFieldFocus = unit; }
     // Flares the unit (id >= 0) on the mini-map, alone when clearFirst is set.
     void UpdateUnitFlareOnMiniMap(int32_t unit, int32_t clearFirst);
     void InvocateSenpouByKey(int32_t position);
@@ -365,7 +367,7 @@ private:
     int32_t m_nBarVisible = 0;
     int32_t m_nAttention = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
-    // The least forms' state.
+    // The camera jumps, locks, cursors and the plan gauge.
     CUnitFormation* m_pLastJumpUnit = nullptr;
     CUnitFormation* m_pLockedFriend = nullptr;
     CUnitFormation* m_pFieldFocus = nullptr;

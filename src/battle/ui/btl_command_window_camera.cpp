@@ -82,6 +82,17 @@ void SendMoveTo(const CUnitFormation& unit)
 // The release record: no move, finished at once.
 void SendRelease() { Send(sCommand(SFocusCommand::kScroll, CNPOINT(0, 0), 0, kReleaseMs, 1, 1, 0, 0)); }
 
+// Every unit of the battle loses the focus-target mark.
+void ClearFocusTargets()
+{
+    CFocusableObjList* all = g_pUnitManager != nullptr ? g_pUnitManager->pcGetListAll() : nullptr;
+    for (SFocusableObjNode* node = all != nullptr ? all->psGetNodeAt(0) : nullptr; node != nullptr; node = node->pNext) {
+        if (CUnitFormation* unit = pcAsUnit(node->pObj)) {
+            unit->SetState(unit->dwGetState() & ~kFocusTargetFlag);
+        }
+    }
+}
+
 bool isSeen(const CUnitFormation& unit)
 {
     return g_pUnitManager != nullptr && g_pUnitManager->bIsVisibleFromViewSide(unit.nGetUnitID());
@@ -327,10 +338,12 @@ void CBtlCommandWindow::UpdateUnitFocus()
     if (unit == nullptr || g_pUnitManager == nullptr) {
         return;
     }
-    EachUnit([](CUnitFormation& u) { u.SetState(u.dwGetState() & ~kFocusTargetFlag); });
+    ClearFocusTargets();
     SetDispFlag(*unit, CUnitFormation::kDispFocus, true);
-    CUnitFormation* target = pcAsUnit(unit->pcGetAttackTarget());
-    if (target != nullptr) {
+    // The unit and the target of its current state become the unit manager's focus.
+    IBtlFocusableObj* aim = unit->rGetStateStack().pcGetAimTarget();
+    g_pUnitManager->SetFocus(unit, aim);
+    if (CUnitFormation* target = pcAsUnit(aim)) {
         target->SetState(target->dwGetState() | kFocusTargetFlag);
     }
 }
@@ -343,7 +356,10 @@ void CBtlCommandWindow::OnKillFocus()
     }
     m_pFieldFocus = nullptr;
     SetDispFlag(*unit, CUnitFormation::kDispFocus, false);
-    EachUnit([](CUnitFormation& u) { u.SetState(u.dwGetState() & ~kFocusTargetFlag); });
+    ClearFocusTargets();
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->ClearFocus();
+    }
 }
 
 void CBtlCommandWindow::UpdateUnitFlareOnMiniMap(int32_t unit, int32_t clearFirst)

@@ -11,6 +11,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_tutorial.h"
+#include "battle/scene/btl_view_manager.h"
 #include "battle/ui/btl_command_window_util.h"
 #include "battle/ui/btl_mini_map.h"
 #include "battle/ui/btl_prebattle.h"
@@ -362,7 +363,7 @@ void CCouncilSceneManager::Close()
 
 void CCouncilSceneManager::EnterDecideButton()
 {
-    if (m_nDecided != 0) {
+    if (m_nDecided != 0 || m_nDeciding != 0) {
         return;
     }
     if (g_pBtlSceneManager != nullptr) {
@@ -371,6 +372,12 @@ void CCouncilSceneManager::EnterDecideButton()
                 effect->bEndEffect(0, 0, 1);
             }
         }
+        g_pBtlSceneManager->LeaveBtlMap();
+        g_pBtlSceneManager->UpdateBattleField();
+        // A decide pressed during the frame rendered here is the same decide.
+        m_nDeciding = 1;
+        DefaultRenderScene();
+        m_nDeciding = 0;
         if (isTutorialOffline()) {
             g_pBtlSceneManager->SetTutorialPage(m_nCommentary != 0 ? 1 : 0);
             if (CGame* game = pGetGame()) {
@@ -597,6 +604,13 @@ int32_t CCouncilSceneManager::on_r2_up(EVENT_DATA* /*event*/)
     return 0;
 }
 
+void CCouncilSceneManager::SetFieldView(int32_t on)
+{
+    if (CBtlViewManager* view = g_pBtlViewManager) {
+        view->SetEnable(on);
+    }
+}
+
 void CCouncilSceneManager::EnterBtlMap()
 {
     CBtlSceneManager* battle = g_pBtlSceneManager;
@@ -605,6 +619,7 @@ void CCouncilSceneManager::EnterBtlMap()
     }
     CView* focus = g_WindowSystem.SetFocusView(nullptr, 0);
     SetVisible(0);
+    SetFieldView(0);
     if (CQuorScreenEffect* fog = pcGetFog()) {
         fog->bEndEffect(kPreviewLightMs, 0, 0);
     }
@@ -612,6 +627,7 @@ void CCouncilSceneManager::EnterBtlMap()
     g_WindowSystem.SetModalView(battle);
     DefaultRenderScene();
     battle->ResetBaseTime();
+    battle->SetCouncilPreview(1);
     g_WindowSystem.SetFocusView(battle, 0);
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     char kept[128] = {};
@@ -629,9 +645,11 @@ void CCouncilSceneManager::EnterBtlMap()
     if (bar != nullptr) {
         bar->SetKeyGuide(kept);
     }
+    battle->SetCouncilPreview(0);
     battle->LeaveBtlMap();
     battle->SetCameraStartingPos();
     battle->UpdateBattleField();
+    SetFieldView(1);
     SetVisible(1);
     if (m_pMiniMap != nullptr) {
         m_pMiniMap->Update();
@@ -749,8 +767,8 @@ void CCouncilSceneManager::UpdatePerson()
         for (const SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr;
              node != nullptr && filled < kPersonViewNum; node = node->pNext) {
             CUnitFormation* unit = btl_bar::pcAsUnit(node->pObj);
-            // Every army of a side but its first is a reinforcement.
-            const int32_t reinforcement = unit != nullptr && unit->nGetGunzei() % btl::kArmiesPerSide != 0 ? 1 : 0;
+            // A reinforcement army has an odd army number, as the unit manager's bIsReinforceSides counts it.
+            const int32_t reinforcement = unit != nullptr && (unit->nGetGunzei() & 1) != 0 ? 1 : 0;
             if (!bInBattle(unit) || reinforcement != m_anShowReinforce[side]) {
                 continue;
             }

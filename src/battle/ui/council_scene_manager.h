@@ -188,6 +188,8 @@ public:
     int32_t nGetShownSeconds() const;
 
 private:
+    // The battle view manager's field view switched on or off (nothing without one).
+    static void SetFieldView(int32_t on);
     ovra::IMemoryAllocator* pAlloc() const { return pGetParamAllocator(); }
     // The commander of the player's side's first army, his force and the side's strategist.
     const CPerson* pcCommander() const;
@@ -246,6 +248,8 @@ private:
     int32_t m_nCommentary = 0;
     int32_t m_nBalloon = 0;
     int32_t m_nDecided = 0;
+    // 1 while the decide renders its frame.
+    int32_t m_nDeciding = 0;
     const _SNetEntryHistory* m_pHistory = nullptr;
     int32_t m_nBusy = 0;
     int32_t m_nExchangeState = kExchangeNoFailure;

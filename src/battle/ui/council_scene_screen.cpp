@@ -270,7 +270,7 @@ void CCouncilSceneManager::CreateSprite()
 void CCouncilSceneManager::CreateStrategistView()
 {
     CView* base = pcGetDialogView();
-    if (base == nullptr || g_GameData.cGetSkillElement()->pcGetSkill(kStrategistSkill) == nullptr) {
+    if (base == nullptr) {
         return;
     }
     const int32_t own = nPlayerSide();
@@ -286,7 +286,11 @@ void CCouncilSceneManager::CreateStrategistView()
                                                 static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(0));
         }
     }
+    // The strategist views and their skill plates exist only when the catalogue holds skill 19.
     const CSkill* skill = pcValid(g_GameData.cGetSkillElement()->pcGetSkill(kStrategistSkill));
+    if (skill == nullptr) {
+        return;
+    }
     LayoutHelper::LoadParts(static_cast<EG1T>(kHasSkillGroup), 1);
     LayoutHelper::LoadParts(static_cast<EG1T>(kLacksSkillGroup), 1);
     for (int32_t k = 0; k < 2; ++k) {
@@ -297,7 +301,7 @@ void CCouncilSceneManager::CreateStrategistView()
             m_apSkillPlate[k]->Create(rGetParam().uiDialogId + kSkillPlateIdBase + static_cast<uint32_t>(k),
                                       rGetParam().uiPriority + 2, kSkillPlate[k],
                                       static_cast<EG1T>(has ? kHasSkillGroup : kLacksSkillGroup), base, pAlloc());
-            m_apSkillPlate[k]->SetString(skill != nullptr ? skill->strGetName() : "");
+            m_apSkillPlate[k]->SetString(skill->strGetName());
         }
     }
     LayoutHelper::LoadParts(static_cast<EG1T>(kLacksSkillGroup), 0);

@@ -10,6 +10,7 @@
 #include "gamedata/realm/force.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_item.h"
 #include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
@@ -42,6 +43,8 @@ constexpr const char* kLabels[D::BTN_NUM] = {"\x95\x90\x8f\xab\x95\xd2\x8f\x57",
 constexpr EDataKind kKinds[D::BTN_NUM] = {kListDataPerson, kListDataCity, kListDataForce, kListDataDistrict,
                                           kListDataItem};
 constexpr int32_t kCaptions[D::BTN_NUM] = {143, 142, 140, 141, 144};
+// The item catalogue's set of the item editor's list.
+constexpr int32_t kItemTabSet = 2;
 // The map of all cities opens first for the city, force and district lists.
 constexpr bool kMapFirst[D::BTN_NUM] = {false, true, true, true, false};
 
@@ -285,8 +288,14 @@ void CEditUxMainDlg::RunList(int32_t i)
     ovra::IMemoryAllocator* a = pWidgetAllocator(m_Param.pAllocator);
     ovra::IMemoryAllocator* a2 = m_Param.pAllocator2 != nullptr ? m_Param.pAllocator2 : a;
     auto* work = const_cast<ovra::CMemoryAllocator*>(a2->AsCMemoryAllocator());
+    // Each list on its kind's standard tab set; the treasures on the set of the item editor's list.
+    LIST_TAB_PARAM* tabs = nullptr;
+    CListCtrl::SetTabParam(kKinds[i], &tabs, kKinds[i]);
+    if (i == BTN_ITEM) {
+        tabs = SParamItem::pGetTabSet(kItemTabSet);
+    }
     CListManager::AddCaption(caption);
-    static_cast<void>(list.nOpen(type, kKinds[i], s_aRows, count, 0, 1, LBMODE_JUMP_EDIT, this, nullptr,
+    static_cast<void>(list.nOpen(type, kKinds[i], s_aRows, count, 0, 1, LBMODE_JUMP_EDIT, this, tabs,
                                  m_Param.uiPriority + kListPriorityOffset, CANCEL_CLOSE, a, work, -1, 0, nullptr, 0));
     CListManager::RemoveCaption(caption);
 }

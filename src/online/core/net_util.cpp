@@ -16,6 +16,10 @@ namespace net_util {
 namespace {
 
 constexpr uint32_t kShownWindow = 10;  // the shown-match count looks at the last ten matches
+// A shortened text: its limits in bytes, and the Shift-JIS ellipsis "…" that ends a cut one.
+constexpr uint32_t kShortMin = 2;
+constexpr uint32_t kShortMax = 128;
+constexpr char kShortEllipsis[] = "\x81\x63";
 
 // Whether a slot's time is a date and clock time the history can show.
 bool isShowableTime(const SNetSrvHistory& h)
@@ -138,21 +142,30 @@ const char* strGetAdjustTime(const char* timeText)
 const char* strGetShortString(const char* text, uint32_t n)
 {
     char* out = g_RingStringBuffer.strGetBuffer();
-    if (text == nullptr) {
+    out[0] = '\0';
+    if (text == nullptr || n < kShortMin || n > kShortMax) {
         return out;
     }
+    const size_t length = strnlen(text, n + 1);
+    if (length <= n) {
+        std::memcpy(out, text, length);
+        out[length] = '\0';
+        return out;
+    }
+    // The first n - 2 bytes, whole characters only (a two-byte character that the cut would halve
+    // is left out with it), then the ellipsis.
+    const uint32_t room = n - 2;
     uint32_t used = 0;
-    uint32_t chars = 0;
-    while (chars < n && text[used] != '\0') {
-        const uint32_t width = isKanji(static_cast<uint8_t>(text[used])) && text[used + 1] != '\0' ? 2 : 1;
-        if (used + width > CRingStringBuffer::kBufferSize - 1) {
+    while (used < room) {
+        const uint32_t width = isKanji(static_cast<uint8_t>(text[used])) ? 2 : 1;
+        if (used + width > room) {
             break;
         }
-        std::memcpy(out + used, text + used, width);
         used += width;
-        ++chars;
     }
-    out[used] = '\0';
+    std::memcpy(out, text, used);
+    std::memcpy(out + used, kShortEllipsis, 2);
+    out[used + 2] = '\0';
     return out;
 }
 

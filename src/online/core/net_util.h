@@ -21,8 +21,9 @@ int32_t sql_storage_get_user_history();
 // ("05/12 13:45"): its 11 bytes from position 5 with the third made "/", as a temporary text; a
 // shorter text gives what it has of them, null or an empty text the empty text.
 const char* strGetAdjustTime(const char* timeText);
-// text cut to its first n characters (a double-byte character counts as one), as a temporary text;
-// an empty text for null.
+// text shortened to n bytes, as a temporary text: the whole text when it is at most n bytes long,
+// else its first n - 2 bytes followed by "…" (a two-byte character the cut would halve left out);
+// the empty text for null or an n below 2 or above 128.
 const char* strGetShortString(const char* text, uint32_t n);
 // The record card's class picture of a brave value: 0 below 5,000, 2 from 20,000, else 1.
 constexpr int32_t GetKyuu(int32_t brave) { return brave < 5000 ? 0 : brave >= 20000 ? 2 : 1; }

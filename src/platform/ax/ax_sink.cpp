@@ -1,5 +1,7 @@
 // The null sink's records: the voice journal handed out line by line and the final mixes written as
-// WAV files (16-bit PCM at 32,000 Hz; the header's sizes are filled in when the dump closes).
+// WAV files (16-bit PCM at 32,000 Hz; the header's sizes are kept up to date every 256 frames and
+// filled in whole when the dump closes, so that the files of a program that ends without closing its
+// audio, as the program's own end does, still read as the sound it made).
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_state.h"
 
@@ -9,6 +11,8 @@ namespace plat {
 namespace {
 
 const char* const kDumpNames[AX_DEVICE_COUNT] = {"tv.wav", "drc.wav"};
+// The frames between two updates of the headers' sizes.
+constexpr uint32_t kDumpHeaderFrames = 256;
 
 void Put32(uint8_t* p, uint32_t v)
 {
@@ -43,6 +47,14 @@ void WriteWavHeader(std::FILE* file, uint32_t channels, uint32_t dataBytes)
     Put32(h + 40, dataBytes);
     std::fseek(file, 0, SEEK_SET);
     std::fwrite(h, 1, sizeof(h), file);
+}
+
+// The header of a dump's file with the sizes of the frames written so far, the file then written on.
+void UpdateDumpHeader(std::FILE* file, uint32_t channels, uint32_t frames)
+{
+    WriteWavHeader(file, channels, frames * kAxFrameSamples * channels * 2);
+    std::fseek(file, 0, SEEK_END);
+    std::fflush(file);
 }
 
 }  // namespace
@@ -99,8 +111,16 @@ void AxDumpFrame()
         }
         std::fwrite(bytes, 1, count * 2, s.dump[d]);
     }
-    if (s.dump[0] != nullptr) {
-        ++s.dumpFrames;
+    if (s.dump[0] == nullptr) {
+        return;
+    }
+    ++s.dumpFrames;
+    if (s.dumpFrames % kDumpHeaderFrames == 0) {
+        for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
+            if (s.dump[d] != nullptr) {
+                UpdateDumpHeader(s.dump[d], AxFinalChannels(d), s.dumpFrames);
+            }
+        }
     }
 }
 

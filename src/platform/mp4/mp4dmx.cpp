@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -238,6 +239,66 @@ bool bNextPacket(SDemux* d)
     return true;
 }
 
+// The test mode's script, shared by every handle (one movie plays at a time).
+struct SScript {
+    std::mutex lock;
+    bool bArmed = false;
+    bool bAsking = false;  // the request was answered; the steps are under way
+    SMP4DMXHeaderScript script;
+    uint32_t calls = 0;
+    size_t step = 0;
+    std::vector<SMP4DMXHeaderCall> seen;
+};
+
+SScript& Script()
+{
+    static SScript s;
+    return s;
+}
+
+// An execute call that the script answers with its request: true with *code set.
+bool bScriptRequests(uint64_t* offset, uint32_t* length, int32_t* code)
+{
+    SScript& s = Script();
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (!s.bArmed || s.bAsking || ++s.calls != s.script.executeCall) {
+        return false;
+    }
+    s.bAsking = !s.script.steps.empty();
+    s.bArmed = s.bAsking;
+    *offset = s.script.offset;
+    *length = s.script.length;
+    *code = s.script.request;
+    return true;
+}
+
+// A header call that the script answers with its next step: true with *code set.
+// size: the bytes of data handed.
+bool bScriptAnswers(bool readHeader, const void* data, uint32_t size, uint64_t* offset, uint32_t* length,
+                    int32_t* code)
+{
+    SScript& s = Script();
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (!s.bAsking) {
+        return false;
+    }
+    SMP4DMXHeaderCall call{readHeader, *offset, size, {}};
+    if (data != nullptr) {
+        const uint8_t* bytes = static_cast<const uint8_t*>(data);
+        call.bytes.assign(bytes, bytes + size);
+    }
+    s.seen.push_back(std::move(call));
+    const SMP4DMXHeaderStep& step = s.script.steps[s.step++];
+    *offset = step.nextOffset;
+    *length = step.nextLength;
+    *code = step.answer;
+    if (s.step == s.script.steps.size()) {
+        s.bAsking = false;
+        s.bArmed = false;
+    }
+    return true;
+}
+
 void CopyText(char* out, size_t size, const char* text)
 {
     std::snprintf(out, size, "%s", text != nullptr ? text : "");
@@ -291,11 +352,15 @@ int32_t MP4DMXBegin(void* handle)
     return 0;
 }
 
-int32_t MP4DMXFindHeader(const void* /*data*/, uint32_t /*size*/, uint64_t* offset, uint32_t* length, void* handle)
+int32_t MP4DMXFindHeader(const void* data, uint32_t size, uint64_t* offset, uint32_t* length, void* handle)
 {
     SDemux* d = pDemux(handle);
     if (d == nullptr || offset == nullptr || length == nullptr) {
         return MP4DMX_ERR_PARAM;
+    }
+    int32_t scripted = 0;
+    if (bScriptAnswers(false, data, size, offset, length, &scripted)) {
+        return scripted;
     }
     const int32_t result = OpenFormat(d);
     if (result != 0) {
@@ -313,6 +378,10 @@ int32_t MP4DMXReadHeader(const void* data, uint64_t* /*workPosition*/, uint64_t*
     SDemux* d = pDemux(handle);
     if (d == nullptr || offset == nullptr || length == nullptr) {
         return MP4DMX_ERR_PARAM;
+    }
+    int32_t scripted = 0;
+    if (bScriptAnswers(true, data, *length, offset, length, &scripted)) {
+        return scripted;
     }
     if (d->pFormat == nullptr) {
         return MP4DMXFindHeader(data, *length, offset, length, handle);
@@ -499,6 +568,10 @@ int32_t MP4DMXExecute(const void* /*data*/, int32_t seek, int32_t /*track*/, int
     if (d->pFormat == nullptr) {
         return MP4DMX_ERR_STATE;
     }
+    int32_t scripted = 0;
+    if (bScriptRequests(offset, length, &scripted)) {
+        return scripted;
+    }
     if (seek != 0) {
         const int index = d->videoIndex >= 0 ? d->videoIndex : d->audioIndex;
         if (index < 0) {
@@ -577,4 +650,25 @@ int32_t MP4DMXClose(void* handle, void* /*allocator*/)
     av_packet_free(&d->pPending);
     delete d;
     return 0;
+}
+
+void MP4DMXSetHeaderScript(const SMP4DMXHeaderScript* script)
+{
+    SScript& s = Script();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.bArmed = script != nullptr;
+    s.bAsking = false;
+    s.script = script != nullptr ? *script : SMP4DMXHeaderScript{};
+    s.calls = 0;
+    s.step = 0;
+    s.seen.clear();
+}
+
+std::vector<SMP4DMXHeaderCall> MP4DMXTakeHeaderCalls()
+{
+    SScript& s = Script();
+    std::lock_guard<std::mutex> guard(s.lock);
+    std::vector<SMP4DMXHeaderCall> calls;
+    calls.swap(s.seen);
+    return calls;
 }

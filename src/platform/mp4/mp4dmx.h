@@ -3,6 +3,7 @@
 // tracks' information, and windows of samples handed one by one to an output callback.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Result codes (negative values are errors).
 constexpr int32_t MP4DMX_RET_FOUND_MOOV_BOX = 2000000;
@@ -160,3 +161,33 @@ int32_t MP4DMXExecute(const void* data, int32_t seek, int32_t track, int32_t kin
                       uint64_t* offset, uint32_t* length, void* handle);
 int32_t MP4DMXEnd(void* handle);
 int32_t MP4DMXClose(void* handle, void* allocator);
+
+// A test mode that takes the path of a demultiplexer that asks for header data while a movie plays
+// (as one of a fragmented movie does at a new fragment or movie header). The MP4DMXExecute call
+// numbered executeCall from the script's setting (1: the next) answers request (MP4DMX_RET_READ_HEADER,
+// or MP4DMX_RET_FIND_HEADER from a seek) and asks for length bytes at offset; the header calls that
+// follow (MP4DMXFindHeader, MP4DMXReadHeader) answer the steps in turn, each asking for its next
+// data; after the last step the demultiplexer goes on as before. Each header call of the script
+// records what it was handed.
+struct SMP4DMXHeaderStep {
+    int32_t answer;
+    uint64_t nextOffset;
+    uint32_t nextLength;
+};
+struct SMP4DMXHeaderScript {
+    uint32_t executeCall;
+    int32_t request;
+    uint64_t offset;
+    uint32_t length;
+    std::vector<SMP4DMXHeaderStep> steps;
+};
+struct SMP4DMXHeaderCall {
+    bool bReadHeader;  // else MP4DMXFindHeader
+    uint64_t offset;   // the offset and length handed in, with the bytes
+    uint32_t length;
+    std::vector<uint8_t> bytes;
+};
+// Sets the script (null: the mode ends) and forgets the calls recorded.
+void MP4DMXSetHeaderScript(const SMP4DMXHeaderScript* script);
+// The header calls of the script so far (taken: the record is emptied).
+std::vector<SMP4DMXHeaderCall> MP4DMXTakeHeaderCalls();

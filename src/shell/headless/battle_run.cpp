@@ -35,6 +35,7 @@
 #include "shell/frame_pump.h"
 #include "shell/headless/battle_log.h"
 #include "shell/headless/duel_run.h"
+#include "shell/screen_fade.h"
 #include "shell/startup_memory.h"
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
@@ -349,6 +350,8 @@ void EndTheRun()
     }
 }
 
+void LiftNewGameFade() { EndScreenFade(0); }
+
 bool bRunAsked() { return plat::GetHeadlessBattle().bActive || plat::GetHeadlessBattle().bDuel; }
 
 bool bRun()
@@ -396,6 +399,7 @@ bool bRun()
         return false;
     }
     bTacHandGameToComputer();
+    LiftNewGameFade();
 
     EGunzei armies[btl::kArmyNum];
     std::fill(std::begin(armies), std::end(armies), static_cast<EGunzei>(-1));

@@ -24,5 +24,8 @@ bool bReadInputScript(const std::string& path, input_script::CInputPlayer* playe
 void PlayInputScript(void* player);
 // The run's orderly end, asked of the process service and carried out by the frame pump.
 void EndTheRun();
+// The new game's fade-out lifted at once, as the strategy screen lifts it when it opens before a
+// battle; a run's shown battle or duel screen is otherwise drawn under it until a cut-in ends.
+void LiftNewGameFade();
 
 }  // namespace headless_battle

@@ -202,6 +202,7 @@ bool bRun()
         return false;
     }
     bTacHandGameToComputer();
+    headless_battle::LiftNewGameFade();
 
     // Each officer at the head of a one-unit army of his own force, his own arms and soldiers.
     CBtlSceneManager::SInitParam param;

@@ -168,7 +168,7 @@ void CStartupConfigurationDlg::ShowExplanation()
     PlayDialogSE(kCancelSound);
 }
 
-int32_t ChangeConfig(ESTARTUP_STATUS /*status*/, E_CONFIG_MODE mode, ovra::IMemoryAllocator* allocator)
+int32_t ChangeConfig(ESTARTUP_STATUS /*status*/, E_CONFIG_MODE mode, ovra::IMemoryAllocator* allocator, CWindow* parent)
 {
     CStartupConfigurationDlg dialog;
     SQuorDialogParam param;
@@ -182,5 +182,5 @@ int32_t ChangeConfig(ESTARTUP_STATUS /*status*/, E_CONFIG_MODE mode, ovra::IMemo
     dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagDecide | CStartupBaseDialog::kFlagCancel;
     dialog.m_eDecideKind = static_cast<CStartupBaseDialog::E_DECIDEBTN>(0);
     dialog.m_eCancelKind = static_cast<CStartupBaseDialog::E_CANCELBTN>(0);
-    return dialog.DoModal(nullptr) != 0 ? kConfigDecided : kConfigCancelled;
+    return dialog.DoModal(parent) != 0 ? kConfigDecided : kConfigCancelled;
 }

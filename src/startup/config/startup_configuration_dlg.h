@@ -66,6 +66,7 @@ private:
 inline constexpr int32_t kConfigDecided = 7;
 inline constexpr int32_t kConfigCancelled = 2;
 
-// Runs the configuration in mode (status is not read; null allocator: the default one): 7 after a
-// decide, 2 after a cancel.
-int32_t ChangeConfig(ESTARTUP_STATUS status, E_CONFIG_MODE mode, ovra::IMemoryAllocator* allocator = nullptr);
+// Runs the configuration in mode (status is not read; null allocator: the default one) over parent
+// (hidden while it runs; null for none): 7 after a decide, 2 after a cancel.
+int32_t ChangeConfig(ESTARTUP_STATUS status, E_CONFIG_MODE mode, ovra::IMemoryAllocator* allocator = nullptr,
+                     CWindow* parent = nullptr);

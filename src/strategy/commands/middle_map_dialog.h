@@ -144,6 +144,10 @@ protected:
     void DeleteHanrei();
     // A colour record of the map's tables in the legend chips' byte order.
     static uint32_t dwChipColour(const SMiddleMapColor& colour);
+    // A colour chip into region of surface: part first, then part second tinted with colour (chip
+    // order); their group (the map's) held while they are drawn.
+    static void DrawChip(CQuorSurface* surface, const CREGION& region, int32_t first, int32_t second, uint32_t colour,
+                         ovra::IMemoryAllocator* allocator);
 
     SStrategyMiddleMapParam m_Param;
     CMiddleMap m_Map;

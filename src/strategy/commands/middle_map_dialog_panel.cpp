@@ -586,6 +586,27 @@ uint32_t CMiddleMapDialog::dwChipColour(const SMiddleMapColor& colour)
     return (uint32_t{colour.byB} << 24) | (uint32_t{colour.byG} << 16) | (uint32_t{colour.byR} << 8) | colour.byA;
 }
 
+void CMiddleMapDialog::DrawChip(CQuorSurface* surface, const CREGION& region, int32_t first, int32_t second,
+                                uint32_t colour, ovra::IMemoryAllocator* allocator)
+{
+    if (surface == nullptr) {
+        return;
+    }
+    CPartsMgr* parts = pGetPartsMgr();
+    const EG1T group = parts != nullptr ? parts->GetG1TID(static_cast<ESurfaceParts>(first)) : EG1T_COUNT;
+    LayoutHelper::LoadParts(group, 1);
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(first), surface, region,
+                                   1, allocator, static_cast<DRAW_TYPE>(2), 0);
+    CQuorSurface* part = nullptr;
+    CREGION partRegion;
+    if (parts != nullptr) {
+        part = parts->pGetParts(static_cast<ESurfaceParts>(second), &partRegion);
+    }
+    LayoutHelper::DrawSurface(surface, part, partRegion, region, (colour << 24) | (colour >> 8), 255,
+                              static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
+    LayoutHelper::LoadParts(group, 0);
+}
+
 const char* CMiddleMapDialog::strGetLegendWord(int32_t entry) const
 {
     return entry >= 0 && entry < m_nLegendNum ? m_aszLegendWord[entry] : "";
@@ -701,19 +722,8 @@ void CMiddleMapDialog::CreateHanreiBase(CNPOINT pos, const char* title, int32_t 
                                    box, CREGION(0, 0, size.x, size.y), 1, pcAllocator(), static_cast<DRAW_TYPE>(2), 0);
     // The chips: the two parts tinted with the entry's colour (chip order: alpha in the low byte).
     for (int32_t i = 0; i < count; ++i) {
-        const uint32_t c = colours[i];
-        const uint32_t argb = (c << 24) | (c >> 8);
-        const CREGION chip(kChip.x, 36 + kPitch * i + kChip.y, kChip.width, kChip.height);
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(firstParts[i]),
-                                       static_cast<ESurfaceParts>(firstParts[i]), box, chip, 1, pcAllocator(),
-                                       static_cast<DRAW_TYPE>(2), 0);
-        CQuorSurface* part = nullptr;
-        CREGION partRegion;
-        if (CPartsMgr* parts = pGetPartsMgr()) {
-            part = parts->pGetParts(static_cast<ESurfaceParts>(secondParts[i]), &partRegion);
-        }
-        LayoutHelper::DrawSurface(box, part, partRegion, chip, argb, 255, static_cast<DRAW_ACCESS_MODE>(0),
-                                  static_cast<DRAW_TYPE>(2));
+        DrawChip(box, CREGION(kChip.x, 36 + kPitch * i + kChip.y, kChip.width, kChip.height), firstParts[i],
+                 secondParts[i], colours[i], pcAllocator());
     }
     for (int32_t i = 0; i < separators; ++i) {
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kSeparator[0]), static_cast<ESurfaceParts>(kSeparator[1]),

@@ -11,6 +11,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/stand_in_journal.h"
+#include "params/param_city.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "text/msg_args.h"
@@ -270,7 +271,7 @@ void CStrategyShutsujinCmdCtrl::ChooseEngunCityByPlayer(ovra::IMemoryAllocator* 
         CListManager::SetMiddleMapTarget(const_cast<CCity*>(centre), static_cast<EDataKind>(28));
         const int32_t result =
             list.nOpen(LISTTYPE_MIDDLEMAP, static_cast<EDataKind>(28), rows, static_cast<uint32_t>(count), 0, 1,
-                       LBMODE_NORMAL, nullptr, nullptr, 0x58000, static_cast<ECancel>(2), allocator, nullptr, 0, 0,
+                       LBMODE_NORMAL, nullptr, SParamCity::pUseTemplateTab(SParamCity::kTemplateEngun), 0x58000, static_cast<ECancel>(2), allocator, nullptr, 0, 0,
                        nullptr, 0);
         CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kEngunCaptionEngun));
         CListManager::SetMiddleMapTarget(nullptr, kListDataNone);

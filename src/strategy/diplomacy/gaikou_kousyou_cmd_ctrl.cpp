@@ -44,9 +44,9 @@ void CStrategyGaikouKousyouCmdCtrl::DoCommand(CForce* target, CPerson* envoy, in
     g_StandInJournal.Record("CStrategyGaikouKousyouCmdCtrl::Frame", frame.eCaption, kHelpId, frame.rgRequest.height,
                             frame.pAllocator != nullptr ? 1 : 0);
 
-    // A run without a player (the message window's reader answers in his place) has nobody to choose:
-    // the step is broken off, the contents staying as handed in.
-    if (mes_win_reader::isActive()) {
+    // A run without a player (the message window's reader answers in his place and no player's input
+    // script plays) has nobody to choose: the step is broken off, the contents staying as handed in.
+    if (mes_win_reader::isPlayerless()) {
         result = 0;
         return;
     }

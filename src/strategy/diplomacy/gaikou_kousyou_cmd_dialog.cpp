@@ -22,6 +22,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/input_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/child_button.h"
 #include "ui/widgets/nar_button.h"
@@ -165,6 +166,8 @@ void CGaikouKousyouCmdDialog::Open() {
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager(); bar != nullptr) {
         bar->ChangePriority(kNarrationPriority);
     }
+    // The player's choice in the negotiation: an input script may wait for it.
+    input_script::ReachPoint(input_script::kPointChoice);
 }
 
 void CGaikouKousyouCmdDialog::Close() {
@@ -205,6 +208,14 @@ void CGaikouKousyouCmdDialog::CreateButton() {
     const uint32_t id = rGetParam().uiDialogId;
     const uint32_t priority = rGetParam().uiPriority + 3;
     const bool noDemand = m_Record.eYoukyuuNaiyou == GAIKOU_NAIYOU_NONE;
+    // The buttons are the window's children, which spans the screen: their places, given within the
+    // dialog like the panels', move with the dialog's region.
+    const CREGION& dialog = rcGetDialogRegion();
+    const auto inDialog = [&dialog](CREGION area) {
+        area.x += dialog.x;
+        area.y += dialog.y;
+        return area;
+    };
     for (int32_t i = 0; i < kTextButtonNum; ++i) {
         if (kTextButtons[i].nPage != m_nPage) {
             continue;
@@ -219,7 +230,7 @@ void CGaikouKousyouCmdDialog::CreateButton() {
         }
         CQuorStrNarButton* button =
             pMakeChildButton<CQuorStrNarButton>(*this, allocator, id + kTextButtonId + static_cast<uint32_t>(i),
-                                                priority, area);
+                                                priority, inDialog(area));
         m_apcTextButton[i] = button;
         if (button != nullptr) {
             LayoutHelper::SetButtonMultiParts(button, DialogPart(kTextButtons[i].nPart));
@@ -247,7 +258,7 @@ void CGaikouKousyouCmdDialog::CreateButton() {
             }
         }
         CQuorNarButton* button = pMakeChildButton<CQuorNarButton>(
-            *this, allocator, id + kMarkerButtonId + static_cast<uint32_t>(b), priority, area);
+            *this, allocator, id + kMarkerButtonId + static_cast<uint32_t>(b), priority, inDialog(area));
         m_apcMarkerButton[b] = button;
         if (button != nullptr) {
             CQuorSurface* images[kImageStates] = {};
@@ -550,6 +561,8 @@ void CGaikouKousyouCmdDialog::SetVisible(int32_t visible) {
     }
     for (int32_t b = 0; b < MARKERBTN_NUM; ++b) {
         if (m_apcMarkerButton[b] != nullptr) {
+            // Only the choice pages show their buttons: on the main pages their faces would cover the
+            // contents panels.
             m_apcMarkerButton[b]->SetVisible(on && bIsMarkerButtonOnPage(b) ? 1 : 0);
         }
     }
@@ -592,6 +605,7 @@ bool CGaikouKousyouCmdDialog::bIsMarkerButtonOnPage(int32_t button) const {
     return bIsYoukyuuMarkerButton(static_cast<E_MARKERBTN>(button)) ? m_nPage == kGaikouPageYoukyuuDetail
                                                                      : m_nPage == kGaikouPageKoushouDetail;
 }
+
 
 void CGaikouKousyouCmdDialog::Update(float seconds) {
     using namespace gaikou_kousyou_layout;

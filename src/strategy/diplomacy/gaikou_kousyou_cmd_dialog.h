@@ -167,6 +167,8 @@ private:
     int32_t nGetTargetShinshou() const;
     CForce* pcGetCounterpart() const;
     bool bIsTextButtonOnPage(int32_t button) const;
+    // Whether the page shows and handles a content button: the demand page the demand buttons, the
+    // tribute page the tribute buttons.
     bool bIsMarkerButtonOnPage(int32_t button) const;
     bool bCmdBusshi(bool demand, EGaikouNaiyou kind);
     bool bCmdSelect(bool demand, EGaikouNaiyou kind);

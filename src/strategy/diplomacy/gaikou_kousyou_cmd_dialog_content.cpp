@@ -14,6 +14,8 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/technology.h"
+#include "params/param_city.h"
+#include "params/param_technology.h"
 #include "rules/quorfunc_gaikou_eval.h"
 #include "rules/quorfunc_gaikou_terms.h"
 #include "rules/realm_lookup.h"
@@ -56,12 +58,12 @@ int32_t nBusshiType(EGaikouNaiyou kind) {
                                              : GAIKOU_BUSSHI_GOLD;
 }
 
-// A list over rows; the chosen row or -1.
-int32_t nRunList(int32_t type, int32_t kind, CSelData* rows, uint32_t count, CView* parent, uint32_t priority,
-                 ovra::IMemoryAllocator* allocator) {
+// A list over rows on a tab set; the chosen row or -1.
+int32_t nRunList(int32_t type, int32_t kind, CSelData* rows, uint32_t count, LIST_TAB_PARAM* tabs, CView* parent,
+                 uint32_t priority, ovra::IMemoryAllocator* allocator) {
     CListCtrl list;
     return list.nOpen(static_cast<E_LISTTYPE>(type), static_cast<EDataKind>(kind), rows, count, 1, 1, LBMODE_NORMAL,
-                      parent, nullptr, priority, kCancelClose, allocator, nullptr, -1, -1, nullptr, -1);
+                      parent, tabs, priority, kCancelClose, allocator, nullptr, -1, -1, nullptr, -1);
 }
 
 // The words the goods, item and prisoner records share: the term the dialog sets (kind, and the
@@ -204,7 +206,8 @@ bool CGaikouKousyouCmdDialog::bCmdYoukyuuYOUSEI() {
     if (count == 0) {
         return false;
     }
-    const int32_t row = nRunList(1, kListCity, rows.data(), static_cast<uint32_t>(count), this,
+    const int32_t row = nRunList(1, kListCity, rows.data(), static_cast<uint32_t>(count),
+                                 SParamCity::pGetTabSet(SParamCity::kTabSetCityList), this,
                                  rGetParam().uiPriority + kListPriority, pGetParamAllocator());
     if (row < 0 || row >= count) {
         return false;
@@ -416,11 +419,42 @@ bool CGaikouKousyouCmdDialog::bCmdTech(bool demand) {
         rows[static_cast<uint32_t>(i)] = CSelData(cGetTechnologyElement()->pcGetTechnology(t), 1,
                                                   currentKind == GAIKOU_NAIYOU_GIHOU && currentValue == t ? 1 : 0);
     }
+    // The columns read the deal from the technology kind's context: a demand only the force that
+    // would receive the technology (the envoy's), an offer the whole deal as the side whose view
+    // counts sees it. The context names this dialog's records, so it is forgotten after the list.
+    SParamTechnologyGaikouParam& context = SParamTechnology::GaikouParam;
+    int32_t set = SParamTechnology::kTabSetDemand;
+    if (demand) {
+        context.pcForce = m_Parties.pEnvoyForce;
+    } else {
+        CForce* a = m_Parties.pEnvoyForce;
+        CForce* b = m_Record.pTargetForce;
+        const bool sideB = m_Record.eSide == GAIKOUSIDE_SHISHA;
+        context = SParamTechnologyGaikouParam{};
+        context.pcForce = b;
+        context.nFriendship = sideB ? b->nGetFriendship(a->eGetNumber()) : a->nGetFriendship(b->eGetNumber());
+        context.pcForceA = a;
+        context.pcForceB = b;
+        context.pcEnvoy = m_Record.pEnvoy;
+        context.eKind1 = m_Record.eYoukyuuNaiyou;
+        context.nValue1 = m_Record.nYoukyuuValue;
+        context.bSideB = sideB ? 1 : 0;
+        context.bPlain = m_Record.eYoukyuuNaiyou == GAIKOU_NAIYOU_NONE ? 1 : 0;
+        context.peListKinds = m_aeWishKind;
+        context.pnListValues = m_anWishValue;
+        context.nListCount = m_nWishCount;
+        context.eKind2 = m_Record.eTeijiNaiyou;
+        context.nValue2 = m_Record.nTeijiValue;
+        set = m_Record.eYoukyuuNaiyou == GAIKOU_NAIYOU_NONE ? SParamTechnology::kTabSetShinshou
+                                                            : SParamTechnology::kTabSetMikomi;
+    }
     const E_DLGCAPTION caption = static_cast<E_DLGCAPTION>(kCaptionTech);
     CListCtrl::AddRemoveCaption(caption, 1);
-    const int32_t row = nRunList(0, kListTechnology, rows.data(), static_cast<uint32_t>(n), this,
-                                 rGetParam().uiPriority + kListPriority, pGetParamAllocator());
+    const int32_t row = nRunList(0, kListTechnology, rows.data(), static_cast<uint32_t>(n),
+                                 SParamTechnology::pGetTabSet(set), this, rGetParam().uiPriority + kListPriority,
+                                 pGetParamAllocator());
     CListCtrl::AddRemoveCaption(caption, 0);
+    SParamTechnology::ClearGaikouParam();
     if (row < 0 || row >= n) {
         return false;
     }

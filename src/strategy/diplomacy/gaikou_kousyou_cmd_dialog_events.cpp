@@ -241,7 +241,10 @@ int32_t CGaikouKousyouCmdDialog::on_l2_down(EVENT_DATA* /*event*/) {
         return 0;
     }
     PlayDialogSE(gaikou_kousyou_cmd_dialog_events_cpp::kSeDecide);
-    RunGaikouInfoWin(pGetParamAllocator());
+    // The relations are seen from the player's force: the envoy's on the envoy's side, the target on
+    // the receiving side.
+    RunGaikouInfoWinDimmed(pGetParamAllocator(),
+                           m_Record.eSide == GAIKOUSIDE_SHISHA ? m_Parties.pEnvoyForce : m_Record.pTargetForce);
     return 1;
 }
 

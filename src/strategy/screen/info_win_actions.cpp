@@ -18,6 +18,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/tactics.h"
 #include "params/param_city.h"
+#include "params/param_city_tech.h"
 #include "params/param_force.h"
 #include "params/param_foreigner_force.h"
 #include "params/param_heika.h"
@@ -26,6 +27,7 @@
 #include "params/param_person.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
+#include "params/param_tactics.h"
 #include "rules/city_util.h"
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
@@ -62,6 +64,22 @@ void SortRows(CSelData* rows, uint32_t count, PFN_GET_LIST_PARAM provider, int32
 }
 
 bool isValidForce(const CForce* force) { return force != nullptr && force->IsDataValid(); }
+
+// The kind's standard tab set: the list control's default for the kind; the secret plans their
+// force-information set, the tactics and the city technologies their feature sets.
+LIST_TAB_PARAM* pStandardTabs(EDataKind kind)
+{
+    switch (static_cast<int32_t>(kind)) {
+    case static_cast<int32_t>(kListDataHisaku): return SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo);
+    case static_cast<int32_t>(kListDataTactics): return SParamTactics::pGetTabSet(SParamTactics::kTabSetFeature);
+    case static_cast<int32_t>(kListDataCityTech): return SParamCityTech::pGetTabSet(SParamCityTech::kTabSetCityTech);
+    default: {
+        LIST_TAB_PARAM* tabs = nullptr;
+        CListCtrl::SetTabParam(kind, &tabs, kind);
+        return tabs;
+    }
+    }
+}
 
 // The tab sets of the lists that do not open on their kind's standard set.
 constexpr int32_t kItemTabSetAll = 2;
@@ -119,7 +137,8 @@ E_LISTTYPE CInfoWin::eMapOrList(int32_t button) const
 int32_t CInfoWin::OpenList(int32_t button, E_LISTTYPE type, EDataKind kind, uint32_t count, ELBMode mode,
                            int32_t startRow, int32_t paneMode, CView* parent, uint32_t priority, LIST_TAB_PARAM* tabs)
 {
-    return rGetListCtrl(button).nOpen(type, kind, m_aRows, count, 0, 1, mode, parent, tabs,
+    return rGetListCtrl(button).nOpen(type, kind, m_aRows, count, 0, 1, mode, parent,
+                                      tabs != nullptr ? tabs : pStandardTabs(kind),
                                       priority != 0 ? priority : m_Param.uiPriority + 0x1000, CANCEL_CLOSE,
                                       m_Param.pAllocator, m_Param.pAllocator2, startRow, paneMode, nullptr, 0);
 }

@@ -436,20 +436,35 @@ void CTacHouseSelectWin::DrawSubInfoSprite(CCity* city)
     CPartsMgr* parts = pGetPartsMgr();
     CREGION from;
     if (CQuorSurface* back = parts != nullptr ? parts->pGetParts(eSelectPart(kSelectPanelPart), &from) : nullptr) {
-        surface->DrawSurfaceBlend(back, from, kSelectPanel, 255);
+        LayoutHelper::DrawSurface(surface, back, from, kSelectPanel, 255, static_cast<DRAW_ACCESS_MODE>(1),
+                                  static_cast<DRAW_TYPE>(4));
     }
-    CTextArea text(surface);
-    const auto cell = [](int32_t x, int32_t y, int32_t w, int32_t h) {
-        return CREGION(kSelectPanel.x + x, kSelectPanel.y + y, w, h);
-    };
-    // The city type, its name and its explanation.
+    // The city type's picture, copied as it stands.
     const CCityType* type = g_GameData.cGetCityTypeElement()->pcGetCityType(city->eGetCityType());
     if (type != nullptr && type->IsDataValid()) {
         const int32_t part = CTacMainBase::nGetCityTypePart(type->eGetIndex());
         CQuorSurface* picture = part >= 0 && parts != nullptr ? parts->pGetParts(eSelectPart(part), &from) : nullptr;
         if (picture != nullptr) {
-            surface->DrawSurfaceBlend(picture, from, cell(70, 31, 44, 20), 255);
+            surface->DrawSurfaceCopy(picture, from, CREGION(kSelectPanel.x + 70, kSelectPanel.y + 31, 44, 20), 0);
         }
+    }
+    CTextArea text(surface);
+    DrawSubInfoText(text, city);
+}
+
+void CTacHouseSelectWin::DrawSubInfoText(CTextArea& text, CCity* city)
+{
+    const CForce* force = city != nullptr ? realm_lookup::pcValidForce(city->eGetForce()) : nullptr;
+    const CDistrict* district = city != nullptr ? realm_lookup::pcValidDistrict(city->eGetDistrict()) : nullptr;
+    if (force == nullptr || district == nullptr) {
+        return;
+    }
+    const auto cell = [](int32_t x, int32_t y, int32_t w, int32_t h) {
+        return CREGION(kSelectPanel.x + x, kSelectPanel.y + y, w, h);
+    };
+    // The city's name and its type's explanation.
+    const CCityType* type = g_GameData.cGetCityTypeElement()->pcGetCityType(city->eGetCityType());
+    if (type != nullptr && type->IsDataValid()) {
         PutPanelText(text, cell(22, 61, 140, 68), TEXT_LOCATE_LEFT, kSelectColourValue, "%s",
                      type->strGetExplanationEmbedParam());
     }
@@ -497,7 +512,7 @@ void CTacHouseSelectWin::DrawSubInfoSprite(CCity* city)
     const int32_t keiryakufu = force->GetKeiryakufuLvSum();
     const int32_t step = nAdjustParam(704);
     const int32_t cap = nAdjustParam(705) / (step != 0 ? step : 1);
-    PutPanelText(text, cell(11, 400, 100, 20), TEXT_LOCATE_LEFT, kSelectColourLabel, "%s", kSelectHisakuUp);
+    PutPanelText(text, cell(11, 400, 100, 20), TEXT_LOCATE_CENTER, kSelectColourLabel, "%s", kSelectHisakuUp);
     PutPanelText(text, cell(132, 400, 40, 20), TEXT_LOCATE_RIGHT, kSelectColourValue, "%4u",
                  static_cast<uint32_t>(CForce::nGetRecoveryHisakuPoint(keiryakufu)));
     PutPanelText(text, cell(22, 425, 150, 20), TEXT_LOCATE_RIGHT, kSelectColourValue, kSelectKeiryakufu, keiryakufu,

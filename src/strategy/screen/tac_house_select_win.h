@@ -13,6 +13,7 @@
 #include "ui/lists/sel_data.h"
 
 class CCity;
+class CTextArea;
 class CDistrict;
 class CField;
 class CForce;
@@ -66,6 +67,9 @@ public:
     bool IsAbleToZouchiku() const;
     void DrawOneNarSprite(const char* text);
     void DrawSubInfoSprite(CCity* city);
+    // The panel's texts for city through text (the panel's surface in DrawSubInfoSprite): labels in
+    // colour 20 centred in their cells, values in colour 21.
+    void DrawSubInfoText(CTextArea& text, CCity* city);
     void UpdateImageList();
     // The extension of several houses chosen from a list, committed here.
     void ZouchikuByList();

@@ -74,7 +74,7 @@ void tac_kinou::SetConfigRunner(PFN_CONFIG runner) { s_pfnConfig = runner; }
 
 void tac_kinou::SetEditRunner(PFN_EDIT runner) { s_pfnEdit = runner; }
 
-void tac_kinou::RunConfig(ovra::IMemoryAllocator* allocator, int32_t mode, CView* parent)
+void tac_kinou::RunConfig(ovra::IMemoryAllocator* allocator, int32_t mode, CWindow* parent)
 {
     if (s_pfnConfig != nullptr) {
         s_pfnConfig(allocator, mode, parent);
@@ -364,7 +364,8 @@ void CTacKinouWin::RunEntry(int32_t entry)
         }
         break;
     case ENTRY_LOAD:
-        if (isGuardedEntryAllowed() && pGetGame()->bLoad(this)) {
+        // Unlike save, load does not refuse here: only its button follows the guard.
+        if (pGetGame()->bLoad(this)) {
             int32_t(&table)[CTacDomainCity::kCityNum][CTacDomainCity::kHouseConditionNum] =
                 CTacDomainCity::GetHouseConditionTable();
             std::memset(table, 0, sizeof(table));

@@ -193,10 +193,10 @@ private:
 // is installed the call is recorded ("CStartupConfigurationDlg::DoModal": mode; "EditUxMain") and
 // returns at once.
 namespace tac_kinou {
-using PFN_CONFIG = void (*)(ovra::IMemoryAllocator* allocator, int32_t mode, CView* parent);
+using PFN_CONFIG = void (*)(ovra::IMemoryAllocator* allocator, int32_t mode, CWindow* parent);
 using PFN_EDIT = void (*)(CTacMainBase* owner, ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* work);
 void SetConfigRunner(PFN_CONFIG runner);
 void SetEditRunner(PFN_EDIT runner);
-void RunConfig(ovra::IMemoryAllocator* allocator, int32_t mode, CView* parent);
+void RunConfig(ovra::IMemoryAllocator* allocator, int32_t mode, CWindow* parent);
 void RunEdit(CTacMainBase* owner, ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* work);
 }  // namespace tac_kinou

@@ -11,6 +11,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
+#include "params/param_city.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/realm_lookup.h"
 #include "strategy/screen/panel_text_steps.h"
@@ -481,7 +482,7 @@ void CTacMainBase::ShowCityTech(ECity cityNumber, ovra::IMemoryAllocator* alloca
     static CListCtrl s_ShowCityTechList;
     CListManager::AddCaption(static_cast<E_DLGCAPTION>(kShowCityTechCaption));
     s_ShowCityTechList.nOpen(static_cast<E_LISTTYPE>(4), static_cast<EDataKind>(28), rows, 1, 0, 1, LBMODE_VIEW, nullptr,
-                             nullptr, kShowCityTechFlags, CANCEL_CLOSE, allocator, nullptr, -1, -1, nullptr, 0);
+                             SParamCity::pGetTabSet(SParamCity::kTabSetCityList), kShowCityTechFlags, CANCEL_CLOSE, allocator, nullptr, -1, -1, nullptr, 0);
     CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kShowCityTechCaption));
     for (int32_t i = 0; i < kShowCityTechRows; ++i) {
         rows[i].~CSelData();

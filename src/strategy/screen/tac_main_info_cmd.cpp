@@ -183,7 +183,8 @@ void CTacMainBase::HisakuJoutaiSubCmd()
 
 int32_t CTacMainBase::DispSetting()
 {
-    tac_kinou::RunConfig(m_pAllocator, kInfoConfigMode, this);
+    // The display settings open over the screen without hiding it.
+    tac_kinou::RunConfig(m_pAllocator, kInfoConfigMode, nullptr);
     return 0;
 }
 

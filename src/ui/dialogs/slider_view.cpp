@@ -49,10 +49,9 @@ void CSliderView::Create(uint32_t id, uint32_t priority, const CREGION& region, 
     m_arcSprite[SPRITE_INDICATOR] = CREGION(-1, 6, 12, 24);
     LoadDialogParts(kLifeGroup, 1);
     LayoutHelper::LoadHanyouBtnParts(1);
+    // The indicator is made whatever the flags: owners may set kFlagIndicator after the view is made,
+    // and it shows exactly while the flag is set.
     for (int32_t i = 0; i < SPRITE_NUM; ++i) {
-        if (i == SPRITE_INDICATOR && (m_dwFlags & kFlagIndicator) == 0) {
-            continue;
-        }
         const CREGION& area = m_arcSprite[i];
         CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
         if (sprite == nullptr) {
@@ -91,7 +90,7 @@ void CSliderView::Create(uint32_t id, uint32_t priority, const CREGION& region, 
             break;
         }
         sprite->SetSrcRegion(whole);
-        sprite->SetVisible(1);
+        sprite->SetVisible(i != SPRITE_INDICATOR || (m_dwFlags & kFlagIndicator) != 0 ? 1 : 0);
     }
     m_nCreated = 1;
 }
@@ -244,6 +243,9 @@ void CSliderView::UpdateSpriteVisible()
     }
     if (m_apSprites[SPRITE_FOCUS] != nullptr) {
         m_apSprites[SPRITE_FOCUS]->SetVisible(isFocusView(this) ? 1 : 0);
+    }
+    if (m_apSprites[SPRITE_INDICATOR] != nullptr) {
+        m_apSprites[SPRITE_INDICATOR]->SetVisible((m_dwFlags & kFlagIndicator) != 0 ? 1 : 0);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     CSliderView() = default;
     ~CSliderView() override;
 
-    // The view over region with its sprites (the indicator only with kFlagIndicator); UI-part group 82
+    // The view over region with its sprites (the indicator shown only with kFlagIndicator); UI-part group 82
     // and the general-purpose button parts stay loaded until Destroy. Nothing without an allocator (null:
     // the engine system's default one) or when created already.
     void Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent, ovra::IMemoryAllocator* allocator);

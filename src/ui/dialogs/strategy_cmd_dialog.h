@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "gamedata/data_index.h"
 #include "ui/dialogs/quor_dialog.h"
 
 class CStrategyBaseCmdDialog2 : public CQuorDialog {
@@ -64,6 +65,8 @@ public:
     void DestroyBackGround();
     // A black box under the text at (16, 13), 24 pixels wider for every character past two.
     void SetTitle(const char* text);
+    // A command's title: draws nothing.
+    void SetTitle(EQuorCmd /*command*/) {}
 
     const CREGION& rcGetWindowRegion() const { return m_rgWindow; }
     const SBaseCmdParam& rGetParam() const { return m_Param; }

@@ -131,11 +131,19 @@ const LIST_PARAM* CListBaseDL::pGetItemData(uint32_t column, uint32_t slot, int3
         return nullptr;
     }
     // Callers stay below the tab's column count; a position past it reads as no column here.
-    const int64_t at = int64_t{column} + offset;
-    if (at < 0 || at >= uiGetItemTotal(slot)) {
+    if (column >= uiGetItemTotal(slot) || offset < 0) {
         return nullptr;
     }
-    return m_pData->m_pfnProvider(tab->pnColumns[at]);
+    // Sub-row i of the cell of tab position c is the table row that follows column k = the tab's
+    // column c by i; the table ends with its end row (width -1), past which there is nothing.
+    const int32_t k = tab->pnColumns[column];
+    for (int32_t i = 0; i < offset; ++i) {
+        const LIST_PARAM* row = m_pData->m_pfnProvider(k + i);
+        if (row == nullptr || row->nWidth < 0) {
+            return nullptr;
+        }
+    }
+    return m_pData->m_pfnProvider(k + offset);
 }
 
 const char* CListBaseDL::strGetItemStr(uint32_t row, uint32_t column, EFontColor& colour, uint32_t slot,
@@ -284,10 +292,10 @@ void CListBaseDL::SetDrawLineColor(uint32_t row, int32_t cursor, uint32_t /*pres
 }
 
 void CListBaseDL::DrawItemCore(uint32_t row, uint32_t first, uint32_t offset, CTextArea& area, CNPOINT position,
-                               uint32_t tab, uint32_t /*subRows*/)
+                               uint32_t tab, uint32_t subRows)
 {
     if (m_pData != nullptr && row < m_pData->m_uiCount) {
-        CDrawListLine::DrawItemCore(row, first, offset, area, position, tab, 1);
+        CDrawListLine::DrawItemCore(row, first, offset, area, position, tab, subRows);
     }
 }
 

@@ -168,11 +168,12 @@ bool CResultListBase::Create(ovra::IMemoryAllocator* allocator, int32_t minimum,
     m_rgList = CREGION((screen.x - kPageWidth) / 2 + kMargin, (screen.y + 34 - h) / 2, kPageWidth - kMargin, h);
     m_uiPriority = priority;
     CreateIndexButton(priority + 11, CNPOINT(m_rgList.x, m_rgList.y - 76));
+    // The panels first, placed by the list region, then the list box.
+    CreateParam();
+    SetAppend();
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, 1)) {
         return false;
     }
-    CreateParam();
-    SetAppend();
     ShowPanels();
     return true;
 }

@@ -30,6 +30,7 @@
 #include "startup/sovereign_map_select.h"
 #include "strategy/commands/middle_map_select.h"
 #include "ui/dialogs/modal_state.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/view.h"
 #include "ui/lists/image_list_base.h"
 #include "ui/lists/list_ctrl.h"
@@ -37,6 +38,7 @@
 #include "ui/lists/list_select.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace list_ctrl_open_cpp {
@@ -46,8 +48,15 @@ constexpr E_DLGCAPTION kCaptionCityTechShortcut = static_cast<E_DLGCAPTION>(149)
 // The officer tab sets: the list control's default and the one for a foreign force's officers.
 constexpr int32_t kPersonTabSet = 1;
 constexpr int32_t kForeignPersonTabSet = 16;
-// The standard tab set of the other kinds.
+// The standard tab set of the other kinds: the first set, except the city and district lists (their
+// second set, after the command screens' one), the city-technology entities (their second, after the
+// report's) and the force and item lists (their third).
 constexpr int32_t kStandardTabSet = 1;
+constexpr int32_t kCityTabSet = SParamCity::kTabSetCityList;
+constexpr int32_t kDistrictTabSet = SParamDistrict::kTabSetDistrictList;
+constexpr int32_t kCityTechEntityTabSet = SParamCityTechEntity::kTabSetCityList;
+constexpr int32_t kForceTabSet = 3;
+constexpr int32_t kItemTabSet = 3;
 // The list mode and bounds of a one-shot single choice.
 constexpr ELBMode kSingleOnceMode = LBMODE_VIEW;
 
@@ -97,6 +106,14 @@ auto eIndexOf(void* record) -> decltype(static_cast<TRecord*>(record)->eGetNumbe
     return static_cast<TRecord*>(record)->eGetNumber();
 }
 
+// The loaded UI-part groups traced (a diagnostic).
+void TraceLoadedTextures()
+{
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        parts->TraceAllLoadG1T();
+    }
+}
+
 }  // namespace list_ctrl_open_cpp
 
 // ======== captions and tabs ========
@@ -140,17 +157,17 @@ void CListCtrl::SetTabParam(EDataKind kind, LIST_TAB_PARAM** tabs, EDataKind fro
     }
     LIST_TAB_PARAM* set = nullptr;
     switch (static_cast<int32_t>(kind)) {
-    case 28: set = SParamCity::pGetTabSet(kStandardTabSet); break;
-    case 35: set = SParamDistrict::pGetTabSet(kStandardTabSet); break;
-    case 43: set = SParamForce::pGetTabSet(kStandardTabSet); break;
-    case 61: set = SParamItem::pGetTabSet(kStandardTabSet); break;
+    case 28: set = SParamCity::pGetTabSet(kCityTabSet); break;
+    case 35: set = SParamDistrict::pGetTabSet(kDistrictTabSet); break;
+    case 43: set = SParamForce::pGetTabSet(kForceTabSet); break;
+    case 61: set = SParamItem::pGetTabSet(kItemTabSet); break;
     case 78:
         set = SParamPerson::pGetTabSet(from == kListDataForeignerForce ? kForeignPersonTabSet : kPersonTabSet);
         break;
     case 81: set = SParamRank::pGetTabSet(kStandardTabSet); break;
     case 82: set = SParamResult::pGetTabSet(kStandardTabSet); break;
     case 186: set = SParamForeignerForce::pGetTabSet(kStandardTabSet); break;
-    case 193: set = SParamCityTechEntity::pGetTabSet(kStandardTabSet); break;
+    case 193: set = SParamCityTechEntity::pGetTabSet(kCityTechEntityTabSet); break;
     default: return;
     }
     if (set != nullptr) {
@@ -465,6 +482,10 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
     // The screen state the run disturbs.
     CModalState screen;
     screen.Save();
+    // The diagnostics around the run: the raw memory in use and the loaded textures (both traces are
+    // empty in this build).
+    const int32_t rawMemory = LayoutHelper::nGetBeforeRawMem();
+    TraceLoadedTextures();
     const uint8_t noStick = CView::bNoStickEmulate;
     CView::bNoStickEmulate = 0;
 
@@ -584,8 +605,9 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
                 CListManager::SetMiddleMapTarget(shownRows[m_anSelectIndex[at]].pGetData(), kListDataCity);
             }
             const list_run_log::PFN_LIST_ANSWER answerer = list_run_log::pfnGetMiddleMapAnswer();
+            // The map shows no tabs; the call names those the run would list the rows with.
             const list_run_log::SListCall call{type,   now,    shownRows, shownCount, minChoice, maxChoice,
-                                               mode,   parent, nullptr,   cancel,     allocator != nullptr,
+                                               mode,   parent, shownTabs, cancel,     allocator != nullptr,
                                                workAllocator != nullptr, CListManager::eGetTopCaption()};
             if (answerer == nullptr || !answerer(call, &view)) {
                 view = nOpenMiddleMap(now, shownRows, shownCount, minChoice, maxChoice, mode, parent, priority, cancel,
@@ -771,6 +793,8 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
     }
     CListManager::SetActiveListCtrl(nullptr);
     CView::bNoStickEmulate = noStick != 0 ? 1 : 0;
+    TraceLoadedTextures();
+    LayoutHelper::CheckAfterRawMem(rawMemory);
     screen.Restore();
     if (m_pImageList != nullptr && firstSelected >= 0) {
         m_pImageList->SetDisplayTopIndex(firstSelected, 1, 0);

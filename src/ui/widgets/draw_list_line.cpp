@@ -138,7 +138,7 @@ void CDrawListLine::DrawItemCore(uint32_t line, uint32_t first, uint32_t offset,
     if (valid < subRows) {
         point.y += static_cast<int32_t>(subRows - valid) * (kSubRowHeight / 2);
     }
-    for (uint32_t sub = 0; sub < valid; ++sub) {
+    for (uint32_t sub = 0; sub < subRows; ++sub) {
         if (!IsValidItem(line, column, tab, sub)) {
             continue;
         }

@@ -189,7 +189,20 @@ public:
 
     void SetNoFocusAnimeWhileOff(int32_t on) { m_nNoFocusAnimeOff = on; }
     void SetFocusSuppressed(int32_t on) { m_nFocusSuppressed = on; }
+    // The next focus update only updates the view: a focus given right after draws no highlight at
+    // once.
+    void SetSkipNextFocusUpdate() { m_nSkipFocusUpdate = 1; }
+    int32_t nGetSkipNextFocusUpdate() const { return m_nSkipFocusUpdate; }
     CImageSprite* pcGetFocusSprite(E_BTN_FOCUS kind) const;
+    // The highlight's four pulse bytes: its upper and lower colour levels, the alpha used without a
+    // base sprite and the lowest alpha (90, 64, 255 and 165 unless set).
+    void SetFocusBlink(uint8_t levelHigh, uint8_t levelLow, uint8_t ownAlpha, uint8_t alphaMin)
+    {
+        m_byFocusLevelHigh = levelHigh;
+        m_byFocusLevelLow = levelLow;
+        m_byOwnAlpha = ownAlpha;
+        m_byFocusAlphaMin = alphaMin;
+    }
     // A highlight's sprite as it stands, its surface not made nor its picture drawn by the look (the
     // sprites left to be made are made).
     const CImageSprite* pcPeekFocusSprite(E_BTN_FOCUS kind) const

@@ -25,7 +25,9 @@ bool CSpriteNumber::bCreate(ESPRITE_NUMBER_TYPE kind, int32_t spacing, uint32_t 
                             ovra::IMemoryAllocator* allocator, uint32_t priority, CNPOINT position, CField* parent,
                             ESPRITE_NUMBER_ALIGNMENT alignment)
 {
-    if (allocator == nullptr || static_cast<uint32_t>(alignment) >= 3 || m_nCreated != 0) {
+    // Alignments of 3 or more are refused; a negative one is taken and leaves the digits where the
+    // placement view stands.
+    if (allocator == nullptr || static_cast<int32_t>(alignment) >= 3 || m_nCreated != 0) {
         return false;
     }
     m_eAlignment = alignment;

@@ -30,8 +30,9 @@ public:
 
     // digits positions (1 to 15) of the kind's sheet, spacing pixels apart, hidden, registered with
     // the sprite manager, at priority under a placement view under parent; position is the alignment
-    // point. False without an allocator, for an alignment of 3 or more, a kind without loaded sheet
-    // or another digit count (nothing is then made).
+    // point. False without an allocator, for an alignment of 3 or more (a negative one keeps the
+    // digits where the placement view stands), a kind without loaded sheet or another digit count
+    // (nothing is then made).
     bool bCreate(ESPRITE_NUMBER_TYPE kind, int32_t spacing, uint32_t digits, ovra::IMemoryAllocator* allocator,
                  uint32_t priority, CNPOINT position, CField* parent, ESPRITE_NUMBER_ALIGNMENT alignment);
     // Shows value (a negative value as 0): its last digits, as many as there are positions, leading

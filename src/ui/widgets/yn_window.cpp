@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "shell/frame_pump.h"
+#include "shell/startup_memory.h"
 #include "sound/sound_manager.h"
 #include "text/mes_win.h"
 #include "ui/framework/quor_surface.h"
@@ -28,7 +29,9 @@ constexpr CREGION kNoRegion{177, 7, 76, 56};
 constexpr CREGION kConfirmRegion{142, 7, 76, 56};
 // A box opens this far from the message window's corner.
 constexpr CNPOINT kBesideMesWin{306, 146};
-constexpr uint32_t kWindowFlags = 0x4 | 0x20000;
+// The window flags each box opens with.
+constexpr uint32_t kYesNoFlags = 0x4 | 0x20000;
+constexpr uint32_t kNoticeFlags = 0x20000;
 constexpr char kYes[] = "\x89\xc2";
 constexpr char kNo[] = "\x94\xdb";
 
@@ -45,16 +48,16 @@ void Cancel() { CInpEvent::s_bCancel = 1; }
 
 CNPOINT ptScreen() { return g_WindowSystem.ptGetScreenSize(); }
 
-// Where a box opens: the remembered place, else beside a shown message window, else centred.
+// Where a box opens: the remembered place, else beside the message window where it stands when it
+// is shown, else centred.
 CNPOINT ptOpening(const CMesWin& window)
 {
     if (s_ptRemembered.x != -1 || s_ptRemembered.y != -1) {
         return s_ptRemembered;
     }
-    if (window.IsOpen()) {
-        CREGION region;
-        CMesWin::CalcMsgWinRegion(region);
-        return CNPOINT(region.x + kBesideMesWin.x, region.y + kBesideMesWin.y);
+    if (window.IsOpen() && window.isVisible()) {
+        const CNPOINT at = window.ptGetAreaPosAbs();
+        return CNPOINT(at.x + kBesideMesWin.x, at.y + kBesideMesWin.y);
     }
     const CNPOINT screen = ptScreen();
     return CNPOINT((screen.x - CBoxWindow::kWidth) / 2, (screen.y - CBoxWindow::kHeight) / 2);
@@ -169,11 +172,11 @@ void CBoxWindow::OpenAt(uint32_t id, uint32_t priority, const CNPOINT& position)
     }
 }
 
-void CBoxWindow::FocusOn(CView* view)
+void CBoxWindow::FocusOn(CView* view, uint32_t windowFlags)
 {
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
     CWindow::Open();
-    SetFlagBits(yn_window_cpp::kWindowFlags, true);
+    SetFlagBits(windowFlags, true);
     m_pcPrevFocus = g_WindowSystem.SetFocusView(view, 0);
 }
 
@@ -206,7 +209,10 @@ void CYNWindow::Open(const CNPOINT& position, CMesWin* window)
     CreateSurface(kPart);
     OpenAt(kViewId, m_pcMesWin->uiGetPriority() + 1, position);
     CreateButton();
-    FocusOn(m_pcYes);
+    if (m_pcYes != nullptr) {
+        m_pcYes->SetSkipNextFocusUpdate();
+    }
+    FocusOn(m_pcYes, yn_window_cpp::kYesNoFlags);
 }
 
 void CYNWindow::CreateButton()
@@ -328,7 +334,7 @@ void CNoticeWindow::Open(const CNPOINT& position, const uint32_t* priority)
     OpenAt(kViewId, base + 1, position);
     CreateButton(base + 2);
     // Without its button the box takes the pad itself, so that the decide reaches it.
-    FocusOn(m_pcConfirm != nullptr ? static_cast<CView*>(m_pcConfirm) : this);
+    FocusOn(m_pcConfirm != nullptr ? static_cast<CView*>(m_pcConfirm) : this, yn_window_cpp::kNoticeFlags);
 }
 
 void CNoticeWindow::CreateButton(uint32_t priority)
@@ -393,8 +399,12 @@ void InpConfirm(const char* text, ovra::IMemoryAllocator* allocator)
     CNoticeWindow box(heap);
     uint32_t& priority = yn_window_cpp::s_uiConfirmPriority;
     priority += 10;
+    // The temporary message window takes its room from the message window's global heap, not from
+    // the caller's (the caller's when that heap was never given its memory).
+    ovra::CSafeMemoryAllocator* global = pGetGlobalHeap(GLOBAL_HEAP_MESSAGE_WINDOW);
     CMesWin window;
-    window.Create(heap, 1);
+    window.Create(global != nullptr && global->GetPoolSize() > 0 ? static_cast<ovra::IMemoryAllocator*>(global) : heap,
+                  1);
     window.SetPriority(priority);
     if (text != nullptr) {
         yn_window_cpp::Ask(window, text);

@@ -65,8 +65,9 @@ protected:
     void CloseWindow();
     // Moves the box so that a click outside it at point lands near its centre (offset from the corner).
     void MoveToClick(const SEventRecord& record, const CNPOINT& centre);
-    // Gives the focus to view, remembering the view that had it.
-    void FocusOn(CView* view);
+    // Becomes the modal view, opens with the window flags, and gives the focus to view, remembering
+    // the views that were modal and had the focus.
+    void FocusOn(CView* view, uint32_t windowFlags);
 
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     CQuorSurface* m_pcSurface = nullptr;

@@ -1,6 +1,8 @@
 // The battle AI's change of strategy on constructed battles: when it runs, the attacker's rules
-// around the waiting attack, the defender's rules of each defence, the hold timer of the strategy
-// made current, the initial siege, the foreign-tribe time rule and a game level outside 0..2.
+// around the waiting attack (the trap and an enemy outside among them), the defender's rules of each
+// defence (the sortie, the online fort, the threat's counter and the last stands), the hold timer of
+// the strategy made current, the initial siege, the foreign-tribe time rule and a game level outside
+// 0..2.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +10,9 @@
 
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/btl_algo_common.h"
+#include "battle/ai/btl_algo_units.h"
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_path_node.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/tactics.h"
@@ -24,9 +29,9 @@ protected:
         CAlgoTest::SetUp();
         Scene().SetRemainingTime(600'000);
     }
-    // The manager over an analysis of stage 14 (a map with gates) with the map flags; with routes two
-    // points joined by side 0's route 0 (and so side 1's).
-    void MakeMap(uint32_t mapFlags = 0, bool routes = false)
+    // The manager over an analysis of stage 14 (a map with gates; 39 has none) with the map flags; with
+    // routes two points joined by side 0's route 0 (and so side 1's).
+    void MakeMap(uint32_t mapFlags = 0, bool routes = false, uint32_t stage = 14)
     {
         ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
         CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
@@ -40,7 +45,7 @@ protected:
                 points[n].abyRoute[0] = static_cast<uint8_t>(n + 1);
             }
         }
-        ASSERT_TRUE(map->bCreateFromPoints(14, &m_pWorld->Heap(), mapFlags, points));
+        ASSERT_TRUE(map->bCreateFromPoints(stage, &m_pWorld->Heap(), mapFlags, points));
         map->SetCurrentLine(0, 1);
         map->SetCurrentLine(1, 1);
     }
@@ -51,6 +56,13 @@ protected:
         CUnitFormation& unit = Unit(slot, x, 10, 100);
         unit.SetHeiryoku(troops);
         return unit;
+    }
+    // The manager and the units of a case gone, for the next.
+    void NextCase()
+    {
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
     }
     uint32_t Change(int32_t side, uint32_t from)
     {
@@ -138,9 +150,113 @@ TEST_F(CAlgoChangeTest, TheAttackerWaitsAndLeavesTheWaitByItsPointsItsUnitsTheTi
             EXPECT_EQ(after, c.expected) << c.name;
             EXPECT_FALSE(m_Manager.isWaitLeft()) << c.name;
         }
-        m_Manager.Destroy();
-        Units().Destroy();
-        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+        NextCase();
+    }
+}
+
+TEST_F(CAlgoChangeTest, ATrapSendsTheAttackerToTheWaitAndAnEnemyOutsideItsCastleBringsItOut)
+{
+    struct SCase {
+        const char* name;
+        uint32_t from;
+        int32_t hidden;  // the defender's spotted units standing on restricted squares
+        bool outside;    // a defender's unit has a target, on a map without gates
+        int32_t points;
+        uint32_t expected;  // 99: left the wait (10 or 11)
+    };
+    // The defender's plan 13 in effect; army 0's costliest tactic costs 20 (40 points are enough).
+    const SCase cases[] = {
+        {"breakthrough, trap", 9, 2, false, 40, 12},
+        {"breakthrough, one unit alone is no trap", 9, 1, false, 40, 9},
+        {"all-round, trap", 10, 2, false, 10, 12},
+        {"all-round, an enemy outside holds it", 10, 0, true, 10, 10},
+        {"wait, trap: stays, with points and idle", 12, 2, false, 40, 12},
+        {"wait, an enemy outside: leaves, without points", 12, 0, true, 10, 99},
+    };
+    TacticRecord(7).Set<STacticsSaveData::kCost>(20);
+    for (const SCase& c : cases) {
+        MakeMap(0, false, c.outside ? 39 : 14);
+        Troop(0, 3000);
+        Troop(1, 3000, 12);
+        m_aSource[1].eTactics = static_cast<ETactics>(7);
+        Scene().SetHisakuEffected(1, static_cast<EHisaku>(13));
+        std::vector<SBtlPathNode*> marked;
+        for (int32_t k = 0; k < 2; ++k) {
+            CUnitFormation& enemy = Troop(16 + k, 3000, 40 + 4 * k);
+            if (k < c.hidden) {
+                enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+                marked.push_back(const_cast<SBtlPathNode*>(btl_algo::psNodeAt(enemy.ptGetCommanderPos())));
+                marked.back()->uiFlags |= SBtlPathNode::kFlagRestricted;
+            }
+            if (c.outside && k == 0) {
+                enemy.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, Units().pcGetUnit(0), 0);
+            }
+        }
+        Scene().SetSaihaiPoint(0, c.points);
+        m_Manager.SetRegroup(true);
+        const uint32_t after = Change(0, c.from);
+        if (c.expected == 99) {
+            EXPECT_TRUE(after == 10 || after == 11) << c.name << " " << after;
+            EXPECT_TRUE(m_Manager.isWaitLeft()) << c.name;
+        } else {
+            EXPECT_EQ(after, c.expected) << c.name;
+        }
+        if (c.from == 12 && c.hidden == 2) {
+            EXPECT_FALSE(m_Manager.isRegroup()) << "a trap clears the regroup flag";
+        }
+        for (SBtlPathNode* node : marked) {
+            node->uiFlags &= ~SBtlPathNode::kFlagRestricted;
+        }
+        Scene().SetHisakuEffected(1, static_cast<EHisaku>(-1));
+        NextCase();
+    }
+}
+
+TEST_F(CAlgoChangeTest, ASortieOpensTheBarrierAnOnlineDefenderOutnumberedGoesToItsFortsAThreatBringsTheCounter)
+{
+    struct SCase {
+        const char* name;
+        uint32_t from;
+        int32_t ownTroops;
+        bool sortie;     // the barrier standing, a unit of the side out of it engaged
+        bool online;
+        bool armsThreat;  // a spotted siege unit (arms 4) of the attacker, the last line fallen
+        int32_t attackerPoints;
+        uint32_t expected;
+    };
+    // The attacker's power 51 (28,125 troops); the defender's 51, or 11 with 5,625.
+    const SCase cases[] = {
+        {"barrier, a sortie opens it", 5, 28'125, true, false, false, 0, 3},
+        {"all-round, a sortie keeps it off the barrier", 3, 28'125, true, false, false, 0, 3},
+        {"all-round, online, outnumbered 4 to 1", 3, 5'625, false, true, false, 0, 6},
+        {"all-round, offline, outnumbered", 3, 5'625, false, false, false, 0, 3},
+        {"besieged, a siege machine and the attacker's 70 points", 4, 28'125, false, false, true, 70, 1},
+        {"besieged, a siege machine and the attacker's 60 points", 4, 28'125, false, false, true, 60, 4},
+    };
+    for (const SCase& c : cases) {
+        MakeMap();
+        CUnitFormation& own = Troop(16, c.ownTroops);
+        CUnitFormation& enemy = Troop(0, 28'125, 30);
+        if (c.sortie) {
+            Map().SetBarrier(true, false);
+            own.rGetAlgo().dwFlags |= Algo::kAtHeadQuarters;
+            own.pcGetUnitList(CUnitFormation::UNIT_LIST_CONTACT)->Add(&enemy, 0, 0);
+        }
+        Scene().SetOnlineType(c.online ? 1 : 0);
+        if (c.armsThreat) {
+            enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+            enemy.SetHeika(static_cast<EHeika>(4));
+            Map().SetCurrentLine(1, 0);
+        }
+        // The defender's own army holds what the attacker does not: the threat is the attacker's.
+        Scene().SetSaihaiPoint(0, c.attackerPoints);
+        Scene().SetSaihaiPoint(10, 100 - c.attackerPoints);
+        EXPECT_EQ(Change(1, c.from), c.expected) << c.name;
+        if (c.expected == 1) {
+            EXPECT_TRUE(m_Manager.isCounterSwitch() && m_Manager.isCounterThreat()) << c.name;
+        }
+        Scene().SetOnlineType(0);
+        NextCase();
     }
 }
 
@@ -185,9 +301,7 @@ TEST_F(CAlgoChangeTest, TheDefenderMovesByPowerSiegeAndBarrierAndTheNewStrategyH
         EXPECT_EQ(after, c.expected) << c.name;
         // The strategy made current holds 6,000 ms; an unchanged index leaves the timers alone.
         EXPECT_EQ(m_Manager.pcGetAlgo(after)->nGetHoldTimer(), after != c.from ? 6'000 : 0) << c.name;
-        m_Manager.Destroy();
-        Units().Destroy();
-        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+        NextCase();
     }
 }
 
@@ -220,15 +334,25 @@ TEST_F(CAlgoChangeTest, ABesiegedStartStaysUntilTheSiegeIsSeenOnceAndMovesOnlyFr
     EXPECT_FALSE(m_Manager.isCounterThreat());
 }
 
-TEST_F(CAlgoChangeTest, TheBesiegedLastStandRulesStopAtAGameLevelOutsideZeroToTwo)
+TEST_F(CAlgoChangeTest, TheBesiegedLastStandsByTheTroopsInsideAndAtTheGatesTheLeadersBraveryAndTheGameLevel)
 {
-    // Two strong (cavalry) units against one of nearly their power: no counter rule holds, a route
-    // exists, the troops inside outnumber those at the gates: the last stand, unless the level is odd.
+    // Two strong (cavalry) units of 28,125 inside (their zone the headquarters'), no counter rule
+    // holding, a route out. Against an attacker at no gate, those inside outnumber those at the gates:
+    // the last stand inside (7), unless the game level lies outside 0..2. Against an attacker of 60,000
+    // seeing a standing gate, more at the gates than inside and the gates strong: the last stand
+    // outside (8) when the first unit's officer is brave (2) or the attackers more than twice those
+    // inside, else the siege goes on.
     struct SCase {
         int32_t level;
+        int32_t bravery;
+        int32_t attackers;
+        bool atGate;
         uint32_t expected;
     };
-    const SCase cases[] = {{0, 7}, {2, 7}, {-1, 4}, {3, 4}};
+    const SCase cases[] = {
+        {0, 0, 28'125, false, 7}, {2, 0, 28'125, false, 7}, {-1, 0, 28'125, false, 4}, {3, 0, 28'125, false, 4},
+        {0, 2, 60'000, true, 8},  {0, 0, 60'000, true, 4},  {0, 0, 120'000, true, 8},
+    };
     for (const SCase& c : cases) {
         MakeMap(0, true);
         for (const int32_t slot : {16, 17}) {
@@ -238,12 +362,17 @@ TEST_F(CAlgoChangeTest, TheBesiegedLastStandRulesStopAtAGameLevelOutsideZeroToTw
             unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_OFFENCE, 100);
             unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 100);
         }
-        Troop(0, 28'125, 30);
+        m_aSource[16].nBravery = c.bravery;
+        CUnitFormation& enemy = Troop(0, c.attackers, 30);
+        if (c.atGate) {
+            CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(110, 100), 600);
+            enemy.pcGetUnitList(CUnitFormation::UNIT_LIST_SIGHT)->Add(&gate, 0, 0);
+        }
         m_Manager.SetGameLevel(1, c.level);
-        EXPECT_EQ(Change(1, 4), c.expected) << c.level;
-        m_Manager.Destroy();
-        Units().Destroy();
-        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+        EXPECT_EQ(Change(1, 4), c.expected) << c.level << " " << c.bravery << " " << c.attackers;
+        m_aSource[16].nBravery = 0;
+        m_pWorld->Objects().SetGate(0, nullptr);
+        NextCase();
     }
 }
 

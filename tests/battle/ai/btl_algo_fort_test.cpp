@@ -11,6 +11,7 @@
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/btl_algo_strategies.h"
 #include "battle/ai/btl_algo_units.h"
+#include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -179,6 +180,38 @@ TEST_F(CAlgoFortTest, TheCounterAttackStopsOnceTheWeightedStrengthReachesTheEnem
         Units().Destroy();
         ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
     }
+}
+
+TEST_F(CAlgoFortTest, InACampaignTheCounterAttackLeavesAnEnemyWaitingOnAnEventAlone)
+{
+    struct SCase {
+        int32_t nCampaign;
+        bool bWaits;
+        bool bSent;
+    };
+    // Only the pair of a campaign battle and an enemy a battle event sent to wait removes the enemy.
+    const SCase cases[] = {{1, true, false}, {0, true, true}, {1, false, true}};
+    SetParam(551, 100);
+    CBtlObjPoint point;
+    point.SetMilliMeterPos(ptNode(40, 40));
+    for (const SCase& c : cases) {
+        Scene().SetCampaign(c.nCampaign);
+        CUnitFormation& enemy = Unit(0, 50, 60);
+        enemy.SetHeiryoku(3'000);
+        enemy.SetWait(c.bWaits ? &point : nullptr, 1);
+        CUnitFormation& unit = Unit(16, 46, 60);
+        unit.SetHeiryoku(2'000);
+        CFocusableObjList free;
+        free.Add(&unit, -1, 0);
+        CFocusableObjList enemies;
+        enemies.Add(&enemy, -1, 0);
+        m_Fort.ReflexAttackAroundFort(&free, &enemies, 0, 0, BTL_SIDE_DEFENCE);
+        EXPECT_EQ(unit.rGetAlgo().pDestination == &enemy, c.bSent) << c.nCampaign << c.bWaits;
+        enemy.SetWait(nullptr, 0);
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+    Scene().SetCampaign(0);
 }
 
 TEST_F(CAlgoFortTest, ThreatenedDfFortsAreRelievedUnlessHeldOrAnEnemyIsWithinTheSpecialFortsReach)

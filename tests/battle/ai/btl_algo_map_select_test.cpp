@@ -7,8 +7,10 @@
 
 #include "battle/ai/algo_fixture.h"
 #include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_path_node.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/campaign_config.h"
@@ -221,19 +223,98 @@ TEST_F(CAlgoMapTest, TheWeakestGateOnLineOneIsTheLaterOfEqualOnesAndABrokenGateI
     EXPECT_NE(m_Map.psGetPoint(1)->dwFlags & SAlgoPoint::kHeld1, 0u);
 }
 
-TEST_F(CAlgoMapTest, TheLastLineFallsOnceNeverOnlineNorOnStage39)
+// Each unit defends the nearest line point whose object stands outside the castle or on its wall; one
+// standing on the wall only a gate point; without any such point its headquarters (point 9 for side 0,
+// 0 for side 1). A unit engaged without a target of its own presses its point. (On this open field
+// every distance is 0: the first point of the list is the nearest.)
+TEST_F(CAlgoMapTest, EachUnitDefendsAPointOutsideAGateFromTheWallItsHeadquartersWithoutOne)
+{
+    Rebuild();
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    points[0] = Point(100, 100, 0);
+    points[1] = Point(120, 100, 1, &gate);
+    ASSERT_TRUE(m_Map.bCreateFromPoints(0, &m_pWorld->Heap(), 0, points));
+    IBtlFocusableObj* own = m_Map.psGetPoint(0)->pObj;
+    const auto node = [](IBtlFocusableObj* obj) { return const_cast<SBtlPathNode*>(btl_algo::psNodeAt(btl_algo::ptTargetOf(*obj))); };
+    m_pWorld->Node(120 - 64, 100 - 64).uiFlags |= SBtlPathNode::kFlagGate;
+    CUnitFormation& ground = Unit(0, 40, 36);
+    CUnitFormation& onWall = Unit(1, 41, 36);
+    m_pWorld->Node(41, 36).uiFlags |= btl_algo::kWallFlag;
+    CUnitFormation& defender = Unit(16, 40, 38);
+    ground.pcGetUnitList(CUnitFormation::UNIT_LIST_CONTACT)->Add(&defender, 0, 0);
+    struct SCase {
+        const char* name;
+        bool ownOutside;
+        bool gateOutside;
+        uint32_t ground;
+        uint32_t onWall;
+        uint32_t defender;
+    };
+    const SCase cases[] = {
+        {"the own point outside", true, false, 0, 9, 0},
+        {"the gate outside too (first in the list)", true, true, 1, 1, 1},
+        {"nothing outside", false, false, 9, 9, 0},
+    };
+    for (const SCase& c : cases) {
+        node(own)->uiFlags = c.ownOutside ? node(own)->uiFlags | SBtlPathNode::kFlagOutsideCastle
+                                          : node(own)->uiFlags & ~SBtlPathNode::kFlagOutsideCastle;
+        node(&gate)->uiFlags = c.gateOutside ? node(&gate)->uiFlags | SBtlPathNode::kFlagOutsideCastle
+                                             : node(&gate)->uiFlags & ~SBtlPathNode::kFlagOutsideCastle;
+        m_Map.ClearAlgoPointTempFlag();
+        m_Map.UpdateCurrentDefenceTarget();
+        EXPECT_EQ(ground.rGetAlgo().uiDefencePointIndex, c.ground) << c.name;
+        EXPECT_EQ(onWall.rGetAlgo().uiDefencePointIndex, c.onWall) << c.name;
+        EXPECT_EQ(defender.rGetAlgo().uiDefencePointIndex, c.defender) << c.name;
+        EXPECT_EQ(onWall.rGetAlgo().pDefencePoint, c.onWall == 1 ? &gate : nullptr) << c.name << ": no headquarters here";
+        for (uint32_t i = 0; i < 2; ++i) {
+            const bool pressed = (m_Map.psGetPoint(static_cast<int32_t>(i))->dwFlags & SAlgoPoint::kPressed) != 0;
+            EXPECT_EQ(pressed, c.ground == i) << c.name << ": point " << i;
+        }
+    }
+    node(own)->uiFlags &= ~SBtlPathNode::kFlagOutsideCastle;
+    m_pWorld->Node(41, 36).uiFlags &= ~btl_algo::kWallFlag;
+    m_pWorld->Node(120 - 64, 100 - 64).uiFlags &= ~SBtlPathNode::kFlagGate;
+}
+
+// A point without an object of the field is held by the side whose seen units alone stand within
+// 409,600 of it; with units of both sides there it keeps its holder.
+TEST_F(CAlgoMapTest, APointWithUnitsOfBothSidesKeepsItsHolder)
+{
+    Rebuild();
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    points[0] = Point(100, 100, 0);
+    ASSERT_TRUE(m_Map.bCreateFromPoints(0, &m_pWorld->Heap(), 0, points));
+    Units().SetSeenMask(0, ~0u);
+    Units().SetSeenMask(1, ~0u);
+    const uint32_t both = SAlgoPoint::kHeld0 | SAlgoPoint::kHeld1;
+    CUnitFormation& attacker = Unit(0, 38, 36);
+    m_Map.UpdatePointControl();
+    EXPECT_EQ(m_Map.psGetPoint(0)->dwFlags & both, SAlgoPoint::kHeld0);
+    Unit(16, 34, 36);
+    m_Map.UpdatePointControl();
+    EXPECT_EQ(m_Map.psGetPoint(0)->dwFlags & both, SAlgoPoint::kHeld0) << "both sides there";
+    Units().DestroyFormation(&attacker);
+    m_Map.UpdatePointControl();
+    EXPECT_EQ(m_Map.psGetPoint(0)->dwFlags & both, SAlgoPoint::kHeld1);
+}
+
+TEST_F(CAlgoMapTest, TheLastLineFallsOnceNeverOnlineNorOnStage39NorWithoutLines)
 {
     g_pBtlAlgoManager = &m_Manager;
     struct SCase {
         uint32_t uStage;
         int32_t nOnline;
+        bool bLines;
         bool bFalls;
     };
-    const SCase cases[] = {{0, 0, true}, {39, 0, false}, {0, 1, false}};
+    // A map without lines (no point weighs on any line) has line 0 current for both sides from
+    // the start: it has no line to lose, so its "last line" never falls.
+    const SCase cases[] = {{0, 0, true, true}, {39, 0, true, false}, {0, 1, true, false}, {0, 0, false, false}};
     for (const SCase& c : cases) {
         SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
-        points[0] = Point(140, 100, 0);
-        points[1] = Point(120, 100, 1);
+        points[0] = Point(140, 100, c.bLines ? 0 : -1);
+        points[1] = Point(120, 100, c.bLines ? 1 : -1);
         CBtlAlgoMapInfo map;
         ASSERT_TRUE(map.bCreateFromPoints(c.uStage, &m_pWorld->Heap(), 0, points));
         Scene().SetOnlineType(c.nOnline);

@@ -20,6 +20,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
+#include "gamedata/item.h"
 #include "gamedata/tactics.h"
 
 namespace algo_test {
@@ -500,6 +501,17 @@ TEST_F(CAlgoPlansTest, TheRulesOfTimeWindowsHomesAndSightAnswerByTheBattleTheyRe
              OfficerOf(*b.enemies[1]).Abilities(49, 50, 50, 50);
          },
          false},
+        {"hobaku (defender): three enemies, a weak officer who holds a longer life", 34, 1, 3,
+         [](SPlanBattle& b) {
+             Route(*b.enemies[1], 900);
+             See(*b.own[0], *b.enemies[1]);
+             OfficerOf(*b.enemies[1]).Abilities(49, 50, 50, 50);
+             CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(0));
+             item->SetEffectTitle(ITEM_EFFECT_LONGER_LIFE);
+             item->SetEffectValue(5);
+             item->SetOwner(b.enemies[1]->eGetBushouID());
+         },
+         true},
         {"hobaku (defender): three enemies, a strong officer", 34, 1, 3,
          [](SPlanBattle& b) {
              Route(*b.enemies[1], 900);
@@ -546,6 +558,8 @@ TEST_F(CAlgoPlansTest, TheRulesOfTimeWindowsHomesAndSightAnswerByTheBattleTheyRe
         m_aSource[slot].eTactics = static_cast<ETactics>(7);
     }
     for (const SCase& c : cases) {
+        // Nobody holds the item a case gave.
+        g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(0))->SetOwner(static_cast<EPerson>(-1));
         const int32_t other = 1 - c.side;
         SPlanBattle b{Row(c.side, 2), Row(other, c.enemyNum), &Scene(), m_pWorld->Objects().pcGetHeadQuartersBySide(c.side),
                       m_pWorld->Objects().pcGetHeadQuartersBySide(other)};

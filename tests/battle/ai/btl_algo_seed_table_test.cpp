@@ -1,8 +1,8 @@
 // The battle AI fighting whole battles: a battle of two armies on the sample castle stage fought as a
 // map war for 40 fixed seeds (the game's key, which every keyed draw of the battle follows) with both
 // sides run by the strategies the selection chose, and two seeds with each strategy forced at battle
-// start, one row per seed in the two seed table goldens (with the strategy changes and plans used) and
-// the totals of each section; the same battle against a side that gives no orders (the attacker
+// start, one row per seed in the two seed table goldens (with the strategy changes, plans and tactics
+// used) and the totals of each section; the same battle against a side that gives no orders (the attacker
 // breaking gates from the west and from the south) and against the old stand-in rule, as win counts;
 // no node of the battle's pool refused on the way, and the pool's busiest moment with as many units as
 // the field takes leaving half of it free.
@@ -24,6 +24,7 @@
 #include "battle/ai/least_rule_strategy.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/presentation/btl_direction_base.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -288,9 +289,11 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
     SPoolCheck pool;
     STotals chosen;
     std::set<std::string> battles;
+    int32_t tactics = 0;
     for (int32_t seed = 1; seed <= kSeedNum; ++seed) {
         const SRow row = Fight(seed, nullptr, nullptr);
         table += strRow(row);
+        tactics += row.nTactics;
         battles.insert(strRow(row).substr(strRow(row).find(' ')));
         chosen.Add(row);
         pool.Add(row);
@@ -300,6 +303,8 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
     // The seeds give different battles.
     EXPECT_GT(battles.size(), 3u);
     EXPECT_GT(chosen.nPlans, 0);
+    // Both sides' officers use their tactics.
+    EXPECT_GT(tactics, 0);
     RecordProperty("plans", chosen.nPlans);
     RecordProperty("pool_high", pool.nHigh);
     pool.Check();
@@ -366,6 +371,7 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     int32_t silentWins[2] = {};
     int32_t ruleWins[2] = {};
     int32_t ruleLosses[2] = {};
+    int32_t ruleTimeUps[2] = {};
     uint32_t southBroken = 0;
     constexpr int32_t kSeeds = 10;
     for (int32_t seed = 1; seed <= kSeeds; ++seed) {
@@ -378,24 +384,29 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
             const SRow old = Fight(seed, ai == 0 ? nullptr : &rule, ai == 0 ? &rule : nullptr);
             ruleWins[ai] += old.nWinner == ai ? 1 : 0;
             ruleLosses[ai] += old.nWinner == 1 - ai ? 1 : 0;
+            ruleTimeUps[ai] += old.nReason == BTL_END_REASON_TIME_UP ? 1 : 0;
         }
     }
     std::printf("battle AI against a silent side: attacking %d/%d, defending %d/%d; against the old rule: attacking %d won "
-                "%d lost, defending %d won %d lost\n",
-                silentWins[0], kSeeds, silentWins[1], kSeeds, ruleWins[0], ruleLosses[0], ruleWins[1], ruleLosses[1]);
+                "%d lost, defending %d won %d lost (%d at the time limit)\n",
+                silentWins[0], kSeeds, silentWins[1], kSeeds, ruleWins[0], ruleLosses[0], ruleWins[1], ruleLosses[1],
+                ruleTimeUps[1]);
     // Against a silent side the AI wins both ways: attacking, it breaks the castle's gates and batters
-    // the headquarters empty; defending, it holds. Against the old rule it wins more often than it loses
-    // both ways. Defending, the guard of a weakened gate waits behind it and meets the rule's units as
-    // they break through (a guard sent out in front of the gate stood idle beyond its reach while they
-    // battered it). Attacking, its units storm the castle's main gate together and outlast the rule's
-    // defenders who come out at it; those go home and stay there (the rule sends no unit out of the
-    // headquarters), and the attackers break the keep's gate and batter the headquarters empty. Where
-    // the attackers are routed at the gate, the last one breaking the keep's gate alone runs out of
-    // time, and the defender, its soldiers all in its reserve, wins.
+    // the headquarters empty; defending, it holds. Attacking the old rule it wins more often than it
+    // loses: its units storm the castle's main gate together and outlast the rule's defenders who come
+    // out at it; those go home and stay there (the rule sends no unit out of the headquarters), and the
+    // attackers break the keep's gate and batter the headquarters empty. Where the attackers are routed
+    // at the gate, the last one breaking the keep's gate alone runs out of time, and the defender, its
+    // soldiers all in its reserve, wins. Defending against the rule's attacker, twice its soldiers, its
+    // tactics (the rule uses none) wear the attackers down at the castle's main gate; they go home empty
+    // and the rule sends none out again, a defence strategy does not go out to the attacker's
+    // headquarters, and the defender wins at the time limit. (That an attacker turns on the
+    // headquarters once the keep's gate falls, the attackers' wins of the seed table show.)
     for (int32_t ai = 0; ai < 2; ++ai) {
         EXPECT_GE(silentWins[ai], 9) << "side " << ai;
-        EXPECT_LT(ruleLosses[ai], ruleWins[ai]) << "side " << ai;
     }
+    EXPECT_LT(ruleLosses[0], ruleWins[0]);
+    EXPECT_LT(ruleLosses[1], ruleWins[1]);
     // The seeds' routes lead the attacker to the castle's gates from the west and from the south, and
     // those that come from the south break the gate facing them.
     EXPECT_NE(southBroken, 0u);
@@ -405,6 +416,7 @@ TEST_F(BtlAlgoSeedTest, AgainstASilentSideAndAgainstTheOldRule)
     RecordProperty("rule_defending_won", ruleWins[1]);
     RecordProperty("rule_attacking_lost", ruleLosses[0]);
     RecordProperty("rule_defending_lost", ruleLosses[1]);
+    RecordProperty("rule_defending_time_ups", ruleTimeUps[1]);
 }
 
 }  // namespace

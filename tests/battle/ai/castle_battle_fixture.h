@@ -2,10 +2,12 @@
 // the stage's files, its arrangement, the formations and the battle AI's map data as resources, the
 // sample tuning values, a realm of two forces whose city 2 alone shows the castle stage with its
 // gates standing, a path finder and the battle AI's manager of the battles' own, and armies of given
-// officers and troops.
+// officers and troops, each officer with one of the sample's tactics.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,7 +16,9 @@
 #include "battle/field/btl_path_finder.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/person.h"
 #include "gamedata/realm/gunzei.h"
+#include "gamedata/tactics.h"
 
 #include "battle/battle_fixture.h"
 #include "content_builder/btl_algo_content.h"
@@ -113,6 +117,41 @@ protected:
                  int32_t reserve)
     {
         m_aeArmies[slot] = AddArmyRecord(g, d, c, target, units, reserve, -1, {60, 55, 50, 40});
+        // Each officer knows one of the sample's three tactics (officer mod 3), as the sample's do.
+        BindSampleTactics();
+        for (const auto& unit : units) {
+            g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(unit.first))->Set<SPersonSaveData::kTactics>(unit.first % 3);
+        }
+    }
+    // The sample content's three named tactics (cost, damage type, soldier effect as its catalogue
+    // has them) as records 0..2, usable by and working on every plain arm.
+    static void BindSampleTactics()
+    {
+        struct STactic {
+            int32_t nCost;
+            int32_t nDamageType;
+            int32_t nHeiryoku;
+        };
+        constexpr STactic kTactics[] = {{30, 0, 20}, {40, 1, 15}, {50, 1, 0}};
+        using S = STacticsSaveData;
+        CTacticsElement* tactics = g_GameData.cGetTacticsElement();
+        tactics->SetLoadedCount(std::max(tactics->nGetLoadedCount(), static_cast<int32_t>(std::size(kTactics))));
+        tactics->Bind();
+        for (int32_t n = 0; n < static_cast<int32_t>(std::size(kTactics)); ++n) {
+            S& r = *tactics->pGetRecord(static_cast<uint32_t>(n));
+            r.Set<S::kNumber>(n);
+            r.Set<S::kCost>(kTactics[n].nCost);
+            r.Set<S::kRangeY>(1);
+            r.Set<S::kRangeX>(1);
+            r.Set<S::kDistance>(1);
+            r.Set<S::kHeiryoku>(kTactics[n].nHeiryoku);
+            r.Set<S::kCoefficient>(100);
+            r.Set<S::kDamageType>(kTactics[n].nDamageType);
+            for (uint32_t category = 0; category < 3; ++category) {
+                r.SetAt<S::kEquipHeika>(category, 1);
+                r.SetAt<S::kEffectHeika>(category, 1);
+            }
+        }
     }
 
     CCastleContent m_Content;

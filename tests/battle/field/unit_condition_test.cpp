@@ -9,10 +9,13 @@
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 #include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_event.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
+#include "gamedata/item.h"
+#include "gamedata/realm/city.h"
 #include "gamedata/person.h"
 #include "rules/quorfunc.h"
 
@@ -52,6 +55,20 @@ protected:
         }
         m_Cutins.SetStartObserver(nullptr, nullptr);
         return kinds;
+    }
+    // Two forces at war, commanded by officers 200 (side 0) and 201 (side 1), in a set-up record.
+    std::unique_ptr<CBtlSceneManager::SInitParam> pMakeWarringSides()
+    {
+        AddForce(1, 200);
+        AddDistrict(1, 1, 200);
+        Officer(200, 1, 0);
+        AddForce(2, 201);
+        AddDistrict(2, 2, 201);
+        Officer(201, 2, 1);
+        auto param = std::make_unique<CBtlSceneManager::SInitParam>();
+        param->aeCommander[0] = static_cast<EPerson>(200);
+        param->aeCommander[1] = static_cast<EPerson>(201);
+        return param;
     }
     CBtlDirectionManager m_Cutins;
     CBtlDirectionManager* m_pSaved = nullptr;
@@ -279,15 +296,7 @@ TEST_F(UnitConditionTest, TheOfficersFate)
     constexpr SRawField kDeath = RawSignedBits(0, 9, 7);
     constexpr SRawField kLevel = RawSignedBits(0, 15, 13);
     CBtlSceneManager& scene = m_pWorld->Scene();
-    AddForce(1, 200);
-    AddDistrict(1, 1, 200);
-    Officer(200, 1, 0);
-    AddForce(2, 201);
-    AddDistrict(2, 2, 201);
-    Officer(201, 2, 1);
-    auto param = std::make_unique<CBtlSceneManager::SInitParam>();
-    param->aeCommander[0] = static_cast<EPerson>(200);
-    param->aeCommander[1] = static_cast<EPerson>(201);
+    const std::unique_ptr<CBtlSceneManager::SInitParam> param = pMakeWarringSides();
     U& unit = Make(0, 0, ptNode(40, 40));
     SGameBlock* block = g_GameData.pGetGameBlock();
 
@@ -330,6 +339,87 @@ TEST_F(UnitConditionTest, TheOfficersFate)
     block->Set<kDeath>(0);
     Person(100).Put<SPersonSaveData::kBravery>(3);
     EXPECT_NE(unit.OnAnnihilation(0, 0), U::kFateKilled);
+    scene.SetInitParam(nullptr);
+}
+
+// The plan that presses an officer and the guard item, with forces on both sides and no death chance
+// (setting a = 0): the enemy's chosen plan 34 with a plan in effect, or in a campaign battle the
+// enemy's event plan 34, captures him before the battle's end, whatever his item; the guard item (an
+// item of type 0 he holds) lets him get away where the capture chance would hold him and spares him
+// the death chance, unless he is of the defending main army and his city has no way out.
+TEST_F(UnitConditionTest, ThePressingPlanAndTheGuardItem)
+{
+    constexpr SRawField kDeath = RawSignedBits(0, 9, 7);
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    const std::unique_ptr<CBtlSceneManager::SInitParam> param = pMakeWarringSides();
+    scene.SetInitParam(param.get());
+    SGameBlock* block = g_GameData.pGetGameBlock();
+    SetParam(209, 30);
+    SetParam(211, 1'000);  // the capture chance is certain
+    Person(100).Put<SPersonSaveData::kBravery>(3);
+    Person(116).Put<SPersonSaveData::kBravery>(3);
+    U& attacker = Make(0, 0, ptNode(40, 40));
+    U& defender = Make(16, 0, ptNode(60, 40));
+    // The battle's city: stage 7, its movement costs closed.
+    CCity* city = AddCity(3, 2);
+    city->pGetRecord()->Set<SCitySaveData::kStage>(7);
+    for (int32_t& cost : city->GetCityCostData().anCost) {
+        cost = 0;
+    }
+    scene.SetStageID(7);
+    SItemSaveData* item = g_GameData.cGetItemElement()->pGetRecord(5);
+    item->pbyGet<SItemSaveData::kName>()[0] = 'a';
+    item->Set<SItemSaveData::kKind>(0);
+    CBtlEvent event;
+    struct SCase {
+        const char* pszName;
+        U* pUnit;
+        int32_t nEnemyChosen;    // the enemy side's chosen plan
+        int32_t nEnemyEffected;  // its plan in effect
+        int32_t nEventEnemy;     // the enemy side's event plan (-1: none)
+        int32_t nCampaign;
+        int32_t nHolder;         // the item's holder (-1: none)
+        int32_t nDeath;          // setting a
+        int32_t nAtEnd;
+        int32_t nFate;
+    };
+    const SCase cases[] = {
+        {"pressed by plan 34 in effect", &attacker, 34, 5, -1, 0, 100, 0, 0, U::kFateCaptured},
+        {"plan 34 chosen, none in effect: the item", &attacker, 34, -1, -1, 0, 100, 0, 0, U::kFateWithdrawn},
+        {"plan 34 at the battle's end: the item", &attacker, 34, 5, -1, 0, 100, 0, 1, U::kFateWithdrawn},
+        {"the capture chance without the item", &attacker, -1, -1, -1, 0, -1, 0, 0, U::kFateCaptured},
+        {"the item against the capture chance", &attacker, -1, -1, -1, 0, 100, 0, 0, U::kFateWithdrawn},
+        {"a type-1 item does not guard", &attacker, -1, -1, -1, 0, -2, 0, 0, U::kFateCaptured},
+        {"the item spares the death chance", &attacker, -1, -1, -1, 0, 100, 2, 0, U::kFateWithdrawn},
+        {"the death chance without it", &attacker, -1, -1, -1, 0, -1, 2, 0, U::kFateKilled},
+        {"a main defender with the item, no way out", &defender, -1, -1, -1, 0, 116, 0, 0, U::kFateCaptured},
+        {"campaign: the enemy's event plan 34", &attacker, -1, -1, 34, 1, -1, 0, 0, U::kFateCaptured},
+        {"campaign: the event plan at the battle's end", &attacker, -1, -1, 34, 1, -1, 0, 1, U::kFateWithdrawn},
+        {"campaign: the own side's event plan 34", &attacker, -1, -1, -2, 1, -1, 0, 0, U::kFateWithdrawn},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const int32_t enemy = c.pUnit == &attacker ? 1 : 0;
+        scene.SetHisaku(enemy, static_cast<EHisaku>(c.nEnemyChosen));
+        scene.SetHisakuEffected(enemy, static_cast<EHisaku>(c.nEnemyEffected));
+        event.SetSidePlan(enemy, c.nEventEnemy == 34 ? 34 : -1, 10'000);
+        event.SetSidePlan(1 - enemy, c.nEventEnemy == -2 ? 34 : -1, 10'000);
+        scene.SetBtlEvent(&event);
+        scene.SetCampaign(c.nCampaign);
+        item->Set<SItemSaveData::kOwner>(c.nHolder == -2 ? 100 : c.nHolder);
+        item->Set<SItemSaveData::kKind>(c.nHolder == -2 ? 1 : 0);
+        block->Set<kDeath>(c.nDeath);
+        EXPECT_EQ(c.pUnit->OnAnnihilation(0, c.nAtEnd), c.nFate);
+    }
+    item->Set<SItemSaveData::kOwner>(-1);
+    item->pbyGet<SItemSaveData::kName>()[0] = 0;
+    block->Set<kDeath>(0);
+    for (int32_t side = 0; side < 2; ++side) {
+        scene.SetHisaku(side, static_cast<EHisaku>(-1));
+        scene.SetHisakuEffected(side, static_cast<EHisaku>(-1));
+    }
+    scene.SetBtlEvent(nullptr);
+    scene.SetCampaign(0);
     scene.SetInitParam(nullptr);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_path_finder.h"
@@ -200,6 +201,107 @@ TEST_F(UnitMotionTest, AvoidanceStepsEnemiesApart)
     EXPECT_FALSE(bOverlap(finder, a, b));
     EXPECT_FALSE(bOverlap(finder, b, a));
     EXPECT_EQ(a.ptGetHeadMilliMeterPos(), ptNode(59, 50)) << "shifted once";
+}
+
+// Two units of one side standing in each other's ranks while attacking an enemy ahead: on an even
+// tick the first of them slides aside by parameter 584 squares, to the side with fewer units in the
+// eight-square probe (on a tie to the second side, the manager's first preference), and is marked
+// shifted; only one unit of a side slides in a tick. A side whose probe meets the side's units on four
+// squares or more (the second unit's own square among them) is not taken, and a wall within five
+// squares of the chosen side stops the slide.
+TEST_F(UnitMotionTest, AUnitBlockedByFriendsWhileAttackingSlidesAside)
+{
+    SetParam(584, 2);
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    struct SCase {
+        const char* pszName;
+        std::vector<int32_t> friendsDy;  // more units of the side this many squares to the side
+        int32_t nWallDy;                 // a wall this many squares to the side (0: none)
+        int32_t nSlideDy;                // the squares the first unit slides (0: it does not)
+    };
+    const SCase cases[] = {
+        {"open on both sides: the second side (-y)", {}, 0, -2},
+        {"units on the -y side: +y", {-4}, 0, 2},
+        {"units on the +y side: -y", {4}, 0, -2},
+        {"a wall on the chosen side: none", {}, -3, 0},
+        {"a wall on the other side: -y", {}, 3, -2},
+        {"units on three squares of either side: none", {-2, -4, -6, 2, 4, 6}, 0, 0},
+        {"units on three squares of +y, two of -y: -y", {-2, -4, 2, 4, 6}, 0, -2},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        battle_field_world::CBattleFieldWorld::DrawAll(kOpenGround);
+        if (c.nWallDy != 0) {
+            World::Draw(50, 50 + c.nWallDy, 70, 50 + c.nWallDy, 0);
+        }
+        Rebuild();
+        ASSERT_TRUE(m_pWorld->Units().bCreate(&m_pWorld->Heap()));
+        CUnitFormation& enemy = Make(16, 1'000, ptNode(80, 50), CNPOINT(-32'768, 0));
+        CUnitFormation& first = Make(0, 1'000, ptNode(60, 50));
+        CUnitFormation& second = Make(1, 1'000, ptNode(60, 50));
+        for (size_t n = 0; n < c.friendsDy.size(); ++n) {
+            // Facing back towards the first unit, their ranks stand away from it.
+            const int32_t dy = c.friendsDy[n];
+            Make(2 + static_cast<int32_t>(n), 4'000, ptNode(60, 50 + dy), CNPOINT(0, dy > 0 ? -32'768 : 32'768));
+        }
+        for (CUnitFormation* unit : {&first, &second}) {
+            unit->rGetStateStack().Push(UNIT_STATE_BEFORE_ATTACK, nullptr, &enemy, nullptr, 0);
+            unit->rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &enemy, 0);
+        }
+        m_pWorld->Units().UpdateUnitsTick(2);
+        EXPECT_EQ((first.dwGetState() & CUnitFormation::kUnitShifted) != 0, c.nSlideDy != 0);
+        EXPECT_EQ(first.ptGetHeadMilliMeterPos(), ptNode(60, 50 + c.nSlideDy));
+        EXPECT_EQ(second.dwGetState() & CUnitFormation::kUnitShifted, 0u) << "one slide a side a tick";
+        EXPECT_EQ(second.ptGetHeadMilliMeterPos(), ptNode(60, 50));
+        m_pWorld->Units().Destroy();
+    }
+}
+
+// A figure of a unit on a fort square that has no durability left gives the fort to the unit's side,
+// unless the fort's owner has secret plan 13 in effect; an intact fort under the unit marks it at the
+// fort while its commander stands within 12,000 of the fort, and a routed unit marks nothing.
+TEST_F(UnitMotionTest, AnEmptyFortIsCapturedByAUnitStandingOnIt)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    World::Draw(58, 48, 63, 53, 3);
+    struct SCase {
+        const char* pszName;
+        int32_t nEndurance;
+        int32_t nPlan;      // the fort owner's plan in effect
+        bool bRouted;
+        uint8_t byPresence;  // the sides the fort notes present
+        int32_t nAtFort;
+    };
+    const SCase cases[] = {
+        {"empty: captured", 0, 0, false, 0x1, 0},
+        {"empty, owner's plan 13: kept", 0, 13, false, 0, 0},
+        {"empty, owner's other plan: captured", 0, 12, false, 0x1, 0},
+        {"intact: at the fort", 500, 0, false, 0, 1},
+        {"routed: nothing", 0, 0, true, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_pWorld->Objects().SetFort(0, nullptr);
+        CBtlObjFort fort;
+        fort.SetSquarePos(CNPOINT(58 + World::kNodeOrigin, 48 + World::kNodeOrigin));
+        fort.ForceSetBattleSide(BTL_SIDE_DEFENCE);
+        fort.SetEndurance(c.nEndurance);
+        m_pWorld->Objects().SetFort(0, &fort);
+        Rebuild();
+        ASSERT_TRUE(m_pWorld->Units().bCreate(&m_pWorld->Heap()));
+        CNPOINT centre;
+        fort.ptGetTargetMilliMeterPos(centre);
+        CUnitFormation& unit = Make(0, 1'000, centre);
+        unit.SetState(c.bRouted ? unit.dwGetState() | CUnitFormation::kUnitRouted : unit.dwGetState());
+        m_pWorld->Scene().SetHisakuEffected(1, static_cast<EHisaku>(c.nPlan));
+        m_pWorld->Finder().ClearUnitMap();
+        unit.CheckOverlapFort();
+        EXPECT_EQ(fort.byGetPresence(), c.byPresence);
+        EXPECT_EQ(unit.nGetAtFort(), c.nAtFort);
+        m_pWorld->Scene().SetHisakuEffected(1, static_cast<EHisaku>(0));
+        m_pWorld->Objects().SetFort(0, nullptr);
+        m_pWorld->Units().Destroy();
+    }
 }
 
 // A unit left standing on a square it must not stand on is moved, after more than five seconds of

@@ -26,9 +26,6 @@ using battle_test::CBattleTest;
 using battle_test::CPartsSupport;
 using U = CUnitFormation;
 
-// The overlays' kinds.
-constexpr int32_t kOverlayKinds[] = {2, 4, 7, 58, 59};
-
 class UnitSignsTest : public CBattleTest {
 protected:
     void SetUp() override
@@ -59,20 +56,10 @@ protected:
         m_Screen.Destroy();
         m_Parts.Term();
     }
-    // The effect manager with the overlays' kinds: a picture and one key each.
+    // The effect manager with the overlays' kinds (2, 4, 7, 58, 59).
     void LoadOverlayKinds()
     {
-        ASSERT_TRUE(m_Effects.bCreate(m_Main.pGet()));
-        ASSERT_TRUE(m_Effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(99)));
-        for (const int32_t kind : kOverlayKinds) {
-            SEffectConfig* config = m_Effects.pcGetConfig(kind);
-            ASSERT_NE(config, nullptr);
-            config->pKeys = static_cast<SEffectKey*>(m_Main.pGet()->AllocZ(sizeof(SEffectKey), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
-            ASSERT_NE(config->pKeys, nullptr);
-            *config->pKeys = SEffectKey{0.0f, 0.0f, 8.0f, 8.0f, 4.0f, 4.0f};
-            config->uiKeyCount = 1;
-            ASSERT_TRUE(m_Effects.pcGetSurface(kind)->bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
-        }
+        LoadEffectKinds(m_Effects, {2, 4, 7, 58, 59});
         m_pKeptEffects = g_pEffectManager;
         g_pEffectManager = &m_Effects;
         m_bEffects = true;

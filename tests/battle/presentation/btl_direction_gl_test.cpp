@@ -101,8 +101,8 @@ private:
 
 // Each end at a moment a person recognises it by: the end reason's picture of the troops exhausted,
 // the win with its caption's 24 strokes all drawn over the gold still, the lose
-// caption in place over the blue still, the draw's caption over the grey still, and the death's
-// spear, smoke and caption over its red still.
+// caption in place over the blue still, the draw's caption over the grey still, the death's whole
+// still shrunk into its frame before it scrolls, and its spear, smoke and caption over its red still.
 TEST_F(BtlDirectionGl, TheEndReasonTheResultsAndADeath)
 {
     struct SCase {
@@ -116,6 +116,7 @@ TEST_F(BtlDirectionGl, TheEndReasonTheResultsAndADeath)
         {"cutin_win", DIRECTION_WIN, -1, 5000},
         {"cutin_lose", DIRECTION_LOSE, 0, 1500},
         {"cutin_draw", DIRECTION_DRAW, 0, 1500},
+        {"cutin_death_whole", DIRECTION_DEATH, kSlot, 1000},
         {"cutin_death", DIRECTION_DEATH, kSlot, 3650},
     };
     for (const SCase& c : cases) {

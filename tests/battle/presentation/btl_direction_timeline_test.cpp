@@ -213,6 +213,14 @@ TEST_F(BtlDirectionTimelineTest, TheOfficersCaptionsComeInPlaceAtTheirTimes)
                     ? static_cast<const CBtlDirectionDeath*>(m_Cutins.pcGetDirection(c.eKind))->pcGetCaption()
                     : static_cast<const CBtlDirectionArrest*>(m_Cutins.pcGetDirection(c.eKind))->pcGetCaption();
             ASSERT_NE(caption, nullptr);
+            if (c.eKind == DIRECTION_ARREST) {
+                // The arrest's still and caption stand on the battle scene's field.
+                const auto* arrest = static_cast<const CBtlDirectionArrest*>(m_Cutins.pcGetDirection(c.eKind));
+                ASSERT_NE(g_pBtlSceneManager, nullptr);
+                EXPECT_EQ(caption->pGetParent(), static_cast<CField*>(g_pBtlSceneManager));
+                ASSERT_NE(arrest->pcGetStillSprite(), nullptr);
+                EXPECT_EQ(arrest->pcGetStillSprite()->pGetParent(), static_cast<CField*>(g_pBtlSceneManager));
+            }
             EXPECT_EQ(caption->rcGetArea().x, ptCentre(caption).x);
             EXPECT_EQ(caption->rcGetArea().y, ptCentre(caption).y);
             EXPECT_EQ(caption->byGetAlpha(), 255);

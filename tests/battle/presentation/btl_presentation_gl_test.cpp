@@ -259,6 +259,39 @@ struct SDuelFrames {
     }
 };
 
+// A cut-in's officer portrait: the plate is part 2656 for a side of the player's colour and 2657 for
+// another; AdjustPersonSpritePos(100) puts the face's top at 36 and the plate's at 421 (the face
+// centred, the plate 35 left of it); RedrawBushou draws the officer's face over the whole 360 x 512
+// surface, wherever the face cache keeps it.
+TEST_F(BtlPresentationGl, TheOfficersPortrait)
+{
+    struct CPortrait : public CBtlDirectionBase {
+        void Action() override {}
+    };
+    CPortrait portrait;
+    ASSERT_TRUE(portrait.bCreate(pHeap()));
+    const int32_t width = g_WindowSystem.ptGetScreenSize().x;
+    for (const int32_t player : {1, 0}) {
+        SCOPED_TRACE(player);
+        portrait.CreatePersonSpriteBase(0, player);
+        ASSERT_NE(portrait.pcGetFaceSprite(), nullptr);
+        ASSERT_NE(portrait.pcGetPlateSprite(), nullptr);
+        CREGION part;
+        pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(player != 0 ? 2656 : 2657), &part);
+        EXPECT_EQ(portrait.pcGetPlateSprite()->rcGetArea().width, part.width);
+        EXPECT_EQ(portrait.pcGetPlateSprite()->pGetOwnSurface()->GetLastDraw().rcSource, part);
+        portrait.AdjustPersonSpritePos(100);
+        const CREGION& face = portrait.pcGetFaceSprite()->rcGetArea();
+        EXPECT_EQ(face.y, 36);
+        EXPECT_EQ(face.x, (width - 360) / 2);
+        EXPECT_EQ(portrait.pcGetPlateSprite()->rcGetArea().y, 421);
+        EXPECT_EQ(portrait.pcGetPlateSprite()->rcGetArea().x, face.x - 35);
+        portrait.RedrawBushou(&m_Battle.Unit(0));
+        EXPECT_EQ(portrait.pcGetFaceSprite()->pGetOwnSurface()->GetLastDraw().rcDestination, CREGION(0, 0, 360, 512));
+        portrait.DestroyPersonSprite();
+    }
+}
+
 // The short duel of three rounds won by side A by 50, in its last round (half size): the panel with
 // both portraits, the winner's lunging towards the loser's, knocked back and turned sepia, the
 // indicator on its way along the gauge.

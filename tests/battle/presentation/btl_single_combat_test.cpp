@@ -146,7 +146,6 @@ TEST_F(SingleCombatTest, EachTestOfWhoMayDuelFailsAlone) {
         {"fewer than 1,000 soldiers", [this]() { m_apPair[1]->SetHeiryoku(999); }},
         {"war ability changed by an effect", [this]() { m_apPair[0]->SetBuryoku(96); }},
         {"no officer of 90", [this]() { Source(0)->nBuryoku = 89; m_apPair[0]->SetBuryoku(89); }},
-        {"a player, his armies not in it", [this]() { m_Scene.SetUserArmies(1, 11); }},
         {"not each other's target", [this]() { m_apPair[1]->rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, nullptr, 0); }},
         {"both at range", [this]() {
              for (CUnitFormation* u : m_apPair) {
@@ -166,6 +165,14 @@ TEST_F(SingleCombatTest, EachTestOfWhoMayDuelFailsAlone) {
     Start();
     m_apPair[0]->SetState(m_apPair[0]->dwGetState() | 0x100000);
     m_Scene.SetUserArmies(10, -1);
+    EXPECT_TRUE(bCan(0));
+    m_Scene.Destroy();
+    m_Scene.Initialize();
+    // With a human-controlled side the duel takes a unit of that side, his own armies or not: the
+    // player commands side 0's second army, the duel is of its first.
+    Start();
+    m_Scene.SetUserArmies(1, -1);
+    m_Scene.SetSideMasks(1, 1);
     EXPECT_TRUE(bCan(0));
 }
 

@@ -347,17 +347,7 @@ TEST_F(DuelScreenTest, TheKindLampsLightAndPulse)
 {
     // The lamps' effects: a picture and one key each.
     CEffectManager effects;
-    ASSERT_TRUE(effects.bCreate(m_Main.pGet()));
-    ASSERT_TRUE(effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(99)));
-    for (const int32_t kind : {71, 72, 73}) {
-        SEffectConfig* config = effects.pcGetConfig(kind);
-        ASSERT_NE(config, nullptr);
-        config->pKeys = static_cast<SEffectKey*>(m_Main.pGet()->AllocZ(sizeof(SEffectKey), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
-        ASSERT_NE(config->pKeys, nullptr);
-        *config->pKeys = SEffectKey{0.0f, 0.0f, 8.0f, 8.0f, 4.0f, 4.0f};
-        config->uiKeyCount = 1;
-        ASSERT_TRUE(effects.pcGetSurface(kind)->bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
-    }
+    LoadEffectKinds(effects, {71, 72, 73});
     CEffectManager* const kept = g_pEffectManager;
     g_pEffectManager = &effects;
     CKindDuel duel;

@@ -52,13 +52,16 @@ struct SDeployHook {
     int32_t nScenes = 0;
     bool bQuitCouncil = false;
     int32_t nCouncils = 0;
+    // The council of the frames before (a council counts once, over all its frames).
+    const CCouncilSceneManager* pCouncil = nullptr;
 };
 void DeployFrame(void* context)
 {
     SDeployHook& hook = *static_cast<SDeployHook*>(context);
     hook.pClock->AdvanceFrame();
     if (auto* council = dynamic_cast<CCouncilSceneManager*>(g_WindowSystem.pGetModalView())) {
-        ++hook.nCouncils;
+        hook.nCouncils += council != hook.pCouncil ? 1 : 0;
+        hook.pCouncil = council;
         if (hook.bQuitCouncil) {
             CInpEvent::s_bCancel = 1;
         } else {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/focusable_obj_list.h"
@@ -503,6 +504,8 @@ TEST_F(BtlSettlementTest, TheAllRoundDefenceDealsTheUnitsOverTheForts) {
     m_Objects.SetHeadQuartersBySide(1, &home[1]);
     PlaceFort(0, 1, 1, 140);
     PlaceFort(2, 8, 1, 130);  // a camp for cavalry (category 1)
+    m_aForts[0].SetDeployPriority(1);
+    m_aForts[2].SetDeployPriority(1);
     CBtlSceneManager::SInitParam param = Record(0, 0, {10});
     for (int32_t k = 1; k < 5; ++k) {
         EXPECT_TRUE(param.psGetUnitSrc(10, k)->bCreate(static_cast<EPerson>(110 + k), static_cast<EHeika>(0),
@@ -527,6 +530,53 @@ TEST_F(BtlSettlementTest, TheAllRoundDefenceDealsTheUnitsOverTheForts) {
     m_Scene.AutoRelocateUnitFormation(param, 1, 1);
     EXPECT_EQ(std::vector<int32_t>(param.anLocateCode[10], param.anLocateCode[10] + 5),
               (std::vector<int32_t>{1, 1, 1, 1, 1}));
+}
+
+// The map's say in Case A: the battle AI's map analysis gives each fort on a route its point's weight on
+// line 7 as its deployment priority (the capacity byte the deployment reads); a fort of 0 takes no unit,
+// and the others are dealt their quotas in the order of priority, then slot.
+TEST_F(BtlSettlementTest, TheMapsFortPrioritiesLeaveAFortEmptyAndOrderTheOthers) {
+    CBtlObjHeadQuarters home[2];
+    home[1].SetSquarePos(CNPOINT(150, 100));
+    m_Objects.SetHeadQuartersBySide(1, &home[1]);
+    struct SFortCase {
+        int32_t nSlot;
+        uint8_t byWeight;  // the point's weight on line 7
+        int32_t nX;
+    };
+    const SFortCase forts[] = {{0, 0, 140}, {2, 1, 130}, {4, 5, 120}};
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    for (size_t i = 0; i < std::size(forts); ++i) {
+        const SFortCase& f = forts[i];
+        PlaceFort(f.nSlot, 1, 1, f.nX, 100);
+        SAlgoPoint& point = points[i];
+        point.nX = f.nX + 1;
+        point.nY = 101;
+        point.abyWeight[0] = 1;
+        point.abyWeight[7] = f.byWeight;
+        point.abyRoute[0] = static_cast<uint8_t>(i + 1);
+        point.pObj = &m_aForts[f.nSlot];
+    }
+    CBtlAlgoMapInfo map;
+    ASSERT_TRUE(map.bCreateFromPoints(0, m_Main.pGet(), 0, points));
+    for (const SFortCase& f : forts) {
+        EXPECT_EQ(m_aForts[f.nSlot].byGetDeployPriority(), f.byWeight) << f.nSlot;
+    }
+    CBtlSceneManager::SInitParam param = Record(0, 0, {10});
+    for (int32_t k = 1; k < 5; ++k) {
+        EXPECT_TRUE(param.psGetUnitSrc(10, k)->bCreate(static_cast<EPerson>(110 + k), static_cast<EHeika>(0),
+                                                      1000 * (k + 1), 0));
+    }
+    CreateScene(param, 1);
+    CBtlSceneManager::SDefencePlan plan;
+    plan.nStrategy = 3;
+    m_Scene.SetDefencePlan(plan);
+    m_Scene.AutoRelocateUnitFormation(param, 1, 1);
+    // Fort 0 (priority 0) stays empty; quotas are dealt to fort 4 (priority 5) first, then fort 2: 3 and
+    // 2; the fort chosen first takes the strongest units (sources 4, 3, 2).
+    EXPECT_EQ(std::vector<int32_t>(param.anLocateCode[10], param.anLocateCode[10] + 5),
+              (std::vector<int32_t>{4, 4, 6, 6, 6}));
+    map.Destroy();
 }
 
 }  // namespace btl_settlement_test

@@ -2,7 +2,8 @@
 // records of its jumps (taken or refused), the locks and their release, the enemy cursor's walk, the
 // double tap timed on the stepped clock, taps on the face buttons through the touch panel, the
 // attention time-out of the cursor, tactics from the bar and the secret-plan button with its gauge's
-// sector.
+// sector, a plan in effect filling the gauge tick by tick and ending with its name dark, and the field
+// focus setting and clearing the unit manager's focus.
 #include "battle/ui/btl_command_window.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,12 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/field/unit_state_stack.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "battle/ui/btl_command_window_util.h"
 #include "battle/ui/btl_ui_windows.h"
+#include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "shell/game_system.h"
@@ -396,6 +400,65 @@ TEST_F(BtlCommandWindowActionsTest, ThePlanButtonShowsThePlanAndItsReadiness) {
     Enemy().UpdateHisakuButton(70);
     Enemy().SetHisakuButtonSurface(static_cast<EHisaku>(-1));
     EXPECT_EQ(Enemy().uiGetHisakuPercent(), 0u);
+}
+
+}  // namespace btl_command_window_actions_test
+
+namespace btl_command_window_actions_test {
+
+// A plan of 3,000 ms run by the scene tick by tick: each tick the bar's gauge shows the plan's
+// progress (3, 6, ... 100 %), its name and label stay lit while it works and turn dark on the tick it
+// ends.
+TEST_F(BtlCommandWindowActionsTest, APlanInEffectFillsTheBarsGaugeAndEndsDark) {
+    g_GameData.cGetHisakuElement()->pGetRecord(11)->Set<SHisakuSaveData::kNumber>(11);
+    Build(1);
+    ASSERT_NE(m_Scene.isFullUI(), 0);
+    CBtlCommandWindow& bar = Bar();
+    bar.SetHisakuButtonSurface(static_cast<EHisaku>(11));
+    m_Scene.SetHisakuEffected(0, static_cast<EHisaku>(11));
+    m_Scene.SetHisakuTime(0, 3'000, 3'000);
+    for (int32_t tick = 1; tick < 30; ++tick) {
+        ASSERT_TRUE(bFrame(100));
+        ASSERT_EQ(m_Scene.nGetHisakuProgress(0), tick * 100 / 30) << tick;
+        EXPECT_EQ(bar.uiGetHisakuPercent(), static_cast<uint32_t>(tick * 100 / 30)) << tick;
+        EXPECT_EQ(bar.rGetPlanName().dwGetColour(), 0x40404040u) << tick;
+    }
+    EXPECT_EQ(Enemy().uiGetHisakuPercent(), 0u) << "the other side has no plan in effect";
+    ASSERT_TRUE(bFrame(100));
+    EXPECT_EQ(m_Scene.eGetHisakuEffected(0), -1);
+    EXPECT_EQ(bar.uiGetHisakuPercent(), 100u);
+    EXPECT_EQ(bar.rGetPlanName().dwGetColour(), 0x40101010u);
+    EXPECT_EQ(bar.rGetPlanLabel().dwGetColour(), 0x40101010u);
+}
+
+}  // namespace btl_command_window_actions_test
+
+namespace btl_command_window_actions_test {
+
+// The field focus (which nothing of the battle sets): the unit takes the field-focus flag and becomes
+// the unit manager's focused unit, the target of its current state the focused target and, being a
+// unit, is marked; losing the focus clears all of it.
+TEST_F(BtlCommandWindowActionsTest, TheFieldFocusSetsAndClearsTheUnitManagersFocus) {
+    constexpr uint32_t kMarked = 0x10000;
+    Build(1);
+    CBtlCommandWindow& bar = Bar();
+    U& unit = Unit(0);
+    U& enemy = Unit(16);
+    // The unit attacks the enemy; its attack target stays empty, as before an order reaches it.
+    unit.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &enemy, 0);
+    ASSERT_EQ(unit.rGetStateStack().pcGetAimTarget(), &enemy);
+    unit.SetAttackTarget(nullptr);
+    bar.SetFieldFocus(&unit);
+    bar.UpdateUnitFocus();
+    EXPECT_NE(unit.dwGetDispFlags() & U::kDispFocus, 0u);
+    EXPECT_EQ(m_Units.pcGetFocusUnit(), &unit);
+    EXPECT_EQ(m_Units.pcGetFocusTarget(), &enemy);
+    EXPECT_NE(enemy.dwGetState() & kMarked, 0u);
+    bar.OnKillFocus();
+    EXPECT_EQ(unit.dwGetDispFlags() & U::kDispFocus, 0u);
+    EXPECT_EQ(m_Units.pcGetFocusUnit(), nullptr);
+    EXPECT_EQ(m_Units.pcGetFocusTarget(), nullptr);
+    EXPECT_EQ(enemy.dwGetState() & kMarked, 0u);
 }
 
 }  // namespace btl_command_window_actions_test

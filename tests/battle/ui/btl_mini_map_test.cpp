@@ -1,5 +1,5 @@
 // The battle mini-map in the mini-map window of a shown fixture battle: its conversions, the units it
-// draws and those it leaves out, the flares (none for a unit at a headquarters its side does not
+// draws and those it leaves out, the flares (the flare effect a request starts over it; none for a unit at a headquarters its side does not
 // have), the headquarters alerts, the view frame at both ends of the zoom, the window's retreat
 // request and map view, and the stage's picture, read at the first frame when nobody watches.
 #include "battle/ui/btl_mini_map.h"
@@ -18,6 +18,8 @@
 #include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/zero_nin_mode.h"
+#include "ui/framework/effect_anime.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 
@@ -123,6 +125,38 @@ TEST_F(BtlMiniMapTest, FlaresRunFifteenFramesAndNeedAPlace) {
     EXPECT_EQ(Map().nGetFlareCount(), CBtlMiniMap::kFlareMax);
     Map().SetFlareUnitID(0, 1);
     EXPECT_EQ(Map().nGetFlareCount(), 1);
+}
+
+// A flare asked for at a place of the field starts the flare effect (kind 53) over the mini-map, at
+// the place's point of the mini-map (the conversions above), above the window.
+TEST_F(BtlMiniMapTest, AFlareRequestStartsTheFlareEffectOverTheMiniMap) {
+    Build();
+    ASSERT_TRUE(Window().isCreated());
+    constexpr int32_t kFlare = 53;
+    CEffectManager effects;
+    LoadEffectKinds(effects, {kFlare});
+    CEffectManager* kept = g_pEffectManager;
+    g_pEffectManager = &effects;
+    const CNPOINT place(1'000'000, 2'000'000);
+    Window().CreateFlare(place);
+    const CEffectAnime* flare = nullptr;
+    for (uint32_t b = 0; b < CEffectManager::kBufferNum; ++b) {
+        for (uint32_t i = 0; i < CEffectManager::kBufferSizes[b]; ++i) {
+            const CEffectAnime* e = effects.pcGetSlot(static_cast<CEffectManager::EBuffer>(b), i);
+            flare = e != nullptr && e->isActive() && e->eGetKind() == kFlare ? e : flare;
+        }
+    }
+    CNPOINT screen;
+    CUnitManager::MilliMeterToScreen(&screen, place);
+    CNPOINT mini;
+    Map().ScreenToMiniMap(mini, screen);
+    CNPOINT over;
+    Map().MiniMapToScreenOverlapMiniMap(over, mini);
+    ASSERT_NE(flare, nullptr);
+    EXPECT_EQ(flare->ptGetCenter(), over);
+    EXPECT_EQ(flare->rGetSprite().uiGetPriority(), Window().uiGetPriority() + 2);
+    effects.Destroy();
+    g_pEffectManager = kept;
 }
 
 // An alert runs three seconds; a request while it runs is ignored; once idle it starts again.

@@ -14,6 +14,8 @@
 #include "battle/ui/council_person_view.h"
 #include "battle/ui/council_scene_manager.h"
 #include "gamedata/game_data.h"
+#include "gamedata/skill.h"
+#include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/net_user_hisaku.h"
 #include "shell/frame_pump.h"
@@ -230,6 +232,8 @@ TEST_F(CouncilGl, TheCouncilShowsBothSidesAndTheMiniMap)
     ASSERT_FALSE(HasFatalFailure());
     CBtlSceneManager& scene = m_Battle.Scene();
     CBtlSceneManager::SetPlayerSide(0);
+    // The skill catalogue holds skill 19, as a scenario's does: the strategists' views are made.
+    g_GameData.cGetSkillElement()->Bind();
     CCouncilSceneManager council;
     SQuorDialogParam dialog = CCouncilSceneManager::DialogParam(m_Surfaces.pGet());
     council.Initialize(dialog);

@@ -4,12 +4,14 @@
 // guides by side and kind of battle, the other player's name on the right, the campaign's retreat
 // question and mission window, and the decided plan kept as the last used plan; the officers' face
 // buttons and the information balloon following the focus and the pointer, the combo pairs' blinking
-// markers, and the tutorial pages run without the narration bar.
+// markers, the tutorial pages run without the narration bar, the field preview with the field view off,
+// the decide leaving the battle-map view, and the strategists' views and plates only with skill 19.
 #include "battle/ui/council_scene_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/field/unit_formation.h"
+#include "battle/scene/btl_view_manager.h"
 #include "battle/scene/campaign_config.h"
 #include "battle/ui/council_person_view.h"
 #include "shell/frame_pump.h"
@@ -19,6 +21,7 @@
 #include "gamedata/combo.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_user_hisaku.h"
+#include "gamedata/skill.h"
 #include "gamedata/stand_in_journal.h"
 #include "online/core/srv_data_request.h"
 #include "support/campaign_data_scope.h"
@@ -36,13 +39,20 @@ namespace council_scene_test {
 
 class CouncilSceneTest : public battle_test::CBattleTest {
 protected:
+    // The skill catalogue is there, skill 19 with it, as in a scenario.
+    void SetUp() override
+    {
+        CBattleTest::SetUp();
+        g_GameData.cGetSkillElement()->Bind();
+    }
     // Side 0's army 0 with one unit, side 1's army 10 with one and its reinforcement army 11 with one;
     // strategists as given.
-    void Open(EPerson own = static_cast<EPerson>(-1), EPerson enemy = static_cast<EPerson>(-1))
+    void Open(EPerson own = static_cast<EPerson>(-1), EPerson enemy = static_cast<EPerson>(-1),
+              std::vector<int32_t> armies = {0, 10, 11})
     {
         // Questions asked by the tests before in this process are not counted.
         yes_no_script::Clear();
-        m_Param = Record(1000, 1000, {0, 10, 11});
+        m_Param = Record(1000, 1000, armies);
         m_Param.aeStrategist[0] = own;
         m_Param.aeStrategist[1] = enemy;
         CreateScene(m_Param, 0, 0);
@@ -113,6 +123,22 @@ TEST_F(CouncilSceneTest, TheSidesAndTheirReinforcements)
     // The balloon switch reaches every view.
     m_Council.on_st_up(nullptr);
     EXPECT_EQ(m_Council.nGetBalloon(), 1);
+}
+
+// A reinforcement army is an odd army: the enemy's army 12, even, stands with his main army 10 and
+// is not among the reinforcements of army 11.
+TEST_F(CouncilSceneTest, AnEvenFurtherArmyIsNoReinforcement)
+{
+    Open(static_cast<EPerson>(-1), static_cast<EPerson>(-1), {0, 10, 11, 12});
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<int32_t> armies;
+    for (const CUnitFormation* unit : Shown(0)) {
+        armies.push_back(unit->nGetGunzei());
+    }
+    EXPECT_EQ(armies, (std::vector<int32_t>{10, 12}));
+    m_Council.on_r3_up(nullptr);
+    ASSERT_EQ(Shown(0).size(), 1u);
+    EXPECT_EQ(Shown(0)[0]->nGetGunzei(), 11);
 }
 
 TEST_F(CouncilSceneTest, QuittingIsAskedFirst)
@@ -205,24 +231,34 @@ TEST_F(CouncilSceneTest, TheCampaignRetreatAndMissions)
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
 }
 
-// The field preview: the council is hidden and the scene is the modal view with the preview's key guide
-// until the player leaves the battle-map view; then all comes back.
+// The field preview: the council is hidden, the battle view manager's field view is off and the scene,
+// told of the preview, is the modal view with the preview's key guide until the player leaves the
+// battle-map view; then all comes back.
 TEST_F(CouncilSceneTest, TheFieldPreviewHidesTheCouncilUntilItIsLeft)
 {
     Open();
     ASSERT_FALSE(HasFatalFailure());
     CView* focus = g_WindowSystem.pGetFocusView();
+    // The battle's view manager, its field view on.
+    CBtlViewManager view;
+    CBtlViewManager* saved = g_pBtlViewManager;
+    g_pBtlViewManager = &view;
+    view.SetEnable(1);
     struct SWatch {
         CBtlSceneManager* pScene;
         CCouncilSceneManager* pCouncil;
         int32_t nFrames = 0;
         bool bHiddenMeanwhile = true;
+        bool bPreviewMeanwhile = true;
     } watch{&m_Scene, &m_Council};
     SetRenderSceneHook(
         [](void* context) {
             auto& w = *static_cast<SWatch*>(context);
             w.bHiddenMeanwhile = w.bHiddenMeanwhile && !w.pCouncil->isVisible() &&
                                  g_WindowSystem.pGetModalView() == w.pScene;
+            // The first frame comes before the scene is told of the preview.
+            w.bPreviewMeanwhile = w.bPreviewMeanwhile && g_pBtlViewManager->isEnabled() == 0 &&
+                                  (w.nFrames == 0 || w.pScene->isCouncilPreview() != 0);
             if (++w.nFrames == 5 || w.nFrames > 100) {
                 w.pScene->rGetMiniMapWindow().LeaveBtlMap();
             }
@@ -232,6 +268,10 @@ TEST_F(CouncilSceneTest, TheFieldPreviewHidesTheCouncilUntilItIsLeft)
     SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
     EXPECT_EQ(watch.nFrames, 5);
     EXPECT_TRUE(watch.bHiddenMeanwhile);
+    EXPECT_TRUE(watch.bPreviewMeanwhile) << "the field view off and the scene's preview flag set";
+    EXPECT_EQ(view.isEnabled(), 1);
+    EXPECT_EQ(m_Scene.isCouncilPreview(), 0);
+    g_pBtlViewManager = saved;
     EXPECT_TRUE(m_Council.isVisible());
     EXPECT_EQ(g_WindowSystem.pGetModalView(), &m_Council);
     EXPECT_EQ(g_WindowSystem.pGetFocusView(), focus);
@@ -275,7 +315,12 @@ TEST_F(CouncilSceneTest, TheDecidedPlanIsKeptAsTheLastUsed)
     ASSERT_FALSE(HasFatalFailure());
     m_Council.SetChosenHisaku(static_cast<EHisaku>(13));
     g_StandInJournal.Clear();
+    // The decide leaves a battle-map view still open and renders the refreshed field once.
+    m_Scene.rGetMiniMapWindow().EnterBtlMap();
+    const uint32_t frames = uiGetRenderSceneCount();
     m_Council.EnterDecideButton();
+    EXPECT_EQ(m_Scene.rGetMiniMapWindow().isBtlMap(), 0);
+    EXPECT_EQ(uiGetRenderSceneCount(), frames + 1);
     EXPECT_EQ(m_Council.nGetResult(), 1);
     EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestStartUserMatch"), 1u);
     EXPECT_EQ(g_GameData.cGetNetUserHisakuElement()->nGetLast(), 13);
@@ -441,6 +486,30 @@ TEST_F(CouncilSceneTest, TheTutorialPagesRunWithoutTheBar)
     if (made) {
         bar->Destroy();
     }
+}
+
+// The strategists' views and their skill plates are made only when the skill catalogue holds skill
+// 19, whose name the plates show; without it the council has neither.
+TEST_F(CouncilSceneTest, TheStrategistsAndTheirSkillPlatesNeedSkill19)
+{
+    CSkillElement* skills = g_GameData.cGetSkillElement();
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        if (!held) {
+            skills->pcGetSkill(static_cast<ESkill>(19))->Initialize(SSkillInit{nullptr});
+        }
+        Open(static_cast<EPerson>(100), static_cast<EPerson>(110));
+        ASSERT_FALSE(HasFatalFailure());
+        for (int32_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(m_Council.pcGetStrategistView(k) != nullptr, held) << k;
+            EXPECT_EQ(m_Council.pcGetSkillPlate(k) != nullptr, held) << k;
+        }
+        pGetBalloonInfo()->Hide();
+        m_Council.Close();
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+    skills->Bind();
 }
 
 }  // namespace council_scene_test

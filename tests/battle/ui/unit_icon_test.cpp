@@ -1,6 +1,7 @@
 // The unit icon: its making with the unit and a failed making that leaves nothing behind, its drawing
 // (visibility by alpha, the leader line, the troop colours, selection, lock-on), its placement (overlap
-// pushes, the bounded pass, fading in, scrolling and gliding), and the status sign of a unit.
+// pushes, the bounded pass, fading in, scrolling and gliding), the status sign of a unit, and a siege
+// unit that loses its machine drawing its arms again on its icon and its face button.
 #include "battle/ui/unit_icon.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include "battle/field/unit_state_stack.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/ui/btl_command_window.h"
+#include "battle/ui/kao_button.h"
 #include "battle/ui/unit_icon_rect.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/parts_mgr.h"
@@ -582,6 +585,55 @@ TEST_F(UnitIconTest, PopUpsKeepClearOfTheIcons)
     Place(Icon(0), CNPOINT(100, 600));
     m_Scene.GetFocusWindowPos(pos, size, 1, 0);
     EXPECT_EQ(pos, CNPOINT(640, 300));
+}
+
+}  // namespace unit_icon_test
+
+namespace unit_icon_test {
+
+// A siege unit of the player's bar that loses its machine takes its officer's own arms: its icon's arms
+// picture and its face button's arms picture are drawn again from the new arms' picture, and its
+// commander figure takes motion kind 5.
+TEST_F(UnitIconTest, ASiegeUnitThatLosesItsMachineRedrawsItsArms)
+{
+    m_Param = Record(1000, 1000, {0, 10});
+    CUnitSrc& source = *m_Param.psGetUnitSrc(0, 0);
+    ASSERT_TRUE(source.bCreate(static_cast<EPerson>(100), static_cast<EHeika>(4), 1000, 0));
+    source.eBushouHeika = static_cast<EHeika>(0);
+    // The bar's pictures, as the battle's screen holds them.
+    for (const int32_t g : {135, 286, 261, 78, 59, 46, 37, 38, 279, 6, 134, 101, 50}) {
+        if (pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(g)) == 0) {
+            ASSERT_TRUE(CPartsSupport::bHold(g, true)) << g;
+        }
+    }
+    CreateScene(m_Param, 0, 0);
+    U& unit = Unit(0);
+    ASSERT_EQ(static_cast<int32_t>(unit.eGetHeika()), 4);
+    ASSERT_NE(unit.pcGetIcon(), nullptr);
+    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(0);
+    bar.SetVisible(1);
+    ASSERT_NE(m_Scene.isFullUI(), 0);
+    const CKaoButton* button = &bar.rGetKaoButton(0, 0);
+    ASSERT_EQ(button->pcGetUnit(), &unit);
+    ASSERT_NE(button->pcGetArmsSurface(), nullptr);
+    CQuorSurface* iconArms = Icon(0).rGetArmsSprite().pGetSurface();
+    ASSERT_NE(iconArms, nullptr);
+    const uint32_t buttonDraws = button->pcGetArmsSurface()->uiGetDrawCount();
+    const uint32_t iconDraws = iconArms->uiGetDrawCount();
+
+    unit.OnLoseHeiki();
+    EXPECT_EQ(static_cast<int32_t>(unit.eGetHeika()), 0);
+    CREGION own;
+    CREGION drawn;
+    const int32_t force = unit.nGetUnitID() / 8;
+    CBtlSceneManager::eGetHeikaPartsIndexAndRegion(&own, m_Scene.eGetBattleColor(force / 2, force % 2), static_cast<EHeika>(0), 1);
+    EXPECT_GT(button->pcGetArmsSurface()->uiGetDrawCount(), buttonDraws);
+    EXPECT_EQ(button->pcGetArmsSurface()->GetLastDraw().rcSource, own);
+    CBtlSceneManager::eGetHeikaPartsIndexAndRegion(&drawn, static_cast<EBTL_COLOR>(Icon(0).nGetColour()), static_cast<EHeika>(0), 1);
+    EXPECT_GT(iconArms->uiGetDrawCount(), iconDraws);
+    EXPECT_EQ(iconArms->GetLastDraw().rcSource, drawn);
+    ASSERT_NE(unit.pcGetCommander(), nullptr);
+    EXPECT_EQ(unit.pcGetCommander()->nGetKind(), 5);
 }
 
 }  // namespace unit_icon_test

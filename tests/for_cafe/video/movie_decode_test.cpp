@@ -1,6 +1,7 @@
 // The movie decoding driven as the play loop drives it: the header of plain and fragmented movies,
 // with or without either track, refused audio and truncated headers; the pictures' count, times
-// and colours; the audio blocks at 48 kHz with their tones; a jump; samples too large for their ring.
+// and colours; the audio blocks at 48 kHz with their tones; a jump; samples too large for their ring;
+// header data the demultiplexer asks for while the movie plays.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "movie_driver.h"
+#include "platform/mp4/mp4dmx.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -300,6 +302,123 @@ TEST_F(MovieDecode, EndsEveryDamagedSeedWithAFailure)
         ++seeds;
     }
     EXPECT_GE(seeds, 8u);
+}
+
+// The report lines the framework writes while it lives.
+class CReportLines {
+public:
+    CReportLines() { vfc::SetCustomReportSink(&Take, this); }
+    ~CReportLines() { vfc::SetCustomReportSink(nullptr, nullptr); }
+    int32_t nCount(const std::string& start) const
+    {
+        int32_t n = 0;
+        for (const std::string& line : m_Lines) {
+            n += line.rfind(start, 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    static void Take(void* self, const char* text) { static_cast<CReportLines*>(self)->m_Lines.emplace_back(text); }
+    std::vector<std::string> m_Lines;
+};
+
+// The demultiplexer asks for header data in the middle of a window of a fragmented movie: the
+// framework reads what it names (a request above 32,768 bytes cut to that, the demultiplexer handed
+// the shorter length), feeds it the pieces of the read sequence, then plays the window again, so
+// every picture still comes. Only a sequence that began with a movie header renews the tracks (the
+// header dumped again, the parameter sets rebuilt the same). A request beyond the file's end ends the
+// window with 0 (the data has ended) without a header call; a header call's error fails it with 10.
+TEST_F(MovieDecode, HeaderDataAskedForInPlayIsReadAndFedToTheDemultiplexer)
+{
+    const std::string& movie = Movie(kFragmented);
+    const uint64_t size = movie.size();
+    ASSERT_GT(size, 35000u);
+    struct SCase {
+        const char* name;
+        SMP4DMXHeaderScript script;
+        int32_t result;       // of the window asked in
+        uint32_t headerDumps; // header information dumped (1: at the begin only)
+        std::vector<std::pair<uint64_t, uint32_t>> handed;
+    };
+    const SCase cases[] = {
+        {"a new movie header",
+         {3, MP4DMX_RET_READ_HEADER, 0, 40000,
+          {{MP4DMX_RET_FOUND_MOOV_BOX, 32768, 2000}, {MP4DMX_RET_INPUT_CONTINUE, 34768, 400}, {MP4DMX_RET_EXECUTE_NORMAL, 0, 0}}},
+         0, 2, {{0, 32768}, {32768, 2000}, {34768, 400}}},
+        {"a new fragment",
+         {3, MP4DMX_RET_READ_HEADER, 1024, 200, {{MP4DMX_RET_FOUND_MOOF_BOX, 2048, 100}, {MP4DMX_RET_EXECUTE_NORMAL, 0, 0}}},
+         0, 1, {{1024, 200}, {2048, 100}}},
+        {"beyond the end", {3, MP4DMX_RET_READ_HEADER, size + 100, 500, {{MP4DMX_RET_EXECUTE_NORMAL, 0, 0}}}, 0, 1, {}},
+        {"a header call's error", {3, MP4DMX_RET_READ_HEADER, 0, 64, {{MP4DMX_ERR_FORMAT, 0, 0}}}, 10, 1, {{0, 64}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMovieDriver driver;
+        CReportLines report;
+        driver.UseImage(movie);
+        ASSERT_EQ(driver.Open(), 0);
+        const std::vector<uint8_t> parameterSets(driver.pCore()->H264HeaderBuffer,
+                                                 driver.pCore()->H264HeaderBuffer + driver.pCore()->HeaderLength);
+        MP4DMXSetHeaderScript(&c.script);
+        ASSERT_EQ(driver.Window(0), 0);
+        ASSERT_EQ(driver.Window(100), 0);
+        EXPECT_EQ(driver.Window(200), c.result);
+        const std::vector<SMP4DMXHeaderCall> calls = MP4DMXTakeHeaderCalls();
+        MP4DMXSetHeaderScript(nullptr);
+        ASSERT_EQ(calls.size(), c.handed.size());
+        for (size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_TRUE(calls[i].bReadHeader);
+            EXPECT_EQ(calls[i].offset, c.handed[i].first) << i;
+            EXPECT_EQ(calls[i].length, c.handed[i].second) << i;
+            EXPECT_TRUE(calls[i].bytes == std::vector<uint8_t>(movie.begin() + c.handed[i].first,
+                                                                movie.begin() + c.handed[i].first + c.handed[i].second))
+                << i;
+        }
+        EXPECT_EQ(report.nCount("Header Read Request! from MP4DMXExecute"), 1);
+        EXPECT_EQ(report.nCount("headerInfo->size"), static_cast<int32_t>(c.headerDumps));
+        EXPECT_TRUE(std::vector<uint8_t>(driver.pCore()->H264HeaderBuffer,
+                                         driver.pCore()->H264HeaderBuffer + driver.pCore()->HeaderLength)
+                    == parameterSets);
+        if (c.result != 0) {
+            EXPECT_EQ(report.nCount("MP4DMXFW_Execute Failed. ret = -3"), 1);
+            continue;
+        }
+        ASSERT_EQ(driver.PlayToEnd(), 0);
+        ASSERT_EQ(driver.End(), 0);
+        ASSERT_EQ(driver.m_Pictures.size(), 60u);
+        for (uint32_t n = 0; n < 60; ++n) {
+            EXPECT_EQ(driver.m_Pictures[n].pts, static_cast<int32_t>(n * 1000 / 30)) << n;
+        }
+    }
+}
+
+// A seek that asks for header data (find the header): the framework feeds the demultiplexer's
+// header search the data it names, then runs the whole jump again, which lands as before.
+TEST_F(MovieDecode, HeaderDataAskedForByASeekIsFedToTheHeaderSearchAndTheJumpRunsAgain)
+{
+    const std::string& movie = Movie(kFragmented);
+    CMovieDriver driver;
+    driver.UseImage(movie);
+    ASSERT_EQ(driver.Open(), 0);
+    ASSERT_EQ(driver.Window(0), 0);
+    driver.m_Pictures.clear();
+    const SMP4DMXHeaderScript script{1, MP4DMX_RET_FIND_HEADER, 0, 8, {{MP4DMX_RET_EXECUTE_NORMAL, 0, 0}}};
+    MP4DMXSetHeaderScript(&script);
+    ASSERT_EQ(driver.Jump(1000), 0);
+    const std::vector<SMP4DMXHeaderCall> calls = MP4DMXTakeHeaderCalls();
+    MP4DMXSetHeaderScript(nullptr);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].bReadHeader);
+    EXPECT_EQ(calls[0].offset, 0u);
+    EXPECT_EQ(calls[0].length, 8u);
+    EXPECT_TRUE(calls[0].bytes == std::vector<uint8_t>(movie.begin(), movie.begin() + 8));
+    EXPECT_EQ(driver.Work().timeOffset, 1000);
+    EXPECT_EQ(driver.Work().demuxTime, 1100);
+    ASSERT_EQ(driver.PlayToEnd(), 0);
+    ASSERT_EQ(driver.End(), 0);
+    ASSERT_EQ(driver.m_Pictures.size(), 30u) << "frames 30 to 59";
+    EXPECT_EQ(driver.m_Pictures[0].pts, 1000);
 }
 
 }  // namespace

@@ -54,13 +54,13 @@ std::vector<int16_t> Ramp(uint32_t count, int32_t from, int32_t step)
 
 // The volume and levels both tables send with.
 constexpr AXPBVE full{0x8000, 0};
-constexpr AXChannelMix allBuses{0x6000, 0x2000, 0x3000, 0x4000};
-constexpr AXChannelMix auxCOnly{0, 0, 0, 0x8000};
+constexpr AXChannelMix allBuses{0x6000, 0x2000, 0x3000, 0x4000, 0, 0, 0, 0};
+constexpr AXChannelMix auxCOnly{0, 0, 0, 0x8000, 0, 0, 0, 0};
 
 std::vector<SCase> Cases()
 {
-    const AXChannelMix mainOnly{0x8000, 0, 0, 0};
-    const AXChannelMix none{0, 0, 0, 0};
+    const AXChannelMix mainOnly{0x8000, 0, 0, 0, 0, 0, 0, 0};
+    const AXChannelMix none{0, 0, 0, 0, 0, 0, 0, 0};
     const std::vector<int16_t> floor(256, -32768);
     return {
         {"silent", {{Ramp(256, -9000, 37), 1, 0, 255, {0, 0}, 1.0f, false, allBuses, allBuses}}},
@@ -110,8 +110,8 @@ std::vector<uint8_t> Pcm8Bytes(uint32_t count)
 // summed into the same buses at different levels.
 std::vector<SCase> SourceCases()
 {
-    const AXChannelMix mainAndA{0x7000, 0x5000, 0, 0};
-    const AXChannelMix quiet{0x1000, 0x800, 0x400, 0x200};
+    const AXChannelMix mainAndA{0x7000, 0x5000, 0, 0, 0, 0, 0, 0};
+    const AXChannelMix quiet{0x1000, 0x800, 0x400, 0x200, 0, 0, 0, 0};
     const std::vector<uint8_t> adpcm = AdpcmBytes(40);
     const std::vector<uint8_t> pcm8 = Pcm8Bytes(700);
     return {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -349,7 +350,7 @@ TEST_F(CAxTest, SourcesReadAsTheirFormatsDefineThemAtFramesEndsAndTheDataEnd)
     // The journal's mix line: each channel's four levels as decimals.
     AXVoice* voice = Voice({AX_FORMAT_PCM16, 0, 0, 1, 0, bytes.data(), 4});
     plat::AxJournalTake();
-    const AXChannelMix mix[4] = {{65535, 0, 10, 9}, {100, 1000, 10000, 32768}, {}, {1, 2, 3, 4}};
+    const AXChannelMix mix[4] = {{65535, 0, 10, 9, 0, 0, 0, 0}, {100, 1000, 10000, 32768, 0, 0, 0, 0}, {}, {1, 2, 3, 4, 0, 0, 0, 0}};
     AXSetVoiceDeviceMix(voice, AX_DEVICE_DRC, 0, mix);
     const std::vector<std::string> journal = plat::AxJournalTake();
     ASSERT_EQ(journal.size(), 1u);
@@ -573,6 +574,15 @@ TEST_F(CAxTest, PresentsRenderTheirShareOfFramesAndTheDumpWritesWavFiles)
     plat::AxSetPulled(false);
     EXPECT_EQ(plat::AxPresent(2), 2u);  // capped: 5 owed, 2 rendered
     EXPECT_EQ(plat::AxPresent(), 9u);   // what stayed owed and this present's share
+    // Before the dump is closed, the headers already give the sizes of the first 256 frames (a program
+    // may end without closing it).
+    for (const char* name : {"tv.wav", "drc.wav"}) {
+        std::ifstream open((std::filesystem::path(dir.str()) / name).string(), std::ios::binary);
+        uint8_t header[44] = {};
+        open.read(reinterpret_cast<char*>(header), sizeof(header));
+        const uint32_t data = header[40] | header[41] << 8 | header[42] << 16 | uint32_t{header[43]} << 24;
+        EXPECT_EQ(data, 256u * kAxFrameSamples * 2 * 2) << name;
+    }
     plat::AxDumpClose();
     for (const char* name : {"tv.wav", "drc.wav"}) {
         const std::filesystem::path path = std::filesystem::path(dir.str()) / name;

@@ -142,6 +142,20 @@ TEST_F(StartupConfigurationScreenTest, ChangeConfigAnswersSevenAfterDecideAndTwo
     EXPECT_EQ(Config(2, "wait 4\npress B\nwait 4\n"), kConfigCancelled);
 }
 
+// Run over a parent window, the configuration hides it while it runs and shows it again after.
+TEST_F(StartupConfigurationScreenTest, AParentIsHiddenWhileTheConfigurationRuns)
+{
+    CWindow parent;
+    parent.SetVisible(1);
+    bool hidden = false;
+    EXPECT_EQ(Run("wait 4\npress B\nwait 4\n",
+                  [&] { return ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(1), nullptr, &parent); },
+                  {{2, [&] { hidden = !parent.isVisible(); }}}),
+              kConfigCancelled);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(parent.isVisible());
+}
+
 // Modes 1 and 6 fill the working copy from the running game's block; a campaign battle (8) and the
 // others from the system data. A run gives back all it took.
 TEST_F(StartupConfigurationScreenTest, TheRunningGameIsReadInModesOneAndSix)

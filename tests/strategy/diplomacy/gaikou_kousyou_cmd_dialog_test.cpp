@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
+#include "gamedata/technology.h"
+#include "params/param_force.h"
+#include "params/param_technology.h"
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_koushou.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
@@ -26,6 +30,8 @@
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
@@ -253,12 +259,14 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     std::string choose;
     std::string present;
     CREGION chooseArea;
+    CREGION dialogArea;
     m_Screen.EveryFrame([&] {
         CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
         if (dialog != nullptr && dialog->nGetPage() == 2 && choose.empty()) {
             choose = dialog->pcGetTextButton(6)->pszGetString();
             present = dialog->pcGetTextButton(8)->pszGetString();
             chooseArea = dialog->pcGetTextButton(6)->rcGetArea();
+            dialogArea = dialog->rcGetDialogRegion();
         }
     });
     SContents gift;
@@ -268,7 +276,9 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     m_Screen.EveryFrame({});
     EXPECT_EQ(choose, "\x93\xE0\x97\x65\x91\x49\x91\xF0");
     EXPECT_EQ(present, "\x92\xF1\x8E\xA6");
-    EXPECT_EQ(chooseArea.y, 176);
+    // At (452, 176) of the dialog, which the screen centres.
+    EXPECT_EQ(chooseArea.x - dialogArea.x, 452);
+    EXPECT_EQ(chooseArea.y - dialogArea.y, 176);
 
     // Step 2 with a demand: "要求条件" takes the asked tribute and refuses itself after.
     bool refused = false;
@@ -314,40 +324,107 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     EXPECT_EQ(expected, "");
 }
 
-// L2 opens the information window on the player's ruler's city above the dialog; when it closes the
-// focus is back on the content button it was on.
-TEST_F(GaikouKousyouCmdDialogTest, L2ShowsTheInformationWindowAndKeepsTheFocus) {
-    g_GameData.cGetResultElement()->Bind();  // the window's enabling reads the production results
-    std::vector<ECity> cities;
-    CView* focusAfter = nullptr;
-    CView* extension = nullptr;
-    int32_t frame = 0;
+// Only the choice pages show content buttons: the tribute page its tribute buttons; back on page 2
+// none shows (their faces would cover the contents panels there), and the pad never lands on one.
+TEST_F(GaikouKousyouCmdDialogTest, OnlyTheChoicePagesShowContentButtons) {
+    std::string seen;
+    bool focusOnContent = false;
     m_Screen.EveryFrame([&] {
-        ++frame;
-        for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
-            if (const CInfoWin* win = dynamic_cast<const CInfoWin*>(v); win != nullptr) {
-                cities.push_back(win->pcGetHomeCity() != nullptr ? win->pcGetHomeCity()->eGetNumber()
-                                                                 : static_cast<ECity>(-1));
-                return;
-            }
+        CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
+        if (dialog == nullptr) {
+            return;
         }
-        if (CGaikouKousyouCmdDialog* dialog = pcOpenDialog(); dialog != nullptr) {
-            extension = dialog->pcGetMarkerButton(MARKERBTN_YOUKYUU_DOUMEIENCHOU);
-            if (!cities.empty() && focusAfter == nullptr) {
-                focusAfter = g_WindowSystem.pGetFocusView();
+        std::string line = "page " + std::to_string(dialog->nGetPage()) + ":";
+        for (int32_t b = 0; b < MARKERBTN_NUM; ++b) {
+            const CQuorNarButton* button = dialog->pcGetMarkerButton(b);
+            if (button != nullptr && button->isVisible()) {
+                line += " " + std::to_string(b) + (button->isEnable() ? "" : "-");
             }
+            focusOnContent = focusOnContent || (button != nullptr && g_WindowSystem.pGetFocusView() == button &&
+                                                dialog->nGetPage() == 2);
+        }
+        if (seen.find(line) == std::string::npos) {
+            seen += line + "\n";
         }
     });
-    SContents c;
-    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, c,
-                     "wait 3\npress DOWN\nwait 2\npress ZL\nwait 3\npress B\nwait 3\npress B\nwait 2\npress B\n"
-                     "wait 3\n"),
+    SContents gift;
+    gift.eAsk = GAIKOU_NAIYOU_GOLD;
+    gift.nAsk = 300;
+    EXPECT_EQ(Choose(GAIKOUSTATE_TEIJI, GAIKOUSIDE_SHISHA, gift,
+                     "wait 3\npress B\nwait 2\npress UP\nwait 1\npress UP\nwait 1\npress LEFT\nwait 1\n"
+                     "press RIGHT\nwait 1\npress B\nwait 3\n"),
               0);
     m_Screen.EveryFrame({});
-    ASSERT_FALSE(cities.empty());
-    EXPECT_EQ(cities.front(), quorfunc::eGetUserSovereignCity());
-    EXPECT_EQ(focusAfter, extension);
-    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+    EXPECT_EQ(seen, "page 5: 13 14 15 16 17 18 19\npage 2:\n");
+    EXPECT_FALSE(focusOnContent);
+}
+
+// L2 opens the information window on the player's ruler's city above the dialog, over the screen
+// darkened to 178 before it opens and faded back to 0 after it closes (an effect over the dialog's
+// own fog), with the force relation columns
+// seen from the player's force of the negotiation (the envoy's on the envoy's side, the target on the
+// receiving side); when it closes the focus is back on the content button it was on.
+TEST_F(GaikouKousyouCmdDialogTest, L2ShowsTheInformationWindowAndKeepsTheFocus) {
+    g_GameData.cGetResultElement()->Bind();  // the window's enabling reads the production results
+    const auto level = [] {
+        CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+        return screen != nullptr ? screen->pGetScreenEffect(1)->nGetLevel() : -1;
+    };
+    for (const E_GAIKOUSIDE side : {GAIKOUSIDE_SHISHA, GAIKOUSIDE_UKEIRE}) {
+        SCOPED_TRACE(static_cast<int32_t>(side));
+        const int32_t player = side == GAIKOUSIDE_SHISHA ? kPlayer : kNeighbour;
+        const int32_t listed = side == GAIKOUSIDE_SHISHA ? kNeighbour : kPlayer;
+        SParamForce::pcForce = nullptr;
+        std::vector<ECity> cities;
+        std::vector<int32_t> levelsOpen;
+        std::vector<int32_t> levelsAfter;
+        const CForce* reference = nullptr;
+        std::string affinity = "?";
+        std::string captives = "?";
+        CView* focusAfter = nullptr;
+        CView* extension = nullptr;
+        m_Screen.EveryFrame([&] {
+            for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
+                if (const CInfoWin* win = dynamic_cast<const CInfoWin*>(v); win != nullptr) {
+                    cities.push_back(win->pcGetHomeCity() != nullptr ? win->pcGetHomeCity()->eGetNumber()
+                                                                     : static_cast<ECity>(-1));
+                    levelsOpen.push_back(level());
+                    reference = SParamForce::pcForce;
+                    affinity = SParamForce::GetListParam(65)->pfnText(pcForce(listed));
+                    captives = SParamForce::GetListParam(67)->pfnText(pcForce(listed));
+                    return;
+                }
+            }
+            if (CGaikouKousyouCmdDialog* dialog = pcOpenDialog(); dialog != nullptr) {
+                extension = dialog->pcGetMarkerButton(MARKERBTN_YOUKYUU_DOUMEIENCHOU);
+                if (!cities.empty() && focusAfter == nullptr) {
+                    focusAfter = g_WindowSystem.pGetFocusView();
+                }
+                if (!cities.empty()) {
+                    levelsAfter.push_back(level());
+                }
+            }
+        });
+        SContents c;
+        EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, side, c,
+                         "wait 3\npress DOWN\nwait 2\npress ZL\nwait 3\npress B\nwait 20\npress B\nwait 2\n"
+                         "press B\nwait 3\n"),
+                  0);
+        m_Screen.EveryFrame({});
+        ASSERT_FALSE(cities.empty());
+        EXPECT_EQ(cities.front(), quorfunc::eGetUserSovereignCity());
+        EXPECT_EQ(levelsOpen.front(), 178);
+        // The fade back only falls, to 0.
+        ASSERT_FALSE(levelsAfter.empty());
+        EXPECT_TRUE(std::is_sorted(levelsAfter.rbegin(), levelsAfter.rend()));
+        EXPECT_EQ(levelsAfter.back(), 0);
+        EXPECT_EQ(reference, pcForce(player));
+        EXPECT_NE(affinity, "");
+        EXPECT_EQ(captives, "0");
+        EXPECT_EQ(focusAfter, extension);
+        EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+    }
+    SParamForce::pcForce = nullptr;
 }
 
 // A refused request: on the demand page the request ("要請") is refused with its reason while the
@@ -373,6 +450,152 @@ TEST_F(GaikouKousyouCmdDialogTest, ARefusedRequestShowsItsReasonAndDoesNothing) 
     ASSERT_GE(pages.size(), 12u);
     EXPECT_EQ(pages[10], 4);  // still the demand page after A on the request
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 0u);
+}
+
+// What the technology list showed when it opened: its tab's title and columns, every row's cell
+// texts, and whether a force was named for the level columns.
+struct STechListSeen {
+    bool bOpened = false;
+    std::string strTitle;
+    std::vector<int32_t> anColumns;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<void*> objects;
+};
+STechListSeen& TechListSeen() {
+    static STechListSeen seen;
+    return seen;
+}
+bool bSeeTechList(const list_run_log::SListCall& call, int32_t* result) {
+    STechListSeen& seen = TechListSeen();
+    seen = STechListSeen{};
+    seen.bOpened = true;
+    if (call.pTabs != nullptr && call.pTabs->pnColumns != nullptr) {
+        seen.strTitle = call.pTabs->strTitle;
+        for (const int32_t* c = call.pTabs->pnColumns; *c >= 0; ++c) {
+            seen.anColumns.push_back(*c);
+        }
+    }
+    for (uint32_t r = 0; r < call.uiCount; ++r) {
+        std::vector<std::string> cells;
+        for (const int32_t c : seen.anColumns) {
+            cells.emplace_back(SParamTechnology::GetListParam(c)->pfnText(call.pRows[r].pGetData()));
+        }
+        seen.rows.push_back(cells);
+        seen.objects.push_back(call.pRows[r].pGetData());
+    }
+    *result = list_run_log::nAnswerList(call, -1);
+    return true;
+}
+
+// The technology list of a demand and of an offer opens on its own tab set with the deal in the
+// technology columns' context, so that its lines show the name, the level the receiver would reach,
+// and for an offer the impression and outlook of the deal; the context is forgotten when it closes.
+TEST_F(GaikouKousyouCmdDialogTest, TheTechnologyListsShowTheDealsColumns) {
+    constexpr int32_t kDemanded = 3;
+    constexpr int32_t kOffered = 4;
+    // The neighbour knows technology 3 better than the player, the player technology 4.
+    pcForce(kNeighbour)->SetTechnologyLevel(kDemanded, 2);
+    pcForce(kPlayer)->SetTechnologyLevel(kDemanded, 1);
+    pcForce(kPlayer)->SetMaxTechnologyLevel(kDemanded, 5);
+    pcForce(kPlayer)->SetTechnologyLevel(kOffered, 3);
+    pcForce(kNeighbour)->SetTechnologyLevel(kOffered, 0);
+    pcForce(kNeighbour)->SetMaxTechnologyLevel(kOffered, 5);
+    pcForce(kNeighbour)->SetFriendship(kPlayer, 37);
+    pcForce(kPlayer)->SetFriendship(kNeighbour, 64);
+    CTechnology* demanded = g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(kDemanded));
+    CTechnology* offered = g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(kOffered));
+
+    struct SCase {
+        E_GAIKOUSTATE eStep;
+        E_GAIKOUSIDE eSide;
+        EGaikouNaiyou eDemand;
+        bool bOffer;
+        int32_t nSet;
+        CTechnology* pcTech;
+        const char* pszLevel;    // the level the receiver would reach
+        const char* pszBefore;   // the impression's current friendship
+    };
+    const SCase cases[] = {
+        // A demand: the envoy's force would receive the technology, at level 2.
+        {GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, GAIKOU_NAIYOU_NONE, false, SParamTechnology::kTabSetDemand,
+         demanded, "2", nullptr},
+        // An offer without a demand: the neighbour would receive it, at level 1, seen by the neighbour.
+        {GAIKOUSTATE_TEIJI, GAIKOUSIDE_SHISHA, GAIKOU_NAIYOU_NONE, true, SParamTechnology::kTabSetShinshou, offered,
+         "1", "37"},
+        // An offer beside a demand: the outlook too, still seen by the neighbour.
+        {GAIKOUSTATE_TEIJI, GAIKOUSIDE_SHISHA, GAIKOU_NAIYOU_DOUMEI, true, SParamTechnology::kTabSetMikomi, offered,
+         "1", "37"},
+        // The player answering a request: the player's view.
+        {GAIKOUSTATE_MITSUGIMONO, GAIKOUSIDE_UKEIRE, GAIKOU_NAIYOU_DOUMEI, true, SParamTechnology::kTabSetMikomi,
+         offered, "1", "64"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.eStep));
+        TechListSeen() = STechListSeen{};
+        SParamTechnologyGaikouParam deal{};
+        bool called = false;
+        m_Screen.EveryFrame([&] {
+            CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
+            if (dialog == nullptr || called) {
+                return;
+            }
+            called = true;
+            // The deal as the columns' contract asks the dialog to store it.
+            const SStrategyGaikouKousyouCmdParam& r = dialog->rGetRecord();
+            deal.pcForce = pcForce(c.bOffer ? kNeighbour : kPlayer);
+            if (c.bOffer) {
+                const bool sideB = c.eSide == GAIKOUSIDE_SHISHA;
+                deal.nFriendship = sideB ? 37 : 64;
+                deal.pcForceA = pcForce(kPlayer);
+                deal.pcForceB = pcForce(kNeighbour);
+                deal.pcEnvoy = pcPerson(kPlayerEnvoy);
+                deal.eKind1 = r.eYoukyuuNaiyou;
+                deal.nValue1 = r.nYoukyuuValue;
+                deal.bSideB = sideB ? 1 : 0;
+                deal.bPlain = r.eYoukyuuNaiyou == GAIKOU_NAIYOU_NONE ? 1 : 0;
+                deal.eKind2 = r.eTeijiNaiyou;
+                deal.nValue2 = r.nTeijiValue;
+            }
+            list_run_log::SetListAnswer(&bSeeTechList);
+            EXPECT_FALSE(c.bOffer ? dialog->bCmdTeijiTECH() : dialog->bCmdYoukyuuTECH());
+            list_ctrl_script::Clear();
+            // Nothing of the dialog's records stays in the context.
+            EXPECT_EQ(SParamTechnology::GaikouParam.pcForce, nullptr);
+            EXPECT_EQ(SParamTechnology::GaikouParam.pcForceA, nullptr);
+            EXPECT_EQ(SParamTechnology::GaikouParam.peListKinds, nullptr);
+        });
+        SContents contents;
+        contents.eDemand = c.eDemand;
+        Choose(c.eStep, c.eSide, contents, "wait 3\npress B\nwait 2\npress B\nwait 2\npress B\nwait 3\n");
+        m_Screen.EveryFrame({});
+        const STechListSeen& seen = TechListSeen();
+        ASSERT_TRUE(seen.bOpened);
+        const LIST_TAB_PARAM* set = SParamTechnology::pGetTabSet(c.nSet);
+        ASSERT_NE(set, nullptr);
+        std::vector<int32_t> columns;
+        for (const int32_t* k = set->pnColumns; *k >= 0; ++k) {
+            columns.push_back(*k);
+        }
+        EXPECT_EQ(seen.anColumns, columns);
+        EXPECT_EQ(seen.strTitle, "\x93\xc1\x92\xa5");  // "特徴"
+        const auto at = std::find(seen.objects.begin(), seen.objects.end(), static_cast<void*>(c.pcTech));
+        ASSERT_NE(at, seen.objects.end());
+        const std::vector<std::string>& line = seen.rows[static_cast<size_t>(at - seen.objects.begin())];
+        EXPECT_EQ(line[0], SParamTechnology::str_name(c.pcTech));
+        EXPECT_EQ(line[1], c.pszLevel);
+        if (c.pszBefore != nullptr) {
+            // "before→after" with the viewing side's friendship first.
+            EXPECT_EQ(line[2].rfind(std::string(c.pszBefore) + "\x81\xa8", 0), 0u) << line[2];
+        }
+        if (c.bOffer && c.eSide == GAIKOUSIDE_SHISHA) {
+            // Every text as the columns give it for the deal stored by hand.
+            SParamTechnology::GaikouParam = deal;
+            for (size_t k = 0; k < columns.size(); ++k) {
+                EXPECT_EQ(line[k], SParamTechnology::GetListParam(columns[k])->pfnText(c.pcTech)) << columns[k];
+            }
+            SParamTechnology::ClearGaikouParam();
+        }
+    }
 }
 
 // An item demanded and a prisoner offered: each chosen in its dialog lands in the term's value.

@@ -38,6 +38,7 @@
 #include "strategy/screen/tac_house_select_win.h"
 #include "strategy/screen/tac_kensetsu_win.h"
 #include "strategy/screen/picker_parts.h"
+#include "support/recording_text.h"
 #include "shell/frame_pump.h"
 #include "support/lists/list_script.h"
 #include "support/screen/screen_test_harness.h"
@@ -507,6 +508,35 @@ TEST_F(CityCommandsTest, TheHouseSelectionRowsAndRules)
 
 // House selection, the window on the market, face 3, the commit {house, officer, unit, 1}, back to
 // the house selection of assignment.
+// The sub-information panel's texts: every label (the figures', the technique institutes' and the
+// secret-plan points') centred in its cell in colour 20, the figures right-aligned in colour 21.
+TEST_F(CityCommandsTest, TheSubInformationPanelsLabelsAreCentred)
+{
+    CRecordingText text;
+    CTacHouseSelectWin win;
+    win.DrawSubInfoText(text, pcTheCity());
+    struct SCase {
+        int32_t nX;
+        int32_t nY;
+        int32_t nLocate;
+        int32_t nColour;
+    };
+    // Cells of the panel at (56, 38): fame, gold, food, soldiers, the institutes and the secret-plan
+    // points, each label and its value.
+    const SCase cases[] = {
+        {67, 278, TEXT_LOCATE_CENTER, 20},  {148, 278, TEXT_LOCATE_RIGHT, 21}, {67, 303, TEXT_LOCATE_CENTER, 20},
+        {67, 328, TEXT_LOCATE_CENTER, 20},  {67, 353, TEXT_LOCATE_CENTER, 20}, {67, 378, TEXT_LOCATE_CENTER, 20},
+        {128, 378, TEXT_LOCATE_RIGHT, 21},  {67, 438, TEXT_LOCATE_CENTER, 20}, {188, 438, TEXT_LOCATE_RIGHT, 21},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nX) + "," + std::to_string(c.nY));
+        const CRecordingText::SLine* line = text.pcAt(c.nX, c.nY);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->nLocate, c.nLocate);
+        EXPECT_EQ(line->nColour, c.nColour);
+    }
+}
+
 TEST_F(CityCommandsTest, AnAssignmentRoundTrip)
 {
     View view;

@@ -494,8 +494,9 @@ TEST_F(ForceMapGl, TheCityListOpensAsLastLeftAndAsksForTheChosenCity)
         EXPECT_EQ(seen.eType, static_cast<E_LISTTYPE>(c.nView));
         EXPECT_EQ(seen.eKind, kListDataCity);
         EXPECT_EQ(seen.eCaption, static_cast<E_DLGCAPTION>(73));
-        // The map takes no tabs; the list the switch lists' template.
-        EXPECT_EQ(seen.pcTabs, c.nView == 1 ? nullptr : SParamCity::pGetTabSet(SParamCity::kTabSetCommand));
+        // The map and the list both hold the switch lists' template (the map shows no tabs; a switch
+        // to the list shows them).
+        EXPECT_EQ(seen.pcTabs, SParamCity::pGetTabSet(SParamCity::kTabSetCommand));
         EXPECT_EQ(seen.pcTarget, cGetCityElement()->pcGetCity(own));
         EXPECT_EQ(seen.eTargetKind, kListDataCity);
         EXPECT_EQ(seen.pcFirstRow, cGetCityElement()->pcGetCity(order[0]));

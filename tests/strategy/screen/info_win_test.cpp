@@ -13,12 +13,17 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
+#include "params/param_city.h"
+#include "params/param_city_tech.h"
+#include "params/param_district.h"
+#include "params/param_force.h"
 #include "params/param_foreigner_force.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_item.h"
 #include "params/param_person.h"
 #include "params/param_rank.h"
+#include "params/param_tactics.h"
 #include "middle_map_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/info_win.h"
@@ -352,10 +357,32 @@ TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
     item->SetStatus(static_cast<EItemStatus>(1));
     item->SetForce(static_cast<EForce>(kPlayer));
     CInfoWin& win = Open(5);
-    // All treasures, all ranks, all troop arms and the target city's officers on their own sets; the
-    // player's treasures on the standard set.
+    // All treasures, all ranks, all troop arms and the target city's officers on their own sets; every
+    // other list on its kind's standard set: the one the list control gives the kind (cities and
+    // districts their second, forces and items their third), the secret plans their force-information
+    // set, the tactics and city technologies their only one.
     EXPECT_EQ(pcTabsOf(win, 4), SParamItem::pGetTabSet(2));
-    EXPECT_EQ(pcTabsOf(win, 12), nullptr);
+    const struct {
+        int32_t nButton;
+        const LIST_TAB_PARAM* pcTabs;
+    } standard[] = {
+        {1, SParamForce::pGetTabSet(3)},
+        {2, SParamCity::pGetTabSet(SParamCity::kTabSetCityList)},
+        {3, SParamPerson::pGetTabSet(1)},
+        {7, SParamForeignerForce::pGetTabSet(1)},
+        {8, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo)},
+        {9, SParamDistrict::pGetTabSet(SParamDistrict::kTabSetDistrictList)},
+        {10, SParamCity::pGetTabSet(SParamCity::kTabSetCityList)},
+        {11, SParamPerson::pGetTabSet(1)},
+        {12, SParamItem::pGetTabSet(3)},
+        {20, SParamHisaku::pGetTabSet(SParamHisaku::kTabSetInfo)},
+        {22, SParamTactics::pGetTabSet(SParamTactics::kTabSetFeature)},
+        {23, SParamCityTech::pGetTabSet(SParamCityTech::kTabSetCityTech)},
+    };
+    for (const auto& c : standard) {
+        ASSERT_NE(c.pcTabs, nullptr) << c.nButton;
+        EXPECT_EQ(pcTabsOf(win, c.nButton), c.pcTabs) << c.nButton;
+    }
     EXPECT_EQ(pcTabsOf(win, 16), SParamPerson::pGetTabSet(1));
     EXPECT_EQ(pcTabsOf(win, 21), SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
     // The all-ranks set leads with the feature tab that shows the force column.

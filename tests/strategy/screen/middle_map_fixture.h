@@ -79,6 +79,8 @@ public:
                 size = {16, 16};  // the selection marker's frames
             } else if (part == 1114 || part == 1115) {
                 size = {12, 10};  // the union markers
+            } else if (part >= 1117 && part <= 1122) {
+                size = {24, 16};  // the colour chips
             } else if (part == 1124) {
                 size = {10, 8};   // the city sprite
             } else if (part == 1130) {

@@ -23,6 +23,7 @@
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/screen/picker_parts.h"
 #include "shell/zero_nin_mode.h"
+#include "support/recording_text.h"
 #include "support/own_sprite_state.h"
 #include "support/refusing_heap.h"
 #include "support/test_heap.h"
@@ -41,42 +42,6 @@ constexpr int32_t kForce = 0;
 constexpr int32_t kDistrict = 0;
 constexpr int32_t kCity = 5;
 constexpr int32_t kSovereign = 10;
-
-// A text area that records every text with its region, locate and font colour.
-class CRecordingText : public CTextArea {
-public:
-    struct SLine {
-        std::string strText;
-        CREGION rgArea;
-        int32_t nLocate;
-        int32_t nColour;
-    };
-
-    void SetFontColor(EFontColor colour) override
-    {
-        m_nColour = static_cast<int32_t>(colour);
-        CTextArea::SetFontColor(colour);
-    }
-    void OnDrawText(const char* text) override
-    {
-        m_aLine.push_back(SLine{text != nullptr ? text : "", GetArea(), eGetLocate(), m_nColour});
-    }
-
-    // The line drawn at (x, y), or null.
-    const SLine* pcAt(int32_t x, int32_t y) const
-    {
-        for (const SLine& line : m_aLine) {
-            if (line.rgArea.x == x && line.rgArea.y == y) {
-                return &line;
-            }
-        }
-        return nullptr;
-    }
-    std::vector<SLine> m_aLine;
-
-private:
-    int32_t m_nColour = 0;
-};
 
 class TacMainBaseTest : public realm_test::CRealmTest {
 protected:

@@ -20,6 +20,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
+#include "shell/savedata_load_dlg.h"
 #include "shell/zero_nin_mode.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_demo_play.h"
@@ -695,6 +696,60 @@ TEST_F(TacMainInputTest, TheMenusGuardedEntries)
         menu.Close();
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// Load, though not pushable in the no-player mode, does not refuse inside its action: the load dialog
+// opens (here cancelled at once) and the menu stays without a result.
+bool s_bLoadDialogSeen = false;
+
+int32_t CancelLoadFrame()
+{
+    s_bLoadDialogSeen = s_bLoadDialogSeen || dynamic_cast<CSavedataLoadDlg*>(g_WindowSystem.pGetModalView()) != nullptr;
+    CInpEvent::s_bCancel = 1;
+    return 0;
+}
+
+TEST_F(TacMainInputTest, TheLoadEntryIsNotGuardedInsideItsAction)
+{
+    SetZeroNinMode(true);
+    STacKinouWinParam param;
+    param.pAllocator = m_Heap.pGet();
+    param.bOwnerActive = 1;
+    CTacKinouWin menu;
+    menu.Initialize(param);
+    menu.Open();
+    EXPECT_FALSE(menu.pcGetButton(CTacKinouWin::ENTRY_LOAD)->isPushable());
+    s_bLoadDialogSeen = false;
+    CInpEvent::SetFrame(&CancelLoadFrame);
+    menu.RunEntry(CTacKinouWin::ENTRY_LOAD);
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_TRUE(s_bLoadDialogSeen);
+    EXPECT_EQ(menu.eGetRet(), CTacKinouWin::RET_NONE);
+    menu.Close();
+    SetZeroNinMode(false);
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// The settings entry opens the configuration in its in-game mode over the menu.
+CWindow* s_pConfigParent = nullptr;
+int32_t s_nConfigMode = -1;
+
+TEST_F(TacMainInputTest, TheSettingsOpenOverTheMenu)
+{
+    tac_kinou::SetConfigRunner([](ovra::IMemoryAllocator*, int32_t mode, CWindow* parent) {
+        s_nConfigMode = mode;
+        s_pConfigParent = parent;
+    });
+    STacKinouWinParam param;
+    param.pAllocator = m_Heap.pGet();
+    CTacKinouWin menu;
+    menu.Initialize(param);
+    menu.Open();
+    menu.RunEntry(CTacKinouWin::ENTRY_SETTINGS);
+    EXPECT_EQ(s_pConfigParent, &menu);
+    EXPECT_EQ(s_nConfigMode, 1);
+    menu.Close();
+    tac_kinou::SetConfigRunner(nullptr);
 }
 
 // The practice window inside the menu: cancelled it leaves the menu open, "mastery" ends the menu with

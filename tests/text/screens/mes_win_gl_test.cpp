@@ -12,6 +12,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "text/mes_win.h"
+#include "ui/framework/window_system.h"
 #include "ui/widgets/yn_window.h"
 
 namespace mes_win_gl_test {
@@ -96,6 +97,9 @@ TEST_F(MesWinGl, AQuestionWithTheYesNoBox)
     CREGION region;
     CMesWin::CalcMsgWinRegion(region);
     box.Open(CNPOINT(region.x + 306, region.y + 146), &m_Window);
+    // The yes button's highlight skips the box's first update; it shows from the next.
+    g_WindowSystem.UpdateView();
+    g_WindowSystem.UpdateView();
     const plat::SGx2Frame frame = Frame();
     EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_yes_no", Strip(frame)));
     box.Close();

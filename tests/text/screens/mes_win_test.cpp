@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/game_sound_content.h"
+#include "content_builder/sample_content.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_time.h"
+#include "sound/res/sndres.h"
+#include "sound/sound_manager.h"
+#include "sound/sound_manager_object.h"
+#include "support/test_heap.h"
+#include "support/test_sound_manager.h"
 #include "text/mes_transcript.h"
 #include "text/mes_win.h"
 #include "text/narration.h"
@@ -120,6 +128,105 @@ TEST_F(MesWinTest, TheMessageSpeedAdvancesByItselfAfterItsWait)
         return 0;
     });
     EXPECT_GE(m_nFrames, 101);
+}
+
+// With fast-forward on, the message speed's advance waits while an officer's voice is still
+// speaking and comes at the first check after the voice ends; without fast-forward it does not wait.
+TEST_F(MesWinTest, WithFastForwardTheAdvanceWaitsForTheVoiceToEnd)
+{
+    constexpr int32_t kVoice = 3164;
+    constexpr int32_t kVoiceSlot = 7;
+    // The voice slots' stream sets are made on a heap of their own, as the shell's; the manager and
+    // the hooks go however the test ends.
+    static CTestHeap s_voices(1u << 20);
+    g_SoundHooks.pfnGetVoiceStreamHeap = [] { return static_cast<ovra::IMemoryAllocator*>(s_voices.pGet()); };
+    struct SSoundScope {
+        ~SSoundScope()
+        {
+            DiscardSNDMGR();
+            g_SoundHooks = kDefaultSoundHooks;
+        }
+    } scope;
+    std::string error;
+    ASSERT_TRUE(content_builder::bWriteContentFiles(
+        m_Folders.Content().string(),
+        {{VoiceDataTable()[kVoice - kBankSeCount].path, content_builder::BuildVoiceFile(kVoice)}}, error))
+        << error;
+    ASSERT_NE(pStartTestSoundManager(true), nullptr);
+    pGetGame()->SetSpeedMessage(5);
+    for (const int32_t fast : {1, 0}) {
+        SCOPED_TRACE(fast);
+        Window().SetFastForwardEnabled(fast);
+        ASSERT_TRUE(sndmgrReadPlaySE(kVoiceSlot, static_cast<eSE_ID>(kVoice), false, 0, 0));
+        ASSERT_TRUE(sndmgrIsPlaying2DVoice());
+        // Each frame renders its audio and lets the sound manager see the voice end.
+        uint32_t silentAt = 0;
+        m_EveryFrame = [&] {
+            plat::AxRenderFrames(11);
+            UpdateSNDMGR();
+            if (silentAt == 0 && !sndmgrIsPlaying2DVoice()) {
+                silentAt = uiOSGetTimeMs32();
+            }
+        };
+        const uint32_t start = uiOSGetTimeMs32();
+        Run("wait 200\n", [&] {
+            Narration("spoken", nullptr, 1, 0);
+            return 0;
+        });
+        m_EveryFrame = nullptr;
+        const uint32_t advancedAt = uiOSGetTimeMs32();
+        if (fast != 0) {
+            ASSERT_NE(silentAt, 0u) << "the voice never ended";
+            EXPECT_GE(advancedAt, silentAt);
+            EXPECT_LE(advancedAt - silentAt, 100u);
+            // Longer than speed 5's wait of none and the first check 100 ms in.
+            EXPECT_GT(silentAt - start, 100u) << "a voice too short to tell";
+        } else {
+            // Speed 5's first check, the voice still speaking.
+            EXPECT_LE(advancedAt - start, 100u + 33u);
+            EXPECT_TRUE(sndmgrIsPlaying2DVoice());
+            sndmgrStopAllVoiceSE(0);
+        }
+    }
+    Window().SetFastForwardEnabled(0);
+}
+
+// A still of type 1 shows the secret plan's picture, drawn by the installed painter into the still
+// sprite's surface over the plan's 240 x 324 before the frame; without a painter the frame alone.
+TEST_F(MesWinTest, ASecretPlanStillShowsThePlansPicture)
+{
+    struct SPainted {
+        int32_t nCalls = 0;
+        CQuorSurface* pSurface = nullptr;
+        CREGION region;
+        int32_t nPlan = -1;
+        uint32_t uiDrawsBefore = 0;
+    };
+    static SPainted s_Painted;
+    s_Painted = SPainted{};
+    mes_win_still::SetHisakuPicture([](CQuorSurface* surface, const CREGION& region, EHisaku plan) {
+        ++s_Painted.nCalls;
+        s_Painted.pSurface = surface;
+        s_Painted.region = region;
+        s_Painted.nPlan = plan;
+        s_Painted.uiDrawsBefore = uiGetDrawCallCount();
+    });
+    ClearDrawCalls();
+    Window().Open(CMesWin::kPriorityFront, nullptr);
+    Window().StillMes(CMesWin::STL_HISAKU, 23, "plan", 0, 0, 0);
+    Window().Close();
+    mes_win_still::SetHisakuPicture(nullptr);
+    ASSERT_EQ(s_Painted.nCalls, 1);
+    ASSERT_NE(Window().pcGetStillSprite(), nullptr);
+    EXPECT_EQ(s_Painted.pSurface, Window().pcGetStillSprite()->pGetOwnSurface());
+    EXPECT_EQ(s_Painted.region, CREGION(0, 0, 240, 324));
+    EXPECT_EQ(s_Painted.nPlan, 23);
+    // The frame comes after the picture: its parts are drawn into the surface later.
+    bool framedAfter = false;
+    for (uint32_t i = s_Painted.uiDrawsBefore; i < uiGetDrawCallCount(); ++i) {
+        framedAfter = framedAfter || pGetDrawCall(i)->pTarget == s_Painted.pSurface;
+    }
+    EXPECT_TRUE(framedAfter);
 }
 
 TEST_F(MesWinTest, ATimedShowStaysItsTimeWithoutInputAndAZeroTimeShowsOneFrame)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/startup_memory.h"
 #include "support/refusing_heap.h"
 #include "support/text_golden.h"
 #include "text/mes_win.h"
@@ -135,6 +136,56 @@ TEST_F(BoxesTest, QuestionsAndANoticeAnsweredByPadKeysAndTouch)
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
     const std::string transcript = m_strLog + "\n== the first box ==\n" + m_strScreen;
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_DIALOG_GOLDEN_DIR) + "/boxes.txt", transcript));
+}
+
+// Where a box opens beside the message window: at the window's own place + (306, 146), wherever it
+// was put; the yes/no box opens with the window flags 0x4 and 0x20000, the notice box with 0x20000
+// alone. A notice's temporary message window takes its room from the message window's global heap,
+// and a notice shown while another waits stacks 10 above it, both given back after.
+TEST_F(BoxesTest, TheBoxesPlacesFlagsHeapAndStackedNotices)
+{
+    CMesWin& window = *pGetMesWin();
+    window.Open(CMesWin::kPriorityFront, nullptr);
+    window.SetAreaPos(CNPOINT(100, 50));
+    uint32_t yesNoFlags = 0;
+    Run("beside a window moved away", "wait 2\npress A\nwait 4\n", [&] { Ask(nullptr, &window); }, 1,
+        [&](CView& box) { yesNoFlags = box.dwGetFlag(); });
+    window.Close();
+    EXPECT_EQ(ptGetYNWinPos(), CNPOINT(406, 196));
+    EXPECT_EQ(yesNoFlags & 0x20004u, 0x20004u);
+
+    // The message window's global heap, given memory for the test.
+    std::vector<uint8_t> block(24u << 20);
+    ovra::CSafeMemoryAllocator* global = pGetGlobalHeap(GLOBAL_HEAP_MESSAGE_WINDOW);
+    ASSERT_TRUE(global->Init(block.data(), static_cast<uint32_t>(block.size()), 4, 4, 16));
+    const uint32_t base = uiGetConfirmPriority();
+    std::vector<uint32_t> priorities;
+    uint32_t noticeFlags = 0;
+    uint32_t globalUsed = 0;
+    uint32_t callerUsed = 0;
+    // The outer notice's first frame shows the inner one; the first A confirms the inner, the second
+    // the outer.
+    ModalScriptFixture::Run("wait 3\npress A\nwait 4\npress A\nwait 4\n", [&] {
+        InpConfirm("outer", &m_Heap);
+        priorities.push_back(uiGetConfirmPriority());
+        return 0;
+    }, {{1, [&] {
+             noticeFlags = g_WindowSystem.pGetModalView()->dwGetFlag();
+             globalUsed = global->GetUsedSize();
+             callerUsed = m_Heap.GetUsedSize() - m_uiHeapBefore;
+             priorities.push_back(uiGetConfirmPriority());
+             InpConfirm("inner", &m_Heap);
+             priorities.push_back(uiGetConfirmPriority());
+         }},
+        {2, [&] { priorities.push_back(uiGetConfirmPriority()); }}});
+    EXPECT_EQ(priorities, (std::vector<uint32_t>{base + 10, base + 20, base + 10, base}));
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 2u);
+    EXPECT_EQ(noticeFlags & 0x20004u, 0x20000u);
+    EXPECT_GT(globalUsed, 0u);
+    EXPECT_LT(callerUsed, globalUsed);
+    EXPECT_EQ(global->GetUsedSize(), 0u);
+    global->Term();
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
 // A notice box whose confirm button could not be made is confirmed by the pad's decide (it could

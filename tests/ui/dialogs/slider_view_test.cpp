@@ -237,7 +237,8 @@ TEST_F(SliderViewTest, FillAndFocusVisibility)
     Make(slider, 350, 4, 4, 4);
     CImageSprite* fill = slider.pGetSprite(CSliderView::SPRITE_FILL);
     CImageSprite* focus = slider.pGetSprite(CSliderView::SPRITE_FOCUS);
-    EXPECT_EQ(slider.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
+    ASSERT_NE(slider.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
+    EXPECT_FALSE(slider.pGetSprite(CSliderView::SPRITE_INDICATOR)->isVisible());
     EXPECT_FALSE(fill->isVisible());
     slider.SetValue(4, 0, 10);
     EXPECT_TRUE(fill->isVisible());
@@ -262,8 +263,20 @@ TEST_F(SliderViewTest, FillAndFocusVisibility)
     marked.m_dwIndicatorValue = 50;
     Make(marked, 524, 0, 0, 100);
     ASSERT_NE(marked.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
+    EXPECT_TRUE(marked.pGetSprite(CSliderView::SPRITE_INDICATOR)->isVisible());
     EXPECT_EQ(marked.pGetSprite(CSliderView::SPRITE_INDICATOR)->rcGetArea(), CREGION(-1 + 257, 6, 12, 24));
     marked.Destroy();
+
+    // An owner that sets the flag after making the view: the indicator shows from the next update.
+    CSliderView late;
+    Make(late, 524, 0, 0, 100);
+    late.m_dwFlags |= CSliderView::kFlagIndicator;
+    late.m_dwIndicatorValue = 50;
+    late.SetValue(10, 0, 100);
+    ASSERT_NE(late.pGetSprite(CSliderView::SPRITE_INDICATOR), nullptr);
+    EXPECT_TRUE(late.pGetSprite(CSliderView::SPRITE_INDICATOR)->isVisible());
+    EXPECT_EQ(late.pGetSprite(CSliderView::SPRITE_INDICATOR)->rcGetArea(), CREGION(-1 + 257, 6, 12, 24));
+    late.Destroy();
 }
 
 }  // namespace slider_view_test

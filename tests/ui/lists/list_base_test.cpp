@@ -13,11 +13,13 @@
 #include "core/memory/memory_allocator.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "ui/lists/list_base.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/list_ctrl_fixture.h"
 #include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/widget_parts_fixture.h"
 
 namespace list_base_test {
 
@@ -367,6 +369,85 @@ TEST_F(ListBaseLineTest, CellTextsAndLineColours)
         source.SetDrawLineColor(c.uiRow, c.nCursor, 0);
         EXPECT_EQ(source.eGetFontColor(), static_cast<EFontColor>(c.nColour)) << "row " << c.uiRow;
     }
+}
+
+
+// ======== several text lines in a cell ========
+
+// A table of four rows and its end row; which rows have a text function is the case's.
+bool s_abHasText[4] = {};
+template <int N>
+const char* RowText(void*)
+{
+    static const std::string text = "R" + std::to_string(N);
+    return text.c_str();
+}
+LIST_PARAM s_aLineTable[5] = {};
+const LIST_PARAM* LineProvider(int32_t column) { return &s_aLineTable[column]; }
+const int32_t kLineTab[] = {0, 2, -1};
+
+struct SLineText {
+    std::string text;
+    int32_t y;
+    bool operator==(const SLineText& o) const { return text == o.text && y == o.y; }
+};
+std::ostream& operator<<(std::ostream& out, const SLineText& t) { return out << t.text << "@" << t.y; }
+
+class ListBaseCellTest : public widget_parts_fixture::WidgetPartsFixture {
+protected:
+    static std::vector<SLineText> Texts(const CQuorSurface* surface)
+    {
+        std::vector<SLineText> out;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->eCall == EDrawCall::TEXT && call->pTarget == surface) {
+                out.push_back(SLineText{call->szText, call->nY});
+            }
+        }
+        return out;
+    }
+};
+
+// A line h pixels high holds h / 32 text lines: the cell of column k shows the texts of the table
+// rows k, k + 1, ... one below the other 20 pixels apart, a row without a text function (the end row
+// among them) left out and the block 10 pixels lower for each. The tab shows column 0 as the name
+// and column 2 as its one item.
+TEST_F(ListBaseCellTest, ACellOfSeveralLinesShowsTheTableRowsBelowItsColumn)
+{
+    constexpr PFN_LIST_TEXT kTexts[4] = {&RowText<0>, &RowText<1>, &RowText<2>, &RowText<3>};
+    struct SCase {
+        std::vector<int32_t> hasText;
+        int32_t nHeight;
+        std::vector<SLineText> name;  // column 0
+        std::vector<SLineText> item;  // column 2
+    };
+    // Text tops: (h - 20 N) / 2 + 2: 14 at 64 (N 2), 20 at 96 and 22 at 100 (N 3).
+    const SCase cases[] = {
+        {{1, 1, 1, 0}, 64, {{"R0", 14}, {"R1", 34}}, {{"R2", 24}}},
+        {{1, 0, 1, 1}, 96, {{"R0", 30}, {"R2", 50}}, {{"R2", 30}, {"R3", 50}}},
+        {{1, 1, 1, 1}, 100, {{"R0", 22}, {"R1", 42}, {"R2", 62}}, {{"R2", 32}, {"R3", 52}}},
+    };
+    SRec record{"r", 1};
+    CSelData rows[1] = {CSelData(&record)};
+    LIST_TAB_PARAM tabs[2] = {{kLineTab, "T", nullptr}, {nullptr, "", nullptr}};
+    CQuorSurface* name = pSurface(200, 200);
+    CQuorSurface* item = pSurface(400, 200);
+    for (const SCase& c : cases) {
+        for (uint32_t r = 0; r < 4; ++r) {
+            s_aLineTable[r] = LIST_PARAM{0, 0, 60, "", c.hasText[r] != 0 ? kTexts[r] : nullptr};
+        }
+        s_aLineTable[4] = LIST_PARAM{0, 0, -1, ""};
+        CListBaseData data(rows, 1, 0, 1, LBMODE_NORMAL, nullptr, 0, &LineProvider, tabs, nullptr);
+        data.Initialize(nullptr);
+        CListBaseDL source(&data);
+        ClearDrawCalls();
+        source.DrawListLine(0, 0, 2, name, item, CREGION(0, 0, 300, c.nHeight), 0);
+        EXPECT_EQ(Texts(name), c.name) << c.nHeight;
+        EXPECT_EQ(Texts(item), c.item) << c.nHeight;
+    }
+    name->Clear();
+    item->Clear();
+    ClearDrawCalls();
 }
 
 }  // namespace list_base_test

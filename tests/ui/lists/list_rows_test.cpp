@@ -24,7 +24,8 @@ TEST(ListRows, RowsAndTheirFlags)
 }
 
 // Left at the start; centred and right within the column's whole cells of 10 pixels, 10 pixels a
-// byte; the end row's width -1 has no cells.
+// byte, a centred text wider than its cell at the cell's left edge; the end row's width -1 has no
+// cells.
 TEST(ListRows, CellTextPlacement)
 {
     struct SCase {
@@ -39,8 +40,8 @@ TEST(ListRows, CellTextPlacement)
         {85, 1, 4, 120}, {89, 2, 4, 140},
         // A right-aligned text as long as the column starts at the column's start.
         {60, 2, 6, 100}, {60, 1, 6, 100},
-        {-1, 0, 2, 100}, {-1, 1, 2, 90}, {-1, 2, 2, 80},
-        {40, 1, 3, 105},
+        {-1, 0, 2, 100}, {-1, 1, 2, 100}, {-1, 2, 2, 80},
+        {40, 1, 3, 105}, {40, 1, 6, 100},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(nGetListCellTextX(100, c.nWidth, c.uiAlign, c.nBytes), c.nX)

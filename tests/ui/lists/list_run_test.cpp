@@ -15,6 +15,15 @@
 #include "core/memory/memory_allocator.h"
 #include "gamedata/stand_in_journal.h"
 #include "list_run_realm.h"
+#include "params/param_city.h"
+#include "params/param_city_tech_entity.h"
+#include "params/param_district.h"
+#include "params/param_force.h"
+#include "params/param_foreigner_force.h"
+#include "params/param_item.h"
+#include "params/param_person.h"
+#include "params/param_rank.h"
+#include "params/param_result.h"
 #include "support/lists/map_to_list.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
@@ -366,6 +375,39 @@ TEST_F(ListRunTest, TheShortcutCaptionGoesWhenItsLevelIsLeft)
                                                "level 2 kind 28 view 4 -> command 13 result 0",
                                                "level 1 kind 43 view 0 -> command 1 result -1"}));
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
+}
+
+
+// The standard tab set the list control gives each kind that has one: the city and district lists
+// their second set, the force and item lists their third, the city-technology entities their second,
+// the officers their first (a foreign force's officers their own), ranks, results and foreign forces
+// their first; any other kind keeps the tabs it has.
+TEST(ListControlTabs, EachKindHasItsStandardSet)
+{
+    LIST_TAB_PARAM kept{};
+    const struct {
+        int32_t nKind;
+        int32_t nFrom;
+        LIST_TAB_PARAM* pcTabs;
+    } cases[] = {
+        {28, 28, SParamCity::pGetTabSet(SParamCity::kTabSetCityList)},
+        {35, 43, SParamDistrict::pGetTabSet(SParamDistrict::kTabSetDistrictList)},
+        {43, 43, SParamForce::pGetTabSet(3)},
+        {61, 43, SParamItem::pGetTabSet(3)},
+        {78, 28, SParamPerson::pGetTabSet(1)},
+        {78, 186, SParamPerson::pGetTabSet(16)},
+        {81, 43, SParamRank::pGetTabSet(SParamRank::kTabSetFeature)},
+        {82, 35, SParamResult::pGetTabSet(SParamResult::kTabSetResult)},
+        {186, 186, SParamForeignerForce::pGetTabSet(1)},
+        {193, 28, SParamCityTechEntity::pGetTabSet(SParamCityTechEntity::kTabSetCityList)},
+        {58, 43, &kept},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.pcTabs, nullptr) << c.nKind;
+        LIST_TAB_PARAM* tabs = &kept;
+        CListCtrl::SetTabParam(static_cast<EDataKind>(c.nKind), &tabs, static_cast<EDataKind>(c.nFrom));
+        EXPECT_EQ(tabs, c.pcTabs) << c.nKind << " from " << c.nFrom;
+    }
 }
 
 }  // namespace list_run_test

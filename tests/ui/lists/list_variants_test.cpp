@@ -6,6 +6,7 @@
 // kept or dropped, the chosen flags carried back, and the words that end the filter loop.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "support/tuning_params.h"
+#include "gamedata/realm/force.h"
 
 namespace list_variants_test {
 
@@ -87,6 +90,46 @@ TEST(HouseListText, LevelsAreShownAsNinetyNineAtMost)
     const std::string office = text;
     EXPECT_NE(office.find("99"), std::string::npos) << office;
     EXPECT_EQ(office.find("120"), std::string::npos) << office;
+}
+
+// The technique-hall line takes the message colour and a dash for the next level once the level sum
+// reaches tuning parameter 502; the strategy-office line once the recovery (703 + the smaller of the
+// sum x 704 and 705) reaches 705 + 703.
+TEST(HouseListText, TheLinesTakeTheMessageColourAtTheirLimits)
+{
+    tuning_params::CTuningParams params;
+    params.Set(502, 11);
+    params.Set(703, 2);
+    params.Set(704, 3);
+    params.Set(705, 12);
+    char text[160] = {};
+    struct SCase {
+        bool bHall;
+        int32_t nSum;
+        std::string strText;
+    };
+    const auto plainHall = [](int32_t level) {
+        char out[160];
+        std::snprintf(out, sizeof(out), "%2d(研究短縮%d)  短縮増加まで%2d", level, CForce::GetKenkyuuShortenTurn(level),
+                      CForce::GetNextKenkyuuShortenNeedLv(level));
+        return std::string(out);
+    };
+    const std::string shorten = std::to_string(CForce::GetKenkyuuShortenTurn(11));
+    const SCase cases[] = {
+        {true, 10, plainHall(10)},
+        {true, 11, "\x1b[41x11\x1b[0x(研究短縮\x1b[41x" + shorten + "\x1b[0x)  短縮増加まで -"},
+        {false, 3, " 3 (秘策Ｐ回復  11)"},
+        {false, 4, "\x1b[41x 4\x1b[0x (秘策Ｐ回復\x1b[41x  14\x1b[0x)"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.bHall ? "hall " : "office ") + std::to_string(c.nSum));
+        if (c.bHall) {
+            CHouseListBase::GihoujyoText(c.nSum, text, sizeof(text));
+        } else {
+            CHouseListBase::KeiryakufuText(c.nSum, text, sizeof(text));
+        }
+        EXPECT_EQ(std::string(text), c.strText);
+    }
 }
 
 TEST(NetUserCardCost, TheTotalTurnsRedOnlyPastTheMaximum)

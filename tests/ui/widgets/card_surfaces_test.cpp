@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamedata/game_data.h"
 #include "online/core/net_record_card.h"
 #include "ui/framework/frame_buffer.h"
 #include "ui/framework/surface_draw_journal.h"
@@ -321,6 +322,10 @@ TEST_F(CardSurfacesTest, CardGuardsAndSizes)
     EXPECT_EQ(ptGetCardSurfaceSize(CARD_SIZE_PARAM), CNPOINT(144, 220));
     EXPECT_EQ(ptGetCardSurfaceSize(CARD_SIZE_LARGE), CNPOINT(256, 360));
     EXPECT_EQ(ptGetCardSurfaceSize(static_cast<ECARD_SIZE>(7)), CNPOINT(98, 136));
+    // Card 0 is bound, so that only the guards keep these from drawing: an officer past the table, a
+    // card past the catalogue, the size 2 the plain card has no picture for, a surface that is not
+    // 144 x 220 for the card with its parameters.
+    g_GameData.cGetNetCardElement()->Bind();
     CQuorSurface* surface = pSurface(144, 220);
     ClearDrawCalls();
     CreateCardSurface(static_cast<EPerson>(1500), 0, surface, &m_Heap);
@@ -330,6 +335,9 @@ TEST_F(CardSurfacesTest, CardGuardsAndSizes)
     CQuorSurface* wrong = pSurface(144, 200);
     CreateCardSurfaceWithParam(static_cast<ENetCard>(0), wrong, &m_Heap);
     EXPECT_EQ(uiGetDrawCallCount(), 0u);
+    // The same card does draw where the guards let it: with its parameters at 144 x 220.
+    CreateCardSurfaceWithParam(static_cast<ENetCard>(0), surface, &m_Heap);
+    EXPECT_GT(uiGetDrawCallCount(), 0u);
     surface->Clear();
     wrong->Clear();
 }

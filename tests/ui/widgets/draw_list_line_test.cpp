@@ -102,12 +102,11 @@ TEST_F(DrawListLineTest, MultiLineCellsCentreTheSubRowsThatAreThere)
     const SCase cases[] = {
         {"both", 64, {0, 1}, {{"L1C0", 2, 14}, {"L1C0.1", 2, 34}}},
         {"first only: 10 lower", 64, {0}, {{"L1C0", 2, 24}}},
-        // Only as many sub-rows as have content are walked, from the first: the second alone is not.
-        {"second only", 64, {1}, {}},
+        {"second only: 10 lower", 64, {1}, {{"L1C0.1", 2, 24}}},
         {"none", 64, {}, {}},
         {"three of three", 96, {0, 1, 2}, {{"L1C0", 2, 20}, {"L1C0.1", 2, 40}, {"L1C0.2", 2, 60}}},
         {"two of three: 10 lower", 96, {0, 1}, {{"L1C0", 2, 30}, {"L1C0.1", 2, 50}}},
-        {"first and third", 96, {0, 2}, {{"L1C0", 2, 30}}},
+        {"first and third: 10 lower", 96, {0, 2}, {{"L1C0", 2, 30}, {"L1C0.2", 2, 50}}},
         {"below 32: one sub-row", 24, {0, 1}, {{"L1C0", 2, 4}}},
     };
     for (const SCase& c : cases) {

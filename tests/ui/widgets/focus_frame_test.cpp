@@ -96,6 +96,29 @@ TEST_F(FocusFrameTest, AGlideOvershootsThenSettles)
     Stop(frame);
 }
 
+// A frame placed at once in a moving state (2 or 3) and then moved glides from where it was placed:
+// the placement sets the drawn region too, which the move starts from.
+TEST_F(FocusFrameTest, APlacementInAMovingStateIsWhereTheNextMoveStarts)
+{
+    for (const auto state : {CFocusCallbackBase::FOCUS_SECOND_LEG, CFocusCallbackBase::FOCUS_REDIRECTED}) {
+        SCOPED_TRACE(static_cast<int32_t>(state));
+        const SLayout first{10, 10, 100, 30};
+        const SLayout placed{10, 100, 100, 30};
+        const SLayout next{10, 200, 100, 30};
+        CFocusCallback frame;
+        Start(frame, first);
+        frame.SetFocus(&placed, state);
+        EXPECT_EQ(frame.rcGetDrawn(), CREGION(10, 100, 100, 30));
+        frame.UpdateFocus(&next, 1);
+        After(67);
+        // Half way from the placed region, not from the first.
+        EXPECT_EQ(frame.rcGetDrawn(), CREGION(10, 150, 100, 30));
+        After(66);
+        EXPECT_EQ(frame.rcGetDrawn(), CREGION(10, 200, 100, 30));
+        Stop(frame);
+    }
+}
+
 // The overshoot follows the direction of travel along the glide's axis; none where the target lies
 // level with the start, which still takes both legs.
 TEST_F(FocusFrameTest, TheOvershootFollowsTheDirection)

@@ -67,6 +67,13 @@ TEST_F(GaugeTest, BarLengthsFollowTheShownValue)
         EXPECT_EQ(bar.nGetDotCount(-5), 0);
         bar.Destroy();
     }
+    // A value and a length whose product passes 32 bits: still the value's share of the length.
+    CBar large;
+    ASSERT_TRUE(large.Create(static_cast<ESurfaceParts>(kBarPart), 30, 40, 16, 200, 1, 40'000'000, 10, &m_Root,
+                             &m_Heap, 1));
+    EXPECT_EQ(large.nGetDotCount(30'000'000), 150);
+    EXPECT_EQ(large.nGetDotCount(40'000'000), 200);
+    large.Destroy();
     CBar refused;
     EXPECT_FALSE(refused.Create(static_cast<ESurfaceParts>(kBarPart), 0, 0, 0, 10, 1, 10, 10, &m_Root, &m_Heap, 1));
     EXPECT_FALSE(refused.Create(static_cast<ESurfaceParts>(kBarPart), 0, 0, 8, 10, 1, -1, 10, &m_Root, &m_Heap, 1));

@@ -93,6 +93,12 @@ TEST_F(ScrollerTest, ValuesAndPixelsConvertBothWays)
         EXPECT_EQ(m_Bar.dwValtoPos(c.uiValue, c.uiLength), expected);
         EXPECT_EQ(m_Bar.dwPostoVal(c.uiPixel, c.uiLength), c.uiValueOfPixel);
     }
+    // Totals whose products pass 32 bits: the position is still the value's share of the length.
+    m_Bar.SetPage(0);
+    m_Bar.SetTotal(100'000'000);
+    EXPECT_EQ(m_Bar.dwValtoPos(50'000'000, 400), 200u);
+    m_Bar.SetTotal(4'000'000'000u);
+    EXPECT_EQ(m_Bar.dwValtoPos(1'000'000'000u, 800), 200u);
     // Total equal to the minimum: every value is at pixel 0.
     m_Bar.SetTotal(0);
     EXPECT_EQ(m_Bar.dwValtoPos(5, 200), 0u);

@@ -206,6 +206,17 @@ TEST_F(SpriteNumberTest, HiddenNumbersMovesAndRefusals)
     EXPECT_FALSE(number.isCreated());
     EXPECT_EQ(m_Heap.GetUsedSize(), before);
 
+    // An alignment below 0 is taken; a new value leaves the digits where the view was moved to.
+    CSpriteNumber unaligned;
+    ASSERT_TRUE(unaligned.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(8), 0, 3, &m_Heap, 10, CNPOINT(0, 0), nullptr,
+                                  static_cast<ESPRITE_NUMBER_ALIGNMENT>(-1)));
+    unaligned.SetAreaPos(CNPOINT(30, 6));
+    unaligned.Update(7);
+    EXPECT_EQ(Shown(unaligned, 32), "--7");
+    EXPECT_EQ(unaligned.GetPlacementView().rcGetArea(), CREGION(30, 6, 0, 0));
+    unaligned.Destroy();
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
+
     struct SRefusal {
         int32_t nKind;
         uint32_t uiDigits;

@@ -13,8 +13,11 @@
 #include "battle/ui/unit_locate/unit_locate_scene_manager.h"
 #include "gamedata/person.h"
 #include "rules/realm_lookup.h"
+#include "shell/game_system.h"
+#include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
+#include "ui/lists/list_manager.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_number_manager.h"
 
@@ -75,6 +78,23 @@ int32_t CImageListUnitFormationBtn::nGetFace() const
     }
     const CUnitSrc* source = unit != nullptr ? unit->pcGetSource() : nullptr;
     return source != nullptr ? source->nFace : -1;
+}
+
+void CImageListUnitFormationBtn::GetSurface(CQuorSurface*& picture)
+{
+    picture = nullptr;
+    const CUnitFormation* unit = pcGetUnit();
+    const CPerson* officer = unit != nullptr ? realm_lookup::pcPerson(unit->eGetBushouID()) : nullptr;
+    quorframebuffer* faces = GetQuorFrameBuffer();
+    if (officer == nullptr || faces == nullptr) {
+        return;
+    }
+    const CGame* game = pGetGame();
+    if (CListManager::IsListCtrlJisseki() != 0 && game != nullptr && !game->IsFlagBushou(officer->eGetNumber())) {
+        picture = faces->pcGetInvalidFace(eGetSizeClass());
+        return;
+    }
+    picture = pcFacePicture(officer->nGetFace());
 }
 
 int32_t CImageListUnitFormationBtn::nNameColour() const
@@ -153,8 +173,18 @@ void CImageListUnitFormationBtn::UpdateBalloon()
         ShowBalloon(nullptr, true);
         return;
     }
-    const bool combos = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isDoCombo();
-    ShowBalloon(combos ? static_cast<const void*>(unit) : static_cast<const void*>(unit->pcGetSource()), true);
+    ShowUnitBalloon(*unit, g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isDoCombo());
+}
+
+void CImageListUnitFormationBtn::ShowUnitBalloon(const CUnitFormation& unit, bool combos)
+{
+    // With relationship combos the balloon shows the unit itself (slot 0); without, the unit's source
+    // record alone (slot 1, slot 0 empty), as CBalloonInfo::SetData_UnitSrc keeps it.
+    if (combos) {
+        ShowBalloon(&unit, true);
+    } else {
+        ShowBalloon(nullptr, true, unit.pcGetSource());
+    }
 }
 
 CUnitFormationImageListCtrl::CUnitFormationImageListCtrl(CUnitLocateSceneManager* owner, uint32_t priority,

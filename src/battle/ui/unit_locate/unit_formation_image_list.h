@@ -22,6 +22,8 @@ public:
     ~CImageListUnitFormationBtn() override = default;
 
     void UpdateBalloon() override;
+    // The balloon of the unit: the unit itself with relationship combos, else its source record.
+    void ShowUnitBalloon(const CUnitFormation& unit, bool combos);
     // The unit the row holds (null for none).
     const CUnitFormation* pcGetUnit() const;
     // The colours of the name and troop lines (font colours).
@@ -29,6 +31,10 @@ public:
     int32_t nTroopColour() const;
     // The places of the leadership digits: slot 0..2 drawn (right-aligned, no leading zeros).
     static int32_t nDigitX(int32_t slot, int32_t digitWidth) { return 63 + slot * (digitWidth - 4); }
+
+    // The face picture: the officer's, the invalid face for an officer not met yet while the
+    // achievement list is the active list; nothing without an officer.
+    void GetSurface(CQuorSurface*& picture) override;
 
 protected:
     int32_t nGetFace() const override;

@@ -536,7 +536,8 @@ bool CHaizokuZinzaiCmdDialog::bChooseTarget() {
         return false;
     }
     std::vector<CSelData> rows(static_cast<size_t>(count));
-    // Officers some recruitment of the district or an ally already seeks are marked in the list.
+    // Officers some recruitment of the district or an ally already seeks are marked in the list (the
+    // catalogue's temporary flags, cleared first).
     SParamPerson::ClearTmpFlag();
     const CDistrict* district = realm_lookup::pcValidDistrict(house->eGetDistrict());
     for (uint32_t u = 0; u < CActionUnitElement::kCapacity && district != nullptr; ++u) {
@@ -557,7 +558,7 @@ bool CHaizokuZinzaiCmdDialog::bChooseTarget() {
     for (const CSelData& row : rows) {
         picked = picked == nullptr && row.isSelected() ? static_cast<CPerson*>(row.pGetData()) : picked;
     }
-    SParamPerson::ClearTmpFlag();
+    // The marks stay: a later list that shows them without filling them again sees these.
     if (picked != nullptr) {
         m_Record.pTarget = picked;
         m_Record.nPolicy = ZINZAI_POLICY_TOUYOU_PERSON;

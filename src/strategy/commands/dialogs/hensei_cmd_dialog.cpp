@@ -21,6 +21,8 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/pane_parts.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
@@ -44,6 +46,21 @@ constexpr CREGION kChip{10, 10, 24, 16};
 constexpr int32_t kChipFirst = 1120;
 constexpr int32_t kChipSecond = 1119;
 constexpr ECity kStartCity = static_cast<ECity>(14);
+// Around the tab row: its frame (the selection dialogs' frame parts), the switch-button base under
+// the tabs, and the L and R arrows (parts of group 249) beside the frame.
+constexpr int32_t kFrameFirst = 640;
+constexpr int32_t kFrameLast = 648;
+constexpr int32_t kFrameGroup = 65;
+constexpr int32_t kFrameMargin = 12;
+// The frame reaches the dialog's foot, 6 pixels under the row.
+constexpr int32_t kFrameTop = 8;
+constexpr int32_t kFrameFoot = 6;
+constexpr int32_t kBaseMargin = 5;
+constexpr int32_t kArrowGroup = 249;
+constexpr int32_t kArrowParts[2] = {4516, 4519};
+constexpr int32_t kArrowSize = 20;
+constexpr int32_t kArrowGap = 4;
+enum : int32_t { kSpriteFrame, kSpriteBase, kSpriteLeft, kSpriteRight };
 const char kBlank[] = " ";
 
 }  // namespace hensei_cmd_dialog_cpp
@@ -207,18 +224,52 @@ void CHenseiCmdDialog::SetTabLabel(int32_t slot) {
     }
 }
 
+void CHenseiCmdDialog::CreateRowSprites(uint32_t priority) {
+    ovra::IMemoryAllocator* allocator = pcAllocator();
+    CView* view = pcGetBase();
+    const CREGION frame(kTabRow.x - kFrameMargin, kTabRow.y - kFrameTop, kTabRow.width + 2 * kFrameMargin,
+                        kTabRow.height + kFrameTop + kFrameFoot);
+    m_apcRowSprite[kSpriteFrame] =
+        pane_parts::pcPlateSprite(allocator, view, frame, priority, kFrameFirst, kFrameLast, kFrameGroup);
+    LayoutHelper::LoadSwitchBtnParts(1);
+    CImageSprite* base = pane_parts::pcOwnSprite(
+        allocator, view,
+        CREGION(kTabRow.x - kBaseMargin, kTabRow.y - kBaseMargin, kTabRow.width + 2 * kBaseMargin,
+                kTabRow.height + 2 * kBaseMargin),
+        priority);
+    if (base != nullptr) {
+        LayoutHelper::RenderSwitchBtnBase(base->pGetOwnSurface(),
+                                          CREGION(kBaseMargin, kBaseMargin, kTabRow.width, kTabRow.height), 0);
+    }
+    m_apcRowSprite[kSpriteBase] = base;
+    LayoutHelper::LoadSwitchBtnParts(0);
+    const int32_t arrowY = kTabRow.y + (kTabRow.height - kArrowSize) / 2;
+    const CNPOINT arrowAt[2] = {CNPOINT(frame.x - kArrowGap - kArrowSize, arrowY),
+                                CNPOINT(frame.x + frame.width + kArrowGap, arrowY)};
+    for (int32_t side = 0; side < 2; ++side) {
+        m_apcRowSprite[kSpriteLeft + side] =
+            pane_parts::pcPartSprite(allocator, view, arrowAt[side], priority + 1, kArrowParts[side], kArrowGroup);
+    }
+    for (CImageSprite* sprite : m_apcRowSprite) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+            sprite->SetVisible(1);
+        }
+    }
+}
+
 void CHenseiCmdDialog::CreateButton() {
     facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     ovra::IMemoryAllocator* allocator = pcAllocator();
     CView* view = pcGetBase();
     if (allocator != nullptr && view != nullptr && m_pcTabGroup == nullptr) {
         const uint32_t priority = uiDialogPriority() + 1;
+        CreateRowSprites(priority);
         m_pcTabGroup = pNewWidgetObject<CGroupButton>(allocator);
         if (m_pcTabGroup != nullptr) {
             m_pcTabGroup->Create(priority, kTabRow, kSlotNum, GBMODE_RADIO, view, allocator);
             view->AddView(m_pcTabGroup);
         }
-        CPartsMgr* parts = pGetPartsMgr();
         for (int32_t slot = 0; slot < kSlotNum && m_pcTabGroup != nullptr; ++slot) {
             CQuorStrNarButton* tab = pNewWidgetObject<CQuorStrNarButton>(allocator);
             if (tab == nullptr) {
@@ -241,18 +292,9 @@ void CHenseiCmdDialog::CreateButton() {
                 chip->bInitialize(CNPOINT(kTabRow.x + slot * kTabWidth + kChip.x, kTabRow.y + kChip.y), priority + 3,
                                   CNPOINT(kChip.width, kChip.height), view, nullptr, nullptr, nullptr, 0, 0, allocator,
                                   1)) {
-                CQuorSurface* surface = chip->pGetOwnSurface();
-                const uint32_t c = dwChipColour(CMiddleMap::sGetDistAreaColor(static_cast<EHENSEI_DISTRICT>(slot), 1));
-                const CREGION whole(0, 0, kChip.width, kChip.height);
-                LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kChipFirst),
-                                               static_cast<ESurfaceParts>(kChipFirst), surface, whole, 1, allocator,
-                                               static_cast<DRAW_TYPE>(2), 0);
-                CREGION partRegion;
-                CQuorSurface* tint = parts != nullptr
-                                         ? parts->pGetParts(static_cast<ESurfaceParts>(kChipSecond), &partRegion)
-                                         : nullptr;
-                LayoutHelper::DrawSurface(surface, tint, partRegion, whole, (c << 24) | (c >> 8), 255,
-                                          static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
+                DrawChip(chip->pGetOwnSurface(), CREGION(0, 0, kChip.width, kChip.height), kChipFirst, kChipSecond,
+                         dwChipColour(CMiddleMap::sGetDistAreaColor(static_cast<EHENSEI_DISTRICT>(slot), 1)),
+                         allocator);
                 chip->bAddToManager();
                 chip->SetVisible(1);
                 m_apcChip[slot] = chip;
@@ -286,6 +328,9 @@ void CHenseiCmdDialog::DeleteButton() {
     }
     if (m_pcTabGroup != nullptr) {
         DeleteChildView(m_pcTabGroup);
+    }
+    for (CImageSprite*& sprite : m_apcRowSprite) {
+        DropTerminated(sprite, allocator);
     }
     CMiddleMapDialog::DeleteButton();
     facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
@@ -411,6 +456,11 @@ void CHenseiCmdDialog::SetVisible(int32_t visible) {
     for (CImageSprite* chip : m_apcChip) {
         if (chip != nullptr) {
             chip->SetVisible(visible);
+        }
+    }
+    for (CImageSprite* sprite : m_apcRowSprite) {
+        if (sprite != nullptr) {
+            sprite->SetVisible(visible);
         }
     }
     CMiddleMapDialog::SetVisible(visible);

@@ -59,14 +59,21 @@ public:
     const SDistHenseiData& rGetData() const { return m_Data; }
     SDistHenseiData& rGetData() { return m_Data; }
     CQuorStrNarButton* pcGetTab(int32_t slot) const { return SDistHenseiData::isSlot(slot) ? m_apcTab[slot] : nullptr; }
+    // The sprites around the tab row: its frame, its switch-button base and the L and R arrows.
+    static constexpr int32_t kSpriteNum = 4;
+    const CImageSprite* pcGetRowSprite(int32_t i) const { return i >= 0 && i < kSpriteNum ? m_apcRowSprite[i] : nullptr; }
 
 private:
     void SetTabLabel(int32_t slot);
+    // The frame and the switch-button base at priority, made before the tabs of that priority so that
+    // they lie under them, and the arrows beside the row.
+    void CreateRowSprites(uint32_t priority);
     void MoveActiveTab(int32_t direction);
 
     CGroupButton* m_pcTabGroup = nullptr;
     CQuorStrNarButton* m_apcTab[kSlotNum] = {};
     CImageSprite* m_apcChip[kSlotNum] = {};
+    CImageSprite* m_apcRowSprite[kSpriteNum] = {};
     char m_aszLabel[kSlotNum][48] = {};
     ECity m_eLastInfo = static_cast<ECity>(-1);
     int32_t m_nPartsLoaded = 0;

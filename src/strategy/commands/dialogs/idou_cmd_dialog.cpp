@@ -9,6 +9,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
+#include "params/param_city.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
@@ -262,8 +263,11 @@ void CIdouCmdDialog::ShowInfoList() {
     ovra::IMemoryAllocator* allocator = m_pListAllocator != nullptr ? m_pListAllocator : pAllocator();
     const int32_t focus = nGetCursorFocusIndex();
     if (focus == 0 && m_nCandidate > 0) {
+        // The move term column is seen from the city the officers leave.
+        SParamCity::pcBaseCity = m_pcSource;
         m_CityListCtrl.nOpen(static_cast<E_LISTTYPE>(m_nListType), static_cast<EDataKind>(kDataKindCity), m_aCityRows,
-                             static_cast<uint32_t>(m_nCandidate), 0, 1, LBMODE_MULTI, this, nullptr,
+                             static_cast<uint32_t>(m_nCandidate), 0, 1, LBMODE_MULTI, this,
+                             SParamCity::pUseTemplateTab(SParamCity::kTemplateIdou),
                              rGetParam().uiPriority + kListPriority, CANCEL_CLOSE, allocator, nullptr, -1, -1, nullptr,
                              -1);
         if (m_pcCityList != nullptr) {

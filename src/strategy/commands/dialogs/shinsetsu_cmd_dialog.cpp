@@ -11,6 +11,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
+#include "params/param_city.h"
 #include "params/param_district.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_city_district.h"
@@ -752,7 +753,8 @@ void CShinsetsuCmdDialog::OpenChooseList() {
             return;
         }
         result = m_ChooseList.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDataKindCity), m_aCityRows,
-                                    static_cast<uint32_t>(m_nCityRow), 0, m_nCityRow, LBMODE_MULTI, this, nullptr,
+                                    static_cast<uint32_t>(m_nCityRow), 0, m_nCityRow, LBMODE_MULTI, this,
+                                    SParamCity::pUseTemplateTab(SParamCity::kTemplateShinsetsu1),
                                     rGetParam().uiPriority + kListPriority, CANCEL_CLOSE, pAllocator(), nullptr, -1,
                                     -1, nullptr, -1);
         if (result >= 0) {
@@ -770,7 +772,8 @@ void CShinsetsuCmdDialog::OpenChooseList() {
         return;
     }
     result = m_ChooseList.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(35), m_aCorpsRows,
-                                static_cast<uint32_t>(m_nCorpsRow), 1, 1, LBMODE_NORMAL, this, nullptr,
+                                static_cast<uint32_t>(m_nCorpsRow), 1, 1, LBMODE_NORMAL, this,
+                                SParamDistrict::pUseNewDistrictTabs(),
                                 rGetParam().uiPriority + kListPriority, CANCEL_CLOSE, pAllocator(), nullptr, -1, -1,
                                 nullptr, -1);
     if (result >= 0) {
@@ -783,10 +786,11 @@ void CShinsetsuCmdDialog::OpenChooseList() {
     }
 }
 
-int32_t CShinsetsuCmdDialog::nOpenTargetList(CSelData* rows, int32_t count) {
+int32_t CShinsetsuCmdDialog::nOpenTargetList(CSelData* rows, int32_t count, int32_t tabTemplate) {
     PlayDialogSE(1);
     const int32_t result = m_TargetList.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDataKindCity), rows,
-                                              static_cast<uint32_t>(count), 0, 1, LBMODE_MULTI, this, nullptr,
+                                              static_cast<uint32_t>(count), 0, 1, LBMODE_MULTI, this,
+                                              SParamCity::pUseTemplateTab(tabTemplate),
                                               rGetParam().uiPriority + kListPriority, CANCEL_CLOSE, pAllocator(),
                                               nullptr, -1, -1, nullptr, -1);
     if (result < 0) {
@@ -811,14 +815,14 @@ void CShinsetsuCmdDialog::PushPlan(int32_t button) {
         return;
     }
     if (button == 1) {
-        const int32_t row = nOpenTargetList(m_aPlanRows, m_nPlanRow);
+        const int32_t row = nOpenTargetList(m_aPlanRows, m_nPlanRow, SParamCity::kTemplateShinsetsu2);
         if (row >= 0 && row < m_nPlanRow) {
             SetPlan(1, m_aePlanRow[row]);
         } else if (row == m_nPlanRow && d->eGetPlan() == 1) {
             SetPlan(0, static_cast<ECity>(-1));
         }
     } else if (button == kTransButtonFirst + 1) {
-        const int32_t row = nOpenTargetList(m_aTransRows, m_nTransRow);
+        const int32_t row = nOpenTargetList(m_aTransRows, m_nTransRow, SParamCity::kTemplateShinsetsu3);
         if (row >= 0 && row < m_nTransRow) {
             SetTransPlan(1, m_aeTransRow[row]);
         } else if (row == m_nTransRow && d->eGetTransPlan() == 1) {

@@ -155,7 +155,9 @@ private:
     void FallBackPlans();
     void PointPadAtPlans();
     void OpenChooseList();
-    int32_t nOpenTargetList(CSelData* rows, int32_t count);
+    // A list of conquest (template 5) or transport targets (template 6); the chosen row, the count
+    // for none, -1 on a cancel.
+    int32_t nOpenTargetList(CSelData* rows, int32_t count, int32_t tabTemplate);
     const CCity* pcGetUserSovCity() const;
     void SetPlan(int32_t plan, ECity target);
     void SetTransPlan(int32_t plan, ECity target);

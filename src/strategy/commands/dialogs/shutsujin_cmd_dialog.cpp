@@ -59,6 +59,20 @@ constexpr int32_t kSummaryX = 850;
 constexpr int32_t kButtonPart = 315;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kYobiheiNoLimit = 500000;
+// The background, drawn once at opening: the panels behind the header and the unit table (frame parts
+// of group 65), the rule between the table and the figures (group 51), and the line image over the key
+// guides (group 50); each group loaded only while it is drawn.
+constexpr int32_t kPanelFirst = 640;
+constexpr int32_t kPanelLast = 648;
+constexpr int32_t kRuleFirst = 580;
+constexpr int32_t kRuleLast = 582;
+constexpr int32_t kLineFirst = 577;
+constexpr int32_t kLineLast = 579;
+constexpr int32_t kLineGroup = 50;
+constexpr CREGION kHeaderPanel{16, 54, 992, 76};
+constexpr CREGION kTablePanel{16, 130, 818, 224};
+constexpr CREGION kRule{838, 136, 10, 284};
+constexpr CREGION kLineImage{16, kGuideY - 10, 818, 10};
 constexpr uint32_t kMsgNoSoldier = 5005;
 constexpr uint32_t kMsgRequestedTarget = 10661;
 constexpr uint32_t kMsgNoYousei = 10657;
@@ -143,6 +157,7 @@ CShutsujinCmdDialog::CShutsujinCmdDialog() {
 CShutsujinCmdDialog::~CShutsujinCmdDialog() {
     DeleteRows();
     DeleteButton();
+    DropTerminated(m_pcLine, pAllocator());
 }
 
 const char* CShutsujinCmdDialog::strSummaryLabel(int32_t i) {
@@ -268,8 +283,10 @@ void CShutsujinCmdDialog::Open() {
     LoadDialogParts(293, 1);
     ResolveRecords();
     m_bInputEnabled = 0;
+    CreateLine();
     CreateRows();
     CreateButton();
+    DrawBackground();
     GatherCandidates();
     if (m_pcStrategistBtn != nullptr) {
         EPerson candidates[kCandidateMax];
@@ -367,6 +384,26 @@ void CShutsujinCmdDialog::CreateRows() {
              CParamView2::SLayoutParamBase{kUnitX + (i % 4) * 246, 60 + (i / 4) * 34, 240, 32}, "");
     }
     make(m_pcEffect, id + 0x40, CParamView2::SLayoutParamBase{600, kRowY, 240, 36}, kLabelEffect);
+}
+
+void CShutsujinCmdDialog::CreateLine() {
+    CView* view = pcGetDialogView();
+    if (m_pcLine == nullptr && pAllocator() != nullptr && view != nullptr) {
+        m_pcLine = pane_parts::pcPlateSprite(pAllocator(), view, kLineImage, rGetParam().uiPriority + 1, kLineFirst,
+                                             kLineLast, kLineGroup);
+    }
+}
+
+void CShutsujinCmdDialog::DrawBackground() {
+    CQuorSurface* background = pcGetBackground();
+    if (background == nullptr) {
+        return;
+    }
+    const CREGION& base = rcGetBaseRegion();
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    facility_dialog_parts::DrawPartsPanel(background, base, kPanelFirst, kPanelLast, kHeaderPanel, allocator);
+    facility_dialog_parts::DrawPartsPanel(background, base, kPanelFirst, kPanelLast, kTablePanel, allocator);
+    facility_dialog_parts::DrawPartsPanel(background, base, kRuleFirst, kRuleLast, kRule, allocator);
 }
 
 void CShutsujinCmdDialog::DeleteRows() {
@@ -662,6 +699,7 @@ void CShutsujinCmdDialog::SetVisible(int32_t visible) {
         show(row);
     }
     show(m_pcEffect);
+    show(m_pcLine);
     for (CKeyGuideHelper* guide : m_apcGuide) {
         show(guide);
     }
@@ -695,6 +733,9 @@ bool CShutsujinCmdDialog::bAddToManager() {
     if (m_pcEffect != nullptr) {
         m_pcEffect->bAddToManager();
     }
+    if (m_pcLine != nullptr) {
+        m_pcLine->bAddToManager();
+    }
     for (CShutsujinPersonView* person : m_apcPersonView) {
         if (person != nullptr) {
             person->bAddToManager();
@@ -714,6 +755,7 @@ bool CShutsujinCmdDialog::bAddToManager() {
 bool CShutsujinCmdDialog::bRemoveFromManager() {
     DeleteRows();
     DeleteButton();
+    DropTerminated(m_pcLine, pAllocator());
     return CQuorDialog::bRemoveFromManager();
 }
 

@@ -220,6 +220,9 @@ protected:
 private:
     static constexpr uint32_t kTextBytes = 64;
 
+    // The line image and the background (Open's third step).
+    void CreateLine();
+    void DrawBackground();
     void CreateRows();
     void DeleteRows();
     void UpdateButton();
@@ -288,6 +291,7 @@ private:
     CShutsujinPersonView* m_apcPersonView[kUnitNum] = {};
     CShutsujinStrategistView* m_pcStrategistView = nullptr;
     CKeyGuideHelper* m_apcGuide[4] = {};
+    CImageSprite* m_pcLine = nullptr;
     char m_aszSummary[kSummaryNum][kTextBytes] = {};
     char m_aszHeader[kHeaderNum][kTextBytes] = {};
     char m_szReserve[kTextBytes] = {};

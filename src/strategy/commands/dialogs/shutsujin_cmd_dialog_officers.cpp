@@ -14,6 +14,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
+#include "params/param_city.h"
 #include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_houshin.h"
@@ -391,7 +392,8 @@ void CShutsujinCmdDialog::EnterEngunButton() {
     CListManager::SetMiddleMapTarget(const_cast<CCity*>(m_pcCity), kCityKind);
     m_ListCtrl.SetMapButtonCreateFunc(RequestMapButton, &context);
     const int32_t result = m_ListCtrl.nOpen(LISTTYPE_MIDDLEMAP, kCityKind, rows, kCityNum, 0, 1, LBMODE_SINGLE_DECIDE,
-                                            this, nullptr, rGetParam().uiPriority + 0x1000, static_cast<ECancel>(2),
+                                            this, SParamCity::pUseTemplateTab(SParamCity::kTemplateEngun),
+                                            rGetParam().uiPriority + 0x1000, static_cast<ECancel>(2),
                                             pAllocator(), nullptr, 0, 0, nullptr, 0);
     m_ListCtrl.SetMapButtonCreateFunc(nullptr, nullptr);
     CListManager::SetMiddleMapTarget(nullptr, kListDataNone);

@@ -7,6 +7,7 @@
 #include "gamedata/foreigner_gunzei.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
+#include "params/param_city.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
@@ -57,7 +58,7 @@ ECity ePickTarget(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* all
     list.SetMapButtonCreateFunc(CStrategyShutsujinCmdCtrl::MapButtonCallback, &context);
     const int32_t result =
         list.nOpen(LISTTYPE_MIDDLEMAP, kCityKind, rows, static_cast<uint32_t>(count), 1, 1, LBMODE_NORMAL, nullptr,
-                   nullptr, 0x51000, static_cast<ECancel>(2), allocator,
+                   SParamCity::pUseTemplateTab(SParamCity::kTemplateShutsujin), 0x51000, static_cast<ECancel>(2), allocator,
                    static_cast<ovra::CMemoryAllocator*>(nullptr), 0, 0, nullptr, 0);
     static_cast<void>(allocator2);
     CListManager::RemoveCaption(kCaptionSortie);

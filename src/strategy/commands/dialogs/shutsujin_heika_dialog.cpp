@@ -116,8 +116,9 @@ EHeika CShutsujinHeikaDialog::eChoose(CShutsujinCmdDialog& formation, int32_t ro
     m_pData = &data;
     m_ppTitle = titles;
     m_pnSelect = m_pnCursor;
+    m_rgTitle = CREGION(24, 24, 24, 24);
     m_nKeyGuideMsg = kMsgKeyGuide;
-    m_dwButtonFlags = kDecide | kCancel;
+    m_dwButtonFlags |= kDecide | kCancel | kFrameBackground;
     InitSelect();
     if (DoModal() != 1) {
         return static_cast<EHeika>(-1);

@@ -12,7 +12,7 @@
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
-#include "ui/dialogs/param_view2.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_beside.h"
 #include "ui/panes/balloon_info.h"
@@ -36,10 +36,18 @@ constexpr CREGION kFaceInButton{7, 5, 96, 122};
 constexpr CNPOINT kWorkplaceAt{55, 5};
 constexpr int32_t kWorkplacePart = 1473;
 constexpr int32_t kWorkplaceGroup = 95;
-// The strategist's plate over the foot of his face.
-constexpr int32_t kPlanPlateY = 96;
-constexpr int32_t kPlanPlateHeight = 30;
-constexpr int32_t kFontSize = 20;
+// The strategist's view: its placeholders' group, and over the foot of his face the frame (the plate
+// parts of group 52), its caption and the plan label (a marker plate of group 35) over the caption.
+constexpr int32_t kStrategistGroup = 282;
+constexpr CREGION kFrame{1, 96, 108, 30};
+constexpr int32_t kFrameFirst = 583;
+constexpr int32_t kFrameLast = 591;
+constexpr int32_t kFrameGroup = 52;
+constexpr CREGION kCaption{36, 100, 40, 20};
+constexpr CREGION kPlanLabel{16, 97, 80, 26};
+constexpr int32_t kPlanGroup = 35;
+constexpr int32_t kLabelColour = 20;
+constexpr char kNoPlan[] = "-";
 constexpr uint32_t kMsgNoStrategist = 10694;
 constexpr int32_t kBalloonOfficer = 2;
 constexpr int32_t kBalloonStrategist = 28;
@@ -361,19 +369,34 @@ bool CShutsujinStrategistView::Create(const CNPOINT& pos, uint32_t idBase, uint3
                                       CShutsujinCmdDialog& dialog) {
     m_pcDialog = &dialog;
     m_pViewAllocator = allocator;
-    CView::Create(idBase + CShutsujinCmdDialog::kIdStrategist, priority,
-                  CREGION(pos.x - 1, pos.y - 1, kWidth, kFaceHeight - 2), parent, allocator);
+    const CNPOINT corner(pos.x - 1, pos.y - 1);
+    CView::Create(idBase + CShutsujinCmdDialog::kIdStrategist, priority, CREGION(corner.x, corner.y, kWidth, 130),
+                  parent, allocator);
+    if (!m_bGroupLoaded) {
+        LoadDialogParts(kStrategistGroup, 1);
+        m_bGroupLoaded = true;
+    }
+    const auto at = [&corner](const CREGION& r) { return CREGION(corner.x + r.x, corner.y + r.y, r.width, r.height); };
+    if (allocator != nullptr && parent != nullptr) {
+        m_pcFrame = pane_parts::pcPlateSprite(allocator, parent, at(kFrame), priority + kPlateAbove, kFrameFirst,
+                                              kFrameLast, kFrameGroup);
+        const CREGION caption = at(kCaption);
+        m_pcCaption = pane_parts::pcTextSprite(allocator, parent, CNPOINT(caption.x, caption.y),
+                                               CNPOINT(caption.width, caption.height), priority + kPlateAbove + 1,
+                                               kLabelSangun, TEXT_LOCATE_CENTER, kLabelColour);
+        m_pcPlan = pNewWidgetObject<CMarkerView>(allocator);
+    }
     m_pcFace = pcNewButton(idBase + CShutsujinCmdDialog::kIdStrategist, priority,
-                           CREGION(pos.x, pos.y, kWidth, kFaceHeight), parent, allocator, true);
+                           CREGION(pos.x, pos.y, kWidth - 2, kFaceHeight - 4), parent, allocator, true);
+    if (m_pcFace != nullptr) {
+        m_pcFace->SetDisableMsg(CreateMessage(CMsgArgs(kMsgNoStrategist)));
+    }
     m_Face.Create(pos, priority + kFaceAbove, parent, allocator);
-    m_pcPlan = allocator != nullptr && parent != nullptr ? pNewWidgetObject<CParamView2>(allocator) : nullptr;
     if (m_pcPlan != nullptr) {
-        const CParamView2::SLayoutParamBase region{pos.x, pos.y + kPlanPlateY, kWidth, kPlanPlateHeight};
-        const int32_t caption = region.w / 2;
-        const CParamView2::SLayoutParam layout{8, caption - 8, TEXT_LOCATE_LEFT, caption, region.w - caption - 8,
-                                               TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
-        m_pcPlan->Create(idBase + 0x141, priority + kPlateAbove, &region, &layout, parent, allocator, kFontSize);
-        m_pcPlan->set_left(kLabelSangun);
+        m_pcPlan->Create(0, priority + kPlateAbove + 2, at(kPlanLabel), static_cast<EG1T>(kPlanGroup), parent,
+                         allocator);
+        m_pcPlan->SetString(kNoPlan);
+        m_pcPlan->SetVisible(0);
     }
     return m_pcFace != nullptr;
 }
@@ -383,7 +406,13 @@ void CShutsujinStrategistView::Destroy() {
         DropDialogChild(m_pcFace, m_pViewAllocator);
     }
     DropDialogChild(m_pcPlan, m_pViewAllocator);
+    DropTerminated(m_pcCaption, m_pViewAllocator);
+    DropTerminated(m_pcFrame, m_pViewAllocator);
     m_Face.Destroy(m_pViewAllocator);
+    if (m_bGroupLoaded) {
+        LoadDialogParts(kStrategistGroup, 0);
+        m_bGroupLoaded = false;
+    }
 }
 
 void CShutsujinStrategistView::SetPushable(int32_t pushable) {
@@ -401,11 +430,17 @@ void CShutsujinStrategistView::Update() {
     std::snprintf(m_szFace, sizeof(m_szFace), "%s", m_pcStrategist != nullptr ? "" : "-");
     m_Face.Show(m_pcStrategist, nShown(), m_pViewAllocator);
     if (m_pcPlan != nullptr) {
-        m_pcPlan->set_right(m_pcStrategist != nullptr ? label : "");
+        m_pcPlan->SetString(m_pcStrategist != nullptr ? label : kNoPlan);
     }
+    ShowPlan(nShown());
     if (m_pcFace != nullptr) {
         m_pcFace->SetString(m_szFace, nullptr, TEXT_LOCATE_CENTER);
-        m_pcFace->SetNarrationMsg(nullptr, CreateMessage(CMsgArgs(kMsgNoStrategist)));
+    }
+}
+
+void CShutsujinStrategistView::ShowPlan(int32_t visible) {
+    if (m_pcPlan != nullptr) {
+        m_pcPlan->SetVisible(visible != 0 && m_pcStrategist != nullptr ? 1 : 0);
     }
 }
 
@@ -415,14 +450,20 @@ void CShutsujinStrategistView::UpdateBalloonInfo(int32_t show) {
 }
 
 void CShutsujinStrategistView::SetVisible(int32_t visible) {
+    CView::SetVisible(visible);
+    if (visible != 0) {
+        Update();
+    }
     if (m_pcFace != nullptr) {
         m_pcFace->SetVisible(visible);
     }
-    if (m_pcPlan != nullptr) {
-        m_pcPlan->SetVisible(visible);
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcFrame), static_cast<CQuorSprite*>(m_pcCaption)}) {
+        if (sprite != nullptr) {
+            sprite->SetVisible(visible);
+        }
     }
+    ShowPlan(visible);
     m_Face.SetVisible(visible);
-    CView::SetVisible(visible);
 }
 
 void CShutsujinStrategistView::EventHandle(SEventRecord& record) {
@@ -436,6 +477,11 @@ void CShutsujinStrategistView::EventHandle(SEventRecord& record) {
 }
 
 bool CShutsujinStrategistView::bAddToManager() {
+    for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcFrame), static_cast<CQuorSprite*>(m_pcCaption)}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
     if (m_pcPlan != nullptr) {
         m_pcPlan->bAddToManager();
     }

@@ -11,8 +11,9 @@
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "ui/framework/view.h"
 
+class CFontSprite;
 class CImageSprite;
-class CParamView2;
+class CMarkerView;
 class CPerson;
 class CQuorStrNarButton;
 class CShutsujinCmdDialog;
@@ -116,7 +117,8 @@ public:
                 CView* parent, CShutsujinCmdDialog& dialog);
     void Destroy() override;
     void SetPushable(int32_t pushable);
-    // The face, the workplace and the plate with "参軍" and the plan label ("-" without a strategist).
+    // The face, the workplace and, over the frame with its caption "参軍", the plan label (hidden,
+    // showing "-", without a strategist).
     using CView::Update;
     void Update();
     void UpdateBalloonInfo(int32_t show);
@@ -127,11 +129,16 @@ public:
 
     CQuorStrNarButton* pcGetFaceButton() const { return m_pcFace; }
     int32_t nGetWorkplace() const { return m_Face.nGetWorkplace(); }
+    const CMarkerView* pcGetPlanLabel() const { return m_pcPlan; }
+    const CFontSprite* pcGetCaption() const { return m_pcCaption; }
+    const CImageSprite* pcGetFrame() const { return m_pcFrame; }
 
 private:
     static constexpr uint32_t kTextBytes = 64;
 
     int32_t nShown() const;
+    // The plan label shown while the view is and a strategist is set.
+    void ShowPlan(int32_t visible);
 
     ovra::IMemoryAllocator* m_pViewAllocator = nullptr;
     CQuorStrNarButton* m_pcFace = nullptr;
@@ -139,7 +146,10 @@ private:
     int32_t m_bInputEnabled = 1;
     CShutsujinCmdDialog* m_pcDialog = nullptr;
     const CPerson* m_pcStrategist = nullptr;
-    CParamView2* m_pcPlan = nullptr;
+    CMarkerView* m_pcPlan = nullptr;
+    CFontSprite* m_pcCaption = nullptr;
+    CImageSprite* m_pcFrame = nullptr;
+    bool m_bGroupLoaded = false;
     char m_szFace[kTextBytes] = {};
 };
 

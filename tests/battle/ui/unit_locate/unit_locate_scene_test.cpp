@@ -18,6 +18,9 @@
 #include "battle/ui/unit_locate/unit_formation_image_list.h"
 #include "battle/ui/unit_locate/unit_locate_map.h"
 #include "battle/ui/unit_locate/unit_locate_scene_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "ui/panes/balloon_info.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/g1t_writer.h"
 #include "battle/ui/btl_field_confirm.h"
@@ -690,6 +693,42 @@ TEST_F(UnitLocateTest, TheCursorPulse)
     EXPECT_EQ(LOCATE::dwCursorPulseColour(500), 0x404D4D4Du);
     EXPECT_EQ(LOCATE::dwCursorPulseColour(1250), 0x30404040u);
     EXPECT_EQ(LOCATE::dwCursorPulseColour(999), 0x21343434u);
+}
+
+}  // namespace unit_locate_scene_test
+
+namespace unit_locate_scene_test {
+
+// The unit list's balloon: the unit itself while the battle uses relationship combos, the unit's source
+// record alone (the balloon's first slot empty) without them; and the troop line healthy and wounded.
+TEST_F(UnitLocateTest, TheListsBalloonAndTroopColours)
+{
+    CBtlSceneManager::SInitParam param = m_Battle.Battle({{10, 1}, {11, 2}}, 11, true);
+    LOCATE scene;
+    OpenScene(scene, LOCATE::kModeLocate, &param);
+    scene.on_ld_rdown(nullptr);
+    scene.on_rr_up(nullptr);
+    ASSERT_TRUE(scene.isListOpen());
+    auto* button = static_cast<CImageListUnitFormationBtn*>(scene.pcGetImageList()->pcGetButton(0));
+    ASSERT_NE(button, nullptr);
+    const CUnitFormation* unit = button->pcGetUnit();
+    ASSERT_NE(unit, nullptr);
+    CBalloonInfo* balloon = pGetBalloonInfo();
+    ASSERT_NE(balloon, nullptr);
+    button->UpdateBalloon();
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_0), unit);
+    button->ShowUnitBalloon(*unit, false);
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_0), nullptr);
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_1), unit->pcGetSource());
+    EXPECT_EQ(button->nTroopColour(), 0);
+    CPerson* officer = g_GameData.cGetPersonElement()->pcGetPerson(unit->eGetBushouID());
+    ASSERT_NE(officer, nullptr);
+    officer->SetHealth(1);
+    EXPECT_EQ(button->nTroopColour(), 3);
+    officer->SetHealth(0);
+    balloon->Hide();
+    scene.on_rd_up(nullptr);
+    scene.Close();
 }
 
 }  // namespace unit_locate_scene_test

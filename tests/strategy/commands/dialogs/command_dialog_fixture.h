@@ -107,10 +107,38 @@ public:
                               226, 227, 228, 229, 293, 295},
                              DialogGroups());
     }
+    // The screen as StartWithMarkers makes it, with the formation dialogs' pictures besides: the
+    // marker plates of group 35, the separator strip (50) and the strategist's placeholders (282) of
+    // the sample, and the test's own rule (51, three pieces one above the other), plate (52) and
+    // panel frame (65).
+    void StartWithFormationParts() {
+        WidgetGlFixture::SetUp();
+        OwnGroups own = DialogGroups();
+        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        own.push_back({51, 387, 580, 582, {{10, 8}, {10, 8}, {10, 8}}, content_builder::EIdCodedLayout::COLUMN});
+        own.push_back({52, 388, 583, 591, nine});
+        own.push_back({65, 389, 640, 648, nine});
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 35, 50, 53, 79, 83, 95,
+                              225, 226, 227, 228, 229, 282, 293, 295},
+                             own);
+    }
+    // The screen as Start makes it, with the middle map's groups of the sample (84, 281), the test's
+    // own panel frame (65) and L and R arrows (249, 20 x 20): the reorganisation dialog's pictures.
+    void StartWithMapParts() {
+        WidgetGlFixture::SetUp();
+        OwnGroups own = DialogGroups();
+        own.push_back({65, 389, 640, 648, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
+        own.push_back({249, 390, 4516, 4521, std::vector<content_builder::SIdCodedPartSize>(6, {20, 20})});
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 84, 225, 226,
+                              227, 228, 229, 281, 293, 295},
+                             own);
+    }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
     // A picture taken inside a modal wait that run() opens.
     using WidgetGlFixture::SteppedPicture;
+    // One frame drawn, its TV picture at full size.
+    using WidgetGlFixture::Frame;
     // Two frames drawn; the second's TV picture at half size.
     plat::SGx2Frame Picture() {
         Frame();

@@ -15,6 +15,7 @@
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc.h"
 #include "support/text_golden.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
 
@@ -173,6 +174,42 @@ TEST_F(HenseiDialogTest, EachCorpsTabChangesTheEditedSlotAndNoMapTab) {
     const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
     EXPECT_EQ(seen, expected);
     EXPECT_GT(CHenseiCmdDialog::kTabIdBase, CMiddleMapDialog::kTabIdBase + 0xFF);
+}
+
+// The tab row of the player's corps as the dialog opens over the map: the frame around it and the
+// switch-button base under its four tabs (the sovereign's district chosen, each with its colour chip;
+// the player's force has two corps, so the last two tabs are blank and cannot be pushed), the L and R
+// arrows beside it (half size).
+TEST_F(HenseiDialogTest, TheTabRowPicture) {
+    CCommandGlScreen screen;
+    screen.StartWithMapParts();
+    CREGION row;
+    int32_t pushable = 0;
+    int32_t sprites = 0;
+    const plat::SGx2Frame picture = screen.SteppedPicture(
+        8, 6,
+        [&] { CStrategyHenseiCmdCtrl::DoCommand(screen.pHeap(), screen.pHeap(), static_cast<ECity>(0)); },
+        [&] {
+            const CHenseiCmdDialog* dialog = pcOpen();
+            ASSERT_NE(dialog, nullptr);
+            const CNPOINT first = dialog->pcGetTab(0)->ptGetAreaPosAbs();
+            row = CREGION(first.x - 40, first.y - 14, 4 * dialog->pcGetTab(0)->rcGetArea().width + 80,
+                          dialog->pcGetTab(0)->rcGetArea().height + 28);
+            for (int32_t slot = 0; slot < CHenseiCmdDialog::kSlotNum; ++slot) {
+                pushable += dialog->pcGetTab(slot)->isPushable() ? 1 : 0;
+            }
+            for (int32_t i = 0; i < CHenseiCmdDialog::kSpriteNum; ++i) {
+                const CImageSprite* sprite = dialog->pcGetRowSprite(i);
+                sprites += sprite != nullptr && sprite->isVisible() && sprite->isInManager() ? 1 : 0;
+            }
+        });
+    EXPECT_EQ(pushable, 2);
+    EXPECT_EQ(sprites, CHenseiCmdDialog::kSpriteNum);
+    EXPECT_TRUE(picture_golden::MatchesGolden(
+        "hensei_tab_row", picture_golden::CropAt(picture, static_cast<uint32_t>(row.x / 2),
+                                                 static_cast<uint32_t>(row.y / 2), static_cast<uint32_t>(row.width / 2),
+                                                 static_cast<uint32_t>(row.height / 2))));
+    screen.Stop();
 }
 
 }  // namespace hensei_dialog_test

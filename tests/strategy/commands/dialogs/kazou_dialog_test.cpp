@@ -185,11 +185,7 @@ TEST_F(KazouDialogTest, TheSpeakersChosenVoiceIsHeardInTheNullSink) {
     std::vector<int32_t> peaks;
     int32_t spokeAt = -1;
     m_Screen.EveryFrame([&] {
-        int32_t peak = 0;
-        for (int32_t i = 0; i < 11; ++i) {
-            plat::AxRenderFrames(1);
-            peak = std::max(peak, nSinkFramePeak());
-        }
+        const int32_t peak = nRenderGameFramePeak();
         UpdateSNDMGR();
         peaks.push_back(peak);
         for (uint32_t i = 0; spokeAt < 0 && i < g_StandInJournal.uiGetCount(); ++i) {

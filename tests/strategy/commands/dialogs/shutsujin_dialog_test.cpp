@@ -34,6 +34,8 @@
 #include "rules/cmd_ctrl_util.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_run_log.h"
+#include "ui/dialogs/marker_view.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/panes/balloon_beside.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/nar_button.h"
@@ -537,7 +539,7 @@ TEST_F(ShutsujinDialogTest, APlayersSortieSession) {
 // its icon.
 TEST_F(ShutsujinDialogTest, ThePicture) {
     CCommandGlScreen screen;
-    screen.StartWithMarkers();
+    screen.StartWithFormationParts();
     for (const int32_t officer : {15, 16, 17}) {
         pcPerson(officer)->pGetRecord()->Set<SPersonSaveData::kFace>(officer - 14);
     }
@@ -564,7 +566,26 @@ TEST_F(ShutsujinDialogTest, ThePicture) {
         EXPECT_EQ(dialog.nGetWorkplaceIcon(0), 3);
         EXPECT_EQ(dialog.nGetWorkplaceIcon(1), -1);
         EXPECT_EQ(dialog.nGetWorkplaceIcon(2), -1);
+        const CShutsujinStrategistView* strategist = dialog.pcGetStrategistView();
+        ASSERT_NE(strategist, nullptr);
+        ASSERT_NE(strategist->pcGetPlanLabel(), nullptr);
+        ASSERT_NE(strategist->pcGetCaption(), nullptr);
+        ASSERT_NE(strategist->pcGetFrame(), nullptr);
+        EXPECT_TRUE(strategist->pcGetPlanLabel()->isVisible());
         EXPECT_TRUE(picture_golden::MatchesGolden("shutsujin_dialog", screen.Picture()));
+        // Without a strategist his frame shows its caption "参軍" alone (the test font has no glyphs
+        // for it): the plan label says "-" and is hidden.
+        dialog.SetStrategist(kNoPerson);
+        dialog.UpdateAll();
+        EXPECT_FALSE(strategist->pcGetPlanLabel()->isVisible());
+        EXPECT_STREQ(strategist->pcGetPlanLabel()->pszGetString(), "-");
+        EXPECT_TRUE(strategist->pcGetCaption()->isVisible());
+        EXPECT_TRUE(strategist->pcGetFrame()->isVisible());
+        screen.Picture();
+        const CNPOINT corner = dialog.pcGetStrategistButton()->ptGetAreaPosAbs();
+        EXPECT_TRUE(picture_golden::MatchesGolden(
+            "shutsujin_strategist_none", picture_golden::CropAt(screen.Frame(), corner.x - 5, corner.y - 5,
+                                                                120, 140)));
         dialog.SetUnitPerson(0, nullptr);
         dialog.UpdateAll();
         EXPECT_EQ(dialog.nGetWorkplaceIcon(0), -1);
@@ -634,9 +655,15 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
     pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), 5000);
     std::string seen;
     m_Screen.EveryFrame([&] {
-        const bool arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
-        if (arms && seen.find("arms") == std::string::npos) {
+        const auto* arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView());
+        if (arms != nullptr && seen.find("arms") == std::string::npos) {
             seen += "arms ";
+            // Its flag word holds decide, cancel and the frame's own background (0x23); the choice
+            // area is (24, 24, 24, 24).
+            if ((arms->m_dwButtonFlags & 0x23u) == 0x23u && arms->m_rgTitle.x == 24 && arms->m_rgTitle.y == 24 &&
+                arms->m_rgTitle.width == 24 && arms->m_rgTitle.height == 24) {
+                seen += "framed ";
+            }
         }
     });
     SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
@@ -649,7 +676,7 @@ TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
                       return 0;
                   });
     m_Screen.Note("closed");
-    EXPECT_EQ(seen, "arms ");
+    EXPECT_EQ(seen, "arms framed ");
     EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
     EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
     EXPECT_EQ(CShutsujinHeikaDialog::nGetCursor(), 3);

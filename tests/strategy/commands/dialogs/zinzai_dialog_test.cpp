@@ -13,6 +13,7 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/house.h"
+#include "params/param_person.h"
 #include "rules/quorfunc_recruit.h"
 #include "support/text_golden.h"
 #include "strategy/turn/cmd_action_tansaku.h"
@@ -129,10 +130,13 @@ TEST_F(ZinzaiDialogTest, LikelihoodTexts) {
 
 // Policy 1 in city 1, where two unaffiliated officers can be recruited: the recruitment list opens, its
 // first row becomes the target and the decision commits a recruitment of that officer, flagged when
-// he cannot be won.
+// he cannot be won. Officer 51, whom a recruiter of the district already seeks, is marked in the list,
+// and the marks stay for later lists once it has closed.
 TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
     m_Screen.Start(kDialogGroups);
     CHouse* office = pcHouse(1, kTalentKind);
+    Unit(3, 8, 0, 51, {12});
+    SParamPerson::SetTmpFlag(static_cast<EPerson>(kFreeOfficer), 1);
     std::string last;
     m_Screen.EveryFrame([&] {
         const CView* modal = g_WindowSystem.pGetModalView();
@@ -150,6 +154,8 @@ TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
                   });
     m_Screen.EveryFrame(nullptr);
     EXPECT_NE(m_Screen.strLog().find("modal CListBase"), std::string::npos);
+    EXPECT_EQ(SParamPerson::bGetTmpFlag(static_cast<EPerson>(51)), 1);
+    EXPECT_EQ(SParamPerson::bGetTmpFlag(static_cast<EPerson>(kFreeOfficer)), 0) << "the table is cleared before it is filled";
     ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuZinzaiCmdCtrl::PostProcess"), 1u);
     const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
     EXPECT_EQ(std::vector<int32_t>(entry->anField, entry->anField + entry->uiFieldNum),

@@ -1,0 +1,70 @@
+// The duel screen as the program draws it on the gl backend: the sample's duel of its two strongest
+// officers (--duel=first) played on its screen on the stepped clock, both sides chosen by the
+// computer, with frame dumps. A frame of its first round, while the cards wait to be played, against
+// tests/battle/scene/golden/duel_screen_round.png at half size: both officers' portraits, both hands of
+// cards, the kind lamps and the gauge over the battle field; and the duel's log shows its five rounds
+// to the end.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
+
+namespace duel_screen_gl_test {
+
+namespace fs = std::filesystem;
+
+// The frame shown: the first round's choice, which holds the screen still for some nine seconds
+// (frames 1,600 to 2,125 of the run), well inside it.
+constexpr int32_t kRoundFrame = 1'850;
+
+// Lines of the duel log that begin with prefix.
+int32_t nLinesStartingWith(const fs::path& log, const std::string& prefix)
+{
+    std::ifstream in(log);
+    int32_t n = 0;
+    for (std::string line; std::getline(in, line);) {
+        n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(DuelScreenGl, TheProgramsDuelScreenShowsTheCardsAndBothOfficers)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const fs::path work = fs::temp_directory_path() / ("quor_duel_screen_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
+                                "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kRoundFrame) + " '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
+                                "/../boss' --new=0 --seed=1 --duel=first --duel-mode=screen '--duel-log=" +
+                                (work / "duel.txt").string() + "' > '" + (work / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "gain "), 5);
+    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "result winner "), 1);
+    char file[32];
+    std::snprintf(file, sizeof(file), "tv_%06d.png", kRoundFrame);
+    plat::SGx2Frame frame = {};
+    ASSERT_TRUE(picture_golden::bReadPng((work / "dump" / file).string(), &frame)) << file;
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    ASSERT_EQ(frame.uiHeight, 720u);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BATTLE_GOLDEN_DIR, "duel_screen_round", picture_golden::HalfSize(frame)));
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace duel_screen_gl_test

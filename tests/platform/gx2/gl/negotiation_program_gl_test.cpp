@@ -1,0 +1,95 @@
+// The lists and the information window of the strategy commands and of a negotiation, reached in the
+// program by the input script tests/strategy/diplomacy/scripts/negotiation_program.txt on the gl
+// backend (a new game, the move dialog's information list, the new-corps dialog's city list, a
+// diplomacy command, the turn's end, and in the envoy's negotiation the list of technologies to demand
+// and the information window). The run is left by the frame limit; nothing comes on standard error.
+// Its frames, at half size, against tests/strategy/diplomacy/golden/program_*.png: the lists show
+// their columns, and the information window stands over a darkened screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/fs/core_fs_fixture.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "support/long_program_run.h"
+
+namespace negotiation_program_gl_test {
+
+namespace fs = std::filesystem;
+
+// The move dialog's destinations on the middle map; the new-corps city list; the technologies to
+// demand; the information window over the negotiation; the negotiation just before it.
+constexpr int32_t kMoveListFrame = 1700;
+constexpr int32_t kCorpsListFrame = 2010;
+constexpr int32_t kTechListFrame = 2750;
+constexpr int32_t kBeforeWindowFrame = 2790;
+constexpr int32_t kWindowFrame = 2880;
+constexpr int32_t kLastFrame = 2920;
+
+// The mean of the three channels over a region of a picture.
+double dMeanLevel(const plat::SGx2Frame& frame, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h)
+{
+    double sum = 0.0;
+    uint32_t n = 0;
+    for (uint32_t y = y0; y < y0 + h && y < frame.uiHeight; ++y) {
+        for (uint32_t x = x0; x < x0 + w && x < frame.uiWidth; ++x) {
+            const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+            sum += p[0] + p[1] + p[2];
+            n += 3;
+        }
+    }
+    return n != 0 ? sum / n : 0.0;
+}
+
+TEST(NegotiationProgramGl, TheCommandListsShowTheirColumnsAndTheWindowDarkensTheScreen)
+{
+#ifndef QUOR_PROGRAM
+    GTEST_SKIP() << "this build has no program to run";
+#else
+    QUOR_SKIP_IF_LONG_RUNS_ARE_OFF();
+    const fs::path work = fs::temp_directory_path() / ("quor_negotiation_" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    ASSERT_TRUE(fs::create_directories(work / "dump"));
+    ASSERT_TRUE(fs::create_directories(work / "save"));
+    const std::string frames = std::to_string(kMoveListFrame) + "," + std::to_string(kCorpsListFrame) + "," +
+                               std::to_string(kTechListFrame) + "," + std::to_string(kBeforeWindowFrame) + "," +
+                               std::to_string(kWindowFrame);
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='") + (work / "dump").string() +
+                                "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
+                                "' --headless --clock=stepped --gpu=gl '--input=" + QUOR_DIPLOMACY_GOLDEN_DIR +
+                                "/../scripts/negotiation_program.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                (work / "save").string() + "' --exit-after-frames=" + std::to_string(kLastFrame) +
+                                " > '" + (work / "out.log").string() + "' 2> '" + (work / "err.log").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << fstest::ReadHostFile(work / "err.log");
+    EXPECT_EQ(fstest::ReadHostFile(work / "err.log"), "");
+    const auto frame = [&](int32_t n) { return picture_golden::ReadDumpedFrames((work / "dump").string(), n, n)[0]; };
+    const struct {
+        int32_t nFrame;
+        const char* pszGolden;
+    } shown[] = {
+        {kMoveListFrame, "program_move_list"},
+        {kCorpsListFrame, "program_corps_list"},
+        {kTechListFrame, "program_tech_demand_list"},
+        {kWindowFrame, "program_negotiation_info_window"},
+    };
+    for (const auto& s : shown) {
+        const plat::SGx2Frame picture = frame(s.nFrame);
+        ASSERT_EQ(picture.uiWidth, 1280u) << s.pszGolden;
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_DIPLOMACY_GOLDEN_DIR, s.pszGolden,
+                                                  picture_golden::HalfSize(picture)));
+    }
+    // The negotiation beside the window (its left portrait and plates) is darker while the window is
+    // open than just before.
+    const double before = dMeanLevel(frame(kBeforeWindowFrame), 130, 100, 200, 400);
+    const double during = dMeanLevel(frame(kWindowFrame), 130, 100, 200, 400);
+    EXPECT_LT(during, before * 0.8) << before << " " << during;
+    fs::remove_all(work, ignored);
+#endif
+}
+
+}  // namespace negotiation_program_gl_test
