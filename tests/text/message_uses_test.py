@@ -26,13 +26,14 @@ class MessageUsesTest(unittest.TestCase):
         cls.uses = message_uses.scan(os.path.join(ROOT, 'src'))
 
     def test_every_used_number_has_a_text(self):
-        # Fails naming each number the content lacks, and when the table of uses is not the scan's
-        # (QUOR_UPDATE_GOLDEN=1 rewrites the table).
-        faults = message_uses.check(self.uses, CONTENT, TABLE, False)
+        # Fails naming each number the content lacks or whose text is still a placeholder, and when
+        # the table of uses is not the scan's (QUOR_UPDATE_GOLDEN=1 rewrites the table).
+        faults = message_uses.check(self.uses, CONTENT, TABLE, True)
         self.assertEqual(faults, [])
 
     def test_the_command_line_checks(self):
-        result = subprocess.run([sys.executable, SCRIPT, 'check'], capture_output=True, text=True, check=False)
+        result = subprocess.run([sys.executable, SCRIPT, 'check', '--no-placeholders'], capture_output=True, text=True,
+                                check=False)
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertIn('message numbers used', result.stdout)
 
