@@ -127,6 +127,57 @@ TEST_F(CLargeRealmTest, HoldsWhatTheBenchmarksNeed) {
 // a neighbour's sovereign or its rating is the highest, and it can pay for one with gold only while
 // the other's seat holds less than parameter 367: every sovereign but one favours the sovereign of a
 // force next to his, and the large realm's 367 stands above the full realm's.
+// Whether a Shift-JIS name holds a Latin letter, half-width or full-width.
+bool HasLatinLetter(const char* name) {
+    for (const char* p = name; p != nullptr && *p != '\0';) {
+        const auto c = static_cast<uint8_t>(p[0]);
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            if (p[1] == '\0') {
+                return false;
+            }
+            const uint32_t code = c << 8 | static_cast<uint8_t>(p[1]);
+            if ((code >= 0x8260 && code <= 0x8279) || (code >= 0x8281 && code <= 0x829A)) {
+                return true;
+            }
+            p += 2;
+            continue;
+        }
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            return true;
+        }
+        ++p;
+    }
+    return false;
+}
+
+TEST_F(CLargeRealmTest, OfficersForcesAndCitiesReadAsNames) {
+    // Forces take their rulers' names: no officer, force or city is a letter and a number, and the
+    // officers' names are their own.
+    g_AdjustParamElement.Initialize();
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    std::map<std::string, int32_t> names;
+    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
+        const CPerson* person = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        if (person == nullptr || person->strGetFullName()[0] == '\0') {
+            continue;
+        }
+        EXPECT_FALSE(HasLatinLetter(person->strGetFullName())) << "officer " << p;
+        const auto [at, fresh] = names.emplace(person->strGetFullName(), p);
+        EXPECT_TRUE(fresh) << "officers " << at->second << " and " << p << " share a name";
+    }
+    EXPECT_GE(names.size(), 950u);
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+        if (const CForce* force = pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f)))) {
+            EXPECT_FALSE(HasLatinLetter(force->strGetName())) << "force " << f;
+        }
+    }
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        if (const CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c))) {
+            EXPECT_FALSE(HasLatinLetter(city->strGetName())) << "city " << c;
+        }
+    }
+}
+
 TEST_F(CLargeRealmTest, CarriesWhatALongGameNeeds) {
     std::map<std::string, const std::vector<uint8_t>*> large;
     for (const content_builder::SContentFile& file : content_builder::LargeRealmContent()) {

@@ -398,4 +398,35 @@ TEST(MsgCompilerDecompile, RefusesByteCodeItDoesNotWrite)
     EXPECT_EQ(source, "section 0\nmessage 0: a\n");
 }
 
+TEST(MsgCompilerChecks, FindsThePlaceholderTextsLeft)
+{
+    // A placeholder anywhere a text stands (the text, a guard's text, a case, the fallback) is found
+    // with its line and number; "MSG" inside a text, or without its space, is a writer's word.
+    struct SCase {
+        const char* szName;
+        const char* szSource;
+        bool bFound;
+        uint32_t uiLine;
+        uint32_t uiNumber;
+    };
+    const SCase cases[] = {
+        {"none", "section 0\nmessage 1: Quit the game?\nmessage 2: The MSG 3 is\n", false, 0, 0},
+        {"a text", "section 0\nmessage 1: Quit?\nmessage 7: MSG 7\n", true, 3, 7},
+        {"a guard's text", "section 0\nmessage 4\n  when num0 = 1: MSG 4\n  else: x\n", true, 2, 4},
+        {"the fallback", "section 0\nmessage 5\n  when num0 = 1: x\n  else: MSG 5\n", true, 2, 5},
+        {"a case", "section 0\nmessage 6\n  select num0: x\n    case: MSG 6\n", true, 2, 6},
+        {"no space", "section 0\nmessage 8: MSG8\n", false, 0, 0},
+        {"does not parse", "section 0\nmessage x: MSG 1\n", false, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        uint32_t line = 0;
+        uint32_t number = 0;
+        EXPECT_EQ(msgc::bFindPlaceholder(c.szSource, line, number), c.bFound) << c.szName;
+        if (c.bFound) {
+            EXPECT_EQ(line, c.uiLine) << c.szName;
+            EXPECT_EQ(number, c.uiNumber) << c.szName;
+        }
+    }
+}
+
 }  // namespace msg_compiler_test

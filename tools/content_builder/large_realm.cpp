@@ -29,6 +29,23 @@ namespace content_builder {
 namespace large_realm {
 namespace {
 
+// The large realm's officers' names, by number: a family name of one character and a given name
+// of two, so that the first 2,600 officers all have names of their own.
+constexpr const char* kLargeFamilyNames[] = {
+    "\x90\xce", "\x8c\xb4", "\x96\xec", "\x8d\x82", "\x8f\xbc", "\x92\x7c", "\x91\xba", "\x93\x63",
+    "\x90\xec", "\x96\x6b", "\x90\xbc", "\x93\x8c", "\x95\x6c", "\x91\xf2", "\x89\xaa", "\x93\xa1",
+    "\x92\x72", "\x8b\x7b", "\x96\x78", "\x94\xa8", "\x8a\xd6", "\x8f\x48", "\x8f\x74", "\x8b\x65",
+    "\x8b\xcb", "\x96\xf6"
+};
+constexpr const char* kLargeGivenFirst[] = {
+    "\x90\xb3", "\x8f\x64", "\x8f\x9f", "\x92\xb7", "\x97\x98", "\x8c\xf5", "\x90\xb4", "\x8b\x60",
+    "\x90\x4d", "\x92\x89"
+};
+constexpr const char* kLargeGivenSecond[] = {
+    "\x8a\xdb", "\x89\xee", "\x8d\xec", "\x95\xbd", "\x8e\xa1", "\x91\xa0", "\x8b\x67", "\x98\x59",
+    "\x89\x71", "\x8f\x95"
+};
+
 constexpr int32_t kCities = static_cast<int32_t>(kFullRealmCityNum);
 constexpr int32_t kForces = static_cast<int32_t>(kLargeRealmForceNum);
 constexpr int32_t kColumns = 8;
@@ -219,14 +236,18 @@ private:
         return n;
     }
 
-    // An officer by rule from his number: his name (a full-width letter and number), age, abilities,
+    // An officer by rule from his number: his name (one of the tables' family names and a given name
+    // of two characters), age, abilities,
     // arms, tactic, skills, a secret plan for every fourth, a rank for half the serving ones.
     int32_t nAdd(int32_t mibun, int32_t district, int32_t location, int32_t age) {
         const int32_t n = nNextNumber();
         const uint32_t u = static_cast<uint32_t>(n);
         SFullOfficer o{};
-        o.strSei = FullWidthLetter(u % 26);
-        o.strMei = FullWidthNumber(u % 100);
+        constexpr uint32_t kFamilies = std::size(kLargeFamilyNames);
+        constexpr uint32_t kFirsts = std::size(kLargeGivenFirst);
+        o.strSei = kLargeFamilyNames[u % kFamilies];
+        o.strMei = std::string(kLargeGivenFirst[u / kFamilies % kFirsts]) +
+                   kLargeGivenSecond[u / (kFamilies * kFirsts) % std::size(kLargeGivenSecond)];
         o.strRuby = "\x82\xa0";
         o.nSex = n % 9 == 0 ? 1 : 0;
         o.nBirth = kStart - age;

@@ -79,6 +79,19 @@ constexpr int32_t kPromotionInstructorAbility = 80;
 // Training entries by rule: kinds 0 leadership, 1 war, 2 politics, 3 intelligence, 4 a skill.
 constexpr int32_t kPromotionTrainingNum = 18;
 constexpr int32_t kPromotionEventNum = 12;
+// The trainings' names by place (剣術、槍術、弓術、馬術、兵法、軍略、政務、算術、書道、礼法、水練、築城、医術、弁舌、商才、農耕、詩文、天文)
+// and the expeditions' by number (討賊、治水、開墾、護送、視察、遊学、交易、巡礼、修行、探索、救援、鎮撫).
+constexpr const char* kTrainingNames[] = {
+    "\x8c\x95\x8f\x70", "\x91\x84\x8f\x70", "\x8b\x7c\x8f\x70", "\x94\x6e\x8f\x70", "\x95\xba\x96\x40",
+    "\x8c\x52\x97\xaa", "\x90\xad\x96\xb1", "\x8e\x5a\x8f\x70", "\x8f\x91\x93\xb9", "\x97\xe7\x96\x40",
+    "\x90\x85\x97\xfb", "\x92\x7a\x8f\xe9", "\x88\xe3\x8f\x70", "\x95\xd9\x90\xe3", "\x8f\xa4\x8d\xcb",
+    "\x94\x5f\x8d\x6b", "\x8e\x8d\x95\xb6", "\x93\x56\x95\xb6"
+};
+constexpr const char* kExpeditionNames[] = {
+    "\x93\xa2\x91\xaf", "\x8e\xa1\x90\x85", "\x8a\x4a\x8d\xa4", "\x8c\xec\x91\x97", "\x8e\x8b\x8e\x40",
+    "\x97\x56\x8a\x77", "\x8c\xf0\x88\xd5", "\x8f\x84\x97\xe7", "\x8f\x43\x8d\x73", "\x92\x54\x8d\xf5",
+    "\x8b\x7e\x89\x87", "\x92\xc1\x95\x8f"
+};
 constexpr int32_t kPromotionSkillKind = 4;
 constexpr int32_t kPromotionNoHeika = 0xFF;
 
@@ -114,8 +127,8 @@ int32_t nPromotionTrainingPlace(int32_t t)
     return place < kPromotionTrainingNum ? place : -1;
 }
 
-// The place-th training: grade place / 3 (three trainings of each grade 0..5), named "Txx" in
-// full-width letters, entries on two abilities and a skill with rates that fall with the grade.
+// The place-th training: grade place / 3 (three trainings of each grade 0..5), named from
+// kTrainingNames, entries on two abilities and a skill with rates that fall with the grade.
 void FillPromotionTrainings(CScenarioBuilder& builder)
 {
     using S = SBattekiTrainingSaveData;
@@ -132,8 +145,7 @@ void FillPromotionTrainings(CScenarioBuilder& builder)
             r.Set<S::kCategory>(-1);
             return;
         }
-        const std::string name = FullWidthLetter(static_cast<uint32_t>(19)) + FullWidthNumber(static_cast<uint32_t>(t));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, kTrainingNames[place]);
         const int32_t grade = place / 3;
         r.Set<S::kCategory>(grade);
         const int32_t first = t % 4;
@@ -172,8 +184,7 @@ void FillPromotionExpeditions(CScenarioBuilder& builder)
         if (e >= kPromotionEventNum) {
             return;  // no province: never chosen
         }
-        const std::string name = FullWidthLetter(4) + FullWidthNumber(static_cast<uint32_t>(e));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, kExpeditionNames[e]);
         r.Set<S::kType>(e % 3);
         FillArray<S::kProvince>(r, 1);
         const int32_t rise = 2 + e % 3;

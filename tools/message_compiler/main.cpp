@@ -1,6 +1,7 @@
-// The message compiler's command line: "compile SOURCE... FOLDER" writes VQXMSG00.vqx to VQXMSG06.vqx
-// into FOLDER from the sources read one after the other as one text; "decompile FOLDER" prints the
-// source of the files in FOLDER.
+// The message compiler's command line: "compile [--no-placeholders] SOURCE... FOLDER" writes
+// VQXMSG00.vqx to VQXMSG06.vqx into FOLDER from the sources read one after the other as one text
+// (refusing, with --no-placeholders, a source that still holds a "MSG " placeholder text);
+// "decompile FOLDER" prints the source of the files in FOLDER.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -41,7 +42,7 @@ void PrintError(const std::string& error, const std::vector<std::pair<uint32_t, 
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: quor_message_compiler compile SOURCE... FOLDER | decompile FOLDER\n");
+    std::fprintf(stderr, "usage: quor_message_compiler compile [--no-placeholders] SOURCE... FOLDER | decompile FOLDER\n");
     return 2;
 }
 
@@ -49,13 +50,16 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc >= 4 && std::strcmp(argv[1], "compile") == 0) {
+    const bool noPlaceholders = argc >= 3 && std::strcmp(argv[1], "compile") == 0 &&
+                                std::strcmp(argv[2], "--no-placeholders") == 0;
+    const int firstSource = noPlaceholders ? 3 : 2;
+    if (argc >= firstSource + 2 && std::strcmp(argv[1], "compile") == 0) {
         const char* folder = argv[argc - 1];
         // Each source starts on a line of its own; a failure names the source of its line.
         std::string source;
         std::vector<std::pair<uint32_t, const char*>> firstLines;
         uint32_t lines = 0;
-        for (int i = 2; i < argc - 1; ++i) {
+        for (int i = firstSource; i < argc - 1; ++i) {
             std::ifstream in(argv[i], std::ios::binary);
             if (!in) {
                 std::fprintf(stderr, "%s: cannot read\n", argv[i]);
@@ -68,6 +72,14 @@ int main(int argc, char** argv)
             firstLines.emplace_back(lines + 1, argv[i]);
             lines += static_cast<uint32_t>(std::count(text.begin(), text.end(), '\n'));
             source += text;
+        }
+        uint32_t line = 0;
+        uint32_t number = 0;
+        if (noPlaceholders && msgc::bFindPlaceholder(source, line, number)) {
+            PrintError("line " + std::to_string(line) + ": message " + std::to_string(number) +
+                           " is a placeholder (\"MSG ...\"): write its text",
+                       firstLines);
+            return 1;
         }
         const msgc::SCompileResult result = msgc::Compile(source);
         if (!result.bOk) {

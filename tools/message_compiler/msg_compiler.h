@@ -39,6 +39,10 @@ struct SCompileResult {
 };
 
 SCompileResult Compile(std::string_view source);
+// The first message of source whose text, or one of whose alternatives or cases, starts with "MSG ":
+// a placeholder that no writer has replaced yet. Its line and number through line and number; false
+// when there is none or the source does not parse.
+bool bFindPlaceholder(std::string_view source, uint32_t& line, uint32_t& number);
 // The source of the seven files' messages; false (with error) for byte-code the compiler does not
 // write.
 bool bDecompile(const SectionImages& sections, std::string& source, std::string& error);

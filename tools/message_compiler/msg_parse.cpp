@@ -647,4 +647,37 @@ bool bParseSource(std::string_view source, std::vector<SMessage>& messages, std:
     return true;
 }
 
+namespace msg_parse {
+
+bool bIsPlaceholder(const SText& text)
+{
+    return !text.empty() && text.front().eKind == STextItem::CHARS && text.front().chars.rfind(U"MSG ", 0) == 0;
+}
+
+}  // namespace msg_parse
+
+bool bFindPlaceholder(std::string_view source, uint32_t& line, uint32_t& number)
+{
+    using msg_parse::bIsPlaceholder;
+    std::vector<SMessage> messages;
+    std::string error;
+    if (!bParseSource(source, messages, error)) {
+        return false;
+    }
+    for (const SMessage& message : messages) {
+        for (const SAlternative& alt : message.alternatives) {
+            bool placeholder = bIsPlaceholder(alt.text) || bIsPlaceholder(alt.fallback);
+            for (const SText& text : alt.cases) {
+                placeholder = placeholder || bIsPlaceholder(text);
+            }
+            if (placeholder) {
+                line = message.uiLine;
+                number = message.uiNumber;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace msgc

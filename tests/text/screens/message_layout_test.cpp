@@ -1,0 +1,266 @@
+// The sample content's English texts laid out in the window that shows them: the game's own layout
+// (its cells, its line-breaking rules) breaks a line at the window's edge wherever a character no
+// longer fits, as Japanese wants; an English text carries its own line feeds, so that the edge never
+// falls inside a word. Each parameter is laid out as wide as it may come (a name of four full-width
+// characters, a number of five digits), a called message as its text.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "message_compiler/msg_cp932.h"
+#include "message_compiler/msg_parse.h"
+#include "ui/framework/text_area_base.h"
+
+namespace message_layout_test {
+namespace {
+
+// The windows: the message window's text area (504 x 88 dots in 12 x 24 cells; the narration, the
+// officers' speech and the questions over their two buttons), by message number. Texts shown
+// elsewhere (the key guides' bar, the command narration bar, the help dialog, the detail panes, the
+// options' explanations, buttons and list captions) are laid out by their own windows.
+struct SWindow {
+    uint32_t uiFirst;
+    uint32_t uiLast;
+    int32_t nCells;  // 0: not the message window's
+};
+constexpr int32_t kMessageWindowCells = 42;
+constexpr SWindow kWindows[] = {
+    {5202, 5231, 0},    // the options' explanations
+    {7115, 7269, 0},    // key guides
+    {7278, 7310, 0},    // the save list's empty slot, the controller's and the key guides of the later screens
+    {10184, 10215, 0},  // the strategy screen's command narrations
+    {15000, 19999, 0},  // biographies
+    {20000, 21999, 0},  // item descriptions, help explanations, biographies
+};
+
+int32_t nCellsOf(uint32_t number)
+{
+    for (const SWindow& w : kWindows) {
+        if (number >= w.uiFirst && number <= w.uiLast) {
+            return w.nCells;
+        }
+    }
+    return kMessageWindowCells;
+}
+
+// A text area that records where each glyph goes.
+class CRecordingArea final : public CTextAreaBase {
+public:
+    static constexpr CNPOINT kCell{12, 24};
+
+    void PutsFunc(const CNPOINT& pos, uint16_t /*code*/, int32_t /*keyGuide*/) override { m_Rows.push_back(pos.y); }
+    void SetFontColor(EFontColor /*colour*/) override {}
+    void SetTextColor(uint32_t /*colour*/, uint32_t /*colour2*/) override {}
+    EFontType eGetFontType() const override { return FONT_TYPE_24; }
+    CNPOINT ptGetFontSize() const override { return kCell; }
+    CNPOINT ptGetFontAddSize() const override { return kCell; }
+
+    std::vector<int32_t> m_Rows;  // the row of each glyph put, in order
+};
+
+// One laid-out character of a text: its bytes' start, whether a line feed stands before it.
+struct SGlyph {
+    size_t uStart;
+    bool bAfterFeed;
+};
+
+// The message texts of the content sources, as parsed.
+std::vector<msgc::SMessage> ReadContent()
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(QUOR_MESSAGE_CONTENT_DIR); dir != nullptr) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 13 && name.compare(name.size() - 13, 13, "_messages.txt") == 0) {
+                names.push_back(name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    std::string source;
+    for (const std::string& name : names) {
+        std::ifstream in(std::string(QUOR_MESSAGE_CONTENT_DIR) + "/" + name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        source += text.str() + "\n";
+    }
+    std::vector<msgc::SMessage> messages;
+    std::string error;
+    EXPECT_TRUE(msgc::bParseSource(source, messages, error)) << error;
+    EXPECT_FALSE(names.empty());
+    return messages;
+}
+
+class CLayout {
+public:
+    explicit CLayout(const std::vector<msgc::SMessage>& messages)
+    {
+        for (const msgc::SMessage& m : messages) {
+            m_ByNumber[m.uiNumber] = &m;
+        }
+    }
+
+    // The Shift-JIS text of t with its parameters at their widest; hasLatin: whether it holds an
+    // ASCII letter.
+    std::string strShiftJis(const msgc::SText& t, bool& hasLatin, int depth = 0) const
+    {
+        std::string out;
+        for (const msgc::STextItem& item : t) {
+            switch (item.eKind) {
+            case msgc::STextItem::CHARS:
+                for (const char32_t c : item.chars) {
+                    std::string bytes;
+                    if (msgc::bEncodeCp932(c, bytes)) {
+                        out += bytes;
+                    }
+                    hasLatin = hasLatin || (c < 0x80 && std::isalpha(static_cast<int>(c)) != 0);
+                }
+                break;
+            case msgc::STextItem::NEWLINE:
+                out += '\n';
+                break;
+            case msgc::STextItem::PARAM: {
+                const msgc::SOperand& op = item.param.operands.front();
+                const bool number = op.eKind == msgc::SOperand::NUMBER ||
+                                    (op.eKind == msgc::SOperand::CHECK && op.uiValue != 2);
+                // A number of five digits; a name, a text or a record's column of four full-width
+                // characters.
+                out += number ? "88888" : "\x81\x9b\x81\x9b\x81\x9b\x81\x9b";
+                break;
+            }
+            case msgc::STextItem::KEY:
+                out += static_cast<char>(item.uiValue >> 8);
+                out += static_cast<char>(item.uiValue & 0xFF);
+                break;
+            case msgc::STextItem::CALL:
+            case msgc::STextItem::JUMP: {
+                const auto found = m_ByNumber.find(item.uiValue);
+                if (depth < 4 && found != m_ByNumber.end() && !found->second->alternatives.empty()) {
+                    out += strShiftJis(found->second->alternatives.front().text, hasLatin, depth + 1);
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        return out;
+    }
+
+    // The word cuts of text laid out in cells a line: the words around each break the window makes by
+    // itself, as "word|word".
+    static std::vector<std::string> Cuts(const std::string& text, int32_t cells)
+    {
+        CRecordingArea area;
+        area.SetKinsoku(1);
+        area.SetPitch(0, 8);
+        area.SetArea(CREGION(0, 0, cells * CRecordingArea::kCell.x, 100000));
+        area.SetPos(CNPOINT(0, 0));
+        area.strDrawText(text.c_str());
+        // The characters the area puts, in order: every byte but line feeds, lead bytes with their
+        // trail.
+        std::vector<SGlyph> glyphs;
+        bool feed = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<uint8_t>(text[i]);
+            if (c == '\n') {
+                feed = true;
+                continue;
+            }
+            glyphs.push_back({i, feed});
+            feed = false;
+            if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+                ++i;
+            }
+        }
+        std::vector<std::string> cuts;
+        const size_t n = std::min(glyphs.size(), area.m_Rows.size());
+        auto isWord = [&](size_t g) {
+            const auto c = static_cast<uint8_t>(text[glyphs[g].uStart]);
+            return c < 0x80 && (std::isalnum(c) != 0 || c == '\'' || c == '-');
+        };
+        for (size_t g = 1; g < n; ++g) {
+            if (area.m_Rows[g] != area.m_Rows[g - 1] && !glyphs[g].bAfterFeed && isWord(g) && isWord(g - 1)) {
+                size_t a = glyphs[g].uStart;
+                while (a > 0 && text[a - 1] != ' ' && text[a - 1] != '\n') {
+                    --a;
+                }
+                size_t b = glyphs[g].uStart;
+                while (b < text.size() && text[b] != ' ' && text[b] != '\n') {
+                    ++b;
+                }
+                cuts.push_back(text.substr(a, glyphs[g].uStart - a) + "|" +
+                               text.substr(glyphs[g].uStart, b - glyphs[g].uStart));
+            }
+        }
+        return cuts;
+    }
+
+private:
+    std::map<uint32_t, const msgc::SMessage*> m_ByNumber;
+};
+
+TEST(MessageLayout, FindsTheCutTheWindowMakes)
+{
+    // The window's edge falls inside "the" at 42 cells, and before it with the line feed; a number
+    // is cut as a word is.
+    const std::string cut = "Notices and cards will be received from the content service.";
+    EXPECT_EQ(CLayout::Cuts(cut, kMessageWindowCells), std::vector<std::string>{"th|e"});
+    EXPECT_TRUE(CLayout::Cuts("Notices and cards will be received from\nthe content service.", kMessageWindowCells).empty());
+    EXPECT_EQ(CLayout::Cuts(std::string(40, ' ') + "12345", kMessageWindowCells), std::vector<std::string>{"12|345"});
+    // A line that ends at a space, and Japanese, break anywhere.
+    EXPECT_TRUE(CLayout::Cuts(std::string(41, 'a') + " b", kMessageWindowCells).empty());
+    EXPECT_TRUE(CLayout::Cuts(std::string(60, '\x88') + "\x9f", 20).empty());
+}
+
+TEST(MessageLayout, NoEnglishTextIsCutInsideAWord)
+{
+    const std::vector<msgc::SMessage> messages = ReadContent();
+    const CLayout layout(messages);
+    std::vector<std::string> faults;
+    size_t laidOut = 0;
+    for (const msgc::SMessage& m : messages) {
+        const int32_t cells = nCellsOf(m.uiNumber);
+        if (cells == 0) {
+            continue;
+        }
+        for (const msgc::SAlternative& alt : m.alternatives) {
+            std::vector<const msgc::SText*> texts{&alt.text};
+            for (const msgc::SText& c : alt.cases) {
+                texts.push_back(&c);
+            }
+            texts.push_back(&alt.fallback);
+            for (const msgc::SText* t : texts) {
+                bool latin = false;
+                const std::string text = layout.strShiftJis(*t, latin);
+                if (!latin) {
+                    continue;
+                }
+                ++laidOut;
+                for (const std::string& cut : CLayout::Cuts(text, cells)) {
+                    faults.push_back("message " + std::to_string(m.uiNumber) + ": " + cut);
+                }
+            }
+        }
+    }
+    EXPECT_GT(laidOut, 100u);
+    std::string shown;
+    for (size_t i = 0; i < faults.size() && i < 60; ++i) {
+        shown += faults[i] + "\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " words cut at the window's edge (write a line feed before them):\n"
+                                << shown;
+}
+
+}  // namespace
+}  // namespace message_layout_test
