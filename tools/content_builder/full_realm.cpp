@@ -190,7 +190,7 @@ const std::vector<SContentResource>& FullRealmPortraitResources()
         for (uint32_t face = 0; face < kFullRealmPortraitOfficers; ++face) {
             realm.push_back(face);
         }
-        realm.push_back(static_cast<uint32_t>(CComboSpriteManager::kMessengerFace));
+        realm.push_back(static_cast<uint32_t>(CComboSpriteManager::kMessengerOfficer));
         std::vector<uint32_t> large = FullRealmLargeFaces();
         const std::vector<uint32_t> officers = FullRealmOfficerFaces();
         large.insert(large.end(), officers.begin(), officers.end());

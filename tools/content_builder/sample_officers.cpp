@@ -3,6 +3,7 @@
 // officer reset both sample realms start from.
 #include <cstdint>
 
+#include "battle/scene/combo_sprite_manager.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/person.h"
@@ -85,6 +86,10 @@ void ResetOfficer(SPersonSaveData& r, uint32_t slot)
     r.Set<S::kTactics>(0);
     r.Set<S::kRank>(kNone);
     r.Set<S::kBloodRelation>(static_cast<int32_t>(slot));
+    // The battle's messenger is no officer of the realm, but his banners show his own face.
+    if (static_cast<int32_t>(slot) == CComboSpriteManager::kMessengerOfficer) {
+        r.Set<S::kFace>(static_cast<int32_t>(slot));
+    }
     r.Set<S::kFather>(kNone);
     r.Set<S::kMother>(kNone);
     FillArray<S::kMatePerson>(r, kNone);

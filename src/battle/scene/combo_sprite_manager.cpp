@@ -41,7 +41,7 @@ constexpr int32_t kSlideFrames = 24;
 constexpr int32_t kSlideStep = 4;
 constexpr int32_t kSlideStart = 100;
 // The messenger's face and texts, the conversations' texts, the duel's texts.
-constexpr int32_t kMessenger = CComboSpriteManager::kMessengerFace;
+constexpr int32_t kMessenger = CComboSpriteManager::kMessengerOfficer;
 constexpr uint32_t kMessengerText = 6287;
 constexpr int32_t kMessengerKinds = 5;
 constexpr uint32_t kConversationText = 30082;
@@ -73,6 +73,13 @@ struct SOwnDuelSound {
 constexpr SOwnDuelSound kOwnDuelSounds[] = {{194, 21, -1, 1005, 1004}, {251, -1, 1126, 1412, 1411}};
 
 const CPerson* pcPerson(int32_t officer) { return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(officer))); }
+
+// The picture an officer is drawn with: the face number of his record (-1, no face, without one).
+int32_t nFaceOf(int32_t officer)
+{
+    const CPerson* person = pcPerson(officer);
+    return person != nullptr ? person->nGetFace() : -1;
+}
 
 // A message with two officers as its arguments.
 const char* strMessage(uint32_t message, int32_t officerA, int32_t officerB)
@@ -137,7 +144,7 @@ bool CComboSprite::bDraw(CQuorSurface* image, int32_t officer, int32_t colour, c
     area.SetArea(kTextRegion);
     area.SetPos(CNPOINT(kTextRegion.x, kTextRegion.y));
     LayoutHelper::DrawTextAsFormat(area, static_cast<ETextLocate>(0), 0, 0, text != nullptr ? text : "");
-    LayoutHelper::DrawComboKaoSurface(image, CNPOINT(0, 0), colour, officer, m_pAllocator, bright);
+    LayoutHelper::DrawComboKaoSurface(image, CNPOINT(0, 0), colour, nFaceOf(officer), m_pAllocator, bright);
     return true;
 }
 
@@ -359,8 +366,8 @@ bool CComboSpriteManager::bSetCombo(int32_t slot, CUnitFormation* first, CUnitFo
         sprite->nCombo = combo;
         sprite->pUnit = speakers[line];
         sprite->uiGoodCombo = effect != 3 && effect != 4 ? 1 : 0;
-        const int32_t face = speakers[line] != nullptr ? speakers[line]->eGetBushouID() : strategist;
-        if (!sprite->bSetPersonAndMes(face, nUnitColour(speakers[line]),
+        const int32_t speaker = speakers[line] != nullptr ? speakers[line]->eGetBushouID() : strategist;
+        if (!sprite->bSetPersonAndMes(speaker, nUnitColour(speakers[line]),
                                       strMessage(texts[line], officers[line], officers[1 - line]))) {
             return false;
         }
@@ -405,7 +412,7 @@ bool CComboSpriteManager::bSetSingleCombatDirection(const CSingleCombatResult& r
         const int32_t officer = winner != nullptr ? winner->eGetBushouID() : -1;
         CMsgArgs args(kDuelWinner);
         args.SetSp(0, pcPerson(officer));
-        args.SetNum(1, officer);
+        args.SetNum(1, nFaceOf(officer));
         if (!sprite->bSetPersonAndMes(officer, nUnitColour(winner), CreateMessage(args))) {
             return false;
         }

@@ -17,7 +17,7 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-// One banner line: an officer's face, a plate and a text, 410 x 40 (a combo line has a second, bright
+// One banner line: an officer's face (his record's face number), a plate and a text, 410 x 40 (a combo line has a second, bright
 // drawing it shows while lit).
 class CComboSprite : public CQuorSprite {
 public:
@@ -61,8 +61,8 @@ public:
     // Where the first line rests.
     static constexpr int32_t kAnchorX = 46;
     static constexpr int32_t kAnchorY = 130;
-    // The face on the messenger's reports and the duels' banners.
-    static constexpr int32_t kMessengerFace = 1351;
+    // The officer whose face the messenger's reports and the duels' banners show.
+    static constexpr int32_t kMessengerOfficer = 1351;
 
     void Init(ovra::IMemoryAllocator* allocator = nullptr);
     void Destroy();

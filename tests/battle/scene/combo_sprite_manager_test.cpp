@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
+#include "ui/framework/portrait_environment.h"
+#include "ui/framework/surface_draw_journal.h"
 
 #include "battle/battle_fixture.h"
 
@@ -142,6 +145,60 @@ TEST_F(ComboSpriteTest, TheDuelBanner)
             EXPECT_FALSE(m_Banners.bSetSingleCombatDirection(result, c.nDrawn, c.nLoserOnly));
         }
     }
+}
+
+// Every banner draws a speaker by the face number of his record, not his officer number: combo lines
+// for the units' officers and for the strategist standing in for a missing unit, the duel winner and
+// the messenger on the loser's line, the messenger's report, and a conversation's speakers.
+TEST_F(ComboSpriteTest, BannersShowTheSpeakersFace)
+{
+    portrait_test::CPortraitEnvironment portraits;
+    portraits.Up();
+    const int32_t kFirst = 7;
+    const int32_t kSecond = 9;
+    const int32_t kStrategist = 12;
+    Person(kFirst).Put<SPersonSaveData::kFace>(3);
+    Person(kSecond).Put<SPersonSaveData::kFace>(5);
+    Person(kStrategist).Put<SPersonSaveData::kFace>(14);
+    Person(CComboSpriteManager::kMessengerOfficer).Put<SPersonSaveData::kFace>(11);
+    CUnitFormation first;
+    CUnitFormation second;
+    first.SetBushouID(static_cast<EPerson>(kFirst));
+    second.SetBushouID(static_cast<EPerson>(kSecond));
+    m_Units.SetUnit(0, &first);
+    m_Units.SetUnit(9, &second);
+    // The faces asked of the portrait cache in small size (the banners' size) while building.
+    const auto faces = [](const auto& build) {
+        ClearDrawCalls();
+        EXPECT_TRUE(build());
+        std::vector<int32_t> out;
+        for (uint32_t i = 0; const SDrawCall* call = pGetDrawCall(i); ++i) {
+            if (call->eCall == EDrawCall::FRAME_BUFFER && call->nX == 3) {
+                out.push_back(call->nValue);
+            }
+        }
+        return out;
+    };
+    struct SCase {
+        const char* pszBanner;
+        std::function<bool()> build;
+        std::vector<int32_t> faces;  // plain and bright drawing of each line, line by line
+    };
+    const std::vector<SCase> cases = {
+        {"combo of two units", [&] { return m_Banners.bSetCombo(0, &first, &second, kStrategist, 98); }, {3, 3, 5, 5}},
+        {"combo without a second unit",
+         [&] { return m_Banners.bSetCombo(1, &first, nullptr, kStrategist, 98); }, {3, 3, 3, 3}},
+        {"combo of the strategist alone",
+         [&] { return m_Banners.bSetCombo(2, nullptr, nullptr, kStrategist, 98); }, {14, 14, 14, 14}},
+        {"duel", [&] { return m_Banners.bSetSingleCombatDirection(CSingleCombatResult{{0, 9, 150, 0}}, 0, 0); }, {3, 11}},
+        {"messenger", [&] { return m_Banners.bSetMessangerMessage(0); }, {11}},
+        {"conversation", [&] { return m_Banners.bSetEventMessage(&second, 1, &first, 2); }, {5, 3}},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(faces(c.build), c.faces) << c.pszBanner;
+    }
+    m_Units.SetUnit(0, nullptr);
+    m_Units.SetUnit(9, nullptr);
 }
 
 // At frame 24 of a two-line duel banner the winner speaks: his voice type with variant 9 in the first
