@@ -42,7 +42,11 @@ if(STEP STREQUAL "first" OR STEP STREQUAL "second")
   endif()
   file(REMOVE_RECURSE "${work}/save${run}" "${work}/chronicle${run}.txt")
   file(MAKE_DIRECTORY "${work}/save${run}")
-  quor_year_run("${work}/save${run}" "${work}/chronicle${run}.txt" "${SCRIPT}" "run ${run}" --save-at=5 --slot=2)
+  # The new game's seed is given: left to the clock's milliseconds at the walk's decision, it followed
+  # the loads' pace and so the machine's load. It is the seed a quiet run's walk draws, whose first
+  # months the script follows.
+  quor_year_run("${work}/save${run}" "${work}/chronicle${run}.txt" "${SCRIPT}" "run ${run}" --seed=1500587244
+    --save-at=5 --slot=2)
   if(STEP STREQUAL "first")
     # The resumed run: the title, Load, the newest slot's line pushed (the reader answers the question),
     # the loaded month's own turn ended, then the year's script from its load mark on.
