@@ -25,9 +25,22 @@ int CSoundATStreamEngine::WorkThreadEntry(CCafeSimpleThread* /*thread*/, void* e
 void CSoundATStreamEngine::WorkThreadProc()
 {
     const int64_t pass = int64_t{kBusClockSpeed} / 4 * kPassMs / 1000;
-    while (bWorkPass()) {
+    for (;;) {
+        const int64_t start = OSGetTime();
+        if (!bWorkPass()) {
+            break;
+        }
         m_uiPasses.fetch_add(1);
-        SoundWorkerSleep(m_pThread->pGetStartEvent(), pass);
+        // The next pass is due a pass after this one began: a move of the clock made by another
+        // thread while this pass ran counts toward the wait (else a move between the pass and its
+        // sleep would be lost, and a pass awaited on a clock that others step would never come).
+        // Workers that move the clock themselves sleep the whole pass.
+        int64_t left = pass;
+        if (!bSoundWorkersDriveClock()) {
+            left = start + pass - OSGetTime();
+            left = left > 0 ? left : 0;
+        }
+        SoundWorkerSleep(m_pThread->pGetStartEvent(), left);
     }
 }
 
