@@ -214,7 +214,7 @@ public:
 
 private:
     // The search's open list: a heap ordered by g + h (unsigned), of equal ones the most recently
-    // opened first, so that it takes the node the Part's chain of newest-first would take.
+    // opened first, so that it takes the node a chain of newest first would take.
     struct SOpenEntry {
         uint32_t uiF;
         uint32_t uiOrder;

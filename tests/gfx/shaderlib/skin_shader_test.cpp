@@ -68,7 +68,7 @@ protected:
         return begun;
     }
     const float* Value(uint32_t param) const { return m_pShader->pGetParameterTable()->GetStates()[param].value.af; }
-    // The weights the Part's formula gives for one variance over radius R and source width w.
+    // The weights the profile's formula gives for one variance over radius R and source width w.
     static std::vector<float> Expected(float v, uint32_t R, float w, bool wide)
     {
         std::vector<float> e(R + 1, 0.0f);

@@ -81,7 +81,7 @@ public:
     }
 };
 
-// Part 0.38's values: allocator mode 0, language 0, locale 0, thread attributes 4, with the counting
+// The online manager's start-up values: allocator mode 0, language 0, locale 0, thread attributes 4, with the counting
 // allocator as type 0 (and as types 1 and 2, which mode 0 leaves unused).
 inline NuroStartupParam StartupParam(uint32_t allocatorMode = 0)
 {
