@@ -118,6 +118,11 @@ public:
     EFontType eGetFontType() const;
     // The font colour and locate owners set directly on a slot.
     void SetSlotColour(int32_t slot, EFontColor colour) { m_aSlot[slot].eColour = colour; }
+    // The slot coloured by the change a value shows: 2 when after is above now, 1 below, 0 the same.
+    void SetSlotColourByChange(int32_t slot, int32_t now, int32_t after)
+    {
+        SetSlotColour(slot, static_cast<EFontColor>(after > now ? 2 : (after < now ? 1 : 0)));
+    }
     void SetSlotLocate(int32_t slot, ETextLocate locate) { m_aSlot[slot].eLocate = locate; }
 
 private:

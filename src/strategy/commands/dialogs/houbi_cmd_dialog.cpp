@@ -479,8 +479,7 @@ void CHoubiCmdDialog::UpdateParamText(int32_t row, int32_t now, int32_t after) {
     }
     char text[32] = {};
     std::snprintf(text, sizeof(text), "%3d%s%3d", now, kArrow, after);
-    view->SetSlotColour(CParamView2::SPRITE_RIGHT,
-                        static_cast<EFontColor>(after > now ? 2 : (after < now ? 1 : 0)));
+    view->SetSlotColourByChange(CParamView2::SPRITE_RIGHT, now, after);
     view->set_right(text);
 }
 

@@ -280,8 +280,7 @@ void CShobatsuCmdDialog::UpdatePerson() {
 
 void CShobatsuCmdDialog::UpdateParamColor(int32_t row, int32_t now, int32_t after) {
     if (CParamView2* view = pcGetRow(row); view != nullptr) {
-        view->SetSlotColour(CParamView2::SPRITE_RIGHT,
-                            static_cast<EFontColor>(after > now ? 2 : (after < now ? 1 : 0)));
+        view->SetSlotColourByChange(CParamView2::SPRITE_RIGHT, now, after);
     }
 }
 
