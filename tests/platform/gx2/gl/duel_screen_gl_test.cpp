@@ -2,8 +2,9 @@
 // officers (--duel=first) played on its screen on the stepped clock, both sides chosen by the
 // computer, with frame dumps. A frame of its first round, while the cards wait to be played, against
 // tests/battle/scene/golden/duel_screen_round.png at half size: both officers' portraits, both hands of
-// cards, the kind lamps and the gauge over the battle field; and the duel's log shows its five rounds
-// to the end.
+// cards, the kind lamps and the gauge over the battle field. The run ends a frame after it: the duel
+// played to its end on the screen, and its log, are quor_duel's (every frame costs the gl backend's
+// rasteriser some tens of milliseconds).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,11 +52,13 @@ TEST(DuelScreenGl, TheProgramsDuelScreenShowsTheCardsAndBothOfficers)
                                 "' QUOR_GPU_DUMP_FRAMES=" + std::to_string(kRoundFrame) + " '" + QUOR_PROGRAM +
                                 "' --headless --clock=stepped --gpu=gl '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' '--boss-dir=" + QUOR_CONTENT_DIR +
-                                "/../boss' --new=0 --seed=1 --duel=first --duel-mode=screen '--duel-log=" +
-                                (work / "duel.txt").string() + "' > '" + (work / "out.txt").string() + "' 2>&1";
+                                "/../boss' --new=0 --seed=1 --duel=first --duel-mode=screen --exit-after-frames=" +
+                                std::to_string(kRoundFrame + 1) + " '--duel-log=" + (work / "duel.txt").string() +
+                                "' > '" + (work / "out.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "gain "), 5);
-    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "result winner "), 1);
+    // The duel began, and its first round waits for the cards.
+    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "duel a="), 1);
+    EXPECT_EQ(nLinesStartingWith(work / "duel.txt", "round "), 0);
     char file[32];
     std::snprintf(file, sizeof(file), "tv_%06d.png", kRoundFrame);
     plat::SGx2Frame frame = {};
