@@ -31,16 +31,16 @@ void CSoundATStreamEngine::WorkThreadProc()
             break;
         }
         m_uiPasses.fetch_add(1);
-        // The next pass is due a pass after this one began: a move of the clock made by another
-        // thread while this pass ran counts toward the wait (else a move between the pass and its
-        // sleep would be lost, and a pass awaited on a clock that others step would never come).
+        // The next pass is due a pass after this one began, a deadline on the clock read before the
+        // pass: a move of the clock that another thread makes while the pass runs, or before the
+        // sleep begins, counts toward the wait (a timeout measured from a later look at the clock
+        // would lose it, and a pass awaited on a clock that others step would never come).
         // Workers that move the clock themselves sleep the whole pass.
-        int64_t left = pass;
-        if (!bSoundWorkersDriveClock()) {
-            left = start + pass - OSGetTime();
-            left = left > 0 ? left : 0;
+        if (bSoundWorkersDriveClock()) {
+            SoundWorkerSleep(m_pThread->pGetStartEvent(), pass);
+        } else {
+            SoundWorkerSleepUntil(m_pThread->pGetStartEvent(), start + pass);
         }
-        SoundWorkerSleep(m_pThread->pGetStartEvent(), left);
     }
 }
 

@@ -154,8 +154,14 @@ bool CSoundManager::ReadVoice(eSE_ID id, char*& buffer, unsigned& size)
         file.bClose();
         return false;
     }
-    file.bRead(block, bytes, nullptr, 0);
+    // A read that fails or stops short gives the block back: its bytes would be played as the voice.
+    uint32_t got = 0;
+    const bool read = file.bRead(block, bytes, &got, 0) && got == bytes;
     file.bClose();
+    if (!read) {
+        heap->Free(block);
+        return false;
+    }
     buffer = block;
     size = bytes;
     return true;

@@ -21,6 +21,16 @@ void SoundWorkerSleep(plat::SEvent* wake, int64_t ticks)
     plat::bEventWaitTimeout(wake, ticks);
 }
 
+void SoundWorkerSleepUntil(plat::SEvent* wake, int64_t deadline)
+{
+    if (wake == nullptr || (s_bDrive.load() && plat::bSteppedClockActive())) {
+        const int64_t left = deadline - OSGetTime();
+        OSSleepTicks(left > 0 ? left : 0);
+        return;
+    }
+    plat::bEventWaitUntil(wake, deadline);
+}
+
 void SoundWorkerSleepMs(plat::SEvent* wake, uint32_t ms)
 {
     SoundWorkerSleep(wake, int64_t{kBusClockSpeed} / 4 * ms / 1000);

@@ -10,6 +10,9 @@
 
 // Sleeps ticks; a signal of wake ends the sleep early (the signal is taken).
 void SoundWorkerSleep(plat::SEvent* wake, int64_t ticks);
+// Sleeps until the clock reaches deadline (ticks); a deadline taken from an earlier look at the clock
+// keeps every move of the clock since that look.
+void SoundWorkerSleepUntil(plat::SEvent* wake, int64_t deadline);
 // Sleeps ms milliseconds of the system clock.
 void SoundWorkerSleepMs(plat::SEvent* wake, uint32_t ms);
 // Whether the workers' sleeps move the stepped clock (false: they follow it).

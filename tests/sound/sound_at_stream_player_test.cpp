@@ -471,17 +471,6 @@ TEST_F(CATStreamPlayerTest, LoopsPassAtTheSyncPointOnTheAudioFrameItGives)
 // request then plays.
 TEST_F(CATStreamPlayerTest, AnOverlappingRequestFadesTheSoundingQueueAndStopsTheWaitingOne)
 {
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define QUOR_STREAM_TEST_UNDER_TSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__) || defined(QUOR_STREAM_TEST_UNDER_TSAN)
-    // Under the thread sanitizer a clock step can still fall where the engine's worker misses it, and
-    // the frame's wait for the worker's pass then never ends; the optimised and address-checked
-    // builds run it.
-    GTEST_SKIP() << "the engine's worker can miss a clock step under the thread sanitizer";
-#endif
     content_builder::SLoopsSpec spec;
     spec.sections = {SMusicPiece{1, 330.0, 18 * content_builder::kMusicFrameSamples, 0, true},
                      SMusicPiece{2, 440.0, 18 * content_builder::kMusicFrameSamples, 0, true}};

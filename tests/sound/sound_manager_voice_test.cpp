@@ -1,11 +1,14 @@
 // The sound manager's voices: a voice read into a stream set for its slot and played on the in-memory
 // player, not read again while the slot holds it, stopped with a fade; a container that claims more
-// bytes than its file holds refused; up to 24 preloads on the voice heap; the voice slots' stream sets
-// released once silent, never while their stream file is busy.
+// bytes than its file holds refused; up to 24 preloads on the voice heap, none kept from a failed
+// read; the voice slots' stream sets released once silent, never while their stream file is busy.
 #include "sound/sound_manager_fixture.h"
 
+#include "platform/fs/fs_client.h"
 #include "sound/engine/sound_resources.h"
 #include "sound/mela/wii_voice.h"
+
+#include <functional>
 
 namespace sound_test {
 
@@ -134,6 +137,30 @@ TEST_F(CSoundManagerTest, TwentyFourVoicesArePreloaded)
     sound->ReleaseLoadedVoice();
     EXPECT_EQ(m_voice.pGet()->GetUsedSize(), 0u);
     EXPECT_EQ(sound->pGetSlotStreamset(7), set);
+}
+
+// A preload whose file read fails or stops short is refused, its buffer given back and its entry left
+// free; the next try reads it whole.
+TEST_F(CSoundManagerTest, APreloadWhoseReadFailsIsRefusedAndHoldsNothing)
+{
+    WriteVoices({1535});
+    CSoundManager* sound = pStart(false);
+    ASSERT_NE(sound, nullptr);
+    const std::function<void()> faults[] = {
+        [] { plat::FsFaultFailCall(plat::FS_CALL_READ, 1, FS_STATUS_MEDIA); },
+        [] { plat::FsFaultShortTransfer(plat::FS_CALL_READ, 1, 16); },
+    };
+    for (const auto& fault : faults) {
+        fault();
+        EXPECT_FALSE(sound->bReadLoadedVoice(Se(1535)));
+        plat::FsFaultClear();
+        EXPECT_EQ(sound->nGetLoadedVoiceIndex(Se(1535)), -1);
+        EXPECT_EQ(sound->pGetPreloadedBuffer(0), nullptr);
+        EXPECT_EQ(m_voice.pGet()->GetUsedSize(), 0u);
+    }
+    EXPECT_TRUE(sound->bReadLoadedVoice(Se(1535)));
+    EXPECT_NE(sound->pGetPreloadedBuffer(0), nullptr);
+    EXPECT_EQ(sound->PlaySE(Se(1535), 0), 7);
 }
 
 TEST_F(CSoundManagerTest, SilentVoiceStreamsAreReleasedByTheFrame)

@@ -176,7 +176,11 @@ uint32_t uiSteppedClockWatchers()
 
 bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
 {
-    const int64_t deadline = OSGetTime() + (timeoutTicks > 0 ? timeoutTicks : 0);
+    return bEventWaitUntil(event, OSGetTime() + (timeoutTicks > 0 ? timeoutTicks : 0));
+}
+
+bool bEventWaitUntil(SEvent* event, int64_t deadline)
+{
     bThreadNoteWait(event);
     // Listed before the first look at the clock, so that a move of the clock after it wakes the wait.
     SClockWatch watch{event, nullptr, deadline};

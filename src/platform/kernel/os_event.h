@@ -35,6 +35,11 @@ bool bEventTakeIfSignalled(SEvent* event);
 // Waits at most timeoutTicks (platform ticks, measured on the platform clock, stepped or real).
 // True when the event was signalled, false when the time ran out.
 bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks);
+// Waits until the platform clock reaches deadline (platform ticks, stepped or real); one already
+// passed only takes a signal that is set. For a waiter whose deadline follows a time it read before:
+// a move of the clock after that read counts toward the wait, where a timeout measured from a second
+// read of the clock would lose it.
+bool bEventWaitUntil(SEvent* event, int64_t deadline);
 void EventDestroy(SEvent* event);
 
 }  // namespace plat

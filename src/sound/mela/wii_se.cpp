@@ -179,6 +179,16 @@ uint32_t CWiiSe::uiVoicesBusy() const
     return voices;
 }
 
+// A refused play stops none of the victims its check chose, and they stay counted: a victim left
+// marked would play on uncounted, and later plays would pass the instance, group and voice limits.
+void CWiiSe::ReleaseStealList()
+{
+    for (uint32_t i = 0; i < m_uiStealCount; ++i) {
+        m_steal[i]->m_uiSteal = 0;
+    }
+    m_uiStealCount = 0;
+}
+
 int32_t CWiiSe::PlayPrepare(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object)
 {
     if (port >= kPorts || bank >= kBanks || GetSampleNumber(port, bank, program) < 1) {
@@ -210,6 +220,7 @@ int32_t CWiiSe::PlayPrepare(uint8_t port, uint8_t bank, uint8_t program, uint8_t
     }
     m_uiStealCount = 0;
     if (PriorityCheck(port, chunk, record, bank, program, needed) < 0) {
+        ReleaseStealList();
         return MELA_ERR_NO_OBJECT;
     }
     CProgramObject* po = nullptr;
@@ -220,6 +231,7 @@ int32_t CWiiSe::PlayPrepare(uint8_t port, uint8_t bank, uint8_t program, uint8_t
         }
     }
     if (po == nullptr) {
+        ReleaseStealList();
         return MELA_ERR_NO_OBJECT;
     }
     po->ProgramObjectInitialize();

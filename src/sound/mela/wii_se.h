@@ -290,6 +290,8 @@ private:
     int32_t InitExec();
     int32_t TermExec();
     int32_t PlayPrepare(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object);
+    // Unmarks the victims of a refused play's check and empties the list.
+    void ReleaseStealList();
     int32_t PriorityCheck(uint8_t port, const MELAWII::HEADERCHUNK& chunk, const MELAWII::PROGRAMPARAMETER& record,
                           uint8_t bank, uint8_t program, uint32_t needed);
     int32_t ProgramObjectNoteOn(uint32_t index);

@@ -342,9 +342,11 @@ void CCitySelectMap::UpdateBalloon(ECity city)
     const CNPOINT buttonAbs = button.ptGetAreaPosAbs();
     const CNPOINT pickerAbs = ptGetAreaPosAbs();
     balloon->SetTargetRegion(CREGION(buttonAbs.x, pickerAbs.y, button.rcGetArea().width, button.rcGetArea().height));
+    // The side first: filling the balloon places it, so a side set after it would wait for the next
+    // fill, and the first showing would take the side another balloon left.
+    balloon->SetBelow(0);
     balloon->SetData_CitySMap(city);
     balloon->SetVisible(1);
-    balloon->SetBelow(0);
 }
 
 void CCitySelectMap::EventHandle(SEventRecord& record)

@@ -336,6 +336,31 @@ TEST(OsEvent, TimedWaitEndsWhenTheSteppedClockPassesTheDeadline)
     plat::EventDestroy(&ev);
 }
 
+// A wait until a deadline read off the clock before it moved: a move made before the wait begins
+// counts toward it (a waiter that measured a timeout from a second look would wait a move more, for
+// ever on a clock nobody moves again), and a set signal is taken whether the deadline passed or not.
+TEST(OsEvent, AWaitUntilADeadlineKeepsTheMovesMadeBeforeItBegan)
+{
+    struct SCase {
+        int64_t moveMs;  // how far the clock moves between the deadline's look and the wait
+        bool bSignalled;
+        bool bExpected;
+    } const cases[] = {{3, false, false}, {5, false, false}, {3, true, true}, {0, true, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moveMs << " ms, signalled " << c.bSignalled);
+        plat::SEvent ev{};
+        plat::EventInit(&ev, plat::EVENT_MODE_AUTO, c.bSignalled);
+        plat::SteppedClockStart(1000);
+        const int64_t deadline = OSGetTime() + OSMillisecondsToTicks(3);
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(c.moveMs));
+        EXPECT_EQ(plat::bEventWaitUntil(&ev, deadline), c.bExpected);
+        EXPECT_EQ(OSGetTime(), 1000 + OSMillisecondsToTicks(c.moveMs));  // the wait moved nothing
+        EXPECT_EQ(plat::uiSteppedClockWatchers(), 0u);
+        plat::SteppedClockStop();
+        plat::EventDestroy(&ev);
+    }
+}
+
 // A move of the stepped clock wakes the timed waits whose deadline it reaches; the others wait on
 // through every move short of theirs, and a signal still ends a wait before its deadline.
 TEST(OsEvent, TimedWaitsOnTheSteppedClockEndEachAtItsOwnDeadline)

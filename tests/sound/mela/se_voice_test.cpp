@@ -35,6 +35,37 @@ TEST_F(CSeVoiceTest, InstanceLimitStealsTheOldestUnlessHeld)
     }
 }
 
+// A play refused after its check chose a victim (here every program object is taken) leaves the victim
+// counted: it plays on, and the next play of its program steals it as the instance limit of 1 asks,
+// where a victim left marked was no longer counted and two instances sounded at once.
+TEST_F(CSeVoiceTest, ARefusedPlayLeavesItsChosenVictimCounted)
+{
+    SSeProgramSpec limited;
+    limited.nInstanceLimit = 1;
+    content_builder::SSeBankSpec spec = OneProgramBank(LoopedTone(), limited);
+    // Program 1 draws its one random group, 0, which none of its parts belongs to: a play of it takes a
+    // program object, needs no voice and is freed by the next update pass.
+    SSeProgramSpec empty;
+    empty.uiFlagsB = MELAWII::PROG_B_RANDOM_PARTS;
+    empty.uiRandomGroups = 1;
+    content_builder::SSePartSpec part;
+    part.uiRandomGroup = 7;
+    empty.parts = {part};
+    spec.programs.push_back(empty);
+    ASSERT_EQ(Install(spec), 0);
+    ASSERT_EQ(Play2D(0, 0, 0), 0);
+    for (uint32_t i = 1; i < CWiiSe::kPrograms; ++i) {
+        ASSERT_EQ(Play2D(0, 1, 100 + i), 0) << i;
+    }
+    EXPECT_EQ(Play2D(0, 0, 1), -7);  // no program object free
+    EXPECT_TRUE(bSounding(0, 0, 0));
+    Frames(3);
+    EXPECT_EQ(Play2D(0, 0, 2), 0);
+    EXPECT_FALSE(bSounding(0, 0, 0));
+    EXPECT_TRUE(bSounding(0, 0, 2));
+    Frames(3);
+}
+
 // Port voice limit 4 and four one-part plays of equal priority: a fifth steals the oldest, unless the
 // playing programs hold (hold mode 1), when it fails. A higher priority steals from held programs.
 TEST_F(CSeVoiceTest, PortLimitStealsTheLowestPriorityOldest)

@@ -185,11 +185,14 @@ TEST_F(CityPicker, EventsChooseACityAndMoveTheBalloon)
         SEventRecord record{type, CCitySelectMap::kButtonIdBase + static_cast<uint32_t>(city)};
         m_Picker.EventHandle(record);
     };
+    // Another screen's balloon left the side below: the picker's first balloon still stands above.
+    balloon->SetBelow(1);
     send(SEventRecord::kTypeMouseMove, 7);
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_EQ(balloon->eGetCity(), 7);
     // The button's absolute x, the picker's absolute y: host (40, 20) + region (500, 300).
     EXPECT_EQ(balloon->rcGetTargetRegion(), CREGION(40 + 500 + 235, 20 + 300, 65, 41));
+    EXPECT_LE(balloon->rcGetArea().y + balloon->rcGetArea().height, 20 + 300);
     send(SEventRecord::kTypePush, 1);  // the current city
     EXPECT_EQ(m_Picker.eGetChosenCity(), -1);
     EXPECT_TRUE(balloon->isVisible());
