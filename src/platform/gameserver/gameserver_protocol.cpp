@@ -25,7 +25,7 @@ size_t uiEncodeFrame(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t
     return kFrameHeaderSize + payload.uiGetSize();
 }
 
-bool isKnownRequest(uint16_t op) { return op == OP_HELLO || op == OP_BYE || op == OP_TIME; }
+bool isKnownRequest(uint16_t op) { return op >= OP_HELLO && op <= OP_UNIQUE_ID; }
 
 }  // namespace
 
@@ -41,6 +41,10 @@ EGameServerStatus eDecodeRequest(const SFrameView& frame, SGameServerRequest* ou
     if (frame.header.uiOp == OP_HELLO) {
         reader.bReadU16(&out->uiVersion);
         reader.bReadString8(out->szClient, kNameMax);
+    } else if (frame.header.uiOp == OP_LOGIN) {
+        reader.bReadU32(&out->uiGameServerId);
+        reader.bReadString8(out->szAccessKey, kNameMax);
+        reader.bReadString8(out->szAccountId, kNameMax);
     }
     return reader.bAtEnd() ? STATUS_OK : STATUS_MALFORMED;
 }
@@ -85,6 +89,11 @@ bool bDecodeReply(const SFrameView& frame, SGameServerReply* out)
         if (reader.bOk() && !isServerTimeValid(out->time)) {
             return false;
         }
+    } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_LOGIN) {
+        reader.bReadU32(&out->uiPrincipalId);
+        reader.bReadString8(out->szToken, kTokenMax);
+    } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_UNIQUE_ID) {
+        reader.bReadU64(&out->ullUniqueId);
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_ERROR) {
         // An error frame always names a failure.
         return false;
@@ -109,6 +118,27 @@ size_t uiEncodeHelloReply(uint8_t* out, size_t capacity, uint32_t requestId, con
     return uiEncodeFrame(out, capacity, requestId, OP_HELLO | kReplyBit, [serverName](CByteWriter& w) {
         return w.bWriteU32(STATUS_OK) && w.bWriteU16(kProtocolVersion) && w.bWriteString8(serverName, kNameMax);
     });
+}
+
+size_t uiEncodeLoginRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t gameServerId,
+                            const char* accessKey, const char* accountId)
+{
+    return uiEncodeFrame(out, capacity, requestId, OP_LOGIN, [&](CByteWriter& w) {
+        return w.bWriteU32(gameServerId) && w.bWriteString8(accessKey, kNameMax) && w.bWriteString8(accountId, kNameMax);
+    });
+}
+
+size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t principalId, const char* token)
+{
+    return uiEncodeFrame(out, capacity, requestId, OP_LOGIN | kReplyBit, [&](CByteWriter& w) {
+        return w.bWriteU32(STATUS_OK) && w.bWriteU32(principalId) && w.bWriteString8(token, kTokenMax);
+    });
+}
+
+size_t uiEncodeUniqueIdReply(uint8_t* out, size_t capacity, uint32_t requestId, uint64_t uniqueId)
+{
+    return uiEncodeFrame(out, capacity, requestId, OP_UNIQUE_ID | kReplyBit,
+                         [&](CByteWriter& w) { return w.bWriteU32(STATUS_OK) && w.bWriteU64(uniqueId); });
 }
 
 size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time)
