@@ -2,7 +2,8 @@
 # The console side and the game-server stand-in as programs: the server started on a fresh data
 # folder says where it listens, and a probe that starts the library, brings the device up, links to
 # the server over TLS and cleans up prints its results and exits 0; the server writes one line as the
-# console links and one as it unlinks. Every wait is for a line of the server's output (the time
+# console links and one as it unlinks. The probe's NEX adapter logs in and out (events 1 and 2 with
+# value 0), and is refused with a wrong access key. Every wait is for a line of the server's output (the time
 # limits only turn a hang into a failure).
 # usage: net_probe_run_test.sh GAME_SERVER NET_PROBE
 set -u
@@ -42,6 +43,23 @@ grep -Eqx 'server hello tls1\.3 time [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2
 grep -qx 'cleanup 0' <<<"$out" || fail "no 'cleanup 0'"
 await "console 1 linked from 127.0.0.1:" || fail "the server wrote no linked line"
 await "console 1 unlinked" || fail "the server wrote no unlinked line"
+
+# The NEX adapter opens (logs in to the server) and closes (logs out); with an access key that is not
+# the title's, the login is refused and the probe says so and exits 1.
+nex_script='start\ndevice-up\nnex-startup 0x17\nopen 17\npoll 120\nclose\npoll 60\nnex-cleanup\ncleanup\n'
+out=$(printf "$nex_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 120 "$probe")
+rc=$?
+echo "$out"
+[ "$rc" -eq 0 ] || fail "the probe that opens the adapter exited $rc"
+grep -qx 'event nex 1 0' <<<"$out" || fail "no 'event nex 1 0' (opened)"
+grep -qx 'event nex 2 0' <<<"$out" || fail "no 'event nex 2 0' (closed)"
+grep -q '^quor-player-1 [0-9][0-9]*$' "$data/principals" || fail "the server kept no principal id for the account"
+out=$(printf "$nex_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" QUOR_ONLINE_ACCESS_KEY=00000000 timeout 120 "$probe")
+rc=$?
+echo "$out"
+[ "$rc" -eq 1 ] || fail "the probe with a wrong access key exited $rc"
+grep -qx 'event nex 1 0x80200400' <<<"$out" || fail "no 'event nex 1 0x80200400' (refused)"
+if grep -rq 00000000 "$data"; then fail "the access key was written to the data folder"; fi
 
 # A probe that trusts another certificate (made here by OpenSSL's own tool) is refused and says so.
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 -days 1 \
