@@ -4,7 +4,6 @@
 #include <new>
 
 #include "online/net/nuro_core.h"
-#include "online/net/nuro_device.h"
 #include "online/nex/nex_allocator.h"
 #include "online/nex/nex_error.h"
 #include "online/nex/nex_thread.h"
@@ -82,7 +81,7 @@ void NexThread::GameServerLogout(nn::nex::NgsFacade* facade)
         facade->Terminate(nullptr);
         return;
     }
-    if (_nuroDeviceIsDown()) {
+    if (isForceDisconnect()) {
         nn::nex::ProtocolCallContext context;
         nn::nex::Core::GetInstance()->SetTerminateImmediately(true);
         facade->Terminate(&context);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "online/net/nuro_core.h"
+#include "online/net/nuro_device.h"
 #include "online/nex/nex_allocator.h"
 #include "online/nex/nex_lock_order.h"
 #include "online/nex/nex_memory.h"
@@ -194,11 +195,13 @@ bool NexThread::getServerTime(nn::nex::DateTime* out)
     return facade->GetServerTime(out);
 }
 
+bool NexThread::isForceDisconnect() { return _nuroDeviceIsDown(); }
+
 void NexThread::clear()
 {
     m_uiWaitCount = 0;
     m_bLocked = false;
-    m_bInGathering = false;
+    m_bInGathering.store(false);
 }
 
 void NexThread::var_clear()
@@ -216,3 +219,15 @@ void NexThread::var_clear()
 }
 
 }  // namespace Nuro
+
+nn::nex::NgsFacade* _nuroNexGetNgsFacade()
+{
+    const Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    return worker != nullptr ? worker->getNgsFacade() : nullptr;
+}
+
+void* _nuroNexGetRankingClient()
+{
+    const Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    return worker != nullptr ? worker->getRankingClient() : nullptr;
+}

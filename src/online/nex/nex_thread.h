@@ -66,9 +66,12 @@ public:
     int32_t logout();
 
     nn::nex::NgsFacade* getNgsFacade() const { return m_pNgsFacade.load(); }
+    void* getRankingClient() const { return m_pRankingClient; }
+    // Whether the network device is down (a logout then ends the link without a round trip).
+    static bool isForceDisconnect();
     // Whether a NEX peer session exists (none before the gathering layer makes one).
     bool hasSession() const { return m_pNetZ != nullptr; }
-    bool isInGathering() const { return m_bInGathering; }
+    bool isInGathering() const { return m_bInGathering.load(); }
     // Scheduler dispatches made in passes (tests read it).
     uint32_t getDispatchCount() const { return m_uiDispatches.load(); }
 
@@ -88,7 +91,8 @@ private:
     void* m_pNetZ = nullptr;
     void* m_pHostMigrationCallback = nullptr;
     uint32_t m_uiWaitCount = 0;
-    bool m_bInGathering = false;
+    // Read by the main thread's poll.
+    std::atomic<bool> m_bInGathering{false};
     bool m_bMemberListReceived = false;
     bool m_bSessionInfoReceived = false;
     bool m_bLocked = false;
@@ -96,3 +100,7 @@ private:
 };
 
 }  // namespace Nuro
+
+// The worker's login facade and ranking client; null while no worker object exists (any thread).
+nn::nex::NgsFacade* _nuroNexGetNgsFacade();
+void* _nuroNexGetRankingClient();
