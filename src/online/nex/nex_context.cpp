@@ -17,6 +17,7 @@
 #include "platform/kernel/os_time.h"
 #include "platform/nex/nex_basic_memory.h"
 #include "platform/nex/nex_ngs_facade.h"
+#include "platform/nex/nssl.h"
 
 namespace Nuro {
 
@@ -309,7 +310,9 @@ int32_t Nex::open(const NuroNexOpenParam* param)
     if (param == nullptr || param->threadPriority <= 0) {
         return NURO_NEX_ERROR_INVALID_PARAM;
     }
-    // The secure sockets the data store needs belong to the platform; nothing to start here.
+    if ((context->serviceFlags & NURO_NEX_SERVICE_STORAGE) != 0) {
+        NSSLInit();
+    }
     context->natTimeout = kNatTimeoutMs;
     context->threadPriority = param->threadPriority;
     context->acquireUniqueId = param->acquireUniqueId != 0;
@@ -382,6 +385,9 @@ int32_t Nex::close()
             return s_Queue.postRequest(NEX_MESSAGE_CLOSE_WHILE_OPENING, 0);
         }
         return NURO_NEX_ERROR_NOT_READY;
+    }
+    if ((context->serviceFlags & NURO_NEX_SERVICE_STORAGE) != 0) {
+        NSSLFinish();
     }
     if (!context->opened) {
         return NURO_NEX_ERROR_NOT_READY;

@@ -28,6 +28,7 @@
 #include "platform/nex/nex_ngs_facade.h"
 #include "platform/nex/nex_null_backend.h"
 #include "platform/nex/nex_settings.h"
+#include "platform/nex/nssl.h"
 #include "support/online/game_server_fixture.h"
 #include "support/online/library_allocator.h"
 #include "support/online/library_events.h"
@@ -209,6 +210,7 @@ TEST_F(NexAdapter, OpensLogsInAndClosesOverTheNullBackend)
     EXPECT_NE(context->ownPrincipalId.load(), 0u);
     EXPECT_EQ(nn::nex::Core::GetInstance()->GetThreadMode(), 2u);
     EXPECT_EQ(nn::nex::Core::GetInstance()->GetStationConnectTimeout(), 20000u);
+    EXPECT_TRUE(plat::nex::bNSSLIsStarted()) << "the data store's secure sockets";
     const uintptr_t base = reinterpret_cast<uintptr_t>(context->stackBase);
     EXPECT_EQ(base % 4096, 0u);
     EXPECT_GT(base, reinterpret_cast<uintptr_t>(context->stackBlock));
@@ -219,6 +221,7 @@ TEST_F(NexAdapter, OpensLogsInAndClosesOverTheNullBackend)
     EXPECT_TRUE(context->threadCreated) << "the running worker keeps its object and stack";
 
     CloseAndWait();
+    EXPECT_FALSE(plat::nex::bNSSLIsStarted());
     EXPECT_FALSE(context->opened);
     EXPECT_FALSE(context->threadCreated);
     EXPECT_TRUE(context->offline.load());
