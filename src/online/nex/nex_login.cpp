@@ -50,6 +50,13 @@ void DropLoginClient(void** slot, const char* tag)
     }
 }
 
+// The library's logging as the login leaves it: event log level 1, trace flag 0x1.
+void SetLibraryLogging()
+{
+    nn::nex::EventLog::GetInstance()->SetLogLevel(1);
+    nn::nex::TraceLog::GetInstance()->rFlags().fetch_or(0x1u);
+}
+
 }  // namespace
 
 bool NexThread::GameServerLogin(nn::nex::NgsFacade* facade)
@@ -105,6 +112,8 @@ int32_t NexThread::login()
     nn::nex::Core* core = nn::nex::Core::GetInstance();
     core->SetThreadMode(2);
     core->SetStationConnectTimeout(context->natTimeout);
+    SetLibraryLogging();
+    core->SetLanDiscovery(false);
 
     nn::nex::NgsFacade* facade = pMakeLoginObject<nn::nex::NgsFacade>();
     if (facade == nullptr) {
@@ -169,6 +178,7 @@ int32_t NexThread::login()
         const int32_t pending = _nuroGetLastError();
         return pending != 0 ? pending : NURO_NEX_ERROR_LOGIN;
     }
+    SetLibraryLogging();
     context->ownPrincipalId.store(credentials->GetPrincipalID());
     return NURO_RESULT_SUCCESS;
 }

@@ -30,6 +30,18 @@ Core* Core::GetInstance()
     return &s_Core;
 }
 
+EventLog* EventLog::GetInstance()
+{
+    static EventLog s_Log;
+    return &s_Log;
+}
+
+TraceLog* TraceLog::GetInstance()
+{
+    static TraceLog s_Log;
+    return &s_Log;
+}
+
 void RendezVous::Logout(Credentials* credentials)
 {
     if (credentials == nullptr || !m_bLoggedIn) {

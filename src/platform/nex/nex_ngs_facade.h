@@ -35,13 +35,37 @@ public:
     // Milliseconds to connect to another station (the library's default 60,000).
     void SetStationConnectTimeout(uint32_t ms) { m_uiConnectTimeout.store(ms); }
     uint32_t GetStationConnectTimeout() const { return m_uiConnectTimeout.load(); }
+    // Whether sessions are looked for on the local network's well-known port (the default).
+    void SetLanDiscovery(bool on) { m_bLanDiscovery.store(on); }
+    bool GetLanDiscovery() const { return m_bLanDiscovery.load(); }
     void SetTerminateImmediately(bool on) { m_bTerminateImmediately.store(on); }
     bool GetTerminateImmediately() const { return m_bTerminateImmediately.load(); }
 
 private:
     std::atomic<uint32_t> m_uiThreadMode{0};
     std::atomic<uint32_t> m_uiConnectTimeout{60000};
+    std::atomic<bool> m_bLanDiscovery{true};
     std::atomic<bool> m_bTerminateImmediately{false};
+};
+
+// The library's event log and trace log: a level and a flag word the adapter sets at login.
+class EventLog {
+public:
+    static EventLog* GetInstance();
+    void SetLogLevel(uint32_t level) { m_uiLevel.store(level); }
+    uint32_t GetLogLevel() const { return m_uiLevel.load(); }
+
+private:
+    std::atomic<uint32_t> m_uiLevel{0};
+};
+
+class TraceLog {
+public:
+    static TraceLog* GetInstance();
+    std::atomic<uint32_t>& rFlags() { return m_uiFlags; }
+
+private:
+    std::atomic<uint32_t> m_uiFlags{0};
 };
 
 // What a login leaves: the principal id.

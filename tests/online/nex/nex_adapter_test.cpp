@@ -211,6 +211,9 @@ TEST_F(NexAdapter, OpensLogsInAndClosesOverTheNullBackend)
     EXPECT_EQ(nn::nex::Core::GetInstance()->GetThreadMode(), 2u);
     EXPECT_EQ(nn::nex::Core::GetInstance()->GetStationConnectTimeout(), 20000u);
     EXPECT_TRUE(plat::nex::bNSSLIsStarted()) << "the data store's secure sockets";
+    EXPECT_FALSE(nn::nex::Core::GetInstance()->GetLanDiscovery());
+    EXPECT_EQ(nn::nex::EventLog::GetInstance()->GetLogLevel(), 1u);
+    EXPECT_EQ(nn::nex::TraceLog::GetInstance()->rFlags().load() & 1u, 1u);
     const uintptr_t base = reinterpret_cast<uintptr_t>(context->stackBase);
     EXPECT_EQ(base % 4096, 0u);
     EXPECT_GT(base, reinterpret_cast<uintptr_t>(context->stackBlock));
