@@ -488,22 +488,26 @@ TEST_F(NexAdapterLogin, TheServersLossIsReportedOnceUntilTheNextOpen)
     Startup();
     ASSERT_EQ(nOpenAndWait(), 0);
     EXPECT_FALSE(Nex::getContext()->offline.load());
-    m_Server.rServer().Stop();
-    Nuro::NexThread* worker = Nuro::NexThread::getInstance();
-    // Three periodic checks' worth of passes.
-    while (worker->getDispatchCount() < 3 * 1002 + 10) {
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open == 0 ? "first open" : "second open");
+        const size_t opened = g_Events.uiCount();
+        m_Server.rServer().Stop();
+        Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+        // Three periodic checks' worth of passes.
+        while (worker->getDispatchCount() < 3 * 1002 + 10) {
+            nuroPoll();
+            std::this_thread::yield();
+        }
         nuroPoll();
-        std::this_thread::yield();
+        const auto events = Since(opened);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0], (online_support::CEventRecorder::SEvent{NURO_NEX_EVENT_OFFLINE, NURO_NEX_ERROR_NOT_READY}));
+        EXPECT_TRUE(Nex::getContext()->offline.load());
+        CloseAndWait();
+        ASSERT_TRUE(m_Server.bStart());
+        ASSERT_EQ(nOpenAndWait(), 0);
+        EXPECT_FALSE(Nex::getContext()->offline.load()) << "a new open clears it";
     }
-    nuroPoll();
-    const auto events = Since(1);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0], (online_support::CEventRecorder::SEvent{NURO_NEX_EVENT_OFFLINE, NURO_NEX_ERROR_NOT_READY}));
-    EXPECT_TRUE(Nex::getContext()->offline.load());
-    CloseAndWait();
-    ASSERT_TRUE(m_Server.bStart());
-    ASSERT_EQ(nOpenAndWait(), 0);
-    EXPECT_FALSE(Nex::getContext()->offline.load()) << "a new open clears it";
     CloseAndWait();
     plat::SteppedClockStop();
 }
