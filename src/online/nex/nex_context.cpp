@@ -422,8 +422,12 @@ void Nex::cleanup2()
 int32_t Nex::cleanup()
 {
     Context* context = s_pContext;
-    // A worker still running would outlive the context it reads: it is stopped first.
-    StopWorker();
+    // A worker still running would outlive the context it reads: it is stopped first, a login it
+    // still waits for cancelled so that it reaches the stop request.
+    if (context->threadCreated) {
+        s_Queue.postRequest(NEX_MESSAGE_CANCEL, 0);
+        StopWorker();
+    }
     NexEvent::finalize();
     s_Queue.finalize();
     nn::nex::GlobalVariables::ReleaseInstance();

@@ -335,6 +335,21 @@ TEST_F(NexAdapter, ResultsThatAnswerNoRequestBecomeEventsWithoutTouchingTheBusyS
     CloseAndWait();
 }
 
+TEST_F(NexAdapter, ThePollReleasesTheDataOfStorageWriteAndDeleteEventsAfterDelivery)
+{
+    Startup();
+    const int32_t held = CLibraryAllocator::rHeld().load();
+    for (const NuroNexEvent kind : {NURO_NEX_EVENT_STORAGE_WRITE, NURO_NEX_EVENT_STORAGE_DELETE}) {
+        void* record = _nuroMalloc(32, 24, "polling", 0);
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(Nuro::NexEvent::enqueue(kind, 0, record), NURO_RESULT_SUCCESS);
+    }
+    ASSERT_EQ(Nuro::NexEvent::enqueue(NURO_NEX_EVENT_STORAGE_READ, 0, nullptr), NURO_RESULT_SUCCESS);
+    nuroPoll();
+    EXPECT_EQ(g_Events.uiCount(), 3u) << "every queued event in one poll";
+    EXPECT_EQ(CLibraryAllocator::rHeld().load(), held);
+}
+
 TEST_F(NexAdapter, AnUnbuiltFamilyAnswersNotBuiltSoNothingHangs)
 {
     Startup();
@@ -452,23 +467,47 @@ TEST_F(NexAdapterLogin, FailedLoginsAnswerThePlatformFailureWithTheServersReason
     }
 }
 
-TEST_F(NexAdapterLogin, OpenCancelEndsALoginTheServerNeverAnswers)
-{
-    ASSERT_TRUE(m_Server.bStart());
-    // A listener that takes the connection and never speaks TLS: the login waits until cancelled.
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&where), sizeof(where)), 0);
-    ASSERT_EQ(::listen(silent, 4), 0);
-    socklen_t length = sizeof(where);
-    ::getsockname(silent, reinterpret_cast<sockaddr*>(&where), &length);
-    plat::nex::SOnlineSettings online = plat::nex::GetOnlineSettings();
-    online.strServer = "127.0.0.1:" + std::to_string(ntohs(where.sin_port));
-    online.strCaPath = m_Server.rServer().strGetCertificatePath();
-    plat::nex::SetOnlineSettings(online);
+// A listener that takes the connection and never speaks TLS: a login to it waits until cancelled.
+class NexAdapterSilentServer : public NexAdapterLogin {
+protected:
+    void SetUp() override
+    {
+        NexAdapterLogin::SetUp();
+        ASSERT_TRUE(m_Server.bStart());
+        m_nSilent = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::bind(m_nSilent, reinterpret_cast<sockaddr*>(&where), sizeof(where)), 0);
+        ASSERT_EQ(::listen(m_nSilent, 4), 0);
+        socklen_t length = sizeof(where);
+        ::getsockname(m_nSilent, reinterpret_cast<sockaddr*>(&where), &length);
+        plat::nex::SOnlineSettings online = plat::nex::GetOnlineSettings();
+        online.strServer = "127.0.0.1:" + std::to_string(ntohs(where.sin_port));
+        online.strCaPath = m_Server.rServer().strGetCertificatePath();
+        plat::nex::SetOnlineSettings(online);
+    }
+    void TearDown() override
+    {
+        if (m_nSilent >= 0) {
+            ::close(m_nSilent);
+        }
+        NexAdapterLogin::TearDown();
+    }
+    int m_nSilent = -1;
+};
 
+TEST_F(NexAdapterSilentServer, ACleanupDuringTheLoginEndsTheWorker)
+{
+    Startup();
+    ASSERT_EQ(nuroNexOpen(&kOpen), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(nuroNexCleanup(), NURO_RESULT_SUCCESS);
+    EXPECT_EQ(Nex::getContext(), nullptr);
+    EXPECT_EQ(Nuro::NexThread::getInstance(), nullptr);
+}
+
+TEST_F(NexAdapterSilentServer, OpenCancelEndsALoginTheServerNeverAnswers)
+{
     Startup();
     ASSERT_EQ(nuroNexOpen(&kOpen), NURO_RESULT_SUCCESS);
     EXPECT_EQ(nuroNexClose(), NURO_RESULT_SUCCESS) << "a close during the login abandons it, posting no logout";
@@ -478,7 +517,6 @@ TEST_F(NexAdapterLogin, OpenCancelEndsALoginTheServerNeverAnswers)
     EXPECT_EQ(g_Events.At(0), (online_support::CEventRecorder::SEvent{NURO_NEX_EVENT_OPEN, NURO_NEX_ERROR_NETWORK}));
     EXPECT_FALSE(Nex::getContext()->threadCreated);
     EXPECT_EQ(nuroNexOpenCancel(), NURO_RESULT_SUCCESS) << "the state stays open";
-    ::close(silent);
 }
 
 TEST_F(NexAdapterLogin, TheServersLossIsReportedOnceUntilTheNextOpen)
