@@ -25,6 +25,25 @@ size_t uiEncodeFrame(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t
     return kFrameHeaderSize + payload.uiGetSize();
 }
 
+// A server time's fields; false only for a time outside the calendar (a short payload shows at the
+// reader's end).
+bool bReadTime(CByteReader& reader, SServerTime* out)
+{
+    reader.bReadU16(&out->uiYear);
+    reader.bReadU8(&out->uiMonth);
+    reader.bReadU8(&out->uiDay);
+    reader.bReadU8(&out->uiHour);
+    reader.bReadU8(&out->uiMinute);
+    reader.bReadU8(&out->uiSecond);
+    return !reader.bOk() || isServerTimeValid(*out);
+}
+
+bool bWriteTime(CByteWriter& w, const SServerTime& time)
+{
+    return w.bWriteU16(time.uiYear) && w.bWriteU8(time.uiMonth) && w.bWriteU8(time.uiDay) && w.bWriteU8(time.uiHour) &&
+           w.bWriteU8(time.uiMinute) && w.bWriteU8(time.uiSecond);
+}
+
 bool isKnownRequest(uint16_t op) { return op >= OP_HELLO && op <= OP_UNIQUE_ID; }
 
 }  // namespace
@@ -80,18 +99,15 @@ bool bDecodeReply(const SFrameView& frame, SGameServerReply* out)
         reader.bReadU16(&out->uiVersion);
         reader.bReadString8(out->szServer, kNameMax);
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_TIME) {
-        reader.bReadU16(&out->time.uiYear);
-        reader.bReadU8(&out->time.uiMonth);
-        reader.bReadU8(&out->time.uiDay);
-        reader.bReadU8(&out->time.uiHour);
-        reader.bReadU8(&out->time.uiMinute);
-        reader.bReadU8(&out->time.uiSecond);
-        if (reader.bOk() && !isServerTimeValid(out->time)) {
+        if (!bReadTime(reader, &out->time)) {
             return false;
         }
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_LOGIN) {
         reader.bReadU32(&out->uiPrincipalId);
         reader.bReadString8(out->szToken, kTokenMax);
+        if (!bReadTime(reader, &out->time)) {
+            return false;
+        }
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_UNIQUE_ID) {
         reader.bReadU64(&out->ullUniqueId);
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_ERROR) {
@@ -128,10 +144,12 @@ size_t uiEncodeLoginRequest(uint8_t* out, size_t capacity, uint32_t requestId, u
     });
 }
 
-size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t principalId, const char* token)
+size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t principalId, const char* token,
+                          const SServerTime& time)
 {
     return uiEncodeFrame(out, capacity, requestId, OP_LOGIN | kReplyBit, [&](CByteWriter& w) {
-        return w.bWriteU32(STATUS_OK) && w.bWriteU32(principalId) && w.bWriteString8(token, kTokenMax);
+        return w.bWriteU32(STATUS_OK) && w.bWriteU32(principalId) && w.bWriteString8(token, kTokenMax) &&
+               bWriteTime(w, time);
     });
 }
 
@@ -143,11 +161,8 @@ size_t uiEncodeUniqueIdReply(uint8_t* out, size_t capacity, uint32_t requestId, 
 
 size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time)
 {
-    return uiEncodeFrame(out, capacity, requestId, OP_TIME | kReplyBit, [&time](CByteWriter& w) {
-        return w.bWriteU32(STATUS_OK) && w.bWriteU16(time.uiYear) && w.bWriteU8(time.uiMonth) &&
-               w.bWriteU8(time.uiDay) && w.bWriteU8(time.uiHour) && w.bWriteU8(time.uiMinute) &&
-               w.bWriteU8(time.uiSecond);
-    });
+    return uiEncodeFrame(out, capacity, requestId, OP_TIME | kReplyBit,
+                         [&time](CByteWriter& w) { return w.bWriteU32(STATUS_OK) && bWriteTime(w, time); });
 }
 
 size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, uint32_t status)

@@ -88,7 +88,7 @@ struct SGameServerReply {
     // OP_HELLO on success.
     uint16_t uiVersion;
     char szServer[kNameMax + 1];
-    // OP_TIME on success.
+    // OP_TIME on success, and OP_LOGIN's time of the login.
     SServerTime time;
     // OP_LOGIN on success (the token is a secret: never logged).
     uint32_t uiPrincipalId;
@@ -110,7 +110,8 @@ size_t uiEncodeRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint16
 size_t uiEncodeHelloReply(uint8_t* out, size_t capacity, uint32_t requestId, const char* serverName);
 size_t uiEncodeLoginRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t gameServerId,
                             const char* accessKey, const char* accountId);
-size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t principalId, const char* token);
+size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t principalId, const char* token,
+                          const SServerTime& time);
 size_t uiEncodeUniqueIdReply(uint8_t* out, size_t capacity, uint32_t requestId, uint64_t uniqueId);
 size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time);
 // A reply of the status alone (a failure, a bye, or OP_ERROR).

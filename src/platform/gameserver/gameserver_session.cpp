@@ -128,7 +128,7 @@ bool CGameServerSession::bHandle(const SFrameView& frame)
             return true;
         }
         m_uiPrincipalId = m_pAccounts->uiPrincipalFor(request.szAccountId);
-        Append(answer, uiEncodeLoginReply(answer, sizeof(answer), request.uiRequestId, m_uiPrincipalId, token));
+        Append(answer, uiEncodeLoginReply(answer, sizeof(answer), request.uiRequestId, m_uiPrincipalId, token, m_pfnClock()));
         return true;
     }
     case OP_LOGOUT:

@@ -102,8 +102,17 @@ bool NgsFacade::GetServerTime(DateTime* out)
     if (out == nullptr || !m_Link.isLoggedIn()) {
         return false;
     }
+    // The login's server time, advanced by the platform clock's ticks since.
+    const DateTime login = m_Link.GetLoginTime();
+    SOSCalendarTime then{};
+    then.year = static_cast<int32_t>(login.GetYear());
+    then.mon = static_cast<int32_t>(login.GetMonth()) - 1;
+    then.mday = static_cast<int32_t>(login.GetDay());
+    then.hour = static_cast<int32_t>(login.GetHour());
+    then.min = static_cast<int32_t>(login.GetMinute());
+    then.sec = static_cast<int32_t>(login.GetSecond());
     SOSCalendarTime now{};
-    OSTicksToCalendarTime(OSGetTime(), &now);
+    OSTicksToCalendarTime(OSCalendarTimeToTicks(&then) + (OSGetTime() - m_Link.llGetLoginTicks()), &now);
     *out = DateTime(static_cast<uint32_t>(now.year), static_cast<uint32_t>(now.mon + 1), static_cast<uint32_t>(now.mday),
                     static_cast<uint32_t>(now.hour), static_cast<uint32_t>(now.min), static_cast<uint32_t>(now.sec));
     return true;

@@ -114,8 +114,8 @@ public:
     // The platform error code of the last failed login (the server's refusal status, or the link's
     // failure code), 0 when none failed.
     uint32_t GetLastLoginErrorCode() const;
-    // The server time; false while not logged in. The stand-in answers the platform clock's
-    // calendar time (the server's own time is asked through the link).
+    // The server time: the server's time at the login advanced by the platform clock since; false
+    // while not logged in.
     bool GetServerTime(DateTime* out);
     plat::nex::CNexServerLink& rGetLink() { return m_Link; }
 };

@@ -20,6 +20,7 @@
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_tls.h"
 #include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
 #include "platform/nex/nex_null_backend.h"
 
 namespace plat::nex {
@@ -424,6 +425,8 @@ void CNexServerLink::DispatchNull()
                 // The null server's principal ids: one per link, from 0x1000.
                 m_uiPrincipalId = 0x1000u + m_uiLoginGameServerId % 0x1000u;
                 *pending.pPrincipal = m_uiPrincipalId;
+                m_LoginTime = ToDateTime(NexNullServerTime());
+                m_llLoginTicks = OSGetTime();
             } else {
                 m_uiLoginRefusal = outcome.GetCode();
             }
@@ -626,6 +629,8 @@ bool CNexServerLink::bHandleFrame(const gameserver::SFrameView& frame)
     if (reply.uiOp == gameserver::OP_LOGIN) {
         m_uiPrincipalId = reply.uiPrincipalId;
         std::memcpy(m_szToken, reply.szToken, sizeof(m_szToken));
+        m_LoginTime = ToDateTime(reply.time);
+        m_llLoginTicks = OSGetTime();
         *m_aPending[index].pPrincipal = reply.uiPrincipalId;
     } else if (reply.uiOp == gameserver::OP_UNIQUE_ID) {
         *m_aPending[index].pUniqueId = reply.ullUniqueId;

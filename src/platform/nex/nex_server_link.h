@@ -44,6 +44,9 @@ public:
     // Asks a unique id for rankings; context completes with *out filled. False without a login.
     bool bAcquireUniqueId(nn::nex::ProtocolCallContext* context, uint64_t* out);
     bool isLoggedIn() const { return IsConnected() && m_uiPrincipalId != 0; }
+    // The server's time when it accepted the login, and the platform clock's ticks then.
+    nn::nex::DateTime GetLoginTime() const { return m_LoginTime; }
+    int64_t llGetLoginTicks() const { return m_llLoginTicks; }
     // The status the server refused the last login with; 0 when it was not refused by the server.
     uint32_t uiGetLoginRefusal() const { return m_uiLoginRefusal; }
     // The outcome code of the link's last failure since the last login began; 0 when none.
@@ -125,6 +128,8 @@ private:
     char m_szToken[gameserver::kTokenMax + 1] = {};
     uint32_t m_uiLoginRefusal = 0;
     uint32_t m_uiLastFailure = 0;
+    nn::nex::DateTime m_LoginTime;
+    int64_t m_llLoginTicks = 0;
     uint64_t m_ullNullUniqueIds = 0;
 };
 

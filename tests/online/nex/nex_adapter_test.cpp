@@ -404,6 +404,25 @@ TEST_F(NexAdapterLogin, LogsInToTheServerAndOut)
     ASSERT_EQ(nOpenAndWait(), 0);
     EXPECT_EQ(Nex::getContext()->ownPrincipalId.load(), 1u) << "the first account the server met";
     EXPECT_EQ(m_Server.rServer().uiGetLinked(), 1u);
+    // The server's fixed time at the login, a moment of real time later.
+    nn::nex::DateTime time;
+    ASSERT_TRUE(Nuro::NexThread::getInstance()->getServerTime(&time));
+    const plat::gameserver::SServerTime fixed = online_support::FixedServerTime();
+    auto ticks = [](uint32_t year, uint32_t month, uint32_t day, uint32_t hour, uint32_t minute, uint32_t second) {
+        SOSCalendarTime calendar{};
+        calendar.year = static_cast<int32_t>(year);
+        calendar.mon = static_cast<int32_t>(month) - 1;
+        calendar.mday = static_cast<int32_t>(day);
+        calendar.hour = static_cast<int32_t>(hour);
+        calendar.min = static_cast<int32_t>(minute);
+        calendar.sec = static_cast<int32_t>(second);
+        return OSCalendarTimeToTicks(&calendar);
+    };
+    const int64_t later = ticks(time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(), time.GetMinute(),
+                                time.GetSecond()) -
+                          ticks(fixed.uiYear, fixed.uiMonth, fixed.uiDay, fixed.uiHour, fixed.uiMinute, fixed.uiSecond);
+    EXPECT_GE(later, 0);
+    EXPECT_LT(later, OSMillisecondsToTicks(60000)) << "the server's time, not the host's";
     CloseAndWait();
     ASSERT_EQ(nOpenAndWait(), 0);
     EXPECT_EQ(Nex::getContext()->ownPrincipalId.load(), 1u) << "the account keeps its id";
