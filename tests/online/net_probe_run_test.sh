@@ -48,13 +48,14 @@ await "console 1 unlinked" || fail "the server wrote no unlinked line"
 
 # The NEX adapter opens (logs in to the server) and closes (logs out); with an access key that is not
 # the title's, the login is refused and the probe says so and exits 1.
-nex_script='start\ndevice-up\nnex-startup 0x17\nopen 17\npoll 120\nclose\npoll 60\nnex-cleanup\ncleanup\n'
+nex_script='start\ndevice-up\nnex-startup 0x17\nopen 17\npoll 120\nsuspend 1000\npoll 2\nresume\nclose\npoll 60\nnex-cleanup\ncleanup\n'
 out=$(printf "$nex_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" timeout 120 "$probe")
 rc=$?
 echo "$out"
 [ "$rc" -eq 0 ] || fail "the probe that opens the adapter exited $rc"
 grep -qx 'event nex 1 0' <<<"$out" || fail "no 'event nex 1 0' (opened)"
 grep -qx 'event nex 2 0' <<<"$out" || fail "no 'event nex 2 0' (closed)"
+grep -qx 'suspend 1' <<<"$out" || fail "the worker was not held off NEX"
 grep -q '^quor-player-1 [0-9][0-9]*$' "$data/principals" || fail "the server kept no principal id for the account"
 refused_script='start\ndevice-up\nnex-startup 0x17\nopen 17\npoll 60\nnex-cleanup\ncleanup\n'
 out=$(printf "$refused_script" | QUOR_ONLINE=loopback QUOR_ONLINE_DATA="$data" QUOR_ONLINE_ACCESS_KEY=00000000 timeout 120 "$probe")
