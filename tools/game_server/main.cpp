@@ -1,7 +1,8 @@
 // quor_game_server: the game-server stand-in as a program. It listens on 127.0.0.1 (another address
 // only with --listen) on the given port or an ephemeral one, keeps its port file, certificate and key
 // in its data folder, prints "listening ADDR:PORT" and one line per console linked and unlinked, and
-// runs until it is interrupted (SIGINT or SIGTERM).
+// runs until it is interrupted (SIGINT or SIGTERM). The title's game-server id and access key that a
+// login must present are QUOR_ONLINE_GAME_SERVER_ID and QUOR_ONLINE_ACCESS_KEY, as on the console.
 #include <pthread.h>
 
 #include <csignal>
@@ -11,8 +12,10 @@
 #include <mutex>
 #include <string>
 
+#include "platform/config/host_config.h"
 #include "platform/gameserver/game_server.h"
 #include "platform/gameserver/gameserver_paths.h"
+#include "platform/nex/nex_settings.h"
 
 namespace {
 
@@ -21,7 +24,8 @@ constexpr char kUsage[] =
     "  --port N       the port to listen on (default: an ephemeral port, written to DIR/port)\n"
     "  --listen ADDR  the numeric address to listen on (default 127.0.0.1: this machine only)\n"
     "  --data DIR     the data folder: port file, certificate (cert.pem) and key (default:\n"
-    "                 $XDG_STATE_HOME/quor/game_server or ~/.local/state/quor/game_server)\n";
+    "                 $XDG_STATE_HOME/quor/game_server or ~/.local/state/quor/game_server)\n"
+    "  --fail login=CODE  refuses every login with the status CODE (1 to 4294967295)\n";
 
 std::mutex g_OutputLock;
 
@@ -44,6 +48,23 @@ bool bParsePort(const char* text, uint16_t* out)
     return true;
 }
 
+// "login=CODE": CODE decimal or 0x hexadecimal, not 0.
+bool bParseFail(const char* text, uint32_t* out)
+{
+    constexpr char kPrefix[] = "login=";
+    if (std::strncmp(text, kPrefix, sizeof(kPrefix) - 1) != 0) {
+        return false;
+    }
+    const char* code = text + sizeof(kPrefix) - 1;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(code, &end, 0);
+    if (end == code || *end != '\0' || *code == '-' || value == 0 || value > UINT32_MAX) {
+        return false;
+    }
+    *out = static_cast<uint32_t>(value);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -57,7 +78,8 @@ int main(int argc, char** argv)
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (i + 1 >= argc || (option != "--port" && option != "--listen" && option != "--data")) {
+        if (i + 1 >= argc ||
+            (option != "--port" && option != "--listen" && option != "--data" && option != "--fail")) {
             std::fprintf(stderr, "quor_game_server: bad option %s\n%s", option.c_str(), kUsage);
             return 2;
         }
@@ -69,10 +91,22 @@ int main(int argc, char** argv)
         if (option == "--listen") {
             settings.strListenAddress = value;
         }
+        if (option == "--fail" && !bParseFail(value, &settings.uiFailLogin)) {
+            std::fprintf(stderr, "quor_game_server: --fail takes login=CODE, not %s\n", value);
+            return 2;
+        }
         if (option == "--data") {
             settings.strDataDir = value;
         }
     }
+    plat::nex::SOnlineSettings title;
+    std::string problem;
+    if (!plat::nex::bReadOnlineSettings(&plat::pcHostEnvironment, nullptr, &title, &problem)) {
+        std::fprintf(stderr, "quor_game_server: %s\n", problem.c_str());
+        return 2;
+    }
+    settings.uiGameServerId = title.uiGameServerId;
+    settings.strAccessKey = title.strAccessKey;
     // The signals that end the server are taken by this thread alone, the server's thread included.
     sigset_t stops;
     sigemptyset(&stops);

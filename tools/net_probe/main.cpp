@@ -8,7 +8,15 @@
 //   device-down    gives the connection back                 -> "device-down CODE", then "device down RESULT"
 //   server-hello   links to the game server over TLS, reads its time and says bye
 //                                                            -> "server hello tls1.3 time Y-M-D h:m:s"
-//   poll N         N frames                                  (events as they come: "device hangup RESULT")
+//   nex-startup FLAGS  the NEX adapter with these service flags -> "nex-startup CODE"
+//   open [PRIORITY]    opens the adapter (logs in; priority 17 unless given) -> "open CODE"
+//   open-cancel    abandons the login under way               -> "open-cancel CODE"
+//   close          closes the adapter (logs out)              -> "close CODE"
+//   suspend MS     holds the worker off NEX for at most MS    -> "suspend 1" (held) or "suspend 0"
+//   resume         lets the worker go on                      -> "resume"
+//   nex-cleanup    the NEX adapter                            -> "nex-cleanup CODE"
+//   poll N         N frames                                  (events as they come: "device hangup RESULT",
+//                                                             "event nex KIND VALUE")
 //   cleanup        the device layer and the library core     -> "cleanup CODE"
 // Codes are 0 or hexadecimal. Exits 0 when every command and event succeeded, 1 when one failed, 2 on
 // a bad script, option or setting.
@@ -25,6 +33,7 @@
 #include "online/core/online_manager.h"
 #include "online/net/nuro_core.h"
 #include "online/net/nuro_device.h"
+#include "online/nex/nuro_nex.h"
 #include "platform/act/act.h"
 #include "platform/config/host_config.h"
 #include "platform/kernel/os_time.h"
@@ -38,6 +47,7 @@ constexpr char kUsage[] = "usage: quor_net_probe [--account N] [SCRIPT] (command
 constexpr uint32_t kFrameMs = 16;
 // The online manager's start-up values.
 constexpr uint16_t kThreadAttributes = 4;
+constexpr unsigned long kWorkerPriority = 17;
 
 struct SProbe {
     bool bStarted = false;
@@ -86,13 +96,26 @@ int ProbeDeviceCallback(int event, int result, const void* data)
     return NuroDeviceCallback(event, result, data);
 }
 
-// One frame: the library's poll, then the rest of the frame spent in NEX's dispatch (which returns
-// early when nothing waits there).
-void Frame()
+// The adapter's events, printed and handed on to the online core's callback; a failed open or close
+// counts as a failure of the script.
+int32_t ProbeNexCallback(NuroNexEvent event, int32_t value, const void* data)
+{
+    Print("event nex " + std::to_string(static_cast<uint32_t>(event)) + " " + strCode(value));
+    if (value != 0) {
+        g_pProbe->bFailed = true;
+    }
+    return COnlineManager::NuroNexCallback(event, value, data);
+}
+
+// One frame: the library's poll (NEX itself runs on the adapter's worker thread), then the rest of
+// the frame asleep; while the probe waits for a call of its own link, NEX's dispatch takes the sleep.
+void Frame(bool dispatch = false)
 {
     const int64_t start = OSGetTime();
     nuroPoll();
-    nn::nex::Scheduler::GetInstance()->Dispatch(kFrameMs, 0);
+    if (dispatch) {
+        nn::nex::Scheduler::GetInstance()->Dispatch(kFrameMs, 0);
+    }
     const int64_t left = OSMillisecondsToTicks(kFrameMs) - (OSGetTime() - start);
     if (left > 0) {
         OSSleepTicks(left);
@@ -102,7 +125,7 @@ void Frame()
 bool bWaitCall(nn::nex::ProtocolCallContext* context)
 {
     while (context->GetState() == nn::nex::CallContext::CallInProgress) {
-        Frame();
+        Frame(true);
     }
     return context->GetState() == nn::nex::CallContext::CallSuccess;
 }
@@ -136,6 +159,9 @@ void Start(const plat::nex::SOnlineSettings& settings)
 void Cleanup(bool quiet)
 {
     g_pProbe->link.Disconnect();
+    if (Nuro::Nex::getContext() != nullptr) {
+        nuroNexCleanup();
+    }
     nuroDeviceInetCleanup();
     const int32_t code = nuroCleanup();
     g_pProbe->bStarted = false;
@@ -169,6 +195,18 @@ void ServerHello()
     g_pProbe->link.Disconnect();
 }
 
+// A number, decimal or 0x hexadecimal, of at most 32 bits.
+bool bParseNumber(const std::string& text, unsigned long* out)
+{
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 0);
+    if (text.empty() || text[0] == '-' || *end != '\0' || value > UINT32_MAX) {
+        return false;
+    }
+    *out = static_cast<unsigned long>(value);
+    return true;
+}
+
 // Runs one script line; false for a line that is no command.
 bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
 {
@@ -186,6 +224,38 @@ bool bRun(const std::string& line, const plat::nex::SOnlineSettings& settings)
         Result("device-down", nuroDeviceDown());
     } else if (command == "server-hello") {
         ServerHello();
+    } else if (command == "nex-startup") {
+        std::string text;
+        unsigned long flags = 0;
+        if (!(words >> text) || !bParseNumber(text, &flags)) {
+            return false;
+        }
+        const NuroNexStartupParam param{&ProbeNexCallback, static_cast<uint32_t>(flags), 0};
+        Result("nex-startup", nuroNexStartup(&param));
+    } else if (command == "open") {
+        std::string text;
+        unsigned long priority = kWorkerPriority;
+        if (words >> text && !bParseNumber(text, &priority)) {
+            return false;
+        }
+        const NuroNexOpenParam param{static_cast<int32_t>(priority), 0, 0};
+        Result("open", nuroNexOpen(&param));
+    } else if (command == "open-cancel") {
+        Result("open-cancel", nuroNexOpenCancel());
+    } else if (command == "close") {
+        Result("close", nuroNexClose());
+    } else if (command == "suspend") {
+        std::string text;
+        unsigned long ms = 0;
+        if (!(words >> text) || !bParseNumber(text, &ms) || ms > 60000) {
+            return false;
+        }
+        Print(std::string("suspend ") + (nuroNexSuspendThread(static_cast<uint32_t>(ms)) ? "1" : "0"));
+    } else if (command == "resume") {
+        nuroNexResumeThread();
+        Print("resume");
+    } else if (command == "nex-cleanup") {
+        Result("nex-cleanup", nuroNexCleanup());
     } else if (command == "poll") {
         long frames = 0;
         if (!(words >> frames) || frames < 0 || frames > 1000000) {

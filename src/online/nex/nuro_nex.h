@@ -1,9 +1,54 @@
 // The NEX adapter: module 32 of the library, a class of static functions over one adapter context.
-// What exists so far is what the adapter's memory hooks reach: the worker queue and the adapter's
-// allocator type.
+// The main thread starts, opens, closes and cleans it up and polls it once per frame; an operation
+// that needs the server stores its parameters in the context, posts one request to the worker queue
+// and sets the adapter busy; the worker thread answers with a result, which the poll turns into an
+// adapter event for the module callback. Every function here runs on the main thread unless it says
+// otherwise; called while the adapter is not started, each answers the not-started code (recorded as
+// the last error) and touches nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+
+#include "online/nex/nuro_nex_event.h"
+#include "platform/kernel/os_mutex.h"
+#include "platform/kernel/os_thread.h"
+
+// Service flags of the start-up block.
+constexpr uint32_t NURO_NEX_SERVICE_BASE = 0x01;
+constexpr uint32_t NURO_NEX_SERVICE_MATCHMAKING = 0x02;
+constexpr uint32_t NURO_NEX_SERVICE_RANKING = 0x04;
+// The data store, and the secure sockets with it.
+constexpr uint32_t NURO_NEX_SERVICE_STORAGE = 0x10;
+
+struct NuroNexStartupParam {
+    NuroNexEventCallback eventCallback;
+    uint32_t serviceFlags;
+    int32_t allocatorType;
+};
+
+struct NuroNexOpenParam {
+    // Priority of the worker thread; greater than 0.
+    int32_t threadPriority;
+    // Non-zero: the ranking unique id is asked of the server at login; zero: uniqueId is used.
+    uint32_t acquireUniqueId;
+    uint64_t uniqueId;
+};
+
+int32_t nuroNexStartup(const NuroNexStartupParam* param);
+// Releases what the start-up made and unregisters module 32; always 0 (the adapter is closed first).
+int32_t nuroNexCleanup();
+// Starts the worker and posts the login; the outcome arrives as NURO_NEX_EVENT_OPEN.
+int32_t nuroNexOpen(const NuroNexOpenParam* param);
+// Asks the worker to abandon the login under way.
+int32_t nuroNexOpenCancel();
+// Posts the logout (the outcome arrives as NURO_NEX_EVENT_CLOSE), or abandons a login under way.
+int32_t nuroNexClose();
+// Tries for at most milliseconds to hold the worker off the NEX library; true when it is held.
+bool nuroNexSuspendThread(uint32_t milliseconds);
+void nuroNexResumeThread();
+// The allocator type of the adapter context; 0 while there is no context (any thread).
+int32_t _nuroNexGetAllocatorType();
 
 namespace Nuro {
 
@@ -11,11 +56,110 @@ class NexMesssageQueue;
 
 class Nex {
 public:
-    // The worker queue of the adapter.
+    enum State : uint32_t {
+        NEX_STATE_IDLE = 0,
+        NEX_STATE_OPEN = 1,
+        NEX_STATE_OPEN_GATHERING = 2,
+        NEX_STATE_CREATE_GATHERING = 3,
+        NEX_STATE_SEARCH_GATHERING = 4,
+        NEX_STATE_JOIN_GATHERING = 5,
+        NEX_STATE_LEAVE_GATHERING = 8,
+        NEX_STATE_DELETE_GATHERING = 9,
+        NEX_STATE_BLACK_LIST = 11,
+        NEX_STATE_THREAD_ERROR = 12,
+    };
+    enum AsyncState : uint32_t {
+        NEX_ASYNC_IDLE = 0,
+        NEX_ASYNC_BUSY = 1,
+    };
+
+    // Sizes of the per-open blocks.
+    static constexpr uint32_t kStackBlockSize = 69632;
+    static constexpr uint32_t kStackSize = 65536;
+    static constexpr uint32_t kStackAlignment = 4096;
+    static constexpr uint32_t kWorkBlockSize = 262144;
+    static constexpr uint32_t kStorageClientSize = 4096;
+    static constexpr uint32_t kNatTimeoutMs = 20000;
+    static constexpr uint32_t kMemberReserve = 4;
+
+    // The adapter context: one per process, from nuroNexStartup to nuroNexCleanup.
+    struct Context {
+        int32_t allocatorType;
+        plat::SMutex contextMutex;
+        plat::SMutex dispatchMutex;
+        State state;
+        AsyncState asyncState;
+        bool threadCreated;
+        bool opened;
+        // Written by the worker too.
+        std::atomic<bool> offline;
+        std::atomic<bool> receiveEnabled;
+        void* workBlock;
+        int32_t threadPriority;
+        plat::SThread thread;
+        void* stackBlock;
+        uint32_t stackSize;
+        void* stackBase;
+        NuroNexEventCallback eventCallback;
+        void (*matchingPollFunction)();
+        uint32_t serviceFlags;
+        uint32_t* blackListRequest;
+        uint32_t blackListRequestCount;
+        uint32_t* blockList;
+        uint32_t blockListCount;
+        uint32_t natTimeout;
+        // Room reserved for the member table.
+        uint32_t memberCapacity;
+        // The own principal id, set by a successful login (worker).
+        std::atomic<uint32_t> ownPrincipalId;
+        char accountId[17];
+        uint64_t rankingUniqueId;
+        bool acquireUniqueId;
+        void* storageClient;
+        // The ranking order parameter's defaults.
+        struct {
+            uint32_t orderCalculation;
+            uint32_t timeScope;
+            uint32_t filterGroupIndex;
+            uint32_t filterGroupNumber;
+            uint32_t offset;
+            uint32_t length;
+        } rankingOrder;
+        // The owner-absence counter of the worker's presence check.
+        uint32_t ownerAbsence;
+        // Whether the dispatch mutexes and the error processing were made by startup2.
+        bool mutexesMade;
+    };
+
+    static int32_t startup(const NuroNexStartupParam* param);
+    static int32_t startup2();
+    static int32_t open(const NuroNexOpenParam* param);
+    static int32_t openCancel();
+    static int32_t close();
+    static void cleanup2();
+    static int32_t cleanup();
+    static void reset();
+    static int32_t createThread();
+    static int32_t deleteThread();
+    static int threadMainFunc(int argc, void* argv);
+    static bool suspendThread(uint32_t milliseconds);
+    static void resumeThread();
+    static void setState(State state);
+    static State getState();
+    static void setAsyncState(AsyncState state);
+    static AsyncState getAsyncState();
+    // 0 when idle, the not-ready code when busy.
+    static int32_t isReady();
+    // The module's poll function.
+    static void poll();
+    static void receivePoll();
+    static void setNetCallback(void (*callback)(void*));
+    // Null while the adapter is not started (any thread).
+    static Context* getContext();
+    // The worker queue (any thread).
     static NexMesssageQueue* getNexMessageQueue();
+    // Reads the current account's id into the context: 0, or the no-account codes.
+    static int32_t getAccountId();
 };
 
 }  // namespace Nuro
-
-// The allocator type of the adapter context; 0 while there is no context.
-int32_t _nuroNexGetAllocatorType();

@@ -112,7 +112,7 @@ struct SLink {
     CGameServerSession session;
     size_t uiSent = 0;
 
-    explicit SLink(ServerClock clock) : session(clock) {}
+    SLink(ServerClock clock, CGameServerAccounts* accounts) : session(clock, accounts) {}
     ~SLink()
     {
         SSL_free(ssl);
@@ -189,6 +189,8 @@ bool CGameServer::bStart(const SGameServerSettings& settings, std::string* error
         }
         Log("made a key and a self-signed certificate: " + m_strCertificate);
     }
+    m_pAccounts = std::make_unique<CGameServerAccounts>(settings.uiGameServerId, settings.strAccessKey, settings.strDataDir);
+    m_pAccounts->SetFailLogin(settings.uiFailLogin);
     m_pContext = pMakeServerContext(m_strCertificate, key, reason);
     if (m_pContext == nullptr) {
         return false;
@@ -325,7 +327,7 @@ void CGameServer::Run()
                 if (fd < 0) {
                     break;
                 }
-                auto link = std::make_unique<SLink>(m_Settings.pfnClock);
+                auto link = std::make_unique<SLink>(m_Settings.pfnClock, m_pAccounts.get());
                 link->fd = fd;
                 link->strPeer = strPeerName(fd);
                 link->ssl = SSL_new(m_pContext);

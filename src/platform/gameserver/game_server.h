@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/gameserver/gameserver_session.h"
+#include "platform/gameserver/gameserver_title.h"
 
 typedef struct ssl_ctx_st SSL_CTX;
 
@@ -28,6 +29,11 @@ struct SGameServerSettings {
     uint16_t uiPort = 0;
     // The time the server answers with; null for the real UTC time.
     ServerClock pfnClock = nullptr;
+    // The title's identity a login must present (the access key a secret: never logged).
+    uint32_t uiGameServerId = kDefaultGameServerId;
+    std::string strAccessKey = kDefaultAccessKey;
+    // Non-zero: every login is refused with this status (a scripted refusal).
+    uint32_t uiFailLogin = 0;
     ServerLogSink pfnLog = nullptr;
     void* pLogContext = nullptr;
 };
@@ -59,6 +65,7 @@ private:
     void Log(const std::string& line);
 
     SGameServerSettings m_Settings;
+    std::unique_ptr<CGameServerAccounts> m_pAccounts;
     SSL_CTX* m_pContext = nullptr;
     int m_nListenFd = -1;
     int m_anWakeFd[2] = {-1, -1};

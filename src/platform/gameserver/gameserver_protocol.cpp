@@ -25,7 +25,26 @@ size_t uiEncodeFrame(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t
     return kFrameHeaderSize + payload.uiGetSize();
 }
 
-bool isKnownRequest(uint16_t op) { return op == OP_HELLO || op == OP_BYE || op == OP_TIME; }
+// A server time's fields; false only for a time outside the calendar (a short payload shows at the
+// reader's end).
+bool bReadTime(CByteReader& reader, SServerTime* out)
+{
+    reader.bReadU16(&out->uiYear);
+    reader.bReadU8(&out->uiMonth);
+    reader.bReadU8(&out->uiDay);
+    reader.bReadU8(&out->uiHour);
+    reader.bReadU8(&out->uiMinute);
+    reader.bReadU8(&out->uiSecond);
+    return !reader.bOk() || isServerTimeValid(*out);
+}
+
+bool bWriteTime(CByteWriter& w, const SServerTime& time)
+{
+    return w.bWriteU16(time.uiYear) && w.bWriteU8(time.uiMonth) && w.bWriteU8(time.uiDay) && w.bWriteU8(time.uiHour) &&
+           w.bWriteU8(time.uiMinute) && w.bWriteU8(time.uiSecond);
+}
+
+bool isKnownRequest(uint16_t op) { return op >= OP_HELLO && op <= OP_UNIQUE_ID; }
 
 }  // namespace
 
@@ -41,6 +60,10 @@ EGameServerStatus eDecodeRequest(const SFrameView& frame, SGameServerRequest* ou
     if (frame.header.uiOp == OP_HELLO) {
         reader.bReadU16(&out->uiVersion);
         reader.bReadString8(out->szClient, kNameMax);
+    } else if (frame.header.uiOp == OP_LOGIN) {
+        reader.bReadU32(&out->uiGameServerId);
+        reader.bReadString8(out->szAccessKey, kNameMax);
+        reader.bReadString8(out->szAccountId, kNameMax);
     }
     return reader.bAtEnd() ? STATUS_OK : STATUS_MALFORMED;
 }
@@ -76,15 +99,17 @@ bool bDecodeReply(const SFrameView& frame, SGameServerReply* out)
         reader.bReadU16(&out->uiVersion);
         reader.bReadString8(out->szServer, kNameMax);
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_TIME) {
-        reader.bReadU16(&out->time.uiYear);
-        reader.bReadU8(&out->time.uiMonth);
-        reader.bReadU8(&out->time.uiDay);
-        reader.bReadU8(&out->time.uiHour);
-        reader.bReadU8(&out->time.uiMinute);
-        reader.bReadU8(&out->time.uiSecond);
-        if (reader.bOk() && !isServerTimeValid(out->time)) {
+        if (!bReadTime(reader, &out->time)) {
             return false;
         }
+    } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_LOGIN) {
+        reader.bReadU32(&out->uiPrincipalId);
+        reader.bReadString8(out->szToken, kTokenMax);
+        if (!bReadTime(reader, &out->time)) {
+            return false;
+        }
+    } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_UNIQUE_ID) {
+        reader.bReadU64(&out->ullUniqueId);
     } else if (out->uiStatus == STATUS_OK && out->uiOp == OP_ERROR) {
         // An error frame always names a failure.
         return false;
@@ -111,13 +136,33 @@ size_t uiEncodeHelloReply(uint8_t* out, size_t capacity, uint32_t requestId, con
     });
 }
 
+size_t uiEncodeLoginRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t gameServerId,
+                            const char* accessKey, const char* accountId)
+{
+    return uiEncodeFrame(out, capacity, requestId, OP_LOGIN, [&](CByteWriter& w) {
+        return w.bWriteU32(gameServerId) && w.bWriteString8(accessKey, kNameMax) && w.bWriteString8(accountId, kNameMax);
+    });
+}
+
+size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t principalId, const char* token,
+                          const SServerTime& time)
+{
+    return uiEncodeFrame(out, capacity, requestId, OP_LOGIN | kReplyBit, [&](CByteWriter& w) {
+        return w.bWriteU32(STATUS_OK) && w.bWriteU32(principalId) && w.bWriteString8(token, kTokenMax) &&
+               bWriteTime(w, time);
+    });
+}
+
+size_t uiEncodeUniqueIdReply(uint8_t* out, size_t capacity, uint32_t requestId, uint64_t uniqueId)
+{
+    return uiEncodeFrame(out, capacity, requestId, OP_UNIQUE_ID | kReplyBit,
+                         [&](CByteWriter& w) { return w.bWriteU32(STATUS_OK) && w.bWriteU64(uniqueId); });
+}
+
 size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time)
 {
-    return uiEncodeFrame(out, capacity, requestId, OP_TIME | kReplyBit, [&time](CByteWriter& w) {
-        return w.bWriteU32(STATUS_OK) && w.bWriteU16(time.uiYear) && w.bWriteU8(time.uiMonth) &&
-               w.bWriteU8(time.uiDay) && w.bWriteU8(time.uiHour) && w.bWriteU8(time.uiMinute) &&
-               w.bWriteU8(time.uiSecond);
-    });
+    return uiEncodeFrame(out, capacity, requestId, OP_TIME | kReplyBit,
+                         [&time](CByteWriter& w) { return w.bWriteU32(STATUS_OK) && bWriteTime(w, time); });
 }
 
 size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, uint32_t status)

@@ -1,5 +1,7 @@
 // The game-server stand-in's requests and replies inside frames (the platform leaves its formats to
-// us): a console says hello (protocol version and its name), asks the server time and says bye. A
+// us): a console says hello (protocol version and its name), logs in with the title's game-server id
+// and access key and its account id (the server answers the account's principal id and a session
+// token), asks the server time and unique ids, logs out and says bye. A
 // reply carries the request's op with the reply bit and the request's id, then a status word and, on
 // success, the op's fields. A frame the server cannot take is answered with an error frame, after
 // which the server closes the link. Both decoders read every field through the checked reader and
@@ -22,6 +24,10 @@ enum EGameServerOp : uint16_t {
     OP_HELLO = 1,
     OP_BYE = 2,
     OP_TIME = 3,
+    OP_LOGIN = 4,
+    OP_LOGOUT = 5,
+    // A unique id for rankings, from 1 upward per server.
+    OP_UNIQUE_ID = 6,
     // The server's answer to a frame it cannot take; the link closes after it.
     OP_ERROR = 0x7FFF,
 };
@@ -37,7 +43,16 @@ enum EGameServerStatus : uint32_t {
     STATUS_VERSION = 4,
     // A request before the hello.
     STATUS_NO_HELLO = 5,
+    // A login whose game-server id or access key is not the title's.
+    STATUS_BAD_TITLE = 6,
+    // A login whose account id is no account id.
+    STATUS_BAD_ACCOUNT = 7,
+    // A request that needs a login before it.
+    STATUS_NO_LOGIN = 8,
 };
+
+// The longest session token (hexadecimal characters).
+constexpr size_t kTokenMax = 32;
 
 // Calendar time of the server (UTC): month 1 to 12, day 1 to 31.
 struct SServerTime {
@@ -55,6 +70,10 @@ struct SGameServerRequest {
     // OP_HELLO.
     uint16_t uiVersion;
     char szClient[kNameMax + 1];
+    // OP_LOGIN (the access key is a secret: never logged).
+    uint32_t uiGameServerId;
+    char szAccessKey[kNameMax + 1];
+    char szAccountId[kNameMax + 1];
 };
 
 // Decodes a request: STATUS_OK, or the status the server answers (STATUS_MALFORMED,
@@ -69,8 +88,13 @@ struct SGameServerReply {
     // OP_HELLO on success.
     uint16_t uiVersion;
     char szServer[kNameMax + 1];
-    // OP_TIME on success.
+    // OP_TIME on success, and OP_LOGIN's time of the login.
     SServerTime time;
+    // OP_LOGIN on success (the token is a secret: never logged).
+    uint32_t uiPrincipalId;
+    char szToken[kTokenMax + 1];
+    // OP_UNIQUE_ID on success.
+    uint64_t ullUniqueId;
 };
 
 // Decodes a reply; false for a frame that is no reply, a payload that does not fit its op, a string
@@ -84,6 +108,11 @@ bool isServerTimeValid(const SServerTime& time);
 size_t uiEncodeHelloRequest(uint8_t* out, size_t capacity, uint32_t requestId, const char* clientName);
 size_t uiEncodeRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op);
 size_t uiEncodeHelloReply(uint8_t* out, size_t capacity, uint32_t requestId, const char* serverName);
+size_t uiEncodeLoginRequest(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t gameServerId,
+                            const char* accessKey, const char* accountId);
+size_t uiEncodeLoginReply(uint8_t* out, size_t capacity, uint32_t requestId, uint32_t principalId, const char* token,
+                          const SServerTime& time);
+size_t uiEncodeUniqueIdReply(uint8_t* out, size_t capacity, uint32_t requestId, uint64_t uniqueId);
 size_t uiEncodeTimeReply(uint8_t* out, size_t capacity, uint32_t requestId, const SServerTime& time);
 // A reply of the status alone (a failure, a bye, or OP_ERROR).
 size_t uiEncodeStatusReply(uint8_t* out, size_t capacity, uint32_t requestId, uint16_t op, uint32_t status);

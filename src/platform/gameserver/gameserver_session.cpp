@@ -1,9 +1,13 @@
-// One console's requests answered: the hello, the server time and the bye, and the error that ends a
-// link whose frames the server cannot take.
+// One console's requests answered: the hello, the login and logout, the server time, unique ids and
+// the bye, and the error that ends a link whose frames the server cannot take.
 #include "platform/gameserver/gameserver_session.h"
 
 #include <cstring>
 #include <ctime>
+
+#include <openssl/rand.h>
+
+#include "platform/gameserver/gameserver_title.h"
 
 namespace plat::gameserver {
 
@@ -13,6 +17,31 @@ namespace {
 constexpr char kServerName[] = "quor-game-server";
 // Room for the largest answer (a hello reply).
 constexpr size_t kAnswerCapacity = kFrameHeaderSize + 64;
+// The token's random bytes (twice as many hexadecimal characters).
+constexpr size_t kTokenBytes = 16;
+static_assert(kTokenBytes * 2 <= kTokenMax);
+
+CGameServerAccounts* pDefaultAccounts()
+{
+    static CGameServerAccounts s_Accounts(kDefaultGameServerId, kDefaultAccessKey, std::string());
+    return &s_Accounts;
+}
+
+// A fresh session token; false when the random source fails.
+bool bMakeToken(char (&out)[kTokenMax + 1])
+{
+    unsigned char bytes[kTokenBytes];
+    if (RAND_bytes(bytes, sizeof(bytes)) != 1) {
+        return false;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (size_t i = 0; i < kTokenBytes; ++i) {
+        out[2 * i] = kHex[bytes[i] >> 4];
+        out[2 * i + 1] = kHex[bytes[i] & 15];
+    }
+    out[2 * kTokenBytes] = '\0';
+    return true;
+}
 
 }  // namespace
 
@@ -26,9 +55,9 @@ SServerTime ServerTimeNow()
                        static_cast<uint8_t>(utc.tm_min), static_cast<uint8_t>(utc.tm_sec > 59 ? 59 : utc.tm_sec)};
 }
 
-CGameServerSession::CGameServerSession(ServerClock clock)
+CGameServerSession::CGameServerSession(ServerClock clock, CGameServerAccounts* accounts)
     : m_pfnClock(clock != nullptr ? clock : &ServerTimeNow), m_Buffer(kFrameBufferSize),
-      m_Assembler(m_Buffer.data(), m_Buffer.size())
+      m_Assembler(m_Buffer.data(), m_Buffer.size()), m_pAccounts(accounts != nullptr ? accounts : pDefaultAccounts())
 {
 }
 
@@ -86,6 +115,32 @@ bool CGameServerSession::bHandle(const SFrameView& frame)
             return true;
         }
         Append(answer, uiEncodeTimeReply(answer, sizeof(answer), request.uiRequestId, m_pfnClock()));
+        return true;
+    case OP_LOGIN: {
+        if (!m_bHello) {
+            AppendStatus(request.uiRequestId, OP_LOGIN, STATUS_NO_HELLO);
+            return true;
+        }
+        const uint32_t status = m_pAccounts->uiCheckLogin(request.uiGameServerId, request.szAccessKey, request.szAccountId);
+        char token[kTokenMax + 1] = {};
+        if (status != STATUS_OK || !bMakeToken(token)) {
+            AppendStatus(request.uiRequestId, OP_LOGIN, status != STATUS_OK ? status : STATUS_MALFORMED);
+            return true;
+        }
+        m_uiPrincipalId = m_pAccounts->uiPrincipalFor(request.szAccountId);
+        Append(answer, uiEncodeLoginReply(answer, sizeof(answer), request.uiRequestId, m_uiPrincipalId, token, m_pfnClock()));
+        return true;
+    }
+    case OP_LOGOUT:
+        AppendStatus(request.uiRequestId, OP_LOGOUT, m_uiPrincipalId != 0 ? STATUS_OK : STATUS_NO_LOGIN);
+        m_uiPrincipalId = 0;
+        return true;
+    case OP_UNIQUE_ID:
+        if (m_uiPrincipalId == 0) {
+            AppendStatus(request.uiRequestId, OP_UNIQUE_ID, STATUS_NO_LOGIN);
+            return true;
+        }
+        Append(answer, uiEncodeUniqueIdReply(answer, sizeof(answer), request.uiRequestId, m_pAccounts->ullNextUniqueId()));
         return true;
     default:
         AppendStatus(request.uiRequestId, OP_ERROR, STATUS_UNKNOWN_OP);

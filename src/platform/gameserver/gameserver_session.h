@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gameserver/gameserver_accounts.h"
 #include "platform/gameserver/gameserver_frame.h"
 #include "platform/gameserver/gameserver_protocol.h"
 
@@ -18,7 +19,9 @@ SServerTime ServerTimeNow();
 
 class CGameServerSession {
 public:
-    explicit CGameServerSession(ServerClock clock = &ServerTimeNow);
+    // accounts checks the logins and hands out the ids; null: the title's default identity, with
+    // principal ids kept in memory.
+    explicit CGameServerSession(ServerClock clock = &ServerTimeNow, CGameServerAccounts* accounts = nullptr);
 
     // Takes bytes from the console; the answers are appended to the output.
     void OnBytes(const uint8_t* data, size_t size);
@@ -29,6 +32,8 @@ public:
     bool bHasSaidHello() const { return m_bHello; }
     // The name the console gave in its hello.
     const char* pszGetClientName() const { return m_szClient; }
+    // The principal id of the login, 0 while the console is not logged in.
+    uint32_t uiGetPrincipalId() const { return m_uiPrincipalId; }
 
 private:
     // Answers one frame; false when the link ends with it.
@@ -40,6 +45,8 @@ private:
     std::vector<uint8_t> m_Buffer;
     CFrameAssembler m_Assembler;
     std::vector<uint8_t> m_Output;
+    CGameServerAccounts* m_pAccounts;
+    uint32_t m_uiPrincipalId = 0;
     bool m_bHello = false;
     bool m_bClosing = false;
     char m_szClient[kNameMax + 1] = {};

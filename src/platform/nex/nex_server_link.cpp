@@ -13,12 +13,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/gameserver/gameserver_protocol.h"
 #include "platform/gameserver/gameserver_tls.h"
 #include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
 #include "platform/nex/nex_null_backend.h"
 
 namespace plat::nex {
@@ -94,7 +96,7 @@ bool CNexServerLink::bAddPending(uint16_t op, nn::nex::ProtocolCallContext* cont
         return false;
     }
     const uint32_t requestId = m_uiNextId++;
-    m_aPending[m_uiPending++] = SPending{requestId, op, context, out};
+    m_aPending[m_uiPending++] = SPending{requestId, op, context, out, nullptr, nullptr};
     context->SetInProgress();
     if (id != nullptr) {
         *id = requestId;
@@ -238,6 +240,96 @@ bool CNexServerLink::bGetServerTime(nn::nex::ProtocolCallContext* context, nn::n
     return true;
 }
 
+bool CNexServerLink::bLogin(nn::nex::ProtocolCallContext* context, uint32_t gameServerId, const char* accessKey,
+                            const char* accountId, uint32_t* principalId)
+{
+    if (context == nullptr || principalId == nullptr || accessKey == nullptr || accountId == nullptr ||
+        m_bLoginQueued || (m_eState != STATE_IDLE && m_eState != STATE_READY)) {
+        return false;
+    }
+    for (uint32_t i = 0; i < m_uiPending; ++i) {
+        if (m_aPending[i].uiOp == gameserver::OP_LOGIN) {
+            return false;
+        }
+    }
+    m_uiLoginRefusal = 0;
+    m_uiLastFailure = 0;
+    if (m_eState == STATE_IDLE && !bConnect(&m_LinkContext)) {
+        return false;
+    }
+    uint32_t id = 0;
+    if (!bAddPending(gameserver::OP_LOGIN, context, nullptr, &id)) {
+        return false;
+    }
+    m_aPending[m_uiPending - 1].pPrincipal = principalId;
+    m_uiLoginGameServerId = gameServerId;
+    m_strLoginKey = accessKey;
+    m_strLoginAccount = accountId;
+    m_bLoginQueued = true;
+    if (m_eBackend == EOnlineBackend::Null) {
+        NexJournalRecord("ServerLink::Login", gameServerId);
+        return true;
+    }
+    if (m_eState == STATE_READY) {
+        bQueueLogin();
+    }
+    return true;
+}
+
+bool CNexServerLink::bQueueLogin()
+{
+    uint32_t id = 0;
+    for (uint32_t i = 0; i < m_uiPending; ++i) {
+        if (m_aPending[i].uiOp == gameserver::OP_LOGIN) {
+            id = m_aPending[i].uiRequestId;
+        }
+    }
+    m_bLoginQueued = false;
+    uint8_t frame[gameserver::kFrameHeaderSize + 96];
+    const size_t size = gameserver::uiEncodeLoginRequest(frame, sizeof(frame), id, m_uiLoginGameServerId,
+                                                         m_strLoginKey.c_str(), m_strLoginAccount.c_str());
+    std::fill(m_strLoginKey.begin(), m_strLoginKey.end(), '\0');
+    m_strLoginKey.clear();
+    const bool queued = bQueue(frame, size);
+    std::memset(frame, 0, sizeof(frame));
+    return queued;
+}
+
+void CNexServerLink::Logout()
+{
+    if (m_eBackend == EOnlineBackend::Null) {
+        if (m_uiPrincipalId != 0) {
+            NexJournalRecord("ServerLink::Logout");
+        }
+    } else if (m_eState == STATE_READY && m_uiPrincipalId != 0) {
+        uint8_t frame[gameserver::kFrameHeaderSize];
+        bQueue(frame, gameserver::uiEncodeRequest(frame, sizeof(frame), m_uiNextId++, gameserver::OP_LOGOUT));
+        bFlush();
+    }
+    ForgetLogin();
+}
+
+bool CNexServerLink::bAcquireUniqueId(nn::nex::ProtocolCallContext* context, uint64_t* out)
+{
+    if (context == nullptr || out == nullptr || !isLoggedIn()) {
+        return false;
+    }
+    uint32_t id = 0;
+    if (!bAddPending(gameserver::OP_UNIQUE_ID, context, nullptr, &id)) {
+        return false;
+    }
+    m_aPending[m_uiPending - 1].pUniqueId = out;
+    if (m_eBackend == EOnlineBackend::Null) {
+        NexJournalRecord("ServerLink::AcquireUniqueId");
+        return true;
+    }
+    uint8_t frame[gameserver::kFrameHeaderSize];
+    if (!bQueue(frame, gameserver::uiEncodeRequest(frame, sizeof(frame), id, gameserver::OP_UNIQUE_ID))) {
+        CompletePending(m_uiPending - 1, kResultUnknown);
+    }
+    return true;
+}
+
 void CNexServerLink::Disconnect()
 {
     if (m_eState == STATE_IDLE && m_uiPending == 0) {
@@ -256,9 +348,21 @@ void CNexServerLink::Disconnect()
     m_strLastError.clear();
 }
 
+void CNexServerLink::ForgetLogin()
+{
+    m_bLoginQueued = false;
+    m_uiPrincipalId = 0;
+    // The key and the token are wiped, not only dropped.
+    std::fill(m_strLoginKey.begin(), m_strLoginKey.end(), '\0');
+    m_strLoginKey.clear();
+    std::memset(m_szToken, 0, sizeof(m_szToken));
+}
+
 void CNexServerLink::Fail(nn::nex::qResult outcome, const std::string& reason)
 {
     m_strLastError = reason;
+    m_uiLastFailure = outcome.GetCode();
+    ForgetLogin();
     Close();
     while (m_uiPending > 0) {
         CompletePending(0, outcome);
@@ -313,6 +417,25 @@ void CNexServerLink::DispatchNull()
                 return;
             }
             m_eState = STATE_READY;
+            CompletePending(0, outcome);
+        } else if (pending.uiOp == gameserver::OP_LOGIN) {
+            const nn::nex::qResult outcome = NexNullTakeOutcome("ServerLink::Login");
+            m_bLoginQueued = false;
+            if (outcome.IsSuccess()) {
+                // The null server's principal ids: one per link, from 0x1000.
+                m_uiPrincipalId = 0x1000u + m_uiLoginGameServerId % 0x1000u;
+                *pending.pPrincipal = m_uiPrincipalId;
+                m_LoginTime = ToDateTime(NexNullServerTime());
+                m_llLoginTicks = OSGetTime();
+            } else {
+                m_uiLoginRefusal = outcome.GetCode();
+            }
+            CompletePending(0, outcome);
+        } else if (pending.uiOp == gameserver::OP_UNIQUE_ID) {
+            const nn::nex::qResult outcome = NexNullTakeOutcome("ServerLink::AcquireUniqueId");
+            if (outcome.IsSuccess()) {
+                *pending.pUniqueId = ++m_ullNullUniqueIds;
+            }
             CompletePending(0, outcome);
         } else {
             const nn::nex::qResult outcome = NexNullTakeOutcome("ServerLink::GetServerTime");
@@ -471,6 +594,10 @@ bool CNexServerLink::bHandleFrame(const gameserver::SFrameView& frame)
         Fail(kResultServerRefused, "the game server ended the link (status " + std::to_string(reply.uiStatus) + ")");
         return false;
     }
+    // A logout is told, not awaited.
+    if (reply.uiOp == gameserver::OP_LOGOUT) {
+        return true;
+    }
     uint32_t index = 0;
     while (index < m_uiPending &&
            (m_aPending[index].uiRequestId != reply.uiRequestId || m_aPending[index].uiOp != reply.uiOp)) {
@@ -487,13 +614,29 @@ bool CNexServerLink::bHandleFrame(const gameserver::SFrameView& frame)
         }
         m_eState = STATE_READY;
         CompletePending(index, nn::nex::qResult{});
+        if (m_bLoginQueued && !bQueueLogin()) {
+            return false;
+        }
         return true;
     }
     if (reply.uiStatus != gameserver::STATUS_OK) {
+        if (reply.uiOp == gameserver::OP_LOGIN) {
+            m_uiLoginRefusal = reply.uiStatus;
+        }
         CompletePending(index, kResultServerRefused);
         return true;
     }
-    *m_aPending[index].pTime = ToDateTime(reply.time);
+    if (reply.uiOp == gameserver::OP_LOGIN) {
+        m_uiPrincipalId = reply.uiPrincipalId;
+        std::memcpy(m_szToken, reply.szToken, sizeof(m_szToken));
+        m_LoginTime = ToDateTime(reply.time);
+        m_llLoginTicks = OSGetTime();
+        *m_aPending[index].pPrincipal = reply.uiPrincipalId;
+    } else if (reply.uiOp == gameserver::OP_UNIQUE_ID) {
+        *m_aPending[index].pUniqueId = reply.ullUniqueId;
+    } else {
+        *m_aPending[index].pTime = ToDateTime(reply.time);
+    }
     CompletePending(index, nn::nex::qResult{});
     return true;
 }

@@ -1,6 +1,7 @@
 // A console's link to the game server, under the NEX stand-in's facades: over the loopback backend a
 // TLS 1.3 connection to the game-server stand-in, verified against the server's certificate and its
-// address, on which the console says hello, asks the server time and says bye; over the null backend
+// address, on which the console says hello, logs in and out, asks the server time and unique ids and
+// says bye; over the null backend
 // the same calls answered in-process as scripted. Calls are asynchronous: each completes its call
 // context inside the scheduler's dispatch on the thread that owns NEX.
 #pragma once
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/gameserver/gameserver_frame.h"
+#include "platform/gameserver/gameserver_protocol.h"
 #include "platform/nex/nex_basic_memory.h"
 #include "platform/nex/nex_call_context.h"
 #include "platform/nex/nex_date_time.h"
@@ -31,6 +33,24 @@ public:
     bool bConnect(nn::nex::ProtocolCallContext* context);
     // Asks the server time; context completes with out filled. False without a link.
     bool bGetServerTime(nn::nex::ProtocolCallContext* context, nn::nex::DateTime* out);
+    // Logs in with the title's game-server id and access key and the account id, linking first when
+    // no link is up; context completes once the server has answered, with *principalId filled in on
+    // success. The server's session token is kept by the link (it goes into no log). False (context
+    // untouched) while a link is under way or a login waits.
+    bool bLogin(nn::nex::ProtocolCallContext* context, uint32_t gameServerId, const char* accessKey,
+                const char* accountId, uint32_t* principalId);
+    // Tells the server the console logs out (answered or not, the link stays for the bye).
+    void Logout();
+    // Asks a unique id for rankings; context completes with *out filled. False without a login.
+    bool bAcquireUniqueId(nn::nex::ProtocolCallContext* context, uint64_t* out);
+    bool isLoggedIn() const { return IsConnected() && m_uiPrincipalId != 0; }
+    // The server's time when it accepted the login, and the platform clock's ticks then.
+    nn::nex::DateTime GetLoginTime() const { return m_LoginTime; }
+    int64_t llGetLoginTicks() const { return m_llLoginTicks; }
+    // The status the server refused the last login with; 0 when it was not refused by the server.
+    uint32_t uiGetLoginRefusal() const { return m_uiLoginRefusal; }
+    // The outcome code of the link's last failure since the last login began; 0 when none.
+    uint32_t uiGetLastFailure() const { return m_uiLastFailure; }
     // Says bye and closes; calls still waiting end with kResultLinkClosed.
     void Disconnect();
     // Whether the hello was answered and the link is up.
@@ -55,6 +75,8 @@ private:
         uint16_t uiOp;
         nn::nex::ProtocolCallContext* pContext;
         nn::nex::DateTime* pTime;
+        uint32_t* pPrincipal;
+        uint64_t* pUniqueId;
     };
     static constexpr uint32_t kMaxPending = 8;
 
@@ -72,6 +94,8 @@ private:
     bool bRead();
     bool bHandleFrame(const gameserver::SFrameView& frame);
     bool bQueue(const uint8_t* bytes, size_t size);
+    bool bQueueLogin();
+    void ForgetLogin();
 
     EOnlineBackend m_eBackend = EOnlineBackend::Null;
     EState m_eState = STATE_IDLE;
@@ -94,6 +118,19 @@ private:
     uint8_t m_aOutput[256] = {};
     size_t m_uiOutput = 0;
     bool m_bRegistered = false;
+    // The login waiting for the hello, its values (the key a secret), and what the server answered.
+    nn::nex::ProtocolCallContext m_LinkContext;
+    bool m_bLoginQueued = false;
+    uint32_t m_uiLoginGameServerId = 0;
+    std::string m_strLoginKey;
+    std::string m_strLoginAccount;
+    uint32_t m_uiPrincipalId = 0;
+    char m_szToken[gameserver::kTokenMax + 1] = {};
+    uint32_t m_uiLoginRefusal = 0;
+    uint32_t m_uiLastFailure = 0;
+    nn::nex::DateTime m_LoginTime;
+    int64_t m_llLoginTicks = 0;
+    uint64_t m_ullNullUniqueIds = 0;
 };
 
 }  // namespace plat::nex

@@ -1,6 +1,7 @@
 // The game-server stand-in on a thread of the test, with a fresh data folder (so a fresh key and
-// certificate) and a fixed server time, and the online settings that make the console's link reach it
-// over the loopback backend.
+// certificate) and a fixed server time, expecting the title identity the tests' library start-up
+// block gives (game-server id 0x1234, access key "0123abcd"), and the online settings that make the
+// console's link reach it over the loopback backend.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ inline plat::gameserver::SServerTime FixedServerTime()
     return plat::gameserver::SServerTime{2026, 12, 31, 23, 59, 58};
 }
 
+constexpr uint32_t kTestGameServerId = 0x1234;
+constexpr char kTestAccessKey[] = "0123abcd";
+
 class CGameServerFixture {
 public:
     CGameServerFixture() : m_Dir("quor_game_server") {}
@@ -29,11 +33,15 @@ public:
 
     // Starts the server and points the console's settings at it; false (with a test failure) when
     // the server would not start.
-    bool bStart()
+    // failLogin non-zero: every login is refused with that status.
+    bool bStart(uint32_t failLogin = 0)
     {
         plat::gameserver::SGameServerSettings settings;
         settings.strDataDir = m_Dir.str() + "/server";
         settings.pfnClock = &FixedServerTime;
+        settings.uiGameServerId = kTestGameServerId;
+        settings.strAccessKey = kTestAccessKey;
+        settings.uiFailLogin = failLogin;
         std::string error;
         if (!m_Server.bStart(settings, &error)) {
             ADD_FAILURE() << "the game server did not start: " << error;
@@ -47,6 +55,7 @@ public:
     }
     plat::gameserver::CGameServer& rServer() { return m_Server; }
     const std::string& strDir() const { return m_Dir.str(); }
+    std::string strDataDir() const { return m_Dir.str() + "/server"; }
 
 private:
     testsupport::CTempDir m_Dir;

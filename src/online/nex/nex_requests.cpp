@@ -1,0 +1,117 @@
+// The worker's handling of each request type: one table of the types 0 to 51, each row naming what
+// the worker does and whether it answers. The families whose handlers belong to the gathering,
+// message, ranking and data-store layers answer "not built" (the invalid-parameter code) until those
+// layers exist, so that no request is left without its result.
+#include "online/nex/nex_message_queue.h"
+#include "online/nex/nex_thread.h"
+#include "online/nex/nuro_nex.h"
+#include "online/nex/nuro_nex_errors.h"
+
+namespace Nuro {
+
+namespace {
+
+enum class EHandling : uint8_t {
+    // No request of this type: removed and dropped.
+    None,
+    Stop,
+    Login,
+    Logout,
+    // Removed with no effect (a cancel the pass takes, the abandon of a login).
+    Nothing,
+    // Answers {type, 0}.
+    Success,
+    // Answers {type, not built}.
+    NotBuilt,
+};
+
+constexpr uint32_t kRequestTypeCount = 52;
+
+struct SRequestRow {
+    NexMessageType type;
+    EHandling handling;
+};
+
+constexpr SRequestRow kRequestRows[] = {
+    {NEX_MESSAGE_THREAD_KILL, EHandling::Stop},
+    {NEX_MESSAGE_LOGIN, EHandling::Login},
+    {NEX_MESSAGE_CANCEL, EHandling::Nothing},
+    {NEX_MESSAGE_LOGOUT, EHandling::Logout},
+    {NEX_MESSAGE_BLACKLIST_ADD, EHandling::Success},
+    {NEX_MESSAGE_BLACKLIST_REMOVE, EHandling::Success},
+    {NEX_MESSAGE_SEND, EHandling::NotBuilt},
+    {NEX_MESSAGE_SEND_DIRECT, EHandling::Nothing},
+    {NEX_MESSAGE_OPEN, EHandling::NotBuilt},
+    {NEX_MESSAGE_CREATE, EHandling::NotBuilt},
+    {NEX_MESSAGE_FIND, EHandling::NotBuilt},
+    {NEX_MESSAGE_JOIN, EHandling::NotBuilt},
+    {NEX_MESSAGE_LEAVE, EHandling::NotBuilt},
+    {NEX_MESSAGE_DELETE, EHandling::NotBuilt},
+    {NEX_MESSAGE_KICK, EHandling::NotBuilt},
+    {NEX_MESSAGE_LOCK, EHandling::NotBuilt},
+    {NEX_MESSAGE_UNLOCK, EHandling::NotBuilt},
+    {NEX_MESSAGE_CLOSE_WHILE_OPENING, EHandling::Nothing},
+    {NEX_MESSAGE_RANKING_UPLOAD_SCORE, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_UPLOAD_COMMON_DATA, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_GET_COMMON_DATA, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_READ_BY_OWN, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_READ_BY_RANGE, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_READ_BY_USER, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_DELETE_SCORE, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_DELETE_SCORE_ALL, EHandling::NotBuilt},
+    {NEX_MESSAGE_RANKING_DELETE_COMMON, EHandling::NotBuilt},
+    {NEX_MESSAGE_STORAGE_SET_OBJECT, EHandling::NotBuilt},
+    {NEX_MESSAGE_STORAGE_GET_OBJECT, EHandling::NotBuilt},
+    {NEX_MESSAGE_STORAGE_DELETE_OBJECT, EHandling::NotBuilt},
+    {NEX_MESSAGE_STORAGE_SEARCH_OBJECT, EHandling::NotBuilt},
+    {NEX_MESSAGE_STORAGE_GET_EVAL, EHandling::NotBuilt},
+    {NEX_MESSAGE_STORAGE_EVAL, EHandling::NotBuilt},
+};
+
+struct SRequestTable {
+    EHandling handling[kRequestTypeCount] = {};
+    constexpr SRequestTable()
+    {
+        for (const SRequestRow& row : kRequestRows) {
+            handling[row.type] = row.handling;
+        }
+    }
+};
+constexpr SRequestTable kRequestTable;
+
+EHandling eHandling(NexMessageType type) { return type < kRequestTypeCount ? kRequestTable.handling[type] : EHandling::None; }
+
+void AnswerRequest(NexMessageType type, int32_t code)
+{
+    Nex::getNexMessageQueue()->postResult(type, static_cast<uint32_t>(code), 0);
+}
+
+}  // namespace
+
+bool NexThread::serve(const NexMessage& request)
+{
+    switch (eHandling(request.type)) {
+    case EHandling::Stop:
+        thread_kill();
+        return false;
+    case EHandling::Login:
+        var_clear();
+        AnswerRequest(request.type, login());
+        return true;
+    case EHandling::Logout:
+        AnswerRequest(request.type, logout());
+        return true;
+    case EHandling::Success:
+        AnswerRequest(request.type, NURO_RESULT_SUCCESS);
+        return true;
+    case EHandling::NotBuilt:
+        AnswerRequest(request.type, NURO_NEX_ERROR_INVALID_PARAM);
+        return true;
+    case EHandling::Nothing:
+    case EHandling::None:
+        return true;
+    }
+    return true;
+}
+
+}  // namespace Nuro

@@ -1,0 +1,233 @@
+// The NEX worker thread: its object, the loop and one pass, the scheduler dispatch, the wait for an
+// asynchronous call, the periodic connection check and the owner presence check.
+#include "online/nex/nex_thread.h"
+
+#include <cstring>
+#include <new>
+
+#include "online/net/nuro_core.h"
+#include "online/net/nuro_device.h"
+#include "online/nex/nex_allocator.h"
+#include "online/nex/nex_lock_order.h"
+#include "online/nex/nex_memory.h"
+#include "online/nex/nuro_nex.h"
+#include "online/nex/nuro_nex_errors.h"
+#include "platform/kernel/os_time.h"
+#include "platform/nex/nex_call_context.h"
+#include "platform/nex/nex_ngs_facade.h"
+
+namespace Nuro {
+
+namespace {
+
+static_assert(sizeof(NexThread) <= NexThread::kInstanceSize);
+
+// Scheduler budgets: a pass, no limit, a slice of a wait.
+constexpr uint32_t kPassBudgetMs = 60;
+constexpr uint32_t kNoLimit = 0xFFFFFFFFu;
+constexpr uint32_t kWaitSliceMs = 100;
+// Priorities of this number or lower yield inside a wait.
+constexpr int32_t kHighPriority = 16;
+
+std::atomic<NexThread*> s_pInstance{nullptr};
+// Passes since the last periodic step (the worker's alone).
+uint32_t s_uiPassCounter = 0;
+
+void WorkerSleepMs(uint32_t ms)
+{
+    const uint64_t ticksPerSecond = static_cast<uint64_t>(OSGetSystemInfo()->busClockSpeed) / 4;
+    OSSleepTicks(static_cast<int64_t>(ticksPerSecond * ms / 1000));
+}
+
+void PostWorkerResult(NexMessageType kind, int32_t code)
+{
+    Nex::getNexMessageQueue()->postResult(kind, static_cast<uint32_t>(code), 0);
+}
+
+}  // namespace
+
+int32_t NexThread::createInstance()
+{
+    void* block = _nuroMalloc(NexAllocator::kAlignment, kInstanceSize, "createInstance", _nuroNexGetAllocatorType());
+    if (block == nullptr) {
+        s_pInstance.store(nullptr);
+        return NURO_NEX_ERROR_NO_MEMORY;
+    }
+    std::memset(block, 0, kInstanceSize);
+    s_pInstance.store(new (block) NexThread());
+    s_uiPassCounter = 0;
+    return NURO_RESULT_SUCCESS;
+}
+
+void NexThread::deleteInstance()
+{
+    if (NexThread* instance = s_pInstance.exchange(nullptr)) {
+        instance->~NexThread();
+        _nuroFree(instance, "deleteInstance", _nuroNexGetAllocatorType());
+    }
+}
+
+NexThread* NexThread::getInstance() { return s_pInstance.load(); }
+
+void NexThread::initialize() { AcquireReservedMemory(); }
+
+void NexThread::finalize() { ReleaseReservedMemory(); }
+
+void NexThread::main(uint32_t argument)
+{
+    m_bRunning.store(true);
+    do {
+        polling(argument);
+        WorkerSleepMs(4);
+        if (s_uiPassCounter > kPeriodicPasses) {
+            if (m_pNetZ != nullptr) {
+                updateRtt();
+            }
+            s_uiPassCounter = 0;
+            if (Nex::suspendThread(1000)) {
+                isConnect();
+                Nex::resumeThread();
+            }
+        } else {
+            ++s_uiPassCounter;
+        }
+        if (m_pNetZ != nullptr && s_uiPassCounter % kOwnerCheckPasses == 0) {
+            // The member list belongs to the gathering layer; until it holds the owner as a valid
+            // member, the owner counts as present.
+            checkOwnerPresence(true);
+        }
+    } while (m_bRunning.load());
+}
+
+bool NexThread::polling(uint32_t /*argument*/)
+{
+    NexMesssageQueue* queue = Nex::getNexMessageQueue();
+    NexMessage request{};
+    while (queue->takeRequest(&request)) {
+        if (!serve(request)) {
+            return false;
+        }
+    }
+    if (m_pNetZ != nullptr || m_pNgsFacade.load() != nullptr) {
+        dispatch();
+    }
+    Nex::Context* context = Nex::getContext();
+    if (m_pNgsFacade.load() != nullptr && context->matchingPollFunction != nullptr) {
+        context->matchingPollFunction();
+    }
+    return true;
+}
+
+void NexThread::dispatch()
+{
+    CNexLock lock(&Nex::getContext()->dispatchMutex, NexLockLevel::Dispatch);
+    nn::nex::Scheduler::GetInstance()->Dispatch(kPassBudgetMs, 0);
+    m_uiDispatches.fetch_add(1);
+}
+
+void NexThread::dispatchAll()
+{
+    CNexLock lock(&Nex::getContext()->dispatchMutex, NexLockLevel::Dispatch);
+    nn::nex::Scheduler::GetInstance()->Dispatch(kNoLimit, 0);
+    m_uiDispatches.fetch_add(1);
+}
+
+void NexThread::waitNexAsync(nn::nex::ProtocolCallContext* context)
+{
+    Nex::Context* adapter = Nex::getContext();
+    NexMesssageQueue* queue = Nex::getNexMessageQueue();
+    nn::nex::Scheduler* scheduler = nn::nex::Scheduler::GetInstance();
+    while (context->GetState() == nn::nex::CallContext::CallInProgress) {
+        if (adapter->threadPriority <= kHighPriority) {
+            WorkerSleepMs(5);
+        }
+        scheduler->Dispatch(kWaitSliceMs, 0);
+        if (!queue->isExistsMessage(NEX_MESSAGE_CANCEL)) {
+            continue;
+        }
+        if (adapter->state == Nex::NEX_STATE_OPEN && m_pNgsFacade.load() != nullptr) {
+            m_pNgsFacade.load()->Terminate(context);
+        } else {
+            context->Cancel(nn::nex::CallContext::CallCancelled);
+            while (context->GetState() == nn::nex::CallContext::CallInProgress) {
+                scheduler->Dispatch(kWaitSliceMs, 0);
+            }
+        }
+        queue->deleteMessage(NEX_MESSAGE_CANCEL);
+    }
+}
+
+void NexThread::isConnect()
+{
+    Nex::Context* context = Nex::getContext();
+    nn::nex::NgsFacade* facade = m_pNgsFacade.load();
+    if (facade != nullptr && !context->offline.load() && !facade->IsConnected()) {
+        context->offline.store(true);
+        PostWorkerResult(NEX_MESSAGE_NEX_ERROR, NURO_NEX_ERROR_NOT_READY);
+    }
+}
+
+void NexThread::checkOwnerPresence(bool ownerPresent)
+{
+    Nex::Context* context = Nex::getContext();
+    if (ownerPresent) {
+        context->ownerAbsence = 0;
+        return;
+    }
+    if (++context->ownerAbsence > kOwnerAbsenceLimit) {
+        context->ownerAbsence = 0;
+        PostWorkerResult(NEX_MESSAGE_DISCONNECTED, NURO_NEX_ERROR_GATHERING_CLOSED);
+    }
+}
+
+void NexThread::updateRtt()
+{
+    // The members' round-trip times come from the stations of a peer session, which the gathering
+    // layer makes; without one there is nothing to measure.
+}
+
+bool NexThread::getServerTime(nn::nex::DateTime* out)
+{
+    nn::nex::NgsFacade* facade = m_pNgsFacade.load();
+    if (out == nullptr || facade == nullptr) {
+        return false;
+    }
+    return facade->GetServerTime(out);
+}
+
+bool NexThread::isForceDisconnect() { return _nuroDeviceIsDown(); }
+
+void NexThread::clear()
+{
+    m_uiWaitCount = 0;
+    m_bLocked = false;
+    m_bInGathering.store(false);
+}
+
+void NexThread::var_clear()
+{
+    clear();
+    m_pNatTraversalClient = nullptr;
+    m_pMatchmakeClient = nullptr;
+    m_pNgsFacade.store(nullptr);
+    m_uiLeaving = 0;
+    m_uiGatheringId = 0;
+    m_pNetZ = nullptr;
+    m_pHostMigrationCallback = nullptr;
+    m_bMemberListReceived = false;
+    m_bSessionInfoReceived = false;
+}
+
+}  // namespace Nuro
+
+nn::nex::NgsFacade* _nuroNexGetNgsFacade()
+{
+    const Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    return worker != nullptr ? worker->getNgsFacade() : nullptr;
+}
+
+void* _nuroNexGetRankingClient()
+{
+    const Nuro::NexThread* worker = Nuro::NexThread::getInstance();
+    return worker != nullptr ? worker->getRankingClient() : nullptr;
+}

@@ -1,0 +1,106 @@
+// The adapter's NEX worker thread: the one thread that calls the NEX library for server work. Each
+// pass it serves every waiting request of the worker queue, lets the NEX scheduler run while a login
+// or a session exists (under the dispatch mutex, so the main thread can hold it off), and sleeps 4 ms;
+// every 1,002 passes it checks the connection to the game server. Its state is one object made at
+// each open of the adapter and deleted when the close has been handled.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "online/nex/nex_message_queue.h"
+
+namespace nn::nex {
+class CallContext;
+class DateTime;
+class NgsFacade;
+class ProtocolCallContext;
+}  // namespace nn::nex
+
+namespace Nuro {
+
+class NexThread {
+public:
+    // The block the object lives in.
+    static constexpr uint32_t kInstanceSize = 24576;
+    // Passes between two periodic steps, and between two owner presence checks.
+    static constexpr uint32_t kPeriodicPasses = 1000;
+    static constexpr uint32_t kOwnerCheckPasses = 100;
+    // Consecutive checks without the owner before the gathering counts as lost.
+    static constexpr uint32_t kOwnerAbsenceLimit = 30;
+
+    // 0, or the no-memory code (no instance then).
+    static int32_t createInstance();
+    static void deleteInstance();
+    // Null while no instance exists (any thread).
+    static NexThread* getInstance();
+    // The 32 KiB memory reserve of the adapter.
+    static void initialize();
+    static void finalize();
+
+    // The thread body: passes until a stop request.
+    void main(uint32_t argument);
+    // One pass; false after a stop request.
+    bool polling(uint32_t argument);
+    void dispatch();
+    void dispatchAll();
+    // Dispatches until context leaves the in-progress state, ending it on a cancel request.
+    void waitNexAsync(nn::nex::ProtocolCallContext* context);
+    // The periodic connection check (under the dispatch mutex).
+    void isConnect();
+    // The owner presence check of one pass: ownerPresent tells whether the member list holds the
+    // owner as a valid member. Posts the lost gathering once the owner has been missing too long.
+    void checkOwnerPresence(bool ownerPresent);
+    void updateRtt();
+    bool getServerTime(nn::nex::DateTime* out);
+    void thread_kill() { m_bRunning.store(false); }
+    bool isRunning() const { return m_bRunning.load(); }
+    // Resets the per-gathering state, and everything but the running flag before a login.
+    void clear();
+    void var_clear();
+    // Serves one request by its type; false for a stop request.
+    bool serve(const NexMessage& request);
+
+    // Login and logout of the game server.
+    int32_t login();
+    int32_t logout();
+
+    nn::nex::NgsFacade* getNgsFacade() const { return m_pNgsFacade.load(); }
+    void* getRankingClient() const { return m_pRankingClient; }
+    // Whether the network device is down (a logout then ends the link without a round trip).
+    static bool isForceDisconnect();
+    // Whether a NEX peer session exists (none before the gathering layer makes one).
+    bool hasSession() const { return m_pNetZ != nullptr; }
+    bool isInGathering() const { return m_bInGathering.load(); }
+    // Scheduler dispatches made in passes (tests read it).
+    uint32_t getDispatchCount() const { return m_uiDispatches.load(); }
+
+private:
+    bool GameServerLogin(nn::nex::NgsFacade* facade);
+    void GameServerLogout(nn::nex::NgsFacade* facade);
+    void ReleaseFacade(const char* tag);
+
+    std::atomic<bool> m_bRunning{false};
+    void* m_pNatTraversalClient = nullptr;
+    void* m_pMatchmakeClient = nullptr;
+    std::atomic<nn::nex::NgsFacade*> m_pNgsFacade{nullptr};
+    void* m_pRankingClient = nullptr;
+    uint32_t m_uiLeaving = 0;
+    uint32_t m_uiConnectionLostReported = 0;
+    uint32_t m_uiGatheringId = 0;
+    void* m_pNetZ = nullptr;
+    void* m_pHostMigrationCallback = nullptr;
+    uint32_t m_uiWaitCount = 0;
+    // Read by the main thread's poll.
+    std::atomic<bool> m_bInGathering{false};
+    bool m_bMemberListReceived = false;
+    bool m_bSessionInfoReceived = false;
+    bool m_bLocked = false;
+    std::atomic<uint32_t> m_uiDispatches{0};
+};
+
+}  // namespace Nuro
+
+// The worker's login facade and ranking client; null while no worker object exists (any thread).
+nn::nex::NgsFacade* _nuroNexGetNgsFacade();
+void* _nuroNexGetRankingClient();
