@@ -96,6 +96,17 @@ class MessageUsesTest(unittest.TestCase):
                     {kPartIcon, "y", 20392, 4},
                 };
                 ''',
+            # A table whose declaration names messages: the numbers of its rows, which hold only
+            # regions and numbers; a table of other numbers named otherwise is not read.
+            'battle/ui/d.cpp': '''
+                constexpr SText kLegendMessages[2] = {
+                    {{847, 55, 100, 20}, 6, 10010, true},
+                    {{837, 255, 140, 20}, 0, 10011, false},
+                };
+                constexpr SArmy kTutorialArmies[1] = {
+                    {10012, 3},
+                };
+                ''',
             # The platform's folder is not read.
             'platform/c.cpp': 'constexpr uint32_t kMsgPlatform = 10009;',
         }
@@ -109,6 +120,8 @@ class MessageUsesTest(unittest.TestCase):
         ranges = {n for numbers, _, _ in message_uses.RANGES for n in numbers}
         found = {n: where for n, where in uses.items() if n not in ranges}
         self.assertEqual(found, {10001: [('strategy/a.cpp', 'kMsgAsk')], 10002: [('strategy/a.cpp', 'Narration()')],
+                                 10010: [('battle/ui/d.cpp', 'kLegendMessages')],
+                                 10011: [('battle/ui/d.cpp', 'kLegendMessages')],
                                  20391: [('text/help_data_table.cpp', 'g_HelpData')]})
 
 

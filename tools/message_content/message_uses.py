@@ -40,6 +40,9 @@ SKIPPED_DIRS = ('platform/', 'core/', 'sound/', 'for_cafe/', 'gfx/', 'online/net
 MESSAGE_WORDS = re.compile(
     r'(Msg|MSG|Message|message|\bmsg|Mes[A-Z_]|Guide|guide|Narration|narration|Help|Talk|Serif|serif|Speech|'
     r'speech|Explanation|Question|Caption|Notice|Balloon|Words|Refus|refus|Ask[A-Z]|Tutorial|Text\b|Topic|Speak)')
+# A table whose declaration names messages: its rows' numbers are messages (the rows themselves hold
+# only numbers and regions).
+MESSAGE_TABLE = re.compile(r'Message')
 # A statement naming a screen part, a view, a priority or a time: its numbers are not messages.
 NOT_MESSAGE_WORDS = re.compile(
     r'(kPart|Part\b|Parts\b|Parts?\[|ESurfaceParts|Priority|ViewId|Id\b|IdOffset|Ms\b|Ns\b|Frames\b|'
@@ -192,7 +195,7 @@ def scan(src):
                 statement, before, opening = statement_at(code, m.start(), m.end())
                 if NOT_MESSAGE_WORDS.search(line_at(code, m.start()) if table else statement):
                     continue
-                if table or MESSAGE_WORDS.search(statement):
+                if table or MESSAGE_WORDS.search(statement) or MESSAGE_TABLE.search(opening):
                     if heads is None:
                         heads = [(h.start(), h.group(1)) for h in FUNCTION_HEAD.finditer(code)]
                     add(number, rel, name_of(statement, before, opening, heads, m.start()))

@@ -254,6 +254,10 @@ void CBtlSceneManager::Initialize()
     m_nLostUnitsLeaveBar = 0;
     m_nKeitouDisp = 0;
     m_Input = SBtlInputState{};
+    // Face button 0 counts as dragged until the battle UI is first shown (the end of the opening
+    // cut-in) or a drag ends: the unit pop-up stays hidden under the war council and the deployment,
+    // which the battle field's first updates run beneath.
+    m_Input.nDragButton = 0;
     m_Input.ptSavedCursor = g_WindowSystem.ptGetScreenSize() / 2;
     m_nObservedTick = 0;
     m_bCutShort = false;

@@ -361,11 +361,7 @@ void CCouncilPersonView::Update()
     }
     if (CQuorSurface* name = pSurfaceOf(m_pName)) {
         name->DrawFillClear(0);
-        CTextArea area(name);
-        area.SetFontType(static_cast<EFontType>(0));
-        area.SetFontColor(static_cast<EFontColor>(0));
-        area.SetArea(CREGION(2, 2, 80, 20));
-        area.strDrawHCenter(locate_person_view::pszName(officer));
+        locate_person_view::DrawCentredLine(name, CREGION(2, 2, 80, 20), 0, locate_person_view::pszName(officer));
     }
     if (CQuorSurface* troops = pSurfaceOf(m_pTroops)) {
         troops->DrawFillClear(0);

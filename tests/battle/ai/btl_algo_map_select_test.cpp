@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
@@ -10,6 +11,8 @@
 #include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_path_node.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
@@ -195,6 +198,107 @@ TEST_F(CAlgoMapTest, PointsOutsideTheGridTakeNoPartAndOwnPointsStandOnTheirSquar
     EXPECT_EQ(m_Map.nGetLineNum(), 3);
     EXPECT_NE(m_Map.psGetPoint(4)->dwFlags & SAlgoPoint::kNoLine, 0u);
     EXPECT_EQ(m_Map.psGetPoint(0)->dwFlags & SAlgoPoint::kNoLine, 0u);
+}
+
+// Objects found by the walk over the object manager's slots: where several cover a point's square the
+// first in slot order is the point's object, and the walk ends there (a fort listed after it is never
+// met, so it cannot become the special fort); a gate found takes the point's direction.
+TEST_F(CAlgoMapTest, TheFirstObjectInSlotOrderOnAPointsSquareIsItsObject)
+{
+    // Fort 1 covers squares 100..105, gate 0 squares 102..103, the headquarters 98..105; the point
+    // stands on square (102, 102), inside all three.
+    CBtlObjFort& fort = m_pWorld->PutFort(1, CNPOINT(100, 100), 1, 500);
+    fort.SetIndex(1);
+    fort.SetEffectKind(2);
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(102, 102), 500);
+    gate.SetIndex(0);
+    m_pWorld->PutHeadQuarters(1, CNPOINT(98, 98));
+    CBtlBaseObj* home = m_pWorld->Objects().pcGetHeadQuartersBySide(1);
+    ASSERT_NE(home, nullptr);
+    struct SCase {
+        const char* name;
+        std::vector<CBtlBaseObj*> slots;
+        CBtlBaseObj* object;
+        int32_t specialFort;
+        int32_t gateDirection;
+    };
+    const SCase cases[] = {
+        {"the fort first", {&fort, &gate, home}, &fort, 1, 0},
+        {"the gate first", {&gate, &fort, home}, &gate, 6, 3},
+        {"the headquarters first", {home, &gate, &fort}, home, 6, 0},
+        {"a fort elsewhere, then the gate", {&gate}, &gate, 6, 3},
+    };
+    for (const SCase& c : cases) {
+        m_pWorld->Objects().ForgetOwnedObjForTest();
+        for (CBtlBaseObj* object : c.slots) {
+            m_pWorld->Objects().ListOwnedObjForTest(object);
+        }
+        SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+        points[0] = Point(102, 102, 1);
+        points[0].nGateDirection = 3;
+        ASSERT_TRUE(m_Map.bCreateFromPoints(0, &m_pWorld->Heap(), 0, points)) << c.name;
+        EXPECT_EQ(m_Map.psGetPoint(0)->pObj, c.object) << c.name;
+        EXPECT_EQ(m_Map.nGetSpecialFort(), c.specialFort) << c.name;
+        EXPECT_EQ(m_Map.nGetGateDirection(0), c.gateDirection) << c.name;
+        m_Map.Destroy();
+    }
+    m_pWorld->Objects().ForgetOwnedObjForTest();
+}
+
+// On a map with gates the first line holding a point whose object is not a gate clears the
+// map-information bytes of the 2 x 2 squares up and left of each such object's centre square; gate
+// points, later lines and a map without gates leave every byte as it was.
+TEST_F(CAlgoMapTest, TheAreaStepClearsTheRegionBytesAroundTheFirstNonGateLinesObjects)
+{
+    CBtlObjFort& fort = m_pWorld->PutFort(0, CNPOINT(110, 110), 1, 500);  // centre square (113, 113)
+    CBtlObjFort& outer = m_pWorld->PutFort(1, CNPOINT(130, 110), 1, 500);  // centre (133, 113), line 2
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(120, 120), 500);      // centre (121, 121), line 0
+    for (CBtlBaseObj* object : std::initializer_list<CBtlBaseObj*>{&fort, &outer, &gate}) {
+        m_pWorld->Objects().ListOwnedObjForTest(object);
+    }
+    const auto region = [this](int32_t x, int32_t y) -> uint8_t& { return *m_pWorld->Node(x - 64, y - 64).pbyRegion; };
+    // The squares the step may touch: each object's 2 x 2 block up and left of its centre square.
+    const CNPOINT blocks[3] = {{113, 113}, {133, 113}, {121, 121}};
+    struct SCase {
+        const char* name;
+        uint32_t stage;   // 39 has no gates
+        int32_t fortLine;  // line of fort 0's point (-1: fort 0 has no point)
+        bool cleared[3];   // fort 0's, fort 1's, the gate's block
+    };
+    const SCase cases[] = {
+        {"a fort on line 1 below the outer fort's line 2", 0, 1, {true, false, false}},
+        {"no fort on the first lines: the outer fort's line 2", 0, -1, {false, true, false}},
+        {"a map without gates", 39, 1, {false, false, false}},
+    };
+    for (const SCase& c : cases) {
+        for (const CNPOINT& centre : blocks) {
+            for (int32_t dx = -1; dx <= 0; ++dx) {
+                for (int32_t dy = -1; dy <= 0; ++dy) {
+                    ASSERT_NE(&region(centre.x + dx, centre.y + dy), nullptr);
+                    region(centre.x + dx, centre.y + dy) = 7;
+                }
+            }
+        }
+        region(112, 114) = 7;  // beside fort 0's block, never touched
+        SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+        points[0] = Point(121, 121, 0, &gate);
+        points[1] = Point(133, 113, 2, &outer);
+        if (c.fortLine >= 0) {
+            points[2] = Point(113, 113, c.fortLine, &fort);
+        }
+        ASSERT_TRUE(m_Map.bCreateFromPoints(c.stage, &m_pWorld->Heap(), 0, points)) << c.name;
+        for (int32_t b = 0; b < 3; ++b) {
+            for (int32_t dx = -1; dx <= 0; ++dx) {
+                for (int32_t dy = -1; dy <= 0; ++dy) {
+                    EXPECT_EQ(region(blocks[b].x + dx, blocks[b].y + dy), c.cleared[b] ? 0 : 7)
+                        << c.name << ": block " << b << " square " << dx << "," << dy;
+                }
+            }
+        }
+        EXPECT_EQ(region(112, 114), 7) << c.name;
+        m_Map.Destroy();
+    }
+    m_pWorld->Objects().ForgetOwnedObjForTest();
 }
 
 TEST_F(CAlgoMapTest, TheWeakestGateOnLineOneIsTheLaterOfEqualOnesAndABrokenGateIsHeldBySideZero)

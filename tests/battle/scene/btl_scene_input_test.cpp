@@ -519,6 +519,7 @@ TEST_F(BtlSceneInputTest, RangeSelectionOfNoSizeIsAPointAndPointsOffTheScreenAre
 
 // The cursor at the left edge: x = 31 gathers the frame's scroll (8 pixels at scroll speed 0 and a
 // 16 ms frame), the second frame sends the camera 16 pixels; x = 32 and 33 lie inside and scroll
+// nothing. Until the battle UI is first shown face button 0 counts as dragged and the edge sends
 // nothing.
 TEST_F(BtlSceneInputTest, TheCursorScrollsTheCameraOnlyWithinTheEdgeBand) {
     ASSERT_EQ(m_Scene.nGetScrollSpeed(), 0);
@@ -529,6 +530,15 @@ TEST_F(BtlSceneInputTest, TheCursorScrollsTheCameraOnlyWithinTheEdgeBand) {
     // The pointer hidden, the cursor's place is the one kept.
     m_Scene.HideMouse();
     SBtlInputState& input = m_Scene.rGetInput();
+    ASSERT_EQ(input.nDragButton, 0);
+    input.ptSavedCursor = CNPOINT(31, 360);
+    for (int32_t frame = 0; frame < 2; ++frame) {
+        m_Scene.CameraMoveWithCursor();
+    }
+    EXPECT_EQ(m_Camera.rGetCommand().nKind, SFocusCommand::kNone);
+    // As after the opening cut-in, which shows the battle UI.
+    input.nDragButton = -1;
+    input.ptEdgeAccum = CNPOINT(0, 0);
     for (const int32_t x : {32, 33}) {
         input.ptSavedCursor = CNPOINT(x, 360);
         m_Scene.CameraMoveWithCursor();

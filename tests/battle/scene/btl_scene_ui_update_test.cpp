@@ -218,6 +218,33 @@ TEST_F(BtlUiUpdateTest, TheUnitWindowFollowsTheLockedUnit)
     g_WindowSystem.SetFocusView(nullptr, 1);
 }
 
+// A battle starts with face button 0 taken as dragged: the frames the battle field runs beneath the war
+// council and the deployment keep the unit pop-up hidden, though the scene has the focus and a unit to
+// show, until the battle UI is first shown (the end of the opening cut-in).
+TEST_F(BtlUiUpdateTest, TheUnitWindowStaysHiddenFromTheStartUntilTheBattleUIShows)
+{
+    pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(1));
+    CBtlUnitFocusWindow& window = m_Scene.rGetUnitFocusWindow();
+    EXPECT_EQ(m_Scene.nGetDruggingKaoButton(), 0);
+    g_WindowSystem.SetFocusView(&m_Scene, 0);
+    m_Scene.HideMouse();
+    CBtlCommandWindow& bar = m_Scene.rGetCommandWindow(CBtlSceneManager::eGetPlayerSide() & 1);
+    bar.SetFriendLock(1);
+    bar.SetLockedFriend(m_Units.pcGetUnit(0));
+    CNPOINT at(300, 300);
+    window.Update(m_Units.pcGetUnit(0), at, 0);
+    ASSERT_TRUE(window.isVisible());
+    m_Scene.UpdateUnitFocusWindow();
+    EXPECT_FALSE(window.isVisible());
+    m_Scene.SetVisibleAllUI(1);
+    EXPECT_EQ(m_Scene.nGetDruggingKaoButton(), -1);
+    m_Scene.UpdateUnitFocusWindow();
+    EXPECT_TRUE(window.isVisible());
+    bar.SetFriendLock(0);
+    bar.SetLockedFriend(nullptr);
+    g_WindowSystem.SetFocusView(nullptr, 1);
+}
+
 // A cut-in that starts hides the unit pop-up, which the UI, held during the cut-in, would otherwise
 // leave over it; the battle UI shown again after a cut-in shows the pop-up and the bars (a
 // broken gate's bar stays hidden), and hiding it hides them all.

@@ -113,6 +113,19 @@ const char* pszName(const CPerson* person)
     return name != nullptr ? name : person->strGetFullName();
 }
 
+void DrawCentredLine(CQuorSurface* target, const CREGION& region, int32_t colour, const char* text)
+{
+    if (target == nullptr) {
+        return;
+    }
+    CTextArea area(target);
+    area.SetFontType(static_cast<EFontType>(0));
+    area.SetFontColor(static_cast<EFontColor>(colour));
+    area.SetArea(region);
+    area.SetPos(CNPOINT(region.x, region.y));
+    area.strDrawHCenter(text);
+}
+
 }  // namespace locate_person_view
 
 // ======== the panel row ========
@@ -191,11 +204,8 @@ void CLocatePersonView::Update()
     if (CQuorSurface* name = m_pName != nullptr ? m_pName->pGetOwnSurface() : nullptr) {
         name->DrawFillClear(0);
         if (officer != nullptr) {
-            CTextArea area(name);
-            area.SetFontType(static_cast<EFontType>(0));
-            area.SetFontColor(static_cast<EFontColor>(0));
-            area.SetArea(CREGION(2, 2, kName.width, kName.height));
-            area.strDrawHCenter(locate_person_view::pszName(officer));
+            locate_person_view::DrawCentredLine(name, CREGION(2, 2, kName.width, kName.height), 0,
+                                                locate_person_view::pszName(officer));
         }
     }
     m_Troops.SetVisibleFlag(m_pUnit != nullptr ? m_nVisible : 0);

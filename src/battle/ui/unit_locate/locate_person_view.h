@@ -25,6 +25,9 @@ namespace locate_person_view {
 void DrawFace(CQuorSurface* target, int32_t face, int32_t sizeClass, int32_t framePart, const CREGION& region);
 // The officer's shown name: the officer catalogue's name column; "" without an officer.
 const char* pszName(const CPerson* person);
+// One line of text centred across region of target, in font type 0 and a font colour, starting at the
+// region's top (centring moves the pen across only, so the pen is put on the region's top first).
+void DrawCentredLine(CQuorSurface* target, const CREGION& region, int32_t colour, const char* text);
 }  // namespace locate_person_view
 
 class CLocatePersonView : public CView {

@@ -41,15 +41,6 @@ bool isSuited(int32_t fortKind, int32_t armsClass)
     return (fortKind == 6 && armsClass == 0) || (fortKind == 7 && armsClass == 2) || (fortKind == 8 && armsClass == 1);
 }
 
-void DrawLine(CQuorSurface* state, const CREGION& region, int32_t colour, const char* text)
-{
-    CTextArea area(state);
-    area.SetFontType(static_cast<EFontType>(0));
-    area.SetFontColor(static_cast<EFontColor>(colour));
-    area.SetArea(region);
-    area.strDrawHCenter(text);
-}
-
 }  // namespace unit_formation_image_list_cpp
 
 using namespace unit_formation_image_list_cpp;
@@ -155,7 +146,7 @@ void CImageListUnitFormationBtn::DrawText(CQuorSurface* state)
                            static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2), 0);
     }
     DrawCaptionPlate(state, kLowerPlate);
-    DrawLine(state, kNameLine, nNameColour(), locate_person_view::pszName(officer));
+    locate_person_view::DrawCentredLine(state, kNameLine, nNameColour(), locate_person_view::pszName(officer));
     if (g_pBtlSceneManager != nullptr) {
         CREGION arms;
         CQuorSurface* sheet = CBtlSceneManager::eGetHeikaPartsIndexAndRegion(
@@ -167,7 +158,7 @@ void CImageListUnitFormationBtn::DrawText(CQuorSurface* state)
     }
     char troops[16];
     std::snprintf(troops, sizeof(troops), "%5d", static_cast<int>(unit->nGetHeiryoku()));
-    DrawLine(state, kTroopLine, nTroopColour(), troops);
+    locate_person_view::DrawCentredLine(state, kTroopLine, nTroopColour(), troops);
 }
 
 void CImageListUnitFormationBtn::UpdateBalloon()

@@ -156,13 +156,27 @@ void CUnitLocateSceneManager::CreateButton()
     if (stop) {
         return;
     }
-    SortPlaceOrder(m_argPlace, m_nPlaceOrderCount, m_anPlaceOrder);
+    uint32_t made = 0;
+    for (int32_t p = 0; p < kPlaceNum; ++p) {
+        made |= m_apPlaceButton[p] != nullptr ? 1u << p : 0u;
+    }
+    SortPlaceOrder(m_argPlace, made, m_anPlaceOrder);
 }
 
-void CUnitLocateSceneManager::SortPlaceOrder(const CREGION* regions, int32_t count, int32_t order[kPlaceNum])
+void CUnitLocateSceneManager::SortPlaceOrder(const CREGION* regions, uint32_t made, int32_t order[kPlaceNum])
 {
-    for (int32_t i = 0; i < kPlaceNum; ++i) {
-        order[i] = i;
+    const auto withButton = [made](int32_t p) { return ((made >> p) & 1u) != 0; };
+    int32_t count = 0;
+    for (int32_t p = 0; p < kPlaceNum; ++p) {
+        if (withButton(p)) {
+            order[count++] = p;
+        }
+    }
+    int32_t rest = count;
+    for (int32_t p = 0; p < kPlaceNum; ++p) {
+        if (!withButton(p)) {
+            order[rest++] = p;
+        }
     }
     for (int32_t i = 0; i < count; ++i) {
         for (int32_t k = i + 1; k < count; ++k) {

@@ -191,8 +191,10 @@ public:
     static int32_t nBadgeFillEnd(int32_t value, int32_t maximum);
     // A fort badge's number: the digit shown in the hundreds, tens and units cells (-1: none).
     static void BadgeDigits(int32_t value, int32_t digits[3]);
-    // The place ids 0..7 with the first count sorted by their regions' y, then x.
-    static void SortPlaceOrder(const CREGION* regions, int32_t count, int32_t order[kPlaceNum]);
+    // The place ids 0..7: first those with a button (bit p of made), sorted by their regions' y, then
+    // x, then the others in id order. A place without a button may stand before one with a button (a
+    // map's empty fort before a fort, a fort of no kind): it takes no room among the first.
+    static void SortPlaceOrder(const CREGION* regions, uint32_t made, int32_t order[kPlaceNum]);
     // The colour the cursor takes at a millisecond of the system time (pulse set).
     static uint32_t dwCursorPulseColour(uint32_t ms);
 

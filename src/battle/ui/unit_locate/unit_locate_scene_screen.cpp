@@ -48,7 +48,7 @@ struct SText {
     uint32_t uiMessage;
     bool bCentred;
 };
-constexpr SText kTexts[CUnitLocateSceneManager::kTextSpriteNum] = {
+constexpr SText kLegendMessages[CUnitLocateSceneManager::kTextSpriteNum] = {
     {{847, 55, 100, 20}, 6, 6325, true},   {{787, 89, 220, 92}, 0, 6326, false},
     {{847, 221, 100, 20}, 6, 6332, true},  {{837, 255, 140, 20}, 0, 6333, false},
     {{837, 289, 140, 20}, 0, 6335, false}, {{837, 323, 140, 20}, 0, 6334, false},
@@ -210,7 +210,7 @@ void CUnitLocateSceneManager::CreateFontSprite()
     }
     CTextArea area;
     for (int32_t row = 0; row < kTextSpriteNum; ++row) {
-        const SText& t = kTexts[row];
+        const SText& t = kLegendMessages[row];
         m_apText[row] = pNewWidgetObject<CFontSprite>(pAlloc());
         if (m_apText[row] == nullptr) {
             continue;

@@ -19,6 +19,12 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/ui/battle_ui_gl_fixture.h"
+#include "core/fs/core_fs_fixture.h"
+#include "platform/fs/fs_client.h"
+#include "ui/framework/font_content_fixture.h"
+#include "ui/framework/font_mgr.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
 
 namespace unit_locate_gl_test {
 
@@ -82,7 +88,7 @@ public:
         m_Param = Record(1000, 1000, {0, 10, 11, 12});
         for (const int32_t army : {10, 11}) {
             const auto officer = static_cast<EPerson>(200 + army);
-            Person(officer).Abilities(70, 60, 50, 40);
+            Person(officer).Abilities(70, 60, 50, 40).Name("Kan", "U");
             ASSERT_TRUE(m_Param.psGetUnitSrc(army, 1)->bCreate(officer, static_cast<EHeika>(army % 3), 2500, 0));
             *m_Param.pnGetLocateCode(army, 0) = 1;
             *m_Param.pnGetLocateCode(army, 1) = 3;
@@ -206,6 +212,73 @@ TEST_F(UnitLocateGl, TheCampaignPreview)
     ASSERT_NE(scene.pcGetCampaignView(0), nullptr);
     EXPECT_TRUE(scene.pcGetCampaignView(1)->pcGetMarker()->isVisible());
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_BAR_GOLDEN_DIR, "campaign_preview", Settled(scene)));
+    scene.Close();
+}
+
+// The deployment with the synthetic font in the content, read again by the display's font manager.
+class UnitLocateTextGl : public UnitLocateGl {
+protected:
+    void SetUp() override
+    {
+        UnitLocateGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        char content[512];
+        ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, content, sizeof(content)));
+        for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
+            fstest::WriteHostFile(std::filesystem::path(content) / file.strName, file.data.data(), file.data.size());
+        }
+        CFontMgr* fonts = CFontMgr::pGetInstance();
+        ASSERT_NE(fonts, nullptr);
+        fonts->Terminate();
+        ASSERT_TRUE(fonts->bInitialize());
+        CreateTextAreaSurface(m_Surfaces.pGet());
+        m_bText = true;
+    }
+    void TearDown() override
+    {
+        if (m_bText) {
+            DestroyTextAreaSurface();
+        }
+        UnitLocateGl::TearDown();
+    }
+
+private:
+    bool m_bText = false;
+};
+
+// A panel row writes its officer's name: the line, two pixels down in the name's sprite, shows on the
+// screen (cleared, the name's place on the frame changes).
+TEST_F(UnitLocateTextGl, EachPanelRowShowsItsOfficersName)
+{
+    m_Battle.Build();
+    ASSERT_FALSE(HasFatalFailure());
+    LOCATE scene;
+    Open(scene, LOCATE::kModeLocate, 0);
+    // Entry 1 is army 10's second unit, led by officer 210.
+    ASSERT_LT(1, scene.nGetPersonCount());
+    const CLocatePersonView* view = scene.pcGetPersonView(1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->pcGetName(), nullptr);
+    const plat::SGx2Frame named = Settled(scene);
+    const CNPOINT at = view->ptGetAreaPosAbs();
+    const CREGION place(at.x + CLocatePersonView::kName.x, at.y + CLocatePersonView::kName.y, CLocatePersonView::kName.width,
+                        CLocatePersonView::kName.height);
+    view->pcGetName()->pGetOwnSurface()->DrawFillClear(0);
+    const plat::SGx2Frame cleared = Settled(scene);
+    ASSERT_EQ(named.Pixels.size(), cleared.Pixels.size());
+    int32_t changed = 0;
+    for (int32_t y = place.y; y < place.y + place.height; ++y) {
+        for (int32_t x = place.x; x < place.x + place.width; ++x) {
+            const size_t p = (static_cast<size_t>(y) * named.uiWidth + static_cast<size_t>(x)) * 4;
+            changed += named.Pixels[p] != cleared.Pixels[p] || named.Pixels[p + 1] != cleared.Pixels[p + 1] ||
+                               named.Pixels[p + 2] != cleared.Pixels[p + 2]
+                           ? 1
+                           : 0;
+        }
+    }
+    EXPECT_GT(changed, 20);
     scene.Close();
 }
 

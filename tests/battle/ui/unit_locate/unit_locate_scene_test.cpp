@@ -376,12 +376,26 @@ TEST_F(UnitLocateTest, BadgesAndThePlaceOrder)
         LOCATE::BadgeDigits(c.nValue, digits.data());
         EXPECT_EQ(digits, c.digits);
     }
+    // The places with buttons sorted top to bottom, left to right, before the others. A map's empty
+    // fort (place 5) before a fort with a button (place 6) leaves the sorted part, which takes the
+    // later fort instead.
     const CREGION regions[8] = {{300, 50, 72, 64}, {100, 50, 72, 64}, {10, 200, 72, 64}, {400, 20, 72, 64},
-                                {0, 0, 0, 0},      {0, 0, 0, 0},      {0, 0, 0, 0},      {0, 0, 0, 0}};
-    int32_t order[8] = {};
-    LOCATE::SortPlaceOrder(regions, 4, order);
-    EXPECT_EQ((std::array<int32_t, 8>{order[0], order[1], order[2], order[3], order[4], order[5], order[6], order[7]}),
-              (std::array<int32_t, 8>{3, 1, 0, 2, 4, 5, 6, 7}));
+                                {0, 0, 0, 0},      {0, 0, 0, 0},      {50, 120, 72, 64}, {0, 0, 0, 0}};
+    struct SOrderCase {
+        uint32_t uMade;
+        std::array<int32_t, 8> order;
+    };
+    const SOrderCase orders[] = {
+        {0x0Fu, {3, 1, 0, 2, 4, 5, 6, 7}},
+        {0x4Fu, {3, 1, 0, 6, 2, 4, 5, 7}},
+        {0x4Du, {3, 0, 6, 2, 1, 4, 5, 7}},
+    };
+    for (const SOrderCase& c : orders) {
+        SCOPED_TRACE(c.uMade);
+        std::array<int32_t, 8> order{};
+        LOCATE::SortPlaceOrder(regions, c.uMade, order.data());
+        EXPECT_EQ(order, c.order);
+    }
 }
 
 // The deployment opened: a button for each place the map has (forts 2..3 and the headquarters), place
