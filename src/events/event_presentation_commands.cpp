@@ -7,6 +7,7 @@
 #include "events/event_command_handlers.h"
 #include "events/event_manager.h"
 #include "events/event_pump.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
@@ -353,9 +354,10 @@ QUOR_EVENT_HANDLER(ActWait) {
         const uint32_t start = uiOSGetTimeMs32();
         const uint32_t span = static_cast<uint32_t>(time) * kTenthMs;
         event_pump::PumpWhile([start, span] { return uiOSGetTimeMs32() - start <= span; }, kNoCap);
-    } else {
+    } else if (!isZeroNinMode()) {
         // A press: input pumped until the decide or cancel button or a key is down, then until all
-        // are up again.
+        // are up again. A game the computer plays alone asks nobody to press: it goes on at once,
+        // as its menus answer themselves (the wait pumps no frames, so it would never end).
         auto down = [] { return g_WindowSystem.isMouseDown() || g_WindowSystem.isKeyDown() != 0; };
         while (!down()) {
             g_SystemManager.SystemEvent();

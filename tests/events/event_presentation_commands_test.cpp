@@ -10,6 +10,8 @@
 #include "events/event_map_view.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
+#include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -37,6 +39,9 @@ protected:
         g_StandInJournal.Clear();
     }
     void TearDown() override {
+        g_SystemManager.SetSystemEventHook(nullptr, nullptr);
+        g_WindowSystem.SetMouseDown(false);
+        SetZeroNinMode(false);
         event_commands::SetEventSoundProbe(nullptr);
         ResetFramePump();
         Event()->ReleaseCallback();
@@ -244,6 +249,45 @@ TEST_F(EventPresentationCommands, WaitsPumpFramesUntilTheirConditionOrTheirCap) 
     EXPECT_FALSE(Event()->pGetCallback()->IsStillMoving());
     EXPECT_GE(uiGetRenderSceneCount() - before, 9u);
     EXPECT_LT(uiGetRenderSceneCount() - before, 20u);
+}
+
+// The press of each pump count: the button goes down at pump down and up again at pump up.
+struct SPress {
+    uint32_t uiDown = 0;
+    uint32_t uiUp = 0;
+};
+
+void PressHook(void* context, uint32_t pump) {
+    const auto* press = static_cast<const SPress*>(context);
+    if (pump == press->uiDown) {
+        g_WindowSystem.SetMouseDown(true);
+    }
+    if (pump == press->uiUp) {
+        g_WindowSystem.SetMouseDown(false);
+    }
+}
+
+TEST_F(EventPresentationCommands, APressWaitHoldsThePlayerAndNotAGameWithoutOne) {
+    // The button down at the third pump of input and up at the fifth: the wait ends with the release,
+    // having pumped only input.
+    struct SCase {
+        bool bNoPlayer;
+        uint32_t uiPumps;
+    };
+    for (const SCase& c : {SCase{false, 5u}, SCase{true, 0u}}) {
+        SCOPED_TRACE(c.bNoPlayer ? "the computer plays alone" : "a player");
+        SetZeroNinMode(c.bNoPlayer);
+        static SPress s_Press;
+        s_Press = SPress{g_SystemManager.uiGetSystemEventCount() + 3, g_SystemManager.uiGetSystemEventCount() + 5};
+        g_SystemManager.SetSystemEventHook(PressHook, &s_Press);
+        const uint32_t events = g_SystemManager.uiGetSystemEventCount();
+        const uint32_t frames = uiGetRenderSceneCount();
+        Run(Command(29, {0, 0, 0, 0, 0, 0, 0}, 8));
+        EXPECT_EQ(g_SystemManager.uiGetSystemEventCount() - events, c.uiPumps);
+        EXPECT_EQ(uiGetRenderSceneCount(), frames);
+        g_SystemManager.SetSystemEventHook(nullptr, nullptr);
+        g_WindowSystem.SetMouseDown(false);
+    }
 }
 
 }  // namespace
