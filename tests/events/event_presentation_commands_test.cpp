@@ -251,41 +251,55 @@ TEST_F(EventPresentationCommands, WaitsPumpFramesUntilTheirConditionOrTheirCap) 
     EXPECT_LT(uiGetRenderSceneCount() - before, 20u);
 }
 
-// The press of each pump count: the button goes down at pump down and up again at pump up.
+// A press of the button in frames: down at frame uiDown and up at frame uiUp of the wait. A wait
+// that pumps input without frames is pressed and released at its 50th and 51st pump, so that it ends.
 struct SPress {
+    uint32_t uiFrame = 0;
     uint32_t uiDown = 0;
     uint32_t uiUp = 0;
 };
 
-void PressHook(void* context, uint32_t pump) {
-    const auto* press = static_cast<const SPress*>(context);
-    if (pump == press->uiDown) {
+void PressAtFrame(void* context) {
+    auto* press = static_cast<SPress*>(context);
+    ++press->uiFrame;
+    if (press->uiFrame == press->uiDown) {
         g_WindowSystem.SetMouseDown(true);
     }
-    if (pump == press->uiUp) {
+    if (press->uiFrame == press->uiUp) {
+        g_WindowSystem.SetMouseDown(false);
+    }
+}
+
+void PressAtPump(void* /*context*/, uint32_t pump) {
+    if (pump == 50) {
+        g_WindowSystem.SetMouseDown(true);
+    }
+    if (pump == 51) {
         g_WindowSystem.SetMouseDown(false);
     }
 }
 
 TEST_F(EventPresentationCommands, APressWaitHoldsThePlayerAndNotAGameWithoutOne) {
-    // The button down at the third pump of input and up at the fifth: the wait ends with the release,
-    // having pumped only input.
+    // A player's wait runs frames (they bring the pad's input) and ends with the release at frame 5; a
+    // game the computer plays alone does not wait.
     struct SCase {
         bool bNoPlayer;
-        uint32_t uiPumps;
+        uint32_t uiFrames;
     };
     for (const SCase& c : {SCase{false, 5u}, SCase{true, 0u}}) {
         SCOPED_TRACE(c.bNoPlayer ? "the computer plays alone" : "a player");
         SetZeroNinMode(c.bNoPlayer);
         static SPress s_Press;
-        s_Press = SPress{g_SystemManager.uiGetSystemEventCount() + 3, g_SystemManager.uiGetSystemEventCount() + 5};
-        g_SystemManager.SetSystemEventHook(PressHook, &s_Press);
-        const uint32_t events = g_SystemManager.uiGetSystemEventCount();
+        s_Press = SPress{0, 3, 5};
+        SetRenderSceneHook(PressAtFrame, &s_Press);
+        g_SystemManager.ResetSystemEventJournal();
+        g_SystemManager.SetSystemEventHook(PressAtPump, nullptr);
         const uint32_t frames = uiGetRenderSceneCount();
         Run(Command(29, {0, 0, 0, 0, 0, 0, 0}, 8));
-        EXPECT_EQ(g_SystemManager.uiGetSystemEventCount() - events, c.uiPumps);
-        EXPECT_EQ(uiGetRenderSceneCount(), frames);
+        EXPECT_EQ(uiGetRenderSceneCount() - frames, c.uiFrames);
+        EXPECT_FALSE(g_WindowSystem.isMouseDown());
         g_SystemManager.SetSystemEventHook(nullptr, nullptr);
+        SetRenderSceneHook(nullptr, nullptr);
         g_WindowSystem.SetMouseDown(false);
     }
 }
