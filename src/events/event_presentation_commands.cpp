@@ -7,6 +7,7 @@
 #include "events/event_command_handlers.h"
 #include "events/event_manager.h"
 #include "events/event_pump.h"
+#include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
@@ -353,16 +354,14 @@ QUOR_EVENT_HANDLER(ActWait) {
         const uint32_t start = uiOSGetTimeMs32();
         const uint32_t span = static_cast<uint32_t>(time) * kTenthMs;
         event_pump::PumpWhile([start, span] { return uiOSGetTimeMs32() - start <= span; }, kNoCap);
-    } else {
-        // A press: input pumped until the decide or cancel button or a key is down, then until all
-        // are up again.
+    } else if (!isZeroNinMode()) {
+        // A press: the decide or cancel button or a key down, then all up again. The pad's input comes
+        // with the frames here, so the wait pumps frames: on input alone it never saw a press and the
+        // game stood still for good. A game the computer plays alone asks nobody to press: it goes on
+        // at once, as its menus answer themselves.
         auto down = [] { return g_WindowSystem.isMouseDown() || g_WindowSystem.isKeyDown() != 0; };
-        while (!down()) {
-            g_SystemManager.SystemEvent();
-        }
-        while (down()) {
-            g_SystemManager.SystemEvent();
-        }
+        event_pump::PumpWhile([&down] { return !down(); }, kNoCap);
+        event_pump::PumpWhile(down, kNoCap);
     }
     return length;
 }

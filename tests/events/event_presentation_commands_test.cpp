@@ -10,6 +10,8 @@
 #include "events/event_map_view.h"
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
+#include "shell/zero_nin_mode.h"
+#include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -37,6 +39,9 @@ protected:
         g_StandInJournal.Clear();
     }
     void TearDown() override {
+        g_SystemManager.SetSystemEventHook(nullptr, nullptr);
+        g_WindowSystem.SetMouseDown(false);
+        SetZeroNinMode(false);
         event_commands::SetEventSoundProbe(nullptr);
         ResetFramePump();
         Event()->ReleaseCallback();
@@ -244,6 +249,59 @@ TEST_F(EventPresentationCommands, WaitsPumpFramesUntilTheirConditionOrTheirCap) 
     EXPECT_FALSE(Event()->pGetCallback()->IsStillMoving());
     EXPECT_GE(uiGetRenderSceneCount() - before, 9u);
     EXPECT_LT(uiGetRenderSceneCount() - before, 20u);
+}
+
+// A press of the button in frames: down at frame uiDown and up at frame uiUp of the wait. A wait
+// that pumps input without frames is pressed and released at its 50th and 51st pump, so that it ends.
+struct SPress {
+    uint32_t uiFrame = 0;
+    uint32_t uiDown = 0;
+    uint32_t uiUp = 0;
+};
+
+void PressAtFrame(void* context) {
+    auto* press = static_cast<SPress*>(context);
+    ++press->uiFrame;
+    if (press->uiFrame == press->uiDown) {
+        g_WindowSystem.SetMouseDown(true);
+    }
+    if (press->uiFrame == press->uiUp) {
+        g_WindowSystem.SetMouseDown(false);
+    }
+}
+
+void PressAtPump(void* /*context*/, uint32_t pump) {
+    if (pump == 50) {
+        g_WindowSystem.SetMouseDown(true);
+    }
+    if (pump == 51) {
+        g_WindowSystem.SetMouseDown(false);
+    }
+}
+
+TEST_F(EventPresentationCommands, APressWaitHoldsThePlayerAndNotAGameWithoutOne) {
+    // A player's wait runs frames (they bring the pad's input) and ends with the release at frame 5; a
+    // game the computer plays alone does not wait.
+    struct SCase {
+        bool bNoPlayer;
+        uint32_t uiFrames;
+    };
+    for (const SCase& c : {SCase{false, 5u}, SCase{true, 0u}}) {
+        SCOPED_TRACE(c.bNoPlayer ? "the computer plays alone" : "a player");
+        SetZeroNinMode(c.bNoPlayer);
+        static SPress s_Press;
+        s_Press = SPress{0, 3, 5};
+        SetRenderSceneHook(PressAtFrame, &s_Press);
+        g_SystemManager.ResetSystemEventJournal();
+        g_SystemManager.SetSystemEventHook(PressAtPump, nullptr);
+        const uint32_t frames = uiGetRenderSceneCount();
+        Run(Command(29, {0, 0, 0, 0, 0, 0, 0}, 8));
+        EXPECT_EQ(uiGetRenderSceneCount() - frames, c.uiFrames);
+        EXPECT_FALSE(g_WindowSystem.isMouseDown());
+        g_SystemManager.SetSystemEventHook(nullptr, nullptr);
+        SetRenderSceneHook(nullptr, nullptr);
+        g_WindowSystem.SetMouseDown(false);
+    }
 }
 
 }  // namespace
