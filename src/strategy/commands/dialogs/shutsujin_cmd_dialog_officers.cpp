@@ -230,8 +230,9 @@ void CShutsujinCmdDialog::ApplyBulkPersons(const EPerson* chosen, int32_t count)
         }
         fresh[row] = true;
     }
-    // The new units' soldiers: 1,000 each, taken back from the other units when food already limits
-    // the formation; else at most what their commanders can lead.
+    // The new units' soldiers: what may still be sent is reckoned with the 1,000 each new unit took
+    // above; when that falls short, the unit keeps its 1,000 and the shortfall is taken back from the
+    // other units; else it gets at most what its commander can lead.
     int32_t newRows = 0;
     int32_t limited = 0;
     for (int32_t row = 0; row < kUnitNum; ++row) {
@@ -240,11 +241,10 @@ void CShutsujinCmdDialog::ApplyBulkPersons(const EPerson* chosen, int32_t count)
         }
         ++newRows;
         SShutsujinUnitParam& unit = m_Record.sUnit[row];
-        unit.nHeiryoku = 0;
         const int32_t available = nGetShutsujinEnableNokoriHeiryoku();
         if (available < 0) {
             unit.nHeiryoku = kUnitSoldier;
-            int32_t shortfall = -available + kUnitSoldier;
+            int32_t shortfall = -available;
             int32_t others[kUnitNum];
             int32_t n = 0;
             for (int32_t r = 0; r < kUnitNum; ++r) {
@@ -263,9 +263,8 @@ void CShutsujinCmdDialog::ApplyBulkPersons(const EPerson* chosen, int32_t count)
             }
         } else {
             const int32_t shiki = nGetShikiHeiryoku(unit.pcPerson);
-            const int32_t given = std::min(std::min(kUnitSoldier, available), shiki);
-            limited += shiki < std::min(kUnitSoldier, available) ? 1 : 0;
-            unit.nHeiryoku = std::max(0, given);
+            limited += shiki < kUnitSoldier ? 1 : 0;
+            unit.nHeiryoku = std::max(0, std::min(kUnitSoldier, shiki));
         }
     }
     if (limited != newRows && newRows > 0) {
