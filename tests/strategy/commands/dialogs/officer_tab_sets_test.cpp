@@ -8,13 +8,13 @@
 #include <string>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "params/param_person.h"
 #include "rules/quorfunc_city_graph.h"
 #include "strategy/commands/dialogs/idou_cmd_dialog.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_dialog.h"
 #include "strategy/commands/dialogs/toubatsu_cmd_dialog.h"
 #include "ui/framework/window_system.h"
-#include "ui/lists/list_run_log.h"
 #include "ui/widgets/nar_button.h"
 
 namespace officer_tab_sets_test {
@@ -27,36 +27,13 @@ constexpr int32_t kTarget = 3;
 constexpr std::initializer_list<int32_t> kGroups = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 95,
                                                     22, 23, 24, 26, 53, 282, 293, 295};
 
-// The officer lists opened: their tab record and the first tab as it stood when the list opened.
-struct SSeen {
-    int32_t nOpened = 0;
-    const LIST_TAB_PARAM* pcTabs = nullptr;
-    LIST_TAB_PARAM first{};
-};
-SSeen& Seen() {
-    static SSeen seen;
-    return seen;
-}
-bool bSee(const list_run_log::SListCall& call, int32_t* result) {
-    if (call.eKind == static_cast<EDataKind>(78)) {
-        SSeen& seen = Seen();
-        ++seen.nOpened;
-        seen.pcTabs = call.pTabs;
-        seen.first = call.pTabs != nullptr ? call.pTabs[0] : LIST_TAB_PARAM{};
-    }
-    *result = -1;
-    return true;
-}
-
 class OfficerTabSetsTest : public CCommandDialogTest {
 protected:
     void SetUp() override {
         CCommandDialogTest::SetUp();
         quorfunc::CalcCityCostData();
-        list_run_log::SetListAnswer(&bSee);
     }
     void TearDown() override {
-        list_run_log::SetListAnswer(nullptr);
         SParamPerson::ResetTabSets();
         CCommandDialogTest::TearDown();
     }
@@ -152,15 +129,12 @@ TEST_F(OfficerTabSetsTest, EveryDialogsOfficerListOpensWithItsColumns) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        Seen() = SSeen{};
-        // A stale first tab, as another dialog would have left it.
-        SParamPerson::pUseRelatedTab(2);
-        c.open();
-        ASSERT_GE(Seen().nOpened, 1);
-        EXPECT_EQ(Seen().pcTabs, c.pcSet);
+        const officer_list_tabs::SSeen seen = officer_list_tabs::Seen(c.open);
+        ASSERT_GE(seen.nOpened, 1);
+        EXPECT_EQ(seen.pcTabs, c.pcSet);
         const LIST_TAB_PARAM* expected = c.nRelated != 0 ? SParamPerson::pcGetRelatedTab(c.nRelated) : c.pcSet;
         ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(Seen().first.pnColumns, expected->pnColumns);
+        EXPECT_EQ(seen.pnFirstColumns, expected->pnColumns);
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
