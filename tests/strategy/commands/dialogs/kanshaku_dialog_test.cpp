@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/person.h"
 #include "gamedata/rank.h"
 #include "strategy/commands/dialogs/kanshaku_kainin_dialog.h"
@@ -286,6 +287,25 @@ TEST_F(KanshakuDialogTest, ThePicture) {
         EXPECT_EQ(pcPerson(14)->eGetRank(), 39);
     }
     screen.Stop();
+}
+
+// The dismissal's officer list opens on the command set with the dismissal's related tab first.
+TEST_F(KanshakuDialogTest, TheDismissalListOpensWithItsColumns) {
+    m_Screen.Start(kRankGroups);
+    {
+        const EPerson offered[] = {static_cast<EPerson>(12), static_cast<EPerson>(13)};
+        CKanshakuKaininDialog dialog;
+        dialog.SetPerson(offered, 2);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 512, 449, 19);
+        dialog.Initialize(param);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
+        EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 24));
+        dialog.Close();
+    }
+    SParamPerson::ResetTabSets();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 // The dismissal dialog takes as many officers as a rank record holds, 1,500, without passing its rows.
