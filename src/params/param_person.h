@@ -32,6 +32,8 @@ struct SParamPerson {
     static const SParamKindInfo kKindInfo;
     // The command set, whose first record a dialog replaces by a related tab before it opens its list.
     static constexpr int32_t kTabSetCommand = 5;
+    // The related tab of one city's officers (the information window's and the strategy screen's).
+    static constexpr int32_t kRelatedTabCityOfficers = 30;
     // Copies related tab n over the first record of the command set and returns the set; null, with
     // nothing copied, for a number without a related tab. The copy stays until the next one.
     static LIST_TAB_PARAM* pUseRelatedTab(int32_t n);

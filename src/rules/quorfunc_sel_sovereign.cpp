@@ -4,6 +4,7 @@
 #include <new>
 
 #include "gamedata/game_data.h"
+#include "params/param_person.h"
 #include "rules/list_work_block.h"
 #include "rules/quorfunc.h"
 #include "text/msg_args.h"
@@ -12,6 +13,9 @@
 #include "ui/lists/sel_data.h"
 
 namespace {
+
+// The candidates open with the successor choice's related tab first.
+constexpr int32_t kRelatedTabSuccessor = 27;
 
 constexpr uint32_t kMsgSameDistrict = 5072;
 constexpr uint32_t kMsgOtherDistrict = 5073;
@@ -68,7 +72,7 @@ EPerson eSelSovereignList(EPerson deadSovereign, const CForce* force) {
         CListManager::AddCaption(DLGCAPTION_SELECT_SUCCESSOR);
         CListCtrl list;
         list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 1, 1, LBMODE_NORMAL, nullptr,
-                   nullptr, 0, CANCEL_NONE, &work, &work, 0, 0, nullptr, 0);
+                   SParamPerson::pUseRelatedTab(kRelatedTabSuccessor), 0, CANCEL_NONE, &work, &work, 0, 0, nullptr, 0);
         CListManager::RemoveCaption(DLGCAPTION_SELECT_SUCCESSOR);
         const CPerson* person = nullptr;
         for (int32_t i = 0; i < count && person == nullptr; ++i) {

@@ -16,6 +16,7 @@
 #include "core/system/system_test_support.h"
 #include "platform/kernel/os_heap.h"
 #include "realm_fixture.h"
+#include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
@@ -611,6 +612,11 @@ TEST_F(SuccessorListTest, TheChosenOfficerOfTheSameDistrict) {
     EXPECT_TRUE(call->bHasAllocator);
     EXPECT_TRUE(call->bHasWorkAllocator);
     EXPECT_EQ(call->eCaption, 43);
+    // The command set with the successor choice's related tab first.
+    EXPECT_EQ(call->pcTabs, SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand));
+    ASSERT_NE(call->pcTabs, nullptr);
+    EXPECT_EQ(call->pcTabs[0].pnColumns, SParamPerson::pcGetRelatedTab(27)->pnColumns);
+    SParamPerson::ResetTabSets();
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
     EXPECT_EQ(made_messages::nNumberOf(Question(0)), 5072) << Question(0);

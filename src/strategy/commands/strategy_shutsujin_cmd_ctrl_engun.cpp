@@ -400,8 +400,6 @@ int32_t CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator*
     const int32_t room = nAdjustParam(kEngunParamAllUnits) - nEngunUnitsOf(army);
     if (district->IsUserDistrict()) {
         if (s_pfnPlayerForm == nullptr) {
-            g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei", param.eCity,
-                                    param.eTargetCity, army != nullptr ? army->eGetNumber() : -1, ownForce);
             return kEngunHenseiGaveUp;
         }
         for (;;) {
@@ -559,9 +557,6 @@ int32_t CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei(ovra::IMemoryAll
     }
     if (district->IsUserDistrict()) {
         if (s_pfnPlayerForm == nullptr) {
-            g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei", param.eCity,
-                                    param.eTargetCity, interceptor != nullptr ? interceptor->eGetNumber() : -1,
-                                    enemy != nullptr ? enemy->eGetNumber() : -1);
             return kEngunHenseiGaveUp;
         }
         const bool own = interceptor != nullptr && interceptor->eGetForce() == city->eGetForce();

@@ -233,9 +233,6 @@ int32_t CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* 
     const int32_t room = nAdjustParam(kToubatsuParamAllUnits) - (army != nullptr ? army->CalcButaiNum() : 0);
     if (district->IsUserDistrict()) {
         if (s_pfnToubatsuForm == nullptr) {
-            g_StandInJournal.Record("CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei", param.eCity, param.eTargetCity,
-                                    army != nullptr ? army->eGetNumber() : -1,
-                                    tribeArmy != nullptr ? tribeArmy->eGetNumber() : -1);
             return kToubatsuHenseiGaveUp;
         }
         const bool own = army != nullptr && army->eGetForce() == city->eGetForce();

@@ -129,16 +129,6 @@ void ToggleBalloons(CImageListBase* list)
     PlayButtonSE(2);
 }
 
-void ClearNarrationAndBalloon()
-{
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
-}
-
 void TakeNarrationBarAway()
 {
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {

@@ -61,8 +61,6 @@ void EndDimming();
 // The shared information balloon and the list's picture balloons shown or hidden together, with
 // sound effect 2.
 void ToggleBalloons(CImageListBase* list);
-// The narration bar emptied and the information balloon hidden (a window opening or closing).
-void ClearNarrationAndBalloon();
 // The one-line narration bar taken off the screen while a window runs, and put back (priority
 // 0xFFFFE) when it closes; the information balloon hidden with either.
 void TakeNarrationBarAway();

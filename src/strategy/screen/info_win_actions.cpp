@@ -83,7 +83,6 @@ LIST_TAB_PARAM* pStandardTabs(EDataKind kind)
 
 // The tab sets of the lists that do not open on their kind's standard set.
 constexpr int32_t kItemTabSetAll = 2;
-constexpr int32_t kPersonTabSetCity = 1;
 
 // The all-ranks set, its first record replaced by the feature tab with the force column.
 LIST_TAB_PARAM* pAllRanksTabs()
@@ -330,7 +329,7 @@ void CInfoWin::RunAction(int32_t button)
             rGetListCtrl(button).pGetRunAllocator()->Free(rows);
         }
         OpenList(button, LISTTYPE_NORMAL, to, count, button == 13 ? LBMODE_VIEW : LBMODE_JUMP, -1, 0, nullptr, 0,
-                 button == 16 ? SParamPerson::pGetTabSet(kPersonTabSetCity) : nullptr);
+                 button == 16 ? SParamPerson::pUseRelatedTab(SParamPerson::kRelatedTabCityOfficers) : nullptr);
         break;
     }
     case 14: {

@@ -264,7 +264,7 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
     if (m_pImageList != nullptr) {
         g_WindowSystem.SetFocusView(m_pImageList, 0);
     }
-    city_window::ClearNarrationAndBalloon();
+    city_window::TakeNarrationBarAway();
     if (m_pImageList != nullptr) {
         m_pImageList->SetBtnBalloonVisible(0);
     }
@@ -566,7 +566,7 @@ void CTacKensetsuWin::Destroy()
     if (m_pAllocator == nullptr && m_pCity == nullptr) {
         return;
     }
-    city_window::ClearNarrationAndBalloon();
+    city_window::BringNarrationBarBack();
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
     city_window::DestroyList(*this, m_pImageList, m_pAllocator);

@@ -11,6 +11,7 @@
 #include "gamedata/realm/force.h"
 #include "params/param_foreigner_force.h"
 #include "params/param_hisaku.h"
+#include "params/param_person.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
@@ -44,11 +45,11 @@ CCity* pcInfoCity(ECity c) { return pcValid(cGetCityElement()->pcGetCity(c)); }
 
 // Opens rows as a list of kind under caption over parent.
 void OpenInfoList(E_LISTTYPE type, EDataKind kind, E_DLGCAPTION caption, CSelData* rows, uint32_t count, CView* parent,
-                  ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* work)
+                  ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* work, LIST_TAB_PARAM* tabs = nullptr)
 {
     CListManager::AddCaption(caption);
     CListCtrl list;
-    list.nOpen(type, kind, rows, count, 0, 1, LBMODE_VIEW, parent, nullptr, 0, CANCEL_CLOSE, allocator, work, 0, 0,
+    list.nOpen(type, kind, rows, count, 0, 1, LBMODE_VIEW, parent, tabs, 0, CANCEL_CLOSE, allocator, work, 0, 0,
                nullptr, 0);
     CListManager::RemoveCaption(caption);
 }
@@ -93,7 +94,7 @@ void CTacMainBase::BushouJouhouSubCmd(ECity city)
             new (&rows[i]) CSelData(cGetPersonElement()->pcGetPerson(officers[i]), true);
         }
         OpenInfoList(LISTTYPE_NORMAL, kListDataPerson, kCaptionOfficers, rows, static_cast<uint32_t>(count), this,
-                     m_pAllocator, &m_cWorkHeap);
+                     m_pAllocator, &m_cWorkHeap, SParamPerson::pUseRelatedTab(SParamPerson::kRelatedTabCityOfficers));
         m_pAllocator->Free(rows);
     }
     SetUIVisible(1, 1, 1, 1, 1);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ui/framework/text_area_base.h"
 #include "ui/widgets/marker_button.h"
 #include "ui/widgets/quor_button.h"
 #include "ui/widgets/quor_str_button.h"
@@ -16,7 +17,7 @@
 template <class TButton>
 class TNarrationButton : public TButton {
 public:
-    // Bytes of each text, terminator included: a longer text is cut.
+    // Bytes of each text, terminator included: a longer text is cut at a whole character.
     static constexpr uint32_t kTextSize = 81;
 
     using TButton::TButton;
@@ -60,9 +61,7 @@ private:
     static void Copy(char (&field)[kTextSize], const char* text)
     {
         std::memset(field, 0, kTextSize);
-        if (text != nullptr) {
-            std::strncpy(field, text, kTextSize - 1);
-        }
+        CopyCutAtCharacterBoundary(field, kTextSize, text);
     }
     void DrawWhileFocused()
     {

@@ -383,7 +383,10 @@ TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
         ASSERT_NE(c.pcTabs, nullptr) << c.nButton;
         EXPECT_EQ(pcTabsOf(win, c.nButton), c.pcTabs) << c.nButton;
     }
-    EXPECT_EQ(pcTabsOf(win, 16), SParamPerson::pGetTabSet(1));
+    // The target city's officers: the command set with the city officers' related tab first.
+    EXPECT_EQ(pcTabsOf(win, 16), SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand));
+    EXPECT_EQ(SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand)[0].pnColumns,
+              SParamPerson::pcGetRelatedTab(SParamPerson::kRelatedTabCityOfficers)->pnColumns);
     EXPECT_EQ(pcTabsOf(win, 21), SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
     // The all-ranks set leads with the feature tab that shows the force column.
     const LIST_TAB_PARAM* ranks = pcTabsOf(win, 5);
@@ -419,6 +422,7 @@ TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
     EXPECT_GE(g_StandInJournal.nFind("CDetailsInfoForeignerForceCtrl::DoCommand"), 0);
     EXPECT_EQ(SParamForeignerForce::pcForce, pcForce(kPlayer));
     SParamRank::ResetTabSets();
+    SParamPerson::ResetTabSets();
 }
 
 TEST_F(InfoWindow, TreasuresAreOrderedByTypeThenIndex)

@@ -4,6 +4,8 @@
 // the layout of the city sprites, the ring and the foreign armies, and what Destroy gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,45 @@ TEST_F(MiddleMapModel, DiplomacyColouringFollowsTheReferenceForcesTreaties)
         ClearDrawCalls();
         map.UpdateDiplomacyMap(0);
         EXPECT_EQ(areaColour(c.nCity), c.dwArea);
+    }
+}
+
+// The map status of the secret-plan situation: the forces page makes every owned city pushable and
+// forgets the pushed city; the area page (and any status past the disasters) only the cities a running
+// plan reaches; a disaster page none. Each leaves no blink behind.
+TEST_F(MiddleMapModel, TheMapStatusDecidesWhichCitiesArePushable)
+{
+    // Force 5 runs a plan over its own cities (10-12, its sovereign seated in 10).
+    pcForce(kLate)->SetHisakuActive(static_cast<EHisaku>(3));
+    std::vector<CSelData>& rows = Rows();
+    CMiddleMap& map = Make(MIDDLEMAP_HISAKU_SITUATION, &rows);
+    const struct {
+        EMiddleMapStatus eStatus;
+        std::vector<int32_t> pushable;
+    } cases[] = {
+        {MIDDLEMAP_STATUS_HISAKU_FORCE, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {MIDDLEMAP_STATUS_HISAKU_AREA, {10, 11, 12}},
+        {MIDDLEMAP_STATUS_DISASTER_FIRST, {}},
+        {MIDDLEMAP_STATUS_DISASTER_LAST, {}},
+        {MIDDLEMAP_STATUS_NONE, {10, 11, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("status " + std::to_string(c.eStatus));
+        map.SetMapStatus(c.eStatus);
+        EXPECT_EQ(map.eGetMapStatus(), c.eStatus);
+        std::vector<int32_t> pushable;
+        for (int32_t city = 0; city < CCity::kCityNum; ++city) {
+            if (map.pcGetButton(city)->isPushable() != 0) {
+                pushable.push_back(city);
+            }
+        }
+        EXPECT_EQ(pushable, c.pushable);
+        int32_t blink[CCity::kCityNum] = {};
+        map.GetBlinkArray(blink);
+        EXPECT_EQ(std::count(std::begin(blink), std::end(blink), 1), 0);
+        if (c.eStatus == MIDDLEMAP_STATUS_HISAKU_FORCE) {
+            EXPECT_EQ(map.nGetCurrentPushedIndex(), -1);
+        }
     }
 }
 

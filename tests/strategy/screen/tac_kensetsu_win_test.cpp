@@ -13,6 +13,7 @@
 #include "rules/realm_fixture.h"
 #include "strategy/screen/tac_kensetsu_win.h"
 #include "support/test_heap.h"
+#include "text/one_narration_view_manager.h"
 #include "text/msg_args.h"
 #include "ui/lists/image_list_base.h"
 #include "ui/lists/image_list_btn.h"
@@ -271,6 +272,24 @@ TEST_F(TacKensetsuWinTest, NoWindowWithoutTheCitysForceOrDistrict)
     pcCity(kCity)->SetDistrict(static_cast<EDistrict>(-1));
     EXPECT_FALSE(bCreate());
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// The one-line narration bar, showing the city view's key guide, leaves the screen while the window
+// is open and comes back at its own priority when the window is destroyed.
+TEST_F(TacKensetsuWinTest, TheNarrationBarLeavesTheScreenWhileTheWindowIsOpen)
+{
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar->Create(m_Heap.pGet()));
+    bar->SetKeyGuide("guide");
+    ASSERT_TRUE(bar->isInManager());
+    SetSlot(-1, 1, 0);
+    ASSERT_TRUE(bCreate());
+    EXPECT_FALSE(bar->isInManager());
+    m_Win.Destroy();
+    EXPECT_TRUE(bar->isInManager());
+    EXPECT_EQ(bar->GetPriority(), 0xFFFFEu);
+    EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
+    bar->Destroy();
 }
 
 TEST_F(TacKensetsuWinTest, TheBalloonExplainsADesignForTheWindowsBuildingSlot)

@@ -16,6 +16,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/stand_in_journal.h"
+#include "params/param_person.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_fixture.h"
@@ -28,6 +29,7 @@
 #include "strategy/screen/tac_kinou_win.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/screen/picker_parts.h"
+#include "support/lists/list_script.h"
 #include "support/test_heap.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
@@ -889,6 +891,16 @@ TEST_F(TacMainInputTest, InformationCommandsHideThePanelsMeanwhile)
     }
     CInpEvent::SetFrame(nullptr);
     EXPECT_LT(s_nCancelFrames, 200);
+    // The city's officers open on the command set with the city officers' related tab first.
+    list_ctrl_script::Clear();
+    screen.BushouJouhouSubCmd(city);
+    const list_ctrl_script::SOpenCall* officers = list_ctrl_script::pGetOpenCall(0);
+    ASSERT_NE(officers, nullptr);
+    EXPECT_EQ(officers->pcTabs, SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand));
+    EXPECT_EQ(officers->pcTabs[0].pnColumns,
+              SParamPerson::pcGetRelatedTab(SParamPerson::kRelatedTabCityOfficers)->pnColumns);
+    list_ctrl_script::Stop();
+    SParamPerson::ResetTabSets();
     // The display settings.
     g_StandInJournal.Clear();
     EXPECT_EQ(screen.DispSetting(), 0);

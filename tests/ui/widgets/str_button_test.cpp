@@ -391,6 +391,12 @@ TEST_F(StrButtonTest, TheNarrationBarFollowsTheFocusedButton)
     button.SetNarrationMsg(longText.c_str(), nullptr);
     button.SetPushable(1);
     EXPECT_EQ(std::string(button.GetNarrationMsg()), std::string(80, 'x'));
+    // A two-byte character across the 80th byte is left out whole, not split into a lead byte.
+    const std::string wide = std::string(79, 'x') + "\x8a\xbf" + "yy";
+    button.SetNarrationMsg(wide.c_str(), wide.c_str());
+    EXPECT_EQ(std::string(button.GetNarrationMsg()), std::string(79, 'x'));
+    button.SetPushable(0);
+    EXPECT_EQ(std::string(button.GetNarrationMsg()), std::string(79, 'x'));
     Drop(button);
 }
 

@@ -9,6 +9,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
@@ -37,6 +38,8 @@ constexpr uint32_t kMsgFrontLine = 10297;
 constexpr uint32_t kListPriority = 4096;
 constexpr uint32_t kDataKindCity = 28;
 constexpr uint32_t kDataKindOfficers = 78;
+// The candidates' list opens with the envoys' related tab first.
+constexpr int32_t kRelatedTabCandidates = 19;
 constexpr int32_t kDividerY = 214;
 constexpr EFontColor kHighlight = static_cast<EFontColor>(2);
 // The list guide over each image list: the list-button symbol and the word for list.
@@ -173,8 +176,7 @@ void CEnvoyCmdDialog::EventHandle(SEventRecord& record) {
         } else if (id == kTargetListId) {
             OpenTargetList(LISTTYPE_NORMAL);
         } else if (id == kPersonListId) {
-            facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aPersonRows, m_nPerson, this,
-                                                   rGetParam().uiPriority + kListPriority, pListAllocator());
+            OpenCandidateList();
         }
     }
     CQuorDialog::EventHandle(record);
@@ -206,10 +208,15 @@ void CEnvoyCmdDialog::ShowInfoList() {
         OpenTargetList(m_TargetListCtrl.eGetLastListType() == LISTTYPE_MIDDLEMAP ? LISTTYPE_MIDDLEMAP
                                                                                 : LISTTYPE_NORMAL);
     } else if (facility_dialog_parts::isListFocused(m_pcPersonList)) {
-        facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aPersonRows, m_nPerson, this,
-                                               rGetParam().uiPriority + kListPriority, pListAllocator());
+        OpenCandidateList();
     }
     UpdateAll(1);
+}
+
+void CEnvoyCmdDialog::OpenCandidateList() {
+    facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aPersonRows, m_nPerson, this,
+                                           rGetParam().uiPriority + kListPriority, pListAllocator(), false,
+                                           SParamPerson::pUseRelatedTab(kRelatedTabCandidates));
 }
 
 int32_t CEnvoyCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {

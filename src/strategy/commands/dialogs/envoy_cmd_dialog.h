@@ -129,6 +129,8 @@ private:
     void RenderBackGround();
     // The targets in their kind's list run of type, the rows turned into the targets and back.
     void OpenTargetList(E_LISTTYPE type);
+    // The candidates' list, any one of them chosen.
+    void OpenCandidateList();
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
     ovra::IMemoryAllocator* pListAllocator() const { return m_pListAllocator != nullptr ? m_pListAllocator : pAllocator(); }
 

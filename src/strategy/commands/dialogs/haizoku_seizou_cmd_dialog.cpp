@@ -14,6 +14,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
+#include "params/param_person.h"
 #include "rules/design_util.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_produce.h"
@@ -46,6 +47,8 @@ constexpr int32_t kTabFirstPart = 315;
 constexpr int32_t kTabMiddlePart = 327;
 constexpr int32_t kTabLastPart = 339;
 constexpr int32_t kListId = 4096;
+// The candidates' list opens with the production's related tab first.
+constexpr int32_t kRelatedTab = 5;
 constexpr int32_t kSpanParam = 313;
 constexpr int32_t kRelatedDesign = 15;
 constexpr int32_t kFontSize = 20;
@@ -565,7 +568,8 @@ void CHaizokuSeizouCmdDialog::ShowInfoList() {
     if (m_pcImageList != nullptr && m_nCandidate > 0) {
         facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nCandidate, this,
                                                rGetParam().uiPriority + kListId,
-                                               m_pListAllocator != nullptr ? m_pListAllocator : pAllocator());
+                                               m_pListAllocator != nullptr ? m_pListAllocator : pAllocator(), false,
+                                               SParamPerson::pUseRelatedTab(kRelatedTab));
         m_pcImageList->RefreshBtn();
     }
     m_eChosen = eSelectedRow();

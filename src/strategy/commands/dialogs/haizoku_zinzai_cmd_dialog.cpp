@@ -47,6 +47,9 @@ constexpr int32_t kDecideY = 373;
 constexpr uint32_t kInnerId = 0x48480;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(400);
 constexpr int32_t kListId = 4096;
+// The candidates' list and the recruitment targets' list open with their related tabs first.
+constexpr int32_t kRelatedTabCandidates = 11;
+constexpr int32_t kRelatedTabTargets = 12;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kSkillJinmyaku = 6;
 constexpr int32_t kTargetSortColumn = 85;
@@ -553,7 +556,7 @@ bool CHaizokuZinzaiCmdDialog::bChooseTarget() {
     }
     sort_func::bParamSort(rows.data(), static_cast<uint32_t>(count), &SParamPerson::GetListParam, kTargetSortColumn, 0);
     facility_dialog_parts::OpenOfficerList(m_ListCtrl, rows.data(), count, this, rGetParam().uiPriority + kListId,
-                                           allocator);
+                                           allocator, false, SParamPerson::pUseRelatedTab(kRelatedTabTargets));
     CPerson* picked = nullptr;
     for (const CSelData& row : rows) {
         picked = picked == nullptr && row.isSelected() ? static_cast<CPerson*>(row.pGetData()) : picked;
@@ -644,9 +647,9 @@ void CHaizokuZinzaiCmdDialog::EventHandle(SEventRecord& record) {
 
 void CHaizokuZinzaiCmdDialog::ShowInfoList() {
     if (m_pcImageList != nullptr) {
-        facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nCandidate, this,
-                                               rGetParam().uiPriority + haizoku_zinzai_cmd_dialog_cpp::kListId,
-                                               pAllocator());
+        facility_dialog_parts::OpenOfficerList(
+            m_ListCtrl, m_aRows, m_nCandidate, this, rGetParam().uiPriority + haizoku_zinzai_cmd_dialog_cpp::kListId,
+            pAllocator(), false, SParamPerson::pUseRelatedTab(haizoku_zinzai_cmd_dialog_cpp::kRelatedTabCandidates));
     }
     m_Record.pPerson = realm_lookup::pcBoundPerson(eSelectedRow());
     UpdateAll(1);

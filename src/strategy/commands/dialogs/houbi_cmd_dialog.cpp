@@ -82,6 +82,8 @@ constexpr uint32_t kNeutralColour = 0x40404040u;
 constexpr uint32_t kPulsePeriodMs = 1600;
 // The full lists' priority above the dialog, and the item list's data kind.
 constexpr uint32_t kListPriority = 4096;
+// The officers' list opens with the rewards' related tab first.
+constexpr int32_t kRelatedTabOfficers = 22;
 constexpr int32_t kItemListKind = 61;
 // The list guides over the officer list and over the item lists, the separator between the item area
 // and the preview (parts 580 to 582 of group 51) and the bottom line's height in the background.
@@ -778,8 +780,7 @@ void CHoubiCmdDialog::EventHandle(SEventRecord& record) {
     if (push || gesture) {
         const uint32_t id = rGetParam().uiDialogId;
         if (push ? record.uiId == id + kOfficerListBtnOffset : facility_dialog_parts::isListFocused(m_pcPersonList)) {
-            facility_dialog_parts::OpenOfficerList(m_aListCtrl[2], m_aPersonRows, m_nPersonRows, this,
-                                                   rGetParam().uiPriority + kListPriority, pAllocator());
+            OpenOfficerList();
         } else if (push ? record.uiId == id + kItemListBtnOffset
                         : facility_dialog_parts::isListFocused(m_apcItemList[m_nTab])) {
             OpenItemList();
@@ -808,11 +809,15 @@ int32_t CHoubiCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
     return 1;
 }
 
+void CHoubiCmdDialog::OpenOfficerList() {
+    facility_dialog_parts::OpenOfficerList(m_aListCtrl[2], m_aPersonRows, m_nPersonRows, this,
+                                           rGetParam().uiPriority + kListPriority, pAllocator(), false,
+                                           SParamPerson::pUseRelatedTab(kRelatedTabOfficers));
+}
+
 int32_t CHoubiCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
-    const uint32_t priority = rGetParam().uiPriority + kListPriority;
     if (facility_dialog_parts::isListFocused(m_pcPersonList)) {
-        facility_dialog_parts::OpenOfficerList(m_aListCtrl[2], m_aPersonRows, m_nPersonRows, this, priority,
-                                               pAllocator());
+        OpenOfficerList();
         TakeOfficerChoice();
     } else if (facility_dialog_parts::isListFocused(m_apcItemList[m_nTab])) {
         OpenItemList();

@@ -122,6 +122,8 @@ private:
     void UpdateTokugi(const int32_t* skill);
     void UpdateDecideButton();
     void TakeOfficerChoice();
+    // The full list of the officers who may be rewarded, one of them chosen.
+    void OpenOfficerList();
     void OpenItemList();
     void UpdateBalloon(int32_t n);
     void CreateBadgeViews();

@@ -10,6 +10,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "params/param_city.h"
+#include "params/param_person.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
@@ -41,6 +42,8 @@ constexpr EHelpId kHelpTopic = static_cast<EHelpId>(12);
 constexpr int32_t kCaption = 9;
 constexpr uint32_t kDataKindCity = 28;
 constexpr uint32_t kDataKindOfficers = 78;
+// The officers' list opens on the command set with the movement's related tab first.
+constexpr int32_t kRelatedTabOfficers = 17;
 constexpr uint32_t kMsgNoOfficer = 5001;
 constexpr uint32_t kMsgNoDestination = 5003;
 constexpr uint32_t kMsgKeyGuide = 7119;
@@ -278,7 +281,8 @@ void CIdouCmdDialog::ShowInfoList() {
         }
     } else if (focus == 1 && m_nPerson > 0) {
         m_PersonListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDataKindOfficers), m_aPersonRows,
-                               static_cast<uint32_t>(m_nPerson), 0, m_nPerson, LBMODE_MULTI, this, nullptr,
+                               static_cast<uint32_t>(m_nPerson), 0, m_nPerson, LBMODE_MULTI, this,
+                               SParamPerson::pUseRelatedTab(kRelatedTabOfficers),
                                rGetParam().uiPriority + kListPriority, CANCEL_CLOSE, allocator, nullptr, -1, -1,
                                nullptr, -1);
         if (m_pcPersonList != nullptr) {

@@ -43,6 +43,8 @@ constexpr uint32_t kButtonIdOffset = 1;
 constexpr uint32_t kTableIdOffset = 8;
 constexpr uint32_t kViewIdOffset = 0x100;
 constexpr int32_t kListPriority = 4096;
+// The officers offered for a rank open with the appointment's related tab first.
+constexpr int32_t kRelatedTabAppointment = 23;
 // The list kinds of the rank list and the officer list.
 constexpr int32_t kListKindRank = 81;
 constexpr int32_t kListKindPerson = 78;
@@ -505,7 +507,8 @@ void CKanshakuCmdDialog::Appointment() {
             people.empty() ? -1
                            : control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindPerson), people.data(),
                                            static_cast<uint32_t>(people.size()), 0, 1, LBMODE_SINGLE_DECIDE, this,
-                                           nullptr, rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
+                                           SParamPerson::pUseRelatedTab(kRelatedTabAppointment),
+                                           rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
                                            allocator, nullptr, 0, 0, nullptr, 0);
         CPerson* officer = picked >= 0 && picked < static_cast<int32_t>(people.size())
                                ? static_cast<CPerson*>(people[static_cast<size_t>(picked)].pGetData())

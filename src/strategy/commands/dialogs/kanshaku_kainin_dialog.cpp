@@ -6,6 +6,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "params/param_person.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
@@ -25,6 +26,8 @@ constexpr uint32_t kMsgKeyGuide = 7119;
 constexpr uint32_t kMsgNobody = 5005;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kListPriority = 4096;
+// The officers' list opens with the dismissal's related tab first.
+constexpr int32_t kRelatedTabOfficers = 24;
 constexpr CREGION kListRegion{24, 57, 976, 136};
 constexpr CParamView2::SLayoutParamBase kViewRegion{24, 15, 260, 36};
 constexpr CREGION kKeyGuideRegion{802, 15, 198, 36};
@@ -140,7 +143,7 @@ void CKanshakuKaininDialog::UpdateAll() {
 
 void CKanshakuKaininDialog::ShowInfoList() {
     facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nRows, this, rGetParam().uiPriority + kListPriority,
-                                           pAllocator(), true);
+                                           pAllocator(), true, SParamPerson::pUseRelatedTab(kRelatedTabOfficers));
     UpdateAll();
 }
 

@@ -10,6 +10,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
@@ -43,6 +44,10 @@ constexpr int32_t kTabPart[2] = {315, 339};
 constexpr int32_t kExecutePart = 739;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kListPriority = 4096;
+// The shown tab's officers open with its related tab first: the captives' with their force, the
+// subordinates' with their standing in the force.
+constexpr int32_t kRelatedTabCaptives = 25;
+constexpr int32_t kRelatedTabSubordinates = 26;
 constexpr int32_t kFameMax = 9999;
 constexpr int32_t kCityMax = 40;
 constexpr CREGION kTabArea{136, 15, 128, 36};
@@ -416,8 +421,9 @@ void CShobatsuCmdDialog::Close() {
 }
 
 void CShobatsuCmdDialog::ShowInfoList() {
-    facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nRows, this, rGetParam().uiPriority + kListPriority,
-                                           pAllocator(), true);
+    facility_dialog_parts::OpenOfficerList(
+        m_ListCtrl, m_aRows, m_nRows, this, rGetParam().uiPriority + kListPriority, pAllocator(), true,
+        SParamPerson::pUseRelatedTab(m_nTab == kTabCaptives ? kRelatedTabCaptives : kRelatedTabSubordinates));
     RebuildChoice();
     UpdatePerson();
 }

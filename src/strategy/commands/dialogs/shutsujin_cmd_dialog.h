@@ -258,7 +258,7 @@ private:
     int32_t nFocus() const;
     // Runs a slider from minimum to maximum at value; true with value chosen.
     bool bRunSlider(const char* label, int32_t minimum, int32_t maximum, int32_t& value);
-    int32_t nOpenPersonList(CSelData* rows, int32_t count, int32_t maxChoice);
+    int32_t nOpenPersonList(CSelData* rows, int32_t count, int32_t maxChoice, LIST_TAB_PARAM* tabs);
 
     const CDistrict* m_pcDistrict = nullptr;
     const CDistrict* m_pcTargetDistrict = nullptr;

@@ -42,6 +42,11 @@ constexpr int32_t kSkillStrategist = 18;
 constexpr int32_t kCityNum = 40;
 constexpr int32_t kHisakuNum = 60;
 constexpr int32_t kUnitSoldier = 1000;
+// The officer lists' columns: the commanders' choice and the strategist's open on the command set with
+// their related tab first; the armies' rosters on their own set.
+constexpr int32_t kRelatedTabCommander = 16;
+constexpr int32_t kRelatedTabStrategist = 35;
+constexpr int32_t kTabSetRoster = 14;
 
 // The request map's context: the cities listed but unable to go, with the reason each gave.
 struct SRequestMapContext {
@@ -155,12 +160,12 @@ void CShutsujinCmdDialog::SetStrategist(EPerson person) {
     }
 }
 
-int32_t CShutsujinCmdDialog::nOpenPersonList(CSelData* rows, int32_t count, int32_t maxChoice) {
+int32_t CShutsujinCmdDialog::nOpenPersonList(CSelData* rows, int32_t count, int32_t maxChoice, LIST_TAB_PARAM* tabs) {
     SParamPerson::bZetsudou = bZetsudou() ? 1 : 0;
     SParamPerson::pShutsujinParam = &m_Record;
     const int32_t result =
         m_ListCtrl.nOpen(LISTTYPE_NORMAL, kOfficerKind, rows, static_cast<uint32_t>(count), 0, maxChoice,
-                         maxChoice > 1 ? LBMODE_NORMAL : LBMODE_SINGLE_DECIDE, this, nullptr,
+                         maxChoice > 1 ? LBMODE_NORMAL : LBMODE_SINGLE_DECIDE, this, tabs,
                          rGetParam().uiPriority + 0x1000, static_cast<ECancel>(2), pAllocator(), nullptr, 0, 0,
                          nullptr, 0);
     SParamPerson::bZetsudou = 0;
@@ -197,7 +202,7 @@ void CShutsujinCmdDialog::EnterPersonButton(int32_t row) {
     for (int32_t i = 0; i < count; ++i) {
         rows[i] = CSelData(realm_lookup::pcBoundPerson(list[i]), 1, IsChoicePerson(list[i]) ? 1 : 0);
     }
-    const int32_t result = nOpenPersonList(rows, count, 1);
+    const int32_t result = nOpenPersonList(rows, count, 1, SParamPerson::pUseRelatedTab(kRelatedTabCommander));
     CListManager::ClearComboPerson();
     if (result < 0) {
         return;
@@ -230,8 +235,9 @@ void CShutsujinCmdDialog::ApplyBulkPersons(const EPerson* chosen, int32_t count)
         }
         fresh[row] = true;
     }
-    // The new units' soldiers: 1,000 each, taken back from the other units when food already limits
-    // the formation; else at most what their commanders can lead.
+    // The new units' soldiers: what may still be sent is reckoned with the 1,000 each new unit took
+    // above; when that falls short, the unit keeps its 1,000 and the shortfall is taken back from the
+    // other units; else it gets at most what its commander can lead.
     int32_t newRows = 0;
     int32_t limited = 0;
     for (int32_t row = 0; row < kUnitNum; ++row) {
@@ -240,11 +246,10 @@ void CShutsujinCmdDialog::ApplyBulkPersons(const EPerson* chosen, int32_t count)
         }
         ++newRows;
         SShutsujinUnitParam& unit = m_Record.sUnit[row];
-        unit.nHeiryoku = 0;
         const int32_t available = nGetShutsujinEnableNokoriHeiryoku();
         if (available < 0) {
             unit.nHeiryoku = kUnitSoldier;
-            int32_t shortfall = -available + kUnitSoldier;
+            int32_t shortfall = -available;
             int32_t others[kUnitNum];
             int32_t n = 0;
             for (int32_t r = 0; r < kUnitNum; ++r) {
@@ -263,9 +268,8 @@ void CShutsujinCmdDialog::ApplyBulkPersons(const EPerson* chosen, int32_t count)
             }
         } else {
             const int32_t shiki = nGetShikiHeiryoku(unit.pcPerson);
-            const int32_t given = std::min(std::min(kUnitSoldier, available), shiki);
-            limited += shiki < std::min(kUnitSoldier, available) ? 1 : 0;
-            unit.nHeiryoku = std::max(0, given);
+            limited += shiki < kUnitSoldier ? 1 : 0;
+            unit.nHeiryoku = std::max(0, std::min(kUnitSoldier, shiki));
         }
     }
     if (limited != newRows && newRows > 0) {
@@ -310,7 +314,8 @@ void CShutsujinCmdDialog::EnterBulkPersonButton() {
                            IsChoicePerson(m_aeCandidate[i]) && m_aeCandidate[i] != m_eStrategist ? 1 : 0);
     }
     SetVisible(0);
-    const int32_t result = nOpenPersonList(rows, m_nCandidate, std::max(1, limit));
+    const int32_t result =
+        nOpenPersonList(rows, m_nCandidate, std::max(1, limit), SParamPerson::pUseRelatedTab(kRelatedTabCommander));
     SetVisible(1);
     if (result < 0) {
         return;
@@ -338,7 +343,7 @@ void CShutsujinCmdDialog::EnterStrategistButton() {
     for (int32_t i = 0; i < count; ++i) {
         rows[i] = CSelData(realm_lookup::pcBoundPerson(list[i]), 1, list[i] == m_eStrategist ? 1 : 0);
     }
-    const int32_t result = nOpenPersonList(rows, count, 1);
+    const int32_t result = nOpenPersonList(rows, count, 1, SParamPerson::pUseRelatedTab(kRelatedTabStrategist));
     if (result < 0) {
         return;
     }
@@ -433,7 +438,7 @@ void CShutsujinCmdDialog::OpenRoster(const EPerson* list, int32_t count) {
         rows[i] = CSelData(realm_lookup::pcBoundPerson(list[i]), 1, 0);
     }
     SetVisible(0);
-    nOpenPersonList(rows, count, 1);
+    nOpenPersonList(rows, count, 1, SParamPerson::pGetTabSet(kTabSetRoster));
     SetVisible(1);
 }
 

@@ -8,6 +8,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
+#include "params/param_person.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
@@ -39,6 +40,8 @@ constexpr uint32_t kMsgNoOfficer = 5001;
 constexpr uint32_t kMsgKeyGuide = 7119;
 constexpr uint32_t kMsgEmptyFront = 10293;
 constexpr uint32_t kListPriority = 4096;
+// The candidates' list opens with the summons' related tab first.
+constexpr int32_t kRelatedTabCandidates = 18;
 constexpr int32_t kCityNum = 40;
 // The name plates' divider, at dialog y + 81 and + 276 (the upper one drawn with the background).
 constexpr int32_t kDividerY = 81;
@@ -161,7 +164,8 @@ void CYobiyoseCmdDialog::ShowInfoList() {
     }
     ovra::IMemoryAllocator* allocator = m_pListAllocator != nullptr ? m_pListAllocator : pAllocator();
     facility_dialog_parts::OpenOfficerList(m_PersonListCtrl, m_aRows, m_nCandidate, this,
-                                           rGetParam().uiPriority + kListPriority, allocator, true);
+                                           rGetParam().uiPriority + kListPriority, allocator, true,
+                                           SParamPerson::pUseRelatedTab(kRelatedTabCandidates));
     UpdateAll();
 }
 

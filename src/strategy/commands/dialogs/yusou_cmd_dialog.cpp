@@ -10,6 +10,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
+#include "params/param_person.h"
 #include "params/param_city.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
@@ -40,6 +41,8 @@ namespace yusou_cmd_dialog_cpp {
 constexpr int32_t kDialogHeight = 542;
 constexpr int32_t kDecideY = 479;
 constexpr int32_t kCaption = 7;
+// The officers' list opens with the transport's related tab first.
+constexpr int32_t kRelatedTabOfficers = 15;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(529);
 // The transport dialog's cancel button face.
 constexpr int32_t kCancelKind = 3;
@@ -452,7 +455,8 @@ void CYusouCmdDialog::ShowInfoList() {
     }
     PlayDialogSE(1);
     m_PersonListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDataKindOfficers), m_aRows,
-                           static_cast<uint32_t>(m_nPerson), 1, 1, LBMODE_SINGLE_DECIDE, this, nullptr,
+                           static_cast<uint32_t>(m_nPerson), 1, 1, LBMODE_SINGLE_DECIDE, this,
+                           SParamPerson::pUseRelatedTab(kRelatedTabOfficers),
                            rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
                            m_pListAllocator != nullptr ? m_pListAllocator : pAllocator(), nullptr, 0, 0, nullptr, 0);
     UpdateAll();

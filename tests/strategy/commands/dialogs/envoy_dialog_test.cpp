@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -207,22 +208,24 @@ TEST_F(EnvoyDialogTest, TheLastOfficerOfAFrontLineCityAsksFirst) {
 }
 
 // What a list run of the envoy dialogs saw: its type and kind, and whether the kind's columns named the
-// command's city and the own force.
+// command's city and the own force (for the candidates: whether they opened on the command set with
+// the envoys' related tab first).
 struct SListSeen {
     static inline std::string s_strLog;
     static inline const CCity* s_pcCity = nullptr;
     static inline const CForce* s_pcForce = nullptr;
     static inline bool s_bForeign = false;
-    static void Note(int32_t type, int32_t kind) {
+    static void Note(int32_t type, int32_t kind, const LIST_TAB_PARAM* tabs = nullptr) {
         const bool foreign = kind == 186;
         const CCity* city = foreign ? SParamForeignerForce::pcCity : SParamForce::pcCity;
         const CForce* force = foreign ? SParamForeignerForce::pcForce : SParamForce::pcForce;
-        const bool told = kind == 78 || (city == s_pcCity && force == s_pcForce);
+        const bool told = kind == 78 ? officer_list_tabs::bOnRelatedTab({1, tabs, tabs != nullptr ? tabs[0].pnColumns : nullptr}, 19)
+                                     : city == s_pcCity && force == s_pcForce;
         s_strLog += " " + std::to_string(type) + "/" + std::to_string(kind) + (told ? "" : "!");
     }
     // A list answered with its first row.
     static bool bAnswer(const list_run_log::SListCall& call, int32_t* result) {
-        Note(call.eType, call.eKind);
+        Note(call.eType, call.eKind, call.pTabs);
         *result = list_run_log::nAnswerList(call, 0);
         return true;
     }

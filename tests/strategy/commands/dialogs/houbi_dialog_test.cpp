@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "rules/quorfunc.h"
@@ -149,8 +150,12 @@ TEST_F(HoubiDialogTest, TheListButtonsAndTheListGestureOpenTheFullLists) {
     m_Screen.Start(kDialogGroups);
     static std::string s_strKinds;
     s_strKinds.clear();
+    // An officer list not opened on the command set with the rewards' related tab first is marked "!".
     list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
-        s_strKinds += " " + std::to_string(static_cast<int32_t>(call.eKind));
+        const bool officers = call.eKind == static_cast<EDataKind>(78);
+        const bool columns = !officers || officer_list_tabs::bOnRelatedTab(
+                                              {1, call.pTabs, call.pTabs != nullptr ? call.pTabs[0].pnColumns : nullptr}, 22);
+        s_strKinds += " " + std::to_string(static_cast<int32_t>(call.eKind)) + (columns ? "" : "!");
         *result = list_run_log::nAnswerList(call, 0);
         return true;
     });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/person.h"
 #include "gamedata/rank.h"
 #include "strategy/commands/dialogs/kanshaku_kainin_dialog.h"
@@ -65,6 +66,15 @@ protected:
     static std::unique_ptr<CKanshakuCmdDialog> pDialog() {
         auto dialog = std::make_unique<CKanshakuCmdDialog>();
         dialog->SetDistrict(static_cast<EDistrict>(kDistrict));
+        return dialog;
+    }
+    // The dialog of the district opened in its frame, decide and cancel shown, over heap.
+    static std::unique_ptr<CKanshakuCmdDialog> pOpened(ovra::IMemoryAllocator* heap) {
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pDialog();
+        SQuorDialogParam param = MakeParam(heap, 512, 449, 19);
+        dialog->Initialize(param);
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
         return dialog;
     }
     std::string m_strScript =
@@ -270,12 +280,7 @@ TEST_F(KanshakuDialogTest, ThePicture) {
     CCommandGlScreen screen;
     screen.Start();
     {
-        auto dialog = std::make_unique<CKanshakuCmdDialog>();
-        SQuorDialogParam param = MakeParam(screen.pHeap(), 512, 449, 19);
-        dialog->Initialize(param);
-        dialog->SetDistrict(static_cast<EDistrict>(kDistrict));
-        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
-        dialog->Open();
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pOpened(screen.pHeap());
         dialog->AutoPromotion();
         dialog->SetNewRank(pcPerson(14), nullptr);
         dialog->UpdateAll();
@@ -286,6 +291,60 @@ TEST_F(KanshakuDialogTest, ThePicture) {
         EXPECT_EQ(pcPerson(14)->eGetRank(), 39);
     }
     screen.Stop();
+}
+
+// The appointment's officer list (after a rank is chosen) opens on the command set with the
+// appointment's related tab first.
+TEST_F(KanshakuDialogTest, TheAppointmentsOfficerListOpensWithItsColumns) {
+    Person(12).Rank(38).Chuusei(70);
+    Person(13).Rank(37).Chuusei(70);
+    m_Screen.Start(kRankGroups);
+    static int32_t s_nRankLists = 0;
+    s_nRankLists = 0;
+    officer_list_tabs::rSeen() = officer_list_tabs::SSeen{};
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        if (call.eKind == static_cast<EDataKind>(78)) {
+            return officer_list_tabs::bSee(call, result);
+        }
+        // The first rank list takes its first rank that may be chosen; the second ends the appointment.
+        int32_t row = -1;
+        for (uint32_t i = 0; s_nRankLists == 0 && row < 0 && i < call.uiCount; ++i) {
+            row = call.pRows[i].isSelectable() ? static_cast<int32_t>(i) : -1;
+        }
+        ++s_nRankLists;
+        *result = list_run_log::nAnswerList(call, row);
+        return true;
+    });
+    {
+        std::unique_ptr<CKanshakuCmdDialog> dialog = pOpened(m_Screen.pHeap());
+        dialog->Appointment();
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    list_run_log::SetListAnswer(nullptr);
+    EXPECT_GE(s_nRankLists, 2);
+    EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(officer_list_tabs::rSeen(), 23));
+    SParamPerson::ResetTabSets();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The dismissal's officer list opens on the command set with the dismissal's related tab first.
+TEST_F(KanshakuDialogTest, TheDismissalListOpensWithItsColumns) {
+    m_Screen.Start(kRankGroups);
+    {
+        const EPerson offered[] = {static_cast<EPerson>(12), static_cast<EPerson>(13)};
+        CKanshakuKaininDialog dialog;
+        dialog.SetPerson(offered, 2);
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 512, 449, 19);
+        dialog.Initialize(param);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
+        EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 24));
+        dialog.Close();
+    }
+    SParamPerson::ResetTabSets();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 // The dismissal dialog takes as many officers as a rank record holds, 1,500, without passing its rows.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
@@ -168,6 +169,24 @@ TEST_F(SeizouDialogTest, TheRunningProductionAndItsEarlyChange) {
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
     ASSERT_EQ(g_CommitJournal.uiGetCount(), 1u);
     EXPECT_NE(pcWorkshop()->eGetWorker(), kWorker);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The candidates' list (L2) opens on the command set with the production's related tab first.
+TEST_F(SeizouDialogTest, TheCandidatesListOpensWithTheProductionsColumns) {
+    m_Screen.Start(kDialogGroups);
+    {
+        CHaizokuSeizouCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 418, 355, 0);
+        dialog.Initialize(param);
+        dialog.SetHouse(eWorkshop());
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
+        EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 5));
+        dialog.Close();
+    }
+    SParamPerson::ResetTabSets();
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 

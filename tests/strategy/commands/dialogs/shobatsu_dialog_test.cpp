@@ -9,6 +9,7 @@
 #include <string>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/realm/force.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
@@ -118,6 +119,11 @@ TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
     EXPECT_LT(dialog.nGetFameExecuted(), fame);
     EXPECT_EQ(colour(2), 1);
     EXPECT_EQ(pcForce(kPlayer)->nGetFaith(), 100);
+    // The shown tab's full list opens on the command set with that tab's related tab first.
+    EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(officer_list_tabs::Seen([&] { dialog.ShowInfoList(); }), 26));
+    dialog.ShowTab(CShobatsuCmdDialog::kTabCaptives);
+    EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(officer_list_tabs::Seen([&] { dialog.ShowInfoList(); }), 25));
+    SParamPerson::ResetTabSets();
     dialog.Close();
     dialog.bRemoveFromManager();
 }

@@ -235,6 +235,47 @@ TEST_F(ShutsujinDialogTest, SliderStepsBulkLimitAndAssignment) {
     }
 }
 
+// The bulk choice's new unit: 1,000 soldiers when they can be sent; when what may still be sent, with
+// the new unit's 1,000 counted, falls short, it keeps 1,000 and the shortfall is taken evenly from the
+// units above 1,000 (the smallest first, none below 1,000); an officer left out of the choice empties
+// his unit.
+TEST_F(ShutsujinDialogTest, TheBulkChoicesNewUnitTakesItsSoldiersFromTheOthers) {
+    SetParam(290, 0);  // no food rate: the city's soldiers left are what may be sent
+    const struct {
+        const char* pszName;
+        int32_t nCitySoldier;
+        int32_t nSecond;                // unit 1's soldiers before the choice
+        std::vector<int32_t> chosen;
+        std::vector<int32_t> soldiers;  // units 0, 1, 2 after the choice
+    } cases[] = {
+        {"room for the new unit", 10000, 2000, {15, 16, kPlayerRuler}, {3000, 2000, 1000}},
+        {"500 short: 250 taken from each", 5500, 2000, {15, 16, kPlayerRuler}, {2750, 1750, 1000}},
+        {"1,000 short, nothing left", 5000, 2000, {15, 16, kPlayerRuler}, {2500, 1500, 1000}},
+        {"1,000 short: the smaller unit stops at 1,000", 4200, 1200, {15, 16, kPlayerRuler}, {2200, 1000, 1000}},
+        {"unit 1 left out", 5000, 2000, {15, kPlayerRuler}, {3000, 1000, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        pcCity(kSource)->SetSoldier(c.nCitySoldier);
+        CShutsujinCmdDialog dialog;
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(15), static_cast<EHeika>(0), 3000, 0};
+        record.sUnit[1] = SShutsujinUnitParam{pcPerson(16), static_cast<EHeika>(0), c.nSecond, 0};
+        dialog.SetParam(record);
+        ASSERT_GE(dialog.nGetShikiHeiryoku(pcPerson(kPlayerRuler)), 1000);
+        std::vector<EPerson> chosen;
+        for (int32_t p : c.chosen) {
+            chosen.push_back(static_cast<EPerson>(p));
+        }
+        dialog.ApplyBulkPersons(chosen.data(), static_cast<int32_t>(chosen.size()));
+        std::vector<int32_t> soldiers;
+        for (int32_t row = 0; row < 3; ++row) {
+            soldiers.push_back(dialog.rGetRecord().sUnit[row].nHeiryoku);
+        }
+        EXPECT_EQ(soldiers, c.soldiers);
+    }
+}
+
 // Heavy armour for a unit of 8,000 with 5,000 pieces left cuts it to 5,000; an arm of another
 // category or short of 1,000 pieces is refused; the maximum soldiers come in multiples of 50, the
 // commanders with the most commandable soldiers served first.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
@@ -68,6 +69,28 @@ protected:
     }
     std::string m_strLast;
 };
+
+// The candidates' list (L2 on the candidates) opens on the command set with the summons' related tab
+// first.
+TEST_F(YobiyoseDialogTest, TheCandidatesListOpensWithTheSummonsColumns) {
+    m_Screen.Start(kDialogGroups);
+    {
+        CYobiyoseCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 348, 285, 10);
+        dialog.Initialize(param);
+        dialog.SetCity(static_cast<ECity>(0));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        ASSERT_GT(dialog.nGetCandidateNum(), 0);
+        ASSERT_NE(dialog.pcGetPersonList(), nullptr);
+        g_WindowSystem.SetFocusView(dialog.pcGetPersonList(), 0);
+        const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
+        EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 18));
+        dialog.Close();
+    }
+    SParamPerson::ResetTabSets();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
 
 TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
     m_Screen.Start(kDialogGroups);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
@@ -382,6 +383,28 @@ TEST_F(YusouDialogTest, MoreOfficersThanTheRowsHoldGiveTheirFirst1300) {
     CYusouCmdDialog dialog;
     dialog.SetParam(record);
     EXPECT_EQ(dialog.nGetCandidateNum(), CYusouCmdDialog::kPersonMax);
+}
+
+// The officers' list (L2) opens on the command set with the transport's related tab first.
+TEST_F(YusouDialogTest, TheOfficersListOpensWithTheTransportsColumns) {
+    m_Screen.Start(kDialogGroups);
+    {
+        SStrategyYusouCmdParam record{};
+        record.pSourceCity = pcCity(0);
+        record.pTargetCity = pcCity(eFirstDestination());
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 542, 479, 7);
+        CYusouCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        ASSERT_GT(dialog.nGetCandidateNum(), 0);
+        const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
+        EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 15));
+        dialog.Close();
+    }
+    SParamPerson::ResetTabSets();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 // The destination list opens with the nearest city first: its rows in order of the transport time

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_dialog_fixture.h"
+#include "officer_list_tabs.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/house.h"
@@ -154,6 +155,10 @@ TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
                   });
     m_Screen.EveryFrame(nullptr);
     EXPECT_NE(m_Screen.strLog().find("modal CListBase"), std::string::npos);
+    // The recruitment list opened on the command set with the recruitment targets' related tab first.
+    EXPECT_EQ(SParamPerson::pGetTabSet(SParamPerson::kTabSetCommand)[0].pnColumns,
+              SParamPerson::pcGetRelatedTab(12)->pnColumns);
+    SParamPerson::ResetTabSets();
     EXPECT_EQ(SParamPerson::bGetTmpFlag(static_cast<EPerson>(51)), 1);
     EXPECT_EQ(SParamPerson::bGetTmpFlag(static_cast<EPerson>(kFreeOfficer)), 0) << "the table is cleared before it is filled";
     ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuZinzaiCmdCtrl::PostProcess"), 1u);
@@ -167,6 +172,24 @@ TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
     int32_t chance = 0;
     quorfunc::IsTouyouSuccess(pcPerson(14), pcPerson(kFreeOfficer), chance, office->pGetDesign(), 0);
     EXPECT_EQ(unit->IsFlagA(), chance <= 0);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The candidates' list (L2) opens on the command set with the talent search's related tab first.
+TEST_F(ZinzaiDialogTest, TheCandidatesListOpensWithTheTalentSearchsColumns) {
+    m_Screen.Start(kDialogGroups);
+    {
+        CHaizokuZinzaiCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 436, 373, 1);
+        dialog.Initialize(param);
+        dialog.SetHouse(pcOffice()->eGetNumber());
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        const officer_list_tabs::SSeen seen = officer_list_tabs::Seen([&] { dialog.ShowInfoList(); });
+        EXPECT_TRUE(officer_list_tabs::bOnRelatedTab(seen, 11));
+        dialog.Close();
+    }
+    SParamPerson::ResetTabSets();
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
