@@ -103,7 +103,7 @@ CEffectAnime* CBtlSceneManager::CreateNumberEffect(int32_t value, const CNPOINT&
         return nullptr;
     }
     CEffectAnime* effect = m_aEffectNumber[pool != 0 ? 1 : 0].pcCreate(value, screen, depth);
-    btl_scene_effects::Enqueue(unit, 0, effect);
+    btl_scene_effects::Enqueue(unit, CUnitFormation::kEffectQueueNumbers, effect);
     return effect;
 }
 
@@ -124,7 +124,7 @@ CEffectAnime* CBtlSceneManager::CreateExtensionEffect(const CNPOINT& screen, uin
     CEffectAnime* effect = m_aEffectTemplate[kEffectExtension].pcCreate(screen, depth);
     if (effect != nullptr && unit != nullptr && owner != nullptr) {
         effect->SetBtlColor(eGetBattleColor(btl_scene_effects::nSideOf(*owner), 0));
-        btl_scene_effects::Enqueue(unit, 0, effect);
+        btl_scene_effects::Enqueue(unit, CUnitFormation::kEffectQueueBeside, effect);
     }
     return effect;
 }
@@ -137,7 +137,7 @@ CEffectAnime* CBtlSceneManager::CreateFortEffect(const CNPOINT& screen, uint32_t
     CEffectAnime* effect = m_aEffectTemplate[kEffectFort].pcCreate(screen, depth);
     if (effect != nullptr && unit != nullptr) {
         effect->SetBtlColor(eGetBattleColor(btl_scene_effects::nSideOf(*unit), 0));
-        btl_scene_effects::Enqueue(unit, 1, effect);
+        btl_scene_effects::Enqueue(unit, CUnitFormation::kEffectQueueBeside, effect);
     }
     return effect;
 }

@@ -66,8 +66,11 @@ protected:
         kinds.erase(std::remove(kinds.begin(), kinds.end(), kOwnPictureKind), kinds.end());
         return kinds;
     }
-    // The effects waiting on the target's first queue (its floating numbers among them).
-    int32_t nNumbersWaiting() const { return m_pWorld->Units().pcGetEffectQueue(16, 0)->nGetPending(); }
+    // The floating numbers waiting on the target's queue of numbers.
+    int32_t nNumbersWaiting() const
+    {
+        return m_pWorld->Units().pcGetEffectQueue(16, CUnitFormation::kEffectQueueNumbers)->nGetPending();
+    }
     // The window's first tick before a special beat, the flag clear.
     void PrepareAt(int32_t type, int32_t category)
     {
