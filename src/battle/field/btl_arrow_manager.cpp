@@ -198,7 +198,10 @@ void CBtlArrow::Update(const uint32_t& step, const CNPOINT& shift)
     if (!timeStop) {
         m_nPrevTime = m_nTime;
         m_nTime += static_cast<int32_t>(step);
-        m_ptHead = CNPOINT(m_ptHead.x - shift.x, m_ptHead.y - shift.y);
+        // An arrow that lands on its first update was placed on this frame's map already.
+        if (!m_bFresh) {
+            m_ptHead = CNPOINT(m_ptHead.x - shift.x, m_ptHead.y - shift.y);
+        }
     }
     const bool drawsBack = m_nType == 1;
     if (m_nTime > m_nDuration + (drawsBack ? 500 : 100)) {

@@ -170,6 +170,8 @@ void CBtlSceneManager::Initialize()
     m_nFrameDelta = 0;
     m_nGameDelta = 0;
     m_nGameTime = 0;
+    m_ptArrowOffset = CNPOINT();
+    m_bArrowOffsetKnown = false;
     m_nTick = 0;
     m_nFraction = 0;
     m_nOrderStep = 0;

@@ -1059,6 +1059,9 @@ private:
     int32_t m_nFrameDelta;
     int32_t m_nGameDelta;
     int32_t m_nGameTime;
+    // The map's screen offset at the arrows' last update, once there was one this battle.
+    CNPOINT m_ptArrowOffset;
+    bool m_bArrowOffsetKnown = false;
     int32_t m_nTick;
     int32_t m_nFraction;
     int32_t m_nOrderStep;
