@@ -113,6 +113,11 @@ void CBtlArrow::Inactive()
             segment.bRemoveFromManager();
         }
     }
+    EndFlightEffect();
+}
+
+void CBtlArrow::EndFlightEffect()
+{
     if (m_pFlight != nullptr) {
         m_pFlight->Inactive();
         m_pFlight = nullptr;
@@ -348,6 +353,15 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
         }
     }
     return true;
+}
+
+void CBtlArrowManager::EndFlightEffects()
+{
+    for (int32_t ring = 0; ring < kRingNum; ++ring) {
+        for (int32_t n = 0; m_apArrows[ring] != nullptr && n < kRingSizes[ring]; ++n) {
+            m_apArrows[ring][n].EndFlightEffect();
+        }
+    }
 }
 
 void CBtlArrowManager::Destroy()

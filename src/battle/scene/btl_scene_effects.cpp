@@ -3,10 +3,13 @@
 // side and queued on the unit they belong to; none in a battle run without display.
 #include "battle/scene/btl_scene_manager.h"
 
+#include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/effect_anime_queue.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "gamedata/stand_in_journal.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/parts_mgr.h"
 
 namespace btl_scene_effects {
@@ -127,6 +130,25 @@ CEffectAnime* CBtlSceneManager::CreateExtensionEffect(const CNPOINT& screen, uin
         btl_scene_effects::Enqueue(unit, CUnitFormation::kEffectQueueBeside, effect);
     }
     return effect;
+}
+
+void CBtlSceneManager::ClearFieldEffects()
+{
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        DropHisakuGlow(side);
+    }
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->EndUnitEffects();
+    }
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->EndFires();
+    }
+    if (g_pBtlArrowManager != nullptr) {
+        g_pBtlArrowManager->EndFlightEffects();
+    }
+    if (g_pEffectManager != nullptr) {
+        g_pEffectManager->ClearEffectAnimeAll(0);
+    }
 }
 
 CEffectAnime* CBtlSceneManager::CreateFortEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit)

@@ -718,6 +718,10 @@ public:
     // units are given.
     CEffectAnime* CreateExtensionEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit,
                                         CUnitFormation* owner);
+    // Ends every effect animation of the field, after the battle's holders of effects let theirs go: the
+    // units' overlays and queues, the camps' and gates' fires, the arrows' flight effects and the plan
+    // glows. What goes on showing comes back as its holder is next updated.
+    void ClearFieldEffects();
     // A fort's effect, in the unit's side's colour, queued beside the unit's icon with its tactic effects
     // (it is started at the icon's corner + (18, 12), where that queue plays).
     CEffectAnime* CreateFortEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit);
