@@ -335,13 +335,14 @@ void CUnitFormation::UpdateStatus()
     m_anBattleValue[BATTLE_VALUE_BASE_DESTRUCTION] = nClamp32(baseDestruction);
     m_nAlertRange = nClamp32(alert);
 
-    // 13. Attrition from enemy forts; 14. recovery in an own fort (the tuning divisors of 0 stop them).
+    // 13. Attrition from poison or enemy forts; 14. recovery in an own fort (the tuning divisors of 0
+    // stop them).
     const bool routed = (m_dwState & kUnitRouted) != 0;
     const int32_t state = eGetState();
     const bool resting = state == UNIT_STATE_AT_HEADQUARTERS || state == UNIT_STATE_REAWAKE || state == UNIT_STATE_AT_FORT;
     const int32_t tick = scene != nullptr ? scene->nGetTick() : 0;
     const int64_t sideTotal = scene != nullptr ? scene->nGetSideTotal(side) : 0;
-    m_bAttritionActive = word(kFortAttrition) && !routed && !resting;
+    m_bAttritionActive = (m_nPoisonTimer > 0 || word(kFortAttrition)) && !routed && !resting;
     if (m_bAttritionActive && tick > 0 && P(554) > 0 && tick % P(554) == 0 && P(561) != 0 && P(179) != 0) {
         nReduceHeiryoku(nClamp32(poison * std::max<int64_t>(1, ((P(562) * sideTotal / P(561)) / 2) * m_nHeiryoku / P(179))));
     }

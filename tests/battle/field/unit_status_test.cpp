@@ -178,4 +178,40 @@ TEST_F(UnitStatusTest, FortEffectsMerge)
     EXPECT_FALSE(unit.isInSmallFort());
 }
 
+// Poison wears a unit down like an enemy fort's attrition, at the ticks of parameter 554: a share of
+// its troops by the side's strength (parameters 562, 561 and 179). A routed unit loses nothing, and
+// neither does one with nothing on it.
+TEST_F(UnitStatusTest, PoisonWearsTheUnitDown)
+{
+    SetParam(554, 10);
+    SetParam(562, 1);
+    SetParam(561, 1'000);
+    SetParam(179, 100);
+    m_pWorld->Scene().SetSideTotalsForTest(0, 2'000, 2'000);
+    struct SCase {
+        const char* pszName;
+        int32_t nPoisonMs;
+        uint32_t uiFlags;
+        bool bActive;
+        int32_t nTroopsAfter;
+    };
+    // One tick's loss: max(1, ((1 x 2,000 / 1,000) / 2) x 1,000 / 100) = 10.
+    const SCase cases[] = {
+        {"poisoned", 5'000, 0u, true, 990},
+        {"poisoned and routed", 5'000, U::kUnitRouted, false, 1'000},
+        {"nothing on it", 0, 0u, false, 1'000},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        U& unit = Make(0, 1'000, ptNode(40, 40));
+        unit.SetPoisonTimer(c.nPoisonMs);
+        unit.SetState(unit.dwGetState() | c.uiFlags);
+        m_pWorld->Scene().SetTick(20);
+        unit.UpdateStatus();
+        EXPECT_EQ(unit.isAttritionActive(), c.bActive);
+        EXPECT_EQ(unit.nGetHeiryoku(), c.nTroopsAfter);
+        m_pWorld->Units().DestroyFormation(&unit);
+    }
+}
+
 }  // namespace unit_status_test
