@@ -26,6 +26,9 @@ constexpr int32_t kBonusTicks = 49;
 constexpr int32_t kTactic200 = 200;
 constexpr int32_t kTactic201 = 201;
 constexpr int32_t kLatentSound = 184;
+// The last stand's rise, shown at the commander a little above its depth.
+constexpr int32_t kLastStandEffect = 55;
+constexpr int32_t kLastStandDepthAbove = 3;
 constexpr int32_t kArriveSound = 182;
 // The rout's path options, and the tutorial steps of a rout and of an officer's end.
 constexpr uint32_t kRoutPathOptions = 258;
@@ -154,6 +157,7 @@ void CUnitFormation::UpdateBonus()
     if (lastStand) {
         if ((m_dwLatent & kLatentLastStand) == 0) {
             m_dwLatent |= kLatentLastStand;
+            pcCreateCommanderEffect(kLastStandEffect, kLastStandDepthAbove, this);
             if (scene != nullptr) {
                 scene->TriggerTutorialSenzai(m_nUnitID);
             }
