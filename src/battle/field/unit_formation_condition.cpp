@@ -74,6 +74,13 @@ bool bConditionOneOf(int32_t value, std::initializer_list<int32_t> set)
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
+// Whether a campaign battle's event gives the side one of the plans.
+bool bConditionEventPlanOneOf(int32_t side, std::initializer_list<int32_t> set)
+{
+    const CBtlSceneManager* scene = pConditionScene();
+    return scene != nullptr && std::any_of(set.begin(), set.end(), [&](int32_t plan) { return scene->isEventPlan(side, plan); });
+}
+
 const CTactics* pcConditionTactics(int32_t number)
 {
     return pcBound(cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(number)));
@@ -320,10 +327,11 @@ void CUnitFormation::UpdateCondition()
 
     // 4. The status indicators.
     m_dwState &= ~(kUnitStrengthened | kUnitWeakened | kUnitStrengthenedAsk | kUnitWeakenedAsk);
-    if (bConditionOneOf(nConditionPlan(side), {11, 17, 31, 32, 33, 34})) {
+    if (bConditionOneOf(nConditionPlan(side), {11, 17, 31, 32, 33, 34}) ||
+        bConditionEventPlanOneOf(side, {17, 30, 31, 32, 34})) {
         m_dwState |= kUnitStrengthened | kUnitStrengthenedAsk;
     }
-    if (bConditionOneOf(nConditionPlan(opponent), {10, 18, 19, 30, 32, 34})) {
+    if (bConditionOneOf(nConditionPlan(opponent), {10, 18, 19, 30, 32, 34}) || bConditionEventPlanOneOf(opponent, {18})) {
         m_dwState |= kUnitWeakened;
         if ((m_dwState & kUnitStrengthenedAsk) == 0) {
             m_dwState |= kUnitWeakenedAsk;
