@@ -113,6 +113,11 @@ void CBtlArrow::Inactive()
             segment.bRemoveFromManager();
         }
     }
+    EndFlightEffect();
+}
+
+void CBtlArrow::EndFlightEffect()
+{
     if (m_pFlight != nullptr) {
         m_pFlight->Inactive();
         m_pFlight = nullptr;
@@ -198,7 +203,10 @@ void CBtlArrow::Update(const uint32_t& step, const CNPOINT& shift)
     if (!timeStop) {
         m_nPrevTime = m_nTime;
         m_nTime += static_cast<int32_t>(step);
-        m_ptHead = CNPOINT(m_ptHead.x - shift.x, m_ptHead.y - shift.y);
+        // An arrow that lands on its first update was placed on this frame's map already.
+        if (!m_bFresh) {
+            m_ptHead = CNPOINT(m_ptHead.x - shift.x, m_ptHead.y - shift.y);
+        }
     }
     const bool drawsBack = m_nType == 1;
     if (m_nTime > m_nDuration + (drawsBack ? 500 : 100)) {
@@ -345,6 +353,15 @@ bool CBtlArrowManager::bInitialize(ovra::IMemoryAllocator* allocator)
         }
     }
     return true;
+}
+
+void CBtlArrowManager::EndFlightEffects()
+{
+    for (int32_t ring = 0; ring < kRingNum; ++ring) {
+        for (int32_t n = 0; m_apArrows[ring] != nullptr && n < kRingSizes[ring]; ++n) {
+            m_apArrows[ring][n].EndFlightEffect();
+        }
+    }
 }
 
 void CBtlArrowManager::Destroy()

@@ -61,6 +61,8 @@ public:
     void Update(const uint32_t& step, const CNPOINT& shift);
     // The end effect and sound, when the head is on the screen.
     void CreateEndEffect();
+    // Ends the effect that flies with the head, if any; the trail flies on.
+    void EndFlightEffect();
     void Inactive();
     bool isActive() const { return m_bActive; }
     void Destroy();
@@ -144,6 +146,8 @@ public:
     bool bCreateArrow_2(const CNPOINT& from, const CNPOINT& to, EArrowInfo kind, EBTL_COLOR colour, int32_t noEffect);
     // The frame: every flying arrow of ring 0 with step0 and of ring 1 with step1, with the camera shift.
     void Update(const uint32_t& step0, const uint32_t& step1);
+    // Ends the effects flying with the arrows' heads (their trails fly on).
+    void EndFlightEffects();
     void SetCameraShift(const CNPOINT& shift) { m_ptCameraShift = shift; }
     // The battle's zoom changes leave the arrows as they are: they follow the zoom through the field's scale.
     void ChangeZoom(int32_t /*level*/) {}

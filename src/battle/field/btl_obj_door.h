@@ -67,6 +67,8 @@ public:
     // The picture of state 0..2 (null: none).
     void SetPicture(int32_t state, CQuorSprite* sprite);
     const CBtlObjFire& rGetFire() const { return m_Fire; }
+    // Ends the gate's fires (they start again while it is under attack).
+    void EndFires() { m_Fire.EndAll(); }
     // The middle of the edge the gate is entered by: the west edge (orientation 0, 1) or the south edge.
     CNPOINT ptGetFrontMilliMeter() const;
     // Whether a corner of the orientation's collision block lies nearer to pos than range.

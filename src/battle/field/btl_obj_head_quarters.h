@@ -60,6 +60,8 @@ public:
     void SetAlertTimer(int32_t ms) { m_nAlertTimer = ms; }
     // The tick's shots at the other side's units standing at the camp.
     void UpdateBattle();
+    // Ends the camp's fires (they start again while it is under attack).
+    void EndFires() { m_Fire.EndAll(); }
     int32_t nGetTimeInRange(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anTimeInRange[unit] : 0; }
     int32_t nGetFirstShot(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anFirstShot[unit] : 0; }
 

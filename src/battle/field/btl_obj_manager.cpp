@@ -275,6 +275,20 @@ void CBtlObjManager::SetFort(int32_t n, CBtlObjFort* object)
     }
 }
 
+void CBtlObjManager::EndFires()
+{
+    for (CBtlObjHeadQuarters* camp : m_apHeadQuarters) {
+        if (camp != nullptr) {
+            camp->EndFires();
+        }
+    }
+    for (CBtlObjDoor* gate : m_apGates) {
+        if (gate != nullptr) {
+            gate->EndFires();
+        }
+    }
+}
+
 void CBtlObjManager::SetGate(int32_t n, CBtlObjDoor* object)
 {
     if (n < 0 || n >= kGateNum) {

@@ -231,6 +231,8 @@ public:
     void SetHeadQuartersBySide(int32_t side, CBtlObjHeadQuarters* object);
     void SetFort(int32_t n, CBtlObjFort* object);
     void SetGate(int32_t n, CBtlObjDoor* object);
+    // Ends the fires of both headquarters and every gate.
+    void EndFires();
 
     // The city view's depth bias: subtracted from each building's cell depth when the city view makes
     // its sprites; set once at start-up.

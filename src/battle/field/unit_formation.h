@@ -584,6 +584,10 @@ public:
     // The unit's two effect queues advanced by the frame at their places beside its icon (the first at
     // the icon's corner + (18, 12), the second + (84, 32)); nothing without an icon.
     void UpdateEffectQueues(uint32_t frameMs);
+    // The unit's two effect queues: the tactic and fort effects beside the icon's corner, the floating
+    // numbers further right and down. An effect is started where its queue plays it.
+    static constexpr int32_t kEffectQueueBeside = 0;
+    static constexpr int32_t kEffectQueueNumbers = 1;
     // Where an effect of the unit's icon starts: that of queue 0 at the icon's corner + (18, 12), of
     // queue 1 at + (84, 32), at the depth of the commander less 2; false without an icon.
     bool bGetIconEffectPoint(int32_t queue, CNPOINT& screen, uint32_t& depth) const;

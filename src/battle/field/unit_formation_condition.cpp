@@ -26,6 +26,9 @@ constexpr int32_t kBonusTicks = 49;
 constexpr int32_t kTactic200 = 200;
 constexpr int32_t kTactic201 = 201;
 constexpr int32_t kLatentSound = 184;
+// The last stand's rise, shown at the commander a little above its depth.
+constexpr int32_t kLastStandEffect = 55;
+constexpr int32_t kLastStandDepthAbove = 3;
 constexpr int32_t kArriveSound = 182;
 // The rout's path options, and the tutorial steps of a rout and of an officer's end.
 constexpr uint32_t kRoutPathOptions = 258;
@@ -69,6 +72,13 @@ int32_t nConditionPlan(int32_t side)
 bool bConditionOneOf(int32_t value, std::initializer_list<int32_t> set)
 {
     return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+// Whether a campaign battle's event gives the side one of the plans.
+bool bConditionEventPlanOneOf(int32_t side, std::initializer_list<int32_t> set)
+{
+    const CBtlSceneManager* scene = pConditionScene();
+    return scene != nullptr && std::any_of(set.begin(), set.end(), [&](int32_t plan) { return scene->isEventPlan(side, plan); });
 }
 
 const CTactics* pcConditionTactics(int32_t number)
@@ -154,6 +164,7 @@ void CUnitFormation::UpdateBonus()
     if (lastStand) {
         if ((m_dwLatent & kLatentLastStand) == 0) {
             m_dwLatent |= kLatentLastStand;
+            pcCreateCommanderEffect(kLastStandEffect, kLastStandDepthAbove, this);
             if (scene != nullptr) {
                 scene->TriggerTutorialSenzai(m_nUnitID);
             }
@@ -316,10 +327,11 @@ void CUnitFormation::UpdateCondition()
 
     // 4. The status indicators.
     m_dwState &= ~(kUnitStrengthened | kUnitWeakened | kUnitStrengthenedAsk | kUnitWeakenedAsk);
-    if (bConditionOneOf(nConditionPlan(side), {11, 17, 31, 32, 33, 34})) {
+    if (bConditionOneOf(nConditionPlan(side), {11, 17, 31, 32, 33, 34}) ||
+        bConditionEventPlanOneOf(side, {17, 30, 31, 32, 34})) {
         m_dwState |= kUnitStrengthened | kUnitStrengthenedAsk;
     }
-    if (bConditionOneOf(nConditionPlan(opponent), {10, 18, 19, 30, 32, 34})) {
+    if (bConditionOneOf(nConditionPlan(opponent), {10, 18, 19, 30, 32, 34}) || bConditionEventPlanOneOf(opponent, {18})) {
         m_dwState |= kUnitWeakened;
         if ((m_dwState & kUnitStrengthenedAsk) == 0) {
             m_dwState |= kUnitWeakenedAsk;

@@ -248,7 +248,7 @@ void CUnitFormation::ShowIconNumber(int32_t value)
     CBtlSceneManager* scene = g_pBtlSceneManager;
     CNPOINT screen;
     uint32_t depth = 0;
-    if (scene == nullptr || scene->isMapWar() != 0 || !bGetIconEffectPoint(1, screen, depth)) {
+    if (scene == nullptr || scene->isMapWar() != 0 || !bGetIconEffectPoint(kEffectQueueNumbers, screen, depth)) {
         return;
     }
     const int32_t players = scene->eGetBattleColor(eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0, 0) == 0 ? 1 : 0;

@@ -59,6 +59,17 @@ constexpr int32_t kPlanDestruction = 31;
 constexpr int32_t kPlanSpeed = 34;
 constexpr int32_t kSpecialIntervalMin = 5'000;
 constexpr int64_t kSpeedScale = 1'024;
+// The technologies the status reads (their battle factors, by number).
+constexpr int32_t kTechSpearAttack = 0;
+constexpr int32_t kTechSpearDefence = 1;
+constexpr int32_t kTechSpearDestruction = 2;
+constexpr int32_t kTechCavalryAttack = 3;
+constexpr int32_t kTechCavalryDefence = 4;
+constexpr int32_t kTechCavalrySpeed = 5;
+constexpr int32_t kTechBowAttack = 6;
+constexpr int32_t kTechBowDefence = 7;
+constexpr int32_t kTechRange = 8;
+constexpr int32_t kTechSiegeDestruction = 9;
 
 int64_t P(int32_t n) { return nAdjustParam(n); }
 
@@ -178,6 +189,14 @@ void CUnitFormation::UpdateStatus()
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     // A plan in force for a side: its own, or one a campaign's event put into force.
     const auto inForce = [scene](int32_t s, int32_t plan) { return scene != nullptr && scene->isPlanInForce(s, plan); };
+    // The side's factor of a technology; none (-1) gives 0.
+    const auto tech = [scene, side](int32_t technology) -> int64_t {
+        return scene != nullptr && technology >= 0 ? scene->nGetTechnoFuctor(side, technology) : 0;
+    };
+    // The technologies of attack and of defence by arms category: spears, cavalry, bows; siege none.
+    const auto byCategory = [category](int32_t spears, int32_t cavalry, int32_t bows) {
+        return category == 0 ? spears : category == 1 ? cavalry : category == 2 ? bows : -1;
+    };
     // A campaign's events strengthen the special forts: their speed by 1.3, their poison and recovery twice.
     const CBtlEvent* events = scene != nullptr && scene->isCampaign() != 0 ? scene->pcGetBtlEvent() : nullptr;
     const int64_t poison = events != nullptr && events->isFortPoisonUp() ? 2 : 1;
@@ -257,8 +276,8 @@ void CUnitFormation::UpdateStatus()
         power += P(197);
     }
 
-    // 6. Melee attack; 7. ranged attack (the side's technology factor reads 0).
-    const int64_t t = 0;
+    // 6. Melee attack; 7. ranged attack, each with the side's technology of attack for the category.
+    const int64_t t = tech(byCategory(kTechSpearAttack, kTechCavalryAttack, kTechBowAttack));
     const int64_t baseMelee = llAtLeast1(basePower * a / 10 + t + b202);
     const int64_t melee = llAtLeast1(power * a / 10 + t + b551 + e.llAttack + b202 + b869);
     const int64_t f = terrain(own, kTerrainRangedUp) || terrain(targetSquare, kTerrainRangedUp) ? P(185)
@@ -267,9 +286,10 @@ void CUnitFormation::UpdateStatus()
     const int64_t baseRanged = llAtLeast1((basePower * r / 10 + t) * f / 10 + b202);
     const int64_t ranged = llAtLeast1((power * r / 10 + t + e.llAttack) * f / 10 + b202 + b551 + b869);
 
-    // 8. Defence.
-    const int64_t baseDefence = llAtLeast1(basePower * d / 10 + t + b202);
-    int64_t defence = llAtLeast1(power * d / 10 + t + e.llDefence + b202 + b551 + b869);
+    // 8. Defence, with the side's technology of defence for the category.
+    const int64_t tDefence = tech(byCategory(kTechSpearDefence, kTechCavalryDefence, kTechBowDefence));
+    const int64_t baseDefence = llAtLeast1(basePower * d / 10 + tDefence + b202);
+    int64_t defence = llAtLeast1(power * d / 10 + tDefence + e.llDefence + b202 + b551 + b869);
     if ((m_dwLatent & 0x2) != 0) {
         defence += P(156);
     }
@@ -291,7 +311,8 @@ void CUnitFormation::UpdateStatus()
         }
         const int64_t g1 = bSkill(m_pSource, kSkillSpeed) ? P(199) : 10;
         const int64_t g2 = (m_dwState & kUnitNearEnemyHeadQuarters) != 0 ? P(246) : 10;
-        speed = std::max<int64_t>(P(249), s * (t + 100) * g1 * g2 / (k1 * k2 * 10'000));
+        const int64_t tSpeed = category == 1 ? tech(kTechCavalrySpeed) : 0;
+        speed = std::max<int64_t>(P(249), s * (tSpeed + 100) * g1 * g2 / (k1 * k2 * 10'000));
         const int64_t q = word(kFortSpeed) ? (events != nullptr && events->isFortSpeedUp() ? P(625) * 13 / 10 : P(625)) : 100;
         speed = speed * std::min<int64_t>(15, e.llSpeedRate * q / 100) / 10;
     }
@@ -308,15 +329,18 @@ void CUnitFormation::UpdateStatus()
     // 10. Destruction.
     const int64_t troops = eGetState() == UNIT_STATE_AT_HEADQUARTERS ? m_nSortieHeiryoku : m_nHeiryoku;
     const int64_t g = bSkill(m_pSource, kSkillDestruction) ? P(201) : 10;
-    const int64_t baseDestruction = llAtLeast1((basePower * D / 100 + troops / 5'000) * g / 10 + t + b202);
-    int64_t destruction = llAtLeast1((power * D / 100 + troops / 5'000 + e.llDestruction) * g / 10 + t + b202);
+    const int64_t tDestruction = category == 0 ? tech(kTechSpearDestruction) : category == 3 ? tech(kTechSiegeDestruction) : 0;
+    const int64_t baseDestruction = llAtLeast1((basePower * D / 100 + troops / 5'000) * g / 10 + tDestruction + b202);
+    int64_t destruction =
+        llAtLeast1((power * D / 100 + troops / 5'000 + e.llDestruction) * g / 10 + tDestruction + b202);
     if (inForce(side, kPlanDestruction)) {
         destruction += P(729);
     }
 
     // 11. Attack range; 12. alert range.
     const int64_t h = bSkill(m_pSource, kSkillRange) ? P(200) : 10;
-    const int64_t range = ((R + t) * 50 / 10) * e.llRangeRate * h * 1'024 / 10;
+    const int64_t tRange = m_eHeika == 2 ? tech(kTechRange) : 0;
+    const int64_t range = ((R + tRange) * 50 / 10) * e.llRangeRate * h * 1'024 / 10;
     const int64_t i = llAtLeast1(m_nChiryoku + e.llChiryoku);
     const int64_t w = word(kFortAlert) ? P(552) : 100;
     const int64_t alert = ((i * i / 20 + 400) * e.llAlertRate) * w / 100 / 10;
@@ -335,13 +359,14 @@ void CUnitFormation::UpdateStatus()
     m_anBattleValue[BATTLE_VALUE_BASE_DESTRUCTION] = nClamp32(baseDestruction);
     m_nAlertRange = nClamp32(alert);
 
-    // 13. Attrition from enemy forts; 14. recovery in an own fort (the tuning divisors of 0 stop them).
+    // 13. Attrition from poison or enemy forts; 14. recovery in an own fort (the tuning divisors of 0
+    // stop them).
     const bool routed = (m_dwState & kUnitRouted) != 0;
     const int32_t state = eGetState();
     const bool resting = state == UNIT_STATE_AT_HEADQUARTERS || state == UNIT_STATE_REAWAKE || state == UNIT_STATE_AT_FORT;
     const int32_t tick = scene != nullptr ? scene->nGetTick() : 0;
     const int64_t sideTotal = scene != nullptr ? scene->nGetSideTotal(side) : 0;
-    m_bAttritionActive = word(kFortAttrition) && !routed && !resting;
+    m_bAttritionActive = (m_nPoisonTimer > 0 || word(kFortAttrition)) && !routed && !resting;
     if (m_bAttritionActive && tick > 0 && P(554) > 0 && tick % P(554) == 0 && P(561) != 0 && P(179) != 0) {
         nReduceHeiryoku(nClamp32(poison * std::max<int64_t>(1, ((P(562) * sideTotal / P(561)) / 2) * m_nHeiryoku / P(179))));
     }

@@ -351,7 +351,7 @@ void CUnitFormation::SetTacticsEffect(int32_t slot, CUnitFormation* caster, cons
     CNPOINT screen;
     uint32_t depth = 0;
     if (scene != nullptr && g_pUnitManager != nullptr && g_pUnitManager->bIsVisibleFromViewSide(m_nUnitID) &&
-        bGetIconEffectPoint(0, screen, depth)) {
+        bGetIconEffectPoint(kEffectQueueBeside, screen, depth)) {
         if (extend != 0) {
             scene->CreateExtensionEffect(screen, depth, this, caster);
         } else {
@@ -489,7 +489,7 @@ void CUnitFormation::UpdateFortEffect()
     CNPOINT screen;
     uint32_t depth = 0;
     if (!m_bFortBoostStarted || scene == nullptr || scene->isMapWar() != 0 || g_pUnitManager == nullptr ||
-        !g_pUnitManager->bIsVisibleFromViewSide(m_nUnitID) || !bGetIconEffectPoint(0, screen, depth)) {
+        !g_pUnitManager->bIsVisibleFromViewSide(m_nUnitID) || !bGetIconEffectPoint(kEffectQueueBeside, screen, depth)) {
         return;
     }
     scene->CreateFortEffect(screen, depth, this);

@@ -147,6 +147,9 @@ public:
     void InitializeIconPos();
     // Every icon shown or hidden.
     void SetAllUnitIconVisible(int32_t visible);
+    // Ends every unit's status overlays (drawn again as the unit is next drawn) and empties its effect
+    // queues.
+    void EndUnitEffects();
 
     // ---- the player's pointer (unit_manager_input.cpp) ----
     // Nothing while the scene holds the units' input back or before the units exist. A press marks the

@@ -86,6 +86,18 @@ void CUnitManager::InitializeIconPos()
     }
 }
 
+void CUnitManager::EndUnitEffects()
+{
+    for (int32_t id = 0; id < kUnitNum; ++id) {
+        if (m_apUnits[id] != nullptr) {
+            m_apUnits[id]->RemoveOverlays();
+        }
+        for (CEffectAnimeQueue& queue : m_aaEffectQueue[id]) {
+            queue.Clean();
+        }
+    }
+}
+
 void CUnitManager::SetAllUnitIconVisible(int32_t visible)
 {
     for (CUnitFormation* unit : m_apUnits) {

@@ -138,7 +138,7 @@ void CBtlEffectBuff::Create(const CTactics* tactic, const CNPOINT& pos, uint32_t
             const int32_t side = sideUnit->nGetUnitID() < CUnitManager::kUnitNum / 2 ? 0 : 1;
             effect->SetBtlColor(scene->eGetBattleColor(side, 0));
         }
-        if (CEffectAnimeQueue* queue = g_pUnitManager != nullptr ? g_pUnitManager->pcGetEffectQueue(unit->nGetUnitID(), 0) : nullptr) {
+        if (CEffectAnimeQueue* queue = g_pUnitManager != nullptr ? g_pUnitManager->pcGetEffectQueue(unit->nGetUnitID(), CUnitFormation::kEffectQueueBeside) : nullptr) {
             queue->Enqueue(effect);
         }
     }

@@ -3,10 +3,13 @@
 // side and queued on the unit they belong to; none in a battle run without display.
 #include "battle/scene/btl_scene_manager.h"
 
+#include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/effect_anime_queue.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "gamedata/stand_in_journal.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/parts_mgr.h"
 
 namespace btl_scene_effects {
@@ -103,7 +106,7 @@ CEffectAnime* CBtlSceneManager::CreateNumberEffect(int32_t value, const CNPOINT&
         return nullptr;
     }
     CEffectAnime* effect = m_aEffectNumber[pool != 0 ? 1 : 0].pcCreate(value, screen, depth);
-    btl_scene_effects::Enqueue(unit, 0, effect);
+    btl_scene_effects::Enqueue(unit, CUnitFormation::kEffectQueueNumbers, effect);
     return effect;
 }
 
@@ -124,9 +127,28 @@ CEffectAnime* CBtlSceneManager::CreateExtensionEffect(const CNPOINT& screen, uin
     CEffectAnime* effect = m_aEffectTemplate[kEffectExtension].pcCreate(screen, depth);
     if (effect != nullptr && unit != nullptr && owner != nullptr) {
         effect->SetBtlColor(eGetBattleColor(btl_scene_effects::nSideOf(*owner), 0));
-        btl_scene_effects::Enqueue(unit, 0, effect);
+        btl_scene_effects::Enqueue(unit, CUnitFormation::kEffectQueueBeside, effect);
     }
     return effect;
+}
+
+void CBtlSceneManager::ClearFieldEffects()
+{
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        DropHisakuGlow(side);
+    }
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->EndUnitEffects();
+    }
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->EndFires();
+    }
+    if (g_pBtlArrowManager != nullptr) {
+        g_pBtlArrowManager->EndFlightEffects();
+    }
+    if (g_pEffectManager != nullptr) {
+        g_pEffectManager->ClearEffectAnimeAll(0);
+    }
 }
 
 CEffectAnime* CBtlSceneManager::CreateFortEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit)
@@ -137,7 +159,7 @@ CEffectAnime* CBtlSceneManager::CreateFortEffect(const CNPOINT& screen, uint32_t
     CEffectAnime* effect = m_aEffectTemplate[kEffectFort].pcCreate(screen, depth);
     if (effect != nullptr && unit != nullptr) {
         effect->SetBtlColor(eGetBattleColor(btl_scene_effects::nSideOf(*unit), 0));
-        btl_scene_effects::Enqueue(unit, 1, effect);
+        btl_scene_effects::Enqueue(unit, CUnitFormation::kEffectQueueBeside, effect);
     }
     return effect;
 }

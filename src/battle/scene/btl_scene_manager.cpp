@@ -170,6 +170,8 @@ void CBtlSceneManager::Initialize()
     m_nFrameDelta = 0;
     m_nGameDelta = 0;
     m_nGameTime = 0;
+    m_ptArrowOffset = CNPOINT();
+    m_bArrowOffsetKnown = false;
     m_nTick = 0;
     m_nFraction = 0;
     m_nOrderStep = 0;
@@ -819,8 +821,13 @@ void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
         m_TotalInfoWindow.SetVisible(visible);
         m_MiniMapWindow.SetVisible(1);
         ShowSquareSelection(0);
+        // Hidden, the field's effects end with the UI; the banners hide after them.
+        if (visible == 0) {
+            ClearFieldEffects();
+        }
     } else {
         m_MiniMapWindow.SetVisible(visible);
+        ClearFieldEffects();
     }
     // The tactic banners show and hide with the battle UI.
     m_SimpleDirection.SetVisible(visible);

@@ -707,7 +707,8 @@ public:
     // The command-gauge rise (colour 0) and fall (colour 2) at a screen point and depth.
     void CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth);
     void CreateSaihaiDownEffect(const CNPOINT& screen, int32_t depth);
-    // A number from pool 0 or 1, queued on the unit's first effect queue when a unit is given.
+    // A number from pool 0 or 1, queued on the unit's queue of numbers when a unit is given (a number is
+    // started at the icon's corner + (84, 32), where that queue plays).
     CEffectAnime* CreateNumberEffect(int32_t value, const CNPOINT& screen, uint32_t depth, int32_t pool,
                                      CUnitFormation* unit);
     // A tactic's arrow column at the target, coloured by the caster's side.
@@ -717,7 +718,12 @@ public:
     // units are given.
     CEffectAnime* CreateExtensionEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit,
                                         CUnitFormation* owner);
-    // A fort's effect, in the unit's side's colour, queued on the unit's second queue.
+    // Ends every effect animation of the field, after the battle's holders of effects let theirs go: the
+    // units' overlays and queues, the camps' and gates' fires, the arrows' flight effects and the plan
+    // glows. What goes on showing comes back as its holder is next updated.
+    void ClearFieldEffects();
+    // A fort's effect, in the unit's side's colour, queued beside the unit's icon with its tactic effects
+    // (it is started at the icon's corner + (18, 12), where that queue plays).
     CEffectAnime* CreateFortEffect(const CNPOINT& screen, uint32_t depth, CUnitFormation* unit);
     // The templates the operations start their effects from (set up with the full UI; a test sets its
     // own pictures).
@@ -1057,6 +1063,9 @@ private:
     int32_t m_nFrameDelta;
     int32_t m_nGameDelta;
     int32_t m_nGameTime;
+    // The map's screen offset at the arrows' last update, once there was one this battle.
+    CNPOINT m_ptArrowOffset;
+    bool m_bArrowOffsetKnown = false;
     int32_t m_nTick;
     int32_t m_nFraction;
     int32_t m_nOrderStep;

@@ -150,9 +150,16 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     if (updatable) {
         UpdateRoute();
         // The arrows in flight: the projectiles with the game's time, the route arrows with the frame's.
+        // An arrow that has landed keeps its place on the map: it is moved by the map's scroll since the
+        // last arrows' update (none on the battle's first).
         if (g_pBtlArrowManager != nullptr) {
             const uint32_t game = static_cast<uint32_t>(std::max(0, m_nGameDelta));
             const uint32_t frame = static_cast<uint32_t>(std::max(0, m_nFrameDelta));
+            const CNPOINT offset = g_pBtlMapManager != nullptr ? g_pBtlMapManager->ptGetScreenOffset() : CNPOINT();
+            const CNPOINT last = m_bArrowOffsetKnown ? m_ptArrowOffset : offset;
+            g_pBtlArrowManager->SetCameraShift(CNPOINT(last.x - offset.x, last.y - offset.y));
+            m_ptArrowOffset = offset;
+            m_bArrowOffsetKnown = true;
             g_pBtlArrowManager->Update(game, frame);
         }
         // The field's effect animations; a campaign battle's still event holds them almost still.

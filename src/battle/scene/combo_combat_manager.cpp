@@ -365,7 +365,6 @@ void CComboCombatManager::ActivateCombo(SComboUnit& entry, bool strategist)
             game->SetComboActivated(static_cast<ECombo>(entry.eCombo));
         }
     }
-    g_StandInJournal.Record("CComboCombatManager::ActivateCombo", entry.eCombo, strategist ? 1 : 0);
     const auto n = static_cast<int32_t>(&entry - m_aChosen);
     if (n >= 0 && n < m_nChosen) {
         m_Banners.PushQueue(n);

@@ -423,4 +423,50 @@ TEST_F(UnitConditionTest, ThePressingPlanAndTheGuardItem)
     scene.SetInitParam(nullptr);
 }
 
+// The status indicators by the plans: the own side's plan in effect or, in a campaign battle, its event
+// plan strengthens (bits 0x20 and 0x1000000); the other side's weakens (bit 0x40, and 0x2000000 unless
+// strengthened). Event plans count only in a campaign battle, and only those the rule names.
+TEST_F(UnitConditionTest, ThePlansMarkTheUnitStrengthenedOrWeakened)
+{
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    U& unit = Make(0, 1'000, ptNode(40, 40));
+    CBtlEvent event;
+    scene.SetBtlEvent(&event);
+    struct SCase {
+        const char* pszName;
+        int32_t nOwnInEffect, nOtherInEffect;
+        int32_t nOwnEvent, nOtherEvent;
+        int32_t nCampaign;
+        uint32_t uiBits;
+    };
+    constexpr uint32_t kUp = U::kUnitStrengthened | U::kUnitStrengthenedAsk;
+    constexpr uint32_t kDown = U::kUnitWeakened | U::kUnitWeakenedAsk;
+    const SCase cases[] = {
+        {"nothing", -1, -1, -1, -1, 1, 0u},
+        {"own plan 17 in effect", 17, -1, -1, -1, 0, kUp},
+        {"the other's plan 18 in effect", -1, 18, -1, -1, 0, kDown},
+        {"both", 17, 18, -1, -1, 0, kUp | U::kUnitWeakened},
+        {"own event plan 30", -1, -1, 30, -1, 1, kUp},
+        {"own event plan 11, not a rule's", -1, -1, 11, -1, 1, 0u},
+        {"the other's event plan 18", -1, -1, -1, 18, 1, kDown},
+        {"the other's event plan 34, not a rule's", -1, -1, -1, 34, 1, 0u},
+        {"an event plan outside a campaign", -1, -1, 30, 18, 0, 0u},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        scene.SetHisakuEffected(0, static_cast<EHisaku>(c.nOwnInEffect));
+        scene.SetHisakuEffected(1, static_cast<EHisaku>(c.nOtherInEffect));
+        event.SetSidePlan(0, c.nOwnEvent, 10'000);
+        event.SetSidePlan(1, c.nOtherEvent, 10'000);
+        scene.SetCampaign(c.nCampaign);
+        unit.UpdateCondition();
+        EXPECT_EQ(unit.dwGetState() & (kUp | kDown), c.uiBits);
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        scene.SetHisakuEffected(side, static_cast<EHisaku>(-1));
+    }
+    scene.SetBtlEvent(nullptr);
+    scene.SetCampaign(0);
+}
+
 }  // namespace unit_condition_test

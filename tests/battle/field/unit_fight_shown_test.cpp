@@ -1,8 +1,8 @@
 // What a shown battle makes of a unit's fighting: the special attack's preparation (its effect at the
 // striker's commander and its sound, the target's resisting and provocation at the target, the latent
 // beat coming), a special hit's effect and its floating numbers at the target's icon, a duel loss's
-// number and tutorial, the volley's effect and shot with the tutorial's look at the striker, and the
-// fallen fort's effect; a battle without display makes none of it.
+// number and tutorial, the volley's effect and shot with the tutorial's look at the striker, the
+// fallen fort's effect and a last stand's rise; a battle without display makes none of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,8 +66,11 @@ protected:
         kinds.erase(std::remove(kinds.begin(), kinds.end(), kOwnPictureKind), kinds.end());
         return kinds;
     }
-    // The effects waiting on the target's first queue (its floating numbers among them).
-    int32_t nNumbersWaiting() const { return m_pWorld->Units().pcGetEffectQueue(16, 0)->nGetPending(); }
+    // The floating numbers waiting on the target's queue of numbers.
+    int32_t nNumbersWaiting() const
+    {
+        return m_pWorld->Units().pcGetEffectQueue(16, CUnitFormation::kEffectQueueNumbers)->nGetPending();
+    }
     // The window's first tick before a special beat, the flag clear.
     void PrepareAt(int32_t type, int32_t category)
     {
@@ -303,6 +306,32 @@ TEST_F(UnitFightShownTest, AFallenFortShowsItsFall)
                       started.end());
         }
         m_pUnit->rGetStateStack().Pop();
+        m_Effects.rGet().ClearEffectAnimeAll(0);
+    }
+}
+
+// A leader of 100 down to under a quarter of the troops he sortied with makes his last stand: the rise
+// (effect 55) shows at his commander once, with the latent sound, while the stand lasts; without
+// display nothing shows.
+TEST_F(UnitFightShownTest, ALastStandShowsItsRiseOnce)
+{
+    m_pUnit->SetTousotsu(100);
+    m_pUnit->SetSortieHeiryoku(10'000);
+    m_pUnit->SetHeiryoku(2'000);
+    const auto rises = [this]() {
+        const std::vector<int32_t> kinds = FieldEffects();
+        return std::count(kinds.begin(), kinds.end(), 55);
+    };
+    for (const int32_t mapWar : {0, 1}) {
+        SCOPED_TRACE(mapWar);
+        Scene().SetMapWar(mapWar);
+        m_pUnit->SetLatent(0);
+        FieldEffects();
+        m_pUnit->UpdateBonus();
+        EXPECT_NE(m_pUnit->dwGetLatent() & 0x2, 0u) << "the stand";
+        EXPECT_EQ(rises(), mapWar == 0 ? 1 : 0);
+        m_pUnit->UpdateBonus();
+        EXPECT_EQ(rises(), 0) << "once while it lasts";
         m_Effects.rGet().ClearEffectAnimeAll(0);
     }
 }

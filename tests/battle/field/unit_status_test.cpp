@@ -9,8 +9,11 @@
 
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/unit_formation.h"
+#include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
+#include "gamedata/technology.h"
 
 #include "battle/field/unit_field_fixture.h"
 
@@ -176,6 +179,91 @@ TEST_F(UnitStatusTest, FortEffectsMerge)
     EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_OFFENCE), plainAttack);
     EXPECT_FALSE(unit.isAttritionActive());
     EXPECT_FALSE(unit.isInSmallFort());
+}
+
+// Poison wears a unit down like an enemy fort's attrition, at the ticks of parameter 554: a share of
+// its troops by the side's strength (parameters 562, 561 and 179). A routed unit loses nothing, and
+// neither does one with nothing on it.
+TEST_F(UnitStatusTest, PoisonWearsTheUnitDown)
+{
+    SetParam(554, 10);
+    SetParam(562, 1);
+    SetParam(561, 1'000);
+    SetParam(179, 100);
+    m_pWorld->Scene().SetSideTotalsForTest(0, 2'000, 2'000);
+    struct SCase {
+        const char* pszName;
+        int32_t nPoisonMs;
+        uint32_t uiFlags;
+        bool bActive;
+        int32_t nTroopsAfter;
+    };
+    // One tick's loss: max(1, ((1 x 2,000 / 1,000) / 2) x 1,000 / 100) = 10.
+    const SCase cases[] = {
+        {"poisoned", 5'000, 0u, true, 990},
+        {"poisoned and routed", 5'000, U::kUnitRouted, false, 1'000},
+        {"nothing on it", 0, 0u, false, 1'000},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        U& unit = Make(0, 1'000, ptNode(40, 40));
+        unit.SetPoisonTimer(c.nPoisonMs);
+        unit.SetState(unit.dwGetState() | c.uiFlags);
+        m_pWorld->Scene().SetTick(20);
+        unit.UpdateStatus();
+        EXPECT_EQ(unit.isAttritionActive(), c.bActive);
+        EXPECT_EQ(unit.nGetHeiryoku(), c.nTroopsAfter);
+        m_pWorld->Units().DestroyFormation(&unit);
+    }
+}
+
+// The side's technologies raise a unit's values by their battle factors, each by the unit's arms
+// category: attack (melee and ranged) by technologies 0, 3, 6 and defence by 1, 4, 7 for spears,
+// cavalry and bows; destruction by 2 for spears and by 9 for siege arms, which have no technology of
+// attack or defence. Technology k is given the factor k + 1 at level 1.
+TEST_F(UnitStatusTest, TheSidesTechnologiesRaiseTheValues)
+{
+    Arms().Set<H::kDirectAttack>(100);
+    Arms().Set<H::kIndirectAttack>(50);
+    Arms().Set<H::kProtection>(100);
+    Arms().Set<H::kHakai>(200);
+    CTechnologyElement* technologies = g_GameData.cGetTechnologyElement();
+    technologies->Bind();
+    for (int32_t k = 0; k < 10; ++k) {
+        STechnologySaveData* record = technologies->pGetRecord(static_cast<uint32_t>(k));
+        record->Set<STechnologySaveData::kNumber>(k);
+        record->Set<STechnologySaveData::kBattleBase>(k + 1);
+    }
+    CBtlSceneManager::SInitParam param;
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetInitParam(&param);
+    U& unit = Make(0, 1'000, ptNode(40, 40));
+    struct SCase {
+        int32_t nCategory;
+        int32_t nAttack, nDefence, nDestruction;
+    };
+    const SCase cases[] = {{0, 1, 2, 3}, {1, 4, 5, 0}, {2, 7, 8, 0}, {3, 0, 0, 10}};
+    const U::EBattleValue values[] = {U::BATTLE_VALUE_OFFENCE, U::BATTLE_VALUE_LR_OFFENCE, U::BATTLE_VALUE_DEFENCE,
+                                      U::BATTLE_VALUE_DESTRUCTION};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nCategory);
+        unit.SetHeikaCategory(c.nCategory);
+        int32_t before[4] = {};
+        for (int32_t level : {0, 1}) {
+            for (int32_t k = 0; k < 10; ++k) {
+                param.anTechnologyLevel[0][k] = level;
+            }
+            unit.UpdateStatus();
+            for (int32_t v = 0; v < 4 && level == 0; ++v) {
+                before[v] = unit.nGetBattleValue(values[v]);
+            }
+        }
+        EXPECT_EQ(unit.nGetBattleValue(values[0]) - before[0], c.nAttack) << "melee";
+        EXPECT_EQ(unit.nGetBattleValue(values[1]) - before[1], c.nAttack) << "ranged";
+        EXPECT_EQ(unit.nGetBattleValue(values[2]) - before[2], c.nDefence) << "defence";
+        EXPECT_EQ(unit.nGetBattleValue(values[3]) - before[3], c.nDestruction) << "destruction";
+    }
+    scene.SetInitParam(nullptr);
 }
 
 }  // namespace unit_status_test

@@ -24,6 +24,41 @@ namespace btl_effect_test {
 
 using S = STacticsSaveData;
 
+// A scene with its effect templates and number pools drawn from one picture, installed while it
+// lives, and unit 3 with an icon at (200, 100).
+class CIconScene {
+public:
+    CIconScene(CUnitManager& units, CQuorSurface& picture) : m_pKept(g_pBtlSceneManager)
+    {
+        g_pBtlSceneManager = &m_Scene;
+        for (int32_t i = 0; i < CBtlEffectBuff::kArrowNum; ++i) {
+            m_Scene.rGetEffectBuff().rGetArrow(i).Initialize(&picture, CREGION(16 * (i % 8), 0, 16, 16), CNPOINT(), 100, 0, 0, 0);
+        }
+        for (int32_t k = 0; k < CBtlSceneManager::kEffectTemplateNum; ++k) {
+            m_Scene.rGetEffectTemplate(k).Initialize(&picture, CREGION(0, 0, 16, 16), CNPOINT(), 1000, 0, 0, 0);
+        }
+        for (int32_t pool = 0; pool < CBtlSceneManager::kNumberPoolNum; ++pool) {
+            m_Scene.rGetNumberEffect(pool).Initialize(&picture, CREGION(0, 0, 100, 16), CNPOINT(), 1000, 0, 0, 0);
+        }
+        m_Unit.SetUnitID(3);
+        units.SetUnit(3, &m_Unit);
+        m_Icon.SetPos(CNPOINT(200, 100));
+        m_Unit.SetIcon(&m_Icon);
+    }
+    ~CIconScene()
+    {
+        m_Unit.SetIcon(nullptr);
+        g_pBtlSceneManager = m_pKept;
+    }
+    CIconScene(const CIconScene&) = delete;
+    CIconScene& operator=(const CIconScene&) = delete;
+
+    CBtlSceneManager m_Scene;
+    CBtlSceneManager* m_pKept;
+    CUnitFormation m_Unit;
+    CUnitIcon m_Icon;
+};
+
 class BtlEffectTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -229,29 +264,15 @@ TEST_F(BtlEffectTest, AUnitsQueuesPlayBesideItsIcon)
 }
 
 // A tactic's effect on a unit the viewing side sees starts its arrows at the unit's icon on its first
-// queue and a repeated cast its extension; an enemy's tactic that kills soldiers shows their number;
-// the tick a friendly fort's effect starts to boost the unit, the fort's effect waits on the second
-// queue. A unit the viewing side does not see starts only the number, a battle without display none.
+// queue and a repeated cast its extension; the tick a friendly fort's effect starts to boost the unit,
+// the fort's effect waits on the same queue; an enemy's tactic that kills soldiers shows their number
+// on the second. A unit the viewing side does not see starts only the number, a battle without
+// display none.
 TEST_F(BtlEffectTest, TheUnitsTacticAndFortEffectsStartAtItsIcon)
 {
-    CBtlSceneManager scene;
-    CBtlSceneManager* keptScene = g_pBtlSceneManager;
-    g_pBtlSceneManager = &scene;
-    for (int32_t i = 0; i < CBtlEffectBuff::kArrowNum; ++i) {
-        scene.rGetEffectBuff().rGetArrow(i).Initialize(&m_Picture, CREGION(16 * (i % 8), 0, 16, 16), CNPOINT(), 100, 0, 0, 0);
-    }
-    for (int32_t k = 0; k < CBtlSceneManager::kEffectTemplateNum; ++k) {
-        scene.rGetEffectTemplate(k).Initialize(&m_Picture, CREGION(0, 0, 16, 16), CNPOINT(), 1000, 0, 0, 0);
-    }
-    for (int32_t pool = 0; pool < CBtlSceneManager::kNumberPoolNum; ++pool) {
-        scene.rGetNumberEffect(pool).Initialize(&m_Picture, CREGION(0, 0, 100, 16), CNPOINT(), 1000, 0, 0, 0);
-    }
-    CUnitFormation unit;
-    unit.SetUnitID(3);
-    m_Units.SetUnit(3, &unit);
-    CUnitIcon icon;
-    icon.SetPos(CNPOINT(200, 100));
-    unit.SetIcon(&icon);
+    CIconScene shown(m_Units, m_Picture);
+    CBtlSceneManager& scene = shown.m_Scene;
+    CUnitFormation& unit = shown.m_Unit;
     CUnitFormation enemy;
     enemy.SetUnitID(20);
     enemy.SetBattleSide(static_cast<EBTL_SIDE>(1));
@@ -282,9 +303,9 @@ TEST_F(BtlEffectTest, TheUnitsTacticAndFortEffectsStartAtItsIcon)
         int32_t nFirst;
         int32_t nSecond;
     };
-    // Seen: three arrows, the extension and the number; the fort's effect once. Unseen, the number
-    // waits on the queue (which hides it while the unit is unseen).
-    const SCase cases[] = {{"unseen", 0u, 0, 1, 0}, {"map war", ~0u, 1, 0, 0}, {"seen", ~0u, 0, 5, 1}};
+    // Seen: three arrows, the extension and the fort's effect once; the number. Unseen, the number
+    // waits on its queue (which hides it while the unit is unseen).
+    const SCase cases[] = {{"unseen", 0u, 0, 0, 1}, {"map war", ~0u, 1, 0, 0}, {"seen", ~0u, 0, 5, 1}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         m_Units.SetSeenMask(0, c.uiSeen);
@@ -295,8 +316,49 @@ TEST_F(BtlEffectTest, TheUnitsTacticAndFortEffectsStartAtItsIcon)
         EXPECT_EQ(first->nGetPending() - before[0], c.nFirst);
         EXPECT_EQ(second->nGetPending() - before[1], c.nSecond);
     }
-    unit.SetIcon(nullptr);
-    g_pBtlSceneManager = keptScene;
+}
+
+// An effect of the icon plays where it was started: a floating number at the icon's corner + (84, 32),
+// a fort's effect at + (18, 12), beside the tactic effects. A number queued beside the corner would
+// jump onto the tactic effects as soon as it played, and a fort's effect away from them.
+TEST_F(BtlEffectTest, AnIconsEffectsPlayWhereTheyStart)
+{
+    CIconScene shown(m_Units, m_Picture);
+    CUnitFormation& unit = shown.m_Unit;
+    m_Units.SetSeenMask(0, ~0u);
+    struct SCase {
+        const char* pszName;
+        void (*start)(CUnitFormation&);
+        CNPOINT ptAt;
+    };
+    const SCase cases[] = {
+        {"number", [](CUnitFormation& u) { u.ShowIconNumber(120); }, CNPOINT(84, 32)},
+        {"fort", [](CUnitFormation& u) {
+             u.SetFortBoostStarted(true);
+             u.UpdateFortEffect();
+             u.SetFortBoostStarted(false);
+         }, CNPOINT(18, 12)},
+    };
+    const CREGION corner = shown.m_Icon.rcGetIconRegion();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (int32_t k = 0; k < 2; ++k) {
+            m_Units.pcGetEffectQueue(3, k)->Clean();
+        }
+        c.start(unit);
+        unit.UpdateEffectQueues(16);
+        int32_t playing = 0;
+        for (int32_t k = 0; k < 2; ++k) {
+            if (const CEffectAnime* effect = m_Units.pcGetEffectQueue(3, k)->pcGetCurrent()) {
+                ++playing;
+                EXPECT_EQ(effect->ptGetCenter(), CNPOINT(corner.x + c.ptAt.x, corner.y + c.ptAt.y));
+            }
+        }
+        EXPECT_EQ(playing, 1);
+    }
+    for (int32_t k = 0; k < 2; ++k) {
+        m_Units.pcGetEffectQueue(3, k)->Clean();
+    }
 }
 
 // A queue holds 128 pending effects: one more while none has played is stopped and let go, and the

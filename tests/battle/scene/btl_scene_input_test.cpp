@@ -775,6 +775,28 @@ TEST_F(BtlSceneInputTest, TheOnlineRetreatChordAsksOnceInFiveTicks) {
 
 // The same battle over the sample castle's map, looked at around its units: each unit stands at its
 // own screen point.
+// The battle's arrows, made on their own heap and installed while they live.
+class CInstalledArrows {
+public:
+    CInstalledArrows() : m_pKept(g_pBtlArrowManager)
+    {
+        if (m_Arrows.bInitialize(m_Heap.pGet())) {
+            g_pBtlArrowManager = &m_Arrows;
+        }
+    }
+    ~CInstalledArrows()
+    {
+        g_pBtlArrowManager = m_pKept;
+        m_Arrows.Destroy();
+    }
+    CInstalledArrows(const CInstalledArrows&) = delete;
+    CInstalledArrows& operator=(const CInstalledArrows&) = delete;
+
+    CTestHeap m_Heap{24u << 20};
+    CBtlArrowManager m_Arrows;
+    CBtlArrowManager* m_pKept;
+};
+
 class BtlScenePointerTest : public BtlSceneInputTest {
 protected:
     void SetUp() override {
@@ -824,6 +846,36 @@ TEST_F(BtlScenePointerTest, TheCameraAndTheMapMoveBeforeTheGameStep) {
     EXPECT_EQ(seen.offsets.front(), m_Map.ptGetScreenOffset());
 }
 
+// An arrow that has landed lingers where it fell on the map: when the camera scrolls, it moves with the
+// map, one frame's scroll at a time.
+TEST_F(BtlScenePointerTest, ALandedArrowStaysOnItsSpotWhileTheCameraScrolls) {
+    CInstalledArrows installed;
+    ASSERT_TRUE(installed.m_Arrows.isInitialized());
+    CBtlArrowManager& arrows = installed.m_Arrows;
+    m_Scene.ResetBaseTime();
+    ASSERT_TRUE(bFrame(90));
+    // Kind 8 flies a millisecond and lingers a tenth of a second; a kind-0 shot of one square takes
+    // 100 ms in the air and lands on the battle's sixth frame.
+    const CNPOINT from = Unit(1).ptGetCommanderPos();
+    const CNPOINT to(from.x + 51'200, from.y);
+    ASSERT_TRUE(arrows.bCreateArrow_2(from, to, static_cast<EArrowInfo>(0), static_cast<EBTL_COLOR>(0), 0));
+    CBtlArrow* arrow = arrows.pcGetArrow(0, 0);
+    ASSERT_TRUE(arrow->isActive());
+    for (int32_t n = 0; n < 20 && arrow->nGetTime() <= arrow->nGetDuration(); ++n) {
+        ASSERT_TRUE(bFrame(17));
+    }
+    ASSERT_GT(arrow->nGetTime(), arrow->nGetDuration()) << "landed";
+    ASSERT_TRUE(arrow->isActive()) << "still lingering";
+    const CNPOINT head = arrow->ptGetHead();
+    const CNPOINT offset = m_Map.ptGetScreenOffset();
+    m_Camera.SetFocusDirect(m_Camera.ptGetFocus() + CNPOINT(60, 30));
+    ASSERT_TRUE(bFrame(17));
+    ASSERT_TRUE(arrow->isActive());
+    const CNPOINT moved = m_Map.ptGetScreenOffset();
+    ASSERT_FALSE(moved == offset) << "the camera moved the map";
+    EXPECT_EQ(arrow->ptGetHead(), CNPOINT(head.x + moved.x - offset.x, head.y + moved.y - offset.y));
+}
+
 // A click on the second unit selects it alone; a right click on the enemy unit (seen by the player)
 // orders the selection to attack it; a right click on open ground beside it is a move there.
 TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAttacksAnEnemy) {
@@ -861,11 +913,9 @@ TEST_F(BtlScenePointerTest, AClickSelectsTheUnitUnderThePointerAndARightClickAtt
 // A unit selected alone shows its route as arrows of the route ring once the route is refreshed (the
 // move order refreshes it); several selected units show none, and the arrows move with the frames.
 TEST_F(BtlScenePointerTest, AUnitSelectedAloneShowsItsRouteAsArrows) {
-    CTestHeap heap(24u << 20);
-    CBtlArrowManager arrows;
-    ASSERT_TRUE(arrows.bInitialize(heap.pGet()));
-    CBtlArrowManager* kept = g_pBtlArrowManager;
-    g_pBtlArrowManager = &arrows;
+    CInstalledArrows installed;
+    ASSERT_TRUE(installed.m_Arrows.isInitialized());
+    CBtlArrowManager& arrows = installed.m_Arrows;
     Mode(1);
     Aim(1);
     m_Scene.OnMouseLeftDown(&m_Event);
@@ -892,8 +942,6 @@ TEST_F(BtlScenePointerTest, AUnitSelectedAloneShowsItsRouteAsArrows) {
     m_Scene.RefleshRoute();
     m_Scene.UpdateRoute();
     EXPECT_EQ(arrows.nGetStartedNum(1), drawn);
-    g_pBtlArrowManager = kept;
-    arrows.Destroy();
 }
 
 // In mode 0 the unit window shows the unit under the pointer, but not the player's own unit while the

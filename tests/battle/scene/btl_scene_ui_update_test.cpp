@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_fire.h"
+#include "battle/field/effect_anime_queue.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_formation.h"
@@ -311,6 +313,35 @@ TEST_F(BtlUiUpdateTest, HidingTheBattleUIDropsThePlanGlowsAndDisablesTheBars)
     for (int32_t side = 0; side < 2; ++side) {
         m_Scene.SetHisakuEffected(side, static_cast<EHisaku>(-1));
     }
+}
+
+// Hiding the battle UI ends every effect of the field, and their holders let them go: a burning gate's
+// fire, a unit's queued effect and an effect nobody holds. Showing it again ends nothing. A holder that
+// kept an ended effect would move or end whichever effect the slot is given to next.
+TEST_F(BtlUiUpdateTest, HidingTheBattleUIEndsTheFieldsEffects)
+{
+    battle_effects::CBattleEffects effects;
+    ASSERT_TRUE(effects.bStart());
+    m_Scene.SetVisibleAllUI(1);
+    CBtlObjDoor gate;
+    gate.SetEndurance(40);
+    gate.SetUnderAttack(true);
+    m_Objects.SetGate(0, &gate);
+    gate.ManagedUpdate();
+    ASSERT_NE(gate.rGetFire().pcGetFire(0), nullptr) << "the gate burns";
+    CEffectAnimeQueue& queue = *m_Units.pcGetEffectQueue(0, CUnitFormation::kEffectQueueNumbers);
+    queue.Enqueue(btl_field::pcCreateEffect(0, CNPOINT()));
+    ASSERT_NE(btl_field::pcCreateEffect(0, CNPOINT()), nullptr);
+    ASSERT_EQ(queue.nGetPending(), 1);
+    ASSERT_EQ(effects.Active().size(), 3u);
+    m_Scene.SetVisibleAllUI(1);
+    EXPECT_EQ(effects.Active().size(), 3u) << "showing ends nothing";
+    m_Scene.SetVisibleAllUI(0);
+    EXPECT_TRUE(effects.Active().empty());
+    EXPECT_EQ(gate.rGetFire().pcGetFire(0), nullptr);
+    EXPECT_EQ(queue.nGetPending(), 0);
+    EXPECT_EQ(queue.pcGetCurrent(), nullptr);
+    m_Objects.SetGate(0, nullptr);
 }
 
 // The plan glow's grey: the base until t 6,553, falling to 16 at 26,213, rising to the peak at the end.
