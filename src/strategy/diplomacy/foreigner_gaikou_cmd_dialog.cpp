@@ -142,20 +142,16 @@ int32_t nGetForeignerServiceDisableMsg(int32_t service, const SForeignerGaikouPa
         case kWithdraw:
             return !out ? kMsgNoArmy : price > gold ? kMsgNoGold : 0;
         case kHire:
-            if (inOwnLands) {
-                return kMsgInOwnLands;
-            }
+            // A full city or a short purse tells more than the army's place: its reason wins.
             return p.nHired + p.pRulerCity->nGetSoldier() > kGaikouStockLimitSoldier ? kMsgSoldierFull
                    : price > gold                                                    ? kMsgNoGold
+                   : inOwnLands                                                      ? kMsgInOwnLands
                                                                                      : 0;
         default:
-            if (inOwnLands) {
-                return kMsgInOwnLands;
-            }
-            if (p.nBought + p.pEnvoyDistrict->nGetFood() > kGaikouStockLimitGoods) {
-                return kMsgFoodFull;
-            }
-            return price > gold ? kMsgNoGold : 0;
+            return p.nBought + p.pEnvoyDistrict->nGetFood() > kGaikouStockLimitGoods ? kMsgFoodFull
+                   : price > gold                                                    ? kMsgNoGold
+                   : inOwnLands                                                      ? kMsgInOwnLands
+                                                                                     : 0;
     }
 }
 

@@ -319,6 +319,20 @@ TEST_F(CForeignerGaikouTest, TheServicesRefuseWithTheirReasons) {
              pcDistrict(kPlayerDistrict)->SetGold(0);
          },
          {11397, 0, 11402, 11402}},  // the withdrawal costs nothing here
+        // Beside the army's place, a short purse or a full store is the reason told.
+        {"the army in the player's lands, no gold",
+         [this] {
+             TribeArmy(kPlayerCity, {{kTribeLeader, 2000}});
+             pcDistrict(kPlayerDistrict)->SetGold(0);
+         },
+         {11397, 0, 11402, 11402}},
+        {"the army in the player's lands, both stores nearly full",
+         [this] {
+             TribeArmy(kPlayerCity, {{kTribeLeader, 2000}});
+             pcDistrict(kPlayerDistrict)->SetFood(kGaikouStockLimitGoods - kSupply + 1);
+             pcCity(kPlayerSeat)->SetSoldier(kGaikouStockLimitSoldier - kSupply + 1);
+         },
+         {11397, 0, 11403, 11404}},
         {"the food store nearly full",
          [] { pcDistrict(kPlayerDistrict)->SetFood(kGaikouStockLimitGoods - kSupply + 1); }, {11399, 11401, 0, 11404}},
         {"the ruler's city nearly full of soldiers",
