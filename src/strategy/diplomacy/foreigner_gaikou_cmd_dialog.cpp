@@ -14,6 +14,8 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/skill.h"
+#include "params/param_force.h"
+#include "params/param_foreigner_force.h"
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/child_button.h"
 #include "ui/widgets/inp_event.h"
@@ -72,6 +75,10 @@ constexpr char kBreakOffWord[] = "\x8C\xF0\x8F\xC2\x91\xC5\x90\xD8";
 constexpr char kGoldWord[] = "\x8B\xE0";
 constexpr char kSeijiWord[] = "\x90\xAD\x8E\xA1";
 constexpr char kAffinityWord[] = "\x91\x8A\x90\xAB";
+// The font colours of the parties' lines: names and values, their captions, a boosted politics.
+constexpr int32_t kColourPlain = 0;
+constexpr int32_t kColourCaption = 20;
+constexpr int32_t kColourBoost = 2;
 constexpr uint32_t kNeutral = 0x40404040u;
 constexpr uint32_t kDimmed = 0x40202020u;
 
@@ -135,20 +142,16 @@ int32_t nGetForeignerServiceDisableMsg(int32_t service, const SForeignerGaikouPa
         case kWithdraw:
             return !out ? kMsgNoArmy : price > gold ? kMsgNoGold : 0;
         case kHire:
-            if (inOwnLands) {
-                return kMsgInOwnLands;
-            }
+            // A full city or a short purse tells more than the army's place: its reason wins.
             return p.nHired + p.pRulerCity->nGetSoldier() > kGaikouStockLimitSoldier ? kMsgSoldierFull
                    : price > gold                                                    ? kMsgNoGold
+                   : inOwnLands                                                      ? kMsgInOwnLands
                                                                                      : 0;
         default:
-            if (inOwnLands) {
-                return kMsgInOwnLands;
-            }
-            if (p.nBought + p.pEnvoyDistrict->nGetFood() > kGaikouStockLimitGoods) {
-                return kMsgFoodFull;
-            }
-            return price > gold ? kMsgNoGold : 0;
+            return p.nBought + p.pEnvoyDistrict->nGetFood() > kGaikouStockLimitGoods ? kMsgFoodFull
+                   : price > gold                                                    ? kMsgNoGold
+                   : inOwnLands                                                      ? kMsgInOwnLands
+                                                                                     : 0;
     }
 }
 
@@ -385,7 +388,7 @@ void CForeignerGaikouKousyouCmdDialog::UpdateParam() {
     if (m_pcGold == nullptr || m_Parties.pEnvoyDistrict == nullptr || m_Parties.pEnvoyForce == nullptr) {
         return;
     }
-    m_pcGold->set_left(m_Parties.pEnvoyForce->strGetName());
+    m_pcGold->set_left(SParamForce::str_kingdom(m_Parties.pEnvoyForce));
     m_pcGold->set_right(m_Parties.pEnvoyDistrict->nGetGold());
 }
 
@@ -402,29 +405,47 @@ void CForeignerGaikouKousyouCmdDialog::UpdateSprite() {
 
 void CForeignerGaikouKousyouCmdDialog::UpdateFontSprite() {
     using namespace foreigner_gaikou_cmd_dialog_cpp;
-    char text[160];
-    if (m_apcText[0] != nullptr && m_Parties.pEnvoy != nullptr) {
-        std::snprintf(text, sizeof(text), "%s %s %s %u", m_Parties.pEnvoyForce->strGetName(),
-                      m_Parties.pEnvoy->strGetFullName(), kSeijiWord,
-                      static_cast<uint32_t>(nGetGaikouSeiji(m_Parties.pEnvoy)));
-        LayoutHelper::STextSpriteInfo info{nullptr, TEXT_LOCATE_LEFT,
-                                           static_cast<EFontColor>(bIsGaikouSeijiBoost(m_Parties.pEnvoyForce) ? 2 : 0),
-                                           0};
-        LayoutHelper::SetTextSpriteInfo(m_apcText[0], info, text, FONT_TYPE_20);
+    char name[160];
+    char value[16];
+    if (m_apcText[0] != nullptr && m_Parties.pEnvoy != nullptr && m_Parties.pEnvoyForce != nullptr) {
+        std::snprintf(name, sizeof(name), "%s %s ", SParamForce::str_kingdom(m_Parties.pEnvoyForce),
+                      m_Parties.pEnvoy->strGetFullName());
+        std::snprintf(value, sizeof(value), "%u", static_cast<uint32_t>(nGetGaikouSeiji(m_Parties.pEnvoy)));
+        const int32_t boost = bIsGaikouSeijiBoost(m_Parties.pEnvoyForce) ? kColourBoost : kColourPlain;
+        DrawCaptionedLine(m_apcText[0], name, kSeijiWord, value, boost);
     }
     if (m_apcText[1] != nullptr && m_Parties.pTribe != nullptr) {
         const int32_t affinity = m_Parties.pRuler != nullptr && m_Parties.pChief != nullptr
                                      ? quorfunc::CalcAffinity(m_Parties.pRuler->eGetNumber(),
                                                               m_Parties.pChief->eGetNumber())
                                      : 0;
-        std::snprintf(text, sizeof(text), "%s %s %s", m_Parties.pTribe->strGetName(), kAffinityWord,
-                      str::strGetAffiny(affinity));
-        LayoutHelper::STextSpriteInfo info{nullptr, TEXT_LOCATE_LEFT, static_cast<EFontColor>(0), 0};
-        LayoutHelper::SetTextSpriteInfo(m_apcText[1], info, text, FONT_TYPE_20);
+        std::snprintf(name, sizeof(name), "%s ", SParamForeignerForce::str_kingdom(m_Parties.pTribe));
+        DrawCaptionedLine(m_apcText[1], name, kAffinityWord, str::strGetAffiny(affinity), kColourPlain);
     }
     if (m_apcText[2] != nullptr) {
-        LayoutHelper::STextSpriteInfo info{nullptr, TEXT_LOCATE_CENTER, static_cast<EFontColor>(20), 0};
+        LayoutHelper::STextSpriteInfo info{nullptr, TEXT_LOCATE_CENTER, static_cast<EFontColor>(kColourCaption), 0};
         LayoutHelper::SetTextSpriteInfo(m_apcText[2], info, kGoldWord, FONT_TYPE_20);
+    }
+}
+
+void CForeignerGaikouKousyouCmdDialog::DrawCaptionedLine(CFontSprite* sprite, const char* name, const char* caption,
+                                                         const char* value, int32_t valueColour) {
+    using namespace foreigner_gaikou_cmd_dialog_cpp;
+    CQuorSurface* surface = sprite->pGetOwnSurface();
+    if (surface == nullptr) {
+        return;
+    }
+    // One line in three colours: the name, the caption, the value, each going on where the last ended.
+    surface->DrawFillClear(0);
+    CTextArea area(surface);
+    area.SetFontType(FONT_TYPE_20);
+    const struct {
+        const char* pszText;
+        int32_t nColour;
+    } pieces[] = {{name, kColourPlain}, {caption, kColourCaption}, {value, valueColour}};
+    for (const auto& piece : pieces) {
+        area.SetFontColor(static_cast<EFontColor>(piece.nColour));
+        area.DrawFormatText("%s", piece.pszText);
     }
 }
 

@@ -81,6 +81,7 @@ public:
         return i >= 0 && i < kForeignerServiceNum ? m_apcService[i] : nullptr;
     }
     CQuorStrNarButton* pcGetBreakOff() const { return m_pcBreakOff; }
+    CFontSprite* pcGetText(int32_t i) const { return i >= 0 && i < 3 ? m_apcText[i] : nullptr; }
 
 private:
     void CreateParam();
@@ -89,6 +90,9 @@ private:
     void UpdateParam();
     void UpdateSprite();
     void UpdateFontSprite();
+    // name, then caption and value in their colours, drawn over the sprite's cleared surface.
+    static void DrawCaptionedLine(CFontSprite* sprite, const char* name, const char* caption, const char* value,
+                                  int32_t valueColour);
     void UpdateButton();
     bool bSelectAttackCity();
     // Hides the dialog, runs the information window on the player's ruler's city and shows the dialog

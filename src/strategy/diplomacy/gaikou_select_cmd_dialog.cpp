@@ -15,6 +15,7 @@
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/image_list_btn.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/nar_button.h"
 
@@ -225,6 +226,12 @@ int32_t CGaikouSelectCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
     PlayDialogSE(gaikou_select_cmd_dialog_cpp::kBalloonSE);
     m_nBalloons = m_nBalloons != 0 ? 0 : 1;
     m_pcImageList->SetBtnBalloonVisible(m_nBalloons);
+    // The buttons only keep the switch; the balloon of the button under the cursor shows or hides now,
+    // not at the next move of the cursor.
+    if (CImageListBtn* focused = m_pcImageList->pcGetFocusedButton();
+        focused != nullptr && nGetCursorFocusIndex() == 0) {
+        focused->UpdateBalloon();
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,12 +18,19 @@
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
+#include "strategy/diplomacy/gaikou_seiji.h"
 #include "strategy/commands/middle_map_dialog.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
 #include "strategy/screen/info_win.h"
 #include "gaikou_screen_fixture.h"
 #include "support/text_golden.h"
 #include "text/yes_no_narration.h"
+#include "params/param_force.h"
+#include "params/param_foreigner_force.h"
+#include "gamedata/realm/force.h"
+#include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/text_area.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/framework/window_system.h"
 
 namespace foreigner_gaikou_test {
@@ -311,6 +319,20 @@ TEST_F(CForeignerGaikouTest, TheServicesRefuseWithTheirReasons) {
              pcDistrict(kPlayerDistrict)->SetGold(0);
          },
          {11397, 0, 11402, 11402}},  // the withdrawal costs nothing here
+        // Beside the army's place, a short purse or a full store is the reason told.
+        {"the army in the player's lands, no gold",
+         [this] {
+             TribeArmy(kPlayerCity, {{kTribeLeader, 2000}});
+             pcDistrict(kPlayerDistrict)->SetGold(0);
+         },
+         {11397, 0, 11402, 11402}},
+        {"the army in the player's lands, both stores nearly full",
+         [this] {
+             TribeArmy(kPlayerCity, {{kTribeLeader, 2000}});
+             pcDistrict(kPlayerDistrict)->SetFood(kGaikouStockLimitGoods - kSupply + 1);
+             pcCity(kPlayerSeat)->SetSoldier(kGaikouStockLimitSoldier - kSupply + 1);
+         },
+         {11397, 0, 11403, 11404}},
         {"the food store nearly full",
          [] { pcDistrict(kPlayerDistrict)->SetFood(kGaikouStockLimitGoods - kSupply + 1); }, {11399, 11401, 0, 11404}},
         {"the ruler's city nearly full of soldiers",
@@ -424,6 +446,69 @@ TEST_F(CForeignerGaikouTest, L2ShowsTheInformationWindowAndKeepsTheFocus) {
     SForeignerGaikouData data = kForeignerGaikouDataEmpty;
     dialog.GetData(data);
     EXPECT_EQ(data.ePurpose, kPurposeFood);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The parties' lines name the envoy's force and the tribe by their kingdoms, and draw each caption in
+// the caption colour, the politics and the affinity in the plain one; the gold row is captioned with
+// the envoy's force by its kingdom too.
+TEST_F(CForeignerGaikouTest, ThePartiesLinesTellKingdomsAndColourTheirCaptions) {
+    CForeignerGaikouKousyouCmdDialog dialog;
+    Prepare(dialog);
+    dialog.m_dwButtonFlags |= CQuorDialog::kCancel;
+    dialog.SetParam(pcTribeForce(), pcPerson(kPlayerSovereign));
+    struct SPiece {
+        std::string strText;
+        uint32_t uiColour;
+        bool operator==(const SPiece&) const = default;
+    };
+    std::vector<SPiece> lines[2];
+    std::vector<std::string> texts;
+    uint32_t colours[3] = {};
+    bool seen = false;
+    m_Screen.EveryFrame([&] {
+        if (seen || dialog.pcGetText(0) == nullptr) {
+            return;
+        }
+        seen = true;
+        CTextArea probe(dialog.pcGetText(0)->pGetOwnSurface());
+        for (const int32_t c : {0, 20, 2}) {
+            probe.SetFontColor(static_cast<EFontColor>(c));
+            colours[c == 0 ? 0 : c == 20 ? 1 : 2] = probe.dwGetTextColor();
+        }
+        ClearDrawCalls();
+        dialog.UpdateAll();
+        for (uint32_t i = 0; const SDrawCall* call = pGetDrawCall(i); ++i) {
+            if (call->eCall != EDrawCall::TEXT) {
+                continue;
+            }
+            texts.emplace_back(call->szText);
+            for (int32_t line = 0; line < 2; ++line) {
+                if (call->pTarget == dialog.pcGetText(line)->pGetOwnSurface()) {
+                    lines[line].push_back({call->szText, call->uiColour});
+                }
+            }
+        }
+    });
+    yes_no_script::PushAnswer(true);
+    EXPECT_EQ(m_Screen.Play("wait 3\npress B\nwait 3\n", [&] { return dialog.DoModal(nullptr); }), 0);
+    m_Screen.EveryFrame(nullptr);
+    ASSERT_TRUE(seen);
+    CForce* force = pcForce(kPlayerForce);
+    const std::string kingdom = SParamForce::str_kingdom(force);
+    const std::string envoy = std::string(kingdom) + " " + pcPerson(kPlayerSovereign)->strGetFullName() + " ";
+    const std::string seiji = std::to_string(nGetGaikouSeiji(pcPerson(kPlayerSovereign)));
+    const uint32_t seijiColour = bIsGaikouSeijiBoost(force) ? colours[2] : colours[0];
+    EXPECT_EQ(lines[0], (std::vector<SPiece>{{envoy.substr(0, SDrawCall::kTextMax), colours[0]},
+                                             {"\x90\xAD\x8E\xA1", colours[1]},
+                                             {seiji, seijiColour}}));
+    const std::string tribe = std::string(SParamForeignerForce::str_kingdom(pcTribeForce())) + " ";
+    ASSERT_EQ(lines[1].size(), 3u);
+    EXPECT_EQ(lines[1][0], (SPiece{tribe, colours[0]}));
+    EXPECT_EQ(lines[1][1], (SPiece{"\x91\x8A\x90\xAB", colours[1]}));
+    EXPECT_EQ(lines[1][2].uiColour, colours[0]);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), kingdom), texts.end()) << "the gold row's caption";
+    EXPECT_NE(kingdom, std::string(force->strGetName()));
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 

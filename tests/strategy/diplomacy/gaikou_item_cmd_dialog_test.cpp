@@ -14,6 +14,7 @@
 #include "gamedata/item.h"
 #include "params/param_item.h"
 #include "params/param_person.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/lists/image_list_kinds.h"
 
 namespace gaikou_item_cmd_dialog_test {
@@ -149,6 +150,31 @@ TEST_F(GaikouItemCmdDialogTest, NoCandidateDecidesNothingAndL2OpensTheFullList) 
         }
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// PLUS switches the balloons on and off, and the balloon of the object under the cursor follows at
+// once, without waiting for the cursor to move.
+TEST_F(GaikouItemCmdDialogTest, PlusShowsAndHidesTheCursorsBalloonAtOnce) {
+    ASSERT_TRUE(CBalloonInfoManager::Create(m_Screen.pHeap()));
+    for (const SKindCase& k : Kinds()) {
+        SCOPED_TRACE(k.pszName);
+        pGetBalloonInfo()->Hide();
+        std::string seen;
+        m_Screen.EveryFrame([&] { seen += pGetBalloonInfo()->isVisible() ? '1' : '0'; });
+        SStrategyGaikouHoryoCmdParam record = Record(k.eKind, true, kCandidates);
+        RunDialog(k, record, "wait 3\npress PLUS\nwait 3\npress PLUS\nwait 3\npress B\nwait 2\n");
+        m_Screen.EveryFrame(nullptr);
+        // Hidden while the dialog opens, shown after the first press, hidden again after the second:
+        // the frames' states, each run of equal frames told once.
+        std::string runs;
+        for (const char c : seen) {
+            if (runs.empty() || runs.back() != c) {
+                runs += c;
+            }
+        }
+        EXPECT_EQ(runs, "010") << seen;
+    }
+    CBalloonInfoManager::Destroy();
 }
 
 }  // namespace gaikou_item_cmd_dialog_test
