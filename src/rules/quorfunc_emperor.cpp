@@ -40,6 +40,24 @@ void BuryDirectly(CPerson& person) {
     person.pGetRecord()->Set<SPersonSaveData::kLocation>(-1);
 }
 
+// Whether officer can be taken out of play by a direct write. An undiscovered or free officer
+// standing in a city leaves that city's list of his status first; a serving officer or a prisoner is
+// bound by his force's or captor's lists and offices (sovereign, governor, district ruler, a unit, an
+// army), which a direct write cannot undo, so he is not installed.
+bool bTakeOutOfPlay(CPerson& person) {
+    const int32_t mibun = person.eGetMibun();
+    if (mibun == kMibunGeneki || mibun == kMibunHoryo) {
+        return false;
+    }
+    if (mibun == kMibunMihakken || mibun == kMibunZaiya) {
+        if (CCity* city = person.pGetLocationCity()) {
+            city->RemoveStayer(mibun == kMibunZaiya ? CCity::STAYERS_ZAIYA : CCity::STAYERS_MIHAKKEN,
+                               person.eGetNumber(), 0);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void DoEmperorOpe(ECity city, int32_t quiet) {
@@ -70,6 +88,9 @@ void DoEmperorOpe(ECity city, int32_t quiet) {
 void ChangeEmperor(EPerson emperor) {
     CPerson* next = pcBoundPerson(emperor);
     CPerson* present = pcBoundPerson(static_cast<EPerson>(pBlock()->nGet<SGameBlock::kEmperor>()));
+    if (next != nullptr && next != present && !bTakeOutOfPlay(*next)) {
+        return;
+    }
     if (next != nullptr) {
         next->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunOutOfPlay);
         if (present != nullptr && present != next) {

@@ -13,7 +13,9 @@ namespace quorfunc {
 // living emperor there is missing.
 void DoEmperorOpe(ECity city, int32_t quiet);
 // Installs emperor (-1: none): he takes the present emperor's place and status, and the present one
-// is dead without a location. Records are written directly, without the status change's lists.
+// is dead without a location. Records are written directly, without the status change; an
+// undiscovered or free officer leaves his city's list, and a serving officer or a prisoner is not
+// installed (nothing changes).
 void ChangeEmperor(EPerson emperor);
 
 }  // namespace quorfunc

@@ -238,6 +238,7 @@ TEST_F(EventStateCommands, OfficersDieJoinMoveAndMarry) {
     Builder(40).Mibun(2).Location(7).Male();
     Builder(41).Mibun(3).District(kDistrict).Location(kCity).Female().Born(180);
     Builder(42).Mibun(2).Location(7);
+    Builder(43).Mibun(2).Location(7);
     AddCity(8, kDistrict, kSovereign);
     Rebuild();
 
@@ -253,8 +254,15 @@ TEST_F(EventStateCommands, OfficersDieJoinMoveAndMarry) {
     Run({63, 0, kSovereign, 0, 41, 0, 0, 0});  // 12 marries 41
     EXPECT_EQ(Person(kSovereign)->eGetMatePerson(CPerson::kMateNum - 1), 41);
     EXPECT_EQ(Person(41)->eGetMatePerson(CPerson::kMateNum - 1), kSovereign);
+    // A free officer becomes emperor and leaves his city's list; a sovereign in service does not.
+    Run({56, 0, 43, 0});
+    EXPECT_EQ(g_GameData.pGetGameBlock()->nGet<SGameBlock::kEmperor>(), 43);
+    EXPECT_EQ(Person(43)->eGetMibun(), kMibunOutOfPlay);
+    EXPECT_EQ(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(7))->nGetStayerNum(CCity::STAYERS_ZAIYA),
+              1);  // 42 alone
     Run({56, 0, kSovereign, 0});
-    EXPECT_EQ(g_GameData.pGetGameBlock()->nGet<SGameBlock::kEmperor>(), kSovereign);
+    EXPECT_EQ(g_GameData.pGetGameBlock()->nGet<SGameBlock::kEmperor>(), 43);
+    EXPECT_EQ(Person(kSovereign)->eGetMibun(), kMibunGeneki);
     Run({100, 0, 42, 0});  // a free officer is lost from sight; one in service is not
     EXPECT_EQ(Person(42)->eGetMibun(), kMibunMihakken);
     Run({100, 0, 13, 0});

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gamedata/stand_in_journal.h"
+#include "realm_check.h"
 #include "realm_fixture.h"
 #include "rules/quorfunc_emperor.h"
 #include "text/narration.h"
@@ -128,6 +129,43 @@ TEST_F(EmperorTest, ChangeEmperorPassesThePlace) {
     quorfunc::ChangeEmperor(static_cast<EPerson>(5000));
     EXPECT_EQ(nEmperor(), 1499);
     EXPECT_EQ(Officer(22).eGetMibun(), kMibunShibou);
+}
+
+// The installed emperor leaves the city list he stood in; an officer held by a force's lists and
+// offices (serving, even as a sovereign, or a prisoner) is not installed and nothing changes.
+TEST_F(EmperorTest, ChangeEmperorKeepsTheCityListsTrue) {
+    const struct {
+        const char* pszCase;
+        int32_t nMibun;
+        bool bInstalled;
+    } cases[] = {
+        {"undiscovered", kMibunMihakken, true},
+        {"free", kMibunZaiya, true},
+        {"serving", kMibunGeneki, false},
+        {"prisoner", kMibunHoryo, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        SetEmperor(kEmperor);
+        Person(kEmperor).Mibun(kMibunOutOfPlay).Location(5);
+        Person(21).Mibun(c.nMibun).District(1).Location(6);
+        Rebuild();
+        quorfunc::ChangeEmperor(static_cast<EPerson>(21));
+        EXPECT_EQ(nEmperor(), c.bInstalled ? 21 : kEmperor);
+        EXPECT_EQ(Officer(21).eGetMibun(), c.bInstalled ? kMibunOutOfPlay : c.nMibun);
+        EXPECT_EQ(Officer(kEmperor).eGetMibun(), c.bInstalled ? kMibunShibou : kMibunOutOfPlay);
+        EXPECT_REALM_CONSISTENT();
+    }
+
+    // The sovereign of the player's force stays its sovereign, serving in his city.
+    SetEmperor(kEmperor);
+    Person(kEmperor).Mibun(kMibunOutOfPlay).Location(5);
+    Rebuild();
+    quorfunc::ChangeEmperor(static_cast<EPerson>(2));
+    EXPECT_EQ(nEmperor(), kEmperor);
+    EXPECT_EQ(Officer(2).eGetMibun(), kMibunGeneki);
+    EXPECT_EQ(Officer(2).eGetLocation(), 6);
+    EXPECT_REALM_CONSISTENT();
 }
 
 }  // namespace
