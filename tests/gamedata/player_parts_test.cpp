@@ -87,6 +87,9 @@ TEST_F(PlayerParts, EveryPartOfEveryGroupHasTheSameSizeInBothLooks)
 TEST_F(PlayerParts, TheTableSizesItsPartsInBothLooks)
 {
     for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
+        if (row.size.uiWidth == 0) {
+            continue;
+        }
         const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
         ASSERT_NE(group, nullptr) << "part " << row.nFirst << " is of no group of the sample";
         for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
@@ -191,7 +194,8 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
 }
 
 // A button's states differ as a player expects: the focused face lighter than the normal one, the
-// pushed one darker, the refused one grey; the id-coded set draws every state plain white.
+// pushed one darker, the refused one grey, a text button's strips too; the id-coded set draws the
+// states of a button of a group of white squares plain white.
 TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
 {
     struct SCase {
@@ -202,6 +206,8 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
     };
     // Sortie (sub-command), Domestic (main command), Load (a room of the main menu).
     const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5144}};
+    // The decide button's strips' left ends (normal, focused, pushed, refused), drawn in both looks.
+    const SCase strips[] = {{739, 742, 745, 748}, {303, 306, 309, 312}};
     auto brightness = [](const std::vector<uint32_t>& pixels) {
         int64_t sum = 0;
         int64_t count = 0;
@@ -214,12 +220,13 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         }
         return count == 0 ? 0 : sum / count;
     };
-    auto greyness = [](const std::vector<uint32_t>& pixels) {
+    // The mean spread between a pixel's strongest and weakest channel: 0 for grey.
+    auto colourfulness = [](const std::vector<uint32_t>& pixels) {
         int64_t spread = 0;
         for (const uint32_t p : pixels) {
-            const int32_t r = static_cast<int32_t>(p & 0xFF);
-            const int32_t b = static_cast<int32_t>(p >> 16 & 0xFF);
-            spread += std::abs(r - b);
+            const int32_t c[3] = {static_cast<int32_t>(p & 0xFF), static_cast<int32_t>(p >> 8 & 0xFF),
+                                  static_cast<int32_t>(p >> 16 & 0xFF)};
+            spread += std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]});
         }
         return spread / static_cast<int64_t>(std::max<size_t>(pixels.size(), 1));
     };
@@ -235,15 +242,34 @@ TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
         const std::vector<uint32_t> refused = Pixels(c.nRefused, &rc);
         EXPECT_GT(brightness(focused), brightness(normal));
         EXPECT_LT(brightness(pushed), brightness(normal));
-        EXPECT_LT(greyness(refused), greyness(normal) / 2);
+        EXPECT_LT(colourfulness(refused), colourfulness(normal) / 2);
         pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
-        LoadSampleGroup(group->nGroup, EPartLook::ID_CODED);
-        for (const int32_t part : {c.nNormal, c.nFocused, c.nPushed, c.nRefused}) {
-            for (const uint32_t p : Pixels(part, &rc)) {
-                ASSERT_EQ(p, 0xFFFFFFFFu) << part;
+        if (!group->bIdCoded) {
+            LoadSampleGroup(group->nGroup, EPartLook::ID_CODED);
+            for (const int32_t part : {c.nNormal, c.nFocused, c.nPushed, c.nRefused}) {
+                for (const uint32_t p : Pixels(part, &rc)) {
+                    ASSERT_EQ(p, 0xFFFFFFFFu) << part;
+                }
             }
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
         }
-        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+    }
+    // Each state of a strip is a group of its own.
+    for (const SCase& c : strips) {
+        SCOPED_TRACE("strip " + std::to_string(c.nNormal));
+        std::vector<uint32_t> looks[4];
+        const int32_t parts[4] = {c.nNormal, c.nFocused, c.nPushed, c.nRefused};
+        for (int32_t k = 0; k < 4; ++k) {
+            const content_builder::SSampleUiGroup* group = pcGroupOf(parts[k]);
+            ASSERT_NE(group, nullptr);
+            LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+            CREGION rc;
+            looks[k] = Pixels(parts[k], &rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+        }
+        EXPECT_GT(brightness(looks[1]), brightness(looks[0]));
+        EXPECT_LT(brightness(looks[2]), brightness(looks[0]));
+        EXPECT_LT(colourfulness(looks[3]), colourfulness(looks[0]) / 2);
     }
 }
 

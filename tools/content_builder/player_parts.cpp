@@ -30,6 +30,41 @@ constexpr int32_t kRoomFaceCentre = 137;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
 
 constexpr SPlayerPart kTable[] = {
+    // The text buttons' strips, three parts each, by state: the plain buttons' five looks, the decide
+    // (green) and cancel (red) buttons', and the pushed-and-focused and refused-and-focused looks of
+    // the plain ones from 4638.
+    {291, 293, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {294, 296, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {297, 299, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {300, 302, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {303, 305, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {306, 308, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {309, 311, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {312, 314, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {315, 317, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {318, 320, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {321, 323, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {324, 326, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {327, 329, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {330, 332, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {333, 335, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {336, 338, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {339, 341, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {342, 344, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {345, 347, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {348, 350, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {739, 741, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {742, 744, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {745, 747, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {748, 750, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {751, 753, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
+    {754, 756, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {757, 759, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {760, 762, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {763, 765, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {766, 768, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
+    {4638, 4649, EPartRole::STRIP, nullptr, "eeeeeeeeeeee", kNoTableSize},
+    {4650, 4667, EPartRole::STRIP, nullptr, "qqqqqqqqqqqqqqqqqq", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
     {0, 3, EPartRole::BUTTON, "New corps", "nfpd", kSubCommand},
     {4, 7, EPartRole::BUTTON, "Judge", "nfpd", kSubCommand},
@@ -231,8 +266,62 @@ const std::vector<uint8_t>& CachedLettering(int32_t part, const SIdCodedPartSize
     return s_Cache.coverage;
 }
 
+// The strips' faces by kind: a decide button's green, a cancel button's red, the others' brown.
+SFace StripFace(int32_t part, char state)
+{
+    const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
+    const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
+    SFace face = state == 'f' || state == 'q' ? kFaceFocus
+                 : state == 'p'              ? kFacePushed
+                 : state == 'd' || state == 'e' ? kFaceOff
+                                                : kFaceNormal;
+    if ((green || red) && state != 'd' && state != 'e') {
+        // The same levels, turned toward green or red.
+        auto turn = [green](const SPartColour& c) {
+            return green ? SPartColour{static_cast<uint8_t>(c.b), c.r, static_cast<uint8_t>(c.b), 255}
+                         : SPartColour{c.r, static_cast<uint8_t>(c.b / 2), static_cast<uint8_t>(c.b / 2), 255};
+        };
+        face = SFace{turn(face.top), turn(face.bottom)};
+    }
+    return face;
+}
+
+// A strip piece's pixel: outline, focus frame and bevel along the sides the piece has.
+SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const SPartSides sides = PartSides(part);
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t left = sides.bLeft ? x : 1 << 20;
+    const int32_t right = sides.bRight ? w - 1 - x : 1 << 20;
+    const int32_t top = y;
+    const int32_t bottom = h - 1 - y;
+    const int32_t edge = std::min({left, right, top, bottom});
+    const bool corner = (left == 0 || right == 0) && (top == 0 || bottom == 0);
+    if (corner) {
+        return kSeeThrough;
+    }
+    if (edge == 0) {
+        return kOutline;
+    }
+    const bool focused = state == 'f' || state == 'q' || state == 'e';
+    const bool pushed = state == 'p' || state == 'q';
+    if (focused && edge <= 2) {
+        return kGoldLight;
+    }
+    const SFace face = StripFace(part, state);
+    if (edge == 1) {
+        const bool upper = top == 1 || left == 1;
+        return Shade(face.top, upper != pushed ? 70 : -50);
+    }
+    return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
+}
+
 SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
 {
+    if (row.eRole == EPartRole::STRIP) {
+        return StripPixel(part, cStateOf(row, part), size, x, y);
+    }
     const SFaceArea face = FaceArea(row, size);
     if (x < face.x || y < face.y || x >= face.x + face.width || y >= face.y + face.height) {
         return kSeeThrough;
@@ -330,7 +419,7 @@ std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& s
 {
     using namespace player_parts_cpp;
     const SPlayerPart* row = pcFindPlayerPart(part);
-    if (row == nullptr || row->pcLabel == nullptr || row->eRole == EPartRole::PLATE) {
+    if (row == nullptr || row->pcLabel == nullptr || row->eRole == EPartRole::PLATE || row->eRole == EPartRole::STRIP) {
         return {};
     }
     const SFaceArea face = FaceArea(*row, size);

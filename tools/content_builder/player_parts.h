@@ -22,6 +22,10 @@ enum class EPartRole {
     ROOM_BUTTON,
     // A plain bevelled plate with no lettering.
     PLATE,
+    // A piece of a text button's three-part strip (ends around a stretched middle; the program letters
+    // the button): drawn as a button face in the state of SPlayerPart::pcStates along the sides the
+    // piece has, green for a decide button, red for a cancel one, brown for the others.
+    STRIP,
 };
 
 // A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,
@@ -37,7 +41,7 @@ struct SPlayerPart {
     SIdCodedPartSize size;
 };
 
-// The table, in part order of each row's first part. A part named by two rows takes the first.
+// The table. A part named by two rows takes the first.
 std::span<const SPlayerPart> PlayerPartTable();
 // The row naming part; null for a part of no row.
 const SPlayerPart* pcFindPlayerPart(int32_t part);
