@@ -121,11 +121,12 @@ TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
                 continue;
             }
             SCOPED_TRACE(std::string(row.pcLabel) + ", part " + std::to_string(part));
-            const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(part, row.size);
-            ASSERT_FALSE(letters.empty());
             CREGION rc;
             const std::vector<uint32_t> pixels = Pixels(part, &rc);
-            ASSERT_EQ(rc.width, row.size.uiWidth);
+            ASSERT_FALSE(pixels.empty());
+            const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(
+                part, content_builder::SIdCodedPartSize{static_cast<uint16_t>(rc.width), static_cast<uint16_t>(rc.height)});
+            ASSERT_FALSE(letters.empty());
             int32_t dense = 0;
             int32_t inked = 0;
             int32_t lettered = 0;

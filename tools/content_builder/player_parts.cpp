@@ -65,6 +65,8 @@ constexpr SPlayerPart kTable[] = {
     {766, 768, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
     {4638, 4649, EPartRole::STRIP, nullptr, "eeeeeeeeeeee", kNoTableSize},
     {4650, 4667, EPartRole::STRIP, nullptr, "qqqqqqqqqqqqqqqqqq", kNoTableSize},
+    // The battle's command bar: the label under its secret-plan button.
+    {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
     // The strategy screen's sub-commands (normal, focused, pushed, refused).
     {0, 3, EPartRole::BUTTON, "New corps", "nfpd", kSubCommand},
     {4, 7, EPartRole::BUTTON, "Judge", "nfpd", kSubCommand},
