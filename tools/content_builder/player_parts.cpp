@@ -17,15 +17,16 @@ namespace content_builder {
 namespace player_parts_cpp {
 
 // The main menu's room buttons stand 256 x 168 over the command bar, 160 apart, and show their part
-// from their top left: the part reaches only as far as the label plate it draws. The sub-commands'
-// buttons are 56 x 36, the main commands' 80 x 64.
-constexpr SIdCodedPartSize kRoomButton{210, 46};
+// from their top left: the part is the label plate alone, small enough that the start-up group's
+// texture stays within 256 x 256 (the start-up groups are read whole into a small work area). The
+// sub-commands' buttons are 56 x 36, the main commands' 80 x 64.
+constexpr SIdCodedPartSize kRoomButton{80, 28};
 constexpr SIdCodedPartSize kMainCommand{80, 64};
 constexpr SIdCodedPartSize kSubCommand{56, 36};
 // A room button's label plate: its size and the centre of the bar's plate under the button, in the
 // button's pixels.
-constexpr int32_t kRoomFaceWidth = 144;
-constexpr int32_t kRoomFaceHeight = 44;
+constexpr int32_t kRoomFaceWidth = 80;
+constexpr int32_t kRoomFaceHeight = 28;
 constexpr int32_t kRoomFaceCentre = 137;
 constexpr SIdCodedPartSize kNoTableSize{0, 0};
 
@@ -102,8 +103,9 @@ constexpr SPlayerPart kTable[] = {
     {1217, 1220, EPartRole::ROOM_BUTTON, "Online", "nfpq", kRoomButton},
     {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpq", kRoomButton},
     {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpq", kRoomButton},
-    // The plates under the rooms' buttons.
-    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {132, 100}},
+    // The plates under the rooms' buttons (drawn stretched to 132 x 100), as high as the rooms' parts
+    // so that they share the texture's shelves.
+    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {66, 28}},
     {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpq", kRoomButton},
     {5140, 5145, EPartRole::ROOM_BUTTON, "Load", "nfpqde", kRoomButton},
     // (5174, after the Campaign room's four, is that room's framed picture.)
@@ -174,9 +176,9 @@ struct SFaceArea {
 SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
 {
     if (row.eRole == EPartRole::ROOM_BUTTON) {
-        // A plate 144 wide (narrower than the 160 between rooms, so that neighbours never overlap)
-        // over the middle of the bar's plate under the button, at the button's top (the command bar
-        // is drawn over the button's lower part).
+        // A plate narrower than the 160 between rooms, so that neighbours never overlap, as near the
+        // middle of the bar's plate under the button as the part allows, at the button's top (the
+        // command bar is drawn over the button's lower part).
         const int32_t width = std::min<int32_t>(kRoomFaceWidth, size.uiWidth);
         const int32_t height = std::min<int32_t>(kRoomFaceHeight, size.uiHeight);
         const int32_t x = std::clamp<int32_t>(kRoomFaceCentre - width / 2, 0, size.uiWidth - width);
