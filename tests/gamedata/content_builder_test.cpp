@@ -24,6 +24,8 @@
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/game_sound_content.h"
+#include "content_builder/archive_writer.h"
+#include "content_builder/sample_event_map.h"
 #include "content_builder/sample_battle_window_groups.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
@@ -31,6 +33,7 @@
 #include "gamedata/realm_content_folder.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
+#include "core/resource/knil_bundle.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "gamedata/person.h"
@@ -91,8 +94,9 @@ std::vector<SContentFile> GameSoundContent()
     return files;
 }
 
-// The build writes the full realm's content with the game's sound banks and voices into the default
-// content folder, and the content-delivery data into the boss folder beside it; all must be what the
+// The build writes the full realm's content with the id-coded UI parts beside the default content
+// folder (its files but the bundles linked to the default folder's), the content-delivery data into
+// the boss folder and the game's sound banks and voices into the default folder; all must be what the
 // builder makes now.
 TEST(ContentBuilderTest, GeneratedContentIsCurrent)
 {
@@ -102,7 +106,7 @@ TEST(ContentBuilderTest, GeneratedContentIsCurrent)
         std::string strRoot;
         const std::vector<SContentFile>& files;
     } trees[] = {
-        {QUOR_DEFAULT_CONTENT_DIR, FullRealmContent()},
+        {QUOR_DEFAULT_CONTENT_DIR "/../content_id_coded", FullRealmContent()},
         {QUOR_DEFAULT_CONTENT_DIR "/../boss", boss},
         {QUOR_DEFAULT_CONTENT_DIR, sound},
     };
@@ -120,6 +124,71 @@ TEST(ContentBuilderTest, GeneratedContentIsCurrent)
             EXPECT_TRUE(onDisk == file.data);
         }
     }
+}
+
+Bytes ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in.good()) {
+        return {};
+    }
+    Bytes bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return in.good() ? bytes : Bytes{};
+}
+
+// Member index of a bundle's bytes; empty for an empty slot or one that does not fit.
+Bytes KnilMember(const Bytes& bundle, uint32_t index)
+{
+    if (bundle.size() < ullKnilTableSize(index + 1)) {
+        return {};
+    }
+    const uint64_t start = ullKnilMemberStart(bundle.data(), index);
+    const uint32_t size = uiKnilMemberSize(bundle.data(), index);
+    if (size == 0 || start + size > bundle.size()) {
+        return {};
+    }
+    return Bytes(bundle.begin() + static_cast<std::ptrdiff_t>(start), bundle.begin() + static_cast<std::ptrdiff_t>(start + size));
+}
+
+// The default content folder holds the player's UI parts: each bundle there holds what the id-coded
+// folder's does, member by member, but for the archives of the UI-part groups, the battle windows'
+// groups and the event map's group, which are the player's as the builder draws them now.
+TEST(ContentBuilderTest, GeneratedPlayerContentDiffersOnlyInTheUiParts)
+{
+    std::map<uint32_t, Bytes> player;
+    for (const SSampleUiGroup& g : kSampleUiGroups) {
+        player[g.uiArchive] = BuildLzpArchive(BuildSampleUiGroupArchive(g, EPartLook::PLAYER));
+    }
+    for (std::vector<SContentResource> resources : {SampleBattleWindowGroupResources(EPartLook::PLAYER),
+                                                    SampleEventMapResources(EPartLook::PLAYER)}) {
+        for (SContentResource& r : resources) {
+            player[r.uiId] = std::move(r.data);
+        }
+    }
+    uint32_t changed = 0;
+    for (uint32_t b = 0; b < kResBundleCount; ++b) {
+        SCOPED_TRACE(kResBundleNames[b]);
+        const Bytes shown = ReadWholeFile(strHostPath(QUOR_DEFAULT_CONTENT_DIR, kResBundleNames[b]));
+        const Bytes coded = ReadWholeFile(strHostPath(QUOR_DEFAULT_CONTENT_DIR "/../content_id_coded", kResBundleNames[b]));
+        ASSERT_FALSE(shown.empty());
+        ASSERT_FALSE(coded.empty());
+        ASSERT_EQ(uiKnilCount(shown.data()), uiKnilCount(coded.data()));
+        for (uint32_t i = 0; i < uiKnilCount(shown.data()); ++i) {
+            const uint32_t id = kResBundleStartIds[b] + i;
+            const auto own = player.find(id);
+            const Bytes member = KnilMember(shown, i);
+            if (own != player.end()) {
+                EXPECT_TRUE(member == own->second) << "resource " << id;
+                changed += member != KnilMember(coded, i) ? 1u : 0u;
+            } else {
+                EXPECT_TRUE(member == KnilMember(coded, i)) << "resource " << id;
+            }
+        }
+    }
+    // Most groups look otherwise: those of the player's table and every id-coded group.
+    EXPECT_GT(changed, 50u);
 }
 
 // The card task's delivered file is a resource bundle small enough to be taken whole: member 2 is

@@ -26,12 +26,12 @@ protected:
         ContentFixture::TearDown();
     }
 
-    // The sample's archive of group loaded.
-    void LoadSampleGroup(int32_t group)
+    // The sample's archive of group loaded, its parts in the look given.
+    void LoadSampleGroup(int32_t group, content_builder::EPartLook look = content_builder::EPartLook::ID_CODED)
     {
         for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
             if (g.nGroup == group) {
-                m_Archive = content_builder::BuildSampleUiGroupArchive(g);
+                m_Archive = content_builder::BuildSampleUiGroupArchive(g, look);
                 ovra::CByteArrayInputStream stream;
                 stream.Open(m_Archive.data(), 0, static_cast<uint32_t>(m_Archive.size()));
                 ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(static_cast<EG1T>(group), &stream));

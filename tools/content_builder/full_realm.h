@@ -78,8 +78,9 @@ const std::vector<SContentResource>& FullRealmPortraitResources();
 
 // The content tree the build writes: scenarios 0, 1, 2 and 98, the tuning-parameter files, the network
 // configuration, and the resource bundles with the game's pixel shaders, the city distances, the
-// tribes' appearance table and the sample's battle and city stages (btl_stage_content.h).
-std::vector<SContentFile> BuildFullRealmContent();
+// tribes' appearance table and the sample's battle and city stages (btl_stage_content.h), its UI parts
+// in the look given.
+std::vector<SContentFile> BuildFullRealmContent(EPartLook look = EPartLook::ID_CODED);
 // That tree built once per process and kept: the callers that only read it share one build.
 const std::vector<SContentFile>& FullRealmContent();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
@@ -56,12 +57,20 @@ bool isCaption(int32_t part)
            (part >= 5109 && part <= 5135) || (part >= 5181 && part <= 5185);
 }
 
+
+// The nine-part frames' ranges, each of whole frames of nine pieces from its first part.
+struct SPieceRange {
+    int32_t nFirst;
+    int32_t nLast;
+};
+constexpr SPieceRange kFrameRanges[] = {{351, 377},   {387, 395},   {592, 600},   {724, 732},   {769, 777},
+                                       {4677, 4685}, {5252, 5260}, {5270, 5278}, {438, 536},   {5933, 5950},
+                                       {5611, 5646}};
+
 bool isFrame(int32_t part)
 {
-    return (part >= 351 && part <= 377) || (part >= 387 && part <= 395) || (part >= 592 && part <= 600) ||
-           (part >= 724 && part <= 732) || (part >= 769 && part <= 777) || (part >= 4677 && part <= 4685) ||
-           (part >= 5252 && part <= 5260) || (part >= 5270 && part <= 5278) || (part >= 438 && part <= 536) ||
-           (part >= 5933 && part <= 5950) || (part >= 5611 && part <= 5646);
+    return std::any_of(std::begin(kFrameRanges), std::end(kFrameRanges),
+                       [part](const SPieceRange& r) { return part >= r.nFirst && part <= r.nLast; });
 }
 
 bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
@@ -138,9 +147,26 @@ SIdCodedPartSize ForceMapPartSize(int32_t part)
     }
 }
 
+// Other nine-part frames of 8 x 8 pieces, sized elsewhere: the dialogs' band (44), the plates (68),
+// the panels (69), the menu frame (78), the map war's band (80), the mini-map window's frame, the
+// secret-plan panel (323) and the deployment scene's panels.
+constexpr SPieceRange kOtherFrameRanges[] = {{537, 545},   {667, 684},   {715, 723},  {799, 816},
+                                             {4620, 4628}, {5793, 5801}, {6006, 6023}};
+
+constexpr SPieceRange kButtonStripRanges[] = {{291, 350}, {739, 768}, {4638, 4667}};
+
 bool isButtonStrip(int32_t part)
 {
-    return (part >= 291 && part <= 350) || (part >= 739 && part <= 768) || (part >= 4638 && part <= 4667);
+    return std::any_of(std::begin(kButtonStripRanges), std::end(kButtonStripRanges),
+                       [part](const SPieceRange& r) { return part >= r.nFirst && part <= r.nLast; });
+}
+
+// A part's index in its range of whole frames or strips of count pieces; -1 for a part of none.
+int32_t nPieceIn(const SPieceRange* first, const SPieceRange* last, int32_t count, int32_t part)
+{
+    const SPieceRange* r =
+        std::find_if(first, last, [part](const SPieceRange& range) { return part >= range.nFirst && part <= range.nLast; });
+    return r != last ? (part - r->nFirst) % count : -1;
 }
 
 // The tallest-first shelves: the cells in falling height (equal heights in part order), each on the
@@ -335,6 +361,22 @@ Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCod
         return {};
     }
     return BuildUiPartArchive(records, g1t);
+}
+
+SPartSides PartSides(int32_t part)
+{
+    int32_t piece = nPieceIn(std::begin(kFrameRanges), std::end(kFrameRanges), 9, part);
+    if (piece < 0) {
+        piece = nPieceIn(std::begin(kOtherFrameRanges), std::end(kOtherFrameRanges), 9, part);
+    }
+    if (piece >= 0) {
+        return SPartSides{piece % 3 == 0, piece % 3 == 2, piece / 3 == 0, piece / 3 == 2};
+    }
+    if (const int32_t piece = nPieceIn(std::begin(kButtonStripRanges), std::end(kButtonStripRanges), 3, part);
+        piece >= 0) {
+        return SPartSides{piece == 0, piece == 2, true, true};
+    }
+    return SPartSides{true, true, true, true};
 }
 
 SIdCodedPartSize StartupPartSize(int32_t part)

@@ -65,6 +65,18 @@ SPartColour IdCodedPartPixel(int32_t part, const SIdCodedPartSize& size, int32_t
 Bytes BuildPaintedPartArchive(const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout,
                               const std::function<SPartColour(size_t, int32_t, int32_t)>& paint);
 
+// The sides of its whole a part draws: a piece of a nine-part frame (the frames, marker plates and
+// cursor frames of 8 x 8 pieces, the dialogs' band and plates among them) the sides it lies on, the
+// middle piece none; the end of a button strip its outer side with the strip's top and bottom, the
+// strip's middle its top and bottom; every other part all four.
+struct SPartSides {
+    bool bLeft;
+    bool bRight;
+    bool bTop;
+    bool bBottom;
+};
+SPartSides PartSides(int32_t part);
+
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
 // font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures

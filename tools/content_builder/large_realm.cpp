@@ -550,13 +550,13 @@ CScenarioBuilder MakeLargeRealmScenario0() {
     return builder;
 }
 
-std::vector<SContentFile> BuildLargeRealmContent() {
+std::vector<SContentFile> BuildLargeRealmContent(EPartLook look) {
     const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
     // The full realm's resources, its battle maps among them: without them no battle had a field to
     // be fought on, its units never stood anywhere, and every battle ran out its time untouched.
     std::vector<SContentFile> tree =
-        BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources());
+        BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, BuildFullRealmResources(), look);
     // The large realm's own tuning: a force whose seat holds this much gold takes no gold offered in
     // a negotiation (nor asks for any). Its sixteen forces' seats pass the sample's 20,000 within the
     // first years, and once the technologies have been handed round no computer force had anything

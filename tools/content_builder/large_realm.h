@@ -27,7 +27,7 @@ inline constexpr uint32_t kLargeRealmMoveNum = 16;
 CScenarioBuilder MakeLargeRealmScenario0();
 // The content tree with the large realm as scenario 0 (the online scenario beside it, the full
 // realm's resources).
-std::vector<SContentFile> BuildLargeRealmContent();
+std::vector<SContentFile> BuildLargeRealmContent(EPartLook look = EPartLook::ID_CODED);
 // That tree built once per process and kept.
 const std::vector<SContentFile>& LargeRealmContent();
 

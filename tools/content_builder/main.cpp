@@ -1,32 +1,132 @@
-// quor_content_builder [--large] <out dir> [<boss dir>]: writes the full realm's content tree (with
-// --large the large realm's, which the benchmarks play on) with the game's sound banks and voice files
-// under the first folder and, when a second is given, the content-delivery source folder's sample data
-// under it.
+// quor_content_builder [--large] [--id-coded] <out dir> [<boss dir>]: writes the full realm's content
+// tree (with --large the large realm's, which the benchmarks play on) with the game's sound banks and
+// voice files under the first folder and, when a second is given, the content-delivery source folder's
+// sample data under it. The UI parts are the player's, drawn for a person; with --id-coded the
+// id-coded ones, whose pixels name the parts.
+// quor_content_builder --id-coded-beside=<content dir> <out dir>: writes the full realm's resource
+// bundles with the id-coded parts under the second folder, and links every other file of the content
+// folder (and each bundle that comes out the same) into it: the content the picture tests decode.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "content_builder/full_realm.h"
 #include "content_builder/game_sound_content.h"
 #include "content_builder/large_realm.h"
 #include "content_builder/sample_startup.h"
+#include "core/resource/res_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isBundleName(const std::string& name)
+{
+    return std::any_of(std::begin(kResBundleNames), std::end(kResBundleNames),
+                       [&name](const char* bundle) { return name == bundle; });
+}
+
+// Whether the file at path holds exactly bytes.
+bool bHoldsBytes(const fs::path& path, const content_builder::Bytes& bytes)
+{
+    std::error_code ec;
+    if (fs::file_size(path, ec) != bytes.size() || ec) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return held.size() == bytes.size() && std::equal(held.begin(), held.end(), bytes.begin(),
+                                                     [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
+}
+
+// The id-coded bundles under out, every other file of content linked.
+bool bWriteIdCodedBeside(const fs::path& content, const fs::path& out, std::string& error)
+{
+    std::error_code ec;
+    fs::remove_all(out, ec);
+    fs::create_directories(out, ec);
+    if (ec) {
+        error = "cannot create " + out.string() + ": " + ec.message();
+        return false;
+    }
+    std::vector<content_builder::SContentFile> bundles;
+    for (content_builder::SContentFile& file : content_builder::BuildFullRealmContent(content_builder::EPartLook::ID_CODED)) {
+        if (isBundleName(file.strName) && !bHoldsBytes(content / file.strName, file.data)) {
+            bundles.push_back(std::move(file));
+        }
+    }
+    if (!content_builder::bWriteContentFiles(out.string(), bundles, error)) {
+        return false;
+    }
+    // Hard links, not symbolic ones: the game opens no file through a symbolic link.
+    for (auto it = fs::recursive_directory_iterator(content, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path target = out / fs::relative(it->path(), content, ec);
+        if (ec || fs::exists(target)) {
+            continue;
+        }
+        if (it->is_directory()) {
+            fs::create_directories(target, ec);
+        } else {
+            fs::create_hard_link(it->path(), target, ec);
+            if (ec) {
+                ec.clear();
+                fs::copy_file(it->path(), target, ec);
+            }
+        }
+        if (ec) {
+            error = "cannot link " + target.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    if (ec) {
+        error = "cannot read " + content.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    const bool large = argc > 1 && std::strcmp(argv[1], "--large") == 0;
-    const int first = large ? 2 : 1;
-    if (argc - first != 1 && argc - first != 2) {
-        std::fprintf(stderr, "usage: quor_content_builder [--large] <out dir> [<boss dir>]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    constexpr std::string_view kBeside = "--id-coded-beside=";
+    if (args.size() == 2 && args[0].rfind(kBeside, 0) == 0) {
+        std::string error;
+        if (!bWriteIdCodedBeside(args[0].substr(kBeside.size()), args[1], error)) {
+            std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    bool large = false;
+    bool idCoded = false;
+    while (!args.empty() && (args.front() == "--large" || args.front() == "--id-coded")) {
+        (args.front() == "--large" ? large : idCoded) = true;
+        args.erase(args.begin());
+    }
+    if (args.size() != 1 && args.size() != 2) {
+        std::fprintf(stderr, "usage: quor_content_builder [--large] [--id-coded] <out dir> [<boss dir>]\n"
+                             "       quor_content_builder --id-coded-beside=<content dir> <out dir>\n");
         return 2;
     }
+    const content_builder::EPartLook look = idCoded ? content_builder::EPartLook::ID_CODED : content_builder::EPartLook::PLAYER;
     std::string error;
-    auto content = large ? content_builder::BuildLargeRealmContent() : content_builder::BuildFullRealmContent();
+    auto content = large ? content_builder::BuildLargeRealmContent(look) : content_builder::BuildFullRealmContent(look);
     for (content_builder::SGameSoundFile& file : content_builder::BuildGameSoundFiles()) {
         content.push_back({file.name, std::move(file.bytes)});
     }
-    if (!content_builder::bWriteContentFiles(argv[first], content, error) ||
-        (argc - first == 2 &&
-         !content_builder::bWriteContentFiles(argv[first + 1], content_builder::BuildSampleBossFiles(), error))) {
+    if (!content_builder::bWriteContentFiles(args[0], content, error) ||
+        (args.size() == 2 &&
+         !content_builder::bWriteContentFiles(args[1], content_builder::BuildSampleBossFiles(), error))) {
         std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/player_parts.h"
 #include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
@@ -50,7 +51,7 @@ SIdCodedPartSize BattleWindowPartSize(int32_t part)
     return {16, 8};
 }
 
-std::vector<SContentResource> SampleBattleWindowGroupResources()
+std::vector<SContentResource> SampleBattleWindowGroupResources(EPartLook look)
 {
     std::vector<SContentResource> resources;
     for (const int32_t group : kBattleWindowGroups) {
@@ -63,7 +64,7 @@ std::vector<SContentResource> SampleBattleWindowGroupResources()
             sizes.push_back(BattleWindowPartSize(static_cast<int32_t>(part)));
         }
         const Bytes archive =
-            BuildIdCodedPartArchive(static_cast<int32_t>(row->uiFirstPart), sizes, EIdCodedLayout::SHELVES);
+            BuildPartArchive(look, group, static_cast<int32_t>(row->uiFirstPart), sizes, EIdCodedLayout::SHELVES);
         resources.push_back(SContentResource{row->uiArchiveId, BuildLzpArchive(archive)});
     }
     return resources;

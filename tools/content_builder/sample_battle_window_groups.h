@@ -19,6 +19,6 @@ inline constexpr int32_t kBattleWindowGroups[] = {259, 260, 85, 319};
 SIdCodedPartSize BattleWindowPartSize(int32_t part);
 
 // One archive per group, at the archive its row of the group table names.
-std::vector<SContentResource> SampleBattleWindowGroupResources();
+std::vector<SContentResource> SampleBattleWindowGroupResources(EPartLook look = EPartLook::ID_CODED);
 
 }  // namespace content_builder

@@ -233,7 +233,7 @@ Bytes BuildNetConfigFile()
 }
 
 std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
-                                           const std::vector<SContentResource>& resources)
+                                           const std::vector<SContentResource>& resources, EPartLook look)
 {
     std::vector<SContentFile> files;
     char name[64];
@@ -249,7 +249,7 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
     files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
     files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile()});
-    for (SContentFile& bundle : BuildSampleBundles(resources)) {
+    for (SContentFile& bundle : BuildSampleBundles(resources, look)) {
         files.push_back(std::move(bundle));
     }
     return files;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content_builder/link_file_writer.h"
+#include "content_builder/part_look.h"
 #include "content_builder/scenario_builder.h"
 
 namespace content_builder {
@@ -108,9 +109,10 @@ struct SNumberedScenario {
     const CScenarioBuilder* pBuilder;
 };
 // A content tree: the scenario files, the tuning-parameter files, the network configuration and the
-// resource bundles with the further resources given.
+// resource bundles with the further resources given, their UI parts in the look given.
 std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
-                                           const std::vector<SContentResource>& resources);
+                                           const std::vector<SContentResource>& resources,
+                                           EPartLook look = EPartLook::ID_CODED);
 // The small sample's tree, which the tests write: scenarios 0 and 1 of the small realm.
 std::vector<SContentFile> BuildSampleContent();
 // The same tree built once, on the first call, and kept for the process: the tests write it for

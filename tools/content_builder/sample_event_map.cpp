@@ -55,7 +55,7 @@ Bytes BuildEventMapPicture()
     return bBuildG1T({texture}, &file) ? file : Bytes{};
 }
 
-std::vector<SContentResource> SampleEventMapResources()
+std::vector<SContentResource> SampleEventMapResources(EPartLook look)
 {
     std::vector<SContentResource> resources;
     resources.push_back({kEvMapPicture, BuildLzpArchive(BuildEventMapPicture())});
@@ -68,8 +68,9 @@ std::vector<SContentResource> SampleEventMapResources()
     while (sizes.size() < row->uiLastPart - row->uiFirstPart + 1) {
         sizes.push_back(kMaskSize);
     }
-    resources.push_back({row->uiArchiveId, BuildLzpArchive(BuildIdCodedPartArchive(static_cast<int32_t>(row->uiFirstPart),
-                                                                                    sizes, EIdCodedLayout::ROWS))});
+    resources.push_back({row->uiArchiveId, BuildLzpArchive(BuildPartArchive(look, static_cast<int32_t>(kMapGroup),
+                                                                             static_cast<int32_t>(row->uiFirstPart),
+                                                                             sizes, EIdCodedLayout::ROWS))});
     return resources;
 }
 

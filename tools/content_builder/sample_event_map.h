@@ -13,6 +13,6 @@ namespace content_builder {
 Bytes BuildEventMapPicture();
 
 // The map picture and the archive of the map's UI-part group.
-std::vector<SContentResource> SampleEventMapResources();
+std::vector<SContentResource> SampleEventMapResources(EPartLook look = EPartLook::ID_CODED);
 
 }  // namespace content_builder

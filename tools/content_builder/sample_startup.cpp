@@ -20,6 +20,7 @@
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/player_parts.h"
 #include "content_builder/sample_map_anime_pictures.h"
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_promotion_parts.h"
@@ -151,21 +152,36 @@ std::vector<SSampleUiGroup> SampleUiGroups()
 
 }  // namespace
 
-Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
+Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g, EPartLook look)
 {
     if (!g.bIdCoded) {
-        // White squares, but the start-up frame's and title's parts id-coded in their sizes.
+        // White squares, but the start-up frame's and title's parts id-coded in their sizes; the parts
+        // of the player's table in the table's sizes (white in the id-coded set), the unit icons' in
+        // theirs.
         std::vector<SIdCodedPartSize> sizes;
         std::vector<bool> white;
+        bool sized = false;
+        bool tabled = false;
         for (uint32_t part = g.uiFirstPart; part <= g.uiLastPart; ++part) {
-            const SIdCodedPartSize size = StartupPartSize(static_cast<int32_t>(part));
-            white.push_back(size.uiWidth == 0);
-            sizes.push_back(size.uiWidth == 0 ? SIdCodedPartSize{kTextureSide, kTextureSide} : size);
+            const int32_t p = static_cast<int32_t>(part);
+            const SIdCodedPartSize startup = StartupPartSize(p);
+            const SIdCodedPartSize table = PlayerPartSize(p);
+            const SIdCodedPartSize icon = UnitIconPartSize(p);
+            white.push_back(startup.uiWidth == 0);
+            sized = sized || startup.uiWidth != 0 || table.uiWidth != 0;
+            tabled = tabled || table.uiWidth != 0;
+            sizes.push_back(table.uiWidth != 0     ? table
+                            : startup.uiWidth != 0 ? startup
+                            : icon.uiWidth != 0    ? icon
+                                                   : SIdCodedPartSize{kTextureSide, kTextureSide});
         }
-        if (std::find(white.begin(), white.end(), false) == white.end()) {
+        if (!sized) {
             return MakeUiPartArchive(g.uiFirstPart, g.uiLastPart);
         }
-        return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS, white);
+        // The table's parts tallest first, so that the few large parts among the many small ones leave
+        // the least room.
+        return BuildPartArchive(look, g.nGroup, static_cast<int32_t>(g.uiFirstPart), sizes,
+                                tabled ? EIdCodedLayout::SHELVES : EIdCodedLayout::ROWS, white);
     }
     if (bIsDrawnMapAnimeGroup(g.nGroup)) {
         return BuildDrawnMapAnimeGroupArchive(g.uiFirstPart, g.uiLastPart);
@@ -189,8 +205,8 @@ Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
         const int32_t p = static_cast<int32_t>(part);
         sizes.push_back(middleMap ? MiddleMapPartSize(p) : IdCodedPartSize(p));
     }
-    return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes,
-                                   middleMap ? kMiddleMapLayout : EIdCodedLayout::ROWS);
+    return BuildPartArchive(look, g.nGroup, static_cast<int32_t>(g.uiFirstPart), sizes,
+                            middleMap ? kMiddleMapLayout : EIdCodedLayout::ROWS);
 }
 
 SIdCodedPartSize MiddleMapPartSize(int32_t part)
@@ -234,13 +250,13 @@ SIdCodedPartSize MiddleMapPartSize(int32_t part)
 
 const std::vector<SSampleUiGroup> kSampleUiGroups = SampleUiGroups();
 
-std::vector<SBundleWriter> SampleBundleWriters()
+std::vector<SBundleWriter> SampleBundleWriters(EPartLook look)
 {
     std::vector<SBundleWriter> writers;
     writers.push_back({"portraits", SamplePortraitResources()});
     writers.push_back({"widget pictures", SampleWidgetResources()});
     writers.push_back({"battle stills", SampleBattleStillResources()});
-    writers.push_back({"battle window groups", SampleBattleWindowGroupResources()});
+    writers.push_back({"battle window groups", SampleBattleWindowGroupResources(look)});
     // The resident archives hold UI parts: those of no group of the sample carry no part records (the
     // groups' writer places the others).
     SBundleWriter& resident = writers.emplace_back(SBundleWriter{"resident archives", {}});
@@ -254,22 +270,22 @@ std::vector<SBundleWriter> SampleBundleWriters()
     }
     SBundleWriter& groups = writers.emplace_back(SBundleWriter{"UI-part groups", {}});
     for (const SSampleUiGroup& g : kSampleUiGroups) {
-        groups.resources.push_back({g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g))});
+        groups.resources.push_back({g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g, look))});
     }
     writers.push_back({"animations and effects", BuildSampleEffectResources()});
     writers.push_back({"soldier shadows", BuildSoldierShadowResources()});
     writers.push_back({"cavalry motion set", BuildCavalryMotionResources()});
-    writers.push_back({"event map", SampleEventMapResources()});
+    writers.push_back({"event map", SampleEventMapResources(look)});
     writers.push_back({"campaign map pictures", SampleCampaignMapResources()});
     writers.push_back({"promotion parts", SamplePromotionPartResources()});
     writers.push_back({"field objects", SampleFieldObjectResources()});
     return writers;
 }
 
-std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources)
+std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources, EPartLook look)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
-    for (SBundleWriter& writer : SampleBundleWriters()) {
+    for (SBundleWriter& writer : SampleBundleWriters(look)) {
         for (SContentResource& resource : writer.resources) {
             Place(members, resource.uiId, std::move(resource.data));
         }

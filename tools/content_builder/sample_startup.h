@@ -27,8 +27,10 @@ struct SSampleUiGroup {
 // their sizes); the button strips of groups 2-9, the start-up pictures (290), the last captions (341)
 // and every widget-layer group of the program's table, id-coded.
 extern const std::vector<SSampleUiGroup> kSampleUiGroups;
-// A group's archive, decoded (before its LZP coding).
-Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group);
+// A group's archive, decoded (before its LZP coding), its parts in the look given: the same parts in
+// the same sizes either way (the player's table, player_parts.h, sizes some of the groups of white
+// squares' parts, which the id-coded set paints white).
+Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group, EPartLook look = EPartLook::ID_CODED);
 // The middle map's parts in the sizes the map draws them: the marker frames (1091-1096), the union
 // markers (1114, 1115), the city sprite (1124), the background (1130), the 40 areas' shapes (1131-1170,
 // each its area's size), the ring's frames (1181-1188), the city icons (4865-4880) and the foreign
@@ -42,11 +44,12 @@ inline constexpr EIdCodedLayout kMiddleMapLayout = EIdCodedLayout::SHELVES;
 // The sample's own writers: the portraits, the widget pictures, the battle stills, the resident
 // archives, the groups' archives, and the effect archives, the flare picture and the sample animations
 // (effect_content.h). No two of them place the same id.
-std::vector<SBundleWriter> SampleBundleWriters();
+std::vector<SBundleWriter> SampleBundleWriters(EPartLook look = EPartLook::ID_CODED);
 // The 17 resource bundles, each with the member count of its id range: the resources of the sample's
 // writers and the further resources given (which replace the sample's own) are members, every other
 // member is empty.
-std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources = {});
+std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources = {},
+                                             EPartLook look = EPartLook::ID_CODED);
 
 // The content-delivery source folder's files, relative to that folder: the card task's one data file,
 // a resource bundle whose member 1 is the delivered online configuration and member 2 the login

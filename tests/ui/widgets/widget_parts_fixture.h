@@ -47,12 +47,12 @@ protected:
         ResourceFixture::TearDown();
     }
 
-    // The sample content's archive of group (one of its id-coded groups).
+    // The sample content's archive of group (one of its id-coded groups), its parts in the fixture's look.
     void WriteGroup(int32_t group)
     {
         for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
             if (g.nGroup == group) {
-                m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildSampleUiGroupArchive(g));
+                m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildSampleUiGroupArchive(g, m_eLook));
                 return;
             }
         }
@@ -156,6 +156,9 @@ protected:
 
     device_fixture::CDeviceHost m_Host;
     ovra::CCafeGraphicsDevice* m_pDevice = nullptr;
+    // The look of the sample's groups WriteGroup writes: id-coded, which the pictures decode, unless a
+    // test shows the player's.
+    content_builder::EPartLook m_eLook = content_builder::EPartLook::ID_CODED;
 };
 
 }  // namespace widget_parts_fixture

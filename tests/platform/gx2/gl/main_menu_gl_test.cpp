@@ -49,7 +49,7 @@ int32_t RunScript(const fs::path& work, const std::string& script, const std::st
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() + "'" +
                                 (frames.empty() ? std::string() : " QUOR_GPU_DUMP_FRAMES=" + frames) + " '" +
                                 QUOR_PROGRAM + "' --headless --clock=stepped --gpu=gl '--input=" + path +
-                                "' '--content=" + QUOR_CONTENT_DIR + "' '--save=" + (work / "save").string() + "'" +
+                                "' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" + (work / "save").string() + "'" +
                                 extra + " > '" + (work / "log.txt").string() + "' 2>&1";
     return std::system(command.c_str());
 }
@@ -166,7 +166,7 @@ TEST(MainMenuGl, TheFirstStartsMessagesShowTheirTexts)
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 QUOR_GPU_DUMP='" + (work / "dump").string() +
                                 "' QUOR_GPU_DUMP_FRAMES=" + frames + " '" + QUOR_PROGRAM +
                                 "' --clock=stepped --gpu=gl --audio=null '--input=" + QUOR_STARTUP_GOLDEN_DIR +
-                                "/../scripts/first_start.txt' '--content=" + QUOR_CONTENT_DIR + "' '--save=" +
+                                "/../scripts/first_start.txt' '--content=" + QUOR_PLAYER_CONTENT_DIR + "' '--save=" +
                                 (work / "save").string() + "' --exit-after-frames=" +
                                 std::to_string(kLastWindowFrame + 1) + " > '" + (work / "log.txt").string() +
                                 "' 2>&1";

@@ -3,7 +3,7 @@
 // the game (slot 3 the later file), so the dialog opens on its first page with the third line focused
 // as the newest and the pane showing that slot's game. The settled frame at half size against
 // tests/shell/golden/save_dialog.png (QUOR_UPDATE_GOLDEN=1 rewrites it); then the cancel, which
-// writes nothing.
+// writes nothing. The same dialog over the player's UI parts against save_dialog_player.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -82,32 +82,43 @@ protected:
         fs::last_write_time(SlotFile(slot), fs::file_time_type::clock::from_sys(when));
     }
 
+    // The dialog opened over slots 1 and 3 and left to settle: its page, its cursor, nothing saved, and
+    // its picture against the golden.
+    void ExpectFirstPage(const char* golden)
+    {
+        WriteSlot(0, 3);
+        WriteSlot(2, 5);
+        ASSERT_EQ(CSaveDlg::FindSaveFiles(), 2);
+        CSaveDlg dialog;
+        int32_t page = -1;
+        int32_t cursor = -1;
+        const plat::SGx2Frame picture = SteppedPicture(kPictureFrame, kPictureFrame - 1, [&] {
+            SQuorDialogParam param = CSaveDlg::UsualParam(0x1000);
+            param.pAllocator = &m_Heap;
+            dialog.Initialize(param);
+            EXPECT_EQ(dialog.DoModal(nullptr), 0);
+        }, [&] {
+            page = dialog.nGetPage();
+            cursor = dialog.nGetCursorSlot();
+        });
+        EXPECT_EQ(page, 0);
+        EXPECT_EQ(cursor, 2);
+        EXPECT_FALSE(dialog.isSaved());
+        EXPECT_FALSE(fs::exists(m_Folders.Save() / "01" / "QuorUx" / "SdataUx.vqx"));
+        EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, golden, picture));
+    }
+
     bool m_bUp = false;
     gl_save_service::CSaveService m_Save;
 };
 
-TEST_F(SaveDialogGl, TheFirstPageWithTheNewestSlotFocusedAndItsPane)
-{
-    WriteSlot(0, 3);
-    WriteSlot(2, 5);
-    ASSERT_EQ(CSaveDlg::FindSaveFiles(), 2);
-    CSaveDlg dialog;
-    int32_t page = -1;
-    int32_t cursor = -1;
-    const plat::SGx2Frame picture = SteppedPicture(kPictureFrame, kPictureFrame - 1, [&] {
-        SQuorDialogParam param = CSaveDlg::UsualParam(0x1000);
-        param.pAllocator = &m_Heap;
-        dialog.Initialize(param);
-        EXPECT_EQ(dialog.DoModal(nullptr), 0);
-    }, [&] {
-        page = dialog.nGetPage();
-        cursor = dialog.nGetCursorSlot();
-    });
-    EXPECT_EQ(page, 0);
-    EXPECT_EQ(cursor, 2);
-    EXPECT_FALSE(dialog.isSaved());
-    EXPECT_FALSE(fs::exists(m_Folders.Save() / "01" / "QuorUx" / "SdataUx.vqx"));
-    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_SHELL_GOLDEN_DIR, "save_dialog", picture));
-}
+TEST_F(SaveDialogGl, TheFirstPageWithTheNewestSlotFocusedAndItsPane) { ExpectFirstPage("save_dialog"); }
+
+class SaveDialogPlayerGl : public SaveDialogGl {
+protected:
+    SaveDialogPlayerGl() { m_eLook = content_builder::EPartLook::PLAYER; }
+};
+
+TEST_F(SaveDialogPlayerGl, TheFirstPageOverThePlayersParts) { ExpectFirstPage("save_dialog_player"); }
 
 }  // namespace save_dialog_gl_test

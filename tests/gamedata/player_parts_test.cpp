@@ -1,0 +1,301 @@
+// The player's UI parts beside the id-coded ones, as the parts manager loads them: every part of every
+// group of the sample in both looks with the same size; every lettered button of the player's table
+// lettered (its part read back holds the label's ink, inside the face, never cut at its sides) and its
+// states told apart; the frames' middles left see-through where the id-coded set leaves them so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content_builder/id_coded_parts.h"
+#include "content_builder/player_parts.h"
+#include "content_builder/sample_startup.h"
+#include "sample_group_fixture.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_surface.h"
+
+namespace player_parts_test {
+
+using content_builder::EPartLook;
+
+class PlayerParts : public scn_test::SampleGroupFixture {
+protected:
+    // Each part's place and size in group as loaded in look; the group is left unloaded.
+    std::map<int32_t, CREGION> LoadedRegions(const content_builder::SSampleUiGroup& group, EPartLook look)
+    {
+        std::map<int32_t, CREGION> regions;
+        LoadSampleGroup(group.nGroup, look);
+        for (uint32_t part = group.uiFirstPart; part <= group.uiLastPart; ++part) {
+            CREGION rc;
+            if (pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &rc) != nullptr) {
+                regions[static_cast<int32_t>(part)] = rc;
+            }
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group.nGroup), 0, nullptr);
+        return regions;
+    }
+
+    // The pixels (R, G, B, A in a word, R lowest) of part as loaded; the group must be loaded.
+    std::vector<uint32_t> Pixels(int32_t part, CREGION* region)
+    {
+        const CQuorSurface* surface = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), region);
+        std::vector<uint32_t> pixels;
+        if (surface == nullptr) {
+            return pixels;
+        }
+        for (int32_t y = 0; y < region->height; ++y) {
+            for (int32_t x = 0; x < region->width; ++x) {
+                pixels.push_back(surface->dwGetPixel(region->x + x, region->y + y));
+            }
+        }
+        return pixels;
+    }
+};
+
+const content_builder::SSampleUiGroup* pcGroupOf(int32_t part)
+{
+    for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
+        if (part >= static_cast<int32_t>(g.uiFirstPart) && part <= static_cast<int32_t>(g.uiLastPart)) {
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(PlayerParts, EveryPartOfEveryGroupHasTheSameSizeInBothLooks)
+{
+    for (const content_builder::SSampleUiGroup& group : content_builder::kSampleUiGroups) {
+        SCOPED_TRACE("group " + std::to_string(group.nGroup));
+        const std::map<int32_t, CREGION> coded = LoadedRegions(group, EPartLook::ID_CODED);
+        const std::map<int32_t, CREGION> player = LoadedRegions(group, EPartLook::PLAYER);
+        ASSERT_EQ(coded.size(), player.size());
+        for (const auto& [part, rc] : coded) {
+            const auto other = player.find(part);
+            ASSERT_NE(other, player.end()) << part;
+            EXPECT_EQ(other->second.width, rc.width) << part;
+            EXPECT_EQ(other->second.height, rc.height) << part;
+        }
+    }
+}
+
+// Every part the table sizes has that size in both looks: the layouts that draw it need it.
+TEST_F(PlayerParts, TheTableSizesItsPartsInBothLooks)
+{
+    for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
+        if (row.size.uiWidth == 0) {
+            continue;
+        }
+        const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
+        ASSERT_NE(group, nullptr) << "part " << row.nFirst << " is of no group of the sample";
+        for (const EPartLook look : {EPartLook::ID_CODED, EPartLook::PLAYER}) {
+            const std::map<int32_t, CREGION> regions = LoadedRegions(*group, look);
+            for (int32_t part = row.nFirst; part <= row.nLast; ++part) {
+                SCOPED_TRACE("part " + std::to_string(part));
+                const auto at = regions.find(part);
+                ASSERT_NE(at, regions.end());
+                EXPECT_EQ(at->second.width, row.size.uiWidth);
+                EXPECT_EQ(at->second.height, row.size.uiHeight);
+            }
+        }
+    }
+}
+
+// Each lettered part: the lettering is inside the face with a margin at both sides (a label too long
+// for its button would be cut at them), and the loaded part shows ink where the lettering is dense.
+TEST_F(PlayerParts, EveryButtonOfTheTableIsLetteredWithItsLabel)
+{
+    for (const content_builder::SPlayerPart& row : content_builder::PlayerPartTable()) {
+        if (row.pcLabel == nullptr) {
+            continue;
+        }
+        const content_builder::SSampleUiGroup* group = pcGroupOf(row.nFirst);
+        ASSERT_NE(group, nullptr);
+        LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+        for (int32_t part = row.nFirst; part <= row.nLast; ++part) {
+            if (content_builder::pcFindPlayerPart(part) != &row) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(row.pcLabel) + ", part " + std::to_string(part));
+            CREGION rc;
+            const std::vector<uint32_t> pixels = Pixels(part, &rc);
+            ASSERT_FALSE(pixels.empty());
+            const std::vector<uint8_t> letters = content_builder::PlayerPartLettering(
+                part, content_builder::SIdCodedPartSize{static_cast<uint16_t>(rc.width), static_cast<uint16_t>(rc.height)});
+            ASSERT_FALSE(letters.empty());
+            int32_t dense = 0;
+            int32_t inked = 0;
+            int32_t lettered = 0;
+            int32_t minX = 1 << 20;
+            int32_t maxX = -1;
+            // The face: the part's opaque pixels (a room button's plate lies inside its part).
+            int32_t faceLeft = rc.width;
+            int32_t faceRight = -1;
+            int32_t faceTop = rc.height;
+            for (int32_t y = 0; y < rc.height; ++y) {
+                for (int32_t x = 0; x < rc.width; ++x) {
+                    if ((pixels[static_cast<size_t>(y) * rc.width + x] >> 24) != 0) {
+                        faceLeft = std::min(faceLeft, x);
+                        faceRight = std::max(faceRight, x);
+                        faceTop = std::min(faceTop, y);
+                    }
+                }
+            }
+            ASSERT_LE(faceLeft, faceRight);
+            const int32_t width = faceRight - faceLeft + 1;
+            const int32_t height = static_cast<int32_t>(letters.size()) / width;
+            ASSERT_EQ(static_cast<size_t>(width) * height, letters.size());
+            auto level = [&](int32_t x, int32_t y) {
+                return static_cast<int32_t>(pixels[static_cast<size_t>(y + faceTop) * rc.width + x + faceLeft] & 0xFF);
+            };
+            // The face's level where no letter is (inside its outline and bevel).
+            int64_t fieldSum = 0;
+            int64_t fieldCount = 0;
+            for (int32_t y = 3; y < height - 3; ++y) {
+                for (int32_t x = 3; x < width - 3; ++x) {
+                    if (letters[static_cast<size_t>(y) * width + x] == 0) {
+                        fieldSum += level(x, y);
+                        ++fieldCount;
+                    }
+                }
+            }
+            ASSERT_GT(fieldCount, 0);
+            const int32_t field = static_cast<int32_t>(fieldSum / fieldCount);
+            for (int32_t y = 0; y < height; ++y) {
+                for (int32_t x = 0; x < width; ++x) {
+                    const uint8_t c = letters[static_cast<size_t>(y) * width + x];
+                    if (c == 0) {
+                        continue;
+                    }
+                    ++lettered;
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    if (c < 200) {
+                        continue;
+                    }
+                    ++dense;
+                    // Ink: the light letters (grey on a refused button) stand out of the face.
+                    if (level(x, y) >= field + 30) {
+                        ++inked;
+                    }
+                }
+            }
+            EXPECT_GE(lettered, 20);
+            EXPECT_GT(dense, 0);
+            EXPECT_EQ(inked, dense);
+            EXPECT_GE(minX, 3);
+            EXPECT_LE(maxX, width - 4);
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+    }
+}
+
+// A button's states differ as a player expects: the focused face lighter than the normal one, the
+// pushed one darker, the refused one grey, a text button's strips too; the id-coded set draws the
+// states of a button of a group of white squares plain white.
+TEST_F(PlayerParts, AButtonsStatesDifferAndTheIdCodedSetKeepsThemWhite)
+{
+    struct SCase {
+        int32_t nNormal;
+        int32_t nFocused;
+        int32_t nPushed;
+        int32_t nRefused;
+    };
+    // Sortie (sub-command), Domestic (main command), Load (a room of the main menu).
+    const SCase cases[] = {{8, 9, 10, 11}, {117, 118, 119, 120}, {5140, 5141, 5142, 5144}};
+    // The decide button's strips' left ends (normal, focused, pushed, refused), drawn in both looks.
+    const SCase strips[] = {{739, 742, 745, 748}, {303, 306, 309, 312}};
+    auto brightness = [](const std::vector<uint32_t>& pixels) {
+        int64_t sum = 0;
+        int64_t count = 0;
+        for (const uint32_t p : pixels) {
+            if ((p >> 24) == 0) {
+                continue;
+            }
+            sum += (p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF);
+            ++count;
+        }
+        return count == 0 ? 0 : sum / count;
+    };
+    // The mean spread between a pixel's strongest and weakest channel: 0 for grey.
+    auto colourfulness = [](const std::vector<uint32_t>& pixels) {
+        int64_t spread = 0;
+        for (const uint32_t p : pixels) {
+            const int32_t c[3] = {static_cast<int32_t>(p & 0xFF), static_cast<int32_t>(p >> 8 & 0xFF),
+                                  static_cast<int32_t>(p >> 16 & 0xFF)};
+            spread += std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]});
+        }
+        return spread / static_cast<int64_t>(std::max<size_t>(pixels.size(), 1));
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nNormal));
+        const content_builder::SSampleUiGroup* group = pcGroupOf(c.nNormal);
+        ASSERT_NE(group, nullptr);
+        LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+        CREGION rc;
+        const std::vector<uint32_t> normal = Pixels(c.nNormal, &rc);
+        const std::vector<uint32_t> focused = Pixels(c.nFocused, &rc);
+        const std::vector<uint32_t> pushed = Pixels(c.nPushed, &rc);
+        const std::vector<uint32_t> refused = Pixels(c.nRefused, &rc);
+        EXPECT_GT(brightness(focused), brightness(normal));
+        EXPECT_LT(brightness(pushed), brightness(normal));
+        EXPECT_LT(colourfulness(refused), colourfulness(normal) / 2);
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+        if (!group->bIdCoded) {
+            LoadSampleGroup(group->nGroup, EPartLook::ID_CODED);
+            for (const int32_t part : {c.nNormal, c.nFocused, c.nPushed, c.nRefused}) {
+                for (const uint32_t p : Pixels(part, &rc)) {
+                    ASSERT_EQ(p, 0xFFFFFFFFu) << part;
+                }
+            }
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+        }
+    }
+    // Each state of a strip is a group of its own.
+    for (const SCase& c : strips) {
+        SCOPED_TRACE("strip " + std::to_string(c.nNormal));
+        std::vector<uint32_t> looks[4];
+        const int32_t parts[4] = {c.nNormal, c.nFocused, c.nPushed, c.nRefused};
+        for (int32_t k = 0; k < 4; ++k) {
+            const content_builder::SSampleUiGroup* group = pcGroupOf(parts[k]);
+            ASSERT_NE(group, nullptr);
+            LoadSampleGroup(group->nGroup, EPartLook::PLAYER);
+            CREGION rc;
+            looks[k] = Pixels(parts[k], &rc);
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(group->nGroup), 0, nullptr);
+        }
+        EXPECT_GT(brightness(looks[1]), brightness(looks[0]));
+        EXPECT_LT(brightness(looks[2]), brightness(looks[0]));
+        EXPECT_LT(colourfulness(looks[3]), colourfulness(looks[0]) / 2);
+    }
+}
+
+// The frames drawn over what they frame stay see-through in the middle in the player's look, where
+// the id-coded set leaves them so; a dialog frame's middle piece is filled (its text stands on it).
+TEST_F(PlayerParts, FramesKeepTheirSeeThroughMiddles)
+{
+    const struct {
+        int32_t nGroup;
+        int32_t nMiddle;
+        bool bSeeThrough;
+    } cases[] = {
+        {22, 355, true}, {295, 5274, true}, {276, 4681, true}, {79, 728, false}, {33, 442, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.nMiddle));
+        LoadSampleGroup(c.nGroup, EPartLook::PLAYER);
+        CREGION rc;
+        const std::vector<uint32_t> pixels = Pixels(c.nMiddle, &rc);
+        ASSERT_FALSE(pixels.empty());
+        for (const uint32_t p : pixels) {
+            ASSERT_EQ((p >> 24) == 0, c.bSeeThrough);
+        }
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(c.nGroup), 0, nullptr);
+    }
+}
+
+}  // namespace player_parts_test

@@ -1,0 +1,479 @@
+// The player's UI parts: the table of which part is what and the painter that draws each part for a
+// person (bevelled plates and panels, lettered buttons, rimmed frames).
+#include "content_builder/player_parts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "content_builder/colour_mix.h"
+#include "font_builder/glyph_painter.h"
+#include "font_builder/text_lettering.h"
+
+namespace content_builder {
+
+namespace player_parts_cpp {
+
+// The main menu's room buttons stand 256 x 168 over the command bar, 160 apart, and show their part
+// from their top left: the part is the label plate alone, small enough that the start-up group's
+// texture stays within 256 x 256 (the start-up groups are read whole into a small work area). The
+// sub-commands' buttons are 56 x 36, the main commands' 80 x 64.
+constexpr SIdCodedPartSize kRoomButton{80, 28};
+constexpr SIdCodedPartSize kMainCommand{80, 64};
+constexpr SIdCodedPartSize kSubCommand{56, 36};
+// A room button's label plate: its size and the centre of the bar's plate under the button, in the
+// button's pixels.
+constexpr int32_t kRoomFaceWidth = 80;
+constexpr int32_t kRoomFaceHeight = 28;
+constexpr int32_t kRoomFaceCentre = 137;
+constexpr SIdCodedPartSize kNoTableSize{0, 0};
+
+constexpr SPlayerPart kTable[] = {
+    // The text buttons' strips, three parts each, by state: the plain buttons' five looks, the decide
+    // (green) and cancel (red) buttons', and the pushed-and-focused and refused-and-focused looks of
+    // the plain ones from 4638.
+    {291, 293, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {294, 296, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {297, 299, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {300, 302, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {303, 305, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {306, 308, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {309, 311, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {312, 314, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {315, 317, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {318, 320, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {321, 323, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {324, 326, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {327, 329, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {330, 332, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {333, 335, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {336, 338, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {339, 341, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {342, 344, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {345, 347, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {348, 350, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {739, 741, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {742, 744, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {745, 747, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {748, 750, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {751, 753, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
+    {754, 756, EPartRole::STRIP, nullptr, "nnn", kNoTableSize},
+    {757, 759, EPartRole::STRIP, nullptr, "fff", kNoTableSize},
+    {760, 762, EPartRole::STRIP, nullptr, "ppp", kNoTableSize},
+    {763, 765, EPartRole::STRIP, nullptr, "ddd", kNoTableSize},
+    {766, 768, EPartRole::STRIP, nullptr, "eee", kNoTableSize},
+    {4638, 4649, EPartRole::STRIP, nullptr, "eeeeeeeeeeee", kNoTableSize},
+    {4650, 4667, EPartRole::STRIP, nullptr, "qqqqqqqqqqqqqqqqqq", kNoTableSize},
+    // The battle's command bar: the label under its secret-plan button.
+    {0x94D, 0x94D, EPartRole::BUTTON, "Plan", "n", kNoTableSize},
+    // The strategy screen's sub-commands (normal, focused, pushed, refused).
+    {0, 3, EPartRole::BUTTON, "New corps", "nfpd", kSubCommand},
+    {4, 7, EPartRole::BUTTON, "Judge", "nfpd", kSubCommand},
+    {8, 11, EPartRole::BUTTON, "Sortie", "nfpd", kSubCommand},
+    {12, 15, EPartRole::BUTTON, "Summon", "nfpd", kSubCommand},
+    {16, 19, EPartRole::BUTTON, "Supply", "nfpd", kSubCommand},
+    {20, 23, EPartRole::BUTTON, "Reform", "nfpd", kSubCommand},
+    {24, 27, EPartRole::BUTTON, "Reward", "nfpd", kSubCommand},
+    {28, 31, EPartRole::BUTTON, "Policy", "nfpd", kSubCommand},
+    {32, 35, EPartRole::BUTTON, "Move", "nfpd", kSubCommand},
+    {36, 39, EPartRole::BUTTON, "Rank", "nfpd", kSubCommand},
+    {52, 55, EPartRole::BUTTON, "Stipend", "nfpd", kSubCommand},
+    {56, 59, EPartRole::BUTTON, "Assign", "nfpd", kSubCommand},
+    {60, 63, EPartRole::BUTTON, "Build", "nfpd", kSubCommand},
+    {64, 67, EPartRole::BUTTON, "Extend", "nfpd", kSubCommand},
+    {68, 71, EPartRole::BUTTON, "Petition", "nfpd", kSubCommand},
+    {72, 75, EPartRole::BUTTON, "Stop plan", "nfpd", kSubCommand},
+    {76, 79, EPartRole::BUTTON, "Plan", "nfpd", kSubCommand},
+    {84, 87, EPartRole::BUTTON, "Grow", "nfpd", kSubCommand},
+    {88, 91, EPartRole::BUTTON, "Search", "nfpd", kSubCommand},
+    // The strategy screen's main commands (normal, focused, pushed, refused, refused and focused).
+    {92, 96, EPartRole::BUTTON, "Diplomacy", "nfpde", kMainCommand},
+    {97, 101, EPartRole::BUTTON, "Corps", "nfpde", kMainCommand},
+    {102, 106, EPartRole::BUTTON, "Military", "nfpde", kMainCommand},
+    {107, 111, EPartRole::BUTTON, "Personnel", "nfpde", kMainCommand},
+    {112, 116, EPartRole::BUTTON, "Rewards", "nfpde", kMainCommand},
+    {117, 121, EPartRole::BUTTON, "Domestic", "nfpde", kMainCommand},
+    {122, 126, EPartRole::BUTTON, "Plans", "nfpde", kMainCommand},
+    // The main menu's rooms. A room button takes six parts from its first, but the rooms' first parts
+    // lie four apart: a room's refused states are the next room's first two parts and show that
+    // room's name, so only a room whose next four parts are free has refused states of its own.
+    {1213, 1216, EPartRole::ROOM_BUTTON, "New game", "nfpq", kRoomButton},
+    {1217, 1220, EPartRole::ROOM_BUTTON, "Online", "nfpq", kRoomButton},
+    {1221, 1224, EPartRole::ROOM_BUTTON, "Options", "nfpq", kRoomButton},
+    {1225, 1228, EPartRole::ROOM_BUTTON, "Extras", "nfpq", kRoomButton},
+    // The plates under the rooms' buttons (drawn stretched to 132 x 100), as high as the rooms' parts
+    // so that they share the texture's shelves.
+    {1260, 1260, EPartRole::PLATE, nullptr, nullptr, {66, 28}},
+    {5136, 5139, EPartRole::ROOM_BUTTON, "Edit", "nfpq", kRoomButton},
+    {5140, 5145, EPartRole::ROOM_BUTTON, "Load", "nfpqde", kRoomButton},
+    // (5174, after the Campaign room's four, is that room's framed picture.)
+    {5170, 5173, EPartRole::ROOM_BUTTON, "Campaign", "nfpq", kRoomButton},
+};
+
+// The look's colours (R, G, B, A).
+constexpr SPartColour kSeeThrough{0, 0, 0, 0};
+constexpr SPartColour kWhite{255, 255, 255, 255};
+constexpr SPartColour kOutline{28, 20, 12, 255};
+constexpr SPartColour kGold{214, 176, 92, 255};
+constexpr SPartColour kGoldLight{248, 226, 150, 255};
+constexpr SPartColour kLetter{250, 242, 220, 255};
+constexpr SPartColour kLetterOff{150, 150, 150, 255};
+
+// A button's face by state: its fill at the top and at the bottom.
+struct SFace {
+    SPartColour top;
+    SPartColour bottom;
+};
+constexpr SFace kFaceNormal{{132, 92, 52, 255}, {84, 54, 30, 255}};
+constexpr SFace kFaceFocus{{196, 146, 84, 255}, {134, 92, 48, 255}};
+constexpr SFace kFacePushed{{60, 38, 20, 255}, {98, 66, 38, 255}};
+constexpr SFace kFaceOff{{96, 96, 96, 255}, {64, 64, 64, 255}};
+
+// The side a whole part is at least for a rim of its own.
+constexpr int32_t kRimmedSide = 24;
+
+// The panels' fills by group (dark, so that the light lettering of the screens stays readable).
+constexpr SPartColour kPanelFills[] = {
+    {46, 56, 78, 255}, {40, 66, 54, 255}, {78, 42, 46, 255}, {66, 54, 36, 255}, {36, 62, 72, 255}, {62, 46, 74, 255},
+};
+
+SPartColour Shade(const SPartColour& c, int32_t delta)
+{
+    auto ch = [delta](uint8_t v) { return static_cast<uint8_t>(std::clamp<int32_t>(v + delta, 0, 255)); };
+    return SPartColour{ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+SPartColour Blend(const SPartColour& from, const SPartColour& to, int32_t amount, int32_t whole)
+{
+    return MixColour(from, to, std::clamp(amount, 0, whole), whole, EMixRounding::NEAREST);
+}
+
+// The painter the labels are lettered with, opened once; null where the font is missing (the labels
+// then stay blank, and the builder says so once).
+font_builder::IGlyphPainter* pcLabelPainter()
+{
+    static const std::unique_ptr<font_builder::IGlyphPainter> s_Painter = [] {
+        std::string error;
+        std::unique_ptr<font_builder::IGlyphPainter> painter =
+            font_builder::pMakeOutlinePainter(font_builder::kOutlineFontPath, error);
+        if (painter == nullptr) {
+            std::fprintf(stderr, "content builder: the player's buttons stay unlettered: %s\n", error.c_str());
+        }
+        return painter;
+    }();
+    return s_Painter.get();
+}
+
+// The area of a part its face covers: the whole part, or a room button's label plate.
+struct SFaceArea {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+};
+SFaceArea FaceArea(const SPlayerPart& row, const SIdCodedPartSize& size)
+{
+    if (row.eRole == EPartRole::ROOM_BUTTON) {
+        // A plate narrower than the 160 between rooms, so that neighbours never overlap, as near the
+        // middle of the bar's plate under the button as the part allows, at the button's top (the
+        // command bar is drawn over the button's lower part).
+        const int32_t width = std::min<int32_t>(kRoomFaceWidth, size.uiWidth);
+        const int32_t height = std::min<int32_t>(kRoomFaceHeight, size.uiHeight);
+        const int32_t x = std::clamp<int32_t>(kRoomFaceCentre - width / 2, 0, size.uiWidth - width);
+        const int32_t y = (size.uiHeight - height) / 2;
+        return SFaceArea{x, y, width, height};
+    }
+    return SFaceArea{0, 0, size.uiWidth, size.uiHeight};
+}
+
+char cStateOf(const SPlayerPart& row, int32_t part)
+{
+    const int32_t index = part - row.nFirst;
+    return row.pcStates != nullptr && index < static_cast<int32_t>(std::strlen(row.pcStates)) ? row.pcStates[index]
+                                                                                                : 'n';
+}
+
+// The label's lettering over a face: the letter height the face's height allows, smaller where the
+// label would not fit its width.
+std::vector<uint8_t> LetterFace(const char* label, int32_t width, int32_t height)
+{
+    std::vector<uint8_t> coverage(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), 0);
+    font_builder::IGlyphPainter* painter = pcLabelPainter();
+    if (label == nullptr || painter == nullptr || width <= 4 || height <= 4) {
+        return coverage;
+    }
+    const int32_t chars = static_cast<int32_t>(std::strlen(label));
+    int32_t cell = std::min<int32_t>(height * 11 / 20, 28);
+    if (chars > 0) {
+        cell = std::min(cell, (width - 6) * 2 / chars);
+    }
+    cell = std::max(cell, 8);
+    font_builder::LetterLine(*painter, label, cell, width, height, coverage.data());
+    return coverage;
+}
+
+// A button's face pixel (x, y within the face of this size) in its state, the lettering's coverage at it.
+SPartColour FacePixel(char state, int32_t x, int32_t y, int32_t width, int32_t height, uint8_t letter)
+{
+    const SFace& face = state == 'f' || state == 'q' ? kFaceFocus
+                        : state == 'p'              ? kFacePushed
+                        : state == 'd' || state == 'e' ? kFaceOff
+                                                       : kFaceNormal;
+    const bool off = state == 'd' || state == 'e';
+    const bool focused = state == 'f' || state == 'q' || state == 'e';
+    const bool pushed = state == 'p' || state == 'q';
+    // The outline, one pixel with the corners cut.
+    const bool corner = (x == 0 || x == width - 1) && (y == 0 || y == height - 1);
+    if (corner) {
+        return kSeeThrough;
+    }
+    if (x == 0 || y == 0 || x == width - 1 || y == height - 1) {
+        return kOutline;
+    }
+    // The focus frame: two pixels of light gold inside the outline.
+    if (focused && (x <= 2 || y <= 2 || x >= width - 3 || y >= height - 3)) {
+        return kGoldLight;
+    }
+    // The bevel: light above and left, dark below and right; the other way round when pushed.
+    const bool upper = x == 1 || y == 1;
+    const bool lower = x == width - 2 || y == height - 2;
+    if (upper || lower) {
+        const bool light = upper != pushed;
+        return Shade(face.top, light ? 70 : -50);
+    }
+    SPartColour fill = Blend(face.top, face.bottom, y, std::max(height - 1, 1));
+    const SPartColour ink = off ? kLetterOff : kLetter;
+    // A pushed face's lettering one pixel lower, as if pressed in.
+    (void)pushed;
+    return letter == 0 ? fill : Blend(fill, ink, letter, 255);
+}
+
+// The cached lettering of each (part, size) drawn last: a part's pixels are asked one by one.
+struct SLetteringCache {
+    int32_t nPart = -1;
+    uint16_t uiWidth = 0;
+    uint16_t uiHeight = 0;
+    std::vector<uint8_t> coverage;
+};
+
+const std::vector<uint8_t>& CachedLettering(int32_t part, const SIdCodedPartSize& size)
+{
+    thread_local SLetteringCache s_Cache;
+    if (s_Cache.nPart != part || s_Cache.uiWidth != size.uiWidth || s_Cache.uiHeight != size.uiHeight) {
+        s_Cache.nPart = part;
+        s_Cache.uiWidth = size.uiWidth;
+        s_Cache.uiHeight = size.uiHeight;
+        s_Cache.coverage = PlayerPartLettering(part, size);
+    }
+    return s_Cache.coverage;
+}
+
+// The strips' faces by kind: a decide button's green, a cancel button's red, the others' brown.
+SFace StripFace(int32_t part, char state)
+{
+    const bool green = (part >= 739 && part <= 753) || (part >= 4650 && part <= 4652);
+    const bool red = (part >= 754 && part <= 768) || (part >= 4653 && part <= 4655);
+    SFace face = state == 'f' || state == 'q' ? kFaceFocus
+                 : state == 'p'              ? kFacePushed
+                 : state == 'd' || state == 'e' ? kFaceOff
+                                                : kFaceNormal;
+    if ((green || red) && state != 'd' && state != 'e') {
+        // The same levels, turned toward green or red.
+        auto turn = [green](const SPartColour& c) {
+            return green ? SPartColour{static_cast<uint8_t>(c.b), c.r, static_cast<uint8_t>(c.b), 255}
+                         : SPartColour{c.r, static_cast<uint8_t>(c.b / 2), static_cast<uint8_t>(c.b / 2), 255};
+        };
+        face = SFace{turn(face.top), turn(face.bottom)};
+    }
+    return face;
+}
+
+// A strip piece's pixel: outline, focus frame and bevel along the sides the piece has.
+SPartColour StripPixel(int32_t part, char state, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const SPartSides sides = PartSides(part);
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    const int32_t left = sides.bLeft ? x : 1 << 20;
+    const int32_t right = sides.bRight ? w - 1 - x : 1 << 20;
+    const int32_t top = y;
+    const int32_t bottom = h - 1 - y;
+    const int32_t edge = std::min({left, right, top, bottom});
+    const bool corner = (left == 0 || right == 0) && (top == 0 || bottom == 0);
+    if (corner) {
+        return kSeeThrough;
+    }
+    if (edge == 0) {
+        return kOutline;
+    }
+    const bool focused = state == 'f' || state == 'q' || state == 'e';
+    const bool pushed = state == 'p' || state == 'q';
+    if (focused && edge <= 2) {
+        return kGoldLight;
+    }
+    const SFace face = StripFace(part, state);
+    if (edge == 1) {
+        const bool upper = top == 1 || left == 1;
+        return Shade(face.top, upper != pushed ? 70 : -50);
+    }
+    return Blend(face.top, face.bottom, y, std::max(h - 1, 1));
+}
+
+SPartColour TablePixel(const SPlayerPart& row, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    if (row.eRole == EPartRole::STRIP) {
+        return StripPixel(part, cStateOf(row, part), size, x, y);
+    }
+    const SFaceArea face = FaceArea(row, size);
+    if (x < face.x || y < face.y || x >= face.x + face.width || y >= face.y + face.height) {
+        return kSeeThrough;
+    }
+    const int32_t fx = x - face.x;
+    const int32_t fy = y - face.y;
+    if (row.eRole == EPartRole::PLATE) {
+        // A dark plate with a gold rim, its bevel lit from above.
+        if (fx < 2 || fy < 2 || fx >= face.width - 2 || fy >= face.height - 2) {
+            return fx == 0 || fy == 0 || fx == face.width - 1 || fy == face.height - 1 ? kOutline : kGold;
+        }
+        return Blend(SPartColour{92, 62, 36, 255}, SPartColour{48, 30, 18, 255}, fy, std::max(face.height - 1, 1));
+    }
+    const std::vector<uint8_t>& letters = CachedLettering(part, size);
+    const size_t at = static_cast<size_t>(fy) * face.width + fx;
+    const uint8_t letter = at < letters.size() ? letters[at] : 0;
+    return FacePixel(cStateOf(row, part), fx, fy, face.width, face.height, letter);
+}
+
+// A panel's pixel: a one-pixel outline, a gold rim along the sides the part has (PartSides), a bevel
+// and a fill of the group's colour.
+SPartColour PanelPixel(int32_t group, const SPartSides& sides, const SIdCodedPartSize& size, int32_t x, int32_t y)
+{
+    const int32_t w = size.uiWidth;
+    const int32_t h = size.uiHeight;
+    // The distance to the nearest side the part has (a frame's middle has none).
+    int32_t edge = 1 << 20;
+    if (sides.bLeft) {
+        edge = std::min(edge, x);
+    }
+    if (sides.bRight) {
+        edge = std::min(edge, w - 1 - x);
+    }
+    if (sides.bTop) {
+        edge = std::min(edge, y);
+    }
+    if (sides.bBottom) {
+        edge = std::min(edge, h - 1 - y);
+    }
+    const SPartColour fill = kPanelFills[static_cast<uint32_t>(group) % std::size(kPanelFills)];
+    // A small whole part (under 24 pixels across: a screen tiles or stretches it over an area of its
+    // own) is a plain fill, so that its copies join without seams.
+    const bool whole = sides.bLeft && sides.bRight && sides.bTop && sides.bBottom;
+    if (whole && std::min(w, h) < kRimmedSide) {
+        return fill;
+    }
+    if (edge == 0) {
+        return kOutline;
+    }
+    if (edge <= 2) {
+        return kGold;
+    }
+    if (edge == 3) {
+        return Shade(fill, 40);
+    }
+    return Blend(Shade(fill, 18), Shade(fill, -14), y, std::max(h - 1, 1));
+}
+
+}  // namespace player_parts_cpp
+
+std::span<const SPlayerPart> PlayerPartTable() {
+    using namespace player_parts_cpp; return kTable; }
+
+const SPlayerPart* pcFindPlayerPart(int32_t part)
+{
+    using namespace player_parts_cpp;
+    for (const SPlayerPart& row : kTable) {
+        if (part >= row.nFirst && part <= row.nLast) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+SIdCodedPartSize PlayerPartSize(int32_t part)
+{
+    using namespace player_parts_cpp;
+    const SPlayerPart* row = pcFindPlayerPart(part);
+    return row != nullptr ? row->size : kNoTableSize;
+}
+
+Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes,
+                       EIdCodedLayout layout, const std::vector<bool>& white)
+{
+    using namespace player_parts_cpp;
+    if (look == EPartLook::ID_CODED) {
+        return BuildIdCodedPartArchive(firstPart, sizes, layout, white);
+    }
+    return BuildPaintedPartArchive(sizes, layout, [&](size_t i, int32_t x, int32_t y) {
+        return PlayerPartPixel(group, firstPart + static_cast<int32_t>(i), sizes[i], x, y, i < white.size() && white[i]);
+    });
+}
+
+std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& size)
+{
+    using namespace player_parts_cpp;
+    const SPlayerPart* row = pcFindPlayerPart(part);
+    if (row == nullptr || row->pcLabel == nullptr || row->eRole == EPartRole::PLATE || row->eRole == EPartRole::STRIP) {
+        return {};
+    }
+    const SFaceArea face = FaceArea(*row, size);
+    // The lettering inside the outline and bevel; a pushed face's a pixel lower.
+    constexpr int32_t kInset = 3;
+    const int32_t shift = cStateOf(*row, part) == 'p' || cStateOf(*row, part) == 'q' ? 1 : 0;
+    const int32_t innerWidth = face.width - 2 * kInset;
+    const int32_t innerHeight = face.height - 2 * kInset;
+    const std::vector<uint8_t> inner = LetterFace(row->pcLabel, innerWidth, innerHeight);
+    std::vector<uint8_t> coverage(static_cast<size_t>(std::max(face.width, 0)) * std::max(face.height, 0), 0);
+    for (int32_t y = 0; y < innerHeight; ++y) {
+        const int32_t ty = y + kInset + shift;
+        if (ty >= face.height) {
+            break;
+        }
+        for (int32_t x = 0; x < innerWidth; ++x) {
+            coverage[static_cast<size_t>(ty) * face.width + x + kInset + shift] =
+                inner[static_cast<size_t>(y) * innerWidth + x];
+        }
+    }
+    return coverage;
+}
+
+SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,
+                            bool white)
+{
+    using namespace player_parts_cpp;
+    if (const SPlayerPart* row = pcFindPlayerPart(part); row != nullptr) {
+        return TablePixel(*row, part, size, x, y);
+    }
+    if (white) {
+        return kWhite;
+    }
+    const SPartColour coded = IdCodedPartPixel(part, size, x, y);
+    if (coded.a == 0) {
+        return kSeeThrough;
+    }
+    // A part see-through in its middle (a cursor or focus frame, a rarity frame) is a band: drawn gold
+    // with a dark outline, so that it frames what it lies over.
+    if (IdCodedPartPixel(part, size, size.uiWidth / 2, size.uiHeight / 2).a == 0) {
+        const bool outer = x == 0 || y == 0 || x == size.uiWidth - 1 || y == size.uiHeight - 1;
+        return outer ? kOutline : kGoldLight;
+    }
+    // A pixel the id-coded set draws otherwise (black windows, compass tiles) keeps its look.
+    bool rim = false;
+    const uint8_t rgb[3] = {coded.r, coded.g, coded.b};
+    if (nDecodeIdCodedPart(rgb, &rim) != part) {
+        return coded;
+    }
+    return PanelPixel(group, PartSides(part), size, x, y);
+}
+
+}  // namespace content_builder

@@ -1,0 +1,68 @@
+// The UI parts drawn for a person: the one table of which part is what (its role, its label and, where
+// the layouts need it, its size), and the painter of the player's set. The player's set holds the same
+// archives, groups, part numbers and sizes as the id-coded set (id_coded_parts.h); only the pixels
+// differ, so the program reads either the same way.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "content_builder/id_coded_parts.h"
+#include "content_builder/part_look.h"
+
+namespace content_builder {
+
+// What a part is.
+enum class EPartRole {
+    // A push button: its consecutive parts are its states (SPlayerPart::pcStates), each lettered.
+    BUTTON,
+    // A push button drawn as a label plate near its bottom over a see-through field (the main menu's
+    // rooms, whose buttons stand over the command bar's plates and overlap their neighbours).
+    ROOM_BUTTON,
+    // A plain bevelled plate with no lettering.
+    PLATE,
+    // A piece of a text button's three-part strip (ends around a stretched middle; the program letters
+    // the button): drawn as a button face in the state of SPlayerPart::pcStates along the sides the
+    // piece has, green for a decide button, red for a cancel one, brown for the others.
+    STRIP,
+};
+
+// A row of the table: parts nFirst..nLast, their role, label (ASCII; null for none) and, for a button,
+// the state each consecutive part shows: 'n' normal, 'f' focused, 'p' pushed, 'q' pushed and focused,
+// 'd' disabled, 'e' disabled and focused. A size of 0 x 0 keeps the size the set gives the part; any
+// other is the size of the part in both sets.
+struct SPlayerPart {
+    int32_t nFirst;
+    int32_t nLast;
+    EPartRole eRole;
+    const char* pcLabel;
+    const char* pcStates;
+    SIdCodedPartSize size;
+};
+
+// The table. A part named by two rows takes the first.
+std::span<const SPlayerPart> PlayerPartTable();
+// The row naming part; null for a part of no row.
+const SPlayerPart* pcFindPlayerPart(int32_t part);
+// The size the table gives part; 0 x 0 where it gives none.
+SIdCodedPartSize PlayerPartSize(int32_t part);
+
+// The player's pixel x, y of part (of this size) in group: a part of the table as its role draws it;
+// any other part a bordered panel whose fill keeps light text readable, see-through where the
+// id-coded set is (the cursor and focus frames' middles), the frames' and cursor frames' bands drawn
+// as rims; a part the id-coded set paints white stays white.
+SPartColour PlayerPartPixel(int32_t group, int32_t part, const SIdCodedPartSize& size, int32_t x, int32_t y,
+                            bool white);
+
+// The lettering of a button's label in its part: coverage bytes (size.uiWidth x size.uiHeight) of the
+// label as the part draws it; empty for a part of no label. For the tests, which read the lettering
+// back out of a rendered part.
+std::vector<uint8_t> PlayerPartLettering(int32_t part, const SIdCodedPartSize& size);
+
+// A decoded UI-part archive of group's consecutive parts from firstPart in these sizes, packed as
+// BuildIdCodedPartArchive packs: id-coded (the parts white marks plain white), or drawn for a person.
+Bytes BuildPartArchive(EPartLook look, int32_t group, int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes,
+                       EIdCodedLayout layout, const std::vector<bool>& white = {});
+
+}  // namespace content_builder
