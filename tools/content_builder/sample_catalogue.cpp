@@ -1,6 +1,7 @@
 // The sample realms' catalogues: the secret plans, troop arms and tactics (the counted tables'
-// records: the first three named by hand, the others made by rule with invented names), every skill,
-// technology and rank with its invented name, and the duel cards.
+// records: the first three named by hand, the others made by rule with invented names, each with an
+// explanation of its kind), every skill, technology and rank with its invented name and explanation,
+// and the duel cards.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -22,7 +23,6 @@ namespace content_builder {
 namespace {
 
 
-constexpr char kSampleExplanation[] = "\x90\xe0\x96\xbe";  // "explanation"
 // A technology's short texts: "attack" with the level's value, as percent or as a number.
 constexpr char kTechShortPercent[] = "\x8d\x55\x8c\x82" "Lv+%d%%";
 constexpr char kTechShortNumber[] = "\x8d\x55\x8c\x82" "Lv+%d";
@@ -91,6 +91,9 @@ static_assert(std::size(kSamplePlans) == kHandNamed && std::size(kSampleArms) ==
 // the three plain kinds.
 constexpr uint32_t kFirstPlainAgain = 12;
 constexpr int32_t kEquipSiege = 3;
+// An explanation for every skill, every equipment kind of the arms and every category of tactics.
+static_assert(std::size(kSkillExplanations) == CPerson::kSkillNum && std::size(kArmExplanations) == kEquipSiege + 1 &&
+              std::size(kTacticExplanations) == 3);
 
 // A record made by rule, with its name kept alive for PutText.
 template <class TRecord>
@@ -164,7 +167,7 @@ void FillPlans(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, p.pszRuby);
-        PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kPlanExplanations[p.nType == HISAKU_TYPE_BATTLE ? 1 : 0]);
         r.Set<S::kKensakuSkill>(p.nKensakuSkill);
         // Every plan made by rule can be brought to completion by a search.
         r.Set<S::kKensakuFlag>(slot >= kHandNamed ? 1 : 0);
@@ -187,7 +190,7 @@ void FillArms(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, a.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kArmExplanations[a.nEquipType]);
         r.Set<S::kEquipType>(a.nEquipType);
         r.Set<S::kDirectAttack>(a.nDirect);
         r.Set<S::kIndirectAttack>(a.nIndirect);
@@ -211,7 +214,7 @@ void FillTactics(CScenarioBuilder& builder, uint32_t count)
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kTacticExplanations[t.nEquipCategory]);
         r.Set<S::kCost>(t.nCost);
         r.Set<S::kRangeY>(1);
         r.Set<S::kRangeX>(1);
@@ -233,8 +236,8 @@ void FillSkills(CScenarioBuilder& builder)
         const SMadeName& name = kSkillNames[slot];
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.pszName);
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, name.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
-        PutText(r.pbyGet<S::kShortExplanation>(), S::kShortExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSkillExplanations[slot]);
+        PutText(r.pbyGet<S::kShortExplanation>(), S::kShortExplanation.uiLength, kSkillExplanations[slot]);
     });
 }
 
@@ -246,7 +249,9 @@ void FillTechnologies(CScenarioBuilder& builder)
         const SMadeName& name = kTechnologyNames[slot];
         PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.pszName);
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, name.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        const size_t explained = std::size(kTechnologyExplanations) - 1;
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength,
+                kTechnologyExplanations[slot < explained ? slot : explained]);
         for (uint32_t level = 0; level < S::kShortExpNum; ++level) {
             PutText(r.pbyGet<S::kShortExp>() + level * S::kShortExpBytes, S::kShortExpBytes,
                     slot % 2 == 0 ? kTechShortPercent : kTechShortNumber);
@@ -279,7 +284,7 @@ void FillRanks(CScenarioBuilder& builder)
         // so a sovereign has ranks below his own to grant.
         r.Set<S::kIkai>((CRank::kRankNum - 1 - n) / 6);
         r.Set<S::kSovereign>(n < 5 ? 1 : 0);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kRankExplanations[n < 5 ? 0 : 1]);
     });
 }
 
